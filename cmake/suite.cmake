@@ -1,0 +1,83 @@
+# Helpers shared by every CMakeLists of the suite.
+
+# Warnings are errors in our own code (never in third-party headers, which come in as SYSTEM).
+function(suite_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+        -Wno-missing-field-initializers)
+endfunction()
+
+# suite_library(NAME SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+function(suite_library name)
+    cmake_parse_arguments(L "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+    add_library(${name} STATIC ${L_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${L_PUBLIC_DEPS} PRIVATE ${L_DEPS})
+    suite_warnings(${name})
+endfunction()
+
+# suite_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, its cases listed to ctest.
+function(suite_test name)
+    if(NOT SUITE_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+    suite_warnings(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# suite_bench(NAME SOURCES ... DEPS ...)
+function(suite_bench name)
+    if(NOT SUITE_BENCH)
+        return()
+    endif()
+    cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${B_SOURCES})
+    target_link_libraries(${name} PRIVATE ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
+    suite_warnings(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# suite_fuzz(NAME SOURCES ... DEPS ...)
+function(suite_fuzz name)
+    if(NOT SUITE_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(F "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${F_SOURCES})
+    target_link_libraries(${name} PRIVATE ${F_DEPS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    suite_warnings(${name})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()
+
+# suite_program(NAME FOLDER DIR SOURCES ... [DEPS ...])
+# A program of the suite: its library app_NAME (windows, modules, registration function register_NAME), and where
+# the desktop backend is built, its executable in build/suite/DIR with the files it keeps beside itself (files/).
+function(suite_program name)
+    cmake_parse_arguments(P "" "FOLDER" "SOURCES;DEPS" ${ARGN})
+    add_library(app_${name} STATIC ${P_SOURCES})
+    target_include_directories(app_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(app_${name} PUBLIC platform_ui ${P_DEPS})
+    target_compile_definitions(app_${name} PRIVATE APP_FILES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/files")
+    suite_warnings(app_${name})
+    set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+    if(NOT P_FOLDER)
+        set(P_FOLDER ${name})
+    endif()
+    if(SUITE_QT AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+        add_executable(${name} main.cpp)
+        target_link_libraries(${name} PRIVATE app_${name} platform_qt)
+        suite_warnings(${name})
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${P_FOLDER})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/files)
+            add_custom_command(TARGET ${name} POST_BUILD
+                COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/files ${SUITE_DIR}/${P_FOLDER}
+                VERBATIM)
+        endif()
+    endif()
+endfunction()

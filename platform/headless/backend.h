@@ -1,0 +1,132 @@
+#pragma once
+// The backend of the tests: no window system. The program runs on a thread of its own; the driver hands it one
+// action at a time and waits until it is idle again, so that only one of them runs at a time.
+#include "platform/ui/app.h"
+#include "platform/ui/backend.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+// Something on show that waits for the user: a message box, an input box, a file or printer dialog, a popup menu.
+struct Box {
+    enum Kind { MsgBox, InputBox, FileDialog, PrinterDialog, Popup } kind = MsgBox;
+    ui::MsgBoxRequest msg;
+    std::string prompt, title, def;
+    ui::FileDialogRequest file;
+    int copies = 1;
+    ui::Form* popup_form = nullptr;
+    ui::Control* popup_menu = nullptr;
+
+    bool answered = false;
+    int answer = 0;
+    std::optional<std::string> input;
+    ui::FileDialogAnswer file_answer;
+    ui::PrinterDialogAnswer printer_answer;
+};
+
+struct ShownMessage {
+    ui::MsgBoxRequest box;
+    int answer = 0;
+};
+
+struct Started {
+    std::vector<std::string> argv;
+    int window_style = 0;
+};
+
+class HeadlessBackend : public ui::Backend {
+  public:
+    HeadlessBackend();
+
+    // --- the program's side ---
+    void run_until(const std::function<bool()>& done) override;
+    void do_events() override;
+    void program_ended() override;
+    std::unique_ptr<ui::FormPeer> create_peer(ui::Form&) override { return nullptr; }
+    void popup_menu(ui::Form& form, ui::Control& menu) override;
+    int msgbox(const ui::MsgBoxRequest& r) override;
+    std::optional<std::string> inputbox(const std::string& prompt, const std::string& title,
+                                        const std::string& def) override;
+    ui::FileDialogAnswer file_dialog(const ui::FileDialogRequest& r) override;
+    ui::PrinterDialogAnswer printer_dialog(int copies) override;
+    void clipboard_clear() override;
+    void clipboard_set_text(const std::string& utf8) override;
+    std::string clipboard_text() override;
+    void clipboard_set_picture(const draw::Surface& s, int w, int h) override;
+    void print_document(draw::Document&& doc) override;
+    std::vector<std::string> printers() override;
+    std::string current_printer() override;
+    void set_current_printer(const std::string& name) override;
+    ui::ClockTime now() override;
+    void beep() override;
+    int start_program(const std::vector<std::string>& argv, int window_style) override;
+    void screen_size_twips(int& width, int& height) override;
+    void set_mouse_pointer(int pointer) override;
+    void timer_changed(ui::Control& timer) override;
+    bool save_picture(const draw::Surface& s, int w, int h, const std::string& path, bool png) override;
+
+    // --- the driver's side ---
+    // Hands an action to the program and returns once the program is idle again (or has ended).
+    void post_and_wait(std::function<void()> action);
+    // Hands an action to run at the program's next yield to pending events (a click while long work runs).
+    void set_yield_action(std::function<void()> action);
+    bool yield_action_pending() const;
+    void wait_idle();
+    void mark_finished();
+    bool finished() const;
+    // Advances the clock, firing the timers that fall due on the way.
+    void advance_clock(long ms);
+    void set_clock(ui::ClockTime t);
+
+    // What the user sees (read while the program is idle).
+    Box* box() const { return box_; }
+    const std::vector<ShownMessage>& messages() const { return messages_; }
+    const std::vector<draw::Document>& documents() const { return documents_; }
+    const std::vector<Started>& started() const { return started_; }
+    const std::string& clipboard() const { return clipboard_; }
+    bool clipboard_has_picture() const { return clipboard_picture_; }
+    int beeps() const { return beeps_; }
+    int pointer() const { return pointer_; }
+    // Programs that can be "started": argv[0] that exists is started; tests may also accept any.
+    void set_start_accepts_any(bool v) { start_any_ = v; }
+    void set_printers(std::vector<std::string> names);
+
+  private:
+    std::optional<std::function<void()>> take();
+    void run_item(const std::function<void()>& f);
+    void wait_for_box(Box& b);
+
+    mutable std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> queue_;
+    std::function<void()> yield_action_;
+    bool idle_ = false, finished_ = false;
+
+    Box* box_ = nullptr;
+    std::vector<ShownMessage> messages_;
+    std::vector<draw::Document> documents_;
+    std::vector<Started> started_;
+    std::string clipboard_;
+    bool clipboard_picture_ = false;
+    int beeps_ = 0, pointer_ = 0;
+    bool start_any_ = false;
+    std::vector<std::string> printers_{"PDF"};
+    std::string printer_ = "PDF";
+
+    struct TimerEntry {
+        ui::Control* timer;
+        long due;
+    };
+    std::vector<TimerEntry> timers_;
+    ui::ClockTime clock_{2026, 1, 5, 10 * 3600.0};
+    long clock_ms_ = 10L * 3600 * 1000;
+};
+
+} // namespace platform::headless

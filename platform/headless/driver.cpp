@@ -1,0 +1,674 @@
+#include "platform/headless/driver.h"
+
+#include "platform/draw/surface.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace platform::headless {
+
+namespace fs = std::filesystem;
+
+Target parse_target(const std::string& s) {
+    Target t;
+    auto dot = s.find('.');
+    if (dot == std::string::npos) {
+        t.form = s;
+        return t;
+    }
+    t.form = s.substr(0, dot);
+    std::string rest = s.substr(dot + 1);
+    auto open = rest.find('(');
+    if (open != std::string::npos && rest.back() == ')') {
+        t.control = rest.substr(0, open);
+        try {
+            t.index = std::stoi(rest.substr(open + 1, rest.size() - open - 2));
+        } catch (...) {
+            throw DriverError("bad index in '" + s + "'");
+        }
+    } else {
+        t.control = rest;
+    }
+    return t;
+}
+
+Driver::Driver() = default;
+
+Driver::~Driver() {
+    if (thread_.joinable()) {
+        if (!backend_.finished())
+            backend_.post_and_wait([] { throw ui::EndProgram{}; });
+        thread_.join();
+    }
+    // The program's forms go before its App, both after the program's thread is gone.
+    program_.reset();
+    app_.reset();
+    if (temp_dir_) {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+}
+
+void Driver::start(const std::string& program, DriverOptions options) {
+    const ui::ProgramInfo* info = ui::find_program(program);
+    if (!info)
+        throw DriverError("unknown program '" + program + "'");
+    start(*info, std::move(options));
+}
+
+void Driver::start(const ui::ProgramInfo& info, DriverOptions options) {
+    if (thread_.joinable())
+        throw DriverError("a program runs already");
+    std::error_code ec;
+    if (options.dir.empty()) {
+        std::string tmpl = (fs::temp_directory_path() / "suite-drive-XXXXXX").string();
+        if (!mkdtemp(tmpl.data()))
+            throw DriverError("cannot make a temporary folder");
+        dir_ = tmpl;
+        temp_dir_ = true;
+    } else {
+        dir_ = fs::absolute(options.dir).lexically_normal().string();
+        while (dir_.size() > 1 && dir_.back() == '/')
+            dir_.pop_back();
+        fs::create_directories(dir_, ec);
+    }
+    if (!options.bare && !info.files_dir.empty() && fs::is_directory(info.files_dir, ec)) {
+        for (auto it = fs::recursive_directory_iterator(info.files_dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            fs::path rel = fs::relative(it->path(), info.files_dir);
+            fs::path dest = fs::path(dir_) / rel;
+            if (it->is_directory())
+                fs::create_directories(dest, ec);
+            else if (!fs::exists(dest))
+                fs::copy_file(it->path(), dest, ec);
+        }
+    }
+    backend_.set_start_accepts_any(options.start_any);
+    ui::ProgramInfo copy = info;
+    thread_ = std::thread([this, copy] { run_program(copy); });
+    backend_.wait_idle();
+}
+
+void Driver::run_program(const ui::ProgramInfo& info) {
+    try {
+        app_ = std::make_unique<ui::App>(backend_, info.title, dir_);
+        program_ = info.make(*app_);
+        exit_code_ = app_->run(*program_);
+    } catch (const std::exception& e) {
+        program_error_ = e.what();
+        exit_code_ = 1;
+    } catch (...) {
+        exit_code_ = 1;
+    }
+    backend_.mark_finished();
+}
+
+ui::App& Driver::app() const {
+    if (!app_)
+        throw DriverError("no program has started");
+    return *app_;
+}
+
+bool Driver::ended() const { return backend_.finished(); }
+
+const std::string& Driver::failure() const {
+    if (!program_error_.empty() || !app_)
+        return program_error_;
+    return app_->failure();
+}
+
+void Driver::check_running() const {
+    if (!app_)
+        throw DriverError("no program has started");
+    if (ended())
+        throw DriverError("the program has ended" + (failure().empty() ? std::string() : ": " + failure()));
+}
+
+void Driver::check_no_box(const std::string& what) const {
+    if (Box* b = backend_.box()) {
+        static const char* kinds[] = {"a message box", "an input box", "a file dialog", "the printer dialog",
+                                      "a popup menu"};
+        std::string msg = "cannot " + what + ": " + kinds[b->kind] + " is on show";
+        if (b->kind == Box::MsgBox)
+            msg += " (\"" + b->msg.prompt + "\")";
+        throw DriverError(msg);
+    }
+}
+
+void Driver::check_form_on_show(ui::Form& f) const {
+    if (!f.visible())
+        throw DriverError("window " + f.name() + " is not on show");
+    if (f.mdi_parent() && !f.mdi_parent()->visible())
+        throw DriverError("window " + f.name() + " is inside a frame window that is not on show");
+    if (!f.modal())
+        for (ui::Form* other : app_->forms())
+            if (other != &f && other->modal())
+                throw DriverError("window " + other->name() + " is modal: " + f.name() + " cannot be reached");
+}
+
+ui::Form& Driver::form(const std::string& name) const {
+    ui::Form* f = app().find_form(name);
+    if (!f)
+        throw DriverError("no window named " + name);
+    return *f;
+}
+
+ui::Control& Driver::control(const std::string& target) const {
+    Target t = parse_target(target);
+    if (t.control.empty())
+        throw DriverError("'" + target + "' names no control (FORM.CONTROL)");
+    ui::Form& f = form(t.form);
+    ui::Control* c = f.find_control(t.control, t.index);
+    if (!c) {
+        if (t.index < 0 && f.find_control(t.control, 0))
+            throw DriverError(t.control + " is a control array: give an index in '" + target + "'");
+        throw DriverError("no control " + target);
+    }
+    return *c;
+}
+
+ui::Grid& Driver::grid(const std::string& target) const {
+    auto* g = dynamic_cast<ui::Grid*>(&control(target));
+    if (!g)
+        throw DriverError(target + " is no grid");
+    return *g;
+}
+
+void Driver::check_can_act(ui::Control& c, const std::string& target) const {
+    ui::Form& f = c.form();
+    const auto& s = c.state();
+    if (c.kind() == ui::Kind::Menu) {
+        Box* b = backend_.box();
+        bool in_popup = false;
+        if (b && b->kind == Box::Popup) {
+            for (ui::Control* p = c.menu_parent(); p; p = p->menu_parent())
+                if (p == b->popup_menu)
+                    in_popup = true;
+            if (!in_popup)
+                throw DriverError("cannot click " + target + ": a popup menu is on show");
+        } else {
+            check_no_box("click " + target);
+        }
+        check_form_on_show(f);
+        for (ui::Control* m = &c; m; m = m->menu_parent()) {
+            if (in_popup && m == b->popup_menu)
+                break;
+            if (!m->state().visible)
+                throw DriverError(target + " is hidden (menu " + m->qualified_name() + ")");
+            if (!m->state().enabled)
+                throw DriverError(target + " is disabled (menu " + m->qualified_name() + ")");
+        }
+        return;
+    }
+    check_no_box("act on " + target);
+    check_form_on_show(f);
+    if (c.kind() == ui::Kind::Timer || c.kind() == ui::Kind::CommonDialog)
+        throw DriverError(target + " is not a control a user can reach");
+    if (!s.visible)
+        throw DriverError(target + " is hidden");
+    if (!s.enabled)
+        throw DriverError(target + " is disabled");
+    // Containers hide and disable what they hold, and clip it.
+    int x = s.left, y = s.top, w = s.width, h = s.height;
+    if (c.kind() == ui::Kind::Line) {
+        x = std::min(s.x1, s.x2);
+        y = std::min(s.y1, s.y2);
+        w = std::abs(s.x2 - s.x1) + 1;
+        h = std::abs(s.y2 - s.y1) + 1;
+    }
+    for (ui::Control* k = c.container(); k; k = k->container()) {
+        const auto& ks = k->state();
+        if (!ks.visible)
+            throw DriverError(target + " is inside " + k->qualified_name() + ", which is hidden");
+        if (!ks.enabled)
+            throw DriverError(target + " is inside " + k->qualified_name() + ", which is disabled");
+        if (x >= ks.width || y >= ks.height || x + w <= 0 || y + h <= 0)
+            throw DriverError(target + " lies outside the visible area of " + k->qualified_name());
+        x += ks.left;
+        y += ks.top;
+    }
+    int fw = f.state().width, fh = f.state().height;
+    if (f.state().window_state == ui::window_state::Maximized) {
+        fw = app_->screen_width();
+        fh = app_->screen_height();
+    }
+    if (x >= fw || y >= fh || x + w <= 0 || y + h <= 0)
+        throw DriverError(target + " lies outside the visible area of window " + f.name());
+}
+
+void Driver::act(std::function<void()> f) {
+    backend_.post_and_wait(std::move(f));
+    if (ended() && !failure().empty())
+        throw ProgramFailed("the program failed: " + failure());
+}
+
+void Driver::click(const std::string& target) {
+    check_running();
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    act([&c] { c.user_click(); });
+    if (Box* b = backend_.box(); b && b->kind == Box::Popup && c.kind() == ui::Kind::Menu) {
+        act([b] { b->answered = true; });
+    }
+}
+
+void Driver::click_then(const std::string& target, const std::string& then_target) {
+    check_running();
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    ui::Control& then = control(then_target);
+    auto error = std::make_shared<std::string>();
+    backend_.set_yield_action([this, &then, then_target, error] {
+        const auto& s = then.state();
+        if (!then.form().visible() || !s.visible || !s.enabled) {
+            *error = "cannot click " + then_target + " while the work runs: it is hidden or disabled";
+            return;
+        }
+        then.user_click();
+    });
+    act([&c] { c.user_click(); });
+    if (backend_.yield_action_pending()) {
+        backend_.set_yield_action(nullptr);
+        throw DriverError("the work of " + target + " never yields to pending events, so " + then_target +
+                          " could not be clicked during it");
+    }
+    if (!error->empty())
+        throw DriverError(*error);
+}
+
+void Driver::dblclick(const std::string& target) {
+    check_running();
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    act([&c] { c.user_dblclick(); });
+}
+
+int Driver::item_index(ui::Control& c, const std::string& item) const {
+    const auto& items = c.state().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].text == item)
+            return static_cast<int>(i);
+    std::string all;
+    for (auto& i : items)
+        all += " \"" + i.text + "\"";
+    throw DriverError("no item \"" + item + "\" in " + c.qualified_name() + " (items:" + all + ")");
+}
+
+static bool is_list(ui::Kind k) {
+    return k == ui::Kind::ListBox || k == ui::Kind::ComboBox || k == ui::Kind::FileListBox ||
+           k == ui::Kind::DirListBox || k == ui::Kind::DriveListBox || k == ui::Kind::TabStrip ||
+           k == ui::Kind::ListView;
+}
+
+void Driver::pick(const std::string& target, const std::string& item) {
+    check_running();
+    ui::Control& c = control(target);
+    if (c.kind() == ui::Kind::ListView) {
+        auto& lv = static_cast<ui::ListView&>(c);
+        for (int i = 0; i < lv.count(); ++i)
+            if (lv.item(i).text == item)
+                return pick(target, i);
+        throw DriverError("no item \"" + item + "\" in " + target);
+    }
+    pick(target, item_index(c, item));
+}
+
+void Driver::pick(const std::string& target, int index) {
+    check_running();
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    if (!is_list(c.kind()))
+        throw DriverError(target + " is no list");
+    if (c.kind() == ui::Kind::ListView) {
+        auto& lv = static_cast<ui::ListView&>(c);
+        if (index < 0 || index >= lv.count())
+            throw DriverError("no item #" + std::to_string(index) + " in " + target);
+        act([&lv, index] {
+            lv.select(index);
+            if (lv.on_click)
+                lv.on_click();
+        });
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(c.state().items.size()))
+        throw DriverError("no item #" + std::to_string(index) + " in " + target);
+    bool add = c.state().multi_select != 0;
+    act([&c, index, add] { c.user_pick(index, add); });
+}
+
+void Driver::unpick(const std::string& target, const std::string& item) {
+    check_running();
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    if (c.state().multi_select == 0)
+        throw DriverError(target + " is not a multi-selection list");
+    int i = item_index(c, item);
+    act([&c, i] { c.user_unpick(i); });
+}
+
+void Driver::type(const std::string& target, const std::string& text) {
+    check_running();
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    if (c.kind() != ui::Kind::TextBox && !(c.kind() == ui::Kind::ComboBox && c.state().style != 2))
+        throw DriverError(target + " takes no typing");
+    if (c.state().locked)
+        throw DriverError(target + " is read-only");
+    act([&c, text] { c.user_type(text); });
+}
+
+void Driver::key(const std::string& target, const std::string& k) {
+    check_running();
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    int ascii = 0, code = 0, shift = 0;
+    std::string name = k;
+    auto strip = [&](const std::string& prefix, int bit) {
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            shift |= bit;
+            name = name.substr(prefix.size());
+            return true;
+        }
+        return false;
+    };
+    while (strip("Ctrl+", 2) || strip("Shift+", 1) || strip("Alt+", 4)) {
+    }
+    static const std::pair<const char*, std::pair<int, int>> named[] = {
+        {"Enter", {13, 13}}, {"Esc", {27, 27}},     {"Tab", {9, 9}},          {"Backspace", {8, 8}},
+        {"Space", {32, 32}}, {"Up", {0, 38}},       {"Down", {0, 40}},        {"Left", {0, 37}},
+        {"Right", {0, 39}},  {"Home", {0, 36}},     {"End", {0, 35}},         {"PageUp", {0, 33}},
+        {"PageDown", {0, 34}}, {"Delete", {0, 46}}, {"Insert", {0, 45}},
+    };
+    bool found = false;
+    for (auto& [n, v] : named)
+        if (name == n) {
+            ascii = v.first;
+            code = v.second;
+            found = true;
+        }
+    if (!found && name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+        int n = std::atoi(name.c_str() + 1);
+        if (n >= 1 && n <= 12) {
+            code = 111 + n;
+            found = true;
+        }
+    }
+    if (!found && name.size() == 1) {
+        unsigned char ch = static_cast<unsigned char>(name[0]);
+        code = std::toupper(ch);
+        ascii = (shift & 2) ? (std::toupper(ch) - 'A' + 1) : ch;
+        found = true;
+    }
+    if (!found)
+        throw DriverError("unknown key '" + k + "'");
+    act([&c, ascii, code, shift] { c.user_key(ascii, code, shift); });
+}
+
+void Driver::cell(const std::string& target, int row, int col) {
+    check_running();
+    ui::Grid& g = grid(target);
+    check_can_act(g, target);
+    if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
+        throw DriverError("no cell " + std::to_string(row) + " " + std::to_string(col) + " in " + target);
+    act([&g, row, col] { g.user_cell(row, col); });
+}
+
+void Driver::close(const std::string& name) {
+    check_running();
+    ui::Form& f = form(name);
+    check_no_box("close " + name);
+    check_form_on_show(f);
+    if (!f.state().control_box || f.state().border_style == ui::border::None)
+        throw DriverError("window " + name + " has no close box");
+    act([&f] { f.user_close(); });
+}
+
+Box& Driver::box_of(Box::Kind k, const char* what) const {
+    Box* b = backend_.box();
+    if (!b || b->kind != k)
+        throw DriverError(std::string("no ") + what + " is on show");
+    return *b;
+}
+
+void Driver::answer(const std::string& button) {
+    check_running();
+    Box* b = backend_.box();
+    if (b && b->kind == Box::Popup && button == "cancel") {
+        act([b] { b->answered = true; });
+        return;
+    }
+    Box& mb = box_of(Box::MsgBox, "message box");
+    static const std::vector<std::vector<std::string>> buttons = {
+        {"ok"}, {"ok", "cancel"}, {"abort", "retry", "ignore"}, {"yes", "no", "cancel"}, {"yes", "no"},
+        {"retry", "cancel"}};
+    int set = mb.msg.style & 7;
+    if (set > 5)
+        set = 0;
+    const auto& allowed = buttons[set];
+    if (std::find(allowed.begin(), allowed.end(), button) == allowed.end()) {
+        std::string all;
+        for (auto& a : allowed)
+            all += " " + a;
+        throw DriverError("the message box has no button '" + button + "' (buttons:" + all + ")");
+    }
+    static const std::pair<const char*, int> codes[] = {{"ok", 1}, {"cancel", 2}, {"abort", 3}, {"retry", 4},
+                                                        {"ignore", 5}, {"yes", 6}, {"no", 7}};
+    int code = 0;
+    for (auto& [n, v] : codes)
+        if (button == n)
+            code = v;
+    Box* p = &mb;
+    act([p, code] {
+        p->answer = code;
+        p->answered = true;
+    });
+}
+
+void Driver::input(const std::string& text) {
+    check_running();
+    Box* p = &box_of(Box::InputBox, "input box");
+    act([p, text] {
+        p->input = text;
+        p->answered = true;
+    });
+}
+
+void Driver::input_cancel() {
+    check_running();
+    Box* p = &box_of(Box::InputBox, "input box");
+    act([p] {
+        p->input.reset();
+        p->answered = true;
+    });
+}
+
+void Driver::file(const std::string& path, int filter_index) {
+    check_running();
+    Box* p = &box_of(Box::FileDialog, "file dialog");
+    act([p, path, filter_index] {
+        p->file_answer.cancelled = false;
+        p->file_answer.file_name = path;
+        p->file_answer.filter_index = filter_index > 0 ? filter_index : p->file.filter_index;
+        p->answered = true;
+    });
+}
+
+void Driver::file_cancel() {
+    check_running();
+    Box* p = &box_of(Box::FileDialog, "file dialog");
+    act([p] {
+        p->file_answer.cancelled = true;
+        p->answered = true;
+    });
+}
+
+void Driver::printer_ok(int copies) {
+    check_running();
+    Box* p = &box_of(Box::PrinterDialog, "printer dialog");
+    act([p, copies] {
+        p->printer_answer.cancelled = false;
+        p->printer_answer.copies = copies;
+        p->answered = true;
+    });
+}
+
+void Driver::printer_cancel() {
+    check_running();
+    Box* p = &box_of(Box::PrinterDialog, "printer dialog");
+    act([p] {
+        p->printer_answer.cancelled = true;
+        p->answered = true;
+    });
+}
+
+void Driver::wait(long ms) {
+    check_running();
+    backend_.advance_clock(ms);
+    if (ended() && !failure().empty())
+        throw ProgramFailed("the program failed: " + failure());
+}
+
+std::string Driver::last_started() const {
+    const auto& s = backend_.started();
+    if (s.empty())
+        return {};
+    std::string out;
+    for (auto& a : s.back().argv)
+        out += (out.empty() ? "" : " ") + a;
+    return out;
+}
+
+// --- text forms ------------------------------------------------------------------------------------------------
+
+namespace {
+std::string qstr(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+} // namespace
+
+std::string Driver::show_form(const std::string& name) const {
+    ui::Form& f = form(name);
+    std::ostringstream o;
+    o << f.name() << " " << qstr(f.state().caption) << (f.visible() ? " shown" : f.loaded() ? " hidden" : " unloaded")
+      << "\n";
+    for (ui::Control* c : f.controls()) {
+        const auto& s = c->state();
+        std::string shown;
+        switch (c->kind()) {
+        case ui::Kind::TextBox:
+        case ui::Kind::ComboBox:
+            shown = s.text;
+            break;
+        case ui::Kind::ListBox:
+        case ui::Kind::FileListBox:
+        case ui::Kind::DirListBox:
+            shown = s.list_index >= 0 && s.list_index < static_cast<int>(s.items.size())
+                        ? s.items[s.list_index].text
+                        : std::string();
+            break;
+        case ui::Kind::CheckBox:
+        case ui::Kind::OptionButton:
+            shown = s.caption + (s.value ? " [x]" : " [ ]");
+            break;
+        default:
+            shown = s.caption;
+        }
+        o << c->qualified_name() << " " << ui::kind_name(c->kind()) << " " << qstr(shown) << " "
+          << (s.visible ? "visible" : "hidden") << " " << (s.enabled ? "enabled" : "disabled");
+        if (c->kind() == ui::Kind::Menu && s.checked)
+            o << " checked";
+        o << "\n";
+    }
+    return o.str();
+}
+
+std::string Driver::show_grid(const std::string& target) const {
+    ui::Grid& g = grid(target);
+    std::ostringstream o;
+    for (int r = 0; r < g.rows(); ++r) {
+        for (int c = 0; c < g.cols(); ++c)
+            o << (c ? "\t" : "") << g.text_matrix(r, c);
+        o << "\n";
+    }
+    return o.str();
+}
+
+std::string Driver::show_list(const std::string& target) const {
+    ui::Control& c = control(target);
+    std::ostringstream o;
+    if (c.kind() == ui::Kind::ListView) {
+        auto& lv = static_cast<ui::ListView&>(c);
+        for (int i = 0; i < lv.count(); ++i) {
+            const auto& it = lv.item(i);
+            o << (it.selected ? "*" : "") << it.text;
+            for (auto& s : it.sub_items)
+                o << "\t" << s;
+            o << "\n";
+        }
+        return o.str();
+    }
+    for (auto& it : c.state().items)
+        o << (it.selected ? "*" : "") << it.text << "\n";
+    return o.str();
+}
+
+std::string Driver::show_msgbox() const {
+    Box* b = backend_.box();
+    if (!b)
+        return "no box on show\n";
+    switch (b->kind) {
+    case Box::MsgBox:
+        return "msgbox " + qstr(b->msg.prompt) + " title " + qstr(b->msg.title) + " style " +
+               std::to_string(b->msg.style) + "\n";
+    case Box::InputBox:
+        return "input " + qstr(b->prompt) + " title " + qstr(b->title) + " default " + qstr(b->def) + "\n";
+    case Box::FileDialog:
+        return std::string(b->file.save ? "save" : "open") + " dialog title " + qstr(b->file.title) + " filter " +
+               qstr(b->file.filter) + " file " + qstr(b->file.file_name) + "\n";
+    case Box::PrinterDialog:
+        return "printer dialog copies " + std::to_string(b->copies) + "\n";
+    case Box::Popup:
+        return "popup menu " + b->popup_menu->qualified_name() + "\n";
+    }
+    return {};
+}
+
+std::string Driver::show_messages() const {
+    std::ostringstream o;
+    for (auto& m : backend_.messages())
+        o << qstr(m.box.prompt) << " title " << qstr(m.box.title) << " style " << m.box.style << " -> "
+          << m.answer << "\n";
+    return o.str();
+}
+
+std::string Driver::show_started() const {
+    std::ostringstream o;
+    for (auto& s : backend_.started()) {
+        std::string line;
+        for (auto& a : s.argv)
+            line += (line.empty() ? "" : " ") + a;
+        o << line << " (style " << s.window_style << ")\n";
+    }
+    return o.str();
+}
+
+std::string Driver::show_printed() const {
+    std::string out;
+    for (auto& d : backend_.documents())
+        out += draw::describe(d);
+    return out;
+}
+
+} // namespace platform::headless

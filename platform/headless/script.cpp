@@ -1,0 +1,426 @@
+#include "platform/headless/script.h"
+
+#include "platform/headless/driver.h"
+#include "platform/text/cp932.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+namespace platform::headless {
+
+namespace fs = std::filesystem;
+
+Shooter& shooter() {
+    static Shooter s;
+    return s;
+}
+
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+struct ScriptError {
+    int code;
+    std::string message;
+};
+
+std::vector<Token> tokenize(const std::string& line) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '#' && out.empty())
+            break;
+        if (c == '"') {
+            Token t{"", true};
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    switch (e) {
+                    case 'n': t.text += '\n'; break;
+                    case 'r': t.text += '\r'; break;
+                    case 't': t.text += '\t'; break;
+                    default: t.text += e;
+                    }
+                } else {
+                    t.text += d;
+                }
+            }
+            if (!closed)
+                throw ScriptError{2, "unterminated string"};
+            out.push_back(std::move(t));
+            continue;
+        }
+        Token t;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            t.text += line[i++];
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::string qstr(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+class Runner {
+  public:
+    Runner(std::string base, std::ostream& out) : base_(std::move(base)), out_(out) {}
+
+    void line(const std::vector<Token>& t) {
+        pos_ = 0;
+        toks_ = &t;
+        std::string verb = word();
+        if (verb == "start") {
+            std::string program = word();
+            DriverOptions o;
+            while (more()) {
+                std::string w = word();
+                if (w == "in")
+                    o.dir = path(str());
+                else if (w == "bare")
+                    o.bare = true;
+                else
+                    throw ScriptError{2, "unknown option '" + w + "' of start"};
+            }
+            driver_ = std::make_unique<Driver>();
+            driver_->start(program, o);
+        } else if (verb == "click") {
+            std::string a = word();
+            if (more()) {
+                if (word() != "then")
+                    throw ScriptError{2, "expected 'then'"};
+                d().click_then(a, word());
+            } else {
+                d().click(a);
+            }
+        } else if (verb == "dblclick") {
+            d().dblclick(word());
+        } else if (verb == "pick" || verb == "unpick") {
+            std::string target = word();
+            const Token& item = next();
+            if (verb == "unpick")
+                d().unpick(target, item.text);
+            else if (!item.quoted && item.text.size() > 1 && item.text[0] == '#')
+                d().pick(target, std::stoi(item.text.substr(1)));
+            else
+                d().pick(target, item.text);
+        } else if (verb == "type") {
+            std::string target = word();
+            d().type(target, str());
+        } else if (verb == "key") {
+            std::string target = word();
+            d().key(target, next().text);
+        } else if (verb == "cell") {
+            std::string target = word();
+            int r = number(), c = number();
+            d().cell(target, r, c);
+        } else if (verb == "close") {
+            d().close(word());
+        } else if (verb == "answer") {
+            d().answer(word());
+        } else if (verb == "input") {
+            const Token& a = next();
+            if (!a.quoted && a.text == "cancel")
+                d().input_cancel();
+            else
+                d().input(a.text);
+        } else if (verb == "file") {
+            const Token& a = next();
+            if (!a.quoted && a.text == "cancel") {
+                d().file_cancel();
+            } else {
+                int filter = 0;
+                if (more()) {
+                    if (word() != "filter")
+                        throw ScriptError{2, "expected 'filter N'"};
+                    filter = number();
+                }
+                d().file(path(a.text), filter);
+            }
+        } else if (verb == "printer") {
+            std::string w = word();
+            if (w == "cancel") {
+                d().printer_cancel();
+            } else if (w == "ok") {
+                int copies = 1;
+                if (more()) {
+                    if (word() != "copies")
+                        throw ScriptError{2, "expected 'copies N'"};
+                    copies = number();
+                }
+                d().printer_ok(copies);
+            } else {
+                throw ScriptError{2, "printer ok|cancel"};
+            }
+        } else if (verb == "wait") {
+            d().wait(number());
+        } else if (verb == "expect") {
+            expect();
+        } else if (verb == "show") {
+            show();
+        } else if (verb == "shoot") {
+            std::string what = word();
+            std::string file = path(str());
+            if (!shooter())
+                throw ScriptError{2, "shoot needs the desktop backend, which this build lacks"};
+            std::string error;
+            if (!shooter()(d(), what, file, error))
+                throw ScriptError{2, "shoot " + what + ": " + error};
+        } else {
+            throw ScriptError{2, "unknown action '" + verb + "'"};
+        }
+        if (more())
+            throw ScriptError{2, "unexpected '" + next().text + "'"};
+    }
+
+  private:
+    Driver& d() {
+        if (!driver_)
+            throw ScriptError{2, "no program started (start PROGRAM)"};
+        return *driver_;
+    }
+    bool more() const { return pos_ < toks_->size(); }
+    const Token& next() {
+        if (!more())
+            throw ScriptError{2, "the line ends too early"};
+        return (*toks_)[pos_++];
+    }
+    std::string word() { return next().text; }
+    std::string str() {
+        const Token& t = next();
+        if (!t.quoted)
+            throw ScriptError{2, "expected a \"string\", found " + t.text};
+        return t.text;
+    }
+    int number() {
+        const Token& t = next();
+        try {
+            std::size_t used = 0;
+            int v = std::stoi(t.text, &used);
+            if (used != t.text.size())
+                throw 0;
+            return v;
+        } catch (...) {
+            throw ScriptError{2, "expected a number, found " + t.text};
+        }
+    }
+    std::string path(const std::string& p) const {
+        if (p.empty() || fs::path(p).is_absolute())
+            return p;
+        return (fs::path(base_) / p).lexically_normal().string();
+    }
+    static void check(bool ok, const std::string& expected, const std::string& actual) {
+        if (!ok)
+            throw ScriptError{1, "expected " + expected + "\n  but found " + actual};
+    }
+
+    void expect() {
+        std::string what = word();
+        if (what == "msgbox") {
+            std::string text = str();
+            Box* b = d().box();
+            check(b && b->kind == Box::MsgBox, "a message box " + qstr(text),
+                  b ? "another box on show" : "no message box");
+            check(b->msg.prompt == text, "message " + qstr(text), qstr(b->msg.prompt));
+            while (more()) {
+                std::string k = word();
+                if (k == "title") {
+                    std::string t = str();
+                    check(b->msg.title == t, "title " + qstr(t), qstr(b->msg.title));
+                } else if (k == "style") {
+                    int s = number();
+                    check(b->msg.style == s, "style " + std::to_string(s), std::to_string(b->msg.style));
+                } else {
+                    throw ScriptError{2, "unknown msgbox option " + k};
+                }
+            }
+        } else if (what == "caption") {
+            std::string target = word();
+            std::string text = str();
+            std::string actual = target.find('.') == std::string::npos ? d().form(target).state().caption
+                                                                       : d().control(target).state().caption;
+            check(actual == text, "caption " + qstr(text), qstr(actual));
+        } else if (what == "text") {
+            std::string target = word();
+            std::string text = str();
+            auto& c = d().control(target);
+            std::string actual = c.state().text;
+            if (c.kind() == ui::Kind::ListBox || c.kind() == ui::Kind::FileListBox) {
+                const auto& s = c.state();
+                actual = s.list_index >= 0 && s.list_index < static_cast<int>(s.items.size())
+                             ? s.items[s.list_index].text
+                             : std::string();
+            }
+            check(actual == text, "text " + qstr(text), qstr(actual));
+        } else if (what == "caret") {
+            std::string target = word();
+            int n = number();
+            int actual = d().control(target).state().sel_start;
+            check(actual == n, "caret " + std::to_string(n), std::to_string(actual));
+        } else if (what == "visible" || what == "hidden" || what == "enabled" || what == "disabled" ||
+                   what == "checked" || what == "unchecked") {
+            std::string target = word();
+            auto& c = d().control(target);
+            const auto& s = c.state();
+            bool v;
+            if (what == "visible" || what == "hidden")
+                v = s.visible == (what == "visible");
+            else if (what == "enabled" || what == "disabled")
+                v = s.enabled == (what == "enabled");
+            else {
+                bool on = c.kind() == ui::Kind::Menu ? s.checked : s.value != 0;
+                v = on == (what == "checked");
+            }
+            check(v, target + " " + what, "it is not");
+        } else if (what == "shown" || what == "unloaded") {
+            std::string name = word();
+            ui::Form& f = d().form(name);
+            if (what == "shown")
+                check(f.visible(), name + " shown", f.loaded() ? "loaded but hidden" : "unloaded");
+            else
+                check(!f.loaded(), name + " unloaded", f.visible() ? "shown" : "loaded, hidden");
+        } else if (what == "cell") {
+            std::string target = word();
+            int r = number(), c = number();
+            std::string text = str();
+            auto& g = d().grid(target);
+            std::string actual;
+            try {
+                actual = g.text_matrix(r, c);
+            } catch (const ui::Error&) {
+                throw ScriptError{1, "expected cell " + std::to_string(r) + " " + std::to_string(c) +
+                                         " but the grid has no such cell"};
+            }
+            check(actual == text, "cell " + std::to_string(r) + " " + std::to_string(c) + " " + qstr(text),
+                  qstr(actual));
+        } else if (what == "clipboard") {
+            std::string text = str();
+            check(d().clipboard() == text, "clipboard " + qstr(text), qstr(d().clipboard()));
+        } else if (what == "started") {
+            std::string text = str();
+            check(d().last_started() == text, "started " + qstr(text), qstr(d().last_started()));
+        } else if (what == "ended") {
+            check(d().ended(), "the program ended", "it runs");
+        } else {
+            throw ScriptError{2, "unknown expectation '" + what + "'"};
+        }
+    }
+
+    void show() {
+        std::string what = word();
+        if (what == "form")
+            out_ << d().show_form(word());
+        else if (what == "grid")
+            out_ << d().show_grid(word());
+        else if (what == "list")
+            out_ << d().show_list(word());
+        else if (what == "msgbox")
+            out_ << d().show_msgbox();
+        else if (what == "messages")
+            out_ << d().show_messages();
+        else if (what == "clipboard")
+            out_ << d().clipboard() << "\n";
+        else if (what == "started")
+            out_ << d().show_started();
+        else if (what == "printed")
+            out_ << d().show_printed();
+        else if (what == "file") {
+            std::string p = path(str());
+            std::ifstream in(p, std::ios::binary);
+            if (!in)
+                throw ScriptError{2, "cannot read " + p};
+            std::stringstream ss;
+            ss << in.rdbuf();
+            out_ << text::cp932_to_utf8(ss.str());
+            if (!ss.str().empty() && ss.str().back() != '\n')
+                out_ << "\n";
+        } else
+            throw ScriptError{2, "unknown show '" + what + "'"};
+    }
+
+    std::string base_;
+    std::ostream& out_;
+    std::unique_ptr<Driver> driver_;
+    const std::vector<Token>* toks_ = nullptr;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+int run_script(const std::string& text, const std::string& base_dir, std::ostream& out,
+               const std::string& program) {
+    Runner runner(base_dir, out);
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    bool first = true;
+    while (std::getline(in, line)) {
+        ++n;
+        try {
+            auto toks = tokenize(line);
+            if (toks.empty())
+                continue;
+            if (first && !program.empty() && toks[0].text != "start")
+                runner.line({Token{"start"}, Token{program}});
+            first = false;
+            runner.line(toks);
+        } catch (const ScriptError& e) {
+            out << "line " << n << ": " << line << "\n  " << e.message << "\n";
+            return e.code;
+        } catch (const ProgramFailed& e) {
+            out << "line " << n << ": " << line << "\n  " << e.what() << "\n";
+            return 1;
+        } catch (const DriverError& e) {
+            out << "line " << n << ": " << line << "\n  " << e.what() << "\n";
+            return 2;
+        } catch (const std::exception& e) {
+            out << "line " << n << ": " << line << "\n  " << e.what() << "\n";
+            return 2;
+        }
+    }
+    return 0;
+}
+
+int run_script_file(const std::string& path, std::ostream& out, const std::string& program) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        out << "cannot read " << path << "\n";
+        return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string base = fs::absolute(path).parent_path().string();
+    return run_script(ss.str(), base, out, program);
+}
+
+} // namespace platform::headless

@@ -1,0 +1,23 @@
+#pragma once
+// Plain-text scripts of user actions and expectations, one a line (the format is in the README).
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace platform::headless {
+
+class Driver;
+
+// Runs a script; returns 0 when every line held, 1 at the first expectation that failed, 2 for a script that
+// cannot run. Messages and `show` output go to `out`.
+// With `program` given, a script whose first action is not `start` starts that program first.
+int run_script_file(const std::string& path, std::ostream& out, const std::string& program = {});
+int run_script(const std::string& text, const std::string& base_dir, std::ostream& out,
+               const std::string& program = {});
+
+// `shoot FORM "file.png"` and `shoot printed "file.pdf"` need a renderer, which the desktop backend's library
+// installs; without it the action cannot run.
+using Shooter = std::function<bool(Driver&, const std::string& what, const std::string& path, std::string& error)>;
+Shooter& shooter();
+
+} // namespace platform::headless

@@ -1,0 +1,109 @@
+// The driver acts as a user would on the sample program.
+#include "platform/headless/driver.h"
+#include "platform/headless/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+void register_sample();
+
+using platform::headless::Driver;
+using platform::headless::DriverError;
+
+namespace {
+
+struct DriverTest : ::testing::Test {
+    void SetUp() override {
+        register_sample();
+        d.start("sample");
+    }
+    Driver d;
+};
+
+TEST_F(DriverTest, ModalDialogReturnsWhenUnloadedOrHidden) {
+    d.click("frmmain.cmdname");
+    ASSERT_TRUE(d.form("frmdialog").modal());
+    EXPECT_THROW(d.click("frmmain.cmdprint"), DriverError); // the modal dialog is in the way
+    d.type("frmdialog.txtname", "東京");
+    d.key("frmdialog.txtname", "7"); // swallowed by the key-press handler
+    EXPECT_EQ(d.control("frmdialog.txtname").state().text, "東京");
+    d.click("frmdialog.cmdok");
+    EXPECT_FALSE(d.form("frmdialog").loaded());
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "こんにちは 東京");
+
+    d.click("frmmain.cmdname");
+    d.click("frmdialog.cmdcancel"); // hides: the modal show returns as well
+    EXPECT_TRUE(d.form("frmdialog").loaded());
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "取消");
+}
+
+TEST_F(DriverTest, RefusesWhatAUserCannotReach) {
+    EXPECT_THROW(d.click("frmmain.cmdstop"), DriverError);         // disabled
+    EXPECT_THROW(d.click("frmmain.lblchiten(991)"), DriverError);  // outside its frame
+    EXPECT_THROW(d.click("frmmain.lblchiten(500)"), DriverError);  // no such element
+    EXPECT_THROW(d.click("frmmain.mnupop_a"), DriverError);        // its popup is not open
+    EXPECT_THROW(d.click("frmmain.tmrguard"), DriverError);        // timers are not for users
+    EXPECT_THROW(d.answer("ok"), DriverError);                     // no message box on show
+    EXPECT_THROW(d.click("nosuch.cmdok"), DriverError);
+}
+
+TEST_F(DriverTest, TimerGuardsRepeatedClicksUntilTheClockMoves) {
+    d.click("frmmain.lblchiten(662)");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "地点 47662");
+    d.click("frmmain.lblchiten(401)");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "地点 47662");
+    d.wait(999);
+    d.click("frmmain.lblchiten(401)");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "地点 47662");
+    d.wait(2);
+    d.click("frmmain.lblchiten(401)");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "地点 47401");
+}
+
+TEST_F(DriverTest, ClickDuringLongWorkAtItsFirstYield) {
+    d.click_then("frmmain.cmdlong", "frmmain.cmdstop");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "中止しました");
+    EXPECT_THROW(d.click_then("frmmain.cmdname", "frmdialog.cmdok"), DriverError); // never yields
+}
+
+TEST_F(DriverTest, PrintAfterQuestionGivesOnePageWithoutBlankSheet) {
+    d.click("frmmain.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.style, 36);
+    EXPECT_EQ(d.box()->msg.title, "印刷");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    EXPECT_EQ(d.printed()[0].pages.size(), 1u);
+    EXPECT_NE(d.show_printed().find("\"ようこそ\""), std::string::npos);
+}
+
+TEST_F(DriverTest, PopupMenuAndGridClick) {
+    d.cell("frmmain.MSFlexGrid1", 2, 1);
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "行 2 列 1");
+    EXPECT_EQ(d.grid("frmmain.MSFlexGrid1").state().caption, "");
+    d.click("frmmain.mnu_clip");
+    d.answer("ok");
+    EXPECT_EQ(d.clipboard(), "気温\t11.5");
+}
+
+TEST_F(DriverTest, EndEndsAtOnce) {
+    d.click("frmmain.cmdend");
+    EXPECT_TRUE(d.ended());
+    EXPECT_TRUE(d.failure().empty());
+}
+
+TEST(Script, ReportsFailedExpectationWithLineNumberAndExitCodes) {
+    register_sample();
+    std::ostringstream out;
+    int rc = platform::headless::run_script("start sample\nexpect caption frmmain.lblmsg \"違う\"\n", "/tmp", out);
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(out.str().find("line 2"), std::string::npos);
+    EXPECT_NE(out.str().find("ようこそ"), std::string::npos);
+    std::ostringstream out2;
+    EXPECT_EQ(platform::headless::run_script("start nosuch\n", "/tmp", out2), 2);
+    std::ostringstream out3;
+    EXPECT_EQ(platform::headless::run_script("start sample\nclick frmmain.cmdstop\n", "/tmp", out3), 2);
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+// A small program (not of the suite) that uses every control kind, a modal dialog, a message box and a print,
+// so that the window model and the driver can be checked end to end.
+#include "platform/ui/app.h"
+
+#include <memory>
+
+namespace {
+
+using namespace platform::ui;
+
+struct SampleState;
+
+class frmdialog : public Form {
+  public:
+    frmdialog(App& app, SampleState& st);
+    TextBox txtname{*this, "txtname"};
+    CommandButton cmdok{*this, "cmdok"};
+    CommandButton cmdcancel{*this, "cmdcancel"};
+
+  protected:
+    void design() override {
+        caption("名前の入力").move(0, 0, 4200, 1800).border_style(border::FixedDialog);
+        txtname.move(240, 240, 3600, 360);
+        cmdok.caption("OK").move(240, 840, 1200, 420);
+        cmdcancel.caption("キャンセル").move(1560, 840, 1200, 420);
+    }
+    void on_load() override { center_on_screen(); }
+
+  private:
+    SampleState& st_;
+};
+
+class frmmain : public Form {
+  public:
+    frmmain(App& app, SampleState& st);
+    Label lblmsg{*this, "lblmsg"};
+    CommandButton cmdname{*this, "cmdname"};
+    CommandButton cmdprint{*this, "cmdprint"};
+    CommandButton cmdlong{*this, "cmdlong"};
+    CommandButton cmdstop{*this, "cmdstop"};
+    CommandButton cmdend{*this, "cmdend"};
+    ControlArray<OptionButton> optkind{*this, "optkind"};
+    CheckBox chkbold{*this, "chkbold"};
+    ListBox lstyear{*this, "lstyear"};
+    ComboBox cmbmonth{*this, "cmbmonth"};
+    Frame fraarea{*this, "fraarea"};
+    ControlArray<Label> lblchiten{*this, "lblchiten"};
+    PictureBox picmap{*this, "picmap"};
+    Image imgphoto{*this, "imgphoto"};
+    Shape shpband{*this, "shpband"};
+    Line linsep{*this, "linsep"};
+    Timer tmrguard{*this, "tmrguard"};
+    DriveListBox drvlist{*this, "drvlist"};
+    DirListBox dirlist{*this, "dirlist"};
+    FileListBox fillist{*this, "fillist"};
+    HScrollBar hsbzoom{*this, "hsbzoom"};
+    ProgressBar prgwork{*this, "prgwork"};
+    TabStrip tabpage{*this, "tabpage"};
+    ListView lvwresult{*this, "lvwresult"};
+    Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    Menu mnufile{*this, "mnufile"};
+    Menu mnu_clip{*this, "mnu_clip"};
+    Menu mnu_sep{*this, "mnu_sep"};
+    Menu mnu_close{*this, "mnu_close"};
+    Menu mnupop{*this, "mnupop"};
+    Menu mnupop_a{*this, "mnupop_a"};
+    CommonDialog CommonDialog1{*this, "CommonDialog1"};
+    TextBox txtnote{*this, "txtnote"};
+
+  protected:
+    void design() override {
+        caption("見本").move(0, 0, 9600, 7200);
+        lblmsg.caption("ようこそ").move(120, 120, 6000, 300);
+        cmdname.caption("名前...").move(120, 480, 1500, 400);
+        cmdprint.caption("印刷").move(1740, 480, 1500, 400);
+        cmdlong.caption("長い処理").move(3360, 480, 1500, 400);
+        cmdstop.caption("中止").move(4980, 480, 1500, 400).enabled(false);
+        cmdend.caption("終了").move(6600, 480, 1500, 400).style(1).back_color(rgb(192, 192, 192));
+        for (int i = 0; i < 3; ++i)
+            optkind.add(i).caption(i == 0 ? "地上" : i == 1 ? "地域" : "高層").move(120 + 1200 * i, 1000, 1100, 300);
+        chkbold.caption("太字").move(3840, 1000, 1000, 300);
+        lstyear.move(120, 1400, 1500, 1200);
+        cmbmonth.move(1740, 1400, 1500, 300).style(2);
+        fraarea.caption("地点").move(3360, 1400, 2400, 1200);
+        lblchiten.add(401).caption("稚内").move(120, 300, 600, 240).in(fraarea);
+        lblchiten.add(662).caption("東京").move(120, 600, 600, 240).in(fraarea);
+        lblchiten.add(991).caption("南鳥島").move(3000, 600, 600, 240).in(fraarea); // off the frame
+        picmap.move(5880, 1400, 1500, 1200);
+        imgphoto.move(7500, 1400, 1500, 1200).stretch(true);
+        shpband.move(120, 2700, 3000, 120).fill_style(0).fill_color(rgb(255, 128, 0));
+        linsep.line(120, 2900, 9000, 2900);
+        tmrguard.interval(1000).enabled(false);
+        drvlist.move(120, 3000, 1500, 300);
+        dirlist.move(1740, 3000, 1500, 900);
+        fillist.move(3360, 3000, 1500, 900).pattern("*.txt");
+        hsbzoom.move(4980, 3000, 1500, 240).min(1).max(10);
+        prgwork.move(4980, 3300, 1500, 240);
+        tabpage.move(6600, 3000, 2400, 900);
+        lvwresult.move(120, 4000, 4000, 1200);
+        MSFlexGrid1.move(4200, 4000, 5000, 2000);
+        mnufile.caption("ファイル(&F)");
+        mnu_clip.caption("クリップボード").under(mnufile);
+        mnu_sep.caption("-").under(mnufile);
+        mnu_close.caption("閉じる").under(mnufile);
+        mnupop.caption("ポップ").visible(false);
+        mnupop_a.caption("ポップ項目").under(mnupop);
+        txtnote.move(120, 5300, 3000, 600).multi_line(true);
+    }
+    void on_load() override;
+
+  private:
+    SampleState& st_;
+    bool stop_ = false;
+    bool responce_ = true;
+};
+
+struct SampleState {
+    explicit SampleState(App& app) : main(app, *this), dialog(app, *this) {}
+    frmmain main;
+    frmdialog dialog;
+    std::string name;
+    bool cancelled = true;
+};
+
+frmdialog::frmdialog(App& app, SampleState& st) : Form(app, "frmdialog"), st_(st) {
+    cmdok.on_click = [this] {
+        st_.name = txtname.text();
+        st_.cancelled = false;
+        unload();
+    };
+    cmdcancel.on_click = [this] {
+        st_.cancelled = true;
+        hide();
+    };
+    txtname.on_key_press = [](int& k) {
+        if (k >= '0' && k <= '9')
+            k = 0; // no digits in a name
+    };
+}
+
+frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
+    cmdname.on_click = [this] {
+        st_.dialog.show_modal();
+        lblmsg.caption(st_.cancelled ? "取消" : "こんにちは " + st_.name);
+    };
+    cmdprint.on_click = [this] {
+        if (this->app().msgbox("「Ａ４縦」用紙 1 枚  印刷されます。印刷を続けますか？", mb::YesNo + mb::Question, "印刷") !=
+            mb::IDYES)
+            return;
+        auto& p = this->app().printer();
+        p.font_name("ＭＳ 明朝");
+        p.font_size(10.5);
+        p.current_x(1134);
+        p.current_y(1134);
+        p.print(lblmsg.caption());
+        p.line(1134, 1600, 10000, 1600);
+        p.new_page();
+        p.end_doc();
+        lblmsg.caption("プリント出力しました。");
+    };
+    cmdlong.on_click = [this] {
+        stop_ = false;
+        cmdstop.enabled(true);
+        for (int i = 0; i <= 100 && !stop_; ++i) {
+            prgwork.value(i);
+            this->app().do_events();
+        }
+        cmdstop.enabled(false);
+        lblmsg.caption(stop_ ? "中止しました" : "完了");
+    };
+    cmdstop.on_click = [this] { stop_ = true; };
+    cmdend.on_click = [this] { this->app().end(); };
+    optkind.on_click = [this](int i) { lblmsg.caption("種類 " + std::to_string(i)); };
+    chkbold.on_click = [this] { lblmsg.font_bold(chkbold.value() == 1); };
+    lstyear.on_click = [this] {
+        lblmsg.caption(lstyear.text() + "年");
+        // Another year: the earlier choice of month no longer holds.
+        cmbmonth.list_index(-1);
+    };
+    cmbmonth.on_click = [this] { lblmsg.caption(lstyear.text() + "年" + cmbmonth.text() + "月"); };
+    lblchiten.on_click = [this](int i) {
+        if (!responce_)
+            return;
+        responce_ = false;
+        tmrguard.enabled(true);
+        lblmsg.caption("地点 " + std::to_string(47000 + i));
+    };
+    tmrguard.on_timer = [this] {
+        responce_ = true;
+        tmrguard.enabled(false);
+    };
+    MSFlexGrid1.on_click = [this] {
+        lblmsg.caption("行 " + std::to_string(MSFlexGrid1.mouse_row()) + " 列 " + std::to_string(MSFlexGrid1.mouse_col()));
+    };
+    mnu_clip.on_click = [this] {
+        this->app().clipboard_clear();
+        this->app().clipboard_set_text(MSFlexGrid1.text_matrix(0, 1) + "\t" + MSFlexGrid1.text_matrix(1, 1));
+        this->app().msgbox("クリップボードに出力しました");
+    };
+    mnu_close.on_click = [this] { unload(); };
+    mnupop_a.on_click = [this] { lblmsg.caption("ポップ項目"); };
+    picmap.on_mouse_down = [this](int button, int, double, double) {
+        if (button == 2)
+            popup_menu(mnupop);
+    };
+    hsbzoom.on_change = [this] { lblmsg.caption("拡大 " + std::to_string(hsbzoom.value())); };
+}
+
+void frmmain::on_load() {
+    for (int y = 1995; y <= 1997; ++y)
+        lstyear.add_item(std::to_string(y));
+    for (int m = 1; m <= 12; ++m)
+        cmbmonth.add_item(std::to_string(m));
+    tabpage.add_item("表");
+    tabpage.add_item("グラフ");
+    lvwresult.add_column("番号", 800);
+    lvwresult.add_column("名前", 1600);
+    for (auto [n, name] : {std::pair{"3", "東京"}, {"1", "稚内"}, {"2", "札幌"}}) {
+        int i = lvwresult.add_item(n);
+        lvwresult.sub_item(i, 1, name);
+    }
+    MSFlexGrid1.rows(4).cols(3);
+    MSFlexGrid1.row(0);
+    MSFlexGrid1.col(1);
+    MSFlexGrid1.text("気温");
+    MSFlexGrid1.col(2);
+    MSFlexGrid1.text("降水量");
+    for (int r = 1; r < 4; ++r) {
+        MSFlexGrid1.row(r);
+        MSFlexGrid1.col(0);
+        MSFlexGrid1.text(std::to_string(r) + "日");
+        MSFlexGrid1.col(1);
+        MSFlexGrid1.text(std::to_string(10 + r) + ".5");
+    }
+    center_on_screen();
+}
+
+class SampleProgram : public Program {
+  public:
+    explicit SampleProgram(App& app) : st_(app) {}
+    void start() override { st_.main.show(); }
+
+  private:
+    SampleState st_;
+};
+
+} // namespace
+
+void register_sample() {
+    register_program(ProgramInfo{"sample", "見本", [](App& app) { return std::make_unique<SampleProgram>(app); },
+                                 SUITE_SOURCE_DIR "/platform/headless/tests/sample/files"});
+}

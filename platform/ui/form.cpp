@@ -1,0 +1,360 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/app.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+Form::Form(App& app, std::string name) : app_(&app), name_(std::move(name)) { app_->add_form(this); }
+
+Form::~Form() {
+    peer_.reset();
+    app_->remove_form(this);
+}
+
+void Form::touch() const {
+    if (!loaded_ && !loading_ && !unloading_)
+        const_cast<Form*>(this)->load();
+}
+
+void Form::add_control(Control* c) {
+    controls_.push_back(c);
+    if (peer_ && !loading_)
+        peer_->control_added(*c);
+}
+
+void Form::remove_control(Control* c) {
+    if (c->kind() == Kind::Timer && c->state().enabled) {
+        c->s_.enabled = false;
+        app_->backend().timer_changed(*c);
+    }
+    if (peer_)
+        peer_->control_removed(*c);
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+}
+
+void Form::notify(Prop p) {
+    if (peer_ && !loading_)
+        peer_->form_changed(p);
+}
+
+void Form::fire_event(const std::function<void()>& f) {
+    if (f)
+        f();
+}
+
+void Form::load() {
+    if (loaded_ || loading_)
+        return;
+    loading_ = true;
+    s_ = FormState{};
+    for (Control* c : controls_)
+        c->reset();
+    surface_ = draw::Surface{};
+    design();
+    initial_ = s_;
+    loading_ = false;
+    loaded_ = true;
+    app_->form_loaded(*this);
+    peer_ = app_->backend().create_peer(*this);
+    for (Control* c : controls_)
+        if (c->kind() == Kind::Timer)
+            app_->backend().timer_changed(*c);
+    on_load();
+}
+
+void Form::show(bool modal) {
+    touch();
+    if (!loaded_)
+        return; // the load unloaded the form again
+    if (modal && visible_)
+        throw Error(400, "Form already displayed; can't show modally");
+    visible_ = true;
+    if (peer_)
+        peer_->show();
+    activate();
+    if (modal) {
+        ++modal_depth_;
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{modal_depth_};
+        app_->backend().run_until([this] { return !loaded_ || !visible_; });
+    }
+}
+
+void Form::activate() {
+    app_->form_activated(*this);
+    if (peer_)
+        peer_->activate();
+    on_activate();
+}
+
+void Form::user_activate() {
+    if (app_->active_form() != this)
+        activate();
+}
+
+void Form::hide() {
+    touch();
+    visible_ = false;
+    if (peer_)
+        peer_->hide();
+    app_->form_unloaded(*this); // no longer a candidate for the active window
+}
+
+bool Form::unload(int mode) {
+    if (!loaded_ || unloading_)
+        return true;
+    if (mdi_frame_) {
+        for (Form* f : std::vector<Form*>(app_->forms()))
+            if (f->mdi_parent_ == this && f->loaded_ && !f->unload(unload_mode::MdiForm))
+                return false;
+    }
+    bool cancel = false;
+    on_query_unload(cancel, mode);
+    if (cancel)
+        return false;
+    on_unload(cancel);
+    if (cancel)
+        return false;
+    unloading_ = true;
+    for (auto& h : unload_hooks_)
+        h();
+    for (Control* c : controls_)
+        if (c->kind() == Kind::Timer && c->state().enabled) {
+            c->s_.enabled = false;
+            app_->backend().timer_changed(*c);
+        }
+    peer_.reset();
+    loaded_ = false;
+    visible_ = false;
+    unloading_ = false;
+    app_->form_unloaded(*this);
+    return true;
+}
+
+void Form::user_close() {
+    if (!unload(unload_mode::FormControlMenu))
+        return;
+}
+
+void Form::user_resize(int w, int h) {
+    s_.width = w;
+    s_.height = h;
+    on_resize();
+}
+
+void Form::user_key_press(int& key_ascii) {
+    if (s_.key_preview)
+        on_key_press(key_ascii);
+}
+
+void Form::refresh() {
+    touch();
+    if (peer_)
+        peer_->refresh();
+}
+void Form::set_focus() {
+    touch();
+    activate();
+}
+void Form::zorder(int) {
+    touch();
+    notify(Prop::ZOrder);
+}
+
+void Form::center_on_screen() {
+    touch();
+    int sw = app_->screen_width(), sh = app_->screen_height();
+    move((sw - s_.width) / 2, (sh - s_.height) / 2);
+}
+
+std::string Form::caption() const { return touch(), s_.caption; }
+Form& Form::caption(std::string v) {
+    touch();
+    s_.caption = std::move(v);
+    notify(Prop::Caption);
+    return *this;
+}
+int Form::left() const { return touch(), s_.left; }
+int Form::top() const { return touch(), s_.top; }
+int Form::width() const { return touch(), s_.width; }
+int Form::height() const { return touch(), s_.height; }
+Form& Form::left(int v) { return move(v, s_.top); }
+Form& Form::top(int v) { return move(s_.left, v); }
+Form& Form::width(int v) { return move(s_.left, s_.top, v); }
+Form& Form::height(int v) { return move(s_.left, s_.top, s_.width, v); }
+Form& Form::move(int l, int t, int w, int h) {
+    touch();
+    s_.left = l;
+    s_.top = t;
+    if (w >= 0)
+        s_.width = w;
+    if (h >= 0)
+        s_.height = h;
+    notify(Prop::Geometry);
+    return *this;
+}
+
+// The frame of a sizable window with a caption, in twips: borders 4 pixels a side, the caption 26 pixels (and the
+// menu bar 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
+int Form::scale_width() const {
+    touch();
+    int frame = s_.border_style == border::None ? 0 : 8 * kTwipsPerPixel;
+    return std::max(0, s_.width - frame);
+}
+int Form::scale_height() const {
+    touch();
+    int frame = 0;
+    if (s_.border_style != border::None)
+        frame = (8 + 26) * kTwipsPerPixel;
+    if (!menu_bar().empty())
+        frame += 20 * kTwipsPerPixel;
+    return std::max(0, s_.height - frame);
+}
+
+#define FORM_PROP(TYPE, NAME, PROP)                                                                          \
+    Form& Form::NAME(TYPE v) {                                                                               \
+        touch();                                                                                             \
+        s_.NAME = std::move(v);                                                                              \
+        notify(Prop::PROP);                                                                                  \
+        return *this;                                                                                        \
+    }
+FORM_PROP(int, border_style, Style)
+FORM_PROP(bool, control_box, Style)
+FORM_PROP(bool, min_button, Style)
+FORM_PROP(bool, max_button, Style)
+FORM_PROP(bool, show_in_taskbar, Style)
+FORM_PROP(Color, back_color, Colors)
+FORM_PROP(Color, fore_color, Colors)
+FORM_PROP(std::string, icon, Style)
+FORM_PROP(std::string, tag, Style)
+FORM_PROP(bool, key_preview, Style)
+FORM_PROP(std::string, picture, Picture)
+FORM_PROP(bool, auto_redraw, Drawing)
+#undef FORM_PROP
+
+int Form::window_state() const { return touch(), s_.window_state; }
+Form& Form::window_state(int v) {
+    touch();
+    s_.window_state = v;
+    if (v == window_state::Maximized) {
+        s_.left = 0;
+        s_.top = 0;
+        if (mdi_parent_) {
+            s_.width = mdi_parent_->scale_width();
+            s_.height = mdi_parent_->scale_height();
+        } else {
+            s_.width = app_->screen_width();
+            s_.height = app_->screen_height();
+        }
+    }
+    notify(Prop::Geometry);
+    if (loaded_ && !loading_)
+        on_resize();
+    return *this;
+}
+Color Form::back_color() const { return touch(), s_.back_color; }
+Form& Form::font(std::string name, double size, bool bold) {
+    touch();
+    s_.font.name = std::move(name);
+    s_.font.size = size;
+    s_.font.bold = bold;
+    notify(Prop::Font);
+    return *this;
+}
+std::string Form::tag() const { return touch(), s_.tag; }
+
+draw::Surface& Form::surface() {
+    touch();
+    return surface_;
+}
+void Form::cls() {
+    touch();
+    surface_.cls();
+    notify(Prop::Drawing);
+}
+
+Form* Form::active_child() const {
+    if (!mdi_frame_)
+        return nullptr;
+    Form* a = app_->active_form();
+    if (a && a->mdi_parent_ == this)
+        return a;
+    Form* last = nullptr;
+    for (Form* f : app_->forms())
+        if (f->mdi_parent_ == this && f->visible())
+            last = f;
+    return last;
+}
+
+void Form::arrange(int how) {
+    touch();
+    if (!mdi_frame_)
+        return;
+    std::vector<Form*> kids;
+    for (Form* f : app_->forms())
+        if (f->mdi_parent_ == this && f->visible())
+            kids.push_back(f);
+    if (kids.empty())
+        return;
+    int w = scale_width(), h = scale_height();
+    int n = static_cast<int>(kids.size());
+    for (int i = 0; i < n; ++i) {
+        Form* k = kids[i];
+        switch (how) {
+        case 1: // tile horizontally: one above the other
+            k->move(0, h * i / n, w, h / n);
+            break;
+        case 2: // tile vertically: side by side
+            k->move(w * i / n, 0, w / n, h);
+            break;
+        case 3:
+            break;
+        default: // cascade
+            k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel, w * 3 / 4, h * 3 / 4);
+            break;
+        }
+    }
+}
+
+void Form::popup_menu(Control& menu) {
+    touch();
+    app_->backend().popup_menu(*this, menu);
+}
+
+Control* Form::find_control(std::string_view name, int index) const {
+    for (Control* c : controls_)
+        if (c->index() == index && iequals(c->name(), name))
+            return c;
+    return nullptr;
+}
+
+std::vector<Control*> Form::menu_bar() const {
+    std::vector<Control*> v;
+    for (Control* c : controls_)
+        if (c->kind() == Kind::Menu && c->menu_parent() == nullptr)
+            v.push_back(c);
+    return v;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,168 @@
+#pragma once
+// A window of a program. A form loads on first use (showing it, or touching any of its controls or properties),
+// applies its design to its controls, and fires its load event; unloading closes the window and resets the
+// controls, but the form object and its member variables survive until the program drops it.
+#include "platform/draw/surface.h"
+#include "platform/ui/backend.h"
+#include "platform/ui/control.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/widgets.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+
+class App;
+
+struct FormState {
+    std::string caption;
+    int left = 0, top = 0, width = 4800, height = 3600;
+    int border_style = border::Sizable;
+    bool control_box = true, min_button = true, max_button = true, show_in_taskbar = true;
+    int window_state = window_state::Normal;
+    Color back_color = kButtonFace;
+    Color fore_color = kWindowText;
+    FontSpec font;
+    std::string icon, tag, picture;
+    bool key_preview = false;
+    bool auto_redraw = false;
+};
+
+class Form {
+  public:
+    Form(App& app, std::string name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    App& app() const { return *app_; }
+    const std::string& name() const { return name_; }
+    const FormState& state() const { return s_; }
+
+    // Lifecycle.
+    bool loaded() const { return loaded_; }
+    bool visible() const { return loaded_ && visible_; }
+    bool modal() const { return modal_depth_ > 0 && visible(); }
+    void load();
+    void show(bool modal = false);
+    void show_modal() { show(true); }
+    void hide();
+    // Returns false when a query-unload or unload handler cancelled.
+    bool unload(int mode = unload_mode::FormCode);
+    void refresh();
+    void set_focus();
+    void zorder(int position = 0);
+    void center_on_screen();
+
+    // Properties.
+    std::string caption() const;
+    Form& caption(std::string v);
+    int left() const;
+    int top() const;
+    int width() const;
+    int height() const;
+    Form& left(int v);
+    Form& top(int v);
+    Form& width(int v);
+    Form& height(int v);
+    Form& move(int left, int top, int width = -1, int height = -1);
+    // Client area, in twips (the old ScaleWidth/ScaleHeight with the default scale).
+    int scale_width() const;
+    int scale_height() const;
+    Form& border_style(int v);
+    Form& control_box(bool v);
+    Form& min_button(bool v);
+    Form& max_button(bool v);
+    Form& show_in_taskbar(bool v);
+    int window_state() const;
+    Form& window_state(int v);
+    Color back_color() const;
+    Form& back_color(Color v);
+    Form& fore_color(Color v);
+    Form& font(std::string name, double size, bool bold = false);
+    Form& icon(std::string path);
+    std::string tag() const;
+    Form& tag(std::string v);
+    Form& key_preview(bool v);
+    Form& picture(std::string path);
+    Form& auto_redraw(bool v);
+
+    // A form draws like the printer (preview windows keep their drawing).
+    draw::Surface& surface();
+    const draw::Surface& surface_state() const { return surface_; }
+    void cls();
+
+    // Frame windows: a child names its frame; the frame arranges its children.
+    bool is_mdi_frame() const { return mdi_frame_; }
+    Form* mdi_parent() const { return mdi_parent_; }
+    void make_mdi_frame() { mdi_frame_ = true; }
+    void make_mdi_child(Form& frame) { mdi_parent_ = &frame; }
+    Form* active_child() const;
+    void arrange(int how); // 0 cascade, 1 tile horizontal, 2 tile vertical, 3 arrange icons
+
+    void popup_menu(Control& menu);
+
+    // Controls, looked up case-insensitively; index -1 for a control that is not an array element.
+    Control* find_control(std::string_view name, int index = -1) const;
+    const std::vector<Control*>& controls() const { return controls_; }
+    std::vector<Control*> menu_bar() const; // top-level menus in order
+
+    // Backend hooks.
+    FormPeer* peer() const { return peer_.get(); }
+    void notify(Prop p);
+    void touch() const;
+    // A user's close box: query-unload with the control-menu mode, then unload.
+    void user_close();
+    void user_activate();
+    void user_resize(int width, int height);
+    void user_key_press(int& key_ascii);
+
+    // Events.
+  protected:
+    // Sets the controls' design values; called at every load, before on_load.
+    virtual void design() {}
+    virtual void on_load() {}
+    virtual void on_activate() {}
+  public:
+    virtual void on_deactivate() {}
+
+  protected:
+    virtual void on_resize() {}
+    virtual void on_paint() {}
+    virtual void on_click() {}
+    virtual void on_dblclick() {}
+    virtual void on_key_press(int& key_ascii) { (void)key_ascii; }
+    virtual void on_mouse_down(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void on_query_unload(bool& cancel, int mode) { (void)cancel, (void)mode; }
+    virtual void on_unload(bool& cancel) { (void)cancel; }
+
+  public:
+    // Called by controls and arrays.
+    void add_control(Control* c);
+    void remove_control(Control* c);
+    void add_unload_hook(std::function<void()> f) { unload_hooks_.push_back(std::move(f)); }
+    bool loading() const { return loading_; }
+    void fire_event(const std::function<void()>& f);
+
+  private:
+    void activate();
+
+    App* app_;
+    std::string name_;
+    FormState s_;
+    FormState initial_;
+    bool loaded_ = false, loading_ = false, unloading_ = false, visible_ = false;
+    int modal_depth_ = 0;
+    bool mdi_frame_ = false;
+    Form* mdi_parent_ = nullptr;
+    std::vector<Control*> controls_;
+    std::vector<std::function<void()>> unload_hooks_;
+    std::unique_ptr<FormPeer> peer_;
+    draw::Surface surface_;
+    friend class App;
+};
+
+} // namespace platform::ui

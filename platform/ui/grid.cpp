@@ -1,0 +1,441 @@
+#include "platform/ui/grid.h"
+
+#include "platform/ui/form.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+constexpr int kDefaultColWidth = 960;
+constexpr int kDefaultRowHeight = 240;
+std::int64_t key(int r, int c) { return (static_cast<std::int64_t>(r) << 32) | static_cast<std::uint32_t>(c); }
+} // namespace
+
+Grid::Grid(Form& f, std::string n, int index) : Control(f, Kind::Grid, std::move(n), index) { reset(); }
+
+void Grid::reset() {
+    Control::reset();
+    rows_ = 2, cols_ = 2, fixed_rows_ = 1, fixed_cols_ = 1;
+    row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1, mouse_row_ = 0, mouse_col_ = 0, top_row_ = 1, left_col_ = 1;
+    cells_.assign(4, std::string());
+    col_width_.assign(2, kDefaultColWidth);
+    row_height_.assign(2, kDefaultRowHeight);
+    col_align_.assign(2, grid_align::General);
+    fixed_align_.assign(2, -1);
+    merge_row_.assign(2, false);
+    merge_col_.assign(2, false);
+    formats_.clear();
+    back_fixed_ = kButtonFace;
+    fore_fixed_ = kWindowText;
+    back_sel_ = rgb(10, 36, 106);
+    back_bkg_ = rgb(128, 128, 128);
+    grid_color_ = rgb(192, 192, 192);
+    redraw_ = true;
+    merge_cells_ = allow_resizing_ = selection_mode_ = 0;
+    high_light_ = focus_rect_ = 1;
+    changed();
+}
+
+void Grid::changed() {
+    ++generation_;
+    if (redraw_)
+        notify(Prop::Cells);
+}
+
+void Grid::check_row(int r) const {
+    if (r < 0 || r >= rows_)
+        throw Error(30009, "Invalid Row value");
+}
+void Grid::check_col(int c) const {
+    if (c < 0 || c >= cols_)
+        throw Error(30010, "Invalid Col value");
+}
+
+void Grid::reshape(int nr, int nc) {
+    if (nr == rows_ && nc == cols_)
+        return;
+    std::vector<std::string> cells(static_cast<std::size_t>(nr) * nc);
+    for (int r = 0; r < std::min(nr, rows_); ++r)
+        for (int c = 0; c < std::min(nc, cols_); ++c)
+            cells[static_cast<std::size_t>(r) * nc + c] = std::move(cells_[static_cast<std::size_t>(r) * cols_ + c]);
+    cells_ = std::move(cells);
+    col_width_.resize(nc, kDefaultColWidth);
+    col_align_.resize(nc, grid_align::General);
+    fixed_align_.resize(nc, -1);
+    merge_col_.resize(nc, false);
+    row_height_.resize(nr, kDefaultRowHeight);
+    merge_row_.resize(nr, false);
+    for (auto it = formats_.begin(); it != formats_.end();) {
+        int r = static_cast<int>(it->first >> 32), c = static_cast<int>(it->first & 0xFFFFFFFF);
+        it = (r >= nr || c >= nc) ? formats_.erase(it) : std::next(it);
+    }
+    rows_ = nr;
+    cols_ = nc;
+    row_ = std::min(row_, nr - 1);
+    col_ = std::min(col_, nc - 1);
+    row_sel_ = std::min(row_sel_, nr - 1);
+    col_sel_ = std::min(col_sel_, nc - 1);
+    top_row_ = std::clamp(top_row_, std::min(fixed_rows_, nr - 1), std::max(0, nr - 1));
+    left_col_ = std::clamp(left_col_, std::min(fixed_cols_, nc - 1), std::max(0, nc - 1));
+}
+
+int Grid::rows() const { return touch(), rows_; }
+Grid& Grid::rows(int v) {
+    touch();
+    if (v < 0 || v < fixed_rows_)
+        throw Error(30009, "Invalid Row value");
+    reshape(v, cols_);
+    changed();
+    return *this;
+}
+int Grid::cols() const { return touch(), cols_; }
+Grid& Grid::cols(int v) {
+    touch();
+    if (v < 0 || v < fixed_cols_)
+        throw Error(30010, "Invalid Col value");
+    reshape(rows_, v);
+    changed();
+    return *this;
+}
+int Grid::fixed_rows() const { return touch(), fixed_rows_; }
+Grid& Grid::fixed_rows(int v) {
+    touch();
+    if (v < 0 || v > rows_)
+        throw Error(30009, "Invalid Row value");
+    fixed_rows_ = v;
+    if (row_ < v && v < rows_)
+        row_ = row_sel_ = v;
+    top_row_ = std::max(top_row_, std::min(v, rows_ - 1));
+    changed();
+    return *this;
+}
+int Grid::fixed_cols() const { return touch(), fixed_cols_; }
+Grid& Grid::fixed_cols(int v) {
+    touch();
+    if (v < 0 || v > cols_)
+        throw Error(30010, "Invalid Col value");
+    fixed_cols_ = v;
+    if (col_ < v && v < cols_)
+        col_ = col_sel_ = v;
+    left_col_ = std::max(left_col_, std::min(v, cols_ - 1));
+    changed();
+    return *this;
+}
+
+int Grid::row() const { return touch(), row_; }
+Grid& Grid::row(int v) {
+    touch();
+    check_row(v);
+    row_ = row_sel_ = v;
+    col_sel_ = col_;
+    return *this;
+}
+int Grid::col() const { return touch(), col_; }
+Grid& Grid::col(int v) {
+    touch();
+    check_col(v);
+    col_ = col_sel_ = v;
+    row_sel_ = row_;
+    return *this;
+}
+int Grid::row_sel() const { return touch(), row_sel_; }
+Grid& Grid::row_sel(int v) {
+    touch();
+    check_row(v);
+    row_sel_ = v;
+    notify(Prop::Selection);
+    return *this;
+}
+int Grid::col_sel() const { return touch(), col_sel_; }
+Grid& Grid::col_sel(int v) {
+    touch();
+    check_col(v);
+    col_sel_ = v;
+    notify(Prop::Selection);
+    return *this;
+}
+
+std::string Grid::text() const {
+    touch();
+    return cells_[static_cast<std::size_t>(row_) * cols_ + col_];
+}
+Grid& Grid::text(std::string v) {
+    touch();
+    auto z = v.find('\0');
+    if (z != std::string::npos)
+        v.resize(z);
+    cells_[static_cast<std::size_t>(row_) * cols_ + col_] = std::move(v);
+    changed();
+    return *this;
+}
+const std::string& Grid::text_matrix(int r, int c) const {
+    touch();
+    check_row(r);
+    check_col(c);
+    return cells_[static_cast<std::size_t>(r) * cols_ + c];
+}
+Grid& Grid::text_matrix(int r, int c, std::string v) {
+    touch();
+    check_row(r);
+    check_col(c);
+    cells_[static_cast<std::size_t>(r) * cols_ + c] = std::move(v);
+    changed();
+    return *this;
+}
+
+int Grid::col_width(int c) const {
+    touch();
+    check_col(c);
+    return col_width_[c];
+}
+Grid& Grid::col_width(int c, int w) {
+    touch();
+    if (c == -1) {
+        std::fill(col_width_.begin(), col_width_.end(), w);
+    } else {
+        check_col(c);
+        col_width_[c] = w;
+    }
+    changed();
+    return *this;
+}
+int Grid::row_height(int r) const {
+    touch();
+    check_row(r);
+    return row_height_[r];
+}
+Grid& Grid::row_height(int r, int h) {
+    touch();
+    if (r == -1) {
+        std::fill(row_height_.begin(), row_height_.end(), h);
+    } else {
+        check_row(r);
+        row_height_[r] = h;
+    }
+    changed();
+    return *this;
+}
+int Grid::col_alignment(int c) const {
+    touch();
+    check_col(c);
+    return col_align_[c];
+}
+Grid& Grid::col_alignment(int c, int a) {
+    touch();
+    if (c == -1) {
+        std::fill(col_align_.begin(), col_align_.end(), a);
+    } else {
+        check_col(c);
+        col_align_[c] = a;
+    }
+    changed();
+    return *this;
+}
+int Grid::fixed_alignment(int c) const {
+    touch();
+    check_col(c);
+    return fixed_align_[c] < 0 ? col_align_[c] : fixed_align_[c];
+}
+Grid& Grid::fixed_alignment(int c, int a) {
+    touch();
+    if (c == -1) {
+        std::fill(fixed_align_.begin(), fixed_align_.end(), a);
+    } else {
+        check_col(c);
+        fixed_align_[c] = a;
+    }
+    changed();
+    return *this;
+}
+int Grid::cell_alignment() const {
+    touch();
+    auto it = formats_.find(key(row_, col_));
+    return it == formats_.end() || it->second.alignment < 0 ? cell_alignment_at(row_, col_) : it->second.alignment;
+}
+Grid& Grid::cell_alignment(int a) {
+    touch();
+    // Applies to the selection, as the toolkit does for cell formats.
+    for (int r = std::min(row_, row_sel_); r <= std::max(row_, row_sel_); ++r)
+        for (int c = std::min(col_, col_sel_); c <= std::max(col_, col_sel_); ++c)
+            formats_[key(r, c)].alignment = a;
+    changed();
+    return *this;
+}
+int Grid::cell_alignment_at(int r, int c) const {
+    auto it = formats_.find(key(r, c));
+    if (it != formats_.end() && it->second.alignment >= 0)
+        return it->second.alignment;
+    if ((r < fixed_rows_ || c < fixed_cols_) && fixed_align_[c] >= 0)
+        return fixed_align_[c];
+    return col_align_[c];
+}
+Color Grid::cell_back_color() const {
+    touch();
+    auto it = formats_.find(key(row_, col_));
+    return it != formats_.end() && it->second.has_back ? it->second.back : s_.back_color;
+}
+Grid& Grid::cell_back_color(Color col) {
+    touch();
+    for (int r = std::min(row_, row_sel_); r <= std::max(row_, row_sel_); ++r)
+        for (int c = std::min(col_, col_sel_); c <= std::max(col_, col_sel_); ++c) {
+            auto& f = formats_[key(r, c)];
+            f.back = col;
+            f.has_back = true;
+        }
+    changed();
+    return *this;
+}
+Grid& Grid::cell_fore_color(Color col) {
+    touch();
+    for (int r = std::min(row_, row_sel_); r <= std::max(row_, row_sel_); ++r)
+        for (int c = std::min(col_, col_sel_); c <= std::max(col_, col_sel_); ++c) {
+            auto& f = formats_[key(r, c)];
+            f.fore = col;
+            f.has_fore = true;
+        }
+    changed();
+    return *this;
+}
+bool Grid::cell_font_bold() const {
+    touch();
+    auto it = formats_.find(key(row_, col_));
+    return it != formats_.end() && it->second.bold;
+}
+Grid& Grid::cell_font_bold(bool b) {
+    touch();
+    for (int r = std::min(row_, row_sel_); r <= std::max(row_, row_sel_); ++r)
+        for (int c = std::min(col_, col_sel_); c <= std::max(col_, col_sel_); ++c)
+            formats_[key(r, c)].bold = b;
+    changed();
+    return *this;
+}
+const Grid::CellFormat* Grid::cell_format(int r, int c) const {
+    auto it = formats_.find(key(r, c));
+    return it == formats_.end() ? nullptr : &it->second;
+}
+
+#define GRID_COLOR(NAME, FIELD)                                                                              \
+    Color Grid::NAME() const { return touch(), FIELD; }                                                     \
+    Grid& Grid::NAME(Color c) {                                                                              \
+        touch();                                                                                             \
+        FIELD = c;                                                                                           \
+        changed();                                                                                           \
+        return *this;                                                                                        \
+    }
+GRID_COLOR(back_color_fixed, back_fixed_)
+GRID_COLOR(fore_color_fixed, fore_fixed_)
+GRID_COLOR(back_color_sel, back_sel_)
+GRID_COLOR(back_color_bkg, back_bkg_)
+GRID_COLOR(grid_color, grid_color_)
+#undef GRID_COLOR
+
+bool Grid::redraw() const { return touch(), redraw_; }
+Grid& Grid::redraw(bool v) {
+    touch();
+    bool was = redraw_;
+    redraw_ = v;
+    if (v && !was)
+        changed();
+    return *this;
+}
+Grid& Grid::merge_cells(int v) {
+    touch();
+    merge_cells_ = v;
+    changed();
+    return *this;
+}
+int Grid::merge_cells() const { return touch(), merge_cells_; }
+Grid& Grid::merge_row(int r, bool v) {
+    touch();
+    check_row(r);
+    merge_row_[r] = v;
+    changed();
+    return *this;
+}
+bool Grid::merge_row(int r) const {
+    touch();
+    check_row(r);
+    return merge_row_[r];
+}
+Grid& Grid::merge_col(int c, bool v) {
+    touch();
+    check_col(c);
+    merge_col_[c] = v;
+    changed();
+    return *this;
+}
+bool Grid::merge_col(int c) const {
+    touch();
+    check_col(c);
+    return merge_col_[c];
+}
+Grid& Grid::allow_user_resizing(int v) { return touch(), allow_resizing_ = v, *this; }
+Grid& Grid::selection_mode(int v) { return touch(), selection_mode_ = v, *this; }
+Grid& Grid::high_light(int v) { return touch(), high_light_ = v, *this; }
+Grid& Grid::focus_rect(int v) { return touch(), focus_rect_ = v, *this; }
+int Grid::top_row() const { return touch(), top_row_; }
+Grid& Grid::top_row(int v) {
+    touch();
+    check_row(v);
+    top_row_ = std::max(v, std::min(fixed_rows_, rows_ - 1));
+    notify(Prop::Selection);
+    return *this;
+}
+int Grid::left_col() const { return touch(), left_col_; }
+Grid& Grid::left_col(int v) {
+    touch();
+    check_col(v);
+    left_col_ = std::max(v, std::min(fixed_cols_, cols_ - 1));
+    notify(Prop::Selection);
+    return *this;
+}
+
+void Grid::clear() {
+    touch();
+    for (auto& c : cells_)
+        c.clear();
+    formats_.clear();
+    changed();
+}
+
+int Grid::mouse_row() const { return touch(), mouse_row_; }
+int Grid::mouse_col() const { return touch(), mouse_col_; }
+
+void Grid::user_cell(int r, int c, bool dbl, int button) {
+    check_row(r);
+    check_col(c);
+    mouse_row_ = r;
+    mouse_col_ = c;
+    if (button == 2) {
+        if (on_mouse_down)
+            on_mouse_down(2, 0, 0, 0);
+        return;
+    }
+    // A click on a scrollable cell makes it current; a click on a fixed cell leaves the current cell alone.
+    if (r >= fixed_rows_ && c >= fixed_cols_) {
+        row_ = row_sel_ = r;
+        col_ = col_sel_ = c;
+        notify(Prop::Selection);
+    }
+    if (on_mouse_down)
+        on_mouse_down(button, 0, 0, 0);
+    if (on_mouse_up)
+        on_mouse_up(button, 0, 0, 0);
+    if (on_click)
+        on_click();
+    if (dbl && on_dblclick)
+        on_dblclick();
+}
+
+void Grid::user_select_to(int r, int c) {
+    check_row(r);
+    check_col(c);
+    row_sel_ = r;
+    col_sel_ = c;
+    notify(Prop::Selection);
+    if (on_click)
+        on_click();
+}
+
+} // namespace platform::ui

@@ -1,0 +1,126 @@
+#pragma once
+// The table control: cells are written and read through the current cell (Row, Col, Text), as the programs do.
+#include "platform/ui/control.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace platform::ui {
+
+class Grid : public Control {
+  public:
+    Grid(Form& f, std::string n, int index = -1);
+    void reset() override;
+
+    int rows() const;
+    Grid& rows(int v);
+    int cols() const;
+    Grid& cols(int v);
+    int fixed_rows() const;
+    Grid& fixed_rows(int v);
+    int fixed_cols() const;
+    Grid& fixed_cols(int v);
+
+    // The current cell. Setting it by code collapses the selection onto it.
+    int row() const;
+    Grid& row(int v);
+    int col() const;
+    Grid& col(int v);
+    int row_sel() const;
+    Grid& row_sel(int v);
+    int col_sel() const;
+    Grid& col_sel(int v);
+
+    // Text of the current cell.
+    std::string text() const;
+    Grid& text(std::string v);
+    const std::string& text_matrix(int r, int c) const;
+    Grid& text_matrix(int r, int c, std::string v);
+
+    int col_width(int c) const;
+    Grid& col_width(int c, int twips);
+    int row_height(int r) const;
+    Grid& row_height(int r, int twips);
+    int col_alignment(int c) const;
+    Grid& col_alignment(int c, int code);
+    int fixed_alignment(int c) const;
+    Grid& fixed_alignment(int c, int code);
+    // Alignment of the current cell (-1: the column's).
+    int cell_alignment() const;
+    Grid& cell_alignment(int code);
+    int cell_alignment_at(int r, int c) const; // the alignment in force for a cell, for the views
+    Color cell_back_color() const;
+    Grid& cell_back_color(Color c);
+    Grid& cell_fore_color(Color c);
+    bool cell_font_bold() const;
+    Grid& cell_font_bold(bool b);
+    struct CellFormat {
+        int alignment = -1;
+        Color back = 0, fore = 0;
+        bool has_back = false, has_fore = false, bold = false;
+    };
+    const CellFormat* cell_format(int r, int c) const;
+
+    Color back_color_fixed() const;
+    Grid& back_color_fixed(Color c);
+    Color fore_color_fixed() const;
+    Grid& fore_color_fixed(Color c);
+    Color back_color_sel() const;
+    Grid& back_color_sel(Color c);
+    Color back_color_bkg() const;
+    Grid& back_color_bkg(Color c);
+    Color grid_color() const;
+    Grid& grid_color(Color c);
+
+    bool redraw() const;
+    Grid& redraw(bool v);
+    Grid& merge_cells(int v);
+    int merge_cells() const;
+    Grid& merge_row(int r, bool v);
+    bool merge_row(int r) const;
+    Grid& merge_col(int c, bool v);
+    bool merge_col(int c) const;
+    Grid& allow_user_resizing(int v);
+    Grid& selection_mode(int v);
+    Grid& high_light(int v);
+    Grid& focus_rect(int v);
+    int top_row() const;
+    Grid& top_row(int v);
+    int left_col() const;
+    Grid& left_col(int v);
+
+    // Clears texts and cell formats, keeps the shape.
+    void clear();
+
+    int mouse_row() const;
+    int mouse_col() const;
+
+    // What a user does: a click on a cell (current cell and mouse row/column set, then click fires).
+    void user_cell(int r, int c, bool dbl = false, int button = 1);
+    // A user's selection drag ending at (r, c) from the current cell.
+    void user_select_to(int r, int c);
+
+    // The views ask for a generation number to know when to repaint.
+    std::uint64_t generation() const { return generation_; }
+
+  private:
+    void check_row(int r) const;
+    void check_col(int c) const;
+    void reshape(int rows, int cols);
+    void changed();
+
+    int rows_ = 2, cols_ = 2, fixed_rows_ = 1, fixed_cols_ = 1;
+    int row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1;
+    int mouse_row_ = 0, mouse_col_ = 0;
+    int top_row_ = 1, left_col_ = 1;
+    std::vector<std::string> cells_;
+    std::vector<int> col_width_, row_height_, col_align_, fixed_align_;
+    std::vector<bool> merge_row_, merge_col_;
+    std::unordered_map<std::int64_t, CellFormat> formats_;
+    Color back_fixed_, fore_fixed_, back_sel_, back_bkg_, grid_color_;
+    bool redraw_ = true;
+    int merge_cells_ = 0, allow_resizing_ = 0, selection_mode_ = 0, high_light_ = 1, focus_rect_ = 1;
+    std::uint64_t generation_ = 0;
+};
+
+} // namespace platform::ui

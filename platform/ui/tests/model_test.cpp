@@ -1,0 +1,159 @@
+// Rules of the window model that the programs rely on.
+#include "platform/headless/backend.h"
+#include "platform/ui/app.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+class TestForm : public Form {
+  public:
+    explicit TestForm(App& app) : Form(app, "Form1") {
+        optA.on_click = [this] { clicks += "A"; };
+        optB.on_click = [this] { clicks += "B"; };
+        List1.on_click = [this] { clicks += "L" + std::to_string(List1.list_index()); };
+        Check1.on_click = [this] { clicks += "C"; };
+        Text1.on_change = [this] { clicks += "T"; };
+    }
+    int loads = 0, unloads = 0;
+    std::string clicks;
+    int kept = 0; // a form variable: survives unload
+    Label lbltitle{*this, "lbltitle"};
+    OptionButton optA{*this, "optA"};
+    OptionButton optB{*this, "optB"};
+    ListBox List1{*this, "List1"};
+    CheckBox Check1{*this, "Check1"};
+    TextBox Text1{*this, "Text1"};
+    ControlArray<Label> lblchiten{*this, "lblchiten"};
+    Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+
+  protected:
+    void design() override {
+        caption("題");
+        lbltitle.caption("design").move(100, 100, 2000, 300);
+        lblchiten.add(401).caption("稚内");
+        lblchiten.add(662).caption("東京");
+    }
+    void on_load() override { ++loads; }
+    void on_unload(bool&) override { ++unloads; }
+};
+
+struct ModelTest : ::testing::Test {
+    platform::headless::HeadlessBackend backend;
+    App app{backend, "test", "/tmp"};
+    TestForm f{app};
+};
+
+TEST_F(ModelTest, TouchingAControlOrPropertyLoadsTheFormOnce) {
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(f.lbltitle.caption(), "design");
+    EXPECT_TRUE(f.loaded());
+    EXPECT_FALSE(f.visible());
+    f.caption("x");
+    EXPECT_EQ(f.loads, 1);
+
+    TestForm g{app};
+    g.caption("題2"); // setting the window's caption loads it too
+    EXPECT_TRUE(g.loaded());
+    EXPECT_EQ(g.loads, 1);
+}
+
+TEST_F(ModelTest, UnloadResetsControlsToTheDesignButKeepsFormVariables) {
+    f.lbltitle.caption("changed");
+    f.kept = 42;
+    EXPECT_EQ(f.lblchiten.load(700), 0);
+    EXPECT_TRUE(f.unload());
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(f.unloads, 1);
+    EXPECT_EQ(f.kept, 42);
+    EXPECT_FALSE(f.lblchiten.exists(700)); // loaded elements go with the unload
+    EXPECT_EQ(f.lbltitle.caption(), "design"); // the touch loads it again, from the design
+    EXPECT_EQ(f.loads, 2);
+    EXPECT_TRUE(f.lblchiten.exists(401));
+}
+
+TEST_F(ModelTest, OptionSetTrueFiresClickAndClearsItsGroupSetFalseFiresNothing) {
+    f.optA.value(true);
+    EXPECT_EQ(f.clicks, "A");
+    f.optB.value(true);
+    EXPECT_EQ(f.clicks, "AB");
+    EXPECT_EQ(f.optA.value(), 0);
+    f.optB.value(false);
+    EXPECT_EQ(f.clicks, "AB");
+}
+
+TEST_F(ModelTest, ListIndexSetByCodeFiresClickWhenItChanges) {
+    f.List1.add_item("1995");
+    f.List1.add_item("1996");
+    f.List1.list_index(1);
+    f.List1.list_index(1);
+    f.List1.list_index(0);
+    EXPECT_EQ(f.clicks, "L1L0");
+    EXPECT_EQ(f.List1.text(), "1995");
+    EXPECT_TRUE(f.List1.selected(0));
+    EXPECT_FALSE(f.List1.selected(1));
+}
+
+TEST_F(ModelTest, CheckValueFiresClickAndTextCutsAtNul) {
+    f.Check1.value(1);
+    f.Text1.text(std::string("abc\0def", 7));
+    EXPECT_EQ(f.Text1.text(), "abc");
+    EXPECT_EQ(f.clicks, "CT");
+}
+
+TEST_F(ModelTest, MissingArrayElementRaisesTheToolkitsError) {
+    EXPECT_EQ(try_statement([&] { f.lblchiten(500).caption(); }), err::ControlArrayElementMissing);
+    EXPECT_EQ(try_statement([&] { f.lblchiten(662).caption("x"); }), 0);
+    EXPECT_EQ(f.lblchiten.load(662), err::ObjectAlreadyLoaded);
+    EXPECT_EQ(f.lblchiten.unload(401), err::CannotUnload);
+    EXPECT_EQ(f.lblchiten.lbound(), 401);
+    EXPECT_EQ(f.lblchiten.ubound(), 662);
+    ASSERT_EQ(f.lblchiten.load(991), 0);
+    EXPECT_EQ(f.lblchiten(991).caption(), "稚内"); // a copy of the lowest element
+    EXPECT_FALSE(f.lblchiten(991).visible());
+}
+
+TEST_F(ModelTest, GridCurrentCellAndSelection) {
+    auto& g = f.MSFlexGrid1;
+    g.rows(5).cols(4);
+    g.row(2);
+    g.col(3);
+    g.text("12.5");
+    EXPECT_EQ(g.text_matrix(2, 3), "12.5");
+    g.row_sel(4);
+    g.col_sel(1);
+    g.row(3); // setting the current cell by code collapses the selection
+    EXPECT_EQ(g.row_sel(), 3);
+    EXPECT_EQ(g.col_sel(), 3);
+    g.cols(5); // a new shape keeps the texts it still holds
+    EXPECT_EQ(g.text_matrix(2, 3), "12.5");
+    g.rows(2);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_NE(try_statement([&] { g.row(2); }), 0);
+    g.clear();
+    EXPECT_EQ(g.text_matrix(1, 1), "");
+    EXPECT_EQ(g.rows(), 2);
+}
+
+TEST_F(ModelTest, GridAlignmentCodes) {
+    auto& g = f.MSFlexGrid1;
+    g.rows(3).cols(3);
+    g.col_alignment(2, grid_align::RightCenter);
+    g.fixed_alignment(2, grid_align::CenterCenter);
+    EXPECT_EQ(g.cell_alignment_at(1, 2), grid_align::RightCenter);
+    EXPECT_EQ(g.cell_alignment_at(0, 2), grid_align::CenterCenter);
+    g.row(1);
+    g.col(2);
+    g.cell_alignment(grid_align::LeftCenter);
+    EXPECT_EQ(g.cell_alignment_at(1, 2), grid_align::LeftCenter);
+    EXPECT_EQ(g.cell_alignment_at(2, 2), grid_align::RightCenter);
+}
+
+TEST(CommandLine, SplitsAtBlanksAndKeepsQuotedGroups) {
+    EXPECT_EQ(split_command_line(R"(/a/b c "d e" f)"), (std::vector<std::string>{"/a/b", "c", "d e", "f"}));
+    EXPECT_TRUE(split_command_line("   ").empty());
+}
+
+} // namespace

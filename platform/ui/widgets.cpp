@@ -1,0 +1,211 @@
+#include "platform/ui/widgets.h"
+
+#include "platform/ui/app.h"
+#include "platform/ui/form.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+// --- picture box -----------------------------------------------------------------------------------------------
+
+PictureBox::PictureBox(Form& f, std::string n, int index) : Control(f, Kind::PictureBox, std::move(n), index) {
+    reset();
+}
+void PictureBox::reset() {
+    Control::reset();
+    surface_ = draw::Surface{};
+    surface_.page_size(s_.width, s_.height);
+}
+draw::Surface& PictureBox::surface() {
+    touch();
+    surface_.page_size(s_.width, s_.height);
+    return surface_;
+}
+void PictureBox::cls() {
+    touch();
+    surface_.cls();
+    notify(Prop::Drawing);
+}
+double PictureBox::scale_width() const {
+    touch();
+    return surface_.scale_width();
+}
+double PictureBox::scale_height() const {
+    touch();
+    return surface_.scale_height();
+}
+PictureBox& PictureBox::auto_redraw(bool v) {
+    touch();
+    surface_.auto_redraw(v);
+    return *this;
+}
+
+// --- list view -------------------------------------------------------------------------------------------------
+
+ListView::ListView(Form& f, std::string n, int index) : Control(f, Kind::ListView, std::move(n), index) {}
+void ListView::reset() {
+    Control::reset();
+    columns_.clear();
+    items_.clear();
+    sort_key_ = 0;
+}
+void ListView::add_column(std::string text, int width, int alignment) {
+    touch();
+    columns_.push_back(Column{std::move(text), width, alignment});
+    notify(Prop::Items);
+}
+void ListView::clear_columns() {
+    touch();
+    columns_.clear();
+    notify(Prop::Items);
+}
+int ListView::add_item(std::string text, std::string key) {
+    touch();
+    Item it;
+    it.text = std::move(text);
+    it.key = std::move(key);
+    items_.push_back(std::move(it));
+    notify(Prop::Items);
+    return static_cast<int>(items_.size()) - 1;
+}
+void ListView::sub_item(int item, int sub, std::string text) {
+    touch();
+    if (item < 0 || item >= count() || sub < 1)
+        throw Error(35600, "Index out of bounds");
+    auto& v = items_[item].sub_items;
+    if (static_cast<int>(v.size()) < sub)
+        v.resize(sub);
+    v[sub - 1] = std::move(text);
+    notify(Prop::Items);
+}
+std::string ListView::sub_item(int item, int sub) const {
+    touch();
+    if (item < 0 || item >= count())
+        throw Error(35600, "Index out of bounds");
+    if (sub == 0)
+        return items_[item].text;
+    auto& v = items_[item].sub_items;
+    return sub >= 1 && sub <= static_cast<int>(v.size()) ? v[sub - 1] : std::string();
+}
+ListView::Item& ListView::item(int i) {
+    touch();
+    if (i < 0 || i >= count())
+        throw Error(35600, "Index out of bounds");
+    return items_[i];
+}
+const ListView::Item& ListView::item(int i) const {
+    touch();
+    if (i < 0 || i >= count())
+        throw Error(35600, "Index out of bounds");
+    return items_[i];
+}
+void ListView::clear_items() {
+    touch();
+    items_.clear();
+    notify(Prop::Items);
+}
+int ListView::selected_item() const {
+    touch();
+    for (int i = 0; i < count(); ++i)
+        if (items_[i].selected)
+            return i;
+    return -1;
+}
+void ListView::select(int i) {
+    touch();
+    for (int k = 0; k < count(); ++k)
+        items_[k].selected = k == i;
+    notify(Prop::Selection);
+}
+void ListView::sort_by(int column, bool descending) {
+    touch();
+    sort_key_ = column;
+    auto key = [column](const Item& it) -> const std::string& {
+        static const std::string empty;
+        if (column == 0)
+            return it.text;
+        return column <= static_cast<int>(it.sub_items.size()) ? it.sub_items[column - 1] : empty;
+    };
+    std::stable_sort(items_.begin(), items_.end(), [&](const Item& a, const Item& b) {
+        return descending ? key(b) < key(a) : key(a) < key(b);
+    });
+    notify(Prop::Items);
+}
+void ListView::user_dblclick_item(int i) {
+    select(i);
+    if (on_click)
+        on_click();
+    if (on_dblclick)
+        on_dblclick();
+}
+
+// --- common dialog ---------------------------------------------------------------------------------------------
+
+CommonDialog::CommonDialog(Form& f, std::string n, int index)
+    : Control(f, Kind::CommonDialog, std::move(n), index) {}
+void CommonDialog::reset() {
+    Control::reset();
+    s_.visible = false;
+    file_name_.clear();
+    filter_.clear();
+    title_.clear();
+    init_dir_.clear();
+    default_ext_.clear();
+    filter_index_ = 1;
+    copies_ = 1;
+    flags_ = 0;
+    cancel_error_ = false;
+    cancelled_ = false;
+}
+CommonDialog& CommonDialog::file_name(std::string v) { return touch(), file_name_ = std::move(v), *this; }
+std::string CommonDialog::file_title() const {
+    touch();
+    auto p = file_name_.find_last_of("\\/");
+    return p == std::string::npos ? file_name_ : file_name_.substr(p + 1);
+}
+CommonDialog& CommonDialog::filter(std::string v) { return touch(), filter_ = std::move(v), *this; }
+CommonDialog& CommonDialog::filter_index(int v) { return touch(), filter_index_ = v, *this; }
+CommonDialog& CommonDialog::dialog_title(std::string v) { return touch(), title_ = std::move(v), *this; }
+CommonDialog& CommonDialog::init_dir(std::string v) { return touch(), init_dir_ = std::move(v), *this; }
+CommonDialog& CommonDialog::default_ext(std::string v) { return touch(), default_ext_ = std::move(v), *this; }
+CommonDialog& CommonDialog::flags(long v) { return touch(), flags_ = v, *this; }
+CommonDialog& CommonDialog::cancel_error(bool v) { return touch(), cancel_error_ = v, *this; }
+CommonDialog& CommonDialog::copies(int v) { return touch(), copies_ = std::max(1, v), *this; }
+
+int CommonDialog::show_file(bool save) {
+    touch();
+    FileDialogRequest r;
+    r.save = save;
+    r.title = title_;
+    r.filter = filter_;
+    r.init_dir = init_dir_;
+    r.file_name = file_name_;
+    r.default_ext = default_ext_;
+    r.filter_index = filter_index_;
+    r.flags = flags_;
+    FileDialogAnswer a = form_->app().backend().file_dialog(r);
+    cancelled_ = a.cancelled;
+    if (a.cancelled) {
+        // The file name is kept between uses; a cancel changes nothing.
+        return cancel_error_ ? err::CancelPressed : 0;
+    }
+    file_name_ = a.file_name;
+    filter_index_ = a.filter_index;
+    return 0;
+}
+int CommonDialog::show_open() { return show_file(false); }
+int CommonDialog::show_save() { return show_file(true); }
+int CommonDialog::show_printer() {
+    touch();
+    PrinterDialogAnswer a = form_->app().backend().printer_dialog(copies_);
+    cancelled_ = a.cancelled;
+    if (a.cancelled)
+        return cancel_error_ ? err::CancelPressed : 0;
+    copies_ = std::max(1, a.copies);
+    if (!a.printer.empty())
+        form_->app().backend().set_current_printer(a.printer);
+    return 0;
+}
+
+} // namespace platform::ui
