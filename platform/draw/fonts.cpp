@@ -1,0 +1,366 @@
+#include "platform/draw/fonts.h"
+
+#include "platform/draw/utf8.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::draw {
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+
+// Face names compare after folding full-width ASCII to ASCII, the ideographic space to a space, letters to
+// upper case and runs of spaces to one; "ＭＳ　ゴシック", "ＭＳ ゴシック" and "MS ゴシック" are one name,
+// while "ＭＳＰゴシック" (no space) stays a different, unknown one.
+std::string normalise(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    bool space = false;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        char32_t c = next_code_point(name, i);
+        if (c == 0x3000)
+            c = U' ';
+        else if (c >= 0xFF01 && c <= 0xFF5E)
+            c = c - 0xFF01 + 0x21;
+        if (c >= U'a' && c <= U'z')
+            c = c - U'a' + U'A';
+        if (c == U' ' || c == U'\t') {
+            space = true;
+            continue;
+        }
+        if (space && !out.empty())
+            out += ' ';
+        space = false;
+        append_utf8(out, c);
+    }
+    return out;
+}
+
+bool same_family(std::string_view a, std::string_view b) {
+    // fontconfig's own rule: letter case and blanks do not count.
+    auto skip = [](std::string_view s, std::size_t& i) {
+        while (i < s.size() && s[i] == ' ')
+            ++i;
+    };
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        skip(a, i);
+        skip(b, j);
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[j]))
+            return false;
+        ++i, ++j;
+    }
+}
+
+const std::string& fallback_family() {
+    static const std::string family =
+        font_file(kFallback, false) ? std::string(kFallback) : std::string(kPGothic);
+    return family;
+}
+
+// One face, with its advances cached in fractions of the em so that one table serves every size.
+struct Face {
+    static constexpr double kUnknown = -1, kMissing = -2;
+
+    FT_Face ft = nullptr;
+    double upem = 1000;
+    double ascent = 0.88, descent = 0.12, external_leading = 0, average_width = 0.5;
+    double notdef = 0.5;
+    // Per code point below U+10000, allocated on first use. Floats hold the IPA fonts' k/2048 advances
+    // exactly.
+    std::vector<float> bmp;
+    std::unordered_map<char32_t, float> astral;
+    Face* fallback = nullptr; // where code points this face lacks are measured
+
+    void open(FT_Library lib, const FontFile& file) {
+        if (FT_New_Face(lib, file.path.c_str(), file.index, &ft) != 0) {
+            ft = nullptr;
+            return;
+        }
+        if (ft->units_per_EM > 0)
+            upem = ft->units_per_EM;
+        auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+        auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(ft, FT_SFNT_HHEA));
+        if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+            // The old system sizes a line by the Windows ascent and descent, and adds as external leading
+            // whatever line gap the horizontal header asks for beyond them.
+            double win = double(os2->usWinAscent) + os2->usWinDescent;
+            ascent = os2->usWinAscent / upem;
+            descent = os2->usWinDescent / upem;
+            if (hhea) {
+                double gap = hhea->Line_Gap - (win - (hhea->Ascender - hhea->Descender));
+                external_leading = std::max(0.0, gap) / upem;
+            }
+            if (os2->xAvgCharWidth > 0)
+                average_width = os2->xAvgCharWidth / upem;
+        } else {
+            ascent = ft->ascender / upem;
+            descent = -ft->descender / upem;
+            external_leading = std::max(0.0, ft->height - double(ft->ascender - ft->descender)) / upem;
+        }
+        FT_Fixed adv = 0;
+        if (FT_Get_Advance(ft, 0, FT_LOAD_NO_SCALE, &adv) == 0 && adv > 0)
+            notdef = adv / upem;
+    }
+
+    // The advance in ems, or kMissing when the face has no glyph for c.
+    double own_advance(char32_t c) {
+        float* slot = nullptr;
+        if (c < 0x10000) {
+            if (bmp.empty())
+                bmp.assign(0x10000, static_cast<float>(kUnknown));
+            slot = &bmp[c];
+        } else {
+            auto [it, fresh] = astral.try_emplace(c, static_cast<float>(kUnknown));
+            slot = &it->second;
+        }
+        if (*slot != kUnknown)
+            return *slot;
+        if (!ft) {
+            // No font file at all: a plain half/full width guess keeps layouts sane.
+            bool narrow = c < 0x1100 || (c >= 0xFF61 && c <= 0xFF9F);
+            *slot = narrow ? 0.5f : 1.0f;
+            return *slot;
+        }
+        FT_UInt glyph = FT_Get_Char_Index(ft, c);
+        FT_Fixed adv = 0;
+        if (glyph == 0)
+            *slot = static_cast<float>(kMissing);
+        else if (FT_Get_Advance(ft, glyph, FT_LOAD_NO_SCALE, &adv) == 0)
+            *slot = static_cast<float>(adv / upem);
+        else
+            *slot = static_cast<float>(notdef);
+        return *slot;
+    }
+
+    double advance(char32_t c) {
+        if (c < 0x20 || c == 0x7F)
+            return 0;
+        double a = own_advance(c);
+        if (a != kMissing)
+            return a;
+        // One level only: the fallback family and IPAPGothic fall back on each other.
+        if (fallback) {
+            double b = fallback->own_advance(c);
+            if (b != kMissing)
+                return b;
+        }
+        return notdef;
+    }
+};
+
+class FaceCache {
+  public:
+    static FaceCache& instance() {
+        // Never destroyed: measurements may still run while other statics go away at exit.
+        static FaceCache* cache = new FaceCache;
+        return *cache;
+    }
+
+    std::mutex mutex;
+
+    // The face for a Windows name; the caller holds the mutex.
+    Face& face_for(const Font& font) {
+        auto it = by_name_.find(font.name);
+        if (it == by_name_.end())
+            it = by_name_.emplace(font.name, std::array<Face*, 2>{}).first;
+        Face*& slot = it->second[font.bold ? 1 : 0];
+        if (!slot)
+            slot = &face(map_face(font.name), font.bold);
+        return *slot;
+    }
+
+  private:
+    FaceCache() {
+        if (FT_Init_FreeType(&lib_) != 0)
+            lib_ = nullptr;
+    }
+
+    Face& face(const std::string& family, bool bold) {
+        auto key = std::make_pair(family, bold);
+        auto it = faces_.find(key);
+        if (it != faces_.end())
+            return *it->second;
+        if (bold) {
+            auto file = font_file(family, true);
+            if (!file || !file->bold) {
+                // No bold face: synthetic bold has the regular advances.
+                Face& regular = face(family, false);
+                faces_[key] = faces_.at({family, false});
+                return regular;
+            }
+            return make(key, *file);
+        }
+        auto file = font_file(family, false);
+        if (!file && family != fallback_family())
+            file = font_file(fallback_family(), false);
+        return make(key, file.value_or(FontFile{}));
+    }
+
+    Face& make(const std::pair<std::string, bool>& key, const FontFile& file) {
+        auto f = std::make_shared<Face>();
+        if (lib_ && !file.path.empty())
+            f->open(lib_, file);
+        faces_[key] = f;
+        // Code points a face lacks come from the fallback family; the fallback family's own gaps from
+        // IPAPGothic.
+        const std::string& fb = fallback_family();
+        if (key.first != fb)
+            f->fallback = &face(fb, false);
+        else if (key.first != kPGothic)
+            f->fallback = &face(std::string(kPGothic), false);
+        return *f;
+    }
+
+    FT_Library lib_ = nullptr;
+    std::map<std::pair<std::string, bool>, std::shared_ptr<Face>> faces_;
+    std::map<std::string, std::array<Face*, 2>, std::less<>> by_name_;
+};
+
+// A configuration of our own, released at exit: fontconfig's shared default one is never freed, which the
+// sanitizer builds would report as a leak of every program.
+struct Fontconfig {
+    static Fontconfig& instance() {
+        static Fontconfig fc;
+        return fc;
+    }
+    ~Fontconfig() {
+        std::lock_guard lock(mutex);
+        if (config)
+            FcConfigDestroy(config);
+        config = nullptr; // later look-ups answer from what was found
+    }
+    std::mutex mutex;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    std::map<std::pair<std::string, bool>, std::optional<FontFile>> found;
+};
+
+double twips_per_em(const Font& font) {
+    return std::isfinite(font.size) && font.size > 0 ? font.size * kTwipsPerPoint : 0;
+}
+
+} // namespace
+
+std::string map_face(std::string_view windows_name) {
+    struct Entry {
+        std::string_view name;
+        std::string_view family;
+    };
+    static const std::array<Entry, 9> table{{
+        {"MS ゴシック", kGothic},
+        {"MS GOTHIC", kGothic},
+        {"MS 明朝", kMincho},
+        {"MS MINCHO", kMincho},
+        {"MS Pゴシック", kPGothic},
+        {"MS PGOTHIC", kPGothic},
+        {"MS P明朝", kPMincho},
+        {"MS PMINCHO", kPMincho},
+        {"MS UI GOTHIC", kPGothic},
+    }};
+    std::string key = normalise(windows_name);
+    for (const auto& e : table)
+        if (key == e.name)
+            return std::string(e.family);
+    for (std::string_view family : {kGothic, kMincho, kPGothic, kPMincho, kFallback})
+        if (key == normalise(family))
+            return std::string(family);
+    return fallback_family();
+}
+
+std::optional<FontFile> font_file(std::string_view family, bool bold) {
+    auto& fc = Fontconfig::instance();
+    std::lock_guard lock(fc.mutex);
+    auto key = std::make_pair(std::string(family), bold);
+    if (auto it = fc.found.find(key); it != fc.found.end())
+        return it->second;
+    if (!fc.config)
+        return std::nullopt;
+
+    std::optional<FontFile> result;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(key.first.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(fc.config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult res = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(fc.config, pattern, &res);
+    if (match) {
+        // fontconfig always offers something; only a face of the family asked for counts.
+        bool ours = false;
+        FcChar8* name = nullptr;
+        for (int i = 0; !ours && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+            ours = same_family(reinterpret_cast<const char*>(name), family);
+        FcChar8* file = nullptr;
+        if (ours && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            FontFile f;
+            f.path = reinterpret_cast<const char*>(file);
+            int index = 0, weight = FC_WEIGHT_REGULAR;
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch)
+                f.index = index;
+            if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
+                f.bold = weight >= FC_WEIGHT_BOLD;
+            // The usual configuration marks a regular face bold and asks for emboldening: not a bold face.
+            FcBool embolden = FcFalse;
+            if (FcPatternGetBool(match, FC_EMBOLDEN, 0, &embolden) == FcResultMatch && embolden)
+                f.bold = false;
+            result = f;
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    fc.found.emplace(key, result);
+    return result;
+}
+
+FontMetrics font_metrics(const Font& font) {
+    double em = twips_per_em(font);
+    auto& cache = FaceCache::instance();
+    std::lock_guard lock(cache.mutex);
+    Face& f = cache.face_for(font);
+    return FontMetrics{f.ascent * em, f.descent * em, f.external_leading * em, f.average_width * em};
+}
+
+double text_width_twips(const Font& font, std::string_view utf8) {
+    double em = twips_per_em(font);
+    auto& cache = FaceCache::instance();
+    std::lock_guard lock(cache.mutex);
+    Face& f = cache.face_for(font);
+    double sum = 0;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        unsigned char b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            // Most texts are digits and blanks: skip the decoder for them.
+            ++i;
+            sum += f.advance(b);
+            continue;
+        }
+        sum += f.advance(next_code_point(utf8, i));
+    }
+    return sum * em;
+}
+
+double text_height_twips(const Font& font) {
+    return font_metrics(font).height();
+}
+
+} // namespace platform::draw

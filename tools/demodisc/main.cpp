@@ -1,0 +1,59 @@
+// demodisc DISC            writes the synthetic data disc into the folder DISC
+// demodisc --configure SUITE DISC   points the installed suite's programs at the disc
+#include "tools/demodisc/demodisc.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace demodisc {
+
+std::vector<Part>& parts() {
+    static std::vector<Part> p;
+    return p;
+}
+
+namespace {
+void write_file(const std::filesystem::path& p, std::string_view bytes) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + p.string());
+}
+} // namespace
+
+void Disc::write(std::string_view relative, std::string_view bytes) const { write_file(root / relative, bytes); }
+void Suite::write(std::string_view relative, std::string_view bytes) const { write_file(root / relative, bytes); }
+
+} // namespace demodisc
+
+int main(int argc, char** argv) {
+    using namespace demodisc;
+    auto& ps = parts();
+    std::sort(ps.begin(), ps.end(), [](const Part& a, const Part& b) { return a.name < b.name; });
+    try {
+        if (argc == 2) {
+            Disc d{std::filesystem::absolute(argv[1])};
+            std::filesystem::create_directories(d.root);
+            for (auto& p : ps)
+                if (p.write_disc)
+                    p.write_disc(d);
+            std::printf("demo disc written to %s (%zu parts)\n", d.root.c_str(), ps.size());
+            return 0;
+        }
+        if (argc == 4 && std::string(argv[1]) == "--configure") {
+            Suite s{std::filesystem::absolute(argv[2]), std::filesystem::absolute(argv[3])};
+            for (auto& p : ps)
+                if (p.configure_suite)
+                    p.configure_suite(s);
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "demodisc: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: demodisc DISC | demodisc --configure SUITE DISC\n");
+    return 2;
+}
