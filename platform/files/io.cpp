@@ -1,0 +1,299 @@
+#include "platform/files/io.h"
+
+#include "platform/files/path.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void close_quietly(int fd) {
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool is_read_only(const struct stat& st) {
+    return (st.st_mode & S_IWUSR) == 0;
+}
+
+// A name beside the target that no other writer picks: the process, a counter and a random part.
+std::string temporary_name(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::string name(1, '.');
+    name.append(target.filename().string());
+    for (const std::string& part : {std::string(".tmp"), std::to_string(::getpid()), std::string("-"),
+                                    std::to_string(counter.fetch_add(1)), std::string("-"),
+                                    std::to_string(random() % 1000000)})
+        name.append(part);
+    return name;
+}
+
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd); // some file systems refuse to sync a folder; the rename has happened all the same
+    ::close(fd);
+}
+
+} // namespace
+
+// --- InputFile
+// -----------------------------------------------------------------------------------------------
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), length_(other.length_), path_(std::move(other.path_)) {}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        close_quietly(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        length_ = other.length_;
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    close_quietly(fd_);
+}
+
+Result<std::size_t> InputFile::read_at(std::uint64_t offset, char* dest, std::size_t count) const {
+    if (fd_ < 0)
+        return FileError::bad_file_name_or_number;
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd_, dest + done, count - done, static_cast<off_t>(offset + done));
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            return from_errno(errno);
+        }
+    }
+    return done;
+}
+
+Result<std::string> InputFile::read_all() const {
+    if (fd_ < 0)
+        return FileError::bad_file_name_or_number;
+    std::string bytes;
+    std::size_t capacity = length_ > 0 ? static_cast<std::size_t>(length_) + 1 : 4096;
+    bytes.resize(capacity);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        auto got = read_at(done, bytes.data() + done, bytes.size() - done);
+        if (!got)
+            return got.error();
+        if (*got == 0)
+            break;
+        done += *got;
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+Result<InputFile> open_read(std::string_view path) {
+    auto found = locate(path);
+    if (!found)
+        return found.error();
+    const int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return from_errno(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return from_errno(e);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return FileError::path_file_access;
+    }
+    InputFile file;
+    file.fd_ = fd;
+    file.length_ = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    file.path_ = std::move(*found);
+    return file;
+}
+
+Result<std::string> read_file(std::string_view path) {
+    auto file = open_read(path);
+    if (!file)
+        return file.error();
+    return file->read_all();
+}
+
+std::optional<std::string> read_all(std::string_view path) {
+    return read_file(path).to_optional();
+}
+
+// --- AtomicWriter
+// --------------------------------------------------------------------------------------------
+
+Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
+    auto found = locate_for_create(path);
+    if (!found)
+        return found.error();
+    fs::path target = std::move(*found);
+
+    // Writing through a link replaces what it points to, so that the link stays.
+    struct stat link_st {};
+    if (::lstat(target.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode)) {
+        std::error_code ec;
+        fs::path real = fs::weakly_canonical(target, ec);
+        if (!ec)
+            target = std::move(real);
+    }
+
+    mode_t mode = 0666; // narrowed by the umask for a new file
+    bool existing = false;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode) || is_read_only(st))
+            return FileError::path_file_access;
+        mode = st.st_mode & 07777;
+        existing = true;
+    }
+
+    const fs::path folder = target.parent_path();
+    int fd = -1;
+    fs::path temporary;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = folder / temporary_name(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return from_errno(errno, FileError::path_not_found);
+    }
+    if (fd < 0)
+        return FileError::path_file_access;
+    if (existing)
+        ::fchmod(fd, mode);
+
+    AtomicWriter writer;
+    writer.fd_ = fd;
+    writer.target_ = std::move(target);
+    writer.temporary_ = std::move(temporary);
+    return writer;
+}
+
+AtomicWriter::AtomicWriter(AtomicWriter&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)), failure_(other.failure_), modified_(other.modified_) {}
+
+AtomicWriter& AtomicWriter::operator=(AtomicWriter&& other) noexcept {
+    if (this != &other) {
+        abandon();
+        fd_ = std::exchange(other.fd_, -1);
+        target_ = std::move(other.target_);
+        temporary_ = std::move(other.temporary_);
+        failure_ = other.failure_;
+        modified_ = other.modified_;
+    }
+    return *this;
+}
+
+AtomicWriter::~AtomicWriter() {
+    abandon();
+}
+
+FileError AtomicWriter::write(std::string_view bytes) {
+    if (failure_ != FileError::none)
+        return failure_;
+    if (fd_ < 0)
+        return failure_ = FileError::bad_file_name_or_number;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        } else if (errno != EINTR) {
+            return failure_ = from_errno(errno);
+        }
+    }
+    return FileError::none;
+}
+
+FileError AtomicWriter::commit() {
+    if (failure_ == FileError::none && fd_ < 0)
+        failure_ = FileError::bad_file_name_or_number;
+    if (failure_ == FileError::none && modified_) {
+        const timespec times[2] = {{0, UTIME_OMIT}, *modified_};
+        ::futimens(fd_, times);
+    }
+    if (failure_ == FileError::none && ::fsync(fd_) != 0)
+        failure_ = from_errno(errno);
+    if (fd_ >= 0) {
+        if (::close(fd_) != 0 && failure_ == FileError::none)
+            failure_ = from_errno(errno);
+        fd_ = -1;
+    }
+    if (failure_ == FileError::none && ::rename(temporary_.c_str(), target_.c_str()) != 0)
+        failure_ = from_errno(errno, FileError::path_not_found);
+    if (failure_ != FileError::none) {
+        if (!temporary_.empty())
+            ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return failure_;
+    }
+    temporary_.clear();
+    sync_folder(target_.parent_path());
+    failure_ = FileError::bad_file_name_or_number; // committed once; the writer is spent
+    return FileError::none;
+}
+
+void AtomicWriter::abandon() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+FileError write_file_atomic(std::string_view path, std::string_view bytes) {
+    auto writer = AtomicWriter::create(path);
+    if (!writer)
+        return writer.error();
+    if (const FileError e = writer->write(bytes); e != FileError::none)
+        return e;
+    return writer->commit();
+}
+
+FileError write_file_atomic_with_backup_at(std::string_view path, std::string_view bytes,
+                                           std::string_view backup_path) {
+    if (auto old = locate(path)) {
+        auto content = read_file(old->string());
+        if (!content)
+            return content.error();
+        if (const FileError e = write_file_atomic(backup_path, *content); e != FileError::none)
+            return e;
+    } else if (old.error() != FileError::file_not_found) {
+        return old.error();
+    }
+    return write_file_atomic(path, bytes);
+}
+
+FileError write_file_atomic_with_backup(std::string_view path, std::string_view bytes,
+                                        std::string_view backup_suffix) {
+    // The backup is named after the file as it lies on the disc, whatever case the program wrote it in.
+    auto old = locate(path);
+    if (!old)
+        return old.error() == FileError::file_not_found ? write_file_atomic(path, bytes) : old.error();
+    return write_file_atomic_with_backup_at(path, bytes, old->string() + std::string(backup_suffix));
+}
+
+} // namespace platform::files

@@ -1,0 +1,89 @@
+#pragma once
+// Reading files (always read-only: the data tree is never changed) and writing them so that a failure leaves
+// the old content in place: a temporary file beside the target, flushed to the disc, then renamed over it.
+#include "platform/files/error.h"
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::files {
+
+// A file open for reading only. Paths are resolved as the programs write them (see path.h).
+class InputFile {
+  public:
+    InputFile() = default;
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&& other) noexcept;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    bool is_open() const { return fd_ >= 0; }
+    const std::filesystem::path& path() const { return path_; }
+    // The length when the file was opened.
+    std::uint64_t length() const { return length_; }
+
+    // Up to `count` bytes from `offset`; fewer only at the end of the file.
+    Result<std::size_t> read_at(std::uint64_t offset, char* dest, std::size_t count) const;
+    // The whole file, also where the system does not know its length beforehand.
+    Result<std::string> read_all() const;
+
+  private:
+    friend Result<InputFile> open_read(std::string_view path);
+    int fd_ = -1;
+    std::uint64_t length_ = 0;
+    std::filesystem::path path_;
+};
+
+// 53 / 76 / 71 as locate() says; 75 for a folder; 70 where reading is not allowed.
+Result<InputFile> open_read(std::string_view path);
+
+Result<std::string> read_file(std::string_view path);
+std::optional<std::string> read_all(std::string_view path);
+
+// A file written bit by bit and put in place only by commit(); until then, and after any failure, the target
+// keeps its old content. Destroying an uncommitted writer abandons it.
+class AtomicWriter {
+  public:
+    // 76 when the target's folder is absent; 75 when the target is a folder or a read-only file; 70 when the
+    // folder cannot be written.
+    static Result<AtomicWriter> create(std::string_view path);
+
+    AtomicWriter(AtomicWriter&& other) noexcept;
+    AtomicWriter& operator=(AtomicWriter&& other) noexcept;
+    AtomicWriter(const AtomicWriter&) = delete;
+    AtomicWriter& operator=(const AtomicWriter&) = delete;
+    ~AtomicWriter();
+
+    const std::filesystem::path& target() const { return target_; }
+
+    // The first failure sticks: later writes and the commit return it.
+    FileError write(std::string_view bytes);
+    FileError commit();
+    void abandon();
+    // The modification time the file gets when it is put in place (a copy keeps its source's).
+    void set_modified_time(timespec time) { modified_ = time; }
+
+  private:
+    AtomicWriter() = default;
+    int fd_ = -1;
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    FileError failure_ = FileError::none;
+    std::optional<timespec> modified_; // given to the file before it is put in place
+};
+
+FileError write_file_atomic(std::string_view path, std::string_view bytes);
+// Keeps the old content first as path + suffix ("sgtable.stb" + ".bak"), itself written atomically; without
+// an old file no backup is made. When the backup cannot be written, the target is left alone.
+FileError write_file_atomic_with_backup(std::string_view path, std::string_view bytes,
+                                        std::string_view backup_suffix);
+// The same with the backup's own path ("sg1995011.401" kept as "sg1995011.bak").
+FileError write_file_atomic_with_backup_at(std::string_view path, std::string_view bytes,
+                                           std::string_view backup_path);
+
+} // namespace platform::files

@@ -1,0 +1,190 @@
+#include "platform/files/io.h"
+
+#include "platform/files/listing.h"
+#include "platform/files/tests/temp_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace platform::files {
+namespace {
+
+using testing::TempTree;
+
+// Every entry of a folder, hidden ones too: a failed write must leave no temporary file behind.
+std::vector<std::string> everything_in(const std::string& folder) {
+    ListOptions options;
+    options.folders = true;
+    options.hidden = true;
+    std::vector<std::string> names;
+    if (auto entries = list_folder(folder, "*", options))
+        for (const auto& e : *entries)
+            names.push_back(e.name);
+    return names;
+}
+
+TEST(ReadAll, WholeFilesAndWhyNot) {
+    TempTree tree;
+    const std::string bytes("head\0\x82\xa0tail\r\n", 13);
+    tree.write("DATA/ALLST.CSV", bytes);
+    EXPECT_EQ(read_all(tree.path("data\\allst.csv")), bytes);
+    EXPECT_EQ(read_all(tree.path("DATA/none.csv")), std::nullopt);
+    EXPECT_EQ(read_file(tree.path("DATA/none.csv")).error(), FileError::file_not_found);
+    EXPECT_EQ(read_file(tree.path("none/x.csv")).error(), FileError::path_not_found);
+    EXPECT_EQ(read_file(tree.path("DATA")).error(), FileError::path_file_access);
+    tree.write("empty", "");
+    EXPECT_EQ(read_all(tree.path("empty")), "");
+    // Files whose length the system reports as 0 are still read to their end.
+    const auto proc = read_all("/proc/self/status");
+    ASSERT_TRUE(proc);
+    EXPECT_NE(proc->find("Name:"), std::string::npos);
+}
+
+TEST(OpenRead, ReadOnlyHandleReadsAtOffsets) {
+    TempTree tree;
+    tree.write("x.bin", "0123456789");
+    auto file = open_read(tree.path("X.BIN"));
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(file->length(), 10u);
+    EXPECT_EQ(file->path(), tree.root() / "x.bin");
+    char buffer[8] = {};
+    EXPECT_EQ(file->read_at(7, buffer, 8).value(), 3u);
+    EXPECT_EQ(std::string(buffer, 3), "789");
+    EXPECT_EQ(file->read_at(50, buffer, 8).value(), 0u);
+    auto moved = std::move(*file);
+    EXPECT_TRUE(moved.is_open());
+    EXPECT_FALSE(file->is_open());
+}
+
+TEST(AtomicWrite, CreatesAndReplaces) {
+    TempTree tree;
+    ASSERT_EQ(write_file_atomic(tree.path("out.txt"), "first"), FileError::none);
+    EXPECT_EQ(tree.read("out.txt"), "first");
+    ASSERT_EQ(write_file_atomic(tree.path("OUT.TXT"), "second, longer"), FileError::none);
+    EXPECT_EQ(tree.read("out.txt"), "second, longer")
+        << "the existing name is kept, whatever the case written";
+    EXPECT_EQ(everything_in(tree.path()), (std::vector<std::string>{"out.txt"}));
+}
+
+TEST(AtomicWrite, KeepsTheModeOfTheFileItReplaces) {
+    TempTree tree;
+    tree.write("settings.txt", "old");
+    ::chmod(tree.path("settings.txt").c_str(), 0640);
+    ASSERT_EQ(write_file_atomic(tree.path("settings.txt"), "new"), FileError::none);
+    struct stat st {};
+    ASSERT_EQ(::stat(tree.path("settings.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(AtomicWrite, FailedWriteLeavesTheOldFileIntact) {
+    TempTree tree;
+    tree.write("table.stb", "the old table");
+    // Files may grow to 16 bytes only: the write of a longer content fails half-way.
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    const FileError result = write_file_atomic(tree.path("table.stb"), std::string(1000, 'x'));
+
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_EQ(result, FileError::disk_full);
+    EXPECT_EQ(tree.read("table.stb"), "the old table");
+    EXPECT_EQ(everything_in(tree.path()), (std::vector<std::string>{"table.stb"}));
+}
+
+TEST(AtomicWrite, ReadOnlyFolderLeavesTheOldFileIntact) {
+    TempTree tree;
+    tree.write("ro/settings.txt", "old");
+    ::chmod(tree.path("ro").c_str(), 0555);
+    // Where the folder's mode does not stop this process (it may be privileged), the case cannot arise.
+    const std::string probe = tree.path("ro/probe");
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        GTEST_SKIP() << "folder permissions do not apply to this process";
+    }
+    EXPECT_EQ(write_file_atomic(tree.path("ro/settings.txt"), "new"), FileError::permission_denied);
+    EXPECT_EQ(tree.read("ro/settings.txt"), "old");
+}
+
+TEST(AtomicWrite, ReadOnlyFileOrAbsentFolderIsRefused) {
+    TempTree tree;
+    tree.write("sg1995.401", "record");
+    ::chmod(tree.path("sg1995.401").c_str(), 0444);
+    EXPECT_EQ(write_file_atomic(tree.path("sg1995.401"), "changed"), FileError::path_file_access);
+    EXPECT_EQ(tree.read("sg1995.401"), "record");
+    EXPECT_EQ(write_file_atomic(tree.path("none\\x.txt"), "x"), FileError::path_not_found);
+    tree.folder("dir");
+    EXPECT_EQ(write_file_atomic(tree.path("dir"), "x"), FileError::path_file_access);
+}
+
+TEST(AtomicWriter, NothingChangesBeforeTheCommit) {
+    TempTree tree;
+    tree.write("out.csv", "old");
+    {
+        auto writer = AtomicWriter::create(tree.path("out.csv"));
+        ASSERT_TRUE(writer.ok());
+        EXPECT_EQ(writer->write("a,b\r\n"), FileError::none);
+        EXPECT_EQ(tree.read("out.csv"), "old");
+        // dropped without commit
+    }
+    EXPECT_EQ(tree.read("out.csv"), "old");
+    EXPECT_EQ(everything_in(tree.path()), (std::vector<std::string>{"out.csv"}));
+
+    auto writer = AtomicWriter::create(tree.path("out.csv"));
+    ASSERT_TRUE(writer.ok());
+    writer->write("a,b\r\n");
+    writer->write("1,2\r\n");
+    EXPECT_EQ(writer->commit(), FileError::none);
+    EXPECT_EQ(tree.read("out.csv"), "a,b\r\n1,2\r\n");
+    EXPECT_NE(writer->commit(), FileError::none) << "a writer commits once";
+    EXPECT_EQ(everything_in(tree.path()), (std::vector<std::string>{"out.csv"}));
+}
+
+TEST(AtomicWriteWithBackup, OldContentKeptBesideTheFile) {
+    TempTree tree;
+    ASSERT_EQ(write_file_atomic_with_backup(tree.path("sgtable.stb"), "one", ".bak"), FileError::none);
+    EXPECT_FALSE(tree.exists("sgtable.stb.bak")) << "nothing to keep the first time";
+    ASSERT_EQ(write_file_atomic_with_backup(tree.path("sgtable.stb"), "two", ".bak"), FileError::none);
+    ASSERT_EQ(write_file_atomic_with_backup(tree.path("sgtable.stb"), "three", ".bak"), FileError::none);
+    EXPECT_EQ(tree.read("sgtable.stb"), "three");
+    EXPECT_EQ(tree.read("sgtable.stb.bak"), "two");
+}
+
+TEST(AtomicWriteWithBackup, BackupNamedAfterTheFileOnTheDisc) {
+    TempTree tree;
+    tree.write("FUKEN01/SG1995011.401", "old record");
+    ASSERT_EQ(write_file_atomic_with_backup(tree.path("fuken01\\sg1995011.401"), "new record", ".bak"),
+              FileError::none);
+    EXPECT_EQ(tree.read("FUKEN01/SG1995011.401.bak"), "old record");
+    EXPECT_EQ(tree.read("FUKEN01/SG1995011.401"), "new record");
+
+    ASSERT_EQ(write_file_atomic_with_backup_at(tree.path("fuken01\\sg1995011.401"), "newer",
+                                               tree.path("fuken01\\sg1995011.bak")),
+              FileError::none);
+    EXPECT_EQ(tree.read("FUKEN01/sg1995011.bak"), "new record");
+    EXPECT_EQ(tree.read("FUKEN01/SG1995011.401"), "newer");
+}
+
+TEST(AtomicWriteWithBackup, NoBackupNoChange) {
+    TempTree tree;
+    tree.write("record.401", "old");
+    EXPECT_EQ(write_file_atomic_with_backup_at(tree.path("record.401"), "new", tree.path("none/record.bak")),
+              FileError::path_not_found);
+    EXPECT_EQ(tree.read("record.401"), "old");
+}
+
+} // namespace
+} // namespace platform::files
