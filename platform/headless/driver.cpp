@@ -1,6 +1,7 @@
 #include "platform/headless/driver.h"
 
 #include "platform/draw/surface.h"
+#include "platform/files/program_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,8 @@ void Driver::start(const ui::ProgramInfo& info, DriverOptions options) {
         }
     }
     backend_.set_start_accepts_any(options.start_any);
+    // Code that asks the file layer for the program's folder gets the same folder as App::path().
+    files::set_program_folder(dir_);
     ui::ProgramInfo copy = info;
     thread_ = std::thread([this, copy] { run_program(copy); });
     backend_.wait_idle();

@@ -98,10 +98,6 @@ std::string cut_at_nul(std::string v) {
     return v;
 }
 
-bool is_list_kind(Kind k) {
-    return k == Kind::ListBox || k == Kind::ComboBox || k == Kind::FileListBox || k == Kind::DirListBox ||
-           k == Kind::DriveListBox || k == Kind::TabStrip;
-}
 } // namespace
 
 Control::Control(Form& form, Kind kind, std::string name, int index)

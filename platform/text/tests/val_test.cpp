@@ -1,0 +1,91 @@
+#include "platform/text/val.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace text = platform::text;
+
+namespace {
+
+struct ValCase {
+    const char* text;
+    double expected;
+};
+
+const ValCase kCases[] = {
+    {"", 0},
+    {"   ", 0},
+    {"12", 12},
+    {"  12  ", 12},
+    {"0012", 12},
+    {"1 2 3", 123},
+    {"\t12\n3", 123}, // tabs and line feeds are skipped like blanks
+    {"12\r3", 12},    // a carriage return is not
+    {" - 5", -5},
+    {"+7", 7},
+    {"-", 0},
+    {"--5", 0},
+    {"12abc", 12},
+    {"02)", 2},
+    {"1,000", 1},
+    {"1.5.3", 1.5},
+    {".5", 0.5},
+    {"-.5", -0.5},
+    {"  -999", -999},
+    {"///", 0},
+    {"1e3", 1000},
+    {"1E-2", 0.01},
+    {"1d2", 100},
+    {"2D+1", 20},
+    {"1 e 2", 100},
+    {"1e", 1},
+    {"1e+", 1},
+    {"1ex", 1},
+    {"&HFF", 255},
+    {"&hff", 255},
+    {"&H7FFF", 32767},
+    {"&HFFFF", -1},
+    {"&H8000", -32768},
+    {"&H10000", 65536},
+    {"&HFFFFFFFF", -1},
+    {"&H80000000", -2147483648.0},
+    {"&O17", 15},
+    {"&o777", 511},
+    {"&O8", 0},
+    {"&H", 0},
+    {"&X1", 0},
+    {"１２", 0}, // full-width digits are no digits
+    {"0.1", 0.1},
+    {"123456789012345678901234567890", 1.2345678901234568e29},
+    {"1e-400", 0},
+};
+
+TEST(Val, ReadsTheNumberAtTheFront) {
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        auto r = text::val_checked(c.text);
+        EXPECT_TRUE(r.ok());
+        EXPECT_EQ(r.value, c.expected);
+        EXPECT_EQ(text::val(c.text), c.expected);
+    }
+}
+
+TEST(Val, RoundsLongDigitStringsCorrectly) {
+    // 2^53 + 1 is halfway between two doubles: ties go to even, but any later non-zero digit decides upward.
+    EXPECT_EQ(text::val("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(text::val("9007199254740993.00000000000000000000000000000000000000000001"), 9007199254740994.0);
+    EXPECT_EQ(text::val("0." + std::string(300, '0') + "1"), 1e-301);
+    EXPECT_EQ(text::val(std::string(400, '0') + "7"), 7);
+}
+
+TEST(Val, OverflowIsReported) {
+    EXPECT_EQ(text::val_checked("1e400").error, text::error::Overflow);
+    EXPECT_EQ(text::val("1e400"), 0);
+    EXPECT_EQ(text::val_checked(std::string(400, '9')).error, text::error::Overflow);
+    EXPECT_EQ(text::val_checked("&H123456789").error, text::error::Overflow);
+    EXPECT_EQ(text::val_checked("1e99999999999999999999").error, text::error::Overflow);
+    EXPECT_TRUE(text::val_checked("1e-99999999999999999999").ok());
+}
+
+} // namespace
