@@ -76,7 +76,8 @@ function(suite_program name)
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${P_FOLDER})
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/files)
             add_custom_command(TARGET ${name} POST_BUILD
-                COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_CURRENT_SOURCE_DIR}/files ${SUITE_DIR}/${P_FOLDER}
+                COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/files -DDST=${SUITE_DIR}/${P_FOLDER}
+                        -P ${PROJECT_SOURCE_DIR}/cmake/copy_newer.cmake
                 VERBATIM)
         endif()
     endif()

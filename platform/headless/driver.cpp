@@ -248,6 +248,14 @@ void Driver::act(std::function<void()> f) {
 
 void Driver::click(const std::string& target) {
     check_running();
+    if (target.find('.') == std::string::npos) {
+        // The window's background.
+        ui::Form& f = form(target);
+        check_no_box("click " + target);
+        check_form_on_show(f);
+        act([&f] { f.user_click(); });
+        return;
+    }
     ui::Control& c = control(target);
     check_can_act(c, target);
     act([&c] { c.user_click(); });

@@ -114,7 +114,12 @@ void App::form_unloaded(Form& f) {
         active_ = nullptr;
         for (auto it = shown_order_.rbegin(); it != shown_order_.rend(); ++it)
             if ((*it)->visible()) {
-                active_ = *it;
+                // The window below gets the focus back and, as with the toolkit, its activate event.
+                Form* next = *it;
+                active_ = next;
+                if (next->peer_)
+                    next->peer_->activate();
+                next->on_activate();
                 break;
             }
     }

@@ -157,6 +157,9 @@ void Form::user_close() {
         return;
 }
 
+void Form::user_click() { on_click(); }
+void Form::user_dblclick() { on_dblclick(); }
+
 void Form::user_resize(int w, int h) {
     s_.width = w;
     s_.height = h;
@@ -225,8 +228,12 @@ int Form::scale_width() const {
 int Form::scale_height() const {
     touch();
     int frame = 0;
-    if (s_.border_style != border::None)
-        frame = (8 + 26) * kTwipsPerPixel;
+    if (s_.border_style != border::None) {
+        frame = 8 * kTwipsPerPixel;
+        // A window with no caption text and no buttons in its title bar has no title bar.
+        if (!s_.caption.empty() || s_.control_box || s_.min_button || s_.max_button)
+            frame += 26 * kTwipsPerPixel;
+    }
     if (!menu_bar().empty())
         frame += 20 * kTwipsPerPixel;
     return std::max(0, s_.height - frame);

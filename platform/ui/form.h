@@ -117,6 +117,9 @@ class Form {
     // A user's close box: query-unload with the control-menu mode, then unload.
     void user_close();
     void user_activate();
+    // A click on the window's background.
+    void user_click();
+    void user_dblclick();
     void user_resize(int width, int height);
     void user_key_press(int& key_ascii);
 

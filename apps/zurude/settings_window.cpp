@@ -1,0 +1,189 @@
+#include "apps/zurude/settings_window.h"
+
+#include "shared/environment/environment_file.h"
+
+#include "platform/files/drives.h"
+#include "platform/files/error.h"
+#include "platform/text/strings.h"
+
+#include <array>
+
+namespace zurude {
+
+namespace {
+
+struct ColourOption {
+    Color swatch;
+    std::uint32_t value; // written to the file; for two options it differs from the swatch
+};
+constexpr std::array<ColourOption, 8> kColours = {{
+    {0x00C2E2EE, 12772078},
+    {0x00E0E0E0, 14737632},
+    {0x00FFC0C0, 16761024},
+    {0x00C0FFC0, 12648384},
+    {0x00FFC0FF, 15646958},
+    {0x00FFFFC0, 16772800},
+    {0x00C0FFFF, 12648447},
+    {0x00FFDDDD, 16768477},
+}};
+constexpr const char* kFonts[4] = {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ 明朝"};
+constexpr const char* kNoSetting = "環境設定ファイルに情報がなかったので、勝手に設定しました。";
+constexpr Color kBlue = rgb(0, 0, 255);
+
+// "d: [LABEL]", as a drive list shows a drive.
+std::string drive_text(const platform::files::Drive& d) {
+    std::string s{d.letter, ':'};
+    if (!d.label.empty())
+        s += " [" + d.label + "]";
+    return s;
+}
+
+} // namespace
+
+void Form1::design() {
+    caption("環境設定").move(0, 0, 7140, 8295).border_style(border::FixedSingle).max_button(false);
+
+    Shape1.move(360, 240, 2295, 735)
+        .shape(4)
+        .fill_style(0)
+        .fill_color(rgb(0, 128, 128))
+        .border_color(rgb(0, 128, 128));
+    Label3.caption("環境設定").move(480, 360, 2055, 495).alignment(align::Center).back_style(0);
+    Label3.fore_color(rgb(255, 255, 255)).font("ＭＳ Ｐ明朝", 24, true);
+    lblmsg.move(2880, 240, 2895, 735).word_wrap(true).back_style(0).fore_color(kBlue);
+    lblmsg.font("ＭＳ Ｐゴシック", 11.25, true);
+
+    Frame2.caption("データドライブ・フォルダの設定").move(360, 1200, 6375, 1935).fore_color(kBlue);
+    Drive1.move(360, 360, 2775, 315).in(Frame2);
+    // The drive list starts on the first drive, as it started on the system's current drive.
+    const auto drives = platform::files::DriveTable::current().drives();
+    for (const auto& d : drives)
+        Drive1.add_item(drive_text(d));
+    if (!drives.empty()) {
+        Drive1.list_index(0);
+        Drive1.drive(Drive1.list(0));
+    }
+    txtpath.move(360, 840, 5775, 375).in(Frame2).back_color(rgb(0, 128, 0)).fore_color(rgb(255, 255, 255));
+    txtpath.font("ＭＳ ゴシック", 14.25);
+    Line1.line(600, 1215, 600, 1440).in(Frame2);
+    Line2.line(600, 1440, 840, 1440).in(Frame2);
+    Label1.caption("フォルダ名を入力することができます。").move(840, 1320, 5295, 240).in(Frame2);
+    Label1.fore_color(rgb(255, 0, 0));
+    Label2.caption("例 d:\\data\\kijunchi").move(840, 1560, 5295, 240).in(Frame2);
+
+    Frame1.caption("表の固定型セルの背景色および文字").move(360, 3360, 6375, 3975).fore_color(kBlue);
+    OptionButton* colours[] = {&Option1, &Option2, &Option3, &Option4,
+                               &Option5, &Option6, &Option7, &Option8};
+    for (int k = 0; k < 8; ++k) {
+        int left = k < 4 ? 360 : 1680, width = k < 4 ? 1095 : 975;
+        colours[k]->caption("").move(left, 480 + 480 * (k % 4), width, 375).in(Frame1);
+        colours[k]->back_color(kColours[static_cast<std::size_t>(k)].swatch);
+    }
+    MSFlexGrid1.move(3000, 480, 3135, 1815).in(Frame1);
+
+    Frame3.caption("文字のタイプ").move(360, 2520, 5775, 1215).in(Frame1);
+    OptionButton* fonts[] = {&Option9, &Option10, &Option11, &Option12};
+    for (int k = 0; k < 4; ++k)
+        fonts[k]->caption(kFonts[k]).move(k % 2 ? 2040 : 240, k < 2 ? 360 : 720, 1695, 300).in(Frame3);
+    Option9.value(true);
+    Label6.caption("文字の大きさは、画面の領域から自動的に判断します。")
+        .move(3840, 300, 1815, 735)
+        .in(Frame3);
+    Label6.word_wrap(true).fore_color(kBlue);
+
+    Command1.caption("ｷｬﾝｾﾙ／閉じる").move(2880, 7680, 1695, 375);
+    Command2.caption("設定完了").move(5040, 7680, 1695, 375);
+}
+
+Form1::Form1(App& app) : Form(app, "Form1") {
+    Drive1.on_change = [this] { Drive1_Change(); };
+    OptionButton* colours[] = {&Option1, &Option2, &Option3, &Option4,
+                               &Option5, &Option6, &Option7, &Option8};
+    for (int k = 0; k < 8; ++k)
+        colours[k]->on_click = [this, k] { colour_click(k); };
+    Command1.on_click = [this] { Command1_Click(); };
+    Command2.on_click = [this] { Command2_Click(); };
+}
+
+void Form1::on_load() {
+    center_on_screen();
+    window_state(window_state::Normal);
+
+    auto read = shared::read_environment_items(app().path() + "\\" + shared::kEnvironmentFileName);
+    const std::string& colour = read.items.color;
+    const std::string& path = read.items.data_path;
+    const std::string& font = read.items.font;
+
+    if (!path.empty()) {
+        txtpath.text(path);
+    } else {
+        lblmsg.caption(kNoSetting);
+        txtpath.text("d:");
+    }
+
+    OptionButton* colours[] = {&Option1, &Option2, &Option3, &Option4,
+                               &Option5, &Option6, &Option7, &Option8};
+    if (!colour.empty()) {
+        colour_text_ = colour;
+        for (int k = 0; k < 8; ++k)
+            if (std::to_string(kColours[static_cast<std::size_t>(k)].value) == colour)
+                colours[k]->value(true);
+        preview_colour(colour);
+    } else {
+        lblmsg.caption(kNoSetting);
+        Option1.value(true);
+    }
+
+    OptionButton* fonts[] = {&Option9, &Option10, &Option11, &Option12};
+    if (!font.empty()) {
+        for (int k = 0; k < 4; ++k)
+            if (font == kFonts[k])
+                fonts[k]->value(true);
+    } else {
+        lblmsg.caption(kNoSetting);
+        Option9.value(true);
+        preview_colour(colour_text_);
+    }
+}
+
+void Form1::preview_colour(const std::string& colour_text) {
+    if (auto c = shared::environment_color(colour_text))
+        MSFlexGrid1.back_color_fixed(*c);
+}
+
+void Form1::Drive1_Change() {
+    txtpath.text(platform::text::left(Drive1.drive(), 2));
+}
+
+void Form1::colour_click(int option) {
+    std::uint32_t value = kColours[static_cast<std::size_t>(option)].value;
+    colour_text_ = std::to_string(value);
+    MSFlexGrid1.back_color_fixed(value);
+}
+
+void Form1::Command1_Click() {
+    app().end();
+}
+
+void Form1::Command2_Click() {
+    path_text_ = txtpath.text();
+    std::string font = kFonts[0];
+    OptionButton* fonts[] = {&Option9, &Option10, &Option11, &Option12};
+    for (int k = 0; k < 4; ++k)
+        if (fonts[k]->value())
+            font = fonts[k]->caption();
+    auto error = shared::write_environment_file(app().path() + "\\" + shared::kEnvironmentFileName,
+                                                {colour_text_, path_text_, font});
+    if (error == platform::files::FileError::none)
+        app().end();
+    // The settings stay on show, so that the user can change the path or close without saving.
+    if (error == platform::files::FileError::bad_file_name)
+        app().msgbox("データのパスに保存できない文字（\" など）が含まれています。パスを確かめてください。",
+                     mb::OK + mb::Exclamation);
+    else
+        app().msgbox("環境設定ファイル（start."
+                     "txt）を保存できませんでした。\r\nプログラムのフォルダに書き込めるか確かめてください。",
+                     mb::OK + mb::Exclamation);
+}
+
+} // namespace zurude

@@ -1,0 +1,398 @@
+#include "platform/qt/backend.h"
+
+#include "platform/qt/convert.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/render.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace platform::qt {
+
+void prepare_application() {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QPalette pal;
+    const QColor face(212, 208, 200);
+    pal.setColor(QPalette::Window, face);
+    pal.setColor(QPalette::Button, face);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::AlternateBase, QColor(240, 240, 240));
+    pal.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::Light, Qt::white);
+    pal.setColor(QPalette::Midlight, QColor(232, 230, 226));
+    pal.setColor(QPalette::Mid, QColor(160, 160, 160));
+    pal.setColor(QPalette::Dark, QColor(128, 128, 128));
+    pal.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    pal.setColor(QPalette::ToolTipText, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    QApplication::setPalette(pal);
+    QApplication::setFont(widget_font(ui::FontSpec{}));
+}
+
+bool display_available() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("QT_QPA_PLATFORM")) {
+        std::string p = std::getenv("QT_QPA_PLATFORM");
+        p = p.substr(0, p.find(':'));
+        if (p != "xcb" && p.rfind("wayland", 0) != 0)
+            return true;
+    }
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+QtBackend::QtBackend() : set_(true) {}
+
+QtBackend::~QtBackend() {
+    timers_.clear();
+    if (wait_cursor_)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+FormView* QtBackend::view_of(const ui::Form& form) const { return set_.find(&form); }
+
+void QtBackend::end_if_ended() {
+    if (app_ && app_->ended())
+        throw ui::EndProgram{};
+}
+
+// --- events ------------------------------------------------------------------------------------------------------
+
+void QtBackend::run_until(const std::function<bool()>& done) {
+    ++depth_;
+    struct Leave {
+        int& d;
+        ~Leave() { --d; }
+    } leave{depth_};
+    for (;;) {
+        if (done())
+            return;
+        if (app_ && app_->should_stop())
+            throw ui::EndProgram{};
+        set_.apply_modality();
+        set_.sync_all();
+        // Widgets dropped by the program's top-level code go now; nothing of theirs is on the stack here.
+        if (depth_ == 1)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void QtBackend::do_events() {
+    set_.apply_modality();
+    set_.sync_all();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (app_ && app_->should_stop())
+        throw ui::EndProgram{};
+}
+
+void QtBackend::program_ended() {
+    for (auto& [c, t] : timers_)
+        t->stop();
+    set_.close_modals();
+    for (FormView* v : set_.views())
+        if (QWidget* w = v->window())
+            w->hide();
+}
+
+std::unique_ptr<ui::FormPeer> QtBackend::create_peer(ui::Form& form) {
+    return std::make_unique<FormView>(form, set_);
+}
+
+void QtBackend::popup_menu(ui::Form&, ui::Control& menu) {
+    set_.sync_all();
+    QMenu m;
+    std::unordered_map<QAction*, ui::Control*> chosen_of;
+    std::function<void(QMenu&, ui::Control*)> fill = [&](QMenu& into, ui::Control* parent) {
+        for (ui::Control* c : parent->form().controls()) {
+            if (c->kind() != ui::Kind::Menu || c->menu_parent() != parent || !c->state().visible)
+                continue;
+            const auto& s = c->state();
+            if (s.caption == "-") {
+                into.addSeparator();
+                continue;
+            }
+            bool has_children = false;
+            for (ui::Control* k : parent->form().controls())
+                has_children = has_children || (k->kind() == ui::Kind::Menu && k->menu_parent() == c);
+            if (has_children) {
+                QMenu* sub = into.addMenu(qstr(s.caption));
+                sub->setEnabled(s.enabled);
+                fill(*sub, c);
+                continue;
+            }
+            QAction* a = into.addAction(qstr(s.caption));
+            a->setEnabled(s.enabled);
+            a->setCheckable(s.checked);
+            a->setChecked(s.checked);
+            chosen_of[a] = c;
+        }
+    };
+    fill(m, &menu);
+    if (m.isEmpty())
+        return;
+    QAction* chosen = nullptr;
+    QObject::connect(&m, &QMenu::triggered, &m, [&chosen](QAction* a) { chosen = a; });
+    set_.push_modal(&m);
+    if (QAction* a = m.exec(QCursor::pos()))
+        chosen = a;
+    set_.pop_modal(&m);
+    end_if_ended();
+    auto it = chosen_of.find(chosen);
+    if (it != chosen_of.end())
+        it->second->user_click(); // inside the program's own handler: its errors are its own
+}
+
+// --- dialogs -----------------------------------------------------------------------------------------------------
+
+int QtBackend::msgbox(const ui::MsgBoxRequest& r) {
+    int answer = message_box(set_, r);
+    end_if_ended();
+    return answer;
+}
+
+std::optional<std::string> QtBackend::inputbox(const std::string& prompt, const std::string& title,
+                                               const std::string& def) {
+    auto answer = input_box(set_, prompt, title, def);
+    end_if_ended();
+    return answer;
+}
+
+ui::FileDialogAnswer QtBackend::file_dialog(const ui::FileDialogRequest& r) {
+    auto answer = qt::file_dialog(set_, r);
+    end_if_ended();
+    return answer;
+}
+
+QPrinter& QtBackend::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
+    set_.sync_all();
+    QPrinter& p = printer();
+    p.setCopyCount(std::max(1, copies));
+    QPrintDialog d(&p, QApplication::activeWindow());
+    d.setOption(QAbstractPrintDialog::PrintToFile, true);
+    d.setWindowModality(Qt::ApplicationModal);
+    set_.push_modal(&d);
+    int r = d.exec();
+    set_.pop_modal(&d);
+    end_if_ended();
+    ui::PrinterDialogAnswer a;
+    if (r != QDialog::Accepted)
+        return a;
+    printer_chosen_ = true;
+    a.cancelled = false;
+    a.copies = p.copyCount();
+    if (p.outputFormat() == QPrinter::NativeFormat)
+        a.printer = utf8(p.printerName());
+    return a;
+}
+
+void QtBackend::print_document(draw::Document&& doc) {
+    set_.sync_all();
+    if (!pdf_path_.empty()) {
+        std::string error;
+        if (write_pdf({&doc}, pdf_path_, error))
+            ++printed_;
+        else
+            std::fprintf(stderr, "%s\n", error.c_str());
+        return;
+    }
+    QPrinter& p = printer();
+    bool has_target = p.outputFormat() == QPrinter::PdfFormat ? !p.outputFileName().isEmpty() && printer_chosen_
+                                                              : !p.printerName().isEmpty();
+    if (!has_target) {
+        // No printer here: the print dialog lets the user print to a PDF file instead.
+        QPrintDialog d(&p, QApplication::activeWindow());
+        d.setOption(QAbstractPrintDialog::PrintToFile, true);
+        d.setWindowModality(Qt::ApplicationModal);
+        set_.push_modal(&d);
+        int r = d.exec();
+        set_.pop_modal(&d);
+        end_if_ended();
+        if (r != QDialog::Accepted)
+            return;
+    }
+    bool to_file = p.outputFormat() == QPrinter::PdfFormat;
+    if (qt::print_document(doc, p)) {
+        ++printed_;
+    } else {
+        QMessageBox::warning(QApplication::activeWindow(), qstr(app_ ? app_->title() : std::string()),
+                             QStringLiteral("印刷できませんでした。"));
+        end_if_ended();
+    }
+    // A file is written once: the next document asks for its own file.
+    if (to_file)
+        printer_chosen_ = false;
+}
+
+std::vector<std::string> QtBackend::printers() {
+    std::vector<std::string> names;
+    for (const QString& n : QPrinterInfo::availablePrinterNames())
+        names.push_back(utf8(n));
+    return names;
+}
+
+std::string QtBackend::current_printer() {
+    if (printer_ && printer_->outputFormat() == QPrinter::NativeFormat)
+        return utf8(printer_->printerName());
+    return utf8(QPrinterInfo::defaultPrinterName());
+}
+
+void QtBackend::set_current_printer(const std::string& name) {
+    QPrinter& p = printer();
+    p.setOutputFormat(QPrinter::NativeFormat);
+    p.setPrinterName(qstr(name));
+}
+
+// --- services ----------------------------------------------------------------------------------------------------
+
+void QtBackend::clipboard_clear() { QGuiApplication::clipboard()->clear(); }
+
+void QtBackend::clipboard_set_text(const std::string& s) { QGuiApplication::clipboard()->setText(qstr(s)); }
+
+std::string QtBackend::clipboard_text() { return utf8(QGuiApplication::clipboard()->text()); }
+
+void QtBackend::clipboard_set_picture(const draw::Surface& s, int w, int h) {
+    QGuiApplication::clipboard()->setImage(surface_image(s, w, h));
+}
+
+ui::ClockTime QtBackend::now() {
+    QDateTime t = QDateTime::currentDateTime();
+    ui::ClockTime c;
+    c.year = t.date().year();
+    c.month = t.date().month();
+    c.day = t.date().day();
+    c.seconds = t.time().msecsSinceStartOfDay() / 1000.0;
+    return c;
+}
+
+void QtBackend::beep() { QApplication::beep(); }
+
+int QtBackend::start_program(const std::vector<std::string>& argv, int window_style) {
+    QString exe = qstr(argv.front());
+    exe.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    auto runnable = [](const QString& p) {
+        QFileInfo f(p);
+        return f.isFile() && f.isExecutable();
+    };
+    QString program;
+    QStringList candidates{exe};
+    // The programs name their siblings as they were named on the old system.
+    if (exe.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        candidates << exe.left(exe.size() - 4);
+    for (const QString& c : candidates) {
+        if (c.contains(QLatin1Char('/'))) {
+            if (runnable(c)) {
+                program = c;
+                break;
+            }
+        } else {
+            QString here = app_ ? qstr(app_->path()) + QLatin1Char('/') + c : QString();
+            if (!here.isEmpty() && runnable(here)) {
+                program = here;
+                break;
+            }
+            QString found = QStandardPaths::findExecutable(c);
+            if (!found.isEmpty()) {
+                program = found;
+                break;
+            }
+        }
+    }
+    if (program.isEmpty())
+        return ui::err::FileNotFound;
+    QStringList args;
+    for (std::size_t i = 1; i < argv.size(); ++i)
+        args << qstr(argv[i]);
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(args);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A program of the suite shows its first window as asked (normal, minimised, maximised).
+    env.insert(QStringLiteral("SUITE_START_STYLE"), QString::number(window_style));
+    p.setProcessEnvironment(env);
+    if (!p.startDetached())
+        return ui::err::FileNotFound;
+    return 0;
+}
+
+void QtBackend::screen_size_twips(int& width, int& height) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    QSize size = s ? s->geometry().size() : QSize(1280, 1024);
+    width = set_.twips(size.width());
+    height = set_.twips(size.height());
+}
+
+void QtBackend::set_mouse_pointer(int pointer) {
+    bool wait = pointer == ui::pointer::Hourglass;
+    if (wait == wait_cursor_)
+        return;
+    wait_cursor_ = wait;
+    if (wait)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void QtBackend::timer_changed(ui::Control& t) {
+    auto& q = timers_[&t];
+    if (!q) {
+        q = std::make_unique<QTimer>();
+        q->setTimerType(Qt::PreciseTimer);
+        ui::Control* tp = &t;
+        QObject::connect(q.get(), &QTimer::timeout, q.get(), [this, tp] { fire_timer(tp); });
+    }
+    const auto& s = t.state();
+    if (s.enabled && s.interval > 0 && t.form().loaded())
+        q->start(s.interval); // setting the interval or switching a timer on starts its count afresh
+    else
+        q->stop();
+}
+
+void QtBackend::fire_timer(ui::Control* t) {
+    // A tick whose handler is still running (it yields to events) does not tick again inside itself.
+    if (!app_ || firing_.count(t))
+        return;
+    firing_.insert(t);
+    set_.act(*app_, [t] { t->fire_timer(); });
+    firing_.erase(t);
+}
+
+bool QtBackend::save_picture(const draw::Surface& s, int w, int h, const std::string& path, bool png) {
+    return save_surface(s, w, h, path, png);
+}
+
+} // namespace platform::qt

@@ -1,0 +1,87 @@
+#pragma once
+// The desktop backend: the window model shown with Qt 6 Widgets, printing through QtPrintSupport.
+#include "platform/qt/window_set.h"
+#include "platform/ui/app.h"
+#include "platform/ui/backend.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+class QPrinter;
+class QTimer;
+
+namespace platform::qt {
+
+class FormView;
+
+// The look every window of the suite shares: the old toolkit's colours on Qt's Fusion style, and the programs'
+// default face ("ＭＳ Ｐゴシック" 9 points) for dialogs. Needs a QApplication.
+void prepare_application();
+
+// True when a Qt application can show windows here: a display is set (DISPLAY, WAYLAND_DISPLAY) or Qt is told to
+// use a platform that needs none (offscreen, minimal, vnc ...).
+bool display_available();
+
+class QtBackend final : public ui::Backend {
+  public:
+    QtBackend();
+    ~QtBackend() override;
+
+    void run_until(const std::function<bool()>& done) override;
+    void do_events() override;
+    void program_ended() override;
+
+    std::unique_ptr<ui::FormPeer> create_peer(ui::Form& form) override;
+    void popup_menu(ui::Form& form, ui::Control& menu) override;
+
+    int msgbox(const ui::MsgBoxRequest& r) override;
+    std::optional<std::string> inputbox(const std::string& prompt, const std::string& title,
+                                        const std::string& def) override;
+    ui::FileDialogAnswer file_dialog(const ui::FileDialogRequest& r) override;
+    ui::PrinterDialogAnswer printer_dialog(int copies) override;
+
+    void clipboard_clear() override;
+    void clipboard_set_text(const std::string& utf8) override;
+    std::string clipboard_text() override;
+    void clipboard_set_picture(const draw::Surface& s, int width_twips, int height_twips) override;
+
+    void print_document(draw::Document&& doc) override;
+    std::vector<std::string> printers() override;
+    std::string current_printer() override;
+    void set_current_printer(const std::string& name) override;
+
+    ui::ClockTime now() override;
+    void beep() override;
+    int start_program(const std::vector<std::string>& argv, int window_style) override;
+    void screen_size_twips(int& width, int& height) override;
+    void set_mouse_pointer(int pointer) override;
+    void timer_changed(ui::Control& timer) override;
+    bool save_picture(const draw::Surface& s, int width_twips, int height_twips, const std::string& path,
+                      bool png) override;
+
+    WindowSet& windows() { return set_; }
+    FormView* view_of(const ui::Form& form) const;
+    // Where printed documents go instead of a printer (tests, and a user's own PDF file).
+    void set_print_to_pdf(std::string path) { pdf_path_ = std::move(path); }
+    int documents_printed() const { return printed_; }
+
+  private:
+    QPrinter& printer();
+    void fire_timer(ui::Control* t);
+    void end_if_ended();
+
+    WindowSet set_;
+    std::unique_ptr<QPrinter> printer_;
+    bool printer_chosen_ = false;
+    std::string pdf_path_;
+    int printed_ = 0;
+    std::unordered_map<ui::Control*, std::unique_ptr<QTimer>> timers_;
+    std::unordered_set<ui::Control*> firing_;
+    int depth_ = 0;
+    bool wait_cursor_ = false;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,190 @@
+#include "platform/qt/dialogs.h"
+
+#include "platform/qt/convert.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace platform::qt {
+
+namespace {
+
+namespace mb = ui::mb;
+
+QWidget* dialog_parent() { return QApplication::activeWindow(); }
+
+// Runs a dialog modally; the program's end meanwhile closes it.
+int run_modal(WindowSet& set, QDialog& d) {
+    set.sync_all();
+    set.push_modal(&d);
+    int r = d.exec();
+    set.pop_modal(&d);
+    return r;
+}
+
+} // namespace
+
+std::vector<BoxButton> box_buttons(int style) {
+    const BoxButton ok{QStringLiteral("OK"), mb::IDOK}, cancel{QStringLiteral("キャンセル"), mb::IDCANCEL},
+        abort{QStringLiteral("中止(&A)"), mb::IDABORT}, retry{QStringLiteral("再試行(&R)"), mb::IDRETRY},
+        ignore{QStringLiteral("無視(&I)"), mb::IDIGNORE}, yes{QStringLiteral("はい(&Y)"), mb::IDYES},
+        no{QStringLiteral("いいえ(&N)"), mb::IDNO};
+    switch (style & 7) {
+    case mb::OKCancel:
+        return {ok, cancel};
+    case mb::AbortRetryIgnore:
+        return {abort, retry, ignore};
+    case mb::YesNoCancel:
+        return {yes, no, cancel};
+    case mb::YesNo:
+        return {yes, no};
+    case mb::RetryCancel:
+        return {retry, cancel};
+    default:
+        return {ok};
+    }
+}
+
+int box_escape_answer(int style) {
+    switch (style & 7) {
+    case mb::OK:
+        return mb::IDOK;
+    case mb::OKCancel:
+    case mb::YesNoCancel:
+    case mb::RetryCancel:
+        return mb::IDCANCEL;
+    default:
+        return 0;
+    }
+}
+
+int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
+    QMessageBox box(dialog_parent());
+    box.setWindowTitle(qstr(r.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(from_crlf(r.prompt));
+    switch (r.style & 0x70) {
+    case mb::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case mb::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case mb::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case mb::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    std::vector<BoxButton> buttons = box_buttons(r.style);
+    std::vector<std::pair<QPushButton*, int>> made;
+    int escape = box_escape_answer(r.style);
+    for (const BoxButton& b : buttons) {
+        auto role = b.answer == mb::IDCANCEL || b.answer == mb::IDNO ? QMessageBox::RejectRole
+                                                                      : QMessageBox::AcceptRole;
+        QPushButton* p = box.addButton(b.text, role);
+        made.emplace_back(p, b.answer);
+        if (b.answer == escape)
+            box.setEscapeButton(p);
+    }
+    std::size_t def = static_cast<std::size_t>((r.style & 0x300) >> 8);
+    if (def >= made.size())
+        def = 0;
+    box.setDefaultButton(made[def].first);
+    if (r.style & mb::SystemModal)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowModality(Qt::ApplicationModal);
+    run_modal(set, box);
+    QAbstractButton* clicked = box.clickedButton();
+    for (auto& [p, answer] : made)
+        if (p == clicked)
+            return answer;
+    // Closed without a button (Esc, the close box, or the program's end).
+    return escape ? escape : made.back().second;
+}
+
+std::optional<std::string> input_box(WindowSet& set, const std::string& prompt, const std::string& title,
+                                     const std::string& def) {
+    QInputDialog d(dialog_parent());
+    d.setWindowTitle(qstr(title));
+    d.setLabelText(from_crlf(prompt));
+    d.setTextValue(qstr(def));
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("キャンセル"));
+    d.setWindowModality(Qt::ApplicationModal);
+    if (run_modal(set, d) != QDialog::Accepted)
+        return std::nullopt;
+    return utf8(d.textValue());
+}
+
+QStringList name_filters(const std::string& filter) {
+    QStringList parts = qstr(filter).split(QLatin1Char('|'));
+    QStringList out;
+    static const QRegularExpression trailing(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // A description that names its patterns already shows them once.
+        name.remove(trailing);
+        if (patterns.isEmpty())
+            patterns = QStringLiteral("*");
+        out << (name.isEmpty() ? patterns : name) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    if (parts.size() == 1 && !parts[0].trimmed().isEmpty())
+        out << parts[0].trimmed();
+    return out;
+}
+
+ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r) {
+    QFileDialog d(dialog_parent());
+    d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(!r.save && (r.flags & file_flags::FileMustExist) ? QFileDialog::ExistingFile
+                                                                    : QFileDialog::AnyFile);
+    // The programs ask their own overwrite question where they want one.
+    d.setOption(QFileDialog::DontConfirmOverwrite, !(r.save && (r.flags & file_flags::OverwritePrompt)));
+    d.setWindowTitle(r.title.empty() ? (r.save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"))
+                                     : qstr(r.title));
+    QStringList filters = name_filters(r.filter);
+    if (!filters.isEmpty()) {
+        d.setNameFilters(filters);
+        int index = std::clamp(r.filter_index, 1, static_cast<int>(filters.size()));
+        d.selectNameFilter(filters[index - 1]);
+    }
+    QString name = qstr(r.file_name);
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString dir = qstr(r.init_dir);
+    dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!dir.isEmpty())
+        d.setDirectory(dir);
+    if (!name.isEmpty())
+        d.selectFile(name);
+    if (!r.default_ext.empty()) {
+        QString ext = qstr(r.default_ext);
+        while (ext.startsWith(QLatin1Char('.')))
+            ext.remove(0, 1);
+        d.setDefaultSuffix(ext);
+    }
+    d.setWindowModality(Qt::ApplicationModal);
+    ui::FileDialogAnswer a;
+    a.filter_index = r.filter_index;
+    if (run_modal(set, d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return a;
+    a.cancelled = false;
+    a.file_name = utf8(d.selectedFiles().front());
+    qsizetype chosen = filters.indexOf(d.selectedNameFilter());
+    if (chosen >= 0)
+        a.filter_index = static_cast<int>(chosen) + 1;
+    return a;
+}
+
+} // namespace platform::qt

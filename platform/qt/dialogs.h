@@ -1,0 +1,37 @@
+#pragma once
+// The toolkit's message box, input box and file dialogs as Qt dialogs.
+#include "platform/qt/window_set.h"
+#include "platform/ui/backend.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace platform::qt {
+
+// The buttons of a message box style (style & 7), with the answer each gives, in order.
+struct BoxButton {
+    QString text;
+    int answer;
+};
+std::vector<BoxButton> box_buttons(int style);
+// The answer of Esc and of the close box: Cancel where there is one, OK for a box of OK only, else none (0).
+int box_escape_answer(int style);
+
+int message_box(WindowSet& set, const ui::MsgBoxRequest& r);
+std::optional<std::string> input_box(WindowSet& set, const std::string& prompt, const std::string& title,
+                                     const std::string& def);
+ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r);
+
+// "説明|*.csv;*.txt|すべて|*.*" as Qt's name filters: "説明 (*.csv *.txt)", "すべて (*.*)".
+QStringList name_filters(const std::string& filter);
+
+// The old flags of the file dialogs that the backend honours.
+namespace file_flags {
+constexpr long OverwritePrompt = 0x2;
+constexpr long FileMustExist = 0x1000;
+} // namespace file_flags
+
+} // namespace platform::qt

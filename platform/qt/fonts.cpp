@@ -1,0 +1,60 @@
+#include "platform/qt/fonts.h"
+
+#include <QPaintDevice>
+#include <QStringList>
+
+namespace platform::qt {
+
+namespace {
+
+// Glyphs a face lacks come from a Noto face of the same pitch and style, never from whatever fontconfig offers
+// first, so that a fixed-pitch column keeps its pitch.
+QStringList families_for(const std::string& family) {
+    QStringList list{QString::fromStdString(family)};
+    if (fixed_pitch_family(family))
+        list << QStringLiteral("Noto Sans Mono CJK JP");
+    else if (family == draw::kPMincho)
+        list << QStringLiteral("Noto Serif CJK JP");
+    if (family != draw::kFallback)
+        list << QString::fromUtf8(draw::kFallback.data(), static_cast<qsizetype>(draw::kFallback.size()));
+    return list;
+}
+
+void common(QFont& f, const std::string& family, bool bold, bool italic, bool underline) {
+    f.setFamilies(families_for(family));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setKerning(false);
+    if (fixed_pitch_family(family)) {
+        f.setFixedPitch(true);
+        f.setStyleHint(QFont::Monospace);
+    } else {
+        f.setStyleHint(family == draw::kPMincho ? QFont::Serif : QFont::SansSerif);
+    }
+}
+
+} // namespace
+
+bool fixed_pitch_family(const std::string& family) { return family == draw::kGothic || family == draw::kMincho; }
+
+QFont widget_font(const ui::FontSpec& spec) {
+    QFont f;
+    common(f, draw::map_face(spec.name), spec.bold, spec.italic, spec.underline);
+    f.setPointSizeF(spec.size > 0 ? spec.size : 9);
+    return f;
+}
+
+QFont device_font(const draw::Font& font, const std::string& family, double twips_scale, const QPaintDevice& device) {
+    QFont f;
+    common(f, family.empty() ? draw::map_face(font.name) : family, font.bold, font.italic, font.underline);
+    double size = font.size > 0 ? font.size : 9;
+    // The em in device units, expressed in the points of that device's logical resolution.
+    double em_device = size * 20 * twips_scale;
+    int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
+    f.setPointSizeF(std::max(0.1, em_device * 72.0 / dpi));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+} // namespace platform::qt

@@ -1,0 +1,1746 @@
+#include "platform/qt/form_view.h"
+
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/grid_view.h"
+#include "platform/qt/widgets.h"
+#include "platform/ui/app.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::qt {
+
+namespace {
+
+using ui::Kind;
+
+// The widget of a tab strip: the tabs above an empty raised panel (the program puts its frames on it).
+class TabStripWidget : public QWidget {
+  public:
+    explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        bar->setDrawBase(false);
+        bar->setExpanding(false);
+        panel->lower();
+    }
+    QTabBar* bar;
+    QFrame* panel;
+
+  protected:
+    void resizeEvent(QResizeEvent*) override {
+        int h = std::min(height(), bar->sizeHint().height());
+        bar->setGeometry(0, 0, width(), h);
+        panel->setGeometry(0, std::max(0, h - 2), width(), std::max(0, height() - h + 2));
+    }
+};
+
+// The old toolkit's button, shift and key codes.
+int button_code(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+int buttons_code(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+int shift_code(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+int key_code(const QKeyEvent* e) {
+    int k = e->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return k;
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return e->modifiers() & Qt::KeypadModifier ? 96 + (k - Qt::Key_0) : k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    default:
+        return 0;
+    }
+}
+int key_ascii(const QKeyEvent* e) {
+    QString t = e->text();
+    if (t.size() == 1)
+        return t.at(0).unicode();
+    if (t.size() == 2 && t.at(0).isHighSurrogate())
+        return static_cast<int>(QChar::surrogateToUcs4(t.at(0), t.at(1)));
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return 13;
+    return 0;
+}
+
+// Lightweight controls are drawn beneath the windowed ones of their container, shapes and pictures beneath
+// labels, so that a label on a map or a band stays on top and clickable.
+int layer_of(Kind k) {
+    switch (k) {
+    case Kind::Image:
+    case Kind::Shape:
+    case Kind::Line:
+        return 0;
+    case Kind::Label:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+bool clicks_on_release(Kind k) {
+    return k == Kind::Label || k == Kind::Image || k == Kind::PictureBox || k == Kind::Frame;
+}
+
+bool focusable(Kind k) {
+    switch (k) {
+    case Kind::CommandButton:
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+    case Kind::TextBox:
+    case Kind::ListBox:
+    case Kind::ComboBox:
+    case Kind::DriveListBox:
+    case Kind::DirListBox:
+    case Kind::FileListBox:
+    case Kind::HScrollBar:
+    case Kind::VScrollBar:
+    case Kind::TabStrip:
+    case Kind::ListView:
+    case Kind::Grid:
+    case Kind::PictureBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_list(Kind k) { return k == Kind::ListBox || k == Kind::FileListBox || k == Kind::DirListBox; }
+
+QString first_line(const std::string& s) {
+    QString q = from_crlf(s);
+    int nl = q.indexOf(QLatin1Char('\n'));
+    return nl < 0 ? q : q.left(nl);
+}
+
+} // namespace
+
+bool EventHub::eventFilter(QObject* o, QEvent* e) { return view ? view->filter(o, e) : false; }
+
+// --- life ------------------------------------------------------------------------------------------------------
+
+FormView::FormView(ui::Form& form, WindowSet& set)
+    : form_(&form), set_(set), alive_(std::make_shared<bool>(true)), hub_(new EventHub) {
+    hub_->view = this;
+    set_.add(this);
+    build();
+}
+
+FormView::~FormView() {
+    *alive_ = false;
+    hub_->view = nullptr;
+    set_.remove(this);
+    for (auto& [c, v] : views_) {
+        if (v.grid)
+            v.grid->detach();
+        if (auto* cw = dynamic_cast<ControlWidget*>(v.w))
+            cw->control = nullptr;
+        if (auto* bw = dynamic_cast<ButtonWidget*>(v.w))
+            bw->control = nullptr;
+    }
+    canvas_->surface = nullptr;
+    canvas_->on_resize = nullptr;
+    for (auto& [c, m] : menus_)
+        if (m.menu)
+            m.menu->deleteLater();
+    if (sub_) {
+        sub_->removeEventFilter(hub_);
+        sub_->hide();
+        sub_->deleteLater();
+    } else if (top_) {
+        top_->on_close = nullptr;
+        top_->on_activate = nullptr;
+        top_->closing_by_program = true;
+        top_->hide();
+        top_->deleteLater();
+    } else {
+        canvas_->hide();
+        canvas_->deleteLater();
+    }
+    hub_->deleteLater();
+    if (frame_ && set_.find(&frame_->form()) == frame_)
+        frame_->child_activated(nullptr);
+}
+
+void FormView::build() {
+    canvas_ = new Canvas;
+    canvas_->on_resize = [h = hub_](QSize s) {
+        if (h->view)
+            h->view->report_resize(s);
+    };
+    if (!form_->mdi_parent()) {
+        top_ = new FormWindow;
+        if (!set_.interactive())
+            top_->setAttribute(Qt::WA_DontShowOnScreen);
+        top_->setCentralWidget(canvas_);
+        top_->on_close = [h = hub_] {
+            if (FormView* v = h->view)
+                v->user_form([f = v->form_] { f->user_close(); });
+        };
+        top_->on_activate = [h = hub_] {
+            FormView* v = h->view;
+            if (v && v->form_->app().active_form() != v->form_)
+                v->user_form([f = v->form_] { f->user_activate(); });
+        };
+    }
+    if (form_->is_mdi_frame()) {
+        mdi_ = new QMdiArea(canvas_);
+        mdi_->setBackground(QColor(128, 128, 128));
+        mdi_->lower();
+        QObject::connect(mdi_, &QMdiArea::subWindowActivated, hub_, [h = hub_](QMdiSubWindow* sw) {
+            FormView* v = h->view;
+            if (!v)
+                return;
+            FormView* child = nullptr;
+            for (FormView* other : v->set_.views())
+                if (other->sub_ && other->sub_ == sw)
+                    child = other;
+            v->child_activated(child);
+            if (child && child->form_->app().active_form() != child->form_)
+                child->user_form([f = child->form_] { f->user_activate(); });
+        });
+        auto fill = canvas_->on_resize;
+        canvas_->on_resize = [h = hub_, fill](QSize s) {
+            if (h->view && h->view->mdi_)
+                h->view->mdi_->setGeometry(0, 0, s.width(), s.height());
+            fill(s);
+        };
+    }
+    for (ui::Control* c : form_->controls())
+        build_control(*c);
+    for (auto& [c, v] : views_)
+        if (v.w)
+            place(v);
+    for (ui::Control* c : form_->controls()) {
+        auto it = views_.find(c);
+        if (it != views_.end() && it->second.w) {
+            stack(it->second);
+            apply(it->second, ui::Prop::All);
+        }
+    }
+    update_tab_order();
+    apply_form_look();
+    apply_window_style();
+    if (top_)
+        top_->setWindowTitle(qstr(form_->state().caption));
+    rebuild_menus();
+    menus_dirty_ = false;
+}
+
+QWidget* FormView::window() const {
+    if (sub_)
+        return sub_;
+    if (top_)
+        return top_;
+    return canvas_;
+}
+
+QWidget* FormView::widget_of(const ui::Control& c) const {
+    auto it = views_.find(const_cast<ui::Control*>(&c));
+    return it == views_.end() ? nullptr : it->second.w;
+}
+
+GridView* FormView::grid_of(const ui::Control& c) const {
+    auto it = views_.find(const_cast<ui::Control*>(&c));
+    return it == views_.end() ? nullptr : it->second.grid;
+}
+
+QMenuBar* FormView::menu_bar() const {
+    if (top_)
+        return qobject_cast<QMenuBar*>(top_->menuWidget());
+    return nullptr;
+}
+
+QAction* FormView::action_of(const ui::Control& menu) const {
+    auto it = menus_.find(&menu);
+    return it == menus_.end() ? nullptr : it->second.action;
+}
+
+// --- controls ---------------------------------------------------------------------------------------------------
+
+void FormView::own(QObject* o, ui::Control* c) {
+    owners_[o] = c;
+    o->installEventFilter(hub_);
+}
+
+void FormView::build_control(ui::Control& c) {
+    if (views_.count(&c))
+        return;
+    // A control of a derived kind is announced once while it is still being made: wait for its second
+    // announcement (as a copy of its array's first element), when it is complete.
+    if ((c.kind() == Kind::Grid && !dynamic_cast<ui::Grid*>(&c)) ||
+        (c.kind() == Kind::PictureBox && !dynamic_cast<ui::PictureBox*>(&c)) ||
+        (c.kind() == Kind::ListView && !dynamic_cast<ui::ListView*>(&c)))
+        return;
+    View& v = views_[&c];
+    v.c = &c;
+    if (c.kind() == Kind::Menu) {
+        menus_dirty_ = true;
+        return;
+    }
+    v.w = make_widget(c, v);
+    if (!v.w)
+        return;
+    own(v.w, &c);
+    wire(c, v);
+}
+
+QWidget* FormView::make_widget(ui::Control& c, View& v) {
+    const auto& s = c.state();
+    switch (c.kind()) {
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::Shape:
+    case Kind::Line:
+    case Kind::Frame:
+    case Kind::PictureBox: {
+        auto* w = new ControlWidget(&c, canvas_);
+        w->twips_per_px = set_.twips_per_px();
+        return w;
+    }
+    case Kind::CommandButton:
+        return new ButtonWidget(&c, canvas_);
+    case Kind::OptionButton: {
+        auto* w = new QRadioButton(canvas_);
+        // The model keeps the groups exclusive.
+        w->setAutoExclusive(false);
+        return w;
+    }
+    case Kind::CheckBox:
+        return new QCheckBox(canvas_);
+    case Kind::TextBox:
+        if (s.multi_line) {
+            auto* w = new QPlainTextEdit(canvas_);
+            w->setLineWrapMode(s.scroll_bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            w->setVerticalScrollBarPolicy(s.scroll_bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            w->setHorizontalScrollBarPolicy(s.scroll_bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            w->setTabChangesFocus(true);
+            own(w->viewport(), &c);
+            return w;
+        } else {
+            auto* w = new QLineEdit(canvas_);
+            return w;
+        }
+    case Kind::ListBox:
+    case Kind::FileListBox:
+    case Kind::DirListBox: {
+        auto* w = new QListWidget(canvas_);
+        w->setUniformItemSizes(true);
+        own(w->viewport(), &c);
+        return w;
+    }
+    case Kind::ComboBox:
+    case Kind::DriveListBox: {
+        auto* w = new QComboBox(canvas_);
+        w->setEditable(c.kind() == Kind::ComboBox && s.style != 2);
+        w->setInsertPolicy(QComboBox::NoInsert);
+        w->setMaxVisibleItems(8);
+        if (w->lineEdit())
+            own(w->lineEdit(), &c);
+        return w;
+    }
+    case Kind::HScrollBar:
+    case Kind::VScrollBar: {
+        auto* w = new QScrollBar(c.kind() == Kind::HScrollBar ? Qt::Horizontal : Qt::Vertical, canvas_);
+        w->setTracking(false);
+        return w;
+    }
+    case Kind::ProgressBar: {
+        auto* w = new QProgressBar(canvas_);
+        w->setTextVisible(false);
+        return w;
+    }
+    case Kind::TabStrip: {
+        auto* w = new TabStripWidget(canvas_);
+        own(w->bar, &c);
+        return w;
+    }
+    case Kind::ListView: {
+        auto* w = new QTreeWidget(canvas_);
+        w->setRootIsDecorated(false);
+        w->setUniformRowHeights(true);
+        w->setSelectionBehavior(QAbstractItemView::SelectRows);
+        w->setAllColumnsShowFocus(true);
+        w->header()->setSectionsMovable(false);
+        w->header()->setStretchLastSection(false);
+        own(w->viewport(), &c);
+        return w;
+    }
+    case Kind::Grid: {
+        auto* g = new GridView(static_cast<ui::Grid&>(c), set_.twips_per_px(), canvas_);
+        v.grid = g;
+        return g;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void FormView::wire(ui::Control& c, View& v) {
+    ui::Control* cp = &c;
+    EventHub* h = hub_;
+    auto on = [h](auto f) {
+        return [h, f](auto&&... args) {
+            if (FormView* view = h->view)
+                f(*view, args...);
+        };
+    };
+    if (c.on_mouse_move)
+        v.w->setMouseTracking(true);
+    switch (c.kind()) {
+    case Kind::CommandButton:
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+        QObject::connect(static_cast<QAbstractButton*>(v.w), &QAbstractButton::clicked, h,
+                         on([cp](FormView& view, bool) { view.user(cp, [cp] { cp->user_click(); }); }));
+        break;
+    case Kind::TextBox:
+        if (auto* le = qobject_cast<QLineEdit*>(v.w)) {
+            QObject::connect(le, &QLineEdit::textEdited, h, on([cp](FormView& view, const QString& t) {
+                                 view.editing_ = cp;
+                                 view.user(cp, [cp, t] { cp->user_type(utf8(t)); });
+                                 view.editing_ = nullptr;
+                             }));
+        } else if (auto* te = qobject_cast<QPlainTextEdit*>(v.w)) {
+            QObject::connect(te, &QPlainTextEdit::textChanged, h, on([cp, te](FormView& view) {
+                                 if (te->property("updating").toBool())
+                                     return;
+                                 std::string t = to_crlf(te->toPlainText());
+                                 if (t == cp->state().text)
+                                     return;
+                                 view.editing_ = cp;
+                                 view.user(cp, [cp, t] { cp->user_type(t); });
+                                 view.editing_ = nullptr;
+                             }));
+        }
+        break;
+    case Kind::ListBox:
+    case Kind::FileListBox:
+    case Kind::DirListBox: {
+        auto* lw = static_cast<QListWidget*>(v.w);
+        QObject::connect(lw, &QListWidget::currentRowChanged, h, on([cp](FormView& view, int row) {
+                             if (row < 0 || cp->state().multi_select != 0)
+                                 return;
+                             view.user(cp, [cp, row] { cp->user_pick(row, false); });
+                         }));
+        QObject::connect(lw, &QListWidget::itemClicked, h, on([cp, lw](FormView& view, QListWidgetItem* item) {
+                             int row = lw->row(item);
+                             // A click on the item that was chosen already still clicks.
+                             if (cp->state().multi_select == 0 && lw->property("press_index").toInt() == row &&
+                                 row == cp->state().list_index)
+                                 view.user(cp, [cp, row] { cp->user_pick(row, false); });
+                         }));
+        QObject::connect(lw, &QListWidget::itemSelectionChanged, h, on([cp, lw](FormView& view) {
+                             if (cp->state().multi_select == 0 || lw->property("updating").toBool())
+                                 return;
+                             std::vector<std::pair<int, bool>> changes;
+                             const auto& items = cp->state().items;
+                             for (int i = 0; i < lw->count() && i < static_cast<int>(items.size()); ++i)
+                                 if (lw->item(i)->isSelected() != items[i].selected)
+                                     changes.emplace_back(i, lw->item(i)->isSelected());
+                             if (changes.empty())
+                                 return;
+                             // One Click for the user's one action, however many items it changed.
+                             view.user(cp, [cp, changes] {
+                                 auto click = cp->on_click;
+                                 cp->on_click = nullptr;
+                                 for (std::size_t k = 0; k + 1 < changes.size(); ++k)
+                                     cp->selected(changes[k].first, changes[k].second);
+                                 cp->on_click = click;
+                                 auto [i, on] = changes.back();
+                                 if (on)
+                                     cp->user_pick(i, true);
+                                 else
+                                     cp->user_unpick(i);
+                             });
+                         }));
+        QObject::connect(lw, &QListWidget::itemChanged, h, on([cp, lw](FormView& view, QListWidgetItem* item) {
+                             if (cp->state().style != 1 || lw->property("updating").toBool())
+                                 return;
+                             int row = lw->row(item);
+                             bool on = item->checkState() == Qt::Checked;
+                             view.user(cp, [cp, row, on] { cp->selected(row, on); });
+                         }));
+        QObject::connect(lw, &QListWidget::itemDoubleClicked, h, on([cp](FormView& view, QListWidgetItem*) {
+                             view.user(cp, [cp] { cp->user_dblclick(); });
+                         }));
+        break;
+    }
+    case Kind::ComboBox:
+    case Kind::DriveListBox: {
+        auto* cb = static_cast<QComboBox*>(v.w);
+        QObject::connect(cb, &QComboBox::activated, h, on([cp](FormView& view, int i) {
+                             if (i >= 0)
+                                 view.user(cp, [cp, i] { cp->user_pick(i, false); });
+                         }));
+        if (cb->lineEdit())
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, h, on([cp](FormView& view, const QString& t) {
+                                 view.editing_ = cp;
+                                 view.user(cp, [cp, t] { cp->user_type(utf8(t)); });
+                                 view.editing_ = nullptr;
+                             }));
+        break;
+    }
+    case Kind::HScrollBar:
+    case Kind::VScrollBar: {
+        auto* sb = static_cast<QScrollBar*>(v.w);
+        QObject::connect(sb, &QScrollBar::valueChanged, h, on([cp](FormView& view, int value) {
+                             view.user(cp, [cp, value] { cp->user_scroll(value); });
+                         }));
+        QObject::connect(sb, &QScrollBar::sliderMoved, h, on([cp](FormView& view, int) {
+                             if (cp->on_scroll)
+                                 view.user(cp, [cp] { cp->on_scroll(); });
+                         }));
+        break;
+    }
+    case Kind::TabStrip: {
+        auto* tw = static_cast<TabStripWidget*>(v.w);
+        QObject::connect(tw->bar, &QTabBar::currentChanged, h, on([cp](FormView& view, int i) {
+                             if (i >= 0 && i < static_cast<int>(cp->state().items.size()))
+                                 view.user(cp, [cp, i] { cp->user_pick(i, false); });
+                         }));
+        break;
+    }
+    case Kind::ListView: {
+        auto* tw = static_cast<QTreeWidget*>(v.w);
+        auto* lv = static_cast<ui::ListView*>(cp);
+        QObject::connect(tw, &QTreeWidget::itemClicked, h, on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
+                             int i = tw->indexOfTopLevelItem(item);
+                             if (i < 0)
+                                 return;
+                             view.user(lv, [lv, i] {
+                                 lv->select(i);
+                                 if (lv->on_click)
+                                     lv->on_click();
+                             });
+                         }));
+        QObject::connect(tw, &QTreeWidget::itemDoubleClicked, h,
+                         on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
+                             int i = tw->indexOfTopLevelItem(item);
+                             if (i < 0)
+                                 return;
+                             view.user(lv, [lv] {
+                                 if (lv->on_dblclick)
+                                     lv->on_dblclick();
+                             });
+                         }));
+        QObject::connect(tw->header(), &QHeaderView::sectionClicked, h, on([lv](FormView& view, int section) {
+                             if (lv->on_column_click)
+                                 view.user(lv, [lv, section] { lv->on_column_click(section); });
+                         }));
+        break;
+    }
+    case Kind::Grid: {
+        auto* g = v.grid;
+        auto* grid = static_cast<ui::Grid*>(cp);
+        g->on_cell = [h, grid](int r, int c, int button) {
+            if (FormView* view = h->view)
+                view->user(grid, [grid, r, c, button] { grid->user_cell(r, c, false, button); });
+        };
+        g->on_dblclick = [h, grid](int, int) {
+            if (FormView* view = h->view)
+                view->user(grid, [grid] {
+                    if (grid->on_dblclick)
+                        grid->on_dblclick();
+                });
+        };
+        g->on_select = [h, grid](int r0, int c0, int r1, int c1) {
+            if (FormView* view = h->view)
+                view->user(grid, [grid, r0, c0, r1, c1] {
+                    // The drag starts at the cell pressed: it becomes current, then the selection reaches
+                    // the cell released; one Click for the whole drag.
+                    if (r0 >= grid->fixed_rows() && c0 >= grid->fixed_cols()) {
+                        grid->row(r0);
+                        grid->col(c0);
+                    }
+                    grid->user_select_to(r1, c1);
+                });
+        };
+        g->on_scrolled = [h, grid](int top, int left) {
+            if (FormView* view = h->view)
+                view->user(grid, [grid, top, left] {
+                    if (top < grid->rows())
+                        grid->top_row(top);
+                    if (left < grid->cols())
+                        grid->left_col(left);
+                });
+        };
+        g->on_move = [h, grid](int r, int c) {
+            if (FormView* view = h->view)
+                view->user(grid, [grid, r, c] {
+                    grid->row(r);
+                    grid->col(c);
+                    grid->notify(ui::Prop::Selection);
+                });
+        };
+        g->on_key = [h, grid](QKeyEvent* e) {
+            FormView* view = h->view;
+            if (!view || (!grid->on_key_down && !grid->on_key_press && !grid->on_key_up &&
+                          !view->form_->state().key_preview))
+                return;
+            int ascii = key_ascii(e), code = key_code(e), shift = shift_code(e->modifiers());
+            view->user(grid, [grid, ascii, code, shift] { grid->user_key(ascii, code, shift); });
+        };
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QWidget* FormView::parent_widget_for(const ui::Control& c) const {
+    if (ui::Control* k = c.container()) {
+        auto it = views_.find(k);
+        if (it != views_.end() && it->second.w)
+            return it->second.w;
+    }
+    return canvas_;
+}
+
+void FormView::place(View& v) {
+    ui::Control* c = v.c;
+    const auto& s = c->state();
+    QWidget* parent = parent_widget_for(*c);
+    if (v.w->parentWidget() != parent) {
+        v.w->setParent(parent);
+        v.w->setVisible(s.visible);
+        stack(v);
+    }
+    int in = 0;
+    if (auto* pw = dynamic_cast<ControlWidget*>(parent))
+        in = pw->inset();
+    if (c->kind() == Kind::Line) {
+        double tpp = set_.twips_per_px();
+        QRectF ends = QRectF(QPointF(s.x1 / tpp, s.y1 / tpp), QPointF(s.x2 / tpp, s.y2 / tpp)).normalized();
+        int pad = std::max(1, s.border_width) + 1;
+        QRect r = ends.toAlignedRect().adjusted(-pad, -pad, pad, pad);
+        static_cast<ControlWidget*>(v.w)->line_origin = QPointF(r.topLeft());
+        v.w->setGeometry(r.translated(in, in));
+        return;
+    }
+    QRect r = set_.rect(s.left, s.top, s.width, s.height).translated(in, in);
+    if (auto* cw = dynamic_cast<ControlWidget*>(v.w)) {
+        const QImage& img = cw->picture.get(s.picture);
+        int pad = 2 * cw->inset();
+        if (!img.isNull() && ((c->kind() == Kind::Image && !s.stretch) ||
+                              (c->kind() == Kind::PictureBox && s.auto_size)))
+            r.setSize(img.size() + QSize(pad, pad));
+        if (c->kind() == Kind::Label && s.auto_size) {
+            QFontMetrics fm(widget_font(s.font));
+            int flags = Qt::TextShowMnemonic | (s.word_wrap ? Qt::TextWordWrap : 0);
+            QRect b = fm.boundingRect(QRect(0, 0, s.word_wrap ? r.width() : 100000, 100000), flags,
+                                      from_crlf(s.caption));
+            r.setSize(s.word_wrap ? QSize(r.width(), b.height()) : b.size());
+        }
+    }
+    v.w->setGeometry(r);
+}
+
+void FormView::stack(View& v) {
+    QWidget* parent = v.w->parentWidget();
+    int layer = layer_of(v.c->kind());
+    if (!parent || layer == 2) {
+        v.w->raise();
+        return;
+    }
+    for (QObject* o : parent->children()) {
+        auto* sib = qobject_cast<QWidget*>(o);
+        if (!sib || sib == v.w)
+            continue;
+        auto it = owners_.find(sib);
+        if (it == owners_.end())
+            continue;
+        if (layer_of(it->second->kind()) > layer) {
+            v.w->stackUnder(sib);
+            return;
+        }
+    }
+    v.w->raise();
+}
+
+void FormView::update_tab_order() {
+    std::vector<View*> order;
+    for (ui::Control* c : form_->controls()) {
+        auto it = views_.find(c);
+        if (it == views_.end() || !it->second.w || !focusable(c->kind()))
+            continue;
+        QWidget* w = it->second.w;
+        Qt::FocusPolicy policy = c->kind() == Kind::PictureBox ? Qt::ClickFocus : Qt::StrongFocus;
+        if (!c->state().tab_stop)
+            policy = Qt::ClickFocus;
+        w->setFocusPolicy(policy);
+        order.push_back(&it->second);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](View* a, View* b) { return a->c->state().tab_index < b->c->state().tab_index; });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->w, order[i]->w);
+}
+
+bool FormView::needs_new_widget(const View& v) const {
+    const auto& s = v.c->state();
+    if (v.c->kind() == Kind::TextBox)
+        return s.multi_line != (qobject_cast<QPlainTextEdit*>(v.w) != nullptr);
+    if (v.c->kind() == Kind::ComboBox)
+        return (s.style != 2) != static_cast<QComboBox*>(v.w)->isEditable();
+    return false;
+}
+
+void FormView::rebuild_control(ui::Control& c) {
+    drop_view(c);
+    build_control(c);
+    auto it = views_.find(&c);
+    if (it == views_.end() || !it->second.w)
+        return;
+    place(it->second);
+    stack(it->second);
+    apply(it->second, ui::Prop::All);
+    update_tab_order();
+}
+
+void FormView::apply(View& v, ui::Prop p) {
+    if (!v.w)
+        return;
+    if (needs_new_widget(v)) {
+        // A text box that turned multi-line, a combo that turned into a list: another widget.
+        rebuild_control(*v.c);
+        return;
+    }
+    switch (p) {
+    case ui::Prop::All:
+        place(v);
+        apply_common(v);
+        apply_content(v, p);
+        break;
+    case ui::Prop::Geometry:
+        place(v);
+        if (v.c->kind() == Kind::Line)
+            v.w->update();
+        break;
+    case ui::Prop::Visible:
+    case ui::Prop::Enabled:
+        apply_common(v);
+        break;
+    case ui::Prop::Font:
+    case ui::Prop::Colors:
+    case ui::Prop::Style:
+        apply_common(v);
+        apply_content(v, p);
+        if (v.c->kind() == Kind::Label && v.c->state().auto_size)
+            place(v);
+        break;
+    case ui::Prop::Focus:
+        v.w->setFocus(Qt::OtherFocusReason);
+        break;
+    case ui::Prop::ZOrder:
+        stack(v);
+        break;
+    case ui::Prop::Drawing:
+        v.w->repaint();
+        break;
+    case ui::Prop::Picture:
+        apply_content(v, p);
+        place(v);
+        break;
+    case ui::Prop::Caption:
+        apply_content(v, p);
+        if (v.c->kind() == Kind::Label && v.c->state().auto_size)
+            place(v);
+        break;
+    default:
+        apply_content(v, p);
+        break;
+    }
+}
+
+void FormView::apply_common(View& v) {
+    ui::Control* c = v.c;
+    const auto& s = c->state();
+    QWidget* w = v.w;
+    w->setVisible(s.visible);
+    w->setEnabled(s.enabled);
+    w->setToolTip(qstr(s.tooltip));
+    QFont f = widget_font(s.font);
+    if (w->font() != f)
+        w->setFont(f);
+    QPalette pal = w->palette();
+    QColor back = qcolor(s.back_color), fore = qcolor(s.fore_color);
+    switch (c->kind()) {
+    case Kind::TextBox:
+    case Kind::ListBox:
+    case Kind::FileListBox:
+    case Kind::DirListBox:
+    case Kind::ComboBox:
+    case Kind::DriveListBox:
+    case Kind::ListView:
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Text, fore);
+        w->setPalette(pal);
+        break;
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, fore);
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+        break;
+    default:
+        w->update();
+        break;
+    }
+}
+
+void FormView::apply_content(View& v, ui::Prop p) {
+    ui::Control* c = v.c;
+    const auto& s = c->state();
+    bool all = p == ui::Prop::All;
+    switch (c->kind()) {
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::Shape:
+    case Kind::Line:
+    case Kind::Frame:
+    case Kind::PictureBox:
+        v.w->update();
+        break;
+    case Kind::CommandButton: {
+        auto* b = static_cast<QPushButton*>(v.w);
+        QString t = from_crlf(s.caption);
+        if (b->text() != t)
+            b->setText(t);
+        b->update();
+        break;
+    }
+    case Kind::OptionButton:
+    case Kind::CheckBox: {
+        auto* b = static_cast<QAbstractButton*>(v.w);
+        QString t = from_crlf(s.caption);
+        if (b->text() != t)
+            b->setText(t);
+        QSignalBlocker block(b);
+        if (auto* cb = qobject_cast<QCheckBox*>(b)) {
+            cb->setTristate(s.value == 2);
+            cb->setCheckState(s.value == 2 ? Qt::PartiallyChecked : s.value ? Qt::Checked : Qt::Unchecked);
+        } else {
+            b->setChecked(s.value != 0);
+        }
+        break;
+    }
+    case Kind::TextBox: {
+        if (editing_ == c && (p == ui::Prop::Text || p == ui::Prop::Selection))
+            break;
+        if (auto* le = qobject_cast<QLineEdit*>(v.w)) {
+            QString t = first_line(s.text);
+            if (le->text() != t)
+                le->setText(t);
+            le->setReadOnly(s.locked);
+            le->setMaxLength(s.max_length > 0 ? s.max_length : 32767);
+            le->setAlignment(s.alignment == ui::align::Right    ? Qt::AlignRight | Qt::AlignVCenter
+                             : s.alignment == ui::align::Center ? Qt::AlignHCenter | Qt::AlignVCenter
+                                                                : Qt::AlignLeft | Qt::AlignVCenter);
+            le->setFrame(s.border_style != 0);
+            if (p == ui::Prop::Selection)
+                le->setSelection(s.sel_start, s.sel_length);
+        } else if (auto* te = qobject_cast<QPlainTextEdit*>(v.w)) {
+            QString t = from_crlf(s.text);
+            if (te->toPlainText() != t) {
+                te->setProperty("updating", true);
+                te->setPlainText(t);
+                te->setProperty("updating", false);
+            }
+            te->setReadOnly(s.locked);
+            te->setFrameShape(s.border_style != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+            if (p == ui::Prop::Selection) {
+                QTextCursor cur = te->textCursor();
+                cur.setPosition(std::min(s.sel_start, static_cast<int>(t.size())));
+                cur.setPosition(std::min(s.sel_start + s.sel_length, static_cast<int>(t.size())),
+                                QTextCursor::KeepAnchor);
+                te->setTextCursor(cur);
+            }
+        }
+        break;
+    }
+    case Kind::ListBox:
+    case Kind::FileListBox:
+    case Kind::DirListBox: {
+        auto* lw = static_cast<QListWidget*>(v.w);
+        QSignalBlocker block(lw);
+        lw->setProperty("updating", true);
+        if (all || p == ui::Prop::Items || p == ui::Prop::Style || lw->count() != static_cast<int>(s.items.size())) {
+            lw->clear();
+            for (const auto& item : s.items) {
+                auto* it = new QListWidgetItem(qstr(item.text), lw);
+                if (s.style == 1)
+                    it->setCheckState(item.selected ? Qt::Checked : Qt::Unchecked);
+            }
+            lw->setSelectionMode(s.multi_select == 1   ? QAbstractItemView::MultiSelection
+                                 : s.multi_select == 2 ? QAbstractItemView::ExtendedSelection
+                                                       : QAbstractItemView::SingleSelection);
+        }
+        for (int i = 0; i < lw->count() && i < static_cast<int>(s.items.size()); ++i) {
+            if (lw->item(i)->text() != qstr(s.items[i].text))
+                lw->item(i)->setText(qstr(s.items[i].text));
+            bool sel = s.multi_select != 0 ? s.items[i].selected : i == s.list_index;
+            if (lw->item(i)->isSelected() != sel)
+                lw->item(i)->setSelected(sel);
+        }
+        if (lw->currentRow() != s.list_index)
+            lw->setCurrentRow(s.list_index, s.multi_select != 0 ? QItemSelectionModel::NoUpdate
+                                                                : QItemSelectionModel::ClearAndSelect);
+        if (s.list_index >= 0 && s.list_index < lw->count() && p == ui::Prop::ListIndex)
+            lw->scrollToItem(lw->item(s.list_index));
+        if (p == ui::Prop::Selection && s.top_index >= 0 && s.top_index < lw->count())
+            lw->scrollToItem(lw->item(s.top_index), QAbstractItemView::PositionAtTop);
+        lw->setProperty("updating", false);
+        break;
+    }
+    case Kind::ComboBox:
+    case Kind::DriveListBox: {
+        auto* cb = static_cast<QComboBox*>(v.w);
+        bool editable = c->kind() == Kind::ComboBox && s.style != 2;
+        QSignalBlocker block(cb);
+        bool rebuild = all || p == ui::Prop::Items || cb->count() != static_cast<int>(s.items.size());
+        for (int i = 0; !rebuild && i < cb->count(); ++i)
+            rebuild = cb->itemText(i) != qstr(s.items[i].text);
+        if (rebuild) {
+            cb->clear();
+            for (const auto& item : s.items)
+                cb->addItem(qstr(item.text));
+        }
+        if (cb->currentIndex() != s.list_index)
+            cb->setCurrentIndex(s.list_index);
+        if (editable && editing_ != c) {
+            QString t = first_line(s.text);
+            if (cb->currentText() != t)
+                cb->setEditText(t);
+        }
+        break;
+    }
+    case Kind::HScrollBar:
+    case Kind::VScrollBar: {
+        auto* sb = static_cast<QScrollBar*>(v.w);
+        QSignalBlocker block(sb);
+        int lo = std::min(s.min, s.max), hi = std::max(s.min, s.max);
+        sb->setInvertedAppearance(s.min > s.max);
+        sb->setRange(lo, hi);
+        sb->setSingleStep(std::max(1, s.small_change));
+        sb->setPageStep(std::max(1, s.large_change));
+        sb->setValue(s.value);
+        break;
+    }
+    case Kind::ProgressBar: {
+        auto* pb = static_cast<QProgressBar*>(v.w);
+        pb->setRange(s.min, std::max(s.min, s.max));
+        pb->setValue(std::clamp(s.value, s.min, std::max(s.min, s.max)));
+        break;
+    }
+    case Kind::TabStrip: {
+        auto* tw = static_cast<TabStripWidget*>(v.w);
+        QSignalBlocker block(tw->bar);
+        bool rebuild = tw->bar->count() != static_cast<int>(s.items.size());
+        for (int i = 0; !rebuild && i < tw->bar->count(); ++i)
+            rebuild = tw->bar->tabText(i) != qstr(s.items[i].text);
+        if (rebuild) {
+            while (tw->bar->count() > 0)
+                tw->bar->removeTab(0);
+            for (const auto& item : s.items)
+                tw->bar->addTab(qstr(item.text));
+        }
+        int current = s.list_index >= 0 ? s.list_index : 0;
+        if (tw->bar->currentIndex() != current && current < tw->bar->count())
+            tw->bar->setCurrentIndex(current);
+        tw->setFont(widget_font(s.font));
+        QResizeEvent re(tw->size(), tw->size());
+        QCoreApplication::sendEvent(tw, &re);
+        break;
+    }
+    case Kind::ListView: {
+        auto* tw = static_cast<QTreeWidget*>(v.w);
+        auto* lv = static_cast<ui::ListView*>(c);
+        QSignalBlocker block(tw);
+        if (all || p == ui::Prop::Items) {
+            const auto& cols = lv->columns();
+            tw->clear();
+            tw->setColumnCount(std::max<int>(1, static_cast<int>(cols.size())));
+            QStringList heads;
+            for (const auto& col : cols)
+                heads << qstr(col.text);
+            tw->setHeaderLabels(heads);
+            for (int i = 0; i < static_cast<int>(cols.size()); ++i)
+                tw->setColumnWidth(i, set_.px(cols[i].width));
+            auto align = [&](int col) {
+                int a = col < static_cast<int>(cols.size()) ? cols[col].alignment : 0;
+                return (a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+            };
+            for (int i = 0; i < lv->count(); ++i) {
+                const auto& item = lv->item(i);
+                auto* ti = new QTreeWidgetItem(tw);
+                ti->setText(0, qstr(item.text));
+                ti->setTextAlignment(0, align(0));
+                for (std::size_t k = 0; k < item.sub_items.size(); ++k) {
+                    ti->setText(static_cast<int>(k) + 1, qstr(item.sub_items[k]));
+                    ti->setTextAlignment(static_cast<int>(k) + 1, align(static_cast<int>(k) + 1));
+                }
+            }
+        }
+        int sel = lv->selected_item();
+        for (int i = 0; i < tw->topLevelItemCount(); ++i)
+            tw->topLevelItem(i)->setSelected(i == sel);
+        if (sel >= 0 && sel < tw->topLevelItemCount())
+            tw->setCurrentItem(tw->topLevelItem(sel));
+        break;
+    }
+    case Kind::Grid:
+        if (v.grid) {
+            if (all || p == ui::Prop::Font || p == ui::Prop::Colors)
+                v.grid->restyle();
+            if (all)
+                v.grid->sync(true);
+            else
+                set_.request_sync();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FormView::drop_view(ui::Control& c) {
+    auto it = views_.find(&c);
+    if (it == views_.end())
+        return;
+    View v = it->second;
+    views_.erase(it);
+    if (c.kind() == Kind::Menu) {
+        // Its action goes at once, so that nothing can click a menu that is gone.
+        auto m = menus_.find(&c);
+        if (m != menus_.end()) {
+            QObject* o = m->second.menu ? static_cast<QObject*>(m->second.menu) : m->second.action;
+            QObject::disconnect(o, nullptr, hub_, nullptr);
+            m->second.action->setVisible(false);
+            o->deleteLater();
+            std::erase(top_actions_, m->second.action);
+            menus_.erase(m);
+        }
+        menus_dirty_ = true;
+        set_.request_sync();
+    }
+    if (!v.w)
+        return;
+    // Controls inside a container that goes keep their widgets on the form.
+    for (auto& [other, ov] : views_)
+        if (ov.w && ov.w->parentWidget() == v.w) {
+            ov.w->setParent(canvas_);
+            ov.w->setVisible(other->state().visible);
+        }
+    for (auto o = owners_.begin(); o != owners_.end();)
+        o = o->second == &c ? owners_.erase(o) : std::next(o);
+    QObject::disconnect(v.w, nullptr, hub_, nullptr);
+    if (v.grid)
+        v.grid->detach();
+    if (auto* cw = dynamic_cast<ControlWidget*>(v.w))
+        cw->control = nullptr;
+    if (auto* bw = dynamic_cast<ButtonWidget*>(v.w))
+        bw->control = nullptr;
+    v.w->hide();
+    v.w->deleteLater();
+}
+
+// --- the model's notifications -----------------------------------------------------------------------------------
+
+void FormView::changed(ui::Control& c, ui::Prop p) {
+    if (c.kind() == Kind::Menu) {
+        if (!views_.count(&c))
+            build_control(c);
+        menus_dirty_ = true;
+        set_.request_sync();
+        return;
+    }
+    auto it = views_.find(&c);
+    if (it == views_.end()) {
+        control_added(c);
+        return;
+    }
+    apply(it->second, p);
+    if (p == ui::Prop::Style && focusable(c.kind()))
+        update_tab_order();
+}
+
+void FormView::control_added(ui::Control& c) {
+    auto it = views_.find(&c);
+    if (it == views_.end()) {
+        build_control(c);
+        it = views_.find(&c);
+        if (it == views_.end())
+            return;
+        if (it->second.w) {
+            place(it->second);
+            stack(it->second);
+        }
+    }
+    if (it->second.w) {
+        apply(it->second, ui::Prop::All);
+        if (focusable(c.kind()))
+            update_tab_order();
+    }
+    if (c.kind() == Kind::Menu) {
+        menus_dirty_ = true;
+        set_.request_sync();
+    }
+}
+
+void FormView::control_removed(ui::Control& c) { drop_view(c); }
+
+void FormView::form_changed(ui::Prop p) {
+    switch (p) {
+    case ui::Prop::Caption:
+        if (sub_)
+            sub_->setWindowTitle(qstr(form_->state().caption));
+        else if (top_)
+            top_->setWindowTitle(qstr(form_->state().caption));
+        break;
+    case ui::Prop::Geometry:
+        if (shown_)
+            apply_geometry_of_window();
+        break;
+    case ui::Prop::Style:
+        apply_window_style();
+        break;
+    case ui::Prop::Colors:
+    case ui::Prop::Picture:
+    case ui::Prop::Drawing:
+        apply_form_look();
+        break;
+    case ui::Prop::ZOrder:
+        if (QWidget* w = window())
+            w->raise();
+        break;
+    default:
+        apply_form_look();
+        if (shown_)
+            apply_geometry_of_window();
+        break;
+    }
+}
+
+void FormView::apply_form_look() {
+    const auto& s = form_->state();
+    canvas_->back = qcolor(s.back_color);
+    canvas_->picture_path = s.picture;
+    canvas_->surface = &form_->surface_state();
+    canvas_->update();
+    if (sub_)
+        sub_->setWindowTitle(qstr(s.caption));
+    if (!s.icon.empty() && QFileInfo(qstr(s.icon)).isFile() && window())
+        window()->setWindowIcon(QIcon(qstr(s.icon)));
+}
+
+void FormView::apply_window_style() {
+    if (!top_)
+        return;
+    const auto& s = form_->state();
+    Qt::WindowFlags f = Qt::Window;
+    switch (s.border_style) {
+    case ui::border::None:
+        f |= Qt::FramelessWindowHint;
+        break;
+    case ui::border::FixedToolWindow:
+    case ui::border::SizableToolWindow:
+        f = Qt::Tool;
+        break;
+    case ui::border::FixedDialog:
+        f = Qt::Dialog;
+        break;
+    default:
+        break;
+    }
+    if (s.border_style != ui::border::None) {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (s.control_box) {
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            bool tool = s.border_style >= ui::border::FixedDialog;
+            if (s.min_button && !tool)
+                f |= Qt::WindowMinimizeButtonHint;
+            if (s.max_button && !tool)
+                f |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    if (top_->windowFlags() != f) {
+        bool visible = top_->isVisible();
+        top_->setWindowFlags(f);
+        if (visible)
+            top_->show();
+    }
+    if (shown_)
+        apply_geometry_of_window();
+}
+
+int FormView::menu_height() const {
+    QMenuBar* mb = menu_bar();
+    if (!mb || mb->isHidden())
+        return 0;
+    return mb->sizeHint().height();
+}
+
+void FormView::apply_geometry_of_window() {
+    const auto& s = form_->state();
+    QSize client(set_.px(form_->scale_width()), set_.px(form_->scale_height()));
+    QPoint at(set_.px(s.left), set_.px(s.top));
+    if (sub_) {
+        int fw = sub_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub_);
+        int th = sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub_);
+        sub_->move(at);
+        sub_->resize(client.width() + 2 * fw, client.height() + th + fw);
+        return;
+    }
+    if (!top_)
+        return;
+    if (shown_ && s.window_state == ui::window_state::Maximized) {
+        if (!top_->isMaximized())
+            top_->showMaximized();
+        return;
+    }
+    if (shown_ && s.window_state == ui::window_state::Minimized) {
+        if (!top_->isMinimized())
+            top_->showMinimized();
+        return;
+    }
+    if (shown_ && (top_->isMaximized() || top_->isMinimized()))
+        top_->showNormal();
+    QSize outer(client.width(), client.height() + menu_height());
+    bool fixed = s.border_style == ui::border::None || s.border_style == ui::border::FixedSingle ||
+                 s.border_style == ui::border::FixedDialog || s.border_style == ui::border::FixedToolWindow;
+    if (s.window_state == ui::window_state::Normal) {
+        if (fixed) {
+            top_->setFixedSize(outer);
+        } else {
+            top_->setMinimumSize(0, 0);
+            top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            top_->resize(outer);
+        }
+        top_->move(at);
+    }
+}
+
+void FormView::report_resize(QSize size) {
+    if (!shown_ || !set_.interactive() || !size.isValid())
+        return;
+    if (size.width() == set_.px(form_->scale_width()) && size.height() == set_.px(form_->scale_height()))
+        return;
+    const auto& s = form_->state();
+    int frame_w = s.border_style == ui::border::None ? 0 : 8 * ui::kTwipsPerPixel;
+    int frame_h = s.border_style == ui::border::None ? 0 : (8 + 26) * ui::kTwipsPerPixel;
+    if (!form_->menu_bar().empty())
+        frame_h += 20 * ui::kTwipsPerPixel;
+    int w = set_.twips(size.width()) + frame_w, h = set_.twips(size.height()) + frame_h;
+    user_form([f = form_, w, h] { f->user_resize(w, h); });
+}
+
+// --- the window ---------------------------------------------------------------------------------------------
+
+void FormView::show() {
+    if (form_->mdi_parent() && !sub_) {
+        ui::Form* frame = form_->mdi_parent();
+        frame_ = set_.find(frame);
+        if (!frame_ && set_.interactive()) {
+            // A child window shows its frame window first.
+            frame->show();
+            frame_ = set_.find(frame);
+        }
+        if (frame_ && frame_->mdi_area()) {
+            sub_ = frame_->mdi_area()->addSubWindow(canvas_);
+            sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+            sub_->installEventFilter(hub_);
+            sub_->setWindowTitle(qstr(form_->state().caption));
+        } else if (!top_) {
+            // No frame to hold it: a window of its own.
+            top_ = new FormWindow;
+            if (!set_.interactive())
+                top_->setAttribute(Qt::WA_DontShowOnScreen);
+            top_->setCentralWidget(canvas_);
+            top_->on_close = [h = hub_] {
+                if (FormView* v = h->view)
+                    v->user_form([f = v->form_] { f->user_close(); });
+            };
+            apply_window_style();
+        }
+    }
+    sync();
+    apply_geometry_of_window();
+    shown_ = true;
+    int state = form_->state().window_state;
+    if (!set_.first_window_shown && !form_->mdi_parent()) {
+        set_.first_window_shown = true;
+        int style = set_.start_style;
+        if (style == ui::start_style::MaximizedFocus)
+            state = ui::window_state::Maximized;
+        else if (style == ui::start_style::MinimizedFocus || style == ui::start_style::MinimizedNoFocus)
+            state = ui::window_state::Minimized;
+        else if (style == ui::start_style::NormalNoFocus && top_)
+            top_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    QWidget* w = window();
+    if (state == ui::window_state::Maximized)
+        w->showMaximized();
+    else if (state == ui::window_state::Minimized)
+        w->showMinimized();
+    else
+        w->show();
+    if (sub_)
+        canvas_->show();
+}
+
+void FormView::hide() {
+    if (sub_)
+        sub_->hide();
+    else if (top_)
+        top_->hide();
+    if (modal_applied_)
+        set_modal(false);
+}
+
+void FormView::set_modal(bool modal) {
+    modal_applied_ = modal;
+    if (!top_)
+        return;
+    Qt::WindowModality want = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (top_->windowModality() == want)
+        return;
+    // Qt takes a new modality only while the window is hidden.
+    bool visible = top_->isVisible();
+    if (visible)
+        top_->hide();
+    top_->setWindowModality(want);
+    if (visible)
+        top_->show();
+}
+
+void FormView::activate() {
+    if (sub_ && frame_ && frame_->mdi_area()) {
+        if (frame_->mdi_area()->activeSubWindow() != sub_)
+            frame_->mdi_area()->setActiveSubWindow(sub_);
+        return;
+    }
+    if (top_ && top_->isVisible()) {
+        top_->raise();
+        if (set_.interactive())
+            top_->activateWindow();
+    }
+}
+
+void FormView::refresh() {
+    sync();
+    if (QWidget* w = window())
+        w->repaint();
+}
+
+void FormView::update_menus() {
+    if (menus_dirty_) {
+        menus_dirty_ = false;
+        rebuild_menus();
+    } else {
+        refresh_menus();
+    }
+}
+
+void FormView::sync() {
+    if (menus_dirty_) {
+        menus_dirty_ = false;
+        rebuild_menus();
+    }
+    for (auto& [c, v] : views_) {
+        if (v.grid) {
+            v.grid->sync();
+        } else if (c->kind() == Kind::PictureBox && v.w) {
+            auto rev = static_cast<const ui::PictureBox*>(c)->surface().revision();
+            if (rev != v.drawing) {
+                v.drawing = rev;
+                v.w->update();
+            }
+        }
+    }
+    auto rev = form_->surface_state().revision();
+    if (rev != form_drawing_) {
+        form_drawing_ = rev;
+        canvas_->update();
+    }
+}
+
+// --- menus ------------------------------------------------------------------------------------------------------
+
+void FormView::rebuild_menus() {
+    std::vector<std::pair<const ui::Control*, const ui::Control*>> shape;
+    for (ui::Control* c : form_->controls())
+        if (c->kind() == Kind::Menu)
+            shape.emplace_back(c, c->menu_parent());
+    if (shape == menu_shape_ && !menus_.empty()) {
+        refresh_menus();
+        return;
+    }
+    for (auto& [c, m] : menus_) {
+        if (m.menu)
+            m.menu->deleteLater();
+        else if (m.action)
+            m.action->deleteLater();
+    }
+    menus_.clear();
+    top_actions_.clear();
+    menu_shape_ = shape;
+    std::unordered_map<const ui::Control*, std::vector<ui::Control*>> children;
+    for (ui::Control* c : form_->controls())
+        if (c->kind() == Kind::Menu && c->menu_parent())
+            children[c->menu_parent()].push_back(c);
+    EventHub* h = hub_;
+    std::function<QAction*(ui::Control*)> make = [&](ui::Control* c) -> QAction* {
+        MenuEntry e;
+        auto kids = children.find(c);
+        if (kids != children.end() && !kids->second.empty()) {
+            e.menu = new QMenu;
+            e.action = e.menu->menuAction();
+            for (ui::Control* k : kids->second)
+                e.menu->addAction(make(k));
+            // Opening a menu clicks its title, as the old toolkit did: programs tick their items there.
+            QObject::connect(e.menu, &QMenu::aboutToShow, h, [h, c] {
+                if (FormView* v = h->view) {
+                    v->user(nullptr, [c] { c->user_click(); });
+                    if (FormView* again = h->view)
+                        again->update_menus();
+                }
+            });
+        } else {
+            e.action = new QAction(h);
+            QObject::connect(e.action, &QAction::triggered, h, [h, c] {
+                if (FormView* v = h->view)
+                    v->user(nullptr, [c] { c->user_click(); });
+                // A checkable action ticks itself: the model says whether it stays ticked.
+                if (FormView* again = h->view)
+                    again->update_menus();
+            });
+        }
+        menus_[c] = e;
+        return e.action;
+    };
+    for (ui::Control* c : form_->menu_bar())
+        top_actions_.push_back(make(c));
+    refresh_menus();
+    install_menus();
+}
+
+void FormView::refresh_menus() {
+    for (auto& [c, m] : menus_) {
+        const auto& s = c->state();
+        bool sep = s.caption == "-";
+        if (m.action->isSeparator() != sep)
+            m.action->setSeparator(sep);
+        QString text = qstr(s.caption);
+        if (m.action->text() != text)
+            m.action->setText(text);
+        m.action->setVisible(s.visible);
+        m.action->setEnabled(s.enabled);
+        m.action->setCheckable(s.checked || m.action->isCheckable());
+        m.action->setChecked(s.checked);
+        if (m.menu)
+            m.menu->setTitle(text);
+    }
+    if (QMenuBar* mb = menu_bar()) {
+        bool any = false;
+        for (QAction* a : mb->actions())
+            any = any || a->isVisible();
+        if (mb->isVisible() != any && shown_) {
+            mb->setVisible(any);
+            apply_geometry_of_window();
+        }
+    }
+}
+
+void FormView::install_menus() {
+    if (frame_) {
+        if (set_.find(&frame_->form()) == frame_)
+            frame_->child_activated(frame_->mdi_area() && frame_->mdi_area()->activeSubWindow() == sub_ ? this
+                                                                                                        : nullptr);
+        return;
+    }
+    child_activated(nullptr);
+}
+
+void FormView::child_activated(FormView* child) {
+    if (!top_)
+        return;
+    if (!child && mdi_)
+        if (QMdiSubWindow* active = mdi_->activeSubWindow())
+            for (FormView* other : set_.views())
+                if (other != this && other->sub_ == active)
+                    child = other;
+    const std::vector<QAction*>& actions = child && child->has_menus() ? child->top_actions() : top_actions_;
+    QMenuBar* mb = menu_bar();
+    if (actions.empty() && !mb)
+        return;
+    bool was_visible = mb && !mb->isHidden();
+    if (!mb)
+        mb = top_->menuBar();
+    mb->clear();
+    mb->addActions(QList<QAction*>(actions.begin(), actions.end()));
+    bool any = false;
+    for (QAction* a : actions)
+        any = any || a->isVisible();
+    mb->setVisible(any);
+    if (shown_ && was_visible != any)
+        apply_geometry_of_window();
+}
+
+// --- a user's actions -----------------------------------------------------------------------------------------
+
+void FormView::user(ui::Control* c, const std::function<void()>& f) {
+    auto alive = alive_;
+    set_.act(form_->app(), f);
+    if (!*alive || !c)
+        return;
+    auto it = views_.find(c);
+    if (it == views_.end() || !it->second.w)
+        return;
+    if (needs_new_widget(it->second)) {
+        rebuild_control(*c);
+        return;
+    }
+    Kind k = c->kind();
+    if (k == Kind::OptionButton || k == Kind::CheckBox || k == Kind::TabStrip || k == Kind::ComboBox ||
+        is_list(k) || k == Kind::HScrollBar || k == Kind::VScrollBar || k == Kind::ListView)
+        apply_content(it->second, ui::Prop::Value);
+    else if (k == Kind::TextBox)
+        apply_content(it->second, ui::Prop::Text);
+}
+
+void FormView::user_form(const std::function<void()>& f) { set_.act(form_->app(), f); }
+
+bool FormView::filter(QObject* o, QEvent* e) {
+    if (o == sub_ && e->type() == QEvent::Close) {
+        e->ignore();
+        user_form([f = form_] { f->user_close(); });
+        return true;
+    }
+    if (!set_.interactive())
+        return false;
+    auto it = owners_.find(o);
+    if (it == owners_.end())
+        return false;
+    ui::Control* c = it->second;
+    auto vit = views_.find(c);
+    if (vit == views_.end() || !vit->second.w)
+        return false;
+    QWidget* w = vit->second.w;
+    Kind kind = c->kind();
+    auto twips_at = [&](QPointF pos) {
+        QPointF in_w = o == w ? pos : static_cast<QWidget*>(o)->mapTo(w, pos.toPoint());
+        double x = in_w.x() * set_.twips_per_px(), y = in_w.y() * set_.twips_per_px();
+        if (kind == Kind::PictureBox) {
+            int in = static_cast<ControlWidget*>(w)->inset() * set_.twips_per_px();
+            const auto& surface = static_cast<const ui::PictureBox*>(c)->surface();
+            return std::make_pair(surface.x_from_twips(x - in), surface.y_from_twips(y - in));
+        }
+        return std::make_pair(x, y);
+    };
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (is_list(kind))
+            w->setProperty("press_index", c->state().list_index);
+        after_dblclick_ = false;
+        press_button_ = button_code(me->button());
+        if (c->on_mouse_down) {
+            auto [x, y] = twips_at(me->position());
+            int b = press_button_, sh = shift_code(me->modifiers());
+            user(c, [c, b, sh, x, y] { c->user_mouse(0, b, sh, x, y); });
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        int b = button_code(me->button()), sh = shift_code(me->modifiers());
+        bool inside = w->rect().contains(static_cast<QWidget*>(o)->mapTo(w, me->position().toPoint()));
+        auto alive = alive_;
+        if (c->on_mouse_up) {
+            auto [x, y] = twips_at(me->position());
+            user(c, [c, b, sh, x, y] { c->user_mouse(1, b, sh, x, y); });
+        }
+        if (!*alive || !views_.count(c))
+            return true;
+        if (clicks_on_release(kind) && b == 1 && inside && !after_dblclick_)
+            user(c, [c] { c->user_click(); });
+        after_dblclick_ = false;
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (clicks_on_release(kind)) {
+            after_dblclick_ = true;
+            user(c, [c] {
+                if (c->on_dblclick)
+                    c->on_dblclick();
+            });
+            return true;
+        }
+        return false;
+    case QEvent::MouseMove: {
+        if (!c->on_mouse_move)
+            return false;
+        auto* me = static_cast<QMouseEvent*>(e);
+        auto [x, y] = twips_at(me->position());
+        int b = buttons_code(me->buttons()), sh = shift_code(me->modifiers());
+        user(c, [c, b, sh, x, y] { c->user_mouse(2, b, sh, x, y); });
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        int ascii = key_ascii(ke), code = key_code(ke), shift = shift_code(ke->modifiers());
+        bool preview = form_->state().key_preview;
+        if (kind == Kind::TextBox) {
+            auto alive = alive_;
+            if (c->on_key_down && code) {
+                user(c, [c, code, shift] {
+                    int k = code;
+                    c->on_key_down(k, shift);
+                });
+                if (!*alive || !views_.count(c))
+                    return true;
+            }
+            if (!ascii || (!c->on_key_press && !preview))
+                return false;
+            int k = ascii;
+            user(c, [c, &k] {
+                c->form().user_key_press(k);
+                if (k && c->on_key_press)
+                    c->on_key_press(k);
+            });
+            if (!*alive || !views_.count(c))
+                return true;
+            if (k == 0)
+                return true; // the program swallowed the key
+            if (k != ascii && k >= 32) {
+                // The program changed the key: type its key instead.
+                QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&k), 1);
+                if (auto* le = qobject_cast<QLineEdit*>(views_[c].w)) {
+                    le->insert(ch);
+                    std::string t = utf8(le->text());
+                    editing_ = c;
+                    user(c, [c, t] { c->user_type(t); });
+                    editing_ = nullptr;
+                } else if (auto* te = qobject_cast<QPlainTextEdit*>(views_[c].w)) {
+                    te->insertPlainText(ch);
+                }
+                return true;
+            }
+            return false;
+        }
+        if (!c->on_key_down && !c->on_key_press && !c->on_key_up && !preview)
+            return false;
+        user(c, [c, ascii, code, shift] { c->user_key(ascii, code, shift); });
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        if (kind != Kind::TextBox || !c->on_key_up)
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        int code = key_code(ke), shift = shift_code(ke->modifiers());
+        if (code && !ke->isAutoRepeat())
+            user(c, [c, code, shift] {
+                int k = code;
+                c->on_key_up(k, shift);
+            });
+        return false;
+    }
+    case QEvent::FocusIn: {
+        auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (o != w || !c->on_got_focus || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            return false;
+        user(c, [c] { c->user_focus(); });
+        return false;
+    }
+    case QEvent::FocusOut: {
+        auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (o != w || !c->on_lost_focus || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            return false;
+        user(c, [c] { c->on_lost_focus(); });
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace platform::qt

@@ -1,0 +1,145 @@
+#pragma once
+// The Qt side of a form: a window with a widget for every control, kept in step with the model, and the user's
+// actions turned into the model's events.
+#include "platform/qt/window_set.h"
+#include "platform/ui/form.h"
+
+#include <QObject>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QAction;
+class QEvent;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+
+namespace platform::qt {
+
+class Canvas;
+class FormWindow;
+class GridView;
+class FormView;
+
+// Receives the events of the controls' widgets for its view; outlives the view by a little (it is deleted
+// later), so that a callback that arrives after the view has gone finds no view and does nothing.
+class EventHub : public QObject {
+  public:
+    FormView* view = nullptr;
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
+class FormView final : public ui::FormPeer {
+  public:
+    FormView(ui::Form& form, WindowSet& set);
+    ~FormView() override;
+
+    // ui::FormPeer
+    void show() override;
+    void hide() override;
+    void changed(ui::Control& c, ui::Prop p) override;
+    void form_changed(ui::Prop p) override;
+    void control_added(ui::Control& c) override;
+    void control_removed(ui::Control& c) override;
+    void refresh() override;
+    void activate() override;
+
+    ui::Form& form() const { return *form_; }
+    // What is on show: the top-level window, or the sub-window inside a frame window.
+    QWidget* window() const;
+    // The form's client area.
+    Canvas* canvas() const { return canvas_; }
+    // The widget of a control (null for timers, menus and dialogs).
+    QWidget* widget_of(const ui::Control& c) const;
+    GridView* grid_of(const ui::Control& c) const;
+    QMenuBar* menu_bar() const;
+    QAction* action_of(const ui::Control& menu) const;
+
+    // Pending grid, drawing and menu changes.
+    void sync();
+    void set_modal(bool modal);
+    bool modal_applied() const { return modal_applied_; }
+
+    // Frame windows.
+    QMdiArea* mdi_area() const { return mdi_; }
+    void child_activated(FormView* child);
+    bool has_menus() const { return !top_actions_.empty(); }
+    const std::vector<QAction*>& top_actions() const { return top_actions_; }
+
+    bool filter(QObject* o, QEvent* e);
+
+  private:
+    struct View {
+        ui::Control* c = nullptr;
+        QWidget* w = nullptr;
+        GridView* grid = nullptr;
+        std::uint64_t drawing = 0;
+    };
+
+    void build();
+    void build_control(ui::Control& c);
+    QWidget* make_widget(ui::Control& c, View& v);
+    void wire(ui::Control& c, View& v);
+    QWidget* parent_widget_for(const ui::Control& c) const;
+    void place(View& v);
+    void stack(View& v);
+    void apply(View& v, ui::Prop p);
+    bool needs_new_widget(const View& v) const;
+    void rebuild_control(ui::Control& c);
+    void apply_common(View& v);
+    void apply_content(View& v, ui::Prop p);
+    void apply_geometry_of_window();
+    void apply_window_style();
+    void apply_form_look();
+    void drop_view(ui::Control& c);
+    void own(QObject* o, ui::Control* c);
+    void update_tab_order();
+
+    void rebuild_menus();
+    void refresh_menus();
+    void update_menus();
+    void install_menus();
+
+    // Runs a user's action on a control; afterwards the control's widget shows the model's state again (a
+    // check box the program refused to tick, an option that stays on).
+    void user(ui::Control* c, const std::function<void()>& f);
+    void user_form(const std::function<void()>& f);
+
+    void report_resize(QSize canvas);
+    int menu_height() const;
+
+    ui::Form* form_;
+    WindowSet& set_;
+    std::shared_ptr<bool> alive_;
+    EventHub* hub_;
+    FormWindow* top_ = nullptr;
+    QMdiSubWindow* sub_ = nullptr;
+    QWidget* client_ = nullptr; // the central widget: the canvas, or the frame window's area and canvas
+    Canvas* canvas_ = nullptr;
+    QMdiArea* mdi_ = nullptr;
+    FormView* frame_ = nullptr; // the frame window's view holding this child
+    std::unordered_map<ui::Control*, View> views_;
+    std::unordered_map<QObject*, ui::Control*> owners_;
+
+    struct MenuEntry {
+        QAction* action = nullptr;
+        QMenu* menu = nullptr;
+    };
+    std::unordered_map<const ui::Control*, MenuEntry> menus_;
+    std::vector<std::pair<const ui::Control*, const ui::Control*>> menu_shape_;
+    std::vector<QAction*> top_actions_;
+    bool menus_dirty_ = true;
+
+    ui::Control* editing_ = nullptr; // the text box whose typing is being handed to the model
+    std::uint64_t form_drawing_ = ~std::uint64_t{0};
+    bool shown_ = false;
+    bool modal_applied_ = false;
+    bool placing_window_ = false;
+    int press_button_ = 0;
+    bool after_dblclick_ = false;
+};
+
+} // namespace platform::qt

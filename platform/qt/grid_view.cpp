@@ -1,0 +1,532 @@
+#include "platform/qt/grid_view.h"
+
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
+
+#include <QHeaderView>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kDefaultColWidth = 960, kDefaultRowHeight = 240;
+const QColor kFixedLines(128, 128, 128);
+const QColor kSelectedText(255, 255, 255);
+
+bool looks_numeric(const std::string& s) {
+    std::size_t i = 0, n = s.size();
+    while (i < n && s[i] == ' ')
+        ++i;
+    while (n > i && s[n - 1] == ' ')
+        --n;
+    if (i == n)
+        return false;
+    if (s[i] == '-' || s[i] == '+')
+        ++i;
+    bool digits = false, dot = false;
+    for (; i < n; ++i) {
+        char ch = s[i];
+        if (ch >= '0' && ch <= '9')
+            digits = true;
+        else if (ch == '.' && !dot)
+            dot = true;
+        else if (ch != ',')
+            return false;
+    }
+    return digits;
+}
+
+Qt::Alignment alignment_of(int code, const std::string& text) {
+    switch (code) {
+    case ui::grid_align::LeftTop:
+        return Qt::AlignLeft | Qt::AlignTop;
+    case ui::grid_align::LeftCenter:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case ui::grid_align::LeftBottom:
+        return Qt::AlignLeft | Qt::AlignBottom;
+    case ui::grid_align::CenterTop:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case ui::grid_align::CenterCenter:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case ui::grid_align::CenterBottom:
+        return Qt::AlignHCenter | Qt::AlignBottom;
+    case ui::grid_align::RightTop:
+        return Qt::AlignRight | Qt::AlignTop;
+    case ui::grid_align::RightCenter:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case ui::grid_align::RightBottom:
+        return Qt::AlignRight | Qt::AlignBottom;
+    default:
+        // General: numbers to the right, words to the left.
+        return (looks_numeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+// --- model ------------------------------------------------------------------------------------------------------
+
+GridModel::GridModel(const ui::Grid& grid, Part part, const GridView& view)
+    : QAbstractTableModel(nullptr), grid_(grid), part_(part), view_(view) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+void GridModel::reshape() {
+    beginResetModel();
+    if (!view_.attached()) {
+        row0_ = col0_ = rows_ = cols_ = 0;
+    } else {
+        int rows = grid_.rows(), cols = grid_.cols();
+        int fr = std::min(grid_.fixed_rows(), rows), fc = std::min(grid_.fixed_cols(), cols);
+        bool fixed_rows = part_ == Corner || part_ == Top;
+        bool fixed_cols = part_ == Corner || part_ == Left;
+        row0_ = fixed_rows ? 0 : fr;
+        rows_ = fixed_rows ? fr : rows - fr;
+        col0_ = fixed_cols ? 0 : fc;
+        cols_ = fixed_cols ? fc : cols - fc;
+    }
+    endResetModel();
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !view_.attached())
+        return {};
+    int r = row0_ + index.row(), c = col0_ + index.column();
+    // The grid may have changed shape while its redraw was off: read only what exists.
+    if (r >= grid_.rows() || c >= grid_.cols())
+        return {};
+    bool fixed = r < grid_.fixed_rows() || c < grid_.fixed_cols();
+    const ui::Grid::CellFormat* fmt = grid_.cell_format(r, c);
+    auto selected = [&] {
+        if (fixed)
+            return false;
+        int r0 = std::min(grid_.row(), grid_.row_sel()), r1 = std::max(grid_.row(), grid_.row_sel());
+        int c0 = std::min(grid_.col(), grid_.col_sel()), c1 = std::max(grid_.col(), grid_.col_sel());
+        if (r0 == r1 && c0 == c1)
+            return false;
+        if (r == grid_.row() && c == grid_.col())
+            return false;
+        return r >= r0 && r <= r1 && c >= c0 && c <= c1;
+    };
+    switch (role) {
+    case Qt::DisplayRole:
+        return qstr(grid_.text_matrix(r, c));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(alignment_of(grid_.cell_alignment_at(r, c), grid_.text_matrix(r, c)));
+    case Qt::BackgroundRole:
+        if (fmt && fmt->has_back)
+            return qcolor(fmt->back);
+        if (fixed)
+            return qcolor(grid_.back_color_fixed());
+        if (selected())
+            return qcolor(grid_.back_color_sel());
+        return qcolor(grid_.state().back_color);
+    case Qt::ForegroundRole:
+        if (fmt && fmt->has_fore)
+            return qcolor(fmt->fore);
+        if (fixed)
+            return qcolor(grid_.fore_color_fixed());
+        if (selected())
+            return kSelectedText;
+        return qcolor(grid_.state().fore_color);
+    case Qt::FontRole:
+        return view_.cell_font(fmt && fmt->bold);
+    case GridLineRole:
+        return fixed ? kFixedLines : qcolor(grid_.grid_color());
+    case CurrentRole:
+        return !fixed && r == grid_.row() && c == grid_.col();
+    default:
+        return {};
+    }
+}
+
+// --- delegate ---------------------------------------------------------------------------------------------------
+
+void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QRect r = option.rect;
+    p->save();
+    p->fillRect(r, index.data(Qt::BackgroundRole).value<QColor>());
+    QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        p->setFont(index.data(Qt::FontRole).value<QFont>());
+        p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
+        auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        QRect inner = r.adjusted(2, 0, -3, -1);
+        p->setClipRect(r.adjusted(0, 0, -1, -1));
+        p->drawText(inner, int(align) | Qt::TextSingleLine, text);
+        p->setClipping(false);
+    }
+    p->setPen(index.data(GridModel::GridLineRole).value<QColor>());
+    p->drawLine(r.topRight(), r.bottomRight());
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    if (view_.focused() && index.data(GridModel::CurrentRole).toBool()) {
+        QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);
+        p->setPen(dots);
+        p->drawRect(r.adjusted(1, 1, -2, -2));
+    }
+    p->restore();
+}
+
+// --- views ------------------------------------------------------------------------------------------------------
+
+namespace {
+void setup_view(QTableView* v, GridModel* m, GridDelegate* d) {
+    v->setModel(m);
+    v->setItemDelegate(d);
+    v->setShowGrid(false);
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    v->setCornerButtonEnabled(false);
+    v->setWordWrap(false);
+    v->setTextElideMode(Qt::ElideNone);
+    v->setAutoScroll(false);
+    for (QHeaderView* h : {v->horizontalHeader(), v->verticalHeader()}) {
+        h->hide();
+        h->setMinimumSectionSize(1);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+        h->setHighlightSections(false);
+    }
+}
+} // namespace
+
+GridView::GridView(const ui::Grid& grid, double twips_per_px, QWidget* parent)
+    : QTableView(parent), grid_(grid), twips_per_px_(twips_per_px) {
+    for (int part = 0; part < 4; ++part)
+        models_[part] = new GridModel(grid_, GridModel::Part(part), *this);
+    for (GridModel* m : models_)
+        m->setParent(this);
+    auto* delegate = new GridDelegate(*this, this);
+    views_[GridModel::Body] = this;
+    setup_view(this, models_[GridModel::Body], delegate);
+    setFocusPolicy(Qt::StrongFocus);
+    for (int part : {GridModel::Corner, GridModel::Top, GridModel::Left}) {
+        auto* v = new QTableView(this);
+        setup_view(v, models_[part], delegate);
+        v->setFrameShape(QFrame::NoFrame);
+        v->setFocusPolicy(Qt::NoFocus);
+        v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        views_[part] = v;
+        v->viewport()->installEventFilter(this);
+    }
+    viewport()->installEventFilter(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        views_[GridModel::Left]->verticalScrollBar()->setValue(v);
+        if (!scrolling_by_program_ && attached_ && on_scrolled)
+            on_scrolled(grid_.fixed_rows() + v, grid_.fixed_cols() + horizontalScrollBar()->value());
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        views_[GridModel::Top]->horizontalScrollBar()->setValue(v);
+        if (!scrolling_by_program_ && attached_ && on_scrolled)
+            on_scrolled(grid_.fixed_rows() + verticalScrollBar()->value(), grid_.fixed_cols() + v);
+    });
+    restyle();
+}
+
+GridView::~GridView() = default;
+
+int GridView::px(int twips) const { return static_cast<int>(std::lround(twips / twips_per_px_)); }
+
+void GridView::detach() {
+    attached_ = false;
+    on_cell = nullptr;
+    on_dblclick = nullptr;
+    on_select = nullptr;
+    on_scrolled = nullptr;
+    on_key = nullptr;
+    on_move = nullptr;
+    for (GridModel* m : models_)
+        m->reshape();
+}
+
+void GridView::restyle() {
+    if (!attached_)
+        return;
+    font_ = widget_font(grid_.state().font);
+    bold_font_ = font_;
+    bold_font_.setBold(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, qcolor(grid_.back_color_bkg()));
+    pal.setColor(QPalette::Window, qcolor(grid_.back_color_bkg()));
+    setPalette(pal);
+    for (QTableView* v : views_) {
+        v->setPalette(pal);
+        v->viewport()->update();
+    }
+}
+
+void GridView::sync(bool force) {
+    if (!attached_)
+        return;
+    if (!grid_.redraw()) {
+        // The program is filling the grid: what is on show stays as it was until redraw is on again.
+        if (updatesEnabled())
+            setUpdatesEnabled(false);
+        return;
+    }
+    if (!updatesEnabled())
+        setUpdatesEnabled(true);
+    std::array<int, 4> shape{grid_.rows(), grid_.cols(), grid_.fixed_rows(), grid_.fixed_cols()};
+    std::array<int, 6> cursor{grid_.row(), grid_.col(), grid_.row_sel(), grid_.col_sel(), grid_.top_row(),
+                              grid_.left_col()};
+    bool changed = force || grid_.generation() != generation_;
+    bool moved = cursor != cursor_;
+    if (!changed && !moved)
+        return;
+    bool reshaped = force || shape != shape_;
+    if (reshaped) {
+        for (GridModel* m : models_)
+            m->reshape();
+        shape_ = shape;
+    }
+    if (changed) {
+        apply_sizes(reshaped);
+        generation_ = grid_.generation();
+    }
+    bool scroll = reshaped || cursor[4] != cursor_[4] || cursor[5] != cursor_[5];
+    cursor_ = cursor;
+    if (scroll)
+        scroll_to_model();
+    for (QTableView* v : views_)
+        v->viewport()->update();
+}
+
+void GridView::apply_sizes(bool reshaped) {
+    int rows = shape_[0], cols = shape_[1];
+    int fr = std::min(shape_[2], rows), fc = std::min(shape_[3], cols);
+    std::vector<int> col_px(cols), row_px(rows);
+    for (int c = 0; c < cols; ++c) {
+        int w = grid_.col_width(c);
+        col_px[c] = w < 0 ? px(kDefaultColWidth) : px(w);
+    }
+    for (int r = 0; r < rows; ++r) {
+        int h = grid_.row_height(r);
+        row_px[r] = h < 0 ? px(kDefaultRowHeight) : std::max(1, px(h));
+    }
+    if (!reshaped && col_px == col_px_ && row_px == row_px_)
+        return;
+    auto apply = [](QHeaderView* h, const std::vector<int>& sizes, int from, int to) {
+        if (to <= from)
+            return;
+        // The most common size becomes the default, so that a large grid resizes only its odd sections.
+        std::map<int, int> counts;
+        for (int i = from; i < to; ++i)
+            if (sizes[i] > 0)
+                ++counts[sizes[i]];
+        int common = counts.empty() ? 1
+                                    : std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                          return a.second < b.second;
+                                      })->first;
+        if (h->defaultSectionSize() != common)
+            h->setDefaultSectionSize(common);
+        for (int i = from; i < to; ++i) {
+            int want = sizes[i], sec = i - from;
+            if (want <= 0) {
+                if (!h->isSectionHidden(sec))
+                    h->setSectionHidden(sec, true);
+                continue;
+            }
+            if (h->isSectionHidden(sec))
+                h->setSectionHidden(sec, false);
+            if (h->sectionSize(sec) != want)
+                h->resizeSection(sec, want);
+        }
+    };
+    apply(views_[GridModel::Corner]->horizontalHeader(), col_px, 0, fc);
+    apply(views_[GridModel::Left]->horizontalHeader(), col_px, 0, fc);
+    apply(views_[GridModel::Top]->horizontalHeader(), col_px, fc, cols);
+    apply(views_[GridModel::Body]->horizontalHeader(), col_px, fc, cols);
+    apply(views_[GridModel::Corner]->verticalHeader(), row_px, 0, fr);
+    apply(views_[GridModel::Top]->verticalHeader(), row_px, 0, fr);
+    apply(views_[GridModel::Left]->verticalHeader(), row_px, fr, rows);
+    apply(views_[GridModel::Body]->verticalHeader(), row_px, fr, rows);
+    fixed_w_ = 0;
+    fixed_h_ = 0;
+    for (int c = 0; c < fc; ++c)
+        fixed_w_ += col_px[c];
+    for (int r = 0; r < fr; ++r)
+        fixed_h_ += row_px[r];
+    col_px_ = std::move(col_px);
+    row_px_ = std::move(row_px);
+    layout_parts();
+}
+
+void GridView::layout_parts() {
+    int fw = frameWidth();
+    QSize inside = size() - QSize(2 * fw, 2 * fw);
+    int w = std::min(fixed_w_, std::max(0, inside.width()));
+    int h = std::min(fixed_h_, std::max(0, inside.height()));
+    setViewportMargins(w, h, 0, 0);
+    QRect vp = viewport()->geometry();
+    auto place = [](QTableView* v, QRect r) {
+        v->setVisible(r.width() > 0 && r.height() > 0);
+        v->setGeometry(r);
+    };
+    place(views_[GridModel::Corner], QRect(fw, fw, w, h));
+    place(views_[GridModel::Top], QRect(vp.left(), fw, vp.width(), h));
+    place(views_[GridModel::Left], QRect(fw, vp.top(), w, vp.height()));
+}
+
+void GridView::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    layout_parts();
+}
+
+void GridView::scroll_to_model() {
+    int fr = std::min(shape_[2], shape_[0]), fc = std::min(shape_[3], shape_[1]);
+    scrolling_by_program_ = true;
+    updateGeometries();
+    verticalScrollBar()->setValue(std::max(0, grid_.top_row() - fr));
+    horizontalScrollBar()->setValue(std::max(0, grid_.left_col() - fc));
+    scrolling_by_program_ = false;
+}
+
+QRect GridView::cell_rect(int r, int c) const {
+    int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
+    GridModel::Part part = r < fr ? (c < fc ? GridModel::Corner : GridModel::Top)
+                                  : (c < fc ? GridModel::Left : GridModel::Body);
+    QTableView* v = views_[part];
+    GridModel* m = models_[part];
+    QRect cell = v->visualRect(m->index(r - m->first_row(), c - m->first_col()));
+    if (cell.isEmpty())
+        return {};
+    QRect shown = cell.intersected(v->viewport()->rect());
+    if (shown.isEmpty())
+        return {};
+    return QRect(v->viewport()->mapTo(this, shown.topLeft()), shown.size());
+}
+
+bool GridView::cell_at(QObject* viewport, const QPoint& pos, int& r, int& c) const {
+    for (int part = 0; part < 4; ++part) {
+        if (views_[part]->viewport() != viewport)
+            continue;
+        QModelIndex i = views_[part]->indexAt(pos);
+        if (!i.isValid())
+            return false;
+        r = models_[part]->first_row() + i.row();
+        c = models_[part]->first_col() + i.column();
+        return true;
+    }
+    return false;
+}
+
+bool GridView::eventFilter(QObject* o, QEvent* e) {
+    if (!attached_)
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        setFocus(Qt::MouseFocusReason);
+        int r = 0, c = 0;
+        if (!cell_at(o, me->position().toPoint(), r, c))
+            return true;
+        if (me->button() == Qt::LeftButton) {
+            pressed_ = true;
+            press_r_ = r;
+            press_c_ = c;
+        } else if (me->button() == Qt::RightButton && on_cell) {
+            on_cell(r, c, 2);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (me->button() != Qt::LeftButton || !pressed_)
+            return true;
+        pressed_ = false;
+        int r = press_r_, c = press_c_;
+        if (!cell_at(o, me->position().toPoint(), r, c) || (r == press_r_ && c == press_c_)) {
+            if (on_cell)
+                on_cell(press_r_, press_c_, 1);
+        } else if (on_select) {
+            on_select(press_r_, press_c_, r, c);
+        }
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        int r = 0, c = 0;
+        if (me->button() == Qt::LeftButton && cell_at(o, me->position().toPoint(), r, c) && on_dblclick)
+            on_dblclick(r, c);
+        return true;
+    }
+    case QEvent::Wheel:
+        if (o != viewport()) {
+            // The fixed parts scroll the grid too.
+            QCoreApplication::sendEvent(viewport(), e);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void GridView::keyPressEvent(QKeyEvent* e) {
+    if (!attached_)
+        return;
+    if (on_key)
+        on_key(e);
+    if (!attached_ || !on_move)
+        return;
+    int rows = grid_.rows(), cols = grid_.cols();
+    int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
+    if (rows <= fr || cols <= fc)
+        return;
+    int r = grid_.row(), c = grid_.col();
+    int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+    switch (e->key()) {
+    case Qt::Key_Up:
+        --r;
+        break;
+    case Qt::Key_Down:
+        ++r;
+        break;
+    case Qt::Key_Left:
+        --c;
+        break;
+    case Qt::Key_Right:
+        ++c;
+        break;
+    case Qt::Key_Home:
+        c = fc;
+        break;
+    case Qt::Key_End:
+        c = cols - 1;
+        break;
+    case Qt::Key_PageUp:
+        r -= page;
+        break;
+    case Qt::Key_PageDown:
+        r += page;
+        break;
+    default:
+        return;
+    }
+    r = std::clamp(r, fr, rows - 1);
+    c = std::clamp(c, fc, cols - 1);
+    if (r == grid_.row() && c == grid_.col())
+        return;
+    on_move(r, c);
+    if (attached_)
+        scrollTo(models_[GridModel::Body]->index(r - fr, c - fc));
+}
+
+} // namespace platform::qt

@@ -1,0 +1,120 @@
+#pragma once
+// The table control through Qt's model/view: four views share the grid, one model each for a part of it, so that
+// the fixed rows and columns stay in place while the rest scrolls by whole rows and columns, as the old grid did.
+//
+//   corner | top          fixed rows x fixed columns | fixed rows x scrolling columns
+//   -------+-----
+//   left   | body         scrolling rows x fixed columns | the scrolling cells (the scroll area itself)
+//
+// The models read the grid's cells when a view paints them; nothing is copied. The views follow the grid's
+// changes when sync() finds a new generation, and not at all while the grid's redraw switch is off.
+#include "platform/ui/grid.h"
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace platform::qt {
+
+class GridView;
+
+class GridModel : public QAbstractTableModel {
+  public:
+    enum Part { Corner, Top, Left, Body };
+    // Extra roles the delegate paints with.
+    static constexpr int GridLineRole = Qt::UserRole + 1;
+    static constexpr int CurrentRole = Qt::UserRole + 2;
+
+    GridModel(const ui::Grid& grid, Part part, const GridView& view);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Takes the grid's present shape (a reset of the model).
+    void reshape();
+    int first_row() const { return row0_; }
+    int first_col() const { return col0_; }
+    Part part() const { return part_; }
+
+  private:
+    const ui::Grid& grid_;
+    Part part_;
+    const GridView& view_;
+    int row0_ = 0, col0_ = 0, rows_ = 0, cols_ = 0;
+};
+
+class GridDelegate : public QStyledItemDelegate {
+  public:
+    explicit GridDelegate(const GridView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+  private:
+    const GridView& view_;
+};
+
+// The body view, holding the three fixed views in its margins.
+class GridView : public QTableView {
+  public:
+    GridView(const ui::Grid& grid, double twips_per_px, QWidget* parent);
+    ~GridView() override;
+
+    // Brings the views in step with the grid (cheap when nothing changed). `force` re-applies everything.
+    void sync(bool force = false);
+    // Font and colours changed.
+    void restyle();
+    // The grid control went away: the models turn empty and no callback runs any more.
+    void detach();
+    bool attached() const { return attached_; }
+
+    const ui::Grid& grid() const { return grid_; }
+    GridModel& model_of(GridModel::Part part) { return *models_[part]; }
+    QTableView* view_of(GridModel::Part part) { return views_[part]; }
+    // The rectangle of a cell in this widget's coordinates (empty when it is not on show).
+    QRect cell_rect(int r, int c) const;
+
+    const QFont& cell_font(bool bold) const { return bold ? bold_font_ : font_; }
+    bool focused() const { return hasFocus(); }
+
+    // What a user does; the form's view turns these into the model's events.
+    std::function<void(int r, int c, int button)> on_cell;
+    std::function<void(int r, int c)> on_dblclick;
+    std::function<void(int r0, int c0, int r1, int c1)> on_select;
+    std::function<void(int top_row, int left_col)> on_scrolled;
+    std::function<void(QKeyEvent*)> on_key;
+    std::function<void(int r, int c)> on_move;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void layout_parts();
+    bool cell_at(QObject* viewport, const QPoint& pos, int& r, int& c) const;
+    void apply_sizes(bool reshaped);
+    void scroll_to_model();
+    int px(int twips) const;
+
+    const ui::Grid& grid_;
+    double twips_per_px_;
+    std::array<GridModel*, 4> models_{};
+    std::array<QTableView*, 4> views_{};
+    QFont font_, bold_font_;
+    std::uint64_t generation_ = ~std::uint64_t{0};
+    std::array<int, 4> shape_{-1, -1, -1, -1};
+    std::array<int, 6> cursor_{-1, -1, -1, -1, -1, -1}; // row, col, row_sel, col_sel, top_row, left_col
+    std::vector<int> col_px_, row_px_;
+    int fixed_w_ = 0, fixed_h_ = 0;
+    bool attached_ = true;
+    bool scrolling_by_program_ = false;
+    bool pressed_ = false;
+    int press_r_ = 0, press_c_ = 0;
+};
+
+} // namespace platform::qt

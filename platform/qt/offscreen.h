@@ -1,0 +1,20 @@
+#pragma once
+// Lets the headless driver show what a user would see: installs the script runner's `shoot` action (a window
+// as a PNG picture, the printed pages as one PDF file) and the picture writer the headless backend saves
+// pictures with. Both draw with the desktop backend's own code, on Qt's offscreen platform.
+#include <string>
+
+namespace platform::headless {
+class Driver;
+}
+
+namespace platform::qt {
+
+void install_offscreen_shooter();
+
+// The two shots, for tests that drive a program in C++. False and a reason when the shot cannot be taken.
+bool shoot_form(platform::headless::Driver& driver, const std::string& form, const std::string& png_path,
+                std::string& error);
+bool shoot_printed(platform::headless::Driver& driver, const std::string& pdf_path, std::string& error);
+
+} // namespace platform::qt

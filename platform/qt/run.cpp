@@ -1,0 +1,62 @@
+#include "platform/qt/backend.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/desktop.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform::qt {
+
+namespace {
+
+std::string executable_folder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return std::filesystem::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+} // namespace
+
+int run_desktop(const std::string& program_name, int argc, char** argv) {
+    const ui::ProgramInfo* info = ui::find_program(program_name);
+    if (!info) {
+        std::fprintf(stderr, "%s: this executable holds no program of that name\n", program_name.c_str());
+        return 2;
+    }
+    // Qt would abort without a display: say why in one line instead.
+    if (!display_available()) {
+        std::fprintf(stderr, "%s: no graphical display (DISPLAY and WAYLAND_DISPLAY are not set); run it on a "
+                             "desktop\n",
+                     program_name.c_str());
+        return 1;
+    }
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(qstr(program_name));
+    prepare_application();
+    QtBackend backend;
+    if (const char* style = std::getenv("SUITE_START_STYLE")) {
+        backend.windows().start_style = std::atoi(style);
+        unsetenv("SUITE_START_STYLE");
+    }
+    int rc = 0;
+    {
+        ui::App app(backend, info->title, executable_folder());
+        std::unique_ptr<ui::Program> program = info->make(app);
+        rc = app.run(*program);
+        if (!app.failure().empty()) {
+            std::fprintf(stderr, "%s: %s\n", program_name.c_str(), app.failure().c_str());
+            QMessageBox::critical(nullptr, qstr(app.title()), qstr(app.failure()));
+        }
+        program.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return rc;
+}
+
+} // namespace platform::qt

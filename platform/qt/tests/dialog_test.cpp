@@ -1,0 +1,172 @@
+// Message boxes, input boxes and file dialogs, answered as a user answers them.
+#include "helpers.h"
+#include "platform/qt/backend.h"
+#include "platform/qt/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace platform;
+namespace mb = ui::mb;
+
+// Runs `answer` on the modal dialog as soon as it is on show.
+template <class D> void when_shown(std::function<void(D*)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        answer(d);
+    });
+}
+
+QAbstractButton* button(QMessageBox* box, const std::string& text) {
+    for (QAbstractButton* b : box->buttons())
+        if (b->text().toStdString() == text)
+            return b;
+    return nullptr;
+}
+
+std::vector<std::string> texts(QMessageBox* box) {
+    std::vector<std::string> out;
+    // In the order they were added, as the old boxes show them.
+    for (QAbstractButton* b : box->findChildren<QPushButton*>())
+        out.push_back(b->text().toStdString());
+    return out;
+}
+
+class Dialogs : public ::testing::Test {
+  protected:
+    qt::QtBackend backend;
+};
+
+TEST_F(Dialogs, MessageBoxStylesAndAnswers) {
+    struct Case {
+        int style;
+        std::vector<std::string> buttons;
+        std::string default_button, press;
+        QMessageBox::Icon icon;
+        int answer;
+    } cases[] = {
+        {mb::OK, {"OK"}, "OK", "OK", QMessageBox::NoIcon, mb::IDOK},
+        {mb::YesNo + mb::Question, {"はい(&Y)", "いいえ(&N)"}, "はい(&Y)", "いいえ(&N)", QMessageBox::Question, mb::IDNO},
+        {mb::YesNoCancel + mb::Exclamation + mb::DefaultButton2,
+         {"はい(&Y)", "いいえ(&N)", "キャンセル"},
+         "いいえ(&N)",
+         "キャンセル",
+         QMessageBox::Warning,
+         mb::IDCANCEL},
+        {mb::OKCancel + mb::Information + mb::DefaultButton2, {"OK", "キャンセル"}, "キャンセル", "OK",
+         QMessageBox::Information, mb::IDOK},
+        {mb::AbortRetryIgnore + mb::DefaultButton3, {"中止(&A)", "再試行(&R)", "無視(&I)"}, "無視(&I)", "再試行(&R)",
+         QMessageBox::NoIcon, mb::IDRETRY},
+        // 272: critical, with a second default button where there is only one.
+        {272, {"OK"}, "OK", "OK", QMessageBox::Critical, mb::IDOK},
+    };
+    for (const Case& c : cases) {
+        bool seen = false;
+        when_shown<QMessageBox>([&](QMessageBox* box) {
+            seen = true;
+            EXPECT_EQ(box->windowTitle().toStdString(), "題");
+            EXPECT_EQ(box->text().toStdString(), "一行目\n二行目");
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(box->buttons().size(), static_cast<qsizetype>(c.buttons.size()));
+            for (const std::string& b : c.buttons)
+                EXPECT_NE(button(box, b), nullptr) << b;
+            ASSERT_NE(box->defaultButton(), nullptr);
+            EXPECT_EQ(box->defaultButton()->text().toStdString(), c.default_button) << c.style;
+            button(box, c.press)->click();
+        });
+        EXPECT_EQ(backend.msgbox({"一行目\r\n二行目", "題", c.style}), c.answer) << c.style;
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST_F(Dialogs, EscapeGivesCancelWhereThereIsOne) {
+    struct Case {
+        int style, answer;
+    } cases[] = {{mb::OKCancel, mb::IDCANCEL}, {mb::YesNoCancel, mb::IDCANCEL}, {mb::OK, mb::IDOK}};
+    for (auto c : cases) {
+        when_shown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        EXPECT_EQ(backend.msgbox({"?", "t", c.style}), c.answer) << c.style;
+    }
+    EXPECT_EQ(qt::box_escape_answer(mb::YesNo), 0) << "a yes-or-no question has no way out";
+    EXPECT_EQ(qt::box_escape_answer(mb::AbortRetryIgnore), 0);
+}
+
+TEST_F(Dialogs, InputBoxGivesTheTextOrNothing) {
+    when_shown<QInputDialog>([](QInputDialog* d) {
+        EXPECT_EQ(d->labelText().toStdString(), "年を入力");
+        EXPECT_EQ(d->textValue().toStdString(), "1995");
+        d->setTextValue("2001");
+        d->accept();
+    });
+    EXPECT_EQ(backend.inputbox("年を入力", "年", "1995"), std::optional<std::string>("2001"));
+    when_shown<QInputDialog>([](QInputDialog* d) { d->reject(); });
+    EXPECT_EQ(backend.inputbox("年を入力", "年", "1995"), std::nullopt);
+}
+
+TEST_F(Dialogs, FilterStrings) {
+    struct Case {
+        std::string filter;
+        QStringList want;
+    } cases[] = {
+        {"CSVファイル|*.csv|すべて|*.*", {"CSVファイル (*.csv)", "すべて (*.*)"}},
+        {"テキスト (*.txt;*.dat)|*.txt;*.dat", {"テキスト (*.txt *.dat)"}},
+        {"", {}},
+        {"*.bmp", {"*.bmp"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qt::name_filters(c.filter), c.want) << c.filter;
+}
+
+TEST_F(Dialogs, SaveDialogReadsBackTheFilterAndAsksNoOverwriteUnlessTold) {
+    qt::testing::TempDir dir;
+    for (long flags : {0L, qt::file_flags::OverwritePrompt}) {
+        when_shown<QFileDialog>([&](QFileDialog* d) {
+            EXPECT_EQ(d->windowTitle().toStdString(), "保存");
+            EXPECT_EQ(d->nameFilters(), (QStringList{"CSV (*.csv)", "テキスト (*.txt)"}));
+            EXPECT_EQ(d->selectedNameFilter().toStdString(), "テキスト (*.txt)");
+            EXPECT_EQ(d->testOption(QFileDialog::DontConfirmOverwrite), flags == 0);
+            d->selectNameFilter("CSV (*.csv)");
+            d->selectFile(QString::fromStdString(dir.file("表.csv")));
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        ui::FileDialogRequest r;
+        r.save = true;
+        r.title = "保存";
+        r.filter = "CSV|*.csv|テキスト|*.txt";
+        r.filter_index = 2;
+        r.init_dir = dir.file("");
+        r.flags = flags;
+        ui::FileDialogAnswer a = backend.file_dialog(r);
+        EXPECT_FALSE(a.cancelled);
+        EXPECT_EQ(a.file_name, dir.file("表.csv"));
+        EXPECT_EQ(a.filter_index, 1);
+    }
+    when_shown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    ui::FileDialogAnswer a = backend.file_dialog(ui::FileDialogRequest{});
+    EXPECT_TRUE(a.cancelled);
+}
+
+TEST_F(Dialogs, PrinterDialogGivesTheCopies) {
+    when_shown<QDialog>([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle().isEmpty(), false);
+        d->accept();
+    });
+    ui::PrinterDialogAnswer a = backend.printer_dialog(3);
+    EXPECT_FALSE(a.cancelled);
+    EXPECT_EQ(a.copies, 3);
+    when_shown<QDialog>([](QDialog* d) { d->reject(); });
+    EXPECT_TRUE(backend.printer_dialog(1).cancelled);
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// Display lists on paper, in PDF files and in pictures; the fonts the programs' face names become.
+#include "helpers.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/render.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+using namespace platform;
+using platform::qt::testing::TempDir;
+
+draw::Document two_page_document() {
+    draw::Surface s;
+    s.font_name("ＭＳ 明朝");
+    s.font_size(10.5);
+    s.current_x(1134);
+    s.current_y(1134);
+    s.print("気象観測表");
+    s.print("地点 東京");
+    s.line(1134, 1900, 10000, 1900);
+    s.new_page();
+    s.print("二頁目 12.5");
+    auto doc = s.end_doc();
+    return doc ? *doc : draw::Document{};
+}
+
+TEST(Paper, PrintedPagesKeepTheirTextsInOrder) {
+    TempDir dir;
+    std::string path = dir.file("printed.pdf");
+    draw::Document doc = two_page_document();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    ASSERT_TRUE(qt::print_document(doc, printer));
+
+    std::string text = qt::testing::pdf_text(path);
+    auto first = text.find("気象観測表"), second = text.find("地点 東京"), page_break = text.find('\f'),
+         third = text.find("二頁目 12.5");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    ASSERT_NE(third, std::string::npos) << text;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, page_break);
+    EXPECT_LT(page_break, third);
+    std::string info = qt::testing::pdf_info(path);
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+}
+
+TEST(Paper, OnePdfHoldsEveryDocumentEachOnItsPaper) {
+    TempDir dir;
+    std::string path = dir.file("all.pdf");
+    draw::Document portrait = two_page_document();
+    draw::Surface s;
+    s.orientation(draw::orientation::Landscape);
+    s.print("横向き");
+    draw::Document landscape = *s.end_doc();
+    std::string error;
+    ASSERT_TRUE(qt::write_pdf({&portrait, &landscape}, path, error)) << error;
+    QProcess p;
+    p.start("pdfinfo", {"-f", "1", "-l", "3", QString::fromStdString(path)});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    std::string info = p.readAllStandardOutput().toStdString();
+    EXPECT_NE(info.find("Page    1 size:  595 x 842"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page    3 size:  842 x 595"), std::string::npos) << info;
+    std::string text = qt::testing::pdf_text(path);
+    EXPECT_LT(text.find("二頁目"), text.find("横向き"));
+
+    draw::Document empty;
+    EXPECT_FALSE(qt::write_pdf({&empty}, dir.file("none.pdf"), error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(Paper, PaperCodesAndOrientation) {
+    struct Case {
+        int code;
+        QPageSize::PageSizeId id;
+    } cases[] = {{9, QPageSize::A4}, {8, QPageSize::A3}, {11, QPageSize::A5},
+                 {13, QPageSize::B5}, {1, QPageSize::Letter}, {5, QPageSize::Legal}};
+    for (auto c : cases) {
+        draw::Document d;
+        d.paper_size = c.code;
+        EXPECT_EQ(qt::page_layout(d).pageSize().id(), c.id) << c.code;
+    }
+    draw::Document d;
+    d.orientation = draw::orientation::Landscape;
+    EXPECT_EQ(qt::page_layout(d).orientation(), QPageLayout::Landscape);
+    // An unknown code keeps the page's own size.
+    d.paper_size = 999;
+    d.page_width_twips = 20 * 500;
+    d.page_height_twips = 20 * 300;
+    QSizeF pt = qt::page_layout(d).pageSize().size(QPageSize::Point);
+    EXPECT_NEAR(pt.width(), 300, 1);
+    EXPECT_NEAR(pt.height(), 500, 1);
+}
+
+// The right edge of the dark pixels of each band of rows.
+std::vector<int> right_edges(const QImage& img, const std::vector<std::pair<int, int>>& bands) {
+    std::vector<int> out;
+    for (auto [top, bottom] : bands) {
+        int right = -1;
+        for (int y = top; y < bottom && y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    right = std::max(right, x);
+        out.push_back(right);
+    }
+    return out;
+}
+
+TEST(Paper, RightAlignedFixedPitchColumnsLineUpOnScreenAndPaper) {
+    draw::Surface s;
+    s.page_size(6000, 3000);
+    s.font_name("ＭＳ ゴシック");
+    s.font_size(10.5);
+    const char* numbers[] = {"1.5", "12.5", "123.5", "-4.0", "1234.5"};
+    double line = s.text_height();
+    for (int i = 0; i < 5; ++i) {
+        s.current_x(4000 - s.text_width(numbers[i]));
+        s.current_y(300 + i * line);
+        s.print(numbers[i]);
+    }
+    auto bands = [&](double twips_per_unit) {
+        std::vector<std::pair<int, int>> b;
+        for (int i = 0; i < 5; ++i)
+            b.emplace_back(static_cast<int>((300 + i * line) / twips_per_unit + 1),
+                           static_cast<int>((300 + (i + 1) * line) / twips_per_unit - 1));
+        return b;
+    };
+    // Screen: one pixel every 15 twips.
+    QImage screen = qt::surface_image(s, 6000, 3000);
+    auto edges = right_edges(screen, bands(15));
+    for (int e : edges)
+        EXPECT_NEAR(e, edges.front(), 1) << "screen";
+    // Paper at 1200 dpi.
+    QImage paper(6000 * 1200 / 1440, 3000 * 1200 / 1440, QImage::Format_RGB32);
+    paper.setDotsPerMeterX(1200 * 10000 / 254);
+    paper.setDotsPerMeterY(1200 * 10000 / 254);
+    paper.fill(Qt::white);
+    {
+        QPainter p(&paper);
+        qt::paint_items(p, s.items(), qt::PaintScale{1200.0 / 1440, qt::kPaperTwipsPerDot});
+    }
+    edges = right_edges(paper, bands(1440.0 / 1200));
+    for (int e : edges)
+        EXPECT_NEAR(e, edges.front(), 3) << "paper";
+    // The ink ends a side bearing short of the advance.
+    EXPECT_NEAR(edges.front(), 4000 * 1200 / 1440, 30);
+}
+
+TEST(Picture, BoxesCirclesAndRotatedTextLandWhereDrawn) {
+    draw::Surface s;
+    s.page_size(3000, 3000);
+    s.box(150, 150, 600, 600, true, draw::rgb(255, 0, 0));
+    s.fill_style(draw::fill_style::Solid);
+    s.fill_color(draw::rgb(0, 0, 255));
+    s.circle(2000, 600, 300);
+    s.fill_style(draw::fill_style::Transparent);
+    s.font_size(12);
+    s.text_rotated(600, 2800, "縦書き", 900);
+    QImage img = qt::surface_image(s, 3000, 3000);
+    EXPECT_EQ(img.size(), QSize(200, 200));
+    EXPECT_EQ(QColor(img.pixel(25, 25)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(img.pixel(2000 / 15, 600 / 15)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(img.pixel(5, 5)), QColor(255, 255, 255));
+    // Turned a quarter counter-clockwise about its top-left corner, the text runs upwards from there.
+    int h = static_cast<int>(s.text_height() / 15), w = static_cast<int>(s.text_width("縦書き") / 15);
+    QRect upward(40, 2800 / 15 - w, h, w);
+    QRect rightward(40 + h + 2, 2800 / 15 - h, w, h - 1);
+    EXPECT_GT(qt::testing::pixels_unlike(img, upward, Qt::white), 20);
+    EXPECT_EQ(qt::testing::pixels_unlike(img, rightward, Qt::white), 0);
+}
+
+TEST(Picture, SavedAsBmpOrPng) {
+    TempDir dir;
+    draw::Surface s;
+    s.page_size(1500, 750);
+    s.box(0, 0, 1500, 750, true, draw::rgb(0, 128, 0));
+    for (bool png : {false, true}) {
+        std::string path = dir.file(png ? "a.png" : "a.bmp");
+        ASSERT_TRUE(qt::save_surface(s, 1500, 750, path, png));
+        QImage img(QString::fromStdString(path), png ? "PNG" : "BMP");
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.size(), QSize(100, 50));
+        EXPECT_EQ(QColor(img.pixel(50, 25)), QColor(0, 128, 0));
+    }
+    EXPECT_FALSE(qt::save_surface(s, 1500, 750, dir.file("no/such/folder/a.png"), true));
+}
+
+TEST(Fonts, WindowsNamesBecomeInstalledFacesOfTheSamePitch) {
+    struct Case {
+        const char* name;
+        const char* family;
+        bool fixed;
+    } cases[] = {{"ＭＳ ゴシック", "IPAGothic", true},
+                 {"ＭＳ 明朝", "IPAMincho", true},
+                 {"ＭＳ Ｐゴシック", "IPAPGothic", false},
+                 {"ＭＳ Ｐ明朝", "IPAPMincho", false},
+                 {"Unknown Face", "Noto Sans CJK JP", false}};
+    for (auto c : cases) {
+        QFont f = qt::widget_font(ui::FontSpec{c.name, 9});
+        EXPECT_EQ(f.families().front().toStdString(), c.family) << c.name;
+        EXPECT_EQ(QFontInfo(f).family().toStdString(), c.family) << c.name;
+        EXPECT_EQ(f.fixedPitch(), c.fixed) << c.name;
+        EXPECT_FALSE(f.kerning());
+    }
+}
+
+} // namespace

@@ -1,0 +1,512 @@
+// The desktop backend's windows: widgets where the model puts them, kept in step with it, and a user's actions
+// reaching the program as its events.
+#include "all_kinds.h"
+#include "helpers.h"
+#include "platform/qt/backend.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/grid_view.h"
+#include "platform/qt/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace platform;
+using namespace platform::qt::testing;
+
+class Desktop : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(write_map_picture(dir.file("map.png")));
+        app = std::make_unique<ui::App>(backend, "テスト", dir.file(""));
+    }
+    void TearDown() override {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    qt::FormView& view(ui::Form& f) {
+        qt::FormView* v = backend.view_of(f);
+        EXPECT_NE(v, nullptr);
+        return *v;
+    }
+    template <class W> W* widget(ui::Form& f, ui::Control& c) {
+        auto* w = dynamic_cast<W*>(view(f).widget_of(c));
+        EXPECT_NE(w, nullptr) << c.qualified_name();
+        return w;
+    }
+    QWidget* widget(ui::Form& f, ui::Control& c) { return view(f).widget_of(c); }
+
+    TempDir dir;
+    qt::QtBackend backend;
+    std::unique_ptr<ui::App> app;
+};
+
+TEST_F(Desktop, ControlsStandWhereTheModelPutsThem) {
+    AllKinds f(*app);
+    f.show();
+    pump();
+    // Twips to pixels at 15 twips a pixel.
+    EXPECT_EQ(widget(f, f.cmdgo)->geometry(), QRect(8, 32, 80, 28));
+    EXPECT_EQ(view(f).canvas()->size(), QSize(f.scale_width() / 15, f.scale_height() / 15));
+    // Containers hold their controls, in their own coordinates.
+    EXPECT_EQ(widget(f, f.lblin)->parentWidget(), widget(f, f.fraarea));
+    EXPECT_EQ(widget(f, f.lblin)->pos(), QPoint(8, 24));
+    QWidget* pic = widget(f, f.picgraph);
+    EXPECT_EQ(widget(f, f.lblonpic)->parentWidget(), pic);
+    EXPECT_EQ(widget(f, f.lblonpic)->pos(), QPoint(8 + 2, 8 + 2)) << "inside the picture box's border";
+    // The station label is on top of the map although the map comes later: a click on it reaches the label.
+    QWidget* station = widget(f, f.lblchiten(662));
+    QPoint centre = station->geometry().center();
+    EXPECT_EQ(view(f).canvas()->childAt(centre), station);
+    // A label loaded at run time lands above the map too.
+    ASSERT_EQ(f.lblchiten.load(663), 0);
+    f.lblchiten(663).move(8400, 900, 600, 240).visible(true);
+    QWidget* loaded = widget(f, f.lblchiten(663));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->isVisible());
+    EXPECT_EQ(view(f).canvas()->childAt(loaded->geometry().center()), loaded);
+    ASSERT_EQ(f.lblchiten.unload(663), 0);
+    EXPECT_EQ(view(f).widget_of(f.cmdgo) != nullptr, true);
+}
+
+TEST_F(Desktop, WidgetsFollowTheModel) {
+    AllKinds f(*app);
+    f.show();
+    f.cmdgo.caption("開始");
+    EXPECT_EQ(widget<QAbstractButton>(f, f.cmdgo)->text().toStdString(), "開始");
+    f.cmdgo.enabled(false);
+    EXPECT_FALSE(widget(f, f.cmdgo)->isEnabled());
+    f.cmdgo.visible(false);
+    EXPECT_FALSE(widget(f, f.cmdgo)->isVisible());
+    f.cmdgo.move(240, 240, 1500, 450);
+    EXPECT_EQ(widget(f, f.cmdgo)->geometry(), QRect(16, 16, 100, 30));
+    f.txtname.text("札幌");
+    EXPECT_EQ(widget<QLineEdit>(f, f.txtname)->text().toStdString(), "札幌");
+    f.txtnote.text("一行目\r\n二行目");
+    EXPECT_EQ(widget<QPlainTextEdit>(f, f.txtnote)->toPlainText().toStdString(), "一行目\n二行目");
+    f.lstyear.list_index(1);
+    EXPECT_EQ(widget<QListWidget>(f, f.lstyear)->currentRow(), 1);
+    f.lstyear.add_item("1998");
+    EXPECT_EQ(widget<QListWidget>(f, f.lstyear)->count(), 4);
+    f.cmbmonth.list_index(2);
+    EXPECT_EQ(widget<QComboBox>(f, f.cmbmonth)->currentText().toStdString(), "3");
+    f.prgwork.value(75);
+    EXPECT_EQ(widget<QProgressBar>(f, f.prgwork)->value(), 75);
+    f.optkind(1).value(true);
+    EXPECT_TRUE(widget<QRadioButton>(f, f.optkind(1))->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(f, f.optkind(0))->isChecked());
+    // A text box that becomes multi-line gets a multi-line widget.
+    f.txtname.multi_line(true);
+    EXPECT_NE(dynamic_cast<QPlainTextEdit*>(widget(f, f.txtname)), nullptr);
+    EXPECT_EQ(dynamic_cast<QPlainTextEdit*>(widget(f, f.txtname))->toPlainText().toStdString(), "札幌");
+    f.caption("新しい題");
+    EXPECT_EQ(view(f).window()->windowTitle().toStdString(), "新しい題");
+}
+
+TEST_F(Desktop, ClicksReachTheProgram) {
+    AllKinds f(*app);
+    int go = 0, station = 0, station_dbl = 0;
+    std::vector<int> mouse;
+    f.cmdgo.on_click = [&] { ++go; };
+    f.lblchiten.on_click = [&](int i) { station += i; };
+    f.lblchiten.on_dblclick = [&](int) { ++station_dbl; };
+    f.lblchiten.on_mouse_down = [&](int, int button, int, double, double) { mouse.push_back(button); };
+    f.show();
+    pump();
+    QTest::mouseClick(widget(f, f.cmdgo), Qt::LeftButton);
+    EXPECT_EQ(go, 1);
+    f.cmdgo.enabled(false);
+    QTest::mouseClick(widget(f, f.cmdgo), Qt::LeftButton);
+    EXPECT_EQ(go, 1) << "a disabled button takes no clicks";
+    QWidget* label = widget(f, f.lblchiten(662));
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(station, 662);
+    QTest::mouseClick(label, Qt::RightButton);
+    EXPECT_EQ(station, 662) << "a right button does not click";
+    EXPECT_EQ(mouse, (std::vector<int>{1, 2}));
+    // A double click: one Click, one DblClick.
+    station = 0;
+    QTest::mouseDClick(label, Qt::LeftButton);
+    EXPECT_EQ(station_dbl, 1);
+    EXPECT_LE(station, 662);
+}
+
+TEST_F(Desktop, OptionsAndCheckBoxesShowWhatTheModelKeeps) {
+    AllKinds f(*app);
+    int clicks = 0;
+    f.chkbold.on_click = [&] {
+        ++clicks;
+        f.chkbold.value(0); // the program refuses the tick
+    };
+    f.show();
+    auto* opt0 = widget<QRadioButton>(f, f.optkind(0));
+    auto* opt1 = widget<QRadioButton>(f, f.optkind(1));
+    QTest::mouseClick(opt0, Qt::LeftButton);
+    EXPECT_EQ(f.optkind(0).value(), 1);
+    QTest::mouseClick(opt1, Qt::LeftButton);
+    EXPECT_EQ(f.optkind(0).value(), 0);
+    EXPECT_EQ(f.optkind(1).value(), 1);
+    EXPECT_FALSE(opt0->isChecked());
+    // Clicking the option that is on keeps it on.
+    QTest::mouseClick(opt1, Qt::LeftButton);
+    EXPECT_TRUE(opt1->isChecked());
+    EXPECT_EQ(f.optkind(1).value(), 1);
+    auto* chk = widget<QCheckBox>(f, f.chkbold);
+    QTest::mouseClick(chk, Qt::LeftButton);
+    EXPECT_GE(clicks, 1);
+    EXPECT_EQ(f.chkbold.value(), 0);
+    EXPECT_FALSE(chk->isChecked());
+}
+
+TEST_F(Desktop, TypingGoesThroughTheProgramsKeyHandler) {
+    AllKinds f(*app);
+    int changes = 0;
+    f.txtname.on_change = [&] { ++changes; };
+    f.txtname.on_key_press = [](int& k) {
+        if (k >= '0' && k <= '9')
+            k = 0; // no digits
+        else if (k >= 'a' && k <= 'z')
+            k = k - 'a' + 'A'; // capitals only
+    };
+    f.show();
+    auto* edit = widget<QLineEdit>(f, f.txtname);
+    edit->setFocus();
+    QTest::keyClicks(edit, "ab1c");
+    EXPECT_EQ(f.txtname.text(), "ABC");
+    EXPECT_EQ(edit->text().toStdString(), "ABC");
+    EXPECT_EQ(changes, 3);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(f.txtname.text(), "AB");
+    // Multi-line boxes keep CR LF in the model.
+    auto* note = widget<QPlainTextEdit>(f, f.txtnote);
+    note->setFocus();
+    QTest::keyClicks(note, "x");
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, "y");
+    EXPECT_EQ(f.txtnote.text(), "x\r\ny");
+}
+
+TEST_F(Desktop, ListsAndCombosPick) {
+    AllKinds f(*app);
+    std::vector<std::string> picked;
+    f.lstyear.on_click = [&] { picked.push_back(f.lstyear.text()); };
+    f.cmbmonth.on_click = [&] { picked.push_back("月" + f.cmbmonth.text()); };
+    f.tabpage.on_click = [&] { picked.push_back("tab" + std::to_string(f.tabpage.list_index())); };
+    f.show();
+    pump();
+    auto* list = widget<QListWidget>(f, f.lstyear);
+    QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(picked, (std::vector<std::string>{"1996", "1996"})) << "a second click on the chosen item clicks";
+    EXPECT_EQ(f.lstyear.list_index(), 1);
+    auto* combo = widget<QComboBox>(f, f.cmbmonth);
+    Q_EMIT combo->activated(4);
+    EXPECT_EQ(f.cmbmonth.list_index(), 4);
+    EXPECT_EQ(picked.back(), "月5");
+}
+
+TEST_F(Desktop, MenusShowTheModelAndClick) {
+    AllKinds f(*app);
+    int copies = 0, file_opened = 0;
+    f.mnu_copy.on_click = [&] { ++copies; };
+    f.mnufile.on_click = [&] { ++file_opened; };
+    f.show();
+    backend.windows().sync_all();
+    QMenuBar* bar = view(f).menu_bar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_FALSE(bar->actions()[1]->isVisible()) << "the popup menu is hidden";
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "ファイル(&F)");
+    QMenu* file = bar->actions()[0]->menu();
+    ASSERT_NE(file, nullptr);
+    auto items = file->actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_FALSE(items[2]->isVisible());
+    EXPECT_TRUE(items[3]->isChecked());
+    items[0]->trigger();
+    EXPECT_EQ(copies, 1);
+    // Opening the menu clicks its title, where programs tick their items.
+    f.mnufile.on_click = [&] {
+        ++file_opened;
+        f.mnu_check.checked(false);
+    };
+    Q_EMIT file->aboutToShow();
+    EXPECT_EQ(file_opened, 1);
+    EXPECT_FALSE(items[3]->isChecked());
+    // A checkable item does not tick itself: the program decides.
+    items[3]->trigger();
+    EXPECT_FALSE(items[3]->isChecked());
+    f.mnu_copy.caption("写す").enabled(false);
+    backend.windows().sync_all();
+    EXPECT_EQ(items[0]->text().toStdString(), "写す");
+    EXPECT_FALSE(items[0]->isEnabled());
+}
+
+TEST_F(Desktop, MenuArraysGrowAndShrinkAtRunTime) {
+    AllKinds f(*app);
+    std::vector<int> clicked;
+    f.mnurecent.on_click = [&](int i) { clicked.push_back(i); };
+    f.show();
+    auto file_items = [&] {
+        backend.windows().sync_all();
+        QMenuBar* bar = view(f).menu_bar();
+        return bar->actions()[0]->menu()->actions();
+    };
+    ASSERT_EQ(f.mnurecent.load(1), 0);
+    f.mnurecent(1).caption("最近 2").visible(true);
+    auto items = file_items();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[5]->text().toStdString(), "最近 2");
+    items[5]->trigger();
+    EXPECT_EQ(clicked, (std::vector<int>{1}));
+    ASSERT_EQ(f.mnurecent.unload(1), 0);
+    EXPECT_EQ(file_items().size(), 5);
+}
+
+TEST_F(Desktop, PopupMenuReturnsAfterTheChosenItemClicked) {
+    AllKinds f(*app);
+    int popped = 0;
+    f.mnupop_a.on_click = [&] { ++popped; };
+    f.show();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 1);
+        EXPECT_EQ(menu->actions()[0]->text().toStdString(), "ポップ項目");
+        menu->actions()[0]->trigger();
+        menu->close();
+    });
+    app->dispatch([&] { f.popup_menu(f.mnupop); });
+    EXPECT_EQ(popped, 1);
+}
+
+TEST_F(Desktop, TimersTickOnTheEventLoop) {
+    AllKinds f(*app);
+    int ticks = 0;
+    f.tmrtick.on_timer = [&] {
+        if (++ticks == 2)
+            f.tmrtick.enabled(false);
+    };
+    f.show();
+    f.tmrtick.interval(5);
+    EXPECT_TRUE(pump_until([&] { return ticks >= 2; }));
+    pump();
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 2) << "a disabled timer stays quiet";
+}
+
+TEST_F(Desktop, ModalFormsBlockTheRestUntilHidden) {
+    AllKinds main(*app);
+    class Dialog : public ui::Form {
+      public:
+        explicit Dialog(ui::App& a) : Form(a, "frmdialog") {}
+        ui::CommandButton cmdok{*this, "cmdok"};
+    } dialog(*app);
+    main.show();
+    bool was_modal = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = backend.view_of(dialog)->window();
+        was_modal = w->isVisible() && w->windowModality() == Qt::ApplicationModal;
+        dialog.hide();
+    });
+    dialog.show(true);
+    EXPECT_TRUE(was_modal);
+    EXPECT_FALSE(backend.view_of(dialog)->window()->isVisible());
+    EXPECT_EQ(backend.view_of(dialog)->window()->windowModality(), Qt::NonModal);
+}
+
+TEST_F(Desktop, TheProgramsEndUnwindsTheRunLoop) {
+    AllKinds f(*app);
+    f.cmdgo.on_click = [&] { app->end(); };
+    f.show();
+    QTimer::singleShot(0, [&] { QTest::mouseClick(widget(f, f.cmdgo), Qt::LeftButton); });
+    EXPECT_THROW(backend.run_until([] { return false; }), ui::EndProgram);
+    EXPECT_TRUE(app->ended());
+}
+
+TEST_F(Desktop, AnErrorOfTheProgramEndsItWithItsMessage) {
+    AllKinds f(*app);
+    f.cmdgo.on_click = [&] { throw ui::Error(53, "File not found"); };
+    f.show();
+    QTest::mouseClick(widget(f, f.cmdgo), Qt::LeftButton);
+    EXPECT_TRUE(app->ended());
+    EXPECT_EQ(app->failure(), "Run-time error '53': File not found");
+}
+
+TEST_F(Desktop, TheCloseBoxAsksTheProgram) {
+    class Closing : public ui::Form {
+      public:
+        explicit Closing(ui::App& a) : Form(a, "frmclose") {}
+        bool keep = true;
+        int asked = 0;
+
+      protected:
+        void on_query_unload(bool& cancel, int mode) override {
+            ++asked;
+            EXPECT_EQ(mode, ui::unload_mode::FormControlMenu);
+            cancel = keep;
+        }
+    } f(*app);
+    f.show();
+    QWidget* w = backend.view_of(f)->window();
+    w->close();
+    EXPECT_EQ(f.asked, 1);
+    EXPECT_TRUE(f.loaded());
+    EXPECT_TRUE(w->isVisible());
+    f.keep = false;
+    w->close();
+    EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(backend.view_of(f), nullptr);
+}
+
+TEST_F(Desktop, AUsersResizeReachesTheForm) {
+    AllKinds f(*app);
+    int resized = 0;
+    class Sized : public ui::Form {
+      public:
+        Sized(ui::App& a, int& n) : Form(a, "frmsized"), n_(n) {}
+
+      protected:
+        void on_resize() override { ++n_; }
+
+      private:
+        int& n_;
+    } s(*app, resized);
+    s.show();
+    pump();
+    auto* top = static_cast<QMainWindow*>(backend.view_of(s)->window());
+    top->resize(400, 300);
+    pump();
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(s.scale_width(), 400 * 15);
+    EXPECT_EQ(s.scale_height(), 300 * 15);
+}
+
+TEST_F(Desktop, FrameWindowsHoldTheirChildrenAndShowTheActiveChildsMenus) {
+    class Frame : public ui::Form {
+      public:
+        explicit Frame(ui::App& a) : Form(a, "MDIForm1") { make_mdi_frame(); }
+        ui::Menu mnuwindow{*this, "mnuwindow"};
+
+      protected:
+        void design() override {
+            move(0, 0, 9000, 7000);
+            mnuwindow.caption("ウィンドウ(&W)");
+        }
+    } frame(*app);
+    class Child : public ui::Form {
+      public:
+        Child(ui::App& a, ui::Form& frame) : Form(a, "frmchild") { make_mdi_child(frame); }
+        ui::Menu mnuedit{*this, "mnuedit"};
+        ui::Label lbl{*this, "lbl"};
+
+      protected:
+        void design() override {
+            move(300, 300, 4000, 3000);
+            mnuedit.caption("編集(&E)");
+            lbl.caption("子");
+        }
+    } child(*app, frame);
+    child.show(); // shows its frame first
+    pump();
+    ASSERT_NE(backend.view_of(frame), nullptr);
+    QMdiArea* area = backend.view_of(frame)->mdi_area();
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(area->subWindowList()[0]->widget(), backend.view_of(child)->canvas());
+    area->setActiveSubWindow(area->subWindowList()[0]);
+    pump();
+    QMenuBar* bar = backend.view_of(frame)->menu_bar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FALSE(bar->actions().isEmpty());
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "編集(&E)");
+    child.unload();
+    pump();
+    ASSERT_FALSE(bar->actions().isEmpty());
+    EXPECT_EQ(bar->actions()[0]->text().toStdString(), "ウィンドウ(&W)");
+}
+
+TEST_F(Desktop, ServicesOfTheDesktop) {
+    backend.clipboard_set_text("年\t月\r\n1995\t1");
+    EXPECT_EQ(backend.clipboard_text(), "年\t月\r\n1995\t1");
+    EXPECT_EQ(app->start_program({dir.file("no-such-program")}), ui::err::FileNotFound);
+    EXPECT_EQ(app->start_program({"/bin/true", "--flag"}), 0);
+    int w = 0, h = 0;
+    backend.screen_size_twips(w, h);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    ui::ClockTime t = backend.now();
+    EXPECT_GE(t.year, 2024);
+    EXPECT_GE(t.seconds, 0);
+    EXPECT_LT(t.seconds, 86400);
+    backend.set_mouse_pointer(ui::pointer::Hourglass);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    backend.set_mouse_pointer(ui::pointer::Default);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(DisplayCheck, AProgramNeedsADisplayOrAPlatformWithoutOne) {
+    struct Case {
+        const char *display, *wayland, *platform;
+        bool available;
+    } cases[] = {{nullptr, nullptr, nullptr, false}, {":0", nullptr, nullptr, true},
+                 {nullptr, "wayland-0", nullptr, true}, {nullptr, nullptr, "offscreen", true},
+                 {nullptr, nullptr, "minimal", true}, {nullptr, nullptr, "xcb", false},
+                 {"", "", nullptr, false}};
+    auto keep = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto display = keep("DISPLAY"), wayland = keep("WAYLAND_DISPLAY"), platform = keep("QT_QPA_PLATFORM");
+    auto put = [](const char* name, const char* v) {
+        if (v)
+            setenv(name, v, 1);
+        else
+            unsetenv(name);
+    };
+    for (auto c : cases) {
+        put("DISPLAY", c.display);
+        put("WAYLAND_DISPLAY", c.wayland);
+        put("QT_QPA_PLATFORM", c.platform);
+        EXPECT_EQ(qt::display_available(), c.available)
+            << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+            << (c.platform ? c.platform : "-");
+    }
+    put("DISPLAY", display ? display->c_str() : nullptr);
+    put("WAYLAND_DISPLAY", wayland ? wayland->c_str() : nullptr);
+    put("QT_QPA_PLATFORM", platform ? platform->c_str() : nullptr);
+}
+
+TEST_F(Desktop, PrintingToAPdfFileKeepsThePages) {
+    std::string path = dir.file("out.pdf");
+    backend.set_print_to_pdf(path);
+    auto& p = app->printer();
+    p.font_name("ＭＳ ゴシック");
+    p.print("印刷の試験");
+    p.end_doc();
+    EXPECT_EQ(backend.documents_printed(), 1);
+    EXPECT_NE(pdf_text(path).find("印刷の試験"), std::string::npos);
+}
+
+} // namespace

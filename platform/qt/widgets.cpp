@@ -1,0 +1,379 @@
+#include "platform/qt/widgets.h"
+
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/render.h"
+#include "platform/ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+
+#include <cmath>
+
+namespace platform::qt {
+
+namespace {
+const QColor kShadow(128, 128, 128), kDarkShadow(64, 64, 64), kLight(255, 255, 255), kFace(212, 208, 200);
+} // namespace
+
+const QImage& PictureCache::get(const std::string& path) {
+    if (path != path_) {
+        path_ = path;
+        image_ = path.empty() ? QImage() : QImage(qstr(path));
+    }
+    return image_;
+}
+
+void SurfaceCache::paint(QPainter& p, const draw::Surface& s, QSize size, qreal dpr) {
+    if (s.items().empty()) {
+        image_ = QImage();
+        return;
+    }
+    QSize device(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr)));
+    if (image_.size() != device || revision_ != s.revision() || surface_ != &s) {
+        image_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        image_.fill(Qt::transparent);
+        image_.setDevicePixelRatio(dpr);
+        QPainter ip(&image_);
+        paint_items(ip, s.items(), PaintScale{1.0 / 15, 15});
+        ip.end();
+        revision_ = s.revision();
+        surface_ = &s;
+    }
+    p.drawImage(QPoint(0, 0), image_);
+}
+
+void paint_sunken(QPainter& p, const QRect& r, int width) {
+    QRect o = r.adjusted(0, 0, -1, -1);
+    p.setPen(kShadow);
+    p.drawLine(o.topLeft(), o.topRight());
+    p.drawLine(o.topLeft(), o.bottomLeft());
+    p.setPen(kLight);
+    p.drawLine(o.bottomLeft(), o.bottomRight());
+    p.drawLine(o.topRight(), o.bottomRight());
+    if (width > 1) {
+        QRect i = o.adjusted(1, 1, -1, -1);
+        p.setPen(kDarkShadow);
+        p.drawLine(i.topLeft(), i.topRight());
+        p.drawLine(i.topLeft(), i.bottomLeft());
+        p.setPen(kFace);
+        p.drawLine(i.bottomLeft(), i.bottomRight());
+        p.drawLine(i.topRight(), i.bottomRight());
+    }
+}
+
+void paint_raised(QPainter& p, const QRect& r, bool pressed) {
+    QRect o = r.adjusted(0, 0, -1, -1);
+    if (pressed) {
+        p.setPen(kDarkShadow);
+        p.drawRect(o);
+        p.setPen(kShadow);
+        p.drawRect(o.adjusted(1, 1, -1, -1));
+        return;
+    }
+    p.setPen(kLight);
+    p.drawLine(o.topLeft(), o.topRight());
+    p.drawLine(o.topLeft(), o.bottomLeft());
+    p.setPen(kDarkShadow);
+    p.drawLine(o.bottomLeft(), o.bottomRight());
+    p.drawLine(o.topRight(), o.bottomRight());
+    QRect i = o.adjusted(1, 1, -1, -1);
+    p.setPen(kShadow);
+    p.drawLine(i.bottomLeft(), i.bottomRight());
+    p.drawLine(i.topRight(), i.bottomRight());
+}
+
+// --- control widgets ------------------------------------------------------------------------------------------
+
+ControlWidget::ControlWidget(const ui::Control* c, QWidget* parent) : QWidget(parent), control(c) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    if (c && (c->kind() == ui::Kind::Shape || c->kind() == ui::Kind::Line))
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+int ControlWidget::inset() const {
+    if (!control)
+        return 0;
+    const auto& s = control->state();
+    if (control->kind() == ui::Kind::PictureBox)
+        return s.border_style == 1 ? 2 : 0;
+    if (control->kind() == ui::Kind::Image)
+        return s.border_style == 1 ? 1 : 0;
+    return 0;
+}
+
+void ControlWidget::paintEvent(QPaintEvent*) {
+    if (!control)
+        return;
+    QPainter p(this);
+    switch (control->kind()) {
+    case ui::Kind::Label:
+        paint_label(p);
+        break;
+    case ui::Kind::Image:
+        paint_image(p);
+        break;
+    case ui::Kind::Shape:
+        paint_shape(p);
+        break;
+    case ui::Kind::Line:
+        paint_line(p);
+        break;
+    case ui::Kind::PictureBox:
+        paint_picture_box(p);
+        break;
+    case ui::Kind::Frame:
+        paint_frame(p);
+        break;
+    default:
+        break;
+    }
+}
+
+void ControlWidget::paint_label(QPainter& p) {
+    const auto& s = control->state();
+    QRect r = rect();
+    if (s.back_style != 0)
+        p.fillRect(r, qcolor(s.back_color));
+    if (s.border_style == 1) {
+        paint_sunken(p, r, 1);
+        r.adjust(1, 1, -1, -1);
+    }
+    if (s.caption.empty())
+        return;
+    p.setFont(widget_font(s.font));
+    int flags = Qt::AlignTop | Qt::TextShowMnemonic;
+    flags |= s.alignment == ui::align::Right    ? Qt::AlignRight
+             : s.alignment == ui::align::Center ? Qt::AlignHCenter
+                                                : Qt::AlignLeft;
+    // The old labels break their caption at the width unless they size themselves to a single line.
+    if (!(s.auto_size && !s.word_wrap))
+        flags |= Qt::TextWordWrap;
+    QString text = from_crlf(s.caption);
+    if (!isEnabled()) {
+        p.setPen(kLight);
+        p.drawText(r.translated(1, 1), flags, text);
+        p.setPen(kShadow);
+    } else {
+        p.setPen(qcolor(s.fore_color));
+    }
+    p.drawText(r, flags, text);
+}
+
+void ControlWidget::paint_image(QPainter& p) {
+    const auto& s = control->state();
+    int in = inset();
+    const QImage& img = picture.get(s.picture);
+    if (!img.isNull()) {
+        QRect area = rect().adjusted(in, in, -in, -in);
+        if (s.stretch) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(area, img);
+        } else {
+            p.drawImage(area.topLeft(), img);
+        }
+    }
+    if (s.border_style == 1) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+namespace {
+Qt::PenStyle pen_style(int border_style) {
+    switch (border_style) {
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DotLine;
+    case 4:
+        return Qt::DashDotLine;
+    case 5:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle brush_style(int fill_style) {
+    switch (fill_style) {
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
+    }
+}
+} // namespace
+
+void ControlWidget::paint_shape(QPainter& p) {
+    const auto& s = control->state();
+    int bw = std::max(1, s.border_width);
+    QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0 - (bw == 1 ? 1 : 0), -bw / 2.0 - (bw == 1 ? 1 : 0));
+    // Squares and circles take the largest square centred in the control.
+    if (s.shape == 1 || s.shape == 3 || s.shape == 5) {
+        double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    p.setRenderHint(QPainter::Antialiasing, s.shape >= 2);
+    QPainterPath path;
+    double round = std::min(r.width(), r.height()) / 6;
+    switch (s.shape) {
+    case 2:
+    case 3:
+        path.addEllipse(r);
+        break;
+    case 4:
+    case 5:
+        path.addRoundedRect(r, round, round);
+        break;
+    default:
+        path.addRect(r);
+        break;
+    }
+    if (s.back_style != 0)
+        p.fillPath(path, qcolor(s.back_color));
+    Qt::BrushStyle b = brush_style(s.fill_style);
+    if (b != Qt::NoBrush)
+        p.fillPath(path, QBrush(qcolor(s.fill_color), b));
+    // A shape or line of this model shows its border unless asked for none: 0 and 1 both draw it solid.
+    QPen pen(qcolor(s.border_color), bw, pen_style(s.border_style));
+    p.strokePath(path, pen);
+}
+
+void ControlWidget::paint_line(QPainter& p) {
+    const auto& s = control->state();
+    // The widget covers the line's bounding box (plus the pen); the ends are in the container's twips.
+    QPointF origin = line_origin;
+    double tpp = twips_per_px > 0 ? twips_per_px : 15;
+    QPointF a(s.x1 / tpp - origin.x(), s.y1 / tpp - origin.y());
+    QPointF b(s.x2 / tpp - origin.x(), s.y2 / tpp - origin.y());
+    QPen pen(qcolor(s.border_color), std::max(1, s.border_width), pen_style(s.border_style));
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+}
+
+void ControlWidget::paint_frame(QPainter& p) {
+    const auto& s = control->state();
+    p.fillRect(rect(), qcolor(s.back_color));
+    QFont f = widget_font(s.font);
+    QFontMetrics fm(f);
+    QString caption = from_crlf(s.caption);
+    int top = caption.isEmpty() ? 0 : fm.height() / 2;
+    // An etched border, broken at the top by the caption.
+    QRect box = rect().adjusted(0, top, -1, -1);
+    p.setPen(kShadow);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(kLight);
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    if (caption.isEmpty())
+        return;
+    p.setFont(f);
+    QRect text = fm.boundingRect(QRect(8, 0, width() - 16, fm.height()), Qt::AlignLeft | Qt::TextShowMnemonic,
+                                 caption);
+    p.fillRect(text.adjusted(-2, 0, 2, 0), qcolor(s.back_color));
+    p.setPen(isEnabled() ? qcolor(s.fore_color) : kShadow);
+    p.drawText(text, Qt::AlignLeft | Qt::TextShowMnemonic, caption);
+}
+
+void ControlWidget::paint_picture_box(QPainter& p) {
+    const auto& s = control->state();
+    p.fillRect(rect(), qcolor(s.back_color));
+    int in = inset();
+    const QImage& img = picture.get(s.picture);
+    if (!img.isNull())
+        p.drawImage(QPoint(in, in), img);
+    if (auto* pb = dynamic_cast<const ui::PictureBox*>(control)) {
+        p.save();
+        p.translate(in, in);
+        drawing.paint(p, pb->surface(), size() - QSize(2 * in, 2 * in), devicePixelRatioF());
+        p.restore();
+    }
+    if (in > 0)
+        paint_sunken(p, rect(), in);
+}
+
+// --- buttons ----------------------------------------------------------------------------------------------------
+
+ButtonWidget::ButtonWidget(const ui::Control* c, QWidget* parent) : QPushButton(parent), control(c) {}
+
+void ButtonWidget::paintEvent(QPaintEvent* e) {
+    if (!control || control->state().style != 1) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    const auto& s = control->state();
+    QPainter p(this);
+    p.fillRect(rect(), qcolor(s.back_color));
+    bool down = isDown();
+    paint_raised(p, rect(), down);
+    QRect text = rect().adjusted(3, 3, -3, -3);
+    if (down)
+        text.translate(1, 1);
+    p.setFont(font());
+    QColor fore = isEnabled() ? qcolor(s.fore_color) : kShadow;
+    p.setPen(fore);
+    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, from_crlf(s.caption));
+    if (hasFocus()) {
+        QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);
+        p.setPen(dots);
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+// --- the client area and the window ---------------------------------------------------------------------------
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent), back(kFace) {}
+
+void Canvas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back);
+    const QImage& img = picture.get(picture_path);
+    if (!img.isNull())
+        p.drawImage(QPoint(0, 0), img);
+    if (surface)
+        drawing.paint(p, *surface, size(), devicePixelRatioF());
+}
+
+void Canvas::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (on_resize)
+        on_resize(size());
+}
+
+FormWindow::FormWindow() { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+    if (closing_by_program) {
+        e->accept();
+        return;
+    }
+    // The program decides: its query-unload may keep the window.
+    e->ignore();
+    if (on_close)
+        on_close();
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && on_activate)
+        on_activate();
+}
+
+} // namespace platform::qt

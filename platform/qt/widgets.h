@@ -1,0 +1,99 @@
+#pragma once
+// The widgets that draw the model's own-drawn controls (labels, images, shapes, lines, picture boxes, graphical
+// buttons) and a window's client area. They paint from the model's state; events go back through hooks that the
+// form's view sets.
+#include "platform/draw/surface.h"
+#include "platform/ui/control.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+namespace platform::qt {
+
+// A picture file as shown by a control, read again only when the path changes.
+class PictureCache {
+  public:
+    const QImage& get(const std::string& path);
+
+  private:
+    std::string path_;
+    QImage image_;
+};
+
+// The drawing of a surface on screen, kept as an image until the drawing or the size changes.
+class SurfaceCache {
+  public:
+    void paint(QPainter& p, const draw::Surface& s, QSize size, qreal device_pixel_ratio);
+
+  private:
+    QImage image_;
+    std::uint64_t revision_ = ~std::uint64_t{0};
+    const draw::Surface* surface_ = nullptr;
+};
+
+// Paints the old toolkit's 3D borders.
+void paint_sunken(QPainter& p, const QRect& r, int width = 2);
+void paint_raised(QPainter& p, const QRect& r, bool pressed);
+
+// A widget that paints a control of the model; the control goes to null when the control goes away.
+class ControlWidget : public QWidget {
+  public:
+    ControlWidget(const ui::Control* c, QWidget* parent);
+    const ui::Control* control = nullptr;
+    PictureCache picture;
+    SurfaceCache drawing;
+    // A line's widget covers its ends' bounding box: where that box starts in the container, in pixels.
+    QPointF line_origin;
+    double twips_per_px = 15;
+    // Where the client area starts inside the border.
+    int inset() const;
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    void paint_label(QPainter& p);
+    void paint_image(QPainter& p);
+    void paint_shape(QPainter& p);
+    void paint_line(QPainter& p);
+    void paint_picture_box(QPainter& p);
+    void paint_frame(QPainter& p);
+};
+
+// A command button; a graphical one (style 1) shows its back colour and the old raised face.
+class ButtonWidget : public QPushButton {
+  public:
+    ButtonWidget(const ui::Control* c, QWidget* parent);
+    const ui::Control* control = nullptr;
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A window's client area: back colour, picture, and the drawing of the form's surface beneath its controls.
+class Canvas : public QWidget {
+  public:
+    explicit Canvas(QWidget* parent = nullptr);
+    const draw::Surface* surface = nullptr;
+    std::string picture_path;
+    QColor back;
+    PictureCache picture;
+    SurfaceCache drawing;
+    std::function<void(QSize)> on_resize;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+};
+
+// A top-level window. Closing asks the program (the close box is the user's wish, not a fact).
+class FormWindow : public QMainWindow {
+  public:
+    FormWindow();
+    std::function<void()> on_close;
+    std::function<void()> on_activate;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool closing_by_program = false;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,70 @@
+#pragma once
+// The windows of one run: those of the desktop backend, where the user acts on them, or those the offscreen
+// shooter builds for one picture and throws away. Both are made by the same form views.
+#include "platform/ui/app.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+namespace platform::qt {
+
+class FormView;
+
+class WindowSet {
+  public:
+    // `interactive`: user actions reach the program. A snapshot's windows only draw.
+    explicit WindowSet(bool interactive);
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+
+    bool interactive() const { return interactive_; }
+
+    // Twips to the screen's logical pixels: 15 a pixel at 96 dpi, scaled with the screen's resolution so that
+    // controls and their texts keep their proportions.
+    double twips_per_px() const { return twips_per_px_; }
+    int px(double twips) const;
+    int twips(int px) const;
+    // A rectangle in pixels whose edges are the rounded twips edges, so that neighbours stay neighbours.
+    QRect rect(int left, int top, int width, int height) const;
+
+    void add(FormView* v);
+    void remove(FormView* v);
+    FormView* find(const ui::Form* f) const;
+    const std::vector<FormView*>& views() const { return views_; }
+
+    // Runs the program's handler for a user's action, through App::dispatch. No exception gets into Qt: the
+    // program's end unwinds to here, and the run loop then ends the program.
+    void act(ui::App& app, const std::function<void()>& f);
+
+    // Brings every view in step with the model (grids, drawings, menus): now, or soon.
+    void sync_all();
+    void request_sync();
+    // A modal form's window is application-modal while it is on show.
+    void apply_modality();
+
+    // The Qt dialogs and menus the backend runs modally, closed when the program ends meanwhile.
+    void push_modal(QWidget* w);
+    void pop_modal(QWidget* w);
+    void close_modals();
+
+    // The window style a program start asked for, applied to the first window shown.
+    int start_style = -1;
+    bool first_window_shown = false;
+
+  private:
+    bool interactive_;
+    double twips_per_px_ = 15;
+    std::vector<FormView*> views_;
+    std::vector<QPointer<QWidget>> modals_;
+    std::unique_ptr<QObject> context_;
+    bool sync_posted_ = false;
+};
+
+} // namespace platform::qt

@@ -1,0 +1,73 @@
+#include "shared/formats/settings_file.h"
+
+#include "platform/files/io.h"
+#include "platform/text/cp932.h"
+
+namespace shared {
+
+int character_count(std::string_view s) {
+    int n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string data_subfolder(std::string_view data_path, std::string_view subfolders) {
+    std::string p(data_path);
+    if (p.empty() || p.back() != '\\')
+        p += '\\';
+    p += subfolders;
+    return p;
+}
+
+namespace {
+// The first item of a line as the free-format input statement takes it.
+std::string first_item(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i < text.size() && text[i] == '"') {
+        std::size_t end = text.find('"', i + 1);
+        std::size_t stop = text.find_first_of("\r\n", i + 1);
+        if (end == std::string_view::npos || (stop != std::string_view::npos && stop < end))
+            end = stop;
+        return std::string(text.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
+    }
+    std::size_t end = text.find_first_of(",\r\n", i);
+    std::string item(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t'))
+        item.pop_back();
+    return item;
+}
+} // namespace
+
+std::optional<std::string> read_settings_file(const std::string& windows_path) {
+    auto bytes = platform::files::read_file(windows_path);
+    if (!bytes)
+        return std::nullopt;
+    // A settings file is one short line; a huge file is no settings file, and only its start is looked at.
+    std::string_view head(*bytes);
+    if (head.size() > 4096)
+        head = head.substr(0, 4096);
+    return platform::text::cp932_to_utf8(first_item(head));
+}
+
+platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item) {
+    auto encoded = platform::text::utf8_to_cp932(item);
+    if (!encoded || encoded->find('"') != std::string::npos)
+        return platform::files::FileError::bad_file_name;
+    return platform::files::write_file_atomic(windows_path, "\"" + *encoded + "\"\r\n");
+}
+
+double path_label_font_size(std::string_view path) {
+    int n = character_count(path);
+    if (n <= 5)
+        return 17;
+    if (n <= 9)
+        return 13;
+    if (n <= 15)
+        return 12;
+    return 10;
+}
+
+} // namespace shared

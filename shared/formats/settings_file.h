@@ -1,0 +1,32 @@
+#pragma once
+// The data root of a viewer: derived sub-folders, and the one-item settings file (name ending in _zurude.txt)
+// that a viewer keeps beside itself.
+#include "platform/files/error.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace shared {
+
+// The data root followed by the program's fixed sub-folders: "d:\" or "d:" + "surface\genbo\" give
+// "d:\surface\genbo\"; "e:\data" gives "e:\data\surface\genbo\". The sub-folders are written without a leading
+// backslash.
+std::string data_subfolder(std::string_view data_path, std::string_view subfolders);
+
+// The first item of the settings file, as the free-format input statement reads it (a quoted text up to its
+// closing quote, or unquoted text up to a comma or the line end, leading blanks skipped). Empty optional when
+// the file cannot be opened or read; an empty text when the file or its item is empty.
+std::optional<std::string> read_settings_file(const std::string& windows_path);
+
+// Writes the item as one quoted line ("d:\" CR LF) in code page 932, atomically: on any failure the old file
+// stays as it was. A text with a character that code page 932 cannot hold is refused (bad file name).
+platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item);
+
+// The font size of a path label that follows the length of the path (in characters):
+// up to 5: 17, 6 to 9: 13, 10 to 15: 12, over 15: 10 points (the start-up windows' current path).
+double path_label_font_size(std::string_view path);
+
+int character_count(std::string_view utf8);
+
+} // namespace shared

@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""Draws the map of Japan of the station maps and lays out its station labels.
+
+    python3 shared/map/draw_map.py COUNTRIES_10M_JSON OUT_PNG OUT_LAYOUT_INC
+
+COUNTRIES_10M_JSON is countries-10m.json of the npm package world-atlas (Natural Earth's public-domain
+coastlines as TopoJSON). Only Japan's land is drawn. The main islands fill the picture; the Nansei islands with
+Daito, and Ogasawara with Minamitorishima, are drawn in two insets whose frames are the eight lines Line1(0..7)
+of the map windows. Each label is centred near its station's projected position, moved around the station's dot
+until it overlaps as little as possible with the labels placed before it.
+
+Standard library only; the picture and the layout are committed, so the build needs neither this tool nor the
+network.
+"""
+import csv
+import json
+import math
+import os
+import struct
+import sys
+import zlib
+
+WIDTH, HEIGHT = 840, 912        # pixels of the picture (15 twips a pixel)
+TWIPS = 15
+SEA = (20, 46, 96)
+LAND = (52, 112, 70)
+COAST = (140, 186, 150)
+DOT = (255, 96, 80)
+FRAME_INSET = (96, 120, 160)
+
+# Main map: an equirectangular projection with the longitude scaled for 37.5 degrees north.
+KY = 58.0
+KX = KY * math.cos(math.radians(37.5))
+MAIN = dict(lon0=128.3, lat0=45.75, kx=KX, ky=KY, ox=0.0, oy=0.0,
+            clip=(0, 0, WIDTH, HEIGHT))
+
+# Insets: (name, source window lon/lat, scale against the main map, where the window's top-left lands, frame).
+INSETS = [
+    dict(name="nansei", lon0=122.75, lat0=28.75, lon1=131.6, lat1=24.0, scale=0.75, px=8.0, py=8.0),
+    dict(name="ogasawara", lon0=141.95, lat0=27.8, lon1=142.45, lat1=26.5, scale=2.4, px=626.0, py=668.0),
+    dict(name="minamitori", lon0=153.90, lat0=24.36, lon1=154.06, lat1=24.22, scale=6.0, px=735.0, py=740.0),
+]
+# The two framed boxes, in pixels (left, top, right, bottom): the Nansei box and the Ogasawara box, which holds
+# both Ogasawara and Minamitorishima (a dashed divider of the picture separates the two).
+BOX_NANSEI = (4, 4, 324, 222)
+BOX_SOUTH = (596, 648, 836, 908)
+DIVIDER_X = 716
+
+STATION_INSET = {909: "nansei", 912: "nansei", 917: "nansei", 918: "nansei", 927: "nansei", 929: "nansei",
+                 936: "nansei", 940: "nansei", 942: "nansei", 945: "nansei", 941: "nansei",
+                 971: "ogasawara", 991: "minamitori"}
+
+CHAR_PX = 13       # a full-width character of the label font (9.75 points at 96 dpi)
+LABEL_H = 16
+
+
+def inset_transform(ins):
+    kx, ky = KX * ins["scale"], KY * ins["scale"]
+    return dict(lon0=ins["lon0"], lat0=ins["lat0"], kx=kx, ky=ky, ox=ins["px"], oy=ins["py"],
+                clip=(ins["px"], ins["py"], ins["px"] + (ins["lon1"] - ins["lon0"]) * kx,
+                      ins["py"] + (ins["lat0"] - ins["lat1"]) * ky))
+
+
+def project(t, lon, lat):
+    return t["ox"] + (lon - t["lon0"]) * t["kx"], t["oy"] + (t["lat0"] - lat) * t["ky"]
+
+
+def read_japan(path):
+    with open(path, encoding="utf-8") as f:
+        topo = json.load(f)
+    sx, sy = topo["transform"]["scale"]
+    tx, ty = topo["transform"]["translate"]
+    arcs = []
+    for arc in topo["arcs"]:
+        x = y = 0
+        pts = []
+        for dx, dy in arc:
+            x += dx
+            y += dy
+            pts.append((x * sx + tx, y * sy + ty))
+        arcs.append(pts)
+
+    def ring(indexes):
+        out = []
+        for i in indexes:
+            pts = arcs[i] if i >= 0 else list(reversed(arcs[~i]))
+            out.extend(pts if not out else pts[1:])
+        return out
+
+    for g in topo["objects"]["countries"]["geometries"]:
+        if str(g.get("id")) == "392" or g.get("properties", {}).get("name") == "Japan":
+            polys = g["arcs"] if g["type"] == "MultiPolygon" else [g["arcs"]]
+            return [[ring(r) for r in poly] for poly in polys]
+    raise SystemExit("Japan not found in " + path)
+
+
+def fill_rings(canvas, rings, color, clip, ss=3):
+    """Even-odd scanline fill with ss x ss supersampling, blended into the canvas inside clip."""
+    x0c, y0c, x1c, y1c = clip
+    edges = []
+    for r in rings:
+        for (ax, ay), (bx, by) in zip(r, r[1:] + r[:1]):
+            if ay == by:
+                continue
+            if ay > by:
+                ax, ay, bx, by = bx, by, ax, ay
+            if by < y0c or ay > y1c:
+                continue
+            edges.append((ay, by, ax, (bx - ax) / (by - ay)))
+    if not edges:
+        return
+    ymin = max(int(math.floor(min(e[0] for e in edges))), int(y0c))
+    ymax = min(int(math.ceil(max(e[1] for e in edges))), int(math.ceil(y1c)), HEIGHT)
+    edges.sort()
+    cover = {}
+    active = []
+    nxt = 0
+    for py in range(max(ymin, 0), ymax):
+        for sub in range(ss):
+            y = py + (sub + 0.5) / ss
+            while nxt < len(edges) and edges[nxt][0] <= y:
+                active.append(edges[nxt])
+                nxt += 1
+            active = [e for e in active if e[1] > y]
+            xs = sorted(ax + (y - ay) * k for ay, by, ax, k in active if ay <= y)
+            for a, b in zip(xs[0::2], xs[1::2]):
+                a, b = max(a, x0c), min(b, x1c)
+                if b <= a:
+                    continue
+                ia, ib = int(a), int(b)
+                for px in range(max(ia, 0), min(ib + 1, WIDTH)):
+                    left, right = max(a, px), min(b, px + 1)
+                    if right > left:
+                        key = (px, py)
+                        cover[key] = cover.get(key, 0.0) + (right - left) / ss
+    for (px, py), c in cover.items():
+        c = min(c, 1.0)
+        base = canvas[py][px]
+        canvas[py][px] = tuple(int(round(base[i] * (1 - c) + color[i] * c)) for i in range(3))
+
+
+def draw_outline(canvas, rings, color, clip):
+    x0c, y0c, x1c, y1c = clip
+    for r in rings:
+        for (ax, ay), (bx, by) in zip(r, r[1:] + r[:1]):
+            n = int(max(abs(bx - ax), abs(by - ay)) * 2) + 1
+            for k in range(n + 1):
+                x = ax + (bx - ax) * k / n
+                y = ay + (by - ay) * k / n
+                if x0c <= x < x1c and y0c <= y < y1c:
+                    px, py = int(x), int(y)
+                    if 0 <= px < WIDTH and 0 <= py < HEIGHT:
+                        b = canvas[py][px]
+                        canvas[py][px] = tuple((b[i] + color[i]) // 2 for i in range(3))
+
+
+def disc(canvas, cx, cy, radius, color):
+    for py in range(int(cy - radius - 1), int(cy + radius + 2)):
+        for px in range(int(cx - radius - 1), int(cx + radius + 2)):
+            if 0 <= px < WIDTH and 0 <= py < HEIGHT and (px + 0.5 - cx) ** 2 + (py + 0.5 - cy) ** 2 <= radius ** 2:
+                canvas[py][px] = color
+
+
+def line(canvas, x0, y0, x1, y1, color, dash=0):
+    n = int(max(abs(x1 - x0), abs(y1 - y0))) + 1
+    for k in range(n + 1):
+        if dash and (k // dash) % 2:
+            continue
+        px, py = int(x0 + (x1 - x0) * k / n), int(y0 + (y1 - y0) * k / n)
+        if 0 <= px < WIDTH and 0 <= py < HEIGHT:
+            canvas[py][px] = color
+
+
+def write_png(path, canvas):
+    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in canvas)
+
+    def chunk(kind, data):
+        c = struct.pack(">I", len(data)) + kind + data
+        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def read_stations(path):
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for rec in csv.reader(line for line in f if not line.startswith("#") and line.strip()):
+            rows.append(dict(index=int(rec[0]), name=rec[1], lat=float(rec[2]), lon=float(rec[3]), where=rec[4]))
+    return rows
+
+
+def overlap(a, b):
+    w = min(a[2], b[2]) - max(a[0], b[0])
+    h = min(a[3], b[3]) - max(a[1], b[1])
+    return w * h if w > 0 and h > 0 else 0
+
+
+def place_labels(stations, frames):
+    """Greedy placement: the most crowded stations first, each at the candidate spot with the least cost."""
+    shown = [s for s in stations if s["where"] == "map"]
+    dots = [(s["x"], s["y"]) for s in shown]
+    for s in shown:
+        s["crowd"] = sum(1 for (x, y) in dots if abs(x - s["x"]) < 40 and abs(y - s["y"]) < 24)
+    placed = []
+    order = sorted(shown, key=lambda s: (-s["crowd"], s["index"]))
+    for s in order:
+        w = CHAR_PX * len(s["name"]) + 4
+        h = LABEL_H
+        best = None
+        for dist in (3, 8, 14, 22, 32):
+            for ang in range(0, 360, 30):
+                dx = math.cos(math.radians(ang))
+                dy = -math.sin(math.radians(ang))
+                # the nearest edge of the box lies `dist` pixels from the dot
+                cx = s["x"] + dx * (dist + w / 2)
+                cy = s["y"] + dy * (dist + h / 2)
+                box = (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
+                cost = dist * 6 + (0 if ang in (90, 270, 0, 180) else 5)
+                if box[0] < 1 or box[1] < 1 or box[2] > WIDTH - 1 or box[3] > HEIGHT - 1:
+                    cost += 100000
+                for p in placed:
+                    cost += overlap(box, p) * 40
+                for (x, y) in dots:
+                    if (x, y) != (s["x"], s["y"]) and box[0] - 2 <= x <= box[2] + 2 and box[1] - 2 <= y <= box[3] + 2:
+                        cost += 400
+                for fr in frames:
+                    inside = fr[0] <= s["x"] <= fr[2] and fr[1] <= s["y"] <= fr[3]
+                    crosses = overlap(box, fr) not in (0, (box[2] - box[0]) * (box[3] - box[1]))
+                    if crosses or (inside and overlap(box, fr) == 0):
+                        cost += 5000
+                if best is None or cost < best[0]:
+                    best = (cost, box, dist)
+        s["box"] = best[1]
+        s["lead"] = best[2] > 10
+        placed.append(best[1])
+
+
+def main():
+    if len(sys.argv) != 4:
+        raise SystemExit(__doc__)
+    here = os.path.dirname(os.path.abspath(__file__))
+    japan = read_japan(sys.argv[1])
+    canvas = [[SEA] * WIDTH for _ in range(HEIGHT)]
+
+    transforms = [MAIN] + [inset_transform(i) for i in INSETS]
+    by_name = {i["name"]: t for i, t in zip(INSETS, transforms[1:])}
+    boxes = [BOX_NANSEI, BOX_SOUTH]
+    for ti, t in enumerate(transforms[:1]):
+        clip = t["clip"]
+        rings = [[project(t, lon, lat) for lon, lat in r] for poly in japan for r in poly]
+        fill_rings(canvas, rings, LAND, clip)
+        draw_outline(canvas, rings, COAST, clip)
+        if ti == 0:
+            # blank the inset boxes again: the main map's far islands must not show through
+            for b in boxes:
+                for py in range(b[1], b[3] + 1):
+                    for px in range(b[0], b[2] + 1):
+                        canvas[py][px] = SEA
+            # the insets are drawn over the cleared boxes below
+
+    for t in transforms[1:]:
+        rings = [[project(t, lon, lat) for lon, lat in r] for poly in japan for r in poly]
+        fill_rings(canvas, rings, LAND, t["clip"])
+        draw_outline(canvas, rings, COAST, t["clip"])
+    line(canvas, DIVIDER_X, BOX_SOUTH[1] + 6, DIVIDER_X, BOX_SOUTH[3] - 6, FRAME_INSET, dash=4)
+
+    stations = read_stations(os.path.join(here, "station_coordinates.csv"))
+    for s in stations:
+        t = by_name.get(STATION_INSET.get(s["index"]), MAIN)
+        s["x"], s["y"] = project(t, s["lon"], s["lat"])
+    place_labels(stations, boxes)
+    for s in stations:
+        if s["where"] != "map":
+            continue
+        if s["lead"]:
+            b = s["box"]
+            tx = min(max(s["x"], b[0]), b[2])
+            ty = min(max(s["y"], b[1]), b[3])
+            line(canvas, s["x"], s["y"], tx, ty, (200, 200, 200))
+        disc(canvas, s["x"], s["y"], 2.6, DOT)
+    write_png(sys.argv[2], canvas)
+
+    # The layout, in twips relative to the picture's top-left corner.
+    out = ["// Generated by shared/map/draw_map.py from station_coordinates.csv; do not edit.",
+           "// index, caption, latitude, longitude, on the map, left, top, width, height (twips from the",
+           "// picture's top-left corner; labels off the map get their place from the window)."]
+    below = 0
+    for s in stations:
+        if s["where"] == "map":
+            b = s["box"]
+            l, t_, w, h = (int(round(b[0] * TWIPS)), int(round(b[1] * TWIPS)),
+                           int(round((b[2] - b[0]) * TWIPS)), int(round((b[3] - b[1]) * TWIPS)))
+            on = "true"
+        else:
+            w, h = (CHAR_PX * len(s["name"]) + 4) * TWIPS, LABEL_H * TWIPS
+            l, t_ = below * 1800, 0
+            below += 1
+            on = "false"
+        out.append('{%d, "%s", %.3f, %.3f, %s, %d, %d, %d, %d},' % (s["index"], s["name"], s["lat"], s["lon"],
+                                                                    on, l, t_, w, h))
+    out.append("")
+    out.append("// Frames of the insets: Line1(0..7) as x1, y1, x2, y2 in twips from the picture's corner.")
+    lines = []
+    for b in boxes:
+        l, t_, r, btm = (v * TWIPS for v in b)
+        lines += [(l, t_, r, t_), (r, t_, r, btm), (l, btm, r, btm), (l, t_, l, btm)]
+    out.append("#define STATION_MAP_FRAMES " + ", ".join("{%d, %d, %d, %d}" % x for x in lines))
+    out.append("#define STATION_MAP_SIZE %d, %d" % (WIDTH * TWIPS, HEIGHT * TWIPS))
+    with open(sys.argv[3], "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    main()

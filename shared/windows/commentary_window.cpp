@@ -1,0 +1,46 @@
+#include "shared/windows/commentary_window.h"
+
+#include "platform/ui/app.h"
+#include "shared/formats/commentary_file.h"
+
+namespace shared {
+
+namespace ui = platform::ui;
+
+void CommentaryWindow::design() {
+    caption(d_.caption).move(0, 0, 12075, 8145);
+    border_style(ui::border::FixedSingle).min_button(false).max_button(false);
+    Shape1.move(3480, 120, 4935, 735).shape(2).back_style(1).back_color(0x00FFFFC0).border_color(0x00C00000);
+    Label1.move(3600, 270, 4695, 435).caption(d_.heading).alignment(ui::align::Center).back_style(0);
+    Label1.fore_color(0x00C00000).font("ＭＳ Ｐゴシック", 18, true);
+    cmdclose.move(10320, 240, 1455, 495).caption("閉じる");
+    Text1.move(240, 1080, 11535, 6495).multi_line(true).scroll_bars(2).locked(true);
+    Text1.back_color(0x00C0E0DD).font("ＭＳ ゴシック", 11.25);
+}
+
+CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)
+    : Form(app, design.form_name), d_(std::move(design)) {
+    cmdclose.on_click = [this] { unload(); };
+}
+
+void CommentaryWindow::on_load() {
+    center_on_screen();
+    Text1.font_size(d_.text_size);
+}
+
+bool CommentaryWindow::show_file(const std::string& file_name, const std::string& key) {
+    auto text = read_commentary_file(app().path() + "\\" + file_name);
+    if (!text) {
+        // No text to show: leave no empty window behind.
+        if (loaded())
+            unload();
+        app().msgbox("解説ファイル(" + file_name + ")を読み込めませんでした。", ui::mb::Exclamation, "注意");
+        return false;
+    }
+    show();
+    Text1.text(*text);
+    Text1.sel_start(commentary_caret(*text, key));
+    return true;
+}
+
+} // namespace shared

@@ -1,0 +1,38 @@
+#pragma once
+// The window that shows a program's explanation text (its commentary file) read-only.
+#include "platform/ui/form.h"
+
+#include <string>
+
+namespace shared {
+
+struct CommentaryDesign {
+    std::string form_name = "form3";
+    std::string caption = "解説";
+    std::string heading = "プログラムの解説";
+    double text_size = 13; // set at load
+};
+
+class CommentaryWindow : public platform::ui::Form {
+  public:
+    CommentaryWindow(platform::ui::App& app, CommentaryDesign design = {});
+
+    platform::ui::Shape Shape1{*this, "Shape1"};
+    platform::ui::Label Label1{*this, "Label1"};
+    platform::ui::CommandButton cmdclose{*this, "cmdclose"};
+    platform::ui::TextBox Text1{*this, "Text1"};
+
+    // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by the
+    // commentary caret rule for the key. When the file cannot be read the window is not shown: a message box
+    // (title "注意") names the file, and the result is false.
+    bool show_file(const std::string& file_name, const std::string& key = {});
+
+  protected:
+    void design() override;
+    void on_load() override;
+
+  private:
+    CommentaryDesign d_;
+};
+
+} // namespace shared

@@ -1,0 +1,26 @@
+#pragma once
+// The clipboard copy of a table window's grid: the title line, then every row of the grid (fixed rows and
+// columns included), cells joined by the separator, each line ending in CR LF. Cell texts are taken as they
+// stand, marks and blanks included, without quotes.
+#include "platform/ui/app.h"
+#include "platform/ui/grid.h"
+
+#include <string>
+#include <string_view>
+
+namespace shared {
+
+// The text the copy puts on the clipboard (rows 0 to rows-1, columns 0 to cols-1).
+std::string grid_text(const platform::ui::Grid& grid, std::string_view title, std::string_view separator);
+
+struct GridCopyOptions {
+    std::string separator = ",";
+    std::string message = "クリップボードに出力しました"; // shown in a plain OK box; empty: no box
+};
+
+// Under the hourglass and with the grid's redrawing off: puts grid_text on the clipboard, leaves the grid's
+// current cell on its bottom-right cell, and says so.
+void grid_copy(platform::ui::App& app, platform::ui::Grid& grid, std::string_view title,
+               const GridCopyOptions& options = {});
+
+} // namespace shared

@@ -1,0 +1,138 @@
+#include "shared/windows/path_dialog.h"
+
+#include "platform/files/drives.h"
+#include "platform/files/path.h"
+#include "platform/ui/app.h"
+#include "shared/formats/settings_file.h"
+
+namespace shared {
+
+namespace ui = platform::ui;
+namespace files = platform::files;
+
+void PathDialog::design() {
+    caption(o_.caption).move(0, 0, 7905, 6930);
+    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
+    Shape1.move(1800, 120, 4215, 735).shape(2).back_style(1).back_color(0x00FFC0FF).border_color(0x00FFC0FF);
+    Label1.move(1920, 270, 3975, 435).caption("パスの設定").alignment(ui::align::Center).back_style(0);
+    Label1.fore_color(0x00800000).font("ＭＳ Ｐゴシック", 18, true);
+    Label3.move(240, 1125, 1815, 375).caption("現在のパス設定").alignment(ui::align::Center);
+    Label3.back_color(0x00000000).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 11.25);
+    lblcurrentpath.move(2160, 1005, 5415, 615).alignment(ui::align::Center).border_style(1);
+    lblcurrentpath.back_color(0x00008000).fore_color(0x00FFFFFF).font("ＭＳ ゴシック", 18);
+    Frame1.move(240, 1800, 7335, 4095).caption("設定").font("ＭＳ Ｐゴシック", 11.25);
+    Drive1.in(Frame1).move(240, 375, 3255, 300);
+    Dir1.in(Frame1).move(240, 795, 3255, 3060);
+    Label2.in(Frame1).move(3720, 795, 3375, 615).caption(" \\surface以下はプログラムが付加します。 ");
+    Label2.word_wrap(true).fore_color(0x00000080).font("ＭＳ Ｐゴシック", 9.75);
+    Line1.in(Frame1).line(5400, 1410, 5400, 1800);
+    Line2.in(Frame1).line(5520, 1410, 5520, 1800);
+    lblnewpath.in(Frame1).move(3720, 1800, 3375, 1095).alignment(ui::align::Center).border_style(1);
+    lblnewpath.back_color(0x00008000).fore_color(0x00FFFFFF).font("ＭＳ ゴシック", 18);
+    cmdcancel.move(1320, 6060, 2175, 495).caption("キャンセル").font("ＭＳ Ｐゴシック", 11.25);
+    cmdgo.move(4320, 6060, 2175, 495).caption("設定完了").font("ＭＳ Ｐゴシック", 11.25, true);
+}
+
+PathDialog::PathDialog(ui::App& app, PathDialogOptions options) : Form(app, options.form_name), o_(std::move(options)) {
+    Drive1.on_change = [this] { Drive1_Change(); };
+    Dir1.on_change = [this] { Dir1_Change(); };
+    cmdgo.on_click = [this] { cmdgo_Click(); };
+    cmdcancel.on_click = [this] { unload(); };
+}
+
+double path_dialog_font_size(const std::string& path) { return character_count(path) <= 14 ? 18 : 14; }
+
+std::string PathDialog::settings_path() const { return app().path() + "\\" + o_.settings_file; }
+
+void PathDialog::fill_drives() {
+    Drive1.clear();
+    auto table = files::DriveTable::current();
+    for (const auto& d : table.drives()) {
+        std::string item = std::string(1, d.letter) + ":";
+        if (!d.label.empty())
+            item += " [" + d.label + "]";
+        Drive1.add_item(item);
+    }
+}
+
+void PathDialog::on_load() {
+    center_on_screen();
+    cmdgo.visible(false);
+    new_path_.clear();
+
+    std::string item = read_settings_file(settings_path()).value_or(std::string());
+    if (!item.empty()) {
+        lblcurrentpath.font_size(path_dialog_font_size(item));
+        lblcurrentpath.caption(" " + item);
+    } else {
+        lblcurrentpath.fore_color(0x000000FF);
+        lblcurrentpath.font_size(11.25);
+        lblcurrentpath.caption("ファイル(" + o_.settings_file + ")が無いか、中身がありませでした。\r\nとりあえず " +
+                               o_.default_path + " に設定しました。");
+        new_path_ = o_.default_path;
+        // As the dialog always did: the default goes to the file at once, errors ignored.
+        (void)write_settings_file(settings_path(), new_path_);
+        if (o_.data_path)
+            *o_.data_path = o_.default_path;
+    }
+
+    // The lists start on the current drive and folder, not on the data root.
+    fill_drives();
+    auto table = files::DriveTable::current();
+    std::filesystem::path here = files::current_folder();
+    if (const files::Drive* d = table.drive_of(here)) {
+        std::string letter = std::string(1, d->letter) + ":";
+        for (int i = 0; i < Drive1.list_count(); ++i)
+            if (Drive1.list(i).rfind(letter, 0) == 0) {
+                // Set without the change event: the folder list is placed below.
+                auto handler = std::move(Drive1.on_change);
+                Drive1.list_index(i);
+                Drive1.drive(Drive1.list(i));
+                Drive1.on_change = std::move(handler);
+            }
+    }
+    auto handler = std::move(Dir1.on_change);
+    Dir1.path(here.string());
+    Dir1.on_change = std::move(handler);
+}
+
+void PathDialog::Drive1_Change() {
+    auto letter = files::drive_letter_of(Drive1.drive());
+    auto table = files::DriveTable::current();
+    const files::Drive* d = letter ? table.find(*letter) : nullptr;
+    if (!d || !d->ready) {
+        app().msgbox("ドライブが準備できていません", ui::mb::Exclamation + ui::mb::OKCancel);
+        return;
+    }
+    Dir1.path(d->mount_point.string());
+}
+
+void PathDialog::Dir1_Change() {
+    std::string shown = files::DriveTable::current().windows_path(std::filesystem::path(Dir1.path()));
+    lblnewpath.caption(shown);
+    new_path_ = shown;
+    lblnewpath.font_size(path_dialog_font_size(shown));
+    if (!new_path_.empty())
+        cmdgo.visible(true);
+}
+
+void PathDialog::cmdgo_Click() {
+    app().mouse_pointer(ui::pointer::Hourglass);
+    std::string chosen = lblnewpath.caption();
+    // The file first: the program takes the new root only once it is stored, so that the next start agrees.
+    auto e = write_settings_file(settings_path(), chosen);
+    if (e != files::FileError::none) {
+        app().mouse_pointer(ui::pointer::Arrow);
+        app().msgbox("設定ファイル(" + o_.settings_file + ")に書き込めませんでした。\r\nパスは変更されていません。",
+                     ui::mb::Exclamation, "注意");
+        return;
+    }
+    if (o_.data_path)
+        *o_.data_path = chosen;
+    if (o_.on_saved)
+        o_.on_saved();
+    app().mouse_pointer(ui::pointer::Arrow);
+    unload();
+}
+
+} // namespace shared

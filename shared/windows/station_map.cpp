@@ -1,0 +1,78 @@
+#include "shared/windows/station_map.h"
+
+#include "shared/map/station_map_layout.h"
+#include "shared/windows/splash_window.h"
+
+namespace shared {
+
+namespace ui = platform::ui;
+
+StationMapStyle surface_map_style() {
+    StationMapStyle s;
+    s.light_yellow = {412, 575, 582, 584, 588, 590, 595, 604, 605, 607, 610, 615, 616, 624, 632,
+                      636, 638, 651, 656, 662, 670, 682, 741, 746, 759, 765, 768, 770, 772, 777,
+                      780, 784, 807, 813, 817, 819, 827, 830, 887, 891, 893, 895, 936};
+    s.yellow = {629, 815};
+    return s;
+}
+
+StationMap::StationMap(ui::Form& form)
+    : Image1(form, "Image1"), Line1(form, "Line1"), lblchiten(form, "lblchiten"), form_(form) {
+    // The design elements exist from the start, so that an index without a label is missing for good.
+    for (const auto& l : map::station_labels())
+        lblchiten.add(l.index);
+    for (int i = 0; i < 8; ++i)
+        Line1.add(i);
+}
+
+void StationMap::design(const StationMapStyle& style) {
+    Image1.move(style.left, style.top, map::kPictureWidth, map::kPictureHeight).border_style(1).stretch(false);
+    Image1.picture(program_picture(form_.app(), map::kPictureFile));
+    int i = 0;
+    for (const auto& f : map::inset_frames()) {
+        Line1(i).line(style.left + f.x1, style.top + f.y1, style.left + f.x2, style.top + f.y2);
+        Line1(i).border_color(0x00808080).border_width(2);
+        ++i;
+    }
+    // Off-map labels go under the window's lower edge, where no user sees or reaches them.
+    int below = style.below_top > 0 ? style.below_top : form_.height() + 2400;
+    for (const auto& l : map::station_labels()) {
+        ui::Label& lab = lblchiten(l.index);
+        if (l.on_map)
+            lab.move(style.left + l.left, style.top + l.top, l.width, l.height);
+        else
+            lab.move(style.left + l.left, below, l.width, l.height);
+        lab.caption(l.caption).alignment(ui::align::Center).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
+        ui::Color c = 0x00FFFFFF;
+        if (style.light_yellow.count(l.index))
+            c = 0x0080FFFF;
+        if (style.yellow.count(l.index))
+            c = 0x0000FFFF;
+        lab.fore_color(c).back_color(kHighlight);
+    }
+}
+
+void StationMap::hide_labels() {
+    for (int i = kFirstIndex; i <= kLastIndex; ++i) {
+        ui::Label* l = lblchiten.find(i);
+        if (!l)
+            continue;
+        l->visible(false);
+        l->back_style(0);
+    }
+}
+
+void StationMap::highlight(int index) {
+    for (int i = kFirstIndex; i <= kLastIndex; ++i)
+        if (ui::Label* l = lblchiten.find(i))
+            l->back_style(0);
+    if (ui::Label* l = lblchiten.find(index))
+        l->back_style(1).back_color(kHighlight);
+}
+
+void StationMap::show_lines(bool v) {
+    for (int i = 0; i < 8; ++i)
+        Line1(i).visible(v);
+}
+
+} // namespace shared

@@ -1,0 +1,49 @@
+#pragma once
+// The station map of the surface viewers: the map picture of Japan, the eight lines that frame its insets, and
+// one clickable label per surface station (lblchiten, indexed by the station number minus 47000). The map's
+// controls belong to the window that carries it; the window calls design() from its own design.
+#include "platform/ui/form.h"
+#include "platform/ui/widgets.h"
+
+#include <set>
+#include <string>
+
+namespace shared {
+
+struct StationMapStyle {
+    int left = 120, top = 120;                    // where the picture's top-left corner goes, twips
+    std::set<int> light_yellow;                   // captions in light yellow (&H0080FFFF)
+    std::set<int> yellow;                         // captions in yellow (&H0000FFFF)
+    int below_top = 0;                            // top of the labels kept off the map (0: below the window)
+};
+
+// The colours of the start-up map: light yellow for the prefectural seats, yellow for 629 and 815.
+StationMapStyle surface_map_style();
+
+class StationMap {
+  public:
+    explicit StationMap(platform::ui::Form& form);
+
+    platform::ui::Image Image1;
+    platform::ui::ControlArray<platform::ui::Line> Line1;
+    platform::ui::ControlArray<platform::ui::Label> lblchiten;
+
+    // Places the picture, the lines and the labels; the labels start visible and transparent.
+    void design(const StationMapStyle& style);
+
+    static constexpr int kFirstIndex = 401;
+    static constexpr int kLastIndex = 991;
+    static constexpr platform::ui::Color kHighlight = 0x000000FF;
+
+    // For every index 401..991 that has a label: hide it and make it transparent.
+    void hide_labels();
+    // Every label transparent, then the one of index i opaque red.
+    void highlight(int index);
+    void show_lines(bool v);
+    bool has_label(int index) const { return lblchiten.find(index) != nullptr; }
+
+  private:
+    platform::ui::Form& form_;
+};
+
+} // namespace shared
