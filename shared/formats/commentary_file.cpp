@@ -18,7 +18,8 @@ std::optional<std::string> read_commentary_file(const std::string& windows_path)
     auto bytes = platform::files::read_file(windows_path);
     if (!bytes)
         return std::nullopt;
-    // CR and LF never occur inside a two-byte character of code page 932, so the lines can be cut before decoding.
+    // CR and LF never occur inside a two-byte character of code page 932, so the lines can be cut before
+    // decoding.
     const std::string& b = *bytes;
     std::string lines;
     lines.reserve(b.size() + b.size() / 32 + 2);

@@ -10,12 +10,9 @@ namespace shared {
 // (app().path() + "\\yoso_zivirur.txt").
 std::optional<std::string> read_commentary_file(const std::string& windows_path);
 
-// Where the caret goes once the text is shown, in characters from 0: 280 past the 1-based position of the first
-// occurrence of the key (0 when it does not occur, 1 when the key is empty and the text is not), but never beyond
-// the end of the text.
+// Where the caret goes once the text is shown, in characters from 0: 280 past the 1-based position of the
+// first occurrence of the key (0 when it does not occur, 1 when the key is empty and the text is not), but
+// never beyond the end of the text.
 int commentary_caret(const std::string& text, const std::string& key);
 
 } // namespace shared
-
-using shared::commentary_caret;
-using shared::read_commentary_file;

@@ -7,13 +7,20 @@ std::string remark_append(std::string_view value, int code, std::string_view kin
     long c = code < 0 ? -static_cast<long>(code) : code;
     std::string v(value);
     switch (c) {
-    case 1: return "× ";
-    case 6: return "― ";
-    case 4: return v + (kind == "d" ? "]" : "#");
-    case 5: return v + ")";
-    case 8: return v + " ";
-    case 9: return v + "*";
-    default: return {};
+    case 1:
+        return "× ";
+    case 6:
+        return "― ";
+    case 4:
+        return v + (kind == "d" ? "]" : "#");
+    case 5:
+        return v + ")";
+    case 8:
+        return v + " ";
+    case 9:
+        return v + "*";
+    default:
+        return {};
     }
 }
 

@@ -137,9 +137,12 @@ Header decode_header(std::string_view record) {
     std::memcpy(b.data(), record.data(), std::min(record.size(), kRecordBytes));
     auto u16 = [&](int word) {
         std::size_t o = static_cast<std::size_t>(word - 1) * 2;
-        return static_cast<unsigned>(static_cast<std::uint8_t>(b[o]) | (static_cast<std::uint8_t>(b[o + 1]) << 8));
+        return static_cast<unsigned>(static_cast<std::uint8_t>(b[o]) |
+                                     (static_cast<std::uint8_t>(b[o + 1]) << 8));
     };
-    auto i16 = [&](int word) { return static_cast<int>(static_cast<std::int16_t>(static_cast<std::uint16_t>(u16(word)))); };
+    auto i16 = [&](int word) {
+        return static_cast<int>(static_cast<std::int16_t>(static_cast<std::uint16_t>(u16(word))));
+    };
     Header h;
     h.station_word = i16(1);
     h.station = h.station_word == 532 ? 89532 : 47000L + h.station_word;
@@ -207,7 +210,9 @@ RegisterFile RegisterFile::from_bytes(std::string bytes, std::uint64_t length) {
     return f;
 }
 
-int RegisterFile::days_available() const { return std::clamp(day_count_, 0, kMaxDays); }
+int RegisterFile::days_available() const {
+    return std::clamp(day_count_, 0, kMaxDays);
+}
 
 Header RegisterFile::header() const {
     return decode_header(std::string_view(bytes_).substr(0, std::min(bytes_.size(), kRecordBytes)));
@@ -222,7 +227,8 @@ DayRecord RegisterFile::day(int d) const {
     return DayRecord(std::string_view(bytes_).substr(at, kRecordBytes));
 }
 
-// --- texts ----------------------------------------------------------------------------------------------------
+// --- texts
+// ----------------------------------------------------------------------------------------------------
 
 const std::string& connective_text(int c) {
     static const std::array<std::string, 8> t{"", "", "一時", "時々", "後", "後一時", "後時々", "を伴う"};
@@ -232,10 +238,10 @@ const std::string& connective_text(int c) {
 
 const std::string& summary_word(int w) {
     static const std::array<std::string, 32> t{
-        "",     "快晴",   "晴",     "薄曇",   "曇",      "霧",        "霧雨",      "雨",
-        "大雨", "暴風雨", "みぞれ", "雪",     "大雪",    "暴風雪",    "ふぶき",    "地ふぶき",
-        "",     "",       "",       "",       "大風",    "雷",        "あられ",    "ひょう",
-        "大風･雷", "雷･あられ", "雷･ひょう", "雷･霧", "", "", "", "× "};
+        "",        "快晴",      "晴",        "薄曇",  "曇",   "霧",     "霧雨",   "雨",
+        "大雨",    "暴風雨",    "みぞれ",    "雪",    "大雪", "暴風雪", "ふぶき", "地ふぶき",
+        "",        "",          "",          "",      "大風", "雷",     "あられ", "ひょう",
+        "大風･雷", "雷･あられ", "雷･ひょう", "雷･霧", "",     "",       "",       "× "};
     static const std::string empty;
     return w >= 0 && w < 32 ? t[static_cast<std::size_t>(w)] : empty;
 }
@@ -256,11 +262,11 @@ const std::string& present_weather_word(int code) {
     static const std::array<std::string, 102> table = [] {
         std::array<std::string, 102> t{};
         const std::pair<int, const char*> words[] = {
-            {1, "快晴"},    {2, "晴"},          {3, "薄曇"},   {4, "曇"},         {5, "煙霧"},
-            {6, "砂塵嵐"},  {7, "高い地吹雪"},  {8, "霧"},     {9, "霧雨"},       {10, "雨"},
-            {11, "みぞれ"}, {12, "雪"},         {13, "あられ"}, {14, "ひょう"},   {15, "雷"},
+            {1, "快晴"},      {2, "晴"},          {3, "薄曇"},        {4, "曇"},        {5, "煙霧"},
+            {6, "砂塵嵐"},    {7, "高い地吹雪"},  {8, "霧"},          {9, "霧雨"},      {10, "雨"},
+            {11, "みぞれ"},   {12, "雪"},         {13, "あられ"},     {14, "ひょう"},   {15, "雷"},
             {16, "にわか雨"}, {17, "着氷性の雨"}, {18, "着氷性の霧"}, {19, "にわか雪"}, {22, "霧雪"},
-            {23, "凍雨"},   {24, "細氷"},       {28, "もや"},  {101, "降水現象"}};
+            {23, "凍雨"},     {24, "細氷"},       {28, "もや"},       {101, "降水現象"}};
         for (auto& [code, word] : words)
             t[static_cast<std::size_t>(code)] = word;
         return t;
@@ -272,13 +278,20 @@ const std::string& present_weather_word(int code) {
 std::string day_marked_time(Item item) {
     using platform::text::format_number;
     switch (item.r) {
-    case 7: return format_number(item.q, "前0000");
-    case 8: return format_number(item.q, "0000");
-    case 9: return format_number(item.q, "翌0000");
-    case 5: return format_number(item.q, "0000") + ")";
-    case 6: return "― ";
-    case 1: return "× ";
-    default: return {};
+    case 7:
+        return format_number(item.q, "前0000");
+    case 8:
+        return format_number(item.q, "0000");
+    case 9:
+        return format_number(item.q, "翌0000");
+    case 5:
+        return format_number(item.q, "0000") + ")";
+    case 6:
+        return "― ";
+    case 1:
+        return "× ";
+    default:
+        return {};
     }
 }
 

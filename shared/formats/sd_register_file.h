@@ -13,13 +13,14 @@
 
 namespace shared::sd {
 
-// --- Layout ----------------------------------------------------------------------------------------------------
+// --- Layout
+// ----------------------------------------------------------------------------------------------------
 
 constexpr std::size_t kRecordBytes = 3072;
 constexpr int kMaxDays = 31;
-constexpr int kDailyItems = 64;       // words 1 to 64 of the daily block
-constexpr int kDailyWords = 512;      // the daily block seen as words (bytes 0 to 1023)
-constexpr int kSummaryBytes = 8;      // bytes 128 to 135
+constexpr int kDailyItems = 64;  // words 1 to 64 of the daily block
+constexpr int kDailyWords = 512; // the daily block seen as words (bytes 0 to 1023)
+constexpr int kSummaryBytes = 8; // bytes 128 to 135
 constexpr int kRemarkLines = 11;
 constexpr int kRemarkLineBytes = 80;
 constexpr int kHours = 24;
@@ -34,7 +35,9 @@ constexpr std::size_t kAddressOffset = 28;
 constexpr std::size_t kAddressBytes = 48;
 
 // Byte offset in a day record of daily item n (1 to 512, counted as words of the daily block).
-constexpr std::size_t daily_item_offset(int n) { return static_cast<std::size_t>(n - 1) * 2; }
+constexpr std::size_t daily_item_offset(int n) {
+    return static_cast<std::size_t>(n - 1) * 2;
+}
 // Byte offset in a day record of hourly item i (1 to 42) of hour h (1 to 24).
 constexpr std::size_t hourly_item_offset(int h, int i) {
     return kHourlyBase + kHourlyBlockBytes * static_cast<std::size_t>((h - 1) / 3) + kHourlyBlockHead +
@@ -44,7 +47,8 @@ constexpr std::size_t remark_line_offset(int k) {
     return kRemarkOffset + static_cast<std::size_t>(kRemarkLineBytes) * static_cast<std::size_t>(k - 1);
 }
 
-// --- Stored values ---------------------------------------------------------------------------------------------
+// --- Stored values
+// ---------------------------------------------------------------------------------------------
 
 // A stored item: the quantity q (v / 10 toward zero) and the RemarkCode digit r = |v - 10q|.
 struct Item {
@@ -58,11 +62,15 @@ constexpr Item decode_item(int v) {
     return {q, r < 0 ? -r : r};
 }
 // The stored word for a quantity and a digit (the fixture writers' side): 10q + r, or 10q - r when q < 0.
-constexpr int encode_item(int q, int r) { return q < 0 ? 10 * q - r : 10 * q + r; }
+constexpr int encode_item(int q, int r) {
+    return q < 0 ? 10 * q - r : 10 * q + r;
+}
 
-// --- Path ------------------------------------------------------------------------------------------------------
+// --- Path
+// ------------------------------------------------------------------------------------------------------
 
-// The parts that the file name carries: sd + year + month + "." + extension, the last 12 characters of the path.
+// The parts that the file name carries: sd + year + month + "." + extension, the last 12 characters of the
+// path.
 struct PathParts {
     std::string year;      // 4 characters
     std::string month;     // 2 characters
@@ -80,10 +88,11 @@ std::string register_path(std::string_view genbo_dir, std::string_view year, std
 // absent file).
 int day_count(std::uint64_t length);
 
-// --- Records ---------------------------------------------------------------------------------------------------
+// --- Records
+// ---------------------------------------------------------------------------------------------------
 
 struct Header {
-    long station = 0;       // 47000 + word 1, or 89532
+    long station = 0; // 47000 + word 1, or 89532
     int station_word = 0;
     int year = 0;
     int month = 0;
@@ -99,8 +108,8 @@ struct Header {
     // Tenths of a metre, 0 when not given: station elevation, barometer, thermometer, rain gauge, wind vane
     // and anemometer, pyranometer.
     std::array<unsigned, 6> heights{};
-    int gravity_word = 0;   // 9 + value * 0.0001 m/s2
-    std::string address;    // decoded, blanks (single and double byte) dropped
+    int gravity_word = 0; // 9 + value * 0.0001 m/s2
+    std::string address;  // decoded, blanks (single and double byte) dropped
 };
 
 class DayRecord {
@@ -156,21 +165,24 @@ class RegisterFile {
     int day_count_ = -1;
 };
 
-// --- Texts of the format ---------------------------------------------------------------------------------------
+// --- Texts of the format
+// ---------------------------------------------------------------------------------------
 
 // A weather-summary byte: connective c (byte div 32) and word w (byte mod 32).
 struct SummaryByte {
     int connective = 0;
     int word = 0;
 };
-constexpr SummaryByte decode_summary(std::uint8_t b) { return {b / 32, b % 32}; }
+constexpr SummaryByte decode_summary(std::uint8_t b) {
+    return {b / 32, b % 32};
+}
 // Connective texts: 0 none (empty), 1 the empty text, 2 "一時", 3 "時々", 4 "後", 5 "後一時", 6 "後時々",
 // 7 "を伴う" (placed after its word).
 const std::string& connective_text(int c);
 // Words 0 to 31 ("快晴", "晴", ..., 31 "× "); empty outside the table.
 const std::string& summary_word(int w);
-// The pieces one summary byte gives, in cell order: c 0 the word alone; c 7 the word, then "を伴う"; any other c
-// the connective's text, then the word.
+// The pieces one summary byte gives, in cell order: c 0 the word alone; c 7 the word, then "を伴う"; any
+// other c the connective's text, then the word.
 std::array<std::string, 2> summary_pieces(std::uint8_t b, int& count);
 
 // Present-weather words of hourly item 18 (codes 0 to 101); empty where the table has none.

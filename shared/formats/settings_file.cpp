@@ -31,7 +31,8 @@ std::string first_item(std::string_view text) {
         std::size_t stop = text.find_first_of("\r\n", i + 1);
         if (end == std::string_view::npos || (stop != std::string_view::npos && stop < end))
             end = stop;
-        return std::string(text.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
+        return std::string(
+            text.substr(i + 1, end == std::string_view::npos ? std::string_view::npos : end - i - 1));
     }
     std::size_t end = text.find_first_of(",\r\n", i);
     std::string item(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));

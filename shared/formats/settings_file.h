@@ -10,8 +10,8 @@
 namespace shared {
 
 // The data root followed by the program's fixed sub-folders: "d:\" or "d:" + "surface\genbo\" give
-// "d:\surface\genbo\"; "e:\data" gives "e:\data\surface\genbo\". The sub-folders are written without a leading
-// backslash.
+// "d:\surface\genbo\"; "e:\data" gives "e:\data\surface\genbo\". The sub-folders are written without a
+// leading backslash.
 std::string data_subfolder(std::string_view data_path, std::string_view subfolders);
 
 // The first item of the settings file, as the free-format input statement reads it (a quoted text up to its

@@ -14,7 +14,9 @@ static_assert(kSize[0] == kPictureWidth && kSize[1] == kPictureHeight, "the pict
 static_assert(sizeof(kFrames) / sizeof(kFrames[0]) == 8, "eight inset lines");
 } // namespace
 
-std::span<const StationLabel> station_labels() { return kLabels; }
+std::span<const StationLabel> station_labels() {
+    return kLabels;
+}
 
 const StationLabel* find_station_label(int index) {
     for (const auto& l : kLabels)
@@ -23,6 +25,8 @@ const StationLabel* find_station_label(int index) {
     return nullptr;
 }
 
-std::span<const Segment> inset_frames() { return kFrames; }
+std::span<const Segment> inset_frames() {
+    return kFrames;
+}
 
 } // namespace shared::map

@@ -1,6 +1,7 @@
 #pragma once
-// The map of Japan of the station maps: the picture's size, the inset frames and one label per surface station
-// at its projected position (drawn by draw_map.py, which also writes station_map_layout.inc and the picture).
+// The map of Japan of the station maps: the picture's size, the inset frames and one label per surface
+// station at its projected position (drawn by draw_map.py, which also writes station_map_layout.inc and the
+// picture).
 #include <span>
 
 namespace shared::map {
@@ -9,7 +10,7 @@ struct StationLabel {
     int index;           // station number - 47000 (532 for 89532)
     const char* caption; // UTF-8
     double latitude, longitude;
-    bool on_map;         // false: the windows keep the label below the map, out of sight
+    bool on_map;                  // false: the windows keep the label below the map, out of sight
     int left, top, width, height; // twips from the picture's top-left corner (for on_map labels)
 };
 

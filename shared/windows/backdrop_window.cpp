@@ -24,6 +24,8 @@ void BackdropWindow::set_control_box(bool v) {
 }
 
 // The design maximises it already; a second time at load, because the screen may have changed size since.
-void BackdropWindow::on_load() { window_state(ui::window_state::Maximized); }
+void BackdropWindow::on_load() {
+    window_state(ui::window_state::Maximized);
+}
 
 } // namespace shared

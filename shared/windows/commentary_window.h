@@ -22,9 +22,9 @@ class CommentaryWindow : public platform::ui::Form {
     platform::ui::CommandButton cmdclose{*this, "cmdclose"};
     platform::ui::TextBox Text1{*this, "Text1"};
 
-    // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by the
-    // commentary caret rule for the key. When the file cannot be read the window is not shown: a message box
-    // (title "注意") names the file, and the result is false.
+    // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by
+    // the commentary caret rule for the key. When the file cannot be read the window is not shown: a message
+    // box (title "注意") names the file, and the result is false.
     bool show_file(const std::string& file_name, const std::string& key = {});
 
   protected:

@@ -33,16 +33,21 @@ void PathDialog::design() {
     cmdgo.move(4320, 6060, 2175, 495).caption("設定完了").font("ＭＳ Ｐゴシック", 11.25, true);
 }
 
-PathDialog::PathDialog(ui::App& app, PathDialogOptions options) : Form(app, options.form_name), o_(std::move(options)) {
+PathDialog::PathDialog(ui::App& app, PathDialogOptions options)
+    : Form(app, options.form_name), o_(std::move(options)) {
     Drive1.on_change = [this] { Drive1_Change(); };
     Dir1.on_change = [this] { Dir1_Change(); };
     cmdgo.on_click = [this] { cmdgo_Click(); };
     cmdcancel.on_click = [this] { unload(); };
 }
 
-double path_dialog_font_size(const std::string& path) { return character_count(path) <= 14 ? 18 : 14; }
+double path_dialog_font_size(const std::string& path) {
+    return character_count(path) <= 14 ? 18 : 14;
+}
 
-std::string PathDialog::settings_path() const { return app().path() + "\\" + o_.settings_file; }
+std::string PathDialog::settings_path() const {
+    return app().path() + "\\" + o_.settings_file;
+}
 
 void PathDialog::fill_drives() {
     Drive1.clear();
@@ -67,8 +72,9 @@ void PathDialog::on_load() {
     } else {
         lblcurrentpath.fore_color(0x000000FF);
         lblcurrentpath.font_size(11.25);
-        lblcurrentpath.caption("ファイル(" + o_.settings_file + ")が無いか、中身がありませでした。\r\nとりあえず " +
-                               o_.default_path + " に設定しました。");
+        lblcurrentpath.caption("ファイル(" + o_.settings_file +
+                               ")が無いか、中身がありませでした。\r\nとりあえず " + o_.default_path +
+                               " に設定しました。");
         new_path_ = o_.default_path;
         // As the dialog always did: the default goes to the file at once, errors ignored.
         (void)write_settings_file(settings_path(), new_path_);
@@ -123,7 +129,8 @@ void PathDialog::cmdgo_Click() {
     auto e = write_settings_file(settings_path(), chosen);
     if (e != files::FileError::none) {
         app().mouse_pointer(ui::pointer::Arrow);
-        app().msgbox("設定ファイル(" + o_.settings_file + ")に書き込めませんでした。\r\nパスは変更されていません。",
+        app().msgbox("設定ファイル(" + o_.settings_file +
+                         ")に書き込めませんでした。\r\nパスは変更されていません。",
                      ui::mb::Exclamation, "注意");
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The data-path dialog of the viewers: shows the data root of the settings file, lets the user pick a drive and
-// a folder, and on "設定完了" writes the settings file and hands the new root to the program.
+// The data-path dialog of the viewers: shows the data root of the settings file, lets the user pick a drive
+// and a folder, and on "設定完了" writes the settings file and hands the new root to the program.
 #include "platform/ui/form.h"
 
 #include <functional>

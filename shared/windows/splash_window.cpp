@@ -30,7 +30,8 @@ void SplashWindow::design() {
     Label4.back_color(0x00000080).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 9.75);
 }
 
-SplashWindow::SplashWindow(ui::App& app, SplashDesign design) : Form(app, design.form_name), d_(std::move(design)) {}
+SplashWindow::SplashWindow(ui::App& app, SplashDesign design)
+    : Form(app, design.form_name), d_(std::move(design)) {}
 
 void SplashWindow::on_load() {
     center_on_screen();

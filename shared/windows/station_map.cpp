@@ -26,7 +26,9 @@ StationMap::StationMap(ui::Form& form)
 }
 
 void StationMap::design(const StationMapStyle& style) {
-    Image1.move(style.left, style.top, map::kPictureWidth, map::kPictureHeight).border_style(1).stretch(false);
+    Image1.move(style.left, style.top, map::kPictureWidth, map::kPictureHeight)
+        .border_style(1)
+        .stretch(false);
     Image1.picture(program_picture(form_.app(), map::kPictureFile));
     int i = 0;
     for (const auto& f : map::inset_frames()) {

@@ -1,7 +1,7 @@
 #pragma once
-// The station map of the surface viewers: the map picture of Japan, the eight lines that frame its insets, and
-// one clickable label per surface station (lblchiten, indexed by the station number minus 47000). The map's
-// controls belong to the window that carries it; the window calls design() from its own design.
+// The station map of the surface viewers: the map picture of Japan, the eight lines that frame its insets,
+// and one clickable label per surface station (lblchiten, indexed by the station number minus 47000). The
+// map's controls belong to the window that carries it; the window calls design() from its own design.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
@@ -11,10 +11,10 @@
 namespace shared {
 
 struct StationMapStyle {
-    int left = 120, top = 120;                    // where the picture's top-left corner goes, twips
-    std::set<int> light_yellow;                   // captions in light yellow (&H0080FFFF)
-    std::set<int> yellow;                         // captions in yellow (&H0000FFFF)
-    int below_top = 0;                            // top of the labels kept off the map (0: below the window)
+    int left = 120, top = 120;  // where the picture's top-left corner goes, twips
+    std::set<int> light_yellow; // captions in light yellow (&H0080FFFF)
+    std::set<int> yellow;       // captions in yellow (&H0000FFFF)
+    int below_top = 0;          // top of the labels kept off the map (0: below the window)
 };
 
 // The colours of the start-up map: light yellow for the prefectural seats, yellow for 629 and 815.

@@ -1,3 +1,4 @@
+#include "platform/files/io.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/fixtures/sd_register_writer.h"
 #include "shared/formats/commentary_file.h"
@@ -5,7 +6,6 @@
 #include "shared/formats/sd_register_file.h"
 #include "shared/formats/settings_file.h"
 #include "shared/formats/station_list.h"
-#include "platform/files/io.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,16 @@ TEST(RemarkAppend, TableOfCodesAndKinds) {
         const char* kind;
         const char* want;
     } cases[] = {
-        {"12.3", 5, "d", "12.3)"}, {"12.3", 4, "d", "12.3]"}, {"12.3", 4, "h", "12.3#"}, {"12.3", 4, "D", "12.3#"},
-        {"12.3", -5, "h", "12.3)"}, {"12.3", 1, "d", "× "},    {"0.0", 6, "h", "― "},    {"12.3", 8, "d", "12.3 "},
-        {"12.3", 9, "h", "12.3*"}, {"12.3", 0, "d", ""},       {"12.3", 2, "d", ""},     {"12.3", 3, "d", ""},
-        {"12.3", 7, "d", ""},      {"12.3", 10, "d", ""},      {"12.3", -1, "d", "× "},  {"12.3", 4, "", "12.3#"},
+        {"12.3", 5, "d", "12.3)"}, {"12.3", 4, "d", "12.3]"},  {"12.3", 4, "h", "12.3#"},
+        {"12.3", 4, "D", "12.3#"}, {"12.3", -5, "h", "12.3)"}, {"12.3", 1, "d", "× "},
+        {"0.0", 6, "h", "― "},     {"12.3", 8, "d", "12.3 "},  {"12.3", 9, "h", "12.3*"},
+        {"12.3", 0, "d", ""},      {"12.3", 2, "d", ""},       {"12.3", 3, "d", ""},
+        {"12.3", 7, "d", ""},      {"12.3", 10, "d", ""},      {"12.3", -1, "d", "× "},
+        {"12.3", 4, "", "12.3#"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shared::remark_append(c.value, c.code, c.kind), c.want) << c.value << " " << c.code << " " << c.kind;
+        EXPECT_EQ(shared::remark_append(c.value, c.code, c.kind), c.want)
+            << c.value << " " << c.code << " " << c.kind;
 }
 
 TEST(SdItem, QuantityTruncatesTowardZeroAndDigitIsAbsolute) {
@@ -76,8 +79,8 @@ TEST(SdFile, DayCountRoundsHalvesToEven) {
     EXPECT_EQ(sd::day_count(32 * 3072), 31);
     EXPECT_EQ(sd::day_count(29 * 3072), 28);
     EXPECT_EQ(sd::day_count(0), -1);
-    EXPECT_EQ(sd::day_count(3072 + 1536), 0);       // 0.5 goes to 0
-    EXPECT_EQ(sd::day_count(2 * 3072 + 1536), 2);   // 1.5 goes to 2
+    EXPECT_EQ(sd::day_count(3072 + 1536), 0);     // 0.5 goes to 0
+    EXPECT_EQ(sd::day_count(2 * 3072 + 1536), 2); // 1.5 goes to 2
     EXPECT_EQ(sd::day_count(3 * 3072 + 1537), 3);
 }
 
@@ -88,7 +91,7 @@ TEST(SdFile, HeaderSignedAndUnsignedWords) {
     w.header.month = 4;
     w.header.observations = 24;
     w.header.reports = 8;
-    w.header.latitude_word = shared::fixtures::latitude_word(24.29);   // 24 deg 17.4 min
+    w.header.latitude_word = shared::fixtures::latitude_word(24.29);     // 24 deg 17.4 min
     w.header.longitude_word = shared::fixtures::longitude_word(153.983); // above 32767
     w.header.heights = {90, 60000, 15, 0, 0, 0};
     w.header.address = "東京都　小笠原村 南鳥島";
@@ -166,7 +169,8 @@ TEST(SdFile, OpensThroughThePlatformPathsAndReportsAMissingFile) {
     SdRegisterWriter w;
     w.header.station_word = 662;
     w.empty_days(28);
-    ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), shared::fixtures::sd_relative_path(1995, 2, 47662), w.bytes()));
+    ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), shared::fixtures::sd_relative_path(1995, 2, 47662),
+                                              w.bytes()));
     auto f = sd::RegisterFile::open(t.str() + "\\SURFACE\\genbo\\1995\\47662\\sd199502.662");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->day_count(), 28);
@@ -234,7 +238,7 @@ TEST(CommentaryFile, LinesEndAtCrLfOrCrAndEachGetsCrLf) {
 TEST(CommentaryFile, CaretRule) {
     std::string long_text(1000, 'x');
     EXPECT_EQ(shared::commentary_caret(long_text, ""), 281);
-    EXPECT_EQ(shared::commentary_caret("abc\r\n", ""), 5);     // a short text: its end
+    EXPECT_EQ(shared::commentary_caret("abc\r\n", ""), 5); // a short text: its end
     EXPECT_EQ(shared::commentary_caret("", ""), 0);
     EXPECT_EQ(shared::commentary_caret(long_text, "zz"), 280); // absent key: p 0
     std::string keyed = std::string(10, 'a') + "■第２章" + std::string(500, 'b');
@@ -249,7 +253,10 @@ TEST(SettingsFile, ReadsTheFirstItemAndWritesOneQuotedLine) {
     struct Case {
         std::string bytes, want;
     } cases[] = {
-        {"\"c:\\data\"\r\n", "c:\\data"}, {"  d:\\,x\r\n", "d:\\"}, {"", ""}, {"\"\"\r\n", ""},
+        {"\"c:\\data\"\r\n", "c:\\data"},
+        {"  d:\\,x\r\n", "d:\\"},
+        {"", ""},
+        {"\"\"\r\n", ""},
         {"\"e:\\", "e:\\"},
     };
     for (const auto& c : cases) {
@@ -258,15 +265,18 @@ TEST(SettingsFile, ReadsTheFirstItemAndWritesOneQuotedLine) {
     }
     EXPECT_FALSE(shared::read_settings_file(t.str() + "\\missing_zurude.txt"));
 
-    EXPECT_EQ(shared::write_settings_file(t.str() + "\\w_zurude.txt", "d:\\資料"), platform::files::FileError::none);
+    EXPECT_EQ(shared::write_settings_file(t.str() + "\\w_zurude.txt", "d:\\資料"),
+              platform::files::FileError::none);
     auto bytes = platform::files::read_all(t.str() + "/w_zurude.txt");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, "\"d:\\\x8E\x91\x97\xBF\"\r\n");
     EXPECT_EQ(shared::read_settings_file(t.str() + "\\w_zurude.txt"), "d:\\資料");
     // A folder that does not exist: nothing written, the failure told.
-    EXPECT_NE(shared::write_settings_file(t.str() + "\\no\\such\\s.txt", "d:\\"), platform::files::FileError::none);
+    EXPECT_NE(shared::write_settings_file(t.str() + "\\no\\such\\s.txt", "d:\\"),
+              platform::files::FileError::none);
     // A character code page 932 cannot hold: refused, the old file kept.
-    EXPECT_NE(shared::write_settings_file(t.str() + "\\w_zurude.txt", "d:\\\U0001F600"), platform::files::FileError::none);
+    EXPECT_NE(shared::write_settings_file(t.str() + "\\w_zurude.txt", "d:\\\U0001F600"),
+              platform::files::FileError::none);
     EXPECT_EQ(shared::read_settings_file(t.str() + "\\w_zurude.txt"), "d:\\資料");
 }
 
@@ -277,8 +287,8 @@ TEST(DataPath, SubfolderRule) {
     struct Case {
         std::string path;
         double size;
-    } cases[] = {{"d:\\ab", 17}, {"d:\\abc", 13}, {"d:\\abcdef", 13}, {"d:\\abcdefg", 12},
-                 {"d:\\abcdefghijkl", 12}, {"d:\\abcdefghijklm", 10}};
+    } cases[] = {{"d:\\ab", 17},      {"d:\\abc", 13},          {"d:\\abcdef", 13},
+                 {"d:\\abcdefg", 12}, {"d:\\abcdefghijkl", 12}, {"d:\\abcdefghijklm", 10}};
     for (const auto& c : cases)
         EXPECT_EQ(shared::path_label_font_size(c.path), c.size) << c.path;
 }

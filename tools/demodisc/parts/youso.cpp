@@ -1,8 +1,8 @@
-// Monthly station registers (surface\genbo) for three stations and a few months of two years, with values that
-// follow each station's seasons and the hours of the day, and a spread of quality codes; and youso's settings
-// file in the installed suite, pointing at the disc.
-#include "shared/fixtures/sd_register_writer.h"
+// Monthly station registers (surface\genbo) for three stations and a few months of two years, with values
+// that follow each station's seasons and the hours of the day, and a spread of quality codes; and youso's
+// settings file in the installed suite, pointing at the disc.
 #include "platform/text/cp932.h"
+#include "shared/fixtures/sd_register_writer.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
@@ -17,11 +17,11 @@ using shared::fixtures::SdRegisterWriter;
 
 struct Climate {
     int index;
-    double mean, amplitude;    // yearly mean temperature and half its range, degrees
-    double height;             // barometer above the sea, metres
-    double humidity;           // yearly mean relative humidity, %
+    double mean, amplitude;       // yearly mean temperature and half its range, degrees
+    double height;                // barometer above the sea, metres
+    double humidity;              // yearly mean relative humidity, %
     int winter_wind, summer_wind; // prevailing directions (1 NNE .. 16 N)
-    double snow;               // deepest snow of midwinter, cm (0: none)
+    double snow;                  // deepest snow of midwinter, cm (0: none)
 };
 
 constexpr Climate kStations[] = {
@@ -48,9 +48,13 @@ int days_in(int year, int month) {
     return month == 2 && leap ? 29 : d[month - 1];
 }
 
-int q_of(double value, double unit) { return static_cast<int>(std::lround(value / unit)); }
+int q_of(double value, double unit) {
+    return static_cast<int>(std::lround(value / unit));
+}
 
-double saturation(double t) { return 6.11 * std::pow(10.0, 7.5 * t / (237.3 + t)); }
+double saturation(double t) {
+    return 6.11 * std::pow(10.0, 7.5 * t / (237.3 + t));
+}
 
 std::string month_register(const Climate& c, int year, int month) {
     const double pi = 3.14159265358979;
@@ -71,21 +75,29 @@ std::string month_register(const Climate& c, int year, int month) {
         const int prevailing = winter ? c.winter_wind : c.summer_wind;
         // A day with an hour missing, and a few quasi-complete or reference values, as real registers have.
         const int missing_hour = d % 11 == 5 ? 3 + d % 7 : 0;
-        double t_max = -99, t_min = 99, rh_min = 101, wind_max = 0, rain_total = 0, rain_max = 0, sun_total = 0;
-        double rad_total = 0, t_sum = 0, rh_sum = 0, e_sum = 0, ws_sum = 0, p_sum = 0, ps_sum = 0, low_sea = 2000;
+        double t_max = -99, t_min = 99, rh_min = 101, wind_max = 0, rain_total = 0, rain_max = 0,
+               sun_total = 0;
+        double rad_total = 0, t_sum = 0, rh_sum = 0, e_sum = 0, ws_sum = 0, p_sum = 0, ps_sum = 0,
+               low_sea = 2000;
         int t_max_h = 1, t_min_h = 1, rh_min_h = 1, wind_max_h = 1, wind_max_dir = prevailing, rain_max_h = 0;
         int low_sea_h = 1;
         for (int h = 1; h <= 24; ++h) {
-            const double t = day_mean + 4.0 * std::cos(2 * pi * (h - 14) / 24) * (rainy ? 0.5 : 1.0) + rnd.between(-0.4, 0.4);
-            const double rh = std::clamp(c.humidity + (rainy ? 18 : 0) - 3.0 * (t - day_mean) + rnd.between(-5, 5), 15.0, 100.0);
+            const double t = day_mean + 4.0 * std::cos(2 * pi * (h - 14) / 24) * (rainy ? 0.5 : 1.0) +
+                             rnd.between(-0.4, 0.4);
+            const double rh = std::clamp(
+                c.humidity + (rainy ? 18 : 0) - 3.0 * (t - day_mean) + rnd.between(-5, 5), 15.0, 100.0);
             const double e = saturation(t) * rh / 100;
             const double dew = 237.3 * std::log10(e / 6.11) / (7.5 - std::log10(e / 6.11));
             const double sea_h = sea + 0.8 * std::cos(2 * pi * (h - 10) / 12) + rnd.between(-0.3, 0.3);
             const double local = sea_h - c.height / 8.3;
-            const double speed = std::max(0.0, (rainy ? 4.5 : 3.0) + 1.5 * std::sin(pi * (h - 6) / 12) + rnd.between(-1.5, 1.5));
-            int dir = speed < 0.3 ? 0 : ((prevailing - 1 + static_cast<int>(rnd.between(-2, 3)) + 16) % 16) + 1;
+            const double speed = std::max(0.0, (rainy ? 4.5 : 3.0) + 1.5 * std::sin(pi * (h - 6) / 12) +
+                                                   rnd.between(-1.5, 1.5));
+            int dir =
+                speed < 0.3 ? 0 : ((prevailing - 1 + static_cast<int>(rnd.between(-2, 3)) + 16) % 16) + 1;
             const double daylight = std::max(0.0, std::sin(pi * (h - 6) / 12.5));
-            const double sun = rainy ? 0.0 : std::min(1.0, std::round(daylight * (1 - cloud / 12) * 10 + rnd.between(-2, 1)) / 10);
+            const double sun =
+                rainy ? 0.0
+                      : std::min(1.0, std::round(daylight * (1 - cloud / 12) * 10 + rnd.between(-2, 1)) / 10);
             const double peak = 1.6 + 1.6 * std::sin(2 * pi * (month - 3.5) / 12);
             const double rad = daylight * peak * (rainy ? 0.25 : 1 - cloud / 14);
             const double rain = rainy && rnd.next() < 0.45 ? std::round(rnd.between(0, 6)) * 0.5 : 0;
@@ -140,7 +152,8 @@ std::string month_register(const Climate& c, int year, int month) {
             rad_total += rad;
         }
         const int n = missing_hour ? 23 : 24;
-        const int mark = missing_hour ? 4 : 8; // a day with a missing hour has its means from insufficient data
+        const int mark =
+            missing_hour ? 4 : 8; // a day with a missing hour has its means from insufficient data
         auto hhmm = [&](int h) { return (h - 1) * 100 + static_cast<int>(rnd.between(1, 59)); };
         day.daily(9, q_of(p_sum / n - 800, 0.1), mark);
         day.daily(10, q_of(ps_sum / n - 800, 0.1), mark);
