@@ -1,0 +1,72 @@
+#include "apps/obsview/readers/formatters.h"
+
+#include "apps/obsview/windows/display_window.h"
+#include "platform/text/number_format.h"
+
+namespace obsview {
+
+using platform::text::format_number;
+
+std::string marked(const std::string& number_text, int code, Kind kind) {
+    switch (code) {
+    case 8:
+        return number_text + " ";
+    case 5:
+        return number_text + ")";
+    case 4:
+        return number_text + (kind == Kind::d ? "]" : "#");
+    case 6:
+        return "― ";
+    case 1:
+        return "× ";
+    default:
+        return {};
+    }
+}
+
+namespace {
+bool shows_number(int code) {
+    return code == 8 || code == 5 || code == 4;
+}
+} // namespace
+
+std::string kiatsu_text(double value, int code, Kind kind) {
+    return marked(shows_number(code) ? format_number(value * 0.1 + 800, "###0.0") : std::string(), code,
+                  kind);
+}
+std::string kousui_text(double value, int code, Kind kind) {
+    return marked(shows_number(code) ? format_number(value * 0.1 * 5, "###0.0") : std::string(), code, kind);
+}
+std::string kion_text(double value, int code, Kind kind) {
+    return marked(shows_number(code) ? format_number(value * 0.1, "##0.0") : std::string(), code, kind);
+}
+std::string shosu1_text(double value, int code, Kind kind) {
+    return marked(shows_number(code) ? format_number(value * 0.1, "###0.0") : std::string(), code, kind);
+}
+std::string shosu2_text(double value, int code, Kind kind) {
+    return marked(shows_number(code) ? format_number(value * 0.01, "##0.00") : std::string(), code, kind);
+}
+std::string seisu_text(double value, int code, Kind kind) {
+    return marked(shows_number(code) ? platform::text::str(value) : std::string(), code, kind);
+}
+
+void kiatsu_hyoji(Form4& f, double value, int code, Kind kind) {
+    f.MSFlexGrid1.text(kiatsu_text(value, code, kind));
+}
+void kousui_hyoji(Form4& f, double value, int code, Kind kind) {
+    f.MSFlexGrid1.text(kousui_text(value, code, kind));
+}
+void kion_hyoji(Form4& f, double value, int code, Kind kind) {
+    f.MSFlexGrid1.text(kion_text(value, code, kind));
+}
+void shosu1_hyoji(Form4& f, double value, int code, Kind kind) {
+    f.MSFlexGrid1.text(shosu1_text(value, code, kind));
+}
+void shosu2_hyoji(Form4& f, double value, int code, Kind kind) {
+    f.MSFlexGrid1.text(shosu2_text(value, code, kind));
+}
+void seisu_hyoji(Form4& f, double value, int code, Kind kind) {
+    f.MSFlexGrid1.text(seisu_text(value, code, kind));
+}
+
+} // namespace obsview

@@ -1,0 +1,33 @@
+#pragma once
+// The value formatters of the display window's register-file tables: one stored value (in its storage step)
+// and its RemarkCode become the text of one grid cell. Each knows the scaling and number format of one group
+// of elements; all share one table of marks:
+//   8 the number and one blank, 5 the number and ")", 4 the number and "]" for a daily value or "#" for an
+//   hourly one, 6 "― ", 1 "× ", any other code the empty text.
+// The *_text functions give the text; the *_hyoji procedures write it into the current cell of Form4's grid.
+#include <string>
+
+namespace obsview {
+
+class Form4;
+
+enum class Kind { d, h }; // a daily value or statistic, an hourly value
+
+// The mark table around a number text (only codes 8, 5 and 4 show the number).
+std::string marked(const std::string& number_text, int code, Kind kind);
+
+std::string kiatsu_text(double value, int code, Kind kind); // value x 0.1 + 800, "###0.0" (pressures)
+std::string kousui_text(double value, int code, Kind kind); // value x 0.1 x 5, "###0.0" (half millimetres)
+std::string kion_text(double value, int code, Kind kind);   // value x 0.1, "##0.0" (the one-day temperatures)
+std::string shosu1_text(double value, int code, Kind kind); // value x 0.1, "###0.0"
+std::string shosu2_text(double value, int code, Kind kind); // value x 0.01, "##0.00"
+std::string seisu_text(double value, int code, Kind kind);  // the value with its sign position
+
+void kiatsu_hyoji(Form4& f, double value, int code, Kind kind);
+void kousui_hyoji(Form4& f, double value, int code, Kind kind);
+void kion_hyoji(Form4& f, double value, int code, Kind kind);
+void shosu1_hyoji(Form4& f, double value, int code, Kind kind);
+void shosu2_hyoji(Form4& f, double value, int code, Kind kind);
+void seisu_hyoji(Form4& f, double value, int code, Kind kind);
+
+} // namespace obsview

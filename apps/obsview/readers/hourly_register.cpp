@@ -1,0 +1,138 @@
+// The hourly series from the register file: every hour of every day of the month, one grid row each, for a
+// month from April 1989 on.
+#include "apps/obsview/readers/cell_texts.h"
+#include "apps/obsview/readers/formatters.h"
+#include "apps/obsview/windows/display_window.h"
+
+#include "platform/text/number_format.h"
+#include "platform/ui/app.h"
+#include "shared/formats/sd_register_file.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace obsview {
+
+using namespace platform::ui;
+using platform::text::cstr;
+using platform::text::format_number;
+using shared::sd::decode_item;
+
+namespace {
+constexpr int kSeriesRows = 3 + 31 * 24;
+}
+
+void Form4::genbo_jijikei() {
+    MSFlexGrid1.redraw(false);
+    auto parts = shared::sd::check_path(m_.genbo_path);
+    if (!parts) {
+        MSFlexGrid1.redraw(true);
+        app().mouse_pointer(pointer::Default);
+        return;
+    }
+    app().mouse_pointer(pointer::Hourglass);
+    const int ym = year_month(m_);
+    title(title_station(m_, m_.chiten_no, ym < 199504) + "　" + m_.sel_year + "年" + month_number(m_) +
+          "月の時別値（原簿データファイル）");
+
+    // A missing or unreadable file, or one cut inside a day record, shows the headings and no days.
+    auto file = shared::sd::RegisterFile::open(m_.genbo_path);
+    std::optional<Problem> problem;
+    day_count = 0;
+    if (!file) {
+        problem = problem_of(file.error());
+    } else {
+        int n = std::max(0, std::min(file->day_count(), shared::sd::kMaxDays));
+        if (n == 0 || file->length() < (static_cast<std::uint64_t>(n) + 1) * shared::sd::kRecordBytes)
+            problem = Problem::cut_short;
+        else
+            day_count = n;
+    }
+    col_offset = 0;
+    base_row = 0;
+
+    MSFlexGrid1.font("ＭＳ Ｐゴシック", 10.5);
+    MSFlexGrid1.back_color_fixed(15655120);
+    shape(kSeriesRows, 17, 3, 1);
+    max_col = 17;
+    max_row = MSFlexGrid1.rows();
+    MSFlexGrid1.clear();
+    MSFlexGrid1.col_width(0, 1050);
+    for (int c = 1; c < 17; ++c)
+        MSFlexGrid1.col_width(c, 950);
+    MSFlexGrid1.row_height(-1, 240);
+    jijikei_yoso_hyoji();
+    for (int c = 0; c < 17; ++c)
+        MSFlexGrid1.col_alignment(c, grid_align::LeftTop);
+
+    // Each record's hours go under the day it carries, not under its place in the file.
+    std::vector<std::array<std::array<std::int16_t, shared::sd::kHourlyItems + 1>, 25>> hours(32);
+    for (auto& day : hours)
+        for (auto& hour : day)
+            hour.fill(0);
+    for (int d = 1; d <= day_count; ++d) {
+        shared::sd::DayRecord rec = file->day(d);
+        int carried = rec.day_of_month() % 100;
+        if (carried < 1 || carried > 31)
+            continue;
+        for (int h = 1; h <= 24; ++h)
+            for (int i = 1; i <= shared::sd::kHourlyItems; ++i)
+                hours[static_cast<std::size_t>(carried)][static_cast<std::size_t>(h)]
+                     [static_cast<std::size_t>(i)] = rec.hourly(h, i);
+    }
+
+    using Fmt = void (*)(Form4&, double, int, Kind);
+    struct Column {
+        int col;
+        int item;
+        Fmt fmt;
+    };
+    static const Column formatted[] = {
+        {1, 1, kiatsu_hyoji},   {2, 2, kiatsu_hyoji},   {3, 5, shosu1_hyoji},  {4, 6, shosu1_hyoji},
+        {5, 7, shosu1_hyoji},   {6, 8, seisu_hyoji},    {8, 10, shosu1_hyoji}, {9, 11, shosu1_hyoji},
+        {10, 12, shosu2_hyoji}, {11, 13, kousui_hyoji}, {12, 15, seisu_hyoji}, {13, 16, seisu_hyoji},
+    };
+    auto select = [this](int row, int col) {
+        MSFlexGrid1.row(row);
+        MSFlexGrid1.col(col);
+        MSFlexGrid1.cell_alignment(grid_align::RightCenter);
+    };
+    for (int d = 1; d <= day_count; ++d) {
+        const auto& day = hours[static_cast<std::size_t>(d)];
+        for (int h = 1; h <= 24; ++h) {
+            const auto& hour = day[static_cast<std::size_t>(h)];
+            int row = 24 * (d - 1) + h + 2 + base_row;
+            select(row, 0);
+            MSFlexGrid1.text(format_number(d, "00日") + format_number(h, "00時"));
+            for (const Column& c : formatted) {
+                select(row, c.col);
+                auto it = decode_item(hour[static_cast<std::size_t>(c.item)]);
+                c.fmt(*this, it.q, it.r, Kind::h);
+            }
+            int kind_r = decode_item(hour[17]).r;
+            auto dir = decode_item(hour[9]);
+            select(row, 7);
+            MSFlexGrid1.text(hourly_register::direction_text(m_, dir.q, dir.r));
+            auto weather = decode_item(hour[18]);
+            select(row, 14);
+            MSFlexGrid1.text(hourly_register::weather_text(m_, kind_r, weather.q, weather.r));
+            auto vis = decode_item(hour[19]);
+            select(row, 15);
+            MSFlexGrid1.text(hourly_register::visibility_text(kind_r, vis.q, vis.r));
+            auto cloud = decode_item(hour[20]);
+            select(row, 16);
+            MSFlexGrid1.text(hourly_register::cloud_text(cloud.q, cloud.r));
+        }
+    }
+
+    show();
+    app().mouse_pointer(pointer::Default);
+    MSFlexGrid1.row(0);
+    MSFlexGrid1.col(0);
+    MSFlexGrid1.redraw(true);
+    if (problem)
+        data_file_message(*problem, m_.genbo_path);
+}
+
+} // namespace obsview

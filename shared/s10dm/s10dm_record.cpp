@@ -1,0 +1,114 @@
+#include "shared/s10dm/s10dm_record.h"
+
+#include "platform/files/io.h"
+#include "platform/text/cp932.h"
+#include "platform/text/fields.h"
+#include "platform/text/strings.h"
+
+#include <array>
+#include <limits>
+
+namespace shared::s10dm {
+
+namespace {
+
+struct CaseEntry {
+    int element_case;
+    CaseColumns columns;
+};
+
+constexpr std::array<CaseEntry, 21> kCases{{
+    {2, {43, 47, 48}},     {5, {57, 60, 61}},     {6, {62, 65, 66}},     {7, {67, 70, 71}},
+    {8, {72, 75, 76}},     {10, {80, 83, 84}},    {16, {100, 102, 103}}, {17, {104, 106, 107}},
+    {18, {108, 110, 111}}, {20, {115, 117, 118}}, {21, {119, 122, 123}}, {24, {130, 133, 134}},
+    {45, {213, 215, 216}}, {48, {223, 226, 227}}, {51, {235, 237, 238}}, {54, {247, 251, 252}},
+    {55, {253, 257, 258}}, {57, {262, 266, 267}}, {59, {271, 274, 275}}, {65, {291, 294, 295}},
+    {66, {296, 299, 300}},
+}};
+
+bool is_missing(platform::files::FileError e) {
+    using platform::files::FileError;
+    return e == FileError::file_not_found || e == FileError::path_not_found ||
+           e == FileError::disk_not_ready || e == FileError::bad_file_name_or_number ||
+           e == FileError::bad_file_name || e == FileError::device_unavailable;
+}
+
+} // namespace
+
+std::optional<CaseColumns> case_columns(int element_case) {
+    for (const auto& e : kCases)
+        if (e.element_case == element_case)
+            return e.columns;
+    return std::nullopt;
+}
+
+Record::Record(std::string utf8_line) : text_(std::move(utf8_line)) {}
+
+std::int32_t Record::cell(int first, int last) const {
+    if (first < 1 || last < first)
+        return 0;
+    long n = platform::text::field_int_chars(text_, static_cast<std::size_t>(first),
+                                             static_cast<std::size_t>(last - first + 1));
+    if (n > std::numeric_limits<std::int32_t>::max() || n < std::numeric_limits<std::int32_t>::min())
+        return 0;
+    return static_cast<std::int32_t>(n);
+}
+
+bool Record::element(int element_case, std::int32_t& value, std::int32_t& code) const {
+    auto c = case_columns(element_case);
+    if (!c)
+        return false;
+    value = cell(c->value_first, c->value_last);
+    code = cell(c->code, c->code);
+    return true;
+}
+
+File File::read(std::string_view windows_path) {
+    auto bytes = platform::files::read_file(windows_path);
+    if (!bytes) {
+        File f;
+        f.file_error_ = bytes.error();
+        f.error_ = is_missing(bytes.error()) ? Error::missing : Error::unreadable;
+        return f;
+    }
+    return from_bytes(*bytes);
+}
+
+File File::from_bytes(std::string_view cp932) {
+    File f;
+    f.error_ = Error::none;
+    std::size_t i = 0;
+    while (i < cp932.size()) {
+        std::size_t end = cp932.find_first_of("\r\n", i);
+        if (end == std::string_view::npos)
+            end = cp932.size();
+        f.lines_.emplace_back(platform::text::cp932_to_utf8(cp932.substr(i, end - i)));
+        i = end;
+        if (i < cp932.size())
+            i += cp932[i] == '\r' && i + 1 < cp932.size() && cp932[i + 1] == '\n' ? 2 : 1;
+    }
+    return f;
+}
+
+const Record* File::find(int month, int period) const {
+    for (const auto& r : lines_)
+        if (r.month() == month && r.period() == period)
+            return &r;
+    return nullptr;
+}
+
+std::string statistics_path(std::string_view data_path, std::string_view year, std::string_view station) {
+    std::string p(data_path);
+    if (p.empty() || p.back() != '\\')
+        p += '\\';
+    std::string y = platform::text::trim(year);
+    p += "surface\\10day_monthly\\";
+    p += y;
+    p += "\\s10dm";
+    p += y;
+    p += '.';
+    p += platform::text::right_view(station, 3);
+    return p;
+}
+
+} // namespace shared::s10dm

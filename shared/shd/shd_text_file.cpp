@@ -1,0 +1,159 @@
+#include "shared/shd/shd_text_file.h"
+
+#include "platform/files/io.h"
+#include "platform/text/fields.h"
+#include "platform/text/strings.h"
+
+#include <limits>
+
+namespace shared::shd {
+
+namespace {
+
+constexpr std::array<int, kObsItems> kObsOffsets{0, 6, 12, 17, 21, 25, 28, 32, 35, 38};
+constexpr std::array<int, kObsItems> kObsWidths{6, 6, 5, 4, 4, 3, 4, 3, 3, 5};
+
+// Daily items 1 to 31 at the short-line columns.
+constexpr std::array<Field, kDailyItems> kDaily{{
+    {369, 6}, {375, 6}, {386, 5}, {391, 5}, {396, 5}, {401, 4}, {405, 4}, {409, 4},
+    {413, 4}, {417, 5}, {422, 3}, {425, 5}, {430, 3}, {433, 4}, {437, 4}, {441, 4},
+    {445, 4}, {449, 6}, {455, 5}, {460, 5}, {465, 4}, {469, 5}, {474, 3}, {477, 3},
+    {480, 2}, {482, 2}, {484, 2}, {486, 2}, {488, 2}, {490, 3}, {381, 5},
+}};
+
+constexpr int kSummaryFirstColumn = 501;
+constexpr int kSummaryGroupWidth = 5;
+
+bool is_missing(platform::files::FileError e) {
+    using platform::files::FileError;
+    return e == FileError::file_not_found || e == FileError::path_not_found ||
+           e == FileError::disk_not_ready || e == FileError::bad_file_name_or_number ||
+           e == FileError::bad_file_name || e == FileError::device_unavailable;
+}
+
+} // namespace
+
+Field obs_field(int block, int item) {
+    if (block < 1 || block > kObsBlocks || item < 1 || item > kObsItems)
+        return {};
+    auto i = static_cast<std::size_t>(item - 1);
+    return {kObsFirstColumn + kObsBlockWidth * (block - 1) + kObsOffsets[i], kObsWidths[i]};
+}
+
+Field daily_field(int item, int shift) {
+    if (item < 1 || item > kDailyItems)
+        return {};
+    Field f = kDaily[static_cast<std::size_t>(item - 1)];
+    f.first += shift;
+    return f;
+}
+
+Field summary_group_field(int group, int shift) {
+    if (group < 1 || group > kSummaryGroups)
+        return {};
+    return {kSummaryFirstColumn + shift + kSummaryGroupWidth * (group - 1), kSummaryGroupWidth};
+}
+
+std::int32_t field_number(std::string_view line, Field f) {
+    if (f.first < 1 || f.width < 1)
+        return 0;
+    long n =
+        platform::text::field_int(line, static_cast<std::size_t>(f.first), static_cast<std::size_t>(f.width));
+    if (n > std::numeric_limits<std::int32_t>::max() || n < std::numeric_limits<std::int32_t>::min())
+        return 0;
+    return static_cast<std::int32_t>(n);
+}
+
+ObsBlock DayLine::block(int b) const {
+    ObsBlock out;
+    if (b < 1 || b > kObsBlocks)
+        return out;
+    for (int i = 1; i <= kObsItems; ++i)
+        out.raw[static_cast<std::size_t>(i - 1)] = field_number(bytes_, obs_field(b, i));
+    return out;
+}
+
+std::int32_t DayLine::daily_item(int n, int shift) const {
+    if (n < 1 || n > kDailyItems)
+        return 0;
+    return field_number(bytes_, daily_field(n, shift));
+}
+
+SummaryGroup DayLine::summary_group(int k, int shift) const {
+    Field g = summary_group_field(k, shift);
+    if (g.width == 0)
+        return {};
+    return {field_number(bytes_, {g.first, 1}), field_number(bytes_, {g.first + 2, 2})};
+}
+
+TextFile TextFile::read(std::string_view windows_path) {
+    TextFile f;
+    auto bytes = platform::files::read_file(windows_path);
+    if (!bytes) {
+        f.file_error_ = bytes.error();
+        f.error_ = is_missing(bytes.error()) ? Error::missing : Error::unreadable;
+        return f;
+    }
+    f.bytes_ = std::move(bytes).value();
+    f.measure();
+    return f;
+}
+
+TextFile TextFile::from_bytes(std::string bytes) {
+    TextFile f;
+    f.bytes_ = std::move(bytes);
+    f.measure();
+    return f;
+}
+
+void TextFile::measure() {
+    // The first line runs to its CR; the records are that long plus CR LF. A line ended otherwise (LF alone,
+    // or no end at all) would misplace every record after it, so it counts as a bad length too.
+    std::size_t end = bytes_.find_first_of("\r\n");
+    line_length_ = end == std::string::npos ? bytes_.size() : end;
+    bool ends_in_crlf =
+        end != std::string::npos && end + 1 < bytes_.size() && bytes_[end] == '\r' && bytes_[end + 1] == '\n';
+    if (!valid_line_length(line_length_) || !ends_in_crlf) {
+        error_ = Error::bad_line_length;
+        record_count_ = 0;
+        return;
+    }
+    error_ = Error::none;
+    std::size_t rl = record_length();
+    record_count_ = bytes_.size() / rl;
+    if (bytes_.size() % rl >= line_length_)
+        ++record_count_;
+}
+
+DayLine TextFile::line(std::size_t index) const {
+    if (index >= record_count_)
+        return DayLine{};
+    std::size_t rl = record_length();
+    std::size_t at = index * rl;
+    return DayLine{std::string_view(bytes_).substr(at, std::min(rl, bytes_.size() - at))};
+}
+
+std::optional<DayLine> TextFile::find_day(int station, int month, int day) const {
+    for (std::size_t i = 0; i < record_count_; ++i) {
+        DayLine l = line(i);
+        if (l.station() == station && l.month() == month && l.day() == day)
+            return l;
+    }
+    return std::nullopt;
+}
+
+std::string text_file_path(std::string_view data_path, std::string_view year, std::string_view station) {
+    std::string p(data_path);
+    if (p.empty() || p.back() != '\\')
+        p += '\\';
+    std::string y = platform::text::trim(year);
+    p += "surface\\hourly_daily\\";
+    p += y;
+    p += "\\shd";
+    p += y;
+    p += '.';
+    p += platform::text::right_view(station, 3);
+    return p;
+}
+
+} // namespace shared::shd
