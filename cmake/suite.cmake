@@ -53,6 +53,7 @@ function(suite_fuzz name)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     suite_warnings(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    set_property(GLOBAL APPEND PROPERTY SUITE_FUZZ_TARGETS ${name})
 endfunction()
 
 # suite_program(NAME FOLDER DIR SOURCES ... [DEPS ...])

@@ -270,7 +270,7 @@ void Driver::click_then(const std::string& target, const std::string& then_targe
     check_can_act(c, target);
     ui::Control& then = control(then_target);
     auto error = std::make_shared<std::string>();
-    backend_.set_yield_action([this, &then, then_target, error] {
+    backend_.set_yield_action([&then, then_target, error] {
         const auto& s = then.state();
         if (!then.form().visible() || !s.visible || !s.enabled) {
             *error = "cannot click " + then_target + " while the work runs: it is hidden or disabled";
