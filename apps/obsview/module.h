@@ -59,6 +59,17 @@ struct Module {
     std::array<std::string, 41> sdp_gaikyo_yoru;
     std::array<std::string, 33> sdp_tenki_text;
     std::array<std::string, 9> sdp_tenki_link;
+
+    // The older daily data's index: entry [station - 401][year - 1961] is the index file's entry of that
+    // station and year (a five-digit number, "99999" for none, then twelve month flags "1"/"0"); "99999"
+    // where the file says nothing.
+    std::array<std::array<std::string, 29>, 591> sdp_index;
+    // The year folders the last rescan found: register years 1989 to 2020 (flag [year - 1989]) and daily-text
+    // years 1873 to 1989 (flag [year - 1873]); the counts include folders outside those years.
+    std::array<int, 32> genbo_year_flag{};
+    int genbo_year_count = 0;
+    std::array<int, 117> sdp_year_flag{};
+    int sdp_year_count = 0;
 };
 
 // The five code-text tables, from constants (the first step of the start-up).

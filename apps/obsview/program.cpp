@@ -1,16 +1,66 @@
 #include "apps/obsview/program.h"
 
+#include "apps/obsview/reference_tables.h"
+
 #include <memory>
 
 namespace obsview {
 
-ObsviewProgram::ObsviewProgram(platform::ui::App& app) : app_(app), form4_(app, module_) {}
+namespace ui = platform::ui;
+
+namespace {
+
+shared::SplashDesign splash_design() {
+    shared::SplashDesign d;
+    d.title = kTitle;
+    d.version = "3.0C";
+    d.office = "気候資料表示ソフトウェア";
+    d.notice = "表示される値は地上気象観測原簿と日別値資料の値を編集したものです";
+    return d;
+}
+
+shared::PathDialogOptions path_options(ObsviewProgram& p) {
+    shared::PathDialogOptions o;
+    o.settings_file = kSettingsFile;
+    o.default_path = "d:\\";
+    o.data_path = &p.module().data_path;
+    o.on_saved = [&p] { p.selection().drive(); };
+    return o;
+}
+
+} // namespace
+
+ObsviewProgram::ObsviewProgram(ui::App& app)
+    : app_(app), frame_(app, *this), splash_(app, splash_design()), commentary_(app),
+      path_dialog_(app, path_options(*this)), form7_(app, *this), form4_(app, module_), form6_(app, *this),
+      form1_(app, *this) {
+    splash_.make_mdi_child(frame_);
+    form7_.make_mdi_child(frame_);
+}
 
 void ObsviewProgram::start() {
-    // The code tables come first, as at every start; the selection windows that lead to the display window
-    // are not part of this program yet, so the display window opens empty (no display was requested).
-    fill_code_tables(module_);
-    form4_.show();
+    frame_.show();
+}
+
+int ObsviewProgram::new_display_window() {
+    int slot = shared::find_free_index(display_windows, window_free);
+    if (slot == 0)
+        return 0;
+    auto& window = display_windows[static_cast<std::size_t>(slot - 1)];
+    if (!window)
+        window = std::make_unique<Form4>(app_, module_);
+    window->tag(std::to_string(slot));
+    window->show();
+    current_slot = slot;
+    return slot;
+}
+
+ObsviewProgram& program_of(ui::App& app) {
+    // The frame window lives for the whole run and knows its program.
+    auto* frame = dynamic_cast<MDIForm1*>(app.find_form("MDIForm1"));
+    if (!frame)
+        throw ui::Error(91, "Object variable not set");
+    return frame->program();
 }
 
 } // namespace obsview

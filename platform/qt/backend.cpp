@@ -77,14 +77,16 @@ QtBackend::~QtBackend() {
         QGuiApplication::restoreOverrideCursor();
 }
 
-FormView* QtBackend::view_of(const ui::Form& form) const { return set_.find(&form); }
+FormView* QtBackend::view_of(const ui::Form& form) const {
+    return set_.find(&form);
+}
 
 void QtBackend::end_if_ended() {
     if (app_ && app_->ended())
         throw ui::EndProgram{};
 }
 
-// --- events ------------------------------------------------------------------------------------------------------
+// --- events ------------------------------------------------------------------------------------------------
 
 void QtBackend::run_until(const std::function<bool()>& done) {
     ++depth_;
@@ -171,7 +173,7 @@ void QtBackend::popup_menu(ui::Form&, ui::Control& menu) {
         it->second->user_click(); // inside the program's own handler: its errors are its own
 }
 
-// --- dialogs -----------------------------------------------------------------------------------------------------
+// --- dialogs -----------------------------------------------------------------------------------------------
 
 int QtBackend::msgbox(const ui::MsgBoxRequest& r) {
     int answer = message_box(set_, r);
@@ -231,8 +233,9 @@ void QtBackend::print_document(draw::Document&& doc) {
         return;
     }
     QPrinter& p = printer();
-    bool has_target = p.outputFormat() == QPrinter::PdfFormat ? !p.outputFileName().isEmpty() && printer_chosen_
-                                                              : !p.printerName().isEmpty();
+    bool has_target = p.outputFormat() == QPrinter::PdfFormat
+                          ? !p.outputFileName().isEmpty() && printer_chosen_
+                          : !p.printerName().isEmpty();
     if (!has_target) {
         // No printer here: the print dialog lets the user print to a PDF file instead.
         QPrintDialog d(&p, QApplication::activeWindow());
@@ -277,13 +280,19 @@ void QtBackend::set_current_printer(const std::string& name) {
     p.setPrinterName(qstr(name));
 }
 
-// --- services ----------------------------------------------------------------------------------------------------
+// --- services ----------------------------------------------------------------------------------------------
 
-void QtBackend::clipboard_clear() { QGuiApplication::clipboard()->clear(); }
+void QtBackend::clipboard_clear() {
+    QGuiApplication::clipboard()->clear();
+}
 
-void QtBackend::clipboard_set_text(const std::string& s) { QGuiApplication::clipboard()->setText(qstr(s)); }
+void QtBackend::clipboard_set_text(const std::string& s) {
+    QGuiApplication::clipboard()->setText(qstr(s));
+}
 
-std::string QtBackend::clipboard_text() { return utf8(QGuiApplication::clipboard()->text()); }
+std::string QtBackend::clipboard_text() {
+    return utf8(QGuiApplication::clipboard()->text());
+}
 
 void QtBackend::clipboard_set_picture(const draw::Surface& s, int w, int h) {
     QGuiApplication::clipboard()->setImage(surface_image(s, w, h));
@@ -299,7 +308,9 @@ ui::ClockTime QtBackend::now() {
     return c;
 }
 
-void QtBackend::beep() { QApplication::beep(); }
+void QtBackend::beep() {
+    QApplication::beep();
+}
 
 int QtBackend::start_program(const std::vector<std::string>& argv, int window_style) {
     QString exe = qstr(argv.front());

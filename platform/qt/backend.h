@@ -17,12 +17,12 @@ namespace platform::qt {
 
 class FormView;
 
-// The look every window of the suite shares: the old toolkit's colours on Qt's Fusion style, and the programs'
-// default face ("ＭＳ Ｐゴシック" 9 points) for dialogs. Needs a QApplication.
+// The look every window of the suite shares: the old toolkit's colours on Qt's Fusion style, and the
+// programs' default face ("ＭＳ Ｐゴシック" 9 points) for dialogs. Needs a QApplication.
 void prepare_application();
 
-// True when a Qt application can show windows here: a display is set (DISPLAY, WAYLAND_DISPLAY) or Qt is told to
-// use a platform that needs none (offscreen, minimal, vnc ...).
+// True when a Qt application can show windows here: a display is set (DISPLAY, WAYLAND_DISPLAY) or Qt is told
+// to use a platform that needs none (offscreen, minimal, vnc ...).
 bool display_available();
 
 class QtBackend final : public ui::Backend {

@@ -9,10 +9,16 @@
 
 namespace platform::qt {
 
-inline QColor qcolor(ui::Color c) { return QColor(ui::red_of(c), ui::green_of(c), ui::blue_of(c)); }
+inline QColor qcolor(ui::Color c) {
+    return QColor(ui::red_of(c), ui::green_of(c), ui::blue_of(c));
+}
 
-inline QString qstr(const std::string& s) { return QString::fromStdString(s); }
-inline std::string utf8(const QString& s) { return s.toStdString(); }
+inline QString qstr(const std::string& s) {
+    return QString::fromStdString(s);
+}
+inline std::string utf8(const QString& s) {
+    return s.toStdString();
+}
 
 // The programs write line breaks as CR LF; Qt's texts use LF.
 inline QString from_crlf(const std::string& s) {

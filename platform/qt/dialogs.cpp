@@ -15,7 +15,9 @@ namespace {
 
 namespace mb = ui::mb;
 
-QWidget* dialog_parent() { return QApplication::activeWindow(); }
+QWidget* dialog_parent() {
+    return QApplication::activeWindow();
+}
 
 // Runs a dialog modally; the program's end meanwhile closes it.
 int run_modal(WindowSet& set, QDialog& d) {
@@ -89,7 +91,7 @@ int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
     int escape = box_escape_answer(r.style);
     for (const BoxButton& b : buttons) {
         auto role = b.answer == mb::IDCANCEL || b.answer == mb::IDNO ? QMessageBox::RejectRole
-                                                                      : QMessageBox::AcceptRole;
+                                                                     : QMessageBox::AcceptRole;
         QPushButton* p = box.addButton(b.text, role);
         made.emplace_back(p, b.answer);
         if (b.answer == escape)
@@ -149,7 +151,7 @@ ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r)
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(!r.save && (r.flags & file_flags::FileMustExist) ? QFileDialog::ExistingFile
-                                                                    : QFileDialog::AnyFile);
+                                                                   : QFileDialog::AnyFile);
     // The programs ask their own overwrite question where they want one.
     d.setOption(QFileDialog::DontConfirmOverwrite, !(r.save && (r.flags & file_flags::OverwritePrompt)));
     d.setWindowTitle(r.title.empty() ? (r.save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"))

@@ -7,8 +7,8 @@ namespace platform::qt {
 
 namespace {
 
-// Glyphs a face lacks come from a Noto face of the same pitch and style, never from whatever fontconfig offers
-// first, so that a fixed-pitch column keeps its pitch.
+// Glyphs a face lacks come from a Noto face of the same pitch and style, never from whatever fontconfig
+// offers first, so that a fixed-pitch column keeps its pitch.
 QStringList families_for(const std::string& family) {
     QStringList list{QString::fromStdString(family)};
     if (fixed_pitch_family(family))
@@ -36,7 +36,9 @@ void common(QFont& f, const std::string& family, bool bold, bool italic, bool un
 
 } // namespace
 
-bool fixed_pitch_family(const std::string& family) { return family == draw::kGothic || family == draw::kMincho; }
+bool fixed_pitch_family(const std::string& family) {
+    return family == draw::kGothic || family == draw::kMincho;
+}
 
 QFont widget_font(const ui::FontSpec& spec) {
     QFont f;
@@ -45,7 +47,8 @@ QFont widget_font(const ui::FontSpec& spec) {
     return f;
 }
 
-QFont device_font(const draw::Font& font, const std::string& family, double twips_scale, const QPaintDevice& device) {
+QFont device_font(const draw::Font& font, const std::string& family, double twips_scale,
+                  const QPaintDevice& device) {
     QFont f;
     common(f, family.empty() ? draw::map_face(font.name) : family, font.bold, font.italic, font.underline);
     double size = font.size > 0 ? font.size : 9;

@@ -1,6 +1,6 @@
 #pragma once
-// Qt fonts for the programs' Windows face names. The family comes from platform/draw's mapping, so that widgets,
-// paper and the measurements the programs make all use the same installed face.
+// Qt fonts for the programs' Windows face names. The family comes from platform/draw's mapping, so that
+// widgets, paper and the measurements the programs make all use the same installed face.
 #include "platform/draw/fonts.h"
 #include "platform/ui/types.h"
 
@@ -10,14 +10,15 @@ class QPaintDevice;
 
 namespace platform::qt {
 
-// A font for widgets: the size in points, resolved by Qt at the screen's logical resolution (the same resolution
-// that turns twips into pixels, so text and controls keep their proportions).
+// A font for widgets: the size in points, resolved by Qt at the screen's logical resolution (the same
+// resolution that turns twips into pixels, so text and controls keep their proportions).
 QFont widget_font(const ui::FontSpec& spec);
 
-// A font for painting a display list on a device at `twips_scale` device units a twip: the em is the font's size
-// in twips on that scale, whatever the device's resolution. Hinting is off so that advances follow the design
-// widths the programs measured with.
-QFont device_font(const draw::Font& font, const std::string& family, double twips_scale, const QPaintDevice& device);
+// A font for painting a display list on a device at `twips_scale` device units a twip: the em is the font's
+// size in twips on that scale, whatever the device's resolution. Hinting is off so that advances follow the
+// design widths the programs measured with.
+QFont device_font(const draw::Font& font, const std::string& family, double twips_scale,
+                  const QPaintDevice& device);
 
 // True for the fixed-pitch families (IPAGothic, IPAMincho).
 bool fixed_pitch_family(const std::string& family);

@@ -8,10 +8,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -40,7 +42,8 @@ using ui::Kind;
 // The widget of a tab strip: the tabs above an empty raised panel (the program puts its frames on it).
 class TabStripWidget : public QWidget {
   public:
-    explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)) {
+    explicit TabStripWidget(QWidget* parent)
+        : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         bar->setDrawBase(false);
         bar->setExpanding(false);
@@ -74,7 +77,8 @@ int buttons_code(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
 }
 int shift_code(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 int key_code(const QKeyEvent* e) {
     int k = e->key();
@@ -180,7 +184,9 @@ bool focusable(Kind k) {
     }
 }
 
-bool is_list(Kind k) { return k == Kind::ListBox || k == Kind::FileListBox || k == Kind::DirListBox; }
+bool is_list(Kind k) {
+    return k == Kind::ListBox || k == Kind::FileListBox || k == Kind::DirListBox;
+}
 
 QString first_line(const std::string& s) {
     QString q = from_crlf(s);
@@ -190,9 +196,11 @@ QString first_line(const std::string& s) {
 
 } // namespace
 
-bool EventHub::eventFilter(QObject* o, QEvent* e) { return view ? view->filter(o, e) : false; }
+bool EventHub::eventFilter(QObject* o, QEvent* e) {
+    return view ? view->filter(o, e) : false;
+}
 
-// --- life ------------------------------------------------------------------------------------------------------
+// --- life --------------------------------------------------------------------------------------------------
 
 FormView::FormView(ui::Form& form, WindowSet& set)
     : form_(&form), set_(set), alive_(std::make_shared<bool>(true)), hub_(new EventHub) {
@@ -213,8 +221,10 @@ FormView::~FormView() {
         if (auto* bw = dynamic_cast<ButtonWidget*>(v.w))
             bw->control = nullptr;
     }
-    canvas_->surface = nullptr;
-    canvas_->on_resize = nullptr;
+    if (canvas_) {
+        canvas_->surface = nullptr;
+        canvas_->on_resize = nullptr;
+    }
     for (auto& [c, m] : menus_)
         if (m.menu)
             m.menu->deleteLater();
@@ -228,13 +238,13 @@ FormView::~FormView() {
         top_->closing_by_program = true;
         top_->hide();
         top_->deleteLater();
-    } else {
+    } else if (canvas_) {
         canvas_->hide();
         canvas_->deleteLater();
     }
     hub_->deleteLater();
-    if (frame_ && set_.find(&frame_->form()) == frame_)
-        frame_->child_activated(nullptr);
+    if (FormView* frame = live_frame())
+        frame->child_activated(nullptr);
 }
 
 void FormView::build() {
@@ -251,6 +261,10 @@ void FormView::build() {
         top_->on_close = [h = hub_] {
             if (FormView* v = h->view)
                 v->user_form([f = v->form_] { f->user_close(); });
+        };
+        top_->on_moved = [h = hub_](QPoint at) {
+            if (FormView* v = h->view)
+                v->report_move(at);
         };
         top_->on_activate = [h = hub_] {
             FormView* v = h->view;
@@ -331,7 +345,7 @@ QAction* FormView::action_of(const ui::Control& menu) const {
     return it == menus_.end() ? nullptr : it->second.action;
 }
 
-// --- controls ---------------------------------------------------------------------------------------------------
+// --- controls ----------------------------------------------------------------------------------------------
 
 void FormView::own(QObject* o, ui::Control* c) {
     owners_[o] = c;
@@ -356,6 +370,8 @@ void FormView::build_control(ui::Control& c) {
     v.w = make_widget(c, v);
     if (!v.w)
         return;
+    if (c.kind() == Kind::Grid || c.kind() == Kind::PictureBox)
+        watched_.push_back(&c);
     own(v.w, &c);
     wire(c, v);
 }
@@ -388,7 +404,8 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
             auto* w = new QPlainTextEdit(canvas_);
             w->setLineWrapMode(s.scroll_bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
             w->setVerticalScrollBarPolicy(s.scroll_bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            w->setHorizontalScrollBarPolicy(s.scroll_bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            w->setHorizontalScrollBarPolicy(s.scroll_bars & 1 ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
             w->setTabChangesFocus(true);
             own(w->viewport(), &c);
             return w;
@@ -498,11 +515,12 @@ void FormView::wire(ui::Control& c, View& v) {
                                  return;
                              view.user(cp, [cp, row] { cp->user_pick(row, false); });
                          }));
-        QObject::connect(lw, &QListWidget::itemClicked, h, on([cp, lw](FormView& view, QListWidgetItem* item) {
+        QObject::connect(lw, &QListWidget::itemClicked, h,
+                         on([cp, lw](FormView& view, QListWidgetItem* item) {
                              int row = lw->row(item);
                              // A click on the item that was chosen already still clicks.
-                             if (cp->state().multi_select == 0 && lw->property("press_index").toInt() == row &&
-                                 row == cp->state().list_index)
+                             if (cp->state().multi_select == 0 &&
+                                 lw->property("press_index").toInt() == row && row == cp->state().list_index)
                                  view.user(cp, [cp, row] { cp->user_pick(row, false); });
                          }));
         QObject::connect(lw, &QListWidget::itemSelectionChanged, h, on([cp, lw](FormView& view) {
@@ -529,7 +547,8 @@ void FormView::wire(ui::Control& c, View& v) {
                                      cp->user_unpick(i);
                              });
                          }));
-        QObject::connect(lw, &QListWidget::itemChanged, h, on([cp, lw](FormView& view, QListWidgetItem* item) {
+        QObject::connect(lw, &QListWidget::itemChanged, h,
+                         on([cp, lw](FormView& view, QListWidgetItem* item) {
                              if (cp->state().style != 1 || lw->property("updating").toBool())
                                  return;
                              int row = lw->row(item);
@@ -549,7 +568,8 @@ void FormView::wire(ui::Control& c, View& v) {
                                  view.user(cp, [cp, i] { cp->user_pick(i, false); });
                          }));
         if (cb->lineEdit())
-            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, h, on([cp](FormView& view, const QString& t) {
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, h,
+                             on([cp](FormView& view, const QString& t) {
                                  view.editing_ = cp;
                                  view.user(cp, [cp, t] { cp->user_type(utf8(t)); });
                                  view.editing_ = nullptr;
@@ -579,7 +599,8 @@ void FormView::wire(ui::Control& c, View& v) {
     case Kind::ListView: {
         auto* tw = static_cast<QTreeWidget*>(v.w);
         auto* lv = static_cast<ui::ListView*>(cp);
-        QObject::connect(tw, &QTreeWidget::itemClicked, h, on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
+        QObject::connect(tw, &QTreeWidget::itemClicked, h,
+                         on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
                              int i = tw->indexOfTopLevelItem(item);
                              if (i < 0)
                                  return;
@@ -697,8 +718,8 @@ void FormView::place(View& v) {
     if (auto* cw = dynamic_cast<ControlWidget*>(v.w)) {
         const QImage& img = cw->picture.get(s.picture);
         int pad = 2 * cw->inset();
-        if (!img.isNull() && ((c->kind() == Kind::Image && !s.stretch) ||
-                              (c->kind() == Kind::PictureBox && s.auto_size)))
+        if (!img.isNull() &&
+            ((c->kind() == Kind::Image && !s.stretch) || (c->kind() == Kind::PictureBox && s.auto_size)))
             r.setSize(img.size() + QSize(pad, pad));
         if (c->kind() == Kind::Label && s.auto_size) {
             QFontMetrics fm(widget_font(s.font));
@@ -941,7 +962,8 @@ void FormView::apply_content(View& v, ui::Prop p) {
         auto* lw = static_cast<QListWidget*>(v.w);
         QSignalBlocker block(lw);
         lw->setProperty("updating", true);
-        if (all || p == ui::Prop::Items || p == ui::Prop::Style || lw->count() != static_cast<int>(s.items.size())) {
+        if (all || p == ui::Prop::Items || p == ui::Prop::Style ||
+            lw->count() != static_cast<int>(s.items.size())) {
             lw->clear();
             for (const auto& item : s.items) {
                 auto* it = new QListWidgetItem(qstr(item.text), lw);
@@ -1045,7 +1067,10 @@ void FormView::apply_content(View& v, ui::Prop p) {
                 tw->setColumnWidth(i, set_.px(cols[i].width));
             auto align = [&](int col) {
                 int a = col < static_cast<int>(cols.size()) ? cols[col].alignment : 0;
-                return (a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+                return (a == 1   ? Qt::AlignRight
+                        : a == 2 ? Qt::AlignHCenter
+                                 : Qt::AlignLeft) |
+                       Qt::AlignVCenter;
             };
             for (int i = 0; i < lv->count(); ++i) {
                 const auto& item = lv->item(i);
@@ -1086,6 +1111,7 @@ void FormView::drop_view(ui::Control& c) {
         return;
     View v = it->second;
     views_.erase(it);
+    std::erase(watched_, &c);
     if (c.kind() == Kind::Menu) {
         // Its action goes at once, so that nothing can click a menu that is gone.
         auto m = menus_.find(&c);
@@ -1121,7 +1147,7 @@ void FormView::drop_view(ui::Control& c) {
     v.w->deleteLater();
 }
 
-// --- the model's notifications -----------------------------------------------------------------------------------
+// --- the model's notifications -----------------------------------------------------------------------------
 
 void FormView::changed(ui::Control& c, ui::Prop p) {
     if (c.kind() == Kind::Menu) {
@@ -1164,7 +1190,9 @@ void FormView::control_added(ui::Control& c) {
     }
 }
 
-void FormView::control_removed(ui::Control& c) { drop_view(c); }
+void FormView::control_removed(ui::Control& c) {
+    drop_view(c);
+}
 
 void FormView::form_changed(ui::Prop p) {
     switch (p) {
@@ -1173,13 +1201,15 @@ void FormView::form_changed(ui::Prop p) {
             sub_->setWindowTitle(qstr(form_->state().caption));
         else if (top_)
             top_->setWindowTitle(qstr(form_->state().caption));
+        apply_window_style(); // a caption that comes or goes brings or takes the title bar
         break;
     case ui::Prop::Geometry:
-        if (shown_)
+        if (shown_ && !placing_window_)
             apply_geometry_of_window();
         break;
     case ui::Prop::Style:
         apply_window_style();
+        apply_form_look(); // the icon
         break;
     case ui::Prop::Colors:
     case ui::Prop::Picture:
@@ -1229,7 +1259,11 @@ void FormView::apply_window_style() {
     default:
         break;
     }
-    if (s.border_style != ui::border::None) {
+    bool titled = !s.caption.empty() || s.control_box;
+    if (s.border_style != ui::border::None && !titled) {
+        // No caption and no control box: a border without a title bar, as the old windows had.
+        f |= Qt::CustomizeWindowHint;
+    } else if (s.border_style != ui::border::None) {
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (s.control_box) {
             f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -1240,14 +1274,14 @@ void FormView::apply_window_style() {
                 f |= Qt::WindowMaximizeButtonHint;
         }
     }
-    if (top_->windowFlags() != f) {
-        bool visible = top_->isVisible();
-        top_->setWindowFlags(f);
-        if (visible)
-            top_->show();
-    }
+    if (top_->windowFlags() == f)
+        return;
+    bool visible = top_->isVisible();
+    top_->setWindowFlags(f);
     if (shown_)
         apply_geometry_of_window();
+    if (visible)
+        top_->show();
 }
 
 int FormView::menu_height() const {
@@ -1270,31 +1304,50 @@ void FormView::apply_geometry_of_window() {
     }
     if (!top_)
         return;
-    if (shown_ && s.window_state == ui::window_state::Maximized) {
-        if (!top_->isMaximized())
+    bool fixed = s.border_style == ui::border::None || s.border_style == ui::border::FixedSingle ||
+                 s.border_style == ui::border::FixedDialog || s.border_style == ui::border::FixedToolWindow;
+    if (s.window_state == ui::window_state::Maximized) {
+        // The whole screen, also where no window manager maximises windows.
+        top_->setMinimumSize(0, 0);
+        top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QScreen* screen = top_->screen() ? top_->screen() : QGuiApplication::primaryScreen();
+        if (screen && !top_->isMaximized()) {
+            QRect area = screen->availableGeometry();
+            top_->move(area.topLeft());
+            top_->resize(area.size());
+        }
+        if (shown_ && !top_->isMaximized())
             top_->showMaximized();
         return;
     }
-    if (shown_ && s.window_state == ui::window_state::Minimized) {
-        if (!top_->isMinimized())
+    if (s.window_state == ui::window_state::Minimized) {
+        if (shown_ && !top_->isMinimized())
             top_->showMinimized();
         return;
     }
     if (shown_ && (top_->isMaximized() || top_->isMinimized()))
         top_->showNormal();
     QSize outer(client.width(), client.height() + menu_height());
-    bool fixed = s.border_style == ui::border::None || s.border_style == ui::border::FixedSingle ||
-                 s.border_style == ui::border::FixedDialog || s.border_style == ui::border::FixedToolWindow;
-    if (s.window_state == ui::window_state::Normal) {
-        if (fixed) {
-            top_->setFixedSize(outer);
-        } else {
-            top_->setMinimumSize(0, 0);
-            top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            top_->resize(outer);
-        }
-        top_->move(at);
+    if (fixed) {
+        top_->setFixedSize(outer);
+    } else {
+        top_->setMinimumSize(0, 0);
+        top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        top_->resize(outer);
     }
+    top_->move(at);
+}
+
+void FormView::report_move(QPoint at) {
+    if (!shown_ || !set_.interactive() || placing_window_)
+        return;
+    const auto& s = form_->state();
+    if (at.x() == set_.px(s.left) && at.y() == set_.px(s.top))
+        return;
+    // The window manager or the user moved the window: the form's Left and Top follow.
+    placing_window_ = true;
+    form_->move(set_.twips(at.x()), set_.twips(at.y()));
+    placing_window_ = false;
 }
 
 void FormView::report_resize(QSize size) {
@@ -1302,16 +1355,22 @@ void FormView::report_resize(QSize size) {
         return;
     if (size.width() == set_.px(form_->scale_width()) && size.height() == set_.px(form_->scale_height()))
         return;
+    // The frame around the client area, as the model counts it.
     const auto& s = form_->state();
-    int frame_w = s.border_style == ui::border::None ? 0 : 8 * ui::kTwipsPerPixel;
-    int frame_h = s.border_style == ui::border::None ? 0 : (8 + 26) * ui::kTwipsPerPixel;
-    if (!form_->menu_bar().empty())
-        frame_h += 20 * ui::kTwipsPerPixel;
+    int frame_w = s.width - form_->scale_width(), frame_h = s.height - form_->scale_height();
     int w = set_.twips(size.width()) + frame_w, h = set_.twips(size.height()) + frame_h;
     user_form([f = form_, w, h] { f->user_resize(w, h); });
 }
 
-// --- the window ---------------------------------------------------------------------------------------------
+// --- the window --------------------------------------------------------------------------------------------
+
+FormView* FormView::live_frame() const {
+    // The frame's view may have gone first (the program's end drops the forms in any order).
+    for (FormView* v : set_.views())
+        if (v == frame_ && frame_)
+            return v;
+    return nullptr;
+}
 
 void FormView::show() {
     if (form_->mdi_parent() && !sub_) {
@@ -1341,7 +1400,9 @@ void FormView::show() {
         }
     }
     sync();
-    apply_geometry_of_window();
+    // A window on show already stays where the user put it.
+    if (!window()->isVisible())
+        apply_geometry_of_window();
     shown_ = true;
     int state = form_->state().window_state;
     if (!set_.first_window_shown && !form_->mdi_parent()) {
@@ -1391,9 +1452,10 @@ void FormView::set_modal(bool modal) {
 }
 
 void FormView::activate() {
-    if (sub_ && frame_ && frame_->mdi_area()) {
-        if (frame_->mdi_area()->activeSubWindow() != sub_)
-            frame_->mdi_area()->setActiveSubWindow(sub_);
+    FormView* frame = live_frame();
+    if (sub_ && frame && frame->mdi_area()) {
+        if (frame->mdi_area()->activeSubWindow() != sub_)
+            frame->mdi_area()->setActiveSubWindow(sub_);
         return;
     }
     if (top_ && top_->isVisible()) {
@@ -1423,7 +1485,11 @@ void FormView::sync() {
         menus_dirty_ = false;
         rebuild_menus();
     }
-    for (auto& [c, v] : views_) {
+    for (ui::Control* c : watched_) {
+        auto it = views_.find(c);
+        if (it == views_.end())
+            continue;
+        View& v = it->second;
         if (v.grid) {
             v.grid->sync();
         } else if (c->kind() == Kind::PictureBox && v.w) {
@@ -1441,7 +1507,7 @@ void FormView::sync() {
     }
 }
 
-// --- menus ------------------------------------------------------------------------------------------------------
+// --- menus -------------------------------------------------------------------------------------------------
 
 void FormView::rebuild_menus() {
     std::vector<std::pair<const ui::Control*, const ui::Control*>> shape;
@@ -1530,9 +1596,9 @@ void FormView::refresh_menus() {
 
 void FormView::install_menus() {
     if (frame_) {
-        if (set_.find(&frame_->form()) == frame_)
-            frame_->child_activated(frame_->mdi_area() && frame_->mdi_area()->activeSubWindow() == sub_ ? this
-                                                                                                        : nullptr);
+        if (FormView* frame = live_frame())
+            frame->child_activated(
+                frame->mdi_area() && frame->mdi_area()->activeSubWindow() == sub_ ? this : nullptr);
         return;
     }
     child_activated(nullptr);
@@ -1563,7 +1629,7 @@ void FormView::child_activated(FormView* child) {
         apply_geometry_of_window();
 }
 
-// --- a user's actions -----------------------------------------------------------------------------------------
+// --- a user's actions --------------------------------------------------------------------------------------
 
 void FormView::user(ui::Control* c, const std::function<void()>& f) {
     auto alive = alive_;
@@ -1585,7 +1651,9 @@ void FormView::user(ui::Control* c, const std::function<void()>& f) {
         apply_content(it->second, ui::Prop::Text);
 }
 
-void FormView::user_form(const std::function<void()>& f) { set_.act(form_->app(), f); }
+void FormView::user_form(const std::function<void()>& f) {
+    set_.act(form_->app(), f);
+}
 
 bool FormView::filter(QObject* o, QEvent* e) {
     if (o == sub_ && e->type() == QEvent::Close) {
@@ -1724,16 +1792,16 @@ bool FormView::filter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusIn: {
         auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (o != w || !c->on_got_focus || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        if (o != w || !c->on_got_focus || reason == Qt::ActiveWindowFocusReason ||
+            reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
             return false;
         user(c, [c] { c->user_focus(); });
         return false;
     }
     case QEvent::FocusOut: {
         auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (o != w || !c->on_lost_focus || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        if (o != w || !c->on_lost_focus || reason == Qt::ActiveWindowFocusReason ||
+            reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
             return false;
         user(c, [c] { c->on_lost_focus(); });
         return false;

@@ -1,10 +1,12 @@
 #pragma once
-// The Qt side of a form: a window with a widget for every control, kept in step with the model, and the user's
-// actions turned into the model's events.
+// The Qt side of a form: a window with a widget for every control, kept in step with the model, and the
+// user's actions turned into the model's events.
+#include "platform/qt/widgets.h"
 #include "platform/qt/window_set.h"
 #include "platform/ui/form.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <unordered_map>
@@ -20,7 +22,6 @@ class QMenuBar;
 namespace platform::qt {
 
 class Canvas;
-class FormWindow;
 class GridView;
 class FormView;
 
@@ -109,20 +110,23 @@ class FormView final : public ui::FormPeer {
     void user_form(const std::function<void()>& f);
 
     void report_resize(QSize canvas);
+    void report_move(QPoint at);
+    FormView* live_frame() const;
     int menu_height() const;
 
     ui::Form* form_;
     WindowSet& set_;
     std::shared_ptr<bool> alive_;
     EventHub* hub_;
-    FormWindow* top_ = nullptr;
-    QMdiSubWindow* sub_ = nullptr;
+    QPointer<FormWindow> top_;
+    QPointer<QMdiSubWindow> sub_;
     QWidget* client_ = nullptr; // the central widget: the canvas, or the frame window's area and canvas
-    Canvas* canvas_ = nullptr;
+    QPointer<Canvas> canvas_;   // a frame window that went first takes its children's areas with it
     QMdiArea* mdi_ = nullptr;
     FormView* frame_ = nullptr; // the frame window's view holding this child
     std::unordered_map<ui::Control*, View> views_;
     std::unordered_map<QObject*, ui::Control*> owners_;
+    std::vector<ui::Control*> watched_; // grids and picture boxes: what sync() looks at
 
     struct MenuEntry {
         QAction* action = nullptr;

@@ -3,8 +3,8 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 
-#include <QHeaderView>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,13 +74,17 @@ Qt::Alignment alignment_of(int code, const std::string& text) {
 
 } // namespace
 
-// --- model ------------------------------------------------------------------------------------------------------
+// --- model -------------------------------------------------------------------------------------------------
 
 GridModel::GridModel(const ui::Grid& grid, Part part, const GridView& view)
     : QAbstractTableModel(nullptr), grid_(grid), part_(part), view_(view) {}
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
@@ -155,7 +159,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-// --- delegate ---------------------------------------------------------------------------------------------------
+// --- delegate ----------------------------------------------------------------------------------------------
 
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QRect r = option.rect;
@@ -182,7 +186,7 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     p->restore();
 }
 
-// --- views ------------------------------------------------------------------------------------------------------
+// --- views -------------------------------------------------------------------------------------------------
 
 namespace {
 void setup_view(QTableView* v, GridModel* m, GridDelegate* d) {
@@ -242,7 +246,9 @@ GridView::GridView(const ui::Grid& grid, double twips_per_px, QWidget* parent)
 
 GridView::~GridView() = default;
 
-int GridView::px(int twips) const { return static_cast<int>(std::lround(twips / twips_per_px_)); }
+int GridView::px(int twips) const {
+    return static_cast<int>(std::lround(twips / twips_per_px_));
+}
 
 void GridView::detach() {
     attached_ = false;
@@ -284,8 +290,8 @@ void GridView::sync(bool force) {
     if (!updatesEnabled())
         setUpdatesEnabled(true);
     std::array<int, 4> shape{grid_.rows(), grid_.cols(), grid_.fixed_rows(), grid_.fixed_cols()};
-    std::array<int, 6> cursor{grid_.row(), grid_.col(), grid_.row_sel(), grid_.col_sel(), grid_.top_row(),
-                              grid_.left_col()};
+    std::array<int, 6> cursor{grid_.row(),     grid_.col(),     grid_.row_sel(),
+                              grid_.col_sel(), grid_.top_row(), grid_.left_col()};
     bool changed = force || grid_.generation() != generation_;
     bool moved = cursor != cursor_;
     if (!changed && !moved)
@@ -330,10 +336,10 @@ void GridView::apply_sizes(bool reshaped) {
         for (int i = from; i < to; ++i)
             if (sizes[i] > 0)
                 ++counts[sizes[i]];
-        int common = counts.empty() ? 1
-                                    : std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                                          return a.second < b.second;
-                                      })->first;
+        int common =
+            counts.empty() ? 1 : std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                     return a.second < b.second;
+                                 })->first;
         if (h->defaultSectionSize() != common)
             h->setDefaultSectionSize(common);
         for (int i = from; i < to; ++i) {
@@ -400,8 +406,8 @@ void GridView::scroll_to_model() {
 
 QRect GridView::cell_rect(int r, int c) const {
     int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
-    GridModel::Part part = r < fr ? (c < fc ? GridModel::Corner : GridModel::Top)
-                                  : (c < fc ? GridModel::Left : GridModel::Body);
+    GridModel::Part part =
+        r < fr ? (c < fc ? GridModel::Corner : GridModel::Top) : (c < fc ? GridModel::Left : GridModel::Body);
     QTableView* v = views_[part];
     GridModel* m = models_[part];
     QRect cell = v->visualRect(m->index(r - m->first_row(), c - m->first_col()));

@@ -1,6 +1,7 @@
 #pragma once
-// The table control through Qt's model/view: four views share the grid, one model each for a part of it, so that
-// the fixed rows and columns stay in place while the rest scrolls by whole rows and columns, as the old grid did.
+// The table control through Qt's model/view: four views share the grid, one model each for a part of it, so
+// that the fixed rows and columns stay in place while the rest scrolls by whole rows and columns, as the old
+// grid did.
 //
 //   corner | top          fixed rows x fixed columns | fixed rows x scrolling columns
 //   -------+-----

@@ -29,15 +29,15 @@ bool ensure_application() {
     static char name[] = "suite-drive";
     static char* argv[] = {name, nullptr};
     // The offscreen platform says at every window that it cannot do what a screen does; nobody needs to know.
-    static QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                                                 const QString& message) {
-        if (message.startsWith(QStringLiteral("This plugin does not support")))
-            return;
-        if (previous)
-            previous(type, context, message);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    static QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (message.startsWith(QStringLiteral("This plugin does not support")))
+                return;
+            if (previous)
+                previous(type, context, message);
+            else
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
     prepare_application();
@@ -46,7 +46,8 @@ bool ensure_application() {
 
 } // namespace
 
-bool shoot_form(headless::Driver& driver, const std::string& name, const std::string& path, std::string& error) {
+bool shoot_form(headless::Driver& driver, const std::string& name, const std::string& path,
+                std::string& error) {
     if (!ensure_application()) {
         error = "no Qt application to draw with";
         return false;

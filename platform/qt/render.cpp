@@ -22,7 +22,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-QColor color_of(draw::Color c) { return qcolor(static_cast<ui::Color>(c)); }
+QColor color_of(draw::Color c) {
+    return qcolor(static_cast<ui::Color>(c));
+}
 
 // Pictures are read once per file version: a preview repaints often, and programs redraw the same maps.
 QImage load_picture(const std::string& path) {
@@ -109,7 +111,9 @@ QBrush make_brush(int fill_style, draw::Color color, const PaintScale& s) {
     return brush;
 }
 
-QPointF at(double x, double y, const PaintScale& s) { return QPointF(x * s.units_per_twip, y * s.units_per_twip); }
+QPointF at(double x, double y, const PaintScale& s) {
+    return QPointF(x * s.units_per_twip, y * s.units_per_twip);
+}
 
 void paint_text(QPainter& p, const draw::TextItem& t, const PaintScale& s) {
     if (t.text.empty())
@@ -234,7 +238,8 @@ void paint_picture(QPainter& p, const draw::PictureItem& pic, const PaintScale& 
         return;
     if (w < 0 || h < 0)
         img = img.mirrored(w < 0, h < 0);
-    QRectF target(at(pic.x, pic.y, s), QSizeF(std::abs(w) * s.units_per_twip, std::abs(h) * s.units_per_twip));
+    QRectF target(at(pic.x, pic.y, s),
+                  QSizeF(std::abs(w) * s.units_per_twip, std::abs(h) * s.units_per_twip));
     if (w < 0)
         target.moveLeft(target.left() - target.width());
     if (h < 0)
@@ -375,7 +380,8 @@ QImage surface_image(const draw::Surface& s, int width_twips, int height_twips) 
     return img;
 }
 
-bool save_surface(const draw::Surface& s, int width_twips, int height_twips, const std::string& path, bool png) {
+bool save_surface(const draw::Surface& s, int width_twips, int height_twips, const std::string& path,
+                  bool png) {
     QImage img = surface_image(s, width_twips, height_twips);
     return img.save(qstr(path), png ? "PNG" : "BMP");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Painting the drawing surfaces' display lists with QPainter: on paper, in PDF files, in pictures and on screen.
+// Painting the drawing surfaces' display lists with QPainter: on paper, in PDF files, in pictures and on
+// screen.
 #include "platform/draw/document.h"
 #include "platform/draw/surface.h"
 
@@ -37,8 +38,8 @@ QPageLayout page_layout(const draw::Document& doc);
 // could not start.
 bool print_document(const draw::Document& doc, QPrinter& printer);
 
-// Writes documents, one after the other, into one PDF file, each page with its own paper. False (and a reason)
-// when the file cannot be written or there is nothing to write.
+// Writes documents, one after the other, into one PDF file, each page with its own paper. False (and a
+// reason) when the file cannot be written or there is nothing to write.
 bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string& path, std::string& error);
 
 // The drawing of a screen surface as a picture of width x height twips (one pixel every 15 twips) on the
@@ -46,6 +47,7 @@ bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string
 QImage surface_image(const draw::Surface& s, int width_twips, int height_twips);
 
 // Saves a surface as a BMP or PNG file.
-bool save_surface(const draw::Surface& s, int width_twips, int height_twips, const std::string& path, bool png);
+bool save_surface(const draw::Surface& s, int width_twips, int height_twips, const std::string& path,
+                  bool png);
 
 } // namespace platform::qt

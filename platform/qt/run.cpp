@@ -31,8 +31,9 @@ int run_desktop(const std::string& program_name, int argc, char** argv) {
     }
     // Qt would abort without a display: say why in one line instead.
     if (!display_available()) {
-        std::fprintf(stderr, "%s: no graphical display (DISPLAY and WAYLAND_DISPLAY are not set); run it on a "
-                             "desktop\n",
+        std::fprintf(stderr,
+                     "%s: no graphical display (DISPLAY and WAYLAND_DISPLAY are not set); run it on a "
+                     "desktop\n",
                      program_name.c_str());
         return 1;
     }

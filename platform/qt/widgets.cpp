@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -33,7 +34,8 @@ void SurfaceCache::paint(QPainter& p, const draw::Surface& s, QSize size, qreal 
         image_ = QImage();
         return;
     }
-    QSize device(static_cast<int>(std::ceil(size.width() * dpr)), static_cast<int>(std::ceil(size.height() * dpr)));
+    QSize device(static_cast<int>(std::ceil(size.width() * dpr)),
+                 static_cast<int>(std::ceil(size.height() * dpr)));
     if (image_.size() != device || revision_ != s.revision() || surface_ != &s) {
         image_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
         image_.fill(Qt::transparent);
@@ -87,7 +89,7 @@ void paint_raised(QPainter& p, const QRect& r, bool pressed) {
     p.drawLine(i.topRight(), i.bottomRight());
 }
 
-// --- control widgets ------------------------------------------------------------------------------------------
+// --- control widgets ---------------------------------------------------------------------------------------
 
 ControlWidget::ControlWidget(const ui::Control* c, QWidget* parent) : QWidget(parent), control(c) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -224,7 +226,8 @@ Qt::BrushStyle brush_style(int fill_style) {
 void ControlWidget::paint_shape(QPainter& p) {
     const auto& s = control->state();
     int bw = std::max(1, s.border_width);
-    QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0 - (bw == 1 ? 1 : 0), -bw / 2.0 - (bw == 1 ? 1 : 0));
+    QRectF r = QRectF(rect()).adjusted(bw / 2.0, bw / 2.0, -bw / 2.0 - (bw == 1 ? 1 : 0),
+                                       -bw / 2.0 - (bw == 1 ? 1 : 0));
     // Squares and circles take the largest square centred in the control.
     if (s.shape == 1 || s.shape == 3 || s.shape == 5) {
         double side = std::min(r.width(), r.height());
@@ -309,7 +312,7 @@ void ControlWidget::paint_picture_box(QPainter& p) {
         paint_sunken(p, rect(), in);
 }
 
-// --- buttons ----------------------------------------------------------------------------------------------------
+// --- buttons -----------------------------------------------------------------------------------------------
 
 ButtonWidget::ButtonWidget(const ui::Control* c, QWidget* parent) : QPushButton(parent), control(c) {}
 
@@ -337,7 +340,7 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     }
 }
 
-// --- the client area and the window ---------------------------------------------------------------------------
+// --- the client area and the window ------------------------------------------------------------------------
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent), back(kFace) {}
 
@@ -357,7 +360,9 @@ void Canvas::resizeEvent(QResizeEvent* e) {
         on_resize(size());
 }
 
-FormWindow::FormWindow() { setAttribute(Qt::WA_DeleteOnClose, false); }
+FormWindow::FormWindow() {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
 
 void FormWindow::closeEvent(QCloseEvent* e) {
     if (closing_by_program) {
@@ -368,6 +373,12 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (on_close)
         on_close();
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    if (on_moved && !isMaximized() && !isMinimized())
+        on_moved(pos());
 }
 
 void FormWindow::changeEvent(QEvent* e) {

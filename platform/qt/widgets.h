@@ -1,7 +1,7 @@
 #pragma once
-// The widgets that draw the model's own-drawn controls (labels, images, shapes, lines, picture boxes, graphical
-// buttons) and a window's client area. They paint from the model's state; events go back through hooks that the
-// form's view sets.
+// The widgets that draw the model's own-drawn controls (labels, images, shapes, lines, picture boxes,
+// graphical buttons) and a window's client area. They paint from the model's state; events go back through
+// hooks that the form's view sets.
 #include "platform/draw/surface.h"
 #include "platform/ui/control.h"
 
@@ -91,7 +91,9 @@ class FormWindow : public QMainWindow {
     FormWindow();
     std::function<void()> on_close;
     std::function<void()> on_activate;
+    std::function<void(QPoint)> on_moved;
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool closing_by_program = false;
 };

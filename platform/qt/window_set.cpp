@@ -23,16 +23,24 @@ WindowSet::WindowSet(bool interactive) : interactive_(interactive), context_(std
 
 WindowSet::~WindowSet() = default;
 
-int WindowSet::px(double twips) const { return static_cast<int>(std::lround(twips / twips_per_px_)); }
-int WindowSet::twips(int px) const { return static_cast<int>(std::lround(px * twips_per_px_)); }
+int WindowSet::px(double twips) const {
+    return static_cast<int>(std::lround(twips / twips_per_px_));
+}
+int WindowSet::twips(int px) const {
+    return static_cast<int>(std::lround(px * twips_per_px_));
+}
 
 QRect WindowSet::rect(int left, int top, int width, int height) const {
     int x = px(left), y = px(top);
     return QRect(x, y, std::max(0, px(left + width) - x), std::max(0, px(top + height) - y));
 }
 
-void WindowSet::add(FormView* v) { views_.push_back(v); }
-void WindowSet::remove(FormView* v) { views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end()); }
+void WindowSet::add(FormView* v) {
+    views_.push_back(v);
+}
+void WindowSet::remove(FormView* v) {
+    views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end());
+}
 
 FormView* WindowSet::find(const ui::Form* f) const {
     for (FormView* v : views_)
@@ -79,7 +87,9 @@ void WindowSet::apply_modality() {
     }
 }
 
-void WindowSet::push_modal(QWidget* w) { modals_.emplace_back(w); }
+void WindowSet::push_modal(QWidget* w) {
+    modals_.emplace_back(w);
+}
 
 void WindowSet::pop_modal(QWidget* w) {
     modals_.erase(std::remove_if(modals_.begin(), modals_.end(), [w](auto& p) { return !p || p == w; }),

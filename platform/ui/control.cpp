@@ -74,6 +74,11 @@ ControlState default_state(Kind k) {
     case Kind::Shape:
         s.back_style = 0;
         s.back_color = kWindowBack;
+        s.border_style = 1;
+        break;
+    case Kind::Line:
+    case Kind::Frame:
+        s.border_style = 1;
         break;
     case Kind::Image:
         s.back_style = 0;

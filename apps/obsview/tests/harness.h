@@ -22,8 +22,23 @@ class Obsview {
     Obsview() {
         register_once();
         d.start("obsview");
+        // The start-up finds no data root beside the program and says so; the tests set their own root.
+        if (d.box())
+            d.answer("ok");
         form4 = &dynamic_cast<Form4&>(d.form("Form4"));
-        run([this](Form4&, Module& m) { m.data_path = data.str() + "\\"; });
+        // The display window on show and empty, as the selection window's display command leaves it before
+        // a reader runs.
+        run([](Form4& f, Module&) { f.show(); });
+        // The tests name their own stations and code texts: the reference tables read at start-up are
+        // emptied.
+        run([this](Form4&, Module& m) {
+            m.data_path = data.str() + "\\";
+            m.zenstn_count = 0;
+            for (auto& t : m.tenki_table)
+                t.clear();
+            for (auto& t : m.gensyo_table)
+                t.clear();
+        });
     }
 
     // Runs work on the program's thread, as an event handler would, and returns when the program is idle

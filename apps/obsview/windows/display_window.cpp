@@ -1,9 +1,14 @@
 #include "apps/obsview/windows/display_window.h"
 
+#include "apps/obsview/print/print.h"
+
 #include "platform/text/number_format.h"
+#include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "platform/ui/app.h"
 #include "shared/formats/sd_register_file.h"
+#include "shared/windows/csv_output.h"
+#include "shared/windows/grid_copy.h"
 
 namespace obsview {
 
@@ -46,7 +51,29 @@ void Form4::design() {
     mnu_close.caption("メニュー画面に戻る");
 }
 
-Form4::Form4(App& app, Module& m) : Form(app, "Form4"), m_(m) {}
+Form4::Form4(App& app, Module& m) : Form(app, "Form4"), m_(m), form2_(app) {
+    mnuProgEnd.on_click = [this] { this->app().end(); };
+    mnu_clip.on_click = [this] { mnu_clip_Click(); };
+    mnu_filecopy.on_click = [this] { mnu_filecopy_Click(); };
+    mnu_preview.on_click = [this] {
+        print_mode = 0;
+        print_display(*this, print_mode);
+    };
+    mnu_printout.on_click = [this] {
+        print_mode = 1;
+        print_display(*this, print_mode);
+    };
+    mnu_point.on_click = [this] { mnu_point_Click(); };
+    mnu_selectmonth.on_click = [this] { show_window("Form1"); };
+    mnu_selectday.on_click = [this] { show_window("Form6"); };
+    mnu_kiji.on_click = [this] { mnu_kiji_Click(); };
+    mnu_nichijikeiretu.on_click = [this] { mnu_nichijikeiretu_Click(); };
+    mnu_jijikeiretu.on_click = [this] { mnu_jijikeiretu_Click(); };
+    mnu_hyoshi.on_click = [this] { mnu_hyoshi_Click(); };
+    mnu_nichi.on_click = [this] { mnu_nichi_Click(); };
+    mnu_close.on_click = [this] { mnu_close_Click(); };
+    MSFlexGrid1.on_click = [this] { MSFlexGrid1_Click(); };
+}
 
 void Form4::on_load() {
     if (m_.sel_day < 1)
@@ -78,6 +105,209 @@ void Form4::on_load() {
         m_.read_path = m_.genbo_path;
         datafileread(m_.read_path);
     }
+}
+
+void Form4::on_query_unload(bool& cancel, int mode) {
+    // The close box goes back to the selection window, as the menu does; the frame window stays the only
+    // way out of the program besides the end commands.
+    if (mode == unload_mode::FormControlMenu) {
+        cancel = true;
+        mnu_close_Click();
+    }
+}
+
+void Form4::on_unload(bool&) {
+    close_companions();
+}
+
+void Form4::close_companions() {
+    // The day and month change windows and the day choice of the hourly print act on this window; left open
+    // they would bring it back with a stale choice.
+    for (const char* name : {"Form1", "Form6", "Form10"}) {
+        Form* f = app().find_form(name);
+        if (f && f != this && f->loaded())
+            f->unload();
+    }
+}
+
+void Form4::show_window(const char* name) {
+    if (Form* f = app().find_form(name))
+        f->show();
+}
+
+namespace {
+
+// The selection window, loaded (its load then runs for return_mode 1); null in a program without one.
+Form* selection_window(App& app) {
+    Form* f = app.find_form("form7");
+    if (f)
+        f->load();
+    return f;
+}
+
+void set_visible(Form& f, const char* name, int index, bool v) {
+    if (Control* c = f.find_control(name, index))
+        try_statement([&] { c->visible(v); });
+}
+
+} // namespace
+
+void Form4::mnu_close_Click() {
+    m_.return_mode = 1;
+    unload();
+    Form* f7 = selection_window(app());
+    if (!f7)
+        return;
+    set_visible(*f7, "Image2", -1, true);
+    set_visible(*f7, "Label3", -1, true);
+    set_visible(*f7, "lbltitle", -1, true);
+    set_visible(*f7, "lblmsg2", 0, true);
+    set_visible(*f7, "Image1", -1, false);
+    for (int k = 0; k <= 7; ++k)
+        set_visible(*f7, "Line1", k, false);
+    f7->show();
+}
+
+void Form4::mnu_point_Click() {
+    m_.return_mode = 1;
+    unload();
+    Form* f7 = selection_window(app());
+    if (!f7)
+        return;
+    Control* list = f7->find_control(m_.sdp_mode == 1 ? "lstsdpyear" : "lstgenboyear");
+    if (list && m_.year_index >= 0 && m_.year_index < list->list_count()) {
+        // The list's own handler shows the stations of that year, also when the entry is selected already.
+        if (list->list_index() == m_.year_index) {
+            if (list->on_click)
+                list->on_click();
+        } else {
+            try_statement([&] { list->list_index(m_.year_index); });
+        }
+    }
+    f7->show();
+}
+
+void Form4::menu_states(View view) {
+    const bool sd = m_.genbo_mode != 0;
+    mnu_kiji.enabled(view == View::one_day && sd);
+    mnu_hyoshi.enabled(view != View::cover && sd);
+    mnu_nichi.enabled(view != View::one_day);
+    mnu_jijikeiretu.enabled(view != View::hourly);
+    mnu_nichijikeiretu.enabled(view != View::daily);
+    mnu_yymmdd.enabled(true);
+    mnu_selectday.enabled(view == View::one_day);
+}
+
+void Form4::mnu_hyoshi_Click() {
+    m_.hyoji_kind = "表紙データ";
+    app().mouse_pointer(pointer::Hourglass);
+    hyoshid();
+    menu_states(View::cover);
+    lbltenki.visible(false);
+    app().mouse_pointer(pointer::Default);
+}
+
+void Form4::mnu_nichi_Click() {
+    m_.hyoji_kind = platform::text::trim(platform::text::cstr(m_.sel_day));
+    if (m_.genbo_mode != 0)
+        datafileread(m_.read_path);
+    else
+        sdp_datafileread();
+    menu_states(View::one_day);
+    if (m_.genbo_mode == 0)
+        lbltenki.visible(true);
+}
+
+void Form4::mnu_jijikeiretu_Click() {
+    m_.hyoji_kind = "時別時系列";
+    app().mouse_pointer(pointer::Hourglass);
+    if (m_.genbo_mode != 0)
+        genbo_jijikei();
+    else
+        sdp_jijikei();
+    menu_states(View::hourly);
+    if (m_.genbo_mode == 0)
+        lbltenki.visible(true);
+    app().mouse_pointer(pointer::Default);
+}
+
+void Form4::mnu_nichijikeiretu_Click() {
+    m_.hyoji_kind = "日別時系列";
+    app().mouse_pointer(pointer::Hourglass);
+    if (m_.genbo_mode != 0)
+        genbo_nichijikei();
+    else
+        sdp_nichijikei2();
+    app().mouse_pointer(pointer::Default);
+    menu_states(View::daily);
+    lbltenki.visible(false);
+}
+
+void Form4::mnu_kiji_Click() {
+    std::string folder = symbol_folder(app().path(), m_.data_path);
+    if (folder.empty()) {
+        app().msgbox(std::string("天気記号ファイルがありません。　[tenkibmpﾌｫﾙﾀﾞ] 内のﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ\n\n") +
+                         "本ﾌﾟﾛｸﾞﾗﾑで2000年4月以前の記事を表示する場合には、以下の操作が必要です。\n" +
+                         "操作 ： 本ﾌﾟﾛｸﾞﾗﾑをｲﾝｽﾄｰﾙした CD-ROM 内の \\VIEWER下 [tenkibmpﾌｫﾙﾀﾞ]を、\n" +
+                         "そのまま ﾌﾟﾛｸﾞﾗﾑｲﾝｽﾄｰﾙ先の ｱﾌﾟﾘｹｰｼｮﾝﾊﾟｽ 内へ \n" + "ｺﾋﾟｰして下さい。",
+                     mb::OK + mb::Information, "Copy bmp files");
+        return;
+    }
+    form2_.display(remark_rows, lbltitle.caption(), folder);
+}
+
+void Form4::mnu_clip_Click() {
+    shared::grid_copy(app(), MSFlexGrid1, lbltitle.caption());
+}
+
+void Form4::mnu_filecopy_Click() {
+    CommonDialog* dialog = nullptr;
+    if (Form* frame = app().find_form("MDIForm1"))
+        dialog = dynamic_cast<CommonDialog*>(frame->find_control("CommonDialog1"));
+    if (!dialog)
+        dialog = &CommonDialog1;
+    shared::csv_output(app(), *dialog, MSFlexGrid1, lbltitle.caption(), max_row, max_col);
+}
+
+void Form4::show_present_weather(const std::string& cell) {
+    auto code = platform::text::cint(platform::text::val(cell));
+    if (!code || *code < 0 || *code >= static_cast<int>(m_.tenki_table.size()))
+        return;
+    // The entry begins with its two code digits; a code the table does not name shows nothing.
+    std::string text = platform::text::mid(m_.tenki_table[static_cast<std::size_t>(*code)], 3);
+    if (!text.empty())
+        app().msgbox(text, mb::OK);
+}
+
+void Form4::show_phenomenon(int col, const std::string& cell) {
+    if (cell.empty() || cell == " " || cell == "現象なし") {
+        app().msgbox("現象なし", mb::OK);
+        return;
+    }
+    auto digit = platform::text::cint(platform::text::val(cell));
+    if (!digit)
+        return;
+    int k = 10 * (col - 11) + *digit;
+    if (k < 0 || k >= static_cast<int>(m_.gensyo_table.size()))
+        return;
+    if (!m_.gensyo_table[static_cast<std::size_t>(k)].empty())
+        app().msgbox(m_.gensyo_table[static_cast<std::size_t>(k)], mb::OK);
+}
+
+void Form4::MSFlexGrid1_Click() {
+    if (m_.sdp_mode != 1 || m_.hyoji_kind == "日別時系列")
+        return;
+    const int row = MSFlexGrid1.row(), col = MSFlexGrid1.col();
+    const std::string cell = MSFlexGrid1.text_matrix(row, col);
+    if (m_.hyoji_kind == "時別時系列") {
+        if (col == 14 && row >= 3 && !cell.empty())
+            show_present_weather(cell);
+        return;
+    }
+    if (col == 14 && row >= 3 && row <= 27 && !cell.empty())
+        show_present_weather(cell);
+    else if (col >= 11 && col <= 15 && row == 39)
+        show_phenomenon(col, cell);
 }
 
 void Form4::put(int row, int col, const std::string& text) {

@@ -1,11 +1,13 @@
 #pragma once
 // obsview's display window: one table of the chosen station and period at a time in its grid. The six data
 // readers are its public procedures (their bodies live beside the formatters, under readers/); this file
-// holds the window, its load, the heading procedures of the one-day and the two month tables, and the two
-// writers of the register file's weather summaries.
+// holds the window, its load and menus, the heading procedures of the one-day and the two month tables, and
+// the two writers of the register file's weather summaries. The cover table is in cover_table.cpp.
 #include "apps/obsview/module.h"
+#include "apps/obsview/windows/remarks_window.h"
 #include "platform/files/error.h"
 #include "platform/ui/form.h"
+#include "platform/ui/widgets.h"
 #include "shared/shd/shd_text_file.h"
 
 #include <array>
@@ -50,6 +52,11 @@ class Form4 : public platform::ui::Form {
     platform::ui::Menu mnu_dummy5{*this, "mnu_dummy5"};
     platform::ui::Menu mnu_nichi{*this, "mnu_nichi"};
     platform::ui::Menu mnu_close{*this, "mnu_close"};
+    // The save dialog of the CSV file when the frame window carries none.
+    platform::ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
+
+    // The target of the next print: 1 the printer, 0 the preview.
+    int print_mode = 1;
 
     // The table on show, as the readers leave it for the copy, the file save and the prints: the grid row
     // offset of the table (0 for every table) and its column offset (1 for the one-day tables, 0 for the
@@ -63,7 +70,10 @@ class Form4 : public platform::ui::Form {
     // The remarks of the register day on show: 11 lines of 80 bytes of code page 932 text as stored; row r,
     // column c of the remarks window's matrix (1-based) is remark_rows[r - 1][c - 1]; columns 81 to 88 stay
     // 0.
-    std::array<std::array<unsigned char, 88>, 11> remark_rows{};
+    RemarkRows remark_rows{};
+
+    // The remarks window of the day on show (one for the program).
+    Form2& remarks_window() { return form2_; }
 
     // --- The readers (one day, the hourly values of a month, the daily values of a month)
     // ---------------------- From the register file at `path` (a copy of genbo_path): day sel_day.
@@ -87,9 +97,26 @@ class Form4 : public platform::ui::Form {
     // Four summary bytes as one text (each piece followed by a blank) into the cell (base_row + y, x).
     void tenkigain(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, int x, int y);
 
+    // The cover data of the register file at read_path (its header record).
+    void hyoshid();
+
+    // --- Menu commands (also reached by the change windows and tests through the menus)
+    void mnu_close_Click();
+    void mnu_point_Click();
+    void mnu_hyoshi_Click();
+    void mnu_nichi_Click();
+    void mnu_jijikeiretu_Click();
+    void mnu_nichijikeiretu_Click();
+    void mnu_kiji_Click();
+    void mnu_clip_Click();
+    void mnu_filecopy_Click();
+    void MSFlexGrid1_Click();
+
   protected:
     void design() override;
     void on_load() override;
+    void on_query_unload(bool& cancel, int mode) override;
+    void on_unload(bool& cancel) override;
 
   private:
     // Four summary bytes one piece a cell along row base_row + y, the first piece in column x - 1.
@@ -108,7 +135,18 @@ class Form4 : public platform::ui::Form {
     static Problem problem_of(platform::files::FileError error);
     static Problem problem_of(shared::shd::Error error);
 
+    // The views' enabled states of the menu items (cover, one day, hourly and daily values of the month).
+    enum class View { cover, one_day, hourly, daily };
+    void menu_states(View view);
+    // A message box with the code's text, when the table has one.
+    void show_present_weather(const std::string& cell);
+    void show_phenomenon(int col, const std::string& cell);
+    // The windows that work on this window and must not outlive it.
+    void close_companions();
+    void show_window(const char* name);
+
     Module& m_;
+    Form2 form2_;
 };
 
 } // namespace obsview

@@ -145,7 +145,8 @@ class AllKindsProgram : public Program {
 };
 
 inline ProgramInfo all_kinds_program() {
-    return ProgramInfo{"allkinds", "全種類", [](App& app) { return std::make_unique<AllKindsProgram>(app); }, ""};
+    return ProgramInfo{"allkinds", "全種類", [](App& app) { return std::make_unique<AllKindsProgram>(app); },
+                       ""};
 }
 
 } // namespace platform::qt::testing

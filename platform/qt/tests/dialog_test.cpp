@@ -35,20 +35,12 @@ QAbstractButton* button(QMessageBox* box, const std::string& text) {
     return nullptr;
 }
 
-std::vector<std::string> texts(QMessageBox* box) {
-    std::vector<std::string> out;
-    // In the order they were added, as the old boxes show them.
-    for (QAbstractButton* b : box->findChildren<QPushButton*>())
-        out.push_back(b->text().toStdString());
-    return out;
-}
-
-class Dialogs : public ::testing::Test {
+class QtDialogs : public ::testing::Test {
   protected:
     qt::QtBackend backend;
 };
 
-TEST_F(Dialogs, MessageBoxStylesAndAnswers) {
+TEST_F(QtDialogs, MessageBoxStylesAndAnswers) {
     struct Case {
         int style;
         std::vector<std::string> buttons;
@@ -57,17 +49,30 @@ TEST_F(Dialogs, MessageBoxStylesAndAnswers) {
         int answer;
     } cases[] = {
         {mb::OK, {"OK"}, "OK", "OK", QMessageBox::NoIcon, mb::IDOK},
-        {mb::YesNo + mb::Question, {"はい(&Y)", "いいえ(&N)"}, "はい(&Y)", "いいえ(&N)", QMessageBox::Question, mb::IDNO},
+        {mb::YesNo + mb::Question,
+         {"はい(&Y)", "いいえ(&N)"},
+         "はい(&Y)",
+         "いいえ(&N)",
+         QMessageBox::Question,
+         mb::IDNO},
         {mb::YesNoCancel + mb::Exclamation + mb::DefaultButton2,
          {"はい(&Y)", "いいえ(&N)", "キャンセル"},
          "いいえ(&N)",
          "キャンセル",
          QMessageBox::Warning,
          mb::IDCANCEL},
-        {mb::OKCancel + mb::Information + mb::DefaultButton2, {"OK", "キャンセル"}, "キャンセル", "OK",
-         QMessageBox::Information, mb::IDOK},
-        {mb::AbortRetryIgnore + mb::DefaultButton3, {"中止(&A)", "再試行(&R)", "無視(&I)"}, "無視(&I)", "再試行(&R)",
-         QMessageBox::NoIcon, mb::IDRETRY},
+        {mb::OKCancel + mb::Information + mb::DefaultButton2,
+         {"OK", "キャンセル"},
+         "キャンセル",
+         "OK",
+         QMessageBox::Information,
+         mb::IDOK},
+        {mb::AbortRetryIgnore + mb::DefaultButton3,
+         {"中止(&A)", "再試行(&R)", "無視(&I)"},
+         "無視(&I)",
+         "再試行(&R)",
+         QMessageBox::NoIcon,
+         mb::IDRETRY},
         // 272: critical, with a second default button where there is only one.
         {272, {"OK"}, "OK", "OK", QMessageBox::Critical, mb::IDOK},
     };
@@ -90,7 +95,7 @@ TEST_F(Dialogs, MessageBoxStylesAndAnswers) {
     }
 }
 
-TEST_F(Dialogs, EscapeGivesCancelWhereThereIsOne) {
+TEST_F(QtDialogs, EscapeGivesCancelWhereThereIsOne) {
     struct Case {
         int style, answer;
     } cases[] = {{mb::OKCancel, mb::IDCANCEL}, {mb::YesNoCancel, mb::IDCANCEL}, {mb::OK, mb::IDOK}};
@@ -102,7 +107,7 @@ TEST_F(Dialogs, EscapeGivesCancelWhereThereIsOne) {
     EXPECT_EQ(qt::box_escape_answer(mb::AbortRetryIgnore), 0);
 }
 
-TEST_F(Dialogs, InputBoxGivesTheTextOrNothing) {
+TEST_F(QtDialogs, InputBoxGivesTheTextOrNothing) {
     when_shown<QInputDialog>([](QInputDialog* d) {
         EXPECT_EQ(d->labelText().toStdString(), "年を入力");
         EXPECT_EQ(d->textValue().toStdString(), "1995");
@@ -114,7 +119,7 @@ TEST_F(Dialogs, InputBoxGivesTheTextOrNothing) {
     EXPECT_EQ(backend.inputbox("年を入力", "年", "1995"), std::nullopt);
 }
 
-TEST_F(Dialogs, FilterStrings) {
+TEST_F(QtDialogs, FilterStrings) {
     struct Case {
         std::string filter;
         QStringList want;
@@ -128,7 +133,7 @@ TEST_F(Dialogs, FilterStrings) {
         EXPECT_EQ(qt::name_filters(c.filter), c.want) << c.filter;
 }
 
-TEST_F(Dialogs, SaveDialogReadsBackTheFilterAndAsksNoOverwriteUnlessTold) {
+TEST_F(QtDialogs, SaveDialogReadsBackTheFilterAndAsksNoOverwriteUnlessTold) {
     qt::testing::TempDir dir;
     for (long flags : {0L, qt::file_flags::OverwritePrompt}) {
         when_shown<QFileDialog>([&](QFileDialog* d) {
@@ -157,7 +162,7 @@ TEST_F(Dialogs, SaveDialogReadsBackTheFilterAndAsksNoOverwriteUnlessTold) {
     EXPECT_TRUE(a.cancelled);
 }
 
-TEST_F(Dialogs, PrinterDialogGivesTheCopies) {
+TEST_F(QtDialogs, PrinterDialogGivesTheCopies) {
     when_shown<QDialog>([](QDialog* d) {
         EXPECT_EQ(d->windowTitle().isEmpty(), false);
         d->accept();

@@ -27,7 +27,7 @@ class GridForm : public ui::Form {
     }
 };
 
-class GridTest : public ::testing::Test {
+class QtGrid : public ::testing::Test {
   protected:
     void SetUp() override {
         app = std::make_unique<ui::App>(backend, "表", "/tmp");
@@ -52,7 +52,8 @@ class GridTest : public ::testing::Test {
     // The grid's cell as its part's model shows it.
     QVariant cell(int r, int c, int role) {
         int fr = grid().fixed_rows(), fc = grid().fixed_cols();
-        auto part = r < fr ? (c < fc ? GridModel::Corner : GridModel::Top) : (c < fc ? GridModel::Left : GridModel::Body);
+        auto part = r < fr ? (c < fc ? GridModel::Corner : GridModel::Top)
+                           : (c < fc ? GridModel::Left : GridModel::Body);
         GridModel& m = view().model_of(part);
         return m.data(m.index(r - m.first_row(), c - m.first_col()), role);
     }
@@ -76,7 +77,7 @@ void fill(ui::Grid& g, int rows, int cols) {
     g.redraw(true);
 }
 
-TEST_F(GridTest, FixedRowsAndColumnsStayWhileTheRestScrolls) {
+TEST_F(QtGrid, FixedRowsAndColumnsStayWhileTheRestScrolls) {
     fill(grid(), 1000, 400);
     sync();
     EXPECT_EQ(view().model_of(GridModel::Corner).rowCount(), 2);
@@ -104,7 +105,7 @@ TEST_F(GridTest, FixedRowsAndColumnsStayWhileTheRestScrolls) {
     EXPECT_EQ(cell(500, 38, Qt::DisplayRole).toString().toStdString(), "500038");
 }
 
-TEST_F(GridTest, SizesInTwipsBecomePixelsAndZeroHides) {
+TEST_F(QtGrid, SizesInTwipsBecomePixelsAndZeroHides) {
     grid().rows(4).cols(4);
     grid().col_width(1, 1500).col_width(2, 0).row_height(1, 450);
     sync();
@@ -115,11 +116,12 @@ TEST_F(GridTest, SizesInTwipsBecomePixelsAndZeroHides) {
     EXPECT_EQ(cols->sectionSize(2), 64);
     EXPECT_EQ(rows->sectionSize(0), 30);
     EXPECT_EQ(rows->sectionSize(1), 16);
-    EXPECT_EQ(view().view_of(GridModel::Top)->horizontalHeader()->sectionSize(0), 100) << "the fixed rows follow";
+    EXPECT_EQ(view().view_of(GridModel::Top)->horizontalHeader()->sectionSize(0), 100)
+        << "the fixed rows follow";
     EXPECT_EQ(view().view_of(GridModel::Corner)->width(), 64);
 }
 
-TEST_F(GridTest, AlignmentCodes) {
+TEST_F(QtGrid, AlignmentCodes) {
     grid().rows(3).cols(3);
     grid().text_matrix(1, 1, "12.5").text_matrix(1, 2, "東京").text_matrix(2, 1, "-3").text_matrix(2, 2, "");
     sync();
@@ -147,7 +149,7 @@ TEST_F(GridTest, AlignmentCodes) {
     EXPECT_EQ(cell(1, 2, Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignTop);
 }
 
-TEST_F(GridTest, ColoursOfFixedSelectedAndFormattedCells) {
+TEST_F(QtGrid, ColoursOfFixedSelectedAndFormattedCells) {
     grid().rows(4).cols(4);
     grid().back_color_fixed(ui::rgb(0, 128, 255)).back_color_sel(ui::rgb(10, 20, 30));
     sync();
@@ -168,7 +170,7 @@ TEST_F(GridTest, ColoursOfFixedSelectedAndFormattedCells) {
     EXPECT_EQ(cell(2, 2, Qt::FontRole).value<QFont>().families().front().toStdString(), "IPAGothic");
 }
 
-TEST_F(GridTest, NothingIsRedrawnWhileRedrawIsOff) {
+TEST_F(QtGrid, NothingIsRedrawnWhileRedrawIsOff) {
     grid().rows(3).cols(3);
     sync();
     grid().redraw(false);
@@ -184,13 +186,16 @@ TEST_F(GridTest, NothingIsRedrawnWhileRedrawIsOff) {
     EXPECT_EQ(cell(40, 5, Qt::DisplayRole).toString().toStdString(), "後で");
 }
 
-TEST_F(GridTest, ClicksSetTheMouseCellAndTheCurrentCell) {
+TEST_F(QtGrid, ClicksSetTheMouseCellAndTheCurrentCell) {
     grid().rows(6).cols(5);
     std::vector<std::string> events;
     grid().on_click = [&] {
-        events.push_back("click " + std::to_string(grid().mouse_row()) + "," + std::to_string(grid().mouse_col()));
+        events.push_back("click " + std::to_string(grid().mouse_row()) + "," +
+                         std::to_string(grid().mouse_col()));
     };
-    grid().on_mouse_down = [&](int button, int, double, double) { events.push_back("down " + std::to_string(button)); };
+    grid().on_mouse_down = [&](int button, int, double, double) {
+        events.push_back("down " + std::to_string(button));
+    };
     sync();
     auto click = [&](int r, int c, Qt::MouseButton b) {
         QRect rc = view().cell_rect(r, c);

@@ -50,7 +50,8 @@ inline void pump() {
 // The text pdftotext reads from a PDF file (layout kept), or "" when it cannot.
 inline std::string pdf_text(const std::string& path) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return p.readAllStandardOutput().toStdString();
@@ -71,7 +72,8 @@ inline int pixels_unlike(const QImage& img, QRect r, QColor c, int tolerance = 4
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             QColor p = img.pixelColor(x, y);
-            if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) >
+            if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
+                    std::abs(p.blue() - c.blue()) >
                 tolerance)
                 ++n;
         }

@@ -17,15 +17,17 @@ namespace {
 using namespace platform;
 using namespace platform::qt::testing;
 
-QColor qc(ui::Color c) { return QColor(ui::red_of(c), ui::green_of(c), ui::blue_of(c)); }
+QColor qc(ui::Color c) {
+    return QColor(ui::red_of(c), ui::green_of(c), ui::blue_of(c));
+}
 
-class Shot : public ::testing::Test {
+class QtShot : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(write_map_picture(dir.file("map.png"))); }
     TempDir dir;
 };
 
-TEST_F(Shot, EveryControlKindIsDrawnAsTheModelSays) {
+TEST_F(QtShot, EveryControlKindIsDrawnAsTheModelSays) {
     headless::Driver d;
     d.start(all_kinds_program());
     std::string path = dir.file("frmall.png"), error;
@@ -64,17 +66,22 @@ TEST_F(Shot, EveryControlKindIsDrawnAsTheModelSays) {
     EXPECT_LT(qGray(at(4000, 3060).rgb()), 80);
     EXPECT_TRUE(near(at(7800 + 2 * 15 + 600, 1560 + 2 * 15 + 450), QColor(255, 0, 0)));
     // A list shows its items.
-    EXPECT_GT(pixels_unlike(img, QRect(120 / 15 + 4, top + 1440 / 15 + 2, 60, 40), QColor(255, 255, 255)), 40);
+    EXPECT_GT(pixels_unlike(img, QRect(120 / 15 + 4, top + 1440 / 15 + 2, 60, 40), QColor(255, 255, 255)),
+              40);
 }
 
-TEST_F(Shot, ScriptShootsTheSampleAndItsPrintedPages) {
-    register_sample();
+TEST_F(QtShot, ScriptShootsTheSampleAndItsPrintedPages) {
+    if (!ui::find_program("sample"))
+        register_sample();
     std::string png = dir.file("main.png"), pdf = dir.file("printed.pdf");
     std::string script = "start sample\n"
                          "click frmmain.cmdprint\n"
                          "answer yes\n"
-                         "shoot frmmain \"" + png + "\"\n"
-                         "shoot printed \"" + pdf + "\"\n";
+                         "shoot frmmain \"" +
+                         png +
+                         "\"\n"
+                         "shoot printed \"" +
+                         pdf + "\"\n";
     std::ostringstream out;
     ASSERT_EQ(headless::run_script(script, dir.file(""), out), 0) << out.str();
     QImage img(QString::fromStdString(png));
@@ -84,7 +91,7 @@ TEST_F(Shot, ScriptShootsTheSampleAndItsPrintedPages) {
     EXPECT_NE(text.find("ようこそ"), std::string::npos) << text;
 }
 
-TEST_F(Shot, ShootingNeedsAWindowThatIsLoadedAndSomethingPrinted) {
+TEST_F(QtShot, ShootingNeedsAWindowThatIsLoadedAndSomethingPrinted) {
     headless::Driver d;
     d.start(all_kinds_program());
     std::string error;
@@ -95,7 +102,7 @@ TEST_F(Shot, ShootingNeedsAWindowThatIsLoadedAndSomethingPrinted) {
     EXPECT_EQ(error, "nothing has been printed");
 }
 
-TEST_F(Shot, TheHeadlessBackendSavesPicturesWithRealFonts) {
+TEST_F(QtShot, TheHeadlessBackendSavesPicturesWithRealFonts) {
     ASSERT_TRUE(ui::picture_writer());
     draw::Surface s;
     s.page_size(1500, 600);

@@ -1,5 +1,7 @@
-// One Qt application for every test, on the offscreen platform (made by the offscreen shooter's installer, as
-// suite-drive makes it), so that widgets, fonts and dialogs work without a display.
+// One Qt application for every test, on the offscreen platform unless QT_QPA_PLATFORM names another (the
+// tests also run under a real X server: QT_QPA_PLATFORM=xcb xvfb-run ...). The offscreen shooter draws with
+// it.
+#include "platform/qt/backend.h"
 #include "platform/qt/offscreen.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,13 @@ namespace {
 class QtEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "platform_qt_tests";
+        static char* argv[] = {name, nullptr};
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+        platform::qt::prepare_application();
         platform::qt::install_offscreen_shooter();
         ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
     }

@@ -30,7 +30,7 @@ draw::Document two_page_document() {
     return doc ? *doc : draw::Document{};
 }
 
-TEST(Paper, PrintedPagesKeepTheirTextsInOrder) {
+TEST(QtPaper, PrintedPagesKeepTheirTextsInOrder) {
     TempDir dir;
     std::string path = dir.file("printed.pdf");
     draw::Document doc = two_page_document();
@@ -54,7 +54,7 @@ TEST(Paper, PrintedPagesKeepTheirTextsInOrder) {
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
 }
 
-TEST(Paper, OnePdfHoldsEveryDocumentEachOnItsPaper) {
+TEST(QtPaper, OnePdfHoldsEveryDocumentEachOnItsPaper) {
     TempDir dir;
     std::string path = dir.file("all.pdf");
     draw::Document portrait = two_page_document();
@@ -78,11 +78,11 @@ TEST(Paper, OnePdfHoldsEveryDocumentEachOnItsPaper) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(Paper, PaperCodesAndOrientation) {
+TEST(QtPaper, PaperCodesAndOrientation) {
     struct Case {
         int code;
         QPageSize::PageSizeId id;
-    } cases[] = {{9, QPageSize::A4}, {8, QPageSize::A3}, {11, QPageSize::A5},
+    } cases[] = {{9, QPageSize::A4},  {8, QPageSize::A3},     {11, QPageSize::A5},
                  {13, QPageSize::B5}, {1, QPageSize::Letter}, {5, QPageSize::Legal}};
     for (auto c : cases) {
         draw::Document d;
@@ -115,7 +115,7 @@ std::vector<int> right_edges(const QImage& img, const std::vector<std::pair<int,
     return out;
 }
 
-TEST(Paper, RightAlignedFixedPitchColumnsLineUpOnScreenAndPaper) {
+TEST(QtPaper, RightAlignedFixedPitchColumnsLineUpOnScreenAndPaper) {
     draw::Surface s;
     s.page_size(6000, 3000);
     s.font_name("ＭＳ ゴシック");
@@ -155,7 +155,7 @@ TEST(Paper, RightAlignedFixedPitchColumnsLineUpOnScreenAndPaper) {
     EXPECT_NEAR(edges.front(), 4000 * 1200 / 1440, 30);
 }
 
-TEST(Picture, BoxesCirclesAndRotatedTextLandWhereDrawn) {
+TEST(QtPicture, BoxesCirclesAndRotatedTextLandWhereDrawn) {
     draw::Surface s;
     s.page_size(3000, 3000);
     s.box(150, 150, 600, 600, true, draw::rgb(255, 0, 0));
@@ -178,7 +178,7 @@ TEST(Picture, BoxesCirclesAndRotatedTextLandWhereDrawn) {
     EXPECT_EQ(qt::testing::pixels_unlike(img, rightward, Qt::white), 0);
 }
 
-TEST(Picture, SavedAsBmpOrPng) {
+TEST(QtPicture, SavedAsBmpOrPng) {
     TempDir dir;
     draw::Surface s;
     s.page_size(1500, 750);
@@ -194,7 +194,7 @@ TEST(Picture, SavedAsBmpOrPng) {
     EXPECT_FALSE(qt::save_surface(s, 1500, 750, dir.file("no/such/folder/a.png"), true));
 }
 
-TEST(Fonts, WindowsNamesBecomeInstalledFacesOfTheSamePitch) {
+TEST(QtFonts, WindowsNamesBecomeInstalledFacesOfTheSamePitch) {
     struct Case {
         const char* name;
         const char* family;

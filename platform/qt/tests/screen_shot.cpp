@@ -1,5 +1,5 @@
-// qt_screen_shot FILE.png [DELAY_MS]: saves the whole screen of the X display, after an optional delay, so that
-// a program running under Xvfb can be looked at.
+// qt_screen_shot FILE.png [DELAY_MS [X Y W H [ZOOM]]]: saves the screen of the X display (or a part of it,
+// enlarged pixel by pixel), after an optional delay, so that a program running under Xvfb can be looked at.
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: qt_screen_shot FILE.png [DELAY_MS]\n");
+        std::fprintf(stderr, "usage: qt_screen_shot FILE.png [DELAY_MS [X Y W H [ZOOM]]]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     QPixmap shot = screen->grabWindow(0);
+    if (argc >= 7) {
+        shot = shot.copy(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+        int zoom = argc >= 8 ? std::max(1, std::atoi(argv[7])) : 1;
+        shot = shot.scaled(shot.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
     if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

@@ -1,5 +1,5 @@
-// The desktop backend's windows: widgets where the model puts them, kept in step with it, and a user's actions
-// reaching the program as its events.
+// The desktop backend's windows: widgets where the model puts them, kept in step with it, and a user's
+// actions reaching the program as its events.
 #include "all_kinds.h"
 #include "helpers.h"
 #include "platform/qt/backend.h"
@@ -27,12 +27,14 @@
 #include <QTest>
 #include <QTimer>
 
+void register_sample();
+
 namespace {
 
 using namespace platform;
 using namespace platform::qt::testing;
 
-class Desktop : public ::testing::Test {
+class QtDesktop : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(write_map_picture(dir.file("map.png")));
@@ -59,7 +61,7 @@ class Desktop : public ::testing::Test {
     std::unique_ptr<ui::App> app;
 };
 
-TEST_F(Desktop, ControlsStandWhereTheModelPutsThem) {
+TEST_F(QtDesktop, ControlsStandWhereTheModelPutsThem) {
     AllKinds f(*app);
     f.show();
     pump();
@@ -87,7 +89,7 @@ TEST_F(Desktop, ControlsStandWhereTheModelPutsThem) {
     EXPECT_EQ(view(f).widget_of(f.cmdgo) != nullptr, true);
 }
 
-TEST_F(Desktop, WidgetsFollowTheModel) {
+TEST_F(QtDesktop, WidgetsFollowTheModel) {
     AllKinds f(*app);
     f.show();
     f.cmdgo.caption("開始");
@@ -121,7 +123,7 @@ TEST_F(Desktop, WidgetsFollowTheModel) {
     EXPECT_EQ(view(f).window()->windowTitle().toStdString(), "新しい題");
 }
 
-TEST_F(Desktop, ClicksReachTheProgram) {
+TEST_F(QtDesktop, ClicksReachTheProgram) {
     AllKinds f(*app);
     int go = 0, station = 0, station_dbl = 0;
     std::vector<int> mouse;
@@ -149,7 +151,7 @@ TEST_F(Desktop, ClicksReachTheProgram) {
     EXPECT_LE(station, 662);
 }
 
-TEST_F(Desktop, OptionsAndCheckBoxesShowWhatTheModelKeeps) {
+TEST_F(QtDesktop, OptionsAndCheckBoxesShowWhatTheModelKeeps) {
     AllKinds f(*app);
     int clicks = 0;
     f.chkbold.on_click = [&] {
@@ -176,7 +178,7 @@ TEST_F(Desktop, OptionsAndCheckBoxesShowWhatTheModelKeeps) {
     EXPECT_FALSE(chk->isChecked());
 }
 
-TEST_F(Desktop, TypingGoesThroughTheProgramsKeyHandler) {
+TEST_F(QtDesktop, TypingGoesThroughTheProgramsKeyHandler) {
     AllKinds f(*app);
     int changes = 0;
     f.txtname.on_change = [&] { ++changes; };
@@ -204,7 +206,7 @@ TEST_F(Desktop, TypingGoesThroughTheProgramsKeyHandler) {
     EXPECT_EQ(f.txtnote.text(), "x\r\ny");
 }
 
-TEST_F(Desktop, ListsAndCombosPick) {
+TEST_F(QtDesktop, ListsAndCombosPick) {
     AllKinds f(*app);
     std::vector<std::string> picked;
     f.lstyear.on_click = [&] { picked.push_back(f.lstyear.text()); };
@@ -216,7 +218,8 @@ TEST_F(Desktop, ListsAndCombosPick) {
     QRect second = list->visualItemRect(list->item(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(picked, (std::vector<std::string>{"1996", "1996"})) << "a second click on the chosen item clicks";
+    EXPECT_EQ(picked, (std::vector<std::string>{"1996", "1996"}))
+        << "a second click on the chosen item clicks";
     EXPECT_EQ(f.lstyear.list_index(), 1);
     auto* combo = widget<QComboBox>(f, f.cmbmonth);
     Q_EMIT combo->activated(4);
@@ -224,7 +227,7 @@ TEST_F(Desktop, ListsAndCombosPick) {
     EXPECT_EQ(picked.back(), "月5");
 }
 
-TEST_F(Desktop, MenusShowTheModelAndClick) {
+TEST_F(QtDesktop, MenusShowTheModelAndClick) {
     AllKinds f(*app);
     int copies = 0, file_opened = 0;
     f.mnu_copy.on_click = [&] { ++copies; };
@@ -262,7 +265,7 @@ TEST_F(Desktop, MenusShowTheModelAndClick) {
     EXPECT_FALSE(items[0]->isEnabled());
 }
 
-TEST_F(Desktop, MenuArraysGrowAndShrinkAtRunTime) {
+TEST_F(QtDesktop, MenuArraysGrowAndShrinkAtRunTime) {
     AllKinds f(*app);
     std::vector<int> clicked;
     f.mnurecent.on_click = [&](int i) { clicked.push_back(i); };
@@ -283,7 +286,7 @@ TEST_F(Desktop, MenuArraysGrowAndShrinkAtRunTime) {
     EXPECT_EQ(file_items().size(), 5);
 }
 
-TEST_F(Desktop, PopupMenuReturnsAfterTheChosenItemClicked) {
+TEST_F(QtDesktop, PopupMenuReturnsAfterTheChosenItemClicked) {
     AllKinds f(*app);
     int popped = 0;
     f.mnupop_a.on_click = [&] { ++popped; };
@@ -300,7 +303,7 @@ TEST_F(Desktop, PopupMenuReturnsAfterTheChosenItemClicked) {
     EXPECT_EQ(popped, 1);
 }
 
-TEST_F(Desktop, TimersTickOnTheEventLoop) {
+TEST_F(QtDesktop, TimersTickOnTheEventLoop) {
     AllKinds f(*app);
     int ticks = 0;
     f.tmrtick.on_timer = [&] {
@@ -315,7 +318,7 @@ TEST_F(Desktop, TimersTickOnTheEventLoop) {
     EXPECT_EQ(ticks, 2) << "a disabled timer stays quiet";
 }
 
-TEST_F(Desktop, ModalFormsBlockTheRestUntilHidden) {
+TEST_F(QtDesktop, ModalFormsBlockTheRestUntilHidden) {
     AllKinds main(*app);
     class Dialog : public ui::Form {
       public:
@@ -335,7 +338,7 @@ TEST_F(Desktop, ModalFormsBlockTheRestUntilHidden) {
     EXPECT_EQ(backend.view_of(dialog)->window()->windowModality(), Qt::NonModal);
 }
 
-TEST_F(Desktop, TheProgramsEndUnwindsTheRunLoop) {
+TEST_F(QtDesktop, TheProgramsEndUnwindsTheRunLoop) {
     AllKinds f(*app);
     f.cmdgo.on_click = [&] { app->end(); };
     f.show();
@@ -344,7 +347,7 @@ TEST_F(Desktop, TheProgramsEndUnwindsTheRunLoop) {
     EXPECT_TRUE(app->ended());
 }
 
-TEST_F(Desktop, AnErrorOfTheProgramEndsItWithItsMessage) {
+TEST_F(QtDesktop, AnErrorOfTheProgramEndsItWithItsMessage) {
     AllKinds f(*app);
     f.cmdgo.on_click = [&] { throw ui::Error(53, "File not found"); };
     f.show();
@@ -353,7 +356,7 @@ TEST_F(Desktop, AnErrorOfTheProgramEndsItWithItsMessage) {
     EXPECT_EQ(app->failure(), "Run-time error '53': File not found");
 }
 
-TEST_F(Desktop, TheCloseBoxAsksTheProgram) {
+TEST_F(QtDesktop, TheCloseBoxAsksTheProgram) {
     class Closing : public ui::Form {
       public:
         explicit Closing(ui::App& a) : Form(a, "frmclose") {}
@@ -379,7 +382,7 @@ TEST_F(Desktop, TheCloseBoxAsksTheProgram) {
     EXPECT_EQ(backend.view_of(f), nullptr);
 }
 
-TEST_F(Desktop, AUsersResizeReachesTheForm) {
+TEST_F(QtDesktop, AUsersResizeReachesTheForm) {
     AllKinds f(*app);
     int resized = 0;
     class Sized : public ui::Form {
@@ -402,7 +405,7 @@ TEST_F(Desktop, AUsersResizeReachesTheForm) {
     EXPECT_EQ(s.scale_height(), 300 * 15);
 }
 
-TEST_F(Desktop, FrameWindowsHoldTheirChildrenAndShowTheActiveChildsMenus) {
+TEST_F(QtDesktop, FrameWindowsHoldTheirChildrenAndShowTheActiveChildsMenus) {
     class Frame : public ui::Form {
       public:
         explicit Frame(ui::App& a) : Form(a, "MDIForm1") { make_mdi_frame(); }
@@ -446,7 +449,7 @@ TEST_F(Desktop, FrameWindowsHoldTheirChildrenAndShowTheActiveChildsMenus) {
     EXPECT_EQ(bar->actions()[0]->text().toStdString(), "ウィンドウ(&W)");
 }
 
-TEST_F(Desktop, ServicesOfTheDesktop) {
+TEST_F(QtDesktop, ServicesOfTheDesktop) {
     backend.clipboard_set_text("年\t月\r\n1995\t1");
     EXPECT_EQ(backend.clipboard_text(), "年\t月\r\n1995\t1");
     EXPECT_EQ(app->start_program({dir.file("no-such-program")}), ui::err::FileNotFound);
@@ -466,13 +469,73 @@ TEST_F(Desktop, ServicesOfTheDesktop) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(DisplayCheck, AProgramNeedsADisplayOrAPlatformWithoutOne) {
+TEST_F(QtDesktop, TheSampleRunsFromItsStartToItsEnd) {
+    if (!ui::find_program("sample"))
+        register_sample();
+    const ui::ProgramInfo* info = ui::find_program("sample");
+    ASSERT_NE(info, nullptr);
+    ui::App run(backend, info->title, dir.file(""));
+    auto program = info->make(run);
+    // A user's steps, each when the windows are ready for it.
+    int step = 0;
+    std::string greeting;
+    bool dialog_was_modal = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        ui::Form* main = run.find_form("frmmain");
+        ui::Form* dialog = run.find_form("frmdialog");
+        auto widget_of = [&](ui::Form* f, const char* name) -> QWidget* {
+            qt::FormView* v = f ? backend.view_of(*f) : nullptr;
+            ui::Control* c = f ? f->find_control(name) : nullptr;
+            return v && c ? v->widget_of(*c) : nullptr;
+        };
+        switch (step) {
+        case 0:
+            if (QWidget* b = widget_of(main, "cmdname"); b && b->isVisible()) {
+                ++step;
+                // The click runs the modal dialog inside it: out of this timer's tick, which does not come
+                // again while it runs.
+                QTimer::singleShot(0, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+            }
+            break;
+        case 1:
+            if (QWidget* e = widget_of(dialog, "txtname"); e && e->isVisible()) {
+                dialog_was_modal =
+                    backend.view_of(*dialog)->window()->windowModality() == Qt::ApplicationModal;
+                QTest::keyClicks(e, "yamada");
+                ++step;
+                QTest::mouseClick(widget_of(dialog, "cmdok"), Qt::LeftButton);
+            }
+            break;
+        case 2:
+            greeting = main->find_control("lblmsg")->state().caption;
+            ++step;
+            QTest::mouseClick(widget_of(main, "cmdend"), Qt::LeftButton);
+            break;
+        default:
+            break;
+        }
+    });
+    user.start(5);
+    EXPECT_EQ(run.run(*program), 0);
+    user.stop();
+    EXPECT_EQ(step, 3);
+    EXPECT_TRUE(dialog_was_modal);
+    EXPECT_EQ(greeting, "こんにちは yamada");
+    EXPECT_TRUE(run.ended());
+    program.reset();
+}
+
+TEST(QtDisplay, AProgramNeedsADisplayOrAPlatformWithoutOne) {
     struct Case {
         const char *display, *wayland, *platform;
         bool available;
-    } cases[] = {{nullptr, nullptr, nullptr, false}, {":0", nullptr, nullptr, true},
-                 {nullptr, "wayland-0", nullptr, true}, {nullptr, nullptr, "offscreen", true},
-                 {nullptr, nullptr, "minimal", true}, {nullptr, nullptr, "xcb", false},
+    } cases[] = {{nullptr, nullptr, nullptr, false},
+                 {":0", nullptr, nullptr, true},
+                 {nullptr, "wayland-0", nullptr, true},
+                 {nullptr, nullptr, "offscreen", true},
+                 {nullptr, nullptr, "minimal", true},
+                 {nullptr, nullptr, "xcb", false},
                  {"", "", nullptr, false}};
     auto keep = [](const char* name) {
         const char* v = std::getenv(name);
@@ -498,7 +561,7 @@ TEST(DisplayCheck, AProgramNeedsADisplayOrAPlatformWithoutOne) {
     put("QT_QPA_PLATFORM", platform ? platform->c_str() : nullptr);
 }
 
-TEST_F(Desktop, PrintingToAPdfFileKeepsThePages) {
+TEST_F(QtDesktop, PrintingToAPdfFileKeepsThePages) {
     std::string path = dir.file("out.pdf");
     backend.set_print_to_pdf(path);
     auto& p = app->printer();

@@ -1,0 +1,118 @@
+#include "apps/obsview/print/print.h"
+
+#include "apps/obsview/print/print_common.h"
+#include "platform/files/path.h"
+#include "platform/text/number_format.h"
+#include "shared/formats/settings_file.h"
+
+#include <fstream>
+
+namespace obsview {
+
+namespace ui = platform::ui;
+using shared::print::PreviewWindow;
+using shared::print::PrintSurface;
+
+// --- Dispatch ---------------------------------------------------------------------------------------------
+
+void print_display(Form4& form, int print_mode) {
+    const std::string& kind = form.module().hyoji_kind;
+    if (kind == "日別時系列") {
+        jikeinpri(form, print_mode);
+    } else if (kind == "時別時系列") {
+        auto* days = dynamic_cast<Form10*>(form.app().find_form("Form10"));
+        if (!days) {
+            print_detail::nothing_to_print(form.app());
+            return;
+        }
+        days->print_mode = print_mode;
+        days->show();
+        days->zorder(0);
+    } else if (kind != "表紙データ") {
+        daypri(form, print_mode);
+    } else {
+        hyoshipri(form);
+    }
+}
+
+PrintWindows::PrintWindows(ui::App& app, Form4& display) : Form13(app), form10(app, display) {
+    // The windows that work on the display window go when it goes.
+    display.add_unload_hook([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired())
+            return;
+        if (form10.loaded())
+            form10.unload();
+        if (Form13.loaded())
+            Form13.unload();
+    });
+}
+
+// --- Shared by the routines -------------------------------------------------------------------------------
+
+namespace print_detail {
+
+std::string cell(ui::Grid& g, int r, int c) {
+    if (r < 0 || c < 0 || r >= g.rows() || c >= g.cols())
+        return {};
+    g.row(r).col(c);
+    return g.text();
+}
+
+PreviewWindow* preview_window(ui::App& app) {
+    return dynamic_cast<PreviewWindow*>(app.find_form("Form13"));
+}
+
+std::optional<PrintSurface> open_preview(Form4& form, double wide_width, double wide_height,
+                                         double narrow_width, double narrow_height) {
+    PreviewWindow* w = preview_window(form.app());
+    if (!w) {
+        nothing_to_print(form.app(), "プレビュー画面がありません。");
+        return std::nullopt;
+    }
+    if (shared::print::frame_width(form.app()) > 14000)
+        w->open(wide_width, wide_height);
+    else
+        w->open(narrow_width, narrow_height);
+    return PrintSurface::preview(*w);
+}
+
+void nothing_to_print(ui::App& app, const std::string& why) {
+    app.msgbox((why.empty() ? std::string("印刷する表がありません。") : why), ui::mb::Exclamation, "印刷");
+}
+
+namespace {
+
+bool is_bitmap(const std::string& path) {
+    auto found = platform::files::resolve(path);
+    if (!found)
+        return false;
+    std::ifstream in(*found, std::ios::binary);
+    char head[2] = {};
+    return in.read(head, 2) && head[0] == 'B' && head[1] == 'M';
+}
+
+} // namespace
+
+std::string symbol_folder(const std::string& program_path, const std::string& data_path) {
+    std::vector<std::string> places = {program_path + "\\", program_path + "\\tenkibmp\\"};
+    if (!data_path.empty())
+        places.push_back(shared::data_subfolder(data_path, "viewer\\tenkibmp\\"));
+    for (const auto& folder : places)
+        if (is_bitmap(folder + "tb01.bmp"))
+            return folder;
+    return {};
+}
+
+std::string symbol_file(const std::string& folder, int n) {
+    if (folder.empty() || n < 0 || n > 99)
+        return {};
+    std::string name = folder + "tb" + platform::text::format_number(n, "00") + ".bmp";
+    if (!is_bitmap(name))
+        return {};
+    auto found = platform::files::resolve(name);
+    return found ? found->string() : std::string();
+}
+
+} // namespace print_detail
+
+} // namespace obsview

@@ -1,0 +1,77 @@
+#include "shared/print/print_surface.h"
+
+#include "platform/text/strings.h"
+#include "shared/print/preview_window.h"
+
+namespace shared::print {
+
+namespace ui = platform::ui;
+
+PrintSurface PrintSurface::printer(ui::App& app) {
+    return PrintSurface(app, app.printer(), true);
+}
+
+PrintSurface PrintSurface::preview(PreviewWindow& window) {
+    return PrintSurface(window.app(), window.surface(), false);
+}
+
+void PrintSurface::landscape_a4(int print_quality) const {
+    if (!printer_)
+        return;
+    if (print_quality != 0)
+        surface_->print_quality(print_quality);
+    surface_->paper_size(9);
+    surface_->orientation(platform::draw::orientation::Landscape);
+    surface_->scale_mode(platform::draw::scale_mode::Twips);
+}
+
+void PrintSurface::text_at(double x, double y, std::string_view face, double size,
+                           std::string_view text) const {
+    surface_->font_name(std::string(face));
+    text_at(x, y, size, text);
+}
+
+void PrintSurface::text_at(double x, double y, double size, std::string_view text) const {
+    surface_->current_x(x);
+    surface_->current_y(y);
+    surface_->font_size(size);
+    surface_->print(text);
+}
+
+void PrintSurface::rule(double x1, double y1, double x2, double y2, int width) const {
+    surface_->draw_width(width);
+    surface_->line(x1, y1, x2, y2, platform::draw::Color{0});
+}
+
+bool PrintSurface::finish() const {
+    if (!printer_)
+        return true;
+    bool sent = false;
+    if (!app_->printers().empty())
+        sent = ui::try_statement([&] { surface_->end_doc(); }) == 0;
+    if (!sent)
+        ui::try_statement([&] { surface_->kill_doc(); });
+    return sent;
+}
+
+int frame_width(const ui::App& app, std::string_view frame_name) {
+    if (ui::Form* frame = app.find_form(frame_name); frame && frame->loaded())
+        return frame->width();
+    return app.screen_width();
+}
+
+void report_finished(ui::App& app, const PrintSurface& target, bool finished, const std::string& done_text) {
+    if (!target.to_printer())
+        return;
+    app.msgbox(finished ? done_text : std::string(kNotPrinted));
+}
+
+std::string right_in_field(std::string_view text, int n) {
+    return platform::text::rset(text, n < 0 ? 0 : static_cast<std::size_t>(n));
+}
+
+bool ask_to_print(ui::App& app, const std::string& text, int icon) {
+    return app.msgbox(text, ui::mb::YesNo + icon, "印刷") == ui::mb::IDYES;
+}
+
+} // namespace shared::print

@@ -1,0 +1,71 @@
+#pragma once
+// The drawing target of one print run: the program's printer or a preview window. A print routine takes one
+// PrintSurface for the whole run and draws every sheet through it with the same calls for both targets; only
+// the page set-up and the end of the run differ.
+#include "platform/draw/surface.h"
+#include "platform/ui/app.h"
+
+#include <string>
+#include <string_view>
+
+namespace shared::print {
+
+class PreviewWindow;
+
+class PrintSurface {
+  public:
+    // The program's printer.
+    static PrintSurface printer(platform::ui::App& app);
+    // The drawing of a preview window (the caller has opened it).
+    static PrintSurface preview(PreviewWindow& window);
+
+    bool to_printer() const { return printer_; }
+    platform::draw::Surface& surface() const { return *surface_; }
+    platform::draw::Surface* operator->() const { return surface_; }
+
+    // Printer only: landscape sheets of A4 paper, coordinates in twips. A print quality of 0 leaves the
+    // printer's own. The preview keeps its user scale and ignores this.
+    void landscape_a4(int print_quality = 0) const;
+
+    // A text with its top-left corner at (x, y) in the face and size given.
+    void text_at(double x, double y, std::string_view face, double size, std::string_view text) const;
+    // A text at (x, y) in the surface's present face.
+    void text_at(double x, double y, double size, std::string_view text) const;
+    // A straight line in black at the line width given.
+    void rule(double x1, double y1, double x2, double y2, int width) const;
+
+    // Ends the run. On the printer the document goes out: false when no printer is installed or the job
+    // could not be handed over (the document is then abandoned, so nothing half-drawn is left for the next
+    // run). The preview keeps its drawing: always true.
+    bool finish() const;
+
+  private:
+    PrintSurface(platform::ui::App& app, platform::draw::Surface& s, bool printer)
+        : app_(&app), surface_(&s), printer_(printer) {}
+    platform::ui::App* app_;
+    platform::draw::Surface* surface_;
+    bool printer_;
+};
+
+// The width of the program's frame window in twips (the screen's width while it has none on show); print
+// routines choose their preview scale by it.
+int frame_width(const platform::ui::App& app, std::string_view frame_name = "MDIForm1");
+
+// The closing message of a printer run: `done_text` after a finished job, else a notice that nothing could be
+// printed. The preview gets no message.
+void report_finished(platform::ui::App& app, const PrintSurface& target, bool finished,
+                     const std::string& done_text = "印刷出力しました。");
+
+// The text right-aligned in a field of n characters: blanks in front, a longer text cut to its first n.
+std::string right_in_field(std::string_view text, int n);
+
+// The Yes/No question before a printer run, with the title "印刷": true only for Yes.
+bool ask_to_print(platform::ui::App& app, const std::string& text, int icon);
+
+// The paper words of the questions, and the end of the sheet-count sentence.
+inline constexpr const char* kA4Landscape = "「Ａ４ヨコ」用紙 ";
+inline constexpr const char* kSheetsWillPrint = " 枚に印刷されます。";
+inline constexpr const char* kGoOn = "印刷を続けますか？";
+inline constexpr const char* kNotPrinted = "印刷できませんでした。プリンタの設定を確認してください。";
+
+} // namespace shared::print

@@ -1,0 +1,119 @@
+// The print surface and the preview window on the headless backend.
+#include "platform/headless/driver.h"
+#include "shared/print/preview_window.h"
+#include "shared/print/print_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace ui = platform::ui;
+using shared::print::PreviewWindow;
+using shared::print::PrintSurface;
+
+// A program with a preview window and a form to print from.
+class Host : public ui::Form {
+  public:
+    explicit Host(ui::App& app) : Form(app, "Form1") {}
+    ui::CommandButton cmdprint{*this, "cmdprint"};
+    ui::CommandButton cmdpreview{*this, "cmdpreview"};
+};
+
+struct TestProgram : ui::Program {
+    explicit TestProgram(ui::App& app) : host(app), preview(app) {
+        host.cmdprint.on_click = [this] { print(PrintSurface::printer(host.app())); };
+        host.cmdpreview.on_click = [this] {
+            preview.open(16000, 12000);
+            print(PrintSurface::preview(preview));
+        };
+    }
+    void start() override { host.show(); }
+    void print(const PrintSurface& pr) {
+        pr.landscape_a4();
+        pr.text_at(1500, 900, "ＭＳ 明朝", 10, "観測");
+        pr.rule(1500, 1200, 3000, 1200, 2);
+        shared::print::report_finished(host.app(), pr, pr.finish());
+    }
+    Host host;
+    PreviewWindow preview;
+};
+
+ui::ProgramInfo info() {
+    return {"print-surface-test", "印刷試験", [](ui::App& app) { return std::make_unique<TestProgram>(app); },
+            ""};
+}
+
+TEST(PrintSurface, PrinterRunIsLandscapeA4InTwipsAndReportsTheJob) {
+    platform::headless::Driver d;
+    d.start(info());
+    d.click("Form1.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    EXPECT_EQ(doc.orientation, 2);
+    EXPECT_EQ(doc.paper_size, 9);
+    EXPECT_GT(doc.page_width_twips, doc.page_height_twips);
+    const std::string text = platform::draw::describe(doc);
+    EXPECT_NE(text.find("text 1500 900 \"ＭＳ 明朝\" 10 \"観測\""), std::string::npos) << text;
+    EXPECT_NE(text.find("line 1500 1200 3000 1200 width 2"), std::string::npos) << text;
+}
+
+TEST(PrintSurface, WithoutAPrinterNothingIsSentAndTheUserIsTold) {
+    platform::headless::Driver d;
+    d.start(info());
+    d.backend().set_printers({});
+    d.click("Form1.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, shared::print::kNotPrinted);
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
+    // The abandoned run leaves nothing behind for the next one.
+    d.backend().set_printers({"PDF"});
+    d.click("Form1.cmdprint");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    EXPECT_EQ(d.printed()[0].pages.size(), 1u);
+    EXPECT_EQ(d.printed()[0].pages[0].items.size(), 2u);
+}
+
+TEST(PreviewWindow, KeepsItsDrawingUntilClosedAndStartsBlankAgain) {
+    platform::headless::Driver d;
+    d.start(info());
+    d.click("Form1.cmdpreview");
+    EXPECT_EQ(d.box(), nullptr); // no question, no closing message
+    EXPECT_TRUE(d.printed().empty());
+    auto& w = dynamic_cast<PreviewWindow&>(d.form("Form13"));
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(w.caption(), "プレビュー");
+    EXPECT_EQ(w.window_state(), ui::window_state::Maximized);
+    EXPECT_EQ(d.control("Form13.mnu_close").state().caption, "閉じる（戻る）");
+    const auto& s = w.surface_state();
+    EXPECT_EQ(s.scale_left(), 1000);
+    EXPECT_EQ(s.scale_top(), 0);
+    EXPECT_EQ(s.scale_width(), 16000);
+    EXPECT_EQ(s.scale_height(), 12000);
+    EXPECT_EQ(s.items().size(), 2u);
+    // A second preview while it is open draws over the first.
+    d.click("Form1.cmdpreview");
+    EXPECT_EQ(w.surface_state().items().size(), 4u);
+    d.click("Form13.mnu_close");
+    EXPECT_FALSE(w.loaded());
+    d.click("Form1.cmdpreview");
+    EXPECT_EQ(w.surface_state().items().size(), 2u);
+}
+
+TEST(PrintSurface, RightInFieldPadsOrCuts) {
+    struct Case {
+        const char* in;
+        int n;
+        const char* out;
+    } cases[] = {{"12.3", 9, "     12.3"}, {"", 3, "   "}, {"1234567890", 9, "123456789"}, {"×", 3, "  ×"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(shared::print::right_in_field(c.in, c.n), c.out) << c.in;
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// The CSV file of a table window: the title line, then rows 0 to max_row - 1 of the grid, each cell of
+// columns 0 to max_col - 1 followed by ",", every line ended by CR LF, in code page 932. Cells are written as
+// they stand (no quotes), fixed rows and columns included. The file is chosen in a save dialog; an existing
+// file is replaced only after the user's own overwrite question, and the new content is put in place only
+// when it was written whole.
+#include "platform/ui/app.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/widgets.h"
+
+#include <string>
+#include <string_view>
+
+namespace shared {
+
+// What the user saw happen.
+enum class CsvOutcome {
+    written,   // the file holds the table
+    cancelled, // no file name chosen in the dialog, or Cancel at the overwrite question
+    failed,    // the file could not be written; the user was told, an existing file is unchanged
+};
+
+// The file's text before conversion (UTF-8). The extent is clamped to the grid's own size, so that a table
+// builder's stale counts never read cells that are not there.
+std::string csv_text(const platform::ui::Grid& grid, std::string_view title, int max_row, int max_col);
+
+// Runs the save dialog `dialog` (filter "CSV形式 (*.csv) |*.csv| All Files(*.*)|*.*") and writes the file.
+// The grid redraws again and the pointer is the default when it returns.
+CsvOutcome csv_output(platform::ui::App& app, platform::ui::CommonDialog& dialog, platform::ui::Grid& grid,
+                      std::string_view title, int max_row, int max_col);
+
+} // namespace shared
