@@ -33,7 +33,7 @@ shared::PathDialogOptions path_options(ObsviewProgram& p) {
 ObsviewProgram::ObsviewProgram(ui::App& app)
     : app_(app), frame_(app, *this), splash_(app, splash_design()), commentary_(app),
       path_dialog_(app, path_options(*this)), form7_(app, *this), form4_(app, module_), form6_(app, *this),
-      form1_(app, *this) {
+      form1_(app, *this), print_windows_(app, form4_) {
     splash_.make_mdi_child(frame_);
     form7_.make_mdi_child(frame_);
 }

@@ -2,6 +2,7 @@
 // obsview, the surface observation viewer: its module state and its windows, made fresh for each run. The
 // windows reach each other through the program object (program_of).
 #include "apps/obsview/module.h"
+#include "apps/obsview/print/print.h"
 #include "apps/obsview/windows/day_window.h"
 #include "apps/obsview/windows/display_window.h"
 #include "apps/obsview/windows/frame_window.h"
@@ -58,6 +59,7 @@ class ObsviewProgram : public platform::ui::Program {
     Form4 form4_;
     Form6 form6_;
     Form1 form1_;
+    PrintWindows print_windows_;
 };
 
 // The running obsview of a window's App.
