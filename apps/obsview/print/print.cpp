@@ -1,4 +1,5 @@
 #include "apps/obsview/print/print.h"
+#include "apps/obsview/windows/remarks_window.h"
 
 #include "apps/obsview/print/print_common.h"
 #include "platform/files/path.h"
@@ -94,13 +95,8 @@ bool is_bitmap(const std::string& path) {
 } // namespace
 
 std::string symbol_folder(const std::string& program_path, const std::string& data_path) {
-    std::vector<std::string> places = {program_path + "\\", program_path + "\\tenkibmp\\"};
-    if (!data_path.empty())
-        places.push_back(shared::data_subfolder(data_path, "viewer\\tenkibmp\\"));
-    for (const auto& folder : places)
-        if (is_bitmap(folder + "tb01.bmp"))
-            return folder;
-    return {};
+    // One lookup for the screen and the paper, so that both show the same symbols.
+    return obsview::symbol_folder(program_path, data_path);
 }
 
 std::string symbol_file(const std::string& folder, int n) {
