@@ -9,36 +9,64 @@
 namespace platform::ui {
 
 namespace detail {
-void on_form_unload(Form& form, std::function<void()> f) { form.add_unload_hook(std::move(f)); }
-void touch_form(const Form& form) { form.touch(); }
+void on_form_unload(Form& form, std::function<void()> f) {
+    form.add_unload_hook(std::move(f));
+}
+void touch_form(const Form& form) {
+    form.touch();
+}
 } // namespace detail
 
 const char* kind_name(Kind k) {
     switch (k) {
-    case Kind::Label: return "Label";
-    case Kind::CommandButton: return "CommandButton";
-    case Kind::OptionButton: return "OptionButton";
-    case Kind::CheckBox: return "CheckBox";
-    case Kind::TextBox: return "TextBox";
-    case Kind::ListBox: return "ListBox";
-    case Kind::ComboBox: return "ComboBox";
-    case Kind::Frame: return "Frame";
-    case Kind::PictureBox: return "PictureBox";
-    case Kind::Image: return "Image";
-    case Kind::Shape: return "Shape";
-    case Kind::Line: return "Line";
-    case Kind::Timer: return "Timer";
-    case Kind::DriveListBox: return "DriveListBox";
-    case Kind::DirListBox: return "DirListBox";
-    case Kind::FileListBox: return "FileListBox";
-    case Kind::HScrollBar: return "HScrollBar";
-    case Kind::VScrollBar: return "VScrollBar";
-    case Kind::ProgressBar: return "ProgressBar";
-    case Kind::TabStrip: return "TabStrip";
-    case Kind::ListView: return "ListView";
-    case Kind::Grid: return "Grid";
-    case Kind::Menu: return "Menu";
-    case Kind::CommonDialog: return "CommonDialog";
+    case Kind::Label:
+        return "Label";
+    case Kind::CommandButton:
+        return "CommandButton";
+    case Kind::OptionButton:
+        return "OptionButton";
+    case Kind::CheckBox:
+        return "CheckBox";
+    case Kind::TextBox:
+        return "TextBox";
+    case Kind::ListBox:
+        return "ListBox";
+    case Kind::ComboBox:
+        return "ComboBox";
+    case Kind::Frame:
+        return "Frame";
+    case Kind::PictureBox:
+        return "PictureBox";
+    case Kind::Image:
+        return "Image";
+    case Kind::Shape:
+        return "Shape";
+    case Kind::Line:
+        return "Line";
+    case Kind::Timer:
+        return "Timer";
+    case Kind::DriveListBox:
+        return "DriveListBox";
+    case Kind::DirListBox:
+        return "DirListBox";
+    case Kind::FileListBox:
+        return "FileListBox";
+    case Kind::HScrollBar:
+        return "HScrollBar";
+    case Kind::VScrollBar:
+        return "VScrollBar";
+    case Kind::ProgressBar:
+        return "ProgressBar";
+    case Kind::TabStrip:
+        return "TabStrip";
+    case Kind::ListView:
+        return "ListView";
+    case Kind::Grid:
+        return "Grid";
+    case Kind::Menu:
+        return "Menu";
+    case Kind::CommonDialog:
+        return "CommonDialog";
     }
     return "?";
 }
@@ -110,7 +138,9 @@ Control::Control(Form& form, Kind kind, std::string name, int index)
     form_->add_control(this);
 }
 
-Control::~Control() { form_->remove_control(this); }
+Control::~Control() {
+    form_->remove_control(this);
+}
 
 std::string Control::qualified_name() const {
     return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
@@ -122,7 +152,9 @@ void Control::reset() {
     menu_parent_ = nullptr;
 }
 
-void Control::touch() const { form_->touch(); }
+void Control::touch() const {
+    form_->touch();
+}
 
 void Control::notify(Prop p) {
     if (form_->peer() && !form_->loading())
@@ -142,16 +174,33 @@ void Control::copy_design_from(const Control& other) {
         form_->peer()->control_added(*this);
 }
 
-// --- placement -------------------------------------------------------------------------------------------------
+// --- placement
+// -------------------------------------------------------------------------------------------------
 
-int Control::left() const { return touch(), s_.left; }
-int Control::top() const { return touch(), s_.top; }
-int Control::width() const { return touch(), s_.width; }
-int Control::height() const { return touch(), s_.height; }
-Control& Control::left(int v) { return move(v, s_.top); }
-Control& Control::top(int v) { return move(s_.left, v); }
-Control& Control::width(int v) { return move(s_.left, s_.top, v); }
-Control& Control::height(int v) { return move(s_.left, s_.top, s_.width, v); }
+int Control::left() const {
+    return touch(), s_.left;
+}
+int Control::top() const {
+    return touch(), s_.top;
+}
+int Control::width() const {
+    return touch(), s_.width;
+}
+int Control::height() const {
+    return touch(), s_.height;
+}
+Control& Control::left(int v) {
+    return move(v, s_.top);
+}
+Control& Control::top(int v) {
+    return move(s_.left, v);
+}
+Control& Control::width(int v) {
+    return move(s_.left, s_.top, v);
+}
+Control& Control::height(int v) {
+    return move(s_.left, s_.top, s_.width, v);
+}
 Control& Control::move(int l, int t, int w, int h) {
     touch();
     s_.left = l;
@@ -176,9 +225,12 @@ Control& Control::under(Control& parent) {
     return *this;
 }
 
-// --- common properties -----------------------------------------------------------------------------------------
+// --- common properties
+// -----------------------------------------------------------------------------------------
 
-std::string Control::caption() const { return touch(), s_.caption; }
+std::string Control::caption() const {
+    return touch(), s_.caption;
+}
 Control& Control::caption(std::string v) {
     touch();
     s_.caption = cut_at_nul(std::move(v));
@@ -248,14 +300,18 @@ Control& Control::text(std::string v) {
     }
 }
 
-bool Control::visible() const { return touch(), s_.visible; }
+bool Control::visible() const {
+    return touch(), s_.visible;
+}
 Control& Control::visible(bool v) {
     touch();
     s_.visible = v;
     notify(Prop::Visible);
     return *this;
 }
-bool Control::enabled() const { return touch(), s_.enabled; }
+bool Control::enabled() const {
+    return touch(), s_.enabled;
+}
 Control& Control::enabled(bool v) {
     touch();
     bool was = s_.enabled;
@@ -265,21 +321,27 @@ Control& Control::enabled(bool v) {
     notify(Prop::Enabled);
     return *this;
 }
-Color Control::back_color() const { return touch(), s_.back_color; }
+Color Control::back_color() const {
+    return touch(), s_.back_color;
+}
 Control& Control::back_color(Color v) {
     touch();
     s_.back_color = v;
     notify(Prop::Colors);
     return *this;
 }
-Color Control::fore_color() const { return touch(), s_.fore_color; }
+Color Control::fore_color() const {
+    return touch(), s_.fore_color;
+}
 Control& Control::fore_color(Color v) {
     touch();
     s_.fore_color = v;
     notify(Prop::Colors);
     return *this;
 }
-const FontSpec& Control::font() const { return touch(), s_.font; }
+const FontSpec& Control::font() const {
+    return touch(), s_.font;
+}
 Control& Control::font(const FontSpec& f) {
     touch();
     s_.font = f;
@@ -343,17 +405,37 @@ SIMPLE_PROP(int, small_change, Value)
 SIMPLE_PROP(int, large_change, Value)
 #undef SIMPLE_PROP
 
-int Control::alignment() const { return touch(), s_.alignment; }
-int Control::border_style() const { return touch(), s_.border_style; }
-int Control::style() const { return touch(), s_.style; }
-int Control::back_style() const { return touch(), s_.back_style; }
-bool Control::locked() const { return touch(), s_.locked; }
-std::string Control::tooltip() const { return touch(), s_.tooltip; }
-std::string Control::tag() const { return touch(), s_.tag; }
-int Control::tab_index() const { return touch(), s_.tab_index; }
-int Control::multi_select() const { return touch(), s_.multi_select; }
+int Control::alignment() const {
+    return touch(), s_.alignment;
+}
+int Control::border_style() const {
+    return touch(), s_.border_style;
+}
+int Control::style() const {
+    return touch(), s_.style;
+}
+int Control::back_style() const {
+    return touch(), s_.back_style;
+}
+bool Control::locked() const {
+    return touch(), s_.locked;
+}
+std::string Control::tooltip() const {
+    return touch(), s_.tooltip;
+}
+std::string Control::tag() const {
+    return touch(), s_.tag;
+}
+int Control::tab_index() const {
+    return touch(), s_.tab_index;
+}
+int Control::multi_select() const {
+    return touch(), s_.multi_select;
+}
 
-int Control::sel_start() const { return touch(), s_.sel_start; }
+int Control::sel_start() const {
+    return touch(), s_.sel_start;
+}
 Control& Control::sel_start(int v) {
     touch();
     int n = 0;
@@ -364,7 +446,9 @@ Control& Control::sel_start(int v) {
     notify(Prop::Selection);
     return *this;
 }
-int Control::sel_length() const { return touch(), s_.sel_length; }
+int Control::sel_length() const {
+    return touch(), s_.sel_length;
+}
 Control& Control::sel_length(int v) {
     touch();
     s_.sel_length = std::max(0, v);
@@ -372,9 +456,12 @@ Control& Control::sel_length(int v) {
     return *this;
 }
 
-// --- values ----------------------------------------------------------------------------------------------------
+// --- values
+// ----------------------------------------------------------------------------------------------------
 
-int Control::value() const { return touch(), s_.value; }
+int Control::value() const {
+    return touch(), s_.value;
+}
 
 void Control::option_group_clear() {
     for (Control* c : form_->controls())
@@ -434,8 +521,12 @@ Control& Control::value(int v) {
     return *this;
 }
 
-int Control::min() const { return touch(), s_.min; }
-int Control::max() const { return touch(), s_.max; }
+int Control::min() const {
+    return touch(), s_.min;
+}
+int Control::max() const {
+    return touch(), s_.max;
+}
 Control& Control::min(int v) {
     touch();
     s_.min = v;
@@ -451,7 +542,8 @@ Control& Control::max(int v) {
     return *this;
 }
 
-// --- lists -----------------------------------------------------------------------------------------------------
+// --- lists
+// -----------------------------------------------------------------------------------------------------
 
 void Control::add_item(std::string text, int at) {
     touch();
@@ -496,7 +588,9 @@ void Control::clear() {
     notify(Prop::Items);
 }
 
-int Control::list_count() const { return touch(), static_cast<int>(s_.items.size()); }
+int Control::list_count() const {
+    return touch(), static_cast<int>(s_.items.size());
+}
 std::string Control::list(int at) const {
     touch();
     if (at < 0 || at >= static_cast<int>(s_.items.size()))
@@ -514,7 +608,9 @@ void Control::list(int at, std::string text) {
     s_.items[at].text = cut_at_nul(std::move(text));
     notify(Prop::Items);
 }
-int Control::list_index() const { return touch(), s_.list_index; }
+int Control::list_index() const {
+    return touch(), s_.list_index;
+}
 Control& Control::list_index(int v) {
     touch();
     if (v < -1 || v >= static_cast<int>(s_.items.size()))
@@ -571,9 +667,12 @@ void Control::item_data(int at, long v) {
 }
 int Control::sel_count() const {
     touch();
-    return static_cast<int>(std::count_if(s_.items.begin(), s_.items.end(), [](auto& i) { return i.selected; }));
+    return static_cast<int>(
+        std::count_if(s_.items.begin(), s_.items.end(), [](auto& i) { return i.selected; }));
 }
-int Control::top_index() const { return touch(), s_.top_index; }
+int Control::top_index() const {
+    return touch(), s_.top_index;
+}
 Control& Control::top_index(int v) {
     touch();
     s_.top_index = std::max(0, v);
@@ -581,7 +680,8 @@ Control& Control::top_index(int v) {
     return *this;
 }
 
-// --- pictures --------------------------------------------------------------------------------------------------
+// --- pictures
+// --------------------------------------------------------------------------------------------------
 
 int Control::load_picture(const std::string& path) {
     touch();
@@ -600,7 +700,9 @@ int Control::load_picture(const std::string& path) {
     notify(Prop::Picture);
     return 0;
 }
-std::string Control::picture() const { return touch(), s_.picture; }
+std::string Control::picture() const {
+    return touch(), s_.picture;
+}
 Control& Control::picture(std::string path) {
     load_picture(path);
     return *this;
@@ -616,7 +718,9 @@ Control& Control::line(int x1, int y1, int x2, int y2) {
     return *this;
 }
 
-int Control::interval() const { return touch(), s_.interval; }
+int Control::interval() const {
+    return touch(), s_.interval;
+}
 Control& Control::interval(int ms) {
     touch();
     s_.interval = std::max(0, ms);
@@ -626,9 +730,15 @@ Control& Control::interval(int ms) {
 
 // --- file-system lists -------------------------------------------------------------------------------------
 
-std::string Control::path() const { return touch(), s_.path; }
-std::string Control::pattern() const { return touch(), s_.pattern; }
-std::string Control::drive() const { return touch(), s_.drive; }
+std::string Control::path() const {
+    return touch(), s_.path;
+}
+std::string Control::pattern() const {
+    return touch(), s_.pattern;
+}
+std::string Control::drive() const {
+    return touch(), s_.drive;
+}
 Control& Control::path(std::string v) {
     touch();
     bool changed = v != s_.path;
@@ -662,7 +772,8 @@ void Control::refresh_file_lists() {
     }
     std::vector<std::string> names;
     std::error_code ec;
-    for (auto it = fs::directory_iterator(s_.path, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::directory_iterator(s_.path, ec); !ec && it != fs::directory_iterator();
+         it.increment(ec)) {
         bool dir = it->is_directory(ec);
         if ((kind_ == Kind::DirListBox) != dir)
             continue;
@@ -711,7 +822,7 @@ void Control::refresh_file_lists() {
         for (auto& n : names) {
             std::string ln = lower(n);
             for (auto& pat : pats)
-                if (match(pat, ln) || (pat == "*.*" )) {
+                if (match(pat, ln) || (pat == "*.*")) {
                     kept.push_back(n);
                     break;
                 }
@@ -719,13 +830,32 @@ void Control::refresh_file_lists() {
         names = std::move(kept);
     }
     s_.items.clear();
+    s_.dir_ancestors = 0;
+    if (kind_ == Kind::DirListBox && !s_.path.empty()) {
+        // The way up: the folders above (and the folder itself), so that a user can climb to a parent.
+        fs::path here = fs::absolute(fs::path(s_.path), ec).lexically_normal();
+        std::vector<std::string> above;
+        for (fs::path p = here; !p.empty(); p = p.parent_path()) {
+            std::string t = p.string();
+            if (t.size() > 1 && t.back() == '/')
+                t.pop_back();
+            above.push_back(t);
+            if (p == p.parent_path())
+                break;
+        }
+        for (auto it = above.rbegin(); it != above.rend(); ++it)
+            s_.items.push_back(ListItem{*it});
+        s_.dir_ancestors = static_cast<int>(above.size());
+    }
     for (auto& n : names)
         s_.items.push_back(ListItem{n});
     s_.list_index = -1;
     notify(Prop::Items);
 }
 
-bool Control::checked() const { return touch(), s_.checked; }
+bool Control::checked() const {
+    return touch(), s_.checked;
+}
 Control& Control::checked(bool v) {
     touch();
     s_.checked = v;
@@ -748,7 +878,8 @@ void Control::zorder(int) {
     notify(Prop::ZOrder);
 }
 
-// --- a user's actions ------------------------------------------------------------------------------------------
+// --- a user's actions
+// ------------------------------------------------------------------------------------------
 
 void Control::user_click() {
     switch (kind_) {
@@ -777,9 +908,13 @@ void Control::user_dblclick() {
         value(1);
     else if (kind_ != Kind::ListBox && kind_ != Kind::FileListBox && kind_ != Kind::DirListBox)
         fire(on_click);
-    if (kind_ == Kind::DirListBox && s_.list_index >= 0) {
-        // Opening a folder of a folder list changes its path.
-        auto p = std::filesystem::path(s_.path) / s_.items[s_.list_index].text;
+    if (kind_ == Kind::DirListBox && s_.list_index >= 0 &&
+        s_.list_index < static_cast<int>(s_.items.size())) {
+        // Opening a folder of a folder list changes its path: a folder above by its whole path, a sub-folder
+        // by its name under the path.
+        const std::string& t = s_.items[s_.list_index].text;
+        auto p =
+            s_.list_index < s_.dir_ancestors ? std::filesystem::path(t) : std::filesystem::path(s_.path) / t;
         fire(on_dblclick);
         path(p.string());
         return;
@@ -892,7 +1027,9 @@ void Control::user_scroll(int v) {
     fire(on_change);
 }
 
-void Control::user_focus() { fire(on_got_focus); }
+void Control::user_focus() {
+    fire(on_got_focus);
+}
 
 void Control::fire_timer() {
     if (kind_ == Kind::Timer && s_.enabled && s_.interval > 0 && form_->loaded())

@@ -1,7 +1,7 @@
 #pragma once
 // Controls of the window model. One class carries the properties that the toolkit's controls share; the kind
-// decides which of them a control uses and how setting them behaves (an option button set to true fires its click,
-// a list index set by code fires the list's click, and so on).
+// decides which of them a control uses and how setting them behaves (an option button set to true fires its
+// click, a list index set by code fires the list's click, and so on).
 #include "platform/ui/types.h"
 
 #include <functional>
@@ -87,35 +87,37 @@ struct ControlState {
     FontSpec font;
     int alignment = 0;
     int border_style = 0;
-    int style = 0;              // button: 0 standard, 1 graphical; combo: 0 drop-down, 2 list; list: 1 check boxes
-    int back_style = 1;         // 0 transparent, 1 opaque
+    int style = 0;      // button: 0 standard, 1 graphical; combo: 0 drop-down, 2 list; list: 1 check boxes
+    int back_style = 1; // 0 transparent, 1 opaque
     bool auto_size = false, word_wrap = false;
     bool multi_line = false, locked = false;
-    int scroll_bars = 0;        // 0 none, 1 horizontal, 2 vertical, 3 both
+    int scroll_bars = 0; // 0 none, 1 horizontal, 2 vertical, 3 both
     int max_length = 0;
     int sel_start = 0, sel_length = 0;
     int tab_index = 0;
     bool tab_stop = true;
-    int value = 0;              // option/check value, scroll bar and progress value
+    int value = 0; // option/check value, scroll bar and progress value
     int min = 0, max = 100, small_change = 1, large_change = 1;
     std::vector<ListItem> items;
     int list_index = -1;
     int top_index = 0;
     int columns = 0;
-    int multi_select = 0;       // 0 none, 1 simple, 2 extended
+    int multi_select = 0; // 0 none, 1 simple, 2 extended
     bool sorted = false;
-    std::string picture;        // path of the picture loaded, empty for none
+    std::string picture; // path of the picture loaded, empty for none
     bool stretch = false;
-    int shape = 0;              // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
+    int shape = 0; // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
     int border_width = 1;
     Color border_color = kWindowText;
-    int fill_style = 1;         // 1 transparent
+    int fill_style = 1; // 1 transparent
     Color fill_color = kWindowText;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // line ends
     int interval = 0;
     std::string path, pattern = "*.*", drive;
+    // A folder list shows the folders above its path first (each as its whole path), then the sub-folders.
+    int dir_ancestors = 0;
     bool checked = false;
-    int container = -1;         // not used by the model: containment is a pointer below
+    int container = -1; // not used by the model: containment is a pointer below
 };
 
 class Control {
@@ -147,8 +149,8 @@ class Control {
     Control& width(int v);
     Control& height(int v);
     Control& move(int left, int top, int width = -1, int height = -1);
-    Control& in(Control& container);       // place inside a frame or picture box
-    Control& under(Control& parent_menu);  // a menu item under its menu
+    Control& in(Control& container);      // place inside a frame or picture box
+    Control& under(Control& parent_menu); // a menu item under its menu
 
     // Common properties.
     std::string caption() const;
@@ -198,8 +200,8 @@ class Control {
     int sel_length() const;
     Control& sel_length(int v);
 
-    // Value of option buttons (0/1, or -1 for true as the programs write it), check boxes (0, 1, 2), scroll bars and
-    // progress bars.
+    // Value of option buttons (0/1, or -1 for true as the programs write it), check boxes (0, 1, 2), scroll
+    // bars and progress bars.
     int value() const;
     Control& value(int v);
     Control& value(bool v) { return value(v ? 1 : 0); }
@@ -231,8 +233,9 @@ class Control {
     Control& multi_select(int v);
     Control& sorted(bool v);
 
-    // Pictures of picture boxes and images. load_picture returns the toolkit's error number (53 when the file is
-    // missing, 481 when it is no picture); the previous picture is then kept off: a failed load shows nothing.
+    // Pictures of picture boxes and images. load_picture returns the toolkit's error number (53 when the file
+    // is missing, 481 when it is no picture); the previous picture is then kept off: a failed load shows
+    // nothing.
     int load_picture(const std::string& path);
     std::string picture() const;
     Control& picture(std::string path); // as load_picture, errors ignored
@@ -269,7 +272,7 @@ class Control {
     // Events, bound by the form's constructor.
     std::function<void()> on_click, on_dblclick, on_change, on_got_focus, on_lost_focus, on_timer, on_scroll;
     std::function<void(int& key_ascii)> on_key_press;
-    std::function<void(int& key_code, int shift)> on_key_down, on_key_up;
+    std::function<void(int&key_code, int shift)> on_key_down, on_key_up;
     std::function<void(int button, int shift, double x, double y)> on_mouse_down, on_mouse_up, on_mouse_move;
 
     // What a user does (called by the backends and the driver; each fires the events a user's action fires).
@@ -320,7 +323,7 @@ class Control {
 #define PLATFORM_UI_KIND(CLASS)                                                                              \
     class CLASS : public Control {                                                                           \
       public:                                                                                                \
-        CLASS(Form& f, std::string n, int index = -1) : Control(f, Kind::CLASS, std::move(n), index) {}     \
+        CLASS(Form& f, std::string n, int index = -1) : Control(f, Kind::CLASS, std::move(n), index) {}      \
     };
 PLATFORM_UI_KIND(Label)
 PLATFORM_UI_KIND(CommandButton)

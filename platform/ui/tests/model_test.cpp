@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 using namespace platform::ui;
 
 namespace {
@@ -68,7 +71,7 @@ TEST_F(ModelTest, UnloadResetsControlsToTheDesignButKeepsFormVariables) {
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(f.unloads, 1);
     EXPECT_EQ(f.kept, 42);
-    EXPECT_FALSE(f.lblchiten.exists(700)); // loaded elements go with the unload
+    EXPECT_FALSE(f.lblchiten.exists(700));     // loaded elements go with the unload
     EXPECT_EQ(f.lbltitle.caption(), "design"); // the touch loads it again, from the design
     EXPECT_EQ(f.loads, 2);
     EXPECT_TRUE(f.lblchiten.exists(401));
@@ -154,6 +157,42 @@ TEST_F(ModelTest, GridAlignmentCodes) {
 TEST(CommandLine, SplitsAtBlanksAndKeepsQuotedGroups) {
     EXPECT_EQ(split_command_line(R"(/a/b c "d e" f)"), (std::vector<std::string>{"/a/b", "c", "d e", "f"}));
     EXPECT_TRUE(split_command_line("   ").empty());
+}
+
+} // namespace
+
+namespace {
+
+class DirForm : public Form {
+  public:
+    explicit DirForm(App& app) : Form(app, "Form5") {}
+    DirListBox Dir1{*this, "Dir1"};
+};
+
+TEST(FolderList, ShowsTheFoldersAboveThenTheSubFoldersAndClimbsUp) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("dirlist-" + std::to_string(::getpid()));
+    fs::create_directories(root / "disc" / "surface");
+    fs::create_directories(root / "disc" / "normals");
+    platform::headless::HeadlessBackend backend;
+    App app(backend, "test", "/tmp");
+    DirForm f(app);
+    f.Dir1.path((root / "disc").string());
+    const auto& items = f.Dir1.state().items;
+    int up = f.Dir1.state().dir_ancestors;
+    ASSERT_GE(up, 2);
+    EXPECT_EQ(items[0].text, "/");
+    EXPECT_EQ(items[up - 1].text, (root / "disc").string());
+    ASSERT_EQ(static_cast<int>(items.size()), up + 2);
+    EXPECT_EQ(items[up].text, "normals");
+    EXPECT_EQ(items[up + 1].text, "surface");
+    f.Dir1.user_pick(up + 1, false);
+    f.Dir1.user_dblclick();
+    EXPECT_EQ(fs::path(f.Dir1.state().path), root / "disc" / "surface");
+    f.Dir1.user_pick(up - 1, false); // the folder above the new path: disc
+    f.Dir1.user_dblclick();
+    EXPECT_EQ(fs::path(f.Dir1.state().path), root / "disc");
+    fs::remove_all(root);
 }
 
 } // namespace
