@@ -224,6 +224,7 @@ FormView::~FormView() {
     if (canvas_) {
         canvas_->surface = nullptr;
         canvas_->on_resize = nullptr;
+        canvas_->on_click = nullptr;
     }
     for (auto& [c, m] : menus_)
         if (m.menu)
@@ -252,6 +253,10 @@ void FormView::build() {
     canvas_->on_resize = [h = hub_](QSize s) {
         if (h->view)
             h->view->report_resize(s);
+    };
+    canvas_->on_click = [h = hub_](bool dbl) {
+        if (FormView* v = h->view)
+            v->user_form([f = v->form_, dbl] { dbl ? f->user_dblclick() : f->user_click(); });
     };
     if (!form_->mdi_parent()) {
         top_ = new FormWindow;

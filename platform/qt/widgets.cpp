@@ -1,5 +1,7 @@
 #include "platform/qt/widgets.h"
 
+#include <QMouseEvent>
+
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/render.h"
@@ -188,6 +190,8 @@ void ControlWidget::paint_image(QPainter& p) {
 namespace {
 Qt::PenStyle pen_style(int border_style) {
     switch (border_style) {
+    case 0: // transparent: the shape or line has no border
+        return Qt::NoPen;
     case 2:
         return Qt::DashLine;
     case 3:
@@ -343,6 +347,18 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
 // --- the client area and the window ------------------------------------------------------------------------
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent), back(kFace) {}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* e) {
+    if (on_click && e->button() == Qt::LeftButton && !childAt(e->position().toPoint()))
+        on_click(false);
+    QWidget::mouseReleaseEvent(e);
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (on_click && e->button() == Qt::LeftButton && !childAt(e->position().toPoint()))
+        on_click(true);
+    QWidget::mouseDoubleClickEvent(e);
+}
 
 void Canvas::paintEvent(QPaintEvent*) {
     QPainter p(this);

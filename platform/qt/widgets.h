@@ -81,8 +81,12 @@ class Canvas : public QWidget {
     PictureCache picture;
     SurfaceCache drawing;
     std::function<void(QSize)> on_resize;
+    // A click on the window's own background (not on a control); true for a double click.
+    std::function<void(bool)> on_click;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 // A top-level window. Closing asks the program (the close box is the user's wish, not a fact).

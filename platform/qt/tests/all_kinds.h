@@ -71,7 +71,11 @@ class AllKinds : public Form {
     Menu mnupop{*this, "mnupop"};
     Menu mnupop_a{*this, "mnupop_a"};
 
+    int background_clicks = 0, background_dblclicks = 0;
+
   protected:
+    void on_click() override { ++background_clicks; }
+    void on_dblclick() override { ++background_dblclicks; }
     void design() override {
         caption("全種類").move(0, 0, 12000, 9000);
         lbltitle.caption("気象観測データ").move(120, 120, 3000, 300).font("ＭＳ Ｐゴシック", 12, true);

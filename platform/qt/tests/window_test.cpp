@@ -149,6 +149,15 @@ TEST_F(QtDesktop, ClicksReachTheProgram) {
     QTest::mouseDClick(label, Qt::LeftButton);
     EXPECT_EQ(station_dbl, 1);
     EXPECT_LE(station, 662);
+    // The window's own background clicks the form; a control's click is the control's alone.
+    EXPECT_EQ(f.background_clicks, 0);
+    platform::qt::Canvas* canvas = view(f).canvas();
+    QPoint empty(canvas->width() - 2, canvas->height() - 2);
+    ASSERT_EQ(canvas->childAt(empty), nullptr);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, empty);
+    EXPECT_EQ(f.background_clicks, 1);
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, empty);
+    EXPECT_EQ(f.background_dblclicks, 1);
 }
 
 TEST_F(QtDesktop, OptionsAndCheckBoxesShowWhatTheModelKeeps) {
