@@ -97,18 +97,8 @@ void Form4::genbo_nichijikei() {
           "月の日別値（原簿データファイル）");
 
     // A missing or unreadable file, or one cut inside a day record, shows the headings and no days.
-    auto file = shared::sd::RegisterFile::open(m_.genbo_path);
     std::optional<Problem> problem;
-    day_count = 0;
-    if (!file) {
-        problem = problem_of(file.error());
-    } else {
-        int n = std::max(0, std::min(file->day_count(), shared::sd::kMaxDays));
-        if (n == 0 || file->length() < (static_cast<std::uint64_t>(n) + 1) * shared::sd::kRecordBytes)
-            problem = Problem::cut_short;
-        else
-            day_count = n;
-    }
+    auto file = open_month_register(problem);
     col_offset = 0;
     base_row = 0;
 

@@ -335,6 +335,22 @@ void Form4::shape(int rows, int cols, int fixed_rows, int fixed_cols) {
     MSFlexGrid1.fixed_rows(fixed_rows).fixed_cols(fixed_cols);
 }
 
+platform::files::Result<shared::sd::RegisterFile>
+Form4::open_month_register(std::optional<Problem>& problem) {
+    auto file = shared::sd::RegisterFile::open(m_.genbo_path);
+    day_count = 0;
+    if (!file) {
+        problem = problem_of(file.error());
+        return file;
+    }
+    int n = std::max(0, std::min(file->day_count(), shared::sd::kMaxDays));
+    if (n == 0 || file->length() < (static_cast<std::uint64_t>(n) + 1) * shared::sd::kRecordBytes)
+        problem = Problem::cut_short;
+    else
+        day_count = n;
+    return file;
+}
+
 Form4::Problem Form4::problem_of(platform::files::FileError error) {
     using platform::files::FileError;
     switch (error) {

@@ -8,10 +8,12 @@
 #include "platform/files/error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
+#include "shared/formats/sd_register_file.h"
 #include "shared/shd/shd_text_file.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace obsview {
@@ -133,6 +135,9 @@ class Form4 : public platform::ui::Form {
     // Tells the user that the data file could not be shown, in the program's words; the table stays empty.
     void data_file_message(Problem problem, const std::string& path, int day = 0);
     static Problem problem_of(platform::files::FileError error);
+    // Opens the month's register file for the month tables and sets day_count to the days it holds whole;
+    // a missing, unreadable or cut file sets `problem` (and day_count 0).
+    platform::files::Result<shared::sd::RegisterFile> open_month_register(std::optional<Problem>& problem);
     static Problem problem_of(shared::shd::Error error);
 
     // The views' enabled states of the menu items (cover, one day, hourly and daily values of the month).
