@@ -1,0 +1,71 @@
+#pragma once
+// normview, the surface normals viewer: the settings menu with its station map, and the table of one
+// station's monthly, 3-month and annual normals with its class-division and seasonal windows, copy and print.
+// The program object holds the module-level state that the windows read instead of taking arguments, and
+// owns the windows.
+#include "platform/ui/app.h"
+#include "shared/windows/backdrop_window.h"
+#include "shared/windows/progress_window.h"
+
+#include "apps/normview/class_window.h"
+#include "apps/normview/drive_window.h"
+#include "apps/normview/menu_window.h"
+#include "apps/normview/season_window.h"
+#include "apps/normview/table_window.h"
+
+#include <array>
+#include <string>
+
+namespace normview {
+
+inline constexpr const char* kTitle = "地上気象観測平年値";
+inline constexpr int kMaxStations = 160;
+
+// The module-level variables of the program.
+struct State {
+    std::string grid_color;
+    std::string data_path;
+    std::string grid_font;
+    std::array<std::string, kMaxStations + 1> chiten_list; // 1..160
+    std::array<std::string, kMaxStations + 1> chiten_yomi;
+    std::array<std::string, kMaxStations + 1> chiten_ichi;
+    int chiten_count = 0;
+    std::array<std::string, 19> wind_direction_name; // 0..18
+    std::array<std::string, 26> month_label;         // 1..25
+    std::string chiten_title;
+    std::string chiten_position;
+    int yoso_code = 0;
+    std::string yoso_name;
+    // Set and read only by the all-station and sub-monthly windows.
+    int chitenshu = 0;
+    int print_type = 0;
+    int day_layout = 0;
+};
+
+class Normview : public platform::ui::Program {
+  public:
+    explicit Normview(platform::ui::App& app);
+    void start() override;
+
+    // The one-time start-up: backdrop, environment file, station index, fixed tables. False when it has
+    // told the user why the program cannot go on.
+    bool startup();
+
+    platform::ui::App& app;
+    State st;
+    shared::BackdropWindow Form1;
+    shared::ProgressWindow form9;
+    MenuWindow Form2;
+    TableWindow Form3;
+    ClassWindow Form23;
+    SeasonWindow Form7;
+    DriveWindow Form8;
+};
+
+// The fixed tables of the start-up.
+void fill_wind_direction_name(std::array<std::string, 19>& names);
+void fill_month_label(std::array<std::string, 26>& labels);
+
+} // namespace normview
+
+void register_normview();

@@ -1,0 +1,505 @@
+// normview driven as a user would: start-up from the environment file and the station index, the menu's
+// modes and lists, the station table with its sub-windows, the copy and the two-sheet print, on small data
+// trees written by the fixture writers.
+#include "platform/headless/driver.h"
+#include "shared/environment/fixture.h"
+#include "shared/fixtures/fixture_tree.h"
+#include "shared/normals/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <variant>
+
+void register_normview();
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace fx = shared::fixtures;
+using platform::headless::Driver;
+using platform::headless::DriverOptions;
+
+const char* const kEnvFailure = "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。";
+
+// <tree>/normals/start.txt pointing at <tree>/disc, the program in <tree>/normals/normview.
+struct Tree {
+    fx::TempFolder t{"normview"};
+    fs::path disc() const { return t.path() / "disc"; }
+    std::string program() const { return (t.path() / "normals" / "normview").string(); }
+
+    Tree() {
+        fs::create_directories(t.path() / "normals" / "normview");
+        fs::create_directories(disc());
+    }
+    void environment(std::string data_path) const {
+        shared::EnvironmentFile env{"12632256", std::move(data_path), "ＭＳ Ｐゴシック"};
+        EXPECT_TRUE(fx::write_environment_fixture(t.path() / "normals", env));
+    }
+    void environment() const { environment(disc().string()); }
+    void index(const std::vector<shared::normals::SurfaceStation>& stations) const {
+        EXPECT_TRUE(fx::write_surface_station_index(disc(), stations));
+    }
+    void file(const std::string& relative, const std::vector<fx::NormalsLineSpec>& specs) const {
+        std::vector<std::string> lines;
+        for (const auto& s : specs)
+            lines.push_back(fx::normals_line(s));
+        EXPECT_TRUE(fx::write_normals_file(disc(), relative, lines));
+    }
+};
+
+std::vector<shared::normals::SurfaceStation> two_stations() {
+    auto s1 = fx::surface_station("47401", "稚内　　　", "わっかない");
+    auto s2 = fx::surface_station("89532", "昭和", "しょうわ");
+    s2.latitude_degrees = "69";
+    s2.latitude_minutes = 0.5f;
+    s2.longitude_degrees = "39";
+    s2.longitude_minutes = 35;
+    s2.elevation = "29.2";
+    return {s1, s2};
+}
+
+std::vector<int> thirteen(int base) {
+    std::vector<int> v;
+    for (int i = 0; i < 13; ++i)
+        v.push_back(base + i);
+    return v;
+}
+
+fx::NormalsLineSpec line(std::string kind, int element, std::vector<int> values,
+                         std::string station = "47401") {
+    return fx::normals_values(std::move(kind), std::move(station), element, std::move(values));
+}
+
+// A station with a few elements in every file.
+void write_station(const Tree& tree) {
+    auto temp = line("11", 500, thirteen(-5));
+    temp.cells[0] = fx::present(153);
+    temp.cells[12] = fx::missing();
+    auto humidity = line("11", 2000, thirteen(70));
+    auto wind = line("11", 2700, std::vector<int>(13, 1216));
+    wind.cells[1] = fx::present(1299); // direction 99: not in the table
+    auto boundary = line("11", 525, std::vector<int>(13, 215));
+    boundary.cells[1] = fx::not_applicable();
+    auto other_station = line("11", 600, thirteen(1), "47402");
+    auto pressure = line("11", 100, thirteen(10100));
+    pressure.years = 0; // no statistics period
+    auto snow_boundary = line("11", 6025, std::vector<int>(13, 0));
+    tree.file(fx::monthly_normals_path("47401"), {temp, humidity, wind, boundary, other_station, pressure,
+                                                  snow_boundary, line("11", 9999, thirteen(0))});
+    auto season_temp = line("10", 500, std::vector<int>(12, 99));
+    auto season_humidity = line("10", 2000, std::vector<int>(12, 50)); // monthly only: never taken
+    season_temp.years = 10;
+    tree.file(fx::three_month_normals_path("47401"), {season_temp, season_humidity});
+    auto snow_first = line("16", 7300, {1125});
+    auto snow_last = line("16", 7400, {405});
+    snow_last.first_year = 1981;
+    auto frost_first = line("16", 7500, {0});
+    frost_first.cells[0] = fx::missing();
+    auto frost_last = line("16", 7600, {415});
+    frost_last.first_year = 1961;
+    auto fuji = line("16", 7900, {1001});
+    fuji.name = "富士山";
+    auto none = line("16", 7900, {0});
+    none.cells[0] = fx::not_applicable();
+    none.name = "無";
+    tree.file(fx::seasonal_normals_path("47401"),
+              {snow_first, snow_last, frost_first, frost_last, fuji, none});
+}
+
+class NormviewTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_normview(); }
+    Tree tree;
+    Driver d;
+
+    void start() { d.start("normview", DriverOptions{.dir = tree.program()}); }
+    bool shown(const std::string& target) { return d.control(target).state().visible; }
+    std::string caption(const std::string& target) { return d.control(target).state().caption; }
+
+    void open_table(int label = 401) {
+        d.click("Form2.cmdchiten");
+        d.click("Form2.lblchiten(" + std::to_string(label) + ")");
+        d.pick("Form2.lstkikan", 0);
+        d.click("Form2.cmdstart");
+    }
+};
+
+TEST_F(NormviewTest, NoEnvironmentFileEndsWithTheCriticalMessage) {
+    start();
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, kEnvFailure);
+    EXPECT_EQ(d.box()->msg.style, 16);
+    EXPECT_TRUE(d.form("Form1").visible());
+    EXPECT_FALSE(d.form("Form2").visible());
+    d.answer("ok");
+    EXPECT_TRUE(d.ended());
+}
+
+TEST_F(NormviewTest, TwoItemsAreTooFewAFourthIsIgnored) {
+    ASSERT_TRUE(fx::write_environment_lines(tree.t.path() / "normals", {"\"1\"", "\"d:\\\""}));
+    start();
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, kEnvFailure);
+    d.answer("ok");
+    EXPECT_TRUE(d.ended());
+
+    Driver d2;
+    ASSERT_TRUE(fx::write_environment_lines(
+        tree.t.path() / "normals", {"\"1\"", "\"" + tree.disc().string() + "\"", "\"f\"", "\"extra\""}));
+    tree.index(two_stations());
+    d2.start("normview", DriverOptions{.dir = tree.program()});
+    EXPECT_EQ(d2.box(), nullptr);
+    EXPECT_TRUE(d2.form("Form2").visible());
+}
+
+TEST_F(NormviewTest, NoStationIndexNamesTheDataPathAndEnds) {
+    tree.environment("e:\\normals");
+    start();
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt,
+              "環境設定ファイルで指定された e:\\normals ドライブにアクセスしましたが、環境設定ファイルが"
+              "見つかりません。\r\nCD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。");
+    EXPECT_EQ(d.box()->msg.style, 16);
+    EXPECT_FALSE(d.form("Form2").visible());
+    d.answer("ok");
+    EXPECT_TRUE(d.ended());
+}
+
+TEST_F(NormviewTest, AShortIndexRecordIsReportedAndTheRestShown) {
+    tree.environment();
+    ASSERT_TRUE(fx::write_cp932(tree.disc(), fx::station_index_path(),
+                                fx::surface_station_index_text(two_stations()) + "47402,途中"));
+    start();
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("読み込めた 2 地点"), std::string::npos);
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form2").visible());
+}
+
+TEST_F(NormviewTest, OpeningStateAndStationChoice) {
+    tree.environment();
+    tree.index(two_stations());
+    start();
+    ASSERT_EQ(d.box(), nullptr);
+    EXPECT_EQ(caption("Form2.lblmsg"), "表示形式を選択してください。");
+    EXPECT_FALSE(shown("Form2.cmdstart"));
+    EXPECT_FALSE(shown("Form2.lstkikan"));
+    EXPECT_FALSE(shown("Form2.Image1"));
+    EXPECT_FALSE(shown("Form2.lblchiten(401)"));
+
+    d.click("Form2.cmdchiten");
+    EXPECT_TRUE(shown("Form2.Image1"));
+    EXPECT_TRUE(shown("Form2.lblchiten(532)"));
+    EXPECT_EQ(caption("Form2.lblmsg"), "地点を選択してください。");
+    EXPECT_EQ(d.control("Form2.Picture1").state().back_color, 0x000000FFu);
+
+    d.click("Form2.lblchiten(532)");
+    EXPECT_EQ(caption("Form2.lblmsg"), "昭和基地(南極)のデータを表示します。");
+    EXPECT_EQ(d.control("Form2.lblchiten(532)").state().back_style, 1);
+    EXPECT_EQ(d.control("Form2.lstkikan").state().items.size(), 4u);
+    EXPECT_FALSE(shown("Form2.cmdstart"));
+
+    d.click("Form2.lblchiten(401)");
+    EXPECT_EQ(d.control("Form2.lblchiten(532)").state().back_style, 0);
+    EXPECT_EQ(d.control("Form2.lstkikan").state().list_index, -1);
+    d.pick("Form2.lstkikan", 0);
+    EXPECT_EQ(caption("Form2.lblmsg"), "処理を開始できます。");
+    EXPECT_TRUE(shown("Form2.cmdstart"));
+    d.click("Form2.cmdend");
+    EXPECT_TRUE(d.ended());
+}
+
+TEST_F(NormviewTest, ElementModeListsGroupsAndItems) {
+    tree.environment();
+    tree.index(two_stations());
+    start();
+    d.click("Form2.cmdall");
+    EXPECT_EQ(caption("Form2.lblmsg"), "種別を選択してください。");
+    EXPECT_EQ(d.control("Form2.lstkikan").state().items.size(), 5u);
+    d.pick("Form2.lstkikan", 0);
+    EXPECT_TRUE(shown("Form2.lstkomoku"));
+    EXPECT_EQ(d.control("Form2.lstkomoku").state().items.size(), 17u);
+    struct Case {
+        int group;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {16, {"雪(降雪)日数", "霧日数", "雷日数", "不照日数"}},
+        {15, {"降雪の深さ合計(cm)", "降雪の深さ日合計の最大(cm)"}},
+        {3,
+         {"日最高気温平均(℃)", "日最高気温0.0℃未満日数", "日最高気温25.0℃以上日数", "日最高気温30.0℃以上日数",
+          "日最高気温35.0℃以上日数"}},
+    };
+    for (const Case& c : cases) {
+        d.pick("Form2.lstkomoku", c.group);
+        const auto& items = d.control("Form2.lstyoso").state().items;
+        ASSERT_EQ(items.size(), c.items.size()) << c.group;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i].text, c.items[i]);
+    }
+    d.pick("Form2.lstyoso", 1);
+    EXPECT_EQ(caption("Form2.lblmsg"), "「処理開始」を開始できます。");
+    EXPECT_TRUE(shown("Form2.cmdstart"));
+    // A new group leaves the start button as it was until an item is clicked.
+    d.pick("Form2.lstkomoku", 0);
+    EXPECT_TRUE(shown("Form2.cmdstart"));
+    // Tables of the all-station kinds are not here yet: the menu says so and opens nothing.
+    d.click("Form2.cmdstart");
+    EXPECT_EQ(caption("Form2.lblmsg"), "この表示は、まだ利用できません。");
+    EXPECT_FALSE(d.form("Form3").loaded());
+    // The seasonal kind exists in element mode only.
+    d.pick("Form2.lstkikan", 4);
+    EXPECT_EQ(d.control("Form2.lstyoso").state().items.size(), 2u);
+    d.click("Form2.cmdprint");
+    EXPECT_FALSE(shown("Form2.lstkikan"));
+}
+
+TEST_F(NormviewTest, StationTableShowsTheNormals) {
+    tree.environment();
+    tree.index(two_stations());
+    write_station(tree);
+    start();
+    open_table();
+    ASSERT_EQ(d.box(), nullptr);
+    ASSERT_TRUE(d.form("Form3").visible());
+    EXPECT_EQ(caption("Form3.lbltitle"), "47401 稚内 (わっかない)");
+    EXPECT_EQ(caption("Form3.lblzahyo"), "北緯43度24.9分  東経141度41分  標高2.8m");
+    auto& g = d.grid("Form3.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 76);
+    ASSERT_EQ(g.cols(), 31);
+    EXPECT_EQ(g.text_matrix(0, 2), "１月");
+    EXPECT_EQ(g.text_matrix(0, 15), "年");
+    EXPECT_EQ(g.text_matrix(0, 17), "11-１月");
+    EXPECT_EQ(g.text_matrix(0, 14), "");
+    // Mean temperature: 15.3, -0.4 .. the year missing; 3-month values from the 3-month file.
+    EXPECT_EQ(g.text_matrix(5, 2), "15.3");
+    EXPECT_EQ(g.text_matrix(5, 3), "-0.4");
+    EXPECT_EQ(g.text_matrix(5, 7), "0.0");
+    EXPECT_EQ(g.text_matrix(5, 15), " ");
+    EXPECT_EQ(g.text_matrix(5, 17), "9.9");
+    EXPECT_EQ(g.text_matrix(5, 29), "1971-2000");
+    EXPECT_EQ(g.text_matrix(5, 30), "30");
+    // Humidity whole; monthly only, so its 3-month cells stay blank.
+    EXPECT_EQ(g.text_matrix(20, 2), "70");
+    EXPECT_EQ(g.text_matrix(20, 17), " ");
+    // Wind direction and frequency; a direction outside the table shows as missing.
+    EXPECT_EQ(g.text_matrix(31, 2), "  N 12");
+    EXPECT_EQ(g.text_matrix(31, 3), "  X 12");
+    // No statistics period: blank period and years, values still shown.
+    EXPECT_EQ(g.text_matrix(3, 2), "1010.0");
+    EXPECT_EQ(g.text_matrix(3, 29), " ");
+    EXPECT_EQ(g.text_matrix(3, 30), " ");
+    // The other station's line is not taken; rows without a slot show nothing.
+    EXPECT_EQ(g.text_matrix(8, 2), " ");
+    EXPECT_EQ(g.text_matrix(9, 2), "");
+    EXPECT_EQ(g.text_matrix(33, 2), "");
+    EXPECT_EQ(g.text_matrix(75, 1), "初終日･初冠雪");
+    // A screen of 14000 twips or less takes the narrow layout.
+    EXPECT_EQ(g.state().font.size, d.app().screen_width() > 14000 ? 10.5 : 10);
+}
+
+TEST_F(NormviewTest, CopyLeavesOutThinClassAndSeasonRows) {
+    tree.environment();
+    tree.index(two_stations());
+    write_station(tree);
+    start();
+    open_table();
+    d.click("Form3.mnu_clip");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "クリップボードに出力しました");
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < clip.size();) {
+        std::size_t end = clip.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        lines.push_back(clip.substr(at, end - at));
+        at = end + 2;
+    }
+    EXPECT_EQ(
+        lines[0],
+        "地上気象観測月･年･３か月平年値\t47401 稚内 (わっかない)\t北緯43度24.9分  東経141度41分  標高2.8m");
+    // Row 0 and every row with an item caption but the six class and season rows: 76 - 17 thin - 1 - 6 + 1.
+    EXPECT_EQ(lines.size(), 1u + 53u);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 28) << lines[i];
+    EXPECT_EQ(lines[1].rfind("要素\t項目\t１月\t", 0), 0u);
+    for (const auto& l : lines)
+        EXPECT_EQ(l.find("階級区分値"), std::string::npos);
+}
+
+TEST_F(NormviewTest, ClassAndSeasonWindowsShowWhatTheTableHolds) {
+    tree.environment();
+    tree.index(two_stations());
+    write_station(tree);
+    start();
+    open_table();
+    d.cell("Form3.MSFlexGrid1", 5, 2); // a value row opens nothing
+    EXPECT_FALSE(d.form("Form23").loaded());
+    d.cell("Form3.MSFlexGrid1", 6, 2);
+    ASSERT_TRUE(d.form("Form23").visible());
+    EXPECT_EQ(caption("Form23.lblyoso"), "平均気温(℃)の階級区分値");
+    EXPECT_EQ(caption("Form23.lblchiten"), "47401 稚内 (わっかない)");
+    EXPECT_EQ(caption("Form23.lbltokei"), "統計期間：1971-2000");
+    EXPECT_EQ(caption("Form23.lblnenshu"), "資料年数：30");
+    EXPECT_EQ(caption("Form23.lblkubun(1)"), "    低い　");
+    EXPECT_EQ(caption("Form23.lbldata1(1)"), "15.3");
+    EXPECT_EQ(caption("Form23.lbldata1(5)"), "21.5"); // boundary 0525 in the last column
+    EXPECT_EQ(caption("Form23.lbldata2(5)"), "-");
+    EXPECT_EQ(caption("Form23.lbldata1(2)"), " "); // no 0522 line
+    EXPECT_EQ(caption("Form23.lbldata14(1)"), "9.9");
+    // The snowfall row refills the open window: blue, "少ない" and whole centimetres.
+    d.cell("Form3.MSFlexGrid1", 57, 2);
+    EXPECT_EQ(caption("Form23.lblkubun(1)"), "少ない");
+    EXPECT_EQ(caption("Form23.lblkubun(3)"), " 多い");
+    EXPECT_EQ(caption("Form23.lblyoso"), "降雪の深さ合計(cm)の階級区分値");
+    EXPECT_EQ(caption("Form23.lbldata1(5)"), "0");
+    EXPECT_EQ(caption("Form23.lbldata1(1)"), " ");
+    EXPECT_EQ(caption("Form23.lbltokei"), "統計期間： ");
+
+    d.cell("Form3.MSFlexGrid1", 75, 2);
+    ASSERT_TRUE(d.form("Form7").visible());
+    EXPECT_EQ(caption("Form7.lbltitle"), "47401 稚内 (わっかない)");
+    EXPECT_EQ(caption("Form7.lbldata1(0)"), "11月25日");
+    EXPECT_EQ(caption("Form7.lbldata1(1)"), " 4月 5日");
+    // The first day's period stays although the last day's differs.
+    EXPECT_EQ(caption("Form7.lbldata1(2)"), "(1971-2000  資料年数 30)");
+    // A missing first day blanks the period, which the last day's line then fills.
+    EXPECT_EQ(caption("Form7.lbldata2(0)"), " ");
+    EXPECT_EQ(caption("Form7.lbldata2(2)"), "(1961-2000  資料年数 30)");
+    // No ice lines: empty.
+    EXPECT_EQ(caption("Form7.lbldata3(0)"), "");
+    // One mountain (the not-applicable line adds none).
+    EXPECT_EQ(caption("Form7.lbldata4(0)"), "富士山");
+    EXPECT_EQ(caption("Form7.lbldata4(1)"), "10月 1日");
+    EXPECT_EQ(caption("Form7.lbldata5(0)"), "");
+    EXPECT_EQ(d.control("Form7.lbldata9(2)").state().back_color, 0x00FFE0E0u);
+}
+
+TEST_F(NormviewTest, PrintAsksThenPrintsTwoSheets) {
+    tree.environment();
+    tree.index(two_stations());
+    write_station(tree);
+    start();
+    open_table();
+    d.click("Form3.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４タテ」用紙  2 枚  印刷されます。印刷を続けますか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷");
+    d.answer("no");
+    EXPECT_TRUE(d.printed().empty());
+    EXPECT_FALSE(d.form("form9").loaded());
+
+    d.click("Form3.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("form9").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    EXPECT_EQ(doc.orientation, platform::draw::orientation::Portrait);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    auto texts = [&](int page) {
+        std::vector<platform::draw::TextItem> v;
+        for (const auto& item : doc.pages[static_cast<std::size_t>(page)].items)
+            if (auto* t = std::get_if<platform::draw::TextItem>(&item))
+                v.push_back(*t);
+        return v;
+    };
+    auto find = [&](int page, const std::string& s) -> const platform::draw::TextItem* {
+        static std::vector<platform::draw::TextItem> keep;
+        keep = texts(page);
+        for (const auto& t : keep)
+            if (t.text == s)
+                return &t;
+        return nullptr;
+    };
+    ASSERT_NE(find(0, "地上気象観測月･年･３か月別平年値"), nullptr);
+    ASSERT_NE(find(0, "47401 稚内 (わっかない)"), nullptr);
+    // Block 3, the mean temperature: 15.3 at the first column of line 1, the 3-month value with its lead
+    // blank.
+    const auto* v = find(0, "  15.3");
+    ASSERT_NE(v, nullptr);
+    EXPECT_NEAR(v->x, 850.5 + 2.4 * 567, 0.5);
+    EXPECT_NEAR(v->y, (6.0 + 0.05 + 0.35) * 567, 1.0); // block 3 stands 6.0 cm from the top edge
+    EXPECT_NE(find(0, "    9.9"), nullptr);
+    EXPECT_NE(find(0, "(統計期間1971-2000  資料年数 30)"), nullptr);
+    // The boundary 0525 under "(かなり高い)", half a pitch lower.
+    EXPECT_NE(find(0, "  21.5"), nullptr);
+    EXPECT_NE(find(0, "  (かなり高い)"), nullptr);
+    // Sheet 2: seasonal dates, the mountain, and the phenomenon block's title.
+    EXPECT_NE(find(1, "季節現象の初終日"), nullptr);
+    EXPECT_NE(find(1, "11月25日"), nullptr);
+    EXPECT_NE(find(1, "富士山"), nullptr);
+    EXPECT_NE(find(1, "大気現象の日数(日)"), nullptr);
+    EXPECT_NE(find(1, "  (かなり少ない)"), nullptr);
+}
+
+TEST_F(NormviewTest, CloseHidesTheStartButtonAndMissingFilesAreSaid) {
+    tree.environment();
+    tree.index(two_stations());
+    start();
+    open_table();
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("nml_sfc_m_47401.csv"), std::string::npos);
+    EXPECT_NE(d.box()->msg.prompt.find("nml_sfc_3m_47401.csv"), std::string::npos);
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form3").visible());
+    EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(5, 2), " ");
+    d.click("Form3.mnu_close");
+    EXPECT_FALSE(d.form("Form3").loaded());
+    EXPECT_FALSE(shown("Form2.cmdstart"));
+}
+
+TEST_F(NormviewTest, SecondSheetBlocksStandAtFixedHeights) {
+    tree.environment();
+    tree.index(two_stations());
+    write_station(tree);
+    start();
+    open_table();
+    d.click("Form3.mnu_print");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
+    std::vector<double> left_rules, right_rules;
+    for (const auto& item : d.printed()[0].pages[1].items)
+        if (auto* l = std::get_if<platform::draw::LineItem>(&item); l && l->y1 == l->y2) {
+            if (std::abs(l->x1 - 850.5) < 0.5)
+                left_rules.push_back(l->y1 / 567);
+            else if (std::abs(l->x1 - (850.5 + 10 * 567)) < 0.5)
+                right_rules.push_back(l->y1 / 567);
+        }
+    // Three rules a block: top, under the heading line, bottom.
+    const double tops[] = {3.2, 6.7, 13.35, 17.2, 23.15, 25.6};
+    ASSERT_EQ(left_rules.size(), 18u);
+    for (int b = 0; b < 6; ++b)
+        EXPECT_NEAR(left_rules[static_cast<std::size_t>(3 * b)], tops[b], 0.001) << b;
+    // One mountain: the snow-cap frame stays four lines high, level with the seasonal block.
+    ASSERT_EQ(right_rules.size(), 3u);
+    EXPECT_NEAR(right_rules[0], 25.6, 0.001);
+    EXPECT_NEAR(right_rules[2], 27.0, 0.001);
+}
+
+TEST_F(NormviewTest, NoPrinterSaysNothingWasPrinted) {
+    tree.environment();
+    tree.index(two_stations());
+    write_station(tree);
+    start();
+    d.backend().set_printers({});
+    open_table();
+    d.click("Form3.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷できませんでした。プリンタの設定を確認してください。");
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
+    EXPECT_FALSE(d.form("form9").loaded());
+    EXPECT_TRUE(d.grid("Form3.MSFlexGrid1").redraw());
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+// The normals line reader and the surface station index reader on arbitrary bytes, decoded from code page 932
+// as the programs decode them: every field and cell of every line, every station's list entry and position.
+#include "platform/text/cp932.h"
+#include "platform/text/statements.h"
+#include "shared/normals/normals_record.h"
+#include "shared/normals/surface_station_index.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    namespace nr = shared::normals;
+    std::string text = platform::text::cp932_to_utf8(std::string(reinterpret_cast<const char*>(data), size));
+    platform::text::InputReader in(text);
+    while (!in.eof()) {
+        auto line = in.line_input();
+        if (!line)
+            break;
+        for (int cells : {1, 12, 13}) {
+            nr::NormalsRecord r = nr::parse_normals_line(*line, cells);
+            std::int32_t v = 0;
+            for (const auto& c : r.cells)
+                (void)nr::cell_value(c, v);
+            (void)r.columns(41, 10);
+        }
+    }
+    auto index = nr::parse_surface_station_index(text);
+    if (index.stations.size() > static_cast<std::size_t>(nr::kMaxSurfaceStations))
+        __builtin_trap();
+    for (const auto& s : index.stations) {
+        (void)nr::station_list_entry(s);
+        (void)nr::station_position(s);
+    }
+    return 0;
+}

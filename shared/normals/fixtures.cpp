@@ -1,0 +1,93 @@
+#include "shared/normals/fixtures.h"
+
+#include "platform/text/number_format.h"
+#include "platform/text/strings.h"
+#include "shared/fixtures/fixture_tree.h"
+
+namespace shared::fixtures {
+
+namespace text = platform::text;
+
+std::string normals_line(const NormalsLineSpec& spec) {
+    std::string line = text::lset(spec.kind, 2) + " " + text::lset(spec.station, 5) + " " +
+                       text::format_number(spec.element, "0000") + " " +
+                       text::rset(std::to_string(spec.years), 2) + " " +
+                       text::rset(std::to_string(spec.first_year), 4) + " " +
+                       text::rset(std::to_string(spec.last_year), 4) + " ";
+    for (const NormalsCellSpec& c : spec.cells) {
+        std::string value = c.raw.empty() ? std::to_string(c.value) : c.raw;
+        line += text::rset(value, 6) + " " + std::string(1, c.flag) + " ";
+    }
+    if (!spec.name.empty()) {
+        // Columns 41-50 of a one-cell line.
+        while (text::len(line) < 40)
+            line += " ";
+        std::string name = text::left(spec.name, 10);
+        while (text::len(name) < 10)
+            name += "　";
+        line += name;
+    }
+    return line;
+}
+
+NormalsLineSpec normals_values(std::string kind, std::string station, int element, std::vector<int> values) {
+    NormalsLineSpec s;
+    s.kind = std::move(kind);
+    s.station = std::move(station);
+    s.element = element;
+    for (int v : values)
+        s.cells.push_back(present(v));
+    return s;
+}
+
+std::string monthly_normals_path(std::string_view station) {
+    return "normal_surface/monthly/nml_sfc_m_" + std::string(station) + ".csv";
+}
+std::string three_month_normals_path(std::string_view station) {
+    return "normal_surface/3month/nml_sfc_3m_" + std::string(station) + ".csv";
+}
+std::string seasonal_normals_path(std::string_view station) {
+    return "normal_surface/seasonal_phenomena/nml_sfc_sph_" + std::string(station) + ".csv";
+}
+std::string station_index_path() {
+    return std::string("normal_surface/") + normals::kSurfaceStationIndexFile;
+}
+
+bool write_normals_file(const std::filesystem::path& root, std::string_view relative,
+                        const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines)
+        text += l + "\r\n";
+    return write_cp932(root, relative, text);
+}
+
+std::string surface_station_index_text(const std::vector<normals::SurfaceStation>& stations) {
+    std::string text = "地点番号,地点名,区分,よみ,緯度,緯度分,経度,経度分,標高\r\n"
+                       "(番号),(名称),(-),(かな),(度),(分),(度),(分),(m)\r\n";
+    for (const auto& s : stations)
+        text += s.number + "," + s.name + "," + s.unused + "," + s.reading + "," + s.latitude_degrees + "," +
+                text::cstr(s.latitude_minutes) + "," + s.longitude_degrees + "," +
+                text::cstr(s.longitude_minutes) + "," + s.elevation + "\r\n";
+    return text;
+}
+
+bool write_surface_station_index(const std::filesystem::path& data_root,
+                                 const std::vector<normals::SurfaceStation>& stations) {
+    return write_cp932(data_root, station_index_path(), surface_station_index_text(stations));
+}
+
+normals::SurfaceStation surface_station(std::string number, std::string name, std::string reading) {
+    normals::SurfaceStation s;
+    s.number = std::move(number);
+    s.name = std::move(name);
+    s.unused = "1";
+    s.reading = std::move(reading);
+    s.latitude_degrees = "43";
+    s.latitude_minutes = 24.9f;
+    s.longitude_degrees = "141";
+    s.longitude_minutes = 41.0f;
+    s.elevation = "2.8";
+    return s;
+}
+
+} // namespace shared::fixtures

@@ -1,0 +1,58 @@
+#pragma once
+// Writers of the normals files and of the surface station index, for tests and the demo disc: lines built
+// column by column from the same layout that the reader takes apart.
+#include "shared/normals/surface_station_index.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shared::fixtures {
+
+struct NormalsCellSpec {
+    int value = 0;
+    char flag = '8';
+    std::string raw; // when not empty, the six value columns as they stand (blank fields, odd texts)
+};
+inline NormalsCellSpec present(int v) {
+    return {v, '8', {}};
+}
+inline NormalsCellSpec missing() {
+    return {0, '0', {}};
+}
+inline NormalsCellSpec not_applicable() {
+    return {0, '6', {}};
+}
+
+struct NormalsLineSpec {
+    std::string kind = "11";
+    std::string station = "47401";
+    int element = 500;
+    int years = 30, first_year = 1971, last_year = 2000;
+    std::vector<NormalsCellSpec> cells;
+    std::string name; // a mountain's name (element 7900), padded with full-width spaces to columns 41-50
+};
+
+// The decoded line (UTF-8): "11 47401 0500 30 1971 2000 " and nine columns a cell ("   153 8 ").
+std::string normals_line(const NormalsLineSpec& spec);
+// A line with every cell present, valued by `values`.
+NormalsLineSpec normals_values(std::string kind, std::string station, int element, std::vector<int> values);
+
+// Relative paths of a station's files under the data root.
+std::string monthly_normals_path(std::string_view station);
+std::string three_month_normals_path(std::string_view station);
+std::string seasonal_normals_path(std::string_view station);
+std::string station_index_path();
+
+// Writes the lines in code page 932, each ended by CR LF.
+bool write_normals_file(const std::filesystem::path& root, std::string_view relative,
+                        const std::vector<std::string>& lines);
+
+// The index text: the two header records, then one record per station.
+std::string surface_station_index_text(const std::vector<normals::SurfaceStation>& stations);
+bool write_surface_station_index(const std::filesystem::path& data_root,
+                                 const std::vector<normals::SurfaceStation>& stations);
+normals::SurfaceStation surface_station(std::string number, std::string name, std::string reading);
+
+} // namespace shared::fixtures

@@ -1,0 +1,58 @@
+#pragma once
+// The line of the normals files: kind, station and element code, the years of the statistics period, then
+// cells of a six-character value and its one-character flag, nine columns a cell. Columns count characters
+// of the decoded line (a full-width character is one column).
+#include "platform/files/error.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shared::normals {
+
+// What the tables hold for a cell flagged missing ("0") and not applicable ("6").
+inline constexpr std::int32_t kMissing = 999999;
+inline constexpr std::int32_t kNotApplicable = 888888;
+
+enum class NormalsFlag { present, missing, not_applicable, other };
+NormalsFlag flag_of(char32_t c);
+
+struct NormalsCell {
+    std::int32_t value = 0; // the field as read (a blank field reads 0)
+    NormalsFlag flag = NormalsFlag::other;
+};
+
+struct NormalsRecord {
+    std::string kind;    // columns 1-2
+    std::string station; // columns 4-8
+    int element = 0;     // columns 10-13
+    int years = 0, first_year = 0, last_year = 0;
+    // The same three fields as the characters they hold (the seasonal period text prints them so).
+    std::string years_text, first_year_text, last_year_text;
+    std::vector<NormalsCell> cells; // as many as asked for; a cell past the line's end has flag other
+    std::string text;               // the decoded line
+
+    // Characters start1 .. start1 + len - 1 of the line.
+    std::string columns(std::size_t start1, std::size_t len) const;
+};
+
+// First column of cell n (1-based) and of its flag.
+constexpr std::size_t value_column(int n) {
+    return 28 + 9 * static_cast<std::size_t>(n - 1);
+}
+constexpr std::size_t flag_column(int n) {
+    return 35 + 9 * static_cast<std::size_t>(n - 1);
+}
+
+// One decoded line with `cells` cells. Never fails: short lines give short fields, numbers that are no
+// numbers read 0.
+NormalsRecord parse_normals_line(std::string_view utf8_line, int cells);
+
+// What a cell puts into a table: the value, the missing markers, or nothing (false) for another flag.
+bool cell_value(const NormalsCell& cell, std::int32_t& out);
+
+// The lines of a normals file, decoded from code page 932 (open or read failures as file errors).
+platform::files::Result<std::vector<std::string>> read_normals_lines(std::string_view windows_path);
+
+} // namespace shared::normals

@@ -1,0 +1,130 @@
+// The normals line and the surface station index, read from texts written by the fixture writers and from
+// odd texts written by hand.
+#include "shared/fixtures/fixture_tree.h"
+#include "shared/normals/fixtures.h"
+#include "shared/normals/normals_record.h"
+#include "shared/normals/surface_station_index.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace nr = shared::normals;
+namespace fx = shared::fixtures;
+
+TEST(NormalsRecord, ReadsTheFieldsAndCellsOfAWrittenLine) {
+    fx::NormalsLineSpec spec = fx::normals_values("11", "47401", 500, {-53, 0, 12, 153});
+    spec.cells.push_back(fx::missing());
+    spec.cells.push_back(fx::not_applicable());
+    std::string line = fx::normals_line(spec);
+    EXPECT_EQ(line.substr(0, 27), "11 47401 0500 30 1971 2000 ");
+    nr::NormalsRecord r = nr::parse_normals_line(line, 7);
+    EXPECT_EQ(r.kind, "11");
+    EXPECT_EQ(r.station, "47401");
+    EXPECT_EQ(r.element, 500);
+    EXPECT_EQ(r.years, 30);
+    EXPECT_EQ(r.first_year, 1971);
+    EXPECT_EQ(r.last_year, 2000);
+    EXPECT_EQ(r.years_text, "30");
+    ASSERT_EQ(r.cells.size(), 7u);
+    EXPECT_EQ(r.cells[0].value, -53);
+    EXPECT_EQ(r.cells[0].flag, nr::NormalsFlag::present);
+    EXPECT_EQ(r.cells[3].value, 153);
+    EXPECT_EQ(r.cells[4].flag, nr::NormalsFlag::missing);
+    EXPECT_EQ(r.cells[5].flag, nr::NormalsFlag::not_applicable);
+    // The seventh cell lies past the end of the line: no flag, so the table keeps what it had.
+    EXPECT_EQ(r.cells[6].flag, nr::NormalsFlag::other);
+    std::int32_t v = 7;
+    EXPECT_FALSE(nr::cell_value(r.cells[6], v));
+    EXPECT_EQ(v, 7);
+    EXPECT_TRUE(nr::cell_value(r.cells[4], v));
+    EXPECT_EQ(v, nr::kMissing);
+    EXPECT_TRUE(nr::cell_value(r.cells[5], v));
+    EXPECT_EQ(v, nr::kNotApplicable);
+}
+
+TEST(NormalsRecord, OddFieldsNeverFail) {
+    struct Case {
+        std::string line;
+        int value;
+        nr::NormalsFlag flag;
+    };
+    const Case cases[] = {
+        {"", 0, nr::NormalsFlag::other},
+        {"11 47401 0500", 0, nr::NormalsFlag::other},
+        {"11 47401 0500 30 1971 2000        8 ", 0, nr::NormalsFlag::present},   // blank value reads 0
+        {"11 47401 0500 30 1971 2000  12.5  8 ", 12, nr::NormalsFlag::present},  // halves to even
+        {"11 47401 0500 30 1971 2000  abc   8 ", 0, nr::NormalsFlag::present},   // no number reads 0
+        {"11 47401 0500 30 1971 2000    15  9 ", 15, nr::NormalsFlag::other},    // unknown flag
+        {"11 47401 0500 30 1971 2000 1 2 3  8 ", 123, nr::NormalsFlag::present}, // blanks between digits
+        {"11 47401 0500 30 1971 2000    15  ８", 15, nr::NormalsFlag::other},    // full-width flag
+    };
+    for (const Case& c : cases) {
+        nr::NormalsRecord r = nr::parse_normals_line(c.line, 1);
+        ASSERT_EQ(r.cells.size(), 1u) << c.line;
+        EXPECT_EQ(r.cells[0].value, c.value) << c.line;
+        EXPECT_EQ(r.cells[0].flag, c.flag) << c.line;
+    }
+}
+
+TEST(NormalsRecord, ColumnsCountCharactersOfTheDecodedLine) {
+    fx::NormalsLineSpec spec = fx::normals_values("16", "47401", 7900, {1015});
+    spec.name = "富士山";
+    std::string line = fx::normals_line(spec);
+    nr::NormalsRecord r = nr::parse_normals_line(line, 1);
+    EXPECT_EQ(r.columns(41, 10), "富士山　　　　　　　");
+    EXPECT_EQ(r.cells[0].value, 1015);
+}
+
+TEST(NormalsRecord, ReadsTheLinesOfAFileInCodePage932) {
+    fx::TempFolder t("normals");
+    ASSERT_TRUE(fx::write_normals_file(t.path(), "a/b.csv", {"11 47401", "16 47401 名前"}));
+    auto lines = nr::read_normals_lines((t.path() / "a/b.csv").string());
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<std::string>{"11 47401", "16 47401 名前"}));
+    EXPECT_FALSE(nr::read_normals_lines((t.path() / "a/none.csv").string()));
+}
+
+TEST(SurfaceStationIndex, ReadsStationsAfterTheTwoHeaders) {
+    std::vector<nr::SurfaceStation> stations = {fx::surface_station("47401", "稚内　　　", "わっかない"),
+                                                fx::surface_station("89532", "昭和基地", "しょうわきち")};
+    stations[1].latitude_degrees = "69";
+    stations[1].latitude_minutes = 0.5f;
+    auto index = nr::parse_surface_station_index(fx::surface_station_index_text(stations));
+    ASSERT_EQ(index.stations.size(), 2u);
+    EXPECT_FALSE(index.last_record_short);
+    EXPECT_EQ(nr::station_list_entry(index.stations[0]), "47401 稚内");
+    EXPECT_EQ(index.stations[0].reading, "わっかない");
+    EXPECT_EQ(nr::station_position(index.stations[0]), "北緯43度24.9分  東経141度41分  標高2.8m");
+    EXPECT_EQ(nr::station_position(index.stations[1]).substr(0, 6), "南緯");
+}
+
+TEST(SurfaceStationIndex, ListEntryIsCutBeforeFullWidthSpacesGo) {
+    nr::SurfaceStation s = fx::surface_station("47401", "あいうえおか　きく", "");
+    // "47401 " + six characters make 12; the full-width space and what follows are cut first.
+    EXPECT_EQ(nr::station_list_entry(s), "47401 あいうえおか");
+    s.name = "あ　い　う　え";
+    EXPECT_EQ(nr::station_list_entry(s), "47401 あいう");
+}
+
+TEST(SurfaceStationIndex, OddIndexesGiveWhatTheyHold) {
+    // Only the headers.
+    EXPECT_TRUE(
+        nr::parse_surface_station_index("a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n").stations.empty());
+    // Headers with text where numbers stand, and a last record cut short.
+    auto index = nr::parse_surface_station_index(
+        "a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n47401,稚内,1,わっかない,45,x,141,40.5,2.8\r\n47402,途中");
+    ASSERT_EQ(index.stations.size(), 1u);
+    EXPECT_EQ(index.stations[0].latitude_minutes, 0.0f);
+    EXPECT_TRUE(index.last_record_short);
+    // More than 160 stations: the first 160 are kept.
+    std::vector<nr::SurfaceStation> many;
+    for (int i = 0; i < 170; ++i)
+        many.push_back(fx::surface_station(std::to_string(47401 + i), "地点", "ちてん"));
+    auto big = nr::parse_surface_station_index(fx::surface_station_index_text(many));
+    EXPECT_EQ(big.stations.size(), 160u);
+    EXPECT_EQ(big.records_over_limit, 10);
+    EXPECT_EQ(big.stations.back().number, "47560");
+}
+
+} // namespace

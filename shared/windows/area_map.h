@@ -1,0 +1,43 @@
+#pragma once
+// The area map of the network viewers: the map picture of Japan, the two lines that mark off the corner of the
+// southern islands, and one clickable label per area (Label1, indexed by the area code 11..94). The controls
+// belong to the window that carries the map; the window calls design() from its own design.
+#include "platform/ui/form.h"
+#include "platform/ui/widgets.h"
+
+#include <string>
+
+namespace shared {
+
+class AreaMap {
+  public:
+    explicit AreaMap(platform::ui::Form& form);
+
+    platform::ui::Image Image1;
+    platform::ui::Line Line1;
+    platform::ui::Line Line2;
+    platform::ui::ControlArray<platform::ui::Label> Label1;
+
+    static constexpr int kFirstArea = 11;
+    static constexpr int kLastArea = 94;
+    static constexpr platform::ui::Color kHighlight = 0x00FF0000;
+    static constexpr const char* kPictureFile = "netdaily_map.png";
+    static constexpr int kPictureWidth = 7335, kPictureHeight = 7815;
+
+    // Places the picture at (left, top), the lines and the labels: white, transparent, visible.
+    void design(int left, int top, const std::string& picture_file = kPictureFile);
+
+    bool has_label(int code) const { return Label1.find(code) != nullptr; }
+    // Every label transparent (and hidden too when `hide`).
+    void clear_labels(bool hide);
+    // Every label transparent, then the one of `code` opaque blue.
+    void highlight(int code);
+    void show_lines(bool v);
+    // The caption of the label of `code`; empty for a number without a label.
+    std::string caption(int code) const;
+
+  private:
+    platform::ui::Form& form_;
+};
+
+} // namespace shared
