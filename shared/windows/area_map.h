@@ -1,7 +1,7 @@
 #pragma once
-// The area map of the network viewers: the map picture of Japan, the two lines that mark off the corner of the
-// southern islands, and one clickable label per area (Label1, indexed by the area code 11..94). The controls
-// belong to the window that carries the map; the window calls design() from its own design.
+// The area map of the network viewers: the map picture of Japan, the two lines that mark off the corner of
+// the southern islands, and one clickable label per area (Label1, indexed by the area code 11..94). The
+// controls belong to the window that carries the map; the window calls design() from its own design.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 

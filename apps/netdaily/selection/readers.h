@@ -1,0 +1,64 @@
+#pragma once
+// The readers of a station's month: the hourly, daily and 10-day/monthly files into the arrays of the data
+// window and of the element-table window. GUI-free: the window passes the selection and the display form.
+#include "apps/netdaily/selection/selection_state.h"
+#include "shared/network/records.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace netdaily {
+
+using shared::network::Network10dmRecord;
+
+// Reals are kept rounded to four decimals, as the fixed-point arrays keep them.
+double fixed4(double v);
+
+struct HourTable {
+    template <class T> using Grid = std::array<std::array<T, 25>, 57>;
+    Grid<std::int16_t> precipitation{}, wind_direction{}, wind_speed{};
+    Grid<double> temperature{}, sunshine{};
+    Grid<std::int32_t> precipitation_flag{}, wind_direction_flag{}, wind_speed_flag{}, temperature_flag{},
+        sunshine_flag{};
+    std::array<std::array<std::int16_t, 25>, 32> snow_depth{};
+    std::array<std::array<std::int32_t, 25>, 32> snow_depth_flag{};
+};
+
+struct DayTable {
+    template <class T> using Days = std::array<T, 57>;
+    Days<std::int16_t> precipitation_total{}, precipitation_max_1h{}, wind_speed_max{}, wind_direction_max{},
+        wind_direction_mode{};
+    Days<double> wind_speed_mean{}, temperature_mean{}, temperature_max{}, temperature_min{}, sunshine{};
+    Days<std::int16_t> precipitation_total_flag{}, precipitation_max_1h_flag{}, wind_speed_max_flag{},
+        wind_direction_max_flag{}, wind_direction_mode_flag{}, wind_speed_mean_flag{},
+        temperature_mean_flag{}, temperature_max_flag{}, temperature_min_flag{}, sunshine_flag{};
+    template <class T> using Snow = std::array<T, 32>;
+    Snow<std::int16_t> snow_increase_sum{}, snow_depth_max{}, snow_reserve{}, snow_spare{},
+        snow_difference_9h{};
+    Snow<std::int16_t> snow_increase_sum_flag{}, snow_depth_max_flag{}, snow_reserve_flag{},
+        snow_spare_flag{}, snow_difference_9h_flag{};
+};
+
+using JuntsukiTable = std::array<Network10dmRecord, 5>;
+
+// A period's record with every value missing and every flag 9, for the slots a file does not supply.
+Network10dmRecord missing_10dm_record(int period);
+
+// How a read went, for the windows that want to say so; the arrays are filled as far as the files allow.
+struct ReadReport {
+    int files_missing = 0;  // files that could not be opened
+    int heads_rejected = 0; // files whose head names another station or month
+    int lines_skipped = 0;  // lines whose day, hour or period lies outside the tables
+};
+
+// The data window's readers (one-station form at chiten_pos, or the area form for sel_day).
+ReadReport hour_data_read(State& st, bool area_form, HourTable& t);
+ReadReport day_data_read(State& st, bool area_form, DayTable& t);
+ReadReport juntsuki_data_read(const State& st, bool area_form, JuntsukiTable& t);
+
+// The element-table window's readers for the station at read_pos.
+ReadReport fuken_day_read(const State& st, int read_pos, DayTable& t);
+ReadReport element_juntsuki_read(const State& st, int read_pos, JuntsukiTable& t);
+
+} // namespace netdaily

@@ -1,0 +1,57 @@
+#include "shared/network/station_index.h"
+
+#include "shared/network/files.h"
+
+#include "platform/text/strings.h"
+#include "platform/text/val.h"
+
+namespace shared::network {
+
+StationIndex parse_station_index(std::string_view cp932_bytes, std::size_t limit) {
+    StationIndex index;
+    std::vector<std::string> lines = split_lines(cp932_bytes);
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (index.entries.size() >= limit) {
+            index.truncated = true;
+            break;
+        }
+        const std::string& line = lines[i];
+        IndexEntry e;
+        e.chiten_no = static_cast<long>(platform::text::val(platform::text::mid_view(line, 1, 5)));
+        e.name = platform::text::replace_all(platform::text::mid_view(line, 7, 8), "　", "");
+        auto digit = [&](std::size_t pos) {
+            std::string_view c = platform::text::mid_view(line, pos, 1);
+            return c.size() == 1 && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
+        };
+        e.kind = 10000 * digit(93) + 1000 * digit(95) + 100 * digit(97) + 10 * digit(99) + digit(101);
+        index.entries.push_back(std::move(e));
+    }
+    return index;
+}
+
+std::string_view kind_mark(int kind) {
+    switch (kind) {
+    case 11110:
+        return "  (４要素)";
+    case 11100:
+        return "  (３要素)";
+    case 11000:
+        return "  (２要素)";
+    case 10000:
+        return "  (雨のみ)";
+    case 110:
+        return "  (気温・日照)";
+    case 1:
+        return "  (積雪)";
+    default:
+        return {};
+    }
+}
+
+bool kind_passes(int kind, bool snow_mode) {
+    if (snow_mode)
+        return kind == 1;
+    return kind == 110 || kind == 10000 || kind == 11000 || kind == 11100 || kind == 11110;
+}
+
+} // namespace shared::network

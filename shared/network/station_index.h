@@ -1,0 +1,29 @@
+#pragma once
+// A month's NetworkStationIndex: the stations of the network with their names and observed elements.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shared::network {
+
+struct IndexEntry {
+    long chiten_no = 0; // positions 1-5
+    std::string name;   // positions 7-14 without their full-width blanks
+    int kind = 0;       // 10000 x precipitation + 1000 x wind + 100 x temperature + 10 x sunshine + snow
+};
+
+struct StationIndex {
+    std::vector<IndexEntry> entries;
+    bool truncated = false; // the file held more data lines than the limit; the first ones were kept
+};
+
+// Parses the bytes of an index file (code page 932, two header lines). At most `limit` entries are kept.
+StationIndex parse_station_index(std::string_view cp932_bytes, std::size_t limit = 2000);
+
+// Station kinds the lists show, and their marks ("  (４要素)"); empty for a kind never listed.
+std::string_view kind_mark(int kind);
+// Whether a kind is listed for the element choice: snow depth only with snow, the five others without.
+bool kind_passes(int kind, bool snow_mode);
+
+} // namespace shared::network

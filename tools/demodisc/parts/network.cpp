@@ -1,0 +1,234 @@
+// The observation network's data: the station index of a few months and the hourly, daily and 10-day/monthly
+// files of a few stations of three areas, with values made up from a simple climate (a seasonal and daily
+// temperature cycle, showers from a fixed pseudo-random sequence, snow in the northern winter); and
+// netdaily's settings file in the installed suite, pointing at the disc.
+#include "platform/text/cp932.h"
+#include "shared/network/fixtures.h"
+#include "tools/demodisc/demodisc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+namespace fx = shared::network::fixtures;
+
+struct Station {
+    long number;
+    const char* name;
+    int kind;
+    double mean_jan, mean_jul; // monthly mean temperatures
+    double wet;                // share of wet hours
+};
+
+constexpr Station kStations[] = {
+    {11016, "稚内", 11110, -4.7, 17.3, 0.22}, {11046, "浜頓別", 1, -6.5, 16.6, 0.25},
+    {44132, "東京", 11110, 5.2, 25.0, 0.10},  {44136, "府中", 10000, 4.4, 24.9, 0.10},
+    {44116, "青梅", 11100, 3.5, 24.2, 0.11},  {54232, "新潟", 11110, 2.8, 24.6, 0.25},
+    {54151, "津川", 1, 0.9, 24.4, 0.28},
+};
+
+constexpr const char* kMonths[] = {"200601", "200602", "200607"};
+
+// A fixed pseudo-random sequence, so that the disc is the same on every machine.
+double noise(long a, long b, long c) {
+    std::uint32_t h = static_cast<std::uint32_t>(a * 73856093L ^ b * 19349663L ^ c * 83492791L);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return (h % 10000) / 10000.0;
+}
+
+int month_of(const char* yyyymm) {
+    return (yyyymm[4] - '0') * 10 + (yyyymm[5] - '0');
+}
+int days_of(int month) {
+    return month == 2 ? 28 : (month == 7 || month == 1 ? 31 : 30);
+}
+
+struct Hour {
+    int precipitation, direction, speed, snow;
+    double temperature, sunshine;
+};
+
+Hour hour_of(const Station& s, int month, int day, int h) {
+    Hour v{};
+    double base = month == 7 ? s.mean_jul : s.mean_jan + (month == 2 ? 0.4 : 0.0);
+    double cycle = 3.5 * std::sin((h - 9) * 3.14159265 / 12.0);
+    v.temperature = std::round((base + cycle + 4.0 * (noise(s.number, day, 1) - 0.5)) * 10) / 10;
+    bool wet = noise(s.number, day * 24 + h, month) < s.wet;
+    v.precipitation = wet ? 1 + static_cast<int>(noise(s.number, day, h) * (month == 7 ? 12 : 4)) : 0;
+    v.direction = 1 + static_cast<int>(noise(s.number, day, h + 40) * 16);
+    v.speed = static_cast<int>(1 + noise(s.number, h, day + 7) * (s.number / 1000 == 11 ? 9 : 5));
+    if (noise(s.number, day, h + 80) < 0.05)
+        v.direction = v.speed = 0; // calm
+    v.sunshine = (!wet && h >= 7 && h <= 17) ? std::round(noise(s.number, day, h + 90) * 10) / 10 : 0.0;
+    bool snowy = month != 7 && s.mean_jan < 3.0;
+    v.snow = snowy ? std::max(0, static_cast<int>(20 + 30 * noise(s.number, day / 5, 3) + day)) : 0;
+    return v;
+}
+
+void write_station_month(const demodisc::Disc& disc, const Station& s, const char* yyyymm) {
+    int month = month_of(yyyymm), days = days_of(month);
+    bool snow_only = s.kind == 1;
+    bool has_wind = s.kind >= 11000, has_temp = s.kind >= 11100 || s.kind == 110, has_sun = s.kind == 11110;
+    std::vector<fx::HourValues> hours;
+    std::vector<fx::DayValues> daily;
+    struct Sum {
+        int precipitation = 0, max_1h = 0, max_day = 0, max_day_day = 1, wind_max = 0, wind_dir = 0;
+        double temp = 0, tmax = 0, tmin = 0, sun = 0, wind = 0, highest = -99, lowest = 99;
+        int highest_time = 0, lowest_time = 0, max_1h_time = 0, wind_time = 0, days = 0, snow_max = 0;
+        int snow_time = 0, wet_days = 0;
+    } sums[5];
+    for (int d = 1; d <= days; ++d) {
+        fx::DayValues dv;
+        dv.day = d;
+        int total = 0, max1 = 0, wmax = 0, wdir = 0, snow_max = 0;
+        double tsum = 0, hi = -99, lo = 99, sun = 0, wsum = 0;
+        for (int h = 1; h <= 24; ++h) {
+            Hour v = hour_of(s, month, d, h);
+            fx::HourValues hv;
+            hv.day = d;
+            hv.hour = h;
+            hv.precipitation = snow_only ? std::nullopt : std::optional<int>(v.precipitation);
+            hv.wind_direction = has_wind ? std::optional<int>(v.direction) : std::nullopt;
+            hv.wind_speed = has_wind ? std::optional<int>(v.speed) : std::nullopt;
+            hv.temperature = has_temp ? std::optional<double>(v.temperature) : std::nullopt;
+            hv.sunshine = has_sun ? std::optional<double>(v.sunshine) : std::nullopt;
+            if (snow_only)
+                hv.snow_depth = v.snow;
+            hours.push_back(hv);
+            total += v.precipitation;
+            max1 = std::max(max1, v.precipitation);
+            if (v.speed > wmax) {
+                wmax = v.speed;
+                wdir = v.direction;
+            }
+            tsum += v.temperature;
+            hi = std::max(hi, v.temperature);
+            lo = std::min(lo, v.temperature);
+            sun += v.sunshine;
+            wsum += v.speed;
+            snow_max = std::max(snow_max, v.snow);
+        }
+        auto opt = [](bool on, auto x) { return on ? std::optional<decltype(x)>(x) : std::nullopt; };
+        dv.precipitation_total = opt(!snow_only, total);
+        dv.precipitation_max_1h = opt(!snow_only, max1);
+        dv.wind_speed_mean = opt(has_wind, std::round(wsum / 24 * 10) / 10);
+        dv.wind_speed_max = opt(has_wind, wmax);
+        dv.wind_direction_max = opt(has_wind, wdir);
+        dv.wind_direction_mode = opt(has_wind, wdir);
+        dv.temperature_mean = opt(has_temp, std::round(tsum / 24 * 10) / 10);
+        dv.temperature_max = opt(has_temp, hi);
+        dv.temperature_min = opt(has_temp, lo);
+        dv.sunshine = opt(has_sun, std::round(sun * 10) / 10);
+        if (snow_only) {
+            dv.snow_depth_max = snow_max;
+            dv.snow_increase_sum = month == 7 ? 0 : static_cast<int>(noise(s.number, d, 5) * 6);
+            dv.snow_difference_9h = month == 7 ? 0 : static_cast<int>(noise(s.number, d, 6) * 8) - 3;
+        }
+        daily.push_back(dv);
+        for (int p : {d <= 10 ? 1 : d <= 20 ? 2 : 3, 4}) {
+            Sum& x = sums[p];
+            x.precipitation += total;
+            if (total > x.max_day) {
+                x.max_day = total;
+                x.max_day_day = d;
+            }
+            if (max1 > x.max_1h) {
+                x.max_1h = max1;
+                x.max_1h_time = d * 1000 + 120;
+            }
+            if (wmax > x.wind_max) {
+                x.wind_max = wmax;
+                x.wind_dir = wdir;
+                x.wind_time = d * 1000 + 150;
+            }
+            x.temp += tsum / 24;
+            x.tmax += hi;
+            x.tmin += lo;
+            x.sun += sun;
+            x.wind += wsum / 24;
+            if (hi > x.highest) {
+                x.highest = hi;
+                x.highest_time = d * 1000 + 140;
+            }
+            if (lo < x.lowest) {
+                x.lowest = lo;
+                x.lowest_time = d * 1000 + 50;
+            }
+            if (snow_max > x.snow_max) {
+                x.snow_max = snow_max;
+                x.snow_time = d * 100 + 9;
+            }
+            x.wet_days += total >= 1;
+            ++x.days;
+        }
+    }
+    std::vector<fx::TendmValues> periods;
+    for (int p = 1; p <= 4; ++p) {
+        const Sum& x = sums[p];
+        fx::TendmValues t;
+        t.period = p;
+        auto opt = [](bool on, auto v) { return on ? std::optional<decltype(v)>(v) : std::nullopt; };
+        t.precipitation_total = opt(!snow_only, x.precipitation);
+        t.precipitation_max_1h = opt(!snow_only, x.max_1h);
+        t.precipitation_max_1h_time = opt(!snow_only, x.max_1h_time);
+        t.precipitation_max_day = opt(!snow_only, x.max_day);
+        t.precipitation_max_day_day = opt(!snow_only, x.max_day_day);
+        t.wind_speed_mean = opt(has_wind, std::round(x.wind / x.days * 10) / 10);
+        t.wind_speed_max = opt(has_wind, x.wind_max);
+        t.wind_speed_max_time = opt(has_wind, x.wind_time);
+        t.wind_direction_max = opt(has_wind, x.wind_dir);
+        t.wind_direction_mode = opt(has_wind, x.wind_dir);
+        t.temperature_accumulated = opt(has_temp, static_cast<int>(std::round(x.temp)));
+        t.temperature_mean = opt(has_temp, std::round(x.temp / x.days * 10) / 10);
+        t.temperature_max_mean = opt(has_temp, std::round(x.tmax / x.days * 10) / 10);
+        t.temperature_min_mean = opt(has_temp, std::round(x.tmin / x.days * 10) / 10);
+        t.temperature_highest = opt(has_temp, x.highest);
+        t.temperature_highest_time = opt(has_temp, x.highest_time);
+        t.temperature_lowest = opt(has_temp, x.lowest);
+        t.temperature_lowest_time = opt(has_temp, x.lowest_time);
+        t.sunshine_total = opt(has_sun, std::round(x.sun * 10) / 10);
+        if (snow_only) {
+            t.snow_depth_max = x.snow_max;
+            t.snow_depth_max_time = x.snow_time;
+            t.snow_increase_sum = x.days;
+            t.snow_difference_9h_sum = x.days / 2;
+            t.snow_increase_max = 5;
+            t.snow_increase_max_day = 1;
+        }
+        t.day_count = std::min(x.wet_days, 99);
+        periods.push_back(t);
+    }
+    if (!fx::write_hour_file(disc.root, yyyymm, s.number, hours) ||
+        !fx::write_day_file(disc.root, yyyymm, s.number, daily) ||
+        !fx::write_tendm_file(disc.root, yyyymm, s.number, periods))
+        throw std::runtime_error(std::string("the network files of ") + yyyymm + " cannot be written");
+}
+
+void write_disc(const demodisc::Disc& disc) {
+    std::vector<fx::IndexStation> index;
+    for (const Station& s : kStations)
+        index.push_back({s.number, s.name, s.kind});
+    for (const char* m : kMonths) {
+        if (!fx::write_index(disc.root, m, index))
+            throw std::runtime_error(std::string("the network index of ") + m + " cannot be written");
+        for (const Station& s : kStations)
+            write_station_month(disc, s, m);
+    }
+}
+
+void configure_suite(const demodisc::Suite& s) {
+    std::string path = s.disc.string();
+    auto bytes = platform::text::utf8_to_cp932(path);
+    if (!bytes)
+        throw std::runtime_error("the demo disc's path cannot be stored in rkn_zurude.txt: " + path);
+    s.write("netdaily/rkn_zurude.txt", "\"" + *bytes + "\"\r\n");
+}
+
+const demodisc::Register reg{{"network", write_disc, configure_suite}};
+
+} // namespace
