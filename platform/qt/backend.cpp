@@ -52,7 +52,7 @@ void prepare_application() {
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     QApplication::setPalette(pal);
-    QApplication::setFont(widget_font(ui::FontSpec{}));
+    QApplication::setFont(widget_font(ui::FontChoice{}));
 }
 
 bool display_available() {

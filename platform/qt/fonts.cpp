@@ -40,10 +40,10 @@ bool fixed_pitch_family(const std::string& family) {
     return family == draw::kGothic || family == draw::kMincho;
 }
 
-QFont widget_font(const ui::FontSpec& spec) {
+QFont widget_font(const ui::FontChoice& font) {
     QFont f;
-    common(f, draw::map_face(spec.name), spec.bold, spec.italic, spec.underline);
-    f.setPointSizeF(spec.size > 0 ? spec.size : 9);
+    common(f, draw::map_face(font.name), font.bold, font.italic, font.underline);
+    f.setPointSizeF(font.size > 0 ? font.size : 9);
     return f;
 }
 

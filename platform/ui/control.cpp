@@ -339,34 +339,34 @@ Control& Control::fore_color(Color v) {
     notify(Prop::Colors);
     return *this;
 }
-const FontSpec& Control::font() const {
+const FontChoice& Control::font() const {
     return touch(), s_.font;
 }
-Control& Control::font(const FontSpec& f) {
+Control& Control::font(const FontChoice& f) {
     touch();
     s_.font = f;
     notify(Prop::Font);
     return *this;
 }
 Control& Control::font(std::string name, double size, bool bold) {
-    FontSpec f = s_.font;
+    FontChoice f = s_.font;
     f.name = std::move(name);
     f.size = size;
     f.bold = bold;
     return font(f);
 }
 Control& Control::font_name(std::string v) {
-    FontSpec f = s_.font;
+    FontChoice f = s_.font;
     f.name = std::move(v);
     return font(f);
 }
 Control& Control::font_size(double v) {
-    FontSpec f = s_.font;
+    FontChoice f = s_.font;
     f.size = v;
     return font(f);
 }
 Control& Control::font_bold(bool v) {
-    FontSpec f = s_.font;
+    FontChoice f = s_.font;
     f.bold = v;
     return font(f);
 }

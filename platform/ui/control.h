@@ -84,7 +84,7 @@ struct ControlState {
     std::string caption, text, tooltip, tag;
     bool visible = true, enabled = true;
     Color back_color = kButtonFace, fore_color = kWindowText;
-    FontSpec font;
+    FontChoice font;
     int alignment = 0;
     int border_style = 0;
     int style = 0;      // button: 0 standard, 1 graphical; combo: 0 drop-down, 2 list; list: 1 check boxes
@@ -165,8 +165,8 @@ class Control {
     Control& back_color(Color v);
     Color fore_color() const;
     Control& fore_color(Color v);
-    const FontSpec& font() const;
-    Control& font(const FontSpec& f);
+    const FontChoice& font() const;
+    Control& font(const FontChoice& f);
     Control& font(std::string name, double size, bool bold = false);
     Control& font_name(std::string v);
     Control& font_size(double v);

@@ -1,7 +1,7 @@
 #pragma once
-// A window of a program. A form loads on first use (showing it, or touching any of its controls or properties),
-// applies its design to its controls, and fires its load event; unloading closes the window and resets the
-// controls, but the form object and its member variables survive until the program drops it.
+// A window of a program. A form loads on first use (showing it, or touching any of its controls or
+// properties), applies its design to its controls, and fires its load event; unloading closes the window and
+// resets the controls, but the form object and its member variables survive until the program drops it.
 #include "platform/draw/surface.h"
 #include "platform/ui/backend.h"
 #include "platform/ui/control.h"
@@ -25,7 +25,7 @@ struct FormState {
     int window_state = window_state::Normal;
     Color back_color = kButtonFace;
     Color fore_color = kWindowText;
-    FontSpec font;
+    FontChoice font;
     std::string icon, tag, picture;
     bool key_preview = false;
     bool auto_redraw = false;
@@ -129,6 +129,7 @@ class Form {
     virtual void design() {}
     virtual void on_load() {}
     virtual void on_activate() {}
+
   public:
     virtual void on_deactivate() {}
 
@@ -138,7 +139,9 @@ class Form {
     virtual void on_click() {}
     virtual void on_dblclick() {}
     virtual void on_key_press(int& key_ascii) { (void)key_ascii; }
-    virtual void on_mouse_down(int button, int shift, double x, double y) { (void)button, (void)shift, (void)x, (void)y; }
+    virtual void on_mouse_down(int button, int shift, double x, double y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
     virtual void on_query_unload(bool& cancel, int mode) { (void)cancel, (void)mode; }
     virtual void on_unload(bool& cancel) { (void)cancel; }
 

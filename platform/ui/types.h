@@ -11,9 +11,15 @@ using Color = std::uint32_t;
 constexpr Color rgb(int r, int g, int b) {
     return static_cast<Color>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int red_of(Color c) { return static_cast<int>(c & 0xFF); }
-constexpr int green_of(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int blue_of(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int red_of(Color c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int green_of(Color c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int blue_of(Color c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 // The toolkit's system colours as they look on a standard desktop.
 constexpr Color kButtonFace = rgb(212, 208, 200);
 constexpr Color kWindowBack = rgb(255, 255, 255);
@@ -21,13 +27,13 @@ constexpr Color kWindowText = rgb(0, 0, 0);
 
 constexpr int kTwipsPerPixel = 15;
 
-struct FontSpec {
+struct FontChoice {
     std::string name = "ＭＳ Ｐゴシック";
     double size = 9;
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontChoice&) const = default;
 };
 
 // Message box styles and answers.
@@ -73,8 +79,9 @@ constexpr int PrinterError = 482;
 constexpr int CancelPressed = 32755;
 } // namespace err
 
-// The toolkit's run-time error, raised by a statement the program runs. Programs that test error numbers catch it
-// through try_statement(); anything else propagates to the event loop, which reports it and ends the program.
+// The toolkit's run-time error, raised by a statement the program runs. Programs that test error numbers
+// catch it through try_statement(); anything else propagates to the event loop, which reports it and ends the
+// program.
 class Error : public std::runtime_error {
   public:
     Error(int number, const std::string& what) : std::runtime_error(what), number_(number) {}

@@ -8,21 +8,21 @@ namespace shared::fixtures {
 
 namespace text = platform::text;
 
-std::string normals_line(const NormalsLineSpec& spec) {
-    std::string line = text::lset(spec.kind, 2) + " " + text::lset(spec.station, 5) + " " +
-                       text::format_number(spec.element, "0000") + " " +
-                       text::rset(std::to_string(spec.years), 2) + " " +
-                       text::rset(std::to_string(spec.first_year), 4) + " " +
-                       text::rset(std::to_string(spec.last_year), 4) + " ";
-    for (const NormalsCellSpec& c : spec.cells) {
+std::string normals_line(const NormalsLineFields& fields) {
+    std::string line = text::lset(fields.kind, 2) + " " + text::lset(fields.station, 5) + " " +
+                       text::format_number(fields.element, "0000") + " " +
+                       text::rset(std::to_string(fields.years), 2) + " " +
+                       text::rset(std::to_string(fields.first_year), 4) + " " +
+                       text::rset(std::to_string(fields.last_year), 4) + " ";
+    for (const NormalsCell& c : fields.cells) {
         std::string value = c.raw.empty() ? std::to_string(c.value) : c.raw;
         line += text::rset(value, 6) + " " + std::string(1, c.flag) + " ";
     }
-    if (!spec.name.empty()) {
+    if (!fields.name.empty()) {
         // Columns 41-50 of a one-cell line.
         while (text::len(line) < 40)
             line += " ";
-        std::string name = text::left(spec.name, 10);
+        std::string name = text::left(fields.name, 10);
         while (text::len(name) < 10)
             name += "　";
         line += name;
@@ -30,8 +30,9 @@ std::string normals_line(const NormalsLineSpec& spec) {
     return line;
 }
 
-NormalsLineSpec normals_values(std::string kind, std::string station, int element, std::vector<int> values) {
-    NormalsLineSpec s;
+NormalsLineFields normals_values(std::string kind, std::string station, int element,
+                                 std::vector<int> values) {
+    NormalsLineFields s;
     s.kind = std::move(kind);
     s.station = std::move(station);
     s.element = element;

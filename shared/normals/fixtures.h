@@ -10,34 +10,34 @@
 
 namespace shared::fixtures {
 
-struct NormalsCellSpec {
+struct NormalsCell {
     int value = 0;
     char flag = '8';
     std::string raw; // when not empty, the six value columns as they stand (blank fields, odd texts)
 };
-inline NormalsCellSpec present(int v) {
+inline NormalsCell present(int v) {
     return {v, '8', {}};
 }
-inline NormalsCellSpec missing() {
+inline NormalsCell missing() {
     return {0, '0', {}};
 }
-inline NormalsCellSpec not_applicable() {
+inline NormalsCell not_applicable() {
     return {0, '6', {}};
 }
 
-struct NormalsLineSpec {
+struct NormalsLineFields {
     std::string kind = "11";
     std::string station = "47401";
     int element = 500;
     int years = 30, first_year = 1971, last_year = 2000;
-    std::vector<NormalsCellSpec> cells;
+    std::vector<NormalsCell> cells;
     std::string name; // a mountain's name (element 7900), padded with full-width spaces to columns 41-50
 };
 
 // The decoded line (UTF-8): "11 47401 0500 30 1971 2000 " and nine columns a cell ("   153 8 ").
-std::string normals_line(const NormalsLineSpec& spec);
+std::string normals_line(const NormalsLineFields& fields);
 // A line with every cell present, valued by `values`.
-NormalsLineSpec normals_values(std::string kind, std::string station, int element, std::vector<int> values);
+NormalsLineFields normals_values(std::string kind, std::string station, int element, std::vector<int> values);
 
 // Relative paths of a station's files under the data root.
 std::string monthly_normals_path(std::string_view station);

@@ -21,9 +21,9 @@ void SplashWindow::design() {
     if (!d_.picture2.empty())
         Image2.picture(program_picture(app(), d_.picture2));
     Label6.move(1080, 3795, 1095, 615).caption("Ver").back_style(0);
-    Label6.font(ui::FontSpec{"Times New Roman", 27.75, true, true});
+    Label6.font(ui::FontChoice{"Times New Roman", 27.75, true, true});
     Label5.move(2160, 3555, 3615, 1095).caption(d_.version).back_style(0).fore_color(0x00008080);
-    Label5.font(ui::FontSpec{"Times New Roman", 48, true, true});
+    Label5.font(ui::FontChoice{"Times New Roman", 48, true, true});
     Label3.move(240, 4710, 6255, 375).caption(d_.office).alignment(ui::align::Center);
     Label3.back_color(0x00808000).fore_color(0x0000FFFF).font("ＭＳ Ｐゴシック", 12, true);
     Label4.move(0, 5160, 6735, 315).caption(d_.notice).alignment(ui::align::Center);

@@ -42,9 +42,9 @@ struct Tree {
     void index(const std::vector<shared::normals::SurfaceStation>& stations) const {
         EXPECT_TRUE(fx::write_surface_station_index(disc(), stations));
     }
-    void file(const std::string& relative, const std::vector<fx::NormalsLineSpec>& specs) const {
+    void file(const std::string& relative, const std::vector<fx::NormalsLineFields>& records) const {
         std::vector<std::string> lines;
-        for (const auto& s : specs)
+        for (const auto& s : records)
             lines.push_back(fx::normals_line(s));
         EXPECT_TRUE(fx::write_normals_file(disc(), relative, lines));
     }
@@ -68,8 +68,8 @@ std::vector<int> thirteen(int base) {
     return v;
 }
 
-fx::NormalsLineSpec line(std::string kind, int element, std::vector<int> values,
-                         std::string station = "47401") {
+fx::NormalsLineFields line(std::string kind, int element, std::vector<int> values,
+                           std::string station = "47401") {
     return fx::normals_values(std::move(kind), std::move(station), element, std::move(values));
 }
 

@@ -15,9 +15,9 @@ using normview::StationTables;
 
 struct Disc {
     fx::TempFolder t{"normview_reader"};
-    void file(const std::string& relative, const std::vector<fx::NormalsLineSpec>& specs) const {
+    void file(const std::string& relative, const std::vector<fx::NormalsLineFields>& records) const {
         std::vector<std::string> lines;
-        for (const auto& s : specs)
+        for (const auto& s : records)
             lines.push_back(fx::normals_line(s));
         EXPECT_TRUE(fx::write_normals_file(t.path(), relative, lines));
     }
@@ -26,8 +26,8 @@ struct Disc {
     }
 };
 
-fx::NormalsLineSpec line(std::string kind, int element, std::vector<int> values,
-                         std::string station = "47401") {
+fx::NormalsLineFields line(std::string kind, int element, std::vector<int> values,
+                           std::string station = "47401") {
     return fx::normals_values(std::move(kind), std::move(station), element, std::move(values));
 }
 
@@ -91,17 +91,17 @@ TEST(StationReader, SeasonalDatesPeriodsAndMountains) {
     frost_last.first_year = 1990;
     auto ice_last = line("16", 7800, {210}); // no first-day line
     auto ice_na = line("16", 7700, {0});
-    std::vector<fx::NormalsLineSpec> specs = {snow_first, snow_last, frost_first, frost_last, ice_last};
+    std::vector<fx::NormalsLineFields> records = {snow_first, snow_last, frost_first, frost_last, ice_last};
     for (int m = 1; m <= 7; ++m) {
         auto cap = line("16", 7900, {1000 + m});
         cap.name = m == 1 ? "岩木山" : "山" + std::to_string(m);
-        specs.push_back(cap);
+        records.push_back(cap);
     }
     auto absent = line("16", 7900, {0});
     absent.cells[0] = fx::missing();
     absent.name = "無";
-    specs.push_back(absent);
-    disc.file(fx::seasonal_normals_path("47401"), specs);
+    records.push_back(absent);
+    disc.file(fx::seasonal_normals_path("47401"), records);
     StationTables t;
     disc.read(t);
     EXPECT_EQ(t.season_text[1][1], " ");

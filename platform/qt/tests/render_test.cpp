@@ -205,7 +205,7 @@ TEST(QtFonts, WindowsNamesBecomeInstalledFacesOfTheSamePitch) {
                  {"ＭＳ Ｐ明朝", "IPAPMincho", false},
                  {"Unknown Face", "Noto Sans CJK JP", false}};
     for (auto c : cases) {
-        QFont f = qt::widget_font(ui::FontSpec{c.name, 9});
+        QFont f = qt::widget_font(ui::FontChoice{c.name, 9});
         EXPECT_EQ(f.families().front().toStdString(), c.family) << c.name;
         EXPECT_EQ(QFontInfo(f).family().toStdString(), c.family) << c.name;
         EXPECT_EQ(f.fixedPitch(), c.fixed) << c.name;

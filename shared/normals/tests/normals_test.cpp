@@ -13,10 +13,10 @@ namespace nr = shared::normals;
 namespace fx = shared::fixtures;
 
 TEST(NormalsRecord, ReadsTheFieldsAndCellsOfAWrittenLine) {
-    fx::NormalsLineSpec spec = fx::normals_values("11", "47401", 500, {-53, 0, 12, 153});
-    spec.cells.push_back(fx::missing());
-    spec.cells.push_back(fx::not_applicable());
-    std::string line = fx::normals_line(spec);
+    fx::NormalsLineFields fields = fx::normals_values("11", "47401", 500, {-53, 0, 12, 153});
+    fields.cells.push_back(fx::missing());
+    fields.cells.push_back(fx::not_applicable());
+    std::string line = fx::normals_line(fields);
     EXPECT_EQ(line.substr(0, 27), "11 47401 0500 30 1971 2000 ");
     nr::NormalsRecord r = nr::parse_normals_line(line, 7);
     EXPECT_EQ(r.kind, "11");
@@ -68,9 +68,9 @@ TEST(NormalsRecord, OddFieldsNeverFail) {
 }
 
 TEST(NormalsRecord, ColumnsCountCharactersOfTheDecodedLine) {
-    fx::NormalsLineSpec spec = fx::normals_values("16", "47401", 7900, {1015});
-    spec.name = "富士山";
-    std::string line = fx::normals_line(spec);
+    fx::NormalsLineFields fields = fx::normals_values("16", "47401", 7900, {1015});
+    fields.name = "富士山";
+    std::string line = fx::normals_line(fields);
     nr::NormalsRecord r = nr::parse_normals_line(line, 1);
     EXPECT_EQ(r.columns(41, 10), "富士山　　　　　　　");
     EXPECT_EQ(r.cells[0].value, 1015);

@@ -73,7 +73,7 @@ std::vector<double> three_months(const std::vector<double>& months, bool total) 
     return out;
 }
 
-fx::NormalsLineSpec spec(const char* kind, const Climate& c, int element, std::vector<int> values) {
+fx::NormalsLineFields fields(const char* kind, const Climate& c, int element, std::vector<int> values) {
     return fx::normals_values(kind, c.number, element, std::move(values));
 }
 
@@ -88,7 +88,7 @@ void with_classes(std::vector<std::string>& lines, const char* kind, const Clima
             out.push_back(static_cast<int>(std::lround(x)));
         return out;
     };
-    lines.push_back(fx::normals_line(spec(kind, c, element, scale(values))));
+    lines.push_back(fx::normals_line(fields(kind, c, element, scale(values))));
     const double steps[4] = {-1.2, -0.4, 0.4, 1.2};
     for (int b = 0; b < 4; ++b) {
         // Temperature classes step by degrees; amounts step by a share of the normal.
@@ -96,7 +96,7 @@ void with_classes(std::vector<std::string>& lines, const char* kind, const Clima
         for (double x : values)
             v.push_back(element == 500 ? x + steps[b] * spread
                                        : std::max(0.0, x * (1 + steps[b] * 0.1 * spread)));
-        auto boundary = spec(kind, c, element / 100 * 100 + 22 + b, scale(v));
+        auto boundary = fields(kind, c, element / 100 * 100 + 22 + b, scale(v));
         boundary.years = 0;
         lines.push_back(fx::normals_line(boundary));
     }
@@ -118,51 +118,51 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
     }
     std::vector<std::string> monthly, seasonal3;
     monthly.push_back(
-        fx::normals_line(spec("11", c, 100, tenths(with_year(std::vector<double>(12, 1013.5), false)))));
+        fx::normals_line(fields("11", c, 100, tenths(with_year(std::vector<double>(12, 1013.5), false)))));
     monthly.push_back(
-        fx::normals_line(spec("11", c, 200, tenths(with_year(std::vector<double>(12, 1010.9), false)))));
+        fx::normals_line(fields("11", c, 200, tenths(with_year(std::vector<double>(12, 1010.9), false)))));
     with_classes(monthly, "11", c, 500, with_year(temp, false), 0.6, false);
-    monthly.push_back(fx::normals_line(spec("11", c, 600, tenths(with_year(high, false)))));
-    monthly.push_back(fx::normals_line(spec("11", c, 700, tenths(with_year(low, false)))));
+    monthly.push_back(fx::normals_line(fields("11", c, 600, tenths(with_year(high, false)))));
+    monthly.push_back(fx::normals_line(fields("11", c, 700, tenths(with_year(low, false)))));
     // Days of a month with a maximum of 25 degrees or more (tenths of days), the year their sum.
     std::vector<double> hot_days;
     for (double h : high)
         hot_days.push_back(std::min(31.0, std::max(0.0, h - 22) * 6));
     hot_days = with_year(hot_days, true);
-    monthly.push_back(fx::normals_line(spec("11", c, 1100, tenths(hot_days))));
-    auto humidity = spec("11", c, 2000, {});
+    monthly.push_back(fx::normals_line(fields("11", c, 1100, tenths(hot_days))));
+    auto humidity = fields("11", c, 2000, {});
     for (double h : with_year(humid, false))
         humidity.cells.push_back(fx::present(static_cast<int>(std::lround(h))));
     monthly.push_back(fx::normals_line(humidity));
-    monthly.push_back(fx::normals_line(spec("11", c, 2600, std::vector<int>(13, 35))));
+    monthly.push_back(fx::normals_line(fields("11", c, 2600, std::vector<int>(13, 35))));
     std::vector<int> wind;
     for (int m = 1; m <= 13; ++m)
         wind.push_back((20 + m) * 100 + c.wind);
-    monthly.push_back(fx::normals_line(spec("11", c, 2700, wind)));
+    monthly.push_back(fx::normals_line(fields("11", c, 2700, wind)));
     with_classes(monthly, "11", c, 3500, with_year(sun, true), 1.0, false);
     with_classes(monthly, "11", c, 4000, with_year(rain, true), 2.0, false);
     if (c.snow > 0) {
         with_classes(monthly, "11", c, 6000, with_year(snowfall, true), 2.0, true);
         with_classes(monthly, "11", c, 6200, snowdepth, 2.0, true);
     } else {
-        auto none = spec("11", c, 6000, {});
+        auto none = fields("11", c, 6000, {});
         for (int m = 0; m < 13; ++m)
             none.cells.push_back(fx::not_applicable());
         monthly.push_back(fx::normals_line(none));
     }
     for (int code : {5800, 5600, 5700, 3700})
         monthly.push_back(fx::normals_line(
-            spec("11", c, code, std::vector<int>(13, code == 5800 && c.snow == 0 ? 0 : 25))));
+            fields("11", c, code, std::vector<int>(13, code == 5800 && c.snow == 0 ? 0 : 25))));
 
     with_classes(seasonal3, "10", c, 500, three_months(temp, false), 0.5, false);
-    seasonal3.push_back(fx::normals_line(spec("10", c, 600, tenths(three_months(high, false)))));
-    seasonal3.push_back(fx::normals_line(spec("10", c, 700, tenths(three_months(low, false)))));
+    seasonal3.push_back(fx::normals_line(fields("10", c, 600, tenths(three_months(high, false)))));
+    seasonal3.push_back(fx::normals_line(fields("10", c, 700, tenths(three_months(low, false)))));
     with_classes(seasonal3, "10", c, 3500, three_months(sun, true), 1.0, false);
     with_classes(seasonal3, "10", c, 4000, three_months(rain, true), 2.0, false);
 
     std::vector<std::string> phenomena;
     auto date = [&](int code, int value) {
-        auto s = spec("16", c, code, {value});
+        auto s = fields("16", c, code, {value});
         if (value == 0)
             s.cells[0] = c.snow == 0 && c.mean > 20 ? fx::not_applicable() : fx::missing();
         phenomena.push_back(fx::normals_line(s));
@@ -175,7 +175,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
     date(7700, cold ? (c.snow > 0 ? 1105 : 1218) : 0);
     date(7800, cold ? (c.snow > 0 ? 405 : 225) : 0);
     if (*c.mountain) {
-        auto cap = spec("16", c, 7900, {c.snow > 0 ? 1017 : 1030});
+        auto cap = fields("16", c, 7900, {c.snow > 0 ? 1017 : 1030});
         cap.name = c.mountain;
         phenomena.push_back(fx::normals_line(cap));
     }
