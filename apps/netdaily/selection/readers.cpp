@@ -74,6 +74,17 @@ OpenedFile open_checked(const std::string& path, const std::string& station, con
     return f;
 }
 
+// Hands each record of a station's month file to `use`, from line `first` on (the lines before it are the
+// file's head); empty lines hold no record.
+template <class Make, class Use>
+void each_record(const State& st, const std::string& path, const std::string& station, std::size_t first,
+                 ReadReport& report, Make make, Use use) {
+    OpenedFile f = open_checked(path, station, st.sel_yyyymm, report);
+    for (std::size_t i = first; f.ok && i < f.lines.size(); ++i)
+        if (!f.lines[i].empty())
+            use(make(f.lines[i]));
+}
+
 bool valid_pos(int pos) {
     return pos >= 1 && pos <= kMaxSelected;
 }
@@ -230,18 +241,14 @@ ReadReport hour_data_read(State& st, bool area_form, HourTable& t) {
         if (!valid_pos(st.chiten_pos))
             return report;
         std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(st.chiten_pos)]);
-        OpenedFile f = open_checked(net::hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station),
-                                    station, st.sel_yyyymm, report);
-        for (std::size_t i = 4; f.ok && i < f.lines.size(); ++i) {
-            if (f.lines[i].empty())
-                continue;
-            net::NetworkHourRecord r = net::hour_record_make(f.lines[i]);
-            if (r.day < 1 || r.day > (snow ? 31 : 32) || r.hour < 1 || r.hour > 24) {
-                ++report.lines_skipped;
-                continue;
-            }
-            store_hour(t, snow, static_cast<std::size_t>(r.day), static_cast<std::size_t>(r.hour), r);
-        }
+        each_record(st, net::hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station), station, 4,
+                    report, net::hour_record_make, [&](const net::NetworkHourRecord& r) {
+                        if (r.day < 1 || r.day > (snow ? 31 : 32) || r.hour < 1 || r.hour > 24)
+                            ++report.lines_skipped;
+                        else
+                            store_hour(t, snow, static_cast<std::size_t>(r.day),
+                                       static_cast<std::size_t>(r.hour), r);
+                    });
         return report;
     }
     int day = day_of_sel(st);
@@ -249,20 +256,16 @@ ReadReport hour_data_read(State& st, bool area_form, HourTable& t) {
     reset_hours(t, snow, 1, limit);
     for (int s = 1; s <= st.chiten_count && s <= limit; ++s) {
         std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(s)]);
-        OpenedFile f = open_checked(net::hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station),
-                                    station, st.sel_yyyymm, report);
-        for (std::size_t i = 4; f.ok && i < f.lines.size(); ++i) {
-            if (f.lines[i].empty())
-                continue;
-            net::NetworkHourRecord r = net::hour_record_make(f.lines[i]);
-            if (r.day != day)
-                continue;
-            if (r.hour < 1 || r.hour > 24) {
-                ++report.lines_skipped;
-                continue;
-            }
-            store_hour(t, snow, static_cast<std::size_t>(s), static_cast<std::size_t>(r.hour), r);
-        }
+        each_record(st, net::hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station), station, 4,
+                    report, net::hour_record_make, [&](const net::NetworkHourRecord& r) {
+                        if (r.day != day)
+                            return;
+                        if (r.hour < 1 || r.hour > 24)
+                            ++report.lines_skipped;
+                        else
+                            store_hour(t, snow, static_cast<std::size_t>(s), static_cast<std::size_t>(r.hour),
+                                       r);
+                    });
     }
     return report;
 }
@@ -275,18 +278,13 @@ ReadReport day_data_read(State& st, bool area_form, DayTable& t) {
         if (!valid_pos(st.chiten_pos))
             return report;
         std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(st.chiten_pos)]);
-        OpenedFile f = open_checked(net::day_file_path(st.data_path, st.sel_yyyymm, st.area_code, station),
-                                    station, st.sel_yyyymm, report);
-        for (std::size_t i = 5; f.ok && i < f.lines.size(); ++i) {
-            if (f.lines[i].empty())
-                continue;
-            net::NetworkDayRecord r = net::day_record_make(f.lines[i]);
-            if (r.day < 1 || r.day > (snow ? 31 : 32)) {
-                ++report.lines_skipped;
-                continue;
-            }
-            store_day(t, snow, static_cast<std::size_t>(r.day), r);
-        }
+        each_record(st, net::day_file_path(st.data_path, st.sel_yyyymm, st.area_code, station), station, 5,
+                    report, net::day_record_make, [&](const net::NetworkDayRecord& r) {
+                        if (r.day < 1 || r.day > (snow ? 31 : 32))
+                            ++report.lines_skipped;
+                        else
+                            store_day(t, snow, static_cast<std::size_t>(r.day), r);
+                    });
         return report;
     }
     int day = day_of_sel(st);
@@ -294,13 +292,11 @@ ReadReport day_data_read(State& st, bool area_form, DayTable& t) {
     reset_days(t, snow, 1, limit);
     for (int s = 1; s <= st.chiten_count && s <= limit; ++s) {
         std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(s)]);
-        OpenedFile f = open_checked(net::day_file_path(st.data_path, st.sel_yyyymm, st.area_code, station),
-                                    station, st.sel_yyyymm, report);
-        for (std::size_t i = 5; f.ok && i < f.lines.size(); ++i) {
-            net::NetworkDayRecord r = net::day_record_make(f.lines[i]);
-            if (r.day == day)
-                store_day(t, snow, static_cast<std::size_t>(s), r);
-        }
+        each_record(st, net::day_file_path(st.data_path, st.sel_yyyymm, st.area_code, station), station, 5,
+                    report, net::day_record_make, [&](const net::NetworkDayRecord& r) {
+                        if (r.day == day)
+                            store_day(t, snow, static_cast<std::size_t>(s), r);
+                    });
     }
     return report;
 }
@@ -318,18 +314,13 @@ ReadReport fuken_day_read(const State& st, int read_pos, DayTable& t) {
     if (!valid_pos(read_pos))
         return report;
     std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(read_pos)]);
-    OpenedFile f = open_checked(net::day_file_path(st.data_path, st.sel_yyyymm, st.area_code, station),
-                                station, st.sel_yyyymm, report);
-    for (std::size_t i = 5; f.ok && i < f.lines.size(); ++i) {
-        if (f.lines[i].empty())
-            continue;
-        net::NetworkDayRecord r = net::day_record_make(f.lines[i]);
-        if (r.day < 0 || r.day > 31) {
-            ++report.lines_skipped;
-            continue;
-        }
-        store_day(t, snow, static_cast<std::size_t>(r.day), r);
-    }
+    each_record(st, net::day_file_path(st.data_path, st.sel_yyyymm, st.area_code, station), station, 5,
+                report, net::day_record_make, [&](const net::NetworkDayRecord& r) {
+                    if (r.day < 0 || r.day > 31)
+                        ++report.lines_skipped;
+                    else
+                        store_day(t, snow, static_cast<std::size_t>(r.day), r);
+                });
     return report;
 }
 
