@@ -31,10 +31,11 @@ class Netdaily : public platform::ui::Program {
     State st;
     Statistics stats; // the results of the statistics procedures
     shared::BackdropWindow MDIForm1;
-    shared::SplashWindow frmsplash;
-    shared::CommentaryWindow frmzivirur;
-    shared::PathDialog frmpath;
-    shared::ProgressWindow frmprogress;
+    shared::SplashWindow frmTitle;
+    shared::CommentaryWindow Form13;
+    shared::PathDialog Form15;
+    shared::ProgressWindow Form5;  // the prints
+    shared::ProgressWindow Form11; // the monthly summary's normals
     StartWindow FrmEdit;
     DataWindow Form2;
     DateDialog Form3;

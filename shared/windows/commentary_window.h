@@ -2,6 +2,8 @@
 // The window that shows a program's explanation text (its commentary file) read-only.
 #include "platform/ui/form.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace shared {
@@ -11,6 +13,13 @@ struct CommentaryDesign {
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
+    std::string text_name = "Text1";
+    bool locked = true;
+    // The close is a menu bar item instead of a button beside the title.
+    bool close_menu = false;
+    std::string close_caption = "閉じる";
+    // Adjusts the design after it is applied (a program's own sizes and colours).
+    std::function<void(class CommentaryWindow&)> adjust;
 };
 
 class CommentaryWindow : public platform::ui::Form {
@@ -19,8 +28,9 @@ class CommentaryWindow : public platform::ui::Form {
 
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};
-    platform::ui::CommandButton cmdclose{*this, "cmdclose"};
-    platform::ui::TextBox Text1{*this, "Text1"};
+    // A button, or a menu bar item (CommentaryDesign::close_menu); named "cmdclose" either way.
+    std::unique_ptr<platform::ui::Control> cmdclose;
+    platform::ui::TextBox Text1;
 
     // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by
     // the commentary caret rule for the key. When the file cannot be read the window is not shown: a message

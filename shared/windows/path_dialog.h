@@ -17,6 +17,12 @@ struct PathDialogOptions {
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).
     std::function<void()> on_saved;
+    // The note under the folder list on what the program adds to the chosen folder.
+    std::string note = " \\surface以下はプログラムが付加します。 ";
+    // The font size of the path labels for a path; empty: path_dialog_font_size.
+    std::function<double(const std::string&)> path_font_size;
+    // Adjusts the design after it is applied (a program's own sizes, places and colours).
+    std::function<void(class PathDialog&)> adjust;
 };
 
 class PathDialog : public platform::ui::Form {
@@ -38,6 +44,7 @@ class PathDialog : public platform::ui::Form {
     platform::ui::CommandButton cmdgo{*this, "cmdgo"};
 
     const std::string& new_path() const { return new_path_; }
+    double font_size_of(const std::string& path) const;
 
   protected:
     void design() override;

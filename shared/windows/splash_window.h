@@ -3,6 +3,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 
 namespace shared {
@@ -14,6 +15,8 @@ struct SplashDesign {
     std::string office;             // the issuing office's line
     std::string notice;             // the notice along the bottom edge
     std::string picture1, picture2; // file names beside the program; empty: no picture
+    // Adjusts the design after it is applied (a program's own size and colours).
+    std::function<void(class SplashWindow&)> adjust;
 };
 
 class SplashWindow : public platform::ui::Form {

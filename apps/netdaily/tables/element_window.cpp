@@ -29,14 +29,14 @@ void ElementWindow::on_load() {
     if (st.display_kind == 3) {
         // The monthly summary compares with the normals, read first for the whole area.
         bool snow = st.yoso_code == 5;
-        p_.frmprogress.begin(snow ? "zazi（積雪）平年値(1979-2000)を読み込み中"
+        p_.Form11.begin(snow ? "zazi（積雪）平年値(1979-2000)を読み込み中"
                                   : "zazi平年値(1979-2000)を読み込み中",
                              999, shared::ProgressWindow::Work::reading);
         if (snow)
             snow_kijunchi_read();
         else
             kijunchi_read();
-        p_.frmprogress.unload();
+        p_.Form11.unload();
     }
     int n = std::min(st.chiten_count, kMaxSelected);
     st.print_chiten_count = n;
@@ -110,15 +110,15 @@ void ElementWindow::snow_tokei(long syori_bango, int syori_nen, int syori_tuki) 
 
 namespace {
 void read_normals(ElementWindow& w, Netdaily& p, bool snow) {
-    if (p.frmprogress.loaded())
-        p.frmprogress.prgbar1.max(999);
+    if (p.Form11.loaded())
+        p.Form11.prgbar1.max(999);
     // Without the file every station shows no normal.
     std::string bytes =
         shared::network::read_bytes(w.app().path() + "\\" + kNormalsFile, 64u << 20).value_or(std::string());
     int month = static_cast<int>(std::lround(platform::text::val(p.st.sel_yyyymm))) % 100;
     netdaily::kijunchi_read(bytes, p.st.area_code, month, snow, w.normals_table, [&p](int s) {
-        if (p.frmprogress.loaded())
-            p.frmprogress.step(s);
+        if (p.Form11.loaded())
+            p.Form11.step(s);
     });
 }
 } // namespace

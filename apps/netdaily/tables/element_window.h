@@ -21,7 +21,7 @@ class ElementWindow : public platform::ui::Form {
     platform::ui::Menu mnu_file{*this, "mnu_file"};
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
-    DayTable element_day_table;
+    ElementDayTable element_day_table;
     JuntsukiTable element_juntsuki_table{};
     int read_pos = 0;
     int chiten_block = 0;

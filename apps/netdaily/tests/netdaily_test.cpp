@@ -107,7 +107,7 @@ TEST_F(NetdailyTest, StartScansTheYearsAndMonthsWithAnIndex) {
     Driver d;
     d.start("netdaily", t.options());
     EXPECT_TRUE(d.form("MDIForm1").visible());
-    EXPECT_FALSE(d.form("frmsplash").loaded());
+    EXPECT_FALSE(d.form("frmTitle").loaded());
     EXPECT_EQ(items(d, "FrmEdit.lstyear"), (std::vector<std::string>{"2005", "2006"}));
     EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "年を選択してください");
     EXPECT_EQ(caption(d, "FrmEdit.lblpath"), " " + t.data().string());
@@ -202,10 +202,10 @@ TEST_F(NetdailyTest, OneStationStartReadsTheStationIntoTheDataWindow) {
     d.click("FrmEdit.cmdstart");
     ASSERT_TRUE(d.form("Form2").visible());
     netdaily::DataWindow& w = data_window(d);
-    EXPECT_EQ(w.hour_table.precipitation[2][24], 224);
-    EXPECT_DOUBLE_EQ(w.hour_table.temperature[1][1], 1.5);
-    EXPECT_EQ(w.hour_table.precipitation[3][1], 32767);
-    EXPECT_EQ(w.day_table.precipitation_total[1], 55);
+    EXPECT_EQ(w.hour_table.hour_prec[2][24], 224);
+    EXPECT_DOUBLE_EQ(w.hour_table.hour_temp[1][1], 1.5);
+    EXPECT_EQ(w.hour_table.hour_prec[3][1], 32767);
+    EXPECT_EQ(w.day_table.day_prec[1], 55);
     EXPECT_EQ(w.juntsuki_table[4].precipitation_total, 321);
     EXPECT_EQ(caption(d, "Form2.lbltitle1"), "44132東京  (４要素)");
 
@@ -255,9 +255,9 @@ TEST_F(NetdailyTest, AreaFormStartsFromTheLabelAndReadsDayOne) {
     d.click("FrmEdit.cmdstart");
     ASSERT_TRUE(d.form("Form2").visible());
     netdaily::DataWindow& w = data_window(d);
-    EXPECT_EQ(w.hour_table.precipitation[1][3], 103); // station 1, day 1, hour 3
-    EXPECT_EQ(w.hour_table.precipitation[2][3], 103); // station 2
-    EXPECT_EQ(w.hour_table.precipitation[3][3], 32767);
+    EXPECT_EQ(w.hour_table.hour_prec[1][3], 103); // station 1, day 1, hour 3
+    EXPECT_EQ(w.hour_table.hour_prec[2][3], 103); // station 2
+    EXPECT_EQ(w.hour_table.hour_prec[3][3], 32767);
 
     // The date dialog: day 2 of the 31 of January.
     d.click("Form2.mnu_date");
@@ -267,7 +267,7 @@ TEST_F(NetdailyTest, AreaFormStartsFromTheLabelAndReadsDayOne) {
     d.pick("Form3.List1", " 2日");
     d.click("Form3.Command2");
     EXPECT_FALSE(d.form("Form3").loaded());
-    EXPECT_EQ(w.hour_table.precipitation[1][3], 203);
+    EXPECT_EQ(w.hour_table.hour_prec[1][3], 203);
     EXPECT_EQ(caption(d, "Form2.lbltitle1"), "東京都　2日");
 }
 
@@ -339,8 +339,97 @@ TEST_F(NetdailyTest, MonthlySummaryReadsTheNormalsFirst) {
     d.click("FrmEdit.Label1(44)");
     d.click("FrmEdit.cmdstart");
     ASSERT_TRUE(d.form("Form6").visible());
-    EXPECT_FALSE(d.form("frmprogress").loaded());
+    EXPECT_FALSE(d.form("Form11").loaded());
     netdaily::ElementWindow& w = element_window(d);
     EXPECT_EQ(w.normals_table[132][1], 63);
     EXPECT_EQ(w.normals_table[136][1], netdaily::kNoNormal);
+}
+
+// An area larger than the data window's tables: 56 stations of the four elements, 31 of snow in the
+// one-day form; the element tables (one station at a time) keep 56 of either.
+TEST_F(NetdailyTest, AreaFormKeepsWhatTheTablesHoldAndSaysSo) {
+    Tree t;
+    std::vector<fx::IndexStation> many;
+    for (int i = 0; i < 60; ++i) {
+        many.push_back({44200 + i, "多地点", 11110});
+        many.push_back({44300 + i, "雪地点", 1});
+    }
+    fx::write_index(t.data(), "200601", many);
+    struct Case {
+        const char* element;
+        const char* content;
+        int kept;
+    } cases[] = {{"Option4", "Option1", 56}, {"Option5", "Option1", 31}, {"Option5", "Option2", 56}};
+    for (const Case& c : cases) {
+        Driver d;
+        choose(d, t, c.content, "Option7", c.element);
+        d.click("FrmEdit.Label1(44)");
+        EXPECT_EQ(caption(d, "FrmEdit.lblmsg"),
+                  "「表示開始」をクリックすると、東京都の先頭" + std::to_string(c.kept) + "地点のデータが表示されます。")
+            << c.element << c.content;
+    }
+}
+
+TEST_F(NetdailyTest, CommentaryIsTypedInAndClosedFromItsMenu) {
+    Tree t;
+    Driver d;
+    d.start("netdaily", t.options());
+    d.click("FrmEdit.cmdexplanation");
+    ASSERT_TRUE(d.form("Form13").visible());
+    EXPECT_EQ(d.form("Form13").caption(), "説明");
+    EXPECT_EQ(d.control("Form13.cmdclose").kind(), platform::ui::Kind::Menu);
+    EXPECT_EQ(caption(d, "Form13.cmdclose"), "閉じる（戻る）");
+    EXPECT_FALSE(d.control("Form13.txtexplanation").state().locked);
+    d.type("Form13.txtexplanation", "メモ");
+    // The start-up menu stays usable beside it.
+    d.pick("FrmEdit.lstyear", "2006");
+    d.click("Form13.cmdclose");
+    EXPECT_FALSE(d.form("Form13").loaded());
+}
+
+class NetdailyPathTest : public NetdailyTest {
+  protected:
+    Tree t{false};
+    shared::fixtures::FakeDrives drives{t.root.path()};
+};
+
+TEST_F(NetdailyPathTest, ANewFolderIsStoredAndScanned) {
+    Driver d;
+    d.start("netdaily", t.options());
+    EXPECT_TRUE(items(d, "FrmEdit.lstyear").empty());
+    d.click("FrmEdit.cmdpath");
+    ASSERT_TRUE(d.form("Form15").visible());
+    EXPECT_EQ(d.form("Form15").caption(), "");
+    EXPECT_EQ(d.form("Form15").state().width, 6885);
+    EXPECT_EQ(caption(d, "Form15.Label2"), "注　\\vovezo 以降はプログラムで設定されます");
+    EXPECT_FALSE(visible(d, "Form15.cmdgo"));
+    d.pick("Form15.Dir1", "data");
+    d.dblclick("Form15.Dir1");
+    EXPECT_EQ(caption(d, "Form15.lblnewpath"), "c:\\data");
+    EXPECT_EQ(d.control("Form15.lblnewpath").state().font.size, 12);
+    d.click("Form15.cmdgo");
+    EXPECT_FALSE(d.form("Form15").loaded());
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/rkn_zurude.txt"), "c:\\data");
+    EXPECT_EQ(caption(d, "FrmEdit.lblpath"), " c:\\data");
+    EXPECT_EQ(d.control("FrmEdit.lblpath").state().font.size, 12);
+    EXPECT_EQ(items(d, "FrmEdit.lstyear"), (std::vector<std::string>{"2005", "2006"}));
+}
+
+TEST_F(NetdailyPathTest, DriveNotReadyAndCancelKeepTheDefault) {
+    Driver d;
+    d.start("netdaily", t.options());
+    d.click("FrmEdit.cmdpath");
+    // No setting: the default drive, in the large size of a bare drive, was written at start.
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/rkn_zurude.txt"), "d:\\");
+    EXPECT_EQ(caption(d, "Form15.lblcurrentpath"), " d:\\");
+    EXPECT_EQ(d.control("Form15.lblcurrentpath").state().font.size, 18);
+    std::string before = d.control("Form15.Dir1").state().path;
+    d.pick("Form15.Drive1", "d:");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
+    d.answer("cancel");
+    EXPECT_EQ(d.control("Form15.Dir1").state().path, before);
+    d.click("Form15.cmdcancel");
+    EXPECT_FALSE(d.form("Form15").loaded());
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/rkn_zurude.txt"), "d:\\");
 }
