@@ -5,6 +5,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,13 @@ std::string grid_text(const platform::ui::Grid& grid, std::string_view title, st
 struct GridCopyOptions {
     std::string separator = ",";
     std::string message = "クリップボードに出力しました"; // shown in a plain OK box; empty: no box
+    // Which rows and columns the copy takes; empty: all of them.
+    std::function<bool(const platform::ui::Grid&, int row)> keep_row;
+    std::function<bool(const platform::ui::Grid&, int col)> keep_col;
 };
+
+// The text of the rows and columns that the options keep, cells joined by their separator.
+std::string grid_text(const platform::ui::Grid& grid, std::string_view title, const GridCopyOptions& options);
 
 // Under the hourglass and with the grid's redrawing off: puts grid_text on the clipboard, leaves the grid's
 // current cell on its bottom-right cell, and says so.

@@ -383,13 +383,14 @@ void StartWindow::cmdstart_Click() {
         st.yoso_name = snow ? "積雪" : "４要素(積雪を除く)";
         if (one_station_form()) {
             st.yoso_group = st.yoso_code;
-            p_.Form2.hour_data_read();
-            p_.Form2.day_data_read();
-            p_.Form2.juntsuki_data_read();
+            p_.Form2.hour_data_read(false);
+            p_.Form2.day_data_read(false);
+            p_.Form2.juntsuki_data_read(false);
             p_.Form2.chiten_grid_output();
         } else {
-            p_.Form2.hour_data_read();
-            p_.Form2.day_data_read();
+            st.yoso_group = st.yoso_code;
+            p_.Form2.hour_data_read(true);
+            p_.Form2.day_data_read(true);
             p_.Form2.fuken_grid_make();
             p_.Form2.fuken_grid_output();
         }

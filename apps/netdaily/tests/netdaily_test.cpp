@@ -2,6 +2,7 @@
 // station list, the start button and the windows it opens, on small data trees written by the fixture
 // writers.
 #include "apps/netdaily/program.h"
+#include "apps/netdaily/tests/driver_reads.h"
 #include "platform/files/io.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -62,21 +63,10 @@ struct Tree {
     DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
 };
 
-std::vector<std::string> items(Driver& d, const std::string& target) {
-    std::vector<std::string> v;
-    for (const auto& i : d.control(target).state().items)
-        v.push_back(i.text);
-    return v;
-}
-std::string caption(Driver& d, const std::string& target) {
-    return d.control(target).state().caption;
-}
-bool visible(Driver& d, const std::string& target) {
-    return d.control(target).state().visible;
-}
-bool enabled(Driver& d, const std::string& target) {
-    return d.control(target).state().enabled;
-}
+using netdaily_test::caption;
+using netdaily_test::enabled;
+using netdaily_test::items;
+using netdaily_test::visible;
 
 class NetdailyTest : public ::testing::Test {
   protected:
@@ -207,7 +197,8 @@ TEST_F(NetdailyTest, OneStationStartReadsTheStationIntoTheDataWindow) {
     EXPECT_EQ(w.hour_table.hour_prec[3][1], 32767);
     EXPECT_EQ(w.day_table.day_prec[1], 55);
     EXPECT_EQ(w.juntsuki_table[4].precipitation_total, 321);
-    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "44132東京  (４要素)");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "44132東京  (４要素)（東京都）  ");
+    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "2006年1月");
 
     // Closing the window: the start button waits for a fresh click, the selection is cleared.
     d.click("Form2.mnu_close");
@@ -226,7 +217,7 @@ TEST_F(NetdailyTest, FirstLineChoosesEveryStationOfTheArea) {
     d.click("FrmEdit.cmdstart");
     ASSERT_TRUE(d.form("Form2").visible());
     // The first station of the area is shown, though only the second was picked beside the first line.
-    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "44132東京  (４要素)");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "44132東京  (４要素)（東京都）  ");
 }
 
 TEST_F(NetdailyTest, StartWithoutAStationSaysSoAndDisablesTheButton) {
@@ -260,7 +251,7 @@ TEST_F(NetdailyTest, AreaFormStartsFromTheLabelAndReadsDayOne) {
     EXPECT_EQ(w.hour_table.hour_prec[3][3], 32767);
 
     // The date dialog: day 2 of the 31 of January.
-    d.click("Form2.mnu_date");
+    d.click("Form2.mnu_hi_sentaku");
     ASSERT_TRUE(d.form("Form3").visible());
     EXPECT_EQ(items(d, "Form3.List1").size(), 31u);
     EXPECT_EQ(items(d, "Form3.List1")[1], " 2日");
@@ -268,7 +259,7 @@ TEST_F(NetdailyTest, AreaFormStartsFromTheLabelAndReadsDayOne) {
     d.click("Form3.Command2");
     EXPECT_FALSE(d.form("Form3").loaded());
     EXPECT_EQ(w.hour_table.hour_prec[1][3], 203);
-    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "東京都　2日");
+    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "2006年1月2日");
 }
 
 TEST_F(NetdailyTest, ElementTablesGoThroughTheElementDialog) {

@@ -1,0 +1,63 @@
+#include "apps/netdaily/tables/cell_text.h"
+
+#include "platform/text/number_format.h"
+#include "platform/ui/grid.h"
+#include "platform/text/strings.h"
+#include "shared/network/marks.h"
+#include "shared/network/records.h"
+
+namespace netdaily {
+
+namespace net = shared::network;
+
+std::string signed_text(std::int32_t v) {
+    return (v >= 0 ? " " : "") + std::to_string(v);
+}
+
+std::string one_decimal(double v) {
+    return platform::text::format_number(v, "##0.0");
+}
+
+std::string direction_text(const std::array<std::string, 19>& names, std::int32_t code) {
+    if (code < 0 || code > 17)
+        code = net::kMissingDirection;
+    return names[static_cast<std::size_t>(code)];
+}
+
+std::string marked_int(std::int32_t v, std::int32_t flag, std::string_view kind) {
+    if (v == net::kMissing)
+        return "× ";
+    return net::remark_append(signed_text(v), flag, kind);
+}
+
+std::string marked_real(double v, std::int32_t flag, std::string_view kind) {
+    if (v == net::kMissingReal)
+        return "× ";
+    return net::remark_append(one_decimal(v), flag, kind);
+}
+
+std::string marked_direction(const std::array<std::string, 19>& names, std::int32_t code, std::int32_t flag,
+                             std::string_view kind) {
+    if (code == net::kMissing)
+        return "× ";
+    return net::remark_append(direction_text(names, code), flag, kind);
+}
+
+std::string hour_heading(int h) {
+    return (h < 10 ? "0" : "") + std::to_string(h) + "時";
+}
+
+void put(platform::ui::Grid& g, int r, int c, std::string text, bool aligned) {
+    if (r < 0 || r >= g.rows() || c < 0 || c >= g.cols())
+        return;
+    g.row(r).col(c);
+    if (aligned)
+        g.cell_alignment(kRightCenter);
+    g.text(std::move(text));
+}
+
+bool is_missing_text(std::string_view text) {
+    return platform::text::trim_view(text) == "×";
+}
+
+} // namespace netdaily

@@ -1,0 +1,444 @@
+// The data window on small data trees: the station-month grid of each group, the rain-only and two-element
+// stations, the station steps, the area-day grid with its blocks filtered by kind, the copy, the close, and
+// the window keeping to what it shows when the start-up menu's options change under it.
+#include "apps/netdaily/program.h"
+#include "apps/netdaily/tests/driver_reads.h"
+#include "apps/netdaily/tables/grid_layout.h"
+#include "platform/headless/driver.h"
+#include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/settings_file.h"
+#include "shared/network/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace fx = shared::network::fixtures;
+using platform::headless::Driver;
+using platform::headless::DriverOptions;
+using shared::fixtures::TempFolder;
+
+// Area 44: a four-element, a two-element, a rain-only and a temperature-and-sunshine station, January 2006
+// (31 days) and February 2004 (29); area 11: a snow station. 44137's hourly head names another month.
+struct Tree {
+    TempFolder root{"netdaily"};
+    fs::path prog() const { return root.path() / "prog"; }
+    fs::path data() const { return root.path() / "data"; }
+    Tree() {
+        fs::create_directories(prog());
+        EXPECT_EQ(shared::write_settings_file(prog().string() + "/rkn_zurude.txt", data().string()),
+                  platform::files::FileError::none);
+        std::vector<fx::IndexStation> stations = {{11046, "浜頓別", 1},
+                                                  {44132, "東京", 11110},
+                                                  {44121, "八王子", 11000},
+                                                  {44136, "府中", 10000},
+                                                  {44141, "江戸川臨海公園北", 110},
+                                                  {44137, "小河内", 11100}};
+        for (const char* m : {"200601", "200402"}) {
+            fx::write_index(data(), m, stations);
+            for (long s : {44132L, 44121L, 44136L, 44141L, 11046L}) {
+                std::vector<fx::HourValues> hours;
+                for (int d = 1; d <= 31; ++d)
+                    for (int h = 1; h <= 24; ++h) {
+                        fx::HourValues v;
+                        v.day = d;
+                        v.hour = h;
+                        v.precipitation = h == 5 ? 3 : 0;
+                        v.wind_direction = h % 16 + 1;
+                        v.wind_speed = 2;
+                        v.temperature = -1.5;
+                        v.sunshine = 0.5;
+                        if (s == 11046)
+                            v.snow_depth = 40 + d;
+                        if (d == 2 && h == 7)
+                            v.flag = 9;
+                        hours.push_back(v);
+                    }
+                fx::write_hour_file(data(), m, s, hours);
+                std::vector<fx::DayValues> days;
+                for (int d = 1; d <= 31; ++d) {
+                    if (d == 12)
+                        continue; // a day without a line
+                    fx::DayValues v;
+                    v.day = d;
+                    v.precipitation_total = 3;
+                    v.precipitation_max_1h = 3;
+                    v.wind_speed_mean = 2.0;
+                    v.wind_speed_max = d == 3 ? 12 : 4;
+                    v.wind_direction_max = 4;
+                    v.wind_direction_mode = 2;
+                    v.temperature_mean = -1.5;
+                    v.temperature_max = 3.2;
+                    v.temperature_min = -4.8;
+                    v.sunshine = 7.5;
+                    if (s == 11046) {
+                        v.snow_increase_sum = 3;
+                        v.snow_depth_max = 40 + d;
+                        v.snow_difference_9h = -2;
+                    }
+                    days.push_back(v);
+                }
+                fx::write_day_file(data(), m, s, days);
+                std::vector<fx::TendmValues> periods;
+                for (int p = 1; p <= 4; ++p) {
+                    fx::TendmValues t;
+                    t.period = p;
+                    t.precipitation_total = 30 * p;
+                    t.precipitation_max_1h = 25;
+                    t.precipitation_max_1h_time = 15143;
+                    t.precipitation_max_day = 80;
+                    t.precipitation_max_day_day = 7;
+                    t.wind_speed_mean = 2.0;
+                    t.wind_speed_max = 18;
+                    t.wind_direction_max = 16;
+                    t.wind_speed_max_time = 23155;
+                    t.temperature_highest = 9.1;
+                    t.temperature_highest_time = 14150;
+                    if (s == 11046) {
+                        t.snow_increase_sum = 10 * p;
+                        t.snow_difference_9h_sum = 4;
+                        t.snow_increase_max = 12;
+                        t.snow_increase_max_day = 9;
+                        t.snow_depth_max = 85;
+                        t.snow_depth_max_time = 2109;
+                    }
+                    if (!(s == 44121 && p == 2)) // the two-element station lacks its middle ten days
+                        periods.push_back(t);
+                }
+                fx::write_tendm_file(data(), m, s, periods);
+            }
+            fx::write_hour_file(data(), m, 44137, {}); // written below with another month's head
+        }
+        shared::fixtures::write_bytes(data(), "vovezo/hourly/200601/area44/rh44137_200601.csv",
+                                      fx::hour_file(44137, "200512", {fx::HourValues{}}));
+    }
+    DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
+};
+
+using netdaily_test::caption;
+using netdaily_test::enabled;
+using netdaily_test::visible;
+
+std::string cell(Driver& d, const std::string& grid, int r, int c) {
+    return d.grid(grid).text_matrix(r, c);
+}
+
+class DataWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_netdaily(); }
+    // Start on the month, with the element, the one-station or area form, and the area.
+    void open(const std::string& yyyy, const std::string& m, const std::string& element, const std::string& form,
+              int area) {
+        d.start("netdaily", t.options());
+        d.pick("FrmEdit.lstyear", yyyy);
+        d.pick("FrmEdit.lstmonth", m);
+        d.click("FrmEdit." + element);
+        d.click("FrmEdit.Option1");
+        d.click("FrmEdit." + form);
+        d.click("FrmEdit.Label1(" + std::to_string(area) + ")");
+    }
+    void one_station(const std::string& entry, const std::string& element = "Option4") {
+        open("2006", "1", element, "Option6", element == "Option5" ? 11 : 44);
+        d.pick("FrmEdit.lstchiten", entry);
+        d.click("FrmEdit.cmdstart");
+        ASSERT_TRUE(d.form("Form2").visible());
+    }
+    Tree t;
+    Driver d;
+};
+
+} // namespace
+
+TEST(GridLayout, WorkedSizesAtBothScales) {
+    // Frames that give the grids of the worked examples: 14760 x 9000 (wide) and 11400 x 6840 (narrow).
+    auto month = [](int code, bool wide) {
+        return wide ? netdaily::station_month_shape(code, 31, 15360, 11200)
+                    : netdaily::station_month_shape(code, 31, 12000, 9040);
+    };
+    struct Case {
+        int code;
+        bool wide;
+        int col, width;
+    } cases[] = {
+        {1, true, 0, 738},    {1, true, 1, 1638},  {1, true, 2, 738},    {1, true, 26, 1838},
+        {2, true, 27, 2038},  {5, true, 26, 1268}, {5, true, 27, 2188},  {5, true, 28, 2188},
+        {1, false, 0, 855},   {1, false, 1, 1530}, {1, false, 26, 1680}, {2, false, 27, 1830},
+        {5, false, 26, 1252}, {5, false, 27, 1942},
+    };
+    for (const Case& c : cases) {
+        netdaily::GridShape s = month(c.code, c.wide);
+        EXPECT_EQ(s.col_widths.at(static_cast<std::size_t>(c.col)), c.width) << c.code << c.wide << c.col;
+    }
+    netdaily::GridShape wide = month(1, true), narrow = month(1, false);
+    EXPECT_EQ(wide.width, 14760);
+    EXPECT_EQ(wide.height, 9000);
+    EXPECT_EQ(wide.font_size, 10.5);
+    EXPECT_EQ(wide.row_heights[1], 300);
+    EXPECT_EQ(wide.row_heights[2], 30);
+    EXPECT_EQ(narrow.font_size, 10);
+    EXPECT_EQ(narrow.row_heights[1], 270);
+    EXPECT_EQ(narrow.row_heights[2], 20);
+    // 14000 twips is still narrow.
+    EXPECT_EQ(netdaily::station_month_shape(1, 31, 14000, 9000).font_size, 10);
+    EXPECT_EQ(netdaily::station_month_shape(1, 31, 14001, 9000).font_size, 10.5);
+
+    // Leap February in precipitation: 66 rows, thin rows 2 .. 58 and 62.
+    netdaily::GridShape feb = netdaily::station_month_shape(1, 29, 15360, 11200);
+    EXPECT_EQ(feb.rows, 66);
+    EXPECT_EQ(feb.cols, 28);
+    for (int r = 1; r < feb.rows; ++r) {
+        bool thin = (r <= 58 && r % 2 == 0) || r == 62;
+        EXPECT_EQ(feb.row_heights[static_cast<std::size_t>(r)], thin ? 30 : 300) << r;
+    }
+    netdaily::GridShape four = netdaily::station_month_shape(4, 31, 15360, 11200);
+    EXPECT_EQ(four.rows, 187);
+    EXPECT_EQ(four.cols, 32);
+    EXPECT_EQ(four.row_heights[186], 30);
+
+    // The area-day grid: 14760 x 9000 and 11400 x 6840 after its own margins.
+    auto area = [](int code, bool wide) {
+        return wide ? netdaily::area_day_shape(code, 8, 15360, 11000) : netdaily::area_day_shape(code, 8, 12000, 8840);
+    };
+    struct AreaCase {
+        int code;
+        bool wide;
+        int col, width;
+    } area_cases[] = {
+        {1, true, 1, 738},    {1, true, 0, 2138},   {5, true, 0, 2438},   {4, true, 0, 1238},
+        {4, true, 1, 938},    {1, true, 25, 1238},  {4, true, 26, 938},   {5, true, 25, 1268},
+        {5, true, 27, 2338},  {1, false, 1, 1069},  {1, false, 0, 2119},  {5, false, 0, 2344},
+        {4, false, 0, 1444},  {4, false, 1, 1219},  {1, false, 25, 1444}, {4, false, 26, 1219},
+        {5, false, 25, 1466}, {5, false, 27, 2269},
+    };
+    for (const AreaCase& c : area_cases)
+        EXPECT_EQ(area(c.code, c.wide).col_widths.at(static_cast<std::size_t>(c.col)), c.width)
+            << c.code << c.wide << c.col;
+    netdaily::GridShape a1 = area(1, false), a2 = area(2, false);
+    EXPECT_EQ(a1.rows, 17);
+    EXPECT_EQ(a1.row_heights[0], 270);
+    EXPECT_EQ(a2.row_heights[0], 360);
+    EXPECT_EQ(a1.row_heights[1], 270);
+    EXPECT_EQ(a1.row_heights[2], 27);
+    EXPECT_EQ(netdaily::area_day_shape(2, 0, 15360, 11000).rows, 1);
+}
+
+TEST_F(DataWindowTest, PrecipitationMonthOfAFourElementStation) {
+    one_station("44132東京  (４要素)");
+    EXPECT_EQ(d.form("Form2").caption(), "データ表示画面");
+    EXPECT_TRUE(visible(d, "Form2.lblchuui"));
+    d.click("Form2.mnu_yoso1");
+    EXPECT_FALSE(visible(d, "Form2.lblchuui"));
+    EXPECT_FALSE(visible(d, "Form2.mnu_print1"));
+    const std::string g = "Form2.MSFlexGrid1";
+    EXPECT_EQ(d.grid(g).rows(), 70);
+    EXPECT_EQ(d.grid(g).cols(), 28);
+    EXPECT_EQ(cell(d, g, 0, 0), "日付");
+    EXPECT_EQ(cell(d, g, 0, 2), "01時");
+    EXPECT_EQ(cell(d, g, 0, 25), "24時");
+    EXPECT_EQ(cell(d, g, 0, 26), "日合計");
+    EXPECT_EQ(cell(d, g, 1, 0), "1日");
+    EXPECT_EQ(cell(d, g, 1, 1), "降水量   (mm)");
+    EXPECT_EQ(cell(d, g, 1, 6), " 3 ");
+    EXPECT_EQ(cell(d, g, 1, 2), " 0 ");
+    EXPECT_EQ(cell(d, g, 3, 8), "× ");  // day 2, hour 7: flag 9
+    EXPECT_EQ(cell(d, g, 23, 26), "× "); // day 12 has no line
+    EXPECT_EQ(cell(d, g, 2, 0), " ");
+    EXPECT_EQ(cell(d, g, 63, 0), "旬集計");
+    EXPECT_EQ(cell(d, g, 63, 1), "上旬計");
+    EXPECT_EQ(cell(d, g, 65, 26), " 90 ");
+    EXPECT_EQ(cell(d, g, 67, 0), "月集計");
+    EXPECT_EQ(cell(d, g, 67, 26), " 120 ");
+    EXPECT_EQ(cell(d, g, 68, 26), " 80 【7日】");
+    EXPECT_EQ(cell(d, g, 69, 1), "1時間最大と起日");
+    EXPECT_EQ(cell(d, g, 69, 27), " 25 【15日14:30】");
+    EXPECT_EQ(caption(d, "Form2.lblnokori"), "（表示地点1番目／選択地点数1）");
+    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "2006年1月");
+    EXPECT_FALSE(enabled(d, "Form2.mnu_chitenup"));
+    EXPECT_FALSE(enabled(d, "Form2.mnu_chitendown"));
+    EXPECT_FALSE(enabled(d, "Form2.mnu_hi_sentaku"));
+}
+
+TEST_F(DataWindowTest, WindTemperatureAndFourElementCells) {
+    one_station("44132東京  (４要素)");
+    const std::string g = "Form2.MSFlexGrid1";
+    // Four elements: day blocks of six rows, no rows below the days.
+    EXPECT_EQ(d.grid(g).rows(), 187);
+    EXPECT_EQ(cell(d, g, 2, 1), "風向  (16方位)");
+    EXPECT_EQ(cell(d, g, 5, 3), " ");   // sunshine of hour 2
+    EXPECT_EQ(cell(d, g, 5, 6), "0.5 "); // hour 5
+    EXPECT_EQ(cell(d, g, 15, 27), " 12   E");
+    d.click("Form2.mnu_yoso2");
+    EXPECT_EQ(d.grid(g).rows(), 99);
+    EXPECT_EQ(cell(d, g, 1, 2), " NE "); // hour 1: direction 2 with flag 0
+    EXPECT_EQ(cell(d, g, 8, 27), " 12   E");
+    EXPECT_EQ(cell(d, g, 1, 28), " NE ");
+    EXPECT_EQ(cell(d, g, 98, 27), " 18   N 【23日15:50】");
+    EXPECT_EQ(cell(d, g, 34, 28), "× "); // day 12: no line, the missing direction
+    d.click("Form2.mnu_yoso3");
+    EXPECT_EQ(d.grid(g).rows(), 100);
+    EXPECT_EQ(cell(d, g, 1, 2), "-1.5 ");
+    EXPECT_EQ(cell(d, g, 2, 4), " ");
+    EXPECT_EQ(cell(d, g, 2, 26), "7.5 ");
+    EXPECT_EQ(cell(d, g, 99, 28), "9.1 【14日15:00】");
+}
+
+TEST_F(DataWindowTest, RainOnlyAndTwoElementStationsShowWhatTheyObserve) {
+    open("2006", "1", "Option4", "Option6", 44);
+    d.pick("FrmEdit.lstchiten", "44---府県内全地点");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_TRUE(d.form("Form2").visible());
+    // The stations of the list in order: 44132, 44121, 44136, 44141, 44137.
+    EXPECT_FALSE(enabled(d, "Form2.mnu_chitendown"));
+    EXPECT_TRUE(enabled(d, "Form2.mnu_chitenup"));
+    d.click("Form2.mnu_chitenup");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "44121八王子  (２要素)（東京都）  ");
+    EXPECT_TRUE(enabled(d, "Form2.mnu_chitendown"));
+    EXPECT_TRUE(enabled(d, "Form2.mnu_chitenup"));
+    // Its file lacks the middle ten days: that row is missing, never the last station's.
+    d.click("Form2.mnu_yoso1");
+    EXPECT_EQ(cell(d, "Form2.MSFlexGrid1", 64, 26), "× ");
+    d.click("Form2.mnu_yoso3");
+    EXPECT_FALSE(visible(d, "Form2.MSFlexGrid1"));
+    EXPECT_TRUE(visible(d, "Form2.Label1"));
+    EXPECT_TRUE(enabled(d, "Form2.mnu_yososelect"));
+    d.click("Form2.mnu_yoso2");
+    EXPECT_TRUE(visible(d, "Form2.MSFlexGrid1"));
+    d.click("Form2.mnu_chitenup");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "44136府中  (雨のみ)（東京都）  ");
+    EXPECT_FALSE(visible(d, "Form2.MSFlexGrid1"));
+    EXPECT_FALSE(enabled(d, "Form2.mnu_yososelect"));
+    d.click("Form2.mnu_chitenup");
+    d.click("Form2.mnu_chitenup");
+    EXPECT_FALSE(enabled(d, "Form2.mnu_chitenup"));
+    // A head of another month: every hour missing.
+    d.click("Form2.mnu_yoso4");
+    EXPECT_EQ(cell(d, "Form2.MSFlexGrid1", 1, 6), "× ");
+    EXPECT_EQ(caption(d, "Form2.lblnokori"), "（表示地点5番目／選択地点数5）");
+    // A rain-only station asked for the four elements shows its precipitation.
+    d.click("Form2.mnu_chitendown");
+    d.click("Form2.mnu_chitendown");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "44136府中  (雨のみ)（東京都）  ");
+    EXPECT_TRUE(visible(d, "Form2.MSFlexGrid1"));
+    EXPECT_EQ(d.grid("Form2.MSFlexGrid1").cols(), 28);
+}
+
+TEST_F(DataWindowTest, SnowMonth) {
+    one_station("11046浜頓別  (積雪)", "Option5");
+    const std::string g = "Form2.MSFlexGrid1";
+    EXPECT_FALSE(enabled(d, "Form2.mnu_yososelect"));
+    EXPECT_FALSE(visible(d, "Form2.mnu_print1"));
+    EXPECT_TRUE(visible(d, "Form2.mnu_print2"));
+    EXPECT_EQ(d.grid(g).rows(), 69);
+    EXPECT_EQ(cell(d, g, 0, 28), "９時～翌日９時積雪差");
+    EXPECT_EQ(cell(d, g, 1, 1), "積雪深(cm)");
+    EXPECT_EQ(cell(d, g, 1, 2), " 41 ");
+    EXPECT_EQ(cell(d, g, 1, 28), "-2 ");
+    EXPECT_EQ(cell(d, g, 63, 26), " 10 ");
+    EXPECT_EQ(cell(d, g, 67, 26), " 40 ");
+    EXPECT_EQ(cell(d, g, 68, 27), "85 【21日09時】");
+    EXPECT_EQ(cell(d, g, 68, 26), "12 【9日】");
+}
+
+TEST_F(DataWindowTest, AreaDayBlocksByKindTitlesAndTheDateDialog) {
+    open("2006", "1", "Option4", "Option7", 44);
+    d.click("FrmEdit.cmdstart");
+    ASSERT_TRUE(d.form("Form2").visible());
+    const std::string g = "Form2.MSFlexGrid2";
+    EXPECT_FALSE(visible(d, "Form2.MSFlexGrid1"));
+    EXPECT_TRUE(enabled(d, "Form2.mnu_hi_sentaku"));
+    EXPECT_FALSE(enabled(d, "Form2.mnu_chitenup"));
+    EXPECT_TRUE(visible(d, "Form2.mnu_print3"));
+    EXPECT_FALSE(visible(d, "Form2.mnu_print2"));
+    EXPECT_EQ(d.grid(g).rows(), 31);
+    EXPECT_EQ(cell(d, g, 0, 0), "観測所名");
+    EXPECT_EQ(cell(d, g, 0, 2), "01時");
+    EXPECT_EQ(cell(d, g, 1, 0), "44132");
+    EXPECT_EQ(cell(d, g, 2, 0), "東京 ");
+    EXPECT_EQ(cell(d, g, 3, 0), "  (４要素)");
+    // An eight-character name fills the name cell and starts the third again on its last character.
+    EXPECT_EQ(cell(d, g, 19, 0), "44141");
+    EXPECT_EQ(cell(d, g, 20, 0), "江戸川臨海公園北");
+    EXPECT_EQ(cell(d, g, 21, 0), "北  (気温・日照)");
+    EXPECT_EQ(cell(d, g, 1, 6), " 3 ");
+    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "2006年1月1日");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "東京都(5地点)  【４要素(積雪を除く)】");
+
+    d.click("Form2.mnu_yoso2");
+    EXPECT_EQ(d.grid(g).rows(), 10); // 44132, 44121, 44137 observe wind
+    EXPECT_EQ(cell(d, g, 1, 0), "44132東京 ");
+    EXPECT_EQ(cell(d, g, 4, 0), "44121八王子 ");
+    EXPECT_EQ(cell(d, g, 2, 26), " 4   E");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "東京都(3地点)  【上段：風向(16方位)　下段：風速(m/s)】");
+    d.click("Form2.mnu_yoso3");
+    EXPECT_EQ(d.grid(g).rows(), 10); // 44132, 44141, 44137
+    EXPECT_EQ(cell(d, g, 4, 0), "44141江戸川臨海公園北 ");
+    EXPECT_EQ(cell(d, g, 2, 0), "");
+    d.click("Form2.mnu_yoso1");
+    EXPECT_EQ(d.grid(g).rows(), 9); // all but the temperature-and-sunshine station
+
+    // The date dialog reads and refills the shown group for another day.
+    d.click("Form2.mnu_hi_sentaku");
+    d.pick("Form3.List1", "12日");
+    d.click("Form3.Command2");
+    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "2006年1月12日");
+    EXPECT_EQ(cell(d, g, 1, 25), "× ");
+    EXPECT_EQ(d.grid(g).rows(), 9);
+}
+
+TEST_F(DataWindowTest, ClipboardLeavesOutTheThinRowsAndKeepsMarks) {
+    open("2006", "1", "Option4", "Option7", 44);
+    d.click("FrmEdit.cmdstart");
+    d.click("Form2.mnu_yoso1");
+    d.click("Form2.mnu_clip_out");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "クリップボードに出力しました");
+    d.answer("ok");
+    std::string text = d.clipboard();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 6u); // the title, the header and four stations
+    EXPECT_EQ(lines[0], "東京都(4地点)  【降水量(mm)】\t2006年1月1日");
+    EXPECT_EQ(lines[1].substr(0, lines[1].find('\t')), "観測所名＼観測時刻");
+    EXPECT_EQ(lines[2].substr(0, 20), "44132東京 \t 0 \t 0 ");
+    EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), '\t'), 26);
+
+    // The temperature rows: two lines a station, the thin rows left out by their empty marks.
+    d.click("Form2.mnu_yoso3");
+    d.click("Form2.mnu_clip_out");
+    d.answer("ok");
+    text = d.clipboard();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 + 2 * 3);
+}
+
+TEST_F(DataWindowTest, TheWindowKeepsToWhatItShowsWhenTheMenuChanges) {
+    one_station("44132東京  (４要素)");
+    // The user switches the start-up menu to the area form while the station month stays open.
+    d.click("FrmEdit.Option7");
+    d.click("Form2.mnu_yoso1");
+    EXPECT_TRUE(visible(d, "Form2.MSFlexGrid1"));
+    EXPECT_FALSE(visible(d, "Form2.MSFlexGrid2"));
+    EXPECT_EQ(d.grid("Form2.MSFlexGrid1").cols(), 28);
+    d.click("Form2.mnu_clip_out");
+    d.answer("ok");
+    EXPECT_EQ(d.clipboard().substr(0, d.clipboard().find("\r\n")), "44132東京  (４要素)（東京都）  \t2006年1月");
+    // The close box closes as the menu does: the start button waits again.
+    d.close("Form2");
+    EXPECT_FALSE(d.form("Form2").loaded());
+    EXPECT_FALSE(enabled(d, "FrmEdit.cmdstart"));
+    EXPECT_EQ(d.control("FrmEdit.cmdstart").state().back_color, 0x00C0C0C0u);
+}
+
+TEST_F(DataWindowTest, EndMenuEndsTheProgramWithTheDateDialogOpen) {
+    open("2006", "1", "Option4", "Option7", 44);
+    d.click("FrmEdit.cmdstart");
+    d.click("Form2.mnu_hi_sentaku");
+    d.click("Form2.mnu_end");
+    EXPECT_TRUE(d.ended());
+}
