@@ -34,9 +34,18 @@ void write_file(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
+// A process that is gone, or a zombie that nobody has reaped yet.
 bool dead(const std::string& pid_text) {
     pid_t pid = static_cast<pid_t>(std::atol(pid_text.c_str()));
-    return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
+    if (pid <= 0)
+        return false;
+    if (kill(pid, 0) != 0)
+        return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
 }
 
 // What a test process left when it died before its destructor ran (its cupsd died with it): the queue's
@@ -218,7 +227,7 @@ bool PrivateCups::add_queue() {
                    "-dAutoFilterColorImages=false -dColorImageFilter=/FlateEncode -dPDFSETTINGS=/prepress "
                    "-c -f %s\n");
     std::string out;
-    int rc = tool(QStringLiteral("lpadmin"),
+    int rc = tool(QStringLiteral("/usr/sbin/lpadmin"),
                   {QStringLiteral("-p"), QString::fromStdString(queue_), QStringLiteral("-E"),
                    QStringLiteral("-v"), QString::fromStdString("cups-pdf:/" + queue_), QStringLiteral("-P"),
                    QString::fromLatin1(kPdfPpd),
@@ -236,7 +245,7 @@ bool PrivateCups::add_queue() {
 void PrivateCups::stop() {
     if (cupsd_) {
         if (cupsd_->state() != QProcess::NotRunning) {
-            tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromStdString(queue_)});
+            tool(QStringLiteral("/usr/sbin/lpadmin"), {QStringLiteral("-x"), QString::fromStdString(queue_)});
             cupsd_->terminate();
             if (!cupsd_->waitForFinished(15000)) {
                 cupsd_->kill();
@@ -290,15 +299,16 @@ std::string PrivateCups::log_tail() const {
 }
 
 bool PrivateCups::stop_queue() {
-    return tool(QStringLiteral("cupsdisable"), {QString::fromStdString(queue_)}) == 0;
+    return tool(QStringLiteral("/usr/sbin/cupsdisable"), {QString::fromStdString(queue_)}) == 0;
 }
 
 bool PrivateCups::start_queue() {
-    return tool(QStringLiteral("cupsenable"), {QString::fromStdString(queue_)}) == 0;
+    return tool(QStringLiteral("/usr/sbin/cupsenable"), {QString::fromStdString(queue_)}) == 0;
 }
 
 bool PrivateCups::remove_queue() {
-    return tool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QString::fromStdString(queue_)}) == 0;
+    return tool(QStringLiteral("/usr/sbin/lpadmin"),
+                {QStringLiteral("-x"), QString::fromStdString(queue_)}) == 0;
 }
 
 std::vector<CupsJobRecord> PrivateCups::jobs() const {
