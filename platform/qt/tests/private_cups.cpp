@@ -105,58 +105,44 @@ PrivateCups::~PrivateCups() {
     stop();
 }
 
+std::string PrivateCups::in_folder(std::string text) const {
+    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + dir_.size()))
+        text.replace(at, 1, dir_);
+    return text;
+}
+
 bool PrivateCups::start_cupsd() {
     for (const char* sub :
          {"etc", "spool", "spool/tmp", "cache", "state", "log", "out", "pdf-spool", "gs-tmp"})
         fs::create_directories(dir_ + "/" + sub);
-    write_file(dir_ + "/etc/cups-files.conf", "User lp\n"
-                                              "Group lp\n"
-                                              "SystemGroup root\n"
-                                              "ServerRoot " +
-                                                  dir_ +
-                                                  "/etc\n"
-                                                  "RequestRoot " +
-                                                  dir_ +
-                                                  "/spool\n"
-                                                  "TempDir " +
-                                                  dir_ +
-                                                  "/spool/tmp\n"
-                                                  "CacheDir " +
-                                                  dir_ +
-                                                  "/cache\n"
-                                                  "StateDir " +
-                                                  dir_ +
-                                                  "/state\n"
-                                                  "AccessLog " +
-                                                  dir_ +
-                                                  "/log/access_log\n"
-                                                  "ErrorLog " +
-                                                  dir_ +
-                                                  "/log/error_log\n"
-                                                  "PageLog " +
-                                                  dir_ +
-                                                  "/log/page_log\n"
-                                                  "Printcap " +
-                                                  dir_ +
-                                                  "/state/printcap\n"
-                                                  "ServerKeychain " +
-                                                  dir_ +
-                                                  "/etc/ssl\n"
-                                                  "FileDevice No\n");
+    write_file(dir_ + "/etc/cups-files.conf", in_folder(R"(User lp
+Group lp
+SystemGroup root
+ServerRoot @/etc
+RequestRoot @/spool
+TempDir @/spool/tmp
+CacheDir @/cache
+StateDir @/state
+AccessLog @/log/access_log
+ErrorLog @/log/error_log
+PageLog @/log/page_log
+Printcap @/state/printcap
+ServerKeychain @/etc/ssl
+FileDevice No
+)"));
     // Only the socket: no network port, no browsing, no web pages; anyone who reaches the socket may act.
-    write_file(dir_ + "/etc/cupsd.conf", "LogLevel info\n"
-                                         "Listen " +
-                                             socket_ +
-                                             "\n"
-                                             "Browsing No\n"
-                                             "BrowseLocalProtocols none\n"
-                                             "DefaultAuthType None\n"
-                                             "WebInterface No\n"
-                                             "<Policy default>\n"
-                                             "<Limit All>\n"
-                                             "Order deny,allow\n"
-                                             "</Limit>\n"
-                                             "</Policy>\n");
+    write_file(dir_ + "/etc/cupsd.conf", in_folder(R"(LogLevel info
+Listen @/cups.sock
+Browsing No
+BrowseLocalProtocols none
+DefaultAuthType None
+WebInterface No
+<Policy default>
+<Limit All>
+Order deny,allow
+</Limit>
+</Policy>
+)"));
     cupsd_ = std::make_unique<QProcess>();
     cupsd_->setProgram(QString::fromLatin1(kCupsd));
     cupsd_->setArguments({QStringLiteral("-f"), QStringLiteral("-c"),
@@ -202,30 +188,18 @@ bool PrivateCups::answers() const {
 
 bool PrivateCups::add_queue() {
     pdf_conf_ = std::string(kPdfConfDir) + "/cups-pdf-" + queue_ + ".conf";
-    write_file(pdf_conf_,
-               "Out " + dir_ +
-                   "/out\n"
-                   "AnonDirName " +
-                   dir_ +
-                   "/out\n"
-                   "Spool " +
-                   dir_ +
-                   "/pdf-spool\n"
-                   "GSTmp " +
-                   dir_ +
-                   "/gs-tmp\n"
-                   "Log " +
-                   dir_ +
-                   "/log\n"
-                   "Grp lp\n"
-                   "LogType 3\n"
-                   // Ghostscript's own call, but turning each page by the direction of its text rather
-                   // than by the page comments of the PostScript it is given (which always say
-                   // portrait here): a landscape sheet then reads as landscape in the PDF.
-                   "GSCall %s -q -dCompatibilityLevel=%s -dNOPAUSE -dBATCH -dSAFER -dParseDSCComments=false "
-                   "-sDEVICE=pdfwrite -sOutputFile=\"%s\" -dAutoRotatePages=/PageByPage "
-                   "-dAutoFilterColorImages=false -dColorImageFilter=/FlateEncode -dPDFSETTINGS=/prepress "
-                   "-c -f %s\n");
+    // Ghostscript's own call, but turning each page by the direction of its text rather than by the page
+    // comments of the PostScript it is given (which always say portrait here): a landscape sheet then reads
+    // as landscape in the PDF.
+    write_file(pdf_conf_, in_folder(R"(Out @/out
+AnonDirName @/out
+Spool @/pdf-spool
+GSTmp @/gs-tmp
+Log @/log
+Grp lp
+LogType 3
+GSCall %s -q -dCompatibilityLevel=%s -dNOPAUSE -dBATCH -dSAFER -dParseDSCComments=false -sDEVICE=pdfwrite -sOutputFile="%s" -dAutoRotatePages=/PageByPage -dAutoFilterColorImages=false -dColorImageFilter=/FlateEncode -dPDFSETTINGS=/prepress -c -f %s
+)"));
     std::string out;
     int rc = tool(QStringLiteral("/usr/sbin/lpadmin"),
                   {QStringLiteral("-p"), QString::fromStdString(queue_), QStringLiteral("-E"),

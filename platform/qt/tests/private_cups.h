@@ -59,6 +59,8 @@ class PrivateCups {
     // Runs a CUPS command-line tool against this scheduler for at most 30 s; its exit code, or -1.
     int tool(const QString& program, const QStringList& args, std::string* output = nullptr) const;
     std::string log_tail() const;
+    // A configuration text with every "@" standing for the scheduler's folder.
+    std::string in_folder(std::string text) const;
 
     std::string dir_, socket_, queue_, pdf_conf_;
     std::optional<std::string> old_server_;
