@@ -20,7 +20,7 @@ shared::SplashDesign splash_design() {
     d.notice = "表示される値は地域気象観測の値を編集したものです";
     d.picture1 = "netdaily_title1.png";
     d.picture2 = "netdaily_title2.png";
-    d.adjust = [](shared::SplashWindow& w) {
+    d.adjust_design = [](shared::SplashWindow& w) {
         w.move(0, 0, 7335, 6495);
         w.back_color(0x00EEEEEE);
         w.Label1.width(7335);
@@ -47,7 +47,7 @@ shared::CommentaryDesign commentary_design() {
     d.close_menu = true;
     d.close_caption = "閉じる（戻る）";
     d.text_size = 12;
-    d.adjust = [](shared::CommentaryWindow& w) {
+    d.adjust_design = [](shared::CommentaryWindow& w) {
         w.move(0, 0, 10845, 7695);
         w.Shape1.move(3840, 120, 3615, 615).shape(4).back_color(0x00FFC0C0).border_color(0x00FF8080);
         w.Label1.move(3840, 210, 3615, 435).fore_color(0x00008000).font("ＭＳ Ｐゴシック", 18);
@@ -63,10 +63,9 @@ shared::PathDialogOptions path_options(Netdaily& p) {
     o.settings_file = kSettingsFile;
     o.default_path = "d:\\";
     o.data_path = &p.st.data_path;
-    o.note = "注　\\vovezo 以降はプログラムで設定されます";
-    o.path_font_size = path_font_size;
+    o.current_size = o.new_size = path_font_size;
     o.on_saved = [&p] { p.FrmEdit.path_changed(); };
-    o.adjust = [](shared::PathDialog& w) {
+    o.adjust_design = [](shared::PathDialog& w) {
         namespace ui = platform::ui;
         w.move(0, 0, 6885, 5895);
         w.Shape1.move(1920, 120, 3015, 615).shape(4).back_color(0x00FFC0FF).border_color(0x00FF80FF);
@@ -80,6 +79,7 @@ shared::PathDialogOptions path_options(Netdaily& p) {
         w.Dir1.move(2880, 360, 3255, 1140);
         w.lblnewpath.move(240, 1680, 5895, 735).font("ＭＳ Ｐゴシック", 14.25);
         w.Label2.move(720, 2520, 5415, 255).fore_color(0x000000C0).font("ＭＳ Ｐゴシック", 11.25);
+        w.Label2.caption("注　\\vovezo 以降はプログラムで設定されます");
         w.Line1.line(480, 2415, 720, 2640);
         w.Line2.line(5880, 2415, 6135, 2640);
         w.cmdgo.move(5160, 5280, 1455, 375).back_color(0x00FFC0C0).font("ＭＳ Ｐゴシック", 11.25);
@@ -96,7 +96,7 @@ shared::ProgressDesign print_progress_design() {
     d.message_name = "Label1";
     d.message_index = 0;
     d.message_frame = true;
-    d.adjust = [](shared::ProgressWindow& w) {
+    d.adjust_design = [](shared::ProgressWindow& w) {
         w.move(0, 0, 3945, 2205).control_box(false);
         w.Shape1->move(360, 240, 3135, 855).shape(4).back_style(1).back_color(0x00FFFFFF);
         w.lblmsg.move(480, 420, 2895, 495).caption("お待ちください").border_style(0).back_style(0);
@@ -115,7 +115,7 @@ shared::ProgressDesign summary_progress_design() {
     d.caption = "経過";
     d.message_name = "Label1";
     d.message_frame = true;
-    d.adjust = [](shared::ProgressWindow& w) {
+    d.adjust_design = [](shared::ProgressWindow& w) {
         w.move(0, 0, 3015, 2955);
         w.Shape1->move(120, 120, 2775, 1215).shape(4).back_style(1).back_color(0x00FFFFFF);
         w.lblmsg.move(240, 240, 2535, 975).border_style(0).back_style(0).word_wrap(true);

@@ -8,6 +8,8 @@
 
 namespace shared {
 
+class CommentaryWindow;
+
 struct CommentaryDesign {
     std::string form_name = "form3";
     std::string caption = "解説";
@@ -18,8 +20,8 @@ struct CommentaryDesign {
     // The close is a menu bar item instead of a button beside the title.
     bool close_menu = false;
     std::string close_caption = "閉じる";
-    // Adjusts the design after it is applied (a program's own sizes and colours).
-    std::function<void(class CommentaryWindow&)> adjust;
+    // A program whose window looks otherwise adjusts the design after it is applied.
+    std::function<void(CommentaryWindow&)> adjust_design;
 };
 
 class CommentaryWindow : public platform::ui::Form {
@@ -28,8 +30,12 @@ class CommentaryWindow : public platform::ui::Form {
 
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};
+  private:
+    std::unique_ptr<platform::ui::Control> close_control_;
+
+  public:
     // A button, or a menu bar item (CommentaryDesign::close_menu); named "cmdclose" either way.
-    std::unique_ptr<platform::ui::Control> cmdclose;
+    platform::ui::Control& cmdclose;
     platform::ui::TextBox Text1;
 
     // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by

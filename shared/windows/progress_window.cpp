@@ -24,8 +24,8 @@ void ProgressWindow::design() {
         p.image->move(p.left, 1200, 480, 480);
         p.image->picture(program_picture(app(), p.file));
     }
-    if (d_.adjust)
-        d_.adjust(*this);
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
 ProgressWindow::ProgressWindow(ui::App& app, std::string form_name)

@@ -20,7 +20,7 @@ struct ProgressDesign {
     std::string message_name = "lblmsg";
     int message_index = -1; // an element of a control array when 0 or above
     bool message_frame = false;
-    std::function<void(ProgressWindow&)> adjust;
+    std::function<void(ProgressWindow&)> adjust_design;
     std::function<void(ProgressWindow&)> place;
 };
 

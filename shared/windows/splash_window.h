@@ -16,7 +16,7 @@ struct SplashDesign {
     std::string notice;             // the notice along the bottom edge
     std::string picture1, picture2; // file names beside the program; empty: no picture
     // Adjusts the design after it is applied (a program's own size and colours).
-    std::function<void(class SplashWindow&)> adjust;
+    std::function<void(class SplashWindow&)> adjust_design;
 };
 
 class SplashWindow : public platform::ui::Form {
