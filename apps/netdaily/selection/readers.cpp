@@ -3,6 +3,7 @@
 #include "shared/network/files.h"
 
 #include "platform/text/number_format.h"
+#include "platform/text/strings.h"
 #include "platform/text/val.h"
 
 #include <cmath>
@@ -302,8 +303,14 @@ ReadReport hour_data_read(State& st, bool area_form, HourTable& t) {
     reset_hours(t, snow, 1, limit);
     for (int s = 1; s <= st.chiten_count && s <= limit; ++s) {
         std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(s)]);
+        // Only the chosen day's lines are parsed whole: the day columns decide first.
+        auto of_day = [day](std::string_view line) {
+            net::NetworkHourRecord r;
+            r.day = -1;
+            return net::whole_of(platform::text::mid_view(line, 1, 2)) == day ? net::hour_record_make(line) : r;
+        };
         each_record(st, net::hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station), station, 4,
-                    report, net::hour_record_make, [&](const net::NetworkHourRecord& r) {
+                    report, of_day, [&](const net::NetworkHourRecord& r) {
                         if (r.day != day)
                             return;
                         if (r.hour < 1 || r.hour > 24)
