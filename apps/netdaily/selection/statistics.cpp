@@ -1,4 +1,5 @@
 #include "apps/netdaily/selection/statistics.h"
+#include "apps/netdaily/selection/statistics_rules.h"
 
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
@@ -16,55 +17,7 @@ namespace netdaily {
 
 namespace net = shared::network;
 
-namespace {
-
-constexpr double kMissing = 32767.0;
-
-// Month lengths outside 28..31 (no month chosen yet) are read as the nearest real one.
-int days_in(int month_days) {
-    return std::clamp(month_days, 28, 31);
-}
-
-int period_of(int day) {
-    return day <= 10 ? 1 : day <= 20 ? 2 : 3;
-}
-
-std::array<int, 5> spans(int md) {
-    return {0, 10, 10, md - 20, md};
-}
-
-// Missing counts per period, entry 4 the month.
-struct Missing {
-    std::array<int, 5> c{};
-    void add(int day) { ++c[static_cast<std::size_t>(period_of(day))]; }
-    void close() { c[4] = c[1] + c[2] + c[3]; }
-    int operator[](int k) const { return c[static_cast<std::size_t>(k)]; }
-};
-
-void add_period(std::array<double, 5>& sums, int day, double v) {
-    sums[static_cast<std::size_t>(period_of(day))] += v;
-    sums[4] += v;
-}
-
-bool valid(double v) {
-    return v != kMissing;
-}
-
-double round4(double v) {
-    return platform::text::vb_round(v, 4);
-}
-
-// Temperature means in tenths: halves away from zero, as the month tables show them.
-double tenths_mean(double sum, int d) {
-    double x = sum * 10 / d;
-    if (sum < 0)
-        return std::trunc(x - 0.49) / 10;
-    if (sum > 0)
-        return std::floor(x + 0.5) / 10;
-    return 0;
-}
-
-} // namespace
+using namespace statistics_rules;
 
 int flag_rule_a(int c, int n) {
     if (c == 0)
@@ -76,6 +29,12 @@ int flag_rule_b(int c, int month_days) {
     if (c == 0)
         return 0;
     return c < month_days / 5 ? 1 : 9;
+}
+
+int snow_flag(int c, int n) {
+    if (c == 0 && n <= 0)
+        return 9;
+    return flag_rule_a(c, n);
 }
 
 int most_frequent_direction(const std::array<int, 19>& n) {
@@ -425,13 +384,6 @@ ReadReport wind_tokei(const State& st, int read_pos, ElementDayTable& t, HourDir
 namespace netdaily {
 
 namespace {
-
-// The quality rule of the snow statistics: a span without days is not available either.
-int snow_flag(int c, int n) {
-    if (c == 0 && n <= 0)
-        return 9;
-    return flag_rule_a(c, n);
-}
 
 int gregorian_days(int year, int month) {
     if (month == 2)

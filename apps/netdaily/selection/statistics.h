@@ -61,6 +61,8 @@ using HourDirectionTable = std::array<std::array<std::int16_t, 32>, 25>;
 int flag_rule_a(int c, int n);
 // The stricter rule of the temperature extremes and day counts: 9 already at a fifth of the month's days.
 int flag_rule_b(int c, int month_days);
+// The rule of the snow statistics: flag_rule_a, and a span without days is not available either.
+int snow_flag(int c, int n);
 // The most frequent of 16 direction counts n[1..16] (calm takes no part): ties go to the direction whose
 // neighbours add most, then to the highest-numbered one; no direction at all gives 0.
 int most_frequent_direction(const std::array<int, 19>& n);
