@@ -67,6 +67,7 @@ DataWindow::DataWindow(ui::App& app, Netdaily& p) : Form(app, "Form2"), p_(p) {
     mnu_yoso4.on_click = [this] { element_menu(4); };
     mnu_clip_out.on_click = [this] { mnu_clip_out_Click(); };
     mnu_file_out.on_click = [this] { mnu_file_out_Click(); };
+    mnu_print2.on_click = [this] { mnu_print2_Click(); };
     mnu_close.on_click = [this] { unload(); };
 }
 

@@ -82,6 +82,7 @@ class DataWindow : public platform::ui::Form {
     void element_menu(int group);
     void mnu_clip_out_Click();
     void mnu_file_out_Click();
+    void mnu_print2_Click();
     void close_steps();
     std::string title_line(std::string_view separator) const;
     bool block_of(int s) const; // whether station s of the area list belongs to the shown group

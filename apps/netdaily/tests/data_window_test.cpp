@@ -8,6 +8,7 @@
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/fixtures.h"
+#include "shared/print/print_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -441,4 +442,152 @@ TEST_F(DataWindowTest, EndMenuEndsTheProgramWithTheDateDialogOpen) {
     d.click("Form2.mnu_hi_sentaku");
     d.click("Form2.mnu_end");
     EXPECT_TRUE(d.ended());
+}
+
+namespace {
+
+namespace draw = platform::draw;
+
+std::vector<draw::TextItem> texts_of(const draw::Page& page) {
+    std::vector<draw::TextItem> v;
+    for (const auto& item : page.items)
+        if (auto* t = std::get_if<draw::TextItem>(&item))
+            v.push_back(*t);
+    return v;
+}
+
+const draw::TextItem* find_text(const std::vector<draw::TextItem>& v, const std::string& s) {
+    for (const auto& t : v)
+        if (t.text == s)
+            return &t;
+    return nullptr;
+}
+
+std::vector<double> horizontal_rules_cm(const draw::Page& page) {
+    std::vector<double> v;
+    for (const auto& item : page.items)
+        if (auto* l = std::get_if<draw::LineItem>(&item); l && l->y1 == l->y2)
+            v.push_back(l->y1 / 567);
+    return v;
+}
+
+} // namespace
+
+TEST_F(DataWindowTest, PrecipitationMonthSheet) {
+    one_station("44132東京  (４要素)");
+    d.click("Form2.mnu_yoso1");
+    d.click("Form2.mnu_print2");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷");
+    d.answer("yes");
+    EXPECT_EQ(d.box(), nullptr); // no message after the print
+    EXPECT_FALSE(d.form("Form5").loaded());
+    EXPECT_TRUE(d.grid("Form2.MSFlexGrid1").redraw());
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    EXPECT_EQ(doc.orientation, draw::orientation::Landscape);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    auto t = texts_of(doc.pages[0]);
+    const draw::TextItem* title = find_text(t, "44132東京  (４要素)（東京都）  ");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 567, 0.5);
+    EXPECT_NEAR(title->y, 1.25 * 567, 0.5);
+    const draw::TextItem* month = find_text(t, "2006年1月");
+    ASSERT_NE(month, nullptr);
+    EXPECT_NEAR(month->x, 24.9 * 567, 0.5);
+    const draw::TextItem* heading = find_text(t, "　　日合計");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NEAR(heading->x, (1 + 3.2 + 24 * 0.88 + 0.1) * 567, 0.5);
+    EXPECT_NE(find_text(t, " 1時間最大"), nullptr);
+    EXPECT_NE(find_text(t, " 1日"), nullptr); // days 1 to 9 with a leading blank
+    EXPECT_NE(find_text(t, "10日"), nullptr);
+    // The month's largest 1-hour amount: its value on the line below its label, the date under it at 6 pt.
+    const draw::TextItem* date = find_text(t, "【15日14:30】");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->font.size, 6);
+    EXPECT_NEAR(date->y, (1.3 + 40 * 0.45) * 567, 0.5);
+    const draw::TextItem* day = find_text(t, "   80 ");
+    ASSERT_NE(day, nullptr);
+    EXPECT_NE(find_text(t, "【7日】"), nullptr);
+    auto rules = horizontal_rules_cm(doc.pages[0]);
+    EXPECT_NEAR(rules.back(), 19.63, 0.001); // the bottom rule of a 31-day month
+}
+
+TEST_F(DataWindowTest, FourElementMonthOnThreeSheetsAndTheOtherGroups) {
+    one_station("44132東京  (４要素)");
+    d.click("Form2.mnu_print2");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  3 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 3u); // no empty sheet after the last
+    auto first = texts_of(doc.pages[0]), third = texts_of(doc.pages[2]);
+    EXPECT_NE(find_text(first, " 9日"), nullptr);
+    EXPECT_EQ(find_text(first, "11日"), nullptr);
+    EXPECT_NE(find_text(third, "31日"), nullptr);
+    EXPECT_NE(find_text(third, "44132東京  (４要素)（東京都）  "), nullptr);
+    EXPECT_NE(find_text(third, " 合計"), nullptr);
+    const draw::TextItem* month = find_text(third, "2006年1月");
+    ASSERT_NE(month, nullptr);
+    EXPECT_NEAR(month->x, 23.1 * 567, 0.5);
+    auto rules = horizontal_rules_cm(doc.pages[2]);
+    EXPECT_NEAR(rules.back(), 18.68, 0.001); // day 21 to 31 end at line 56
+
+    struct Case {
+        const char* menu;
+        double bottom;
+    } cases[] = {{"Form2.mnu_yoso2", 19.19}, {"Form2.mnu_yoso3", 19.46}};
+    for (const Case& c : cases) {
+        d.click(c.menu);
+        d.click("Form2.mnu_print2");
+        d.answer("yes");
+        const auto& page = d.printed().back().pages.at(0);
+        EXPECT_NEAR(horizontal_rules_cm(page).back(), c.bottom, 0.001) << c.menu;
+    }
+    EXPECT_NE(find_text(texts_of(d.printed()[1].pages[0]), "  最大風速"), nullptr);
+    EXPECT_NE(find_text(texts_of(d.printed()[2].pages[0]), "      最高"), nullptr);
+}
+
+TEST_F(DataWindowTest, SnowSheetAndTheRefusals) {
+    one_station("11046浜頓別  (積雪)", "Option5");
+    // The start-up menu switched to the four elements under the open window: the snow table still prints.
+    d.click("FrmEdit.Option4");
+    d.click("Form2.mnu_print2");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    EXPECT_NE(find_text(t, "9時～9時差"), nullptr);
+    EXPECT_NE(find_text(t, "  85 【21日09時】"), nullptr);
+    EXPECT_NEAR(horizontal_rules_cm(d.printed()[0].pages[0]).back(), 19.09, 0.001);
+
+    // A declined question prints nothing.
+    d.click("Form2.mnu_print2");
+    d.answer("no");
+    EXPECT_EQ(d.printed().size(), 1u);
+    EXPECT_FALSE(d.form("Form5").loaded());
+
+    // Without a printer nothing goes out and the user is told.
+    d.backend().set_printers({});
+    d.click("Form2.mnu_print2");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, shared::print::kNotPrinted);
+    d.answer("ok");
+    EXPECT_EQ(d.printed().size(), 1u);
+    EXPECT_FALSE(d.form("Form5").loaded());
+    EXPECT_TRUE(d.grid("Form2.MSFlexGrid1").redraw());
+}
+
+TEST_F(DataWindowTest, AHiddenGridHasNothingToPrint) {
+    open("2006", "1", "Option4", "Option6", 44);
+    d.pick("FrmEdit.lstchiten", "44121八王子  (２要素)");
+    d.click("FrmEdit.cmdstart");
+    d.click("Form2.mnu_yoso3"); // a two-element station has no temperature: the grid is hidden
+    d.click("Form2.mnu_print2");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷する表がありません。");
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
 }
