@@ -57,7 +57,7 @@ void DataWindow::fuken_grid_make() {
         n += passes_group(st.sel_chiten_list[static_cast<std::size_t>(s)], st.yoso_code);
     GridShape shape = area_day_shape(st.yoso_code, n, p_.MDIForm1.width(), p_.MDIForm1.height());
     ui::Grid& g = MSFlexGrid2;
-    apply(g, shape);
+    apply_shape(g, shape);
     g.clear();
     g.redraw(false);
     if (st.yoso_code == 4) {

@@ -1,5 +1,7 @@
 #include "apps/netdaily/tables/cell_text.h"
 
+#include "apps/netdaily/tables/grid_layout.h"
+
 #include "platform/text/number_format.h"
 #include "platform/ui/grid.h"
 #include "platform/text/strings.h"
@@ -30,6 +32,12 @@ std::string marked_int(std::int32_t v, std::int32_t flag, std::string_view kind)
     return net::remark_append(signed_text(v), flag, kind);
 }
 
+std::string marked_plain(std::int32_t v, std::int32_t flag, std::string_view kind) {
+    if (v == net::kMissing)
+        return "× ";
+    return net::remark_append(std::to_string(v), flag, kind);
+}
+
 std::string marked_real(double v, std::int32_t flag, std::string_view kind) {
     if (v == net::kMissingReal)
         return "× ";
@@ -41,6 +49,20 @@ std::string marked_direction(const std::array<std::string, 19>& names, std::int3
     if (code == net::kMissing)
         return "× ";
     return net::remark_append(direction_text(names, code), flag, kind);
+}
+
+void apply_shape(platform::ui::Grid& g, const GridShape& s) {
+    g.rows(s.rows);
+    g.fixed_rows(s.rows > s.fixed_rows ? s.fixed_rows : s.rows - 1);
+    g.cols(s.cols).fixed_cols(s.cols > s.fixed_cols ? s.fixed_cols : s.cols - 1);
+    g.back_color_fixed(static_cast<platform::ui::Color>(s.color));
+    g.font_size(s.font_size);
+    g.width(s.width).height(s.height);
+    for (int c = 0; c < s.cols; ++c)
+        g.col_width(c, s.col_widths[static_cast<std::size_t>(c)]);
+    for (int r = 0; r < s.rows; ++r)
+        if (s.row_heights[static_cast<std::size_t>(r)] >= 0)
+            g.row_height(r, s.row_heights[static_cast<std::size_t>(r)]);
 }
 
 std::string hour_heading(int h) {

@@ -11,6 +11,10 @@ class Grid;
 
 namespace netdaily {
 
+struct GridShape;
+// Gives a grid the shape: rows, columns, fixed cells and their colour, font size, size, widths and heights.
+void apply_shape(platform::ui::Grid& g, const GridShape& s);
+
 // An integer with one leading blank when zero or positive ("-" when negative).
 std::string signed_text(std::int32_t v);
 // A real with the pattern "##0.0".
@@ -21,6 +25,8 @@ std::string direction_text(const std::array<std::string, 19>& names, std::int32_
 // The display text of a value cell: the value's text with its flag's mark for record kind "h" or "d". A value
 // equal to its missing marker (32767, 32767.0) shows "× " whatever its flag, never as a number.
 std::string marked_int(std::int32_t v, std::int32_t flag, std::string_view kind);
+// A whole number without the leading blank, marked.
+std::string marked_plain(std::int32_t v, std::int32_t flag, std::string_view kind);
 std::string marked_real(double v, std::int32_t flag, std::string_view kind);
 std::string marked_direction(const std::array<std::string, 19>& names, std::int32_t code, std::int32_t flag,
                              std::string_view kind);

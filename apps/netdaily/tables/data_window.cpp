@@ -1,6 +1,7 @@
 #include "apps/netdaily/tables/data_window.h"
 
 #include "apps/netdaily/program.h"
+#include "apps/netdaily/tables/cell_text.h"
 #include "platform/text/strings.h"
 #include "shared/windows/csv_output.h"
 #include "shared/windows/grid_copy.h"
@@ -131,19 +132,6 @@ void DataWindow::day_data_read(bool area_form) {
 void DataWindow::juntsuki_data_read(bool area_form) {
     app().mouse_pointer(ui::pointer::Hourglass);
     last_read = netdaily::juntsuki_data_read(p_.st, area_form, juntsuki_table);
-}
-
-void DataWindow::apply(ui::Grid& g, const GridShape& s) {
-    g.rows(s.rows);
-    g.fixed_rows(std::min(s.fixed_rows, s.rows - 1 > 0 ? s.fixed_rows : 0));
-    g.cols(s.cols).fixed_cols(s.fixed_cols);
-    g.back_color_fixed(static_cast<ui::Color>(s.color));
-    g.font_size(s.font_size);
-    g.width(s.width).height(s.height);
-    for (int c = 0; c < s.cols; ++c)
-        g.col_width(c, s.col_widths[static_cast<std::size_t>(c)]);
-    for (int r = 0; r < s.rows; ++r)
-        g.row_height(r, s.row_heights[static_cast<std::size_t>(r)]);
 }
 
 void DataWindow::station_step(int delta) {

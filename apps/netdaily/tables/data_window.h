@@ -77,7 +77,6 @@ class DataWindow : public platform::ui::Form {
     void on_unload(bool& cancel) override;
 
   private:
-    void apply(platform::ui::Grid& g, const GridShape& s);
     void station_step(int delta);
     void element_menu(int group);
     void mnu_clip_out_Click();

@@ -159,4 +159,53 @@ GridShape area_day_shape(int yoso_code, int blocks, int frame_width, int frame_h
     return g;
 }
 
+int element_block_width(int yoso_code) {
+    switch (yoso_code) {
+    case 1:
+        return 3;
+    case 2:
+        return 5;
+    case 4:
+        return 2;
+    default:
+        return 4;
+    }
+}
+
+GridShape element_table_shape(int yoso_code, int month_days, int stations, int frame_width, int frame_height) {
+    GridShape g;
+    const int nd = month_days, a = element_block_width(yoso_code);
+    g.rows = nd + (yoso_code == 4 ? 15 : yoso_code == 3 || yoso_code == 5 ? 23 : 20);
+    g.cols = a * stations + 1;
+    g.fixed_rows = 2;
+    g.fixed_cols = 1;
+    g.color = group_color(yoso_code);
+    Scale s = scale_of(frame_width);
+    const double k = s.k;
+    g.font_size = s.wide ? 10.5 : 10;
+    g.width = frame_width - 700;
+    g.height = frame_height - 1900;
+    const double w = s.wide ? g.width / 12.0 : g.width / 8.0;
+    const double h = s.wide ? g.height / 30.0 : g.height / 25.0;
+    g.col_widths.assign(static_cast<std::size_t>(g.cols), twips(k * w));
+    for (int c = a; c < g.cols; c += a)
+        g.col_widths[static_cast<std::size_t>(c)] = twips(k * (k * w / 17));
+    g.row_heights.assign(static_cast<std::size_t>(g.rows), twips(k * h));
+    g.row_heights[0] = twips(k * h + 100);
+    g.row_heights[1] = -1;
+    g.row_heights[static_cast<std::size_t>(g.rows - 1)] = -1;
+    std::vector<int> thin = {7, 13, 19, 25, 31, nd + 7};
+    if (yoso_code == 4) {
+        thin.insert(thin.end(), {nd + 11, nd + 13});
+    } else {
+        thin.insert(thin.end(), {nd + 10, nd + 14, nd + 16});
+        if (yoso_code == 3)
+            thin.push_back(nd + 21);
+    }
+    for (int r : thin)
+        if (r >= 2 && r <= g.rows - 2)
+            g.row_heights[static_cast<std::size_t>(r)] = twips(k * (k * h / 7));
+    return g;
+}
+
 } // namespace netdaily

@@ -26,6 +26,15 @@ GridShape station_month_shape(int yoso_code, int month_days, int frame_width, in
 // The area-day grid of `yoso_code` with `blocks` stations shown.
 GridShape area_day_shape(int yoso_code, int blocks, int frame_width, int frame_height);
 
+// The element table of Form6 for `stations` station blocks; a row height of -1 keeps the grid's default.
+GridShape element_table_shape(int yoso_code, int month_days, int stations, int frame_width, int frame_height);
+// The width of a station's block in the element table: its value columns and one thin separator.
+int element_block_width(int yoso_code);
+// The grid row of day d in the element table: five days a group, the month's last days in the sixth.
+inline int element_day_row(int d) {
+    return d + 1 + ((d - 1) / 5 < 5 ? (d - 1) / 5 : 5);
+}
+
 // The day's summary headings of a group, left to right; the station-month snow grid writes its "９時" in
 // full-width digits, the area-day grid in half-width ones.
 std::vector<const char*> summary_headers(int yoso_code, bool station_month);

@@ -16,13 +16,6 @@ namespace text = platform::text;
 
 namespace {
 
-// A whole number without the leading blank, marked.
-std::string marked_plain(std::int32_t v, std::int32_t flag) {
-    if (v == net::kMissing)
-        return "× ";
-    return net::remark_append(std::to_string(v), flag, "d");
-}
-
 // A monthly extreme with the time of its occurrence: a flagged or missing time leaves the value alone.
 std::string extreme_cell(const std::string& value, const std::string& time, std::string_view form) {
     if (is_missing_text(value))
@@ -38,7 +31,7 @@ void DataWindow::chiten_grid_make() {
     const State& st = p_.st;
     GridShape s = station_month_shape(st.yoso_code, st.month_days, p_.MDIForm1.width(), p_.MDIForm1.height());
     ui::Grid& g = MSFlexGrid1;
-    apply(g, s);
+    apply_shape(g, s);
     g.clear();
     g.redraw(false);
     g.text_matrix(0, 0, "日付");
@@ -280,23 +273,23 @@ void DataWindow::chiten_grid_output() {
                 put(g, T + 6, 1, "月合計／極値", false);
                 put(g, T + 6, 28,
                     extreme_cell(marked_real(m.temperature_highest, m.temperature_highest_flag, "d"),
-                                 marked_plain(m.temperature_highest_time, m.temperature_highest_time_flag), "ddhhn"),
+                                 marked_plain(m.temperature_highest_time, m.temperature_highest_time_flag, "d"), "ddhhn"),
                     false);
                 put(g, T + 6, 29,
                     extreme_cell(marked_real(m.temperature_lowest, m.temperature_lowest_flag, "d"),
-                                 marked_plain(m.temperature_lowest_time, m.temperature_lowest_time_flag), "ddhhn"),
+                                 marked_plain(m.temperature_lowest_time, m.temperature_lowest_time_flag, "d"), "ddhhn"),
                     false);
                 break;
             case 5:
                 put(g, T + 5, 1, "月合計", false);
                 put(g, T + 6, 1, "月最大と起日", false);
                 put(g, T + 6, 26,
-                    extreme_cell(marked_plain(m.snow_increase_max, m.snow_increase_max_flag),
-                                 marked_plain(m.snow_increase_max_day, m.snow_increase_max_day_flag), "dd"),
+                    extreme_cell(marked_plain(m.snow_increase_max, m.snow_increase_max_flag, "d"),
+                                 marked_plain(m.snow_increase_max_day, m.snow_increase_max_day_flag, "d"), "dd"),
                     false);
                 put(g, T + 6, 27,
-                    extreme_cell(marked_plain(m.snow_depth_max, m.snow_depth_max_flag),
-                                 marked_plain(m.snow_depth_max_time, m.snow_depth_max_time_flag), "ddhh"),
+                    extreme_cell(marked_plain(m.snow_depth_max, m.snow_depth_max_flag, "d"),
+                                 marked_plain(m.snow_depth_max_time, m.snow_depth_max_time_flag, "d"), "ddhh"),
                     false);
                 break;
             default:

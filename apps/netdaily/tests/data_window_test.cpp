@@ -591,3 +591,138 @@ TEST_F(DataWindowTest, AHiddenGridHasNothingToPrint) {
     d.answer("ok");
     EXPECT_TRUE(d.printed().empty());
 }
+
+TEST(ElementLayout, WorkedSizes) {
+    netdaily::GridShape wide = netdaily::element_table_shape(1, 29, 2, 15360, 11520);
+    EXPECT_EQ(wide.width, 14660);
+    EXPECT_EQ(wide.height, 9620);
+    EXPECT_EQ(wide.rows, 49);
+    EXPECT_EQ(wide.cols, 7);
+    EXPECT_EQ(wide.col_widths[0], 1222);
+    EXPECT_EQ(wide.col_widths[1], 1222);
+    EXPECT_EQ(wide.col_widths[3], 72);
+    EXPECT_EQ(wide.row_heights[0], 421);
+    EXPECT_EQ(wide.row_heights[2], 321);
+    EXPECT_EQ(wide.row_heights[7], 46);
+    EXPECT_EQ(wide.row_heights[48], -1); // the last row keeps the default
+    netdaily::GridShape narrow = netdaily::element_table_shape(1, 31, 2, 12000, 9000);
+    EXPECT_EQ(narrow.col_widths[0], 1059);
+    EXPECT_EQ(narrow.col_widths[3], 47);
+    EXPECT_EQ(narrow.row_heights[0], 313);
+    EXPECT_EQ(narrow.row_heights[2], 213);
+    EXPECT_EQ(narrow.row_heights[7], 23);
+    netdaily::GridShape sun = netdaily::element_table_shape(4, 31, 1, 15360, 11520);
+    EXPECT_EQ(sun.rows, 46);
+    for (int r : {38, 42, 44})
+        EXPECT_EQ(sun.row_heights[static_cast<std::size_t>(r)], 46) << r;
+    EXPECT_EQ(netdaily::element_table_shape(2, 31, 3, 15360, 11520).cols, 16);
+    EXPECT_EQ(netdaily::element_table_shape(3, 31, 0, 15360, 11520).cols, 1);
+}
+
+class ElementTableTest : public DataWindowTest {
+  protected:
+    // The element table of area 44 (or the snow table of area 11) for January 2006.
+    void table(const std::string& element) {
+        const bool snow = element == "snow";
+        d.start("netdaily", t.options());
+        d.pick("FrmEdit.lstyear", "2006");
+        d.pick("FrmEdit.lstmonth", "1");
+        d.click(snow ? "FrmEdit.Option5" : "FrmEdit.Option4");
+        d.click("FrmEdit.Option2");
+        d.click("FrmEdit.Option7");
+        d.click(snow ? "FrmEdit.Label1(11)" : "FrmEdit.Label1(44)");
+        d.click("FrmEdit.cmdstart");
+        if (!snow) {
+            d.click("Form7." + element);
+            d.click("Form7.Command2");
+        }
+        ASSERT_TRUE(d.form("Form6").visible());
+    }
+};
+
+TEST_F(ElementTableTest, PrecipitationBlocksLabelsAndSummaries) {
+    table("Option1");
+    const std::string g = "Form6.MSFlexGrid1";
+    EXPECT_EQ(d.form("Form6").caption(), "表示");
+    EXPECT_EQ(caption(d, "Form6.lblyoso"), "降水量(mm)");
+    EXPECT_EQ(caption(d, "Form6.lbltitle1"), "2006年1月");
+    // 44132, 44121, 44136 and 44137 observe precipitation; the temperature-and-sunshine station does not.
+    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(4地点)");
+    EXPECT_EQ(d.grid(g).cols(), 13);
+    EXPECT_EQ(cell(d, g, 0, 1), "(01)44132");
+    EXPECT_EQ(cell(d, g, 0, 2), "東京 ");
+    EXPECT_EQ(cell(d, g, 0, 4), "(02)44121");
+    EXPECT_EQ(cell(d, g, 1, 1), "降水量");
+    EXPECT_EQ(cell(d, g, 2, 0), "1日");
+    EXPECT_EQ(cell(d, g, 2, 1), "3 ");
+    EXPECT_EQ(cell(d, g, 37, 0), "31日");
+    EXPECT_EQ(cell(d, g, 15, 1), "× "); // day 12 has no line
+    EXPECT_EQ(cell(d, g, 39, 0), "月の最大");
+    EXPECT_EQ(cell(d, g, 39, 1), "80 ");
+    EXPECT_EQ(cell(d, g, 40, 1), "7日");
+    EXPECT_EQ(cell(d, g, 40, 2), "15日14:30");
+    EXPECT_EQ(cell(d, g, 42, 0), "上旬計");
+    EXPECT_EQ(cell(d, g, 42, 1), "30 ");
+    EXPECT_EQ(cell(d, g, 43, 4), "× "); // 44121's file lacks its middle ten days
+    EXPECT_EQ(cell(d, g, 46, 0), "月　計");
+    EXPECT_EQ(cell(d, g, 48, 0), "１㎜以上");
+
+    d.click("Form6.mnu_clip");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "クリップボードに出力しました");
+    d.answer("ok");
+    std::string text = d.clipboard();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "2006年1月");
+    std::string second = text.substr(text.find("\r\n") + 2);
+    second = second.substr(0, second.find("\r\n"));
+    // Column 0, then two value columns a station; the separator columns are left out.
+    EXPECT_EQ(std::count(second.begin(), second.end(), '\t'), 8);
+    EXPECT_EQ(second.substr(0, second.find('\t')), "観測所");
+}
+
+TEST_F(ElementTableTest, WindTemperatureSunshineAndTheElementMenus) {
+    table("Option2");
+    const std::string g = "Form6.MSFlexGrid1";
+    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(3地点)");
+    EXPECT_EQ(cell(d, g, 4, 2), "12 ");  // day 3's greatest speed
+    EXPECT_EQ(cell(d, g, 4, 3), "  E"); // its direction, without a mark
+    EXPECT_EQ(cell(d, g, 4, 4), " NE ");
+    EXPECT_EQ(cell(d, g, 15, 3), "");   // day 12: "× " above, no direction
+    EXPECT_EQ(cell(d, g, 39, 2), "18 ");
+    EXPECT_EQ(cell(d, g, 39, 3), "  N ");
+    EXPECT_EQ(cell(d, g, 40, 2), "23日15:50");
+    d.click("Form6.mnu_temp");
+    ASSERT_TRUE(d.form("Form6").visible());
+    EXPECT_EQ(caption(d, "Form6.lblyoso"), "気温(℃)");
+    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(3地点)"); // 44132, 44141, 44137
+    EXPECT_EQ(cell(d, g, 2, 1), "-1.5 ");
+    EXPECT_EQ(cell(d, g, 39, 2), "9.1 ");
+    EXPECT_EQ(cell(d, g, 40, 2), "14日15:00");
+    EXPECT_EQ(cell(d, g, 53, 0), "積算気温");
+    d.click("Form6.mnu_sunshine");
+    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(2地点)"); // 44132, 44141
+    EXPECT_EQ(cell(d, g, 1, 1), "東京 ");
+    EXPECT_EQ(cell(d, g, 2, 1), "7.5 ");
+    EXPECT_EQ(cell(d, g, 40, 0), "中旬計");
+    // The element change does not close the window; the close box does, as "閉じる" does.
+    d.close("Form6");
+    EXPECT_FALSE(d.form("Form6").loaded());
+    EXPECT_FALSE(enabled(d, "FrmEdit.cmdstart"));
+}
+
+TEST_F(ElementTableTest, SnowTable) {
+    table("snow");
+    const std::string g = "Form6.MSFlexGrid1";
+    EXPECT_FALSE(enabled(d, "Form6.mnu_yososelect"));
+    EXPECT_EQ(caption(d, "Form6.lblyoso"), "積雪(cm)");
+    EXPECT_EQ(cell(d, g, 0, 1), "(01)11046");
+    EXPECT_EQ(cell(d, g, 0, 2), "浜頓別 ");
+    EXPECT_EQ(cell(d, g, 2, 1), "41 ");
+    EXPECT_EQ(cell(d, g, 2, 3), "-2 ");
+    EXPECT_EQ(cell(d, g, 39, 1), "85 ");
+    EXPECT_EQ(cell(d, g, 40, 1), "21日09時");
+    EXPECT_EQ(cell(d, g, 40, 2), "9日");
+    EXPECT_EQ(cell(d, g, 42, 2), "10 ");
+    EXPECT_EQ(cell(d, g, 49, 0), "10cm以上");
+    EXPECT_EQ(cell(d, g, 53, 0), "200cm以上");
+}

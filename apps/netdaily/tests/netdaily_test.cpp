@@ -274,9 +274,10 @@ TEST_F(NetdailyTest, ElementTablesGoThroughTheElementDialog) {
     EXPECT_FALSE(d.form("Form7").loaded());
     ASSERT_TRUE(d.form("Form6").visible());
     netdaily::ElementWindow& w = element_window(d);
-    EXPECT_EQ(w.stations_read, 2);
-    EXPECT_EQ(w.element_day_table.precipitation_total[1], 55); // the last station read
-    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(2地点)");
+    // The rain-only station observes no temperature: one block.
+    EXPECT_EQ(w.stations_read, 1);
+    EXPECT_EQ(w.element_day_table.precipitation_total[1], 55);
+    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(1地点)");
     d.click("Form6.mnu_close");
     EXPECT_FALSE(enabled(d, "FrmEdit.cmdstart"));
 }
