@@ -194,6 +194,15 @@ TEST_F(BaiuTest, ThePrintAsksThenDrawsBothBlocks) {
     EXPECT_NE(s.find("line 1701 2291 14459 2291\n"), std::string::npos);
     EXPECT_NE(s.find("line 1701 1996 14459 1996 width 2"), std::string::npos);
     EXPECT_NE(s.find("\"ＭＳ 明朝\" 8 \"資料年数は"), std::string::npos);
+
+    // Without a printer: no false "printed".
+    d.backend().set_printers({});
+    d.click("Form2.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷できませんでした。プリンタの設定を確認してください。");
+    d.answer("ok");
+    EXPECT_EQ(d.printed().size(), 1u);
 }
 
 TEST_F(BaiuTest, MissingFilesEndTheProgramWithTheirMessages) {
