@@ -202,8 +202,18 @@ int HeadlessBackend::start_program(const std::vector<std::string>& argv, int win
 }
 
 void HeadlessBackend::screen_size_twips(int& width, int& height) {
-    width = 1280 * ui::kTwipsPerPixel;
-    height = 1024 * ui::kTwipsPerPixel;
+    width = screen_w_ * ui::kTwipsPerPixel;
+    height = screen_h_ * ui::kTwipsPerPixel;
+}
+
+void HeadlessBackend::screen_available_twips(int& width, int& height) {
+    width = screen_w_ * ui::kTwipsPerPixel;
+    height = std::max(0, screen_h_ - kPanelPixels) * ui::kTwipsPerPixel;
+}
+
+void HeadlessBackend::set_screen(int width_px, int height_px) {
+    screen_w_ = width_px;
+    screen_h_ = height_px;
 }
 
 void HeadlessBackend::set_mouse_pointer(int pointer) { pointer_ = pointer; }

@@ -647,15 +647,7 @@ void FormView::wire(ui::Control& c, View& v) {
         };
         g->on_select = [h, grid](int r0, int c0, int r1, int c1) {
             if (FormView* view = h->view)
-                view->user(grid, [grid, r0, c0, r1, c1] {
-                    // The drag starts at the cell pressed: it becomes current, then the selection reaches
-                    // the cell released; one Click for the whole drag.
-                    if (r0 >= grid->fixed_rows() && c0 >= grid->fixed_cols()) {
-                        grid->row(r0);
-                        grid->col(c0);
-                    }
-                    grid->user_select_to(r1, c1);
-                });
+                view->user(grid, [grid, r0, c0, r1, c1] { grid->user_drag(r0, c0, r1, c1); });
         };
         g->on_scrolled = [h, grid](int top, int left) {
             if (FormView* view = h->view)

@@ -233,8 +233,13 @@ std::string Control::caption() const {
 }
 Control& Control::caption(std::string v) {
     touch();
-    s_.caption = cut_at_nul(std::move(v));
+    v = cut_at_nul(std::move(v));
+    bool changed = v != s_.caption;
+    s_.caption = std::move(v);
     notify(Prop::Caption);
+    // A label tells of every change of its caption, as the toolkit's labels do.
+    if (changed && kind_ == Kind::Label)
+        fire(on_change);
     return *this;
 }
 

@@ -75,6 +75,7 @@ TEST_F(QtShot, ScriptShootsTheSampleAndItsPrintedPages) {
         register_sample();
     std::string png = dir.file("main.png"), pdf = dir.file("printed.pdf");
     std::string script = "start sample\n"
+                         "expect outside frmmain.lblchiten(991)\n"
                          "click frmmain.cmdprint\n"
                          "answer yes\n"
                          "shoot frmmain \"" +
@@ -86,7 +87,7 @@ TEST_F(QtShot, ScriptShootsTheSampleAndItsPrintedPages) {
     ASSERT_EQ(headless::run_script(script, dir.file(""), out), 0) << out.str();
     QImage img(QString::fromStdString(png));
     ASSERT_FALSE(img.isNull());
-    EXPECT_EQ(img.width(), (9600 - 120) / 15);
+    EXPECT_EQ(img.width(), 9600 / 15); // the design's width is the client area's
     std::string text = pdf_text(pdf);
     EXPECT_NE(text.find("ようこそ"), std::string::npos) << text;
 }
