@@ -1375,6 +1375,12 @@ void FormView::apply_geometry_of_window() {
         top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         top_->resize(outer);
     }
+    // A window placed partly off the screen (centred above the middle on a small screen) is moved onto it.
+    if (QScreen* screen = top_->screen() ? top_->screen() : QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    }
     top_->move(at);
 }
 
