@@ -1,13 +1,22 @@
 #include "platform/headless/backend.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace platform::headless {
 
 namespace ui = platform::ui;
 
-HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::HeadlessBackend() {
+    // SUITE_SCREEN=WxH runs every test on a screen of that size (a laptop's, say).
+    if (const char* screen = std::getenv("SUITE_SCREEN")) {
+        int w = 0, h = 0;
+        if (std::sscanf(screen, "%dx%d", &w, &h) == 2 && w >= 320 && h >= 200)
+            set_screen(w, h);
+    }
+}
 
 std::optional<std::function<void()>> HeadlessBackend::take() {
     std::unique_lock lock(m_);

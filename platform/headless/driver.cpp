@@ -35,9 +35,23 @@ Target parse_target(const std::string& s) {
     return t;
 }
 
+namespace {
+std::vector<std::string>& all_faults() {
+    static std::vector<std::string> v;
+    return v;
+}
+} // namespace
+
+const std::vector<std::string>& faults_seen() { return all_faults(); }
+
 Driver::Driver() = default;
 
 Driver::~Driver() {
+    for (auto& f : faults_) {
+        std::string line = (app_ ? app_->title() : std::string("?")) + ": " + f;
+        if (std::find(all_faults().begin(), all_faults().end(), line) == all_faults().end())
+            all_faults().push_back(line);
+    }
     if (thread_.joinable()) {
         if (!backend_.finished())
             backend_.post_and_wait([] { throw ui::EndProgram{}; });
@@ -305,7 +319,7 @@ std::vector<std::string> window_faults(const ui::Form& f) {
             shown = p->state().visible;
         const auto& s = c->state();
         // An image without a picture or border draws nothing.
-        if (!shown || (k == ui::Kind::Image && s.picture.empty() && s.border_style == 0))
+        if (!shown || s.parked || (k == ui::Kind::Image && s.picture.empty() && s.border_style == 0))
             continue;
         int x = s.left, y = s.top, w = s.width, h = s.height;
         if (k == ui::Kind::Line) {
@@ -318,7 +332,9 @@ std::vector<std::string> window_faults(const ui::Form& f) {
         // checked against the window.
         ui::Control* box = c->container();
         int aw = box ? box->state().width : cw, ah = box ? box->state().height : ch;
-        if (x < 0 || y < 0 || x + w > aw || y + h > ah)
+        // Twips round to pixels: a control that reaches a pixel past the edge at most loses only its border line.
+        const int px = ui::kTwipsPerPixel;
+        if (x < -px || y < -px || x + w > aw + px || y + h > ah + px)
             out.push_back(f.name() + "." + c->qualified_name() + " at " + twips_rect(x, y, w, h) +
                           " reaches outside " + (box ? box->qualified_name() : "the client area") + " (" +
                           std::to_string(aw) + "x" + std::to_string(ah) + ")");

@@ -132,6 +132,10 @@ class Driver {
 // The faults that keep a window on show from being whole (see Driver::window_faults).
 std::vector<std::string> window_faults(const ui::Form& form);
 
+// Every window fault of every driver of this process so far, each once, as "PROGRAM: fault": a test run can
+// check at its end that every window its tests showed was whole.
+const std::vector<std::string>& faults_seen();
+
 // Splits "FORM.CONTROL(INDEX)" into its parts; index -1 when there is none.
 struct Target {
     std::string form, control;

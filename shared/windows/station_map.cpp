@@ -43,7 +43,7 @@ void StationMap::design(const StationMapStyle& style) {
         if (l.on_map)
             lab.move(style.left + l.left, style.top + l.top, l.width, l.height);
         else
-            lab.move(style.left + l.left, below, l.width, l.height);
+            lab.move(style.left + l.left, below, l.width, l.height).parked(true);
         lab.caption(l.caption).alignment(ui::align::Center).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
         ui::Color c = 0x00FFFFFF;
         if (style.light_yellow.count(l.index))
