@@ -55,7 +55,8 @@ void DataWindow::fuken_grid_make() {
     int n = 0;
     for (int s = 1; s <= area_positions(st, st.yoso_code); ++s)
         n += passes_group(st.sel_chiten_list[static_cast<std::size_t>(s)], st.yoso_code);
-    GridShape shape = area_day_shape(st.yoso_code, n, p_.MDIForm1.width(), p_.MDIForm1.height());
+    GridShape shape = area_day_shape(st.yoso_code, n, p_.MDIForm1.width(), p_.MDIForm1.height(),
+                                     scale_width() - MSFlexGrid2.left(), scale_height() - MSFlexGrid2.top());
     ui::Grid& g = MSFlexGrid2;
     apply_shape(g, shape);
     g.clear();

@@ -41,7 +41,8 @@ void ElementWindow::grid_make() {
     const State& st = p_.st;
     const int code = st.yoso_code;
     GridShape shape =
-        element_table_shape(code, st.month_days, st.print_chiten_count, p_.MDIForm1.width(), p_.MDIForm1.height());
+        element_table_shape(code, st.month_days, st.print_chiten_count, p_.MDIForm1.width(), p_.MDIForm1.height(),
+                                     scale_width() - MSFlexGrid1.left(), scale_height() - MSFlexGrid1.top());
     ui::Grid& g = MSFlexGrid1;
     apply_shape(g, shape);
     g.clear();

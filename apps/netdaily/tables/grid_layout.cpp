@@ -1,5 +1,6 @@
 #include "apps/netdaily/tables/grid_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace netdaily {
@@ -68,7 +69,8 @@ Scale scale_of(int frame_width) {
 
 } // namespace
 
-GridShape station_month_shape(int yoso_code, int month_days, int frame_width, int frame_height) {
+GridShape station_month_shape(int yoso_code, int month_days, int frame_width, int frame_height, int max_width,
+                              int max_height) {
     GridShape g;
     const int md = month_days;
     switch (yoso_code) {
@@ -95,8 +97,8 @@ GridShape station_month_shape(int yoso_code, int month_days, int frame_width, in
     g.color = group_color(yoso_code);
     Scale s = scale_of(frame_width);
     g.font_size = s.wide ? 10.5 : 10;
-    g.width = frame_width - 600;
-    g.height = frame_height - 2200;
+    g.width = std::max(0, std::min(frame_width - 600, max_width));
+    g.height = std::max(0, std::min(frame_height - 2200, max_height));
     const double w = s.wide ? g.width / 20.0 : g.width / 10.0;
     const double h = s.wide ? g.height / 30.0 : g.height / 19.0;
     const double k = s.k;
@@ -122,7 +124,8 @@ GridShape station_month_shape(int yoso_code, int month_days, int frame_width, in
     return g;
 }
 
-GridShape area_day_shape(int yoso_code, int blocks, int frame_width, int frame_height) {
+GridShape area_day_shape(int yoso_code, int blocks, int frame_width, int frame_height, int max_width,
+                         int max_height) {
     GridShape g;
     const int r = value_rows(yoso_code);
     g.rows = (r + 1) * blocks + 1;
@@ -132,8 +135,8 @@ GridShape area_day_shape(int yoso_code, int blocks, int frame_width, int frame_h
     g.color = group_color(yoso_code);
     Scale s = scale_of(frame_width);
     g.font_size = s.wide ? 10.5 : 10;
-    g.width = frame_width - 600;
-    g.height = frame_height - 2000;
+    g.width = std::max(0, std::min(frame_width - 600, max_width));
+    g.height = std::max(0, std::min(frame_height - 2000, max_height));
     const double w = s.wide ? g.width / 20.0 : g.width / 8.0;
     const double h = s.wide ? g.height / 30.0 : g.height / 19.0;
     const double k = s.k;
@@ -172,7 +175,8 @@ int element_block_width(int yoso_code) {
     }
 }
 
-GridShape element_table_shape(int yoso_code, int month_days, int stations, int frame_width, int frame_height) {
+GridShape element_table_shape(int yoso_code, int month_days, int stations, int frame_width, int frame_height,
+                              int max_width, int max_height) {
     GridShape g;
     const int nd = month_days, a = element_block_width(yoso_code);
     g.rows = nd + (yoso_code == 4 ? 15 : yoso_code == 3 || yoso_code == 5 ? 23 : 20);
@@ -183,8 +187,8 @@ GridShape element_table_shape(int yoso_code, int month_days, int stations, int f
     Scale s = scale_of(frame_width);
     const double k = s.k;
     g.font_size = s.wide ? 10.5 : 10;
-    g.width = frame_width - 700;
-    g.height = frame_height - 1900;
+    g.width = std::max(0, std::min(frame_width - 700, max_width));
+    g.height = std::max(0, std::min(frame_height - 1900, max_height));
     const double w = s.wide ? g.width / 12.0 : g.width / 8.0;
     const double h = s.wide ? g.height / 30.0 : g.height / 25.0;
     g.col_widths.assign(static_cast<std::size_t>(g.cols), twips(k * w));

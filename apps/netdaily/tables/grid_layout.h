@@ -21,13 +21,19 @@ long group_color(int yoso_code);
 // Value rows a day (station month) or a station (area day), without the thin row closing the block.
 int value_rows(int yoso_code);
 
+// The largest grid that stays inside its window, when the frame's margins would reach past it.
+inline constexpr int kNoLimit = 1 << 30;
+
 // The station-month grid of `yoso_code` for a month of `month_days`, in a frame of the given size.
-GridShape station_month_shape(int yoso_code, int month_days, int frame_width, int frame_height);
+GridShape station_month_shape(int yoso_code, int month_days, int frame_width, int frame_height,
+                              int max_width = kNoLimit, int max_height = kNoLimit);
 // The area-day grid of `yoso_code` with `blocks` stations shown.
-GridShape area_day_shape(int yoso_code, int blocks, int frame_width, int frame_height);
+GridShape area_day_shape(int yoso_code, int blocks, int frame_width, int frame_height, int max_width = kNoLimit,
+                         int max_height = kNoLimit);
 
 // The element table of Form6 for `stations` station blocks; a row height of -1 keeps the grid's default.
-GridShape element_table_shape(int yoso_code, int month_days, int stations, int frame_width, int frame_height);
+GridShape element_table_shape(int yoso_code, int month_days, int stations, int frame_width, int frame_height,
+                              int max_width = kNoLimit, int max_height = kNoLimit);
 // The width of a station's block in the element table: its value columns and one thin separator.
 int element_block_width(int yoso_code);
 // The grid row of day d in the element table: five days a group, the month's last days in the sixth.

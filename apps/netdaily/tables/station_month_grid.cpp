@@ -29,7 +29,8 @@ std::string extreme_cell(const std::string& value, const std::string& time, std:
 
 void DataWindow::chiten_grid_make() {
     const State& st = p_.st;
-    GridShape s = station_month_shape(st.yoso_code, st.month_days, p_.MDIForm1.width(), p_.MDIForm1.height());
+    GridShape s = station_month_shape(st.yoso_code, st.month_days, p_.MDIForm1.width(), p_.MDIForm1.height(),
+                                     scale_width() - MSFlexGrid1.left(), scale_height() - MSFlexGrid1.top());
     ui::Grid& g = MSFlexGrid1;
     apply_shape(g, s);
     g.clear();
