@@ -65,6 +65,52 @@ void apply_shape(platform::ui::Grid& g, const GridShape& s) {
             g.row_height(r, s.row_heights[static_cast<std::size_t>(r)]);
 }
 
+namespace {
+
+bool no_normal(std::int32_t n) {
+    return n == -88888 || n == -99999;
+}
+
+// Shows no comparison: "× " when the value is missing or insufficient, nothing under an empty cell.
+bool value_lacking(std::string_view cell, std::string& out) {
+    std::string_view t = platform::text::trim_view(cell);
+    if (t == "×" || (!t.empty() && t.back() == ']')) {
+        out = "× ";
+        return true;
+    }
+    if (t.empty()) {
+        out.clear();
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string difference_text(std::string_view value_cell, double value, std::int32_t normal) {
+    std::string out;
+    if (value_lacking(value_cell, out))
+        return out;
+    if (no_normal(normal))
+        return " ";
+    // The sign goes by the text as it is shown, so that a difference that rounds to 0 carries none.
+    const double d = value - normal / 10.0;
+    std::string t = platform::text::format_number(d, "##0.0");
+    if (t == "0.0" || t == "-0.0")
+        return "0.0 ";
+    return (d > 0 ? "+" : "") + t + " ";
+}
+
+std::string ratio_text(std::string_view value_cell, double value, std::int32_t normal, bool whole_normal) {
+    std::string out;
+    if (value_lacking(value_cell, out))
+        return out;
+    if (normal == 0 || no_normal(normal))
+        return " ";
+    double ratio = platform::text::vb_round(100 * value / (whole_normal ? normal : normal / 10.0), 4);
+    return platform::text::format_number(ratio, whole_normal ? "###" : "####") + " ";
+}
+
 std::string hour_heading(int h) {
     return (h < 10 ? "0" : "") + std::to_string(h) + "時";
 }

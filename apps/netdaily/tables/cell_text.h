@@ -31,6 +31,13 @@ std::string marked_real(double v, std::int32_t flag, std::string_view kind);
 std::string marked_direction(const std::array<std::string, 19>& names, std::int32_t code, std::int32_t flag,
                              std::string_view kind);
 
+// The difference from a normal N (tenths) under a value cell: "× " under a missing or insufficient value, a
+// blank without a normal, nothing under an empty cell; "+" only where the rounded difference is above 0.
+std::string difference_text(std::string_view value_cell, double value, std::int32_t normal);
+// The ratio in per cent to a normal N (tenths, or whole units with `whole_normal`), by the same rules; a ratio
+// that rounds to 0 shows one blank.
+std::string ratio_text(std::string_view value_cell, double value, std::int32_t normal, bool whole_normal);
+
 // "01時" .. "24時".
 std::string hour_heading(int h);
 

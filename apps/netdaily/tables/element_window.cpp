@@ -94,16 +94,21 @@ void ElementWindow::on_load() {
         else
             kijunchi_read();
         st.print_chiten_count = n;
-        for (int s = 1; s <= n; ++s) {
+        for (int s = 1; s <= n; ++s)
             st.print_chiten_list[static_cast<std::size_t>(s)] = st.sel_chiten_list[static_cast<std::size_t>(s)];
+        if (snow)
+            snowsyukei_grid_make();
+        else
+            syukei_grid_make();
+        for (int s = 1; s <= n; ++s) {
             read_pos = s;
             chiten_block = s;
             read_station();
+            if (snow)
+                snowsyukei_grid_output();
+            else
+                syukei_grid_output();
         }
-        lbltitle1.caption(platform::text::left(st.sel_yyyymm, 4) + "年" +
-                          std::to_string(static_cast<int>(platform::text::val(platform::text::mid(st.sel_yyyymm, 5, 2)))) +
-                          "月");
-        lbltitle2.caption(st.area_title + "(" + std::to_string(n) + "地点)");
     } else if (st.display_kind == 1 || st.display_kind == 2) {
         MSFlexGrid1.visible(true);
         MSFlexGrid3.visible(false);
@@ -140,6 +145,16 @@ void ElementWindow::element_menu(int code) {
 
 // The copy of the table on show, separator columns and thin rows left out.
 void ElementWindow::mnu_clip_Click() {
+    if (shown_kind_ == 3) {
+        // The summary: every column, the rows with a caption.
+        shared::GridCopyOptions o;
+        o.separator = "\t";
+        o.keep_row = [](const ui::Grid& g, int r) {
+            return !g.text_matrix(r, 0).empty() || !g.text_matrix(r, 1).empty();
+        };
+        shared::grid_copy(app(), MSFlexGrid3, lbltitle1.caption() + "\t" + lbltitle2.caption(), o);
+        return;
+    }
     if (shown_kind_ != 1 && shown_kind_ != 2) {
         app().msgbox("コピーする表がありません。", ui::mb::Exclamation);
         return;

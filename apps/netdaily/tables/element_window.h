@@ -47,6 +47,11 @@ class ElementWindow : public platform::ui::Form {
     // The element table: its layout for print_chiten_count stations, and the block of the station at read_pos.
     void grid_make();
     void yoso_data_output();
+    // The monthly summaries: the layout, then the column of the station at read_pos.
+    void syukei_grid_make();
+    void syukei_grid_output();
+    void snowsyukei_grid_make();
+    void snowsyukei_grid_output();
     // The readers of the station at read_pos.
     void fuken_day_read();
     void juntsuki_data_read();

@@ -212,4 +212,29 @@ GridShape element_table_shape(int yoso_code, int month_days, int stations, int f
     return g;
 }
 
+GridShape summary_shape(bool snow, int stations, int frame_width, int frame_height, int max_width, int max_height) {
+    GridShape g;
+    g.rows = snow ? 34 : 55;
+    g.cols = stations + 2;
+    g.fixed_rows = g.fixed_cols = 2;
+    g.color = snow ? 15654352 : 12644573;
+    Scale s = scale_of(frame_width);
+    const double f = s.k;
+    g.font_size = s.wide ? (snow ? 10.5 : 11) : 10;
+    g.width = std::max(0, std::min(frame_width - 600, max_width));
+    g.height = std::max(0, std::min(frame_height - 1500, max_height));
+    const double w = s.wide ? g.width / 14.0 : g.width / 7.0;
+    const double h = s.wide ? g.height / 34.0 : g.height / 25.0;
+    g.col_widths.assign(static_cast<std::size_t>(g.cols), twips(snow ? f * w : f * w + 120));
+    g.col_widths[0] = twips(snow ? f * w + 500 : f * w);
+    g.col_widths[1] = twips(f * w + f * (snow ? 600 : 800));
+    g.row_heights.assign(static_cast<std::size_t>(g.rows), twips(f * h));
+    g.row_heights[1] = twips(f * h + 50);
+    const std::vector<int> spacers = snow ? std::vector<int>{2, 6, 14, 18, 25, 27}
+                                          : std::vector<int>{2, 14, 17, 22, 25, 28, 30, 36, 41, 48};
+    for (int r : spacers)
+        g.row_heights[static_cast<std::size_t>(r)] = twips(f * (f * h / 7));
+    return g;
+}
+
 } // namespace netdaily

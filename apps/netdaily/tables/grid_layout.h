@@ -34,6 +34,9 @@ GridShape area_day_shape(int yoso_code, int blocks, int frame_width, int frame_h
 // The element table of Form6 for `stations` station blocks; a row height of -1 keeps the grid's default.
 GridShape element_table_shape(int yoso_code, int month_days, int stations, int frame_width, int frame_height,
                               int max_width = kNoLimit, int max_height = kNoLimit);
+// The monthly summary (55 rows) or the snow monthly summary (34 rows) for `stations` columns of stations.
+GridShape summary_shape(bool snow, int stations, int frame_width, int frame_height, int max_width = kNoLimit,
+                        int max_height = kNoLimit);
 // The width of a station's block in the element table: its value columns and one thin separator.
 int element_block_width(int yoso_code);
 // The grid row of day d in the element table: five days a group, the month's last days in the sixth.

@@ -3,11 +3,13 @@
 // the window keeping to what it shows when the start-up menu's options change under it.
 #include "apps/netdaily/program.h"
 #include "apps/netdaily/tests/driver_reads.h"
+#include "apps/netdaily/tables/cell_text.h"
 #include "apps/netdaily/tables/grid_layout.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/fixtures.h"
+#include "shared/normals/fixtures.h"
 #include "shared/print/print_surface.h"
 
 #include <gtest/gtest.h>
@@ -725,4 +727,116 @@ TEST_F(ElementTableTest, SnowTable) {
     EXPECT_EQ(cell(d, g, 42, 2), "10 ");
     EXPECT_EQ(cell(d, g, 49, 0), "10cm以上");
     EXPECT_EQ(cell(d, g, 53, 0), "200cm以上");
+}
+
+TEST(SummaryTexts, DifferencesAndRatios) {
+    struct Diff {
+        const char* cell;
+        double value;
+        int normal;
+        const char* text;
+    } diffs[] = {
+        {"6.3 ", 6.3, 63, "0.0 "},    {"8.3 ", 8.3, 63, "+2.0 "},  {"6.34 ", 6.34, 63, "0.0 "},
+        {"6.26 ", 6.26, 63, "0.0 "},  {"-2.3 ", -2.3, 0, "-2.3 "}, {"1.0 ", 1.0, -88888, " "},
+        {"1.0 ", 1.0, -99999, " "},   {"× ", 32767, 63, "× "},     {"5.0]", 5.0, 63, "× "},
+        {"", 32767, 63, ""}, // an empty value cell (codes 2, 5-8) gives no difference
+    };
+    for (const Diff& c : diffs)
+        EXPECT_EQ(netdaily::difference_text(c.cell, c.value, c.normal), c.text) << c.value << " " << c.normal;
+    struct Ratio {
+        const char* cell;
+        double value;
+        int normal;
+        bool whole;
+        const char* text;
+    } ratios[] = {
+        {"120 ", 120, 1920, false, "63 "}, {"0 ", 0, 1920, false, " "}, {"120 ", 120, 0, false, " "},
+        {"120 ", 120, -88888, false, " "}, {"× ", 32767, 1920, false, "× "}, {"85 ", 85, 50, true, "170 "},
+        {"", 32767, 1920, false, ""},
+    };
+    for (const Ratio& c : ratios)
+        EXPECT_EQ(netdaily::ratio_text(c.cell, c.value, c.normal, c.whole), c.text) << c.value << " " << c.normal;
+    netdaily::GridShape wide = netdaily::summary_shape(false, 3, 15360, 11520);
+    EXPECT_EQ(wide.rows, 55);
+    EXPECT_EQ(wide.cols, 5);
+    EXPECT_EQ(wide.font_size, 11);
+    EXPECT_EQ(wide.col_widths[0], 1054); // (15360 - 600) / 14
+    EXPECT_EQ(wide.col_widths[1], 1854);
+    EXPECT_EQ(wide.col_widths[2], 1174);
+    EXPECT_EQ(netdaily::summary_shape(true, 3, 15360, 11520).font_size, 10.5);
+    EXPECT_EQ(netdaily::summary_shape(true, 3, 14000, 11520).font_size, 10);
+}
+
+namespace {
+
+std::string normals_line(long station, int element, int january) {
+    shared::fixtures::NormalsLineFields f =
+        shared::fixtures::normals_values("21", std::to_string(station), element, std::vector<int>(12, january));
+    f.years = 22;
+    f.first_year = 1979;
+    f.last_year = 2000;
+    return shared::fixtures::normals_line(f);
+}
+
+} // namespace
+
+TEST_F(DataWindowTest, MonthlySummaryAgainstTheNormals) {
+    shared::fixtures::write_bytes(t.prog(), "vovezo_normal_6element.csv",
+                                  normals_line(11046, 6200, 50) + "\r\n" + normals_line(44132, 500, 63) + "\r\n" +
+                                      normals_line(44132, 4000, 1920) + "\r\n");
+    d.start("netdaily", t.options());
+    d.pick("FrmEdit.lstyear", "2006");
+    d.pick("FrmEdit.lstmonth", "1");
+    d.click("FrmEdit.Option4");
+    d.click("FrmEdit.Option3");
+    d.click("FrmEdit.Option7");
+    d.click("FrmEdit.Label1(44)");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_TRUE(d.form("Form6").visible());
+    EXPECT_FALSE(d.form("Form11").loaded());
+    const std::string g = "Form6.MSFlexGrid3";
+    EXPECT_FALSE(visible(d, "Form6.MSFlexGrid1"));
+    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(5地点)月集計値");
+    EXPECT_EQ(d.grid(g).cols(), 7);
+    EXPECT_EQ(cell(d, g, 0, 2), "44132");
+    EXPECT_EQ(cell(d, g, 1, 2), "東京 ");
+    EXPECT_EQ(cell(d, g, 3, 0), "気温");
+    EXPECT_EQ(cell(d, g, 3, 2), "0.0 ");
+    EXPECT_EQ(cell(d, g, 4, 2), "-6.3 ");
+    EXPECT_EQ(cell(d, g, 4, 3), " "); // no normal
+    EXPECT_EQ(cell(d, g, 5, 2), "9.1 ");
+    EXPECT_EQ(cell(d, g, 6, 2), "14日15:00");
+    EXPECT_EQ(cell(d, g, 34, 2), "23日15:50");
+    EXPECT_EQ(cell(d, g, 33, 2), "  N ");
+    EXPECT_EQ(cell(d, g, 42, 2), "120 ");
+    EXPECT_EQ(cell(d, g, 43, 2), "63 ");
+    EXPECT_EQ(cell(d, g, 45, 2), "7日");
+    EXPECT_EQ(cell(d, g, 47, 2), "15日14:30");
+    EXPECT_EQ(cell(d, g, 43, 3), " "); // 44121 has no precipitation normal
+    d.click("Form6.mnu_clip");
+    d.answer("ok");
+    std::string text = d.clipboard();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "2006年1月\t東京都(5地点)月集計値");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 55 - 10);
+}
+
+TEST_F(DataWindowTest, SnowMonthlySummary) {
+    shared::fixtures::write_bytes(t.prog(), "vovezo_normal_6element.csv", normals_line(11046, 6200, 50) + "\r\n");
+    d.start("netdaily", t.options());
+    d.pick("FrmEdit.lstyear", "2006");
+    d.pick("FrmEdit.lstmonth", "1");
+    d.click("FrmEdit.Option5");
+    d.click("FrmEdit.Option3");
+    d.click("FrmEdit.Option7");
+    d.click("FrmEdit.Label1(11)");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_TRUE(d.form("Form6").visible());
+    const std::string g = "Form6.MSFlexGrid3";
+    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "宗谷支庁(1地点)　積雪月集計値");
+    EXPECT_EQ(d.grid(g).rows(), 34);
+    EXPECT_EQ(cell(d, g, 3, 2), "85 ");
+    EXPECT_EQ(cell(d, g, 4, 2), "21日09時");
+    EXPECT_EQ(cell(d, g, 5, 2), "170 ");
+    EXPECT_EQ(cell(d, g, 16, 2), "9日");
+    EXPECT_EQ(cell(d, g, 26, 0), "9～9時積雪差");
 }
