@@ -111,6 +111,15 @@ std::string ratio_text(std::string_view value_cell, double value, std::int32_t n
     return platform::text::format_number(ratio, whole_normal ? "###" : "####") + " ";
 }
 
+std::string date_under(std::string_view maximum_cell, std::int32_t date, std::int32_t flag, std::string_view form) {
+    if (is_missing_text(maximum_cell))
+        return "× ";
+    std::string t = marked_plain(date, flag, "d");
+    if (!net::is_numeric_text(t))
+        return "";
+    return net::nichiji_henkan(net::whole_of(t), form);
+}
+
 std::string hour_heading(int h) {
     return (h < 10 ? "0" : "") + std::to_string(h) + "時";
 }

@@ -38,6 +38,10 @@ std::string difference_text(std::string_view value_cell, double value, std::int3
 // that rounds to 0 shows one blank.
 std::string ratio_text(std::string_view value_cell, double value, std::int32_t normal, bool whole_normal);
 
+// The date under a maximum: "× " with a missing maximum, the date in its form ("dd", "ddhh", "ddhhn") when its
+// own flag leaves it a number, else nothing.
+std::string date_under(std::string_view maximum_cell, std::int32_t date, std::int32_t flag, std::string_view form);
+
 // "01時" .. "24時".
 std::string hour_heading(int h);
 

@@ -24,16 +24,6 @@ void heading(ui::Grid& g, int r, int c, std::string t) {
         g.cell_alignment(kLeftCenter);
 }
 
-// A date under a maximum: missing with its maximum, shown only when its own flag leaves it a number.
-std::string date_cell(const std::string& maximum, std::int32_t date, std::int32_t flag, std::string_view form) {
-    if (is_missing_text(maximum))
-        return "× ";
-    std::string t = marked_plain(date, flag, "d");
-    if (!net::is_numeric_text(t))
-        return "";
-    int v = net::whole_of(t);
-    return form == "day" ? std::to_string(v) + "日" : net::nichiji_henkan(v, form);
-}
 
 } // namespace
 
@@ -145,8 +135,8 @@ void ElementWindow::yoso_data_output() {
         std::string hour_max = marked_plain(m.precipitation_max_1h, m.precipitation_max_1h_flag, "d");
         cell(R + 2, A, day_max);
         cell(R + 2, B, hour_max);
-        cell(R + 3, A, date_cell(day_max, m.precipitation_max_day_day, m.precipitation_max_day_day_flag, "day"));
-        cell(R + 3, B, date_cell(hour_max, m.precipitation_max_1h_time, m.precipitation_max_1h_time_flag, "ddhhn"));
+        cell(R + 3, A, date_under(day_max, m.precipitation_max_day_day, m.precipitation_max_day_day_flag, "dd"));
+        cell(R + 3, B, date_under(hour_max, m.precipitation_max_1h_time, m.precipitation_max_1h_time_flag, "ddhhn"));
         for (int k = 1; k <= 3; ++k) {
             label(R + 4 + k, tens_sum[k - 1]);
             cell(R + 4 + k, A, marked_plain(j[at(k)].precipitation_total, j[at(k)].precipitation_total_flag, "d"));
@@ -167,7 +157,7 @@ void ElementWindow::yoso_data_output() {
         cell(R + 2, B, mx);
         cell(R + 2, C,
              is_missing_text(mx) ? "× " : marked_direction(names, m.wind_direction_max, m.wind_direction_max_flag, "d"));
-        cell(R + 3, B, date_cell(mx, m.wind_speed_max_time, m.wind_speed_max_time_flag, "ddhhn"));
+        cell(R + 3, B, date_under(mx, m.wind_speed_max_time, m.wind_speed_max_time_flag, "ddhhn"));
         for (int k = 1; k <= 4; ++k) {
             const int r = k <= 3 ? R + 4 + k : R + 9;
             label(r, k <= 3 ? tens_mean[k - 1] : "月平均");
@@ -188,8 +178,8 @@ void ElementWindow::yoso_data_output() {
         std::string lo = marked_real(m.temperature_lowest, m.temperature_lowest_flag, "d");
         cell(R + 2, B, hi);
         cell(R + 2, C, lo);
-        cell(R + 3, B, date_cell(hi, m.temperature_highest_time, m.temperature_highest_time_flag, "ddhhn"));
-        cell(R + 3, C, date_cell(lo, m.temperature_lowest_time, m.temperature_lowest_time_flag, "ddhhn"));
+        cell(R + 3, B, date_under(hi, m.temperature_highest_time, m.temperature_highest_time_flag, "ddhhn"));
+        cell(R + 3, C, date_under(lo, m.temperature_lowest_time, m.temperature_lowest_time_flag, "ddhhn"));
         for (int k = 1; k <= 4; ++k) {
             const int r = k <= 3 ? R + 4 + k : R + 9;
             label(r, k <= 3 ? tens_mean[k - 1] : "月平均");
@@ -230,8 +220,8 @@ void ElementWindow::yoso_data_output() {
         std::string fall = marked_plain(m.snow_increase_max, m.snow_increase_max_flag, "d");
         cell(R + 2, A, depth);
         cell(R + 2, B, fall);
-        cell(R + 3, A, date_cell(depth, m.snow_depth_max_time, m.snow_depth_max_time_flag, "ddhh"));
-        cell(R + 3, B, date_cell(fall, m.snow_increase_max_day, m.snow_increase_max_day_flag, "day"));
+        cell(R + 3, A, date_under(depth, m.snow_depth_max_time, m.snow_depth_max_time_flag, "ddhh"));
+        cell(R + 3, B, date_under(fall, m.snow_increase_max_day, m.snow_increase_max_day_flag, "dd"));
         for (int k = 1; k <= 4; ++k) {
             const int r = k <= 3 ? R + 4 + k : R + 9;
             label(r, k <= 3 ? tens_sum[k - 1] : "月合計");

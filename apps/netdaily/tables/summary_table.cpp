@@ -63,16 +63,6 @@ template <std::size_t N> void captions(ui::Grid& g, const Caption (&list)[N]) {
     }
 }
 
-// A date under a value: missing with it, shown only when its own flag leaves it a number.
-std::string date_under(const std::string& value, std::int32_t date, std::int32_t flag, std::string_view form) {
-    if (is_missing_text(value))
-        return "× ";
-    std::string t = marked_plain(date, flag, "d");
-    if (!net::is_numeric_text(t))
-        return "";
-    int v = net::whole_of(t);
-    return form == "dd" ? std::to_string(v) + "日" : net::nichiji_henkan(v, form);
-}
 
 // The name cell: characters 6 up to the first blank among 6 to 13, or 6 to 13.
 std::string name_of(const std::string& entry) {
