@@ -1,6 +1,6 @@
 // netdaily's readers and grids: the year-month scan, a 2000-line station index, an area click (goal: under
-// 20 ms), one station's month read and its four-element grid filled (goal: under 10 ms), and 56 stations'
-// day read and filled (goal: under 40 ms).
+// 20 ms), one station's month read and its four-element grid filled (goal: under 10 ms), 56 stations' day
+// read and filled (goal: under 40 ms), and the wind table of 56 stations (goal: under 40 ms).
 #include "apps/netdaily/program.h"
 #include "platform/headless/backend.h"
 #include "platform/headless/driver.h"
@@ -148,6 +148,23 @@ void BM_AreaDay56Stations(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AreaDay56Stations)->Unit(benchmark::kMillisecond);
+
+// The element table of the wind for 56 stations: every station's daily and 10-day/monthly files read and
+// its block filled (goal: under 40 ms).
+void BM_WindTable56Stations(benchmark::State& state) {
+    platform::headless::HeadlessBackend backend;
+    platform::ui::App app(backend, "bench", disc().prog());
+    netdaily::Netdaily p(app);
+    prepare(p);
+    p.st.display_kind = 2;
+    p.st.yoso_code = 2;
+    for (auto _ : state) {
+        p.Form6.unload();
+        p.Form6.load();
+        benchmark::DoNotOptimize(p.Form6.MSFlexGrid1.text_matrix(37, 276));
+    }
+}
+BENCHMARK(BM_WindTable56Stations)->Unit(benchmark::kMillisecond);
 
 // The driver starts programs by their registered name.
 const bool registered = (register_netdaily(), true);
