@@ -14,6 +14,7 @@
 #include "apps/netdaily/selection/start_window.h"
 #include "apps/netdaily/selection/statistics.h"
 #include "apps/netdaily/tables/data_window.h"
+#include "apps/netdaily/tables/day_choice_window.h"
 #include "apps/netdaily/tables/element_window.h"
 
 namespace netdaily {
@@ -41,6 +42,7 @@ class Netdaily : public platform::ui::Program {
     DateDialog Form3;
     ElementDialog Form7;
     ElementWindow Form6;
+    DayChoiceWindow Form10;
 };
 
 } // namespace netdaily

@@ -68,6 +68,7 @@ DataWindow::DataWindow(ui::App& app, Netdaily& p) : Form(app, "Form2"), p_(p) {
     mnu_yoso4.on_click = [this] { element_menu(4); };
     mnu_clip_out.on_click = [this] { mnu_clip_out_Click(); };
     mnu_file_out.on_click = [this] { mnu_file_out_Click(); };
+    mnu_print1.on_click = [this] { mnu_print1_Click(); };
     mnu_print2.on_click = [this] { mnu_print2_Click(); };
     mnu_close.on_click = [this] { unload(); };
 }
@@ -114,7 +115,22 @@ void DataWindow::on_unload(bool& cancel) {
     close_steps();
 }
 
+// "①日付指定印刷": the day window, for the four-element station month on show.
+void DataWindow::mnu_print1_Click() {
+    if (shows_area() || shown_group() != 4 || !MSFlexGrid1.visible()) {
+        app().msgbox("印刷する表がありません。", ui::mb::Exclamation);
+        return;
+    }
+    if (p_.Form10.loaded())
+        p_.Form10.zorder(0);
+    else
+        p_.Form10.show();
+}
+
 void DataWindow::close_steps() {
+    // The day window lists this window's table: it goes with it.
+    if (p_.Form10.loaded())
+        p_.Form10.unload();
     if (!shown_area_)
         p_.st.sel_chiten_count = 0;
     p_.FrmEdit.table_closed(!shown_area_);

@@ -10,6 +10,8 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/widgets.h"
 
+#include <vector>
+
 namespace netdaily {
 
 class Netdaily;
@@ -66,6 +68,10 @@ class DataWindow : public platform::ui::Form {
     void fuken_grid_make();
     void fuken_grid_output();
 
+    // The chosen days of the shown four-element month on the day sheets (after the day window's checks); false
+    // when the user declined.
+    bool print_chosen_days(const std::vector<int>& days);
+
     // What the window shows, as fixed by the last fill.
     bool shows_area() const { return shown_area_; }
     int shown_group() const { return shown_group_; }
@@ -81,6 +87,7 @@ class DataWindow : public platform::ui::Form {
     void element_menu(int group);
     void mnu_clip_out_Click();
     void mnu_file_out_Click();
+    void mnu_print1_Click();
     void mnu_print2_Click();
     void close_steps();
     std::string title_line(std::string_view separator) const;

@@ -48,6 +48,18 @@ class Sheet {
         text(x, y + h, kMincho, 6, "【" + rest.substr(0, again));
     }
 
+    // The 24 hour cells of row r from x0 at the pitch w: the heading row in Gothic, values in Mincho, each in a
+    // field of `field` characters, the values after one blank with `pad`.
+    void hours(int r, double x0, double w, double y, double size, int field, bool pad) const {
+        for (int c = 2; c <= 25; ++c) {
+            const double x = x0 + w * (c - 2);
+            if (r == 0)
+                text(x, y, kGothic, size, right_in_field(cell(r, c), field));
+            else
+                text(x, y, kMincho, size, (pad ? " " : "") + right_in_field(cell(r, c), field));
+        }
+    }
+
   private:
     const PrintSurface& out_;
     const ui::Grid& g_;
@@ -81,8 +93,7 @@ void precipitation_sheet(const Sheet& s, int md, const std::string& t2, const st
             s.rule(L, y + 0.33, R, y + 0.33, 2);
         s.text(L + 0.1, y, kGothic, size, day_label(s.cell(r, 0), n >= 2 && n < 11));
         s.text(L + 1.1, r == last ? y + H : y, kGothic, size, s.cell(r, 1));
-        for (int c = 2; c <= 25; ++c)
-            s.text(L + 3.2 + W * (c - 2), y, r == 0 ? kGothic : kMincho, size, right_in_field(s.cell(r, c), 5));
+        s.hours(r, L + 3.2, W, y, size, 5, false);
         for (int c = 26; c <= 27; ++c) {
             const double x = L + 3.2 + 24 * W + 0.1 + 1.4 * (c - 26);
             if (r == 0)
@@ -117,8 +128,7 @@ void wind_sheet(const Sheet& s, int md, const std::string& t2, const std::string
         const double y = T + 0.08 + n * H;
         s.text(L + 0.1, y, kGothic, size, day_label(s.cell(r, 0), n > 1 && n < 19));
         s.text(L + 1, y, kGothic, size, s.cell(r, 1));
-        for (int c = 2; c <= 25; ++c)
-            s.text(L + 3.1 + W * (c - 2), y, r == 0 ? kGothic : kMincho, size, right_in_field(s.cell(r, c), 5));
+        s.hours(r, L + 3.1, W, y, size, 5, false);
         static const char* const heads[] = {" 平均風速", "  最大風速", "最多風向"};
         for (int c = 26; c <= 28; ++c) {
             const double x = L + 3.1 + 24 * W + 1.3 * (c - 26);
@@ -154,13 +164,7 @@ void temperature_sheet(const Sheet& s, int md, const std::string& t2, const std:
         const double y = T + 0.08 + n * H;
         s.text(L + 0.1, y, kGothic, size, day_label(s.cell(r, 0), n >= 2 && n <= 18));
         s.text(L + 1.0, y, kGothic, size, s.cell(r, 1));
-        for (int c = 2; c <= 25; ++c) {
-            const double x = L + 2.75 + (c - 2) * W;
-            if (r == 0)
-                s.text(x, y, kGothic, size, right_in_field(s.cell(r, c), 5));
-            else
-                s.text(x, y, kMincho, size, " " + right_in_field(s.cell(r, c), 5));
-        }
+        s.hours(r, L + 2.75, W, y, size, 5, true);
         for (int c = 26; c <= 27; ++c) {
             const double x = L + 2.75 + 24 * W + (c - 26) * W;
             if (r == 0)
@@ -186,60 +190,82 @@ void temperature_sheet(const Sheet& s, int md, const std::string& t2, const std:
     s.rule(L, bottom, R, bottom, 3);
 }
 
+// The four-element day sheet, drawn in three steps (head, rows, foot) that the all-days and the chosen-days
+// prints share.
+class FourElementSheet {
+  public:
+    FourElementSheet(const PrintSurface& out, const Sheet& s, std::string t2, std::string t1, bool chosen_days)
+        : out_(out), s_(s), t2_(std::move(t2)), t1_(std::move(t1)), chosen_(chosen_days) {}
+
+    void head() {
+        n_ = 0;
+        s_.text(L, T + 0.1, kGothic, 9, t2_);
+        s_.text(L + 22.1, T + 0.1, kGothic, 9, t1_);
+        s_.rule(L, T + 2 * H - 0.1, R, T + 2 * H - 0.1, 3);
+        s_.rule(L, T + 2 * H + 0.33, R, T + 2 * H + 0.33, 3);
+        row(0);
+    }
+
+    void row(int r) {
+        ++n_;
+        const int n = n_;
+        // The rule between days: above a day's first line (all days), under its last line (chosen days).
+        if (!chosen_ && n > 2 && n % 5 == 2)
+            s_.rule(L, T + 2 * H + n * H - 0.12, R, T + 2 * H + n * H - 0.12, 3);
+        if (chosen_ && n > 2 && n % 5 == 1)
+            s_.rule(L, T + 2 * H + (n + 1) * H - 0.12, R, T + 2 * H + (n + 1) * H - 0.12, 3);
+        const double y = n == 1 ? T + 2 * H : T + 2 * H + n * H - 0.1;
+        s_.text(L + 0.1, y, kGothic, kSize, day_label(s_.cell(r, 0), !chosen_ && r >= 1 && r <= 54));
+        s_.text(L + 0.9, y, kGothic, kSize, s_.cell(r, 1));
+        s_.hours(r, L + 2.8, W, y, kSize, 5, true);
+        static const char* const heads[] = {" 合計", " 最大", " 平均", " 最高", " 最低", " 最多"};
+        const bool wind = r % 6 == 2 || r % 6 == 3;
+        for (int c = 26; c <= 31; ++c) {
+            const double x = L + 2.8 + 24 * W + 0.45 + (c - 26) * S;
+            if (r == 0)
+                s_.text(x, y, kGothic, kSize, heads[c - 26]);
+            else if (wind && c == 27)
+                s_.text(L + 2.8 + 24 * W + S + 0.05, y, kMincho, kSize, right_in_field(s_.cell(r, c), 7));
+            else if (wind && c != 28 && c != 31)
+                continue; // empty in the wind rows
+            else
+                s_.text(x, y, kMincho, kSize, right_in_field(s_.cell(r, c), 5));
+        }
+    }
+
+    void foot() {
+        const double bottom = T + 2 * H + n_ * H + 0.2;
+        for (double x : {L, L + 0.8, L + 2.7, L + 2.8 + 24 * W + 0.1, R})
+            s_.rule(x, T + 2 * H - 0.1, x, bottom, 3);
+        if (!chosen_)
+            s_.rule(L, bottom, R, bottom, 3);
+    }
+
+  private:
+    static constexpr double L = 1.0, T = 0.5, H = 0.31, W = 0.77, S = 0.9;
+    static constexpr double R = L + 3.0 + 30 * W + S;
+    static constexpr double kSize = 7;
+    const PrintSurface& out_;
+    const Sheet& s_;
+    std::string t2_, t1_;
+    bool chosen_;
+    int n_ = 0;
+};
+
 // The four-element sheets: days 1-10, 11-20 and 21 to the month's end, one sheet each.
 void four_element_sheets(const PrintSurface& out, const Sheet& s, const std::string& t2, const std::string& t1) {
-    const double L = 1.0, T = 0.5, H = 0.31, W = 0.77, S = 0.9;
-    const int cols = 32;
-    const double R = L + 3.0 + (cols - 2) * W + S;
-    const double size = 7;
     const int last = s.rows() - 1;
     const int ranges[3][2] = {{1, 59}, {60, 119}, {120, last}};
-    static const char* const heads[] = {" 合計", " 最大", " 平均", " 最高", " 最低", " 最多"};
+    FourElementSheet sheet(out, s, t2, t1, false);
     for (const auto& range : ranges) {
-        s.text(L, T + 0.1, kGothic, 9, t2);
-        s.text(L + 22.1, T + 0.1, kGothic, 9, t1);
-        s.rule(L, T + 2 * H - 0.1, R, T + 2 * H - 0.1, 3);
-        s.rule(L, T + 2 * H + 0.33, R, T + 2 * H + 0.33, 3);
-        int n = 0;
-        auto print_row = [&](int r) {
-            ++n;
-            if (n > 2 && n % 5 == 2)
-                s.rule(L, T + 2 * H + n * H - 0.12, R, T + 2 * H + n * H - 0.12, 3);
-            const double y = n == 1 ? T + 2 * H : T + 2 * H + n * H - 0.1;
-            s.text(L + 0.1, y, kGothic, size, day_label(s.cell(r, 0), r >= 1 && r <= 54));
-            s.text(L + 0.9, y, kGothic, size, s.cell(r, 1));
-            for (int c = 2; c <= 25; ++c) {
-                const double x = L + 2.8 + (c - 2) * W;
-                if (r == 0)
-                    s.text(x, y, kGothic, size, right_in_field(s.cell(r, c), 5));
-                else
-                    s.text(x, y, kMincho, size, " " + right_in_field(s.cell(r, c), 5));
-            }
-            const bool wind = r % 6 == 2 || r % 6 == 3;
-            for (int c = 26; c <= 31; ++c) {
-                const double x = L + 2.8 + 24 * W + 0.45 + (c - 26) * S;
-                if (r == 0)
-                    s.text(x, y, kGothic, size, heads[c - 26]);
-                else if (wind && c == 27)
-                    s.text(L + 2.8 + 24 * W + S + 0.05, y, kMincho, size, right_in_field(s.cell(r, c), 7));
-                else if (wind && c != 28 && c != 31)
-                    continue; // empty in the wind rows
-                else
-                    s.text(x, y, kMincho, size, right_in_field(s.cell(r, c), 5));
-            }
-        };
         s.step(0);
-        print_row(0);
+        sheet.head();
         for (int r = range[0]; r <= std::min(range[1], last); ++r) {
             s.step(r - range[0] + 1);
-            if (s.cell(r, 1) == " ")
-                continue;
-            print_row(r);
+            if (s.cell(r, 1) != " ")
+                sheet.row(r);
         }
-        const double bottom = T + 2 * H + n * H + 0.2;
-        for (double x : {L, L + 0.8, L + 2.7, L + 2.8 + 24 * W + 0.1, R})
-            s.rule(x, T + 2 * H - 0.1, x, bottom, 3);
-        s.rule(L, bottom, R, bottom, 3);
+        sheet.foot();
         out->new_page();
     }
 }
@@ -266,13 +292,7 @@ void snow_sheet(const Sheet& s, int md, const std::string& t2, const std::string
         const double y = T + n * H;
         s.text(L + 0.1, y, kGothic, size, day_label(s.cell(r, 0), n >= 2 && n <= 10));
         s.text(L + 1.1, y, kGothic, size, s.cell(r, 1));
-        for (int c = 2; c <= 25; ++c) {
-            const double x = L + 2.8 + (c - 2) * W;
-            if (r == 0)
-                s.text(x, y, kGothic, size, right_in_field(s.cell(r, c), 4));
-            else
-                s.text(x, y, kMincho, size, " " + right_in_field(s.cell(r, c), 4));
-        }
+        s.hours(r, L + 2.8, W, y, size, 4, true);
         for (int i = 0; i < 3; ++i)
             s.text(xs[i], y, r == 0 ? kGothic : kMincho, size,
                    r == 0 ? std::string(heads[i]) : right_in_field(s.cell(r, 26 + i), fields[i]));
@@ -336,6 +356,46 @@ void DataWindow::mnu_print2_Click() {
     // A finished print says nothing; a failed one says that nothing was printed.
     if (!finished)
         app().msgbox(shared::print::kNotPrinted, ui::mb::Exclamation);
+}
+
+// The chosen days on the four-element sheets, eleven a sheet, in ascending order.
+bool DataWindow::print_chosen_days(const std::vector<int>& days) {
+    const int k = static_cast<int>(days.size());
+    const int sheets = k <= 11 ? 1 : k <= 22 ? 2 : 3;
+    if (!shared::print::ask_to_print(app(),
+                                     "「Ａ４横」用紙  " + std::to_string(sheets) +
+                                         " 枚  印刷されます。印刷を続けますか？",
+                                     ui::mb::Question)) {
+        app().mouse_pointer(ui::pointer::Arrow);
+        return false;
+    }
+    PrintSurface out = PrintSurface::printer(app());
+    shared::ProgressWindow& progress = p_.Form5;
+    ui::Grid& g = MSFlexGrid1;
+    progress.begin("お待ちください", k, shared::ProgressWindow::Work::printing);
+    g.redraw(false);
+    const Sheet s(out, g, progress);
+    FourElementSheet sheet(out, s, lbltitle2.caption(), lbltitle1.caption(), true);
+    for (int i = 1; i <= k; ++i) {
+        const int d = days[static_cast<std::size_t>(i - 1)];
+        s.step(i);
+        if (i == 1 || i == 12 || i == 23)
+            sheet.head();
+        for (int r = 6 * d - 5; r <= 6 * d - 1 && r < g.rows(); ++r)
+            sheet.row(r);
+        if (i == 11 || i == 22 || i == k) {
+            sheet.foot();
+            if (sheets > 1)
+                out->new_page();
+        }
+    }
+    g.redraw(true);
+    const bool finished = out.finish();
+    progress.unload();
+    app().mouse_pointer(ui::pointer::Arrow);
+    if (!finished)
+        app().msgbox(shared::print::kNotPrinted, ui::mb::Exclamation);
+    return true;
 }
 
 } // namespace netdaily

@@ -840,3 +840,69 @@ TEST_F(DataWindowTest, SnowMonthlySummary) {
     EXPECT_EQ(cell(d, g, 16, 2), "9日");
     EXPECT_EQ(cell(d, g, 26, 0), "9～9時積雪差");
 }
+
+TEST_F(DataWindowTest, ChosenDaysInAscendingOrderElevenASheet) {
+    one_station("44132東京  (４要素)");
+    d.click("Form2.mnu_print1");
+    ASSERT_TRUE(d.form("Form10").visible());
+    EXPECT_EQ(d.form("Form10").caption(), "日付");
+    EXPECT_EQ(d.control("Form10.lstday").state().items.size(), 31u);
+    // Nothing chosen: said so, nothing printed, the window stays.
+    d.click("Form10.Command1");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "日付が選択されていません");
+    d.answer("ok");
+    for (const char* day : {"20日", " 3日", "11日"})
+        d.pick("Form10.lstday", day);
+    d.click("Form10.Command1");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("no");
+    EXPECT_TRUE(d.form("Form10").visible());
+    d.click("Form10.Command1");
+    d.answer("yes");
+    EXPECT_FALSE(d.form("Form10").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    const draw::TextItem *d3 = find_text(t, "3日"), *d11 = find_text(t, "11日"), *d20 = find_text(t, "20日");
+    ASSERT_NE(d3, nullptr);
+    ASSERT_NE(d11, nullptr);
+    ASSERT_NE(d20, nullptr);
+    EXPECT_LT(d3->y, d11->y);
+    EXPECT_LT(d11->y, d20->y);
+    EXPECT_NEAR(d11->y - d3->y, 5 * 0.31 * 567, 0.5); // directly below each other
+    // The frame ends under the third day, at 6.28 cm, without a bottom rule of its own.
+    double lowest = 0;
+    for (const auto& item : d.printed()[0].pages[0].items)
+        if (auto* l = std::get_if<draw::LineItem>(&item); l && l->x1 == l->x2)
+            lowest = std::max(lowest, l->y2 / 567);
+    EXPECT_NEAR(lowest, 6.28, 0.001);
+
+    // Twelve days: two sheets, the second with the twelfth alone.
+    d.click("Form2.mnu_print1");
+    for (int day = 1; day <= 12; ++day)
+        d.pick("Form10.lstday", day - 1);
+    d.click("Form10.Command1");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 2u);
+    ASSERT_EQ(d.printed()[1].pages.size(), 2u);
+    EXPECT_NE(find_text(texts_of(d.printed()[1].pages[1]), "12日"), nullptr);
+}
+
+TEST_F(DataWindowTest, TheDayWindowRefusesATableThatChangedAndGoesWithTheDataWindow) {
+    one_station("44132東京  (４要素)");
+    d.click("Form2.mnu_print1");
+    d.pick("Form10.lstday", 4);
+    d.click("Form2.mnu_yoso1"); // the grid changes under the open day window
+    d.click("Form10.Command1");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "表示中の表が変わりました。日付を選びなおしてください。");
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
+    d.click("Form2.mnu_yoso4");
+    d.click("Form2.mnu_print1");
+    EXPECT_TRUE(d.form("Form10").visible());
+    d.click("Form2.mnu_close");
+    EXPECT_FALSE(d.form("Form10").loaded());
+}
