@@ -69,6 +69,9 @@ DataWindow::DataWindow(ui::App& app, Netdaily& p) : Form(app, "Form2"), p_(p) {
     mnu_clip_out.on_click = [this] { mnu_clip_out_Click(); };
     mnu_file_out.on_click = [this] { mnu_file_out_Click(); };
     mnu_print1.on_click = [this] { mnu_print1_Click(); };
+    // The area-day prints are not part of this version: the user is told rather than left without an answer.
+    mnu_print3.on_click = [this] { this->app().msgbox(kPrintNotReady, ui::mb::Information); };
+    mnu_print4.on_click = [this] { this->app().msgbox(kPrintNotReady, ui::mb::Information); };
     mnu_print2.on_click = [this] { mnu_print2_Click(); };
     mnu_close.on_click = [this] { unload(); };
 }

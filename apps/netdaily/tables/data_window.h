@@ -16,6 +16,9 @@ namespace netdaily {
 
 class Netdaily;
 
+// What the prints that this version lacks say.
+inline constexpr const char* kPrintNotReady = "この表の印刷は、この版ではできません。";
+
 class DataWindow : public platform::ui::Form {
   public:
     DataWindow(platform::ui::App& app, Netdaily& p);

@@ -39,6 +39,7 @@ void ElementWindow::design() {
 
 ElementWindow::ElementWindow(ui::App& app, Netdaily& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
+    mnu_print.on_click = [this] { this->app().msgbox(kPrintNotReady, ui::mb::Information); };
     mnu_prec.on_click = [this] { element_menu(1); };
     mnu_wind.on_click = [this] { element_menu(2); };
     mnu_temp.on_click = [this] { element_menu(3); };
