@@ -15,6 +15,7 @@
 #include "apps/netdaily/selection/statistics.h"
 #include "apps/netdaily/tables/data_window.h"
 #include "apps/netdaily/tables/day_choice_window.h"
+#include "apps/netdaily/tables/station_choice_window.h"
 #include "apps/netdaily/tables/element_window.h"
 
 namespace netdaily {
@@ -43,6 +44,7 @@ class Netdaily : public platform::ui::Program {
     ElementDialog Form7;
     ElementWindow Form6;
     DayChoiceWindow Form10;
+    StationChoiceWindow Form12;
 };
 
 } // namespace netdaily

@@ -69,9 +69,22 @@ DataWindow::DataWindow(ui::App& app, Netdaily& p) : Form(app, "Form2"), p_(p) {
     mnu_clip_out.on_click = [this] { mnu_clip_out_Click(); };
     mnu_file_out.on_click = [this] { mnu_file_out_Click(); };
     mnu_print1.on_click = [this] { mnu_print1_Click(); };
-    // The area-day prints are not part of this version: the user is told rather than left without an answer.
-    mnu_print3.on_click = [this] { this->app().msgbox(kPrintNotReady, ui::mb::Information); };
-    mnu_print4.on_click = [this] { this->app().msgbox(kPrintNotReady, ui::mb::Information); };
+    mnu_print3.on_click = [this] {
+        if (!shows_area()) {
+            this->app().msgbox("印刷する表がありません。", ui::mb::Exclamation);
+            return;
+        }
+        if (p_.Form12.loaded())
+            p_.Form12.zorder(0);
+        else
+            p_.Form12.show();
+    };
+    mnu_print4.on_click = [this] {
+        std::vector<int> all;
+        for (int g = 1; g <= std::min(p_.st.print_chiten_count, kMaxSelected); ++g)
+            all.push_back(g);
+        area_print(all, false);
+    };
     mnu_print2.on_click = [this] { mnu_print2_Click(); };
     mnu_close.on_click = [this] { unload(); };
 }
@@ -131,9 +144,11 @@ void DataWindow::mnu_print1_Click() {
 }
 
 void DataWindow::close_steps() {
-    // The day window lists this window's table: it goes with it.
+    // The day and station windows list this window's table: they go with it.
     if (p_.Form10.loaded())
         p_.Form10.unload();
+    if (p_.Form12.loaded())
+        p_.Form12.unload();
     if (!shown_area_)
         p_.st.sel_chiten_count = 0;
     p_.FrmEdit.table_closed(!shown_area_);

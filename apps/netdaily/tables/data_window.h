@@ -75,6 +75,10 @@ class DataWindow : public platform::ui::Form {
     // when the user declined.
     bool print_chosen_days(const std::vector<int>& days);
 
+    // The area day's stations (grid positions, in grid order) on their sheets; `chosen` for Form12's print.
+    // False when nothing was printed because the user declined or there was nothing to print.
+    bool area_print(const std::vector<int>& stations, bool chosen);
+
     // What the window shows, as fixed by the last fill.
     bool shows_area() const { return shown_area_; }
     int shown_group() const { return shown_group_; }
@@ -100,6 +104,11 @@ class DataWindow : public platform::ui::Form {
     bool shown_area_ = false;
     int shown_group_ = 0;
 };
+
+// The sheets of an area-day print of `stations` stations of a group; the title of the chosen stations (the
+// area's caption without its station count).
+int area_sheet_count(int group, int stations, bool chosen);
+std::string chosen_stations_title(const std::string& caption);
 
 // The kind of an area list entry as the area-day grid filters by it.
 bool passes_group(const std::string& entry, int yoso_code);

@@ -4,6 +4,7 @@
 #include "apps/netdaily/program.h"
 #include "apps/netdaily/tables/data_window.h"
 #include "platform/text/strings.h"
+#include "apps/netdaily/tables/print_sheet.h"
 #include "shared/print/print_surface.h"
 
 namespace netdaily {
@@ -14,9 +15,6 @@ using shared::print::right_in_field;
 
 namespace {
 
-constexpr double kCm = 567;
-constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr const char* kMincho = "ＭＳ 明朝";
 // The year and month stand near the right end of every month sheet.
 constexpr double kMonthTitleX = 24.9;
 
@@ -318,10 +316,7 @@ void DataWindow::mnu_print2_Click() {
         return;
     }
     const int sheets = group == 4 ? 3 : 1;
-    if (!shared::print::ask_to_print(app(),
-                                     "「Ａ４横」用紙  " + std::to_string(sheets) +
-                                         " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
+    if (!ask_sheets(app(), sheets)) {
         app().mouse_pointer(ui::pointer::Arrow);
         return;
     }
@@ -349,23 +344,14 @@ void DataWindow::mnu_print2_Click() {
         snow_sheet(sheet, md, t2, t1);
         break;
     }
-    g.redraw(true);
-    const bool finished = out.finish();
-    progress.unload();
-    app().mouse_pointer(ui::pointer::Default);
-    // A finished print says nothing; a failed one says that nothing was printed.
-    if (!finished)
-        app().msgbox(shared::print::kNotPrinted, ui::mb::Exclamation);
+    end_print(app(), g, out, progress, ui::pointer::Default);
 }
 
 // The chosen days on the four-element sheets, eleven a sheet, in ascending order.
 bool DataWindow::print_chosen_days(const std::vector<int>& days) {
     const int k = static_cast<int>(days.size());
     const int sheets = k <= 11 ? 1 : k <= 22 ? 2 : 3;
-    if (!shared::print::ask_to_print(app(),
-                                     "「Ａ４横」用紙  " + std::to_string(sheets) +
-                                         " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
+    if (!ask_sheets(app(), sheets)) {
         app().mouse_pointer(ui::pointer::Arrow);
         return false;
     }
@@ -389,12 +375,7 @@ bool DataWindow::print_chosen_days(const std::vector<int>& days) {
                 out->new_page();
         }
     }
-    g.redraw(true);
-    const bool finished = out.finish();
-    progress.unload();
-    app().mouse_pointer(ui::pointer::Arrow);
-    if (!finished)
-        app().msgbox(shared::print::kNotPrinted, ui::mb::Exclamation);
+    end_print(app(), g, out, progress, ui::pointer::Arrow);
     return true;
 }
 

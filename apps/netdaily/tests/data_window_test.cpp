@@ -906,3 +906,140 @@ TEST_F(DataWindowTest, TheDayWindowRefusesATableThatChangedAndGoesWithTheDataWin
     d.click("Form2.mnu_close");
     EXPECT_FALSE(d.form("Form10").loaded());
 }
+
+TEST(AreaPrint, SheetCountsAndTheChosenStationsTitle) {
+    struct Case {
+        int group, stations;
+        bool chosen;
+        int sheets;
+    } cases[] = {
+        {1, 30, false, 1}, {1, 31, false, 2}, {1, 31, true, 2},  {1, 25, true, 1},  {2, 25, false, 1},
+        {2, 26, false, 2}, {3, 50, false, 2}, {3, 51, false, 3}, {4, 10, false, 1}, {4, 11, false, 2},
+        {4, 50, false, 5}, {4, 56, false, 6}, {4, 11, true, 2},  {5, 31, false, 1}, {5, 3, true, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(netdaily::area_sheet_count(c.group, c.stations, c.chosen), c.sheets)
+            << c.group << " " << c.stations << " " << c.chosen;
+    EXPECT_EQ(netdaily::chosen_stations_title("東京都(5地点)  【４要素(積雪を除く)】"), "東京都    【４要素(積雪を除く)】");
+}
+
+namespace {
+
+// Area 43 with eleven four-element stations, a rain-only and a snow station, in January 2006 (no data files:
+// every value shows missing).
+void eleven_stations(const fs::path& data) {
+    std::vector<fx::IndexStation> stations;
+    for (int i = 0; i < 11; ++i)
+        stations.push_back({43041 + 5 * i, "地点" + std::to_string(i + 1), 11110});
+    stations.push_back({43096, "浦山", 10000});
+    stations.push_back({43101, "三峰", 1});
+    fx::write_index(data, "200601", stations);
+}
+
+std::vector<std::string> texts_on(const draw::Page& page) {
+    std::vector<std::string> v;
+    for (const auto& t : texts_of(page))
+        v.push_back(t.text);
+    return v;
+}
+
+bool has(const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+} // namespace
+
+TEST_F(DataWindowTest, AllStationsOfAnAreaDayAndTheChosenOnes) {
+    eleven_stations(t.data());
+    open("2006", "1", "Option4", "Option7", 43);
+    d.click("FrmEdit.cmdstart");
+    ASSERT_TRUE(d.form("Form2").visible());
+    d.click("Form2.mnu_print4");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 2u);
+    auto first = texts_on(doc.pages[0]), second = texts_on(doc.pages[1]);
+    EXPECT_TRUE(has(first, "埼玉県(12地点)  【４要素(積雪を除く)】"));
+    EXPECT_TRUE(has(first, "  合計   "));
+    EXPECT_TRUE(has(first, "43041"));
+    EXPECT_TRUE(has(first, "43086"));
+    EXPECT_FALSE(has(first, "43091"));
+    EXPECT_TRUE(has(second, "43091")); // station 11 alone, under its own heading
+    EXPECT_TRUE(has(second, "観測所名"));
+    EXPECT_FALSE(has(second, "43041"));
+    double bottom = 0;
+    for (const auto& item : doc.pages[0].items)
+        if (auto* l = std::get_if<draw::LineItem>(&item); l && l->x1 == l->x2)
+            bottom = std::max(bottom, l->y2 / 567);
+    EXPECT_NEAR(bottom, 18.5, 0.001); // ten stations: the verticals reach 17.9 cm below the table's top
+
+    // The chosen stations, in the grid's order whatever the order of the clicks.
+    d.click("Form2.mnu_print3");
+    ASSERT_TRUE(d.form("Form12").visible());
+    EXPECT_EQ(caption(d, "Form12.lblhyoji_chitenshu"), "【印刷可能地点数＝12】");
+    d.click("Form12.cmdstart");
+    EXPECT_EQ(d.box()->msg.prompt, "地点が選択されていません");
+    d.answer("ok");
+    for (int i : {4, 0, 2})
+        d.pick("Form12.lstchiten", i);
+    d.click("Form12.cmdstart");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    EXPECT_FALSE(d.form("Form12").loaded());
+    ASSERT_EQ(d.printed().size(), 2u);
+    ASSERT_EQ(d.printed()[1].pages.size(), 1u);
+    auto chosen = texts_of(d.printed()[1].pages[0]);
+    EXPECT_NE(find_text(chosen, "埼玉県    【４要素(積雪を除く)】"), nullptr);
+    const draw::TextItem *s1 = find_text(chosen, "43041"), *s3 = find_text(chosen, "43051"),
+                         *s5 = find_text(chosen, "43061");
+    ASSERT_NE(s1, nullptr);
+    ASSERT_NE(s3, nullptr);
+    ASSERT_NE(s5, nullptr);
+    EXPECT_LT(s1->y, s3->y);
+    EXPECT_LT(s3->y, s5->y);
+    EXPECT_EQ(find_text(chosen, "43046"), nullptr);
+}
+
+TEST_F(DataWindowTest, AreaPrintsOfTheOtherGroupsAndTheRefusals) {
+    eleven_stations(t.data());
+    open("2006", "1", "Option4", "Option7", 43);
+    d.click("FrmEdit.cmdstart");
+    struct Case {
+        const char* menu;
+        const char* heading;
+    } cases[] = {{"Form2.mnu_yoso1", "    合計 "}, {"Form2.mnu_yoso2", "  平均   "}, {"Form2.mnu_yoso3", "  日照   "}};
+    for (const Case& c : cases) {
+        d.click(c.menu);
+        d.click("Form2.mnu_print4");
+        EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？") << c.menu;
+        d.answer("yes");
+        ASSERT_EQ(d.printed().back().pages.size(), 1u) << c.menu;
+        EXPECT_TRUE(has(texts_on(d.printed().back().pages[0]), c.heading)) << c.menu;
+    }
+    // The station window refuses a table that changed under it, and goes with the data window.
+    d.click("Form2.mnu_print3");
+    d.pick("Form12.lstchiten", 0);
+    d.click("Form2.mnu_yoso2");
+    d.click("Form12.cmdstart");
+    EXPECT_EQ(d.box()->msg.prompt, "表示中の表が変わりました。地点を選びなおしてください。");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form12").loaded());
+    d.click("Form2.mnu_print3");
+    d.click("Form2.mnu_close");
+    EXPECT_FALSE(d.form("Form12").loaded());
+}
+
+TEST_F(DataWindowTest, AreaDaySnowSheet) {
+    open("2006", "1", "Option5", "Option7", 11);
+    d.click("FrmEdit.cmdstart");
+    d.click("Form2.mnu_print4");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts_on(d.printed()[0].pages[0]);
+    EXPECT_TRUE(has(t, "9～9時差"));
+    EXPECT_TRUE(has(t, "11046浜頓別 "));
+    EXPECT_TRUE(has(t, "    41 "));
+}
