@@ -11,6 +11,8 @@ struct CommentaryDesign {
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
+    int width = 12075, height = 8145;
+    platform::ui::Color text_back = 0x00C0E0DD;
 };
 
 class CommentaryWindow : public platform::ui::Form {
