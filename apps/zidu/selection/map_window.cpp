@@ -24,9 +24,9 @@ void Form5::design() {
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     back_color(kBlack);
     Image1.move(0, 0, kMapWidth, kMapHeight).stretch(true);
-    Image1.picture(app().path() + "/zidu_map.png");
+    Image1.picture(shared::program_picture(app(), "zidu_map.png"));
     Image2.move(120, 120, 1455, 975).stretch(true);
-    Image2.picture(app().path() + "/zidu_mark.png");
+    Image2.picture(shared::program_picture(app(), "zidu_mark.png"));
     for (const MapLabel& l : map_labels()) {
         int w = 60 + 200 * static_cast<int>(platform::text::len(l.caption));
         auto& lab = Label1.add(l.index);
@@ -37,7 +37,7 @@ void Form5::design() {
             Picture1.add(l.index).move(l.x - 360, l.y - 150, 390, 300).border_style(0).back_color(kBlack);
     }
     for (int i = 995; i <= 999; ++i)
-        Picture1(i).picture(app().path() + "/zidu_ship.png");
+        Picture1(i).picture(shared::program_picture(app(), "zidu_ship.png"));
     lblmsg.move(9855, 120, 1695, 1575).back_color(0x00808000).fore_color(kWhite).word_wrap(true);
     lblmsg.font("ＭＳ Ｐゴシック", 10.5);
     lblyearmonth.move(9855, 1800, 1695, 375).alignment(ui::align::Center).back_color(kBlack).fore_color(kWhite);
@@ -48,7 +48,7 @@ void Form5::design() {
     Frame2.move(9855, 4800, 1695, 2055).caption("データの種類").back_color(kBlack).fore_color(kWhite);
     ui::OptionButton* kinds[] = {&Option2, &Option3, &Option4, &Option5, &Option6};
     for (int k = 0; k < 5; ++k)
-        kinds[k]->in(Frame2).move(120, 240 + 345 * k, 1455, 300).caption(kKindCaptions[k]);
+        kinds[k]->in(Frame2).move(60, 240 + 345 * k, 1575, 300).caption(kKindCaptions[k]).font("ＭＳ Ｐゴシック", 8.25);
     cmdclose.move(9855, 7020, 795, 495).caption("ｷｬﾝｾﾙ");
     cmdgo.move(10710, 7020, 840, 495).caption("データ表示").font("ＭＳ Ｐゴシック", 8.25, true);
 }

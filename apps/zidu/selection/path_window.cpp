@@ -21,7 +21,7 @@ namespace tx = platform::text;
 
 void MDIForm1::design() {
     caption(kTitle).back_color(0x00400000).window_state(ui::window_state::Maximized);
-    picture(app().path() + "/zidu_back.png");
+    picture(shared::program_picture(app(), "zidu_back.png"));
     mnu_end.caption("プログラムの終了");
     seltype.caption("データの種類の選択");
     setu.caption("設定");
@@ -75,7 +75,7 @@ void Form7::design() {
     Label6.move(2880, 2280, 975, 375).alignment(ui::align::Right).font("ＭＳ Ｐゴシック", 15.75, true);
     Label9.add(1).move(3900, 2280, 375, 375).caption("月").font("ＭＳ Ｐゴシック", 12);
     Image1.move(4440, 1560, 1815, 1335).stretch(true);
-    Image1.picture(app().path() + "/zidu_sonde.png");
+    Image1.picture(shared::program_picture(app(), "zidu_sonde.png"));
     cmdzivirur.move(2880, 3000, 615, 495).caption("？").font("ＭＳ Ｐゴシック", 14.25, true);
     cmdclose.move(3600, 3000, 1215, 495).caption("終了");
     cmdgo.move(4920, 3000, 1335, 495).caption("データ表示").font("ＭＳ Ｐゴシック", 10.5, true);
@@ -268,7 +268,7 @@ void Form8::design() {
     lblnodata.move(240, 1200, 4695, 1095).visible(false).word_wrap(true).alignment(ui::align::Left);
     lblnodata.back_color(192).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 11);
     Image1.move(2760, 2160, 2175, 1215).stretch(true);
-    Image1.picture(app().path() + "/zidu_sonde.png");
+    Image1.picture(shared::program_picture(app(), "zidu_sonde.png"));
     cmdclose.move(600, 3600, 1815, 495).caption("キャンセル");
     cmdgo.move(2760, 3600, 1815, 495).caption("データ表示").font("ＭＳ Ｐゴシック", 10.5, true);
 }
