@@ -38,11 +38,13 @@ void MDIForm1::on_load() {
     p_.Form1.refresh();
     app().mouse_pointer(ui::pointer::Hourglass);
     Module& m = p_.m;
-    m.form0.reset();
-    m.table_forms.clear();
-    m.table_forms.resize(1); // slot 1, present and never used
-    m.form_slot_state.assign(1, shared::WindowSlot{});
-    m.slot_second.assign(1, 0);
+    // Slots 0 and 1 (slot 1 present and never used). A window already made keeps its slot: the frame loads
+    // first in a run, and discarding a live window would pull it from under its own load.
+    if (m.table_forms.empty()) {
+        m.table_forms.resize(1);
+        m.form_slot_state.assign(1, shared::WindowSlot{});
+        m.slot_second.assign(1, 0);
+    }
     m.shori_name.clear();
     seltype.visible(false);
     setu.visible(false);

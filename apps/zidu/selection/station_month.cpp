@@ -6,6 +6,7 @@
 #include "platform/text/statements.h"
 #include "platform/text/val.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -190,7 +191,15 @@ ReadError read_day_records(const std::string& path, std::int64_t block_start, in
     auto r = files::BinaryReader::open(path);
     if (!r)
         return open_error(r.error(), path);
-    auto& f = *r;
+    return read_day_records(*r, path, block_start, record_bytes, per_day, slot, days, station, words, out);
+}
+
+ReadError read_day_records(files::BinaryReader& f, const std::string& path, std::int64_t block_start,
+                           int record_bytes, int per_day, int slot, int days, int station, int words,
+                           std::vector<Words>& out) {
+    words = std::min(words, record_bytes / 2);
+    if (record_bytes < 6 || words < 3 || days < 1)
+        return {Problem::unreadable, path};
     const std::int64_t length = static_cast<std::int64_t>(f.length());
     const std::int64_t rb = record_bytes;
     auto fits = [&](std::int64_t at) { return at >= 0 && at + rb <= length; };
@@ -237,8 +246,16 @@ int IndDay::data(int s, int j) const {
 }
 
 ReadError read_ind(const std::string& path, int entry, int station, int days, std::vector<IndDay>& out) {
+    auto r = files::BinaryReader::open(path);
+    if (!r)
+        return open_error(r.error(), path);
+    return read_ind(*r, path, entry, station, days, out);
+}
+
+ReadError read_ind(files::BinaryReader& f, const std::string& path, int entry, int station, int days,
+                   std::vector<IndDay>& out) {
     std::vector<Words> records;
-    auto e = read_day_records(path, static_cast<std::int64_t>(entry - 1) * kIndBlock, kIndRecord, 1, 1, days,
+    auto e = read_day_records(f, path, static_cast<std::int64_t>(entry - 1) * kIndBlock, kIndRecord, 1, 1, days,
                               station, kIndRecord / 2, records);
     if (e)
         return e;

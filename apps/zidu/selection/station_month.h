@@ -3,6 +3,7 @@
 // The readers know nothing of windows: each returns the words it read or the reason it stopped, so that the
 // map window can check everything before it touches the table on show.
 #include "apps/zidu/module.h"
+#include "platform/files/binary.h"
 
 #include <array>
 #include <cstdint>
@@ -78,6 +79,10 @@ using Words = std::vector<std::int16_t>;
 // each record are kept. The search stops at the end of the file.
 ReadError read_day_records(const std::string& path, std::int64_t block_start, int record_bytes, int per_day,
                            int slot, int days, int station, int words, std::vector<Words>& out);
+// The same over an open reader; `path` names the file in a message.
+ReadError read_day_records(platform::files::BinaryReader& f, const std::string& path, std::int64_t block_start,
+                           int record_bytes, int per_day, int slot, int days, int station, int words,
+                           std::vector<Words>& out);
 
 // The index block of a station-month: one record of 128 words a day; the flag bytes are kept as characters.
 struct IndDay {
@@ -87,6 +92,8 @@ struct IndDay {
     int data(int s, int j) const;
 };
 ReadError read_ind(const std::string& path, int entry, int station, int days, std::vector<IndDay>& out);
+ReadError read_ind(platform::files::BinaryReader& f, const std::string& path, int entry, int station, int days,
+                   std::vector<IndDay>& out);
 
 // The record layout of a temperature-humidity file of `length` bytes.
 TemLayout tem_layout_for(std::int64_t length, int station_no);

@@ -245,3 +245,130 @@ TEST_F(ZiduRead, ErrorsLeaveTheTableOnShow) {
 
 } // namespace
 } // namespace zidu::testing
+
+namespace zidu::testing {
+namespace {
+
+void run(Zidu& z, const std::function<void()>& work) {
+    z.d.backend().post_and_wait([&] { z.d.app().dispatch(work); });
+}
+
+TEST(ZiduMap, AvailabilityPerPlatformAndTheAntarcticStation) {
+    Zidu z;
+    // July 2005: only a ship; May 2003: the Antarctic folder; January 2007: land files, which hold 532 too.
+    MonthFiles({{"丙観丸", 997}}).write(z.data(), "upperair/ship/data/pc200507");
+    MonthFiles({{"昭和", 532}}, kTemLayoutA).write(z.data(), "upperair/ant_bf2005/data/2003/ks200305");
+    MonthFiles({{"札幌", 412}, {"昭和", 532}}).write(z.data(), "upperair/sonde/data/ks200701");
+    z.start();
+    EXPECT_EQ(z.d.show_list("Form7.List1"), "2003\n2005\n2007\n");
+    z.choose("2005", "7");
+    EXPECT_FALSE(z.d.control("Form5.Label1(412)").visible());
+    EXPECT_FALSE(z.d.control("Form5.Label1(532)").visible());
+    EXPECT_TRUE(z.d.control("Form5.Label1(997)").visible());
+    EXPECT_TRUE(z.d.control("Form5.Picture1(997)").visible());
+    EXPECT_FALSE(z.d.control("Form5.Picture1(995)").visible());
+    EXPECT_EQ(z.d.control("Form5.Label1(995)").back_color(), Form5::kBlack);
+    z.d.click("Form5.cmdclose");
+    z.choose("2003", "5");
+    EXPECT_TRUE(z.d.control("Form5.Label1(532)").visible());
+    EXPECT_FALSE(z.d.control("Form5.Label1(412)").visible());
+    // The Antarctic station always reads layout A: 200 points.
+    z.read(532, 4, kind::tem);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").rows(), 202);
+    EXPECT_EQ(z.d.form("Form4").caption(), "気温・湿度観測点資料  　昭和　　2003年5月 21h");
+    z.d.click("Form4.seipoint");
+    z.d.click("Form5.cmdclose");
+    z.choose("2007", "1");
+    EXPECT_TRUE(z.d.control("Form5.Label1(532)").visible());
+    EXPECT_TRUE(z.d.control("Form5.Label1(412)").visible());
+    // From 2006 its file is a land file of layout B.
+    z.read(532, 4, kind::tem);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").rows(), 138);
+}
+
+TEST(ZiduMap, AntarcticLabelFollowsTheLandFilesFrom2006) {
+    Zidu z;
+    MonthFiles({{"札幌", 412}}).write(z.data(), "upperair/sonde/data/ks200701");
+    MonthFiles({{"丙観丸", 997}}).write(z.data(), "upperair/ship/data/pc200702");
+    z.start();
+    z.choose("2007", "2");
+    EXPECT_FALSE(z.d.control("Form5.Label1(532)").visible());
+    EXPECT_FALSE(z.d.control("Form5.Label1(412)").visible());
+}
+
+TEST(ZiduRead2, LeapFebruaryAndTheYearMonthChange) {
+    Zidu z;
+    MonthFiles f({{"札幌", 412}});
+    f.write(z.data(), "upperair/sonde/data/ks200402");
+    f.write(z.data(), "upperair/sonde/data/ks200403");
+    z.start();
+    z.choose("2004", "2");
+    z.read(412, 2, kind::win);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").cols(), 5 * 29 + 1);
+    EXPECT_EQ(z.m().month_index, 13);
+    EXPECT_EQ(z.d.form("Form4").caption(), "風観測点資料  　札幌　　2004年2月 9h");
+    ASSERT_TRUE(z.d.control("Form4.mnu_yearmonth").enabled());
+    // Clicks in the year-month window only prepare; Cancel keeps the month.
+    z.d.click("Form4.mnu_yearmonth");
+    EXPECT_FALSE(z.d.control("Form8.List1").visible());
+    z.d.pick("Form8.List2", "3");
+    z.d.click("Form8.cmdclose");
+    EXPECT_EQ(z.m().sel_month, 2);
+    z.d.click("Form4.mnu_yearmonth");
+    z.d.pick("Form8.List2", "3");
+    z.d.click("Form8.cmdgo");
+    EXPECT_EQ(z.m().sel_month, 3);
+    EXPECT_EQ(z.m().month_count, 2);
+    EXPECT_FALSE(z.d.form("Form8").loaded());
+    z.read(412, 2, kind::win);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").cols(), 156);
+    EXPECT_EQ(z.d.form("Form4").caption(), "風観測点資料  　札幌　　2004年3月 9h");
+}
+
+TEST(ZiduRead2, HiddenHelpBeforeAndAfterARead) {
+    Zidu z;
+    MonthFiles({{"札幌", 412}}).write(z.data(), "upperair/sonde/data/ks200403");
+    shared::fixtures::write_cp932(z.prog(), "zidu_zivirur.txt", "２－４   " + std::string(300, 'a'));
+    z.start();
+    z.choose("2004", "3");
+    z.read(412, 4, kind::ind);
+    Form4& w = *z.m().form0;
+    z.m().explanation_file.clear();
+    run(z, [&] { w.splhelp_Click(); });
+    ASSERT_TRUE(z.d.box());
+    EXPECT_EQ(z.box_text(), "まだ資料が選択されていません\r年月の選択を行い再度実行して下さい");
+    z.d.answer("ok");
+    z.d.click("Form4.seipoint");
+    z.read(412, 4, kind::mon);
+    run(z, [&] { w.splhelp_Click(); });
+    EXPECT_TRUE(z.d.form("Form3").visible());
+    EXPECT_EQ(z.d.control("Form3.Text1").sel_start(), 281);
+}
+
+TEST(ZiduRead2, BadDefinitionFilesNameTheFile) {
+    Zidu z;
+    MonthFiles f({{"札幌", 412}});
+    f.def.days[3] = 32;
+    f.write(z.data(), "upperair/sonde/data/ks200403");
+    MonthFiles g({{"札幌", 412}});
+    g.write(z.data(), "upperair/sonde/data/ks200404");
+    shared::fixtures::write_bytes(z.data(), "upperair/sonde/data/ks200404.def", "31,28,31\r\n");
+    z.start();
+    z.choose("2004", "3");
+    z.read(412, 4, kind::spl);
+    ASSERT_TRUE(z.d.box());
+    EXPECT_NE(z.box_text().find("ks200403.def"), std::string::npos);
+    z.d.answer("ok");
+    // No table was made: the window stands empty and keeps its design caption.
+    EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面データ");
+    z.d.click("Form5.cmdclose");
+    z.choose("2004", "4");
+    z.read(412, 4, kind::spl);
+    ASSERT_TRUE(z.d.box());
+    EXPECT_NE(z.box_text().find("ks200404.def"), std::string::npos);
+    z.d.answer("ok");
+    EXPECT_TRUE(z.d.form("Form5").visible());
+}
+
+} // namespace
+} // namespace zidu::testing
