@@ -24,7 +24,7 @@ shared::SplashDesign splash_design() {
     d.picture3 = "zidu_splash3.png";
     d.title_size = 45;
     d.version_size = 48;
-    d.design_hook = [](shared::SplashWindow& w) {
+    d.adjust_design = [](shared::SplashWindow& w) {
         w.move(0, 0, 9000, 5775).back_color(0x00E0E0E0);
         w.Label1.visible(false);
         w.Label2.move(120, 240, 8760, 1095).fore_color(0x00800000).back_style(0);
@@ -34,7 +34,7 @@ shared::SplashDesign splash_design() {
         w.Label6.move(2400, 3600, 1335, 735).caption("Ver.");
         w.Label5.move(3840, 3480, 3015, 975).fore_color(0x00800000);
         w.Label3.visible(false);
-        w.Label4.move(360, 4680, 8295, 735).back_color(0x00FFE0C0).fore_color(0x00800000).word_wrap(true);
+        w.Label4.move(360, 4440, 8295, 735).back_color(0x00FFE0C0).fore_color(0x00800000).word_wrap(true);
         w.Label4.font("ＭＳ Ｐゴシック", 11.25, true);
     };
     return d;
@@ -45,9 +45,13 @@ shared::CommentaryDesign commentary_design() {
     d.form_name = "Form3";
     d.caption = "プログラムについて";
     d.heading = "プログラムの解説";
-    d.width = 11610;
-    d.height = 8295;
-    d.text_back = 0x00E0EDFF;
+    d.adjust_design = [](shared::CommentaryWindow& w) {
+        w.move(0, 0, 11610, 8295);
+        w.Shape1.move(3360, 120, 4935, 735);
+        w.Label1.move(3480, 270, 4695, 435);
+        w.cmdclose.move(9960, 240, 1455, 495);
+        w.Text1.move(240, 1080, 11055, 6255).back_color(0x00E0EDFF);
+    };
     return d;
 }
 
@@ -64,32 +68,30 @@ shared::PathDialogOptions path_options(Zidu& p) {
     o.form_name = "Form6";
     o.caption = "パスの指定";
     o.settings_file = kSettingsFile;
-    o.write_default = false;
-    o.missing_text = "ファイル(zidu_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。";
-    o.missing_size = 12;
-    o.go_caption = "指定完了";
+    o.default_path.clear(); // zidu writes no default
+    o.no_setting_text = "ファイル(zidu_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。";
     o.current_size = current_path_size;
     o.new_size = new_path_size;
-    o.current_prefix = "";
-    o.design_hook = [](shared::PathDialog& w) {
+    o.adjust_design = [](shared::PathDialog& w) {
+        w.cmdgo.caption("指定完了");
         w.move(0, 0, 6885, 5475);
         w.Shape1.move(1320, 120, 4215, 735);
         w.Label1.move(1440, 270, 3975, 435).caption("パスの指定");
         w.Label3.move(240, 1065, 1815, 375).caption("現在の指定パス");
         w.lblcurrentpath.move(2160, 960, 4455, 615).back_color(0x00000000).fore_color(0x00FFFFFF);
         w.lblcurrentpath.font_size(17);
-        w.Frame1.move(240, 1740, 6375, 3015);
+        w.Frame1.move(240, 1740, 6375, 2460);
         w.Drive1.move(240, 375, 2895, 300);
-        w.Dir1.move(240, 795, 2895, 2055);
+        w.Dir1.move(240, 795, 2895, 1575);
         w.Label2.move(3360, 375, 2835, 975);
         w.Label2.caption("【注意】　「\\upperair」 以下はプログラムで付加しますの　　　　　　で、一つ上のフォルダで止めて下さい。");
         w.Label2.fore_color(0x000000FF);
         w.Line1.visible(false);
         w.Line2.visible(false);
-        w.lblnewpath.move(3360, 1560, 2835, 1095).back_color(0x00000000).fore_color(0x00FFFFFF);
+        w.lblnewpath.move(3360, 1440, 2835, 855).back_color(0x00000000).fore_color(0x00FFFFFF);
         w.lblnewpath.font_size(17);
-        w.cmdcancel.move(1080, 4860, 2055, 435);
-        w.cmdgo.move(3720, 4860, 2055, 435);
+        w.cmdcancel.move(1080, 4320, 2055, 435);
+        w.cmdgo.move(3720, 4320, 2055, 435);
     };
     o.on_saved = [&p] {
         // The path label shows the new root at once; the rescan then rereads the file and replaces it.

@@ -8,14 +8,16 @@ namespace shared {
 namespace ui = platform::ui;
 
 void CommentaryWindow::design() {
-    caption(d_.caption).move(0, 0, d_.width, d_.height);
+    caption(d_.caption).move(0, 0, 12075, 8145);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Shape1.move(3480, 120, 4935, 735).shape(2).back_style(1).back_color(0x00FFFFC0).border_color(0x00C00000);
     Label1.move(3600, 270, 4695, 435).caption(d_.heading).alignment(ui::align::Center).back_style(0);
     Label1.fore_color(0x00C00000).font("ＭＳ Ｐゴシック", 18, true);
     cmdclose.move(10320, 240, 1455, 495).caption("閉じる");
     Text1.move(240, 1080, 11535, 6495).multi_line(true).scroll_bars(2).locked(true);
-    Text1.back_color(d_.text_back).font("ＭＳ ゴシック", 11.25);
+    Text1.back_color(0x00C0E0DD).font("ＭＳ ゴシック", 11.25);
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
 CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)

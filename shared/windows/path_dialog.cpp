@@ -30,9 +30,9 @@ void PathDialog::design() {
     lblnewpath.in(Frame1).move(3720, 1800, 3375, 1095).alignment(ui::align::Center).border_style(1);
     lblnewpath.back_color(0x00008000).fore_color(0x00FFFFFF).font("ＭＳ ゴシック", 18);
     cmdcancel.move(1320, 6060, 2175, 495).caption("キャンセル").font("ＭＳ Ｐゴシック", 11.25);
-    cmdgo.move(4320, 6060, 2175, 495).caption(o_.go_caption).font("ＭＳ Ｐゴシック", 11.25, true);
-    if (o_.design_hook)
-        o_.design_hook(*this);
+    cmdgo.move(4320, 6060, 2175, 495).caption("設定完了").font("ＭＳ Ｐゴシック", 11.25, true);
+    if (o_.adjust_design)
+        o_.adjust_design(*this);
 }
 
 PathDialog::PathDialog(ui::App& app, PathDialogOptions options)
@@ -70,19 +70,17 @@ void PathDialog::on_load() {
     std::string item = read_settings_file(settings_path()).value_or(std::string());
     if (!item.empty()) {
         lblcurrentpath.font_size(o_.current_size ? o_.current_size(item) : path_dialog_font_size(item));
-        lblcurrentpath.caption(o_.current_prefix + item);
-    } else if (!o_.write_default) {
-        lblcurrentpath.fore_color(0x000000FF);
-        lblcurrentpath.font_size(o_.missing_size);
-        lblcurrentpath.caption(o_.missing_text);
+        lblcurrentpath.caption(" " + item);
+    } else if (o_.default_path.empty()) {
+        lblcurrentpath.fore_color(0x000000FF).font_size(12).caption(o_.no_setting_text);
+        if (o_.data_path)
+            o_.data_path->clear();
     } else {
         lblcurrentpath.fore_color(0x000000FF);
-        lblcurrentpath.font_size(o_.missing_size);
-        lblcurrentpath.caption(!o_.missing_text.empty()
-                                   ? o_.missing_text
-                                   : "ファイル(" + o_.settings_file +
-                                         ")が無いか、中身がありませでした。\r\nとりあえず " + o_.default_path +
-                                         " に設定しました。");
+        lblcurrentpath.font_size(11.25);
+        lblcurrentpath.caption("ファイル(" + o_.settings_file +
+                               ")が無いか、中身がありませでした。\r\nとりあえず " + o_.default_path +
+                               " に設定しました。");
         new_path_ = o_.default_path;
         // As the dialog always did: the default goes to the file at once, errors ignored.
         (void)write_settings_file(settings_path(), new_path_);

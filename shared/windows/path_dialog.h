@@ -8,21 +8,19 @@
 
 namespace shared {
 
+class PathDialog;
+
 struct PathDialogOptions {
     std::string form_name = "Form5";
     std::string caption = "パスの設定";
     std::string settings_file = "genbo_zurude.txt"; // beside the program
-    std::string default_path = "d:\\";              // written when there is no setting
-    // false: a missing setting is only reported (missing_text, in red), nothing is written.
-    bool write_default = true;
-    std::string missing_text; // empty: the text that names the default written
-    double missing_size = 11.25;
-    std::string go_caption = "設定完了";
-    // Font sizes of the current and the new path label by the path's text; empty: path_dialog_font_size.
+    std::string default_path = "d:\\";              // written when there is no setting; empty: none
+    // Shown in lblcurrentpath when there is no setting and no default is written.
+    std::string no_setting_text;
+    // The font sizes of the current and the new path by the path; empty: path_dialog_font_size.
     std::function<double(const std::string&)> current_size, new_size;
-    std::string current_prefix = " "; // before the current path
-    // Adjusts the shared design after it is applied (a program's own labels and size).
-    std::function<void(class PathDialog&)> design_hook;
+    // A program whose dialog looks otherwise adjusts the design after it is applied.
+    std::function<void(PathDialog&)> adjust_design;
     // The program-wide data root: set when the dialog writes a new one.
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).

@@ -31,8 +31,8 @@ void SplashWindow::design() {
     Image3.visible(!d_.picture3.empty()).stretch(true);
     if (!d_.picture3.empty())
         Image3.picture(program_picture(app(), d_.picture3));
-    if (d_.design_hook)
-        d_.design_hook(*this);
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
 SplashWindow::SplashWindow(ui::App& app, SplashDesign design)

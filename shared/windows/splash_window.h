@@ -17,8 +17,8 @@ struct SplashDesign {
     std::string picture1, picture2; // file names beside the program; empty: no picture
     std::string picture3;           // a third picture (Image3), shown only when named
     double title_size = 40, version_size = 60; // set at load
-    // Adjusts the shared design after it is applied (a program's own layout).
-    std::function<void(class SplashWindow&)> design_hook;
+    // A program whose window looks otherwise adjusts the design after it is applied.
+    std::function<void(class SplashWindow&)> adjust_design;
 };
 
 class SplashWindow : public platform::ui::Form {

@@ -271,8 +271,8 @@ void Form8::design() {
     lblnodata.back_color(192).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 11);
     Image1.move(2760, 2160, 2175, 1215).stretch(true);
     Image1.picture(shared::program_picture(app(), "zidu_sonde.png"));
-    cmdclose.move(600, 3600, 1815, 495).caption("キャンセル");
-    cmdgo.move(2760, 3600, 1815, 495).caption("データ表示").font("ＭＳ Ｐゴシック", 10.5, true);
+    cmdclose.move(600, 3420, 1815, 435).caption("キャンセル");
+    cmdgo.move(2760, 3420, 1815, 435).caption("データ表示").font("ＭＳ Ｐゴシック", 10.5, true);
 }
 
 Form8::Form8(ui::App& app, Zidu& p) : Form(app, "Form8"), p_(p) {

@@ -4,12 +4,10 @@
 // soundings, and the 0.1 m/s wind instrument (code 31) on even days. Also zidu's settings file in the
 // installed suite, pointing at the disc.
 #include "apps/zidu/fixtures.h"
-#include "platform/text/cp932.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -231,10 +229,7 @@ void write_disc(const demodisc::Disc& disc) {
 }
 
 void configure_suite(const demodisc::Suite& s) {
-    auto bytes = platform::text::utf8_to_cp932(s.disc.string());
-    if (!bytes)
-        throw std::runtime_error("the demo disc's path cannot be stored in zidu_zurude.txt: " + s.disc.string());
-    s.write("zidu/zidu_zurude.txt", "\"" + *bytes + "\"\r\n");
+    s.write_settings("zidu/zidu_zurude.txt");
 }
 
 const demodisc::Register reg{{"zidu", write_disc, configure_suite}};
