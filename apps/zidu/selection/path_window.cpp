@@ -2,6 +2,7 @@
 // Form8, the year-month change window.
 #include "apps/zidu/program.h"
 #include "apps/zidu/selection/windows.h"
+#include "apps/zidu/tables/output.h"
 
 #include "platform/files/listing.h"
 #include "platform/text/strings.h"
@@ -26,11 +27,22 @@ void MDIForm1::design() {
     seltype.caption("データの種類の選択");
     setu.caption("設定");
     window.caption("ウィンドウ");
+    spl.caption("指定気圧面").under(seltype);
+    mosta.caption("月統計値").under(seltype);
+    sig.caption("観測点").under(seltype);
+    tah.caption("気温湿度").under(sig);
+    das.caption("風").under(sig);
+    index.caption("ｲﾝﾃﾞｯｸｽ(付属情報)").under(seltype);
 }
 
 MDIForm1::MDIForm1(ui::App& app, Zidu& p) : Form(app, "MDIForm1"), p_(p) {
     make_mdi_frame();
     mnu_end.on_click = [this] { this->app().end(); };
+    spl.on_click = [this] { open_new_table(p_, kind::spl, nullptr); };
+    mosta.on_click = [this] { open_new_table(p_, kind::mon, nullptr); };
+    tah.on_click = [this] { open_new_table(p_, kind::tem, nullptr); };
+    das.on_click = [this] { open_new_table(p_, kind::win, nullptr); };
+    index.on_click = [this] { open_new_table(p_, kind::ind, nullptr); };
 }
 
 void MDIForm1::on_load() {

@@ -20,6 +20,12 @@ class MDIForm1 : public platform::ui::Form {
     platform::ui::Menu seltype{*this, "seltype"};
     platform::ui::Menu setu{*this, "setu"};
     platform::ui::Menu window{*this, "window"};
+    platform::ui::Menu spl{*this, "spl"};
+    platform::ui::Menu mosta{*this, "mosta"};
+    platform::ui::Menu sig{*this, "sig"};
+    platform::ui::Menu tah{*this, "tah"};
+    platform::ui::Menu das{*this, "das"};
+    platform::ui::Menu index{*this, "index"};
     Zidu& program() { return p_; }
 
   protected:

@@ -42,20 +42,27 @@ bool tenth_speeds(const MonthRead& r, int d, int t) {
     return d >= 1 && static_cast<std::size_t>(d) <= r.ind.size() && r.ind[static_cast<std::size_t>(d - 1)].data(t, 18) == 31;
 }
 
-void spl_headers(ui::Grid& g, const MonthRead& r) {
+} // namespace
+
+void spl_headings(ui::Grid& g, const std::array<std::string, 27>& captions, bool align_captions) {
     put(g, 1, 0, "Date");
-    put(g, 0, 1, "Surface", kLeft);
+    if (align_captions)
+        put(g, 0, 1, "Surface", kLeft);
+    else
+        put(g, 0, 1, "Surface");
     const char* surface[] = {"P(hPa)", "T(ﾟC)", "RH(％)", "D(°)", "S(m/s)"};
     for (int j = 0; j < 5; ++j)
         put(g, 1, 1 + j, surface[j]);
     const char* level[] = {"  A(m)", "T(ﾟC)", "RH(％)", "D(°)", "S(m/s)"};
     for (int L = 2; L <= 26; ++L) {
         int b = 5 * (L - 1);
-        put(g, 0, b + 1, r.def.level_captions[static_cast<std::size_t>(L)]);
+        put(g, 0, b + 1, captions[static_cast<std::size_t>(L)]);
         for (int j = 0; j < 5; ++j)
             put(g, 1, b + 1 + j, level[j]);
     }
 }
+
+namespace {
 
 // One day's designated-level values into row `row`.
 void spl_row(ui::Grid& g, int row, const Words& w, bool tenths) {
@@ -83,8 +90,7 @@ void lay_spl(ui::Grid& g, const MonthRead& r, int t) {
         g.col_width(c, 1100);
     for (int c = 1; c <= 130; ++c)
         g.col_alignment(c, kLeft);
-    put(g, 1, 0, "Date");
-    spl_headers(g, r);
+    spl_headings(g, r.def.level_captions, true);
     for (int L = 2; L <= 26; ++L)
         g.row(0).col(5 * (L - 1) + 1).cell_alignment(kLeft);
     for (int d = 1; d <= D; ++d)
@@ -111,7 +117,37 @@ void lay_multi(ui::Grid& g, const MonthRead& r) {
             spl_row(g, row, recs[static_cast<std::size_t>(d - 1)], tenth_speeds(r, d, t));
         }
     }
-    spl_headers(g, r);
+    spl_headings(g, r.def.level_captions, true);
+}
+
+void mon_headings(ui::Grid& g, const std::array<std::string, 27>& captions, bool align_captions) {
+    int a = align_captions ? kLeft : -1;
+    auto cap = [&](int c, const std::string& t) {
+        if (a >= 0)
+            put(g, 0, c, t, a);
+        else
+            put(g, 0, c, t);
+    };
+    if (!align_captions)
+        put(g, 1, 0, "");
+    cap(1, "Surface");
+    const char* surface[] = {"P(hPa)", "T(ﾟC)", "RH(％)", "S(m/s)", "　　"};
+    for (int k = 0; k < 5; ++k)
+        put(g, 1, 1 + k, surface[k]);
+    const char* level[] = {"A(m)", "T(ﾟC)", "RH(％)", "S(m/s)", "    "};
+    const char* wind[] = {"W - E", "S - N", " W D ", " W S ", "    "};
+    for (int L = 2; L <= 26; ++L) {
+        int b = 5 * (L - 1);
+        cap(b + 1, captions[static_cast<std::size_t>(L)]);
+        for (int k = 0; k < 5; ++k)
+            put(g, 1, b + 1 + k, level[k]);
+        for (int k = 0; k < 5; ++k)
+            put(g, 8, b + 1 + k, wind[k]);
+    }
+    const char* rows[] = {"観測回数", "平均値", "極大値", "極大起日", "極小値", "極小起日", "風"};
+    for (int i = 0; i < 7; ++i)
+        put(g, 2 + i, 0, rows[i]);
+    put(g, 10, 0, "定常率");
 }
 
 void lay_mon(ui::Grid& g, const MonthRead& r) {
@@ -119,26 +155,9 @@ void lay_mon(ui::Grid& g, const MonthRead& r) {
     g.col_width(0, 1100);
     for (int c = 1; c <= 140; ++c)
         g.col_width(c, c % 5 == 0 ? 100 : 1100);
-    // Captions.
-    put(g, 0, 1, "Surface", kLeft);
-    const char* surface[] = {"P(hPa)", "T(ﾟC)", "RH(％)", "S(m/s)", "　　"};
-    for (int k = 0; k < 5; ++k)
-        put(g, 1, 1 + k, surface[k]);
-    const char* rows[] = {"観測回数", "平均値", "極大値", "極大起日", "極小値", "極小起日", "風"};
-    for (int i = 0; i < 7; ++i)
-        put(g, 2 + i, 0, rows[i]);
-    put(g, 10, 0, "定常率");
-    const char* level[] = {"A(m)", "T(ﾟC)", "RH(％)", "S(m/s)", "    "};
-    const char* wind[] = {"W - E", "S - N", " W D ", " W S ", "    "};
-    for (int L = 2; L <= 26; ++L) {
-        int b = 5 * (L - 1);
-        put(g, 0, b + 1, r.def.level_captions[static_cast<std::size_t>(L)], kLeft);
-        for (int k = 0; k < 5; ++k) {
-            put(g, 1, b + 1 + k, level[k]);
-            put(g, 8, b + 1 + k, wind[k]);
-        }
-    }
+    mon_headings(g, r.def.level_captions, true);
     const Words& w = r.records.front();
+
     for (int L = 1; L <= 26; ++L) {
         std::string mean_speed, ws;
         bool ws_written = false;
@@ -169,17 +188,10 @@ void lay_mon(ui::Grid& g, const MonthRead& r) {
     }
 }
 
-namespace {
-
-// The shared shape of the two point tables: rows of points, five columns a day.
-void point_table(ui::Grid& g, int days, int points, const char* const headings[5]) {
-    shape(g, points + 2, 5 * days + 1);
-    g.col_width(0, 1000);
-    for (int c = 1; c < g.cols(); ++c) {
-        g.col_alignment(c, kLeft);
-        g.col_width(c, 1000);
-    }
-    g.fixed_alignment(0, kLeft);
+void point_headings(ui::Grid& g, int days, int points, int kind_code) {
+    static const char* const kTem[5] = {"flag", "P(hPa)", "  A(m)", " T(ﾟC)", "RH(％)"};
+    static const char* const kWin[5] = {"flag", "P(hPa)", "  A(m)", " D(°)", "S(m/s)"};
+    const char* const* headings = kind_code == kind::tem ? kTem : kWin;
     put(g, 1, 0, "観測点");
     for (int d = 1; d <= days; ++d) {
         int k = 5 * (d - 1);
@@ -191,12 +203,25 @@ void point_table(ui::Grid& g, int days, int points, const char* const headings[5
         put(g, p + 1, 0, texts::point_label(p));
 }
 
+namespace {
+
+// The shared shape of the two point tables: rows of points, five columns a day.
+void point_table(ui::Grid& g, int days, int points, int kind_code) {
+    shape(g, points + 2, 5 * days + 1);
+    g.col_width(0, 1000);
+    for (int c = 1; c < g.cols(); ++c) {
+        g.col_alignment(c, kLeft);
+        g.col_width(c, 1000);
+    }
+    g.fixed_alignment(0, kLeft);
+    point_headings(g, days, points, kind_code);
+}
+
 } // namespace
 
 void lay_tem(ui::Grid& g, const MonthRead& r) {
-    static const char* const kHead[5] = {"flag", "P(hPa)", "  A(m)", " T(ﾟC)", "RH(％)"};
     const int points = r.tem.tem_points;
-    point_table(g, r.days, points, kHead);
+    point_table(g, r.days, points, kind::tem);
     for (int d = 1; d <= r.days; ++d) {
         const Words& w = r.records[static_cast<std::size_t>(d - 1)];
         int k = 5 * (d - 1);
@@ -211,8 +236,7 @@ void lay_tem(ui::Grid& g, const MonthRead& r) {
 }
 
 void lay_win(ui::Grid& g, const MonthRead& r, int t) {
-    static const char* const kHead[5] = {"flag", "P(hPa)", "  A(m)", " D(°)", "S(m/s)"};
-    point_table(g, r.days, kWinPoints, kHead);
+    point_table(g, r.days, kWinPoints, kind::win);
     for (int d = 1; d <= r.days; ++d) {
         const Words& w = r.records[static_cast<std::size_t>(d - 1)];
         bool tenths = tenth_speeds(r, d, t);
@@ -237,7 +261,13 @@ void lay_ind(ui::Grid& g, const MonthRead& r, int t) {
         g.col_width(c, 1200);
     for (int c = 20; c <= 22; ++c)
         g.col_width(c, 1400);
-    // index_grid_make
+    ind_headings(g);
+    for (int d = 1; d <= D; ++d)
+        put(g, d + 1, 0, texts::number(d));
+    ind_values(g, r, t);
+}
+
+void ind_headings(ui::Grid& g) {
     struct Head {
         int col;
         const char* row0;
@@ -258,8 +288,10 @@ void lay_ind(ui::Grid& g, const MonthRead& r, int t) {
             put(g, 0, h.col, h.row0);
         put(g, 1, h.col, h.row1);
     }
-    for (int d = 1; d <= D; ++d)
-        put(g, d + 1, 0, texts::number(d));
+}
+
+void ind_values(ui::Grid& g, const MonthRead& r, int t) {
+    const int D = r.days;
     auto value = [&](int row, int col, int v, auto&& text_of) {
         g.row(row).col(col).cell_alignment(kRight);
         if (!missing(v) && v != 32767)

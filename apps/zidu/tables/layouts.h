@@ -37,4 +37,12 @@ void lay_win(platform::ui::Grid& g, const MonthRead& r, int t);
 void lay_ind(platform::ui::Grid& g, const MonthRead& r, int t);
 void lay_multi(platform::ui::Grid& g, const MonthRead& r);
 
+// The header texts of each kind, as the layouts and the new-window commands write them. A creator writes the
+// level captions without a cell alignment of their own.
+void spl_headings(platform::ui::Grid& g, const std::array<std::string, 27>& captions, bool align_captions);
+void mon_headings(platform::ui::Grid& g, const std::array<std::string, 27>& captions, bool align_captions);
+void point_headings(platform::ui::Grid& g, int days, int points, int kind_code);
+void ind_headings(platform::ui::Grid& g);
+void ind_values(platform::ui::Grid& g, const MonthRead& r, int t);
+
 } // namespace zidu

@@ -1,6 +1,7 @@
 #include "apps/zidu/tables/table_window.h"
 
 #include "apps/zidu/program.h"
+#include "apps/zidu/tables/output.h"
 #include "shared/formats/commentary_file.h"
 
 namespace zidu {
@@ -72,6 +73,17 @@ Form4::Form4(ui::App& app, Zidu& p) : Form(app, "Form4"), p_(p) {
     wintileh.on_click = [this] { p_.frame.arrange(1); };
     wintilev.on_click = [this] { p_.frame.arrange(2); };
     iconarra.on_click = [this] { p_.frame.arrange(3); };
+    clcopy.on_click = [this] { clcopy_Click(*this); };
+    shiteihan.on_click = [this] { shiteihan_Click(*this); };
+    filecopy.on_click = [this] { filecopy_Click(*this); };
+    selsavefile.on_click = [this] { selsavefile_Click(*this); };
+    splpri.on_click = [this] { splpri_Click(*this); };
+    repri.on_click = [this] { repri_Click(*this); };
+    renewspl.on_click = [this] { open_new_table(p_, kind::spl, this); };
+    renewmon.on_click = [this] { open_new_table(p_, kind::mon, this); };
+    renewond.on_click = [this] { open_new_table(p_, kind::tem, this); };
+    renewkaze.on_click = [this] { open_new_table(p_, kind::win, this); };
+    renewindex.on_click = [this] { open_new_table(p_, kind::ind, this); };
 }
 
 void Form4::size_grid() {
