@@ -3,6 +3,8 @@
 #include "apps/zidu/fixtures.h"
 #include "apps/zidu/program.h"
 #include "apps/zidu/tables/layouts.h"
+#include "apps/zidu/tables/output.h"
+#include "shared/windows/csv_output.h"
 #include "platform/headless/backend.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
@@ -83,5 +85,38 @@ void BM_FillFourTimeTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillFourTimeTable)->Unit(benchmark::kMillisecond);
+
+// The seven landscape sheets of a 31-day designated-level table (goal: 20 ms).
+void BM_DesignatedLevelPrint(benchmark::State& state) {
+    Program p;
+    auto r = month(0);
+    for (auto& w : r.records)
+        w.resize(256);
+    auto& f = p.z->table_form(0);
+    zidu::lay_spl(f.MSFlexGrid1, r, 4);
+    p.z->m.table_kind = zidu::kind::spl;
+    p.z->m.def_days = r.def.days;
+    p.z->m.month_index = 7;
+    p.z->m.obs_time = 4;
+    for (auto _ : state) {
+        zidu::full_print(f);
+        benchmark::DoNotOptimize(p.app->printer().page());
+    }
+}
+BENCHMARK(BM_DesignatedLevelPrint)->Unit(benchmark::kMillisecond);
+
+// The CSV text of the 202 x 156 temperature-humidity table (goal: 10 ms).
+void BM_CsvText(benchmark::State& state) {
+    Program p;
+    auto r = month(1);
+    auto& g = p.z->table_form(0).MSFlexGrid1;
+    zidu::lay_tem(g, r);
+    shared::CsvOptions o;
+    o.joined = true;
+    o.final_empty_line = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shared::csv_text(g, "title", 202, 156, o).size());
+}
+BENCHMARK(BM_CsvText)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -26,6 +26,8 @@ int open_new_table(Zidu& p, int kind_code, Form4* from);
 
 // The full print of the table on show, by table_kind; the print of the chosen range.
 void splpri_Click(Form4& w);
+// The section of table_kind after the question was answered Yes.
+void full_print(Form4& w);
 void repri_Click(Form4& w);
 
 } // namespace zidu

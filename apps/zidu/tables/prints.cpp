@@ -207,6 +207,19 @@ void print_ind(Form4& w, const Module& m) {
 
 } // namespace
 
+void full_print(Form4& w) {
+    const Module& m = w.program().m;
+    w.app().mouse_pointer(ui::pointer::Hourglass);
+    switch (m.table_kind) {
+    case kind::spl: print_spl(w, m); break;
+    case kind::mon: print_mon(w); break;
+    case kind::tem: print_points(w, m.tem.tem_points, m.tem.tem_print_lines, m.tem.tem_print_pitch); break;
+    case kind::win: print_points(w, kWinPoints, 70, 0.4); break;
+    case kind::ind: print_ind(w, m); break;
+    default: break;
+    }
+}
+
 void splpri_Click(Form4& w) {
     Module& m = w.program().m;
     ui::Grid& g = w.MSFlexGrid1;
@@ -215,16 +228,8 @@ void splpri_Click(Form4& w) {
         "指定気圧面資料の印刷を行います", "月統計値資料の印刷を行います", "気温湿度観測点資料の印刷を行います",
         "風観測点資料の印刷を行います", "インデックス資料（付属情報）の印刷を行います"};
     if (m.table_kind >= 0 && m.table_kind <= 4 &&
-        print::ask_to_print(w.app(), kQuestions[m.table_kind], ui::mb::Question)) {
-        w.app().mouse_pointer(ui::pointer::Hourglass);
-        switch (m.table_kind) {
-        case kind::spl: print_spl(w, m); break;
-        case kind::mon: print_mon(w); break;
-        case kind::tem: print_points(w, m.tem.tem_points, m.tem.tem_print_lines, m.tem.tem_print_pitch); break;
-        case kind::win: print_points(w, kWinPoints, 70, 0.4); break;
-        default: print_ind(w, m); break;
-        }
-    }
+        print::ask_to_print(w.app(), kQuestions[m.table_kind], ui::mb::Question))
+        full_print(w);
     // The common ending.
     g.redraw(true);
     w.app().mouse_pointer(ui::pointer::Arrow);
