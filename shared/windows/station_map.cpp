@@ -47,7 +47,7 @@ void StationMap::design(const StationMapStyle& style) {
         if (l.on_map)
             lab.move(style.left + l.left, style.top + l.top, l.width, l.height);
         else
-            lab.move(style.left + l.left, below, l.width, l.height);
+            lab.move(style.left + l.left, below, l.width, l.height).parked(true);
         lab.caption(l.caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
         lab.back_style(style.label_back ? 1 : 0);
         ui::Color c = style.fore_color;
