@@ -4,6 +4,8 @@
 #include "apps/zidu/tables/output.h"
 #include "shared/formats/commentary_file.h"
 
+#include <algorithm>
+
 namespace zidu {
 
 namespace ui = platform::ui;
@@ -87,7 +89,12 @@ Form4::Form4(ui::App& app, Zidu& p) : Form(app, "Form4"), p_(p) {
 }
 
 void Form4::size_grid() {
-    MSFlexGrid1.width(app().screen_width() - 500).height(app().screen_height() - 1800);
+    // The screen less the margins, as the window always sized it, but never past its own client area: the
+    // frame's caption and menu bar take more of a small screen than the margins allow for.
+    int w = app().screen_width() - 500, h = app().screen_height() - 1800;
+    w = std::max(0, std::min(w, scale_width() - MSFlexGrid1.left()));
+    h = std::max(0, std::min(h, scale_height() - MSFlexGrid1.top()));
+    MSFlexGrid1.width(w).height(h);
 }
 
 void Form4::on_load() {
