@@ -284,6 +284,9 @@ void Form4::show_phenomenon(int col, const std::string& cell) {
         app().msgbox("現象なし", mb::OK);
         return;
     }
+    // A mark without a digit ("― ", "× ") names no phenomenon, although it reads as 0.
+    if (cell.find_first_of("0123456789") == std::string::npos)
+        return;
     auto digit = platform::text::cint(platform::text::val(cell));
     if (!digit)
         return;
@@ -296,6 +299,9 @@ void Form4::show_phenomenon(int col, const std::string& cell) {
 
 void Form4::MSFlexGrid1_Click() {
     if (m_.sdp_mode != 1 || m_.hyoji_kind == "日別時系列")
+        return;
+    // A click on a heading cell keeps the current cell where it was: it names nothing.
+    if (MSFlexGrid1.mouse_row() < MSFlexGrid1.fixed_rows() || MSFlexGrid1.mouse_col() < MSFlexGrid1.fixed_cols())
         return;
     const int row = MSFlexGrid1.row(), col = MSFlexGrid1.col();
     const std::string cell = MSFlexGrid1.text_matrix(row, col);
