@@ -186,6 +186,8 @@ TEST(DayFromText, UnreadableFilesSaySoAndLeaveAnEmptyTable) {
          "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。"},
         {"empty", "-",
          "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。"},
+        {"LF line ends", std::string(550, ' ') + "\n" + std::string(550, ' ') + "\n",
+         "データファイルの形式が違います（行の終わりが CR LF ではありません）。"},
     };
     int year = 1970;
     for (auto& c : cases) {

@@ -376,6 +376,8 @@ Form4::Problem Form4::problem_of(shared::shd::Error error) {
     switch (error) {
     case shared::shd::Error::bad_line_length:
         return Problem::bad_line_length;
+    case shared::shd::Error::bad_line_end:
+        return Problem::bad_line_end;
     case shared::shd::Error::missing:
         return Problem::missing;
     default:
@@ -400,6 +402,9 @@ void Form4::data_file_message(Problem problem, const std::string& path, int day)
     case Problem::bad_line_length:
         text =
             "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。";
+        break;
+    case Problem::bad_line_end:
+        text = "データファイルの形式が違います（行の終わりが CR LF ではありません）。";
         break;
     }
     app().msgbox(text + "\n" + path, mb::OK + mb::Exclamation, "注意");
