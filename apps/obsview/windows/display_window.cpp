@@ -350,10 +350,13 @@ Form4::open_month_register(std::optional<Problem>& problem) {
         return file;
     }
     int n = std::max(0, std::min(file->day_count(), shared::sd::kMaxDays));
-    if (n == 0 || file->length() < (static_cast<std::uint64_t>(n) + 1) * shared::sd::kRecordBytes)
+    // A file cut inside its day records still shows its complete days (those after the header record), as
+    // the day list offers them, and says that it is cut.
+    const auto records = file->length() / shared::sd::kRecordBytes;
+    const int complete = records > 0 ? static_cast<int>(std::min<std::uint64_t>(records - 1, n)) : 0;
+    if (n == 0 || complete < n)
         problem = Problem::cut_short;
-    else
-        day_count = n;
+    day_count = complete;
     return file;
 }
 
