@@ -30,14 +30,6 @@ constexpr const char* kFonts[4] = {"ＭＳ Ｐゴシック", "ＭＳ ゴシッ�
 constexpr const char* kNoSetting = "環境設定ファイルに情報がなかったので、勝手に設定しました。";
 constexpr Color kBlue = rgb(0, 0, 255);
 
-// "d: [LABEL]", as a drive list shows a drive.
-std::string drive_text(const platform::files::Drive& d) {
-    std::string s{d.letter, ':'};
-    if (!d.label.empty())
-        s += " [" + d.label + "]";
-    return s;
-}
-
 } // namespace
 
 void Form1::design() {
@@ -58,7 +50,7 @@ void Form1::design() {
     // The drive list starts on the first drive, as it started on the system's current drive.
     const auto drives = platform::files::DriveTable::current().drives();
     for (const auto& d : drives)
-        Drive1.add_item(drive_text(d));
+        Drive1.add_item(platform::files::drive_list_entry(d));
     if (!drives.empty()) {
         Drive1.list_index(0);
         Drive1.drive(Drive1.list(0));
