@@ -114,7 +114,7 @@ void TextFile::measure() {
     bool ends_in_crlf =
         end != std::string::npos && end + 1 < bytes_.size() && bytes_[end] == '\r' && bytes_[end + 1] == '\n';
     if (!valid_line_length(line_length_) || !ends_in_crlf) {
-        error_ = Error::bad_line_length;
+        error_ = valid_line_length(line_length_) ? Error::bad_line_end : Error::bad_line_length;
         record_count_ = 0;
         return;
     }

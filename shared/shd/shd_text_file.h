@@ -182,7 +182,8 @@ enum class Error {
     none,
     missing,         // the file or a folder on its way is absent, or the drive is not ready
     unreadable,      // present but cannot be read
-    bad_line_length, // the first line has none of the four lengths, or does not end in CR LF
+    bad_line_length, // the first line has none of the four lengths
+    bad_line_end,    // the first line has one of the four lengths but does not end in CR LF (LF alone, say)
 };
 
 class TextFile {

@@ -54,12 +54,8 @@ std::string PathDialog::settings_path() const {
 void PathDialog::fill_drives() {
     Drive1.clear();
     auto table = files::DriveTable::current();
-    for (const auto& d : table.drives()) {
-        std::string item = std::string(1, d.letter) + ":";
-        if (!d.label.empty())
-            item += " [" + d.label + "]";
-        Drive1.add_item(item);
-    }
+    for (const auto& d : table.drives())
+        Drive1.add_item(files::drive_list_entry(d));
 }
 
 void PathDialog::on_load() {
@@ -120,7 +116,11 @@ void PathDialog::Drive1_Change() {
 }
 
 void PathDialog::Dir1_Change() {
-    std::string shown = files::DriveTable::current().windows_path(std::filesystem::path(Dir1.path()));
+    // A folder chosen here is stored and shown as the system names it; drive-letter paths that settings files
+    // already hold still resolve through the drive table.
+    std::string shown = std::filesystem::path(Dir1.path()).lexically_normal().string();
+    while (shown.size() > 1 && shown.back() == '/')
+        shown.pop_back();
     lblnewpath.caption(shown);
     new_path_ = shown;
     lblnewpath.font_size(o_.new_size ? o_.new_size(shown) : path_dialog_font_size(shown));

@@ -46,6 +46,10 @@ constexpr DailyCell kDailyCells[] = {
 
 void Form4::sdp_datafileread() {
     app().mouse_pointer(pointer::Hourglass);
+    // A daily text file has no remarks: the one-day table (and its print) starts without those of a register day
+    // shown before.
+    for (auto& line : remark_rows)
+        line.fill(0);
     std::string path = shd::text_file_path(m_.data_path, m_.sel_year, m_.chiten_no);
     int station = static_cast<int>(platform::text::val(platform::text::right_view(m_.chiten_no, 3)));
     int month = static_cast<int>(platform::text::val(m_.sel_month));

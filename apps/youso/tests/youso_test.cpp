@@ -559,12 +559,14 @@ TEST_F(PathDialogTest, ANewFolderIsStoredThenTheYearsAreScannedAgain) {
     EXPECT_FALSE(visible(d, "Form5.cmdgo"));
     d.pick("Form5.Dir1", "data");
     d.dblclick("Form5.Dir1");
-    EXPECT_EQ(caption(d, "Form5.lblnewpath"), "c:\\data");
+    // The folder is stored and shown as the system names it.
+    const std::string data = (t.root.path() / "data").string();
+    EXPECT_EQ(caption(d, "Form5.lblnewpath"), data);
     EXPECT_TRUE(visible(d, "Form5.cmdgo"));
     d.click("Form5.cmdgo");
     EXPECT_FALSE(d.form("Form5").loaded());
-    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/genbo_zurude.txt"), "c:\\data");
-    EXPECT_EQ(caption(d, "form7.lblpath"), "c:\\data");
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/genbo_zurude.txt"), data);
+    EXPECT_EQ(caption(d, "form7.lblpath"), data);
     EXPECT_EQ(items(d, "form7.lstyear"), (std::vector<std::string>{"1995", "1996"}));
 }
 
@@ -573,7 +575,10 @@ TEST_F(PathDialogTest, DriveNotReadyAndCancel) {
     d.start("youso", t.options());
     d.click("form7.cmddrive");
     std::string before = d.control("Form5.Dir1").state().path;
-    d.pick("Form5.Drive1", "d:");
+    // Each drive shows where it is mounted.
+    EXPECT_EQ(items(d, "Form5.Drive1"),
+              (std::vector<std::string>{"c: " + t.root.str(), "d: " + (t.root.path() / "cdrom").string()}));
+    d.pick("Form5.Drive1", "d: " + (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
     EXPECT_EQ(d.box()->msg.style, 49);

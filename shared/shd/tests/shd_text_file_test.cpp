@@ -33,20 +33,24 @@ TEST(ShdTextFile, RecordLengthComesFromTheFirstLine) {
 }
 
 TEST(ShdTextFile, FirstLinesThatCannotBeReadInRecords) {
+    constexpr auto length = shd::Error::bad_line_length, end = shd::Error::bad_line_end;
     struct Case {
         const char* what;
         std::string bytes;
+        shd::Error error;
     } cases[] = {
-        {"empty file", ""},
-        {"519 characters", shd::text_file(std::vector<std::string>{std::string(519, ' ')})},
-        {"521 characters", shd::text_file(std::vector<std::string>{std::string(521, ' ')})},
-        {"LF line ends", std::string(520, ' ') + "\n" + std::string(520, ' ') + "\n"},
-        {"no line end at all", std::string(520, ' ')},
-        {"a lone CR", std::string(520, ' ') + "\r" + std::string(520, ' ')},
+        {"empty file", "", length},
+        {"519 characters", shd::text_file(std::vector<std::string>{std::string(519, ' ')}), length},
+        {"521 characters", shd::text_file(std::vector<std::string>{std::string(521, ' ')}), length},
+        {"LF line ends", std::string(520, ' ') + "\n" + std::string(520, ' ') + "\n", end},
+        {"LF line ends of 550", std::string(550, ' ') + "\n", end},
+        {"LF line ends of 600", std::string(600, ' ') + "\n", length},
+        {"no line end at all", std::string(520, ' '), end},
+        {"a lone CR", std::string(520, ' ') + "\r" + std::string(520, ' '), end},
     };
     for (auto& c : cases) {
         auto f = shd::TextFile::from_bytes(c.bytes);
-        EXPECT_EQ(f.error(), shd::Error::bad_line_length) << c.what;
+        EXPECT_EQ(f.error(), c.error) << c.what;
         EXPECT_EQ(f.record_count(), 0u) << c.what;
         EXPECT_FALSE(f.find_day(662, 1, 1)) << c.what;
     }
