@@ -13,7 +13,8 @@ using platform::files::FileError;
 
 EnvironmentRead read_environment_items(std::string_view windows_path) {
     EnvironmentRead r;
-    auto bytes = platform::files::read_file(windows_path);
+    // Three short lines: of a larger file only the start is read, so that an item beyond it is simply absent.
+    auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
     if (!bytes) {
         r.error = bytes.error();
         return r;

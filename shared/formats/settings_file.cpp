@@ -43,14 +43,11 @@ std::string first_item(std::string_view text) {
 } // namespace
 
 std::optional<std::string> read_settings_file(const std::string& windows_path) {
-    auto bytes = platform::files::read_file(windows_path);
+    // A settings file is one short line: of a huge file only the start is read and looked at.
+    auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
     if (!bytes)
         return std::nullopt;
-    // A settings file is one short line; a huge file is no settings file, and only its start is looked at.
-    std::string_view head(*bytes);
-    if (head.size() > 4096)
-        head = head.substr(0, 4096);
-    return platform::text::cp932_to_utf8(first_item(head));
+    return platform::text::cp932_to_utf8(first_item(*bytes));
 }
 
 platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item) {

@@ -16,7 +16,8 @@ std::string data_subfolder(std::string_view data_path, std::string_view subfolde
 
 // The first item of the settings file, as the free-format input statement reads it (a quoted text up to its
 // closing quote, or unquoted text up to a comma or the line end, leading blanks skipped). Empty optional when
-// the file cannot be opened or read; an empty text when the file or its item is empty.
+// the file cannot be opened or read (a FIFO, device or folder in its place included); an empty text when the
+// file or its item is empty. Only the first few KB of the file are read.
 std::optional<std::string> read_settings_file(const std::string& windows_path);
 
 // Writes the item as one quoted line ("d:\" CR LF) in code page 932, atomically: on any failure the old file
