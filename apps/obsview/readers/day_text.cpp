@@ -47,8 +47,8 @@ constexpr DailyCell kDailyCells[] = {
 void Form4::sdp_datafileread() {
     app().mouse_pointer(pointer::Hourglass);
     std::string path = shd::text_file_path(m_.data_path, m_.sel_year, m_.chiten_no);
-    int station = static_cast<int>(platform::text::val(platform::text::right_view(m_.chiten_no, 3)));
-    int month = static_cast<int>(platform::text::val(m_.sel_month));
+    int station = platform::text::val_integer<int>(platform::text::right_view(m_.chiten_no, 3));
+    int month = platform::text::val_integer<int>(m_.sel_month);
     const int day = m_.sel_day;
 
     // hv: hour 1 to 24 by block item 1 to 10; dv: daily items 1 to 31. Raw field numbers, zero where the file
