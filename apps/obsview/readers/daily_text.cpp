@@ -113,6 +113,8 @@ void Form4::sdp_nichijikei2() {
     app().mouse_pointer(pointer::Default);
     if (!file.ok())
         data_file_message(problem_of(file.error()), path);
+    else if (int day = file.missing_day(station, month))
+        data_file_message(Problem::cut_short, path, day);
 }
 
 } // namespace obsview

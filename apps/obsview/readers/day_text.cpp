@@ -133,6 +133,8 @@ void Form4::sdp_datafileread() {
     app().mouse_pointer(pointer::Arrow);
     if (!file.ok())
         data_file_message(problem_of(file.error()), path);
+    else if (int missing = file.missing_day(station, month); missing && missing <= day)
+        data_file_message(Problem::cut_short, path, day); // the day lies beyond the cut
 }
 
 } // namespace obsview

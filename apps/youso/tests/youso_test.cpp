@@ -676,6 +676,22 @@ TEST_F(PathDialogTest, NoSettingWritesTheDefaultAtOnce) {
     EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/genbo_zurude.txt"), "d:\\");
 }
 
+TEST_F(PathDialogTest, NoSettingThatCannotBeSavedSaysSo) {
+    Driver d;
+    // A folder where the settings file belongs: it reads as no setting and cannot be written (as a read-only
+    // program folder, which the tests' root user would still write).
+    fs::remove(t.prog() / "genbo_zurude.txt");
+    fs::create_directories(t.prog() / "genbo_zurude.txt");
+    d.start("youso", t.options());
+    d.click("form7.cmddrive");
+    EXPECT_EQ(caption(d, "Form5.lblcurrentpath"),
+              "ファイル(genbo_zurude.txt)が無いか、中身がありませでした。\r\nとりあえず d:\\ "
+              "に設定しましたが、ファイルに保存できませんでした。");
+    d.click("Form5.cmdcancel");
+    EXPECT_TRUE(fs::is_directory(t.prog() / "genbo_zurude.txt"));
+    EXPECT_TRUE(d.failure().empty());
+}
+
 TEST_F(PathDialogTest, AFailedWriteKeepsTheOldPath) {
     Driver d;
     d.start("youso", t.options());
