@@ -57,6 +57,12 @@ platform::files::FileError write_settings_file(const std::string& windows_path, 
     return platform::files::write_file_atomic(windows_path, "\"" + *encoded + "\"\r\n");
 }
 
+std::string no_setting_message(std::string_view settings_file, std::string_view default_path, bool saved) {
+    return "ファイル(" + std::string(settings_file) + ")が無いか、中身がありませでした。\r\nとりあえず " +
+           std::string(default_path) +
+           (saved ? " に設定しました。" : " に設定しましたが、ファイルに保存できませんでした。");
+}
+
 double path_label_font_size(std::string_view path) {
     int n = character_count(path);
     if (n <= 5)

@@ -24,6 +24,11 @@ std::optional<std::string> read_settings_file(const std::string& windows_path);
 // stays as it was. A text with a character that code page 932 cannot hold is refused (bad file name).
 platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item);
 
+// What a program says when it found no setting and took its default for this run: the file's name and the
+// default, "とりあえず d:\ に設定しました。" when the default was written to the file, and that it could not
+// be saved when the write failed (a read-only program folder).
+std::string no_setting_message(std::string_view settings_file, std::string_view default_path, bool saved);
+
 // The font size of a path label that follows the length of the path (in characters):
 // up to 5: 17, 6 to 9: 13, 10 to 15: 12, over 15: 10 points (the start-up windows' current path).
 double path_label_font_size(std::string_view path);

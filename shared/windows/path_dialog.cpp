@@ -82,10 +82,7 @@ void PathDialog::on_load() {
         const bool saved = write_settings_file(settings_path(), new_path_) == files::FileError::none;
         lblcurrentpath.fore_color(0x000000FF);
         lblcurrentpath.font_size(11.25);
-        lblcurrentpath.caption(
-            "ファイル(" + o_.settings_file + ")が無いか、中身がありませでした。\r\nとりあえず " +
-            o_.default_path +
-            (saved ? " に設定しました。" : " に設定しましたが、ファイルに保存できませんでした。"));
+        lblcurrentpath.caption(no_setting_message(o_.settings_file, o_.default_path, saved));
         if (o_.data_path)
             *o_.data_path = o_.default_path;
     }

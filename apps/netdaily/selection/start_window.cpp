@@ -106,11 +106,11 @@ void StartWindow::on_load() {
     if (!st.data_path.empty()) {
         show_path();
     } else {
+        // The default is written so that the next start finds a setting; where it cannot be, the label says
+        // so.
+        const bool saved = shared::write_settings_file(settings, "d:\\") == platform::files::FileError::none;
         lblpath.fore_color(kRed).font_size(10);
-        lblpath.caption(
-            "ファイル(rkn_zurude.txt)が無いか、中身がありませでした。\r\nとりあえず d:\\ に設定しました。");
-        // The default is written so that the next start finds a setting; a failed write changes nothing here.
-        (void)shared::write_settings_file(settings, "d:\\");
+        lblpath.caption(shared::no_setting_message(kSettingsFile, "d:\\", saved));
         st.data_path = "d:\\";
     }
     st.sel_day.clear();
