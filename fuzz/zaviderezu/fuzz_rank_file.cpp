@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -24,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     close(fd);
-    static zaviderezu::RankTable table;
+    // On the heap: clang 14 crashes trying to constant-initialize a static table this large.
+    static const std::unique_ptr<zaviderezu::RankTable> held = std::make_unique<zaviderezu::RankTable>();
+    zaviderezu::RankTable& table = *held;
     zaviderezu::read_rank_file(path, sel, table, [](int v) {
         if (v < 0 || v > 991)
             __builtin_trap();

@@ -47,7 +47,11 @@ std::optional<std::string> read_settings_file(const std::string& windows_path) {
     auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
     if (!bytes)
         return std::nullopt;
-    return platform::text::cp932_to_utf8(first_item(*bytes));
+    return settings_item(*bytes);
+}
+
+std::string settings_item(std::string_view cp932_bytes) {
+    return platform::text::cp932_to_utf8(first_item(cp932_bytes));
 }
 
 platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item) {

@@ -19,6 +19,8 @@ std::string data_subfolder(std::string_view data_path, std::string_view subfolde
 // the file cannot be opened or read (a FIFO, device or folder in its place included); an empty text when the
 // file or its item is empty. Only the first few KB of the file are read.
 std::optional<std::string> read_settings_file(const std::string& windows_path);
+// The same item from the file's bytes (code page 932), decoded.
+std::string settings_item(std::string_view cp932_bytes);
 
 // Writes the item as one quoted line ("d:\" CR LF) in code page 932, atomically: on any failure the old file
 // stays as it was. A text with a character that code page 932 cannot hold is refused (bad file name).
