@@ -72,14 +72,13 @@ void PathDialog::on_load() {
         if (o_.data_path)
             o_.data_path->clear();
     } else {
+        new_path_ = o_.default_path;
+        // As the dialog always did: the default goes to the file at once. Where the program's folder cannot
+        // be written, the default holds for this run only, and the dialog says so instead of claiming it.
+        const bool saved = write_settings_file(settings_path(), new_path_) == files::FileError::none;
         lblcurrentpath.fore_color(0x000000FF);
         lblcurrentpath.font_size(11.25);
-        lblcurrentpath.caption("ファイル(" + o_.settings_file +
-                               ")が無いか、中身がありませでした。\r\nとりあえず " + o_.default_path +
-                               " に設定しました。");
-        new_path_ = o_.default_path;
-        // As the dialog always did: the default goes to the file at once, errors ignored.
-        (void)write_settings_file(settings_path(), new_path_);
+        lblcurrentpath.caption(no_setting_message(o_.settings_file, o_.default_path, saved));
         if (o_.data_path)
             *o_.data_path = o_.default_path;
     }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,24 @@ TEST_F(Selection, AYearClickOrARescanForgetsStationAndMonth) {
     EXPECT_FALSE(visible("form7.cmdstart"));
     EXPECT_EQ(caption("form7.Label7"), "");
     EXPECT_TRUE(stations().empty());
+}
+
+TEST_F(Selection, ARescanThatFindsNoDataSaysWhatToDoBehindItsMessage) {
+    register_tree();
+    start();
+    EXPECT_EQ(caption("form7.lblmsg"), "表示する年をクリックしてください");
+    std::filesystem::remove_all(data.path() / "surface");
+    d.click("form7.cmddrive");
+    d.click("Form5.cmdcancel");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("ドライブにデータが存在しません"), std::string::npos);
+    // Not the prompt of a tree with data while the box stands over the window, nor after it.
+    const std::string no_data =
+        data.str() + "\\ ドライブにデータが存在しません。ドライブを変更してください。";
+    EXPECT_EQ(caption("form7.lblmsg"), no_data);
+    d.answer("ok");
+    EXPECT_EQ(caption("form7.lblmsg"), no_data);
+    EXPECT_FALSE(visible("form7.lstgenboyear"));
 }
 
 TEST_F(Selection, DisplayWithAnIncompleteChoiceWarns) {

@@ -321,9 +321,10 @@ void Form7::drive() {
     list_sdp_years(kFirstSdpYear);
 
     if (!genbo && !sdp) {
+        // The status line first: behind the box, and after it, it says what the user can do now.
+        lblmsg.caption(m_.data_path + " ドライブにデータが存在しません。ドライブを変更してください。");
         app().msgbox(m_.data_path + " ドライブにデータが存在しません。\r\n\r\nドライブを変更してください。",
                      ui::mb::Exclamation);
-        lblmsg.caption(m_.data_path + " ドライブにデータが存在しません。ドライブを変更してください。");
     } else {
         lblmsg.caption("表示する年をクリックしてください");
     }

@@ -68,6 +68,32 @@ TEST(ShdTextFile, TailShorterThanALineIsNotARecord) {
     EXPECT_EQ(cut.line(5).bytes(), "");
 }
 
+// Where a cut file was cut, as each month of it sees it.
+TEST(ShdTextFile, MissingDayOfAFileCutInsideAMonth) {
+    std::vector<std::string> lines;
+    for (int d = 1; d <= 31; ++d)
+        lines.push_back(day_line(520, 662, 1, d));
+    for (int d = 1; d <= 10; ++d)
+        lines.push_back(day_line(520, 662, 2, d, 28));
+    const std::string whole = shd::text_file(lines);
+    auto cut = shd::TextFile::from_bytes(whole + day_line(520, 662, 2, 11, 28).substr(0, 300));
+    ASSERT_TRUE(cut.ok());
+    EXPECT_TRUE(cut.cut_short());
+    EXPECT_EQ(cut.missing_day(662, 1), 0);  // whole before the cut
+    EXPECT_EQ(cut.missing_day(662, 2), 11); // cut inside its 11th day
+    EXPECT_EQ(cut.missing_day(662, 3), 1);  // beyond the cut
+    EXPECT_EQ(cut.missing_day(663, 1), 1);
+    EXPECT_EQ(cut.missing_day(401, 1), 0); // a station before it simply has no line
+    // The same file whole: nothing is missing, whatever months it lacks.
+    auto full = shd::TextFile::from_bytes(whole);
+    EXPECT_FALSE(full.cut_short());
+    EXPECT_EQ(full.missing_day(662, 2), 0);
+    EXPECT_EQ(full.missing_day(662, 3), 0);
+    // The last line without its CR LF is whole, but the file was cut after it.
+    auto no_crlf = shd::TextFile::from_bytes(whole + day_line(520, 662, 2, 11, 28));
+    EXPECT_EQ(no_crlf.missing_day(662, 2), 12);
+}
+
 TEST(ShdTextFile, ValueFieldsSplitIntoValueAndCode) {
     struct Case {
         const char* text; // right-aligned in a five-column temperature field
