@@ -42,7 +42,7 @@ shared::CommentaryDesign commentary_design() {
     d.form_name = "Form13";
     d.caption = "説明";
     d.heading = "プログラムの説明";
-    d.text_name = "txtexplanation";
+    d.text_box = "txtexplanation";
     d.locked = false;
     d.close_menu = true;
     d.close_caption = "閉じる（戻る）";

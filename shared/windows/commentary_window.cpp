@@ -26,7 +26,7 @@ CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)
     : Form(app, design.form_name),
       close_control_(design.close_menu ? std::unique_ptr<ui::Control>(std::make_unique<ui::Menu>(*this, "cmdclose"))
                                        : std::make_unique<ui::CommandButton>(*this, "cmdclose")),
-      cmdclose(*close_control_), Text1(*this, design.text_name), d_(std::move(design)) {
+      cmdclose(*close_control_), Text1(*this, design.text_box), d_(std::move(design)) {
     cmdclose.on_click = [this] { unload(); };
 }
 

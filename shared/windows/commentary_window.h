@@ -15,7 +15,7 @@ struct CommentaryDesign {
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
-    std::string text_name = "Text1";
+    std::string text_box = "Text1"; // the text box's name
     bool locked = true;
     // The close is a menu bar item instead of a button beside the title.
     bool close_menu = false;

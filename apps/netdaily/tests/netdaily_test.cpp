@@ -128,6 +128,18 @@ TEST_F(NetdailyTest, MissingSettingsFallBackToTheDiscDriveAndWriteTheSetting) {
     EXPECT_TRUE(d.box() == nullptr);
 }
 
+TEST_F(NetdailyTest, ADefaultThatCannotBeSavedIsNotSaidToBeSet) {
+    Tree t(false);
+    // A folder where the settings file belongs: no setting, and no write (as in a read-only program folder).
+    fs::create_directories(t.prog() / "rkn_zurude.txt");
+    Driver d;
+    d.start("netdaily", t.options());
+    EXPECT_EQ(caption(d, "FrmEdit.lblpath"),
+              "ファイル(rkn_zurude.txt)が無いか、中身がありませでした。\r\nとりあえず "
+              "d:\\ に設定しましたが、ファイルに保存できませんでした。");
+    EXPECT_TRUE(fs::is_directory(t.prog() / "rkn_zurude.txt"));
+}
+
 TEST_F(NetdailyTest, EmptyTreeLeavesTheRedPanel) {
     Tree t;
     fs::remove_all(t.data() / "vovezo");
@@ -397,12 +409,14 @@ TEST_F(NetdailyPathTest, ANewFolderIsStoredAndScanned) {
     EXPECT_FALSE(visible(d, "Form15.cmdgo"));
     d.pick("Form15.Dir1", "data");
     d.dblclick("Form15.Dir1");
-    EXPECT_EQ(caption(d, "Form15.lblnewpath"), "c:\\data");
+    // The folder is stored and shown as the system names it.
+    const std::string data = t.data().string();
+    EXPECT_EQ(caption(d, "Form15.lblnewpath"), data);
     EXPECT_EQ(d.control("Form15.lblnewpath").state().font.size, 12);
     d.click("Form15.cmdgo");
     EXPECT_FALSE(d.form("Form15").loaded());
-    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/rkn_zurude.txt"), "c:\\data");
-    EXPECT_EQ(caption(d, "FrmEdit.lblpath"), " c:\\data");
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/rkn_zurude.txt"), data);
+    EXPECT_EQ(caption(d, "FrmEdit.lblpath"), " " + data);
     EXPECT_EQ(d.control("FrmEdit.lblpath").state().font.size, 12);
     EXPECT_EQ(items(d, "FrmEdit.lstyear"), (std::vector<std::string>{"2005", "2006"}));
 }
@@ -416,7 +430,7 @@ TEST_F(NetdailyPathTest, DriveNotReadyAndCancelKeepTheDefault) {
     EXPECT_EQ(caption(d, "Form15.lblcurrentpath"), " d:\\");
     EXPECT_EQ(d.control("Form15.lblcurrentpath").state().font.size, 18);
     std::string before = d.control("Form15.Dir1").state().path;
-    d.pick("Form15.Drive1", "d:");
+    d.pick("Form15.Drive1", "d: " + (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
     d.answer("cancel");
