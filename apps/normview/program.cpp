@@ -15,14 +15,6 @@ Normview::Normview(ui::App& a)
     Form1.set_control_box(false);
 }
 
-void fill_wind_direction_name(std::array<std::string, 19>& names) {
-    const char* const texts[18] = {"  -", "NNE", " NE", "ENE", "  E", "ESE", " SE", "SSE", "  S",
-                                   "SSW", " SW", "WSW", "  W", "WNW", " NW", "NNW", "  N", "  X"};
-    for (std::size_t i = 0; i < 18; ++i)
-        names[i] = texts[i];
-    names[18].clear();
-}
-
 void fill_month_label(std::array<std::string, 26>& labels) {
     const char* const texts[26] = {
         "",        "１月",    "２月",    "３月",    "４月",    "５月",    "６月",    "７月",    "８月",
@@ -65,7 +57,7 @@ bool Normview::startup() {
         st.chiten_ichi[static_cast<std::size_t>(n)] = shared::normals::station_position(s);
     }
     st.chiten_count = n;
-    fill_wind_direction_name(st.wind_direction_name);
+    shared::fill_wind_direction_name(st.wind_direction_name);
     fill_month_label(st.month_label);
     // A longer index, or one cut inside its last record, still starts the program with what it holds; the
     // user is told that some stations are left out.

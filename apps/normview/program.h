@@ -4,6 +4,7 @@
 // The program object holds the module-level state that the windows read instead of taking arguments, and
 // owns the windows.
 #include "platform/ui/app.h"
+#include "shared/formats/wind_direction.h"
 #include "shared/windows/backdrop_window.h"
 #include "shared/windows/progress_window.h"
 
@@ -30,7 +31,7 @@ struct State {
     std::array<std::string, kMaxStations + 1> chiten_yomi;
     std::array<std::string, kMaxStations + 1> chiten_ichi;
     int chiten_count = 0;
-    std::array<std::string, 19> wind_direction_name; // 0..18
+    shared::WindDirectionNames wind_direction_name;
     std::array<std::string, 26> month_label;         // 1..25
     std::string chiten_title;
     std::string chiten_position;
@@ -63,7 +64,6 @@ class Normview : public platform::ui::Program {
 };
 
 // The fixed tables of the start-up.
-void fill_wind_direction_name(std::array<std::string, 19>& names);
 void fill_month_label(std::array<std::string, 26>& labels);
 
 } // namespace normview
