@@ -8,6 +8,10 @@
 #include "shared/windows/backdrop_window.h"
 #include "shared/windows/progress_window.h"
 
+#include "apps/normview/all_station/monthly_window.h"
+#include "apps/normview/all_station/print_confirm_window.h"
+#include "apps/normview/all_station/season_table_window.h"
+#include "apps/normview/all_station/series_print_window.h"
 #include "apps/normview/class_window.h"
 #include "apps/normview/drive_window.h"
 #include "apps/normview/menu_window.h"
@@ -61,6 +65,11 @@ class Normview : public platform::ui::Program {
     ClassWindow Form23;
     SeasonWindow Form7;
     DriveWindow Form8;
+    // The confirmation outlives the tables that open it.
+    PrintConfirmWindow Form20;
+    AllMonthlyWindow Form14;
+    SeasonTableWindow Form5;
+    SeriesPrintWindow Form4;
 };
 
 // The fixed tables of the start-up.

@@ -26,6 +26,10 @@ std::string normals_line(const NormalsLineFields& fields) {
         while (text::len(name) < 10)
             name += "　";
         line += name;
+        if (!fields.katakana.empty()) {
+            // Column 51 a blank, then columns 52-71 filled up with half-width blanks.
+            line += " " + text::lset(text::left(fields.katakana, 20), 20);
+        }
     }
     return line;
 }

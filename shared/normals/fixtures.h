@@ -32,6 +32,7 @@ struct NormalsLineFields {
     int years = 30, first_year = 1971, last_year = 2000;
     std::vector<NormalsCell> cells;
     std::string name; // a mountain's name (element 7900), padded with full-width spaces to columns 41-50
+    std::string katakana; // its katakana name, padded with half-width blanks to columns 52-71 (with a name)
 };
 
 // The decoded line (UTF-8): "11 47401 0500 30 1971 2000 " and nine columns a cell ("   153 8 ").
