@@ -42,7 +42,15 @@ bool read_all_monthly_file(const std::string& path, const char* kind, int code, 
     auto lines = nr::read_normals_lines(path);
     if (!lines)
         return false;
-    for (const std::string& line : *lines) {
+    keep_all_monthly_lines(*lines, kind, code, cells, first_slot, years, store);
+    return true;
+}
+
+void keep_all_monthly_lines(const std::vector<std::string>& lines, const char* kind, int code, int cells,
+                            int first_slot, bool years, KeyedStore<MonthlySlots>& store) {
+    if (cells < 0 || first_slot < 1 || first_slot + cells - 1 > 25)
+        return;
+    for (const std::string& line : lines) {
         nr::NormalsRecord r = nr::parse_normals_line(line, cells);
         if (r.kind != kind)
             continue;
@@ -65,7 +73,6 @@ bool read_all_monthly_file(const std::string& path, const char* kind, int code, 
             s[28] = r.last_year;
         }
     }
-    return true;
 }
 
 AllMonthlyWindow::AllMonthlyWindow(ui::App& app, Normview& p) : Form(app, "Form14"), p_(p) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace normview {
 
@@ -27,6 +28,9 @@ using MonthlySlots = std::array<std::int32_t, 29>;
 // the file could not be read.
 bool read_all_monthly_file(const std::string& path, const char* kind, int yoso_code, int cells, int first_slot,
                            bool years, KeyedStore<MonthlySlots>& store);
+// The same over decoded lines.
+void keep_all_monthly_lines(const std::vector<std::string>& lines, const char* kind, int yoso_code, int cells,
+                            int first_slot, bool years, KeyedStore<MonthlySlots>& store);
 
 class AllMonthlyWindow : public platform::ui::Form {
   public:

@@ -43,8 +43,13 @@ bool read_season_file(const std::string& path, bool mountains, KeyedStore<Season
     auto lines = nr::read_normals_lines(path);
     if (!lines)
         return false;
+    keep_season_lines(*lines, mountains, store);
+    return true;
+}
+
+void keep_season_lines(const std::vector<std::string>& lines, bool mountains, KeyedStore<SeasonCells>& store) {
     int count = 0;
-    for (const std::string& line : *lines) {
+    for (const std::string& line : lines) {
         nr::NormalsRecord r = nr::parse_normals_line(line, 1);
         int key = record_key(r);
         if (r.kind != "16" || key == 0)
@@ -90,7 +95,6 @@ bool read_season_file(const std::string& path, bool mountains, KeyedStore<Season
         else
             g[2] = mark;
     }
-    return true;
 }
 
 SeasonTableWindow::SeasonTableWindow(ui::App& app, Normview& p) : Form(app, "Form5"), p_(p) {

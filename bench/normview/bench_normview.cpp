@@ -1,0 +1,86 @@
+// One station's normals read and its table filled (goal: under 10 ms), and the all-station monthly table over
+// 160 stations (goal: under 100 ms), on files the fixture writers make.
+#include "apps/normview/program.h"
+#include "platform/headless/backend.h"
+#include "shared/fixtures/fixture_tree.h"
+#include "shared/normals/fixtures.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace fx = shared::fixtures;
+
+std::string number(int i) {
+    return std::to_string(47400 + i);
+}
+
+// 160 stations, each with the monthly lines of 60 elements and the 3-month lines of 30.
+struct Disc {
+    fx::TempFolder folder{"bench-normview"};
+    Disc() {
+        for (int i = 1; i <= 160; ++i) {
+            std::vector<std::string> monthly, three;
+            for (int e = 1; e <= 60; ++e) {
+                std::vector<int> v;
+                for (int m = 0; m < 13; ++m)
+                    v.push_back((i * 7 + e * 11 + m * 13) % 400 - 100);
+                monthly.push_back(fx::normals_line(fx::normals_values("11", number(i), e * 100, v)));
+                if (e <= 30) {
+                    v.pop_back();
+                    three.push_back(fx::normals_line(fx::normals_values("10", number(i), e * 100, v)));
+                }
+            }
+            fx::write_normals_file(folder.path(), fx::monthly_normals_path(number(i)), monthly);
+            fx::write_normals_file(folder.path(), fx::three_month_normals_path(number(i)), three);
+            fx::write_normals_file(folder.path(), fx::seasonal_normals_path(number(i)), {});
+        }
+    }
+};
+
+Disc& disc() {
+    static Disc d;
+    return d;
+}
+
+void setup(normview::Normview& n) {
+    n.st.data_path = disc().folder.str();
+    n.st.grid_color = "12632256";
+    n.st.grid_font = "ＭＳ ゴシック";
+    shared::fill_wind_direction_name(n.st.wind_direction_name);
+    normview::fill_month_label(n.st.month_label);
+    n.st.chiten_count = 160;
+    for (int i = 1; i <= 160; ++i)
+        n.st.chiten_list[static_cast<std::size_t>(i)] = number(i) + " 地点" + std::to_string(i);
+}
+
+void BM_StationTable(benchmark::State& state) {
+    platform::headless::HeadlessBackend backend;
+    platform::ui::App app(backend, "bench", disc().folder.str());
+    normview::Normview n(app);
+    setup(n);
+    n.st.chiten_title = number(1) + " 地点1 (ちてん)";
+    for (auto _ : state) {
+        n.Form3.unload();
+        n.Form3.load();
+        benchmark::DoNotOptimize(n.Form3.MSFlexGrid1.text_matrix(5, 2));
+    }
+}
+BENCHMARK(BM_StationTable)->Unit(benchmark::kMillisecond);
+
+void BM_AllStationMonthly(benchmark::State& state) {
+    platform::headless::HeadlessBackend backend;
+    platform::ui::App app(backend, "bench", disc().folder.str());
+    normview::Normview n(app);
+    setup(n);
+    n.st.yoso_code = 500;
+    n.st.yoso_name = "平均気温(℃)";
+    for (auto _ : state) {
+        n.Form14.unload();
+        n.Form14.load();
+        benchmark::DoNotOptimize(n.Form14.MSFlexGrid1.text_matrix(160, 1));
+    }
+}
+BENCHMARK(BM_AllStationMonthly)->Unit(benchmark::kMillisecond);
+
+} // namespace
