@@ -361,6 +361,10 @@ void MenuWindow::cmdstart_Click() {
         p_.Form3.show();
         return;
     }
+    if (display_mode == 1 && kind == 1) {
+        p_.Form10.show();
+        return;
+    }
     if (display_mode == 2 && kind == 0) {
         p_.Form14.show();
         return;

@@ -13,6 +13,8 @@
 #include "apps/normview/all_station/season_table_window.h"
 #include "apps/normview/all_station/series_print_window.h"
 #include "apps/normview/class_window.h"
+#include "apps/normview/sub_monthly/ten_day_class_window.h"
+#include "apps/normview/sub_monthly/ten_day_window.h"
 #include "apps/normview/drive_window.h"
 #include "apps/normview/menu_window.h"
 #include "apps/normview/season_window.h"
@@ -45,6 +47,8 @@ struct State {
     int chitenshu = 0;
     int print_type = 0;
     int day_layout = 0;
+    int kaikyu_yoso = 0;  // the element of the 10-day class divisions
+    int kaikyu_kikan = 1; // its half-year: 1 January-June, 2 July-December
 };
 
 class Normview : public platform::ui::Program {
@@ -70,6 +74,9 @@ class Normview : public platform::ui::Program {
     AllMonthlyWindow Form14;
     SeasonTableWindow Form5;
     SeriesPrintWindow Form4;
+    // The class divisions outlive the 10-day table that fills them.
+    TenDayClassWindow Form17;
+    TenDayWindow Form10;
 };
 
 // The fixed tables of the start-up.

@@ -1,5 +1,6 @@
 #include "apps/normview/table_window.h"
 
+#include "apps/normview/all_station/all_station.h"
 #include "apps/normview/program.h"
 #include "apps/normview/station_table.h"
 #include "platform/text/number_format.h"
@@ -42,8 +43,7 @@ TableWindow::TableWindow(ui::App& app, Normview& p) : Form(app, "Form3"), p_(p) 
 }
 
 void TableWindow::on_load() {
-    int w = app().screen_width(), h = app().screen_height();
-    move((app().screen_width() - w) / 2, (app().screen_height() - h) / 2, w, h);
+    cover_screen(*this);
     lbltitle.font_size(24);
     lbltitle.caption(p_.st.chiten_title);
     lblzahyo.caption(p_.st.chiten_position);
@@ -118,10 +118,7 @@ void TableWindow::mnu_clip_Click() {
     g.redraw(false);
     std::string out = copy_text(g, lbltitle.caption(), lblzahyo.caption());
     g.redraw(true);
-    app().clipboard_clear();
-    app().clipboard_set_text(out);
-    app().mouse_pointer(ui::pointer::Default);
-    app().msgbox("クリップボードに出力しました", ui::mb::OK);
+    put_on_clipboard(app(), out);
 }
 
 void TableWindow::mnu_close_Click() {

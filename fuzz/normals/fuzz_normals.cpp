@@ -23,13 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!line)
             break;
         lines.push_back(*line);
-        for (int cells : {1, 12, 13}) {
+        for (int cells : {1, 12, 13, 36, 73}) {
             nr::NormalsRecord r = nr::parse_normals_line(*line, cells);
             std::int32_t v = 0;
             for (const auto& c : r.cells)
                 (void)nr::cell_value(c, v);
             (void)r.columns(41, 10);
         }
+        nr::NormalsRecord daily = nr::parse_daily_normals_line(*line);
+        if (daily.cells.size() != static_cast<std::size_t>(nr::kDailyCells))
+            __builtin_trap();
     }
     // The all-station readers keep a record only under a key of 401..991, whatever the line holds.
     static normview::KeyedStore<normview::MonthlySlots> monthly;

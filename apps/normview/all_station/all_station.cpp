@@ -77,6 +77,18 @@ int sheet_count(int stations, int per_40) {
     return (stations + 39) / 40 * per_40;
 }
 
+void cover_screen(ui::Form& f) {
+    const int w = f.app().screen_width(), h = f.app().screen_height();
+    f.move((f.app().screen_width() - w) / 2, (f.app().screen_height() - h) / 2, w, h);
+}
+
+void put_on_clipboard(ui::App& app, const std::string& text) {
+    app.clipboard_clear();
+    app.clipboard_set_text(text);
+    app.mouse_pointer(ui::pointer::Default);
+    app.msgbox("クリップボードに出力しました", ui::mb::OK);
+}
+
 std::string landscape_question(int sheets) {
     return "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？";
 }

@@ -3,6 +3,7 @@
 // working tables, the warning about stations whose files could not be read, the grid's scale, the frozen row
 // range of a print menu, the sheet counts and the run of a landscape print.
 #include "platform/ui/app.h"
+#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "shared/normals/normals_record.h"
 #include "shared/print/print_surface.h"
@@ -82,6 +83,11 @@ void all_station_print(platform::ui::App& app, shared::ProgressWindow& progress,
 void station_rows(const shared::print::PrintSurface& out, shared::ProgressWindow& progress, int start, int end,
                   const std::function<void(int sheet, int due)>& frame,
                   const std::function<void(int k, int r)>& line);
+
+// A table window's load: the whole screen, centred.
+void cover_screen(platform::ui::Form& f);
+// The end of a copy: the clipboard holds the text, the arrow pointer is back, and the user is told.
+void put_on_clipboard(platform::ui::App& app, const std::string& text);
 
 // "「Ａ４横」用紙  n 枚  印刷されます。印刷を続けますか？"
 std::string landscape_question(int sheets);

@@ -101,8 +101,7 @@ void AllMonthlyWindow::design() {
 }
 
 void AllMonthlyWindow::on_load() {
-    int w = app().screen_width(), h = app().screen_height();
-    move((app().screen_width() - w) / 2, (app().screen_height() - h) / 2, w, h);
+    cover_screen(*this);
     const State& st = p_.st;
     lbltitle.font_size(24);
     lbltitle.caption(st.yoso_name);
@@ -239,10 +238,7 @@ void AllMonthlyWindow::mnu_clip_Click() {
     }
     g.row(g.rows() - 1).col(g.cols() - 1);
     g.redraw(true);
-    app().clipboard_clear();
-    app().clipboard_set_text(out);
-    app().mouse_pointer(ui::pointer::Default);
-    app().msgbox("クリップボードに出力しました", ui::mb::OK);
+    put_on_clipboard(app(), out);
 }
 
 void AllMonthlyWindow::mnu_print_Click() {

@@ -120,8 +120,7 @@ void SeasonTableWindow::design() {
 }
 
 void SeasonTableWindow::on_load() {
-    int w = app().screen_width(), h = app().screen_height();
-    move((app().screen_width() - w) / 2, (app().screen_height() - h) / 2, w, h);
+    cover_screen(*this);
     app().mouse_pointer(ui::pointer::Hourglass);
     sel_row_start = sel_row_end = 0;
     const State& st = p_.st;
@@ -295,10 +294,7 @@ void SeasonTableWindow::mnu_clip_Click() {
         out += "\r\n";
     }
     g.redraw(true);
-    app().clipboard_clear();
-    app().clipboard_set_text(out);
-    app().mouse_pointer(ui::pointer::Default);
-    app().msgbox("クリップボードに出力しました", ui::mb::OK);
+    put_on_clipboard(app(), out);
 }
 
 void SeasonTableWindow::mnu_print_Click() {

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <variant>
 
-void register_normview();
-
 namespace {
 
 using namespace normview_test;
@@ -30,31 +28,6 @@ std::string number(int i) {
     return std::to_string(47400 + i);
 }
 
-std::vector<std::string> split(const std::string& s, const std::string& sep) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    for (;;) {
-        std::size_t next = s.find(sep, at);
-        out.push_back(s.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        if (next == std::string::npos)
-            return out;
-        at = next + sep.size();
-    }
-}
-
-std::vector<draw::TextItem> texts(const draw::Page& page) {
-    std::vector<draw::TextItem> v;
-    for (const auto& item : page.items)
-        if (auto* t = std::get_if<draw::TextItem>(&item))
-            v.push_back(*t);
-    return v;
-}
-const draw::TextItem* find_text(const std::vector<draw::TextItem>& v, const std::string& s) {
-    for (const auto& t : v)
-        if (t.text == s)
-            return &t;
-    return nullptr;
-}
 // The lowest end of the vertical rules of a page, in cm.
 double vertical_rule_end(const draw::Page& page) {
     double end = 0;
@@ -64,14 +37,8 @@ double vertical_rule_end(const draw::Page& page) {
     return end;
 }
 
-class AllStationTest : public ::testing::Test {
+class AllStationTest : public DriverTest {
   protected:
-    static void SetUpTestSuite() { register_normview(); }
-    Tree tree;
-    Driver d;
-
-    void start() { d.start("normview", DriverOptions{.dir = tree.program()}); }
-    std::string caption(const std::string& target) { return d.control(target).state().caption; }
 
     // Element mode, kind `kind`, item `item` of the group or list, start.
     void open_element(int kind, int group, int item) {
@@ -81,11 +48,6 @@ class AllStationTest : public ::testing::Test {
             d.pick("Form2.lstkomoku", group);
         d.pick("Form2.lstyoso", item);
         d.click("Form2.cmdstart");
-    }
-    // A drag over the rows of a grid: press on the first, release on the last.
-    void drag(const std::string& grid, int from, int to) {
-        d.cell(grid, from, 1);
-        d.grid(grid).user_select_to(to, 1);
     }
     // Monthly mean temperatures of the first n stations, value 10 * station + month.
     void monthly_temperatures(int n) {

@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
 #include <string>
 #include <vector>
+
+void register_normview();
 
 namespace normview_test {
 
@@ -68,6 +71,50 @@ inline std::vector<int> thirteen(int base) {
 inline fx::NormalsLineFields line(std::string kind, int element, std::vector<int> values,
                            std::string station = "47401") {
     return fx::normals_values(std::move(kind), std::move(station), element, std::move(values));
+}
+
+// A fresh program on a fresh tree, and what a test asks of its controls.
+class DriverTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_normview(); }
+    Tree tree;
+    Driver d;
+
+    void start() { d.start("normview", DriverOptions{.dir = tree.program()}); }
+    std::string caption(const std::string& target) { return d.control(target).state().caption; }
+    bool shown(const std::string& target) { return d.control(target).state().visible; }
+    // A drag over the rows of a grid: press on the first, release on the last.
+    void drag(const std::string& grid, int from, int to) {
+        d.cell(grid, from, 1);
+        d.grid(grid).user_select_to(to, 1);
+    }
+};
+
+inline std::vector<std::string> split(const std::string& s, const std::string& sep) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t next = s.find(sep, at);
+        out.push_back(s.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos)
+            return out;
+        at = next + sep.size();
+    }
+}
+
+inline std::vector<platform::draw::TextItem> texts(const platform::draw::Page& page) {
+    std::vector<platform::draw::TextItem> v;
+    for (const auto& item : page.items)
+        if (auto* t = std::get_if<platform::draw::TextItem>(&item))
+            v.push_back(*t);
+    return v;
+}
+inline const platform::draw::TextItem* find_text(const std::vector<platform::draw::TextItem>& v,
+                                                 const std::string& s) {
+    for (const auto& t : v)
+        if (t.text == s)
+            return &t;
+    return nullptr;
 }
 
 } // namespace normview_test

@@ -1,0 +1,198 @@
+// normview's one-station 10-day, pentad and daily tables, the 10-day class divisions and their prints, driven
+// as a user would on small data trees.
+#include "apps/normview/sub_monthly/ten_day_window.h"
+#include "apps/normview/tests/test_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace {
+
+using namespace normview_test;
+namespace nr = shared::normals;
+namespace draw = platform::draw;
+
+std::vector<int> cells(int n, int base) {
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(base + i);
+    return v;
+}
+
+class SubMonthlyTest : public DriverTest {
+  protected:
+    void open_station(int kind) {
+        d.click("Form2.cmdchiten");
+        d.click("Form2.lblchiten(401)");
+        d.pick("Form2.lstkikan", kind);
+        d.click("Form2.cmdstart");
+    }
+    void ten_day_file() {
+        auto temp = line("12", 500, cells(36, -25));
+        temp.cells[1] = fx::not_applicable();
+        temp.cells[2] = fx::missing();
+        auto humidity = line("12", 2000, std::vector<int>(36, 75));
+        humidity.years = 0;
+        auto snow = line("12", 6000, std::vector<int>(36, 0));
+        auto b521 = line("12", 521, std::vector<int>(36, 1));
+        auto b522 = line("12", 522, std::vector<int>(36, -30));
+        auto b525 = line("12", 525, std::vector<int>(36, 888888));
+        b525.cells[0] = fx::not_applicable();
+        auto rain = line("12", 4025, std::vector<int>(36, 1234));
+        auto other = line("12", 500, std::vector<int>(36, 9), "47402");
+        tree.file(fx::ten_day_normals_path("47401"), {temp, humidity, snow, b521, b522, b525, rain, other});
+    }
+};
+
+TEST(SubMonthlyUnits, TenDaySlots) {
+    struct Case {
+        int code, slot;
+    };
+    for (const Case& c : {Case{100, 1}, Case{500, 2}, Case{6200, 12}, Case{521, 0}, Case{522, 21}, Case{525, 24},
+                          Case{4021, 0}, Case{4022, 26}, Case{3525, 34}, Case{6022, 36}, Case{6225, 44},
+                          Case{6226, 0}, Case{1100, 0}})
+        EXPECT_EQ(normview::jun_slot(c.code), c.slot) << c.code;
+}
+
+TEST_F(SubMonthlyTest, TenDayTableCellsCopyAndReturn) {
+    tree.environment();
+    tree.index(two_stations());
+    ten_day_file();
+    start();
+    open_station(1);
+    ASSERT_TRUE(d.form("Form10").visible());
+    EXPECT_FALSE(d.control("Form10.mnu_return").state().visible);
+    auto& g = d.grid("Form10.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 51);
+    ASSERT_EQ(g.cols(), 14);
+    EXPECT_EQ(g.text_matrix(0, 3), "平均気温");
+    EXPECT_EQ(g.text_matrix(4, 0), "１月");
+    EXPECT_EQ(g.text_matrix(5, 1), "中旬");
+    EXPECT_EQ(g.text_matrix(4, 3), "-2.5");
+    EXPECT_EQ(g.text_matrix(5, 3), "-");
+    EXPECT_EQ(g.text_matrix(6, 3), " ");
+    EXPECT_EQ(g.text_matrix(8, 3), "-2.2"); // February 上旬, cell 4
+    EXPECT_EQ(g.text_matrix(4, 6), "75");
+    EXPECT_EQ(g.text_matrix(2, 6), " "); // years 0
+    EXPECT_EQ(g.text_matrix(2, 3), "1971-2000");
+    EXPECT_EQ(g.text_matrix(3, 3), "30");
+    EXPECT_EQ(g.text_matrix(4, 12), "0");
+    EXPECT_EQ(g.text_matrix(4, 2), " ");
+    d.click("Form10.mnu_clip");
+    d.answer("ok");
+    auto lines = split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 42u); // 41 lines and the empty end
+    EXPECT_EQ(lines[0], "地上気象観測旬別平年値\t47401 稚内 (わっかない)\t" + caption("Form10.lblzahyo"));
+    EXPECT_EQ(split(lines[5], "\t").size(), 14u);
+    d.click("Form10.mnu_close");
+    EXPECT_FALSE(d.form("Form10").loaded());
+    EXPECT_EQ(caption("Form2.lblmsg"), "");
+    EXPECT_FALSE(d.control("Form2.cmdstart").state().visible);
+}
+
+TEST_F(SubMonthlyTest, ClassDivisionsOpenFromTheirColumnsAndCloseWithTheTable) {
+    tree.environment();
+    tree.index(two_stations());
+    ten_day_file();
+    start();
+    open_station(1);
+    const std::string grid = "Form10.MSFlexGrid1";
+    d.cell(grid, 4, 2); // 海面気圧: none
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "階級区分は算出されていません");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form17").loaded());
+    d.cell(grid, 10, 3);
+    ASSERT_TRUE(d.form("Form17").visible());
+    EXPECT_EQ(caption("Form17.lblyoso"), "平均気温(℃)の階級区分値");
+    EXPECT_EQ(caption("Form17.lblchiten"), "47401 稚内 (わっかない)");
+    EXPECT_EQ(caption("Form17.lbltokei"), "統計期間：1971-2000");
+    EXPECT_EQ(caption("Form17.lblkubun(1)"), "      低い");
+    EXPECT_EQ(caption("Form17.lbldata1(0)"), "1月");
+    EXPECT_EQ(caption("Form17.lbldata1(2)"), "-2.5");
+    EXPECT_EQ(caption("Form17.lbldata2(2)"), "-");
+    EXPECT_EQ(caption("Form17.lbldata1(3)"), "-3.0"); // 0522
+    EXPECT_EQ(caption("Form17.lbldata1(4)"), " ");    // 0523: no line
+    EXPECT_EQ(caption("Form17.lbldata1(6)"), "-");    // 0525 flagged "6"
+    EXPECT_FALSE(d.control("Form17.mnu_kikan1").state().enabled);
+    d.click("Form17.mnu_kikan2");
+    EXPECT_EQ(caption("Form17.lbldata1(0)"), "7月");
+    EXPECT_EQ(caption("Form17.lbldata1(2)"), "-0.7"); // July 上旬, cell 19
+    EXPECT_TRUE(d.control("Form17.mnu_kikan1").state().enabled);
+    EXPECT_FALSE(d.control("Form17.mnu_kikan2").state().enabled);
+    // Another element refills the open window from January.
+    d.cell(grid, 10, 11);
+    EXPECT_EQ(caption("Form17.lblyoso"), "降水量(㎜)の階級区分値");
+    EXPECT_EQ(caption("Form17.lbldata1(0)"), "1月");
+    EXPECT_EQ(caption("Form17.lblkubun(1)"), "      少ない");
+    EXPECT_EQ(caption("Form17.lbldata1(6)"), "123.4");
+    EXPECT_EQ(caption("Form17.lbltokei"), "統計期間： ");
+    const std::pair<int, const char*> others[] = {{9, "日照時間(時間)の階級区分値"},
+                                                  {12, "降雪の深さ合計(cm)の階級区分値"},
+                                                  {13, "積雪の深さ最大(cm)の階級区分値"}};
+    for (const auto& [c, text] : others) {
+        d.cell(grid, 20, c);
+        EXPECT_EQ(caption("Form17.lblyoso"), text);
+    }
+    EXPECT_EQ(caption("Form17.lbldata1(2)"), " ");
+    d.click("Form10.mnu_close");
+    EXPECT_FALSE(d.form("Form17").loaded());
+}
+
+TEST_F(SubMonthlyTest, TenDayPrintDrawsEightBlocksOnTwoSheets) {
+    tree.environment();
+    tree.index(two_stations());
+    ten_day_file();
+    start();
+    open_station(1);
+    d.click("Form10.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４タテ」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("no");
+    EXPECT_TRUE(d.printed().empty());
+    d.click("Form10.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 2u);
+    auto p1 = texts(doc.pages[0]), p2 = texts(doc.pages[1]);
+    const auto* title = find_text(p1, "地上気象観測旬別平年値");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 8.3 * 567, 1);
+    EXPECT_NEAR(title->y, 0.8 * 567, 1);
+    EXPECT_NE(find_text(p2, "地上気象観測旬別平年値"), nullptr);
+    // Block 1: January 上旬 at 1.9 + 2.47 cm; the "6" normal is a hyphen at the field's end.
+    const auto* jan = find_text(p1, "  -2.5");
+    ASSERT_NE(jan, nullptr);
+    EXPECT_NEAR(jan->x, (1.2 + 1.5) * 567, 1);
+    EXPECT_NEAR(jan->y, (1.9 + 2.47) * 567, 1);
+    EXPECT_NE(find_text(p1, "     -"), nullptr);
+    EXPECT_NE(find_text(p1, "   -3.0"), nullptr);
+    EXPECT_NE(find_text(p1, "統計期間1971-2000 資料年数 30"), nullptr);
+    EXPECT_NE(find_text(p1, "低　い"), nullptr);
+    EXPECT_NE(find_text(p1, " 1月"), nullptr);
+    EXPECT_NE(find_text(p1, "12月"), nullptr);
+    // Sheet 2: the precipitation boundary and the amount words.
+    EXPECT_NE(find_text(p2, "  123.4"), nullptr);
+    EXPECT_NE(find_text(p2, "多　い"), nullptr);
+    EXPECT_EQ(find_text(p2, "低　い"), nullptr);
+}
+
+TEST_F(SubMonthlyTest, AMissingTenDayFileIsSaidAndTheTableOpensBlank) {
+    tree.environment();
+    tree.index(two_stations());
+    start();
+    open_station(1);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("nml_sfc_mb10d_47401.csv"), std::string::npos);
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form10").visible());
+    EXPECT_EQ(d.grid("Form10.MSFlexGrid1").text_matrix(4, 3), " ");
+    EXPECT_EQ(d.grid("Form10.MSFlexGrid1").text_matrix(0, 3), "平均気温");
+}
+
+} // namespace
