@@ -13,6 +13,7 @@
 #include "apps/normview/all_station/season_table_window.h"
 #include "apps/normview/all_station/series_print_window.h"
 #include "apps/normview/class_window.h"
+#include "apps/normview/sub_monthly/pentad_window.h"
 #include "apps/normview/sub_monthly/ten_day_class_window.h"
 #include "apps/normview/sub_monthly/ten_day_window.h"
 #include "apps/normview/drive_window.h"
@@ -77,6 +78,7 @@ class Normview : public platform::ui::Program {
     // The class divisions outlive the 10-day table that fills them.
     TenDayClassWindow Form17;
     TenDayWindow Form10;
+    PentadWindow Form12;
 };
 
 // The fixed tables of the start-up.

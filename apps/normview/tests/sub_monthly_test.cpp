@@ -1,10 +1,12 @@
 // normview's one-station 10-day, pentad and daily tables, the 10-day class divisions and their prints, driven
 // as a user would on small data trees.
+#include "apps/normview/sub_monthly/pentad_window.h"
 #include "apps/normview/sub_monthly/ten_day_window.h"
 #include "apps/normview/tests/test_tree.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <variant>
 
 namespace {
@@ -180,6 +182,78 @@ TEST_F(SubMonthlyTest, TenDayPrintDrawsEightBlocksOnTwoSheets) {
     EXPECT_NE(find_text(p2, "  123.4"), nullptr);
     EXPECT_NE(find_text(p2, "多　い"), nullptr);
     EXPECT_EQ(find_text(p2, "低　い"), nullptr);
+}
+
+TEST(SubMonthlyUnits, PentadRowsAndSlots) {
+    struct Case {
+        int month, pentad, row;
+    };
+    for (const Case& c : {Case{1, 1, 4}, Case{1, 6, 9}, Case{2, 1, 11}, Case{2, 6, 16}, Case{2, 7, 17},
+                          Case{3, 1, 19}, Case{12, 6, 87}})
+        EXPECT_EQ(normview::hanjun_row(c.month, c.pentad), c.row) << c.month << " " << c.pentad;
+    EXPECT_EQ(normview::hanjun_slot(4000), 6);
+    EXPECT_EQ(normview::hanjun_slot(2000), 0);
+}
+
+TEST_F(SubMonthlyTest, PentadTableFebruaryCopyAndPrint) {
+    tree.environment();
+    tree.index(two_stations());
+    std::vector<int> v = cells(73, 100);
+    auto temp = line("14", 500, v);
+    temp.cells[72] = fx::present(-123); // February 26-29
+    temp.years = 5;
+    auto rain = line("14", 4000, std::vector<int>(73, 0));
+    rain.cells[0] = fx::not_applicable();
+    auto stray = line("14", 2000, std::vector<int>(73, 55)); // no slot: skipped
+    tree.file(fx::pentad_normals_path("47401"), {temp, rain, stray});
+    start();
+    open_station(2);
+    ASSERT_TRUE(d.form("Form12").visible());
+    auto& g = d.grid("Form12.MSFlexGrid1");
+    EXPECT_EQ(g.text_matrix(4, 0), "１月");
+    EXPECT_EQ(g.text_matrix(4, 1), " 1- 5日");
+    EXPECT_EQ(g.text_matrix(9, 1), "26-31日");
+    EXPECT_EQ(g.text_matrix(16, 1), "26-28日");
+    EXPECT_EQ(g.text_matrix(17, 1), "26-29日");
+    EXPECT_EQ(g.text_matrix(31, 1), "26-30日");
+    EXPECT_EQ(g.text_matrix(4, 2), "10.0");
+    EXPECT_EQ(g.text_matrix(16, 2), "11.1"); // cell 11
+    EXPECT_EQ(g.text_matrix(17, 2), "-12.3");
+    EXPECT_EQ(g.text_matrix(4, 7), "-");
+    EXPECT_EQ(g.text_matrix(5, 7), "0.0");
+    EXPECT_EQ(g.text_matrix(3, 2), "5");
+    EXPECT_EQ(g.text_matrix(4, 5), " ");
+    d.click("Form12.mnu_clip");
+    d.answer("ok");
+    auto lines = split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 79u); // the title, 77 table lines and the empty end
+    EXPECT_EQ(split(lines[0], "\t").size(), 3u);
+    for (std::size_t i = 1; i <= 77; ++i)
+        EXPECT_EQ(split(lines[i], "\t").size(), 8u) << i;
+
+    d.click("Form12.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 1u);
+    auto p = texts(d.printed()[0].pages[0]);
+    double last = 0;
+    int lines_printed = 0;
+    for (const auto& t : p)
+        if (std::abs(t.x - (1.2 + 1.0) * 567) < 1) {
+            last = std::max(last, t.y);
+            ++lines_printed;
+        }
+    EXPECT_EQ(lines_printed, 77);
+    EXPECT_NEAR(last / 567, 27.13, 0.001);
+    const auto* jan = find_text(p, "   10.0");
+    ASSERT_NE(jan, nullptr);
+    EXPECT_NEAR(jan->y / 567, 4.6, 0.001);
+    EXPECT_NE(find_text(p, "  -12.3"), nullptr);
+    EXPECT_NE(find_text(p, "     5"), nullptr);
 }
 
 TEST_F(SubMonthlyTest, AMissingTenDayFileIsSaidAndTheTableOpensBlank) {
