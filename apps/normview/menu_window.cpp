@@ -365,6 +365,10 @@ void MenuWindow::cmdstart_Click() {
         p_.Form10.show();
         return;
     }
+    if (display_mode == 1 && kind == 3) {
+        p_.Form19.show();
+        return;
+    }
     if (display_mode == 1 && kind == 2) {
         p_.Form12.show();
         return;

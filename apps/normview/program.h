@@ -13,6 +13,7 @@
 #include "apps/normview/all_station/season_table_window.h"
 #include "apps/normview/all_station/series_print_window.h"
 #include "apps/normview/class_window.h"
+#include "apps/normview/sub_monthly/daily_window.h"
 #include "apps/normview/sub_monthly/pentad_window.h"
 #include "apps/normview/sub_monthly/ten_day_class_window.h"
 #include "apps/normview/sub_monthly/ten_day_window.h"
@@ -79,6 +80,8 @@ class Normview : public platform::ui::Program {
     TenDayClassWindow Form17;
     TenDayWindow Form10;
     PentadWindow Form12;
+    DailyWindow Form13;
+    DailyLayoutWindow Form19;
 };
 
 // The fixed tables of the start-up.

@@ -208,7 +208,7 @@ void PentadWindow::mnu_clip_Click() {
 void PentadWindow::hanjundata_print() {
     ui::Grid& g = MSFlexGrid1;
     const std::string title = lbltitle.caption(), position = lblzahyo.caption();
-    station_print(app(), p_.form9, &g, "「Ａ４縦」用紙  ", 1, 100, [&](const PrintSurface& out) {
+    station_print(app(), p_.form9, &g, portrait_question("「Ａ４縦」用紙  ", 1), 100, [&](const PrintSurface& out) {
         constexpr double X0 = 1.2, Y0 = 2;
         float cols[9] = {0.25f, 1.0f};
         for (int c = 2; c <= 7; ++c)

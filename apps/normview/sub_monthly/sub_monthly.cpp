@@ -49,16 +49,19 @@ bool flagged_value(const nr::NormalsCell& c, std::int32_t& out) {
 
 namespace normview {
 
-void station_print(ui::App& app, shared::ProgressWindow& progress, ui::Grid* grid, const std::string& paper,
-                   int sheets, int bar_max, const std::function<void(const shared::print::PrintSurface&)>& draw) {
+std::string portrait_question(const std::string& paper, int sheets) {
+    return paper + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？";
+}
+
+void station_print(ui::App& app, shared::ProgressWindow& progress, ui::Grid* grid, const std::string& question,
+                   int bar_max, const std::function<void(const shared::print::PrintSurface&)>& draw) {
     shared::print::PrintSurface out = shared::print::PrintSurface::printer(app);
     out->font_bold(false);
     out->orientation(platform::draw::orientation::Portrait);
     out->paper_size(9);
     out->scale_mode(platform::draw::scale_mode::Twips);
     app.mouse_pointer(ui::pointer::Hourglass);
-    if (!shared::print::ask_to_print(app, paper + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
+    if (!shared::print::ask_to_print(app, question, ui::mb::Question)) {
         app.mouse_pointer(ui::pointer::Default);
         return;
     }

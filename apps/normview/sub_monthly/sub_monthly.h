@@ -20,6 +20,9 @@ inline constexpr const char* kPentadPrefix = "nml_sfc_mb5d_";
 inline constexpr const char* kDailyFolder = "daily";
 inline constexpr const char* kDailyPrefix = "nml_sfc_d_";
 
+// "「Ａ４タテ」用紙  2 枚  印刷されます。印刷を続けますか？" with the paper words given.
+std::string portrait_question(const std::string& paper, int sheets);
+
 // The table window's warning when a station's file cannot be read, naming the path: the window still opens
 // with its headings and blank values.
 void warn_unread(platform::ui::App& app, const std::string& path);
@@ -38,11 +41,11 @@ bool flagged_value(const shared::normals::NormalsCell& c, std::int32_t& out);
 
 namespace normview {
 
-// A one-station print's run: the question for `sheets` sheets of the paper named, the progress window, the
-// hourglass and the grid's redraw around `draw`, then "プリント出力しました。" once the job was accepted, or
-// the job abandoned with the notice.
+// A one-station print's run on portrait A4: the question, the progress window, the hourglass and the grid's
+// redraw around `draw`, then "プリント出力しました。" once the job was accepted, or the job abandoned with the
+// notice.
 void station_print(platform::ui::App& app, shared::ProgressWindow& progress, platform::ui::Grid* grid,
-                   const std::string& paper, int sheets, int bar_max,
+                   const std::string& question, int bar_max,
                    const std::function<void(const shared::print::PrintSurface&)>& draw);
 
 } // namespace normview

@@ -23,7 +23,7 @@ double row_y(int r, int m) {
 void TenDayWindow::jundata_print() {
     const JunData& t = jun_data;
     const std::string title = lbltitle.caption(), position = lblzahyo.caption();
-    station_print(app(), p_.form9, nullptr, "「Ａ４タテ」用紙  ", 2, 8, [&](const PrintSurface& out) {
+    station_print(app(), p_.form9, nullptr, portrait_question("「Ａ４タテ」用紙  ", 2), 8, [&](const PrintSurface& out) {
         float ox = 0, oy = 0;
         auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
             out.text_at((ox + x) * 567, (oy + y) * 567, face, size, s);

@@ -1,5 +1,6 @@
 // normview's one-station 10-day, pentad and daily tables, the 10-day class divisions and their prints, driven
 // as a user would on small data trees.
+#include "apps/normview/sub_monthly/daily_window.h"
 #include "apps/normview/sub_monthly/pentad_window.h"
 #include "apps/normview/sub_monthly/ten_day_window.h"
 #include "apps/normview/tests/test_tree.h"
@@ -254,6 +255,163 @@ TEST_F(SubMonthlyTest, PentadTableFebruaryCopyAndPrint) {
     EXPECT_NEAR(jan->y / 567, 4.6, 0.001);
     EXPECT_NE(find_text(p, "  -12.3"), nullptr);
     EXPECT_NE(find_text(p, "     5"), nullptr);
+}
+
+TEST(SubMonthlyUnits, DailyRowsAndColumns) {
+    struct RowCase {
+        int day, row;
+    };
+    for (const RowCase& c : {RowCase{1, 6}, RowCase{5, 10}, RowCase{6, 12}, RowCase{29, 39}, RowCase{30, 40},
+                             RowCase{31, 41}})
+        EXPECT_EQ(normview::day_row_a(c.day), c.row) << c.day;
+    struct ColCase {
+        int month, day, col;
+    };
+    for (const ColCase& c : {ColCase{1, 31, 31}, ColCase{2, 29, 60}, ColCase{3, 1, 61}, ColCase{6, 30, 182},
+                             ColCase{7, 1, 183}, ColCase{12, 31, 366}, ColCase{2, 30, 0}, ColCase{4, 31, 0},
+                             ColCase{13, 1, 0}})
+        EXPECT_EQ(normview::day_column_b(c.month, c.day), c.col) << c.month << "/" << c.day;
+    EXPECT_EQ(normview::day_slot(4000), 4);
+    EXPECT_EQ(normview::day_slot(1234), 9);
+}
+
+// Daily lines of mean temperature for every month, snow depth flagged "6" in January, and a line whose
+// month is out of range.
+void daily_file(const Tree& tree) {
+    std::vector<fx::NormalsLineFields> lines;
+    for (int m = 1; m <= 12; ++m) {
+        auto l = line("15", 500, cells(31, m * 10 - 35));
+        l.month = m;
+        if (m == 7)
+            l.years = 0;
+        if (m == 2)
+            l.cells.resize(29); // a line as long as its month
+        lines.push_back(l);
+    }
+    auto depth = line("15", 6200, std::vector<int>(31, 0));
+    depth.month = 1;
+    depth.cells[1] = fx::not_applicable();
+    lines.push_back(depth);
+    auto bad = line("15", 500, std::vector<int>(31, 999));
+    bad.month = 13;
+    lines.push_back(bad);
+    tree.file(fx::daily_normals_path("47401"), lines);
+}
+
+TEST_F(SubMonthlyTest, DailyTableInLayoutAWithItsCopyAndPrints) {
+    tree.environment();
+    tree.index(two_stations());
+    daily_file(tree);
+    start();
+    open_station(3);
+    ASSERT_TRUE(d.form("Form19").visible());
+    d.click("Form19.OptionA");
+    d.click("Form19.cmdselect");
+    EXPECT_FALSE(d.form("Form19").loaded());
+    ASSERT_TRUE(d.form("Form13").visible());
+    EXPECT_TRUE(d.control("Form13.mnu_print").state().enabled);
+    auto& g = d.grid("Form13.MSFlexGrid1");
+    ASSERT_EQ(g.cols(), 109);
+    EXPECT_EQ(g.text_matrix(0, 1), "１月");
+    EXPECT_EQ(g.text_matrix(1, 1), "日平均気");
+    EXPECT_EQ(g.text_matrix(6, 0), "1日");
+    EXPECT_EQ(g.text_matrix(6, 1), "-2.5");
+    EXPECT_EQ(g.text_matrix(39, 10), "1.3"); // 29 February
+    EXPECT_EQ(g.text_matrix(40, 10), " ");    // 30 February
+    EXPECT_EQ(g.text_matrix(4, 1), "1971-2000");
+    EXPECT_EQ(g.text_matrix(4, 55), " "); // July: years 0
+    EXPECT_EQ(g.text_matrix(6, 8), "0");
+    EXPECT_EQ(g.text_matrix(7, 8), "-");
+    d.click("Form13.mnu_clip");
+    d.answer("ok");
+    auto lines = split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 39u); // the title, 37 lines and the empty end
+    for (std::size_t i = 1; i <= 37; ++i)
+        EXPECT_EQ(split(lines[i], "\t").size(), 97u) << i;
+
+    d.click("Form13.mnu_print12");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４タテ」用紙 2 枚に印刷します。印刷を続けますか？");
+    d.answer("yes");
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
+    auto p1 = texts(d.printed()[0].pages[0]);
+    // January's block: its month label, the first day after one gap, the last day at 9.0 cm below.
+    const auto* jan = find_text(p1, "1月");
+    ASSERT_NE(jan, nullptr);
+    EXPECT_NEAR(jan->y / 567, 1.5 + 1.05, 0.001);
+    const auto* last = find_text(p1, "31日");
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->y / 567, 1.5 + 9.0, 0.001);
+    EXPECT_NE(find_text(p1, " 1日"), nullptr);
+    EXPECT_NE(find_text(p1, "   -2.5"), nullptr);
+    EXPECT_NE(find_text(p1, "期間"), nullptr);
+    // February ends with the 29th, April with the 30th.
+    int days29 = 0, days30 = 0;
+    for (const auto& t : p1) {
+        days29 += t.text == "29日";
+        days30 += t.text == "30日";
+    }
+    EXPECT_EQ(days29, 6);
+    EXPECT_EQ(days30, 5);
+
+    d.click("Form13.mnu_print7");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４タテ」用紙 1 枚に印刷します。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 2u);
+    ASSERT_EQ(d.printed()[1].pages.size(), 1u);
+    EXPECT_NE(find_text(texts(d.printed()[1].pages[0]), "7月"), nullptr);
+    d.click("Form13.mnu_print6");
+    d.answer("no");
+    EXPECT_EQ(d.printed().size(), 2u);
+}
+
+TEST_F(SubMonthlyTest, DailyTableInLayoutBFirstWithoutAChoice) {
+    tree.environment();
+    tree.index(two_stations());
+    daily_file(tree);
+    start();
+    open_station(3);
+    d.click("Form19.cmdselect"); // no option: layout B on the first visit
+    ASSERT_TRUE(d.form("Form13").visible());
+    EXPECT_FALSE(d.control("Form13.mnu_print").state().enabled);
+    auto& g = d.grid("Form13.MSFlexGrid1");
+    ASSERT_EQ(g.cols(), 369);
+    ASSERT_EQ(g.rows(), 9);
+    EXPECT_EQ(g.text_matrix(0, 60), "2月29日");
+    EXPECT_EQ(g.text_matrix(0, 183), "7月1日");
+    EXPECT_EQ(g.text_matrix(1, 1), "-2.5");
+    EXPECT_EQ(g.text_matrix(1, 60), "1.3");
+    EXPECT_EQ(g.text_matrix(1, 367), "1971-2000");
+    EXPECT_EQ(g.text_matrix(2, 367), " ");
+    EXPECT_EQ(g.text_matrix(8, 2), "-");
+    d.click("Form13.mnu_clip");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.title, "コピー");
+    d.answer("no");
+    EXPECT_EQ(d.clipboard(), "");
+    d.click("Form13.mnu_clip");
+    d.answer("yes");
+    d.answer("ok");
+    auto lines = split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(split(lines[1], "\t").size(), 183u);
+    EXPECT_EQ(split(lines[10], "\t").size(), 187u);
+    EXPECT_EQ(split(lines[1], "\t")[182], "6月30日");
+    d.click("Form13.mnu_close");
+    // A later visit without a choice keeps the last layout.
+    d.pick("Form2.lstkikan", 3);
+    d.click("Form2.cmdstart");
+    d.click("Form19.OptionA");
+    d.click("Form19.cmdselect");
+    d.click("Form13.mnu_close");
+    d.pick("Form2.lstkikan", 3);
+    d.click("Form2.cmdstart");
+    d.click("Form19.cmdselect");
+    EXPECT_EQ(d.grid("Form13.MSFlexGrid1").cols(), 109);
 }
 
 TEST_F(SubMonthlyTest, AMissingTenDayFileIsSaidAndTheTableOpensBlank) {
