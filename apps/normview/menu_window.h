@@ -40,6 +40,12 @@ class MenuWindow : public platform::ui::Form {
     platform::ui::CommandButton cmdstart{*this, "cmdstart"};
     platform::ui::CommandButton cmdend{*this, "cmdend"};
 
+    // What a table window's "メニューに戻る" leaves on the menu: no message and no start button.
+    void table_closed() {
+        lblmsg.caption("");
+        cmdstart.visible(false);
+    }
+
     int display_mode = 0;
     int yoso_start = 0;
     int yoso_end = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/environment/environment_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,6 +76,23 @@ int sheet_count(int stations, int per_40) {
     if (stations < 1 || stations > 160)
         return 0;
     return (stations + 39) / 40 * per_40;
+}
+
+GridScale begin_grid(ui::Form& window, ui::Grid& g, const std::string* font, const std::string& color, int rows,
+                     int cols, int height_less, double wide_w, double wide_h, double narrow_w, double narrow_h) {
+    window.app().mouse_pointer(ui::pointer::Hourglass);
+    g.redraw(false);
+    if (font)
+        g.font_name(*font);
+    g.clear();
+    g.rows(rows).cols(cols);
+    if (auto c = shared::environment_color(color))
+        g.back_color_fixed(*c);
+    g.width(std::max(0, window.width() - 600));
+    g.height(std::max(0, window.height() - height_less));
+    GridScale s = grid_scale(window.width(), g.width(), g.height(), wide_w, wide_h, narrow_w, narrow_h);
+    g.font_size(s.size);
+    return s;
 }
 
 void cover_screen(ui::Form& f) {

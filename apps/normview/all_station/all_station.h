@@ -84,6 +84,13 @@ void station_rows(const shared::print::PrintSurface& out, shared::ProgressWindow
                   const std::function<void(int sheet, int due)>& frame,
                   const std::function<void(int k, int r)>& line);
 
+// The start of a grid layout: hourglass, redraw off, the settings' font (when `font` is given), cleared to
+// rows x cols, the fixed cells in the settings' colour, sized to the window less 600 and `height_less`
+// twips; then the scale by the window's width.
+GridScale begin_grid(platform::ui::Form& window, platform::ui::Grid& g, const std::string* font,
+                     const std::string& color, int rows, int cols, int height_less, double wide_w, double wide_h,
+                     double narrow_w, double narrow_h);
+
 // A table window's load: the whole screen, centred.
 void cover_screen(platform::ui::Form& f);
 // The end of a copy: the clipboard holds the text, the arrow pointer is back, and the user is told.

@@ -119,18 +119,9 @@ void AllMonthlyWindow::on_unload(bool&) {
 void AllMonthlyWindow::grid_make() {
     ui::Grid& g = MSFlexGrid1;
     const State& st = p_.st;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
     col_count = three_month_flag ? 29 : 17;
-    g.rows(st.chiten_count + 1).cols(col_count + 1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1800));
-    GridScale s = grid_scale(width(), g.width(), g.height(), 19, 29, 11, 20);
-    g.font_size(s.size);
+    GridScale s =
+        begin_grid(*this, g, &st.grid_font, st.grid_color, st.chiten_count + 1, col_count + 1, 1800, 19, 29, 11, 20);
     for (int c = 0; c <= col_count; ++c) {
         double cw = s.f * s.u + 110;
         if (c == 0)
@@ -252,8 +243,7 @@ void AllMonthlyWindow::mnu_print_Click() {
 }
 
 void AllMonthlyWindow::mnu_close_Click() {
-    p_.Form2.lblmsg.caption("");
-    p_.Form2.cmdstart.visible(false);
+    p_.Form2.table_closed();
     unload();
 }
 

@@ -143,25 +143,17 @@ void SeasonTableWindow::on_unload(bool&) {
     p_.Form20.opener_unloading(*this);
 }
 
-void SeasonTableWindow::size_grid(int fixed_rows, int cols) {
-    ui::Grid& g = MSFlexGrid1;
+GridScale SeasonTableWindow::size_grid(int fixed_rows, int cols) {
     const State& st = p_.st;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
-    g.rows(st.chiten_count + fixed_rows).cols(cols).fixed_rows(fixed_rows).fixed_cols(1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1800));
+    GridScale s = begin_grid(*this, MSFlexGrid1, &st.grid_font, st.grid_color, st.chiten_count + fixed_rows, cols,
+                             1800, 19, 29, 11, 19);
+    MSFlexGrid1.fixed_rows(fixed_rows).fixed_cols(1);
+    return s;
 }
 
 void SeasonTableWindow::grid_make() {
     ui::Grid& g = MSFlexGrid1;
-    size_grid(2, 12);
-    GridScale s = grid_scale(width(), g.width(), g.height(), 19, 29, 11, 19);
-    g.font_size(s.size);
+    GridScale s = size_grid(2, 12);
     for (int c = 0; c < 12; ++c) {
         double w = c == 0 ? s.f * s.u + 1100
                    : c == 3 || c == 7 || c == 11 ? s.f * s.u + 800
@@ -196,9 +188,7 @@ void SeasonTableWindow::grid_make() {
 
 void SeasonTableWindow::grid_make_yama() {
     ui::Grid& g = MSFlexGrid1;
-    size_grid(1, 24);
-    GridScale s = grid_scale(width(), g.width(), g.height(), 19, 29, 11, 19);
-    g.font_size(s.size);
+    GridScale s = size_grid(1, 24);
     for (int c = 0; c < 24; ++c) {
         double w = c == 0           ? s.f * s.u + 1100
                    : c % 4 == 1     ? s.f * s.u + 1600

@@ -57,7 +57,7 @@ class SeasonTableWindow : public platform::ui::Form {
     void on_unload(bool& cancel) override;
 
   private:
-    void size_grid(int fixed_rows, int cols);
+    GridScale size_grid(int fixed_rows, int cols);
     void read_all(bool mountains, int bar_max, const char* message);
     void mnu_clip_Click();
     void mnu_print_Click();

@@ -129,8 +129,7 @@ DailyWindow::DailyWindow(ui::App& app, Normview& p) : Form(app, "Form13"), p_(p)
     mnu_print6.on_click = [print] { print(1, 1); };
     mnu_print7.on_click = [print] { print(2, 2); };
     mnu_close.on_click = [this] {
-        p_.Form2.lblmsg.caption("");
-        p_.Form2.cmdstart.visible(false);
+        p_.Form2.table_closed();
         unload();
     };
 }
@@ -166,25 +165,11 @@ void DailyWindow::on_load() {
     day_data_read();
 }
 
-void DailyWindow::size_grid() {
-    ui::Grid& g = MSFlexGrid1;
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1800));
-}
-
 void DailyWindow::grid_makeA() {
     ui::Grid& g = MSFlexGrid1;
     const State& st = p_.st;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
-    g.rows(42).cols(109).fixed_cols(1).fixed_rows(6);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    size_grid();
-    GridScale s = grid_scale(width(), g.width(), g.height(), 20, 29, 12, 20);
-    g.font_size(s.size);
+    GridScale s = begin_grid(*this, g, &st.grid_font, st.grid_color, 42, 109, 1800, 20, 29, 12, 20);
+    g.fixed_cols(1).fixed_rows(6);
     for (int c = 0; c <= 108; ++c)
         g.col_width(c, round_twips(c > 0 && c % 9 == 0 ? s.f * s.u / 10 : s.f * s.u + 350));
     for (int r = 0; r <= 41; ++r)
@@ -214,16 +199,10 @@ void DailyWindow::grid_makeA() {
 void DailyWindow::grid_makeB() {
     ui::Grid& g = MSFlexGrid1;
     const State& st = p_.st;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.clear();
     b_row_count = 9;
-    g.rows(9).cols(369).fixed_cols(1).fixed_rows(1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    size_grid();
-    GridScale s = grid_scale(width(), g.width(), g.height(), 20, 29, 12, 20);
-    g.font_size(s.size);
+    // This layout keeps the grid's design font.
+    GridScale s = begin_grid(*this, g, nullptr, st.grid_color, 9, 369, 1800, 20, 29, 12, 20);
+    g.fixed_cols(1).fixed_rows(1);
     g.col_width(0, round_twips(s.f * s.u + 1400));
     for (int c = 1; c <= 368; ++c)
         g.col_width(c, round_twips(s.f * s.u + 300));

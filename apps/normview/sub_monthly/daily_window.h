@@ -80,7 +80,6 @@ class DailyWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
-    void size_grid();
     void mnu_clip_Click();
     Normview& p_;
 };

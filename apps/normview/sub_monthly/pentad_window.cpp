@@ -79,8 +79,7 @@ PentadWindow::PentadWindow(ui::App& app, Normview& p) : Form(app, "Form12"), p_(
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
     mnu_print.on_click = [this] { hanjundata_print(); };
     mnu_close.on_click = [this] {
-        p_.Form2.lblmsg.caption("");
-        p_.Form2.cmdstart.visible(false);
+        p_.Form2.table_closed();
         unload();
     };
 }
@@ -110,17 +109,7 @@ void PentadWindow::on_load() {
 void PentadWindow::grid_make() {
     ui::Grid& g = MSFlexGrid1;
     const State& st = p_.st;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
-    g.rows(89).cols(8);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1800));
-    GridScale s = grid_scale(width(), g.width(), g.height(), 20, 29, 12, 20);
-    g.font_size(s.size);
+    GridScale s = begin_grid(*this, g, &st.grid_font, st.grid_color, 89, 8, 1800, 20, 29, 12, 20);
     g.col_width(0, round_twips(s.f * s.u));
     g.col_width(1, round_twips(s.f * s.u + 200));
     for (int c = 2; c <= 7; ++c)

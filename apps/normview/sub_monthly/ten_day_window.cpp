@@ -127,17 +127,7 @@ void TenDayWindow::on_unload(bool&) {
 void TenDayWindow::grid_make() {
     ui::Grid& g = MSFlexGrid1;
     const State& st = p_.st;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
-    g.rows(51).cols(14);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1970));
-    GridScale s = grid_scale(width(), g.width(), g.height(), 20, 29, 12, 20);
-    g.font_size(s.size);
+    GridScale s = begin_grid(*this, g, &st.grid_font, st.grid_color, 51, 14, 1970, 20, 29, 12, 20);
     g.col_width(0, round_twips(s.f * s.u - 50));
     for (int c = 1; c <= 13; ++c)
         g.col_width(c, round_twips(s.f * s.u + 400));
@@ -218,8 +208,7 @@ void TenDayWindow::mnu_clip_Click() {
 }
 
 void TenDayWindow::mnu_close_Click() {
-    p_.Form2.lblmsg.caption("");
-    p_.Form2.cmdstart.visible(false);
+    p_.Form2.table_closed();
     unload();
 }
 
