@@ -82,7 +82,8 @@ int TenDayClassWindow::first_boundary_slot(int yoso) {
 TenDayClassWindow::TenDayClassWindow(ui::App& app, Normview& p) : Form(app, "Form17"), p_(p) {
     for (int i = 0; i <= 2; ++i)
         Label3.add(i);
-    for (int i = 0; i <= 4; ++i)
+    // The two small "かなり" labels lie over the corners of the big ones: they come after them.
+    for (int i : {1, 2, 3, 0, 4})
         lblkubun.add(i);
     for (int i = 0; i <= 7; ++i)
         Label4.add(i);

@@ -1,5 +1,5 @@
 // Surface normals (normal_surface) for some fifty stations spread over the country: the station index and
-// each station's monthly and annual, 3-month and seasonal-phenomena files. The values follow each station's
+// each station's monthly and annual, 3-month, seasonal-phenomena, 10-day, pentad and daily files. The values follow each station's
 // latitude and height (the positions of the station map), so that the all-station tables read like a real
 // country and their prints reach a second sheet; warm stations have no snow, a few cells are missing, and
 // each station watches up to three mountains for their first snow cap. The settings that point normview at
@@ -10,6 +10,7 @@
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -163,7 +164,137 @@ std::vector<double> days_over(const std::vector<double>& mean, double threshold,
     return with_year(out, true);
 }
 
+constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The yearly curves of the monthly files, followed through the days: a month's normal is the curve at
+// mid-month, a day's the curve at that day (amounts a month's share of the day), so that 10-day, pentad and
+// daily normals agree with the monthly ones.
+struct Daily {
+    bool sum = false;   // amounts add up over a period; the others average
+    bool peak = false;  // the deepest snow: a period's greatest day
+    bool whole = false; // whole units (snow) rather than tenths
+    std::array<std::array<double, 32>, 13> day{};
+};
+
+Daily daily_of(const Climate& c, int code) {
+    Daily out;
+    out.sum = code == 4000 || code == 3500 || code == 6000;
+    out.peak = code == 6200;
+    out.whole = code == 2000 || code == 6000 || code == 6200;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kMonthDays[m]; ++d) {
+            const double t = m + (d - 0.5) / kMonthDays[m] - 0.5;
+            const double temp = c.mean - c.amplitude * std::cos(2 * kPi * (t - 0.6) / 12);
+            const double cold = std::max(0.0, -temp + 2);
+            const double days = kMonthDays[m];
+            double v = 0;
+            switch (code) {
+            case 100: v = 1013.5 + 2 * std::cos(2 * kPi * (t - 1) / 12); break;
+            case 500: v = temp; break;
+            case 600: v = temp + 4.5; break;
+            case 700: v = temp - 4.5; break;
+            case 2000: v = c.humidity + 8 * std::sin(2 * kPi * (t - 4) / 12); break;
+            case 2600: v = 2.5 + c.index % 6 * 0.4 + 0.5 * std::cos(2 * kPi * (t - 3) / 12); break;
+            case 3000: v = 6.5 + 1.5 * std::sin(2 * kPi * (t - 3) / 12); break;
+            case 3500: v = (160 + 40 * std::sin(2 * kPi * (t - 2) / 12)) / days; break;
+            case 3800: v = 13 + 7 * std::sin(2 * kPi * (t - 2.5) / 12); break;
+            case 4000: v = c.rain / 12 * (1 + 0.5 * std::sin(2 * kPi * (t - 3.5) / 12)) / days; break;
+            case 6000: v = c.snow > 0 ? cold * 40 / days : 0; break;
+            case 6200: v = c.snow > 0 ? std::min(c.snow, cold * 25) : 0; break;
+            default: break;
+            }
+            out.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)] = v;
+        }
+    return out;
+}
+
+// The normal of days first..last of a month.
+double period_of(const Daily& s, int m, int first, int last) {
+    double acc = 0;
+    for (int d = first; d <= last; ++d) {
+        double v = s.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)];
+        acc = s.peak ? std::max(acc, v) : acc + v;
+    }
+    return s.sum || s.peak ? acc : acc / (last - first + 1);
+}
+
+int stored(const Daily& s, double v) {
+    return static_cast<int>(std::lround(s.whole ? v : v * 10));
+}
+
+// The station's 10-day, pentad and daily files.
+void write_sub_monthly(const demodisc::Disc& disc, const Climate& c) {
+    const bool snowy = c.snow > 0;
+    auto snow_code = [](int code) { return code == 6000 || code == 6200; };
+    auto line_of = [&](const char* kind, int code, const std::vector<int>& values) {
+        auto f = fx::normals_values(kind, c.number, code, values);
+        if (snow_code(code / 100 * 100) && !snowy)
+            for (auto& cell : f.cells)
+                cell = fx::not_applicable();
+        return f;
+    };
+    // 10-day: the twelve elements, and the class boundaries of five.
+    Lines ten{"12", c, {}};
+    for (int code : {100, 500, 600, 700, 2000, 2600, 3000, 3500, 3800, 4000, 6000, 6200}) {
+        if (code == 3800 && c.index % 5 == 0)
+            continue; // no radiation at this station, as in its monthly file
+        Daily s = daily_of(c, code);
+        std::vector<double> dekads;
+        for (int m = 1; m <= 12; ++m)
+            for (int k = 0; k < 3; ++k)
+                dekads.push_back(period_of(s, m, 10 * k + 1, k == 2 ? (m == 2 ? 28 : kMonthDays[m]) : 10 * k + 10));
+        std::vector<int> values;
+        for (double v : dekads)
+            values.push_back(stored(s, v));
+        auto f = line_of("12", code, values);
+        if (code == 3800 && c.index % 9 == 0)
+            f.cells[4] = fx::missing();
+        ten.lines.push_back(f);
+        if (code == 500 || code == 3500 || code == 4000 || code == 6000 || code == 6200) {
+            const double steps[4] = {-1.2, -0.4, 0.4, 1.2};
+            for (int b = 0; b < 4; ++b) {
+                std::vector<int> bound;
+                for (double v : dekads)
+                    bound.push_back(stored(s, code == 500 ? v + steps[b] * 0.6 : std::max(0.0, v * (1 + steps[b] * 0.2))));
+                auto bf = line_of("12", code + 22 + b, bound);
+                bf.years = 0;
+                ten.lines.push_back(bf);
+            }
+        }
+    }
+    // Pentads from the 1st of each month, February's 26-29 in a 73rd cell.
+    Lines pentad{"14", c, {}};
+    for (int code : {500, 600, 700, 3500, 3800, 4000}) {
+        Daily s = daily_of(c, code);
+        std::vector<int> values;
+        for (int m = 1; m <= 12; ++m)
+            for (int k = 0; k < 6; ++k)
+                values.push_back(stored(s, period_of(s, m, 5 * k + 1, k == 5 ? (m == 2 ? 28 : kMonthDays[m]) : 5 * k + 5)));
+        values.push_back(stored(s, period_of(s, 2, 26, 29)));
+        pentad.lines.push_back(line_of("14", code, values));
+    }
+    // Daily: eight elements a month, each line as long as its month.
+    Lines daily{"15", c, {}};
+    for (int code : {500, 600, 700, 3500, 3800, 4000, 6000, 6200}) {
+        Daily s = daily_of(c, code);
+        for (int m = 1; m <= 12; ++m) {
+            std::vector<int> values;
+            for (int d = 1; d <= kMonthDays[m]; ++d)
+                values.push_back(stored(s, s.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)]));
+            auto f = line_of("15", code, values);
+            f.month = m;
+            if (code == 4000 && c.index % 9 == 0 && m == 6)
+                f.cells[14] = fx::missing();
+            daily.lines.push_back(f);
+        }
+    }
+    disc.write(fx::ten_day_normals_path(c.number), platform::text::utf8_to_cp932_lossy(ten.text()));
+    disc.write(fx::pentad_normals_path(c.number), platform::text::utf8_to_cp932_lossy(pentad.text()));
+    disc.write(fx::daily_normals_path(c.number), platform::text::utf8_to_cp932_lossy(daily.text()));
+}
+
 void write_station(const demodisc::Disc& disc, const Climate& c) {
+    write_sub_monthly(disc, c);
     std::vector<double> temp, high, low, rain, sun, humid, snowfall, snowdepth, cloud, vapour, radiation;
     for (int m = 1; m <= 12; ++m) {
         double t = month_curve(c.mean, c.amplitude, m);
