@@ -1,5 +1,6 @@
-// One station's normals read and its table filled (goal: under 10 ms), and the all-station monthly table over
-// 160 stations (goal: under 100 ms), on files the fixture writers make.
+// One station's normals read and its table filled (goal: under 10 ms), the all-station monthly table over
+// 160 stations (goal: under 100 ms), and one station's daily file read into layout B and layout A (goal:
+// under 20 ms), on files the fixture writers make.
 #include "apps/normview/program.h"
 #include "platform/headless/backend.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -35,6 +36,17 @@ struct Disc {
             fx::write_normals_file(folder.path(), fx::three_month_normals_path(number(i)), three);
             fx::write_normals_file(folder.path(), fx::seasonal_normals_path(number(i)), {});
         }
+        std::vector<std::string> daily;
+        for (int code : {500, 600, 700, 3500, 3800, 4000, 6000, 6200})
+            for (int m = 1; m <= 12; ++m) {
+                std::vector<int> v;
+                for (int d = 1; d <= 31; ++d)
+                    v.push_back((code + m * 31 + d * 7) % 300 - 50);
+                auto f = fx::normals_values("15", number(1), code, v);
+                f.month = m;
+                daily.push_back(fx::normals_line(f));
+            }
+        fx::write_normals_file(folder.path(), fx::daily_normals_path(number(1)), daily);
     }
 };
 
@@ -82,5 +94,20 @@ void BM_AllStationMonthly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AllStationMonthly)->Unit(benchmark::kMillisecond);
+
+void BM_DailyTable(benchmark::State& state) {
+    platform::headless::HeadlessBackend backend;
+    platform::ui::App app(backend, "bench", disc().folder.str());
+    normview::Normview n(app);
+    setup(n);
+    n.st.chiten_title = number(1) + " 地点1 (ちてん)";
+    n.st.day_layout = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        n.Form13.unload();
+        n.Form13.load();
+        benchmark::DoNotOptimize(n.Form13.MSFlexGrid1.text_matrix(1, 1));
+    }
+}
+BENCHMARK(BM_DailyTable)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
