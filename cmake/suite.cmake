@@ -21,6 +21,13 @@ function(suite_test name)
         return()
     endif()
     cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+    # Tests that drive programs also run whole on a laptop's screen, and fail where a window they showed was not
+    # whole there (the platform's own tests show windows that are not whole on purpose).
+    set(whole OFF)
+    if("platform_headless" IN_LIST T_DEPS AND NOT name MATCHES "^platform_")
+        set(whole ON)
+        list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/platform/headless/whole_windows_check.cpp)
+    endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     suite_warnings(${name})
@@ -28,6 +35,11 @@ function(suite_test name)
     target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if(whole)
+        add_test(NAME whole-windows:${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(whole-windows:${name} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_SCREEN=1366x768;SUITE_WHOLE_WINDOWS=1")
+    endif()
 endfunction()
 
 # suite_bench(NAME SOURCES ... DEPS ...)

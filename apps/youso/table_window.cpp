@@ -50,7 +50,11 @@ void TableWindow::on_load() {
     move(0, 0, p_.Form6.width(), p_.Form6.height());
     window_state(ui::window_state::Maximized);
     MSFlexGrid1.width(std::max(0, app().screen_width() - 600));
-    MSFlexGrid1.height(std::max(0, app().screen_height() - 1600));
+    // The screen's height less the heading rows, and never below the window's lower edge, also once the table's
+    // caption brings the title bar.
+    const int title_bar = caption().empty() ? 26 * ui::kTwipsPerPixel : 0;
+    MSFlexGrid1.height(
+        std::max(0, std::min(app().screen_height() - 1600, scale_height() - title_bar - MSFlexGrid1.top())));
     set_day_entry(st.yoso_code, st.day_entry);
     st.yoso_menu_mode = 100;
     if (!st.genbo_path_new.empty())

@@ -2,15 +2,20 @@
 // The window that shows a program's explanation text (its commentary file) read-only.
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 
 namespace shared {
+
+class CommentaryWindow;
 
 struct CommentaryDesign {
     std::string form_name = "form3";
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
+    // A program whose window looks otherwise adjusts the design after it is applied.
+    std::function<void(CommentaryWindow&)> adjust_design;
 };
 
 class CommentaryWindow : public platform::ui::Form {

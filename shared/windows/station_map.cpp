@@ -16,42 +16,54 @@ StationMapStyle surface_map_style() {
     return s;
 }
 
-StationMap::StationMap(ui::Form& form)
-    : Image1(form, "Image1"), Line1(form, "Line1"), lblchiten(form, "lblchiten"), form_(form) {
+StationMap::StationMap(ui::Form& form, StationMapLayout layout)
+    : Image1(form, "Image1"), Line1(form, "Line1"), lblchiten(form, layout.label_array), form_(form),
+      layout_(layout) {
     // The design elements exist from the start, so that an index without a label is missing for good.
-    for (const auto& l : map::station_labels())
+    for (const auto& l : layout_.labels)
         lblchiten.add(l.index);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < static_cast<int>(layout_.frames.size()); ++i)
         Line1.add(i);
 }
 
 void StationMap::design(const StationMapStyle& style) {
-    Image1.move(style.left, style.top, map::kPictureWidth, map::kPictureHeight)
+    style_ = style;
+    bool stretched = style.width > 0 && style.height > 0;
+    Image1.move(style.left, style.top, stretched ? style.width : layout_.picture_width,
+                stretched ? style.height : layout_.picture_height)
         .border_style(1)
-        .stretch(false);
-    Image1.picture(program_picture(form_.app(), map::kPictureFile));
+        .stretch(stretched);
+    Image1.picture(program_picture(form_.app(), layout_.picture_file));
     int i = 0;
-    for (const auto& f : map::inset_frames()) {
+    for (const auto& f : layout_.frames) {
         Line1(i).line(style.left + f.x1, style.top + f.y1, style.left + f.x2, style.top + f.y2);
         Line1(i).border_color(0x00808080).border_width(2);
         ++i;
     }
     // Off-map labels go under the window's lower edge, where no user sees or reaches them.
     int below = style.below_top > 0 ? style.below_top : form_.height() + 2400;
-    for (const auto& l : map::station_labels()) {
+    for (const auto& l : layout_.labels) {
         ui::Label& lab = lblchiten(l.index);
         if (l.on_map)
             lab.move(style.left + l.left, style.top + l.top, l.width, l.height);
         else
-            lab.move(style.left + l.left, below, l.width, l.height);
-        lab.caption(l.caption).alignment(ui::align::Center).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
-        ui::Color c = 0x00FFFFFF;
+            lab.move(style.left + l.left, below, l.width, l.height).parked(true);
+        lab.caption(l.caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
+        lab.back_style(style.label_back ? 1 : 0);
+        ui::Color c = style.fore_color;
         if (style.light_yellow.count(l.index))
             c = 0x0080FFFF;
         if (style.yellow.count(l.index))
             c = 0x0000FFFF;
-        lab.fore_color(c).back_color(kHighlight);
+        lab.fore_color(c).back_color(style.label_back.value_or(kHighlight));
     }
+}
+
+void StationMap::unmark(ui::Label& l) const {
+    if (style_.label_back)
+        l.back_style(1).back_color(*style_.label_back);
+    else
+        l.back_style(0);
 }
 
 void StationMap::hide_labels() {
@@ -60,20 +72,20 @@ void StationMap::hide_labels() {
         if (!l)
             continue;
         l->visible(false);
-        l->back_style(0);
+        unmark(*l);
     }
 }
 
 void StationMap::highlight(int index) {
     for (int i = kFirstIndex; i <= kLastIndex; ++i)
         if (ui::Label* l = lblchiten.find(i))
-            l->back_style(0);
+            unmark(*l);
     if (ui::Label* l = lblchiten.find(index))
         l->back_style(1).back_color(kHighlight);
 }
 
 void StationMap::show_lines(bool v) {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < static_cast<int>(layout_.frames.size()); ++i)
         Line1(i).visible(v);
 }
 

@@ -260,11 +260,12 @@ TEST(Launchpad, WindowAsDesigned) {
     Driver d;
     d.start("launchpad", {.dir = t.str()});
     const auto& f = d.form("Form1").state();
-    EXPECT_EQ(f.width, 10935);
-    EXPECT_EQ(f.height, 8295);
+    // The design's size is the client area.
+    EXPECT_EQ(d.form("Form1").scale_width(), 10935);
+    EXPECT_EQ(d.form("Form1").scale_height(), 8295);
     EXPECT_FALSE(f.control_box);
     EXPECT_EQ(f.caption, "");
-    EXPECT_EQ(f.left, (d.app().screen_width() - 10935) / 2);
+    EXPECT_EQ(f.left, (d.app().screen_width() - f.width) / 2);
     EXPECT_EQ(f.back_color, 0xC0C0C0u);
     struct Place {
         int n, left, top;
