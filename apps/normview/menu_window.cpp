@@ -377,6 +377,14 @@ void MenuWindow::cmdstart_Click() {
         p_.Form14.show();
         return;
     }
+    if (display_mode == 2 && kind == 1) {
+        p_.Form11.show();
+        return;
+    }
+    if (display_mode == 2 && kind == 2) {
+        p_.Form18.show();
+        return;
+    }
     if (display_mode == 2 && kind == 4) {
         p_.Form5.show();
         return;

@@ -13,6 +13,8 @@
 #include "apps/normview/all_station/season_table_window.h"
 #include "apps/normview/all_station/series_print_window.h"
 #include "apps/normview/class_window.h"
+#include "apps/normview/sub_monthly/all_pentad_window.h"
+#include "apps/normview/sub_monthly/all_ten_day_window.h"
 #include "apps/normview/sub_monthly/daily_window.h"
 #include "apps/normview/sub_monthly/pentad_window.h"
 #include "apps/normview/sub_monthly/ten_day_class_window.h"
@@ -82,6 +84,8 @@ class Normview : public platform::ui::Program {
     PentadWindow Form12;
     DailyWindow Form13;
     DailyLayoutWindow Form19;
+    AllTenDayWindow Form11;
+    AllPentadWindow Form18;
 };
 
 // The fixed tables of the start-up.

@@ -95,6 +95,23 @@ GridScale begin_grid(ui::Form& window, ui::Grid& g, const std::string* font, con
     return s;
 }
 
+void copy_all_rows(ui::App& app, ui::Grid& g, const std::string& title_line,
+                   const std::function<bool(int)>& separator) {
+    app.mouse_pointer(ui::pointer::Hourglass);
+    g.redraw(false);
+    std::string out = title_line + "\r\n";
+    for (int r = 0; r < g.rows(); ++r) {
+        out += g.text_matrix(r, 0);
+        for (int c = 1; c < g.cols(); ++c)
+            if (!separator(c))
+                out += "\t" + g.text_matrix(r, c);
+        out += "\r\n";
+    }
+    g.row(g.rows() - 1).col(g.cols() - 1);
+    g.redraw(true);
+    put_on_clipboard(app, out);
+}
+
 void cover_screen(ui::Form& f) {
     const int w = f.app().screen_width(), h = f.app().screen_height();
     f.move((f.app().screen_width() - w) / 2, (f.app().screen_height() - h) / 2, w, h);

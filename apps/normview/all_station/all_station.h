@@ -91,6 +91,12 @@ GridScale begin_grid(platform::ui::Form& window, platform::ui::Grid& g, const st
                      const std::string& color, int rows, int cols, int height_less, double wide_w, double wide_h,
                      double narrow_w, double narrow_h);
 
+// The copy of an all-station table: the title line, then every row, column 0 and a tab before each further
+// column that `separator` does not name; the hourglass and the grid's redraw around it, the current cell left
+// at the last cell, then the clipboard and the message.
+void copy_all_rows(platform::ui::App& app, platform::ui::Grid& g, const std::string& title_line,
+                   const std::function<bool(int)>& separator);
+
 // A table window's load: the whole screen, centred.
 void cover_screen(platform::ui::Form& f);
 // The end of a copy: the clipboard holds the text, the arrow pointer is back, and the user is told.

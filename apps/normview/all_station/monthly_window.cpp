@@ -216,30 +216,13 @@ void AllMonthlyWindow::data_read() {
 }
 
 void AllMonthlyWindow::mnu_clip_Click() {
-    ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    std::string out = std::string(kCopyTitle) + "\t" + lbltitle.caption() + "\r\n";
-    for (int r = 0; r < g.rows(); ++r) {
-        out += g.text_matrix(r, 0);
-        for (int c = 1; c < g.cols(); ++c)
-            if (c != 13 && c != 15)
-                out += "\t" + g.text_matrix(r, c);
-        out += "\r\n";
-    }
-    g.row(g.rows() - 1).col(g.cols() - 1);
-    g.redraw(true);
-    put_on_clipboard(app(), out);
+    copy_all_rows(app(), MSFlexGrid1, std::string(kCopyTitle) + "	" + lbltitle.caption(), [](int c) { return c == 13 || c == 15; });
 }
 
 void AllMonthlyWindow::mnu_print_Click() {
-    State& st = p_.st;
-    st.print_type = 1;
-    RowRange range = selected_rows(MSFlexGrid1);
+    RowRange range = p_.Form20.open_from(*this, MSFlexGrid1, 1, [this] { all_tuki_print(); });
     sel_row_start = range.start;
     sel_row_end = range.end;
-    st.chitenshu = range.count();
-    p_.Form20.open_for(*this, [this] { all_tuki_print(); }, range.first, range.last);
 }
 
 void AllMonthlyWindow::mnu_close_Click() {

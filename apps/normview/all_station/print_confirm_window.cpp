@@ -68,6 +68,14 @@ void PrintConfirmWindow::open_for(ui::Form& opener, std::function<void()> print,
     show();
 }
 
+RowRange PrintConfirmWindow::open_from(ui::Form& opener, ui::Grid& g, int print_type, std::function<void()> print) {
+    p_.st.print_type = print_type;
+    RowRange range = selected_rows(g);
+    p_.st.chitenshu = range.count();
+    open_for(opener, std::move(print), range.first, range.last);
+    return range;
+}
+
 void PrintConfirmWindow::opener_unloading(const ui::Form& opener) {
     if (loaded() && opener_ == &opener)
         unload();

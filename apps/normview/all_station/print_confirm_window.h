@@ -2,6 +2,7 @@
 // Form20, the confirmation of an all-station print: the first and last station of the range, the number of
 // stations and of sheets, and the button that starts the print of the table that opened it. It belongs to
 // that table: it prints the range frozen when it opened, and goes when the table goes.
+#include "apps/normview/all_station/all_station.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
@@ -32,6 +33,10 @@ class PrintConfirmWindow : public platform::ui::Form {
     // "印刷開始" runs `print`.
     void open_for(platform::ui::Form& opener, std::function<void()> print, const std::string& first,
                   const std::string& last);
+    // A print menu's steps: print_type, the rows from the grid's current row to where its highlight ends (the
+    // smaller first), chitenshu, then a fresh window for `opener`. The frozen rows are returned.
+    RowRange open_from(platform::ui::Form& opener, platform::ui::Grid& g, int print_type,
+                       std::function<void()> print);
     // The opener's unload takes its confirmation with it.
     void opener_unloading(const platform::ui::Form& opener);
 

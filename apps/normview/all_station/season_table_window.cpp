@@ -272,19 +272,7 @@ void SeasonTableWindow::yama_data_read() {
 }
 
 void SeasonTableWindow::mnu_clip_Click() {
-    ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    std::string out = std::string(kSeasonTitle) + "\t" + lbltitle.caption() + "\r\n";
-    for (int r = 0; r < g.rows(); ++r) {
-        out += g.text_matrix(r, 0);
-        for (int c = 1; c < g.cols(); ++c)
-            if (!separator(hyo_type, c))
-                out += "\t" + g.text_matrix(r, c);
-        out += "\r\n";
-    }
-    g.redraw(true);
-    put_on_clipboard(app(), out);
+    copy_all_rows(app(), MSFlexGrid1, std::string(kSeasonTitle) + "	" + lbltitle.caption(), [this](int c) { return separator(hyo_type, c); });
 }
 
 void SeasonTableWindow::mnu_print_Click() {

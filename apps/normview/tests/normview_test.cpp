@@ -189,8 +189,8 @@ TEST_F(NormviewTest, ElementModeListsGroupsAndItems) {
     // A new group leaves the start button as it was until an item is clicked.
     d.pick("Form2.lstkomoku", 0);
     EXPECT_TRUE(shown("Form2.cmdstart"));
-    // The 10-day kind is not here yet: the menu says so and opens nothing.
-    d.pick("Form2.lstkikan", 1);
+    // The daily kind is not here yet: the menu says so and opens nothing.
+    d.pick("Form2.lstkikan", 3);
     d.pick("Form2.lstyoso", 0);
     d.click("Form2.cmdstart");
     EXPECT_EQ(caption("Form2.lblmsg"), "この表示は、まだ利用できません。");
