@@ -385,13 +385,14 @@ void MenuWindow::cmdstart_Click() {
         p_.Form18.show();
         return;
     }
+    if (display_mode == 2 && kind == 3) {
+        p_.Form15.show();
+        return;
+    }
     if (display_mode == 2 && kind == 4) {
         p_.Form5.show();
         return;
     }
-    // The 10-day, pentad and daily tables come with the sub-monthly windows.
-    if (display_mode == 1 || display_mode == 2)
-        lblmsg.caption(kNotYet);
 }
 
 } // namespace normview

@@ -51,8 +51,6 @@ class MenuWindow : public platform::ui::Form {
     int yoso_end = 0;
 
     static constexpr int kLines = 8;
-    // What the menu says for the tables that this version does not show yet.
-    static constexpr const char* kNotYet = "この表示は、まだ利用できません。";
 
   protected:
     void design() override;

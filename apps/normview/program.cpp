@@ -17,7 +17,7 @@ Normview::Normview(ui::App& a)
       Form7(a, *this), Form8(a, *this), Form20(a, *this), Form14(a, *this), Form5(a, *this),
       Form4(a, *this), Form17(a, *this), Form10(a, *this),
       Form12(a, *this), Form13(a, *this), Form19(a, *this),
-      Form11(a, *this), Form18(a, *this) {
+      Form11(a, *this), Form18(a, *this), Form22(a, *this), Form15(a, *this) {
     Form1.set_control_box(false);
 }
 

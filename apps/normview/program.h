@@ -13,6 +13,7 @@
 #include "apps/normview/all_station/season_table_window.h"
 #include "apps/normview/all_station/series_print_window.h"
 #include "apps/normview/class_window.h"
+#include "apps/normview/sub_monthly/all_daily_window.h"
 #include "apps/normview/sub_monthly/all_pentad_window.h"
 #include "apps/normview/sub_monthly/all_ten_day_window.h"
 #include "apps/normview/sub_monthly/daily_window.h"
@@ -53,6 +54,8 @@ struct State {
     int day_layout = 0;
     int kaikyu_yoso = 0;  // the element of the 10-day class divisions
     int kaikyu_kikan = 1; // its half-year: 1 January-June, 2 July-December
+    std::array<int, 13> print_month_flag{}; // 1..12: the months of the all-station daily print
+    int print_month_count = 0;
 };
 
 class Normview : public platform::ui::Program {
@@ -86,6 +89,9 @@ class Normview : public platform::ui::Program {
     DailyLayoutWindow Form19;
     AllTenDayWindow Form11;
     AllPentadWindow Form18;
+    // The month choice goes with the daily table it prints from.
+    MonthChoiceWindow Form22;
+    AllDailyWindow Form15;
 };
 
 // The fixed tables of the start-up.

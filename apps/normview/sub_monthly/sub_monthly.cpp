@@ -54,12 +54,16 @@ std::string portrait_question(const std::string& paper, int sheets) {
 }
 
 void station_print(ui::App& app, shared::ProgressWindow& progress, ui::Grid* grid, const std::string& question,
-                   int bar_max, const std::function<void(const shared::print::PrintSurface&)>& draw) {
+                   int bar_max, const std::function<void(const shared::print::PrintSurface&)>& draw, bool landscape) {
     shared::print::PrintSurface out = shared::print::PrintSurface::printer(app);
     out->font_bold(false);
-    out->orientation(platform::draw::orientation::Portrait);
-    out->paper_size(9);
-    out->scale_mode(platform::draw::scale_mode::Twips);
+    if (landscape) {
+        out.landscape_a4();
+    } else {
+        out->orientation(platform::draw::orientation::Portrait);
+        out->paper_size(9);
+        out->scale_mode(platform::draw::scale_mode::Twips);
+    }
     app.mouse_pointer(ui::pointer::Hourglass);
     if (!shared::print::ask_to_print(app, question, ui::mb::Question)) {
         app.mouse_pointer(ui::pointer::Default);

@@ -41,11 +41,11 @@ bool flagged_value(const shared::normals::NormalsCell& c, std::int32_t& out);
 
 namespace normview {
 
-// A one-station print's run on portrait A4: the question, the progress window, the hourglass and the grid's
+// A sub-monthly print's run on A4 (portrait unless asked): the question, the progress window, the hourglass and the grid's
 // redraw around `draw`, then "プリント出力しました。" once the job was accepted, or the job abandoned with the
 // notice.
 void station_print(platform::ui::App& app, shared::ProgressWindow& progress, platform::ui::Grid* grid,
                    const std::string& question, int bar_max,
-                   const std::function<void(const shared::print::PrintSurface&)>& draw);
+                   const std::function<void(const shared::print::PrintSurface&)>& draw, bool landscape = false);
 
 } // namespace normview

@@ -1,5 +1,6 @@
 // normview's 10-day, pentad and daily tables of one element at every station, their copies, the print
 // confirmation and the month choice of the daily print, and the prints, driven as a user would.
+#include "apps/normview/sub_monthly/all_daily_window.h"
 #include "apps/normview/sub_monthly/all_pentad_window.h"
 #include "apps/normview/sub_monthly/all_ten_day_window.h"
 #include "apps/normview/tests/test_tree.h"
@@ -246,6 +247,160 @@ TEST_F(AllSubMonthlyTest, PentadTableAndItsThreeMonthGroups) {
     EXPECT_NEAR(mark->x / 567, 0.8 + 24.5, 0.001);
     EXPECT_NEAR(rule_end(six.pages[1]), 1.9 + 1 + 0.4 * 2, 0.001);
     EXPECT_NE(find_text(texts(six.pages[5]), " (その6)"), nullptr);
+}
+
+void daily_files(const Tree& tree, int n) {
+    for (int i = 1; i <= n; ++i) {
+        std::vector<fx::NormalsLineFields> lines;
+        for (int m = 1; m <= 12; ++m) {
+            std::vector<int> v(31, 100 * m + i);
+            v[0] = -52;
+            auto l = line("15", 500, v, number(i));
+            l.month = m;
+            if (i == 2)
+                l.years = 7;
+            l.cells[1] = fx::not_applicable();
+            l.cells[2] = fx::missing();
+            lines.push_back(l);
+        }
+        auto bad = line("15", 500, std::vector<int>(31, 1), number(i));
+        bad.month = 0; // written without a month: columns 28-29 blank
+        lines.push_back(bad);
+        tree.file(fx::daily_normals_path(number(i)), lines);
+    }
+}
+
+TEST(AllSubMonthlyUnits, DailyColumnsAndTexts) {
+    const int first[13] = {0, 1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336};
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(normview::day_month_col(m), first[m]) << m;
+    struct Case {
+        int code, v;
+        const char* text;
+    };
+    for (const Case& c : {Case{500, -52, "-5.2"}, Case{500, 0, "0.0"}, Case{6200, 35, "35"}, Case{4000, 888888, "-"},
+                          Case{6000, 999999, " "}, Case{1234, 5, ""}})
+        EXPECT_EQ(normview::all_day_text(c.code, c.v), c.text) << c.code << " " << c.v;
+}
+
+TEST_F(AllSubMonthlyTest, DailyTableCopyInTwoHalves) {
+    tree.environment();
+    tree.index(stations(3));
+    daily_files(tree, 3);
+    start();
+    open_element(3, 0); // 0500 日平均気温
+    ASSERT_TRUE(d.form("Form15").visible());
+    EXPECT_EQ(d.form("Form15").caption(), "日別値(要素別)");
+    auto& g = d.grid("Form15.MSFlexGrid1");
+    ASSERT_EQ(g.cols(), 369);
+    ASSERT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.text_matrix(0, 60), "2月29日");
+    EXPECT_EQ(g.text_matrix(0, 61), "3月1日");
+    EXPECT_EQ(g.text_matrix(0, 183), "7月1日");
+    EXPECT_EQ(g.text_matrix(0, 366), "12月31日");
+    EXPECT_EQ(g.text_matrix(1, 1), "-5.2");
+    EXPECT_EQ(g.text_matrix(1, 2), "-");
+    EXPECT_EQ(g.text_matrix(1, 3), " ");
+    EXPECT_EQ(g.text_matrix(1, 4), "10.1");
+    EXPECT_EQ(g.text_matrix(1, 367), "1971-2000");
+    EXPECT_EQ(g.text_matrix(1, 368), "30");
+    EXPECT_EQ(g.text_matrix(2, 367), " "); // 7 years: too few
+    EXPECT_EQ(g.text_matrix(2, 368), " ");
+    EXPECT_EQ(g.text_matrix(2, 4), "10.2");
+    // The copy of rows 3 to 2, dragged upwards: the question names the upper station first.
+    drag("Form15.MSFlexGrid1", 3, 2);
+    d.click("Form15.mnu_clip");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.title, "コピー");
+    EXPECT_EQ(d.box()->msg.prompt.substr(0, d.box()->msg.prompt.find("\r\n")), "47402 地点2～47403 地点3までコピーします。");
+    EXPECT_NE(d.box()->msg.prompt.find("PentiumⅡプロセッサで５分程度の時間を要します。"), std::string::npos);
+    d.answer("no");
+    EXPECT_EQ(d.clipboard(), "");
+    drag("Form15.MSFlexGrid1", 3, 2);
+    d.click("Form15.mnu_clip");
+    d.answer("yes");
+    d.answer("ok");
+    auto lines = split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 2u * (3 - 2 + 2) + 1 + 1);
+    EXPECT_EQ(lines[0], "地上気象観測日別平年値\t日平均気温(℃)");
+    for (int i : {1, 2, 3})
+        EXPECT_EQ(split(lines[static_cast<std::size_t>(i)], "\t").size(), 183u) << i;
+    for (int i : {4, 5, 6})
+        EXPECT_EQ(split(lines[static_cast<std::size_t>(i)], "\t").size(), 187u) << i;
+    EXPECT_EQ(split(lines[2], "\t")[0], "47402 地点2");
+    EXPECT_EQ(split(lines[4], "\t")[1], "7月1日");
+}
+
+TEST_F(AllSubMonthlyTest, MonthChoiceCountsAndTheDailyPrint) {
+    tree.environment();
+    tree.index(stations(85));
+    daily_files(tree, 41);
+    start();
+    open_element(3, 0);
+    d.answer("ok"); // stations 42 to 85 have no file
+    const std::string grid = "Form15.MSFlexGrid1";
+    drag(grid, 1, 40);
+    d.click("Form15.mnu_print");
+    ASSERT_TRUE(d.form("Form22").visible());
+    EXPECT_EQ(caption("Form22.lblchitenshu"), "40");
+    EXPECT_EQ(caption("Form22.lblchiten1"), "地点1");
+    EXPECT_EQ(caption("Form22.lblcount"), "0");
+    EXPECT_EQ(d.control("Form22.lstmonth").state().items.size(), 12u);
+    d.pick("Form22.lstmonth", "    ２月");
+    d.pick("Form22.lstmonth", "    ７月");
+    EXPECT_EQ(caption("Form22.lblcount"), "2");
+    d.unpick("Form22.lstmonth", "    ２月");
+    d.unpick("Form22.lstmonth", "    ７月");
+    EXPECT_EQ(caption("Form22.lblcount"), "0");
+    // No month: said, and no job.
+    d.click("Form22.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.title, "注意");
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
+    // A print menu used again recounts the sheets for the new range: 3 months x 85 stations = 9.
+    d.pick("Form22.lstmonth", "    １月");
+    d.pick("Form22.lstmonth", "    ２月");
+    d.pick("Form22.lstmonth", "    ３月");
+    drag(grid, 1, 85);
+    d.click("Form15.mnu_print");
+    EXPECT_EQ(caption("Form22.lblchitenshu"), "85");
+    EXPECT_EQ(caption("Form22.lblcount"), "9");
+    d.click("Form22.cmdcancel");
+    // A fresh window starts from no month.
+    d.click("Form15.mnu_print");
+    EXPECT_EQ(caption("Form22.lblcount"), "0");
+    d.click("Form22.cmdcancel");
+
+    // February for 41 stations: two parts of 29 day columns.
+    drag(grid, 1, 41);
+    d.click("Form15.mnu_print");
+    d.pick("Form22.lstmonth", "    ２月");
+    EXPECT_EQ(caption("Form22.lblcount"), "2");
+    d.click("Form22.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４ヨコ」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form22").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    EXPECT_EQ(doc.orientation, draw::orientation::Landscape);
+    ASSERT_EQ(doc.pages.size(), 2u);
+    auto p1 = texts(doc.pages[0]), p2 = texts(doc.pages[1]);
+    EXPECT_NE(find_text(p1, "(その1)"), nullptr);
+    EXPECT_NE(find_text(p2, "(その2)"), nullptr);
+    EXPECT_NE(find_text(p1, " 2月"), nullptr);
+    EXPECT_NE(find_text(p1, " 29日"), nullptr);
+    EXPECT_EQ(find_text(p1, " 30日"), nullptr);
+    EXPECT_NE(find_text(p1, " -5.2"), nullptr);
+    EXPECT_NEAR(rule_end(doc.pages[1]), 1.9 + 1.8, 0.001);
+    // The month choice goes with its table.
+    d.click("Form15.mnu_print");
+    d.click("Form15.mnu_close");
+    EXPECT_FALSE(d.form("Form22").loaded());
 }
 
 } // namespace

@@ -189,12 +189,16 @@ TEST_F(NormviewTest, ElementModeListsGroupsAndItems) {
     // A new group leaves the start button as it was until an item is clicked.
     d.pick("Form2.lstkomoku", 0);
     EXPECT_TRUE(shown("Form2.cmdstart"));
-    // The daily kind is not here yet: the menu says so and opens nothing.
+    // The daily kind opens the daily table of every station; its files are missing here.
     d.pick("Form2.lstkikan", 3);
     d.pick("Form2.lstyoso", 0);
     d.click("Form2.cmdstart");
-    EXPECT_EQ(caption("Form2.lblmsg"), "この表示は、まだ利用できません。");
-    EXPECT_FALSE(d.form("Form3").loaded());
+    ASSERT_NE(d.box(), nullptr);
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form15").visible());
+    EXPECT_EQ(caption("Form2.lblmsg"), "処理中です。");
+    d.click("Form15.mnu_close");
+    EXPECT_EQ(caption("Form2.lblmsg"), "");
     // The seasonal kind exists in element mode only.
     d.pick("Form2.lstkikan", 4);
     EXPECT_EQ(d.control("Form2.lstyoso").state().items.size(), 2u);
