@@ -58,40 +58,17 @@ std::string all_day_text(int code, std::int32_t v) {
     return "";
 }
 
-AllDailyWindow::AllDailyWindow(ui::App& app, Normview& p) : Form(app, "Form15"), p_(p) {
-    mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { mnu_print_Click(); };
-    mnu_close.on_click = [this] {
-        p_.Form2.table_closed();
-        unload();
-    };
-}
+AllDailyWindow::AllDailyWindow(ui::App& app, Normview& p) : ElementTableWindow(app, p, "Form15") {}
 
 void AllDailyWindow::design() {
-    caption("日別値(要素別)").back_color(0x00C0C0C0);
-    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 10095, 495).fore_color(0x00008000).back_style(0).font("ＭＳ Ｐゴシック", 24);
-    Label3.move(4000, 720, 10575, 255).fore_color(0x00FF0000).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
-    Label3.caption("【コピー／印刷する場合、コピー／印刷する行をドラッグして反転（青色表示）させたのち、「コピー」/"
-                   "「印刷」をクリックしてください】");
-    MSFlexGrid1.move(240, 960, 11295, 6615);
-    MSFlexGrid1.rows(2).cols(369).fixed_rows(1).fixed_cols(1);
-    mnu_copy.caption("コピー");
-    mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
-    mnu_print.caption("印刷");
-    mnu_close.caption("メニューに戻る");
+    design_table({"日別値(要素別)", 10095, 10575,
+                  "【コピー／印刷する場合、コピー／印刷する行をドラッグして反転（青色表示）させたのち、「コピー」/「印刷」をクリックしてください】",
+                  1, 369});
 }
 
-void AllDailyWindow::on_load() {
-    cover_screen(*this);
-    app().mouse_pointer(ui::pointer::Hourglass);
-    print_row_start = print_row_end = 0;
+void AllDailyWindow::build_and_read() {
     grid_make();
     all_day_data_read();
-    lbltitle.font_size(24);
-    lbltitle.caption(p_.st.yoso_name);
-    MSFlexGrid1.redraw(true);
-    app().mouse_pointer(ui::pointer::Default);
 }
 
 void AllDailyWindow::on_unload(bool&) {
@@ -183,7 +160,7 @@ void AllDailyWindow::all_day_data_read() {
     missing.warn(app());
 }
 
-void AllDailyWindow::mnu_clip_Click() {
+void AllDailyWindow::copy() {
     ui::Grid& g = MSFlexGrid1;
     RowRange range = selected_rows(g);
     const int a = range.start, b = range.end;
@@ -225,7 +202,7 @@ void AllDailyWindow::mnu_clip_Click() {
     app().msgbox("クリップボードに出力しました", ui::mb::OK);
 }
 
-void AllDailyWindow::mnu_print_Click() {
+void AllDailyWindow::print_menu() {
     RowRange range = selected_rows(MSFlexGrid1);
     print_row_start = range.start;
     print_row_end = range.end;

@@ -3,6 +3,7 @@
 // year, with the copy of the dragged rows in two half-years, and Form22, the choice of the months its print
 // takes.
 #include "apps/normview/all_station/all_station.h"
+#include "apps/normview/sub_monthly/element_table_window.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
@@ -22,20 +23,11 @@ std::string all_day_text(int yoso_code, std::int32_t v);
 // The first grid column of a month: 1, 32, 61, ... 336.
 int day_month_col(int month);
 
-class AllDailyWindow : public platform::ui::Form {
+class AllDailyWindow : public ElementTableWindow {
   public:
     AllDailyWindow(platform::ui::App& app, Normview& p);
 
-    platform::ui::Label lbltitle{*this, "lbltitle"};
-    platform::ui::Label Label3{*this, "Label3"};
-    platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
-    platform::ui::Menu mnu_copy{*this, "mnu_copy"};
-    platform::ui::Menu mnu_clip{*this, "mnu_clip"};
-    platform::ui::Menu mnu_print{*this, "mnu_print"};
-    platform::ui::Menu mnu_close{*this, "mnu_close"};
-
     int last_col = 368;
-    int print_row_start = 0, print_row_end = 0;
 
     void grid_make();
     void all_day_data_read();
@@ -43,13 +35,10 @@ class AllDailyWindow : public platform::ui::Form {
 
   protected:
     void design() override;
-    void on_load() override;
     void on_unload(bool& cancel) override;
-
-  private:
-    void mnu_clip_Click();
-    void mnu_print_Click();
-    Normview& p_;
+    void build_and_read() override;
+    void copy() override;
+    void print_menu() override;
 };
 
 class MonthChoiceWindow : public platform::ui::Form {

@@ -56,40 +56,17 @@ void keep_all_hanjun_lines(const std::vector<std::string>& lines, int code, Keye
     }
 }
 
-AllPentadWindow::AllPentadWindow(ui::App& app, Normview& p) : Form(app, "Form18"), p_(p) {
-    mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { mnu_print_Click(); };
-    mnu_close.on_click = [this] {
-        p_.Form2.table_closed();
-        unload();
-    };
-}
+AllPentadWindow::AllPentadWindow(ui::App& app, Normview& p) : ElementTableWindow(app, p, "Form18") {}
 
 void AllPentadWindow::design() {
-    caption("暦日半旬別値(要素別)").back_color(0x00C0C0C0);
-    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 9975, 495).fore_color(0x00008000).back_style(0).font("ＭＳ Ｐゴシック", 24);
-    Label3.move(6000, 720, 8295, 255).fore_color(0x00FF0000).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
-    Label3.caption("【印刷する場合、印刷する行をドラッグして反転（青色表示）させたのち、「印刷」をクリックしてく"
-                   "ださい】");
-    MSFlexGrid1.move(240, 960, 11295, 6615);
-    MSFlexGrid1.rows(3).cols(88).fixed_rows(2).fixed_cols(1);
-    mnu_copy.caption("コピー");
-    mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
-    mnu_print.caption("印刷");
-    mnu_close.caption("メニューに戻る");
+    design_table({"暦日半旬別値(要素別)", 9975, 8295,
+                  "【印刷する場合、印刷する行をドラッグして反転（青色表示）させたのち、「印刷」をクリックしてください】",
+                  2, 88});
 }
 
-void AllPentadWindow::on_load() {
-    cover_screen(*this);
-    app().mouse_pointer(ui::pointer::Hourglass);
-    print_row_start = print_row_end = 0;
+void AllPentadWindow::build_and_read() {
     grid_make();
     all_hanjun_data_read();
-    lbltitle.font_size(24);
-    lbltitle.caption(p_.st.yoso_name);
-    MSFlexGrid1.redraw(true);
-    app().mouse_pointer(ui::pointer::Default);
 }
 
 void AllPentadWindow::on_unload(bool&) {
@@ -179,11 +156,11 @@ void AllPentadWindow::all_hanjun_data_read() {
     missing.warn(app());
 }
 
-void AllPentadWindow::mnu_clip_Click() {
+void AllPentadWindow::copy() {
     copy_all_rows(app(), MSFlexGrid1, "地上気象観測半旬別平年値	" + lbltitle.caption(), [](int c) { return separator(c); });
 }
 
-void AllPentadWindow::mnu_print_Click() {
+void AllPentadWindow::print_menu() {
     RowRange range = p_.Form20.open_from(*this, MSFlexGrid1, 3, [this] { all_hanjun_print(); });
     print_row_start = range.start;
     print_row_end = range.end;

@@ -47,35 +47,15 @@ std::string all_jun_text(int code, std::int32_t v) {
     return text::format_number(static_cast<double>(v) / 10, "##0.0");
 }
 
-AllTenDayWindow::AllTenDayWindow(ui::App& app, Normview& p) : Form(app, "Form11"), p_(p) {
-    mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { mnu_print_Click(); };
-    mnu_close.on_click = [this] {
-        p_.Form2.table_closed();
-        unload();
-    };
-}
+AllTenDayWindow::AllTenDayWindow(ui::App& app, Normview& p) : ElementTableWindow(app, p, "Form11") {}
 
 void AllTenDayWindow::design() {
-    caption("旬別値（要素別表示）").back_color(0x00C0C0C0);
-    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 10455, 495).fore_color(0x00008000).back_style(0).font("ＭＳ Ｐゴシック", 24);
-    Label3.move(6000, 720, 8295, 255).fore_color(0x00FF0000).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
-    Label3.caption("【印刷する場合、印刷する行をドラッグして反転（青色表示）させたのち、「印刷」をクリックしてく"
-                   "ださい】");
-    MSFlexGrid1.move(240, 960, 11295, 6615);
-    MSFlexGrid1.rows(3).cols(51).fixed_rows(2).fixed_cols(1);
-    mnu_copy.caption("コピー");
-    mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
-    mnu_print.caption("印刷");
-    mnu_close.caption("メニューに戻る");
+    design_table({"旬別値（要素別表示）", 10455, 8295,
+                  "【印刷する場合、印刷する行をドラッグして反転（青色表示）させたのち、「印刷」をクリックしてください】",
+                  2, 51});
 }
 
-void AllTenDayWindow::on_load() {
-    cover_screen(*this);
-    lbltitle.font_size(24);
-    lbltitle.caption(p_.st.yoso_name);
-    print_row_start = print_row_end = 0;
+void AllTenDayWindow::build_and_read() {
     grid_make();
     jun_chiten_read();
 }
@@ -161,11 +141,11 @@ void AllTenDayWindow::jun_chiten_read() {
     missing.warn(app());
 }
 
-void AllTenDayWindow::mnu_clip_Click() {
+void AllTenDayWindow::copy() {
     copy_all_rows(app(), MSFlexGrid1, "地上気象観測旬別平年値	" + lbltitle.caption(), [](int c) { return c <= 48 && c % 4 == 0; });
 }
 
-void AllTenDayWindow::mnu_print_Click() {
+void AllTenDayWindow::print_menu() {
     RowRange range = p_.Form20.open_from(*this, MSFlexGrid1, 2, [this] { all_jun_print(); });
     print_row_start = range.start;
     print_row_end = range.end;

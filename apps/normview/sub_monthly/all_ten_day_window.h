@@ -2,6 +2,7 @@
 // Form11, the 10-day normals of one element at every station, one row a station and a column a dekad, with
 // its copy and its print through the confirmation on landscape sheets of 40 stations.
 #include "apps/normview/all_station/all_station.h"
+#include "apps/normview/sub_monthly/element_table_window.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
@@ -22,20 +23,11 @@ void keep_all_jun_lines(const std::vector<std::string>& lines, int yoso_code, Ke
 // The cell text of a value: empty for 888888, whole for 2000, 6000, 6100, 6200, else tenths.
 std::string all_jun_text(int yoso_code, std::int32_t v);
 
-class AllTenDayWindow : public platform::ui::Form {
+class AllTenDayWindow : public ElementTableWindow {
   public:
     AllTenDayWindow(platform::ui::App& app, Normview& p);
 
-    platform::ui::Label lbltitle{*this, "lbltitle"};
-    platform::ui::Label Label3{*this, "Label3"};
-    platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
-    platform::ui::Menu mnu_copy{*this, "mnu_copy"};
-    platform::ui::Menu mnu_clip{*this, "mnu_clip"};
-    platform::ui::Menu mnu_print{*this, "mnu_print"};
-    platform::ui::Menu mnu_close{*this, "mnu_close"};
-
     int last_col = 50;
-    int print_row_start = 0, print_row_end = 0;
 
     void grid_make();
     void jun_chiten_read();
@@ -43,13 +35,10 @@ class AllTenDayWindow : public platform::ui::Form {
 
   protected:
     void design() override;
-    void on_load() override;
     void on_unload(bool& cancel) override;
-
-  private:
-    void mnu_clip_Click();
-    void mnu_print_Click();
-    Normview& p_;
+    void build_and_read() override;
+    void copy() override;
+    void print_menu() override;
 };
 
 } // namespace normview
