@@ -1,6 +1,7 @@
 // One station's normals read and its table filled (goal: under 10 ms), the all-station monthly table over
 // 160 stations (goal: under 100 ms), and one station's daily file read into layout B and layout A (goal:
-// under 20 ms), on files the fixture writers make.
+// under 20 ms), and 160 stations' daily files read into the all-station daily table (goal: under 250 ms) and
+// all 160 rows copied (goal: under 100 ms), on files the fixture writers make.
 #include "apps/normview/program.h"
 #include "platform/headless/backend.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -36,17 +37,19 @@ struct Disc {
             fx::write_normals_file(folder.path(), fx::three_month_normals_path(number(i)), three);
             fx::write_normals_file(folder.path(), fx::seasonal_normals_path(number(i)), {});
         }
-        std::vector<std::string> daily;
-        for (int code : {500, 600, 700, 3500, 3800, 4000, 6000, 6200})
-            for (int m = 1; m <= 12; ++m) {
-                std::vector<int> v;
-                for (int d = 1; d <= 31; ++d)
-                    v.push_back((code + m * 31 + d * 7) % 300 - 50);
-                auto f = fx::normals_values("15", number(1), code, v);
-                f.month = m;
-                daily.push_back(fx::normals_line(f));
-            }
-        fx::write_normals_file(folder.path(), fx::daily_normals_path(number(1)), daily);
+        for (int i = 1; i <= 160; ++i) {
+            std::vector<std::string> daily;
+            for (int code : {500, 600, 700, 3500, 3800, 4000, 6000, 6200})
+                for (int m = 1; m <= 12; ++m) {
+                    std::vector<int> v;
+                    for (int d = 1; d <= 31; ++d)
+                        v.push_back((code + m * 31 + d * 7 + i) % 300 - 50);
+                    auto f = fx::normals_values("15", number(i), code, v);
+                    f.month = m;
+                    daily.push_back(fx::normals_line(f));
+                }
+            fx::write_normals_file(folder.path(), fx::daily_normals_path(number(i)), daily);
+        }
     }
 };
 
@@ -109,5 +112,34 @@ void BM_DailyTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DailyTable)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_AllStationDaily(benchmark::State& state) {
+    platform::headless::HeadlessBackend backend;
+    platform::ui::App app(backend, "bench", disc().folder.str());
+    normview::Normview n(app);
+    setup(n);
+    n.st.yoso_code = 500;
+    n.st.yoso_name = "日平均気温(℃)";
+    for (auto _ : state) {
+        n.Form15.unload();
+        n.Form15.load();
+        benchmark::DoNotOptimize(n.Form15.MSFlexGrid1.text_matrix(160, 366));
+    }
+}
+BENCHMARK(BM_AllStationDaily)->Unit(benchmark::kMillisecond);
+
+// The copy's text of all 160 rows in two half-years.
+void BM_AllStationDailyCopyText(benchmark::State& state) {
+    platform::headless::HeadlessBackend backend;
+    platform::ui::App app(backend, "bench", disc().folder.str());
+    normview::Normview n(app);
+    setup(n);
+    n.st.yoso_code = 500;
+    n.Form15.load();
+    const platform::ui::Grid& g = n.Form15.MSFlexGrid1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(normview::daily_copy_text(g, "日平均気温(℃)", 1, 160).size());
+}
+BENCHMARK(BM_AllStationDailyCopyText)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,6 +19,30 @@ constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 } // namespace
 
+std::string daily_copy_text(const ui::Grid& g, const std::string& title, int a, int b,
+                            const std::function<void(bool first_half, int rows)>& progress) {
+    std::string out = "地上気象観測日別平年値\t" + title + "\r\n";
+    auto half = [&](bool first, int from, int to) {
+        if (progress)
+            progress(first, 0);
+        auto line = [&](int r) {
+            out += g.text_matrix(r, 0);
+            for (int c = from; c <= to; ++c)
+                out += "\t" + g.text_matrix(r, c);
+            out += "\r\n";
+        };
+        line(0);
+        for (int r = a; r <= b; ++r) {
+            if (progress)
+                progress(first, r - a + 1);
+            line(r);
+        }
+    };
+    half(true, 1, 182);
+    half(false, 183, g.cols() - 1);
+    return out;
+}
+
 int day_month_col(int m) {
     return day_column_b(m, 1);
 }
@@ -173,27 +197,14 @@ void AllDailyWindow::copy() {
     shared::ProgressWindow& progress = p_.form9;
     progress.begin("クリップボードに貼りつけています", b - a + 1, shared::ProgressWindow::Work::copying);
     g.redraw(false);
-    std::string out = "地上気象観測日別平年値\t" + lbltitle.caption() + "\r\n";
-    auto half = [&](int from, int to) {
-        int n = 0;
-        for (int r : {0}) {
-            out += g.text_matrix(r, 0);
-            for (int c = from; c <= to; ++c)
-                out += "\t" + g.text_matrix(r, c);
-            out += "\r\n";
+    std::string out = daily_copy_text(g, lbltitle.caption(), a, b, [&progress](bool first_half, int n) {
+        if (n == 0 && !first_half) {
+            progress.lblmsg.caption("６月30日までコピーしました。選択地点が多い場合、ここから時間を要します。");
+            progress.lblmsg.refresh();
         }
-        for (int r = a; r <= b; ++r) {
-            progress.step(++n);
-            out += g.text_matrix(r, 0);
-            for (int c = from; c <= to; ++c)
-                out += "\t" + g.text_matrix(r, c);
-            out += "\r\n";
-        }
-    };
-    half(1, 182);
-    progress.lblmsg.caption("６月30日までコピーしました。選択地点が多い場合、ここから時間を要します。");
-    progress.lblmsg.refresh();
-    half(183, last_col);
+        if (n > 0)
+            progress.step(n);
+    });
     g.redraw(true);
     app().clipboard_clear();
     app().clipboard_set_text(out);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ class Normview;
 using DayCells = std::array<std::array<std::int32_t, 35>, 13>;
 void keep_all_day_lines(const std::vector<std::string>& lines, int yoso_code, KeyedStore<DayCells>& store);
 std::string all_day_text(int yoso_code, std::int32_t v);
+// The copy's text of rows a..b: the title line, then January-June and July-December with the period and the
+// years, each half with the heading row; `progress` is told each half's start (rows 0) and each row.
+std::string daily_copy_text(const platform::ui::Grid& g, const std::string& title, int a, int b,
+                            const std::function<void(bool first_half, int rows)>& progress = {});
 // The first grid column of a month: 1, 32, 61, ... 336.
 int day_month_col(int month);
 
