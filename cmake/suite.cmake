@@ -15,6 +15,16 @@ function(suite_library name)
     suite_warnings(${name})
 endfunction()
 
+# What every test of a sanitizer build runs with: every report ends the test, and the one known leak outside our
+# code (tools/sanitizers/lsan.supp) is suppressed. Plain builds add nothing.
+set(SUITE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+if(SUITE_SANITIZE)
+    list(APPEND SUITE_TEST_ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+endif()
+
 # suite_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, its cases listed to ctest.
 function(suite_test name)
     if(NOT SUITE_TESTS)
@@ -34,11 +44,11 @@ function(suite_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     if(whole)
         add_test(NAME whole-windows:${name} COMMAND ${name} --gtest_brief=1)
         set_tests_properties(whole-windows:${name} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_SCREEN=1366x768;SUITE_WHOLE_WINDOWS=1")
+            "${SUITE_TEST_ENVIRONMENT};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_SCREEN=1366x768;SUITE_WHOLE_WINDOWS=1")
     endif()
 endfunction()
 

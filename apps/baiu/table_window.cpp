@@ -17,7 +17,9 @@ const Region kRegions[12] = {{18, "東北北部", 18},     {19, "東北南部", 
 
 namespace {
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
-constexpr int kWidth = 11700, kHeight = 8880;
+// The room that the table's labels take: the window is sized so that its inside holds them, whatever the
+// caption and menu bar take of its outer size.
+constexpr int kWidth = 11580, kHeight = 8190;
 } // namespace
 
 // ---- Form1, the map of the regions ----
@@ -144,8 +146,6 @@ void TableWindow::design() {
 }
 
 void TableWindow::on_load() {
-    height(kHeight);
-    width(kWidth);
     window_state(ui::window_state::Normal);
     center_on_screen();
     if (!data_read()) {

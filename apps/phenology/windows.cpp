@@ -157,7 +157,8 @@ void TableWindow::design() {
     Label2.in(Frame2).move(120, 2040, 975, 375).caption("種目名：").back_color(kPaleGreen).font(kPGothic, 12.75, true);
     Text2.in(Frame2).move(1080, 2040, 3135, 300).font(kPGothic, 11.25, true);
     MSFlexGrid2.in(Frame2).move(360, 2520, 3735, 4455);
-    Label3.move(240, 7800, 5055, 855).back_color(kPaleGreen).word_wrap(true);
+    // The note's box ends at the window's lower edge; its two lines fit.
+    Label3.move(240, 7800, 5055, 795).back_color(kPaleGreen).word_wrap(true);
     Label3.caption("[注] 「年数」とは統計年数を、「代替」の＊印は" + std::string(64, ' ') + "代替種目による観測を示す。");
     Command4.move(6000, 7800, 3615, 615).caption("階級区分  表示(印刷)").font(kPGothic, 18);
     Command1.move(10320, 7800, 1335, 615).caption("終 了").font(ui::FontChoice{kPGothic, 18, true, true});

@@ -45,6 +45,14 @@ void missing_register_file(ui::App& app, const std::string& path) {
     app.msgbox("選択した地点・年月のデータファイルがありません。\r\n" + path, ui::mb::Exclamation, "注意");
 }
 
+void register_file_problem(ui::App& app, platform::files::FileError error, const std::string& path) {
+    using platform::files::FileError;
+    if (error == FileError::file_not_found || error == FileError::path_not_found)
+        missing_register_file(app, path);
+    else
+        app.msgbox("データファイルを読み込めませんでした。\r\n" + path, ui::mb::Exclamation, "注意");
+}
+
 void TableWindow::on_load() {
     State& st = p_.st;
     move(0, 0, p_.Form6.width(), p_.Form6.height());
@@ -228,6 +236,14 @@ void TableWindow::jijikei() {
     if (code == 9)
         g.cols(25);
     g.redraw(true);
+    // The table stands with what could be read; the user learns why it is empty or ends early.
+    if (!file)
+        register_file_problem(app(), file.error(), st.genbo_path);
+    else if (int day = file->missing_day(platform::text::val_integer<int>(st.disp_year),
+                                         platform::text::val_integer<int>(st.disp_month)))
+        app().msgbox("データファイルが途中で切れていて、" + std::to_string(day) +
+                         "日のデータがありません。\r\n" + st.genbo_path,
+                     ui::mb::Exclamation, "注意");
 }
 
 void TableWindow::mnuDataPrint_click() {

@@ -43,8 +43,11 @@ struct EnvironmentRead {
     platform::files::FileError error = platform::files::FileError::none;
 };
 
-// Paths as the programs write them (app().path() + "\\start.txt").
+// Paths as the programs write them (app().path() + "\\start.txt"). Only the first few KB of the file are
+// read.
 EnvironmentRead read_environment_items(std::string_view windows_path);
+// The items of the file's bytes (code page 932).
+EnvironmentRead parse_environment_items(std::string_view cp932_bytes);
 // All three items, or the reason there are not three.
 platform::files::Result<EnvironmentFile> read_environment_file(std::string_view windows_path);
 
