@@ -484,7 +484,7 @@ TEST_F(AllStationTest, ContinuousPrintOfThreeStationsIsOneDocumentOfSixSheets) {
     tree.index(many_stations(4));
     for (int i = 1; i <= 3; ++i) {
         tree.file(fx::monthly_normals_path(number(i)), {line("11", 500, thirteen(100 * i), number(i))});
-        tree.file(fx::three_month_normals_path(number(i)), {});
+        tree.file(fx::three_month_normals_path(number(i)), {line("10", 500, std::vector<int>(12, 5), number(i))});
         tree.file(fx::seasonal_normals_path(number(i)), {});
     }
     start();
