@@ -179,6 +179,24 @@ TEST_F(AllStationTest, HumidityAndWindDirectionTables) {
     EXPECT_EQ(w.text_matrix(1, 3), " 12"); // 18, the table's empty entry
 }
 
+TEST_F(AllStationTest, NarrowScreenTakesTheNarrowLayouts) {
+    tree.environment();
+    tree.index(many_stations(2));
+    monthly_temperatures(2);
+    start_on(900, 700);
+    open_element(0, 5, 0); // 12相対湿度: one 18-column table
+    auto& g = d.grid("Form14.MSFlexGrid1");
+    ASSERT_EQ(g.cols(), 18);
+    EXPECT_EQ(g.col_width(0), normview::round_twips(0.75 * g.width() / 11.0 + 1050));
+    EXPECT_EQ(g.row_height(1), normview::round_twips(0.75 * g.height() / 20.0));
+    d.click("Form14.mnu_close");
+    open_element(4, 0, 0);
+    d.answer("ok"); // no seasonal files
+    auto& s = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(s.col_width(0), normview::round_twips(0.75 * s.width() / 11.0 + 1100));
+    EXPECT_EQ(s.row_height(2), normview::round_twips(0.75 * s.height() / 19.0));
+}
+
 TEST_F(AllStationTest, PrintConfirmationCountsTheDraggedRowsEitherWay) {
     tree.environment();
     tree.index(many_stations(160));

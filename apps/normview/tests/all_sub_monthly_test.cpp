@@ -136,6 +136,23 @@ TEST_F(AllSubMonthlyTest, TenDayTableOfEveryStation) {
     EXPECT_EQ(d.grid("Form11.MSFlexGrid1").text_matrix(2, 1), "");
 }
 
+TEST_F(AllSubMonthlyTest, NarrowScreenTakesTheNarrowLayouts) {
+    tree.environment();
+    tree.index(stations(2));
+    ten_day_files(2, 500);
+    pentad_files(2);
+    start_on(900, 700);
+    open_element(1, 1);
+    auto& g = d.grid("Form11.MSFlexGrid1");
+    EXPECT_EQ(g.col_width(0), normview::round_twips(0.75 * g.width() / 12.0 + 1130));
+    EXPECT_EQ(g.col_width(4), normview::round_twips(0.75 * g.width() / 12.0 / 10));
+    d.click("Form11.mnu_close");
+    open_element(2, 0);
+    auto& p = d.grid("Form18.MSFlexGrid1");
+    EXPECT_EQ(p.col_width(7), normview::round_twips(0.75 * p.width() / 12.0 / 15));
+    EXPECT_EQ(p.col_width(1), normview::round_twips(0.75 * p.width() / 12.0 + 200));
+}
+
 TEST_F(AllSubMonthlyTest, TenDayPrintThroughTheConfirmation) {
     tree.environment();
     tree.index(stations(41));

@@ -1,5 +1,6 @@
 // normview's one-station 10-day, pentad and daily tables, the 10-day class divisions and their prints, driven
 // as a user would on small data trees.
+#include "apps/normview/all_station/all_station.h"
 #include "apps/normview/sub_monthly/daily_window.h"
 #include "apps/normview/sub_monthly/pentad_window.h"
 #include "apps/normview/sub_monthly/ten_day_window.h"
@@ -131,6 +132,14 @@ TEST_F(SubMonthlyTest, ClassDivisionsOpenFromTheirColumnsAndCloseWithTheTable) {
     EXPECT_EQ(caption("Form17.lblkubun(1)"), "      少ない");
     EXPECT_EQ(caption("Form17.lbldata1(6)"), "123.4");
     EXPECT_EQ(caption("Form17.lbltokei"), "統計期間： ");
+    // A drag decides by the column where it ends.
+    d.drag(grid, 10, 9, 12, 5);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "階級区分は算出されていません");
+    d.answer("ok");
+    EXPECT_EQ(caption("Form17.lblyoso"), "降水量(㎜)の階級区分値");
+    d.drag(grid, 10, 3, 12, 9);
+    EXPECT_EQ(caption("Form17.lblyoso"), "日照時間(時間)の階級区分値");
     const std::pair<int, const char*> others[] = {{9, "日照時間(時間)の階級区分値"},
                                                   {12, "降雪の深さ合計(cm)の階級区分値"},
                                                   {13, "積雪の深さ最大(cm)の階級区分値"}};
@@ -412,6 +421,23 @@ TEST_F(SubMonthlyTest, DailyTableInLayoutBFirstWithoutAChoice) {
     d.click("Form2.cmdstart");
     d.click("Form19.cmdselect");
     EXPECT_EQ(d.grid("Form13.MSFlexGrid1").cols(), 109);
+}
+
+TEST_F(SubMonthlyTest, NarrowScreenTakesTheNarrowLayouts) {
+    tree.environment();
+    tree.index(two_stations());
+    ten_day_file();
+    start_on(900, 700);
+    open_station(1);
+    auto& g = d.grid("Form10.MSFlexGrid1");
+    EXPECT_EQ(g.col_width(0), normview::round_twips(0.75 * g.width() / 12.0 - 50));
+    EXPECT_EQ(g.row_height(0), normview::round_twips(0.75 * g.height() / 20.0));
+    EXPECT_EQ(g.row_height(7), normview::round_twips(0.75 * g.height() / 20.0 / 6));
+    d.click("Form10.mnu_close");
+    open_station(2);
+    d.answer("ok"); // no pentad file
+    auto& p = d.grid("Form12.MSFlexGrid1");
+    EXPECT_EQ(p.col_width(1), normview::round_twips(0.75 * p.width() / 12.0 + 200));
 }
 
 TEST_F(SubMonthlyTest, AMissingTenDayFileIsSaidAndTheTableOpensBlank) {

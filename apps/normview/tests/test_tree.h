@@ -81,13 +81,15 @@ class DriverTest : public ::testing::Test {
     Driver d;
 
     void start() { d.start("normview", DriverOptions{.dir = tree.program()}); }
+    // A screen of width x height pixels: 900 pixels make 13500 twips, the narrow layouts.
+    void start_on(int width, int height) {
+        d.start("normview",
+                DriverOptions{.dir = tree.program(), .screen_width = width, .screen_height = height});
+    }
     std::string caption(const std::string& target) { return d.control(target).state().caption; }
     bool shown(const std::string& target) { return d.control(target).state().visible; }
     // A drag over the rows of a grid: press on the first, release on the last.
-    void drag(const std::string& grid, int from, int to) {
-        d.cell(grid, from, 1);
-        d.grid(grid).user_select_to(to, 1);
-    }
+    void drag(const std::string& grid, int from, int to) { d.drag(grid, from, 1, to, 1); }
 };
 
 inline std::vector<std::string> split(const std::string& s, const std::string& sep) {
