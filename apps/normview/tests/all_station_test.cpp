@@ -527,6 +527,27 @@ TEST_F(AllStationTest, ContinuousPrintOfThreeStationsIsOneDocumentOfSixSheets) {
     EXPECT_EQ(find_text(texts(doc.pages[4]), "  10.0"), nullptr);
 }
 
+TEST_F(AllStationTest, ContinuousPrintOfOneStationIsTwoSheets) {
+    tree.environment();
+    tree.index(many_stations(2));
+    tree.file(fx::monthly_normals_path(number(2)), {line("11", 500, thirteen(100), number(2))});
+    tree.file(fx::three_month_normals_path(number(2)), {line("10", 500, std::vector<int>(12, 5), number(2))});
+    tree.file(fx::seasonal_normals_path(number(2)), {});
+    start();
+    d.click("Form2.cmdprint");
+    d.pick("Form4.lstchiten", 1);
+    d.click("Form4.cmdprint");
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_FALSE(d.form("Form4").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
+    auto p1 = texts(d.printed()[0].pages[0]);
+    EXPECT_NE(find_text(p1, "47402 地点2 (ちてん)"), nullptr);
+    EXPECT_NE(find_text(p1, "  10.0"), nullptr);
+    // The continuous print's own captions of the precipitation day rows.
+    EXPECT_NE(find_text(texts(d.printed()[0].pages[1]), " 　100.0㎜以上"), nullptr);
+}
+
 TEST_F(AllStationTest, ContinuousPrintCancelAbandonsTheDocument) {
     tree.environment();
     tree.index(many_stations(3));
