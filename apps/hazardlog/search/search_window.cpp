@@ -48,7 +48,7 @@ const int kWidths[8] = {800, 350, 300, 1200, 2000, 2500, 2000, 200};
 
 // The first search's conditions, read once per search.
 struct Conditions {
-    bool year = false, year_period = false, month = false, month_period = false;
+    bool year = false, year_period = false, empty_period = false, month = false, month_period = false;
     long start_year = 0, end_year = 0, start_month = 0, end_month = 0;
     bool area = false, ijyo = false, saigai = false, sokan = false;
     std::vector<long> areas, ijyo_codes, saigai_codes, sokan_codes;
@@ -67,7 +67,7 @@ bool holds(const Conditions& c, const hz::RecordHeader& h, long year) {
         if (!c.year_period) {
             if (year != c.start_year)
                 return false;
-        } else if (c.start_year == 0 || year < c.start_year || year > c.end_year) {
+        } else if (c.empty_period || year < c.start_year || year > c.end_year) {
             return false;
         }
     }
@@ -339,8 +339,12 @@ void Form8::first_search() {
         c.start_year = static_cast<long>(platform::text::val(Combo1(0).text()));
         if ((c.year_period = Check1(0).value() == 1))
             c.end_year = static_cast<long>(platform::text::val(Combo1(1).text()));
-        if (c.year_period && c.end_year < c.start_year)
+        // Exchanged once for the whole search; an empty end year then leaves a start of 0, which finds
+        // nothing, while an empty start year runs the period from 0.
+        if (c.year_period && c.end_year < c.start_year) {
             std::swap(c.start_year, c.end_year);
+            c.empty_period = c.start_year == 0;
+        }
     }
     c.month = Check2(1).value() == 1;
     if (c.month) {
