@@ -206,3 +206,29 @@ TEST(HazardlogStartup, RecordOpenMenuTakesFilesByLength) {
 
 } // namespace
 } // namespace hazardlog::testing
+
+namespace hazardlog::testing {
+namespace {
+
+// The code tables the program ships: every section read, the areas' offices and the kinds the screens list.
+TEST(HazardlogStartup, ShippedCodeTablesLoad) {
+    auto t = hz::load_code_tables(std::string(APP_FILES_DIR) + "/ijoint2.tbl");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->fuken_chiten[44], 662);
+    EXPECT_EQ(t->fuken_chiten[91], 936);
+    EXPECT_EQ(t->kansho_count, 64);
+    EXPECT_EQ(t->ijyo_name[1], "大雨");
+    EXPECT_EQ(t->saigai_name[1], "浸水害");
+    EXPECT_EQ(t->kishouchi_unit[10], "hPa");
+    EXPECT_EQ(t->higai70_bunrui[1], "鉄道：運休");
+    EXPECT_EQ(t->higai71_count, 7);
+    EXPECT_EQ(t->chiiki_name[44][2], "多摩");
+    EXPECT_EQ(t->kyu_chiiki_name[1], "全域");
+    // The last six kinds of the element order share another kind's row.
+    const int last_six[] = {13, 53, 60, 61, 62, 63};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(t->kishouchi_order[static_cast<std::size_t>(t->kishouchi_count - 5 + i)], last_six[i]);
+}
+
+} // namespace
+} // namespace hazardlog::testing
