@@ -8,7 +8,9 @@
 #include "platform/text/val.h"
 #include "shared/hazard/search_table.h"
 
+#include <algorithm>
 #include <charconv>
+#include <tuple>
 #include <cmath>
 
 namespace hazardlog {
@@ -394,32 +396,45 @@ void Form8::first_search() {
     ListView2.clear_items();
     ListView2.visible(false);
 
+    // The rows are gathered here and put in the list once: sorted at the end of the search, as found after a
+    // stop.
+    struct Row {
+        std::array<std::string, 8> col;
+    };
+    std::vector<Row> found;
+    auto put_rows = [&] {
+        for (auto& row : found) {
+            int i = ListView1.add_item(std::move(row.col[0]));
+            for (int k = 1; k <= 7; ++k)
+                ListView1.sub_item(i, k, std::move(row.col[static_cast<std::size_t>(k)]));
+        }
+    };
     long read = 0;
     for (const auto& h : *entries) {
         long year = hz::year_of_word(h.word(3));
         if (holds(c, h, year) && h.word(2) != 0 && h.word(4) != 0) {
-            std::string names[3];
-            if (!joined_names(t.ijyo_name, h, 9, 12, names[0]) || !joined_names(t.saigai_name, h, 13, 17, names[1]) ||
-                !joined_names(t.sokan_name, h, 22, 24, names[2])) {
+            Row row;
+            if (!joined_names(t.ijyo_name, h, 9, 12, row.col[4]) || !joined_names(t.saigai_name, h, 13, 17, row.col[5]) ||
+                !joined_names(t.sokan_name, h, 22, 24, row.col[6])) {
+                put_rows();
                 message_c();
                 return reset();
             }
             int office = t.office_row_of_area(h.word(2));
-            int i = ListView1.add_item(office < 0 ? "" : t.fuken_name[static_cast<std::size_t>(office)]);
-            ListView1.sub_item(i, 1, signed_text(year));
-            ListView1.sub_item(i, 2, format_integer(h.word(4), "00"));
-            ListView1.sub_item(i, 3,
-                               format_integer(h.word(5), "00") + "/" + format_integer(h.word(6), "00") + "～" +
-                                   format_integer(h.word(7), "00") + "/" + format_integer(h.word(8), "00"));
-            for (int k = 0; k < 3; ++k)
-                ListView1.sub_item(i, 4 + k, names[k]);
-            ListView1.sub_item(i, 7, signed_text(h.word(2)));
+            row.col[0] = office < 0 ? "" : t.fuken_name[static_cast<std::size_t>(office)];
+            row.col[1] = signed_text(year);
+            row.col[2] = format_integer(h.word(4), "00");
+            row.col[3] = format_integer(h.word(5), "00") + "/" + format_integer(h.word(6), "00") + "～" +
+                         format_integer(h.word(7), "00") + "/" + format_integer(h.word(8), "00");
+            row.col[7] = signed_text(h.word(2));
+            found.push_back(std::move(row));
             ++listed;
         }
         if (++read % 500 == 0) {
             ProgressBar1.value(static_cast<int>(std::min<long>(read, ProgressBar1.max())));
             app().do_events();
             if (kensaku_chu == 0) {
+                put_rows();
                 message_c();
                 return reset();
             }
@@ -427,9 +442,21 @@ void Form8::first_search() {
     }
     app().mouse_pointer(ui::pointer::Default);
     Label4.caption(signed_text(listed));
-    ListView1.sort_by(2);
-    ListView1.sort_by(1);
-    ListView1.sort_by(7);
+    // By the texts of the area number, then the year, then the serial: one stable sort does what sorting by each
+    // key in turn (serial, year, area) does.
+    // The three texts joined by NULs compare as the three in turn (no text holds a NUL).
+    std::vector<std::pair<std::string, std::uint32_t>> order(found.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto& col = found[i].col;
+        order[i] = {col[7] + '\0' + col[1] + '\0' + col[2], static_cast<std::uint32_t>(i)};
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Row> sorted;
+    sorted.reserve(found.size());
+    for (auto& [key, i] : order)
+        sorted.push_back(std::move(found[i]));
+    found = std::move(sorted);
+    put_rows();
     reset();
 }
 

@@ -4,6 +4,8 @@
 #include "platform/files/operations.h"
 #include "platform/text/cp932.h"
 
+#include <algorithm>
+
 namespace hazardlog {
 
 namespace {
@@ -22,8 +24,13 @@ std::optional<Settings> read_settings(std::string_view path) {
     auto bytes = file->read_all();
     if (!bytes)
         return s;
+    return parse_settings(*bytes);
+}
+
+Settings parse_settings(std::string_view bytes) {
+    Settings s;
     // Whole lines, ended by CR LF, CR or LF.
-    std::string text = platform::text::cp932_to_utf8(*bytes);
+    std::string text = platform::text::cp932_to_utf8(bytes.substr(0, std::min<std::size_t>(bytes.size(), kMaxBytes)));
     std::string* fields[] = {&s.data_dir, &s.table_file};
     std::size_t at = 0;
     for (auto* f : fields) {

@@ -17,6 +17,9 @@ struct Settings {
 // with a single line an empty table path.
 std::optional<Settings> read_settings(std::string_view path);
 
+// The two lines of the file's bytes (code page 932).
+Settings parse_settings(std::string_view bytes);
+
 enum class SettingsWrite { ok, not_encodable, failed };
 // Written whole and atomically: a failed write leaves the old file as it was.
 SettingsWrite write_settings(std::string_view path, const Settings& s);
