@@ -147,6 +147,7 @@ Form8::Form8(ui::App& app, HazardlogProgram& p) : Form(app, "Form8"), p_(p) {
     Command2.on_click = [this] { Command2_Click(); };
     Command3.on_click = [this] { Command3_Click(); };
     Command5.on_click = [this] { Command5_Click(); };
+    Command6.on_click = [this] { Command6_Click(); };
     Command7.on_click = [this] { Command7_Click(); };
     ListView1.on_dblclick = [this] { open_row(ListView1); };
     ListView2.on_dblclick = [this] { open_row(ListView2); };

@@ -77,6 +77,7 @@ class Form8 : public platform::ui::Form {
     void Command7_Click();
     void open_row(platform::ui::ListView& list);
     void Command2_Click();
+    void Command6_Click();
     HazardlogProgram& p_;
     shared::hazard::EventRecord reread_;
     int reread_office_row_ = -1;

@@ -14,6 +14,9 @@ class MDIForm1 : public platform::ui::Form {
 
     platform::ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
     platform::ui::CommonDialog CommonDialog2{*this, "CommonDialog2"};
+    // The save box of the search results' export, apart from the record-open box, so that neither proposes
+    // the other's file.
+    platform::ui::CommonDialog CommonDialog3{*this, "CommonDialog3"};
     platform::ui::Menu mnuFile{*this, "mnuFile"};
     platform::ui::Menu dispken{*this, "dispken"};
     platform::ui::Menu mnuFOpen{*this, "mnuFOpen"};
