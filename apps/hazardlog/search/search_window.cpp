@@ -491,6 +491,11 @@ void Form8::open_row(ui::ListView& list) {
     }
     Form9& sheet = p_.new_sheet();
     sheet.show();
+    // A record that could not be read is not shown as if it were one: the reader has said so.
+    if (sheet.record_missing()) {
+        sheet.unload();
+        return;
+    }
     sheet.caption(col(0) + " " + col(1) + "年  " + "番号：" + col(2) + "  " + col(3) + "  異常気象名：" + col(4));
 }
 

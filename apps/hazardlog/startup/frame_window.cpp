@@ -133,7 +133,9 @@ void MDIForm1::mnuFOpen_Click() {
         sheet.unload();
     p_.module().sg_file = path;
     sheet.caption(path);
-    if (sheet.loaded())
+    if (sheet.record_missing())
+        sheet.unload();
+    else
         sheet.show();
 }
 
