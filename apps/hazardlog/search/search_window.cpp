@@ -2,6 +2,7 @@
 
 #include "apps/hazardlog/program.h"
 #include "apps/hazardlog/search/second_search.h"
+#include "apps/hazardlog/sheet/record_csv.h"
 #include "platform/files/listing.h"
 #include "platform/files/operations.h"
 #include "platform/text/number_format.h"
@@ -26,11 +27,6 @@ constexpr ui::Color kBlue = ui::rgb(0, 0, 255);
 constexpr ui::Color kTeal = ui::rgb(0, 192, 192);
 constexpr ui::Color kRed = ui::rgb(255, 0, 0);
 constexpr ui::Color kButtonText = ui::kWindowText;
-
-// A number as the program writes it into lists and labels: one blank for the sign of 0 and above.
-std::string signed_text(long long v) {
-    return (v < 0 ? "" : " ") + std::to_string(v);
-}
 
 // A whole number read back from such a text (blanks skipped); nothing for any other text.
 std::optional<long> whole_number(std::string_view s) {

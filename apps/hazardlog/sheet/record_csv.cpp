@@ -9,8 +9,6 @@ namespace hz = shared::hazard;
 namespace text = platform::text;
 using hz::name_at;
 
-namespace {
-
 std::string signed_text(long long v) {
     return (v < 0 ? "" : " ") + std::to_string(v);
 }
@@ -19,6 +17,12 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
+
+double temperature_of(std::int64_t code) {
+    return code >= 500 ? 50.0 - static_cast<double>(code) / 10.0 : static_cast<double>(code) / 10.0;
+}
+
+namespace {
 
 struct Digits {
     std::int64_t t, h, d, u;
@@ -125,11 +129,6 @@ const Element* element_of(long code) {
     case 45: return &visibility;
     default: return nullptr;
     }
-}
-
-// A temperature code of the coding: below 500 the value in tenths, from 500 on 50 minus it.
-double temperature_of(std::int64_t code) {
-    return code >= 500 ? 50.0 - static_cast<double>(code) / 10.0 : static_cast<double>(code) / 10.0;
 }
 
 } // namespace

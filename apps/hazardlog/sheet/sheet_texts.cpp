@@ -13,21 +13,8 @@ using hz::name_at;
 
 namespace {
 
-std::string signed_text(long long v) {
-    return (v < 0 ? "" : " ") + std::to_string(v);
-}
-
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 std::string date(long x) {
     return two_chars(x / 100) + "月" + two_chars(x % 100) + "日";
-}
-
-double temperature_of(std::int64_t code) {
-    return code >= 500 ? 50.0 - static_cast<double>(code) / 10.0 : static_cast<double>(code) / 10.0;
 }
 
 std::string temperature_text(std::int32_t stored) {
