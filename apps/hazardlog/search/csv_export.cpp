@@ -1,6 +1,7 @@
 // The export of the listed records to a comma-separated file: the heads, then one line a row with the whole
-// record read again from its file. The lines are built in memory and the file written at once.
+// record read again from its file.
 #include "apps/hazardlog/program.h"
+#include "apps/hazardlog/sheet/csv_file.h"
 #include "apps/hazardlog/sheet/record_csv.h"
 #include "platform/files/io.h"
 #include "platform/files/operations.h"
@@ -18,40 +19,26 @@ void Form8::Command6_Click() {
     long n = static_cast<long>(platform::text::val((second ? Label10 : Label4).caption()));
     if (n <= 0)
         return;
-    ui::CommonDialog& dialog = p_.frame().CommonDialog3;
-    dialog.cancel_error(true);
-    dialog.flags(4);
-    dialog.filter("ＣＳＶファイル (*.csv)|*.csv|テキスト ファイル (*.txt)|*.txt|");
-    dialog.filter_index(1);
-    if (dialog.show_save() != 0 || dialog.file_name().empty())
-        return;
-    std::string path = dialog.file_name();
-    app().msgbox(path, ui::mb::OK);
-    if (files::file_exists(path) &&
-        app().msgbox("ファイルを上書きしますか", ui::mb::YesNo, "確認") != ui::mb::IDYES)
-        return;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    Module& m = p_.module();
-    std::string out = csv_heads() + "\r\n";
-    // Only rows the list holds are written, whatever the count says.
-    long rows = std::min<long>(n, list.count());
-    for (long r = 1; r <= rows; ++r) {
-        const auto& item = list.item(static_cast<int>(r - 1));
-        CsvLineHead head{item.text, "", list.sub_item(static_cast<int>(r - 1), 1),
-                         list.sub_item(static_cast<int>(r - 1), 2)};
-        sg_data_reread(list, static_cast<int>(r));
-        if (m.sg_not_found != 0) {
-            // Nothing of the record could be read: the row's own columns alone.
-            out += csv_field(head.area_name) + ",," + head.year_text + "," + head.serial_text + "\r\n";
-            continue;
+    export_csv_file(app(), p_.frame().CommonDialog3, [&] {
+        Module& m = p_.module();
+        std::string out = csv_heads() + "\r\n";
+        // Only rows the list holds are written, whatever the count says.
+        long rows = std::min<long>(n, list.count());
+        for (long r = 1; r <= rows; ++r) {
+            const auto& item = list.item(static_cast<int>(r - 1));
+            CsvLineHead head{item.text, "", list.sub_item(static_cast<int>(r - 1), 1),
+                             list.sub_item(static_cast<int>(r - 1), 2)};
+            sg_data_reread(list, static_cast<int>(r));
+            if (m.sg_not_found != 0) {
+                // Nothing of the record could be read: the row's own columns alone.
+                out += csv_field(head.area_name) + ",," + head.year_text + "," + head.serial_text + "\r\n";
+                continue;
+            }
+            head.office_name = shared::hazard::name_at(m.tables.kansho_name, reread_office_row_);
+            out += record_csv_line(m.tables, reread_, head) + "\r\n";
         }
-        head.office_name = shared::hazard::name_at(m.tables.kansho_name, reread_office_row_);
-        out += record_csv_line(m.tables, reread_, head) + "\r\n";
-    }
-    app().mouse_pointer(ui::pointer::Default);
-    auto bytes = platform::text::utf8_to_cp932_lossy(out);
-    if (files::write_file_atomic(path, bytes) != files::FileError::none)
-        app().msgbox("ファイルを書き込めませんでした。\r" + path, ui::mb::Exclamation, "注意");
+        return out;
+    });
 }
 
 } // namespace hazardlog

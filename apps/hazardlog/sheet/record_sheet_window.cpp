@@ -1,6 +1,8 @@
 #include "apps/hazardlog/sheet/record_sheet_window.h"
 
 #include "apps/hazardlog/program.h"
+#include "apps/hazardlog/sheet/csv_file.h"
+#include "apps/hazardlog/sheet/record_csv.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
 #include "platform/text/strings.h"
 
@@ -266,6 +268,21 @@ void Form9::fill_damage() {
     }
     Label19.caption(text::left(record_.damage_source, 100));
     Label20.caption(text::left(record_.publication, 100));
+}
+
+std::string Form9::rec_csv_line() const {
+    const auto& h = record_.header;
+    CsvLineHead head{district_name_, office_name_, signed_text(hz::year_of_word(h.word(3))), signed_text(h.word(4))};
+    return record_csv_line(p_.module().tables, record_, head);
+}
+
+void Form9::rec_csv_clip() {
+    app().clipboard_clear();
+    app().clipboard_set_text(csv_heads() + "\r" + rec_csv_line());
+}
+
+void Form9::rec_csv_file() {
+    export_csv_file(app(), p_.frame().CommonDialog3, [this] { return csv_heads() + "\r\n" + rec_csv_line() + "\r\n"; });
 }
 
 void Form9::draw_summary(int first) {

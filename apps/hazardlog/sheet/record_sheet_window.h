@@ -62,6 +62,12 @@ class Form9 : public platform::ui::Form {
     platform::ui::Menu printg{*this, "printg"};
     platform::ui::Menu winsei{*this, "winsei"};
 
+    // The record as two comma-separated lines, on the clipboard (joined by a CR) or in a file. No menu offers
+    // them.
+    void rec_csv_clip();
+    void rec_csv_file();
+    std::string rec_csv_line() const;
+
     const std::string& record_path() const { return record_path_; }
     const shared::hazard::EventRecord& record() const { return record_; }
     // The record's file could not be read at the last load: its opener closes the window.

@@ -299,3 +299,34 @@ TEST(HazardlogSheet, MissingRecordFromTheListClosesTheWindow) {
 
 } // namespace
 } // namespace hazardlog::testing
+
+namespace hazardlog::testing {
+namespace {
+
+TEST(HazardlogSheet, RecordExportToClipboardAndFile) {
+    SheetTree t;
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.d.click("MDIForm1.mnuFOpen");
+    h.d.answer("ok");
+    h.d.file((t.data / "fuken44" / "sg199002.662").string());
+    auto& f = program_of(h.d.app()).default_sheet();
+    h.run([&] { f.rec_csv_clip(); });
+    std::string clip = h.d.clipboard();
+    ASSERT_EQ(clip.rfind(csv_heads() + "\r", 0), 0u);
+    std::string line = clip.substr(csv_heads().size() + 1);
+    EXPECT_EQ(line.rfind("東京,気象庁, 1990, 2, 3, 30, 4, 2,,,,,災害なし,,,,,,東部  沿岸,,,,,,期  間  降  水  量(mm),, 123.4, 330, 0, 402, 0,・八王子", 0), 0u)
+        << line.substr(0, 200);
+    // Blank padding of the short record's texts, as the reader gives them.
+    EXPECT_NE(line.find(",\"" + std::string(50, ' ') + "\",\"" + std::string(50, ' ') + "\",\""), std::string::npos);
+    std::string out = (t.dir / "record.csv").string();
+    h.run([&] { f.rec_csv_file(); });
+    h.d.file(out);
+    EXPECT_EQ(box_text(h.d), out);
+    h.d.answer("ok");
+    EXPECT_EQ(Tree::read(out), platform::text::utf8_to_cp932_lossy(csv_heads() + "\r\n" + line + "\r\n"));
+}
+
+} // namespace
+} // namespace hazardlog::testing

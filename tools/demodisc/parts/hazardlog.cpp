@@ -108,7 +108,8 @@ std::vector<hz::EventRecord> events() {
                 v.words = {static_cast<std::int16_t>(month * 100 + day), static_cast<std::int16_t>(r.next(24) * 100 + r.next(60)),
                            static_cast<std::int16_t>(end_month * 100 + end_day), static_cast<std::int16_t>(r.next(24) * 100),
                            static_cast<std::int16_t>(k % 3 ? area.office - 47000 : r.next(999))};
-                v.site_name = k % 3 ? "" : area.site;
+                // Long records carry a few names of the full 32 bytes.
+                v.site_name = k % 3 ? "" : (is_long && k % 6 == 0 ? "石狩川河口左岸第二観測所付近地点" : area.site);
                 if (k % 3)
                     v.words[4] = static_cast<std::int16_t>(area.office + 47000 - 65536);
             }
