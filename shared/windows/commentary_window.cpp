@@ -16,10 +16,12 @@ void CommentaryWindow::design() {
     cmdclose.move(10320, 240, 1455, 495).caption("閉じる");
     Text1.move(240, 1080, 11535, 6495).multi_line(true).scroll_bars(2).locked(true);
     Text1.back_color(0x00C0E0DD).font("ＭＳ ゴシック", 11.25);
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
 CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)
-    : Form(app, design.form_name), d_(std::move(design)) {
+    : Form(app, design.form_name), Text1(*this, design.text_box), d_(std::move(design)) {
     cmdclose.on_click = [this] { unload(); };
 }
 

@@ -2,15 +2,21 @@
 // The window that shows a program's explanation text (its commentary file) read-only.
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 
 namespace shared {
+
+class CommentaryWindow;
 
 struct CommentaryDesign {
     std::string form_name = "form3";
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
+    std::string text_box = "Text1"; // the text box's name
+    // A program whose window looks otherwise adjusts the design after it is applied.
+    std::function<void(CommentaryWindow&)> adjust_design;
 };
 
 class CommentaryWindow : public platform::ui::Form {
@@ -20,7 +26,7 @@ class CommentaryWindow : public platform::ui::Form {
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::CommandButton cmdclose{*this, "cmdclose"};
-    platform::ui::TextBox Text1{*this, "Text1"};
+    platform::ui::TextBox Text1;
 
     // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by
     // the commentary caret rule for the key. When the file cannot be read the window is not shown: a message

@@ -8,11 +8,19 @@
 
 namespace shared {
 
+class PathDialog;
+
 struct PathDialogOptions {
     std::string form_name = "Form5";
     std::string caption = "パスの設定";
     std::string settings_file = "genbo_zurude.txt"; // beside the program
-    std::string default_path = "d:\\";              // written when there is no setting
+    std::string default_path = "d:\\";              // written when there is no setting; empty: none
+    // Shown in lblcurrentpath when there is no setting and no default is written.
+    std::string no_setting_text;
+    // The font sizes of the current and the new path by the path; empty: path_dialog_font_size.
+    std::function<double(const std::string&)> current_size, new_size;
+    // A program whose dialog looks otherwise adjusts the design after it is applied.
+    std::function<void(PathDialog&)> adjust_design;
     // The program-wide data root: set when the dialog writes a new one.
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).

@@ -1,5 +1,7 @@
 #include "shared/windows/station_map.h"
 
+#include <cmath>
+
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/splash_window.h"
 
@@ -16,42 +18,61 @@ StationMapStyle surface_map_style() {
     return s;
 }
 
-StationMap::StationMap(ui::Form& form)
-    : Image1(form, "Image1"), Line1(form, "Line1"), lblchiten(form, "lblchiten"), form_(form) {
+StationMap::StationMap(ui::Form& form, StationMapLayout layout)
+    : Image1(form, "Image1"), Line1(form, "Line1"), lblchiten(form, layout.label_array), form_(form),
+      layout_(layout) {
     // The design elements exist from the start, so that an index without a label is missing for good.
-    for (const auto& l : map::station_labels())
+    for (const auto& l : layout_.labels)
         lblchiten.add(l.index);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < static_cast<int>(layout_.frames.size()); ++i)
         Line1.add(i);
 }
 
 void StationMap::design(const StationMapStyle& style) {
-    Image1.move(style.left, style.top, map::kPictureWidth, map::kPictureHeight)
+    style_ = style;
+    bool stretched = style.width > 0 && style.height > 0;
+    Image1.move(style.left, style.top, stretched ? style.width : layout_.picture_width,
+                stretched ? style.height : layout_.picture_height)
         .border_style(1)
-        .stretch(false);
-    Image1.picture(program_picture(form_.app(), map::kPictureFile));
+        .stretch(stretched);
+    Image1.picture(program_picture(form_.app(), layout_.picture_file));
+    // A picture stretched to another size takes its inset lines and the labels' places with it; a label keeps its
+    // own size (and font), centred where it stood on the picture.
+    const double sx = stretched ? static_cast<double>(style.width) / layout_.picture_width : 1.0;
+    const double sy = stretched ? static_cast<double>(style.height) / layout_.picture_height : 1.0;
+    auto at_x = [&](int x) { return style.left + static_cast<int>(std::lround(x * sx)); };
+    auto at_y = [&](int y) { return style.top + static_cast<int>(std::lround(y * sy)); };
     int i = 0;
-    for (const auto& f : map::inset_frames()) {
-        Line1(i).line(style.left + f.x1, style.top + f.y1, style.left + f.x2, style.top + f.y2);
+    for (const auto& f : layout_.frames) {
+        Line1(i).line(at_x(f.x1), at_y(f.y1), at_x(f.x2), at_y(f.y2));
         Line1(i).border_color(0x00808080).border_width(2);
         ++i;
     }
     // Off-map labels go under the window's lower edge, where no user sees or reaches them.
     int below = style.below_top > 0 ? style.below_top : form_.height() + 2400;
-    for (const auto& l : map::station_labels()) {
+    for (const auto& l : layout_.labels) {
         ui::Label& lab = lblchiten(l.index);
         if (l.on_map)
-            lab.move(style.left + l.left, style.top + l.top, l.width, l.height);
+            lab.move(at_x(l.left + l.width / 2) - l.width / 2, at_y(l.top + l.height / 2) - l.height / 2, l.width,
+                     l.height);
         else
-            lab.move(style.left + l.left, below, l.width, l.height);
-        lab.caption(l.caption).alignment(ui::align::Center).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
-        ui::Color c = 0x00FFFFFF;
+            lab.move(at_x(l.left), below, l.width, l.height).parked(true);
+        lab.caption(l.caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
+        lab.back_style(style.label_back ? 1 : 0);
+        ui::Color c = style.fore_color;
         if (style.light_yellow.count(l.index))
             c = 0x0080FFFF;
         if (style.yellow.count(l.index))
             c = 0x0000FFFF;
-        lab.fore_color(c).back_color(kHighlight);
+        lab.fore_color(c).back_color(style.label_back.value_or(kHighlight));
     }
+}
+
+void StationMap::unmark(ui::Label& l) const {
+    if (style_.label_back)
+        l.back_style(1).back_color(*style_.label_back);
+    else
+        l.back_style(0);
 }
 
 void StationMap::hide_labels() {
@@ -60,20 +81,20 @@ void StationMap::hide_labels() {
         if (!l)
             continue;
         l->visible(false);
-        l->back_style(0);
+        unmark(*l);
     }
 }
 
 void StationMap::highlight(int index) {
     for (int i = kFirstIndex; i <= kLastIndex; ++i)
         if (ui::Label* l = lblchiten.find(i))
-            l->back_style(0);
+            unmark(*l);
     if (ui::Label* l = lblchiten.find(index))
         l->back_style(1).back_color(kHighlight);
 }
 
 void StationMap::show_lines(bool v) {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < static_cast<int>(layout_.frames.size()); ++i)
         Line1(i).visible(v);
 }
 
