@@ -1,6 +1,8 @@
 // The first search over a search table of 100 000 entries (goal: 50 ms) and the second search over 2 000
-// listed records on a local folder (goal: 200 ms), each from the press of its button to the list on show.
+// listed records on a local folder (goal: 200 ms), each from the press of its button to the list on show; the
+// export of those 2 000 records (goal: 300 ms); a long record read and its tabs' texts made (goal: 2 ms).
 #include "apps/hazardlog/program.h"
+#include "apps/hazardlog/sheet/sheet_texts.h"
 #include "platform/files/drives.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -79,5 +81,42 @@ void BM_SecondSearch2000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SecondSearch2000)->Unit(benchmark::kMillisecond);
+
+void BM_SearchExport2000(benchmark::State& state) {
+    Setup s(4000, true);
+    platform::headless::Driver d;
+    start(d, s);
+    d.click("Form8.Command1");
+    d.answer("ok");
+    std::string out = (s.dir / "out.csv").string();
+    for (auto _ : state) {
+        std::filesystem::remove(out);
+        d.click("Form8.Command6");
+        d.file(out);
+        d.answer("ok");
+    }
+}
+BENCHMARK(BM_SearchExport2000)->Unit(benchmark::kMillisecond);
+
+void BM_LongRecordTabs(benchmark::State& state) {
+    hz::EventRecord e;
+    e.header = fx::header(662, 44, 2001, 1, 12, 30, 1, 2);
+    for (int k = 1; k <= 24; ++k)
+        e.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k), 12345, {1230, 1500, 102, 0, 5}, "八王子"};
+    for (int k = 1; k <= 80; ++k)
+        e.damage[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k % 60), k * 7};
+    for (int i = 0; i < 60; ++i)
+        e.summary_text += "前線の影響で大雨となり、河川が増水して浸水の被害が出た。\n";
+    std::string bytes = fx::record_bytes(e, hz::Layout::long_big_endian);
+    auto tables = fx::sample_code_tables();
+    for (auto _ : state) {
+        auto r = hz::parse_event_record(bytes);
+        for (int k = 1; k <= 24; ++k)
+            benchmark::DoNotOptimize(hazardlog::value_row(tables, r.values[static_cast<std::size_t>(k)], true));
+        benchmark::DoNotOptimize(hazardlog::damage_rows(tables, r));
+        benchmark::DoNotOptimize(hazardlog::summary_lines(r.summary_text, 90));
+    }
+}
+BENCHMARK(BM_LongRecordTabs)->Unit(benchmark::kMicrosecond);
 
 } // namespace

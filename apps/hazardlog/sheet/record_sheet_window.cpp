@@ -67,9 +67,10 @@ Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), 
 
 void Form9::design() {
     caption(kSheetTitle).move(1560, 1905, 10725, 10170).border_style(ui::border::FixedSingle).max_button(false);
-    TabStrip1.move(0, 0, 10695, 10215);
+    // The tab strip and its pages fill the client area (the design reached 45 twips past its foot).
+    TabStrip1.move(0, 0, 10695, 10170);
     for (int i = 0; i < 4; ++i)
-        Frame1(i).move(0, 360, 10695, 9855).border_style(0).back_color(ui::kWindowBack).visible(i == 0);
+        Frame1(i).move(0, 360, 10695, 9810).border_style(0).back_color(ui::kWindowBack).visible(i == 0);
     // Header.
     Label2(0).caption(kSheetTitle).move(240, 120, 3015, 375).back_color(ui::rgb(192, 192, 192)).font("ＭＳ Ｐゴシック", 11.25);
     Label2(1).caption("府県区名").move(3480, 240, 1095, 255).font("ＭＳ Ｐゴシック", 11.25);

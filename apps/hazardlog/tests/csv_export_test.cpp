@@ -176,3 +176,44 @@ TEST(HazardlogCsvExport, FileOfTheListedRecords) {
 
 } // namespace
 } // namespace hazardlog::testing
+
+namespace hazardlog::testing {
+namespace {
+
+// With the second list on show its rows and count decide; a stopped second search (" 0") writes nothing.
+TEST(HazardlogCsvExport, TheSecondListOnShow) {
+    Tree t;
+    t.code_tables();
+    auto a = event(662, 44, 2001, 1, 5, 1), b = event(662, 44, 2001, 2, 6, 1);
+    a.values[1] = {20, 500, {}, ""};
+    b.values[1] = {20, 50, {}, ""};
+    t.table({a, b});
+    t.record(a);
+    t.record(b);
+    t.settings();
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.d.click("Form8.Check2(0)");
+    h.d.pick("Form8.Combo1(0)", "2001");
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    h.d.click("Form8.Command3");
+    h.d.click("Form3.Check1");
+    h.d.pick("Form3.List1", "日降水量");
+    h.d.click("Form3.Check2");
+    h.d.type("Form3.Text1(0)", "10");
+    h.d.click("Form3.Command1");
+    h.d.answer("ok");
+    ASSERT_EQ(h.d.control("Form8.Label10").caption(), " 1");
+    std::string out = (t.dir / "second.csv").string();
+    h.d.click("Form8.Command6");
+    h.d.file(out);
+    h.d.answer("ok");
+    auto lines = platform::text::split(platform::text::cp932_to_utf8(Tree::read(out)), "\r\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].rfind("東京,気象庁, 2001,01,", 0), 0u);
+}
+
+} // namespace
+} // namespace hazardlog::testing

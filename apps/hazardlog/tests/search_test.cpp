@@ -181,10 +181,8 @@ TEST(HazardlogSearch, StopAfterFiveHundredEntries) {
     h.d.click("Form8.Check1(0)");
     h.d.pick("Form8.Combo1(0)", "1971");
     h.d.pick("Form8.Combo1(1)", "2050");
-    // The stop is pressed at the search's first yield, past the question.
-    auto& stop = h.d.control("Form8.Command1");
-    h.d.backend().set_yield_action([&stop] { stop.user_click(); });
-    h.d.click("Form8.Command1");
+    // The stop is pressed at the search's first yield, kept armed through the question.
+    h.d.click_then("Form8.Command1", "Form8.Command1");
     h.d.answer("ok");
     EXPECT_EQ(box_title(h.d), "検索中止");
     EXPECT_EQ(box_text(h.d), "検索を中止しました\r検索件数は計算されていません");

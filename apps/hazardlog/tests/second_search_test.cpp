@@ -186,9 +186,7 @@ TEST(HazardlogSecondSearch, AbortKeepsTheRowsFoundAndCountsThem) {
     h.d.click("Form8.Command3");
     target(h.d, 1, {"住家全壊", false, nullptr, "100"});
     h.d.click("Form3.Command1");
-    auto& stop = h.d.control("Form8.Command3");
-    h.d.backend().set_yield_action([&stop] { stop.user_click(); });
-    h.d.answer("ok");
+    h.d.answer_then("ok", "Form8.Command3");
     EXPECT_EQ(box_title(h.d), "検索中止");
     EXPECT_EQ(box_text(h.d), "検索を中止しました\r検索件数は正しくありません\r正しく検索したい場合はもう一度２次検索を行ってください");
     h.d.answer("ok");
