@@ -63,6 +63,13 @@ Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), 
     inpre.on_click = [this] { this->app().msgbox(kNotYet, ui::mb::OK, "注意"); };
     printg.on_click = [this] { this->app().msgbox(kNotYet, ui::mb::OK, "注意"); };
     winsei.on_click = [this] { p_.frame().arrange(0); };
+    // Hidden and disabled: nothing offers it.
+    reload.on_click = [this] {
+        std::string kept = caption();
+        unload();
+        show();
+        caption(kept);
+    };
 }
 
 void Form9::design() {

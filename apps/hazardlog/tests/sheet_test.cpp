@@ -264,6 +264,9 @@ TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
     h.d.answer("ok");
     h.d.click("Form9.dispken");
     EXPECT_TRUE(h.d.form("Form8").visible());
+    EXPECT_FALSE(h.d.control("Form9.reload").visible());
+    h.d.click("Form9.winsei");
+    EXPECT_TRUE(f.visible());
     h.d.click("Form9.enddisp");
     EXPECT_FALSE(f.visible());
     open_file(shrt);
