@@ -215,6 +215,14 @@ TEST(HazardlogSearch, ClosingDuringASearchStopsIt) {
     h.d.answer("ok");
     EXPECT_FALSE(h.d.ended());
     EXPECT_TRUE(h.d.form("Form8").visible());
+    // The search window's own close box likewise.
+    auto& search = h.d.form("Form8");
+    h.d.backend().set_yield_action([&search] { search.user_close(); });
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(box_title(h.d), "検索中止");
+    h.d.answer("ok");
+    EXPECT_TRUE(h.d.form("Form8").visible());
 }
 
 TEST(HazardlogSearch, OpeningRows) {
