@@ -164,6 +164,39 @@ TEST(SdFile, TruncatedAndOversizedFiles) {
     EXPECT_EQ(b.day(32).day_of_month(), 0);
 }
 
+// Which day of its month a register lacks, and a file larger than any month refused when opened.
+TEST(SdFile, MissingDayOfTheMonthAndFilesLargerThanAMonth) {
+    struct Case {
+        int days_written;
+        std::size_t cut; // bytes left off the end
+        int year, month;
+        int missing;
+    } cases[] = {
+        {31, 0, 1995, 1, 0},  {30, 0, 1995, 1, 31}, {28, 0, 1995, 2, 0},
+        {28, 0, 1996, 2, 29}, {29, 0, 1996, 2, 0},  {31, 1000, 1995, 1, 31},
+        {18, 0, 1995, 1, 19}, {0, 0, 1995, 1, 1},   {31, 3072 * 31 + 10, 1995, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SdRegisterWriter w;
+        w.empty_days(c.days_written);
+        std::string bytes = w.bytes();
+        bytes.resize(bytes.size() - c.cut);
+        EXPECT_EQ(sd::RegisterFile::from_bytes(bytes).missing_day(c.year, c.month), c.missing)
+            << c.days_written << " days, " << c.cut << " bytes cut, " << c.year << "-" << c.month;
+    }
+    EXPECT_EQ(sd::month_days(2000, 2), 29);
+    EXPECT_EQ(sd::month_days(1900, 2), 28);
+    EXPECT_EQ(sd::month_days(1995, 13), 0);
+
+    TempFolder t;
+    SdRegisterWriter big;
+    big.empty_days(40);
+    ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), "sd199501.662", big.bytes()));
+    auto refused = sd::RegisterFile::open(t.str() + "/sd199501.662");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), platform::files::FileError::too_large);
+}
+
 TEST(SdFile, OpensThroughThePlatformPathsAndReportsAMissingFile) {
     TempFolder t;
     SdRegisterWriter w;
