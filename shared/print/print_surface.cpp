@@ -25,6 +25,14 @@ void PrintSurface::landscape_a4(int print_quality) const {
     surface_->scale_mode(platform::draw::scale_mode::Twips);
 }
 
+void PrintSurface::portrait_a4() const {
+    if (!printer_)
+        return;
+    surface_->paper_size(9);
+    surface_->orientation(platform::draw::orientation::Portrait);
+    surface_->scale_mode(platform::draw::scale_mode::Twips);
+}
+
 void PrintSurface::text_at(double x, double y, std::string_view face, double size,
                            std::string_view text) const {
     surface_->font_name(std::string(face));

@@ -26,6 +26,8 @@ class PrintSurface {
     // Printer only: landscape sheets of A4 paper, coordinates in twips. A print quality of 0 leaves the
     // printer's own. The preview keeps its user scale and ignores this.
     void landscape_a4(int print_quality = 0) const;
+    // Printer only: portrait sheets of A4 paper, coordinates in twips.
+    void portrait_a4() const;
 
     // A text with its top-left corner at (x, y) in the face and size given.
     void text_at(double x, double y, std::string_view face, double size, std::string_view text) const;

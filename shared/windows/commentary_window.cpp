@@ -15,12 +15,16 @@ void CommentaryWindow::design() {
     Label1.fore_color(0x00C00000).font("ＭＳ Ｐゴシック", 18, true);
     cmdclose.move(10320, 240, 1455, 495).caption("閉じる");
     Text1.move(240, 1080, 11535, 6495).multi_line(true).scroll_bars(2).locked(true);
-    Text1.back_color(0x00C0E0DD).font("ＭＳ ゴシック", 11.25);
+    Text1.back_color(0x00C0E0DD).font("ＭＳ ゴシック", 11.25).locked(!d_.editable);
+    mnu_close.visible(false);
+    if (d_.design_hook)
+        d_.design_hook(*this);
 }
 
 CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)
     : Form(app, design.form_name), d_(std::move(design)) {
     cmdclose.on_click = [this] { unload(); };
+    mnu_close.on_click = [this] { unload(); };
 }
 
 void CommentaryWindow::on_load() {

@@ -2,6 +2,7 @@
 // The window that shows a program's explanation text (its commentary file) read-only.
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 
 namespace shared {
@@ -11,6 +12,9 @@ struct CommentaryDesign {
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
+    bool editable = false;  // the text can be changed (never saved)
+    // Where a program's window looks otherwise: run after the shared design.
+    std::function<void(class CommentaryWindow&)> design_hook;
 };
 
 class CommentaryWindow : public platform::ui::Form {
@@ -21,6 +25,7 @@ class CommentaryWindow : public platform::ui::Form {
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::CommandButton cmdclose{*this, "cmdclose"};
     platform::ui::TextBox Text1{*this, "Text1"};
+    platform::ui::Menu mnu_close{*this, "mnu_close"}; // shown only where a design hook gives it a caption
 
     // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by
     // the commentary caret rule for the key. When the file cannot be read the window is not shown: a message

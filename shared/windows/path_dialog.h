@@ -17,6 +17,15 @@ struct PathDialogOptions {
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).
     std::function<void()> on_saved;
+    // Where a program's dialog looks otherwise: run after the shared design.
+    std::function<void(class PathDialog&)> design_hook;
+    // The font size of the path labels by the path (default: path_dialog_font_size).
+    std::function<double(const std::string&)> font_size_rule;
+    // Before the current path in its label.
+    std::string current_prefix = " ";
+    // The notice when there is no setting: its colour and the words after the default path.
+    unsigned fallback_color = 0x000000FF;
+    std::string fallback_tail = " に設定しました。";
 };
 
 class PathDialog : public platform::ui::Form {
@@ -44,6 +53,7 @@ class PathDialog : public platform::ui::Form {
     void on_load() override;
 
   private:
+    double font_size(const std::string& path) const;
     void Drive1_Change();
     void Dir1_Change();
     void cmdgo_Click();

@@ -22,19 +22,34 @@ void ProgressWindow::design() {
     for (const Pic& p : {Pic{&Image1, 240, kDiscPicture}, Pic{&Image2, 3000, kSheetPicture},
                          Pic{&Image3, 240, kComputerPicture}, Pic{&Image4, 3000, kPaperPicture}}) {
         p.image->move(p.left, 1200, 480, 480);
-        p.image->picture(program_picture(app(), p.file));
+        if (d_.pictures)
+            p.image->picture(program_picture(app(), p.file));
+        else
+            p.image->visible(false);
     }
+    if (d_.design_hook)
+        d_.design_hook(*this);
 }
 
-ProgressWindow::ProgressWindow(ui::App& app, std::string form_name) : Form(app, std::move(form_name)) {}
+ProgressWindow::ProgressWindow(ui::App& app, std::string form_name)
+    : ProgressWindow(app, ProgressDesign{std::move(form_name)}) {}
+
+ProgressWindow::ProgressWindow(ui::App& app, ProgressDesign design)
+    : Form(app, design.form_name), lblmsg(*this, design.label_name), d_(std::move(design)) {}
 
 void ProgressWindow::on_load() {
+    if (d_.centred) {
+        center_on_screen();
+        return;
+    }
     // 1200 twips left of the screen's centre line, clear of the table it reports on.
     left((app().screen_width() - width()) / 2 - 1200);
     top((app().screen_height() - height()) / 2);
 }
 
 void ProgressWindow::pair(bool disc, bool sheet) {
+    if (!d_.pictures)
+        return;
     Image1.visible(disc);
     Image3.visible(!disc);
     Image2.visible(sheet);

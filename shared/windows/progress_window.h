@@ -4,15 +4,26 @@
 // placing itself; the caller shows it, fills it, advances it and unloads it.
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 
 namespace shared {
 
+struct ProgressDesign {
+    std::string form_name = "form9";
+    std::string label_name = "lblmsg"; // the message label's name
+    bool pictures = true;              // the work pictures beside the bar
+    bool centred = false;              // in the screen's centre (else 1200 twips left of it)
+    // Where a program's window looks otherwise: run after the shared design.
+    std::function<void(class ProgressWindow&)> design_hook;
+};
+
 class ProgressWindow : public platform::ui::Form {
   public:
     explicit ProgressWindow(platform::ui::App& app, std::string form_name = "form9");
+    ProgressWindow(platform::ui::App& app, ProgressDesign design);
 
-    platform::ui::Label lblmsg{*this, "lblmsg"};
+    platform::ui::Label lblmsg;
     platform::ui::ProgressBar prgbar1{*this, "prgbar1"};
     platform::ui::Image Image1{*this, "Image1"}; // disc, left of the bar
     platform::ui::Image Image2{*this, "Image2"}; // ruled sheet, right
@@ -41,6 +52,7 @@ class ProgressWindow : public platform::ui::Form {
 
   private:
     void pair(bool disc, bool sheet);
+    ProgressDesign d_;
 };
 
 } // namespace shared

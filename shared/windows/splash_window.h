@@ -3,6 +3,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 
 namespace shared {
@@ -14,6 +15,9 @@ struct SplashDesign {
     std::string office;             // the issuing office's line
     std::string notice;             // the notice along the bottom edge
     std::string picture1, picture2; // file names beside the program; empty: no picture
+    // Where a program's splash looks otherwise: run after the shared design.
+    std::function<void(class SplashWindow&)> design_hook;
+    double title_size = 40; // the title's size once loaded
 };
 
 class SplashWindow : public platform::ui::Form {

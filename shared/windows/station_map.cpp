@@ -3,6 +3,8 @@
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/splash_window.h"
 
+#include <cmath>
+
 namespace shared {
 
 namespace ui = platform::ui;
@@ -26,13 +28,18 @@ StationMap::StationMap(ui::Form& form)
 }
 
 void StationMap::design(const StationMapStyle& style) {
-    Image1.move(style.left, style.top, map::kPictureWidth, map::kPictureHeight)
-        .border_style(1)
-        .stretch(false);
+    const bool fitted = style.width > 0 && style.height > 0;
+    const int w = fitted ? style.width : map::kPictureWidth;
+    const int h = fitted ? style.height : map::kPictureHeight;
+    const double sx = static_cast<double>(w) / map::kPictureWidth;
+    const double sy = static_cast<double>(h) / map::kPictureHeight;
+    auto X = [&](double x) { return style.left + static_cast<int>(std::lround(x * sx)); };
+    auto Y = [&](double y) { return style.top + static_cast<int>(std::lround(y * sy)); };
+    Image1.move(style.left, style.top, w, h).border_style(1).stretch(fitted);
     Image1.picture(program_picture(form_.app(), map::kPictureFile));
     int i = 0;
     for (const auto& f : map::inset_frames()) {
-        Line1(i).line(style.left + f.x1, style.top + f.y1, style.left + f.x2, style.top + f.y2);
+        Line1(i).line(X(f.x1), Y(f.y1), X(f.x2), Y(f.y2));
         Line1(i).border_color(0x00808080).border_width(2);
         ++i;
     }
@@ -40,11 +47,24 @@ void StationMap::design(const StationMapStyle& style) {
     int below = style.below_top > 0 ? style.below_top : form_.height() + 2400;
     for (const auto& l : map::station_labels()) {
         ui::Label& lab = lblchiten(l.index);
-        if (l.on_map)
-            lab.move(style.left + l.left, style.top + l.top, l.width, l.height);
-        else
+        auto own = style.captions.find(l.index);
+        std::string caption = own != style.captions.end() ? own->second : std::string(l.caption);
+        int lw = style.label_width ? style.label_width(caption) : l.width;
+        int lh = style.label_height > 0 ? style.label_height : l.height;
+        if (auto at = style.places.find(l.index); at != style.places.end()) {
+            lab.move(at->second.first, at->second.second, lw, lh);
+        } else if (l.on_map && !fitted && !style.label_width) {
+            lab.move(style.left + l.left, style.top + l.top, lw, lh);
+        } else if (l.on_map) {
+            // The label keeps its middle where the layout put it when the map is fitted.
+            lab.move(X(l.left + l.width / 2.0) - lw / 2, Y(l.top + l.height / 2.0) - lh / 2, lw, lh);
+        } else if (style.all_on_map) {
+            auto p = map::station_point(l);
+            lab.move(X(p.x) - lw / 2, Y(p.y) - lh - 15, lw, lh);
+        } else {
             lab.move(style.left + l.left, below, l.width, l.height);
-        lab.caption(l.caption).alignment(ui::align::Center).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
+        }
+        lab.caption(caption).alignment(ui::align::Center).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
         ui::Color c = 0x00FFFFFF;
         if (style.light_yellow.count(l.index))
             c = 0x0080FFFF;

@@ -5,6 +5,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,6 +17,15 @@ struct StationMapStyle {
     std::set<int> light_yellow; // captions in light yellow (&H0080FFFF)
     std::set<int> yellow;       // captions in yellow (&H0000FFFF)
     int below_top = 0;          // top of the labels kept off the map (0: below the window)
+
+    // A map fitted into a frame of its own size (0: the picture's size): the picture is stretched into it,
+    // and the lines and the labels' places follow.
+    int width = 0, height = 0;
+    bool all_on_map = false;                         // the labels kept off the map stand at their stations
+    std::map<int, std::string> captions;             // captions of the window's own
+    std::map<int, std::pair<int, int>> places;       // labels at fixed places of the window (left, top)
+    std::function<int(const std::string&)> label_width; // a label's width by its caption (else the layout's)
+    int label_height = 0;                             // 0: the layout's
 };
 
 // The colours of the start-up map: light yellow for the prefectural seats, yellow for 629 and 815.
