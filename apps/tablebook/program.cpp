@@ -36,6 +36,7 @@ shared::CommentaryDesign commentary_design() {
     d.caption = "プログラムの解説";
     d.text_size = 12;
     d.editable = true;
+    d.caret_at_start = true;
     d.design_hook = [](shared::CommentaryWindow& f) {
         f.move(0, 0, 11670, 8040).back_color(ui::rgb(192, 192, 192));
         f.Shape1.move(4080, 0, 3255, 615).back_color(ui::rgb(192, 255, 192)).border_color(ui::rgb(0, 255, 0));

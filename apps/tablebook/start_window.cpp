@@ -28,7 +28,7 @@ void StartWindow::design() {
     style.all_on_map = true;
     style.captions = {{532, "▼昭和（南極）"}, {623, "軽井沢(旧)"}, {941, "沖永良部(旧)"}};
     style.places = {{532, {3000, 7680}}};
-    style.label_width = [](const std::string& c) { return 168 * shared::character_count(c) + 39; };
+    style.label_width = [](const std::string& c) { return 180 * shared::character_count(c) + 90; };
     style.label_height = 255;
     map.design(style);
     for (int i : map.lblchiten.indexes())

@@ -48,6 +48,7 @@ class StartWindow : public platform::ui::Form {
     // The close of a table window: its option off (without its click), the message line empty, every station
     // label but 532 transparent.
     void table_closed(platform::ui::OptionButton& option);
+    Tablebook& program() const { return p_; }
 
   protected:
     void design() override;

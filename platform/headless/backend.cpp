@@ -202,8 +202,13 @@ int HeadlessBackend::start_program(const std::vector<std::string>& argv, int win
 }
 
 void HeadlessBackend::screen_size_twips(int& width, int& height) {
-    width = 1280 * ui::kTwipsPerPixel;
-    height = 1024 * ui::kTwipsPerPixel;
+    width = screen_w_ * ui::kTwipsPerPixel;
+    height = screen_h_ * ui::kTwipsPerPixel;
+}
+
+void HeadlessBackend::set_screen_pixels(int width, int height) {
+    screen_w_ = width;
+    screen_h_ = height;
 }
 
 void HeadlessBackend::set_mouse_pointer(int pointer) { pointer_ = pointer; }

@@ -81,6 +81,8 @@ class HeadlessBackend : public ui::Backend {
     void wait_idle();
     void mark_finished();
     bool finished() const;
+    // The screen's size in pixels (1280 x 1024 unless a test says otherwise).
+    void set_screen_pixels(int width, int height);
     // Advances the clock, firing the timers that fall due on the way.
     void advance_clock(long ms);
     void set_clock(ui::ClockTime t);
@@ -118,6 +120,7 @@ class HeadlessBackend : public ui::Backend {
     int beeps_ = 0, pointer_ = 0;
     bool start_any_ = false;
     std::vector<std::string> printers_{"PDF"};
+    int screen_w_ = 1280, screen_h_ = 1024;
     std::string printer_ = "PDF";
 
     struct TimerEntry {

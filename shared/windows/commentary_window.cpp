@@ -43,7 +43,7 @@ bool CommentaryWindow::show_file(const std::string& file_name, const std::string
     }
     show();
     Text1.text(*text);
-    Text1.sel_start(commentary_caret(*text, key));
+    Text1.sel_start(d_.caret_at_start ? 0 : commentary_caret(*text, key));
     return true;
 }
 

@@ -13,6 +13,7 @@ struct CommentaryDesign {
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
     bool editable = false;  // the text can be changed (never saved)
+    bool caret_at_start = false; // the caret at the start of the text instead of the commentary caret rule
     // Where a program's window looks otherwise: run after the shared design.
     std::function<void(class CommentaryWindow&)> design_hook;
 };
