@@ -16,7 +16,7 @@ shared::SplashDesign splash_design() {
     d.picture1 = "sa_splash1.png";
     d.picture2 = "sa_splash2.png";
     d.title_size = 38;
-    d.design_hook = [](shared::SplashWindow& f) {
+    d.adjust_design = [](shared::SplashWindow& f) {
         f.move(0, 0, 6735, 6195);
         f.Label1.move(240, 1320, 6135, 495).back_color(ui::rgb(255, 192, 255));
         f.Label2.move(240, 240, 6255, 1035);
@@ -37,7 +37,7 @@ shared::CommentaryDesign commentary_design() {
     d.text_size = 12;
     d.editable = true;
     d.caret_at_start = true;
-    d.design_hook = [](shared::CommentaryWindow& f) {
+    d.adjust_design = [](shared::CommentaryWindow& f) {
         f.move(0, 0, 11670, 8040).back_color(ui::rgb(192, 192, 192));
         f.Shape1.move(4080, 0, 3255, 615).back_color(ui::rgb(192, 255, 192)).border_color(ui::rgb(0, 255, 0));
         f.Label1.move(4320, 120, 2775, 435).fore_color(ui::rgb(0, 128, 0)).font("ＭＳ Ｐゴシック", 18);
@@ -61,11 +61,12 @@ shared::PathDialogOptions path_options(Tablebook& p) {
     o.default_path = "d:";
     o.data_path = &p.st.data_path;
     o.on_saved = [&p] { p.frmedit.path_saved(); };
-    o.font_size_rule = path_font;
+    o.current_size = path_font;
+    o.new_size = path_font;
     o.current_prefix = "";
     o.fallback_color = ui::rgb(255, 255, 0);
     o.fallback_tail = " を設定します。";
-    o.design_hook = [](shared::PathDialog& f) {
+    o.adjust_design = [](shared::PathDialog& f) {
         f.move(0, 0, 6885, 5865);
         f.Shape1.move(1920, 120, 3015, 615).back_color(ui::rgb(255, 192, 255)).border_color(ui::rgb(128, 128, 255));
         f.Label1.move(2280, 240, 2295, 375).fore_color(ui::rgb(0, 0, 192)).font("ＭＳ Ｐゴシック", 20.25);
@@ -91,7 +92,7 @@ shared::ProgressDesign progress_design() {
     d.label_name = "Label1";
     d.pictures = false;
     d.centred = true;
-    d.design_hook = [](shared::ProgressWindow& f) {
+    d.adjust_design = [](shared::ProgressWindow& f) {
         f.move(0, 0, 3735, 1785).back_color(ui::rgb(192, 192, 192));
         f.lblmsg.move(240, 240, 3255, 855).caption("").font("ＭＳ Ｐゴシック", 12);
         f.prgbar1.move(240, 1320, 3255, 255);

@@ -1,6 +1,7 @@
 #include "platform/qt/backend.h"
 
 #include "platform/qt/convert.h"
+#include "platform/qt/cups_job.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_view.h"
@@ -10,9 +11,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -246,19 +248,63 @@ void QtBackend::print_document(draw::Document&& doc) {
         set_.pop_modal(&d);
         end_if_ended();
         if (r != QDialog::Accepted)
-            return;
+            throw ui::Error(ui::err::PrinterError, "nothing was printed: the print dialog was cancelled");
     }
-    bool to_file = p.outputFormat() == QPrinter::PdfFormat;
-    if (qt::print_document(doc, p)) {
-        ++printed_;
-    } else {
-        QMessageBox::warning(QApplication::activeWindow(), qstr(app_ ? app_->title() : std::string()),
-                             QStringLiteral("印刷できませんでした。"));
-        end_if_ended();
-    }
-    // A file is written once: the next document asks for its own file.
-    if (to_file)
+    std::string reason;
+    bool sent = false;
+    if (p.outputFormat() == QPrinter::PdfFormat) {
+        sent = qt::print_document(doc, p);
+        if (!sent)
+            reason = "cannot write " + utf8(p.outputFileName());
+        // A file is written once: the next document asks for its own file.
         printer_chosen_ = false;
+    } else {
+        sent = send_to_queue(doc, p, reason);
+    }
+    if (!sent) {
+        // The program says so in its own words; the reason is for whoever reads the terminal.
+        std::fprintf(stderr, "printing: %s\n", reason.c_str());
+        throw ui::Error(ui::err::PrinterError, reason);
+    }
+    ++printed_;
+}
+
+bool QtBackend::send_to_queue(const draw::Document& doc, QPrinter& chosen, std::string& reason) {
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/suite-print-XXXXXX.pdf"));
+    if (!file.open()) {
+        reason = "cannot write a print file in " + utf8(QDir::tempPath());
+        return false;
+    }
+    file.close();
+    QPrinter out(QPrinter::HighResolution);
+    out.setOutputFormat(QPrinter::PdfFormat);
+    out.setOutputFileName(file.fileName());
+    if (!qt::print_document(doc, out)) {
+        reason = "cannot write " + utf8(file.fileName());
+        return false;
+    }
+    CupsJob job;
+    job.queue = utf8(chosen.printerName());
+    job.title = doc.title.empty() ? "document" : doc.title;
+    job.media = utf8(out.pageLayout().pageSize().key());
+    // The program's own count wins over the dialog's, as with the old printer object.
+    job.copies = doc.copies > 1 ? doc.copies : std::max(1, chosen.copyCount());
+    job.collate = chosen.collateCopies();
+    switch (chosen.duplex()) {
+    case QPrinter::DuplexLongSide:
+        job.sides = Sides::LongEdge;
+        break;
+    case QPrinter::DuplexShortSide:
+        job.sides = Sides::ShortEdge;
+        break;
+    case QPrinter::DuplexAuto:
+        job.sides = doc.orientation == draw::orientation::Landscape ? Sides::ShortEdge : Sides::LongEdge;
+        break;
+    default:
+        job.sides = Sides::OneSided;
+        break;
+    }
+    return submit_to_cups(utf8(file.fileName()), job, reason) > 0;
 }
 
 std::vector<std::string> QtBackend::printers() {

@@ -70,6 +70,9 @@ class QtBackend final : public ui::Backend {
 
   private:
     QPrinter& printer();
+    // Renders the document to a PDF file and hands it to the chosen CUPS queue; false and a reason when the
+    // queue does not take it.
+    bool send_to_queue(const draw::Document& doc, QPrinter& chosen, std::string& reason);
     void fire_timer(ui::Control* t);
     void end_if_ended();
 

@@ -17,8 +17,8 @@ void CommentaryWindow::design() {
     Text1.move(240, 1080, 11535, 6495).multi_line(true).scroll_bars(2).locked(true);
     Text1.back_color(0x00C0E0DD).font("ＭＳ ゴシック", 11.25).locked(!d_.editable);
     mnu_close.visible(false);
-    if (d_.design_hook)
-        d_.design_hook(*this);
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
 CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)

@@ -7,6 +7,8 @@
 
 namespace shared {
 
+class CommentaryWindow;
+
 struct CommentaryDesign {
     std::string form_name = "form3";
     std::string caption = "解説";
@@ -14,8 +16,8 @@ struct CommentaryDesign {
     double text_size = 13; // set at load
     bool editable = false;  // the text can be changed (never saved)
     bool caret_at_start = false; // the caret at the start of the text instead of the commentary caret rule
-    // Where a program's window looks otherwise: run after the shared design.
-    std::function<void(class CommentaryWindow&)> design_hook;
+    // A program whose window looks otherwise adjusts the design after it is applied.
+    std::function<void(CommentaryWindow&)> adjust_design;
 };
 
 class CommentaryWindow : public platform::ui::Form {
@@ -26,7 +28,7 @@ class CommentaryWindow : public platform::ui::Form {
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::CommandButton cmdclose{*this, "cmdclose"};
     platform::ui::TextBox Text1{*this, "Text1"};
-    platform::ui::Menu mnu_close{*this, "mnu_close"}; // shown only where a design hook gives it a caption
+    platform::ui::Menu mnu_close{*this, "mnu_close"}; // hidden unless a program's design shows it
 
     // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by
     // the commentary caret rule for the key. When the file cannot be read the window is not shown: a message

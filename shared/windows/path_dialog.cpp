@@ -31,12 +31,8 @@ void PathDialog::design() {
     lblnewpath.back_color(0x00008000).fore_color(0x00FFFFFF).font("ＭＳ ゴシック", 18);
     cmdcancel.move(1320, 6060, 2175, 495).caption("キャンセル").font("ＭＳ Ｐゴシック", 11.25);
     cmdgo.move(4320, 6060, 2175, 495).caption("設定完了").font("ＭＳ Ｐゴシック", 11.25, true);
-    if (o_.design_hook)
-        o_.design_hook(*this);
-}
-
-double PathDialog::font_size(const std::string& path) const {
-    return o_.font_size_rule ? o_.font_size_rule(path) : path_dialog_font_size(path);
+    if (o_.adjust_design)
+        o_.adjust_design(*this);
 }
 
 PathDialog::PathDialog(ui::App& app, PathDialogOptions options)
@@ -73,8 +69,12 @@ void PathDialog::on_load() {
 
     std::string item = read_settings_file(settings_path()).value_or(std::string());
     if (!item.empty()) {
-        lblcurrentpath.font_size(font_size(item));
+        lblcurrentpath.font_size(o_.current_size ? o_.current_size(item) : path_dialog_font_size(item));
         lblcurrentpath.caption(o_.current_prefix + item);
+    } else if (o_.default_path.empty()) {
+        lblcurrentpath.fore_color(0x000000FF).font_size(12).caption(o_.no_setting_text);
+        if (o_.data_path)
+            o_.data_path->clear();
     } else {
         lblcurrentpath.fore_color(o_.fallback_color);
         lblcurrentpath.font_size(11.25);
@@ -123,7 +123,7 @@ void PathDialog::Dir1_Change() {
     std::string shown = files::DriveTable::current().windows_path(std::filesystem::path(Dir1.path()));
     lblnewpath.caption(shown);
     new_path_ = shown;
-    lblnewpath.font_size(font_size(shown));
+    lblnewpath.font_size(o_.new_size ? o_.new_size(shown) : path_dialog_font_size(shown));
     if (!new_path_.empty())
         cmdgo.visible(true);
 }

@@ -8,24 +8,29 @@
 
 namespace shared {
 
+class PathDialog;
+
 struct PathDialogOptions {
     std::string form_name = "Form5";
     std::string caption = "パスの設定";
     std::string settings_file = "genbo_zurude.txt"; // beside the program
-    std::string default_path = "d:\\";              // written when there is no setting
+    std::string default_path = "d:\\";              // written when there is no setting; empty: none
+    // Shown in lblcurrentpath when there is no setting and no default is written.
+    std::string no_setting_text;
+    // The font sizes of the current and the new path by the path; empty: path_dialog_font_size.
+    std::function<double(const std::string&)> current_size, new_size;
+    // A program whose dialog looks otherwise adjusts the design after it is applied.
+    std::function<void(PathDialog&)> adjust_design;
+    // Before the current path in its label.
+    std::string current_prefix = " ";
+    // The notice when there is no setting and the default is written: its colour and the words after the
+    // default path.
+    unsigned fallback_color = 0x000000FF;
+    std::string fallback_tail = " に設定しました。";
     // The program-wide data root: set when the dialog writes a new one.
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).
     std::function<void()> on_saved;
-    // Where a program's dialog looks otherwise: run after the shared design.
-    std::function<void(class PathDialog&)> design_hook;
-    // The font size of the path labels by the path (default: path_dialog_font_size).
-    std::function<double(const std::string&)> font_size_rule;
-    // Before the current path in its label.
-    std::string current_prefix = " ";
-    // The notice when there is no setting: its colour and the words after the default path.
-    unsigned fallback_color = 0x000000FF;
-    std::string fallback_tail = " に設定しました。";
 };
 
 class PathDialog : public platform::ui::Form {
@@ -53,7 +58,6 @@ class PathDialog : public platform::ui::Form {
     void on_load() override;
 
   private:
-    double font_size(const std::string& path) const;
     void Drive1_Change();
     void Dir1_Change();
     void cmdgo_Click();

@@ -27,8 +27,8 @@ void ProgressWindow::design() {
         else
             p.image->visible(false);
     }
-    if (d_.design_hook)
-        d_.design_hook(*this);
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
 ProgressWindow::ProgressWindow(ui::App& app, std::string form_name)

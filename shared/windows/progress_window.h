@@ -15,7 +15,7 @@ struct ProgressDesign {
     bool pictures = true;              // the work pictures beside the bar
     bool centred = false;              // in the screen's centre (else 1200 twips left of it)
     // Where a program's window looks otherwise: run after the shared design.
-    std::function<void(class ProgressWindow&)> design_hook;
+    std::function<void(class ProgressWindow&)> adjust_design;
 };
 
 class ProgressWindow : public platform::ui::Form {

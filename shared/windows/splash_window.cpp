@@ -28,8 +28,8 @@ void SplashWindow::design() {
     Label3.back_color(0x00808000).fore_color(0x0000FFFF).font("ＭＳ Ｐゴシック", 12, true);
     Label4.move(0, 5160, 6735, 315).caption(d_.notice).alignment(ui::align::Center);
     Label4.back_color(0x00000080).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 9.75);
-    if (d_.design_hook)
-        d_.design_hook(*this);
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
 SplashWindow::SplashWindow(ui::App& app, SplashDesign design)

@@ -16,7 +16,7 @@ struct SplashDesign {
     std::string notice;             // the notice along the bottom edge
     std::string picture1, picture2; // file names beside the program; empty: no picture
     // Where a program's splash looks otherwise: run after the shared design.
-    std::function<void(class SplashWindow&)> design_hook;
+    std::function<void(class SplashWindow&)> adjust_design;
     double title_size = 40; // the title's size once loaded
 };
 

@@ -18,34 +18,37 @@ StationMapStyle surface_map_style() {
     return s;
 }
 
-StationMap::StationMap(ui::Form& form)
-    : Image1(form, "Image1"), Line1(form, "Line1"), lblchiten(form, "lblchiten"), form_(form) {
+StationMap::StationMap(ui::Form& form, StationMapLayout layout)
+    : Image1(form, "Image1"), Line1(form, "Line1"), lblchiten(form, layout.label_array), form_(form),
+      layout_(layout) {
     // The design elements exist from the start, so that an index without a label is missing for good.
-    for (const auto& l : map::station_labels())
+    for (const auto& l : layout_.labels)
         lblchiten.add(l.index);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < static_cast<int>(layout_.frames.size()); ++i)
         Line1.add(i);
 }
 
 void StationMap::design(const StationMapStyle& style) {
-    const bool fitted = style.width > 0 && style.height > 0;
-    const int w = fitted ? style.width : map::kPictureWidth;
-    const int h = fitted ? style.height : map::kPictureHeight;
-    const double sx = static_cast<double>(w) / map::kPictureWidth;
-    const double sy = static_cast<double>(h) / map::kPictureHeight;
+    style_ = style;
+    bool stretched = style.width > 0 && style.height > 0;
+    const int w = stretched ? style.width : layout_.picture_width;
+    const int h = stretched ? style.height : layout_.picture_height;
+    const double sx = static_cast<double>(w) / layout_.picture_width;
+    const double sy = static_cast<double>(h) / layout_.picture_height;
     auto X = [&](double x) { return style.left + static_cast<int>(std::lround(x * sx)); };
     auto Y = [&](double y) { return style.top + static_cast<int>(std::lround(y * sy)); };
-    Image1.move(style.left, style.top, w, h).border_style(1).stretch(fitted);
-    Image1.picture(program_picture(form_.app(), map::kPictureFile));
+    Image1.move(style.left, style.top, w, h).border_style(1).stretch(stretched);
+    Image1.picture(program_picture(form_.app(), layout_.picture_file));
     int i = 0;
-    for (const auto& f : map::inset_frames()) {
+    for (const auto& f : layout_.frames) {
         Line1(i).line(X(f.x1), Y(f.y1), X(f.x2), Y(f.y2));
         Line1(i).border_color(0x00808080).border_width(2);
         ++i;
     }
     // Off-map labels go under the window's lower edge, where no user sees or reaches them.
     int below = style.below_top > 0 ? style.below_top : form_.height() + 2400;
-    for (const auto& l : map::station_labels()) {
+    const bool moved = (sx != 1 || sy != 1) || style.label_width;
+    for (const auto& l : layout_.labels) {
         ui::Label& lab = lblchiten(l.index);
         auto own = style.captions.find(l.index);
         std::string caption = own != style.captions.end() ? own->second : std::string(l.caption);
@@ -53,10 +56,10 @@ void StationMap::design(const StationMapStyle& style) {
         int lh = style.label_height > 0 ? style.label_height : l.height;
         if (auto at = style.places.find(l.index); at != style.places.end()) {
             lab.move(at->second.first, at->second.second, lw, lh);
-        } else if (l.on_map && !fitted && !style.label_width) {
+        } else if (l.on_map && !moved) {
             lab.move(style.left + l.left, style.top + l.top, lw, lh);
         } else if (l.on_map) {
-            // The label keeps its middle where the layout put it when the map is fitted.
+            // The label keeps its middle where the layout put it.
             lab.move(X(l.left + l.width / 2.0) - lw / 2, Y(l.top + l.height / 2.0) - lh / 2, lw, lh);
         } else if (style.all_on_map) {
             auto p = map::station_point(l);
@@ -64,14 +67,22 @@ void StationMap::design(const StationMapStyle& style) {
         } else {
             lab.move(style.left + l.left, below, l.width, l.height);
         }
-        lab.caption(caption).alignment(ui::align::Center).back_style(0).font("ＭＳ Ｐゴシック", 9.75);
-        ui::Color c = 0x00FFFFFF;
+        lab.caption(caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
+        lab.back_style(style.label_back ? 1 : 0);
+        ui::Color c = style.fore_color;
         if (style.light_yellow.count(l.index))
             c = 0x0080FFFF;
         if (style.yellow.count(l.index))
             c = 0x0000FFFF;
-        lab.fore_color(c).back_color(kHighlight);
+        lab.fore_color(c).back_color(style.label_back.value_or(kHighlight));
     }
+}
+
+void StationMap::unmark(ui::Label& l) const {
+    if (style_.label_back)
+        l.back_style(1).back_color(*style_.label_back);
+    else
+        l.back_style(0);
 }
 
 void StationMap::hide_labels() {
@@ -80,20 +91,20 @@ void StationMap::hide_labels() {
         if (!l)
             continue;
         l->visible(false);
-        l->back_style(0);
+        unmark(*l);
     }
 }
 
 void StationMap::highlight(int index) {
     for (int i = kFirstIndex; i <= kLastIndex; ++i)
         if (ui::Label* l = lblchiten.find(i))
-            l->back_style(0);
+            unmark(*l);
     if (ui::Label* l = lblchiten.find(index))
         l->back_style(1).back_color(kHighlight);
 }
 
 void StationMap::show_lines(bool v) {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < static_cast<int>(layout_.frames.size()); ++i)
         Line1(i).visible(v);
 }
 

@@ -20,6 +20,9 @@ struct Suite {
     std::filesystem::path root;       // build/suite
     std::filesystem::path disc;       // the demo disc
     void write(std::string_view relative, std::string_view bytes) const;
+    // A program's settings file as its path dialog writes it: the disc's path as one quoted item in code page
+    // 932, CR LF.
+    void write_settings(std::string_view relative) const;
 };
 
 struct Part {

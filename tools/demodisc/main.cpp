@@ -2,6 +2,8 @@
 // demodisc --configure SUITE DISC   points the installed suite's programs at the disc
 #include "tools/demodisc/demodisc.h"
 
+#include "platform/text/cp932.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -26,6 +28,14 @@ void write_file(const std::filesystem::path& p, std::string_view bytes) {
 
 void Disc::write(std::string_view relative, std::string_view bytes) const { write_file(root / relative, bytes); }
 void Suite::write(std::string_view relative, std::string_view bytes) const { write_file(root / relative, bytes); }
+
+void Suite::write_settings(std::string_view relative) const {
+    auto bytes = platform::text::utf8_to_cp932(disc.string());
+    if (!bytes)
+        throw std::runtime_error("the demo disc's path cannot be stored in " + std::string(relative) + ": " +
+                                 disc.string());
+    write(relative, "\"" + *bytes + "\"\r\n");
+}
 
 } // namespace demodisc
 

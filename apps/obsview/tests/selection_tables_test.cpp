@@ -120,7 +120,7 @@ TEST(ReferenceTables, ShdIndexEntriesAndTheirMonthFlags) {
 }
 
 TEST(ReferenceTables, ShippedFilesHoldEveryCode) {
-    std::string dir = (std::filesystem::path(__FILE__).parent_path().parent_path() / "files").string();
+    std::string dir = (std::filesystem::path(SUITE_SOURCE_DIR) / "apps/obsview/files").string();
     Module m;
     clear_sdp_index(m);
     EXPECT_EQ(read_tenki_table(m, dir + "/" + kTenkiFile), 99);

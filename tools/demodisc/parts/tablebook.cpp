@@ -2,7 +2,6 @@
 // 10-day/monthly file), and of 1985 for a few stations in the older coding of the marks; and tablebook's
 // settings file in the installed suite, pointing at the disc.
 #include "apps/tablebook/sa_record.h"
-#include "platform/text/cp932.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/s10dm/fixture.h"
 #include "tools/demodisc/demodisc.h"
@@ -11,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 namespace {
 
@@ -264,11 +262,7 @@ void write_disc(const demodisc::Disc& disc) {
 }
 
 void configure_suite(const demodisc::Suite& s) {
-    std::string path = s.disc.string();
-    auto bytes = platform::text::utf8_to_cp932(path);
-    if (!bytes)
-        throw std::runtime_error("the demo disc's path cannot be stored in sa_zurude.txt: " + path);
-    s.write("tablebook/sa_zurude.txt", "\"" + *bytes + "\"\r\n");
+    s.write_settings("tablebook/sa_zurude.txt");
 }
 
 const demodisc::Register reg{{"tablebook", write_disc, configure_suite}};

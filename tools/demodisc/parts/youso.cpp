@@ -213,12 +213,7 @@ void write_disc(const demodisc::Disc& disc) {
 }
 
 void configure_suite(const demodisc::Suite& s) {
-    // The settings file as the path dialog writes it: one quoted item in code page 932.
-    std::string path = s.disc.string();
-    auto bytes = platform::text::utf8_to_cp932(path);
-    if (!bytes)
-        throw std::runtime_error("the demo disc's path cannot be stored in genbo_zurude.txt: " + path);
-    s.write("youso/genbo_zurude.txt", "\"" + *bytes + "\"\r\n");
+    s.write_settings("youso/genbo_zurude.txt");
 }
 
 const demodisc::Register reg{{"youso", write_disc, configure_suite}};

@@ -1,0 +1,224 @@
+#include "apps/zaviderezu/rank_file.h"
+
+#include "platform/files/io.h"
+#include "platform/text/fields.h"
+#include "platform/text/number_format.h"
+#include "platform/text/strings.h"
+
+#include <algorithm>
+
+namespace zaviderezu {
+
+namespace text = platform::text;
+
+int level_index(int hpa) {
+    for (int i = 1; i <= kLevels; ++i)
+        if (kLevelTable[static_cast<std::size_t>(i)] == hpa)
+            return i;
+    return 0;
+}
+
+namespace {
+int small_field(std::string_view line, std::size_t start, std::size_t len) {
+    long v = text::field_int(line, start, len);
+    return static_cast<int>(std::clamp(v, -99999L, 99999L));
+}
+} // namespace
+
+SondeRankKey decode_rank_key(std::string_view line) {
+    SondeRankKey k;
+    k.item = small_field(line, 2, 2);
+    k.hpa = small_field(line, 4, 4);
+    k.station = text::field_int(line, 8, 5);
+    k.month = small_field(line, 13, 2);
+    k.hour = small_field(line, 15, 2);
+    return k;
+}
+
+SondeRankLine decode_rank_line(std::string_view line) {
+    SondeRankKey k = decode_rank_key(line);
+    SondeRankLine r;
+    r.item = k.item, r.hpa = k.hpa, r.station = k.station, r.month = k.month, r.hour = k.hour;
+    r.period = text::field_text(line, 36, 4) + "年" + text::field_text(line, 40, 2) + "月～" +
+               text::field_text(line, 42, 4) + "年" + text::field_text(line, 46, 2) + "月";
+    for (int k2 = 1; k2 <= kRanks; ++k2) {
+        std::size_t at = static_cast<std::size_t>(16 * k2 + 32);
+        SondeRankField& f = r.ranks[static_cast<std::size_t>(k2)];
+        f.value = text::field_int(line, at, 7);
+        f.remark = small_field(line, at + 7, 1);
+        f.date = text::field_int(line, at + 8, 8);
+    }
+    return r;
+}
+
+void RankTable::clear() {
+    for (auto& m : rank_value)
+        for (auto& l : m)
+            l.fill(0);
+    for (auto& m : rank_remark)
+        for (auto& l : m)
+            l.fill(0);
+    for (auto& m : rank_date)
+        for (auto& l : m)
+            l.fill(0);
+    for (auto& m : rank_period)
+        for (auto& l : m)
+            l.clear();
+    rank_found = 0;
+}
+
+namespace {
+// Calls `line` for every line of the file, without its line end, until it returns false. Lines are read a
+// block at a time, so that a large file is never held whole; only the first kKeep bytes of an over-long line
+// are kept, which is more than a rank line has columns.
+bool each_line(const platform::files::InputFile& f, const std::function<bool(std::string_view)>& line) {
+    constexpr std::size_t kBlock = 1 << 20, kKeep = 4096;
+    std::string block(kBlock, '\0');
+    std::string carry;
+    bool carry_full = false;
+    std::uint64_t offset = 0;
+    for (;;) {
+        auto n = f.read_at(offset, block.data(), kBlock);
+        if (!n)
+            return false;
+        if (*n == 0)
+            break;
+        offset += *n;
+        std::string_view data(block.data(), *n);
+        while (!data.empty()) {
+            std::size_t nl = data.find('\n');
+            std::string_view piece = data.substr(0, nl);
+            if (!carry_full) {
+                carry.append(piece.substr(0, kKeep - std::min(kKeep, carry.size())));
+                carry_full = carry.size() >= kKeep;
+            }
+            if (nl == std::string_view::npos)
+                break;
+            data.remove_prefix(nl + 1);
+            std::string_view l = carry;
+            if (!l.empty() && l.back() == '\r')
+                l.remove_suffix(1);
+            if (!line(l))
+                return true;
+            carry.clear();
+            carry_full = false;
+        }
+    }
+    if (!carry.empty()) {
+        std::string_view l = carry;
+        if (l.back() == '\r')
+            l.remove_suffix(1);
+        line(l);
+    }
+    return true;
+}
+} // namespace
+
+RankReadResult read_rank_file(const std::string& path, const RankSelection& sel, RankTable& table,
+                              const std::function<void(int)>& progress) {
+    table.clear();
+    auto bar = [&](long v) {
+        if (progress)
+            progress(static_cast<int>(std::clamp(v, 0L, 991L)));
+    };
+    auto f = platform::files::open_read(path);
+    if (!f)
+        return RankReadResult::cannot_open;
+    bool read = each_line(*f, [&](std::string_view line) {
+        SondeRankKey k = decode_rank_key(line);
+        long s = k.station % 1000;
+        bar(s - 400);
+        if (s != sel.station) {
+            if (s > sel.station) {
+                bar(991);
+                return false; // the chosen station's block is over
+            }
+            return true;
+        }
+        if (k.item != sel.item || k.hour != sel.hour)
+            return true;
+        table.rank_found = 1;
+        int level = level_index(k.hpa);
+        // The table has no entry for a month outside 1-13 or a pressure that is no standard level.
+        if (level == 0 || k.month < 1 || k.month > kMonths)
+            return true;
+        SondeRankLine r = decode_rank_line(line);
+        auto m = static_cast<std::size_t>(k.month);
+        auto v = static_cast<std::size_t>(level);
+        for (std::size_t rank = 1; rank <= kRanks; ++rank) {
+            table.rank_value[m][v][rank] = r.ranks[rank].value;
+            table.rank_remark[m][v][rank] = r.ranks[rank].remark;
+            table.rank_date[m][v][rank] = r.ranks[rank].date;
+        }
+        table.rank_period[m][v] = std::move(r.period);
+        return true;
+    });
+    return read ? RankReadResult::ok : RankReadResult::cannot_read;
+}
+
+namespace {
+std::string one_decimal(long tenths) {
+    return text::format_number(static_cast<double>(tenths) / 10.0, "#0.0");
+}
+
+std::string direction_text(long d) {
+    if (d >= 0 && d <= 9)
+        return "  " + std::to_string(d);
+    if (d >= 10 && d <= 99)
+        return " " + std::to_string(d);
+    if (d >= 100 && d <= 360)
+        return std::to_string(d);
+    if (d == 999)
+        return " ×";
+    return {};
+}
+} // namespace
+
+std::string rank_cell_text(const RankTable& t, int item, int month, int level, int rank) {
+    if (month < 1 || month > kMonths || level < 1 || level > kLevels || rank < 1 || rank > kRanks)
+        return {};
+    auto m = static_cast<std::size_t>(month), v = static_cast<std::size_t>(level),
+         k = static_cast<std::size_t>(rank);
+    int r = t.rank_remark[m][v][k];
+    if (r == 0)
+        return " ";
+    if (r != 8)
+        return "???";
+    long value = t.rank_value[m][v][k];
+    std::string digits = std::to_string(t.rank_date[m][v][k]);
+    std::string date = text::mid(digits, 1, 4) + "-" + text::mid(digits, 5, 2);
+    if (item >= 1 && item <= 8)
+        date += "-" + text::mid(digits, 7, 2);
+    switch (item) {
+    case 1:
+    case 2:
+    case 11:
+    case 12:
+        return std::to_string(value) + "ｍ(" + date + ")";
+    case 3:
+    case 4:
+    case 13:
+    case 14:
+        return one_decimal(value) + "℃(" + date + ")";
+    case 6:
+    case 16:
+        return std::to_string(value) + "％(" + date + ")";
+    case 7:
+    case 8: {
+        long dir = value / 10000, speed = value % 10000;
+        std::string d = direction_text(dir);
+        if (d == " ×")
+            return one_decimal(speed) + "m/s " + " ×" + "  (" + date + ")";
+        if (speed == 0)
+            return std::string("0.0") + "m/s " + " ―" + "  (" + date + ")";
+        return one_decimal(speed) + "m/s " + d + "°(" + date + ")";
+    }
+    case 17:
+    case 18:
+        return one_decimal(value) + "m/s  (" + date + ")";
+    default:
+        return {};
+    }
+}
+
+} // namespace zaviderezu

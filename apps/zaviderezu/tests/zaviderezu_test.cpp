@@ -1,0 +1,371 @@
+// zaviderezu driven as a user would: the start with and without a data root, the station, hour and item
+// choice, the first-rank table, the ten ranks of a month, copy, both prints and the path dialog, on small
+// rank files written by the fixture writer.
+#include "apps/zaviderezu/fixtures/rank_file_writer.h"
+#include "platform/headless/driver.h"
+#include "platform/files/drives.h"
+#include "platform/files/path.h"
+#include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+void register_zaviderezu();
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::headless::Driver;
+using platform::headless::DriverOptions;
+using shared::fixtures::TempFolder;
+using shared::fixtures::write_bytes;
+using zaviderezu::fixtures::RankLineSpec;
+
+RankLineSpec spec(long station, int item, int hpa, int month, int hour, long value) {
+    RankLineSpec s;
+    s.station = station, s.item = item, s.hpa = hpa, s.month = month, s.hour = hour;
+    for (int k = 0; k < 10; ++k)
+        s.ranks[static_cast<std::size_t>(k)] = {value - 10 * k, '8', 19990115 + k};
+    return s;
+}
+
+struct Tree {
+    TempFolder root{"zaviderezu"};
+    fs::path prog() const { return root.path() / "prog"; }
+    fs::path data() const { return root.path() / "data"; }
+    explicit Tree(bool settings = true) {
+        fs::create_directories(prog());
+        fs::create_directories(data());
+        if (settings) {
+            EXPECT_EQ(shared::write_settings_file(prog().string() + "/ruror_zurude.txt", data().string()),
+                      platform::files::FileError::none);
+        }
+    }
+    void rank_file(int year, const std::vector<RankLineSpec>& specs) const {
+        std::vector<std::string> lines;
+        for (const auto& s : specs)
+            lines.push_back(zaviderezu::fixtures::rank_line(s));
+        write_bytes(data(), "upperair/sonde/data/rank/krnk" + std::to_string(year) + ".txt",
+                    zaviderezu::fixtures::rank_file(lines));
+    }
+    // 札幌's temperatures at 09h: 500 hPa in January and the whole year, 5 hPa in January only.
+    void sample() const {
+        RankLineSpec whole = spec(47412, 3, 500, 13, 9, -300);
+        whole.first = "195707";
+        RankLineSpec top = spec(47412, 3, 5, 1, 9, -563);
+        top.ranks[1].remark = '5';
+        top.ranks[2].remark = '0';
+        rank_file(2005, {spec(47401, 3, 500, 1, 9, 1), spec(47412, 3, 500, 1, 9, -405), whole, top,
+                         spec(47412, 7, 300, 1, 3, 270 * 10000 + 453), spec(47646, 3, 500, 1, 9, 2)});
+    }
+    DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
+};
+
+std::string caption(Driver& d, const std::string& t) {
+    return d.control(t).state().caption;
+}
+bool visible(Driver& d, const std::string& t) {
+    return d.control(t).state().visible;
+}
+std::vector<std::string> items(Driver& d, const std::string& t) {
+    std::vector<std::string> v;
+    for (const auto& i : d.control(t).state().items)
+        v.push_back(i.text);
+    return v;
+}
+
+class ZaviderezuTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_zaviderezu(); }
+    void open_sapporo(Driver& d, const Tree& t, const std::string& hour = "09h") {
+        d.start("zaviderezu", t.options());
+        d.click("frmedit.Label1(412)");
+        d.click(hour == "03h" ? "frmedit.Option1(1)" : hour == "21h" ? "frmedit.Option1(4)" : "frmedit.Option1(2)");
+        d.pick("frmedit.lstyoso", hour == "03h" ? "07スカラー風速・風向(大きい方から)" : "03気温(高い方から)");
+        d.click("frmedit.cmdgo");
+    }
+};
+
+TEST_F(ZaviderezuTest, StartWithoutSettingsMakesNoProbe) {
+    Tree t(false);
+    t.sample();
+    Driver d;
+    d.start("zaviderezu", t.options());
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"),
+              "ファイル(ruror_zurude.txt)が無いか、中身がありません。パスを設定して下さい。");
+    EXPECT_EQ(d.control("frmedit.lblmsg").state().back_color, 0x000000C0u);
+    EXPECT_TRUE(d.backend().messages().empty());
+    EXPECT_FALSE(visible(d, "frmedit.cmdgo"));
+    EXPECT_TRUE(d.form("Form2").visible());
+    EXPECT_FALSE(d.form("Form1").loaded());
+    // A station click shows the button, but without a rank file it opens nothing.
+    d.click("frmedit.Label1(401)");
+    EXPECT_EQ(d.control("frmedit.Label1(401)").state().back_color, 0x000000FFu);
+    d.click("frmedit.cmdgo");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("設定されていません"), std::string::npos);
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form4").loaded());
+}
+
+TEST_F(ZaviderezuTest, TheNewestOfSeveralRankFilesIsTaken) {
+    Tree t;
+    t.rank_file(2003, {});
+    t.rank_file(2006, {});
+    t.rank_file(1994, {});
+    Driver d;
+    d.start("zaviderezu", t.options());
+    // The box comes while the title window is still up.
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt,
+              "krnkYYYY.txtファイルが２つ以上存在しましたが、最新のKrnk2006.txt をターゲットファイルにセットします");
+    EXPECT_TRUE(d.form("Form1").visible());
+    d.answer("ok");
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"), "krnk2006.txt をターゲットファイルにセットしました");
+    EXPECT_FALSE(visible(d, "frmedit.cmdgo")); // shown only by a station click after the start
+}
+
+TEST_F(ZaviderezuTest, OnlyYearsOutsideTheRangeFindNothing) {
+    Tree t;
+    t.rank_file(1994, {});
+    t.rank_file(2021, {});
+    Driver d;
+    d.start("zaviderezu", t.options());
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"),
+              "設定された「" + t.data().string() + "」下にデータファイルがありません。パスを再設定して下さい。");
+}
+
+TEST_F(ZaviderezuTest, StationsHoursAndItems) {
+    Tree t;
+    t.sample();
+    Driver d;
+    d.start("zaviderezu", t.options());
+    EXPECT_EQ(items(d, "frmedit.lstyoso").size(), 14u);
+    EXPECT_EQ(d.control("frmedit.lstyoso").state().list_index, 0);
+    EXPECT_EQ(d.control("frmedit.Option1(4)").state().fore_color, 0x000000FFu);
+    EXPECT_EQ(d.control("frmedit.Label1(532)").state().back_color, 0x00FF0000u);
+    d.click("frmedit.Label1(532)");
+    d.click("frmedit.Label1(412)");
+    EXPECT_EQ(d.control("frmedit.Label1(532)").state().back_color, 0x00FF0000u);
+    EXPECT_EQ(d.control("frmedit.Label1(412)").state().back_color, 0x000000FFu);
+    EXPECT_TRUE(visible(d, "frmedit.cmdgo"));
+    d.click("frmedit.Option1(1)");
+    EXPECT_EQ(items(d, "frmedit.lstyoso"),
+              (std::vector<std::string>{"07スカラー風速・風向(大きい方から)", "08スカラー風速・風向(小さい方から)",
+                                        "17月平均スカラー風速(大きい方から)", "18月平均スカラー風速(小さい方から)"}));
+    EXPECT_EQ(d.control("frmedit.lstyoso").state().list_index, -1);
+    EXPECT_EQ(d.control("frmedit.Option1(1)").state().fore_color, 0x000000FFu);
+    EXPECT_EQ(d.control("frmedit.Option1(4)").state().fore_color, 0x00FFFFFFu);
+    // Item 1 is kept though the list no longer offers it: the table has no data for it at 03h.
+    d.click("frmedit.cmdgo");
+    EXPECT_TRUE(visible(d, "Form4.Label1"));
+    EXPECT_FALSE(visible(d, "Form4.MSFlexGrid1"));
+    EXPECT_FALSE(d.control("Form4.mnu_print").state().enabled);
+    EXPECT_FALSE(d.control("Form4.mnu_clip").state().enabled);
+}
+
+TEST_F(ZaviderezuTest, FirstRankTableCellsClicksAndCopy) {
+    Tree t;
+    t.sample();
+    Driver d;
+    open_sapporo(d, t);
+    EXPECT_EQ(caption(d, "Form4.lbltitle"), "札幌  気温(高い方から)極値(09h)");
+    auto& g = d.grid("Form4.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 26);
+    ASSERT_EQ(g.cols(), 15);
+    EXPECT_EQ(g.text_matrix(0, 0), "指定気圧面");
+    EXPECT_EQ(g.text_matrix(0, 2), "全年");
+    EXPECT_EQ(g.text_matrix(0, 14), "12月");
+    EXPECT_EQ(g.text_matrix(1, 0), "5hPa");
+    EXPECT_EQ(g.text_matrix(25, 0), "1000hPa");
+    EXPECT_EQ(g.text_matrix(18, 0), "500hPa");
+    EXPECT_EQ(g.text_matrix(18, 1), "1957年07月～2005年12月");
+    EXPECT_EQ(g.text_matrix(18, 2), "-30.0℃(1999-01-15)");
+    EXPECT_EQ(g.text_matrix(18, 3), "-40.5℃(1999-01-15)");
+    EXPECT_EQ(g.text_matrix(18, 4), " ");
+    // 5 hPa has January but no whole-year line: its period stays empty.
+    EXPECT_EQ(g.text_matrix(1, 1), "");
+    EXPECT_EQ(g.text_matrix(1, 3), "-56.3℃(1999-01-15)");
+    EXPECT_EQ(g.cell_alignment_at(18, 3), platform::ui::grid_align::RightCenter);
+    // The headless screen is wide: scale 1.
+    EXPECT_EQ(g.font().size, 10.5);
+
+    d.cell("Form4.MSFlexGrid1", 5, 5);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "月をクリックしてください。");
+    d.answer("ok");
+    d.cell("Form4.MSFlexGrid1", 0, 1);
+    ASSERT_NE(d.box(), nullptr);
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form5").loaded());
+
+    d.click("Form4.mnu_clip");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "クリップボードに貼りつけました");
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    EXPECT_EQ(clip.rfind("札幌  気温(高い方から)極値(09h)\r\n指定気圧面,統計期間,全年,1月,", 0), 0u);
+    EXPECT_NE(clip.find("\r\n500hPa,1957年07月～2005年12月,-30.0℃(1999-01-15),-40.5℃(1999-01-15), ,"),
+              std::string::npos);
+
+    d.click("Form4.mnu_close");
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_EQ(d.control("frmedit.prgbar1").state().value, 0);
+}
+
+TEST_F(ZaviderezuTest, TenRanksOfAMonthAndOfTheYear) {
+    Tree t;
+    t.sample();
+    Driver d;
+    open_sapporo(d, t);
+    d.cell("Form4.MSFlexGrid1", 0, 3);
+    ASSERT_TRUE(d.form("Form5").visible());
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "札幌  1月の気温(高い方から)極値・順位(09h)");
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    ASSERT_EQ(g.cols(), 12);
+    EXPECT_EQ(g.text_matrix(0, 11), "10位");
+    EXPECT_EQ(g.text_matrix(18, 2), "-40.5℃(1999-01-15)");
+    EXPECT_EQ(g.text_matrix(18, 11), "-49.5℃(1999-01-24)");
+    EXPECT_EQ(g.text_matrix(1, 3), "???");
+    EXPECT_EQ(g.text_matrix(1, 4), " ");
+
+    // A click on another month while it is open fills it again for that month.
+    d.cell("Form4.MSFlexGrid1", 0, 2);
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "札幌  年の気温(高い方から)極値・順位(09h)");
+    EXPECT_EQ(g.text_matrix(18, 1), "1957年07月～2005年12月");
+    EXPECT_EQ(g.text_matrix(18, 2), "-30.0℃(1999-01-15)");
+
+    d.click("Form5.mnu_clip");
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    int lines = 0;
+    for (std::size_t i = clip.find("\r\n"); i != std::string::npos; i = clip.find("\r\n", i + 2))
+        ++lines;
+    EXPECT_EQ(lines, 27);
+    EXPECT_NE(clip.find("\r\n指定気圧面,統計期間,1位,2位,3位,4位,5位,6位,7位,8位,9位,10位\r\n"), std::string::npos);
+    d.click("Form5.mnu_close");
+    EXPECT_FALSE(d.form("Form5").loaded());
+    EXPECT_TRUE(d.form("Form4").visible());
+}
+
+TEST_F(ZaviderezuTest, WindCellsAtThreeOClock) {
+    Tree t;
+    t.sample();
+    Driver d;
+    open_sapporo(d, t, "03h");
+    EXPECT_EQ(caption(d, "Form4.lbltitle"), "札幌  スカラー風速・風向(大きい方から)極値(03h)");
+    EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(15, 3), "45.3m/s 270°(1999-01-15)");
+}
+
+TEST_F(ZaviderezuTest, BothPrintsAfterYesAndNothingAfterNo) {
+    Tree t;
+    t.sample();
+    Driver d;
+    open_sapporo(d, t);
+    d.click("Form4.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙 １枚 印刷されます。印刷を続けますか？");
+    d.answer("no");
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(d.printed().empty());
+
+    d.click("Form4.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    std::string sheet = d.show_printed();
+    // Title at (1.3 cm, 0.8 cm), headings at 7 pt, the level cell fitted into 10 characters, a value into 26.
+    EXPECT_NE(sheet.find("text 737 454 \"ＭＳ ゴシック\" 15 \"札幌  気温(高い方から)極値(09h)\""), std::string::npos)
+        << sheet.substr(0, 600);
+    EXPECT_NE(sheet.find("\"ＭＳ ゴシック\" 7 \"全年\""), std::string::npos);
+    EXPECT_NE(sheet.find("\"ＭＳ ゴシック\" 6 \"    500hPa\""), std::string::npos);
+    EXPECT_NE(sheet.find("\"ＭＳ 明朝\" 6 \"" + std::string(8, ' ') + "-30.0℃(1999-01-15)\""), std::string::npos);
+    EXPECT_EQ(d.printed()[0].orientation, 2);
+    EXPECT_EQ(d.printed()[0].pages.size(), 1u);
+
+    d.cell("Form4.MSFlexGrid1", 0, 3);
+    d.click("Form5.mnu_print");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 2u);
+    std::string second = d.show_printed();
+    EXPECT_NE(second.find("\"ＭＳ ゴシック\" 7.5 \"1位\""), std::string::npos);
+    EXPECT_NE(second.find("\"ＭＳ ゴシック\" 8 \"6位\""), std::string::npos);
+    EXPECT_NE(second.find("\"ＭＳ 明朝\" 7 \"" + std::string(9, ' ') + "-40.5℃(1999-01-15)\""), std::string::npos);
+}
+
+class ZaviderezuPathTest : public ZaviderezuTest {
+  protected:
+    void SetUp() override {
+        // c: is the temporary tree, d: an empty drive.
+        platform::files::DriveTable table;
+        table.set({'c', t.root.path(), platform::files::DriveKind::fixed, true, ""});
+        table.set({'d', t.root.path() / "cdrom", platform::files::DriveKind::optical, false, ""});
+        platform::files::DriveTable::set_current(table);
+        platform::files::set_current_folder(t.root.str());
+    }
+    void TearDown() override {
+        platform::files::DriveTable::use_system();
+        platform::files::reset_current_folder();
+    }
+    Tree t{false};
+};
+
+TEST_F(ZaviderezuPathTest, SetWritesTheFolderAndProbesAgain) {
+    t.sample();
+    Driver d;
+    d.start("zaviderezu", t.options());
+    d.click("frmedit.cmdpath");
+    ASSERT_TRUE(d.form("Form6").visible());
+    EXPECT_EQ(caption(d, "Form6.lblcurrentpath"),
+              "ファイル(ruror_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。");
+    EXPECT_FALSE(visible(d, "Form6.cmdgo"));
+    EXPECT_FALSE(fs::exists(t.prog() / "ruror_zurude.txt")); // no default is written
+
+    std::string before = d.control("Form6.Dir1").state().path;
+    d.pick("Form6.Drive1", "d:");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
+    d.answer("ok");
+    EXPECT_EQ(d.control("Form6.Dir1").state().path, before);
+
+    d.pick("Form6.Dir1", "data");
+    d.dblclick("Form6.Dir1");
+    ASSERT_TRUE(visible(d, "Form6.cmdgo"));
+    std::string chosen = caption(d, "Form6.lblnewpath");
+    d.click("Form6.cmdgo");
+    EXPECT_FALSE(d.form("Form6").loaded());
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/ruror_zurude.txt"), chosen);
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"), "krnk2005.txt をターゲットファイルにセットしました");
+    EXPECT_TRUE(visible(d, "frmedit.cmdgo"));
+
+    // Cancel writes nothing.
+    d.click("frmedit.cmdpath");
+    EXPECT_EQ(d.control("Form6.lblcurrentpath").state().font.size, chosen.size() <= 20 ? 17 : 12);
+    d.click("Form6.cmdcancel");
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/ruror_zurude.txt"), chosen);
+}
+
+TEST_F(ZaviderezuTest, CommentaryWindow) {
+    Tree t;
+    Driver d;
+    d.start("zaviderezu", t.options());
+    d.click("frmedit.cmdzivirur");
+    ASSERT_TRUE(d.form("Form3").visible());
+    EXPECT_EQ(d.form("Form3").caption(), "プログラムについて");
+    EXPECT_FALSE(d.control("Form3.Text1").state().text.empty());
+    d.click("Form3.cmdclose");
+
+    Tree bare;
+    Driver e;
+    e.start("zaviderezu", DriverOptions{.dir = bare.prog().string(), .bare = true});
+    e.click("frmedit.cmdzivirur");
+    ASSERT_NE(e.box(), nullptr);
+    EXPECT_EQ(e.box()->msg.prompt, "解説ファイル(ruror_zivirur.txt)を読み込めませんでした。");
+}
+
+} // namespace
