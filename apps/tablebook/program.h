@@ -11,6 +11,8 @@
 
 #include "apps/tablebook/allstation_window.h"
 #include "apps/tablebook/csv_window.h"
+#include "apps/tablebook/further_tables/five_day_window.h"
+#include "apps/tablebook/further_tables/hourly_window.h"
 #include "apps/tablebook/message_windows.h"
 #include "apps/tablebook/monthly_window.h"
 #include "apps/tablebook/precip_window.h"
@@ -64,6 +66,8 @@ class Tablebook : public platform::ui::Program {
     AllStationWindow Form17;
     PrecipWindow Form15;
     CsvWindow Form3;
+    further::FiveDayWindow Form9;
+    further::HourlyWindow Form30;
 };
 
 } // namespace tablebook

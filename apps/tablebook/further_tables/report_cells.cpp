@@ -1,0 +1,102 @@
+#include "apps/tablebook/further_tables/report_cells.h"
+
+#include "apps/tablebook/cells.h"
+#include "platform/text/strings.h"
+#include "platform/text/val.h"
+
+#include <cstdlib>
+
+namespace tablebook::further {
+
+namespace text = platform::text;
+
+std::optional<std::string> report_mark(std::string_view value, char code) {
+    switch (code) {
+    case '0':
+    case '2':
+        return std::string(7, ' ');
+    case '1':
+        return std::string("X ");
+    case '3':
+    case '4':
+    case '9':
+        return std::string(value) + "*";
+    case '5':
+        return std::string(value) + ")";
+    case '6':
+        return std::string("- ");
+    case '7':
+    case '8':
+        return std::string(value) + " ";
+    default:
+        return std::nullopt;
+    }
+}
+
+long field_number(std::string_view field) {
+    std::string compact;
+    for (char c : field)
+        if (c != ' ')
+            compact += c;
+    return static_cast<long>(text::val(compact));
+}
+
+std::string tenths(long n) {
+    return tenths_text(static_cast<std::int32_t>(n));
+}
+
+namespace {
+char code_at(const Line& l, int column) {
+    std::string c = columns(l, column, column);
+    return c.size() == 1 ? c[0] : '\0';
+}
+
+// One cell: the value of five columns at `first`, its code after it, the text kept when the code is none of
+// the table's.
+std::string cell(const Line& l, int first, bool whole, int width, const std::string& held) {
+    long n = field_number(columns(l, first, first + 4));
+    std::string v = whole ? std::to_string(n) : tenths(n);
+    auto marked = report_mark(v, code_at(l, first + 5));
+    return fit(marked ? *marked : held, width);
+}
+} // namespace
+
+Tbl20Data tbl20_data_henkan(const std::array<Line, 74>& lines) {
+    Tbl20Data d;
+    for (int n = 1; n <= 73; ++n) {
+        const Line& l = lines[static_cast<std::size_t>(n)];
+        auto& row = d[static_cast<std::size_t>(n)];
+        row[1] = columns(l, 38, 39) + "." + columns(l, 44, 45) + "-" + columns(l, 50, 51) + "." + columns(l, 56, 57);
+        for (int k = 2; k <= 12; ++k) {
+            int first = 59 + 6 * (k - 2);
+            int width = k == 2 ? 10 : 7;
+            // Freshly sized cells are blanks of their width.
+            row[static_cast<std::size_t>(k)] = cell(l, first, k == 7, width, std::string(width, ' '));
+        }
+    }
+    return d;
+}
+
+int tbl30_width(int column) {
+    if (column >= 2 && column <= 5)
+        return 7;
+    if (column >= 18 && column <= 21)
+        return 4;
+    return 5;
+}
+
+Tbl30Data tbl30_data_henkan(const StationLines& lines, int count) {
+    Tbl30Data d;
+    for (int p = 1; p <= count && p <= 6; ++p)
+        for (int m = 1; m <= 13; ++m) {
+            const Line& l = lines[static_cast<std::size_t>(p)][static_cast<std::size_t>(m)];
+            auto& row = d[static_cast<std::size_t>(p)][static_cast<std::size_t>(m)];
+            std::string month = columns(l, 33, 34);
+            row[1] = fit(month == "13" ? std::string("年 ") : month + " ", 4);
+            for (int c = 2; c <= 25; ++c)
+                row[static_cast<std::size_t>(c)] = cell(l, 41 + 6 * (c - 2), c >= 18 && c <= 21, tbl30_width(c), "");
+        }
+    return d;
+}
+
+} // namespace tablebook::further

@@ -1,0 +1,312 @@
+// The annual-report table file: its readers, the cells of tables 20 and 30, and their windows reached through
+// their entries as the hidden table choices would reach them.
+#include "apps/tablebook/further_tables/annual_report.h"
+#include "apps/tablebook/further_tables/report_cells.h"
+#include "apps/tablebook/tests/harness.h"
+
+namespace tablebook::testing {
+namespace {
+
+namespace fu = tablebook::further;
+using fu::ReportLine;
+
+fu::ReportFile file_of(const std::vector<ReportLine>& lines) {
+    return fu::parse_report(fu::report_file(lines));
+}
+
+TEST(AnnualReport, PathJoinsWithOneSeparator) {
+    EXPECT_EQ(fu::report_path("d:", "2003"), "d:\\syp\\syp2003.txt");
+    EXPECT_EQ(fu::report_path("d:\\", "2003"), "d:\\syp\\syp2003.txt");
+    EXPECT_EQ(fu::report_path("e:\\data", "2003"), "e:\\data\\syp\\syp2003.txt");
+}
+
+TEST(AnnualReport, BlocksOfTables11And12) {
+    std::vector<ReportLine> lines;
+    for (int s : {401, 412})
+        for (int m = 1; m <= 13; ++m)
+            lines.push_back(ReportLine(11, s, m));
+    lines.push_back(ReportLine::end_line(11));
+    lines.push_back(ReportLine(15, 401, 1)); // no table of these two: passed over
+    for (int m = 1; m <= 13; ++m)
+        lines.push_back(ReportLine(12, 401, m));
+    lines.push_back(ReportLine::end_line(12));
+    lines.push_back(ReportLine(11, 662, 1)); // after the end of table 12: not read
+    auto b = fu::read_tbl11_blocks(file_of(lines));
+    EXPECT_EQ(b.tbl11_count, 2);
+    EXPECT_EQ(b.tbl12_count, 1);
+    EXPECT_EQ(fu::columns(b.tbl11_line[1][13], 1, 5), "11412");
+    EXPECT_EQ(fu::line_number(b.tbl11_line[1][13]), 13);
+
+    // Without table 12's end line the first line of table 20 ends the read; a file ending inside a block
+    // keeps what was read; lines of another length and LF ends read whole.
+    std::string bytes = fu::report_file({ReportLine(11, 401, 1), ReportLine(11, 401, 2)});
+    bytes += "11401  short\n";
+    bytes += platform::text::utf8_to_cp932_lossy("11405全角の行\r\n");
+    bytes += fu::report_file({ReportLine(20, 401, 1), ReportLine(11, 999, 1)});
+    auto c = fu::read_tbl11_blocks(fu::parse_report(bytes));
+    ASSERT_EQ(c.tbl11_count, 1);
+    EXPECT_EQ(fu::columns(c.tbl11_line[0][3], 1, 12), "11401  short");
+    EXPECT_EQ(fu::columns(c.tbl11_line[0][4], 1, 5), "11405");
+    // The 12 lines after the key line are taken whatever their keys; the file ran out after the sixth.
+    EXPECT_EQ(fu::columns(c.tbl11_line[0][5], 1, 5), "20401");
+    EXPECT_EQ(fu::columns(c.tbl11_line[0][6], 1, 5), "11999");
+    EXPECT_EQ(c.tbl11_line[0][7], fu::blank_line());
+    EXPECT_EQ(c.tbl11_line[0][3].size(), 250u);
+}
+
+TEST(AnnualReport, MonthLinesOfEveryStation) {
+    std::vector<ReportLine> lines;
+    for (int s : {401, 412})
+        for (int m = 1; m <= 13; ++m)
+            lines.push_back(ReportLine(11, s, m).cell(40, 44, s * 100 + m));
+    lines.push_back(ReportLine::end_line(11));
+    lines.push_back(ReportLine(12, 401, 3));
+    lines.push_back(ReportLine(20, 401, 3));
+    auto m = fu::read_tbl11_month(file_of(lines), 3);
+    ASSERT_EQ(m.tbl11_line.size(), 2u);
+    EXPECT_EQ(fu::columns(m.tbl11_line[1], 40, 44), "41203");
+    EXPECT_EQ(m.tbl12_line.size(), 1u);
+}
+
+TEST(AnnualReport, Table20KeepsItsStationAndPeriods) {
+    std::vector<ReportLine> lines{ReportLine(11, 401, 1), ReportLine(20, 401, 1)};
+    lines.push_back(ReportLine(20, 412, 1).value(59, 10132, '8'));
+    lines.push_back(ReportLine(20, 412, 74)); // no such period
+    lines.push_back(ReportLine(20, 412, 0));
+    lines.push_back(ReportLine(20, 412, 73).value(59, 9999, '5'));
+    std::string bytes = fu::report_file(lines) + "2x412 not a key\r\n";
+    bytes += fu::report_file({ReportLine(20, 662, 2), ReportLine(20, 412, 2)}); // past the station: not read
+    auto t = fu::read_tbl20(fu::parse_report(bytes), 412);
+    EXPECT_EQ(fu::columns(t[1], 59, 64), "101328");
+    EXPECT_EQ(fu::columns(t[73], 59, 64), " 99995");
+    EXPECT_EQ(t[2], fu::blank_line());
+    // No block for the station: nothing, and no NUL anywhere.
+    auto none = fu::read_tbl20(fu::parse_report(bytes), 500);
+    for (int n = 1; n <= 73; ++n)
+        EXPECT_EQ(none[static_cast<std::size_t>(n)].find('\0'), std::string::npos);
+}
+
+TEST(AnnualReport, Tables30And40ByPositionAndTheEndLine) {
+    std::vector<ReportLine> lines{ReportLine(20, 412, 1)};
+    lines.push_back(ReportLine(30, 412, 1).value(41, 10132, '8'));
+    lines.push_back(ReportLine(30, 412, 14)); // outside 1..13
+    lines.push_back(ReportLine(30, 662, 13).value(41, 10100, '5'));
+    lines.push_back(ReportLine::end_line(30));
+    lines.push_back(ReportLine(30, 936, 1)); // after the end line: still table 30, read
+    lines.push_back(ReportLine(40, 412, 1).value(41, 5, '8'));
+    lines.push_back(ReportLine(30, 412, 2)); // after table 40's first line: not read
+    std::array<int, 7> sel{0, 412, 662, 936, 0, 0, 412};
+    auto t = fu::read_station_table(file_of(lines), 30, sel);
+    EXPECT_EQ(fu::columns(t[1][1], 41, 46), "101328");
+    EXPECT_EQ(fu::columns(t[6][1], 41, 46), "101328"); // a station at two positions fills both
+    EXPECT_EQ(fu::columns(t[2][13], 41, 46), "101005");
+    EXPECT_EQ(fu::key_of(t[3][1]), 30936);
+    EXPECT_EQ(t[1][2], fu::blank_line());
+    EXPECT_EQ(t[4][1], fu::blank_line());
+    auto f = fu::read_station_table(file_of(lines), 40, sel);
+    EXPECT_EQ(fu::columns(f[1][1], 41, 46), "    58");
+}
+
+TEST(AnnualReport, TableLinesUpToTheEndLineAndTheCapacity) {
+    std::vector<ReportLine> lines{ReportLine(40, 412, 1)};
+    for (int s = 401; s <= 405; ++s)
+        lines.push_back(ReportLine(50, s, 1));
+    lines.push_back(ReportLine::end_line(50));
+    lines.push_back(ReportLine(50, 406, 1));
+    auto t = fu::read_table_lines(file_of(lines), 50);
+    EXPECT_EQ(t.lines.size(), 5u);
+    EXPECT_TRUE(fu::read_table_lines(file_of(lines), 60).lines.empty()); // a table missing from the file
+    std::vector<ReportLine> many;
+    for (int s = 0; s < 170; ++s)
+        many.push_back(ReportLine(71, 401 + s, 1));
+    auto m = fu::read_table_lines(file_of(many), 71);
+    EXPECT_EQ(m.lines.size(), 160u);
+    ASSERT_EQ(m.notes.size(), 1u);
+    EXPECT_NE(m.notes[0].find("160"), std::string::npos);
+}
+
+TEST(ReportCells, TheMarkTableOfTables20And30) {
+    struct Case {
+        char code;
+        const char* want;
+    } cases[] = {{'0', "       "}, {'2', "       "}, {'1', "X "},    {'3', "12.3*"}, {'4', "12.3*"},
+                 {'9', "12.3*"},   {'5', "12.3)"},   {'6', "- "},    {'7', "12.3 "}, {'8', "12.3 "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fu::report_mark("12.3", c.code).value_or("?"), c.want) << c.code;
+    for (char c : {' ', 'a', '\0'})
+        EXPECT_FALSE(fu::report_mark("12.3", c).has_value());
+}
+
+TEST(ReportCells, Table20CellsWidthsAndSpan) {
+    std::array<fu::Line, 74> lines;
+    lines.fill(fu::blank_line());
+    auto line = [](char pressure, char temp, char humidity) {
+        return ReportLine(20, 412, 1)
+            .text(38, "01").text(44, "01").text(50, "01").text(56, "05")
+            .value(59, 10132, pressure)
+            .value(65, -35, temp)
+            .value(89, 75, humidity)
+            .line();
+    };
+    lines[1] = line('8', '8', '8');
+    lines[2] = line('5', '6', '3');
+    lines[3] = line('0', '1', ' ');
+    auto d = fu::tbl20_data_henkan(lines);
+    EXPECT_EQ(d[1][1], "01.01-01.05");
+    EXPECT_EQ(d[1][2], "   1013.2 ");
+    EXPECT_EQ(d[1][3], "  -3.5 ");
+    EXPECT_EQ(d[1][7], "    75 ");
+    EXPECT_EQ(d[2][2], "   1013.2)");
+    EXPECT_EQ(d[2][3], "     - ");
+    EXPECT_EQ(d[2][7], "    75*");
+    EXPECT_EQ(d[3][2], "          ");
+    EXPECT_EQ(d[3][3], "     X ");
+    EXPECT_EQ(d[3][7], "       "); // a blank code: the blanks the cell held
+    EXPECT_EQ(d[4][1], "  .  -  .  ");
+}
+
+TEST(ReportCells, Table30CellsWidthsAndMonthLabels) {
+    fu::StationLines lines;
+    for (auto& s : lines)
+        s.fill(fu::blank_line());
+    lines[1][1] = ReportLine(30, 412, 1)
+                      .value(41, 10132, '8')
+                      .value(65, -53, '5')
+                      .value(71, -123, '4')
+                      .value(77, 0, '1')
+                      .value(83, 0, '6')
+                      .text(89, "     7")
+                      .value(137, 75, '8')
+                      .value(143, 100, '3')
+                      .line();
+    lines[1][13] = ReportLine(30, 412, 13).line();
+    auto d = fu::tbl30_data_henkan(lines, 1);
+    EXPECT_EQ(d[1][1][1], "  1 ");
+    EXPECT_EQ(d[1][13][1], "  年 ");
+    EXPECT_EQ(d[1][2][1], "    "); // a month without its line
+    EXPECT_EQ(d[1][1][2], "1013.2 ");
+    EXPECT_EQ(d[1][1][6], "-5.3)");
+    EXPECT_EQ(d[1][1][7], "-12.3");
+    EXPECT_EQ(d[1][1][8], "   X ");
+    EXPECT_EQ(d[1][1][9], "   - ");
+    EXPECT_EQ(d[1][1][10], " 0.0 ");
+    EXPECT_EQ(d[1][1][18], " 75 ");
+    EXPECT_EQ(d[1][1][19], "100*");
+    EXPECT_EQ(d[1][1][11], "     "); // a blank code: the emptied cell, aligned
+    EXPECT_EQ(d[2][1][2], "");    // a position not converted
+}
+
+// The report of a year for two stations: table 20 of 412, table 30 of 412, 662 and 936.
+void write_report(const Tree& t, int year) {
+    std::vector<ReportLine> lines;
+    for (int m = 1; m <= 13; ++m)
+        lines.push_back(ReportLine(11, 412, m));
+    lines.push_back(ReportLine::end_line(11));
+    for (int n = 1; n <= 73; ++n)
+        lines.push_back(ReportLine(20, 412, n).text(38, "01").text(44, "01").text(50, "01").text(56, "05").value(
+            59, 10000 + n, '8'));
+    for (int s : {412, 662, 936})
+        for (int m = 1; m <= 13; ++m)
+            lines.push_back(ReportLine(30, s, m).value(41, s * 10 + m, '8'));
+    lines.push_back(ReportLine::end_line(30));
+    shared::fixtures::write_bytes(t.data(), fu::report_fixture_path(year), fu::report_file(lines));
+}
+
+class FurtherTest : public TablebookTest {
+  protected:
+    // The hidden option chosen by code, as its click runs, then the stations clicked on the map.
+    void choose(Driver& d, const std::string& option, std::initializer_list<int> stations) {
+        start(d, t);
+        run(d, [&](Tablebook& p) {
+            auto* o = option == "Option3" ? &p.frmedit.Option3 : &p.frmedit.Option4;
+            o->value(true);
+        });
+        for (int s : stations)
+            d.click("frmedit.lblchiten(" + std::to_string(s) + ")");
+    }
+    Tree t;
+};
+
+TEST_F(FurtherTest, Table20ThroughItsEntry) {
+    for (int s : {412, 662})
+        t.station(s, 2003);
+    write_report(t, 2003);
+    Driver d;
+    choose(d, "Option3", {662, 412});
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"), "２地点目以降の選択は無効になります。");
+    run(d, [](Tablebook& p) { further::open_table20(p); });
+    ASSERT_TRUE(d.form("Form9").visible());
+    EXPECT_EQ(caption(d, "Form9.lblchiten"), "半旬別値(412札幌)");
+    auto& g = d.grid("Form9.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 75);
+    EXPECT_EQ(g.text_matrix(0, 2), "気温");
+    EXPECT_EQ(g.text_matrix(2, 0), "01.01-01.05");
+    EXPECT_EQ(g.text_matrix(2, 1), "   1000.1 ");
+    EXPECT_EQ(g.text_matrix(74, 1), "   1007.3 ");
+    EXPECT_EQ(d.grid("Form9.MSFlexGrid1").back_color_fixed(), platform::ui::rgb(192, 255, 192));
+    d.click("Form9.mnu_clip");
+    d.answer("ok");
+    auto lines = platform::text::split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 77u); // 76 lines and the empty rest after the last CR LF
+    EXPECT_EQ(lines[0], "半旬別値\t412札幌)");
+    EXPECT_EQ(platform::text::split(lines[3], "\t").size(), 12u);
+    d.click("Form9.mnu_close");
+    EXPECT_FALSE(d.form("Form9").loaded());
+    EXPECT_FALSE(d.control("frmedit.Option3").state().value);
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"), "");
+    EXPECT_FALSE(visible(d, "frmedit.Image1"));
+}
+
+TEST_F(FurtherTest, Table30ThroughItsEntryWithThreeStations) {
+    for (int s : {412, 662, 936})
+        t.station(s, 2003);
+    write_report(t, 2003);
+    Driver d;
+    choose(d, "Option4", {936, 412, 662});
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"), " 3地点が選択されました");
+    run(d, [](Tablebook& p) { further::open_table30(p); });
+    ASSERT_TRUE(d.form("Form30").visible());
+    EXPECT_EQ(caption(d, "Form30.lblchiten"), "412札幌");
+    auto& g = d.grid("Form30.MSFlexGrid1");
+    EXPECT_EQ(g.cols(), 25);
+    EXPECT_EQ(g.text_matrix(1, 1), "３時");
+    EXPECT_EQ(g.text_matrix(2, 1), " 412.1 ");
+    EXPECT_EQ(g.text_matrix(14, 1), " 413.3 ");
+    EXPECT_FALSE(d.control("Form30.mnu_chiten_back").state().enabled);
+    d.click("Form30.mnu_chiten_forward");
+    d.click("Form30.mnu_chiten_forward");
+    EXPECT_EQ(caption(d, "Form30.lblchiten"), "936那覇");
+    EXPECT_EQ(g.text_matrix(2, 1), " 936.1 ");
+    EXPECT_FALSE(d.control("Form30.mnu_chiten_forward").state().enabled);
+    d.click("Form30.mnu_clip");
+    d.answer("ok");
+    auto lines = platform::text::split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0], "時別月平均値\t936那覇");
+    EXPECT_EQ(platform::text::split(lines[1], "\t").size(), 25u);
+    d.click("Form30.mnu_close");
+    EXPECT_FALSE(d.form("Form30").loaded());
+    EXPECT_FALSE(d.control("frmedit.Option4").state().value);
+}
+
+TEST_F(FurtherTest, EntriesRefuseWithoutAStationOrAFile) {
+    t.station(412, 2003);
+    Driver d;
+    choose(d, "Option4", {});
+    run(d, [](Tablebook& p) { further::open_table30(p); });
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "地点が選択されていません");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form30").loaded());
+    d.click("frmedit.lblchiten(412)");
+    run(d, [](Tablebook& p) { further::open_table30(p); });
+    ASSERT_TRUE(d.box());
+    EXPECT_NE(d.box()->msg.prompt.find("syp2003.txt"), std::string::npos);
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form30").loaded());
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_EQ(d.app().mouse_pointer(), platform::ui::pointer::Arrow);
+}
+
+} // namespace
+} // namespace tablebook::testing
