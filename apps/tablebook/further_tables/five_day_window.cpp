@@ -1,6 +1,7 @@
 #include "apps/tablebook/further_tables/five_day_window.h"
 
 #include "apps/tablebook/monthly_window.h"
+#include "apps/tablebook/print_forms.h"
 #include "apps/tablebook/program.h"
 #include "platform/text/strings.h"
 #include "shared/windows/grid_copy.h"
@@ -21,6 +22,7 @@ constexpr int kExtra[] = {450, 80, 80, 450, 450, 80, 80, 80, 80, 80, 270, 80};
 FiveDayWindow::FiveDayWindow(ui::App& app, Tablebook& p) : Form(app, "Form9"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
+    mnu_table20print.on_click = [this] { mnu_table20print_Click(); };
 }
 
 void FiveDayWindow::design() {
@@ -93,6 +95,62 @@ void FiveDayWindow::mnu_clip_Click() {
     shared::GridCopyOptions o;
     o.separator = "\t";
     shared::grid_copy(app(), MSFlexGrid1, platform::text::left(title, 4) + "\t" + platform::text::mid(title, 6), o);
+}
+
+void FiveDayWindow::tbl20_kata_print(const shared::print::PrintSurface& pr) {
+    const State& st = p_.st;
+    Sheet s{pr, st.cm_twips, st.print_left, st.kata_top};
+    s.rule(1, 0.4, 16.8, 0.4);
+    s.rule(1, 2.4, 16.8, 2.4);
+    s.rule(4.7, 1.2, 8.21, 1.2);
+    s.rule(3.3, 0.4, 3.3, 2.4);
+    s.rule(4.7, 0.4, 4.7, 2.4);
+    for (int k = 3; k <= 9; ++k) {
+        double x = 4.7 + k * 1.17;
+        s.rule(x, 0.4, x, 2.4);
+    }
+    s.rule(5.87, 1.2, 5.87, 2.4);
+    s.rule(7.04, 1.2, 7.04, 2.4);
+    struct C {
+        const char* t;
+        double x, y, size;
+    };
+    const C captions[] = {
+        {"          半 旬 別 値", 6, -0.9, 12}, {"", 15.5, 0, 9},         {"  半 旬 期", 1.2, 1.2, 9},
+        {"海面気圧", 3.4, 0.6, 9},              {" ｈＰa", 3.4, 1.9, 9},   {"  気　温　℃", 5.3, 0.6, 9},
+        {"蒸気圧", 8.3, 0.6, 9},                {"ｈＰa", 8.3, 1.9, 9},    {"相　対", 9.47, 0.6, 9},
+        {"湿　度", 9.47, 1, 9},                 {"  ％", 9.47, 1.9, 9},    {"風　速", 10.64, 0.6, 9},
+        {"ｍ／ｓ", 10.64, 1.9, 9},              {"雲　量", 11.81, 0.6, 9}, {"日　照", 12.98, 0.6, 9},
+        {"時　間", 12.98, 1, 9},                {"　ｈ", 12.98, 1.9, 9},   {"全　天", 14.15, 0.6, 9},
+        {"日射量", 14.15, 1, 9},                {"MJ／㎡", 14.15, 1.9, 9}, {"降水量", 15.32, 0.6, 9},
+        {"  ｍｍ", 15.32, 1.9, 9},              {"平  均", 4.8, 1.4, 9},   {"日最高", 5.97, 1.4, 9},
+        {"の平均", 5.97, 1.8, 9},               {"日最低", 7.14, 1.4, 9},  {"の平均", 7.14, 1.8, 9},
+    };
+    for (const C& c : captions)
+        s.text(c.x, c.y, c.size, *c.t || c.x != 15.5 ? std::string(c.t) : st.sel_year + "年");
+}
+
+void FiveDayWindow::mnu_table20print_Click() {
+    print_run(p_, "印刷を開始してよろしいですか？", t_.station == 0, [this](const shared::print::PrintSurface& pr) {
+        const State& st = p_.st;
+        static constexpr double kX[] = {0, 1.3, 3.25, 4.8, 5.95, 7.1, 8.3, 9.5, 10.6, 11.8, 12.9, 14, 15.4};
+        pr->font_bold(false).font_name("ＭＳ ゴシック").font_size(9);
+        pr.portrait_a4();
+        tbl20_kata_print(pr);
+        double y = st.print_top - st.cm_twips * 2.55;
+        // A number printed as such: a blank where its sign would stand.
+        pr.text_at(st.print_left + st.cm_twips * 1, y, 10, " " + std::to_string(t_.station));
+        pr.text_at(st.print_left + st.cm_twips * 1.7, y, 10, st.chiten_names.name(t_.station));
+        for (int i = 1; i <= 73; ++i) {
+            int r = i + (i - 1) / 5;
+            pr->font_name("ＭＳ 明朝");
+            double ry = st.print_top + st.cm_twips * (r * 0.26);
+            for (int j = 1; j <= 12; ++j)
+                pr.text_at(st.print_left + st.cm_twips * kX[j], ry, 8,
+                           t_.tbl20_data[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+        }
+        return pr.finish();
+    });
 }
 
 void FiveDayWindow::mnu_close_Click() {

@@ -30,6 +30,8 @@ class FiveDayWindow : public platform::ui::Form {
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
     void open(Table20 t);
+    void tbl20_kata_print(const shared::print::PrintSurface& pr);
+    void mnu_table20print_Click();
     void grid_make();
     void data_output();
     const Table20& table() const { return t_; }

@@ -35,6 +35,8 @@ class HourlyWindow : public platform::ui::Form {
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
     void open(Table30 t);
+    void tbl30_kata_print(const shared::print::PrintSurface& pr);
+    void mnu_table30print_Click();
     void grid_make();
     void data_output();
     int chiten_pos = 1;

@@ -289,6 +289,72 @@ TEST_F(FurtherTest, Table30ThroughItsEntryWithThreeStations) {
     EXPECT_FALSE(d.control("frmedit.Option4").state().value);
 }
 
+TEST_F(FurtherTest, Table20And30Prints) {
+    for (int s : {412, 662, 936})
+        t.station(s, 2003);
+    write_report(t, 2003);
+    Driver d;
+    choose(d, "Option3", {412});
+    run(d, [](Tablebook& p) { further::open_table20(p); });
+    d.click("Form9.mnu_table20print");
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "印刷を開始してよろしいですか？");
+    d.answer("ok");
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 1u);
+    const auto& page = d.printed()[0].pages[0];
+    EXPECT_EQ(lines(page).size(), 14u);
+    auto tx = texts(page);
+    auto at = [&](const std::string& s) { return find_text(tx, s); };
+    ASSERT_TRUE(at("          半 旬 別 値"));
+    ASSERT_TRUE(at("2003年"));
+    ASSERT_TRUE(at(" 412"));
+    EXPECT_NEAR(at(" 412")->x, 850.5 + 567, 0.01);
+    EXPECT_NEAR(at(" 412")->y, 2268 - 2.55 * 567, 0.01);
+    // Periods in groups of five: period 6 on row 7, period 73 on row 87.
+    auto rows_at = [&](double y) {
+        int n = 0;
+        for (const auto& i : tx)
+            n += std::abs(i.y - y) < 0.01;
+        return n;
+    };
+    EXPECT_EQ(rows_at(2268 + 567 * 0.26), 12);
+    EXPECT_EQ(rows_at(2268 + 567 * 6 * 0.26), 0);
+    EXPECT_EQ(rows_at(2268 + 567 * 7 * 0.26), 12);
+    EXPECT_EQ(rows_at(2268 + 567 * 87 * 0.26), 12);
+    d.click("Form9.mnu_close");
+
+    run(d, [](Tablebook& p) { p.frmedit.Option4.value(true); });
+    for (int s : {412, 662, 936})
+        d.click("frmedit.lblchiten(" + std::to_string(s) + ")");
+    run(d, [](Tablebook& p) { further::open_table30(p); });
+    d.click("Form30.mnu_chiten_forward"); // the print takes every station, whatever is shown
+    d.click("Form30.mnu_table30print");
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "印刷してよろしいですか？");
+    d.answer("ok");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 2u);
+    const auto& p30 = d.printed()[1].pages[0];
+    EXPECT_EQ(lines(p30).size(), 27u);
+    auto t30 = texts(p30);
+    for (int j = 1; j <= 3; ++j) {
+        std::string no = " " + std::to_string(j == 1 ? 412 : j == 2 ? 662 : 936);
+        auto n = find_text(t30, no);
+        ASSERT_TRUE(n) << no;
+        double B = 2268 + (j - 1) * 2268;
+        EXPECT_NEAR(n->y, B - 0.2 * 567, 0.01);
+        int year_row = 0;
+        for (const auto& i : t30)
+            year_row += std::abs(i.y - (B + 15 * 0.21 * 567)) < 0.01;
+        EXPECT_EQ(year_row, 25) << j;
+    }
+    EXPECT_TRUE(find_text(t30, "       時 別 月 平 均 値"));
+}
+
 TEST_F(FurtherTest, EntriesRefuseWithoutAStationOrAFile) {
     t.station(412, 2003);
     Driver d;
