@@ -11,6 +11,7 @@
 
 #include "apps/tablebook/allstation_window.h"
 #include "apps/tablebook/csv_window.h"
+#include "apps/tablebook/further_tables/cloud_window.h"
 #include "apps/tablebook/further_tables/five_day_window.h"
 #include "apps/tablebook/further_tables/hourly_window.h"
 #include "apps/tablebook/message_windows.h"
@@ -68,6 +69,7 @@ class Tablebook : public platform::ui::Program {
     CsvWindow Form3;
     further::FiveDayWindow Form9;
     further::HourlyWindow Form30;
+    further::CloudWindow Form40;
 };
 
 } // namespace tablebook

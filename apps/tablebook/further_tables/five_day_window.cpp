@@ -1,5 +1,6 @@
 #include "apps/tablebook/further_tables/five_day_window.h"
 
+#include "apps/tablebook/further_tables/entry.h"
 #include "apps/tablebook/monthly_window.h"
 #include "apps/tablebook/print_forms.h"
 #include "apps/tablebook/program.h"
@@ -162,11 +163,9 @@ void FiveDayWindow::mnu_close_Click() {
     unload();
 }
 
-namespace {
-// The steps every entry shares: no station, no file, the progress window.
-bool read_file(Tablebook& p, int state, ReportFile& f) {
+bool entry_read(Tablebook& p, int state, ReportFile& f, bool needs_station) {
     State& st = p.st;
-    if (st.chiten_count < 1) {
+    if (needs_station && st.chiten_count < 1) {
         p.app.mouse_pointer(ui::pointer::Arrow);
         p.app.msgbox("地点が選択されていません", ui::mb::Exclamation);
         return false;
@@ -184,20 +183,19 @@ bool read_file(Tablebook& p, int state, ReportFile& f) {
     return true;
 }
 
-Progress progress_of(Tablebook& p) {
+Progress entry_progress(Tablebook& p) {
     return {[&p](const std::string& t, int max) { p.progress_text(t, max); }, [&p](int v) { p.progress_value(v); }};
 }
-} // namespace
 
 void open_table20(Tablebook& p) {
     ReportFile f;
-    if (!read_file(p, 20, f))
+    if (!entry_read(p, 20, f))
         return;
     const State& st = p.st;
     Table20 t;
     t.station = st.sel_chiten_no[1];
     t.name = st.sel_chiten_name[1];
-    t.tbl20_data = tbl20_data_henkan(read_tbl20(f, t.station, progress_of(p)));
+    t.tbl20_data = tbl20_data_henkan(read_tbl20(f, t.station, entry_progress(p)));
     p.Form4.unload();
     p.app.mouse_pointer(ui::pointer::Arrow);
     p.Form9.open(std::move(t));
@@ -205,7 +203,7 @@ void open_table20(Tablebook& p) {
 
 void open_table30(Tablebook& p) {
     ReportFile f;
-    if (!read_file(p, 30, f))
+    if (!entry_read(p, 30, f))
         return;
     const State& st = p.st;
     Table30 t;
@@ -214,7 +212,7 @@ void open_table30(Tablebook& p) {
         t.sel_chiten_no[static_cast<std::size_t>(k)] = st.sel_chiten_no[static_cast<std::size_t>(k)];
         t.sel_chiten_name[static_cast<std::size_t>(k)] = st.sel_chiten_name[static_cast<std::size_t>(k)];
     }
-    StationLines lines = read_station_table(f, 30, t.sel_chiten_no, progress_of(p));
+    StationLines lines = read_station_table(f, 30, t.sel_chiten_no, entry_progress(p));
     p.progress_text("時別月平均値を印刷イメージに\n\r変換中", t.count);
     t.tbl30_data = tbl30_data_henkan(lines, t.count);
     p.Form4.unload();

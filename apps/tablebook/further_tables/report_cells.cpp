@@ -99,4 +99,45 @@ Tbl30Data tbl30_data_henkan(const StationLines& lines, int count) {
     return d;
 }
 
+std::string tbl40_mark(std::string_view value, char flag) {
+    switch (flag) {
+    case '0':
+    case '2':
+        return std::string(4, ' ');
+    case '1':
+        return "X ";
+    case '3':
+    case '4':
+    case '9':
+        return std::string(value) + "*";
+    case '5':
+        return std::string(value) + ")";
+    case '6':
+        return "  - ";
+    case '7':
+    case '8':
+        return std::string(value) + " ";
+    default:
+        return {};
+    }
+}
+
+Tbl40Text tbl40_data_henkan(const StationLines& lines, int count, const StationNames& names) {
+    Tbl40Text d;
+    for (int p = 1; p <= count && p <= 6; ++p)
+        for (int r = 1; r <= 13; ++r) {
+            const Line& l = lines[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)];
+            auto& row = d[static_cast<std::size_t>(p)][static_cast<std::size_t>(r)];
+            row[1] = columns(l, 3, 5);
+            row[2] = text::left(names.name(static_cast<int>(field_number(row[1]))), 5);
+            std::string n = columns(l, 33, 34);
+            row[3] = fit(n == "13" ? std::string("年 ") : n + " ", 4);
+            for (int k = 0; k <= 15; ++k) {
+                long v = field_number(columns(l, 41 + 6 * k, 45 + 6 * k));
+                row[static_cast<std::size_t>(4 + k)] = fit(tbl40_mark(std::to_string(v), code_at(l, 46 + 6 * k)), 4);
+            }
+        }
+    return d;
+}
+
 } // namespace tablebook::further

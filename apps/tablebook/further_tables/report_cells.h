@@ -31,4 +31,10 @@ using Tbl30Data = std::array<std::array<std::array<std::string, 26>, 14>, 7>;
 Tbl30Data tbl30_data_henkan(const StationLines& lines, int count);
 int tbl30_width(int column); // 2..25
 
+// Table 40: [position 1..6][row 1..13][column 1..19]: the station number, the first five characters of its
+// name, the row label, and the 16 day counts with the table's own marks, each in 4 characters.
+using Tbl40Text = std::array<std::array<std::array<std::string, 20>, 14>, 7>;
+std::string tbl40_mark(std::string_view value, char flag);
+Tbl40Text tbl40_data_henkan(const StationLines& lines, int count, const StationNames& names);
+
 } // namespace tablebook::further

@@ -196,6 +196,31 @@ TEST(ReportCells, Table30CellsWidthsAndMonthLabels) {
     EXPECT_EQ(d[2][1][2], "");    // a position not converted
 }
 
+TEST(ReportCells, Table40MarksAndRows) {
+    struct Case {
+        char flag;
+        const char* want;
+    } cases[] = {{'8', " 12 "}, {'1', "  X "}, {'6', "  - "}, {'0', "    "}, {'2', "    "}, {'3', " 12*"},
+                 {'5', " 12)"}, {'7', " 12 "}, {' ', "    "}, {'x', "    "}};
+    StationNames names;
+    names.names[412 - 401] = "札幌" + std::string(28, ' ');
+    for (const auto& c : cases) {
+        fu::StationLines lines;
+        for (auto& s : lines)
+            s.fill(fu::blank_line());
+        lines[1][1] = ReportLine(40, 412, 1).value(41, 12, c.flag).text(47, "     7").line();
+        lines[1][13] = ReportLine(40, 412, 13).line();
+        auto d = fu::tbl40_data_henkan(lines, 1, names);
+        EXPECT_EQ(d[1][1][4], c.want) << c.flag;
+        EXPECT_EQ(d[1][1][5], "  0 ");
+        EXPECT_EQ(d[1][1][1], "412");
+        EXPECT_EQ(d[1][1][2], "札幌   ");
+        EXPECT_EQ(d[1][1][3], "  1 ");
+        EXPECT_EQ(d[1][13][3], "  年 ");
+        EXPECT_EQ(d[2][1][4], "");
+    }
+}
+
 // The report of a year for two stations: table 20 of 412, table 30 of 412, 662 and 936.
 void write_report(const Tree& t, int year) {
     std::vector<ReportLine> lines;
@@ -209,6 +234,10 @@ void write_report(const Tree& t, int year) {
         for (int m = 1; m <= 13; ++m)
             lines.push_back(ReportLine(30, s, m).value(41, s * 10 + m, '8'));
     lines.push_back(ReportLine::end_line(30));
+    for (int s : {412, 662, 936})
+        for (int m = 1; m <= 13; ++m)
+            lines.push_back(ReportLine(40, s, m).value(41, m, '8').value(131, s % 100, '5'));
+    lines.push_back(ReportLine::end_line(40));
     shared::fixtures::write_bytes(t.data(), fu::report_fixture_path(year), fu::report_file(lines));
 }
 
@@ -287,6 +316,45 @@ TEST_F(FurtherTest, Table30ThroughItsEntryWithThreeStations) {
     d.click("Form30.mnu_close");
     EXPECT_FALSE(d.form("Form30").loaded());
     EXPECT_FALSE(d.control("frmedit.Option4").state().value);
+}
+
+TEST_F(FurtherTest, Table40ThroughItsEntry) {
+    for (int s : {412, 662, 936})
+        t.station(s, 2003);
+    write_report(t, 2003);
+    Driver d;
+    start(d, t);
+    run(d, [](Tablebook& p) { p.frmedit.Option5.value(true); });
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"), "最大６地点まで選択できます。");
+    for (int s : {662, 412})
+        d.click("frmedit.lblchiten(" + std::to_string(s) + ")");
+    run(d, [](Tablebook& p) { further::open_table40(p); });
+    ASSERT_TRUE(d.form("Form40").visible());
+    EXPECT_EQ(caption(d, "Form40.lblchiten"), "412札幌");
+    auto& g = d.grid("Form40.MSFlexGrid1");
+    EXPECT_EQ(g.cols(), 17);
+    EXPECT_EQ(g.text_matrix(0, 5), "９時");
+    EXPECT_EQ(g.text_matrix(1, 4), "降水日数");
+    EXPECT_EQ(g.text_matrix(14, 0), "年");
+    EXPECT_EQ(g.text_matrix(2, 1), "  1 ");
+    EXPECT_EQ(g.text_matrix(14, 1), " 13 ");
+    EXPECT_EQ(g.text_matrix(2, 16), " 12)");
+    EXPECT_EQ(g.back_color_fixed(), 0x00CCEEC0u);
+    EXPECT_FALSE(visible(d, "Form40.mnu_chiten"));
+    d.click("Form40.mnu_chiten_forward");
+    EXPECT_EQ(caption(d, "Form40.lblchiten"), "662東京");
+    EXPECT_EQ(g.text_matrix(2, 16), " 62)");
+    EXPECT_FALSE(d.control("Form40.mnu_chiten_forward").state().enabled);
+    d.click("Form40.mnu_clip");
+    d.answer("ok");
+    auto lines = platform::text::split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0], "時別・月別雲量区分日数と降水日数\t662東京");
+    EXPECT_EQ(platform::text::split(lines[1], "\t").size(), 17u);
+    d.click("Form40.mnu_close");
+    EXPECT_FALSE(d.form("Form40").loaded());
+    EXPECT_FALSE(d.control("frmedit.Option5").state().value);
+    EXPECT_FALSE(visible(d, "frmedit.Image1"));
 }
 
 TEST_F(FurtherTest, Table20And30Prints) {
