@@ -1,5 +1,7 @@
 // The all-station start for 160 stations: the annual and 10-day/monthly files read, tables 11 and 12 built and
-// the all-station window's grid filled (goal: under 80 ms).
+// the all-station window's grid filled (goal: under 80 ms); table 72 read from a file of 22000 lines (goal:
+// under 25 ms).
+#include "apps/tablebook/further_tables/annual_report.h"
 #include "apps/tablebook/program.h"
 #include "platform/headless/backend.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -61,5 +63,32 @@ void BM_AllStationStart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AllStationStart)->Unit(benchmark::kMillisecond);
+
+void BM_Table72FromTheReport(benchmark::State& state) {
+    namespace fu = tablebook::further;
+    shared::fixtures::TempFolder folder{"bench-tablebook-report"};
+    std::vector<fu::ReportLine> lines;
+    // Tables 11 to 71 of 160 stations fill the file up to table 72's lines at its end.
+    for (int table : {11, 12, 20, 30, 40, 50, 60, 71}) {
+        int per = table == 20 ? 73 : table >= 50 ? 1 : 13;
+        for (int s = 0; s < 160 && lines.size() < 21670; ++s)
+            for (int n = 1; n <= per; ++n)
+                lines.push_back(fu::ReportLine(table, 401 + s, n).value(41, s * 10 + n, '8'));
+        lines.push_back(fu::ReportLine::end_line(table));
+    }
+    while (lines.size() < 21839)
+        lines.push_back(fu::ReportLine(71, 900, 1));
+    for (int s = 0; s < 160; ++s)
+        lines.push_back(fu::ReportLine(72, 401 + s, 1).value(41, s, '8'));
+    lines.push_back(fu::ReportLine::end_line(72));
+    shared::fixtures::write_bytes(folder.path(), fu::report_fixture_path(2003), fu::report_file(lines));
+    for (auto _ : state) {
+        fu::ReportFile f = fu::read_report(folder.str(), "2003");
+        fu::TableLines t = fu::read_table_lines(f, 72);
+        benchmark::DoNotOptimize(t.lines.size());
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(BM_Table72FromTheReport)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // The annual and 10-day/monthly statistics of 2003 for the stations of the map (one of them without its
 // 10-day/monthly file), and of 1985 for a few stations in the older coding of the marks; and tablebook's
 // settings file in the installed suite, pointing at the disc.
+#include "apps/tablebook/further_tables/annual_report.h"
 #include "apps/tablebook/sa_record.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/s10dm/fixture.h"
@@ -220,7 +221,25 @@ Month year_values(const std::array<Month, 13>& months) {
     return y;
 }
 
-void write_station(const demodisc::Disc& disc, const shared::map::StationLabel& l, int year, bool old) {
+// What the annual-report table file takes of a station's year.
+struct StationYear {
+    int index = 0;
+    std::array<Month, 13> months;
+    Month year;
+};
+
+std::array<Month, 13> write_station_months(const demodisc::Disc&, const shared::map::StationLabel&, int, bool,
+                                           Month&);
+
+StationYear write_station(const demodisc::Disc& disc, const shared::map::StationLabel& l, int year, bool old) {
+    StationYear s;
+    s.index = l.index;
+    s.months = write_station_months(disc, l, year, old, s.year);
+    return s;
+}
+
+std::array<Month, 13> write_station_months(const demodisc::Disc& disc, const shared::map::StationLabel& l, int year,
+                                           bool old, Month& year_out) {
     Random rnd{static_cast<std::uint32_t>(l.index * 7919 + year)};
     Climate c = climate_of(l);
     std::array<Month, 13> months;
@@ -243,22 +262,138 @@ void write_station(const demodisc::Disc& disc, const shared::map::StationLabel& 
         }
     }
     Month y = year_values(months);
+    year_out = y;
     tablebook::SaLineBuilder a(l.index, year);
     for (int i = 0; i < s10::kElementCount; ++i)
         a.field(static_cast<E>(i), y.raw[i], y.rc[i]);
     disc.write(tablebook::sa_fixture_path(year, l.index), tablebook::sa_file({a}));
     if (l.index != kNoMonthlyFile)
         disc.write(s10::fixture_path(year, std::to_string(l.index)), s10::statistics_file(lines));
+    return months;
+}
+
+namespace fu = tablebook::further;
+
+char flag_of(int rc) {
+    return static_cast<char>('0' + std::clamp(rc, 0, 9));
+}
+
+// The annual-report table file of 2003: tables 11 to 72 in key order with their end lines.
+void write_report(const demodisc::Disc& disc, const std::vector<StationYear>& stations) {
+    std::vector<fu::ReportLine> lines;
+    auto month_of = [](const StationYear& s, int m) -> const Month& {
+        return m == 13 ? s.year : s.months[static_cast<std::size_t>(m)];
+    };
+    for (int table : {11, 12}) {
+        for (const auto& s : stations)
+            for (int m = 1; m <= 13; ++m) {
+                const Month& v = month_of(s, m);
+                fu::ReportLine l(table, s.index, m);
+                int at = 41;
+                for (E e : table == 11 ? std::vector<E>{E::pressure_station, E::pressure_sea, E::temp_mean,
+                                                        E::temp_max_mean, E::temp_min_mean}
+                                       : std::vector<E>{E::sunshine_hours, E::precip_total, E::snow_depth_max}) {
+                    l.value(at, std::clamp(v.get(e), -9999, 99999), flag_of(v.rc[static_cast<int>(e)]));
+                    at += 6;
+                }
+                lines.push_back(l);
+            }
+        lines.push_back(fu::ReportLine::end_line(table));
+    }
+    // Table 20 from the month's curves: each five-day period takes the values of the month it starts in.
+    static constexpr int kStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    for (const auto& s : stations)
+        for (int n = 1; n <= 73; ++n) {
+            int first = (n - 1) * 5, last = n == 73 ? 364 : first + 4;
+            auto md = [&](int day, int& m, int& d) {
+                m = 1;
+                while (day >= kStart[m])
+                    ++m;
+                d = day - kStart[m - 1] + 1;
+            };
+            int m1, d1, m2, d2;
+            md(first, m1, d1);
+            md(last, m2, d2);
+            const Month& v = s.months[static_cast<std::size_t>(m1)];
+            auto two = [](int x) { return std::string(x < 10 ? "0" : "") + std::to_string(x); };
+            fu::ReportLine l(20, s.index, n);
+            l.text(38, two(m1)).text(44, two(d1)).text(50, two(m2)).text(56, two(d2));
+            int at = 59;
+            for (E e : {E::pressure_sea, E::temp_mean, E::temp_max_mean, E::temp_min_mean, E::vapour_pressure,
+                        E::humidity_mean, E::wind_mean, E::cloud_mean, E::sunshine_hours, E::solar_radiation,
+                        E::precip_total}) {
+                int raw = v.get(e);
+                if (e == E::sunshine_hours || e == E::precip_total)
+                    raw /= 6;
+                l.value(at, std::clamp(raw, -9999, 99999), n % 17 == 0 && e == E::sunshine_hours ? '5' : '8');
+                at += 6;
+            }
+            lines.push_back(l);
+        }
+    lines.push_back(fu::ReportLine::end_line(20));
+    // Table 30: the fixed hours around the monthly means.
+    for (const auto& s : stations)
+        for (int m = 1; m <= 13; ++m) {
+            const Month& v = month_of(s, m);
+            fu::ReportLine l(30, s.index, m);
+            int at = 41;
+            for (int h = 0; h < 4; ++h, at += 6)
+                l.value(at, v.get(E::pressure_station) + (h == 1 ? 8 : h == 3 ? -5 : 0), '8');
+            static constexpr double kDay[] = {-0.6, -0.8, -0.2, 0.7, 1.0, 0.7, 0.0, -0.4};
+            for (int h = 0; h < 8; ++h, at += 6)
+                l.value(at, v.get(E::temp_mean) + static_cast<int>(kDay[h] * v.get(E::temp_max_mean) / 30), '8');
+            for (int h = 0; h < 4; ++h, at += 6)
+                l.value(at, v.get(E::vapour_pressure), '8');
+            for (int h = 0; h < 4; ++h, at += 6)
+                l.value(at, std::clamp(v.get(E::humidity_mean) + (h == 2 ? -12 : 5), 0, 100), '8');
+            for (int h = 0; h < 4; ++h, at += 6)
+                l.value(at, v.get(E::cloud_mean), m == 13 && h == 0 ? '5' : '8');
+            lines.push_back(l);
+        }
+    lines.push_back(fu::ReportLine::end_line(30));
+    // Table 40: the days by cloud class at four hours and the precipitation days.
+    for (const auto& s : stations)
+        for (int m = 1; m <= 13; ++m) {
+            const Month& v = month_of(s, m);
+            int days = m == 13 ? 365 : days_in(m);
+            int clear = std::min(days, v.get(E::clear_days)), overcast = std::min(days - clear, v.get(E::overcast_days));
+            fu::ReportLine l(40, s.index, m);
+            int at = 41;
+            for (int h = 0; h < 4; ++h) {
+                l.value(at, clear, '8').value(at + 6, days - clear - overcast, '8').value(at + 12, overcast, '8');
+                l.value(at + 18, v.get(E::precip_days_1), '8');
+                at += 24;
+            }
+            lines.push_back(l);
+        }
+    lines.push_back(fu::ReportLine::end_line(40));
+    // Tables 50, 60, 71 and 72: one line a station.
+    for (int table : {50, 60, 71, 72}) {
+        for (const auto& s : stations) {
+            fu::ReportLine l(table, s.index, 1);
+            if (table == 60)
+                for (int m = 1; m <= 13; ++m) {
+                    const Month& v = month_of(s, m);
+                    l.value(41 + 6 * (m - 1), std::min(v.get(E::precip24_max), 99999), '8');
+                }
+            lines.push_back(l);
+        }
+        lines.push_back(fu::ReportLine::end_line(table));
+    }
+    disc.write(fu::report_fixture_path(2003), fu::report_file(lines));
 }
 
 void write_disc(const demodisc::Disc& disc) {
+    std::vector<StationYear> report;
     for (const auto& l : shared::map::station_labels()) {
         if (!l.on_map)
             continue;
-        write_station(disc, l, 2003, false);
+        report.push_back(write_station(disc, l, 2003, false));
         if (std::find(std::begin(kOldStations), std::end(kOldStations), l.index) != std::end(kOldStations))
             write_station(disc, l, 1985, true);
     }
+    std::sort(report.begin(), report.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+    write_report(disc, report);
 }
 
 void configure_suite(const demodisc::Suite& s) {
