@@ -13,6 +13,7 @@
 #include "apps/tablebook/csv_window.h"
 #include "apps/tablebook/further_tables/cloud_window.h"
 #include "apps/tablebook/further_tables/five_day_window.h"
+#include "apps/tablebook/further_tables/frost_window.h"
 #include "apps/tablebook/further_tables/hourly_window.h"
 #include "apps/tablebook/message_windows.h"
 #include "apps/tablebook/monthly_window.h"
@@ -70,6 +71,7 @@ class Tablebook : public platform::ui::Program {
     further::FiveDayWindow Form9;
     further::HourlyWindow Form30;
     further::CloudWindow Form40;
+    further::FrostWindow Form13;
 };
 
 } // namespace tablebook

@@ -122,6 +122,62 @@ std::string tbl40_mark(std::string_view value, char flag) {
     }
 }
 
+Tbl50Row tbl50_row(const Line& l, const StationNames& names) {
+    Tbl50Row r;
+    r[1] = columns(l, 3, 5);
+    r[2] = text::left(names.name(static_cast<int>(field_number(r[1]))), 5);
+    // kind: 0 a month part, 1 a day part, 2 a day count (whose none-test looks at the last date's day)
+    struct Group {
+        int first, kind, last_day;
+    };
+    static constexpr Group kGroups[] = {{35, 0, 0},  {41, 1, 0}, {47, 0, 0}, {53, 1, 0},  {59, 2, 56},
+                                        {65, 0, 0},  {71, 1, 0}, {77, 0, 0}, {83, 1, 0},  {89, 2, 86}};
+    for (int g = 0; g < 10; ++g) {
+        const Group& gr = kGroups[g];
+        std::string v = gr.kind == 2 ? columns(l, gr.first + 2, gr.first + 4) : columns(l, gr.first + 3, gr.first + 4);
+        char f = code_at(l, gr.first + 5);
+        int width = gr.kind == 2 ? 4 : 3;
+        std::string out;
+        switch (f) {
+        case '0':
+        case '2':
+            out = std::string(static_cast<std::size_t>(width), ' ');
+            break;
+        case '1':
+            out = width == 4 ? "  X " : " X ";
+            break;
+        case '3':
+        case '4':
+        case '9':
+            out = v + "*";
+            break;
+        case '5':
+            out = v + ")";
+            break;
+        case '6':
+            out = width == 4 ? "  - " : " - ";
+            break;
+        case '7':
+            out = v + " ";
+            break;
+        case '8':
+            if (gr.kind == 2) {
+                out = columns(l, gr.last_day, gr.last_day + 1) == "88" ? "    " : v + " ";
+            } else {
+                // A value that is not a number is not 88.
+                std::string t = text::trim(v);
+                bool eighty_eight = t == "88";
+                out = eighty_eight ? "   " : v + (gr.kind == 0 ? "/" : " ");
+            }
+            break;
+        default:
+            continue; // not written
+        }
+        r[static_cast<std::size_t>(3 + g)] = out;
+    }
+    return r;
+}
+
 Tbl40Text tbl40_data_henkan(const StationLines& lines, int count, const StationNames& names) {
     Tbl40Text d;
     for (int p = 1; p <= count && p <= 6; ++p)

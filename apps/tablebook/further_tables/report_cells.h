@@ -37,4 +37,9 @@ using Tbl40Text = std::array<std::array<std::array<std::string, 20>, 14>, 7>;
 std::string tbl40_mark(std::string_view value, char flag);
 Tbl40Text tbl40_data_henkan(const StationLines& lines, int count, const StationNames& names);
 
+// Table 50: one row of 12 fields a kept line (station number, first five characters of its name, the month and
+// day parts of four dates and two day counts, with the table's marks; 88 under flag "8" stands for none).
+using Tbl50Row = std::array<std::string, 13>;
+Tbl50Row tbl50_row(const Line& l, const StationNames& names);
+
 } // namespace tablebook::further

@@ -221,6 +221,47 @@ TEST(ReportCells, Table40MarksAndRows) {
     }
 }
 
+// A table-50 line: the four dates (month, day) and the two counts, each with its flag.
+ReportLine frost_line(int station, std::array<std::pair<const char*, char>, 10> g) {
+    ReportLine l(50, station, 1);
+    static constexpr int kFirst[] = {35, 41, 47, 53, 59, 65, 71, 77, 83, 89};
+    for (int i = 0; i < 10; ++i) {
+        std::string v = g[static_cast<std::size_t>(i)].first;
+        l.text(kFirst[i] + 5 - static_cast<int>(v.size()), v);
+        l.text(kFirst[i] + 5, std::string(1, g[static_cast<std::size_t>(i)].second));
+    }
+    return l;
+}
+
+TEST(ReportCells, Table50FieldsMarksAndNone) {
+    StationNames names;
+    names.names[412 - 401] = "札幌" + std::string(28, ' ');
+    auto row = [&](std::array<std::pair<const char*, char>, 10> g) { return fu::tbl50_row(frost_line(412, g).line(), names); };
+    auto r = row({{{"11", '8'}, {"15", '8'}, {"04", '5'}, {"02", '8'}, {"139", '8'},
+                   {"88", '8'}, {"88", '8'}, {"03", '8'}, {"88", '8'}, {"120", '8'}}});
+    EXPECT_EQ(r[1], "412");
+    EXPECT_EQ(r[2], "札幌   ");
+    EXPECT_EQ(r[3] + r[4], "11/15 ");
+    EXPECT_EQ(r[5] + r[6], "04)02 ");
+    EXPECT_EQ(r[7], "139 ");
+    EXPECT_EQ(r[8], "   "); // 88 under "8": none
+    EXPECT_EQ(r[9], "   ");
+    EXPECT_EQ(r[10], "03/");
+    EXPECT_EQ(r[12], "    "); // the last snow's day is 88: the count is blanked
+    auto m = row({{{"11", '1'}, {"15", '6'}, {"88", '5'}, {"ab", '8'}, {"10", '1'},
+                   {"12", '0'}, {"01", '2'}, {"12", 'x'}, {"05", ' '}, {"10", '6'}}});
+    EXPECT_EQ(m[3], " X ");
+    EXPECT_EQ(m[4], " - ");
+    EXPECT_EQ(m[5], "88)"); // only flag "8" tests for 88
+    EXPECT_EQ(m[6], "ab ");  // not a number: not 88
+    EXPECT_EQ(m[7], "  X ");
+    EXPECT_EQ(m[8], "   ");
+    EXPECT_EQ(m[9], "   ");
+    EXPECT_EQ(m[10], ""); // an unknown flag writes nothing
+    EXPECT_EQ(m[11], "");
+    EXPECT_EQ(m[12], "  - ");
+}
+
 // The report of a year for two stations: table 20 of 412, table 30 of 412, 662 and 936.
 void write_report(const Tree& t, int year) {
     std::vector<ReportLine> lines;
@@ -238,6 +279,11 @@ void write_report(const Tree& t, int year) {
         for (int m = 1; m <= 13; ++m)
             lines.push_back(ReportLine(40, s, m).value(41, m, '8').value(131, s % 100, '5'));
     lines.push_back(ReportLine::end_line(40));
+    for (int s : {412, 662})
+        lines.push_back(frost_line(s, {{{"11", '8'}, {"15", '8'}, {"04", '8'}, {"02", '8'}, {"139", '8'},
+                                        {"12", '8'}, {"01", '8'}, {"03", '8'}, {"20", '8'}, {"110", '8'}}}));
+    lines.push_back(ReportLine::end_line(50));
+    lines.push_back(ReportLine(60, 412, 1));
     shared::fixtures::write_bytes(t.data(), fu::report_fixture_path(year), fu::report_file(lines));
 }
 
@@ -421,6 +467,34 @@ TEST_F(FurtherTest, Table20And30Prints) {
         EXPECT_EQ(year_row, 25) << j;
     }
     EXPECT_TRUE(find_text(t30, "       時 別 月 平 均 値"));
+}
+
+TEST_F(FurtherTest, Table50ThroughItsEntry) {
+    t.station(412, 2003);
+    write_report(t, 2003);
+    Driver d;
+    start(d, t);
+    run(d, [](Tablebook& p) { p.frmedit.Option6.value(true); });
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"), "全地点表示します");
+    EXPECT_TRUE(visible(d, "frmedit.cmdstart"));
+    run(d, [](Tablebook& p) { further::open_table50(p); });
+    ASSERT_TRUE(d.form("Form13").visible());
+    auto& g = d.grid("Form13.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.text_matrix(0, 1), "霜");
+    EXPECT_EQ(g.text_matrix(1, 6), "初終間日数");
+    EXPECT_EQ(g.text_matrix(2, 0), "412札幌   ");
+    EXPECT_EQ(g.text_matrix(2, 1), "11/15 ");
+    EXPECT_EQ(g.text_matrix(3, 6), "110 ");
+    d.click("Form13.mnu_clip");
+    d.answer("ok");
+    auto lines = platform::text::split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "霜と雪の初日・終日・初終間日数");
+    EXPECT_EQ(lines[1].substr(0, 1), "\t");
+    d.click("Form13.mnu_close");
+    EXPECT_FALSE(d.form("Form13").loaded());
+    EXPECT_FALSE(d.control("frmedit.Option6").state().value);
 }
 
 TEST_F(FurtherTest, EntriesRefuseWithoutAStationOrAFile) {
