@@ -104,7 +104,7 @@ shared::ProgressDesign progress_design() {
 Tablebook::Tablebook(ui::App& a)
     : app(a), form18(a, splash_design()), Form14(a, commentary_design()), Form88(a, path_options(*this)),
       Form4(a, progress_design()), Form5(a), Form10(a), frmedit(a, *this), Form7(a, *this), Form17(a, *this),
-      Form15(a, *this), Form3(a, *this), Form9(a, *this), Form30(a, *this), Form40(a, *this), Form13(a, *this) {}
+      Form15(a, *this), Form3(a, *this), Form9(a, *this), Form30(a, *this), Form40(a, *this), Form13(a, *this), Form16(a, *this) {}
 
 void Tablebook::start() {
     frmedit.show();

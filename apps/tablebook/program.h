@@ -15,6 +15,7 @@
 #include "apps/tablebook/further_tables/five_day_window.h"
 #include "apps/tablebook/further_tables/frost_window.h"
 #include "apps/tablebook/further_tables/hourly_window.h"
+#include "apps/tablebook/further_tables/spell_window.h"
 #include "apps/tablebook/message_windows.h"
 #include "apps/tablebook/monthly_window.h"
 #include "apps/tablebook/precip_window.h"
@@ -72,6 +73,7 @@ class Tablebook : public platform::ui::Program {
     further::HourlyWindow Form30;
     further::CloudWindow Form40;
     further::FrostWindow Form13;
+    further::SpellWindow Form16;
 };
 
 } // namespace tablebook

@@ -178,6 +178,56 @@ Tbl50Row tbl50_row(const Line& l, const StationNames& names) {
     return r;
 }
 
+SpellRow spell_row(const Line& l, const StationNames& names) {
+    SpellRow r;
+    r[1] = columns(l, 3, 5);
+    r[2] = text::left(names.name(static_cast<int>(field_number(r[1]))), 5);
+    enum Kind { month, day, count, amount };
+    static constexpr Kind kKinds[] = {month, day, month, day, count, amount, month, day, month, day, count, amount,
+                                      month, day, month, day, count, month, day, month, day, count, count, count};
+    for (int k = 1; k <= 24; ++k) {
+        int first = 35 + 6 * (k - 1);
+        Kind kind = kKinds[k - 1];
+        std::string v;
+        if (kind == amount)
+            v = fit(tenths(field_number(columns(l, first, first + 4))), 6);
+        else
+            v = columns(l, kind == count ? first + 2 : first + 3, first + 4);
+        char code = code_at(l, first + 5);
+        std::string out;
+        switch (code) {
+        case '0':
+        case '2':
+            out = kind == month ? "" : kind == day ? "      " : kind == count ? "    " : "       ";
+            break;
+        case '1':
+            out = kind == month ? "" : kind == day ? "    X " : kind == count ? "  X " : "     X ";
+            break;
+        case '3':
+        case '4':
+        case '9':
+            out = v + "*";
+            break;
+        case '5':
+            out = v + ")";
+            break;
+        case '6':
+            out = kind == amount ? "     - " : "- ";
+            break;
+        case '7':
+            out = v + " ";
+            break;
+        case '8':
+            out = v + (kind == month ? "/" : " ");
+            break;
+        default:
+            continue; // not written
+        }
+        r[static_cast<std::size_t>(k + 2)] = out;
+    }
+    return r;
+}
+
 Tbl40Text tbl40_data_henkan(const StationLines& lines, int count, const StationNames& names) {
     Tbl40Text d;
     for (int p = 1; p <= count && p <= 6; ++p)

@@ -42,4 +42,9 @@ Tbl40Text tbl40_data_henkan(const StationLines& lines, int count, const StationN
 using Tbl50Row = std::array<std::string, 13>;
 Tbl50Row tbl50_row(const Line& l, const StationNames& names);
 
+// Tables 71 and 72: cells 1..26 of a kept line (the station, then the month, day, count and amount cells of
+// the longest wet and dry spells with the table's own codes); cell 27 stays empty.
+using SpellRow = std::array<std::string, 28>;
+SpellRow spell_row(const Line& l, const StationNames& names);
+
 } // namespace tablebook::further

@@ -262,6 +262,51 @@ TEST(ReportCells, Table50FieldsMarksAndNone) {
     EXPECT_EQ(m[12], "  - ");
 }
 
+// A table-71/72 line of 24 fields: value texts right-aligned in their five columns and one code each.
+ReportLine spell_line(int table, int station, const std::vector<std::pair<const char*, char>>& fields) {
+    ReportLine l(table, station, 1);
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        int first = 35 + 6 * static_cast<int>(k);
+        std::string v = fields[k].first;
+        l.text(first + 5 - static_cast<int>(v.size()), v);
+        l.text(first + 5, std::string(1, fields[k].second));
+    }
+    return l;
+}
+
+TEST(ReportCells, SpellCellsByKindAndCode) {
+    StationNames names;
+    auto r = fu::spell_row(spell_line(71, 401, {{"11", '8'}, {" 5", '8'}, {"12", '7'}, {"31", '5'}, {"41", '8'},
+                                                {"1234", '8'}, {"11", '1'}, {"05", '1'}, {"12", '0'}, {"06", '2'},
+                                                {"7", '1'}, {"99999", '5'}, {"01", '6'}, {"02", '6'}, {"03", '3'},
+                                                {"04", ' '}, {"5", '6'}, {"01", '8'}, {"02", '8'}, {"03", '8'},
+                                                {"04", '8'}, {"30", '2'}, {"12", '8'}, {"9", '9'}})
+                                         .line(),
+                             names);
+    EXPECT_EQ(r[1], "401");
+    EXPECT_EQ(r[2], "*    ");
+    EXPECT_EQ(r[3] + r[4], "11/ 5 ");
+    EXPECT_EQ(r[5] + r[6], "12 31)");
+    EXPECT_EQ(r[7], " 41 ");
+    EXPECT_EQ(r[8], " 123.4 ");
+    EXPECT_EQ(r[9], "");
+    EXPECT_EQ(r[10], "    X ");
+    EXPECT_EQ(r[11] + r[12], "      ");
+    EXPECT_EQ(r[13], "  X ");
+    EXPECT_EQ(r[14], "9999.9)");
+    EXPECT_EQ(r[15], "- ");
+    EXPECT_EQ(r[16], "- ");
+    EXPECT_EQ(r[17], "03*");
+    EXPECT_EQ(r[18], ""); // a blank code: not written
+    EXPECT_EQ(r[19], "- ");
+    EXPECT_EQ(r[24], "    ");
+    EXPECT_EQ(r[26], "  9*");
+    EXPECT_EQ(r[27], "");
+    auto amount6 = fu::spell_row(spell_line(71, 401, {{"", '8'}, {"", '8'}, {"", '8'}, {"", '8'}, {"", '8'},
+                                                      {"555", '6'}}).line(), names);
+    EXPECT_EQ(amount6[8], "     - ");
+}
+
 // The report of a year for two stations: table 20 of 412, table 30 of 412, 662 and 936.
 void write_report(const Tree& t, int year) {
     std::vector<ReportLine> lines;
@@ -284,6 +329,13 @@ void write_report(const Tree& t, int year) {
                                         {"12", '8'}, {"01", '8'}, {"03", '8'}, {"20", '8'}, {"110", '8'}}}));
     lines.push_back(ReportLine::end_line(50));
     lines.push_back(ReportLine(60, 412, 1));
+    lines.push_back(ReportLine::end_line(60));
+    for (int table : {71, 72}) {
+        for (int s : {412, 662})
+            lines.push_back(spell_line(table, s, {{table == 71 ? "12" : "06", '8'}, {"24", '8'}, {"01", '8'},
+                                                  {"03", '8'}, {"11", '8'}, {std::to_string(s).c_str(), '8'}}));
+        lines.push_back(ReportLine::end_line(table));
+    }
     shared::fixtures::write_bytes(t.data(), fu::report_fixture_path(year), fu::report_file(lines));
 }
 
@@ -495,6 +547,48 @@ TEST_F(FurtherTest, Table50ThroughItsEntry) {
     d.click("Form13.mnu_close");
     EXPECT_FALSE(d.form("Form13").loaded());
     EXPECT_FALSE(d.control("frmedit.Option6").state().value);
+}
+
+TEST_F(FurtherTest, SpellTablesAndTheSeasonSwitch) {
+    t.station(412, 2003);
+    write_report(t, 2003);
+    Driver d;
+    start(d, t);
+    run(d, [](Tablebook& p) { p.frmedit.Option8.value(true); });
+    run(d, [](Tablebook& p) { further::open_spell_table(p, 71); });
+    ASSERT_TRUE(d.form("Form16").visible());
+    EXPECT_EQ(caption(d, "Form16.lbltitle"), "降水・無降水の最大継続期間(前年11月～４月)");
+    EXPECT_FALSE(d.control("Form16.mnu_kankoki").state().enabled);
+    auto& g = d.grid("Form16.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.fixed_rows(), 3);
+    EXPECT_EQ(g.back_color_fixed(), platform::ui::rgb(192, 221, 238));
+    EXPECT_EQ(g.text_matrix(2, 4), "合計 (㎜)");
+    EXPECT_EQ(g.text_matrix(3, 0), "412札幌   ");
+    EXPECT_EQ(g.text_matrix(3, 1), "12/24 ");
+    EXPECT_EQ(g.text_matrix(3, 4), "  41.2 ");
+    d.click("Form16.mnu_dankoki");
+    EXPECT_EQ(caption(d, "Form16.lbltitle"), "降水・無降水の最大継続期間(５～10月)");
+    EXPECT_EQ(g.back_color_fixed(), platform::ui::rgb(199, 231, 199));
+    EXPECT_EQ(g.text_matrix(3, 1), "06/24 ");
+    EXPECT_FALSE(d.control("Form16.mnu_dankoki").state().enabled);
+    EXPECT_TRUE(d.control("Form16.mnu_kankoki").state().enabled);
+    d.click("Form16.mnu_clip");
+    d.answer("ok");
+    auto lines = platform::text::split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(platform::text::split(lines[1], "\t").size(), 17u);
+    EXPECT_EQ(lines[1].substr(0, 1), "\t");
+    // The file gone: a switch shows the heading rows only.
+    fs::remove(t.data() / fu::report_fixture_path(2003));
+    d.click("Form16.mnu_kankoki");
+    ASSERT_TRUE(d.box());
+    EXPECT_NE(d.box()->msg.prompt.find("syp2003.txt"), std::string::npos);
+    d.answer("ok");
+    EXPECT_EQ(g.rows(), 3);
+    d.click("Form16.mnu_close");
+    EXPECT_FALSE(d.form("Form16").loaded());
+    EXPECT_FALSE(d.control("frmedit.Option8").state().value);
 }
 
 TEST_F(FurtherTest, EntriesRefuseWithoutAStationOrAFile) {
