@@ -110,6 +110,13 @@ void MonthlyWindow::grid_make() {
     int S = app().screen_width();
     GridScale g = grid_scale(S);
     int height = g.wide ? 4800 : 3615;
+    int top2 = g.wide ? 5600 : 4500;
+    // A screen too low for both grids (a laptop's) gets two lower grids, so that the window stays whole.
+    const int gap = top2 - 600 - height, client = scale_height();
+    if (client > 0 && top2 + height > client) {
+        height = std::max(600, (client - 600 - gap) / 2);
+        top2 = 600 + height + gap;
+    }
     double wdiv = g.wide ? 15 : 8, hdiv = g.wide ? 17 : 12;
     for (int which = 1; which <= 2; ++which) {
         ui::Grid& grid = which == 1 ? MSFlexGrid1 : MSFlexGrid2;
@@ -121,7 +128,7 @@ void MonthlyWindow::grid_make() {
         grid.rows(15).cols(cols).fixed_rows(2).fixed_cols(1);
         int width = static_cast<int>(std::lround(S - g.k * 600));
         grid.width(std::max(0, width)).height(height);
-        grid.top(which == 1 ? 600 : (g.wide ? 5600 : 4500));
+        grid.top(which == 1 ? 600 : top2);
         grid.font_size(g.font);
         double w = width / wdiv, h = height / hdiv;
         grid.col_width(0, static_cast<int>(std::lround(g.k * w - 200)));

@@ -64,6 +64,9 @@ void StartWindow::design() {
     for (ui::OptionButton* o : {&Option0, &Option1, &Option13, &option2, &Option7, &Option3, &Option4, &Option5,
                                 &Option6, &Option8})
         o->font("ＭＳ Ｐゴシック", 9.75);
+    // The further tables' options lie below the frame's visible height on purpose: no user reaches them.
+    for (ui::OptionButton* o : {&Option3, &Option4, &Option5, &Option6, &Option8})
+        o->parked(true);
     cmdend.move(8760, 7680, 975, 375).caption("終了").back_color(ui::rgb(255, 192, 192));
     cmdend.font("ＭＳ Ｐゴシック", 11.25);
     cmdstart.move(9960, 7680, 1575, 375).caption("表示開始").back_color(ui::rgb(192, 192, 255));

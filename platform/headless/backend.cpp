@@ -1,13 +1,22 @@
 #include "platform/headless/backend.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace platform::headless {
 
 namespace ui = platform::ui;
 
-HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::HeadlessBackend() {
+    // SUITE_SCREEN=WxH runs every test on a screen of that size (a laptop's, say).
+    if (const char* screen = std::getenv("SUITE_SCREEN")) {
+        int w = 0, h = 0;
+        if (std::sscanf(screen, "%dx%d", &w, &h) == 2 && w >= 320 && h >= 200)
+            set_screen(w, h);
+    }
+}
 
 std::optional<std::function<void()>> HeadlessBackend::take() {
     std::unique_lock lock(m_);
@@ -206,9 +215,14 @@ void HeadlessBackend::screen_size_twips(int& width, int& height) {
     height = screen_h_ * ui::kTwipsPerPixel;
 }
 
-void HeadlessBackend::set_screen_pixels(int width, int height) {
-    screen_w_ = width;
-    screen_h_ = height;
+void HeadlessBackend::screen_available_twips(int& width, int& height) {
+    width = screen_w_ * ui::kTwipsPerPixel;
+    height = std::max(0, screen_h_ - kPanelPixels) * ui::kTwipsPerPixel;
+}
+
+void HeadlessBackend::set_screen(int width_px, int height_px) {
+    screen_w_ = width_px;
+    screen_h_ = height_px;
 }
 
 void HeadlessBackend::set_mouse_pointer(int pointer) { pointer_ = pointer; }

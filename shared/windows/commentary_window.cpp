@@ -22,7 +22,7 @@ void CommentaryWindow::design() {
 }
 
 CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)
-    : Form(app, design.form_name), d_(std::move(design)) {
+    : Form(app, design.form_name), Text1(*this, design.text_box), d_(std::move(design)) {
     cmdclose.on_click = [this] { unload(); };
     mnu_close.on_click = [this] { unload(); };
 }

@@ -14,8 +14,9 @@ struct CommentaryDesign {
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
-    bool editable = false;  // the text can be changed (never saved)
-    bool caret_at_start = false; // the caret at the start of the text instead of the commentary caret rule
+    std::string text_box = "Text1"; // the text box's name
+    bool editable = false;           // the text can be changed (never saved)
+    bool caret_at_start = false;     // the caret at the start of the text instead of the commentary caret rule
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(CommentaryWindow&)> adjust_design;
 };
@@ -27,7 +28,7 @@ class CommentaryWindow : public platform::ui::Form {
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::CommandButton cmdclose{*this, "cmdclose"};
-    platform::ui::TextBox Text1{*this, "Text1"};
+    platform::ui::TextBox Text1;
     platform::ui::Menu mnu_close{*this, "mnu_close"}; // hidden unless a program's design shows it
 
     // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by

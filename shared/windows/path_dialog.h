@@ -26,7 +26,7 @@ struct PathDialogOptions {
     // The notice when there is no setting and the default is written: its colour and the words after the
     // default path.
     unsigned fallback_color = 0x000000FF;
-    std::string fallback_tail = " に設定しました。";
+    std::string fallback_tail; // empty: the suite's words (no_setting_message)
     // The program-wide data root: set when the dialog writes a new one.
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).

@@ -1,5 +1,7 @@
 #include "shared/windows/station_map.h"
 
+#include <cmath>
+
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/splash_window.h"
 
@@ -39,6 +41,8 @@ void StationMap::design(const StationMapStyle& style) {
     auto Y = [&](double y) { return style.top + static_cast<int>(std::lround(y * sy)); };
     Image1.move(style.left, style.top, w, h).border_style(1).stretch(stretched);
     Image1.picture(program_picture(form_.app(), layout_.picture_file));
+    // A picture stretched to another size takes its inset lines and the labels' places with it; a label keeps its
+    // own size (and font), centred where it stood on the picture.
     int i = 0;
     for (const auto& f : layout_.frames) {
         Line1(i).line(X(f.x1), Y(f.y1), X(f.x2), Y(f.y2));
@@ -59,13 +63,12 @@ void StationMap::design(const StationMapStyle& style) {
         } else if (l.on_map && !moved) {
             lab.move(style.left + l.left, style.top + l.top, lw, lh);
         } else if (l.on_map) {
-            // The label keeps its middle where the layout put it.
-            lab.move(X(l.left + l.width / 2.0) - lw / 2, Y(l.top + l.height / 2.0) - lh / 2, lw, lh);
+            lab.move(X(l.left + l.width / 2) - lw / 2, Y(l.top + l.height / 2) - lh / 2, lw, lh);
         } else if (style.all_on_map) {
             auto p = map::station_point(l);
             lab.move(X(p.x) - lw / 2, Y(p.y) - lh - 15, lw, lh);
         } else {
-            lab.move(style.left + l.left, below, l.width, l.height);
+            lab.move(X(l.left), below, l.width, l.height).parked(true);
         }
         lab.caption(caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
         lab.back_style(style.label_back ? 1 : 0);

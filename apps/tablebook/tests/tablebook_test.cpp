@@ -100,21 +100,24 @@ TEST_F(PathDialogTest, AFolderIsSavedAndTheYearsFollow) {
     EXPECT_DOUBLE_EQ(d.control("Form88.lblcurrentpath").state().font.size, 17);
     // A drive that is not ready: the warning, and the folder list stays.
     std::string before = d.control("Form88.Dir1").state().path;
-    d.pick("Form88.Drive1", "d:");
+    d.pick("Form88.Drive1", 1);
     ASSERT_TRUE(d.box());
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
     d.answer("cancel");
     EXPECT_EQ(d.control("Form88.Dir1").state().path, before);
     d.pick("Form88.Dir1", "data");
     d.dblclick("Form88.Dir1");
-    EXPECT_EQ(caption(d, "Form88.lblnewpath"), "c:\\data");
+    // The folder is stored and shown as the system names it.
+    const std::string data = t.data().string();
+    EXPECT_EQ(caption(d, "Form88.lblnewpath"), data);
+    EXPECT_DOUBLE_EQ(d.control("Form88.lblnewpath").state().font.size, 13);
     ASSERT_TRUE(visible(d, "Form88.cmdgo"));
     d.click("Form88.cmdgo");
     EXPECT_FALSE(d.form("Form88").loaded());
     EXPECT_EQ(items(d, "frmedit.lstyear"), (std::vector<std::string>{"2003"}));
-    EXPECT_EQ(caption(d, "frmedit.lblpath"), "c:\\data");
-    EXPECT_DOUBLE_EQ(d.control("frmedit.lblpath").state().font.size, 12);
-    EXPECT_EQ(shared::read_settings_file((t.prog() / "sa_zurude.txt").string()).value_or("?"), "c:\\data");
+    EXPECT_EQ(caption(d, "frmedit.lblpath"), data);
+    EXPECT_DOUBLE_EQ(d.control("frmedit.lblpath").state().font.size, 10);
+    EXPECT_EQ(shared::read_settings_file((t.prog() / "sa_zurude.txt").string()).value_or("?"), data);
 }
 
 TEST_F(TablebookTest, PathLabelSizes) {
@@ -278,7 +281,7 @@ TEST_F(TablebookTest, TheNarrowScreenUsesTheSmallLayout) {
     t.station(412, 2003);
     for (int width_px : {933, 934}) { // 13995 and 14010 twips
         Driver d;
-        d.backend().set_screen_pixels(width_px, 700);
+        d.backend().set_screen(width_px, 1000);
         chosen(d, t, {412});
         d.click("frmedit.cmdstart");
         auto& g = d.grid("Form7.MSFlexGrid1");
