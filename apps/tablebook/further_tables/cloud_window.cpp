@@ -2,6 +2,7 @@
 
 #include "apps/tablebook/further_tables/entry.h"
 #include "apps/tablebook/monthly_window.h"
+#include "apps/tablebook/print_forms.h"
 #include "apps/tablebook/program.h"
 #include "shared/windows/grid_copy.h"
 
@@ -20,6 +21,7 @@ CloudWindow::CloudWindow(ui::App& app, Tablebook& p) : Form(app, "Form40"), p_(p
     mnu_chiten_back.on_click = [this] { step(-1); };
     mnu_chiten_forward.on_click = [this] { step(1); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
+    mnu_table40print.on_click = [this] { mnu_table40print_Click(); };
 }
 
 void CloudWindow::design() {
@@ -113,6 +115,65 @@ void CloudWindow::step(int by) {
     mnu_chiten_forward.enabled(hyoji_chiten < t_.count);
     set_station();
     data_output();
+}
+
+void CloudWindow::tbl40_kata_print(const shared::print::PrintSurface& pr) {
+    const State& st = p_.st;
+    Sheet s{pr, st.cm_twips, st.print_left, st.kata_top};
+    s.rule(0.3, 0, 16.8, 0);
+    s.rule(0.3, 2, 16.8, 2);
+    s.rule(1.5, 0.7, 16.8, 0.7);
+    for (int k = 0; k < 4; ++k)
+        s.rule(1.5 + 3.8 * k, 1.4, 4.35 + 3.8 * k, 1.4);
+    for (int k = 0; k < 4; ++k)
+        s.rule(1.5 + 3.8 * k, 0, 1.5 + 3.8 * k, 2);
+    for (int k = 0; k < 4; ++k)
+        s.rule(4.35 + 3.8 * k, 0.7, 4.35 + 3.8 * k, 2);
+    for (int k = 0; k < 4; ++k)
+        for (int m = 1; m <= 2; ++m)
+            s.rule(1.5 + 3.8 * k + 0.95 * m, 1.4, 1.5 + 3.8 * k + 0.95 * m, 2);
+    s.text(5.5, -1, 10, "    時別・月別雲量区分日数と降水日数");
+    s.text(15.5, -0.4, 9, st.sel_year + "年");
+    s.text(0.5, 0.8, 8, "  月");
+    static constexpr const char* kHours[] = {"３時", "９時", "１５時", "２１時"};
+    for (int k = 0; k < 4; ++k)
+        s.text(3.0 + 3.8 * k, 0.25, 8, kHours[k]);
+    for (int k = 0; k < 4; ++k) {
+        s.text(2.5 + 3.8 * k, 0.95, 8, "雲  量");
+        s.text(4.55 + 3.8 * k, 0.95, 8, "降水");
+        s.text(1.75 + 3.8 * k, 1.55, 8, "0-1");
+        s.text(2.7 + 3.8 * k, 1.55, 8, "2-8");
+        s.text(3.6 + 3.8 * k, 1.55, 8, "9-10");
+    }
+}
+
+void CloudWindow::mnu_table40print_Click() {
+    print_run(p_, "印刷してよろしいですか？", false, [this](const shared::print::PrintSurface& pr) {
+        const State& st = p_.st;
+        double x[21] = {0, 0, 0, 0.5, 1.7};
+        for (int n = 5; n <= 19; ++n)
+            x[n] = 1.7 + 0.95 * (n - 4);
+        const double band = st.cm_twips * 4;
+        pr->font_bold(false).font_name("ＭＳ ゴシック").font_size(6.5);
+        pr.portrait_a4();
+        tbl40_kata_print(pr);
+        for (int s = 1; s <= t_.count; ++s) {
+            double top = st.print_top + band * (s - 1);
+            int no = t_.sel_chiten_no[static_cast<std::size_t>(s)];
+            pr.text_at(st.print_left + st.cm_twips * 0.5, top - st.cm_twips * 0.21, "ＭＳ ゴシック", 9,
+                       " " + std::to_string(no));
+            pr.text_at(st.print_left + st.cm_twips * 1.2, top - st.cm_twips * 0.21, 9, st.chiten_names.name(no));
+            for (int r = 1; r <= 13; ++r) {
+                int slot = r <= 6 ? r : r <= 12 ? r + 1 : 15;
+                pr->font_name("ＭＳ 明朝");
+                for (int j = 3; j <= 19; ++j)
+                    pr.text_at(st.print_left + st.cm_twips * x[j], top + st.cm_twips * 0.21 * slot, 6.5,
+                               t_.tbl40_text[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)]
+                                            [static_cast<std::size_t>(j)]);
+            }
+        }
+        return pr.finish();
+    });
 }
 
 void CloudWindow::mnu_close_Click() {

@@ -3,6 +3,7 @@
 // stations, one at a time; stepping, copy and close.
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "shared/print/print_surface.h"
 
 #include "apps/tablebook/further_tables/report_cells.h"
 
@@ -35,6 +36,8 @@ class CloudWindow : public platform::ui::Form {
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
     void open(Table40 t);
+    void tbl40_kata_print(const shared::print::PrintSurface& pr);
+    void mnu_table40print_Click();
     void grid_make();
     void data_output();
     int hyoji_chiten = 1;

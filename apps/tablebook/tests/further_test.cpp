@@ -449,6 +449,25 @@ TEST_F(FurtherTest, Table40ThroughItsEntry) {
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], "時別・月別雲量区分日数と降水日数\t662東京");
     EXPECT_EQ(platform::text::split(lines[1], "\t").size(), 17u);
+    // The print: the heading once and a band for each chosen station.
+    d.click("Form40.mnu_table40print");
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "印刷してよろしいですか？");
+    d.answer("ok");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& page = d.printed()[0].pages[0];
+    auto pl = tablebook::testing::lines(page);
+    ASSERT_EQ(pl.size(), 23u);
+    EXPECT_NEAR(pl[0].x2, 10376.1, 0.01);
+    auto tx = texts(page);
+    auto n662 = find_text(tx, " 662");
+    ASSERT_TRUE(n662);
+    EXPECT_NEAR(n662->y, 2268 + 2268 - 0.21 * 567, 0.01);
+    int year_row = 0;
+    for (const auto& i : tx)
+        year_row += std::abs(i.y - (2268 + 0.21 * 567 * 15)) < 0.01;
+    EXPECT_EQ(year_row, 17);
     d.click("Form40.mnu_close");
     EXPECT_FALSE(d.form("Form40").loaded());
     EXPECT_FALSE(d.control("frmedit.Option5").state().value);
