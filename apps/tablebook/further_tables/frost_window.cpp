@@ -2,6 +2,7 @@
 
 #include "apps/tablebook/further_tables/entry.h"
 #include "apps/tablebook/monthly_window.h"
+#include "apps/tablebook/print_forms.h"
 #include "apps/tablebook/program.h"
 #include "shared/windows/grid_copy.h"
 
@@ -14,6 +15,7 @@ namespace ui = platform::ui;
 FrostWindow::FrostWindow(ui::App& app, Tablebook& p) : Form(app, "Form13"), p_(p) {
     mnu_clip.on_click = [this] { copy(); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
+    mnu_table50print.on_click = [this] { mnu_table50print_Click(); };
 }
 
 void FrostWindow::copy() {
@@ -95,6 +97,71 @@ void FrostWindow::data_output() {
     }
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);
+}
+
+void FrostWindow::tbl50_kata_print(const shared::print::PrintSurface& pr) {
+    const State& st = p_.st;
+    Sheet top{pr, st.cm_twips, st.print_left, st.kata_top};
+    pr->font_name("ＭＳ ゴシック");
+    top.text(6, -1, 10, "  霜と雪の初日・終日・初終間日数");
+    top.text(15, -0.4, 10, st.sel_year + "年");
+    for (int h = 0; h < 2; ++h) {
+        Sheet s{pr, st.cm_twips, st.print_left + st.cm_twips * 8.5 * h, st.kata_top};
+        s.rule(0.5, 0, 8.2, 0);
+        s.rule(0.5, 2, 8.2, 2);
+        s.rule(2.7, 0.7, 8.2, 0.7);
+        for (double x : {1.3, 2.7, 5.5})
+            s.rule(x, 0, x, 2);
+        for (double x : {3.7, 4.7, 6.5, 7.5})
+            s.rule(x, 0.7, x, 2);
+        struct C {
+            const char* t;
+            double x, y;
+        };
+        static constexpr C kCaptions[] = {{"地点", 0.65, 0.5}, {"番号", 0.65, 0.9}, {"地　　点", 1.5, 0.7},
+                                          {"初 日", 2.9, 0.9}, {"終 日", 3.9, 0.9}, {"初終", 4.8, 0.9},
+                                          {"間", 4.8, 1.2},    {"日数", 4.8, 1.5},  {"初 日", 5.65, 0.9},
+                                          {"終 日", 6.65, 0.9}, {"初終", 7.6, 0.9}, {"間", 7.6, 1.2},
+                                          {"日数", 7.6, 1.5}};
+        for (const C& c : kCaptions)
+            s.text(c.x, c.y, 7.5, c.t);
+        s.text(2.9, 0.2, 9, "　   　霜");
+        s.text(5.7, 0.2, 9, "　   　雪");
+    }
+}
+
+void FrostWindow::mnu_table50print_Click() {
+    const int count = static_cast<int>(t_.tbl50_text.size());
+    print_run(p_, "印刷を開始してよろしいですか？", count == 0, [this, count](const shared::print::PrintSurface& pr) {
+        const State& st = p_.st;
+        static constexpr double kX[] = {0.75, 1.4, 2.95, 3.95, 5.0, 5.7, 6.7, 7.75};
+        pr->font_bold(false).font_name("ＭＳ 明朝").font_size(7.5);
+        pr.portrait_a4();
+        for (int i = 1; i <= count; ++i) {
+            // A sheet holds 156 stations; the rest go on a sheet of their own with its heads.
+            int j = (i - 1) % 156;
+            if (j == 0) {
+                if (i > 1)
+                    pr->new_page();
+                tbl50_kata_print(pr);
+            }
+            pr->font_name("ＭＳ 明朝").font_size(7);
+            int h = j / 78, r = j % 78, b = r / 5;
+            double x0 = st.print_left + st.cm_twips * 8.5 * h;
+            double y = st.print_top + st.cm_twips * (0.25 * r - 0.15 + 0.25 * b);
+            const Tbl50Row& f = t_.tbl50_text[static_cast<std::size_t>(i - 1)];
+            std::string name = " ";
+            name.append(f[2]);
+            std::string cells[8] = {f[1], name, f[3], f[5], f[7], f[8], f[10], f[12]};
+            cells[2].append(f[4]);
+            cells[3].append(f[6]);
+            cells[5].append(f[9]);
+            cells[6].append(f[11]);
+            for (int k = 0; k < 8; ++k)
+                pr.text_at(x0 + st.cm_twips * kX[k], y, 7, cells[k]);
+        }
+        return pr.finish();
+    });
 }
 
 void FrostWindow::mnu_close_Click() {

@@ -3,6 +3,7 @@
 // station of the report; copy and close.
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "shared/print/print_surface.h"
 
 #include "apps/tablebook/further_tables/report_cells.h"
 
@@ -30,6 +31,7 @@ class FrostWindow : public platform::ui::Form {
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
     void open(Table50 t);
+    void mnu_table50print_Click();
     void grid_make();
     void data_output();
     const Table50& table() const { return t_; }
@@ -39,6 +41,7 @@ class FrostWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
+    void tbl50_kata_print(const shared::print::PrintSurface& pr);
     void copy();
     void mnu_close_Click();
     Tablebook& p_;

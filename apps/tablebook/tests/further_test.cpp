@@ -568,6 +568,45 @@ TEST_F(FurtherTest, Table50ThroughItsEntry) {
     EXPECT_FALSE(d.control("frmedit.Option6").state().value);
 }
 
+TEST_F(FurtherTest, Table50PrintInHalvesAndSheets) {
+    t.station(412, 2003);
+    std::vector<ReportLine> lines;
+    for (int s = 0; s < 160; ++s)
+        lines.push_back(frost_line(401 + s, {{{"11", '8'}, {"15", '8'}, {"04", '8'}, {"02", '8'}, {"139", '8'},
+                                              {"12", '8'}, {"01", '8'}, {"03", '8'}, {"20", '8'}, {"110", '8'}}}));
+    lines.push_back(ReportLine::end_line(50));
+    shared::fixtures::write_bytes(t.data(), fu::report_fixture_path(2003), fu::report_file(lines));
+    Driver d;
+    start(d, t);
+    run(d, [](Tablebook& p) { further::open_table50(p); });
+    d.click("Form13.mnu_table50print");
+    d.answer("ok");
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 2u); // 156 stations a sheet, the last four on a second with its heads
+    auto first = texts(doc.pages[0]);
+    auto row_of = [](const std::vector<platform::draw::TextItem>& v, const std::string& t) {
+        return find_text(v, t);
+    };
+    ASSERT_TRUE(row_of(first, "401"));
+    EXPECT_NEAR(row_of(first, "401")->x, 1275.75, 0.01);
+    EXPECT_NEAR(row_of(first, "401")->y, 2268 - 0.15 * 567, 0.01);
+    ASSERT_TRUE(row_of(first, "406")); // station 6: after the first block's gap
+    EXPECT_NEAR(row_of(first, "406")->y, 2268 + 567 * (0.25 * 5 - 0.15 + 0.25), 0.01);
+    ASSERT_TRUE(row_of(first, "479")); // station 79: the first row of the right half
+    EXPECT_NEAR(row_of(first, "479")->x, 1275.75 + 4819.5, 0.01);
+    EXPECT_NEAR(row_of(first, "479")->y, 2268 - 0.15 * 567, 0.01);
+    EXPECT_TRUE(row_of(first, "11/15 "));
+    EXPECT_EQ(tablebook::testing::lines(doc.pages[0]).size(), 20u);
+    auto second = texts(doc.pages[1]);
+    ASSERT_TRUE(row_of(second, "557"));
+    EXPECT_NEAR(row_of(second, "557")->y, 2268 - 0.15 * 567, 0.01);
+    EXPECT_TRUE(row_of(second, "  霜と雪の初日・終日・初終間日数"));
+}
+
 TEST_F(FurtherTest, SpellTablesAndTheSeasonSwitch) {
     t.station(412, 2003);
     write_report(t, 2003);
