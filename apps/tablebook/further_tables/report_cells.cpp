@@ -178,13 +178,27 @@ Tbl50Row tbl50_row(const Line& l, const StationNames& names) {
     return r;
 }
 
+namespace {
+enum SpellKind { month, day, count, amount };
+constexpr SpellKind kSpellKinds[] = {month, day, month, day, count, amount, month, day, month, day, count, amount,
+                                     month, day, month, day, count, month, day, month, day, count, count, count};
+} // namespace
+
+int spell_cell_length(int cell) {
+    if (cell < 3 || cell > 26)
+        return 0;
+    SpellKind k = kSpellKinds[cell - 3];
+    return k == amount ? 7 : k == count ? 4 : 3;
+}
+
 SpellRow spell_row(const Line& l, const StationNames& names) {
-    SpellRow r;
+    SpellRow row;
+    auto& r = row.cells;
     r[1] = columns(l, 3, 5);
     r[2] = text::left(names.name(static_cast<int>(field_number(r[1]))), 5);
-    enum Kind { month, day, count, amount };
-    static constexpr Kind kKinds[] = {month, day, month, day, count, amount, month, day, month, day, count, amount,
-                                      month, day, month, day, count, month, day, month, day, count, count, count};
+    row.written[1] = row.written[2] = true;
+    using Kind = SpellKind;
+    const auto& kKinds = kSpellKinds;
     for (int k = 1; k <= 24; ++k) {
         int first = 35 + 6 * (k - 1);
         Kind kind = kKinds[k - 1];
@@ -224,8 +238,9 @@ SpellRow spell_row(const Line& l, const StationNames& names) {
             continue; // not written
         }
         r[static_cast<std::size_t>(k + 2)] = out;
+        row.written[static_cast<std::size_t>(k + 2)] = true;
     }
-    return r;
+    return row;
 }
 
 Tbl40Text tbl40_data_henkan(const StationLines& lines, int count, const StationNames& names) {

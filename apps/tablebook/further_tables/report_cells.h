@@ -44,7 +44,13 @@ Tbl50Row tbl50_row(const Line& l, const StationNames& names);
 
 // Tables 71 and 72: cells 1..26 of a kept line (the station, then the month, day, count and amount cells of
 // the longest wet and dry spells with the table's own codes); cell 27 stays empty.
-using SpellRow = std::array<std::string, 28>;
+struct SpellRow {
+    std::array<std::string, 28> cells;
+    std::array<bool, 28> written{}; // false where the code was none of the table's
+    const std::string& operator[](std::size_t i) const { return cells[i]; }
+};
 SpellRow spell_row(const Line& l, const StationNames& names);
+// A cell's usual length on the printed line: 3 for a month or day part, 4 for a count, 7 for a total.
+int spell_cell_length(int cell);
 
 } // namespace tablebook::further

@@ -2,8 +2,11 @@
 
 #include "apps/tablebook/further_tables/entry.h"
 #include "apps/tablebook/monthly_window.h"
+#include "apps/tablebook/allstation_window.h"
+#include "apps/tablebook/print_forms.h"
 #include "apps/tablebook/program.h"
 #include "platform/text/strings.h"
+#include "platform/text/val.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -32,6 +35,14 @@ SpellWindow::SpellWindow(ui::App& app, Tablebook& p) : Form(app, "Form16"), p_(p
     mnu_kankoki.on_click = [this] { open_spell_table(p_, 71); };
     mnu_dankoki.on_click = [this] { open_spell_table(p_, 72); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
+    mnu_table70print1.on_click = [this] {
+        print_hani = 1;
+        table_print();
+    };
+    mnu_table70print2.on_click = [this] {
+        print_hani = 2;
+        table_print();
+    };
 }
 
 void SpellWindow::design() {
@@ -130,9 +141,9 @@ void SpellWindow::data_output() {
         g.text_matrix(r, 0, label);
         g.row(r).col(0).cell_alignment(ui::grid_align::LeftCenter);
         for (int c = 1; c < 17; ++c) {
-            std::string cell = row[static_cast<std::size_t>(kCells[c][0])];
+            std::string cell = row.cells[static_cast<std::size_t>(kCells[c][0])];
             if (kCells[c][1])
-                cell.append(row[static_cast<std::size_t>(kCells[c][1])]);
+                cell.append(row.cells[static_cast<std::size_t>(kCells[c][1])]);
             g.text_matrix(r, c, cell);
             g.row(r).col(c).cell_alignment(ui::grid_align::RightCenter);
         }
@@ -145,6 +156,84 @@ void SpellWindow::copy() {
     shared::GridCopyOptions o;
     o.separator.assign(1, '\t');
     shared::grid_copy(app(), MSFlexGrid1, lbltitle.caption(), o);
+}
+
+void SpellWindow::tbl7172_kata_print(const shared::print::PrintSurface& pr) {
+    const State& st = p_.st;
+    Sheet s{pr, st.cm_twips, st.print_left, st.kata_top};
+    s.rule(-0.3, 0, 17.7, 0);
+    s.rule(-0.3, 2, 17.7, 2);
+    s.rule(1.9, 0.5, 17.7, 0.5);
+    s.rule(1.9, 1.0, 17.7, 1.0);
+    for (double x : {0.5, 1.9, 10.5})
+        s.rule(x, 0, x, 2);
+    for (double x : {6.3, 13.2})
+        s.rule(x, 0.5, x, 2);
+    for (double x : {3.2, 4.4, 5.1, 7.4, 8.5, 9.3, 11.6, 12.5, 14.2, 15.3, 16.0})
+        s.rule(x, 1.0, x, 2);
+    s.text(6.2, -1, 10.5, "降水・無降水の最大継続期間");
+    int year = static_cast<int>(platform::text::val(st.sel_year));
+    if (t_.table == 71)
+        s.text(14, -0.4, 9, std::to_string(year - 1) + "年11月～" + st.sel_year + "年４月");
+    else
+        s.text(15, -0.4, 9, st.sel_year + "年５月～10月");
+    struct C {
+        const char* t;
+        double x, y;
+    };
+    static constexpr C kCaptions[] = {
+        {"地点", -0.15, 0.5},   {"番号", -0.15, 1.0},  {"地　　点", 0.7, 0.7},
+        {"      降　水　継　続　期　間", 3.7, 0.1},     {"      無　降　水　継　続　期　間", 11.7, 0.1},
+        {"≧０．０ｍｍ", 3.5, 0.6}, {"≧１．０ｍｍ", 7.5, 0.6}, {"＜０．０ｍｍ", 11.0, 0.6},
+        {"＜１．０ｍｍ", 14.5, 0.6}, {"初　日", 2.2, 1.15},  {"終　日", 3.4, 1.15}, {"日数", 4.5, 1.15},
+        {"合　計", 5.3, 1.15},   {" (mm)", 5.3, 1.65},  {"初　日", 6.45, 1.15}, {"終　日", 7.6, 1.15},
+        {"日数", 8.65, 1.15},    {"合　計", 9.5, 1.15},  {" (mm)", 9.5, 1.65},  {"初　日", 10.65, 1.15},
+        {"終 日", 11.75, 1.15},  {"日数", 12.6, 1.15},   {"初　日", 13.4, 1.15}, {"終　日", 14.4, 1.15},
+        {"日数", 15.35, 1.15},   {"日　数", 16.45, 1.15}, {"0.0mm 0.5mm", 16.2, 1.65},
+    };
+    for (const C& c : kCaptions)
+        s.text(c.x, c.y, 7.5, c.t);
+}
+
+std::string spell_line_text(const SpellRow& row) {
+    // Two blanks after these cells; a cell left unwritten keeps its usual room, so the later ones stay under
+    // their captions.
+    static constexpr int kGapAfter[] = {4, 6, 7, 8, 10, 12, 13, 14, 16, 19, 21, 24, 25, 26};
+    std::string out;
+    for (int k = 3; k <= 26; ++k) {
+        auto i = static_cast<std::size_t>(k);
+        out += row.written[i] ? row.cells[i] : std::string(static_cast<std::size_t>(spell_cell_length(k)), ' ');
+        for (int g : kGapAfter)
+            if (g == k)
+                out += "  ";
+    }
+    return out;
+}
+
+void SpellWindow::table_print() {
+    if (t_.table != 71 && t_.table != 72)
+        return;
+    const int count = static_cast<int>(t_.text.size());
+    const auto range = half_range(print_hani, count);
+    const int first = range.first, last = range.second;
+    print_run(p_, "１枚出力します。印刷を開始してよろしいですか？", first > last,
+              [&](const shared::print::PrintSurface& pr) {
+                  const State& st = p_.st;
+                  pr->font_bold(false).font_name("ＭＳ ゴシック").font_size(7.5);
+                  pr.portrait_a4();
+                  for (int j = first; j <= last; ++j) {
+                      if (j == first)
+                          tbl7172_kata_print(pr);
+                      pr->font_name("ＭＳ 明朝");
+                      int r = (j - 1) % 80;
+                      double y = st.print_top + st.cm_twips * (-0.15 + 0.25 * r + 0.25 * (r / 5));
+                      const SpellRow& row = t_.text[static_cast<std::size_t>(j - 1)];
+                      pr.text_at(st.print_left, y, 7.5, row.cells[1]);
+                      pr.text_at(st.print_left + st.cm_twips * 0.7, y, 7.5, row.cells[2]);
+                      pr.text_at(st.print_left + st.cm_twips * 2.3, y, 7.5, spell_line_text(row));
+                  }
+                  return pr.finish();
+              });
 }
 
 void SpellWindow::mnu_close_Click() {

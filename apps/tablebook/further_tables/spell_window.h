@@ -3,6 +3,7 @@
 // season (table 71) or the warm season (table 72); the season menus read the file again.
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "shared/print/print_surface.h"
 
 #include "apps/tablebook/further_tables/report_cells.h"
 
@@ -39,6 +40,9 @@ class SpellWindow : public platform::ui::Form {
 
     // Shows a season's table (a window already open shows the new one).
     void open(SpellTable t);
+    void tbl7172_kata_print(const shared::print::PrintSurface& pr);
+    void table_print();
+    int print_hani = 1;
     void grid_make();
     void data_output();
     const SpellTable& table() const { return t_; }
@@ -54,6 +58,9 @@ class SpellWindow : public platform::ui::Form {
     Tablebook& p_;
     SpellTable t_;
 };
+
+// The printed part of a station line from its first date on: the cells one after another with their gaps.
+std::string spell_line_text(const SpellRow& row);
 
 // The calling sequence of table 71 or 72 (every station); also the season menus'.
 void open_spell_table(Tablebook& p, int table);

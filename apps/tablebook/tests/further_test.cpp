@@ -2,6 +2,7 @@
 // their entries as the hidden table choices would reach them.
 #include "apps/tablebook/further_tables/annual_report.h"
 #include "apps/tablebook/further_tables/report_cells.h"
+#include "apps/tablebook/further_tables/spell_window.h"
 #include "apps/tablebook/tests/harness.h"
 
 namespace tablebook::testing {
@@ -302,6 +303,22 @@ TEST(ReportCells, SpellCellsByKindAndCode) {
     EXPECT_EQ(r[24], "    ");
     EXPECT_EQ(r[26], "  9*");
     EXPECT_EQ(r[27], "");
+    // The printed line: cells in order with their gaps; an unwritten cell keeps its room.
+    EXPECT_EQ(further::spell_line_text(r).substr(0, 8), "11/ 5   ");
+    std::vector<std::pair<const char*, char>> normal;
+    for (const char* v : {"11", "05", "12", "31", "41", "1234", "01", "02", "01", "20", "20", "999",
+                          "03", "01", "04", "02", "33", "05", "01", "06", "01", "31", "90", "80"})
+        normal.push_back({v, '8'});
+    auto full = fu::spell_row(spell_line(72, 401, normal).line(), names);
+    std::string line = further::spell_line_text(full);
+    EXPECT_EQ(platform::text::len(line), 114u);
+    EXPECT_EQ(line.substr(31, 6), "01/02 ");
+    EXPECT_EQ(line.substr(108, 4), " 80 ");
+    // An unwritten cell (a code of none of the table's) keeps its usual room.
+    auto gap = full;
+    gap.written[7] = false;
+    EXPECT_EQ(platform::text::len(further::spell_line_text(gap)), 114u);
+    EXPECT_EQ(further::spell_line_text(gap).substr(16, 6), "      ");
     auto amount6 = fu::spell_row(spell_line(71, 401, {{"", '8'}, {"", '8'}, {"", '8'}, {"", '8'}, {"", '8'},
                                                       {"555", '6'}}).line(), names);
     EXPECT_EQ(amount6[8], "     - ");
@@ -637,6 +654,26 @@ TEST_F(FurtherTest, SpellTablesAndTheSeasonSwitch) {
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(platform::text::split(lines[1], "\t").size(), 17u);
     EXPECT_EQ(lines[1].substr(0, 1), "\t");
+    // The print of the season on show: the heading block, the season text, one line a station.
+    d.click("Form16.mnu_table70print1");
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "１枚出力します。印刷を開始してよろしいですか？");
+    d.answer("ok");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& page = d.printed()[0].pages[0];
+    EXPECT_EQ(tablebook::testing::lines(page).size(), 20u);
+    auto tx = texts(page);
+    EXPECT_TRUE(find_text(tx, "2003年５月～10月"));
+    auto n = find_text(tx, "412");
+    ASSERT_TRUE(n);
+    EXPECT_NEAR(n->y, 2268 - 0.15 * 567, 0.01);
+    d.click("Form16.mnu_table70print2"); // no rows past 80
+    d.answer("ok");
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "印刷するデータがありません。");
+    d.answer("ok");
+    EXPECT_EQ(d.printed().size(), 1u);
     // The file gone: a switch shows the heading rows only.
     fs::remove(t.data() / fu::report_fixture_path(2003));
     d.click("Form16.mnu_kankoki");
