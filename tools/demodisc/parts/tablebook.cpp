@@ -367,15 +367,77 @@ void write_report(const demodisc::Disc& disc, const std::vector<StationYear>& st
             lines.push_back(l);
         }
     lines.push_back(fu::ReportLine::end_line(40));
-    // Tables 50, 60, 71 and 72: one line a station.
-    for (int table : {50, 60, 71, 72}) {
+    // Table 50: frost and snow from the winter's temperatures; 88 (none) where it never freezes or snows.
+    auto two = [](int x) { return std::string(x < 10 ? "0" : "") + std::to_string(x); };
+    for (const auto& s : stations) {
+        fu::ReportLine l(50, s.index, 1);
+        double winter = s.months[1].get(E::temp_min_mean) / 10.0;
+        bool frost = winter < 3, snow = s.months[1].get(E::snowfall_days) > 0;
+        int first_frost = frost ? 11 - static_cast<int>(std::clamp(-winter / 4, 0.0, 2.0)) : 88;
+        int last_frost = frost ? 3 + static_cast<int>(std::clamp(-winter / 4, 0.0, 2.0)) : 88;
+        struct Date {
+            int month, day;
+        };
+        auto put = [&](int at, Date d, int count) {
+            char f = d.month == 88 ? '8' : (s.index % 23 == 0 ? '5' : '8');
+            l.text(at + 3, d.month == 88 ? "88" : two(d.month)).text(at + 5, std::string(1, f));
+            l.text(at + 9, d.day == 88 ? "88" : two(d.day)).text(at + 11, std::string(1, f));
+            return count;
+        };
+        int fd = 5 + s.index % 20, ld = 2 + s.index % 25;
+        put(35, {first_frost, frost ? fd : 88}, 0);
+        put(47, {last_frost, frost ? ld : 88}, 0);
+        l.cell(61, 63, frost ? (12 - first_frost + last_frost) * 30 + ld - fd : 0).text(64, "8");
+        int sd = 1 + s.index % 27;
+        put(65, {snow ? 12 : 88, snow ? sd : 88}, 0);
+        put(77, {snow ? 3 : 88, snow ? 28 - s.index % 20 : 88}, 0);
+        l.cell(91, 93, snow ? 90 + s.index % 30 : 0).text(94, "8");
+        lines.push_back(l);
+    }
+    lines.push_back(fu::ReportLine::end_line(50));
+    // Table 60 from the same 24-hour maxima as the statistics files.
+    for (const auto& s : stations) {
+        fu::ReportLine l(60, s.index, 1);
+        for (int m = 1; m <= 13; ++m) {
+            const Month& v = month_of(s, m);
+            l.value(41 + 6 * (m - 1), std::min(v.get(E::precip24_max), 99999), '8');
+        }
+        lines.push_back(l);
+    }
+    lines.push_back(fu::ReportLine::end_line(60));
+    // Tables 71 and 72: the longest spells, the cold season's wet spell across the new year.
+    for (int table : {71, 72}) {
         for (const auto& s : stations) {
             fu::ReportLine l(table, s.index, 1);
-            if (table == 60)
-                for (int m = 1; m <= 13; ++m) {
-                    const Month& v = month_of(s, m);
-                    l.value(41 + 6 * (m - 1), std::min(v.get(E::precip24_max), 99999), '8');
-                }
+            int at = 35;
+            auto date = [&](int month, int day, char code) {
+                l.text(at + 3, two(month)).text(at + 5, std::string(1, code));
+                at += 6;
+                l.text(at + 3, two(day)).text(at + 5, std::string(1, code));
+                at += 6;
+            };
+            auto count = [&](int n, char code) {
+                l.cell(at + 2, at + 4, n).text(at + 5, std::string(1, code));
+                at += 6;
+            };
+            auto total = [&](int tenths_mm) {
+                l.value(at, std::min(tenths_mm, 99999), '8');
+                at += 6;
+            };
+            int k = s.index % 7;
+            if (table == 71) {
+                date(12, 26 + k % 4, '8'), date(1, 2 + k, '8'), count(8 + k, '8'), total(450 + 37 * k);
+                date(12, 28, '8'), date(1, 1 + k, '8'), count(5 + k, '8'), total(380 + 20 * k);
+                date(2, 3 + k, '8'), date(2, 20 + k, '8'), count(18, '8');
+                date(2, 5 + k, '8'), date(2, 25, '8'), count(21 - k, k == 3 ? '5' : '8');
+            } else {
+                date(6, 10 + k, '8'), date(6, 21 + k, '8'), count(12, '8'), total(1800 + 90 * k);
+                date(6, 12 + k, '8'), date(6, 20 + k, '8'), count(9, '8'), total(1600 + 70 * k);
+                date(8, 1 + k, '8'), date(8, 15 + k, '8'), count(15, '8');
+                date(7, 25, '8'), date(8, 16 + k, '8'), count(22 + k, '8');
+            }
+            count(90 + k, '8');
+            count(60 + k, '8');
             lines.push_back(l);
         }
         lines.push_back(fu::ReportLine::end_line(table));
