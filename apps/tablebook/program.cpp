@@ -35,16 +35,16 @@ shared::CommentaryDesign commentary_design() {
     d.form_name = "Form14";
     d.caption = "プログラムの解説";
     d.text_size = 12;
-    d.editable = true;
+    d.locked = false;
     d.caret_at_start = true;
+    d.close_menu = true;
+    d.close_name = "mnu_close";
     d.adjust_design = [](shared::CommentaryWindow& f) {
         f.move(0, 0, 11670, 8040).back_color(ui::rgb(192, 192, 192));
         f.Shape1.move(4080, 0, 3255, 615).back_color(ui::rgb(192, 255, 192)).border_color(ui::rgb(0, 255, 0));
         f.Label1.move(4320, 120, 2775, 435).fore_color(ui::rgb(0, 128, 0)).font("ＭＳ Ｐゴシック", 18);
         f.Text1.move(120, 720, 11415, 7095).back_color(ui::rgb(247, 234, 234)).fore_color(0);
         f.Text1.font("ＭＳ ゴシック", 12).scroll_bars(3);
-        f.cmdclose.visible(false);
-        f.mnu_close.caption("閉じる").visible(true);
     };
     return d;
 }
@@ -89,14 +89,16 @@ shared::PathDialogOptions path_options(Tablebook& p) {
 shared::ProgressDesign progress_design() {
     shared::ProgressDesign d;
     d.form_name = "Form4";
-    d.label_name = "Label1";
-    d.pictures = false;
-    d.centred = true;
+    d.message_name = "Label1";
+    // No pictures beside the bar: the window has only the step text and the bar.
     d.adjust_design = [](shared::ProgressWindow& f) {
         f.move(0, 0, 3735, 1785).back_color(ui::rgb(192, 192, 192));
         f.lblmsg.move(240, 240, 3255, 855).caption("").font("ＭＳ Ｐゴシック", 12);
         f.prgbar1.move(240, 1320, 3255, 255);
+        for (ui::Image* i : {&f.Image1, &f.Image2, &f.Image3, &f.Image4})
+            i->picture("").visible(false);
     };
+    d.place = [](shared::ProgressWindow& f) { f.center_on_screen(); };
     return d;
 }
 } // namespace

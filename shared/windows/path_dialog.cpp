@@ -75,10 +75,9 @@ void PathDialog::on_load() {
         new_path_ = o_.default_path;
         // As the dialog always did: the default goes to the file at once. Where the program's folder cannot
         // be written, the default holds for this run only, and the dialog says so instead of claiming it.
-        const bool saved = write_settings_file(settings_path(), new_path_) == files::FileError::none;
+        const bool saved = write_setting(new_path_) == files::FileError::none;
         lblcurrentpath.fore_color(o_.fallback_color);
         lblcurrentpath.font_size(11.25);
-        // A program's own words apply to a default that was stored; an unstored one is always said so.
         lblcurrentpath.caption(saved && !o_.fallback_tail.empty()
                                    ? "ファイル(" + o_.settings_file + ")が無いか、中身がありませでした。\r\nとりあえず " +
                                          o_.default_path + o_.fallback_tail
@@ -105,6 +104,10 @@ void PathDialog::on_load() {
     auto handler = std::move(Dir1.on_change);
     Dir1.path(here.string());
     Dir1.on_change = std::move(handler);
+}
+
+files::FileError PathDialog::write_setting(const std::string& path) const {
+    return o_.plain_line ? write_settings_line(settings_path(), path) : write_settings_file(settings_path(), path);
 }
 
 void PathDialog::Drive1_Change() {
@@ -135,7 +138,7 @@ void PathDialog::cmdgo_Click() {
     app().mouse_pointer(ui::pointer::Hourglass);
     std::string chosen = lblnewpath.caption();
     // The file first: the program takes the new root only once it is stored, so that the next start agrees.
-    auto e = write_settings_file(settings_path(), chosen);
+    auto e = write_setting(chosen);
     if (e != files::FileError::none) {
         app().mouse_pointer(ui::pointer::Arrow);
         app().msgbox("設定ファイル(" + o_.settings_file +

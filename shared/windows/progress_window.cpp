@@ -10,7 +10,7 @@ namespace shared {
 namespace ui = platform::ui;
 
 void ProgressWindow::design() {
-    caption("処理中").move(0, 0, 3720, 2025);
+    caption(d_.caption).move(0, 0, 3720, 2025);
     lblmsg.move(240, 240, 3255, 735).caption("lblmsg").fore_color(0x00FFFFFF).back_color(0x00008000);
     lblmsg.border_style(1).font("ＭＳ Ｐゴシック", 11.25);
     prgbar1.move(720, 1320, 2295, 195);
@@ -22,10 +22,7 @@ void ProgressWindow::design() {
     for (const Pic& p : {Pic{&Image1, 240, kDiscPicture}, Pic{&Image2, 3000, kSheetPicture},
                          Pic{&Image3, 240, kComputerPicture}, Pic{&Image4, 3000, kPaperPicture}}) {
         p.image->move(p.left, 1200, 480, 480);
-        if (d_.pictures)
-            p.image->picture(program_picture(app(), p.file));
-        else
-            p.image->visible(false);
+        p.image->picture(program_picture(app(), p.file));
     }
     if (d_.adjust_design)
         d_.adjust_design(*this);
@@ -35,11 +32,13 @@ ProgressWindow::ProgressWindow(ui::App& app, std::string form_name)
     : ProgressWindow(app, ProgressDesign{std::move(form_name)}) {}
 
 ProgressWindow::ProgressWindow(ui::App& app, ProgressDesign design)
-    : Form(app, design.form_name), lblmsg(*this, design.label_name), d_(std::move(design)) {}
+    : Form(app, design.form_name),
+      Shape1(design.message_frame ? std::make_unique<ui::Shape>(*this, "Shape1") : nullptr),
+      lblmsg(*this, design.message_name, design.message_index), d_(std::move(design)) {}
 
 void ProgressWindow::on_load() {
-    if (d_.centred) {
-        center_on_screen();
+    if (d_.place) {
+        d_.place(*this);
         return;
     }
     // 1200 twips left of the screen's centre line, clear of the table it reports on.
@@ -48,8 +47,6 @@ void ProgressWindow::on_load() {
 }
 
 void ProgressWindow::pair(bool disc, bool sheet) {
-    if (!d_.pictures)
-        return;
     Image1.visible(disc);
     Image3.visible(!disc);
     Image2.visible(sheet);
