@@ -33,6 +33,25 @@ TEST(RemarkAppend, TableOfCodesAndKinds) {
             << c.value << " " << c.code << " " << c.kind;
 }
 
+TEST(RemarkAppend, OlderCodingAndDirectionNames) {
+    struct Case {
+        int code;
+        const char* want;
+    } cases[] = {
+        {1, "× "},     {2, " "},      {3, "≦12.3"}, {4, "≧12.3"},  {5, "12.3)"},  {6, "― "},   {7, "12.3 "},
+        {8, "12.3 "},  {9, "12.3*"},  {0, "12.3 "}, {10, "12.3 "}, {-5, "12.3)"}, {-1, "× "}, {-3, "≦12.3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shared::remark_append_before_1991("12.3", c.code), c.want) << c.code;
+
+    struct Dir {
+        int n;
+        const char* name;
+    } dirs[] = {{0, " - "}, {1, "NNE"}, {4, "E"}, {8, "S"}, {12, "W"}, {15, "NNW"}, {16, "N"}, {17, ""}, {-1, ""}};
+    for (const auto& d : dirs)
+        EXPECT_EQ(shared::kazamuki_name(d.n), d.name) << d.n;
+}
+
 TEST(SdItem, QuantityTruncatesTowardZeroAndDigitIsAbsolute) {
     EXPECT_EQ(sd::decode_item(2538), (sd::Item{253, 8}));
     EXPECT_EQ(sd::decode_item(-538), (sd::Item{-53, 8}));
