@@ -1,0 +1,59 @@
+#pragma once
+// Form5, the frost, snow and ice tables read from fsi.txt: its load runs the reader and the table builder of
+// the display kind; its menus copy the table, print it and close the window.
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+
+#include "apps/frostbook/fsi_file.h"
+
+#include <string>
+
+namespace frostbook {
+
+class Frostbook;
+
+// The table windows' screen rule: wide screens (more than 14000 twips) take the full unit, others three
+// quarters; the separator columns keep a small positive width where the rule leaves none.
+struct ScreenRule {
+    double f = 1;
+    int font = 12;
+    bool wide = true;
+};
+ScreenRule screen_rule(int screen_width_twips);
+int separator_width(const ScreenRule& r, double unit);
+
+// The text of a year cell: v the coded value, s the one-station column; `all_flags` for a days column says
+// whether all six date flags of the year are set, `flag` for a date column whether its own flag is.
+std::string day_cell(int v, bool date_column, bool marked);
+// The text of an earliest or latest date (RecordDate) in the last row.
+std::string record_date_cell(const std::string& record_date);
+
+class DataWindow : public platform::ui::Form {
+  public:
+    DataWindow(platform::ui::App& app, Frostbook& p);
+
+    platform::ui::Label lbltitle{*this, "lbltitle"};
+    platform::ui::Label Label1{*this, "Label1"};
+    platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    platform::ui::Menu mnu_clip{*this, "mnu_clip"};
+    platform::ui::Menu mnu_print{*this, "mnu_print"};
+    platform::ui::Menu mnu_end{*this, "mnu_end"};
+
+    void fsi_chiten_read();
+    void fsi_chitenoutput();
+
+    FsiArrays arrays;
+
+  protected:
+    void design() override;
+    void on_load() override;
+
+  private:
+    void mnu_end_Click();
+    void size_grid(int cols, double width_units_wide, double width_units_narrow, double rows_wide,
+                   double rows_narrow, ScreenRule& r, double& u, double& h);
+
+    Frostbook& p_;
+};
+
+} // namespace frostbook

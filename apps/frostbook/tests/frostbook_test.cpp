@@ -1,0 +1,211 @@
+// frostbook driven as a user would: start-up with and without settings and data, the display kinds and the
+// element lists, the map, the year list, the one-station table, its copy and its close, on small trees written
+// by the fixture writers.
+#include "apps/frostbook/fixtures/fsi_writer.h"
+#include "platform/headless/driver.h"
+#include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+void register_frostbook();
+
+namespace {
+
+namespace fs = std::filesystem;
+using frostbook::fixtures::day_code;
+using frostbook::fixtures::days_code;
+using frostbook::fixtures::FsiLineSpec;
+using platform::headless::Driver;
+using platform::headless::DriverOptions;
+using shared::fixtures::TempFolder;
+using shared::fixtures::write_bytes;
+
+struct Tree {
+    TempFolder root{"frostbook"};
+    fs::path prog() const { return root.path() / "prog"; }
+    fs::path data() const { return root.path() / "data"; }
+    explicit Tree(bool fsi = true, bool caps = true, bool settings = true) {
+        fs::create_directories(prog());
+        fs::create_directories(data());
+        if (settings) {
+            EXPECT_EQ(shared::write_settings_file(prog().string() + "/frostbook_zurude.txt", data().string()),
+                      platform::files::FileError::none);
+        }
+        if (fsi)
+            write_bytes(data(), "surface/fsi/fsi.txt", frostbook::fixtures::fsi_file(lines()));
+        if (caps)
+            write_bytes(data(), "surface/mount_snow/smsp01.csv", "662,639,2005,11,05,8,00\r\n");
+    }
+    static std::vector<FsiLineSpec> lines() {
+        std::vector<FsiLineSpec> v;
+        FsiLineSpec a;
+        a.station = 662, a.season_year = 1984;
+        a.value[1] = day_code(11, 25);
+        a.value[2] = day_code(3, 5);
+        a.flag[2] = 1;
+        a.value[3] = days_code(153);
+        a.value[4] = day_code(1, 2, 1);
+        a.value[5] = day_code(3, 1, 6);
+        a.value[6] = days_code(0, 9);
+        a.earliest[1] = "198403058";
+        a.latest[1] = "000000008";
+        a.start = {"", "1961", "1962", "", "1963", "1964", "", "1965", "1966"};
+        v.push_back(a);
+        FsiLineSpec b = a;
+        b.season_year = 2004;
+        b.flag = {};
+        v.push_back(b);
+        return v;
+    }
+    DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
+};
+
+std::string caption(Driver& d, const std::string& t) {
+    return d.control(t).state().caption;
+}
+bool visible(Driver& d, const std::string& t) {
+    return d.control(t).state().visible;
+}
+std::vector<std::string> items(Driver& d, const std::string& target) {
+    std::vector<std::string> v;
+    for (const auto& i : d.control(target).state().items)
+        v.push_back(i.text);
+    return v;
+}
+
+class FrostbookTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_frostbook(); }
+};
+
+TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
+    struct Case {
+        bool fsi, caps, settings;
+        const char* status;
+        bool choices;
+    } cases[] = {
+        {true, true, true, "fsiファイルとsmspファイルがありました。", true},
+        {true, false, true, "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。", false},
+        {false, false, true, "寒候期現象ファイルが見つかりません。パスを確認してください。", false},
+        {true, true, false, "寒候期現象ファイルが見つかりません。パスを確認してください。", false},
+    };
+    for (const auto& c : cases) {
+        Tree t(c.fsi, c.caps, c.settings);
+        Driver d;
+        d.start("frostbook", t.options());
+        EXPECT_EQ(d.form("Form2").caption(), "設定メニュー");
+        EXPECT_EQ(caption(d, "Form2.lblmsg"), c.status);
+        EXPECT_EQ(visible(d, "Form2.Frame1"), c.choices);
+        EXPECT_EQ(visible(d, "Form2.lstyoso"), c.choices);
+        EXPECT_EQ(d.control("Form2.Shape1").state().back_color, c.choices ? 0x00800000u : 0x00000080u);
+        EXPECT_FALSE(visible(d, "Form2.cmdstart"));
+        EXPECT_FALSE(visible(d, "Form2.Image1"));
+        // The splash stays open under the menu.
+        EXPECT_TRUE(d.form("frmsplash").visible());
+        EXPECT_EQ(caption(d, "Form2.lblpath"), c.settings ? t.data().string() + "\\" : std::string("\\"));
+    }
+}
+
+TEST_F(FrostbookTest, KindsElementsMapAndYears) {
+    Tree t;
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdyosobetu_hyoji");
+    EXPECT_EQ(items(d, "Form2.lstyoso").size(), 10u);
+    EXPECT_EQ(d.control("Form2.Picture2").state().back_color, 0x000000FFu);
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "要素を選択してください。");
+    d.click("Form2.Picture1");
+    EXPECT_EQ(items(d, "Form2.lstyoso"), (std::vector<std::string>{"00 霜・雪・結氷", "10 初冠雪"}));
+    EXPECT_EQ(d.control("Form2.Picture2").state().back_color, 0x00C0C0C0u);
+    d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+    EXPECT_TRUE(visible(d, "Form2.Image1"));
+    EXPECT_TRUE(visible(d, "Form2.lblchiten(639)"));
+    EXPECT_TRUE(visible(d, "Form2.lblchiten(917)"));
+    EXPECT_FALSE(visible(d, "Form2.cmdstart"));
+    d.click("Form2.lblchiten(662)");
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "47662東京の寒候期現象･初冠雪データを表示します。");
+    EXPECT_EQ(d.control("Form2.lblchiten(662)").state().back_color, 0x000000FFu);
+    EXPECT_TRUE(visible(d, "Form2.cmdstart"));
+    d.click("Form2.lblchiten(639)");
+    EXPECT_EQ(d.control("Form2.lblchiten(662)").state().back_style, 0);
+
+    d.click("Form2.cmdnen");
+    d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+    auto years = items(d, "Form2.lstyear");
+    ASSERT_FALSE(years.empty());
+    EXPECT_EQ(years.front(), "1951");
+    EXPECT_EQ(years.back(), "2005"); // the snow-cap file's year is the later one
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "処理を開始できます。");
+    d.pick("Form2.lstyoso", "10 初冠雪");
+    EXPECT_EQ(items(d, "Form2.lstyear").front(), "1961");
+}
+
+TEST_F(FrostbookTest, OneStationTableCopyAndClose) {
+    Tree t;
+    // max_year 2004: the snow-cap file ends earlier.
+    write_bytes(t.data(), "surface/mount_snow/smsp01.csv", "662,639,2000,11,05,8,00\r\n");
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdchitenbetu_hyoji");
+    d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+    d.click("Form2.lblchiten(662)");
+    d.click("Form2.cmdstart");
+    ASSERT_TRUE(d.form("Form5").visible());
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 58);
+    EXPECT_EQ(g.cols(), 12);
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "47662東京");
+    int r1984 = 3 + 1984 - 1951;
+    EXPECT_EQ(g.text_matrix(r1984, 0), "1983～1984");
+    EXPECT_EQ(g.text_matrix(r1984, 1), "11/25 ");
+    EXPECT_EQ(g.text_matrix(r1984, 2), "3/ 5*");
+    EXPECT_EQ(g.text_matrix(r1984, 3), "153 ");
+    EXPECT_EQ(g.text_matrix(r1984, 5), "× ");
+    EXPECT_EQ(g.text_matrix(r1984, 6), "－ ");
+    EXPECT_EQ(g.text_matrix(r1984, 7), "");
+    EXPECT_EQ(g.text_matrix(r1984 + 1, 1), "");
+    EXPECT_EQ(g.text_matrix(2, 1), "1961寒候年");
+    EXPECT_EQ(g.text_matrix(2, 10), "1966寒候年");
+    EXPECT_EQ(g.text_matrix(57, 0), "最早・最晩");
+    EXPECT_EQ(g.text_matrix(57, 1), "1984/ 3/ 5");
+    EXPECT_EQ(g.text_matrix(57, 2), "");
+    EXPECT_TRUE(visible(d, "Form5.Label1"));
+    // The separators keep a width on the test's screen.
+    EXPECT_GT(g.col_width(4), 0);
+
+    d.click("Form5.mnu_clip");
+    EXPECT_EQ(d.show_msgbox().find("クリップボードに貼りつけました") != std::string::npos, true);
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    EXPECT_EQ(clip.rfind("47662東京\r\n要素\t\t霜", 0), 0u) << clip.substr(0, 80);
+    d.click("Form5.mnu_end");
+    EXPECT_FALSE(d.form("Form5").loaded());
+    EXPECT_FALSE(visible(d, "Form2.Image1"));
+    EXPECT_FALSE(visible(d, "Form2.cmdstart"));
+    EXPECT_EQ(d.control("Form2.lstyoso").state().list_index, -1);
+
+    // A station without lines: empty cells, bare start headings.
+    d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+    d.click("Form2.lblchiten(412)");
+    d.click("Form2.cmdstart");
+    auto& g2 = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(g2.text_matrix(r1984, 1), "");
+    EXPECT_EQ(g2.text_matrix(2, 1), "寒候年");
+    EXPECT_FALSE(visible(d, "Form5.Label1"));
+}
+
+TEST_F(FrostbookTest, MissingStationIndexEndsTheProgram) {
+    Tree t;
+    Driver d;
+    DriverOptions o = t.options();
+    o.bare = true;
+    d.start("frostbook", o);
+    EXPECT_NE(d.show_msgbox().find("surface_station_index2.csv"), std::string::npos);
+    d.answer("ok");
+    EXPECT_TRUE(d.ended());
+}
+
+} // namespace
