@@ -20,7 +20,12 @@ struct ScreenRule {
     bool wide = true;
 };
 ScreenRule screen_rule(int screen_width_twips);
-int separator_width(const ScreenRule& r, double unit);
+// A separator column's width by the rule's f × u − fixed: at least a small positive width.
+int separator_width(double width);
+// A station's column or row name: the first ten characters of the index name without full-width blanks.
+std::string clean_name(const std::string& name);
+// A cell of the earliest and latest dates table: a 13-character block (RecordDate and start year).
+std::string kyoku_cell(const std::string& block);
 
 // The text of a year cell: v the coded value, s the one-station column; `all_flags` for a days column says
 // whether all six date flags of the year are set, `flag` for a date column whether its own flag is.
@@ -41,6 +46,8 @@ class DataWindow : public platform::ui::Form {
 
     void fsi_chiten_read();
     void fsi_chitenoutput();
+    void fsi_kyoku_read();
+    void fsi_kyokuoutput();
 
     FsiArrays arrays;
 
@@ -50,8 +57,14 @@ class DataWindow : public platform::ui::Form {
 
   private:
     void mnu_end_Click();
-    void size_grid(int cols, double width_units_wide, double width_units_narrow, double rows_wide,
-                   double rows_narrow, ScreenRule& r, double& u, double& h);
+    // The grid as large as the screen less the window's margins; u and h its width and height divided by the
+    // counts of the screen's kind.
+    ScreenRule size_grid(double cols_wide, double cols_narrow, double rows_wide, double rows_narrow, double& u,
+                         double& h);
+    // A read's failure or lines left out, said once.
+    void tell(const ReadResult& r, const std::string& limit);
+    // The name of a station code: the index's, else the bare code.
+    std::string station_name(int code) const;
 
     Frostbook& p_;
 };

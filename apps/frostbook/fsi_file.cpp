@@ -46,6 +46,17 @@ std::vector<std::string> split_lines(std::string_view t) {
     return out;
 }
 
+namespace {
+// The lines of a file, or an error.
+bool file_lines(const std::string& path, std::vector<std::string>& lines) {
+    auto bytes = files::read_file(path, kReadBound);
+    if (!bytes)
+        return false;
+    lines = split_lines(text::cp932_to_utf8(*bytes));
+    return true;
+}
+} // namespace
+
 FsiLine decode_fsi_line(std::string_view l) {
     FsiLine f;
     f.station = static_cast<int>(std::min<long>(field(l, 1, 3), 99999));
@@ -84,12 +95,12 @@ ReadResult fsi_chiten_read(FsiArrays& a, const std::string& data_file, int code)
     for (int k : {1, 2, 4, 5, 7, 8})
         a.start(k, 1).clear();
     ReadResult r;
-    auto bytes = files::read_file(data_file, kReadBound);
-    if (!bytes) {
+    std::vector<std::string> lines;
+    if (!file_lines(data_file, lines)) {
         r.error = "file";
         return r;
     }
-    for (const std::string& line : split_lines(text::cp932_to_utf8(*bytes))) {
+    for (const std::string& line : lines) {
         FsiLine f = decode_fsi_line(line);
         if (f.station == code) {
             bool fits = f.season_year >= kFirstSeason && f.season_year <= kLastSeason;
@@ -120,6 +131,41 @@ ReadResult fsi_chiten_read(FsiArrays& a, const std::string& data_file, int code)
         if (b != 0)
             for (int y = kFirstSeason; y <= 1989; ++y)
                 a.flag(1, s, y) = b;
+    }
+    return r;
+}
+
+ReadResult fsi_kyoku_read(FsiArrays& a, const std::string& data_file, std::vector<int>& codes) {
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= kMaxColumns; ++j)
+            a.earliest(k, j) = "2", a.latest(k, j) = "2";
+    codes.clear();
+    ReadResult r;
+    std::vector<std::string> lines;
+    if (!file_lines(data_file, lines)) {
+        r.error = "file";
+        return r;
+    }
+    int previous = 0;
+    bool beyond = false;
+    for (const std::string& l : lines) {
+        int n = static_cast<int>(std::min<long>(field(l, 1, 3), 99999));
+        if (n != previous) {
+            previous = n;
+            beyond = codes.size() >= static_cast<std::size_t>(kMaxColumns);
+            if (beyond)
+                ++r.skipped;
+            else
+                codes.push_back(n);
+        }
+        if (beyond)
+            continue;
+        int j = static_cast<int>(codes.size());
+        for (int k = 1; k <= 3; ++k) {
+            std::size_t c = 64 + static_cast<std::size_t>(k - 1) * 28;
+            a.earliest(k, j) = text::mid(l, c, 13);
+            a.latest(k, j) = text::mid(l, c + 13, 13);
+        }
     }
     return r;
 }

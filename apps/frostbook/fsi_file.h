@@ -60,6 +60,11 @@ struct ReadResult {
 // fsi_chiten_read: the one-station layout (k 1) of the station whose code is `code`.
 ReadResult fsi_chiten_read(FsiArrays& a, const std::string& data_file, int code);
 
+// fsi_kyoku_read: the 13-character earliest and latest blocks (date and statistics start) of every station of
+// the file, k 1..3, slot j in file order (a station split by another opens a new slot). `codes` gets the
+// station code of each slot; stations beyond kMaxColumns are left out and counted in `skipped`.
+ReadResult fsi_kyoku_read(FsiArrays& a, const std::string& data_file, std::vector<int>& codes);
+
 // The probe of the menu: the largest season_year of the first 301 lines; found when the file exists and either
 // holds 300 lines or fewer or a year of at least 1000 among them.
 struct FsiProbe {

@@ -36,6 +36,9 @@ struct State {
     std::string chiten_title;
     int sel_year = 0;
     std::array<int, 992> yama_chiten_flag{}; // 401..991
+    int fsi_chiten_count = 0;
+    std::array<std::string, kMaxColumns + 1> col_chiten_name;
+    std::array<int, kMaxColumns + 1> col_chiten_no{};
     int setsudan_flag = 0;
     int print_target = 0;
 };

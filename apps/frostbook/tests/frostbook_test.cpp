@@ -209,3 +209,50 @@ TEST_F(FrostbookTest, MissingStationIndexEndsTheProgram) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FrostbookTest, EarliestAndLatestTableOfEveryStation) {
+    Tree t;
+    std::vector<FsiLineSpec> v;
+    auto add = [&](int code, int year, const std::string& snow_earliest) {
+        FsiLineSpec s;
+        s.station = code, s.season_year = year;
+        s.earliest[1] = "196109058";
+        s.start[1] = "1951";
+        s.earliest[2] = snow_earliest;
+        v.push_back(s);
+    };
+    add(412, 1990, "198311019");
+    add(412, 1991, "000000006"); // the station's last line decides
+    add(662, 1991, "000000008");
+    add(950, 1991, "198311019"); // not in the station index
+    add(412, 1992, "198311018"); // split by other stations: a new row
+    write_bytes(t.data(), "surface/fsi/fsi.txt", frostbook::fixtures::fsi_file(v));
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdkyoku");
+    d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+    ASSERT_TRUE(visible(d, "Form2.cmdstart"));
+    d.click("Form2.cmdstart");
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "統計開始からの最早・最晩");
+    ASSERT_EQ(g.rows(), 6);
+    EXPECT_EQ(g.cols(), 9);
+    EXPECT_EQ(g.text_matrix(1, 0), "地点＼現象");
+    EXPECT_EQ(g.text_matrix(1, 1), "最早(統計開始)");
+    EXPECT_EQ(g.text_matrix(2, 0), "札幌");
+    EXPECT_EQ(g.text_matrix(2, 1), "1961/ 9/ 5 (1951寒候年)");
+    EXPECT_EQ(g.text_matrix(2, 4), "－");
+    EXPECT_EQ(g.text_matrix(3, 0), "東京");
+    EXPECT_EQ(g.text_matrix(3, 4), "");
+    EXPECT_EQ(g.text_matrix(4, 0), "950");
+    EXPECT_EQ(g.text_matrix(4, 4), "1983/11/ 1 (0寒候年)");
+    EXPECT_EQ(g.text_matrix(5, 0), "札幌");
+    EXPECT_EQ(g.text_matrix(5, 4), "1983/11/ 1 (0寒候年)");
+    EXPECT_GT(g.col_width(3), 0);
+    d.click("Form5.mnu_end");
+    EXPECT_FALSE(d.form("Form5").loaded());
+}
+
+} // namespace

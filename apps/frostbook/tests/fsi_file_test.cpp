@@ -82,9 +82,24 @@ TEST(FsiCells, ScreenRuleKeepsTheSeparatorsVisible) {
         EXPECT_EQ(r.f, c.f);
         EXPECT_EQ(r.font, c.font);
     }
-    EXPECT_EQ(frostbook::separator_width(frostbook::screen_rule(20490), 1800), 520);
-    EXPECT_GT(frostbook::separator_width(frostbook::screen_rule(20490), 1200), 0);
-    EXPECT_GT(frostbook::separator_width(frostbook::screen_rule(9600), 1400), 0);
+    EXPECT_EQ(frostbook::separator_width(1800 - 1280), 520);
+    EXPECT_GT(frostbook::separator_width(1200 - 1280), 0);
+    EXPECT_GT(frostbook::separator_width(0.75 * 1400 - 1080), 0);
+}
+
+TEST(FsiCells, EarliestLatestBlocksAndNames) {
+    struct Case {
+        const char* block;
+        const char* text;
+    } cases[] = {
+        {"1961090581951", "1961/ 9/ 5 (1951寒候年)"}, {"1961112591931", "1961/11/25 (1931寒候年)"},
+        {"0000000081951", ""}, {"1961090511951", "×"}, {"1961090561951", "－"}, {"1961090521951", ""},
+        {"2", ""}, {"", ""}, {"19610905 1951", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frostbook::kyoku_cell(c.block), c.text) << c.block;
+    EXPECT_EQ(frostbook::clean_name("あいうえおかきくけこさし"), "あいうえおかきくけこ");
+    EXPECT_EQ(frostbook::clean_name("東京　　　　　"), "東京");
 }
 
 class FsiRead : public ::testing::Test {
