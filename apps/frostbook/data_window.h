@@ -29,9 +29,17 @@ std::string kyoku_cell(const std::string& block);
 
 // The text of a year cell: v the coded value, s the one-station column; `all_flags` for a days column says
 // whether all six date flags of the year are set, `flag` for a date column whether its own flag is.
-std::string day_cell(int v, bool date_column, bool marked);
+// The texts of remarks 1 and 6 and of a cell without a value differ by table.
+struct CellMarks {
+    const char* cross = "× ";
+    const char* dash = "－ ";
+    const char* none = "";
+};
+std::string day_cell(int v, bool date_column, bool marked, const CellMarks& marks = {});
 // The text of an earliest or latest date (RecordDate) in the last row.
-std::string record_date_cell(const std::string& record_date);
+std::string record_date_cell(const std::string& record_date, const CellMarks& marks = {});
+// A cell of the interval table (items 7 to 9): first day, last day, a full-width blank and the days.
+std::string interval_cell(int first, int last, int days, bool first_flag, bool last_flag, bool& marked);
 
 class DataWindow : public platform::ui::Form {
   public:
@@ -48,6 +56,12 @@ class DataWindow : public platform::ui::Form {
     void fsi_chitenoutput();
     void fsi_kyoku_read();
     void fsi_kyokuoutput();
+    void fsi_all_read1();
+    void fsi_all_read2();
+    void fsi_alloutput1();
+    void fsi_alloutput2();
+    void fsi_nen_read();
+    void fsi_nenoutput();
 
     FsiArrays arrays;
 
@@ -61,6 +75,10 @@ class DataWindow : public platform::ui::Form {
     // counts of the screen's kind.
     ScreenRule size_grid(double cols_wide, double cols_narrow, double rows_wide, double rows_narrow, double& u,
                          double& h);
+    void shape_grid(int rows, int cols, int fixed_rows);
+    // The slots' codes and names after an all-station read.
+    void keep_columns(const std::vector<int>& codes);
+    std::string row_name(int j) const;
     // A read's failure or lines left out, said once.
     void tell(const ReadResult& r, const std::string& limit);
     // The name of a station code: the index's, else the bare code.

@@ -170,6 +170,65 @@ ReadResult fsi_kyoku_read(FsiArrays& a, const std::string& data_file, std::vecto
     return r;
 }
 
+ReadResult fsi_all_read(FsiArrays& a, const std::string& data_file, const std::vector<ReadItem>& items,
+                        int record_item, std::vector<int>& codes) {
+    for (const ReadItem& it : items)
+        for (int j = 1; j <= kMaxColumns; ++j)
+            for (int y = kFirstSeason; y <= kLastSeason; ++y)
+                a.value(it.k, j, y) = 2, a.flag(it.k, j, y) = 0;
+    codes.clear();
+    ReadResult r;
+    std::vector<std::string> lines;
+    if (!file_lines(data_file, lines)) {
+        r.error = "file";
+        return r;
+    }
+    // The RecordDate of items 1 to 6: first days the earliest, last days the latest, m by the phenomenon.
+    const int m = (record_item + 1) / 2;
+    const std::size_t record_s = static_cast<std::size_t>((m - 1) * 3 + (record_item % 2 == 1 ? 1 : 2));
+    int previous = 0;
+    bool beyond = false;
+    for (const std::string& l : lines) {
+        FsiLine f = decode_fsi_line(l);
+        if (f.station != previous) {
+            previous = f.station;
+            beyond = codes.size() >= static_cast<std::size_t>(kMaxColumns);
+            if (!beyond)
+                codes.push_back(f.station);
+        }
+        if (beyond) {
+            ++r.skipped;
+            continue;
+        }
+        const int j = static_cast<int>(codes.size());
+        if (record_item >= 1 && record_item <= 6) {
+            std::size_t mi = static_cast<std::size_t>(m);
+            a.earliest(m, j) = record_item % 2 == 1 ? f.earliest[mi] : a.earliest(m, j);
+            a.latest(m, j) = record_item % 2 == 0 ? f.latest[mi] : a.latest(m, j);
+            a.start(1, j) = f.start[record_s];
+        }
+        bool fits = f.season_year >= kFirstSeason && f.season_year <= kLastSeason;
+        for (const ReadItem& it : items)
+            fits = fits && fits_short(f.value[static_cast<std::size_t>(it.s)]) &&
+                   fits_short(f.flag[static_cast<std::size_t>(it.s)]);
+        if (!fits) {
+            ++r.skipped;
+            continue;
+        }
+        for (const ReadItem& it : items) {
+            a.value(it.k, j, f.season_year) = static_cast<short>(f.value[static_cast<std::size_t>(it.s)]);
+            if (it.s % 3 != 0)
+                a.flag(it.k, j, f.season_year) = static_cast<short>(f.flag[static_cast<std::size_t>(it.s)]);
+        }
+    }
+    for (const ReadItem& it : items)
+        for (int j = 1; j <= static_cast<int>(codes.size()); ++j)
+            if (short b = a.flag(it.k, j, 1990); b != 0)
+                for (int y = kFirstSeason; y <= 1989; ++y)
+                    a.flag(it.k, j, y) = b;
+    return r;
+}
+
 FsiProbe probe_fsi(const std::string& path) {
     FsiProbe p;
     // 301 lines of 145 characters at most, two bytes a character: a bounded head is enough.

@@ -65,6 +65,16 @@ ReadResult fsi_chiten_read(FsiArrays& a, const std::string& data_file, int code)
 // station code of each slot; stations beyond kMaxColumns are left out and counted in `skipped`.
 ReadResult fsi_kyoku_read(FsiArrays& a, const std::string& data_file, std::vector<int>& codes);
 
+// What an all-station read keeps of each line: fsi_value/fsi_flag entry k from one-station column s.
+struct ReadItem {
+    int k, s;
+};
+// fsi_all_read1/2 and fsi_nen_read: every station of the file in slot j (file order), the items' values and
+// flags for every year, the 1990 break rule per item. `record_item` 1..6 (items 1 to 6 of the all-station
+// table) also keeps that item's RecordDate (fsi_earliest or fsi_latest m, j) and start year (fsi_start 1, j).
+ReadResult fsi_all_read(FsiArrays& a, const std::string& data_file, const std::vector<ReadItem>& items,
+                        int record_item, std::vector<int>& codes);
+
 // The probe of the menu: the largest season_year of the first 301 lines; found when the file exists and either
 // holds 300 lines or fewer or a year of at least 1000 among them.
 struct FsiProbe {

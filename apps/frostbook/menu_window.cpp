@@ -325,11 +325,6 @@ void MenuWindow::cmdstart_Click() {
         app().msgbox("この機能は、まだ利用できません。");
         return;
     }
-    if (st.display_kind == 2 || st.display_kind == 4) {
-        // The other tables come with the all-station readers.
-        app().msgbox("この機能は、まだ利用できません。");
-        return;
-    }
     p_.Form5.show();
 }
 

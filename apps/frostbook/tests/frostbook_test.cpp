@@ -256,3 +256,111 @@ TEST_F(FrostbookTest, EarliestAndLatestTableOfEveryStation) {
 }
 
 } // namespace
+
+namespace {
+
+// Two stations, one the index lacks; 1990 breaks the frost of 412.
+std::vector<FsiLineSpec> two_stations() {
+    std::vector<FsiLineSpec> v;
+    FsiLineSpec a;
+    a.station = 412, a.season_year = 1985;
+    a.value[1] = day_code(9, 15);
+    a.value[2] = day_code(4, 20);
+    a.value[3] = days_code(168);
+    a.flag[2] = 4;
+    a.value[4] = day_code(11, 3, 1);
+    a.earliest[1] = "198509158";
+    a.start[1] = "1961";
+    v.push_back(a);
+    FsiLineSpec b;
+    b.station = 412, b.season_year = 1990;
+    b.value[1] = day_code(10, 5);
+    b.flag[1] = 2;
+    b.earliest[1] = "198509159";
+    b.start[1] = "1961";
+    v.push_back(b);
+    FsiLineSpec c;
+    c.station = 950, c.season_year = 1985;
+    c.value[1] = day_code(11, 3);
+    c.value[2] = day_code(4, 20);
+    c.value[3] = days_code(168);
+    v.push_back(c);
+    return v;
+}
+
+TEST_F(FrostbookTest, AllStationTablesOfEveryItem) {
+    Tree t;
+    write_bytes(t.data(), "surface/fsi/fsi.txt", frostbook::fixtures::fsi_file(two_stations()));
+    write_bytes(t.data(), "surface/mount_snow/smsp01.csv", "662,639,2004,11,05,8,00\r\n");
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdyosobetu_hyoji");
+    d.pick("Form2.lstyoso", "01 初霜");
+    d.click("Form2.cmdstart");
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "初霜");
+    EXPECT_EQ(g.rows(), 2004 - 1947);
+    EXPECT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.text_matrix(0, 0), "地点");
+    EXPECT_EQ(g.text_matrix(0, 1), "412札幌");
+    EXPECT_EQ(g.text_matrix(0, 2), "950");
+    EXPECT_EQ(g.text_matrix(1, 1), "1961寒候年");
+    EXPECT_EQ(g.text_matrix(1985 - 1949, 0), "1984～1985");
+    EXPECT_EQ(g.text_matrix(1985 - 1949, 1), "9/15*"); // the 1990 break marks the years before
+    EXPECT_EQ(g.text_matrix(1985 - 1949, 2), "11/ 3 ");
+    EXPECT_EQ(g.text_matrix(1986 - 1949, 1), "     ");
+    EXPECT_EQ(g.text_matrix(1990 - 1949, 1), "10/ 5*");
+    EXPECT_EQ(g.text_matrix(g.rows() - 1, 0), "最早(開始～)");
+    EXPECT_EQ(g.text_matrix(g.rows() - 1, 1), "1985/ 9/15");
+    EXPECT_TRUE(visible(d, "Form5.Label1"));
+    d.click("Form5.mnu_end");
+
+    d.pick("Form2.lstyoso", "03 初雪");
+    d.click("Form2.cmdstart");
+    auto& g3 = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(g3.text_matrix(1985 - 1949, 1), " ×  ");
+    EXPECT_FALSE(visible(d, "Form5.Label1"));
+    d.click("Form5.mnu_end");
+
+    d.pick("Form2.lstyoso", "07 霜の初終間日数");
+    d.click("Form2.cmdstart");
+    auto& g7 = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "霜の初終間日数［ 初日～終日(初終間日数) ］");
+    EXPECT_EQ(g7.rows(), 2004 - 1949);
+    EXPECT_EQ(g7.fixed_rows(), 1);
+    EXPECT_EQ(g7.text_matrix(0, 0), "年＼地点");
+    EXPECT_EQ(g7.text_matrix(1985 - 1950, 2), "11/ 3 ～ 4/20 　(168 )");
+    EXPECT_EQ(g7.text_matrix(1985 - 1950, 1), " 9/15*～ 4/20*　(168*)");
+    EXPECT_EQ(g7.text_matrix(1986 - 1950, 1), "          　");
+}
+
+TEST_F(FrostbookTest, OneYearTableAndItsClose) {
+    Tree t;
+    write_bytes(t.data(), "surface/fsi/fsi.txt", frostbook::fixtures::fsi_file(two_stations()));
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdnen");
+    d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+    d.pick("Form2.lstyear", "1985");
+    d.click("Form2.cmdstart");
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "霜・雪・結氷の初終日(1985寒候年)");
+    ASSERT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.text_matrix(1, 0), "地点＼現象");
+    EXPECT_EQ(g.text_matrix(2, 0), "札幌");
+    EXPECT_EQ(g.text_matrix(2, 1), "9/15*");
+    EXPECT_EQ(g.text_matrix(2, 2), "4/20*");
+    EXPECT_EQ(g.text_matrix(2, 3), "168 ");
+    EXPECT_EQ(g.text_matrix(2, 5), "× ");
+    EXPECT_EQ(g.text_matrix(2, 4), "");
+    EXPECT_EQ(g.text_matrix(3, 0), "950");
+    EXPECT_EQ(g.text_matrix(3, 1), "11/ 3 ");
+    EXPECT_TRUE(visible(d, "Form5.Label1"));
+    d.click("Form5.mnu_end");
+    EXPECT_FALSE(d.form("Form5").loaded());
+    // The element entry is chosen again: the year list ends at max_year and the start button is hidden.
+    EXPECT_EQ(d.control("Form2.lstyoso").state().list_index, 0);
+    EXPECT_FALSE(visible(d, "Form2.cmdstart"));
+}
+
+} // namespace
