@@ -1,0 +1,49 @@
+// Reading an fsi.txt of 160 stations and 60 cold-season years for the all-station table of one item and turning
+// every cell into its text (goal: under 30 ms).
+#include "apps/frostbook/data_window.h"
+#include "apps/frostbook/fixtures/fsi_writer.h"
+#include "apps/frostbook/fsi_file.h"
+#include "shared/fixtures/fixture_tree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+struct WholeFile {
+    shared::fixtures::TempFolder folder{"bench-frostbook"};
+    std::string path;
+    WholeFile() {
+        std::vector<frostbook::fixtures::FsiLineSpec> lines;
+        for (int s = 1; s <= 160; ++s)
+            for (int y = 1951; y <= 2010; ++y) {
+                frostbook::fixtures::FsiLineSpec l;
+                l.station = 400 + s, l.season_year = y;
+                for (std::size_t c = 1; c <= 9; ++c)
+                    l.value[c] = c % 3 == 0 ? frostbook::fixtures::days_code(150)
+                                            : frostbook::fixtures::day_code(11, static_cast<int>(c) + 1);
+                l.earliest[1] = "195111018";
+                lines.push_back(l);
+            }
+        shared::fixtures::write_bytes(folder.path(), "fsi.txt", frostbook::fixtures::fsi_file(lines));
+        path = (folder.path() / "fsi.txt").string();
+    }
+};
+
+void BM_AllStationTable(benchmark::State& state) {
+    static WholeFile file;
+    auto a = std::make_unique<frostbook::FsiArrays>();
+    std::vector<int> codes;
+    for (auto _ : state) {
+        frostbook::fsi_all_read(*a, file.path, {{1, 1}}, 1, codes);
+        std::size_t total = 0;
+        for (int j = 1; j <= static_cast<int>(codes.size()); ++j)
+            for (int y = 1951; y <= 2010; ++y)
+                total += frostbook::day_cell(a->value(1, j, y), true, a->flag(1, j, y) != 0).size();
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_AllStationTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
