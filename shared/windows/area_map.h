@@ -11,7 +11,8 @@ namespace shared {
 
 class AreaMap {
   public:
-    explicit AreaMap(platform::ui::Form& form);
+    // The label array's name and whether the southern islands (91..94) get labels differ by program.
+    explicit AreaMap(platform::ui::Form& form, std::string labels_name = "Label1", bool island_labels = true);
 
     platform::ui::Image Image1;
     platform::ui::Line Line1;
@@ -26,6 +27,8 @@ class AreaMap {
 
     // Places the picture at (left, top), the lines and the labels: white, transparent, visible.
     void design(int left, int top, const std::string& picture_file = kPictureFile);
+    // The same with the picture stretched to width x height; the lines and the labels' centres go with it.
+    void design_stretched(int left, int top, int width, int height, const std::string& picture_file = kPictureFile);
 
     bool has_label(int code) const { return Label1.find(code) != nullptr; }
     // Every label transparent (and hidden too when `hide`).
@@ -38,6 +41,7 @@ class AreaMap {
 
   private:
     platform::ui::Form& form_;
+    bool island_labels_;
 };
 
 } // namespace shared

@@ -15,6 +15,8 @@ struct CommentaryDesign {
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
     std::string text_box = "Text1"; // the text box's name
+    bool modal = false;       // show_file shows the window modally (returns when it is closed)
+    bool place_caret = true;  // show_file places the caret by the commentary caret rule
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(CommentaryWindow&)> adjust_design;
 };

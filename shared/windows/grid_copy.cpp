@@ -25,6 +25,8 @@ std::string grid_text(const ui::Grid& grid, std::string_view title, const GridCo
     }
     Extent e = extent_of(grid, options);
     for (int r = e.r0; r <= e.r1; ++r) {
+        if (options.skip_blank_heading && e.c1 >= e.c0 && grid.text_matrix(r, e.c0).empty())
+            continue;
         for (int c = e.c0; c <= e.c1; ++c) {
             if (c > e.c0)
                 text += options.separator;
@@ -52,7 +54,8 @@ void grid_copy(ui::App& app, ui::Grid& grid, std::string_view title, const GridC
         grid.col(e.c1);
     }
     grid.redraw(true);
-    app.clipboard_clear();
+    if (options.clear_first)
+        app.clipboard_clear();
     app.clipboard_set_text(text);
     app.mouse_pointer(ui::pointer::Arrow);
     if (!options.message.empty())
