@@ -129,7 +129,8 @@ void ExplanationWindow::design() {
 Depthview::Depthview(ui::App& a)
     : app(a), Form8(a, "Form8", kTitle, 0x00000000), form10(a, splash_design()),
       Form7(a, commentary_design(), "mnu_close", "閉じる(戻る)"), Form6(a, symbol_design(), "mnuclose", "閉じる（戻る）"),
-      Form12(a, path_options(*this)), Form1(a, *this), Form2(a, *this), Form5(a, *this) {
+      Form12(a, path_options(*this)), Form1(a, *this), Form2(a, *this), Form5(a, *this),
+      Form3(a, *this), Form4(a, "Form4") {
     Form8.set_control_box(false);
 }
 
@@ -147,8 +148,9 @@ void Depthview::show_symbols() {
     Form6.show_file(kSymbolFile);
 }
 
-void Depthview::table_closed() {
+void Depthview::table_closed(int table) {
     Form1.cmdstart.visible(false);
+    Form3.table_changed(table);
 }
 
 } // namespace depthview

@@ -102,8 +102,6 @@ class TableWindow : public platform::ui::Form {
     void size_grid(int rows, int cols, int narrow_rows_unit, const std::vector<int>& thin_rows);
     void on_load() override;
     Depthview& p_;
-
-  private:
     int table_;
 };
 
@@ -136,6 +134,38 @@ class DifferenceWindow : public TableWindow {
     void design() override;
 };
 
+// Form3, the choice of the station columns to print, 15 to a sheet. It lists the table it was loaded for.
+class PrintChoiceWindow : public platform::ui::Form {
+  public:
+    PrintChoiceWindow(platform::ui::App& app, Depthview& p);
+    platform::ui::Label Label1{*this, "Label1"};
+    platform::ui::ListBox lstselect{*this, "lstselect"};
+    platform::ui::CommandButton cmdcancel{*this, "cmdcancel"};
+    platform::ui::Label Label3{*this, "Label3"};
+    platform::ui::Label Label2{*this, "Label2"};
+    platform::ui::Label Label4{*this, "Label4"};
+    platform::ui::Label Label5{*this, "Label5"};
+    platform::ui::CommandButton cmdprint{*this, "cmdprint"};
+
+    // A print menu of table 1 or 2: a fresh list for a table it does not list, else only to the front.
+    void open_for(int table);
+    // The listed table changed or closed: the choice no longer matches its columns.
+    void table_changed(int table);
+    int listed_table() const { return table_; }
+    int print_chiten_count = 0;
+    std::array<int, kMaxColumns + 1> print_chiten_sel{};
+
+  protected:
+    void design() override;
+    void on_load() override;
+
+  private:
+    void lstselect_Click();
+    void cmdprint_Click();
+    Depthview& p_;
+    int table_ = 0;
+};
+
 // Form7, the commentary, with a close menu in place of the shared window's button.
 class ExplanationWindow : public shared::CommentaryWindow {
   public:
@@ -160,7 +190,7 @@ class Depthview : public platform::ui::Program {
     void show_differences();
     void show_symbols();
     // A table window closes: the display button waits for an area click.
-    void table_closed();
+    void table_closed(int table);
 
     platform::ui::App& app;
     State st;
@@ -172,7 +202,14 @@ class Depthview : public platform::ui::Program {
     StartWindow Form1;
     DepthWindow Form2;
     DifferenceWindow Form5;
+    PrintChoiceWindow Form3;
+    shared::ProgressWindow Form4;
 };
+
+// The sheets of the chosen columns of one table window's grid, 15 stations a sheet; false when the printer
+// did not take the job.
+bool snowdepth_print(platform::ui::App& app, const platform::ui::Label& title, platform::ui::Grid& grid, int table,
+                     const std::vector<int>& columns, int month_days, shared::ProgressWindow& progress);
 
 } // namespace depthview
 

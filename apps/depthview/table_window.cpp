@@ -46,7 +46,10 @@ TableWindow::TableWindow(ui::App& app, Depthview& p, const std::string& name, in
         o.clear_first = false;
         shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption(), o);
     };
-    mnuprint.on_click = [this] { p_.st.print_table = table_; };
+    mnuprint.on_click = [this] {
+        p_.st.print_table = table_;
+        p_.Form3.open_for(table_);
+    };
 }
 
 void TableWindow::design_common(const std::string& cap, int width, int height) {
@@ -97,7 +100,7 @@ DepthWindow::DepthWindow(ui::App& app, Depthview& p) : TableWindow(app, p, "Form
     mnusa99.on_click = [this] { p_.show_differences(); };
     mnuzivirur.on_click = [this] { p_.show_symbols(); };
     mnuclose.on_click = [this] {
-        p_.table_closed();
+        p_.table_closed(table_);
         unload();
     };
 }
@@ -120,6 +123,7 @@ void DepthWindow::design() {
 
 void DepthWindow::fill(const MonthTable& t, int autumn_year) {
     State& st = p_.st;
+    p_.Form3.table_changed(1);
     show();
     const int n = t.count;
     size_grid(46, n + 1, 20, {12, 23, 35, 38});
@@ -160,7 +164,7 @@ void DepthWindow::fill(const MonthTable& t, int autumn_year) {
 DifferenceWindow::DifferenceWindow(ui::App& app, Depthview& p) : TableWindow(app, p, "Form5", 2) {
     mnuzivirur.on_click = [this] { p_.show_symbols(); };
     mnuclose.on_click = [this] {
-        p_.table_closed();
+        p_.table_closed(table_);
         unload();
     };
 }
@@ -173,6 +177,7 @@ void DifferenceWindow::design() {
 
 void DifferenceWindow::fill(const Table& sa, int title_year) {
     State& st = p_.st;
+    p_.Form3.table_changed(2);
     show();
     const int n = st.chiten_count;
     size_grid(52, n + 1, 18, {12, 23, 35, 39, 41, 44});

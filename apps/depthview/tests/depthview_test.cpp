@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 void register_depthview();
 
@@ -347,6 +348,149 @@ TEST_F(DepthviewTest, MissingIndexAndMissingTextsSaySo) {
     ASSERT_NE(d.box(), nullptr);
     EXPECT_NE(d.box()->msg.prompt.find("kigo.txt"), std::string::npos);
     d.answer("ok");
+}
+
+// Season 1990: sixteen stations of area 31 in January, and one of area 48 in December and January.
+void write_sixteen(const Tree& t) {
+    std::vector<fx::StationMonth> lines;
+    for (int i = 1; i <= 16; ++i)
+        lines.push_back(fx::station_month(31000 + i, 1990, 1, 31, [](int d) { return d == 9 ? 9999 : 10 + d; }));
+    lines.push_back(fx::station_month(48001, 1989, 12, 31, feb_depth));
+    lines.push_back(fx::station_month(48001, 1990, 1, 31, feb_depth));
+    write_bytes(t.data(), "vovezo/1990/dpv8990.txt", fx::season_file(lines));
+}
+
+std::vector<std::string> page_lines(const std::string& printed, int page) {
+    std::vector<std::string> out;
+    int at = 0;
+    for (const std::string& l : lines_of(platform::text::replace_all(printed, "\n", "\r\n"))) {
+        if (l.rfind("page ", 0) == 0)
+            at = std::stoi(l.substr(5));
+        else if (at == page)
+            out.push_back(l);
+    }
+    return out;
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& want) {
+    for (const auto& l : lines)
+        if (l == want)
+            return true;
+    return false;
+}
+
+TEST_F(DepthviewTest, PrintChoiceCountsAsksAndPrintsTwoSheets) {
+    Tree t;
+    write_sixteen(t);
+    Driver d;
+    open(d, t, "1989年秋～1990年春", 31);
+    d.click("Form2.mnuprint");
+    auto list = items(d, "Form3.lstselect");
+    ASSERT_EQ(list.size(), 16u);
+    EXPECT_EQ(list[0], "31001  ");
+    EXPECT_EQ(caption(d, "Form3.Label2"), "");
+    d.click("Form3.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "地点が選択されていません");
+    d.answer("ok");
+    for (int i = 0; i < 15; ++i)
+        d.pick("Form3.lstselect", i);
+    EXPECT_EQ(caption(d, "Form3.Label2"), "15");
+    EXPECT_EQ(caption(d, "Form3.Label5"), "1");
+    d.pick("Form3.lstselect", 15);
+    EXPECT_EQ(caption(d, "Form3.Label2"), "16");
+    EXPECT_EQ(caption(d, "Form3.Label5"), "2");
+    d.click("Form3.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "2 枚印刷されます。印刷を続けますか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷確認");
+    d.answer("no");
+    EXPECT_TRUE(d.printed().empty());
+    EXPECT_TRUE(d.form("Form3").loaded());
+    d.click("Form3.cmdprint");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました");
+    EXPECT_EQ(d.box()->msg.title, "印刷終了");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form3").loaded());
+    EXPECT_FALSE(d.form("Form4").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
+    EXPECT_EQ(d.printed()[0].orientation, 2);
+    const std::string printed = d.show_printed();
+    auto first = page_lines(printed, 1), second = page_lines(printed, 2);
+    // Title at (2.0, T - 0.5), the station at x_1 = 4.1 cm, day 1 at T + 0.8, a value in 7 characters.
+    EXPECT_TRUE(has_line(first, "text 1134 851 \"ＭＳ ゴシック\" 12 \"" + caption(d, "Form2.lbltitle") + "\""))
+        << printed.substr(0, 800);
+    EXPECT_TRUE(has_line(first, "text 2325 1191 \"ＭＳ ゴシック\" 8 \"31001\""));
+    EXPECT_TRUE(has_line(first, "text 2325 1588 \"ＭＳ 明朝\" 8 \"     11\""));
+    EXPECT_TRUE(has_line(first, "text 1814 1588 \"ＭＳ 明朝\" 8 \" 1\""));
+    // Day 9 missing, the maximum and its day below the days (m = 32, 33 with 0.05 cm more).
+    EXPECT_TRUE(has_line(first, "text 2325 3402 \"ＭＳ 明朝\" 8 \"     × \""));
+    EXPECT_TRUE(has_line(first, "text 2325 8647 \"ＭＳ 明朝\" 8 \"     41\""));
+    EXPECT_TRUE(has_line(first, "text 1378 9344 \"ＭＳ 明朝\" 8 \"　 5㎝以上\""));
+    // The second sheet: the whole frame, 16 column lines, one station in column 1.
+    int columns = 0;
+    for (const auto& l : second)
+        if (l.rfind("line ", 0) == 0) {
+            std::istringstream in(l.substr(5));
+            double x1, y1, x2, y2;
+            in >> x1 >> y1 >> x2 >> y2;
+            if (x1 == x2 && x1 >= 2268 && y1 == 1134 && y2 == 10705)
+                ++columns;
+        }
+    EXPECT_EQ(columns, 16);
+    EXPECT_TRUE(has_line(second, "text 2325 1191 \"ＭＳ ゴシック\" 8 \"31016\""));
+    EXPECT_FALSE(has_line(second, "text 3232 1191 \"ＭＳ ゴシック\" 8 \"31001\""));
+}
+
+TEST_F(DepthviewTest, TheDifferenceSheetAndTheChoiceFollowsItsTable) {
+    Tree t;
+    write_sixteen(t);
+    Driver d;
+    open(d, t, "1989年秋～1990年春", 48);
+    d.click("Form2.mnuprint");
+    ASSERT_EQ(items(d, "Form3.lstselect").size(), 1u);
+    // The month changes: the list no longer matches, so the choice closes.
+    d.click("Form2.mnu1");
+    EXPECT_FALSE(d.form("Form3").loaded());
+    d.click("Form2.mnuprint");
+    d.click("Form2.mnusa99");
+    EXPECT_TRUE(d.form("Form3").loaded());
+    d.click("Form5.mnuprint");
+    d.pick("Form3.lstselect", 0);
+    d.click("Form3.cmdprint");
+    EXPECT_EQ(d.box()->msg.prompt, "1 枚印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto sheet = page_lines(d.show_printed(), 1);
+    // T = 1.5 cm, h = 0.38: day 1 at 2.3 cm; the third period's sum (m = 34) at T + 0.8 + 33h + 0.05.
+    EXPECT_TRUE(has_line(sheet, "text 1134 567 \"ＭＳ ゴシック\" 12 \"" + caption(d, "Form5.lbltitle") + "\""));
+    EXPECT_TRUE(has_line(sheet, "text 2325 1304 \"ＭＳ 明朝\" 8 \"      1\""));
+    EXPECT_TRUE(has_line(sheet, "text 1361 8664 \"ＭＳ 明朝\" 8 \"     月\""));
+    // Closing the difference table closes the choice it listed.
+    d.click("Form5.mnuprint");
+    d.click("Form5.mnuclose");
+    EXPECT_FALSE(d.form("Form3").loaded());
+}
+
+TEST_F(DepthviewTest, NoPrinterSaysSoAndKeepsTheChoice) {
+    Tree t;
+    Driver d;
+    d.backend().set_printers({});
+    open(d, t, "1999年秋～2000年春", 12);
+    d.click("Form2.mnuprint");
+    d.pick("Form3.lstselect", 1);
+    d.click("Form3.cmdprint");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷できませんでした。プリンタの設定を確認してください。");
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form3").loaded());
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_TRUE(d.printed().empty());
 }
 
 } // namespace
