@@ -2,6 +2,7 @@
 
 #include "shared/network/area_code.h"
 #include "shared/network/files.h"
+#include "shared/network/station_index.h"
 
 namespace depthview {
 
@@ -337,6 +338,29 @@ std::string diff_count_text(int v) {
     if (v == kMissing)
         return "× ";
     return std::to_string(v);
+}
+
+MasterIndex parse_master_index(std::string_view cp932_bytes, std::size_t limit) {
+    MasterIndex m;
+    // Every line is parsed; the snow flag and the repeated numbers decide the positions.
+    auto index = shared::network::parse_station_index(cp932_bytes, cp932_bytes.size());
+    long last = 0;
+    for (const auto& e : index.entries) {
+        if (e.kind % 10 != 0)
+            continue;
+        if (e.chiten_no == last && !m.number.empty()) {
+            m.name.back() = e.name;
+            continue;
+        }
+        if (m.number.size() >= limit) {
+            m.over = true;
+            break;
+        }
+        m.number.push_back(e.chiten_no);
+        m.name.push_back(e.name);
+        last = e.chiten_no;
+    }
+    return m;
 }
 
 } // namespace depthview

@@ -94,4 +94,13 @@ std::string sum_text(int v);                 // day cells too
 std::string diff_day_text(int v, int largest); // row 37 (day of the largest difference)
 std::string diff_count_text(int v);
 
+// The station index beside the program (rknmasterindex.csv): lines with a snow flag (position 101) other than 0
+// are passed over, a number repeated on the next line replaces its entry's name, at most `limit` entries.
+struct MasterIndex {
+    std::vector<long> number;
+    std::vector<std::string> name;
+    bool over = false; // more stations than the limit; the first ones were kept
+};
+MasterIndex parse_master_index(std::string_view cp932_bytes, std::size_t limit);
+
 } // namespace depthview

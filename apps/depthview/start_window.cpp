@@ -164,27 +164,11 @@ void StartWindow::read_index() {
         }
         return;
     }
-    // Every line is parsed; the snow flag and the repeated numbers decide the positions.
-    auto index = net::parse_station_index(*bytes, bytes->size());
-    bool over = false;
-    long last = 0;
-    for (const auto& e : index.entries) {
-        if (e.kind % 10 != 0)
-            continue;
-        if (e.chiten_no == last && !st.master_no.empty()) {
-            st.master_name.back() = e.name;
-            continue;
-        }
-        if (st.master_no.size() >= kMaxStations) {
-            over = true;
-            break;
-        }
-        st.master_no.push_back(e.chiten_no);
-        st.master_name.push_back(e.name);
-        last = e.chiten_no;
-        prgbar1.value(static_cast<int>(st.master_no.size()));
-    }
-    if (over)
+    MasterIndex index = parse_master_index(*bytes, kMaxStations);
+    st.master_no = std::move(index.number);
+    st.master_name = std::move(index.name);
+    prgbar1.value(static_cast<int>(st.master_no.size()));
+    if (index.over)
         app().msgbox("観測所の一覧が " + std::to_string(kMaxStations) + " 地点を超えています。最初の " +
                          std::to_string(kMaxStations) + " 地点を使います。",
                      ui::mb::Exclamation);

@@ -493,4 +493,34 @@ TEST_F(DepthviewTest, NoPrinterSaysSoAndKeepsTheChoice) {
     EXPECT_TRUE(d.printed().empty());
 }
 
+TEST_F(DepthviewTest, MoreThanFiftyStationsKeepTheFirstFiftyAndPrintOnFourSheets) {
+    Tree t;
+    std::vector<fx::StationMonth> lines;
+    for (int i = 1; i <= 52; ++i)
+        lines.push_back(fx::station_month(31000 + i, 1990, 1, 31, feb_depth));
+    write_bytes(t.data(), "vovezo/1990/dpv8990.txt", fx::season_file(lines));
+    Driver d;
+    open(d, t, "1989年秋～1990年春", 31);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "この地域の観測所が 50 地点を超えています。最初の 50 地点を表示します。");
+    d.answer("ok");
+    auto& g = d.grid("Form2.MSFlexGrid1");
+    EXPECT_EQ(g.cols(), 51);
+    EXPECT_EQ(g.text_matrix(0, 50), "31050");
+    d.click("Form2.mnuprint");
+    for (int i = 0; i < 50; ++i)
+        d.pick("Form3.lstselect", i);
+    EXPECT_EQ(caption(d, "Form3.Label5"), "4");
+    d.click("Form3.cmdprint");
+    EXPECT_EQ(d.box()->msg.prompt, "4 枚印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    EXPECT_EQ(d.printed()[0].pages.size(), 4u);
+    auto fourth = page_lines(d.show_printed(), 4);
+    // 46 to 50 in columns 1 to 5 of the fourth sheet.
+    EXPECT_TRUE(has_line(fourth, "text 2325 1191 \"ＭＳ ゴシック\" 8 \"31046\""));
+    EXPECT_TRUE(has_line(fourth, "text 5954 1191 \"ＭＳ ゴシック\" 8 \"31050\""));
+}
+
 } // namespace

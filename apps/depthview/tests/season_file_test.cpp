@@ -249,3 +249,24 @@ TEST(MonthTable, KeepsTheFirstFiftyLinesInFileOrder) {
 }
 
 } // namespace
+
+#include "platform/text/cp932.h"
+#include "shared/network/fixtures.h"
+
+namespace {
+
+TEST(MasterIndex, SnowFlagRepeatedNumbersAndTheLimit) {
+    std::string text = shared::network::fixtures::index_text(
+        "", {{12001, "雪原", 0}, {12002, "白樺台", 0}, {12002, "白樺", 10}, {12003, "峠", 1}, {12004, "沢", 0},
+             {12005, "岳", 0}});
+    auto m = depthview::parse_master_index(platform::text::utf8_to_cp932_lossy(text), 3);
+    EXPECT_EQ(m.number, (std::vector<long>{12001, 12002, 12004}));
+    EXPECT_EQ(m.name, (std::vector<std::string>{"雪原", "白樺", "沢"}));
+    EXPECT_TRUE(m.over);
+    EXPECT_FALSE(depthview::parse_master_index(platform::text::utf8_to_cp932_lossy(text), 4).over);
+    // A short line reads its flag as 0 and is taken.
+    auto short_line = depthview::parse_master_index("h1\r\nh2\r\n54001,ABC\r\n", 10);
+    EXPECT_EQ(short_line.number, (std::vector<long>{54001}));
+}
+
+} // namespace
