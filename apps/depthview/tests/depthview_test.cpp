@@ -2,6 +2,8 @@
 // the area click, the 09h table with its months and copy, the differences and the closes, on small data trees
 // written by the fixture writer.
 #include "apps/depthview/fixtures/season_writer.h"
+#include "platform/files/drives.h"
+#include "platform/files/path.h"
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -521,6 +523,37 @@ TEST_F(DepthviewTest, MoreThanFiftyStationsKeepTheFirstFiftyAndPrintOnFourSheets
     // 46 to 50 in columns 1 to 5 of the fourth sheet.
     EXPECT_TRUE(has_line(fourth, "text 2325 1191 \"ＭＳ ゴシック\" 8 \"31046\""));
     EXPECT_TRUE(has_line(fourth, "text 5954 1191 \"ＭＳ ゴシック\" 8 \"31050\""));
+}
+
+class DepthviewPathTest : public DepthviewTest {
+  protected:
+    void SetUp() override {
+        platform::files::DriveTable table;
+        table.set({'c', t.root.path(), platform::files::DriveKind::fixed, true, ""});
+        platform::files::DriveTable::set_current(table);
+        platform::files::set_current_folder(t.root.str());
+    }
+    void TearDown() override {
+        platform::files::DriveTable::use_system();
+        platform::files::reset_current_folder();
+    }
+    Tree t{false};
+};
+
+TEST_F(DepthviewPathTest, SetWritesTheFolderAndSearchesAgain) {
+    Driver d;
+    d.start("depthview", t.options());
+    d.click("Form1.cmdpath");
+    ASSERT_TRUE(d.form("Form12").visible());
+    EXPECT_EQ(caption(d, "Form12.lblcurrentpath"), "ファイル(dpv_zurude.txt)が無いか、中身がありませでした。");
+    EXPECT_EQ(caption(d, "Form12.Label2"), "注意　　\\vovezo以降はプログラムで設定されます。");
+    EXPECT_FALSE(fs::exists(t.prog() / "dpv_zurude.txt"));
+    d.pick("Form12.Dir1", "data");
+    d.dblclick("Form12.Dir1");
+    d.click("Form12.cmdgo");
+    EXPECT_FALSE(d.form("Form12").loaded());
+    EXPECT_EQ(items(d, "Form1.lstyear").size(), 3u);
+    EXPECT_EQ(d.control("Form1.lblpath").state().font.size, 12);
 }
 
 } // namespace
