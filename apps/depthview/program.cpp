@@ -38,8 +38,9 @@ struct Box {
 
 // Form7 and Form6 are the shared commentary window with a close menu, modal, the caret left where it is.
 shared::CommentaryDesign explanation_design(const std::string& form, const std::string& caption,
-                                            const std::string& heading, Box window, Box shape, Box label, Box text,
-                                            int scroll_bars) {
+                                            const std::string& heading, const std::string& close_name,
+                                            const std::string& close_caption, Box window, Box shape, Box label,
+                                            Box text, int scroll_bars) {
     shared::CommentaryDesign d;
     d.form_name = form;
     d.caption = caption;
@@ -47,26 +48,28 @@ shared::CommentaryDesign explanation_design(const std::string& form, const std::
     d.text_box = "txtzivirur";
     d.text_size = 11.25;
     d.modal = true;
-    d.place_caret = false;
+    d.caret_at_start = true;
+    d.close_menu = true;
+    d.close_name = close_name;
+    d.close_caption = close_caption;
     d.adjust_design = [=](shared::CommentaryWindow& w) {
         w.move(window.left, window.top, window.width, window.height).control_box(false);
         w.Shape1.move(shape.left, shape.top, shape.width, shape.height).back_color(0x00FFC0C0);
         w.Shape1.border_color(0x00FF8080);
         w.Label1.move(label.left, label.top, label.width, label.height).fore_color(0x00800000);
         w.Label1.font("ＭＳ Ｐゴシック", 18);
-        w.cmdclose.visible(false);
         w.Text1.move(text.left, text.top, text.width, text.height).scroll_bars(scroll_bars);
     };
     return d;
 }
 
 shared::CommentaryDesign commentary_design() {
-    return explanation_design("Form7", "説明", "プログラムの説明", {0, 0, 11610, 7815}, {3720, 0, 4095, 615},
+    return explanation_design("Form7", "説明", "プログラムの説明", "mnu_close", "閉じる(戻る)", {0, 0, 11610, 7815}, {3720, 0, 4095, 615},
                               {4440, 120, 2775, 375}, {240, 840, 11055, 6615}, 3);
 }
 
 shared::CommentaryDesign symbol_design() {
-    return explanation_design("Form6", "記号等の説明", "記号等の説明", {0, 0, 8355, 3450}, {2400, 120, 3375, 615},
+    return explanation_design("Form6", "記号等の説明", "記号等の説明", "mnuclose", "閉じる（戻る）", {0, 0, 8355, 3450}, {2400, 120, 3375, 615},
                               {2880, 240, 2535, 375}, {240, 960, 7815, 2055}, 0);
 }
 
@@ -115,20 +118,9 @@ shared::PathDialogOptions path_options(Depthview& p) {
 }
 } // namespace
 
-ExplanationWindow::ExplanationWindow(ui::App& app, shared::CommentaryDesign d, const std::string& menu,
-                                     const std::string& caption)
-    : shared::CommentaryWindow(app, std::move(d)), close_menu(*this, menu), close_caption_(caption) {
-    close_menu.on_click = [this] { unload(); };
-}
-
-void ExplanationWindow::design() {
-    shared::CommentaryWindow::design();
-    close_menu.caption(close_caption_);
-}
-
 Depthview::Depthview(ui::App& a)
     : app(a), Form8(a, "Form8", kTitle, 0x00000000), form10(a, splash_design()),
-      Form7(a, commentary_design(), "mnu_close", "閉じる(戻る)"), Form6(a, symbol_design(), "mnuclose", "閉じる（戻る）"),
+      Form7(a, commentary_design()), Form6(a, symbol_design()),
       Form12(a, path_options(*this)), Form1(a, *this), Form2(a, *this), Form5(a, *this),
       Form3(a, *this), Form4(a, "Form4") {
     Form8.set_control_box(false);

@@ -166,20 +166,6 @@ class PrintChoiceWindow : public platform::ui::Form {
     int table_ = 0;
 };
 
-// Form7, the commentary, with a close menu in place of the shared window's button.
-class ExplanationWindow : public shared::CommentaryWindow {
-  public:
-    ExplanationWindow(platform::ui::App& app, shared::CommentaryDesign d, const std::string& close_menu,
-                      const std::string& close_caption);
-    platform::ui::Menu close_menu;
-
-  protected:
-    void design() override;
-
-  private:
-    std::string close_caption_;
-};
-
 class Depthview : public platform::ui::Program {
   public:
     explicit Depthview(platform::ui::App& app);
@@ -196,8 +182,8 @@ class Depthview : public platform::ui::Program {
     State st;
     shared::BackdropWindow Form8;
     shared::SplashWindow form10;
-    ExplanationWindow Form7;
-    ExplanationWindow Form6;
+    shared::CommentaryWindow Form7;
+    shared::CommentaryWindow Form6;
     shared::PathDialog Form12;
     StartWindow Form1;
     DepthWindow Form2;

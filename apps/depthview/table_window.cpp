@@ -42,7 +42,8 @@ TableWindow::TableWindow(ui::App& app, Depthview& p, const std::string& name, in
     mnuclip.on_click = [this] {
         shared::GridCopyOptions o;
         o.separator = "\t";
-        o.skip_blank_heading = true;
+        // The thin separator rows have no heading and give no line.
+        o.keep_row = [](const ui::Grid& g, int r) { return !g.text_matrix(r, 0).empty(); };
         o.clear_first = false;
         shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption(), o);
     };

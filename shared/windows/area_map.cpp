@@ -2,8 +2,6 @@
 
 #include "shared/windows/splash_window.h"
 
-#include <utility>
-
 namespace shared {
 
 namespace ui = platform::ui;
@@ -22,8 +20,8 @@ constexpr AreaLabel kLabels[] = {
 
 } // namespace
 
-AreaMap::AreaMap(ui::Form& form, std::string labels_name, bool island_labels)
-    : Image1(form, "Image1"), Line1(form, "Line1"), Line2(form, "Line2"), Label1(form, std::move(labels_name)),
+AreaMap::AreaMap(ui::Form& form, const std::string& label_array, bool island_labels)
+    : Image1(form, "Image1"), Line1(form, "Line1"), Line2(form, "Line2"), Label1(form, label_array),
       form_(form), island_labels_(island_labels) {
     // Design elements only: the numbers between the areas stay missing, as the loops over 11..94 expect.
     for (const AreaLabel& l : kLabels)

@@ -11,8 +11,9 @@ namespace shared {
 
 class AreaMap {
   public:
-    // The label array's name and whether the southern islands (91..94) get labels differ by program.
-    explicit AreaMap(platform::ui::Form& form, std::string labels_name = "Label1", bool island_labels = true);
+    // label_array: the name of the label array ("Label1" in most programs); island_labels: whether the
+    // southern islands (91..94) get labels.
+    explicit AreaMap(platform::ui::Form& form, const std::string& label_array = "Label1", bool island_labels = true);
 
     platform::ui::Image Image1;
     platform::ui::Line Line1;

@@ -5,6 +5,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,13 +18,14 @@ struct GridCopyOptions {
     std::string separator = ",";
     std::string message = "クリップボードに出力しました"; // shown in a plain OK box; empty: no box
     bool title_line = true;
-    // Rows whose cell in the first copied column is empty (thin separator rows) are left out.
-    bool skip_blank_heading = false;
     // Whether the clipboard is emptied before the text is set.
     bool clear_first = true;
     // A chosen range instead of the whole grid: rows first_row..last_row, columns first_col..last_col
     // (a last of -1: the grid's last).
     int first_row = 0, first_col = 0, last_row = -1, last_col = -1;
+    // Which rows and columns of the extent the copy takes; empty: all of them.
+    std::function<bool(const platform::ui::Grid&, int row)> keep_row;
+    std::function<bool(const platform::ui::Grid&, int col)> keep_col;
 };
 
 // The copy's text for the options' extent and title line.
