@@ -22,6 +22,7 @@ struct CommentaryDesign {
     std::string close_caption = "閉じる";
     std::string close_name = "cmdclose"; // the close control's name
     bool caret_at_start = false;         // the caret at the start of the text instead of the commentary caret rule
+    bool modal = false;                  // show_file shows the window modally and returns when it is closed
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(CommentaryWindow&)> adjust_design;
 };
@@ -40,7 +41,7 @@ class CommentaryWindow : public platform::ui::Form {
     platform::ui::Control& cmdclose;
     platform::ui::TextBox Text1;
 
-    // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by
+    // Shows the window (not modal unless the design says so) and fills it from the file beside the program, with the caret placed by
     // the commentary caret rule for the key. When the file cannot be read the window is not shown: a message
     // box (title "注意") names the file, and the result is false.
     bool show_file(const std::string& file_name, const std::string& key = {});

@@ -58,7 +58,8 @@ void grid_copy(ui::App& app, ui::Grid& grid, std::string_view title, const GridC
         grid.col(e.c1);
     }
     grid.redraw(true);
-    app.clipboard_clear();
+    if (options.clear_first)
+        app.clipboard_clear();
     app.clipboard_set_text(text);
     app.mouse_pointer(ui::pointer::Arrow);
     if (!options.message.empty())

@@ -18,6 +18,8 @@ struct GridCopyOptions {
     std::string separator = ",";
     std::string message = "クリップボードに出力しました"; // shown in a plain OK box; empty: no box
     bool title_line = true;
+    // Whether the clipboard is emptied before the text is set.
+    bool clear_first = true;
     // A chosen range instead of the whole grid: rows first_row..last_row, columns first_col..last_col
     // (a last of -1: the grid's last).
     int first_row = 0, first_col = 0, last_row = -1, last_col = -1;
