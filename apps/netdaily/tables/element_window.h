@@ -80,6 +80,7 @@ class ElementWindow : public platform::ui::Form {
     Netdaily& p_;
     bool reloading_ = false; // an element change unloads the window without the close steps
     int shown_kind_ = 0;     // the display kind of the table on show, as fixed by the load
+    int shown_code_ = 0;     // and its element
 };
 
 } // namespace netdaily

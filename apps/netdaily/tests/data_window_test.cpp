@@ -1043,3 +1043,65 @@ TEST_F(DataWindowTest, AreaDaySnowSheet) {
     EXPECT_TRUE(has(t, "11046浜頓別 "));
     EXPECT_TRUE(has(t, "    41 "));
 }
+
+TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
+    eleven_stations(t.data());
+    d.start("netdaily", t.options());
+    d.pick("FrmEdit.lstyear", "2006");
+    d.pick("FrmEdit.lstmonth", "1");
+    d.click("FrmEdit.Option4");
+    d.click("FrmEdit.Option2");
+    d.click("FrmEdit.Option7");
+    d.click("FrmEdit.Label1(43)");
+    d.click("FrmEdit.cmdstart");
+    d.click("Form7.Command2"); // precipitation
+    ASSERT_TRUE(d.form("Form6").visible());
+    d.click("Form6.mnu_print");
+    ASSERT_TRUE(d.form("Form9").visible());
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に9地点まで印刷できます。マウスをクリックして選択してください");
+    EXPECT_EQ(d.control("Form9.lstchiten").state().items.size(), 12u); // eleven and the rain-only station
+    d.click("Form9.cmdprint");
+    EXPECT_EQ(d.box()->msg.prompt, "地点が選択されていません");
+    d.answer("ok");
+    for (int i = 0; i < 10; ++i)
+        d.pick("Form9.lstchiten", i);
+    EXPECT_EQ(caption(d, "Form9.Label1"), "10");
+    d.click("Form9.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "2 枚印刷されます。印刷を続けますか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷確認");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form9").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 2u); // no empty sheet after the last
+    auto first = texts_of(doc.pages[0]);
+    const draw::TextItem* title = find_text(first, "zazi降水量月表");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 11.8 * 567, 0.5);
+    EXPECT_NEAR(title->y, 0.7 * 567, 0.5);
+    EXPECT_NE(find_text(first, "2006年1月 埼玉県"), nullptr);
+    EXPECT_NE(find_text(first, " 1"), nullptr);
+    EXPECT_NE(find_text(first, "31"), nullptr);
+    EXPECT_NE(find_text(first, "43041地点1 "), nullptr);
+    // The second sheet: the full head with all column rules, and the tenth station alone.
+    auto second = texts_of(doc.pages[1]);
+    EXPECT_NE(find_text(second, "zazi降水量月表"), nullptr);
+    EXPECT_NE(find_text(second, "43086地点10 "), nullptr);
+    int column_rules = 0;
+    for (const auto& item : doc.pages[1].items)
+        if (auto* l = std::get_if<draw::LineItem>(&item); l && l->x1 == l->x2 && l->y1 == 2.2 * 567)
+            ++column_rules;
+    EXPECT_EQ(column_rules, 11); // the left border and the ten column rules
+    // Another element's table has no print in this version; the print window goes with the table.
+    d.click("Form6.mnu_print");
+    EXPECT_TRUE(d.form("Form9").visible());
+    d.click("Form6.mnu_wind");
+    EXPECT_FALSE(d.form("Form9").loaded());
+    d.click("Form6.mnu_print");
+    EXPECT_EQ(d.box()->msg.prompt, netdaily::kPrintNotReady);
+    d.answer("ok");
+}

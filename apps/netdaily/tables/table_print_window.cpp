@@ -1,0 +1,211 @@
+// Form9 and the element-table print of precipitation: a column of the sheet per station, nine a sheet, every
+// text a cell of the element table as Form6 shows it.
+#include "apps/netdaily/tables/table_print_window.h"
+
+#include "apps/netdaily/program.h"
+#include "apps/netdaily/tables/print_sheet.h"
+#include "platform/text/strings.h"
+#include "shared/print/print_surface.h"
+
+namespace netdaily {
+
+namespace ui = platform::ui;
+using shared::print::PrintSurface;
+using shared::print::right_in_field;
+
+int table_stations_per_sheet(int display_kind, int yoso_code) {
+    if (display_kind == 3)
+        return 16;
+    switch (yoso_code) {
+    case 1:
+        return 9;
+    case 2:
+        return 5;
+    case 3:
+        return 7;
+    case 4:
+        return 16;
+    default:
+        return 6;
+    }
+}
+
+namespace {
+
+constexpr double kx = 1.3, ky = 2.2;
+
+struct Page {
+    const PrintSurface& out;
+    void text(double x, double y, const char* face, double size, std::string_view t) const {
+        out.text_at(x * kCm, y * kCm, face, size, t);
+    }
+    void rule(double x1, double y1, double x2, double y2, int width) const {
+        out.rule(x1 * kCm, y1 * kCm, x2 * kCm, y2 * kCm, width);
+    }
+};
+
+// The head of a precipitation sheet: titles, the day numbers and every rule of the form, all nine columns.
+void precipitation_head(const Page& pg, int month_days, const std::string& t1, const std::string& t2) {
+    const double retsu = 2.8;
+    const double R = kx + 1.6 + 9 * retsu;
+    pg.text(kx + 10.5, ky - 1.5, kGothic, 15, "zazi降水量月表");
+    const std::size_t open = platform::text::instr(platform::text::left(t2, 15), "(");
+    pg.text(kx, ky - 0.5, kGothic, 12, t1 + " " + (open > 0 ? platform::text::left(t2, open - 1) : std::string()));
+    pg.rule(kx, ky, R, ky, 5);
+    pg.rule(kx, ky + 0.7, R, ky + 0.7, 5);
+    for (int d = 1; d <= month_days; ++d) {
+        pg.text(kx + 0.9, ky + 0.8 + 0.35 * (d - 1), kMincho, 7.5, (d < 10 ? " " : "") + std::to_string(d));
+        if (d % 5 == 0 && d <= 25)
+            pg.rule(kx + 0.4, ky + 0.75 + 0.35 * d, R, ky + 0.75 + 0.35 * d, 2);
+    }
+    pg.rule(kx, ky + 11.65, R, ky + 11.65, 5);
+    struct Caption {
+        const char* text;
+        double x, y;
+    } captions[] = {{"　　最大", 1.7, 13.93},  {"　　起日", 1.7, 14.27},  {"　　上旬", 1.73, 14.6},
+                    {"　　中旬", 1.73, 14.95}, {"　　下旬", 1.73, 15.3},  {"月 合 計", 1.73, 15.75},
+                    {" 1㎜以上", 1.73, 16.15}, {"10㎜以上", 1.73, 16.5},  {"30㎜以上", 1.73, 16.85},
+                    {"旬", 1.37, 14.6},        {"合", 1.37, 14.95},       {"計", 1.37, 15.3},
+                    {"日", 1.37, 16.25},       {"数", 1.37, 16.75}};
+    for (const Caption& c : captions)
+        pg.text(c.x, c.y, kMincho, 7.5, c.text);
+    for (double y : {14.55, 15.65, 16.05})
+        pg.rule(1.3, y, R, y, 2);
+    pg.rule(1.3, 17.15, R, 17.15, 5);
+    pg.rule(1.3, 2.2, 1.3, 17.15, 5);
+    pg.rule(1.7, 2.9, 1.7, 13.85, 2);
+    pg.rule(1.7, 14.55, 1.7, 15.65, 2);
+    pg.rule(1.7, 16.05, 1.7, 17.15, 2);
+    for (int j = 1; j <= 10; ++j) {
+        const double x = 2.9 + 2.8 * (j - 1);
+        pg.rule(x, 2.2, x, 17.15, j == 1 || j == 10 ? 5 : 2);
+    }
+    pg.text(kx + 0.07, ky + 0.1, kMincho, 7.5, "観測所名");
+    pg.text(kx + 0.07, ky + 3, kMincho, 7.5, "日");
+    pg.text(kx + 0.07, ky + 9, kMincho, 7.5, "付");
+}
+
+// One station's column: its heading, the day rows and the nine summary rows at their fixed places.
+void print_prec_gepyo(const Page& pg, ui::Grid& g, int s, int p, int month_days) {
+    const double Lp = kx + 1.6 + 2.8 * (p - 1);
+    auto cell = [&](int r, int c) { return r < g.rows() && c < g.cols() ? g.text_matrix(r, c) : std::string(); };
+    g.redraw(false);
+    pg.text(Lp + 0.1, ky + 0.1, kGothic, 7.5, platform::text::mid(cell(0, 3 * s - 2), 5) + cell(0, 3 * s - 1));
+    for (int c = 1; c <= 2; ++c)
+        pg.text(Lp + 0.1 + 1.2 * (c - 1), ky + 0.4, kMincho, 7.5, cell(1, c));
+    int k = 0, last_day = 1;
+    for (int r = 2; r <= g.rows() - 2 && k < month_days; ++r) {
+        if (cell(r, 0).empty())
+            continue;
+        ++k;
+        last_day = r;
+        for (int c = 1; c <= 2; ++c)
+            pg.text(Lp + 0.1 + 1.2 * (c - 1), ky + 0.8 + 0.35 * (k - 1), kMincho, 7.5,
+                    right_in_field(cell(r, 3 * s - 3 + c), 7));
+    }
+    const double offsets[] = {0.08, 0.42, 0.75, 1.1, 1.43, 1.9, 2.3, 2.65, 3.0};
+    const double Y1 = ky + 0.8 + 10.85;
+    int m = 0;
+    for (int r = last_day + 1; r < g.rows() && m < 9; ++r) {
+        if (cell(r, 0).empty())
+            continue;
+        ++m;
+        for (int c = 1; c <= 2; ++c)
+            pg.text(Lp + 0.1 + 1.2 * (c - 1), Y1 + offsets[m - 1], kMincho, m == 2 ? 7 : 7.5,
+                    right_in_field(cell(r, 3 * s - 3 + c), 8));
+    }
+    g.redraw(true);
+}
+
+} // namespace
+
+void TablePrintWindow::design() {
+    caption("印刷").move(0, 0, 9270, 5085);
+    Shape1.move(240, 120, 5175, 855).shape(4);
+    Label2.move(360, 240, 4935, 615).back_style(0).fore_color(0x00800000).word_wrap(true);
+    Label2.font("ＭＳ Ｐゴシック", 14.25);
+    Label3.move(6600, 120, 855, 375).caption("選択数").alignment(ui::align::Center).border_style(1);
+    Label3.back_color(0).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 11.25);
+    Label1.move(6600, 480, 855, 615).caption("0").alignment(ui::align::Center).border_style(1);
+    Label1.back_color(0x00FFFFFF).fore_color(0x00008000).font("ＭＳ Ｐゴシック", 27.75);
+    cmdcancel.move(7680, 120, 1335, 375).caption("キャンセル").font("ＭＳ Ｐゴシック", 9.75);
+    cmdprint.move(7680, 720, 1335, 375).caption("印刷開始").font("ＭＳ Ｐゴシック", 9.75);
+    Label5.move(240, 1200, 5655, 255).caption("地点の選択には、＋Shift　および　＋Ctrl　が使用できます。");
+    Label5.fore_color(0x00000080).font("ＭＳ Ｐゴシック", 11.25);
+    lstchiten.move(240, 1440, 8775, 3435).columns(4).multi_select(2).font("ＭＳ Ｐゴシック", 11.25);
+}
+
+TablePrintWindow::TablePrintWindow(ui::App& app, Netdaily& p) : Form(app, "Form9"), p_(p) {
+    cmdcancel.on_click = [this] { unload(); };
+    cmdprint.on_click = [this] { cmdprint_Click(); };
+    lstchiten.on_click = [this] {
+        int n = 0;
+        for (int i = 0; i < lstchiten.list_count(); ++i)
+            n += lstchiten.selected(i);
+        Label1.caption(std::to_string(n));
+    };
+}
+
+void TablePrintWindow::on_load() {
+    center_on_screen();
+    const State& st = p_.st;
+    chiten_per_sheet = table_stations_per_sheet(st.display_kind, st.yoso_code);
+    lstchiten.clear();
+    for (int i = 1; i <= std::min(st.print_chiten_count, kMaxSelected); ++i) {
+        const std::string& entry = st.print_chiten_list[static_cast<std::size_t>(i)];
+        const std::size_t blank = platform::text::instr(platform::text::left(entry, 15), " ");
+        lstchiten.add_item(platform::text::left(entry, blank > 0 ? blank : 15));
+    }
+    Label1.caption("0");
+    Label2.caption("１枚の用紙に" + std::to_string(chiten_per_sheet) +
+                   "地点まで印刷できます。マウスをクリックして選択してください");
+}
+
+void TablePrintWindow::cmdprint_Click() {
+    std::vector<int> chosen;
+    for (int i = 0; i < lstchiten.list_count(); ++i)
+        if (lstchiten.selected(i))
+            chosen.push_back(i + 1);
+    if (chosen.empty()) {
+        app().mouse_pointer(ui::pointer::Arrow);
+        app().msgbox("地点が選択されていません", ui::mb::Exclamation);
+        return;
+    }
+    app().mouse_pointer(ui::pointer::Hourglass);
+    PrintSurface out = PrintSurface::printer(app());
+    out->font_bold(false);
+    out.landscape_a4();
+    const int n = static_cast<int>(chosen.size());
+    const int per = chiten_per_sheet;
+    const int sheets = n / per + (n % per > 0 ? 1 : 0);
+    if (app().msgbox(std::to_string(sheets) + " 枚印刷されます。印刷を続けますか？", ui::mb::YesNo + ui::mb::Exclamation,
+                     "印刷確認") != ui::mb::IDYES) {
+        app().mouse_pointer(ui::pointer::Arrow);
+        return;
+    }
+    ElementWindow& w = p_.Form6;
+    const int month_days = p_.st.month_days;
+    const std::string t1 = w.lbltitle1.caption(), t2 = w.lbltitle2.caption();
+    unload();
+    shared::ProgressWindow& progress = p_.Form5;
+    progress.begin("お待ちください", n, shared::ProgressWindow::Work::printing);
+    const Page pg{out};
+    for (int i = 1; i <= n; ++i) {
+        progress.step(i);
+        const int slot = (i - 1) % per + 1;
+        if (slot == 1)
+            precipitation_head(pg, month_days, t1, t2);
+        print_prec_gepyo(pg, w.MSFlexGrid1, chosen[static_cast<std::size_t>(i - 1)], slot, month_days);
+        if (slot == per || i == n)
+            out->new_page();
+    }
+    const bool finished = out.finish();
+    progress.unload();
+    app().mouse_pointer(ui::pointer::Default);
+    if (finished)
+        app().msgbox("印刷出力しました", ui::mb::Exclamation, "印刷終了");
+    else
+        app().msgbox(shared::print::kNotPrinted, ui::mb::Exclamation);
+}
+
+} // namespace netdaily
