@@ -1,5 +1,5 @@
-// Form9 and the element-table print of precipitation: a column of the sheet per station, nine a sheet, every
-// text a cell of the element table as Form6 shows it.
+// Form9 and the element-table prints of precipitation and sunshine: a column of the sheet per station, nine or
+// sixteen a sheet, every text a cell of the element table as Form6 shows it.
 #include "apps/netdaily/tables/table_print_window.h"
 
 #include "apps/netdaily/program.h"
@@ -44,11 +44,58 @@ struct Page {
     }
 };
 
-// The head of a precipitation sheet: titles, the day numbers and every rule of the form, all nine columns.
-void precipitation_head(const Page& pg, int month_days, const std::string& t1, const std::string& t2) {
-    const double retsu = 2.8;
-    const double R = kx + 1.6 + 9 * retsu;
-    pg.text(kx + 10.5, ky - 1.5, kGothic, 15, "zazi降水量月表");
+struct Text {
+    const char* text;
+    double x, y;
+};
+struct Rule {
+    double x1, y1, x2, y2;
+    int width;
+};
+
+// What an element's table print draws of its own: its title word and column width, the summary captions and
+// rules of its sheet head, and where a station's values go.
+struct ElementPrint {
+    const char* title;
+    double retsu;  // column width
+    int per_sheet; // stations a sheet
+    std::vector<Text> captions;
+    std::vector<Rule> rules;
+    double bottom;          // the table's lower edge, where the column rules end
+    int values;             // value columns a station (1 or 2)
+    int block;              // the grid's block width
+    int day_field, sum_field;
+    std::vector<double> sums; // the summary rows' y below the daily part
+    bool name_below;          // the station name on the second heading line (no column headings)
+};
+
+const ElementPrint& element_print(int code) {
+    static const ElementPrint precipitation{
+        "降水量", 2.8, 9,
+        {{"　　最大", 1.7, 13.93}, {"　　起日", 1.7, 14.27}, {"　　上旬", 1.73, 14.6}, {"　　中旬", 1.73, 14.95},
+         {"　　下旬", 1.73, 15.3}, {"月 合 計", 1.73, 15.75}, {" 1㎜以上", 1.73, 16.15}, {"10㎜以上", 1.73, 16.5},
+         {"30㎜以上", 1.73, 16.85}, {"旬", 1.37, 14.6}, {"合", 1.37, 14.95}, {"計", 1.37, 15.3},
+         {"日", 1.37, 16.25}, {"数", 1.37, 16.75}},
+        {{1.3, 14.55, 28.1, 14.55, 2}, {1.3, 15.65, 28.1, 15.65, 2}, {1.3, 16.05, 28.1, 16.05, 2},
+         {1.3, 17.15, 28.1, 17.15, 5}, {1.3, 2.2, 1.3, 17.15, 5}, {1.7, 2.9, 1.7, 13.85, 2},
+         {1.7, 14.55, 1.7, 15.65, 2}, {1.7, 16.05, 1.7, 17.15, 2}},
+        17.15, 2, 3, 7, 8, {0.08, 0.42, 0.75, 1.1, 1.43, 1.9, 2.3, 2.65, 3.0}, false};
+    static const ElementPrint sunshine{
+        "日照時間", 1.5, 16,
+        {{"　　上旬", 1.7, 13.93}, {"　　中旬", 1.73, 14.28}, {"　　下旬", 1.73, 14.63}, {"月 合 計", 1.73, 15.05},
+         {" 0.1時間", 1.73, 15.45}, {"　　未満", 1.73, 15.8}, {"旬", 1.37, 13.93}, {"合", 1.37, 14.28},
+         {"計", 1.37, 14.63}, {"日", 1.37, 15.45}, {"数", 1.37, 15.8}},
+        {{1.3, 14.95, 26.9, 14.95, 2}, {1.3, 15.35, 26.9, 15.35, 2}, {1.3, 16.15, 26.9, 16.15, 5},
+         {1.3, 2.2, 1.3, 16.15, 5}, {1.7, 2.9, 1.7, 13.85, 2}, {1.7, 13.85, 1.7, 14.95, 2},
+         {1.7, 15.35, 1.7, 16.15, 2}},
+        16.15, 1, 2, 9, 9, {0.08, 0.43, 0.78, 1.2, 1.6}, true};
+    return code == 4 ? sunshine : precipitation;
+}
+
+// The head of an element's sheet: titles, the day numbers and every rule of the form, all its columns.
+void sheet_head(const Page& pg, const ElementPrint& e, int month_days, const std::string& t1, const std::string& t2) {
+    const double R = kx + 1.6 + e.per_sheet * e.retsu;
+    pg.text(kx + 10.5, ky - 1.5, kGothic, 15, std::string("zazi") + e.title + "月表");
     const std::size_t open = platform::text::instr(platform::text::left(t2, 15), "(");
     pg.text(kx, ky - 0.5, kGothic, 12, t1 + " " + (open > 0 ? platform::text::left(t2, open - 1) : std::string()));
     pg.rule(kx, ky, R, ky, 5);
@@ -59,60 +106,52 @@ void precipitation_head(const Page& pg, int month_days, const std::string& t1, c
             pg.rule(kx + 0.4, ky + 0.75 + 0.35 * d, R, ky + 0.75 + 0.35 * d, 2);
     }
     pg.rule(kx, ky + 11.65, R, ky + 11.65, 5);
-    struct Caption {
-        const char* text;
-        double x, y;
-    } captions[] = {{"　　最大", 1.7, 13.93},  {"　　起日", 1.7, 14.27},  {"　　上旬", 1.73, 14.6},
-                    {"　　中旬", 1.73, 14.95}, {"　　下旬", 1.73, 15.3},  {"月 合 計", 1.73, 15.75},
-                    {" 1㎜以上", 1.73, 16.15}, {"10㎜以上", 1.73, 16.5},  {"30㎜以上", 1.73, 16.85},
-                    {"旬", 1.37, 14.6},        {"合", 1.37, 14.95},       {"計", 1.37, 15.3},
-                    {"日", 1.37, 16.25},       {"数", 1.37, 16.75}};
-    for (const Caption& c : captions)
+    for (const Text& c : e.captions)
         pg.text(c.x, c.y, kMincho, 7.5, c.text);
-    for (double y : {14.55, 15.65, 16.05})
-        pg.rule(1.3, y, R, y, 2);
-    pg.rule(1.3, 17.15, R, 17.15, 5);
-    pg.rule(1.3, 2.2, 1.3, 17.15, 5);
-    pg.rule(1.7, 2.9, 1.7, 13.85, 2);
-    pg.rule(1.7, 14.55, 1.7, 15.65, 2);
-    pg.rule(1.7, 16.05, 1.7, 17.15, 2);
-    for (int j = 1; j <= 10; ++j) {
-        const double x = 2.9 + 2.8 * (j - 1);
-        pg.rule(x, 2.2, x, 17.15, j == 1 || j == 10 ? 5 : 2);
+    for (const Rule& r : e.rules)
+        pg.rule(r.x1, r.y1, r.x2, r.y2, r.width);
+    for (int j = 1; j <= e.per_sheet + 1; ++j) {
+        const double x = kx + 1.6 + e.retsu * (j - 1);
+        pg.rule(x, ky, x, e.bottom, j == 1 || j == e.per_sheet + 1 ? 5 : 2);
     }
     pg.text(kx + 0.07, ky + 0.1, kMincho, 7.5, "観測所名");
     pg.text(kx + 0.07, ky + 3, kMincho, 7.5, "日");
     pg.text(kx + 0.07, ky + 9, kMincho, 7.5, "付");
 }
 
-// One station's column: its heading, the day rows and the nine summary rows at their fixed places.
-void print_prec_gepyo(const Page& pg, ui::Grid& g, int s, int p, int month_days) {
-    const double Lp = kx + 1.6 + 2.8 * (p - 1);
+// One station's column: its heading, the day rows and the summary rows at their fixed places.
+void station_column(const Page& pg, const ElementPrint& e, ui::Grid& g, int s, int p, int month_days) {
+    const double Lp = kx + 1.6 + e.retsu * (p - 1);
+    const int A = e.block * (s - 1) + 1;
     auto cell = [&](int r, int c) { return r < g.rows() && c < g.cols() ? g.text_matrix(r, c) : std::string(); };
     g.redraw(false);
-    pg.text(Lp + 0.1, ky + 0.1, kGothic, 7.5, platform::text::mid(cell(0, 3 * s - 2), 5) + cell(0, 3 * s - 1));
-    for (int c = 1; c <= 2; ++c)
-        pg.text(Lp + 0.1 + 1.2 * (c - 1), ky + 0.4, kMincho, 7.5, cell(1, c));
+    const std::string number = platform::text::mid(cell(0, A), 5);
+    if (e.name_below) {
+        pg.text(Lp + 0.1, ky + 0.1, kGothic, 7.5, number);
+        pg.text(Lp + 0.1, ky + 0.4, kGothic, 7.5, cell(1, A));
+    } else {
+        pg.text(Lp + 0.1, ky + 0.1, kGothic, 7.5, number + cell(0, A + 1));
+        for (int c = 1; c <= e.values; ++c)
+            pg.text(Lp + 0.1 + 1.2 * (c - 1), ky + 0.4, kMincho, 7.5, cell(1, c));
+    }
     int k = 0, last_day = 1;
     for (int r = 2; r <= g.rows() - 2 && k < month_days; ++r) {
         if (cell(r, 0).empty())
             continue;
         ++k;
         last_day = r;
-        for (int c = 1; c <= 2; ++c)
-            pg.text(Lp + 0.1 + 1.2 * (c - 1), ky + 0.8 + 0.35 * (k - 1), kMincho, 7.5,
-                    right_in_field(cell(r, 3 * s - 3 + c), 7));
+        for (int c = 0; c < e.values; ++c)
+            pg.text(Lp + 0.1 + 1.2 * c, ky + 0.8 + 0.35 * (k - 1), kMincho, 7.5, right_in_field(cell(r, A + c), e.day_field));
     }
-    const double offsets[] = {0.08, 0.42, 0.75, 1.1, 1.43, 1.9, 2.3, 2.65, 3.0};
     const double Y1 = ky + 0.8 + 10.85;
-    int m = 0;
-    for (int r = last_day + 1; r < g.rows() && m < 9; ++r) {
+    std::size_t m = 0;
+    for (int r = last_day + 1; r < g.rows() && m < e.sums.size(); ++r) {
         if (cell(r, 0).empty())
             continue;
         ++m;
-        for (int c = 1; c <= 2; ++c)
-            pg.text(Lp + 0.1 + 1.2 * (c - 1), Y1 + offsets[m - 1], kMincho, m == 2 ? 7 : 7.5,
-                    right_in_field(cell(r, 3 * s - 3 + c), 8));
+        for (int c = 0; c < e.values; ++c)
+            pg.text(Lp + 0.1 + 1.2 * c, Y1 + e.sums[m - 1], kMincho, !e.name_below && m == 2 ? 7 : 7.5,
+                    right_in_field(cell(r, A + c), e.sum_field));
     }
     g.redraw(true);
 }
@@ -184,18 +223,19 @@ void TablePrintWindow::cmdprint_Click() {
         return;
     }
     ElementWindow& w = p_.Form6;
-    const int month_days = p_.st.month_days;
+    const int month_days = p_.st.month_days, code = p_.st.yoso_code;
     const std::string t1 = w.lbltitle1.caption(), t2 = w.lbltitle2.caption();
     unload();
     shared::ProgressWindow& progress = p_.Form5;
     progress.begin("お待ちください", n, shared::ProgressWindow::Work::printing);
     const Page pg{out};
+    const ElementPrint& e = element_print(code);
     for (int i = 1; i <= n; ++i) {
         progress.step(i);
         const int slot = (i - 1) % per + 1;
         if (slot == 1)
-            precipitation_head(pg, month_days, t1, t2);
-        print_prec_gepyo(pg, w.MSFlexGrid1, chosen[static_cast<std::size_t>(i - 1)], slot, month_days);
+            sheet_head(pg, e, month_days, t1, t2);
+        station_column(pg, e, w.MSFlexGrid1, chosen[static_cast<std::size_t>(i - 1)], slot, month_days);
         if (slot == per || i == n)
             out->new_page();
     }

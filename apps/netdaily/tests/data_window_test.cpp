@@ -1104,4 +1104,26 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
     d.click("Form6.mnu_print");
     EXPECT_EQ(d.box()->msg.prompt, netdaily::kPrintNotReady);
     d.answer("ok");
+
+    // Sunshine: sixteen a sheet, the number over the name, one value column.
+    d.click("Form6.mnu_sunshine");
+    d.click("Form6.mnu_print");
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に16地点まで印刷できます。マウスをクリックして選択してください");
+    d.pick("Form9.lstchiten", 0);
+    d.pick("Form9.lstchiten", 1);
+    d.click("Form9.cmdprint");
+    EXPECT_EQ(d.box()->msg.prompt, "1 枚印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 2u);
+    ASSERT_EQ(d.printed()[1].pages.size(), 1u);
+    auto sun = texts_of(d.printed()[1].pages[0]);
+    EXPECT_NE(find_text(sun, "zazi日照時間月表"), nullptr);
+    const draw::TextItem* number = find_text(sun, "43041");
+    ASSERT_NE(number, nullptr);
+    EXPECT_NEAR(number->y, 2.3 * 567, 0.5);
+    const draw::TextItem* name = find_text(sun, "地点1 ");
+    ASSERT_NE(name, nullptr);
+    EXPECT_NEAR(name->y, 2.6 * 567, 0.5);
+    EXPECT_NE(find_text(sun, "　　未満"), nullptr);
 }
