@@ -1,5 +1,5 @@
-// Form9 and the element-table prints of precipitation and sunshine: a column of the sheet per station, nine or
-// sixteen a sheet, every text a cell of the element table as Form6 shows it.
+// Form9 and the element-table prints of precipitation, temperature and sunshine: a column of the sheet per
+// station, nine, seven or sixteen a sheet, every text a cell of the element table as Form6 shows it.
 #include "apps/netdaily/tables/table_print_window.h"
 
 #include "apps/netdaily/program.h"
@@ -67,6 +67,8 @@ struct ElementPrint {
     int day_field, sum_field;
     std::vector<double> sums; // the summary rows' y below the daily part
     bool name_below;          // the station name on the second heading line (no column headings)
+    double title_x = 10.5;    // from the table's left border
+    double date_size = 7;     // the dates under the month's extremes
 };
 
 const ElementPrint& element_print(int code) {
@@ -79,7 +81,17 @@ const ElementPrint& element_print(int code) {
         {{1.3, 14.55, 28.1, 14.55, 2}, {1.3, 15.65, 28.1, 15.65, 2}, {1.3, 16.05, 28.1, 16.05, 2},
          {1.3, 17.15, 28.1, 17.15, 5}, {1.3, 2.2, 1.3, 17.15, 5}, {1.7, 2.9, 1.7, 13.85, 2},
          {1.7, 14.55, 1.7, 15.65, 2}, {1.7, 16.05, 1.7, 17.15, 2}},
-        17.15, 2, 3, 7, 8, {0.08, 0.42, 0.75, 1.1, 1.43, 1.9, 2.3, 2.65, 3.0}, false};
+        17.15, 2, 3, 7, 8, {0.08, 0.42, 0.75, 1.1, 1.43, 1.9, 2.3, 2.65, 3.0}, false, 10.5, 7};
+    static const ElementPrint temperature{
+        "気温", 3.6, 7,
+        {{"月 極 値", 1.7, 13.93}, {"　　起日", 1.7, 14.27}, {"　　上旬", 1.73, 14.6}, {"　　中旬", 1.73, 14.95},
+         {"　　下旬", 1.73, 15.3}, {"月 平 均", 1.73, 15.75}, {" 0℃未満", 1.73, 16.15}, {"25℃以上", 1.73, 16.5},
+         {"30℃以上", 1.73, 16.85}, {"35℃以上", 1.73, 17.2}, {"積算気温", 1.73, 17.7}, {"旬", 1.37, 14.6},
+         {"平", 1.37, 14.95}, {"均", 1.37, 15.3}, {"日", 1.37, 16.25}, {"数", 1.37, 17.1}},
+        {{1.3, 14.55, 28.1, 14.55, 2}, {1.3, 15.65, 28.1, 15.65, 2}, {1.3, 16.05, 28.1, 16.05, 2},
+         {1.3, 17.6, 28.1, 17.6, 2}, {1.3, 18.0, 28.1, 18.0, 5}, {1.3, 2.2, 1.3, 18.0, 5},
+         {1.7, 2.9, 1.7, 13.85, 2}, {1.7, 14.55, 1.7, 15.65, 2}, {1.7, 16.05, 1.7, 17.6, 2}},
+        18.0, 3, 4, 7, 8, {0.08, 0.42, 0.75, 1.1, 1.43, 1.9, 2.3, 2.65, 3.0, 3.35, 3.85}, false, 10, 6.5};
     static const ElementPrint sunshine{
         "日照時間", 1.5, 16,
         {{"　　上旬", 1.7, 13.93}, {"　　中旬", 1.73, 14.28}, {"　　下旬", 1.73, 14.63}, {"月 合 計", 1.73, 15.05},
@@ -89,13 +101,13 @@ const ElementPrint& element_print(int code) {
          {1.3, 2.2, 1.3, 16.15, 5}, {1.7, 2.9, 1.7, 13.85, 2}, {1.7, 13.85, 1.7, 14.95, 2},
          {1.7, 15.35, 1.7, 16.15, 2}},
         16.15, 1, 2, 9, 9, {0.08, 0.43, 0.78, 1.2, 1.6}, true};
-    return code == 4 ? sunshine : precipitation;
+    return code == 4 ? sunshine : code == 3 ? temperature : precipitation;
 }
 
 // The head of an element's sheet: titles, the day numbers and every rule of the form, all its columns.
 void sheet_head(const Page& pg, const ElementPrint& e, int month_days, const std::string& t1, const std::string& t2) {
     const double R = kx + 1.6 + e.per_sheet * e.retsu;
-    pg.text(kx + 10.5, ky - 1.5, kGothic, 15, std::string("zazi") + e.title + "月表");
+    pg.text(kx + e.title_x, ky - 1.5, kGothic, 15, std::string("zazi") + e.title + "月表");
     const std::size_t open = platform::text::instr(platform::text::left(t2, 15), "(");
     pg.text(kx, ky - 0.5, kGothic, 12, t1 + " " + (open > 0 ? platform::text::left(t2, open - 1) : std::string()));
     pg.rule(kx, ky, R, ky, 5);
@@ -150,7 +162,7 @@ void station_column(const Page& pg, const ElementPrint& e, ui::Grid& g, int s, i
             continue;
         ++m;
         for (int c = 0; c < e.values; ++c)
-            pg.text(Lp + 0.1 + 1.2 * c, Y1 + e.sums[m - 1], kMincho, !e.name_below && m == 2 ? 7 : 7.5,
+            pg.text(Lp + 0.1 + 1.2 * c, Y1 + e.sums[m - 1], kMincho, !e.name_below && m == 2 ? e.date_size : 7.5,
                     right_in_field(cell(r, A + c), e.sum_field));
     }
     g.redraw(true);

@@ -1126,4 +1126,22 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
     ASSERT_NE(name, nullptr);
     EXPECT_NEAR(name->y, 2.6 * 567, 0.5);
     EXPECT_NE(find_text(sun, "　　未満"), nullptr);
+
+    // Temperature: seven a sheet, the title at 11.3 cm, the dates of the extremes at 6.5 pt.
+    d.click("Form6.mnu_temp");
+    d.click("Form6.mnu_print");
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に7地点まで印刷できます。マウスをクリックして選択してください");
+    for (int i = 0; i < 8; ++i)
+        d.pick("Form9.lstchiten", i);
+    d.click("Form9.cmdprint");
+    EXPECT_EQ(d.box()->msg.prompt, "2 枚印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 3u);
+    ASSERT_EQ(d.printed()[2].pages.size(), 2u);
+    auto temp = texts_of(d.printed()[2].pages[0]);
+    const draw::TextItem* ttitle = find_text(temp, "zazi気温月表");
+    ASSERT_NE(ttitle, nullptr);
+    EXPECT_NEAR(ttitle->x, 11.3 * 567, 0.5);
+    EXPECT_NE(find_text(temp, "積算気温"), nullptr);
 }
