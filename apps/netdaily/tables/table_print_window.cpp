@@ -1,5 +1,5 @@
-// Form9 and the element-table prints of precipitation, temperature and sunshine: a column of the sheet per
-// station, nine, seven or sixteen a sheet, every text a cell of the element table as Form6 shows it.
+// Form9 and the element-table prints of precipitation, temperature, sunshine and snow: a column of the sheet per
+// station, nine, seven, sixteen or six a sheet, every text a cell of the element table as Form6 shows it.
 #include "apps/netdaily/tables/table_print_window.h"
 
 #include "apps/netdaily/program.h"
@@ -47,6 +47,7 @@ struct Page {
 struct Text {
     const char* text;
     double x, y;
+    double size = 7.5;
 };
 struct Rule {
     double x1, y1, x2, y2;
@@ -101,7 +102,27 @@ const ElementPrint& element_print(int code) {
          {1.3, 2.2, 1.3, 16.15, 5}, {1.7, 2.9, 1.7, 13.85, 2}, {1.7, 13.85, 1.7, 14.95, 2},
          {1.7, 15.35, 1.7, 16.15, 2}},
         16.15, 1, 2, 9, 9, {0.08, 0.43, 0.78, 1.2, 1.6}, true};
-    return code == 4 ? sunshine : code == 3 ? temperature : precipitation;
+    static const ElementPrint snow{
+        "積雪", 3.75, 6,
+        {{"月 最 大", 1.7, 13.93}, {"　　起日", 1.7, 14.27}, {"　　上旬", 1.73, 14.6}, {"　　中旬", 1.73, 14.95},
+         {"　　下旬", 1.73, 15.3}, {"月 合 計", 1.73, 15.75}, {"  3cm以上", 1.73, 16.15, 7},
+         {" 10cm以上", 1.73, 16.5, 7}, {" 20cm以上", 1.73, 16.85, 7}, {" 50cm以上", 1.73, 17.2, 7},
+         {"100cm以上", 1.73, 17.55, 7}, {"200cm以上", 1.73, 17.9, 7}, {"旬", 1.37, 14.6}, {"合", 1.37, 14.95},
+         {"計", 1.37, 15.3}, {"日", 1.37, 16.5}, {"数", 1.37, 17.55}},
+        {{1.3, 14.55, 25.4, 14.55, 2}, {1.3, 15.65, 25.4, 15.65, 2}, {1.3, 16.05, 25.4, 16.05, 2},
+         {1.3, 18.25, 25.4, 18.25, 5}, {1.3, 2.2, 1.3, 18.25, 5}, {1.7, 2.9, 1.7, 13.85, 2},
+         {1.7, 14.55, 1.7, 15.65, 2}, {1.7, 16.05, 1.7, 18.25, 2}},
+        18.25, 3, 4, 7, 8, {0.08, 0.42, 0.75, 1.1, 1.45, 1.88, 2.3, 2.65, 3.0, 3.35, 3.7, 4.05}, false, 10, 6.5};
+    switch (code) {
+    case 3:
+        return temperature;
+    case 4:
+        return sunshine;
+    case 5:
+        return snow;
+    default:
+        return precipitation;
+    }
 }
 
 // The head of an element's sheet: titles, the day numbers and every rule of the form, all its columns.
@@ -119,7 +140,7 @@ void sheet_head(const Page& pg, const ElementPrint& e, int month_days, const std
     }
     pg.rule(kx, ky + 11.65, R, ky + 11.65, 5);
     for (const Text& c : e.captions)
-        pg.text(c.x, c.y, kMincho, 7.5, c.text);
+        pg.text(c.x, c.y, kMincho, c.size, c.text);
     for (const Rule& r : e.rules)
         pg.rule(r.x1, r.y1, r.x2, r.y2, r.width);
     for (int j = 1; j <= e.per_sheet + 1; ++j) {

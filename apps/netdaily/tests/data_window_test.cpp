@@ -712,7 +712,7 @@ TEST_F(ElementTableTest, WindTemperatureSunshineAndTheElementMenus) {
     EXPECT_FALSE(enabled(d, "FrmEdit.cmdstart"));
 }
 
-TEST_F(ElementTableTest, SnowTable) {
+TEST_F(ElementTableTest, SnowTableAndItsPrint) {
     table("snow");
     const std::string g = "Form6.MSFlexGrid1";
     EXPECT_FALSE(enabled(d, "Form6.mnu_yososelect"));
@@ -727,6 +727,26 @@ TEST_F(ElementTableTest, SnowTable) {
     EXPECT_EQ(cell(d, g, 42, 2), "10 ");
     EXPECT_EQ(cell(d, g, 49, 0), "10cm以上");
     EXPECT_EQ(cell(d, g, 53, 0), "200cm以上");
+
+    d.click("Form6.mnu_print");
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に6地点まで印刷できます。マウスをクリックして選択してください");
+    d.pick("Form9.lstchiten", 0);
+    d.click("Form9.cmdprint");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    const draw::TextItem* title = find_text(t, "zazi積雪月表");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 11.3 * 567, 0.5);
+    EXPECT_NE(find_text(t, "11046浜頓別 "), nullptr);
+    const draw::TextItem* date = find_text(t, "  21日09時");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->font.size, 6.5);
+    EXPECT_NEAR(date->y, (13.85 + 0.42) * 567, 0.5);
+    const draw::TextItem* count = find_text(t, "200cm以上");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->font.size, 7);
 }
 
 TEST(SummaryTexts, DifferencesAndRatios) {
