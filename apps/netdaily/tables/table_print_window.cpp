@@ -1,5 +1,5 @@
-// Form9 and the element-table prints of precipitation, temperature, sunshine and snow: a column of the sheet per
-// station, nine, seven, sixteen or six a sheet, every text a cell of the element table as Form6 shows it.
+// Form9 and the element-table prints of the five elements: a column of the sheet per station, a fixed number a
+// sheet, every text a cell of the element table as Form6 shows it.
 #include "apps/netdaily/tables/table_print_window.h"
 
 #include "apps/netdaily/program.h"
@@ -113,7 +113,19 @@ const ElementPrint& element_print(int code) {
          {1.3, 18.25, 25.4, 18.25, 5}, {1.3, 2.2, 1.3, 18.25, 5}, {1.7, 2.9, 1.7, 13.85, 2},
          {1.7, 14.55, 1.7, 15.65, 2}, {1.7, 16.05, 1.7, 18.25, 2}},
         18.25, 3, 4, 7, 8, {0.08, 0.42, 0.75, 1.1, 1.45, 1.88, 2.3, 2.65, 3.0, 3.35, 3.7, 4.05}, false, 10, 6.5};
+    static const ElementPrint wind{
+        "風向風速", 5, 5,
+        {{"月 最 大", 1.7, 13.93}, {"　　起日", 1.7, 14.27}, {"　　上旬", 1.73, 14.6}, {"　　中旬", 1.73, 14.95},
+         {"　　下旬", 1.73, 15.3}, {"月 平 均", 1.73, 15.75}, {"10m/s以上", 1.73, 16.15, 7},
+         {"15m/s以上", 1.73, 16.5, 7}, {"20m/s以上", 1.73, 16.85, 7}, {"旬", 1.37, 14.6}, {"平", 1.37, 14.95},
+         {"均", 1.37, 15.3}, {"日", 1.37, 16.25}, {"数", 1.37, 16.75}},
+        {{1.3, 14.55, 27.9, 14.55, 2}, {1.3, 15.65, 27.9, 15.65, 2}, {1.3, 16.05, 27.9, 16.05, 2},
+         {1.3, 17.15, 27.9, 17.15, 5}, {1.3, 2.2, 1.3, 17.15, 5}, {1.7, 2.9, 1.7, 13.85, 2},
+         {1.7, 14.55, 1.7, 15.65, 2}, {1.7, 16.05, 1.7, 17.15, 2}},
+        17.15, 4, 5, 7, 8, {0.08, 0.42, 0.75, 1.1, 1.43, 1.9, 2.3, 2.65, 3.0}, false, 10.5, 7.5};
     switch (code) {
+    case 2:
+        return wind;
     case 3:
         return temperature;
     case 4:

@@ -1116,14 +1116,20 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
         if (auto* l = std::get_if<draw::LineItem>(&item); l && l->x1 == l->x2 && l->y1 == 2.2 * 567)
             ++column_rules;
     EXPECT_EQ(column_rules, 11); // the left border and the ten column rules
-    // Another element's table has no print in this version; the print window goes with the table.
+    // The print window goes with its table; the wind table prints five a sheet.
     d.click("Form6.mnu_print");
     EXPECT_TRUE(d.form("Form9").visible());
     d.click("Form6.mnu_wind");
     EXPECT_FALSE(d.form("Form9").loaded());
     d.click("Form6.mnu_print");
-    EXPECT_EQ(d.box()->msg.prompt, netdaily::kPrintNotReady);
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に5地点まで印刷できます。マウスをクリックして選択してください");
+    d.pick("Form9.lstchiten", 1);
+    d.click("Form9.cmdprint");
+    d.answer("yes");
     d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 2u);
+    EXPECT_NE(find_text(texts_of(d.printed()[1].pages[0]), "zazi風向風速月表"), nullptr);
+    EXPECT_NE(find_text(texts_of(d.printed()[1].pages[0]), "20m/s以上"), nullptr);
 
     // Sunshine: sixteen a sheet, the number over the name, one value column.
     d.click("Form6.mnu_sunshine");
@@ -1135,9 +1141,9 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
     EXPECT_EQ(d.box()->msg.prompt, "1 枚印刷されます。印刷を続けますか？");
     d.answer("yes");
     d.answer("ok");
-    ASSERT_EQ(d.printed().size(), 2u);
-    ASSERT_EQ(d.printed()[1].pages.size(), 1u);
-    auto sun = texts_of(d.printed()[1].pages[0]);
+    ASSERT_EQ(d.printed().size(), 3u);
+    ASSERT_EQ(d.printed()[2].pages.size(), 1u);
+    auto sun = texts_of(d.printed()[2].pages[0]);
     EXPECT_NE(find_text(sun, "zazi日照時間月表"), nullptr);
     const draw::TextItem* number = find_text(sun, "43041");
     ASSERT_NE(number, nullptr);
@@ -1157,9 +1163,9 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
     EXPECT_EQ(d.box()->msg.prompt, "2 枚印刷されます。印刷を続けますか？");
     d.answer("yes");
     d.answer("ok");
-    ASSERT_EQ(d.printed().size(), 3u);
-    ASSERT_EQ(d.printed()[2].pages.size(), 2u);
-    auto temp = texts_of(d.printed()[2].pages[0]);
+    ASSERT_EQ(d.printed().size(), 4u);
+    ASSERT_EQ(d.printed()[3].pages.size(), 2u);
+    auto temp = texts_of(d.printed()[3].pages[0]);
     const draw::TextItem* ttitle = find_text(temp, "zazi気温月表");
     ASSERT_NE(ttitle, nullptr);
     EXPECT_NEAR(ttitle->x, 11.3 * 567, 0.5);
