@@ -24,8 +24,9 @@ void CommentaryWindow::design() {
 
 CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)
     : Form(app, design.form_name),
-      close_control_(design.close_menu ? std::unique_ptr<ui::Control>(std::make_unique<ui::Menu>(*this, "cmdclose"))
-                                       : std::make_unique<ui::CommandButton>(*this, "cmdclose")),
+      close_control_(design.close_menu
+                         ? std::unique_ptr<ui::Control>(std::make_unique<ui::Menu>(*this, design.close_name))
+                         : std::make_unique<ui::CommandButton>(*this, design.close_name)),
       cmdclose(*close_control_), Text1(*this, design.text_box), d_(std::move(design)) {
     cmdclose.on_click = [this] { unload(); };
 }
@@ -46,7 +47,7 @@ bool CommentaryWindow::show_file(const std::string& file_name, const std::string
     }
     show();
     Text1.text(*text);
-    Text1.sel_start(commentary_caret(*text, key));
+    Text1.sel_start(d_.caret_at_start ? 0 : commentary_caret(*text, key));
     return true;
 }
 

@@ -20,6 +20,8 @@ struct CommentaryDesign {
     // The close is a menu bar item instead of a button beside the title.
     bool close_menu = false;
     std::string close_caption = "閉じる";
+    std::string close_name = "cmdclose"; // the close control's name
+    bool caret_at_start = false;         // the caret at the start of the text instead of the commentary caret rule
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(CommentaryWindow&)> adjust_design;
 };
@@ -34,7 +36,7 @@ class CommentaryWindow : public platform::ui::Form {
     std::unique_ptr<platform::ui::Control> close_control_;
 
   public:
-    // A button, or a menu bar item (CommentaryDesign::close_menu); named "cmdclose" either way.
+    // A button, or a menu bar item (CommentaryDesign::close_menu); named by CommentaryDesign::close_name.
     platform::ui::Control& cmdclose;
     platform::ui::TextBox Text1;
 
