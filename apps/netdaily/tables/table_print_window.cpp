@@ -201,6 +201,86 @@ void station_column(const Page& pg, const ElementPrint& e, ui::Grid& g, int s, i
     g.redraw(true);
 }
 
+// The monthly summary: the whole sheet head, drawn again for every station as the sheet always was, then the
+// station's column of 44 values.
+void summary_station(const Page& pg, ui::Grid& g, int s, int p, const std::string& t1, const std::string& t2) {
+    const double retsu = 1.5, R = kx + 26.5, bottom = ky + 16.1;
+    pg.text(kx + 10.5, ky - 1.2, kGothic, 15, "zazi月集計値表");
+    const std::size_t open = platform::text::instr(platform::text::left(t2, 15), "(");
+    pg.text(kx, ky - 0.5, kGothic, 12, t1 + " " + (open > 0 ? platform::text::left(t2, open - 1) : std::string()));
+    pg.rule(kx, ky, R, ky, 5);
+    pg.rule(kx, ky + 0.7, R, ky + 0.7, 5);
+    static const Text captions[46] = {
+        {"観測所番号", 0.1, 0},    {"観測所名", 0.1, 1},     {"平均", 0.5, 2},          {"　平年差(℃)", 0.5, 3},
+        {"日最高気温", 0.5, 4},    {"　起日", 0.5, 5},       {"日最低気温", 0.5, 6},    {"　起日", 0.5, 7},
+        {"最高気温平均", 0.5, 8},  {"　平年差(℃)", 0.5, 9}, {"最低気温平均", 0.5, 10}, {"　平年差(℃)", 0.5, 11},
+        {"積算気温", 0.5, 12},     {" 0℃未満", 1.3, 13},    {"25℃以上", 1.3, 14},      {" 0℃未満", 1.3, 15},
+        {"25℃以上", 1.3, 16},     {"30℃以上", 1.3, 17},    {"35℃以上", 1.3, 18},      {" 0℃未満", 1.3, 19},
+        {"25℃以上", 1.3, 20},     {"月計", 0.5, 21},        {"　平年比(％)", 0.5, 22}, {"0.1時間未満", 0.9, 23},
+        {" ", 0.9, 24},            {"平均風速", 0.5, 25},    {"最大風速", 0.5, 26},     {"　同風向", 0.5, 27},
+        {"　起日", 0.5, 28},       {"最多風向", 0.5, 29},    {"10m/s以上", 0.9, 30},    {"15m/s以上", 0.9, 31},
+        {"20m/s以上", 0.9, 32},    {"30m/s以上", 0.9, 33},   {"月計", 0.5, 34},         {"　平年比(％)", 0.5, 35},
+        {"日最大", 0.5, 36},       {"　起日", 0.5, 37},      {"最大１時間", 0.5, 38},   {"　起日", 0.5, 39},
+        {"  1㎜以上", 0.9, 40},    {" 10㎜以上", 0.9, 41},   {" 30㎜以上", 0.9, 42},    {" 50㎜以上", 0.9, 43},
+        {" 70㎜以上", 0.9, 44},    {"100㎜以上", 0.9, 45}};
+    struct RowRule {
+        int r;
+        double left;
+        int width;
+    } row_rules[] = {{13, 0.4, 2}, {15, 0.8, 2}, {19, 0.8, 2}, {21, 0, 5}, {23, 0.4, 2},
+                     {25, 0, 5},   {30, 0.4, 2}, {34, 0, 5},   {40, 0.4, 2}};
+    for (const Text& c : captions) {
+        const int r = static_cast<int>(c.y);
+        pg.text(kx + c.x, ky + 0.35 * r + 0.07, kMincho, 7.5, c.text);
+        for (const RowRule& rr : row_rules)
+            if (rr.r == r)
+                pg.rule(kx + rr.left, ky + 0.35 * r, R, ky + 0.35 * r, rr.width);
+    }
+    pg.rule(kx, bottom, R, bottom, 5);
+    pg.rule(kx, ky, kx, bottom, 6);
+    for (int j = 1; j <= 17; ++j) {
+        const double x = kx + 2.5 + (j - 1) * retsu;
+        pg.rule(x, ky, x, bottom, j == 1 || j == 17 ? 6 : 2);
+    }
+    pg.rule(kx + 0.4, ky + 0.7, kx + 0.4, bottom, 2);
+    pg.rule(kx + 0.8, ky + 4.55, kx + 0.8, ky + 7.35, 2);
+    pg.rule(kx + 1.2, ky + 4.55, kx + 1.2, ky + 7.35, 2);
+    pg.rule(kx + 0.8, ky + 8.05, kx + 0.8, ky + 8.75, 2);
+    pg.rule(kx + 0.8, ky + 10.5, kx + 0.8, ky + 11.9, 2);
+    pg.rule(kx + 0.8, ky + 14, kx + 0.8, bottom, 2);
+    struct Label {
+        const char* text;
+        double x;
+        int r;
+    } labels[] = {{"気", 0.07, 5},  {"温", 0.07, 17}, {"日", 0.07, 21}, {"照", 0.07, 22}, {"時", 0.07, 23},
+                  {"間", 0.07, 24}, {"風", 0.07, 27}, {"向", 0.07, 28}, {"・", 0.07, 29}, {"風", 0.07, 30},
+                  {"速", 0.07, 31}, {"降", 0.07, 36}, {"水", 0.07, 39}, {"量", 0.07, 42}, {"日", 0.48, 15},
+                  {"数", 0.48, 18}, {"日", 0.48, 23}, {"数", 0.48, 24}, {"日", 0.48, 31}, {"数", 0.48, 32},
+                  {"日", 0.48, 41}, {"数", 0.48, 44}, {"平", 0.88, 13}, {"均", 0.88, 14}, {"最", 0.88, 16},
+                  {"高", 0.88, 17}, {"最", 0.88, 19}, {"低", 0.88, 20}};
+    for (const Label& l : labels)
+        pg.text(kx + l.x, ky + 0.35 * l.r + 0.07, kMincho, 7.5, l.text);
+
+    const int c = s + 1;
+    auto cell = [&](int r) { return r < g.rows() && c < g.cols() ? g.text_matrix(r, c) : std::string(); };
+    const double x = kx + 2.6 + (p - 1) * retsu;
+    pg.text(x, ky + 0.07, kGothic, 7.5, cell(0));
+    pg.text(x, ky + 0.42, kGothic, 7.5, platform::text::left(cell(1), 5));
+    int n = 0;
+    for (int r = 2; r < g.rows(); ++r) {
+        if (g.text_matrix(r, 1).empty())
+            continue;
+        ++n;
+        if (n == 23)
+            n = 24; // the blank row under the dark days
+        const bool departure = n == 2 || n == 8 || n == 10 || n == 21 || n == 34;
+        pg.text(x, ky + 0.35 * (n + 1) + 0.08, departure ? kGothic : kMincho, 7.5, right_in_field(cell(r), 9));
+    }
+    if (p == 1)
+        pg.text(kx, ky + 0.35 * (n + 1) + 0.5, kMincho, 7.5,
+                "【注】平年差(比)を求めるにあたって用いた平年値の統計期間は、1979～2000年です。");
+}
+
 } // namespace
 
 void TablePrintWindow::design() {
@@ -233,7 +313,7 @@ TablePrintWindow::TablePrintWindow(ui::App& app, Netdaily& p) : Form(app, "Form9
 void TablePrintWindow::on_load() {
     center_on_screen();
     const State& st = p_.st;
-    chiten_per_sheet = table_stations_per_sheet(st.display_kind, st.yoso_code);
+    chiten_per_sheet = table_stations_per_sheet(p_.Form6.shown_kind(), p_.Form6.shown_code());
     lstchiten.clear();
     for (int i = 1; i <= std::min(st.print_chiten_count, kMaxSelected); ++i) {
         const std::string& entry = st.print_chiten_list[static_cast<std::size_t>(i)];
@@ -268,22 +348,33 @@ void TablePrintWindow::cmdprint_Click() {
         return;
     }
     ElementWindow& w = p_.Form6;
-    const int month_days = p_.st.month_days, code = p_.st.yoso_code;
+    // The table Form6 shows, whatever the start-up menu's options say by now.
+    const int month_days = p_.st.month_days, code = w.shown_code(), kind = w.shown_kind();
     const std::string t1 = w.lbltitle1.caption(), t2 = w.lbltitle2.caption();
     unload();
     shared::ProgressWindow& progress = p_.Form5;
     progress.begin("お待ちください", n, shared::ProgressWindow::Work::printing);
     const Page pg{out};
     const ElementPrint& e = element_print(code);
+    const bool summary = kind == 3;
+    if (summary)
+        w.MSFlexGrid3.redraw(false);
     for (int i = 1; i <= n; ++i) {
         progress.step(i);
         const int slot = (i - 1) % per + 1;
-        if (slot == 1)
-            sheet_head(pg, e, month_days, t1, t2);
-        station_column(pg, e, w.MSFlexGrid1, chosen[static_cast<std::size_t>(i - 1)], slot, month_days);
+        const int s = chosen[static_cast<std::size_t>(i - 1)];
+        if (summary) {
+            summary_station(pg, w.MSFlexGrid3, s, slot, t1, t2);
+        } else {
+            if (slot == 1)
+                sheet_head(pg, e, month_days, t1, t2);
+            station_column(pg, e, w.MSFlexGrid1, s, slot, month_days);
+        }
         if (slot == per || i == n)
             out->new_page();
     }
+    if (summary)
+        w.MSFlexGrid3.redraw(true);
     const bool finished = out.finish();
     progress.unload();
     app().mouse_pointer(ui::pointer::Default);

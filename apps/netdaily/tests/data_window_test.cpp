@@ -838,6 +838,34 @@ TEST_F(DataWindowTest, MonthlySummaryAgainstTheNormals) {
     std::string text = d.clipboard();
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "2006年1月\t東京都(5地点)月集計値");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 55 - 10);
+
+    // Its print: sixteen a sheet, the head with every column, a column of values, the note under the first.
+    d.click("Form6.mnu_print");
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に16地点まで印刷できます。マウスをクリックして選択してください");
+    d.pick("Form9.lstchiten", 0);
+    d.pick("Form9.lstchiten", 1);
+    d.click("Form9.cmdprint");
+    EXPECT_EQ(d.box()->msg.prompt, "1 枚印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    const draw::TextItem* title = find_text(t, "zazi月集計値表");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 11.8 * 567, 0.5);
+    EXPECT_NEAR(title->y, 1.0 * 567, 0.5);
+    const draw::TextItem* diff = find_text(t, "    -6.3 ");
+    ASSERT_NE(diff, nullptr);
+    EXPECT_EQ(diff->font.name, "ＭＳ ゴシック"); // the departures stand out
+    EXPECT_NEAR(diff->y, (2.2 + 0.35 * 3 + 0.08) * 567, 0.5);
+    const draw::TextItem* ratio = find_text(t, "      63 ");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_NEAR(ratio->y, (2.2 + 0.35 * 35 + 0.08) * 567, 0.5);
+    int notes = 0;
+    for (const auto& item : t)
+        notes += item.text.rfind("【注】", 0) == 0;
+    EXPECT_EQ(notes, 1);
 }
 
 TEST_F(DataWindowTest, SnowMonthlySummary) {
