@@ -143,6 +143,21 @@ class DataWindowTest : public ::testing::Test {
         d.click("FrmEdit." + form);
         d.click("FrmEdit.Label1(" + std::to_string(area) + ")");
     }
+    // Form6's print menu, the stations picked in Form9, the question with its sheet count, and the end message.
+    void print_from_form9(int per_sheet, const std::vector<int>& picks, int sheets) {
+        d.click("Form6.mnu_print");
+        EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に" + std::to_string(per_sheet) +
+                                                  "地点まで印刷できます。マウスをクリックして選択してください");
+        for (int i : picks)
+            d.pick("Form9.lstchiten", i);
+        d.click("Form9.cmdprint");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, std::to_string(sheets) + " 枚印刷されます。印刷を続けますか？");
+        d.answer("yes");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました");
+        d.answer("ok");
+    }
     void one_station(const std::string& entry, const std::string& element = "Option4") {
         open("2006", "1", element, "Option6", element == "Option5" ? 11 : 44);
         d.pick("FrmEdit.lstchiten", entry);
@@ -840,14 +855,7 @@ TEST_F(DataWindowTest, MonthlySummaryAgainstTheNormals) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 55 - 10);
 
     // Its print: sixteen a sheet, the head with every column, a column of values, the note under the first.
-    d.click("Form6.mnu_print");
-    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に16地点まで印刷できます。マウスをクリックして選択してください");
-    d.pick("Form9.lstchiten", 0);
-    d.pick("Form9.lstchiten", 1);
-    d.click("Form9.cmdprint");
-    EXPECT_EQ(d.box()->msg.prompt, "1 枚印刷されます。印刷を続けますか？");
-    d.answer("yes");
-    d.answer("ok");
+    print_from_form9(16, {0, 1}, 1);
     ASSERT_EQ(d.printed().size(), 1u);
     ASSERT_EQ(d.printed()[0].pages.size(), 1u);
     auto t = texts_of(d.printed()[0].pages[0]);
@@ -1161,14 +1169,7 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
 
     // Sunshine: sixteen a sheet, the number over the name, one value column.
     d.click("Form6.mnu_sunshine");
-    d.click("Form6.mnu_print");
-    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に16地点まで印刷できます。マウスをクリックして選択してください");
-    d.pick("Form9.lstchiten", 0);
-    d.pick("Form9.lstchiten", 1);
-    d.click("Form9.cmdprint");
-    EXPECT_EQ(d.box()->msg.prompt, "1 枚印刷されます。印刷を続けますか？");
-    d.answer("yes");
-    d.answer("ok");
+    print_from_form9(16, {0, 1}, 1);
     ASSERT_EQ(d.printed().size(), 3u);
     ASSERT_EQ(d.printed()[2].pages.size(), 1u);
     auto sun = texts_of(d.printed()[2].pages[0]);
