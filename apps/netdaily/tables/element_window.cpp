@@ -40,8 +40,7 @@ void ElementWindow::design() {
 ElementWindow::ElementWindow(ui::App& app, Netdaily& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
     mnu_print.on_click = [this] {
-        // The snow summary's print is not part of this version.
-        if (shown_kind_ < 1 || shown_kind_ > 3 || (shown_kind_ == 3 && shown_code_ == 5)) {
+        if (shown_kind_ < 1 || shown_kind_ > 3) {
             this->app().msgbox(kPrintNotReady, ui::mb::Information);
             return;
         }

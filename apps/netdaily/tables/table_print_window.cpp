@@ -7,6 +7,8 @@
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
+#include <algorithm>
+
 namespace netdaily {
 
 namespace ui = platform::ui;
@@ -201,84 +203,124 @@ void station_column(const Page& pg, const ElementPrint& e, ui::Grid& g, int s, i
     g.redraw(true);
 }
 
-// The monthly summary: the whole sheet head, drawn again for every station as the sheet always was, then the
-// station's column of 44 values.
-void summary_station(const Page& pg, ui::Grid& g, int s, int p, const std::string& t1, const std::string& t2) {
-    const double retsu = 1.5, R = kx + 26.5, bottom = ky + 16.1;
-    pg.text(kx + 10.5, ky - 1.2, kGothic, 15, "zazi月集計値表");
-    const std::size_t open = platform::text::instr(platform::text::left(t2, 15), "(");
-    pg.text(kx, ky - 0.5, kGothic, 12, t1 + " " + (open > 0 ? platform::text::left(t2, open - 1) : std::string()));
-    pg.rule(kx, ky, R, ky, 5);
-    pg.rule(kx, ky + 0.7, R, ky + 0.7, 5);
-    static const Text captions[46] = {
-        {"観測所番号", 0.1, 0},    {"観測所名", 0.1, 1},     {"平均", 0.5, 2},          {"　平年差(℃)", 0.5, 3},
-        {"日最高気温", 0.5, 4},    {"　起日", 0.5, 5},       {"日最低気温", 0.5, 6},    {"　起日", 0.5, 7},
-        {"最高気温平均", 0.5, 8},  {"　平年差(℃)", 0.5, 9}, {"最低気温平均", 0.5, 10}, {"　平年差(℃)", 0.5, 11},
-        {"積算気温", 0.5, 12},     {" 0℃未満", 1.3, 13},    {"25℃以上", 1.3, 14},      {" 0℃未満", 1.3, 15},
-        {"25℃以上", 1.3, 16},     {"30℃以上", 1.3, 17},    {"35℃以上", 1.3, 18},      {" 0℃未満", 1.3, 19},
-        {"25℃以上", 1.3, 20},     {"月計", 0.5, 21},        {"　平年比(％)", 0.5, 22}, {"0.1時間未満", 0.9, 23},
-        {" ", 0.9, 24},            {"平均風速", 0.5, 25},    {"最大風速", 0.5, 26},     {"　同風向", 0.5, 27},
-        {"　起日", 0.5, 28},       {"最多風向", 0.5, 29},    {"10m/s以上", 0.9, 30},    {"15m/s以上", 0.9, 31},
-        {"20m/s以上", 0.9, 32},    {"30m/s以上", 0.9, 33},   {"月計", 0.5, 34},         {"　平年比(％)", 0.5, 35},
-        {"日最大", 0.5, 36},       {"　起日", 0.5, 37},      {"最大１時間", 0.5, 38},   {"　起日", 0.5, 39},
-        {"  1㎜以上", 0.9, 40},    {" 10㎜以上", 0.9, 41},   {" 30㎜以上", 0.9, 42},    {" 50㎜以上", 0.9, 43},
-        {" 70㎜以上", 0.9, 44},    {"100㎜以上", 0.9, 45}};
+// The two summaries' sheets: their captions a row, the rules and vertical labels, and where a station's values go.
+struct SummaryLayout {
+    const char* title;
+    double pitch, header_rule, caption_width, subtitle_y, name_y;
+    int rows;
+    std::vector<Text> captions; // y holds the sheet row
     struct RowRule {
         int r;
         double left;
         int width;
-    } row_rules[] = {{13, 0.4, 2}, {15, 0.8, 2}, {19, 0.8, 2}, {21, 0, 5}, {23, 0.4, 2},
-                     {25, 0, 5},   {30, 0.4, 2}, {34, 0, 5},   {40, 0.4, 2}};
-    for (const Text& c : captions) {
-        const int r = static_cast<int>(c.y);
-        pg.text(kx + c.x, ky + 0.35 * r + 0.07, kMincho, 7.5, c.text);
-        for (const RowRule& rr : row_rules)
-            if (rr.r == r)
-                pg.rule(kx + rr.left, ky + 0.35 * r, R, ky + 0.35 * r, rr.width);
-    }
-    pg.rule(kx, bottom, R, bottom, 5);
-    pg.rule(kx, ky, kx, bottom, 6);
-    for (int j = 1; j <= 17; ++j) {
-        const double x = kx + 2.5 + (j - 1) * retsu;
-        pg.rule(x, ky, x, bottom, j == 1 || j == 17 ? 6 : 2);
-    }
-    pg.rule(kx + 0.4, ky + 0.7, kx + 0.4, bottom, 2);
-    pg.rule(kx + 0.8, ky + 4.55, kx + 0.8, ky + 7.35, 2);
-    pg.rule(kx + 1.2, ky + 4.55, kx + 1.2, ky + 7.35, 2);
-    pg.rule(kx + 0.8, ky + 8.05, kx + 0.8, ky + 8.75, 2);
-    pg.rule(kx + 0.8, ky + 10.5, kx + 0.8, ky + 11.9, 2);
-    pg.rule(kx + 0.8, ky + 14, kx + 0.8, bottom, 2);
+    };
+    std::vector<RowRule> row_rules;
+    std::vector<Rule> strips; // relative to kx, ky
     struct Label {
         const char* text;
         double x;
         int r;
-    } labels[] = {{"気", 0.07, 5},  {"温", 0.07, 17}, {"日", 0.07, 21}, {"照", 0.07, 22}, {"時", 0.07, 23},
-                  {"間", 0.07, 24}, {"風", 0.07, 27}, {"向", 0.07, 28}, {"・", 0.07, 29}, {"風", 0.07, 30},
-                  {"速", 0.07, 31}, {"降", 0.07, 36}, {"水", 0.07, 39}, {"量", 0.07, 42}, {"日", 0.48, 15},
-                  {"数", 0.48, 18}, {"日", 0.48, 23}, {"数", 0.48, 24}, {"日", 0.48, 31}, {"数", 0.48, 32},
-                  {"日", 0.48, 41}, {"数", 0.48, 44}, {"平", 0.88, 13}, {"均", 0.88, 14}, {"最", 0.88, 16},
-                  {"高", 0.88, 17}, {"最", 0.88, 19}, {"低", 0.88, 20}};
-    for (const Label& l : labels)
-        pg.text(kx + l.x, ky + 0.35 * l.r + 0.07, kMincho, 7.5, l.text);
+    };
+    std::vector<Label> labels;
+    int field;
+    std::vector<int> gothic; // the counts n of the values set in Gothic
+    bool skip_23;            // the blank sheet row 24 of the monthly summary
+    const char* note;
+};
+
+const SummaryLayout& summary_layout(bool snow) {
+    static const SummaryLayout monthly{
+        "zazi月集計値表", 0.35, 0.7, 2.5, -0.5, 0.42, 46,
+        {{"観測所番号", 0.1, 0},    {"観測所名", 0.1, 1},     {"平均", 0.5, 2},          {"　平年差(℃)", 0.5, 3},
+         {"日最高気温", 0.5, 4},    {"　起日", 0.5, 5},       {"日最低気温", 0.5, 6},    {"　起日", 0.5, 7},
+         {"最高気温平均", 0.5, 8},  {"　平年差(℃)", 0.5, 9}, {"最低気温平均", 0.5, 10}, {"　平年差(℃)", 0.5, 11},
+         {"積算気温", 0.5, 12},     {" 0℃未満", 1.3, 13},    {"25℃以上", 1.3, 14},      {" 0℃未満", 1.3, 15},
+         {"25℃以上", 1.3, 16},     {"30℃以上", 1.3, 17},    {"35℃以上", 1.3, 18},      {" 0℃未満", 1.3, 19},
+         {"25℃以上", 1.3, 20},     {"月計", 0.5, 21},        {"　平年比(％)", 0.5, 22}, {"0.1時間未満", 0.9, 23},
+         {" ", 0.9, 24},            {"平均風速", 0.5, 25},    {"最大風速", 0.5, 26},     {"　同風向", 0.5, 27},
+         {"　起日", 0.5, 28},       {"最多風向", 0.5, 29},    {"10m/s以上", 0.9, 30},    {"15m/s以上", 0.9, 31},
+         {"20m/s以上", 0.9, 32},    {"30m/s以上", 0.9, 33},   {"月計", 0.5, 34},         {"　平年比(％)", 0.5, 35},
+         {"日最大", 0.5, 36},       {"　起日", 0.5, 37},      {"最大１時間", 0.5, 38},   {"　起日", 0.5, 39},
+         {"  1㎜以上", 0.9, 40},    {" 10㎜以上", 0.9, 41},   {" 30㎜以上", 0.9, 42},    {" 50㎜以上", 0.9, 43},
+         {" 70㎜以上", 0.9, 44},    {"100㎜以上", 0.9, 45}},
+        {{13, 0.4, 2}, {15, 0.8, 2}, {19, 0.8, 2}, {21, 0, 5}, {23, 0.4, 2},
+         {25, 0, 5},   {30, 0.4, 2}, {34, 0, 5},   {40, 0.4, 2}},
+        {{0.4, 0.7, 0.4, 16.1, 2}, {0.8, 4.55, 0.8, 7.35, 2}, {1.2, 4.55, 1.2, 7.35, 2}, {0.8, 8.05, 0.8, 8.75, 2},
+         {0.8, 10.5, 0.8, 11.9, 2}, {0.8, 14, 0.8, 16.1, 2}},
+        {{"気", 0.07, 5},  {"温", 0.07, 17}, {"日", 0.07, 21}, {"照", 0.07, 22}, {"時", 0.07, 23},
+         {"間", 0.07, 24}, {"風", 0.07, 27}, {"向", 0.07, 28}, {"・", 0.07, 29}, {"風", 0.07, 30},
+         {"速", 0.07, 31}, {"降", 0.07, 36}, {"水", 0.07, 39}, {"量", 0.07, 42}, {"日", 0.48, 15},
+         {"数", 0.48, 18}, {"日", 0.48, 23}, {"数", 0.48, 24}, {"日", 0.48, 31}, {"数", 0.48, 32},
+         {"日", 0.48, 41}, {"数", 0.48, 44}, {"平", 0.88, 13}, {"均", 0.88, 14}, {"最", 0.88, 16},
+         {"高", 0.88, 17}, {"最", 0.88, 19}, {"低", 0.88, 20}},
+        9, {2, 8, 10, 21, 34}, true,
+        "【注】平年差(比)を求めるにあたって用いた平年値の統計期間は、1979～2000年です。"};
+    static const SummaryLayout snow_summary{
+        "zazi積雪月集計値表", 0.36, 0.72, 2.3, -0.6, 0.43, 28,
+        {{"観測所番号", 0.1, 0}, {"観測所名", 0.1, 1},  {"月最大", 0.5, 2},    {"　起日", 0.5, 3},
+         {"　平年比(％)", 0.5, 4}, {"  3㎝以上", 0.9, 5}, {"  5㎝以上", 0.9, 6}, {" 10㎝以上", 0.9, 7},
+         {" 20㎝以上", 0.9, 8},  {" 50㎝以上", 0.9, 9}, {"100㎝以上", 0.9, 10}, {"200㎝以上", 0.9, 11},
+         {"月最大", 0.5, 12},    {"　起日", 0.5, 13},   {"月合計", 0.5, 14},   {"  3㎝以上", 0.9, 15},
+         {"  5㎝以上", 0.9, 16}, {" 10㎝以上", 0.9, 17}, {" 20㎝以上", 0.9, 18}, {" 50㎝以上", 0.9, 19},
+         {"100㎝以上", 0.9, 20}, {"月合計", 0.5, 21},   {"  3㎝以上", 0.9, 22}, {"  5㎝以上", 0.9, 23},
+         {" 10㎝以上", 0.9, 24}, {" 20㎝以上", 0.9, 25}, {" 50㎝以上", 0.9, 26}, {"100㎝以上", 0.9, 27}},
+        {{5, 0.4, 2}, {12, 0, 5}, {15, 0.4, 2}, {21, 0, 5}, {22, 0.4, 2}},
+        {{0.4, 0.72, 0.4, 10.08, 2}, {0.8, 1.8, 0.8, 4.32, 2}, {0.8, 5.4, 0.8, 7.56, 2}, {0.8, 7.92, 0.8, 10.08, 2}},
+        {{"最", 0.07, 3},  {"深", 0.07, 5},  {"積", 0.07, 7},  {"雪", 0.07, 9},  {"積", 0.07, 13}, {"雪", 0.07, 15},
+         {"差", 0.07, 17}, {"９", 0.07, 21}, {"～", 0.07, 22}, {"９", 0.07, 23}, {"積", 0.07, 24}, {"雪", 0.07, 25},
+         {"差", 0.07, 26}, {"日", 0.47, 7},  {"数", 0.47, 9},  {"日", 0.47, 16}, {"数", 0.47, 18}, {"日", 0.47, 23},
+         {"数", 0.47, 25}},
+        8, {19}, false,
+        "【注】平年比を求めるにあたって用いた平年値の統計期間は、1979年秋～2000年春です。"};
+    return snow ? snow_summary : monthly;
+}
+
+// A summary: the whole sheet head, drawn again for every station as the sheet always was, then the station's
+// column of values.
+void summary_station(const Page& pg, const SummaryLayout& l, ui::Grid& g, int s, int p, const std::string& t1,
+                     const std::string& t2) {
+    const double retsu = 1.5, R = kx + l.caption_width + 16 * retsu, bottom = ky + l.pitch * l.rows;
+    pg.text(kx + 10.5, ky - 1.2, kGothic, 15, l.title);
+    const std::size_t open = platform::text::instr(platform::text::left(t2, 15), "(");
+    pg.text(kx, ky + l.subtitle_y, kGothic, 12,
+            t1 + " " + (open > 0 ? platform::text::left(t2, open - 1) : std::string()));
+    pg.rule(kx, ky, R, ky, 5);
+    pg.rule(kx, ky + l.header_rule, R, ky + l.header_rule, 5);
+    for (const Text& c : l.captions) {
+        const int r = static_cast<int>(c.y);
+        pg.text(kx + c.x, ky + l.pitch * r + 0.07, kMincho, 7.5, c.text);
+        for (const auto& rr : l.row_rules)
+            if (rr.r == r)
+                pg.rule(kx + rr.left, ky + l.pitch * r, R, ky + l.pitch * r, rr.width);
+    }
+    pg.rule(kx, bottom, R, bottom, 5);
+    pg.rule(kx, ky, kx, bottom, 6);
+    for (int j = 1; j <= 17; ++j) {
+        const double x = kx + l.caption_width + (j - 1) * retsu;
+        pg.rule(x, ky, x, bottom, j == 1 || j == 17 ? 6 : 2);
+    }
+    for (const Rule& r : l.strips)
+        pg.rule(kx + r.x1, ky + r.y1, kx + r.x2, ky + r.y2, r.width);
+    for (const auto& lab : l.labels)
+        pg.text(kx + lab.x, ky + l.pitch * lab.r + 0.07, kMincho, 7.5, lab.text);
 
     const int c = s + 1;
     auto cell = [&](int r) { return r < g.rows() && c < g.cols() ? g.text_matrix(r, c) : std::string(); };
-    const double x = kx + 2.6 + (p - 1) * retsu;
+    const double x = kx + l.caption_width + 0.1 + (p - 1) * retsu;
     pg.text(x, ky + 0.07, kGothic, 7.5, cell(0));
-    pg.text(x, ky + 0.42, kGothic, 7.5, platform::text::left(cell(1), 5));
+    pg.text(x, ky + l.name_y, kGothic, 7.5, platform::text::left(cell(1), 5));
     int n = 0;
     for (int r = 2; r < g.rows(); ++r) {
         if (g.text_matrix(r, 1).empty())
             continue;
         ++n;
-        if (n == 23)
+        if (l.skip_23 && n == 23)
             n = 24; // the blank row under the dark days
-        const bool departure = n == 2 || n == 8 || n == 10 || n == 21 || n == 34;
-        pg.text(x, ky + 0.35 * (n + 1) + 0.08, departure ? kGothic : kMincho, 7.5, right_in_field(cell(r), 9));
+        const bool gothic = std::find(l.gothic.begin(), l.gothic.end(), n) != l.gothic.end();
+        pg.text(x, ky + l.pitch * (n + 1) + 0.08, gothic ? kGothic : kMincho, 7.5, right_in_field(cell(r), l.field));
     }
     if (p == 1)
-        pg.text(kx, ky + 0.35 * (n + 1) + 0.5, kMincho, 7.5,
-                "【注】平年差(比)を求めるにあたって用いた平年値の統計期間は、1979～2000年です。");
+        pg.text(kx, ky + l.pitch * (n + 1) + 0.5, kMincho, 7.5, l.note);
 }
 
 } // namespace
@@ -364,7 +406,7 @@ void TablePrintWindow::cmdprint_Click() {
         const int slot = (i - 1) % per + 1;
         const int s = chosen[static_cast<std::size_t>(i - 1)];
         if (summary) {
-            summary_station(pg, w.MSFlexGrid3, s, slot, t1, t2);
+            summary_station(pg, summary_layout(code == 5), w.MSFlexGrid3, s, slot, t1, t2);
         } else {
             if (slot == 1)
                 sheet_head(pg, e, month_days, t1, t2);

@@ -895,6 +895,15 @@ TEST_F(DataWindowTest, SnowMonthlySummary) {
     EXPECT_EQ(cell(d, g, 5, 2), "170 ");
     EXPECT_EQ(cell(d, g, 16, 2), "9日");
     EXPECT_EQ(cell(d, g, 26, 0), "9～9時積雪差");
+
+    print_from_form9(16, {0}, 1);
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    EXPECT_NE(find_text(t, "zazi積雪月集計値表"), nullptr);
+    const draw::TextItem* ratio = find_text(t, "    170 ");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_NEAR(ratio->y, (2.2 + 0.36 * 4 + 0.08) * 567, 0.5);
+    EXPECT_NE(find_text(t, "【注】平年比を求めるにあたって用いた平年値の統計期間は、1979年秋～2000年春です。"), nullptr);
 }
 
 TEST_F(DataWindowTest, ChosenDaysInAscendingOrderElevenASheet) {
