@@ -1096,6 +1096,30 @@ TEST_F(DataWindowTest, AreaPrintsOfTheOtherGroupsAndTheRefusals) {
     EXPECT_FALSE(d.form("Form12").loaded());
 }
 
+TEST_F(DataWindowTest, AllDaysPrintOfAnAreaDayInAWindowOpenedOnAStation) {
+    eleven_stations(t.data());
+    open("2006", "1", "Option4", "Option6", 43);
+    d.pick("FrmEdit.lstchiten", "43041地点1  (４要素)");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_TRUE(d.form("Form2").visible());
+    // The start-up menu is switched to the area form and started again: the same window shows the area day.
+    d.click("FrmEdit.Option7");
+    d.click("FrmEdit.Label1(43)");
+    d.click("FrmEdit.cmdstart");
+    EXPECT_TRUE(visible(d, "Form2.MSFlexGrid2"));
+    EXPECT_TRUE(visible(d, "Form2.mnu_print2"));
+    d.click("Form2.mnu_print2");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
+    auto first = texts_on(d.printed()[0].pages[0]);
+    EXPECT_TRUE(has(first, "  合計   "));
+    // One blank after each value field.
+    EXPECT_TRUE(has(first, "   ×  "));
+    EXPECT_TRUE(has(texts_on(d.printed()[0].pages[1]), "43091"));
+}
+
 TEST_F(DataWindowTest, AreaDaySnowSheet) {
     open("2006", "1", "Option5", "Option7", 11);
     d.click("FrmEdit.cmdstart");
