@@ -39,9 +39,18 @@ bool CommentaryWindow::show_file(const std::string& file_name, const std::string
         app().msgbox("解説ファイル(" + file_name + ")を読み込めませんでした。", ui::mb::Exclamation, "注意");
         return false;
     }
+    if (d_.modal) {
+        load();
+        Text1.text(*text);
+        if (d_.place_caret)
+            Text1.sel_start(commentary_caret(*text, key));
+        show_modal();
+        return true;
+    }
     show();
     Text1.text(*text);
-    Text1.sel_start(commentary_caret(*text, key));
+    if (d_.place_caret)
+        Text1.sel_start(commentary_caret(*text, key));
     return true;
 }
 

@@ -14,6 +14,11 @@ struct CommentaryDesign {
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
+    std::string close_button = "cmdclose";
+    // Shown modal: show_file returns when the window closes.
+    bool modal = false;
+    // The caret placed by the commentary caret rule; false leaves it where the text box puts it.
+    bool place_caret = true;
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(CommentaryWindow&)> adjust_design;
 };
@@ -22,22 +27,23 @@ class CommentaryWindow : public platform::ui::Form {
   public:
     CommentaryWindow(platform::ui::App& app, CommentaryDesign design = {});
 
+  private:
+    CommentaryDesign d_;
+
+  public:
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};
-    platform::ui::CommandButton cmdclose{*this, "cmdclose"};
+    platform::ui::CommandButton cmdclose{*this, d_.close_button};
     platform::ui::TextBox Text1{*this, "Text1"};
 
-    // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by
-    // the commentary caret rule for the key. When the file cannot be read the window is not shown: a message
-    // box (title "注意") names the file, and the result is false.
+    // Shows the window (modal when the design says so) and fills it from the file beside the program, with
+    // the caret placed by the commentary caret rule for the key. When the file cannot be read the window is
+    // not shown: a message box (title "注意") names the file, and the result is false.
     bool show_file(const std::string& file_name, const std::string& key = {});
 
   protected:
     void design() override;
     void on_load() override;
-
-  private:
-    CommentaryDesign d_;
 };
 
 } // namespace shared

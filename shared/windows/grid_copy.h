@@ -5,6 +5,8 @@
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,18 @@ std::string grid_text(const platform::ui::Grid& grid, std::string_view title, st
 struct GridCopyOptions {
     std::string separator = ",";
     std::string message = "クリップボードに出力しました"; // shown in a plain OK box; empty: no box
+    // Rows and columns the copy leaves out (a table's separator rows, spacer columns); empty: none.
+    std::function<bool(const platform::ui::Grid&, int row)> skip_row;
+    std::function<bool(int col)> skip_col;
+    // Replaces the text of a cell in the copy (a table whose copy has headings of its own); empty: none.
+    std::function<std::optional<std::string>(int row, int col)> cell_text;
 };
+
+// The text of the copy with the options' filters.
+std::string grid_text(const platform::ui::Grid& grid, std::string_view title, const GridCopyOptions& options);
+
+// A row whose first cell begins with ten hyphens: the separator rows of the station tables.
+bool is_separator_row(const platform::ui::Grid& grid, int row);
 
 // Under the hourglass and with the grid's redrawing off: puts grid_text on the clipboard, leaves the grid's
 // current cell on its bottom-right cell, and says so.

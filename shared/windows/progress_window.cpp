@@ -26,7 +26,8 @@ void ProgressWindow::design() {
     }
 }
 
-ProgressWindow::ProgressWindow(ui::App& app, std::string form_name) : Form(app, std::move(form_name)) {}
+ProgressWindow::ProgressWindow(ui::App& app, std::string form_name, ProgressNames names)
+    : Form(app, std::move(form_name)), names_(std::move(names)) {}
 
 void ProgressWindow::on_load() {
     // 1200 twips left of the screen's centre line, clear of the table it reports on.

@@ -8,12 +8,23 @@
 
 namespace shared {
 
+// The names of the message label and the bar, for a program whose window names them otherwise.
+struct ProgressNames {
+    std::string message = "lblmsg";
+    std::string bar = "prgbar1";
+};
+
 class ProgressWindow : public platform::ui::Form {
   public:
-    explicit ProgressWindow(platform::ui::App& app, std::string form_name = "form9");
+    explicit ProgressWindow(platform::ui::App& app, std::string form_name = "form9",
+                            ProgressNames names = {});
 
-    platform::ui::Label lblmsg{*this, "lblmsg"};
-    platform::ui::ProgressBar prgbar1{*this, "prgbar1"};
+  private:
+    ProgressNames names_;
+
+  public:
+    platform::ui::Label lblmsg{*this, names_.message};
+    platform::ui::ProgressBar prgbar1{*this, names_.bar};
     platform::ui::Image Image1{*this, "Image1"}; // disc, left of the bar
     platform::ui::Image Image2{*this, "Image2"}; // ruled sheet, right
     platform::ui::Image Image3{*this, "Image3"}; // computer, left

@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Writes dadev's files beside the program (code page 932) into apps/dadev/files/: the layout table
+geppoidx.dat, the station kind and snow station lists tokushu.dat and sekisetu.dat, and the commentary
+s10dm_zivirur.txt. Run once; the files are committed.
+
+The flag lists are illustrative, not an authority: they give the demo stations every kind of flag the
+program tells apart."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "..", "apps", "dadev", "files")
+
+# Section 1: the statistics table's 46 columns, in the program's field order.
+STATS = [
+    ("平均現地", "気圧(hPa)"), ("平均海面", "気圧(hPa)"), ("平均気温", "(℃)"), ("日最高気温", "の平均(℃)"),
+    ("日最低気温", "の平均(℃)"), ("最高気温", "(℃)"), ("同起日", "(日)"), ("最低気温", "(℃)"),
+    ("同起日", "(日)"), ("平均蒸気", "圧(hPa)"), ("平均湿度", "(％)"), ("最小湿度", "(％)"),
+    ("同起日", "(日)"), ("平均雲量", "(10分比)"), ("平均風速", "(m/s)"), ("最多風向", "(16方位)"),
+    ("最大風速", "(m/s)"), ("同風向", "(16方位)"), ("最大瞬間", "風速の風向"), ("同起日", "(日)"),
+    ("最大風速の", "起時風向"), ("平均視程", "(km)"), ("日照時間", "(時間)"), ("日照率", "(％)"),
+    ("全天日射", "量(MJ/㎡)"), ("日最大", "日射(MJ/㎡)"), ("降水量", "合計(mm)"), ("日最大", "降水量(mm)"),
+    ("同起日", "(日)"), ("最大１時間", "降水量(mm)"), ("同起日", "(日)"), ("雪日数", "(日)"),
+    ("雷日数", "(日)"), ("不照日数", "(日)"), ("霧日数", "(日)"), ("霜日数", "(日)"),
+    ("結氷日数", "(日)"), ("降水≧1mm", "日数"), ("降水≧10mm", "日数"), ("降水≧30mm", "日数"),
+    ("降水≧50mm", "日数"), ("真夏日", "日数"), ("夏日", "日数"), ("冬日", "日数"),
+    ("真冬日", "日数"), ("暴風日数", "(日)"),
+]
+# Section 2: the snow table's ten columns.
+SNOW = [
+    ("最深積雪", "(cm)"), ("同起日", "(日)"), ("積雪≧1cm", "日数"), ("積雪≧10cm", "日数"),
+    ("積雪≧20cm", "日数"), ("積雪≧50cm", "日数"), ("降雪≧1cm", "日数"), ("降雪の深さ", "合計(cm)"),
+    ("日降雪の", "最大(cm)"), ("同起日", "(日)"),
+]
+# Section 3: the daily values' 24 columns.
+DAY = [
+    ("平均現地", "気圧(hPa)"), ("平均海面", "気圧(hPa)"), ("平均気温", "(℃)"), ("最高気温", "(℃)"),
+    ("最低気温", "(℃)"), ("平均蒸気", "圧(hPa)"), ("平均湿度", "(％)"), ("最小湿度", "(％)"),
+    ("平均風速", "(m/s)"), ("最大風速", "(m/s)"), ("同風向", "(16方位)"), ("最大瞬間", "風速(m/s)"),
+    ("同風向", "(16方位)"), ("平均雲量", "(10分比)"), ("日照時間", "(時間)"), ("全天日射", "量(MJ/㎡)"),
+    ("蒸発量", "(mm)"), ("降水量", "合計(mm)"), ("最大１時間", "降水量(mm)"), ("最大10分間", "降水量(mm)"),
+    ("降雪の深さ", "合計(cm)"), ("最深積雪", "(cm)"), ("天気概況", "（昼）"), ("天気概況", "（夜）"),
+]
+
+
+def heading_section(entries):
+    lines = ['-9999,0,"",""']
+    for i, (h1, h2) in enumerate(entries, 1):
+        lines.append('%d,0,"%s","%s"' % (i, h1, h2))
+    lines.append('-1,0,"",""')
+    return lines
+
+
+def text_section(entries):
+    lines = ['-9999,0,0,""']
+    for x, y, size, text in entries:
+        lines.append('%s,%s,%s,"%s"' % (x, y, size, text))
+    lines.append('-1,0,0,""')
+    return lines
+
+
+# Sections 4 to 7 (the fixed texts of the prints) are filled when the prints are made.
+def layout():
+    lines = heading_section(STATS) + heading_section(SNOW) + heading_section(DAY)
+    for _ in range(4):
+        lines += text_section([])
+    return "\r\n".join(lines) + "\r\n"
+
+
+# Station kinds: 1 two visual observations a day, 2 a mountain automatic station, yyyymm the month a station
+# changed to automatic observation; every other station 0.
+KINDS = [(401, 1), (418, 1), (430, 200503), (610, 199604), (639, 2), (971, 200104)]
+# Snow: 999999 no snow observation, yyyymm a snow gauge from that month, 0 or 1 a code; the second flag a month.
+SNOW_FLAGS = [(401, 1, 0), (412, 199611, 0), (418, 0, 200411), (430, 0, 0), (582, 1, 0), (590, 0, 200501),
+              (610, 199511, 0), (662, 0, 0), (936, 999999, 0), (971, 999999, 0), (639, 999999, 0)]
+
+COMMENTARY = """旬・月別値の表示
+
+このプログラムは、地上気象観測所の旬・月統計値と日別値を表で表示します。
+
+１．年の選択
+　　「パスの設定」でデータのあるフォルダを選び、一覧から年をクリックして
+　　「データ表示」を押してください。年は一回の実行で一度だけ選べます。
+
+２．月の選択
+　　メニュー「月の設定/変更」で月を選びます。1990年以降は、選んだ月の
+　　地点一覧に切り替わります。
+
+３．表の表示
+　　「月統計値」「旬統計値」で全地点の統計値を、「積雪・降雪」で積雪の
+　　統計値を表示します。表の地点名をクリックすると、その地点の日別値を
+　　表示します。「日別値」からは地図で地点を選ぶ表と、特定日の全国の表を
+　　表示できます。
+
+４．コピー
+　　各表の「コピー」で、表をタブ区切りの文字としてクリップボードに
+　　送ります。区切りの行は含みません。
+"""
+
+
+def write(name, text):
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(text.encode("cp932"))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write("geppoidx.dat", layout())
+    write("tokushu.dat", "".join("%d,%d\r\n" % k for k in KINDS))
+    write("sekisetu.dat", "".join("%d,%d,%d\r\n" % s for s in SNOW_FLAGS))
+    write("s10dm_zivirur.txt", COMMENTARY.replace("\n", "\r\n"))
+
+
+if __name__ == "__main__":
+    main()
