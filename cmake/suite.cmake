@@ -15,19 +15,41 @@ function(suite_library name)
     suite_warnings(${name})
 endfunction()
 
+# What every test of a sanitizer build runs with: every report ends the test, and the one known leak outside our
+# code (tools/sanitizers/lsan.supp) is suppressed. Plain builds add nothing.
+set(SUITE_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+if(SUITE_SANITIZE)
+    list(APPEND SUITE_TEST_ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
+endif()
+
 # suite_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, its cases listed to ctest.
 function(suite_test name)
     if(NOT SUITE_TESTS)
         return()
     endif()
     cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+    # Tests that drive programs also run whole on a laptop's screen, and fail where a window they showed was not
+    # whole there (the platform's own tests show windows that are not whole on purpose).
+    set(whole OFF)
+    if("platform_headless" IN_LIST T_DEPS AND NOT name MATCHES "^platform_")
+        set(whole ON)
+        list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/platform/headless/whole_windows_check.cpp)
+    endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     suite_warnings(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "${SUITE_TEST_ENVIRONMENT};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    if(whole)
+        add_test(NAME whole-windows:${name} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(whole-windows:${name} PROPERTIES ENVIRONMENT
+            "${SUITE_TEST_ENVIRONMENT};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_SCREEN=1366x768;SUITE_WHOLE_WINDOWS=1")
+    endif()
 endfunction()
 
 # suite_bench(NAME SOURCES ... DEPS ...)

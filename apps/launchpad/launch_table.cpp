@@ -13,20 +13,24 @@ using platform::files::FileError;
 namespace text = platform::text;
 
 namespace {
-std::optional<text::InputReader> open_text(std::string_view windows_path, FileError* error = nullptr) {
-    auto bytes = platform::files::read_file(windows_path);
+// The launcher's files are edited by hand: LF alone ends a line as CR LF does. A table far larger than 22
+// short records is no launch table and is refused; of the one-item files only the start is read.
+std::optional<text::InputReader> open_text(std::string_view windows_path, FileError* error = nullptr,
+                                           bool whole = false) {
+    auto bytes = whole ? platform::files::read_file(windows_path, kMaxTableBytes)
+                       : platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
     if (!bytes) {
         if (error)
             *error = bytes.error();
         return std::nullopt;
     }
-    return text::InputReader(text::cp932_to_utf8(*bytes));
+    return text::InputReader(text::cp932_to_utf8(*bytes), text::InputReader::LineEnds::any);
 }
 } // namespace
 
 LaunchTable read_launch_table(std::string_view windows_path) {
     LaunchTable t;
-    auto in = open_text(windows_path, &t.error);
+    auto in = open_text(windows_path, &t.error, true);
     if (!in)
         return t;
     if (!in->line_input())
@@ -43,6 +47,17 @@ LaunchTable read_launch_table(std::string_view windows_path) {
         ++t.records_read;
     }
     return t;
+}
+
+int usable_records(const LaunchTable& table) {
+    int n = 0;
+    for (const LaunchRecord& r : table.records) {
+        bool shown = false;
+        for (int kind = 0; kind < kKinds; ++kind)
+            shown = shown || shown_for_kind(r, kind);
+        n += shown && !r.command.empty();
+    }
+    return n;
 }
 
 bool shown_for_kind(const LaunchRecord& record, int kind) {

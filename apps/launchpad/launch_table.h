@@ -5,6 +5,7 @@
 #include "platform/files/error.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ namespace launchpad {
 constexpr int kButtons = 22;
 constexpr int kKinds = 5;
 constexpr int kAllKinds = 4; // "すべてのデータ"
+// 22 records of a caption, a command and five flags take about 2 KB; a larger file than this is none.
+constexpr std::uint64_t kMaxTableBytes = 64 * 1024;
 
 struct LaunchRecord {
     std::string caption;
@@ -27,8 +30,13 @@ struct LaunchTable {
 };
 
 // A header line, read whole and ignored, then the records, seven items each, read with the comma-separated
-// input statement. A file with fewer records leaves the rest empty, and so hidden.
+// input statement; lines end with CR LF or LF alike. A file with fewer records leaves the rest empty, and so
+// hidden. A file of more than kMaxTableBytes is refused (too_large).
 LaunchTable read_launch_table(std::string_view windows_path);
+
+// The records that give a button of some kind: a command and a flag 1. A table without one (garbage, or cut
+// before its first record) leaves the launcher without buttons.
+int usable_records(const LaunchTable& table);
 
 // Whether a record's button belongs to the kind: its flag for the kind is the number 1, quoted or not.
 bool shown_for_kind(const LaunchRecord& record, int kind);

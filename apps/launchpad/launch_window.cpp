@@ -129,6 +129,9 @@ void Form1::on_load() {
     if (table_.error != platform::files::FileError::none)
         app().msgbox("起動するプログラムの一覧（data_r.cfg）が見つからないか、読み込めませんでした。",
                      mb::OK + mb::Exclamation, kTitle);
+    else if (usable_records(table_) == 0)
+        app().msgbox("起動するプログラムの一覧（data_r.cfg）に、ボタンにできる行がありませんでした。",
+                     mb::OK + mb::Exclamation, kTitle);
 }
 
 void Form1::List1_Click() {

@@ -1,5 +1,7 @@
 #include "apps/normshub/table_editor.h"
 
+#include "platform/text/cp932.h"
+
 #include "shared/environment/launch_command.h"
 
 #include <algorithm>
@@ -86,6 +88,14 @@ void Form2::Command1_Click() {
 }
 
 void Form2::Command2_Click() {
+    // The table is quoted code page 932 text: a double quote or a character outside the code page cannot be
+    // stored as typed, so the editor says so and keeps the text for the user to mend.
+    for (const std::string& typed : {Text1.text(), Text2.text()})
+        if (typed.find('"') != std::string::npos || !platform::text::utf8_to_cp932(typed)) {
+            app().msgbox("表題・コマンドに保存できない文字（\" など）が含まれています。文字を確かめてください。",
+                         mb::OK + mb::Exclamation);
+            return;
+        }
     int slot = selected_slot();
     captions_[static_cast<std::size_t>(slot)] = Text1.text();
     commands_[static_cast<std::size_t>(slot)] = Text2.text();

@@ -180,7 +180,7 @@ std::span<const MapStation> map_stations() {
 }
 
 int entry_code(const std::string& entry) {
-    return static_cast<int>(platform::text::val(platform::text::left(entry, 4)));
+    return platform::text::val_integer<int>(platform::text::left(entry, 4));
 }
 
 std::string entry_name(const std::string& entry) {

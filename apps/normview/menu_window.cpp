@@ -298,12 +298,11 @@ void MenuWindow::lstkomoku_Click() {
     lstyoso.clear();
     lblyoso.visible(true);
     lstyoso.visible(true);
-    yoso_start = static_cast<int>(text::val(text::left(tuki_komoku_table[static_cast<std::size_t>(g)], 2)));
+    yoso_start = text::val_integer<int>(text::left(tuki_komoku_table[static_cast<std::size_t>(g)], 2));
     yoso_end =
         yoso_start == 43
             ? 46
-            : static_cast<int>(text::val(text::left(tuki_komoku_table[static_cast<std::size_t>(g + 1)], 2))) -
-                  1;
+            : text::val_integer<int>(text::left(tuki_komoku_table[static_cast<std::size_t>(g + 1)], 2)) - 1;
     for (int i = yoso_start; i <= yoso_end; ++i)
         lstyoso.add_item(entry_name(tuki_yoso_table[static_cast<std::size_t>(i)]));
 }

@@ -102,13 +102,18 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
             return;
         }
         int count = 0;
+        bool whole = true;
+        int found = 0;
         for (const std::string& line : *lines) {
             ++count;
             if (progress)
                 progress->line(count);
             nr::NormalsRecord r = nr::parse_normals_line(line, cells);
+            if (r.kind == kind)
+                whole = whole && r.whole(cells); // whichever station's line the cut fell in
             if (r.kind != kind || r.station != s)
                 continue;
+            ++found;
             int slot = slot_of(r.element);
             if (slot == 0 || (three_month && !slot_in_three_month(slot)))
                 continue;
@@ -124,6 +129,10 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
                     row[static_cast<std::size_t>(three_month ? 13 + n : n)] = v;
             }
         }
+        // A file of the station with none of its lines (random bytes, another file under its name) or with a
+        // line cut inside its cells could not be read, whatever it gave.
+        if (found == 0 || !whole)
+            missing.push_back(path);
     };
 
     if (progress)
@@ -147,10 +156,15 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
         missing.push_back(path);
         return missing;
     }
+    bool whole = true;
+    int found = 0;
     for (const std::string& line : *lines) {
         nr::NormalsRecord r = nr::parse_normals_line(line, 1);
+        if (r.kind == "16")
+            whole = whole && r.whole(1);
         if (r.kind != "16" || r.station != s)
             continue;
+        ++found;
         const nr::NormalsCell& cell = r.cells[0];
         std::string d = season_date(cell.value);
         std::string period =
@@ -199,6 +213,10 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
             st[2] = mark;
         }
     }
+    // An empty seasonal file only says that the station has no phenomena; lines without one of the station
+    // say the file is another.
+    if ((found == 0 && !lines->empty()) || !whole)
+        missing.push_back(path);
     return missing;
 }
 

@@ -78,7 +78,8 @@ void fill_compass_name(Module& m) {
 }
 
 int year_month(const Module& m) {
-    return static_cast<int>(platform::text::val(m.sel_year) * 100 + platform::text::val(m.sel_month));
+    return platform::text::to_integer_or<int>(
+        platform::text::val(m.sel_year) * 100 + platform::text::val(m.sel_month), 0);
 }
 
 std::string month_number(const Module& m) {

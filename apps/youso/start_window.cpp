@@ -245,7 +245,7 @@ void StartWindow::lblchiten_Click(int index) {
         if (name.size() < 8 || !files::resolve(st.genbo_dir + entry.substr(1)))
             continue;
         std::string month = name.substr(6, 2);
-        int m = static_cast<int>(platform::text::val(month));
+        int m = platform::text::val_integer<int>(month);
         // Only calendar months have a place in the list; a month found twice (names differing in case) once.
         if (m < 1 || m > 12 || st.month_found[static_cast<std::size_t>(m)] == 1)
             continue;

@@ -45,12 +45,24 @@ void missing_register_file(ui::App& app, const std::string& path) {
     app.msgbox("選択した地点・年月のデータファイルがありません。\r\n" + path, ui::mb::Exclamation, "注意");
 }
 
+void register_file_problem(ui::App& app, platform::files::FileError error, const std::string& path) {
+    using platform::files::FileError;
+    if (error == FileError::file_not_found || error == FileError::path_not_found)
+        missing_register_file(app, path);
+    else
+        app.msgbox("データファイルを読み込めませんでした。\r\n" + path, ui::mb::Exclamation, "注意");
+}
+
 void TableWindow::on_load() {
     State& st = p_.st;
     move(0, 0, p_.Form6.width(), p_.Form6.height());
     window_state(ui::window_state::Maximized);
     MSFlexGrid1.width(std::max(0, app().screen_width() - 600));
-    MSFlexGrid1.height(std::max(0, app().screen_height() - 1600));
+    // The screen's height less the heading rows, and never below the window's lower edge, also once the table's
+    // caption brings the title bar.
+    const int title_bar = caption().empty() ? 26 * ui::kTwipsPerPixel : 0;
+    MSFlexGrid1.height(
+        std::max(0, std::min(app().screen_height() - 1600, scale_height() - title_bar - MSFlexGrid1.top())));
     set_day_entry(st.yoso_code, st.day_entry);
     st.yoso_menu_mode = 100;
     if (!st.genbo_path_new.empty())
@@ -224,6 +236,14 @@ void TableWindow::jijikei() {
     if (code == 9)
         g.cols(25);
     g.redraw(true);
+    // The table stands with what could be read; the user learns why it is empty or ends early.
+    if (!file)
+        register_file_problem(app(), file.error(), st.genbo_path);
+    else if (int day = file->missing_day(platform::text::val_integer<int>(st.disp_year),
+                                         platform::text::val_integer<int>(st.disp_month)))
+        app().msgbox("データファイルが途中で切れていて、" + std::to_string(day) +
+                         "日のデータがありません。\r\n" + st.genbo_path,
+                     ui::mb::Exclamation, "注意");
 }
 
 void TableWindow::mnuDataPrint_click() {

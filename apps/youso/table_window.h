@@ -1,6 +1,7 @@
 #pragma once
 // Form4, the element table window: 24 hourly values of one element for every day of the month, the day's
 // summary columns at the right; copy, print, and the menus that change station, month and element.
+#include "platform/files/error.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 
@@ -43,5 +44,8 @@ class TableWindow : public platform::ui::Form {
 // Says that the register file of the chosen station and month is not there (the choice windows check before
 // they open the table).
 void missing_register_file(platform::ui::App& app, const std::string& path);
+// The message of a register file that could not be opened: missing, or present and unreadable (also one
+// larger than a register can be, or no regular file).
+void register_file_problem(platform::ui::App& app, platform::files::FileError error, const std::string& path);
 
 } // namespace youso

@@ -51,6 +51,10 @@ SondeRankLine decode_rank_line(std::string_view line) {
     return r;
 }
 
+RankTable::RankTable() {
+    clear();
+}
+
 void RankTable::clear() {
     for (auto& m : rank_value)
         for (auto& l : m)

@@ -50,11 +50,12 @@ SondeRankLine decode_rank_line(std::string_view line);
 
 // The program's rank table: month 1-13, level 1-25, rank 1-10.
 struct RankTable {
-    std::array<std::array<std::array<long, kRanks + 2>, kLevels + 2>, kMonths + 1> rank_value{};
-    std::array<std::array<std::array<int, kRanks + 2>, kLevels + 2>, kMonths + 1> rank_remark{};
-    std::array<std::array<std::array<long, kRanks + 2>, kLevels + 2>, kMonths + 1> rank_date{};
-    std::array<std::array<std::string, kLevels + 2>, kMonths + 1> rank_period{};
+    std::array<std::array<std::array<long, kRanks + 2>, kLevels + 2>, kMonths + 1> rank_value;
+    std::array<std::array<std::array<int, kRanks + 2>, kLevels + 2>, kMonths + 1> rank_remark;
+    std::array<std::array<std::array<long, kRanks + 2>, kLevels + 2>, kMonths + 1> rank_date;
+    std::array<std::array<std::string, kLevels + 2>, kMonths + 1> rank_period;
     int rank_found = 0;
+    RankTable(); // empty, as clear() leaves it
     void clear();
 };
 

@@ -35,7 +35,8 @@ RankWindow::RankWindow(ui::App& app, Zaviderezu& p) : Form(app, "Form4"), p_(p) 
     mnu_end.on_click = [this] { this->app().end(); };
     mnu_print.on_click = [this] { data_print(); };
     mnu_clip.on_click = [this] {
-        shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption(), {",", "クリップボードに貼りつけました"});
+        shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption(),
+                          {",", "クリップボードに貼りつけました"});
     };
     mnu_close.on_click = [this] {
         p_.frmedit.prgbar1.value(0);
@@ -93,12 +94,13 @@ void RankWindow::read_ruror() {
     RankSelection sel;
     sel.station = st.sel_chiten_index;
     sel.item = st.komoku_code;
-    sel.hour = static_cast<int>(platform::text::val(platform::text::left(st.sel_hour, 2)));
+    sel.hour = platform::text::val_integer<int>(platform::text::left(st.sel_hour, 2));
     RankReadResult r = read_rank_file(st.work_path, sel, st.rank, [&bar](int v) { bar.value(v); });
     if (r != RankReadResult::ok) {
         // The table stays empty, so the window shows its no-data label below the message.
         st.rank.clear();
-        app().msgbox("ランクファイルを読み込めませんでした。\r\n" + st.work_path, ui::mb::Exclamation, "注意");
+        app().msgbox("ランクファイルを読み込めませんでした。\r\n" + st.work_path, ui::mb::Exclamation,
+                     "注意");
     }
 }
 
@@ -140,7 +142,8 @@ void RankWindow::top_output() {
         set_cell(g, r, 1, st.rank.rank_period[13][static_cast<std::size_t>(v)], ui::grid_align::CenterCenter);
         set_cell(g, r, 2, rank_cell_text(st.rank, st.komoku_code, 13, v, 1), ui::grid_align::RightCenter);
         for (int c = 3; c <= 14; ++c)
-            set_cell(g, r, c, rank_cell_text(st.rank, st.komoku_code, c - 2, v, 1), ui::grid_align::RightCenter);
+            set_cell(g, r, c, rank_cell_text(st.rank, st.komoku_code, c - 2, v, 1),
+                     ui::grid_align::RightCenter);
     }
     g.redraw(true);
 }

@@ -23,21 +23,31 @@ constexpr int label_width(int chars) {
 }
 
 // The radiosonde stations at their places on the window, given relative to the picture's corner.
-#define SONDE(index, name, chars, lat, lon, left, top)                                                           \
-    shared::map::StationLabel {                                                                               \
-        index, name, lat, lon, true, (left) - kImageLeft, (top) - kImageTop, label_width(chars), 255          \
+#define SONDE(index, name, chars, lat, lon, left, top)                                                       \
+    shared::map::StationLabel {                                                                              \
+        index, name, lat, lon, true, (left)-kImageLeft, (top)-kImageTop, label_width(chars), 255             \
     }
 constexpr shared::map::StationLabel kSondeLabels[] = {
-    SONDE(401, "稚内", 2, 45.415, 141.679, 9000, 240),     SONDE(412, "札幌", 2, 43.060, 141.329, 9000, 1080),
-    SONDE(420, "根室", 2, 43.330, 145.585, 10680, 1200),   SONDE(532, "昭和", 2, -69.005, 39.585, 10320, 7680),
-    SONDE(580, "三沢", 2, 40.703, 141.368, 9240, 1920),    SONDE(582, "秋田", 2, 39.717, 140.098, 8520, 2280),
-    SONDE(590, "仙台", 2, 38.262, 140.897, 9240, 2760),    SONDE(600, "輪島", 2, 37.390, 136.895, 7440, 3120),
-    SONDE(646, "館野", 2, 36.057, 140.125, 8880, 3600),    SONDE(678, "八丈島", 3, 33.122, 139.778, 9000, 4680),
-    SONDE(681, "浜松", 2, 34.750, 137.703, 8040, 4200),    SONDE(744, "米子", 2, 35.432, 133.345, 6480, 3840),
-    SONDE(778, "潮岬", 2, 33.450, 135.757, 7320, 4680),    SONDE(807, "福岡", 2, 33.582, 130.375, 5400, 4320),
-    SONDE(827, "鹿児島", 3, 31.553, 130.547, 5400, 5400),  SONDE(909, "名瀬", 2, 28.378, 129.495, 5520, 6480),
-    SONDE(918, "石垣島", 3, 24.337, 124.163, 3960, 7800),  SONDE(936, "那覇", 2, 26.207, 127.688, 4560, 7320),
-    SONDE(945, "南大東島", 4, 25.828, 131.228, 6360, 7320), SONDE(971, "父島", 2, 27.092, 142.185, 8640, 7680),
+    SONDE(401, "稚内", 2, 45.415, 141.679, 9000, 240),
+    SONDE(412, "札幌", 2, 43.060, 141.329, 9000, 1080),
+    SONDE(420, "根室", 2, 43.330, 145.585, 10680, 1200),
+    SONDE(532, "昭和", 2, -69.005, 39.585, 10320, 7680),
+    SONDE(580, "三沢", 2, 40.703, 141.368, 9240, 1920),
+    SONDE(582, "秋田", 2, 39.717, 140.098, 8520, 2280),
+    SONDE(590, "仙台", 2, 38.262, 140.897, 9240, 2760),
+    SONDE(600, "輪島", 2, 37.390, 136.895, 7440, 3120),
+    SONDE(646, "館野", 2, 36.057, 140.125, 8880, 3600),
+    SONDE(678, "八丈島", 3, 33.122, 139.778, 9000, 4680),
+    SONDE(681, "浜松", 2, 34.750, 137.703, 8040, 4200),
+    SONDE(744, "米子", 2, 35.432, 133.345, 6480, 3840),
+    SONDE(778, "潮岬", 2, 33.450, 135.757, 7320, 4680),
+    SONDE(807, "福岡", 2, 33.582, 130.375, 5400, 4320),
+    SONDE(827, "鹿児島", 3, 31.553, 130.547, 5400, 5400),
+    SONDE(909, "名瀬", 2, 28.378, 129.495, 5520, 6480),
+    SONDE(918, "石垣島", 3, 24.337, 124.163, 3960, 7800),
+    SONDE(936, "那覇", 2, 26.207, 127.688, 4560, 7320),
+    SONDE(945, "南大東島", 4, 25.828, 131.228, 6360, 7320),
+    SONDE(971, "父島", 2, 27.092, 142.185, 8640, 7680),
     SONDE(991, "南鳥島", 3, 24.288, 153.983, 9360, 7680),
 };
 #undef SONDE
@@ -53,23 +63,31 @@ shared::StationMapLayout sonde_layout() {
     return l;
 }
 
-constexpr ui::Color kBlue = 0x00FF0000;  // RGB(0,0,255)
-constexpr ui::Color kRed = 0x000000FF;   // RGB(255,0,0)
+constexpr ui::Color kBlue = 0x00FF0000; // RGB(0,0,255)
+constexpr ui::Color kRed = 0x000000FF;  // RGB(255,0,0)
 constexpr ui::Color kDarkRed = 0x000000C0;
 constexpr ui::Color kWhite = 0x00FFFFFF;
 
 constexpr const char* kItems[] = {
-    "01ジオポテンシャル高度(高い方から)",   "02ジオポテンシャル高度(低い方から)",
-    "03気温(高い方から)",                   "04気温(低い方から)",
-    "06相対湿度(低い方から)",               "07スカラー風速・風向(大きい方から)",
-    "08スカラー風速・風向(小さい方から)",   "11月平均ジオポテンシャル高度(高い方から)",
-    "12月平均ジオポテンシャル高度(低い方から)", "13月平均気温(高い方から)",
-    "14月平均気温(低い方から)",             "16月平均相対湿度(低い方から)",
-    "17月平均スカラー風速(大きい方から)",   "18月平均スカラー風速(小さい方から)",
+    "01ジオポテンシャル高度(高い方から)",
+    "02ジオポテンシャル高度(低い方から)",
+    "03気温(高い方から)",
+    "04気温(低い方から)",
+    "06相対湿度(低い方から)",
+    "07スカラー風速・風向(大きい方から)",
+    "08スカラー風速・風向(小さい方から)",
+    "11月平均ジオポテンシャル高度(高い方から)",
+    "12月平均ジオポテンシャル高度(低い方から)",
+    "13月平均気温(高い方から)",
+    "14月平均気温(低い方から)",
+    "16月平均相対湿度(低い方から)",
+    "17月平均スカラー風速(大きい方から)",
+    "18月平均スカラー風速(小さい方から)",
 };
 } // namespace
 
-StartWindow::StartWindow(ui::App& app, Zaviderezu& p) : Form(app, "frmedit"), map(*this, sonde_layout()), p_(p) {
+StartWindow::StartWindow(ui::App& app, Zaviderezu& p)
+    : Form(app, "frmedit"), map(*this, sonde_layout()), p_(p) {
     for (int i = 1; i <= 4; ++i)
         Option1.add(i);
     Option1.on_click = [this](int i) { Option1_Click(i); };
@@ -177,8 +195,8 @@ void StartWindow::data_kensaku() {
     }
     if (found == 0) {
         // No file: nothing to display, and no stale name from an earlier root either.
-        message("設定された「" + st.data_path + "」下にデータファイルがありません。パスを再設定して下さい。", 11,
-                kDarkRed);
+        message("設定された「" + st.data_path + "」下にデータファイルがありません。パスを再設定して下さい。",
+                11, kDarkRed);
         st.rank_file_name.clear();
         cmdgo.visible(false);
     } else {
@@ -217,7 +235,7 @@ void StartWindow::lstyoso_Click() {
     if (i < 0)
         return;
     std::string e = lstyoso.list(i);
-    p_.st.komoku_code = static_cast<int>(text::val(text::left(e, 2)));
+    p_.st.komoku_code = text::val_integer<int>(text::left(e, 2));
     p_.st.komoku_name = text::mid(e, 3);
 }
 
@@ -241,7 +259,8 @@ void StartWindow::cmdgo_Click() {
         return;
     }
     if (st.rank_file_name.empty()) {
-        app().msgbox("データファイル(krnk????.txt)が設定されていません。「パスの設定」でデータのある場所を指定して下さい。",
+        app().msgbox("データファイル(krnk????.txt)"
+                     "が設定されていません。「パスの設定」でデータのある場所を指定して下さい。",
                      ui::mb::Exclamation, "注意");
         return;
     }

@@ -30,14 +30,6 @@ constexpr const char* kFonts[4] = {"ＭＳ Ｐゴシック", "ＭＳ ゴシッ�
 constexpr const char* kNoSetting = "環境設定ファイルに情報がなかったので、勝手に設定しました。";
 constexpr Color kBlue = rgb(0, 0, 255);
 
-// "d: [LABEL]", as a drive list shows a drive.
-std::string drive_text(const platform::files::Drive& d) {
-    std::string s{d.letter, ':'};
-    if (!d.label.empty())
-        s += " [" + d.label + "]";
-    return s;
-}
-
 } // namespace
 
 void Form1::design() {
@@ -58,7 +50,7 @@ void Form1::design() {
     // The drive list starts on the first drive, as it started on the system's current drive.
     const auto drives = platform::files::DriveTable::current().drives();
     for (const auto& d : drives)
-        Drive1.add_item(drive_text(d));
+        Drive1.add_item(platform::files::drive_list_entry(d));
     if (!drives.empty()) {
         Drive1.list_index(0);
         Drive1.drive(Drive1.list(0));
@@ -166,6 +158,11 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
+    // An empty path would leave the normals viewers without a data root: refuse it, keep the window and the file.
+    if (platform::text::trim_view(txtpath.text()).empty()) {
+        app().msgbox("データのドライブ・フォルダを指定してください。", mb::OK + mb::Exclamation);
+        return;
+    }
     path_text_ = txtpath.text();
     std::string font = kFonts[0];
     OptionButton* fonts[] = {&Option9, &Option10, &Option11, &Option12};
@@ -174,16 +171,19 @@ void Form1::Command2_Click() {
             font = fonts[k]->caption();
     auto error = shared::write_environment_file(app().path() + "\\" + shared::kEnvironmentFileName,
                                                 {colour_text_, path_text_, font});
-    if (error == platform::files::FileError::none)
-        app().end();
     // The settings stay on show, so that the user can change the path or close without saving.
-    if (error == platform::files::FileError::bad_file_name)
+    if (error == platform::files::FileError::bad_file_name) {
         app().msgbox("データのパスに保存できない文字（\" など）が含まれています。パスを確かめてください。",
                      mb::OK + mb::Exclamation);
-    else
+        return;
+    }
+    if (error != platform::files::FileError::none) {
         app().msgbox("環境設定ファイル（start."
                      "txt）を保存できませんでした。\r\nプログラムのフォルダに書き込めるか確かめてください。",
                      mb::OK + mb::Exclamation);
+        return;
+    }
+    app().end();
 }
 
 } // namespace zurude

@@ -1,5 +1,6 @@
 // Any bytes as a month's network station index: parsed with a small limit and the default one, every entry's
 // kind looked up, without a crash.
+#include "fuzz/keep.h"
 #include "shared/network/station_index.h"
 
 #include <cstddef>
@@ -14,9 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (small.entries.size() > 3)
         __builtin_trap();
     net::StationIndex all = net::parse_station_index(bytes);
-    long sum = 0;
-    for (const net::IndexEntry& e : all.entries)
-        sum += e.chiten_no + e.kind + static_cast<long>(net::kind_mark(e.kind).size()) +
-               net::kind_passes(e.kind, true);
-    return sum == 42 ? 0 : 0;
+    fuzz::Keep keep;
+    for (const net::IndexEntry& e : all.entries) {
+        keep(e.chiten_no);
+        keep(e.kind);
+        keep(net::kind_mark(e.kind).size());
+        keep(net::kind_passes(e.kind, true));
+    }
+    return keep.done();
 }

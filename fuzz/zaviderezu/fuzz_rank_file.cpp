@@ -6,8 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <unistd.h>
+
+static void check_bar(int v) {
+    if (v < 0 || v > 991)
+        __builtin_trap();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3)
@@ -24,11 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     close(fd);
-    static zaviderezu::RankTable table;
-    zaviderezu::read_rank_file(path, sel, table, [](int v) {
-        if (v < 0 || v > 991)
-            __builtin_trap();
-    });
+    // Made once, on the heap: the table is large.
+    static zaviderezu::RankTable& table = *new zaviderezu::RankTable();
+    zaviderezu::read_rank_file(path, sel, table, check_bar);
     unlink(path);
     std::size_t total = 0;
     for (int m = 1; m <= 13; ++m)

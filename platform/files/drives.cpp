@@ -375,6 +375,15 @@ void DriveTable::use_system() {
     state.system.reset();
 }
 
+std::string drive_list_entry(const Drive& d) {
+    std::string s{d.letter, ':'};
+    if (!d.mount_point.empty())
+        s += " " + d.mount_point.string();
+    if (!d.label.empty())
+        s += " [" + d.label + "]";
+    return s;
+}
+
 std::optional<char> drive_letter_of(std::string_view path) {
     if (path.size() < 2 || path[1] != ':')
         return std::nullopt;

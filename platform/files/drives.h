@@ -81,6 +81,10 @@ class DriveTable {
 };
 
 // A drive letter at the start of a path ("d:", "D:\x"), lower case; nothing when the path starts otherwise.
+// How a drive list shows a drive: its letter, its mount point and its label, "e: /media/cdrom [NORMALS]", so that
+// a user can tell the disc from the other drives.
+std::string drive_list_entry(const Drive& d);
+
 std::optional<char> drive_letter_of(std::string_view path);
 
 } // namespace platform::files

@@ -8,6 +8,8 @@ std::string_view error_text(FileError error) {
     switch (error) {
     case FileError::none:
         return "";
+    case FileError::too_large:
+        return "Out of memory";
     case FileError::bad_file_name_or_number:
         return "Bad file name or number";
     case FileError::file_not_found:

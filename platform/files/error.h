@@ -10,6 +10,7 @@ namespace platform::files {
 
 enum class FileError : int {
     none = 0,
+    too_large = 7, // the toolkit's "Out of memory": the file holds more than its reader's bound (see io.h)
     bad_file_name_or_number = 52,
     file_not_found = 53,
     file_already_open = 55,

@@ -2,8 +2,10 @@
 
 #include "platform/files/path.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -30,9 +32,9 @@ std::string temporary_name(const fs::path& target) {
     thread_local std::mt19937 random{std::random_device{}()};
     std::string name(1, '.');
     name.append(target.filename().string());
-    for (const std::string& part : {std::string(".tmp"), std::to_string(::getpid()), std::string("-"),
-                                    std::to_string(counter.fetch_add(1)), std::string("-"),
-                                    std::to_string(random() % 1000000)})
+    for (const std::string& part :
+         {std::string(".tmp"), std::to_string(::getpid()), std::string("-"),
+          std::to_string(counter.fetch_add(1)), std::string("-"), std::to_string(random() % 1000000)})
         name.append(part);
     return name;
 }
@@ -84,16 +86,23 @@ Result<std::size_t> InputFile::read_at(std::uint64_t offset, char* dest, std::si
     return done;
 }
 
-Result<std::string> InputFile::read_all() const {
+Result<std::string> InputFile::read_all(std::uint64_t bound) const {
     if (fd_ < 0)
         return FileError::bad_file_name_or_number;
+    if (length_ > bound)
+        return FileError::too_large;
+    // One byte past the bound tells a file that grew (or one without a known length) beyond it.
+    const std::uint64_t limit = bound == UINT64_MAX ? bound : bound + 1;
     std::string bytes;
-    std::size_t capacity = length_ > 0 ? static_cast<std::size_t>(length_) + 1 : 4096;
-    bytes.resize(capacity);
+    std::uint64_t capacity = length_ > 0 ? length_ + 1 : 4096;
+    bytes.resize(static_cast<std::size_t>(std::min(capacity, limit)));
     std::size_t done = 0;
     for (;;) {
-        if (done == bytes.size())
-            bytes.resize(bytes.size() * 2);
+        if (done == bytes.size()) {
+            if (bytes.size() >= limit)
+                break;
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size() * 2, limit)));
+        }
         auto got = read_at(done, bytes.data() + done, bytes.size() - done);
         if (!got)
             return got.error();
@@ -101,7 +110,20 @@ Result<std::string> InputFile::read_all() const {
             break;
         done += *got;
     }
+    if (done > bound)
+        return FileError::too_large;
     bytes.resize(done);
+    return bytes;
+}
+
+Result<std::string> InputFile::read_head(std::size_t bound) const {
+    if (fd_ < 0)
+        return FileError::bad_file_name_or_number;
+    std::string bytes(bound, '\0');
+    auto got = read_at(0, bytes.data(), bound);
+    if (!got)
+        return got.error();
+    bytes.resize(*got);
     return bytes;
 }
 
@@ -109,7 +131,8 @@ Result<InputFile> open_read(std::string_view path) {
     auto found = locate(path);
     if (!found)
         return found.error();
-    const int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a FIFO waits for a writer; what it opens is looked at before any read.
+    const int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return from_errno(errno);
     struct stat st {};
@@ -118,26 +141,34 @@ Result<InputFile> open_read(std::string_view path) {
         ::close(fd);
         return from_errno(e);
     }
-    if (S_ISDIR(st.st_mode)) {
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         return FileError::path_file_access;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     InputFile file;
     file.fd_ = fd;
-    file.length_ = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    file.length_ = static_cast<std::uint64_t>(st.st_size);
     file.path_ = std::move(*found);
     return file;
 }
 
-Result<std::string> read_file(std::string_view path) {
+Result<std::string> read_file(std::string_view path, std::uint64_t bound) {
     auto file = open_read(path);
     if (!file)
         return file.error();
-    return file->read_all();
+    return file->read_all(bound);
 }
 
-std::optional<std::string> read_all(std::string_view path) {
-    return read_file(path).to_optional();
+Result<std::string> read_file_head(std::string_view path, std::size_t bound) {
+    auto file = open_read(path);
+    if (!file)
+        return file.error();
+    return file->read_head(bound);
+}
+
+std::optional<std::string> read_all(std::string_view path, std::uint64_t bound) {
+    return read_file(path, bound).to_optional();
 }
 
 // --- AtomicWriter

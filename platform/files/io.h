@@ -12,6 +12,16 @@
 
 namespace platform::files {
 
+// Every read of a whole file has a bound, so that no file (a huge or sparse one, a settings file that is
+// really a disc image) can cost more memory than its format can need. A reader states its bound where it
+// reads: `read_file(path, kMaxMyFormatBytes)` refuses a larger file with too_large (7), which the reader
+// turns into its own "cannot read" message; `read_file_head(path, n)` takes only the first n bytes, for files
+// of which only the start is used (a settings file's first line). Readers that state nothing get this one.
+inline constexpr std::uint64_t kDefaultReadBound = 64ull << 20;
+// The bound of the small files a user may edit by hand beside a program (settings, environment and launch
+// files): a few KB are all they can hold.
+inline constexpr std::size_t kSettingsReadBound = 4096;
+
 // A file open for reading only. Paths are resolved as the programs write them (see path.h).
 class InputFile {
   public:
@@ -29,8 +39,11 @@ class InputFile {
 
     // Up to `count` bytes from `offset`; fewer only at the end of the file.
     Result<std::size_t> read_at(std::uint64_t offset, char* dest, std::size_t count) const;
-    // The whole file, also where the system does not know its length beforehand.
-    Result<std::string> read_all() const;
+    // The whole file, also where the system does not know its length beforehand (/proc); too_large when it
+    // holds more than `bound` bytes, found before anything is read where the length is known.
+    Result<std::string> read_all(std::uint64_t bound = kDefaultReadBound) const;
+    // At most the first `bound` bytes.
+    Result<std::string> read_head(std::size_t bound) const;
 
   private:
     friend Result<InputFile> open_read(std::string_view path);
@@ -39,11 +52,13 @@ class InputFile {
     std::filesystem::path path_;
 };
 
-// 53 / 76 / 71 as locate() says; 75 for a folder; 70 where reading is not allowed.
+// 53 / 76 / 71 as locate() says; 75 for a folder or anything else that is not a regular file (a FIFO, a
+// device, a socket: opening them could wait for ever or never end); 70 where reading is not allowed.
 Result<InputFile> open_read(std::string_view path);
 
-Result<std::string> read_file(std::string_view path);
-std::optional<std::string> read_all(std::string_view path);
+Result<std::string> read_file(std::string_view path, std::uint64_t bound = kDefaultReadBound);
+Result<std::string> read_file_head(std::string_view path, std::size_t bound);
+std::optional<std::string> read_all(std::string_view path, std::uint64_t bound = kDefaultReadBound);
 
 // A file written bit by bit and put in place only by commit(); until then, and after any failure, the target
 // keeps its old content. Destroying an uncommitted writer abandons it.

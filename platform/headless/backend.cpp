@@ -1,13 +1,22 @@
 #include "platform/headless/backend.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace platform::headless {
 
 namespace ui = platform::ui;
 
-HeadlessBackend::HeadlessBackend() = default;
+HeadlessBackend::HeadlessBackend() {
+    // SUITE_SCREEN=WxH runs every test on a screen of that size (a laptop's, say).
+    if (const char* screen = std::getenv("SUITE_SCREEN")) {
+        int w = 0, h = 0;
+        if (std::sscanf(screen, "%dx%d", &w, &h) == 2 && w >= 320 && h >= 200)
+            set_screen(w, h);
+    }
+}
 
 std::optional<std::function<void()>> HeadlessBackend::take() {
     std::unique_lock lock(m_);
@@ -202,8 +211,18 @@ int HeadlessBackend::start_program(const std::vector<std::string>& argv, int win
 }
 
 void HeadlessBackend::screen_size_twips(int& width, int& height) {
-    width = 1280 * ui::kTwipsPerPixel;
-    height = 1024 * ui::kTwipsPerPixel;
+    width = screen_w_ * ui::kTwipsPerPixel;
+    height = screen_h_ * ui::kTwipsPerPixel;
+}
+
+void HeadlessBackend::screen_available_twips(int& width, int& height) {
+    width = screen_w_ * ui::kTwipsPerPixel;
+    height = std::max(0, screen_h_ - kPanelPixels) * ui::kTwipsPerPixel;
+}
+
+void HeadlessBackend::set_screen(int width_px, int height_px) {
+    screen_w_ = width_px;
+    screen_h_ = height_px;
 }
 
 void HeadlessBackend::set_mouse_pointer(int pointer) { pointer_ = pointer; }

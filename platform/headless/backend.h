@@ -68,6 +68,8 @@ class HeadlessBackend : public ui::Backend {
     void beep() override;
     int start_program(const std::vector<std::string>& argv, int window_style) override;
     void screen_size_twips(int& width, int& height) override;
+    // The screen less a desktop panel along one edge.
+    void screen_available_twips(int& width, int& height) override;
     void set_mouse_pointer(int pointer) override;
     void timer_changed(ui::Control& timer) override;
     bool save_picture(const draw::Surface& s, int w, int h, const std::string& path, bool png) override;
@@ -97,6 +99,9 @@ class HeadlessBackend : public ui::Backend {
     // Programs that can be "started": argv[0] that exists is started; tests may also accept any.
     void set_start_accepts_any(bool v) { start_any_ = v; }
     void set_printers(std::vector<std::string> names);
+    // The screen's size in pixels (1280 x 1024 unless a test says otherwise); set it before the program starts.
+    void set_screen(int width_px, int height_px);
+    static constexpr int kPanelPixels = 40;
 
   private:
     std::optional<std::function<void()>> take();
@@ -119,6 +124,7 @@ class HeadlessBackend : public ui::Backend {
     bool start_any_ = false;
     std::vector<std::string> printers_{"PDF"};
     std::string printer_ = "PDF";
+    int screen_w_ = 1280, screen_h_ = 1024;
 
     struct TimerEntry {
         ui::Control* timer;

@@ -3,6 +3,7 @@
 #include "platform/draw/surface.h"
 #include "platform/files/program_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -34,9 +35,23 @@ Target parse_target(const std::string& s) {
     return t;
 }
 
+namespace {
+std::vector<std::string>& all_faults() {
+    static std::vector<std::string> v;
+    return v;
+}
+} // namespace
+
+const std::vector<std::string>& faults_seen() { return all_faults(); }
+
 Driver::Driver() = default;
 
 Driver::~Driver() {
+    for (auto& f : faults_) {
+        std::string line = (app_ ? app_->title() : std::string("?")) + ": " + f;
+        if (std::find(all_faults().begin(), all_faults().end(), line) == all_faults().end())
+            all_faults().push_back(line);
+    }
     if (thread_.joinable()) {
         if (!backend_.finished())
             backend_.post_and_wait([] { throw ui::EndProgram{}; });
@@ -86,11 +101,15 @@ void Driver::start(const ui::ProgramInfo& info, DriverOptions options) {
         }
     }
     backend_.set_start_accepts_any(options.start_any);
+    if (options.screen_width > 0 && options.screen_height > 0)
+        backend_.set_screen(options.screen_width, options.screen_height);
     // Code that asks the file layer for the program's folder gets the same folder as App::path().
     files::set_program_folder(dir_);
     ui::ProgramInfo copy = info;
     thread_ = std::thread([this, copy] { run_program(copy); });
     backend_.wait_idle();
+    if (app_ && !ended())
+        note_windows();
 }
 
 void Driver::run_program(const ui::ProgramInfo& info) {
@@ -231,11 +250,7 @@ void Driver::check_can_act(ui::Control& c, const std::string& target) const {
         x += ks.left;
         y += ks.top;
     }
-    int fw = f.state().width, fh = f.state().height;
-    if (f.state().window_state == ui::window_state::Maximized) {
-        fw = app_->screen_width();
-        fh = app_->screen_height();
-    }
+    int fw = f.scale_width(), fh = f.scale_height();
     if (x >= fw || y >= fh || x + w <= 0 || y + h <= 0)
         throw DriverError(target + " lies outside the visible area of window " + f.name());
 }
@@ -244,6 +259,112 @@ void Driver::act(std::function<void()> f) {
     backend_.post_and_wait(std::move(f));
     if (ended() && !failure().empty())
         throw ProgramFailed("the program failed: " + failure());
+    if (!ended())
+        note_windows();
+    settle_then();
+}
+
+void Driver::arm_then(const std::string& then_target) {
+    if (armed_)
+        throw DriverError("a click on " + armed_->target + " waits already for the work to yield");
+    ui::Control& then = control(then_target);
+    auto error = std::make_shared<std::string>();
+    backend_.set_yield_action([&then, then_target, error] {
+        const auto& s = then.state();
+        if (!then.form().visible() || !s.visible || !s.enabled) {
+            *error = "cannot click " + then_target + " while the work runs: it is hidden or disabled";
+            return;
+        }
+        then.user_click();
+    });
+    armed_ = Armed{then_target, error};
+}
+
+void Driver::settle_then() {
+    if (!armed_)
+        return;
+    if (backend_.yield_action_pending()) {
+        // The work waits in a box that the script answers next: the click stays armed.
+        if (!ended() && backend_.box() &&
+            (backend_.box()->kind == Box::MsgBox || backend_.box()->kind == Box::InputBox))
+            return;
+        backend_.set_yield_action(nullptr);
+        std::string target = armed_->target;
+        armed_.reset();
+        throw DriverError("the work never yields to pending events, so " + target +
+                          " could not be clicked during it");
+    }
+    std::string error = *armed_->error;
+    armed_.reset();
+    if (!error.empty())
+        throw DriverError(error);
+}
+
+namespace {
+std::string twips_rect(int x, int y, int w, int h) {
+    return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h);
+}
+} // namespace
+
+std::vector<std::string> window_faults(const ui::Form& f) {
+    std::vector<std::string> out;
+    const ui::App& app = f.app();
+    const int cw = f.scale_width(), ch = f.scale_height();
+    for (ui::Control* c : f.controls()) {
+        ui::Kind k = c->kind();
+        if (k == ui::Kind::Menu || k == ui::Kind::Timer || k == ui::Kind::CommonDialog)
+            continue;
+        bool shown = c->state().visible;
+        for (ui::Control* p = c->container(); p && shown; p = p->container())
+            shown = p->state().visible;
+        const auto& s = c->state();
+        // An image without a picture or border draws nothing.
+        if (!shown || s.parked || (k == ui::Kind::Image && s.picture.empty() && s.border_style == 0))
+            continue;
+        int x = s.left, y = s.top, w = s.width, h = s.height;
+        if (k == ui::Kind::Line) {
+            x = std::min(s.x1, s.x2);
+            y = std::min(s.y1, s.y2);
+            w = std::abs(s.x2 - s.x1);
+            h = std::abs(s.y2 - s.y1);
+        }
+        // Inside a container the control must lie within the container's area; the container itself is
+        // checked against the window.
+        ui::Control* box = c->container();
+        int aw = box ? box->state().width : cw, ah = box ? box->state().height : ch;
+        // Twips round to pixels: a control that reaches a pixel past the edge at most loses only its border line.
+        const int px = ui::kTwipsPerPixel;
+        if (x < -px || y < -px || x + w > aw + px || y + h > ah + px)
+            out.push_back(f.name() + "." + c->qualified_name() + " at " + twips_rect(x, y, w, h) +
+                          " reaches outside " + (box ? box->qualified_name() : "the client area") + " (" +
+                          std::to_string(aw) + "x" + std::to_string(ah) + ")");
+    }
+    if (f.state().window_state == ui::window_state::Normal && !f.mdi_parent()) {
+        int aw = 0, ah = 0;
+        app.backend().screen_available_twips(aw, ah);
+        double scale = f.display_scale();
+        double ow = f.frame_width() + cw * scale, oh = f.frame_height() + ch * scale;
+        if (ow > aw + 0.5 || oh > ah + 0.5)
+            out.push_back(f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) + "x" +
+                          std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) +
+                          " pixels on show, larger than the screen's available " +
+                          std::to_string(aw / ui::kTwipsPerPixel) + "x" + std::to_string(ah / ui::kTwipsPerPixel));
+    }
+    return out;
+}
+
+void Driver::note_windows() {
+    if (!app_)
+        return;
+    for (ui::Form* f : app_->forms()) {
+        if (!f->visible())
+            continue;
+        if (std::find(shown_.begin(), shown_.end(), f->name()) == shown_.end())
+            shown_.push_back(f->name());
+        for (auto& fault : headless::window_faults(*f))
+            if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
+                faults_.push_back(fault);
+    }
 }
 
 void Driver::click(const std::string& target) {
@@ -268,24 +389,23 @@ void Driver::click_then(const std::string& target, const std::string& then_targe
     check_running();
     ui::Control& c = control(target);
     check_can_act(c, target);
-    ui::Control& then = control(then_target);
-    auto error = std::make_shared<std::string>();
-    backend_.set_yield_action([&then, then_target, error] {
-        const auto& s = then.state();
-        if (!then.form().visible() || !s.visible || !s.enabled) {
-            *error = "cannot click " + then_target + " while the work runs: it is hidden or disabled";
-            return;
-        }
-        then.user_click();
-    });
+    arm_then(then_target);
     act([&c] { c.user_click(); });
-    if (backend_.yield_action_pending()) {
-        backend_.set_yield_action(nullptr);
-        throw DriverError("the work of " + target + " never yields to pending events, so " + then_target +
-                          " could not be clicked during it");
+}
+
+void Driver::answer_then(const std::string& button, const std::string& then_target) {
+    check_running();
+    box_of(Box::MsgBox, "message box");
+    arm_then(then_target);
+    try {
+        answer(button);
+    } catch (...) {
+        if (armed_) {
+            backend_.set_yield_action(nullptr);
+            armed_.reset();
+        }
+        throw;
     }
-    if (!error->empty())
-        throw DriverError(*error);
 }
 
 void Driver::dblclick(const std::string& target) {
@@ -423,6 +543,16 @@ void Driver::cell(const std::string& target, int row, int col) {
     if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
         throw DriverError("no cell " + std::to_string(row) + " " + std::to_string(col) + " in " + target);
     act([&g, row, col] { g.user_cell(row, col); });
+}
+
+void Driver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
+    check_running();
+    ui::Grid& g = grid(target);
+    check_can_act(g, target);
+    for (auto [r, c] : {std::pair{r0, c0}, std::pair{r1, c1}})
+        if (r < 0 || r >= g.rows() || c < 0 || c >= g.cols())
+            throw DriverError("no cell " + std::to_string(r) + " " + std::to_string(c) + " in " + target);
+    act([&g, r0, c0, r1, c1] { g.user_drag(r0, c0, r1, c1); });
 }
 
 void Driver::close(const std::string& name) {

@@ -112,8 +112,17 @@ class Runner {
                 else
                     throw ScriptError{2, "unknown option '" + w + "' of start"};
             }
+            o.screen_width = screen_w_;
+            o.screen_height = screen_h_;
             driver_ = std::make_unique<Driver>();
             driver_->start(program, o);
+        } else if (verb == "screen") {
+            if (driver_)
+                throw ScriptError{2, "screen W H comes before start"};
+            screen_w_ = number();
+            screen_h_ = number();
+            if (screen_w_ < 320 || screen_h_ < 200)
+                throw ScriptError{2, "a screen of at least 320 x 200 pixels"};
         } else if (verb == "click") {
             std::string a = word();
             if (more()) {
@@ -144,10 +153,21 @@ class Runner {
             std::string target = word();
             int r = number(), c = number();
             d().cell(target, r, c);
+        } else if (verb == "drag") {
+            std::string target = word();
+            int r0 = number(), c0 = number(), r1 = number(), c1 = number();
+            d().drag(target, r0, c0, r1, c1);
         } else if (verb == "close") {
             d().close(word());
         } else if (verb == "answer") {
-            d().answer(word());
+            std::string button = word();
+            if (more()) {
+                if (word() != "then" || !more() || word() != "click")
+                    throw ScriptError{2, "expected 'then click FORM.CONTROL'"};
+                d().answer_then(button, word());
+            } else {
+                d().answer(button);
+            }
         } else if (verb == "input") {
             const Token& a = next();
             if (!a.quoted && a.text == "cancel")
@@ -331,11 +351,39 @@ class Runner {
             check(d().last_started() == text, "started " + qstr(text), qstr(d().last_started()));
         } else if (what == "ended") {
             check(d().ended(), "the program ended", "it runs");
+        } else if (what == "whole") {
+            expect_whole();
+        } else if (what == "outside") {
+            // A control that a window holds outside its client area on purpose: the end of the script lets it be.
+            std::string target = word();
+            const std::string name = d().control(target).form().name() + "." + d().control(target).qualified_name();
+            bool found = false;
+            for (auto& f : d().window_faults())
+                found = found || f.rfind(name + " at ", 0) == 0;
+            check(found, target + " outside its window or container", "it lies inside");
+            outside_.push_back(name + " at ");
         } else {
             throw ScriptError{2, "unknown expectation '" + what + "'"};
         }
     }
 
+  public:
+    // Every window shown so far was whole on its screen.
+    void expect_whole() {
+        if (!driver_)
+            return;
+        std::string all;
+        for (auto& f : driver_->window_faults()) {
+            bool allowed = false;
+            for (auto& o : outside_)
+                allowed = allowed || f.rfind(o, 0) == 0;
+            if (!allowed)
+                all += "\n    " + f;
+        }
+        check(all.empty(), "every window whole", "faults:" + all);
+    }
+
+  private:
     void show() {
         std::string what = word();
         if (what == "form")
@@ -371,6 +419,8 @@ class Runner {
     std::string base_;
     std::ostream& out_;
     std::unique_ptr<Driver> driver_;
+    int screen_w_ = 0, screen_h_ = 0;
+    std::vector<std::string> outside_;
     const std::vector<Token>* toks_ = nullptr;
     std::size_t pos_ = 0;
 };
@@ -390,9 +440,9 @@ int run_script(const std::string& text, const std::string& base_dir, std::ostrea
             auto toks = tokenize(line);
             if (toks.empty())
                 continue;
-            if (first && !program.empty() && toks[0].text != "start")
+            if (first && !program.empty() && toks[0].text != "start" && toks[0].text != "screen")
                 runner.line({Token{"start"}, Token{program}});
-            first = false;
+            first = toks[0].text == "screen";
             runner.line(toks);
         } catch (const ScriptError& e) {
             out << "line " << n << ": " << line << "\n  " << e.message << "\n";
@@ -407,6 +457,13 @@ int run_script(const std::string& text, const std::string& base_dir, std::ostrea
             out << "line " << n << ": " << line << "\n  " << e.what() << "\n";
             return 2;
         }
+    }
+    // Every script checks at its end that each window it saw was whole.
+    try {
+        runner.expect_whole();
+    } catch (const ScriptError& e) {
+        out << "at the end of the script\n  " << e.message << "\n";
+        return e.code;
     }
     return 0;
 }

@@ -413,6 +413,13 @@ void QtBackend::screen_size_twips(int& width, int& height) {
     height = set_.twips(size.height());
 }
 
+void QtBackend::screen_available_twips(int& width, int& height) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    QSize size = s ? s->availableGeometry().size() : QSize(1280, 1024);
+    width = set_.twips(size.width());
+    height = set_.twips(size.height());
+}
+
 void QtBackend::set_mouse_pointer(int pointer) {
     bool wait = pointer == ui::pointer::Hourglass;
     if (wait == wait_cursor_)

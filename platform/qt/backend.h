@@ -57,6 +57,7 @@ class QtBackend final : public ui::Backend {
     void beep() override;
     int start_program(const std::vector<std::string>& argv, int window_style) override;
     void screen_size_twips(int& width, int& height) override;
+    void screen_available_twips(int& width, int& height) override;
     void set_mouse_pointer(int pointer) override;
     void timer_changed(ui::Control& timer) override;
     bool save_picture(const draw::Surface& s, int width_twips, int height_twips, const std::string& path,

@@ -40,10 +40,10 @@ bool fixed_pitch_family(const std::string& family) {
     return family == draw::kGothic || family == draw::kMincho;
 }
 
-QFont widget_font(const ui::FontChoice& font) {
+QFont widget_font(const ui::FontChoice& font, double scale) {
     QFont f;
     common(f, draw::map_face(font.name), font.bold, font.italic, font.underline);
-    f.setPointSizeF(font.size > 0 ? font.size : 9);
+    f.setPointSizeF((font.size > 0 ? font.size : 9) * scale);
     return f;
 }
 

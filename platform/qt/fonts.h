@@ -12,7 +12,7 @@ namespace platform::qt {
 
 // A font for widgets: the size in points, resolved by Qt at the screen's logical resolution (the same
 // resolution that turns twips into pixels, so text and controls keep their proportions).
-QFont widget_font(const ui::FontChoice& font);
+QFont widget_font(const ui::FontChoice& font, double scale = 1);
 
 // A font for painting a display list on a device at `twips_scale` device units a twip: the em is the font's
 // size in twips on that scale, whatever the device's resolution. Hinting is off so that advances follow the

@@ -206,7 +206,33 @@ FormView::FormView(ui::Form& form, WindowSet& set)
     : form_(&form), set_(set), alive_(std::make_shared<bool>(true)), hub_(new EventHub) {
     hub_->view = this;
     set_.add(this);
+    scale_ = form_->display_scale();
     build();
+}
+
+// A window shown scaled down keeps its controls' twips; only their pixels shrink.
+double FormView::tpp() const { return set_.twips_per_px() / scale_; }
+int FormView::px(double twips) const { return static_cast<int>(std::lround(twips / tpp())); }
+int FormView::twips(int px) const { return static_cast<int>(std::lround(px * tpp())); }
+QRect FormView::rect(int left, int top, int width, int height) const {
+    int x = px(left), y = px(top);
+    return QRect(x, y, std::max(0, px(left + width) - x), std::max(0, px(top + height) - y));
+}
+
+void FormView::rescale() {
+    for (auto& [c, v] : views_) {
+        if (!v.w)
+            continue;
+        if (auto* cw = dynamic_cast<ControlWidget*>(v.w)) {
+            cw->twips_per_px = tpp();
+            cw->scale = scale_;
+        }
+        if (v.grid)
+            v.grid->set_scale(tpp(), scale_);
+        place(v);
+        apply(v, ui::Prop::All);
+    }
+    apply_form_look();
 }
 
 FormView::~FormView() {
@@ -391,7 +417,8 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
     case Kind::Frame:
     case Kind::PictureBox: {
         auto* w = new ControlWidget(&c, canvas_);
-        w->twips_per_px = set_.twips_per_px();
+        w->twips_per_px = tpp();
+        w->scale = scale_;
         return w;
     }
     case Kind::CommandButton:
@@ -464,7 +491,8 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
         return w;
     }
     case Kind::Grid: {
-        auto* g = new GridView(static_cast<ui::Grid&>(c), set_.twips_per_px(), canvas_);
+        auto* g = new GridView(static_cast<ui::Grid&>(c), tpp(), canvas_);
+        g->set_scale(tpp(), scale_);
         v.grid = g;
         return g;
     }
@@ -647,15 +675,7 @@ void FormView::wire(ui::Control& c, View& v) {
         };
         g->on_select = [h, grid](int r0, int c0, int r1, int c1) {
             if (FormView* view = h->view)
-                view->user(grid, [grid, r0, c0, r1, c1] {
-                    // The drag starts at the cell pressed: it becomes current, then the selection reaches
-                    // the cell released; one Click for the whole drag.
-                    if (r0 >= grid->fixed_rows() && c0 >= grid->fixed_cols()) {
-                        grid->row(r0);
-                        grid->col(c0);
-                    }
-                    grid->user_select_to(r1, c1);
-                });
+                view->user(grid, [grid, r0, c0, r1, c1] { grid->user_drag(r0, c0, r1, c1); });
         };
         g->on_scrolled = [h, grid](int top, int left) {
             if (FormView* view = h->view)
@@ -711,7 +731,7 @@ void FormView::place(View& v) {
     if (auto* pw = dynamic_cast<ControlWidget*>(parent))
         in = pw->inset();
     if (c->kind() == Kind::Line) {
-        double tpp = set_.twips_per_px();
+        double tpp = this->tpp();
         QRectF ends = QRectF(QPointF(s.x1 / tpp, s.y1 / tpp), QPointF(s.x2 / tpp, s.y2 / tpp)).normalized();
         int pad = std::max(1, s.border_width) + 1;
         QRect r = ends.toAlignedRect().adjusted(-pad, -pad, pad, pad);
@@ -719,15 +739,15 @@ void FormView::place(View& v) {
         v.w->setGeometry(r.translated(in, in));
         return;
     }
-    QRect r = set_.rect(s.left, s.top, s.width, s.height).translated(in, in);
+    QRect r = rect(s.left, s.top, s.width, s.height).translated(in, in);
     if (auto* cw = dynamic_cast<ControlWidget*>(v.w)) {
         const QImage& img = cw->picture.get(s.picture);
         int pad = 2 * cw->inset();
         if (!img.isNull() &&
             ((c->kind() == Kind::Image && !s.stretch) || (c->kind() == Kind::PictureBox && s.auto_size)))
-            r.setSize(img.size() + QSize(pad, pad));
+            r.setSize((QSizeF(img.size()) * scale_).toSize() + QSize(pad, pad));
         if (c->kind() == Kind::Label && s.auto_size) {
-            QFontMetrics fm(widget_font(s.font));
+            QFontMetrics fm(widget_font(s.font, scale_));
             int flags = Qt::TextShowMnemonic | (s.word_wrap ? Qt::TextWordWrap : 0);
             QRect b = fm.boundingRect(QRect(0, 0, s.word_wrap ? r.width() : 100000, 100000), flags,
                                       from_crlf(s.caption));
@@ -861,7 +881,7 @@ void FormView::apply_common(View& v) {
     w->setVisible(s.visible);
     w->setEnabled(s.enabled);
     w->setToolTip(qstr(s.tooltip));
-    QFont f = widget_font(s.font);
+    QFont f = widget_font(s.font, scale_);
     if (w->font() != f)
         w->setFont(f);
     QPalette pal = w->palette();
@@ -880,10 +900,20 @@ void FormView::apply_common(View& v) {
         break;
     case Kind::OptionButton:
     case Kind::CheckBox:
+        // Buttons fill their background with the button role: the model's back colour goes to both roles.
         pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::Button, back);
         pal.setColor(QPalette::WindowText, fore);
+        pal.setColor(QPalette::ButtonText, fore);
+        w->setBackgroundRole(QPalette::Window);
         w->setPalette(pal);
         w->setAutoFillBackground(true);
+        break;
+    case Kind::CommandButton:
+        pal.setColor(QPalette::Button, back);
+        pal.setColor(QPalette::ButtonText, fore);
+        w->setPalette(pal);
+        w->update();
         break;
     default:
         w->update();
@@ -1051,7 +1081,7 @@ void FormView::apply_content(View& v, ui::Prop p) {
         int current = s.list_index >= 0 ? s.list_index : 0;
         if (tw->bar->currentIndex() != current && current < tw->bar->count())
             tw->bar->setCurrentIndex(current);
-        tw->setFont(widget_font(s.font));
+        tw->setFont(widget_font(s.font, scale_));
         QResizeEvent re(tw->size(), tw->size());
         QCoreApplication::sendEvent(tw, &re);
         break;
@@ -1069,7 +1099,7 @@ void FormView::apply_content(View& v, ui::Prop p) {
                 heads << qstr(col.text);
             tw->setHeaderLabels(heads);
             for (int i = 0; i < static_cast<int>(cols.size()); ++i)
-                tw->setColumnWidth(i, set_.px(cols[i].width));
+                tw->setColumnWidth(i, px(cols[i].width));
             auto align = [&](int col) {
                 int a = col < static_cast<int>(cols.size()) ? cols[col].alignment : 0;
                 return (a == 1   ? Qt::AlignRight
@@ -1237,6 +1267,7 @@ void FormView::apply_form_look() {
     const auto& s = form_->state();
     canvas_->back = qcolor(s.back_color);
     canvas_->picture_path = s.picture;
+    canvas_->scale = scale_;
     canvas_->surface = &form_->surface_state();
     canvas_->update();
     if (sub_)
@@ -1298,7 +1329,11 @@ int FormView::menu_height() const {
 
 void FormView::apply_geometry_of_window() {
     const auto& s = form_->state();
-    QSize client(set_.px(form_->scale_width()), set_.px(form_->scale_height()));
+    if (double scale = form_->display_scale(); scale != scale_) {
+        scale_ = scale;
+        rescale();
+    }
+    QSize client(px(form_->scale_width()), px(form_->scale_height()));
     QPoint at(set_.px(s.left), set_.px(s.top));
     if (sub_) {
         int fw = sub_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub_);
@@ -1340,6 +1375,12 @@ void FormView::apply_geometry_of_window() {
         top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         top_->resize(outer);
     }
+    // A window placed partly off the screen (centred above the middle on a small screen) is moved onto it.
+    if (QScreen* screen = top_->screen() ? top_->screen() : QGuiApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - outer.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
+    }
     top_->move(at);
 }
 
@@ -1358,12 +1399,12 @@ void FormView::report_move(QPoint at) {
 void FormView::report_resize(QSize size) {
     if (!shown_ || !set_.interactive() || !size.isValid())
         return;
-    if (size.width() == set_.px(form_->scale_width()) && size.height() == set_.px(form_->scale_height()))
+    if (size.width() == px(form_->scale_width()) && size.height() == px(form_->scale_height()))
         return;
     // The frame around the client area, as the model counts it.
     const auto& s = form_->state();
     int frame_w = s.width - form_->scale_width(), frame_h = s.height - form_->scale_height();
-    int w = set_.twips(size.width()) + frame_w, h = set_.twips(size.height()) + frame_h;
+    int w = twips(size.width()) + frame_w, h = twips(size.height()) + frame_h;
     user_form([f = form_, w, h] { f->user_resize(w, h); });
 }
 
@@ -1679,9 +1720,9 @@ bool FormView::filter(QObject* o, QEvent* e) {
     Kind kind = c->kind();
     auto twips_at = [&](QPointF pos) {
         QPointF in_w = o == w ? pos : static_cast<QWidget*>(o)->mapTo(w, pos.toPoint());
-        double x = in_w.x() * set_.twips_per_px(), y = in_w.y() * set_.twips_per_px();
+        double x = in_w.x() * tpp(), y = in_w.y() * tpp();
         if (kind == Kind::PictureBox) {
-            int in = static_cast<ControlWidget*>(w)->inset() * set_.twips_per_px();
+            int in = static_cast<ControlWidget*>(w)->inset() * tpp();
             const auto& surface = static_cast<const ui::PictureBox*>(c)->surface();
             return std::make_pair(surface.x_from_twips(x - in), surface.y_from_twips(y - in));
         }

@@ -109,6 +109,13 @@ class FormView final : public ui::FormPeer {
     void user(ui::Control* c, const std::function<void()>& f);
     void user_form(const std::function<void()>& f);
 
+    // Twips to this window's pixels, at its display scale.
+    double tpp() const;
+    int px(double twips) const;
+    int twips(int px) const;
+    QRect rect(int left, int top, int width, int height) const;
+    void rescale();
+
     void report_resize(QSize canvas);
     void report_move(QPoint at);
     FormView* live_frame() const;
@@ -116,6 +123,7 @@ class FormView final : public ui::FormPeer {
 
     ui::Form* form_;
     WindowSet& set_;
+    double scale_ = 1; // the form's display scale, as last applied
     std::shared_ptr<bool> alive_;
     EventHub* hub_;
     QPointer<FormWindow> top_;

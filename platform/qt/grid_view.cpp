@@ -262,10 +262,19 @@ void GridView::detach() {
         m->reshape();
 }
 
+void GridView::set_scale(double twips_per_px, double font_scale) {
+    if (twips_per_px == twips_per_px_ && font_scale == font_scale_)
+        return;
+    twips_per_px_ = twips_per_px;
+    font_scale_ = font_scale;
+    restyle();
+    sync(true);
+}
+
 void GridView::restyle() {
     if (!attached_)
         return;
-    font_ = widget_font(grid_.state().font);
+    font_ = widget_font(grid_.state().font, font_scale_);
     bold_font_ = font_;
     bold_font_.setBold(true);
     QPalette pal = palette();

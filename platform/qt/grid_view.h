@@ -69,6 +69,8 @@ class GridView : public QTableView {
     void sync(bool force = false);
     // Font and colours changed.
     void restyle();
+    // The window's display scale: twips per pixel and the factor of the fonts.
+    void set_scale(double twips_per_px, double font_scale);
     // The grid control went away: the models turn empty and no callback runs any more.
     void detach();
     bool attached() const { return attached_; }
@@ -104,6 +106,7 @@ class GridView : public QTableView {
 
     const ui::Grid& grid_;
     double twips_per_px_;
+    double font_scale_ = 1;
     std::array<GridModel*, 4> models_{};
     std::array<QTableView*, 4> views_{};
     QFont font_, bold_font_;

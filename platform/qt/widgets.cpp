@@ -31,20 +31,21 @@ const QImage& PictureCache::get(const std::string& path) {
     return image_;
 }
 
-void SurfaceCache::paint(QPainter& p, const draw::Surface& s, QSize size, qreal dpr) {
+void SurfaceCache::paint(QPainter& p, const draw::Surface& s, QSize size, qreal dpr, double scale) {
     if (s.items().empty()) {
         image_ = QImage();
         return;
     }
     QSize device(static_cast<int>(std::ceil(size.width() * dpr)),
                  static_cast<int>(std::ceil(size.height() * dpr)));
-    if (image_.size() != device || revision_ != s.revision() || surface_ != &s) {
+    if (image_.size() != device || revision_ != s.revision() || surface_ != &s || scale_ != scale) {
         image_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
         image_.fill(Qt::transparent);
         image_.setDevicePixelRatio(dpr);
         QPainter ip(&image_);
-        paint_items(ip, s.items(), PaintScale{1.0 / 15, 15});
+        paint_items(ip, s.items(), PaintScale{scale / 15, 15 / scale});
         ip.end();
+        scale_ = scale;
         revision_ = s.revision();
         surface_ = &s;
     }
@@ -149,7 +150,7 @@ void ControlWidget::paint_label(QPainter& p) {
     }
     if (s.caption.empty())
         return;
-    p.setFont(widget_font(s.font));
+    p.setFont(widget_font(s.font, scale));
     int flags = Qt::AlignTop | Qt::TextShowMnemonic;
     flags |= s.alignment == ui::align::Right    ? Qt::AlignRight
              : s.alignment == ui::align::Center ? Qt::AlignHCenter
@@ -177,6 +178,9 @@ void ControlWidget::paint_image(QPainter& p) {
         if (s.stretch) {
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
             p.drawImage(area, img);
+        } else if (scale != 1) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(QRectF(area.topLeft(), QSizeF(img.size()) * scale), img);
         } else {
             p.drawImage(area.topLeft(), img);
         }
@@ -279,7 +283,7 @@ void ControlWidget::paint_line(QPainter& p) {
 void ControlWidget::paint_frame(QPainter& p) {
     const auto& s = control->state();
     p.fillRect(rect(), qcolor(s.back_color));
-    QFont f = widget_font(s.font);
+    QFont f = widget_font(s.font, scale);
     QFontMetrics fm(f);
     QString caption = from_crlf(s.caption);
     int top = caption.isEmpty() ? 0 : fm.height() / 2;
@@ -304,12 +308,14 @@ void ControlWidget::paint_picture_box(QPainter& p) {
     p.fillRect(rect(), qcolor(s.back_color));
     int in = inset();
     const QImage& img = picture.get(s.picture);
-    if (!img.isNull())
-        p.drawImage(QPoint(in, in), img);
+    if (!img.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
+        p.drawImage(QRectF(QPointF(in, in), QSizeF(img.size()) * scale), img);
+    }
     if (auto* pb = dynamic_cast<const ui::PictureBox*>(control)) {
         p.save();
         p.translate(in, in);
-        drawing.paint(p, pb->surface(), size() - QSize(2 * in, 2 * in), devicePixelRatioF());
+        drawing.paint(p, pb->surface(), size() - QSize(2 * in, 2 * in), devicePixelRatioF(), scale);
         p.restore();
     }
     if (in > 0)
@@ -321,7 +327,9 @@ void ControlWidget::paint_picture_box(QPainter& p) {
 ButtonWidget::ButtonWidget(const ui::Control* c, QWidget* parent) : QPushButton(parent), control(c) {}
 
 void ButtonWidget::paintEvent(QPaintEvent* e) {
-    if (!control || control->state().style != 1) {
+    // A button in the face colour draws as the style draws it; one of another back colour shows that colour on the
+    // old raised face, as a graphical button does (the style's gradient would wash it out).
+    if (!control || (control->state().style != 1 && control->state().back_color == ui::kButtonFace)) {
         QPushButton::paintEvent(e);
         return;
     }
@@ -364,10 +372,12 @@ void Canvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back);
     const QImage& img = picture.get(picture_path);
-    if (!img.isNull())
-        p.drawImage(QPoint(0, 0), img);
+    if (!img.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(img.size()) * scale), img);
+    }
     if (surface)
-        drawing.paint(p, *surface, size(), devicePixelRatioF());
+        drawing.paint(p, *surface, size(), devicePixelRatioF(), scale);
 }
 
 void Canvas::resizeEvent(QResizeEvent* e) {

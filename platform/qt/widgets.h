@@ -28,12 +28,13 @@ class PictureCache {
 // The drawing of a surface on screen, kept as an image until the drawing or the size changes.
 class SurfaceCache {
   public:
-    void paint(QPainter& p, const draw::Surface& s, QSize size, qreal device_pixel_ratio);
+    void paint(QPainter& p, const draw::Surface& s, QSize size, qreal device_pixel_ratio, double scale = 1);
 
   private:
     QImage image_;
     std::uint64_t revision_ = ~std::uint64_t{0};
     const draw::Surface* surface_ = nullptr;
+    double scale_ = 1;
 };
 
 // Paints the old toolkit's 3D borders.
@@ -50,6 +51,8 @@ class ControlWidget : public QWidget {
     // A line's widget covers its ends' bounding box: where that box starts in the container, in pixels.
     QPointF line_origin;
     double twips_per_px = 15;
+    // The window's display scale: fonts and pictures shrink with it.
+    double scale = 1;
     // Where the client area starts inside the border.
     int inset() const;
     void paintEvent(QPaintEvent* e) override;
@@ -77,6 +80,7 @@ class Canvas : public QWidget {
     explicit Canvas(QWidget* parent = nullptr);
     const draw::Surface* surface = nullptr;
     std::string picture_path;
+    double scale = 1;
     QColor back;
     PictureCache picture;
     SurfaceCache drawing;

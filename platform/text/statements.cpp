@@ -26,7 +26,8 @@ Checked<std::string> past_end() {
 
 } // namespace
 
-InputReader::InputReader(std::string text) : text_(std::move(text)) {
+InputReader::InputReader(std::string text, LineEnds line_ends)
+    : line_ends_(line_ends), text_(std::move(text)) {
     std::size_t stop = text_.find(kEndOfFile);
     end_ = stop == std::string::npos ? text_.size() : stop;
 }
@@ -89,7 +90,7 @@ Checked<double> InputReader::input_number() {
 Checked<std::string> InputReader::line_input() {
     if (pos_ >= end_)
         return past_end();
-    std::size_t cr = text_.find('\r', pos_);
+    std::size_t cr = text_.find_first_of(line_ends_ == LineEnds::any ? "\r\n" : "\r", pos_);
     std::size_t stop = (cr == std::string::npos || cr > end_) ? end_ : cr;
     std::string line(text_, pos_, stop - pos_);
     pos_ = stop;
@@ -98,6 +99,12 @@ Checked<std::string> InputReader::line_input() {
 }
 
 std::optional<std::string> read_cp932_file(const std::filesystem::path& path) {
+    // The same rule as platform::files' reads: only a regular file, and no more than the default bound, so
+    // that a FIFO is never waited on and a huge file never loaded.
+    constexpr std::uintmax_t kBound = 64ull << 20;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > kBound || ec)
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;

@@ -24,7 +24,12 @@ namespace platform::text {
 // (quote, comma, blank, tab, CR, LF) can be the second byte of a two-byte character.
 class InputReader {
   public:
-    explicit InputReader(std::string text);
+    // Which line ends Line Input takes. The old statement's (CR LF or a lone CR) for the data files, whose
+    // readers rely on it; `any` also a lone LF, for the tables a user may edit by hand, which a Linux editor
+    // writes with LF alone (the input statement takes all three either way).
+    enum class LineEnds { cr, any };
+
+    explicit InputReader(std::string text, LineEnds line_ends = LineEnds::cr);
 
     // Reads the file whole and decodes it from code page 932; empty when the file cannot be read.
     static std::optional<InputReader> open_cp932_file(const std::filesystem::path& path);
@@ -44,7 +49,8 @@ class InputReader {
     Checked<double> input_number();
 
     // Line Input #: the text up to CR LF or a lone CR, which is consumed; a lone LF does not end a line and
-    // stays in its text. The last line needs no line end. At the end of the text: error 62.
+    // stays in its text (with LineEnds::any it ends the line too). The last line needs no line end. At the
+    // end of the text: error 62.
     Checked<std::string> line_input();
 
     // Byte offset of the next character to be read.
@@ -52,12 +58,14 @@ class InputReader {
 
   private:
     void skip_line_end();
+    LineEnds line_ends_ = LineEnds::cr;
     std::string text_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
 };
 
-// Reads a file whole and decodes it from code page 932; empty when the file cannot be read.
+// Reads a file whole and decodes it from code page 932; empty when the file cannot be read, is no regular
+// file or holds more than 64 MB (the default bound of platform::files).
 std::optional<std::string> read_cp932_file(const std::filesystem::path& path);
 
 // One item of a write or print statement: a text, a number or a truth value. An item refers to the text it

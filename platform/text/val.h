@@ -2,6 +2,10 @@
 // The old language's Val: the tolerant reading of a number from the front of a text.
 #include "platform/text/errors.h"
 
+#include <cmath>
+#include <concepts>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 namespace platform::text {
@@ -16,5 +20,29 @@ Checked<double> val_checked(std::string_view text);
 
 // val_checked with an overflow read as 0.
 double val(std::string_view text);
+
+// A number as a whole number of type T, cut toward zero as a cast cuts it; nothing when it is not a number
+// or lies beyond T's range, where the cast would be undefined ("9E99" read into a long). Every conversion of
+// a number read from a file or a control to an integer type goes through here.
+template <std::integral T> std::optional<T> to_integer(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double whole = std::trunc(value);
+    // 2^digits is the first value beyond T's top, and exact in a double for every integer type.
+    const double beyond = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double lowest = std::numeric_limits<T>::is_signed ? -beyond : 0.0;
+    if (!(whole >= lowest && whole < beyond))
+        return std::nullopt;
+    return static_cast<T>(whole);
+}
+template <std::integral T> T to_integer_or(double value, T fallback) {
+    return to_integer<T>(value).value_or(fallback);
+}
+
+// Val of a text as a whole number of type T, cut toward zero ("12.7abc" reads 12); `fallback` where Val's
+// number lies beyond T's range.
+template <std::integral T> T val_integer(std::string_view text, T fallback = 0) {
+    return to_integer_or<T>(val(text), fallback);
+}
 
 } // namespace platform::text

@@ -96,6 +96,8 @@ class Backend {
     // Start a program as an argument vector; 0 or the toolkit's error number (53 when it cannot be started).
     virtual int start_program(const std::vector<std::string>& argv, int window_style) = 0;
     virtual void screen_size_twips(int& width, int& height) = 0;
+    // The part of the screen that windows may take (without panels and task bars).
+    virtual void screen_available_twips(int& width, int& height) { screen_size_twips(width, height); }
     virtual void set_mouse_pointer(int pointer) = 0;
     virtual void timer_changed(Control& timer) = 0;
     // Saves a surface (picture box or form drawing) as a BMP or PNG file; false when it cannot be written.

@@ -233,8 +233,13 @@ std::string Control::caption() const {
 }
 Control& Control::caption(std::string v) {
     touch();
-    s_.caption = cut_at_nul(std::move(v));
+    v = cut_at_nul(std::move(v));
+    bool changed = v != s_.caption;
+    s_.caption = std::move(v);
     notify(Prop::Caption);
+    // A label tells of every change of its caption, as the toolkit's labels do.
+    if (changed && kind_ == Kind::Label)
+        fire(on_change);
     return *this;
 }
 
@@ -396,6 +401,7 @@ SIMPLE_PROP(int, columns, Style)
 SIMPLE_PROP(int, multi_select, Style)
 SIMPLE_PROP(bool, sorted, Style)
 SIMPLE_PROP(bool, stretch, Picture)
+SIMPLE_PROP(bool, parked, Geometry)
 SIMPLE_PROP(int, shape, Style)
 SIMPLE_PROP(int, border_width, Style)
 SIMPLE_PROP(Color, border_color, Colors)

@@ -117,6 +117,9 @@ struct ControlState {
     // A folder list shows the folders above its path first (each as its whole path), then the sub-folders.
     int dir_ancestors = 0;
     bool checked = false;
+    // Kept outside its window on purpose, where no user sees or reaches it (while the program still counts it as
+    // visible): the whole-window check lets it be.
+    bool parked = false;
     int container = -1; // not used by the model: containment is a pointer below
 };
 
@@ -240,6 +243,7 @@ class Control {
     std::string picture() const;
     Control& picture(std::string path); // as load_picture, errors ignored
     Control& stretch(bool v);
+    Control& parked(bool v);
 
     // Shapes and lines.
     Control& shape(int v);

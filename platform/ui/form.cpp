@@ -70,6 +70,11 @@ void Form::load() {
         c->reset();
     surface_ = draw::Surface{};
     design();
+    // The design's size is the client area; the window grows by its frame. A maximised window takes the screen.
+    if (s_.window_state != window_state::Maximized) {
+        s_.width += frame_width();
+        s_.height += frame_height();
+    }
     initial_ = s_;
     loading_ = false;
     loaded_ = true;
@@ -218,14 +223,13 @@ Form& Form::move(int l, int t, int w, int h) {
     return *this;
 }
 
-// The frame of a sizable window with a caption, in twips: borders 4 pixels a side, the caption 26 pixels (and the
-// menu bar 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
-int Form::scale_width() const {
+// The frame of a window with a border, in twips: borders 4 pixels a side, the caption 26 pixels (and the menu bar
+// 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
+int Form::frame_width() const {
     touch();
-    int frame = s_.border_style == border::None ? 0 : 8 * kTwipsPerPixel;
-    return std::max(0, s_.width - frame);
+    return s_.border_style == border::None ? 0 : 8 * kTwipsPerPixel;
 }
-int Form::scale_height() const {
+int Form::frame_height() const {
     touch();
     int frame = 0;
     if (s_.border_style != border::None) {
@@ -236,7 +240,21 @@ int Form::scale_height() const {
     }
     if (!menu_bar().empty())
         frame += 20 * kTwipsPerPixel;
-    return std::max(0, s_.height - frame);
+    return frame;
+}
+int Form::scale_width() const { return std::max(0, width() - frame_width()); }
+int Form::scale_height() const { return std::max(0, height() - frame_height()); }
+
+double Form::display_scale() const {
+    touch();
+    if (s_.window_state != window_state::Normal || mdi_parent_)
+        return 1.0;
+    int aw = 0, ah = 0;
+    app_->backend().screen_available_twips(aw, ah);
+    int cw = scale_width(), ch = scale_height();
+    double sx = cw > 0 ? static_cast<double>(aw - frame_width()) / cw : 1.0;
+    double sy = ch > 0 ? static_cast<double>(ah - frame_height()) / ch : 1.0;
+    return std::clamp(std::min(sx, sy), 0.1, 1.0);
 }
 
 #define FORM_PROP(TYPE, NAME, PROP)                                                                          \

@@ -69,9 +69,16 @@ class Form {
     Form& width(int v);
     Form& height(int v);
     Form& move(int left, int top, int width = -1, int height = -1);
-    // Client area, in twips (the old ScaleWidth/ScaleHeight with the default scale).
+    // Client area, in twips (the old ScaleWidth/ScaleHeight with the default scale). A design's size is the
+    // client area (the window grows by its frame at load); a size set at run time is the outer size.
     int scale_width() const;
     int scale_height() const;
+    // The frame around the client area (borders, caption, menu bar), in twips.
+    int frame_width() const;
+    int frame_height() const;
+    // The factor the window is shown at: 1, or less for a window whose client area with its frame is larger than
+    // the screen's available area, so that it is whole on the screen. Its controls keep their twips.
+    double display_scale() const;
     Form& border_style(int v);
     Form& control_box(bool v);
     Form& min_button(bool v);

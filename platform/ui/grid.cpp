@@ -428,6 +428,22 @@ void Grid::user_cell(int r, int c, bool dbl, int button) {
         on_dblclick();
 }
 
+void Grid::user_drag(int r0, int c0, int r1, int c1) {
+    check_row(r0);
+    check_col(c0);
+    check_row(r1);
+    check_col(c1);
+    // The drag starts at the cell pressed: it becomes current, then the selection reaches the cell released;
+    // one Click for the whole drag. A drag from a fixed cell leaves the current cell alone.
+    if (r0 >= fixed_rows_ && c0 >= fixed_cols_) {
+        row_ = row_sel_ = r0;
+        col_ = col_sel_ = c0;
+    }
+    mouse_row_ = r1;
+    mouse_col_ = c1;
+    user_select_to(r1, c1);
+}
+
 void Grid::user_select_to(int r, int c) {
     check_row(r);
     check_col(c);

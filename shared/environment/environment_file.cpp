@@ -13,12 +13,18 @@ using platform::files::FileError;
 
 EnvironmentRead read_environment_items(std::string_view windows_path) {
     EnvironmentRead r;
-    auto bytes = platform::files::read_file(windows_path);
+    // Three short lines: of a larger file only the start is read, so that an item beyond it is simply absent.
+    auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
     if (!bytes) {
         r.error = bytes.error();
         return r;
     }
-    platform::text::InputReader in(platform::text::cp932_to_utf8(*bytes));
+    return parse_environment_items(*bytes);
+}
+
+EnvironmentRead parse_environment_items(std::string_view cp932_bytes) {
+    EnvironmentRead r;
+    platform::text::InputReader in(platform::text::cp932_to_utf8(cp932_bytes));
     std::string* slots[] = {&r.items.color, &r.items.data_path, &r.items.font};
     for (std::string* slot : slots) {
         auto item = in.input_text();

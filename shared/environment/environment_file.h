@@ -20,6 +20,13 @@ inline constexpr const char* kEnvironmentFileName = "start.txt";
 inline constexpr const char* kEnvironmentReadFailure =
     "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。";
 
+// What a viewer says before it ends when its data is not under the environment file's data path.
+inline std::string normals_data_not_found(const std::string& data_path) {
+    return "環境設定ファイルで指定された " + data_path +
+           " ドライブにアクセスしましたが、環境設定ファイルが見つかりません。\r\n"
+           "CD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。";
+}
+
 struct EnvironmentFile {
     std::string color;     // "12772078"
     std::string data_path; // "d:", "d:\data\kijunchi", "/media/cdrom"
@@ -36,8 +43,11 @@ struct EnvironmentRead {
     platform::files::FileError error = platform::files::FileError::none;
 };
 
-// Paths as the programs write them (app().path() + "\\start.txt").
+// Paths as the programs write them (app().path() + "\\start.txt"). Only the first few KB of the file are
+// read.
 EnvironmentRead read_environment_items(std::string_view windows_path);
+// The items of the file's bytes (code page 932).
+EnvironmentRead parse_environment_items(std::string_view cp932_bytes);
 // All three items, or the reason there are not three.
 platform::files::Result<EnvironmentFile> read_environment_file(std::string_view windows_path);
 

@@ -89,6 +89,14 @@ std::string register_path(std::string_view genbo_dir, std::string_view year, std
     return p;
 }
 
+int month_days(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 int day_count(std::uint64_t length) {
     double v = static_cast<double>(length) / static_cast<double>(kRecordBytes) - 1.0;
     double r = std::nearbyint(v); // the default rounding mode is to the even neighbour
@@ -186,6 +194,8 @@ platform::files::Result<RegisterFile> RegisterFile::open(std::string_view window
     if (!f)
         return f.error();
     std::uint64_t length = f->length();
+    if (sd::day_count(length) > kMaxDays)
+        return platform::files::FileError::too_large;
     std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxBytes));
     std::string bytes(want, '\0');
     std::size_t got = 0;
@@ -208,6 +218,13 @@ RegisterFile RegisterFile::from_bytes(std::string bytes, std::uint64_t length) {
     f.length_ = length;
     f.day_count_ = length == 0 ? -1 : sd::day_count(length);
     return f;
+}
+
+int RegisterFile::missing_day(int year, int month) const {
+    const int n = days_available();
+    if (length_ < (static_cast<std::uint64_t>(n) + 1) * kRecordBytes)
+        return std::max(n, 1); // the last day it names is cut inside
+    return n < month_days(year, month) ? n + 1 : 0;
 }
 
 int RegisterFile::days_available() const {

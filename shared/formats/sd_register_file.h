@@ -84,6 +84,9 @@ long station_from_extension(std::string_view extension);
 std::string register_path(std::string_view genbo_dir, std::string_view year, std::string_view station,
                           std::string_view month2);
 
+// The days of a month of the Gregorian calendar; 0 for a month outside 1 to 12.
+int month_days(int year, int month);
+
 // length / 3072 - 1, rounded to the nearest whole number, a half to the even neighbour (-1 for an empty or
 // absent file).
 int day_count(std::uint64_t length);
@@ -136,12 +139,14 @@ class DayRecord {
 
 Header decode_header(std::string_view record_bytes);
 
-// One register file, read whole (at most the header and 31 day records; a longer file keeps its day count but
-// offers only those). A file shorter than a day it names gives that day's missing bytes as zeros, as the old
-// binary reads gave them.
+// One register file, read whole (at most the header and 31 day records; bytes in memory that name more days
+// keep their day count but offer only those). A file shorter than a day it names gives that day's missing
+// bytes as zeros, as the old binary reads gave them.
 class RegisterFile {
   public:
-    // 53/76/71... as the platform's open says; the path as the programs write it.
+    // 53/76/71... as the platform's open says; the path as the programs write it. A file that names more days
+    // than a month has is larger than the format can hold and is refused (too_large), as anything that is no
+    // regular file is (75).
     static platform::files::Result<RegisterFile> open(std::string_view windows_path);
     // Over bytes in memory (tests, fuzzing, benchmarks).
     static RegisterFile from_bytes(std::string bytes, std::uint64_t length);
@@ -155,6 +160,9 @@ class RegisterFile {
     int day_count() const { return day_count_; }
     int days_available() const;
     bool has_header() const { return length_ > 0; }
+    // The first day of the file's month that it does not hold whole (it ends inside that day's record, or
+    // before it); 0 when every day of the month is there. What a reader reports as a file cut short.
+    int missing_day(int year, int month) const;
     Header header() const;
     // Record d (1 to days_available()) in file order; an empty record outside that range.
     DayRecord day(int d) const;

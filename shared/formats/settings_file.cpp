@@ -43,14 +43,15 @@ std::string first_item(std::string_view text) {
 } // namespace
 
 std::optional<std::string> read_settings_file(const std::string& windows_path) {
-    auto bytes = platform::files::read_file(windows_path);
+    // A settings file is one short line: of a huge file only the start is read and looked at.
+    auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
     if (!bytes)
         return std::nullopt;
-    // A settings file is one short line; a huge file is no settings file, and only its start is looked at.
-    std::string_view head(*bytes);
-    if (head.size() > 4096)
-        head = head.substr(0, 4096);
-    return platform::text::cp932_to_utf8(first_item(head));
+    return settings_item(*bytes);
+}
+
+std::string settings_item(std::string_view cp932_bytes) {
+    return platform::text::cp932_to_utf8(first_item(cp932_bytes));
 }
 
 platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item) {
@@ -58,6 +59,12 @@ platform::files::FileError write_settings_file(const std::string& windows_path, 
     if (!encoded || encoded->find('"') != std::string::npos)
         return platform::files::FileError::bad_file_name;
     return platform::files::write_file_atomic(windows_path, "\"" + *encoded + "\"\r\n");
+}
+
+std::string no_setting_message(std::string_view settings_file, std::string_view default_path, bool saved) {
+    return "ファイル(" + std::string(settings_file) + ")が無いか、中身がありませでした。\r\nとりあえず " +
+           std::string(default_path) +
+           (saved ? " に設定しました。" : " に設定しましたが、ファイルに保存できませんでした。");
 }
 
 double path_label_font_size(std::string_view path) {

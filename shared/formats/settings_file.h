@@ -16,12 +16,20 @@ std::string data_subfolder(std::string_view data_path, std::string_view subfolde
 
 // The first item of the settings file, as the free-format input statement reads it (a quoted text up to its
 // closing quote, or unquoted text up to a comma or the line end, leading blanks skipped). Empty optional when
-// the file cannot be opened or read; an empty text when the file or its item is empty.
+// the file cannot be opened or read (a FIFO, device or folder in its place included); an empty text when the
+// file or its item is empty. Only the first few KB of the file are read.
 std::optional<std::string> read_settings_file(const std::string& windows_path);
+// The same item from the file's bytes (code page 932), decoded.
+std::string settings_item(std::string_view cp932_bytes);
 
 // Writes the item as one quoted line ("d:\" CR LF) in code page 932, atomically: on any failure the old file
 // stays as it was. A text with a character that code page 932 cannot hold is refused (bad file name).
 platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item);
+
+// What a program says when it found no setting and took its default for this run: the file's name and the
+// default, "とりあえず d:\ に設定しました。" when the default was written to the file, and that it could not
+// be saved when the write failed (a read-only program folder).
+std::string no_setting_message(std::string_view settings_file, std::string_view default_path, bool saved);
 
 // The font size of a path label that follows the length of the path (in characters):
 // up to 5: 17, 6 to 9: 13, 10 to 15: 12, over 15: 10 points (the start-up windows' current path).

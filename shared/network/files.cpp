@@ -70,13 +70,7 @@ std::vector<std::string> split_lines(std::string_view bytes) {
 }
 
 std::optional<std::string> read_bytes(std::string_view path, std::size_t max_bytes) {
-    auto file = platform::files::open_read(path);
-    if (!file.ok() || file->length() > max_bytes)
-        return std::nullopt;
-    auto bytes = file->read_all();
-    if (!bytes.ok() || bytes->size() > max_bytes)
-        return std::nullopt;
-    return std::move(*bytes);
+    return platform::files::read_file(path, max_bytes).to_optional();
 }
 
 std::optional<std::vector<std::string>> read_lines(std::string_view path, std::size_t max_bytes) {

@@ -17,7 +17,7 @@ StationIndex parse_station_index(std::string_view cp932_bytes, std::size_t limit
         }
         const std::string& line = lines[i];
         IndexEntry e;
-        e.chiten_no = static_cast<long>(platform::text::val(platform::text::mid_view(line, 1, 5)));
+        e.chiten_no = platform::text::val_integer<long>(platform::text::mid_view(line, 1, 5));
         e.name = platform::text::replace_all(platform::text::mid_view(line, 7, 8), "　", "");
         auto digit = [&](std::size_t pos) {
             std::string_view c = platform::text::mid_view(line, pos, 1);

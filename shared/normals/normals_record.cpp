@@ -4,6 +4,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/statements.h"
+#include "platform/text/strings.h"
 
 namespace shared::normals {
 
@@ -59,6 +60,10 @@ NormalsRecord parse_normals_line(std::string_view utf8_line, int cells) {
     return r;
 }
 
+bool NormalsRecord::whole(int cells) const {
+    return cells <= 0 || text::len(text) >= flag_column(cells);
+}
+
 bool cell_value(const NormalsCell& cell, std::int32_t& out) {
     switch (cell.flag) {
     case NormalsFlag::present:
@@ -77,10 +82,11 @@ bool cell_value(const NormalsCell& cell, std::int32_t& out) {
 }
 
 platform::files::Result<std::vector<std::string>> read_normals_lines(std::string_view windows_path) {
-    auto bytes = platform::files::read_file(windows_path);
+    auto bytes = platform::files::read_file(windows_path, kMaxNormalsFileBytes);
     if (!bytes)
         return bytes.error();
-    text::InputReader in(text::cp932_to_utf8(*bytes));
+    // A copy that lost its CR (LF alone) reads as the same lines.
+    text::InputReader in(text::cp932_to_utf8(*bytes), text::InputReader::LineEnds::any);
     std::vector<std::string> lines;
     while (!in.eof()) {
         auto line = in.line_input();

@@ -35,6 +35,8 @@ struct NormalsRecord {
 
     // Characters start1 .. start1 + len - 1 of the line.
     std::string columns(std::size_t start1, std::size_t len) const;
+    // The line reaches the flag of its last cell: it was not cut inside its cells.
+    bool whole(int cells) const;
 };
 
 // First column of cell n (1-based) and of its flag.
@@ -52,7 +54,12 @@ NormalsRecord parse_normals_line(std::string_view utf8_line, int cells);
 // What a cell puts into a table: the value, the missing markers, or nothing (false) for another flag.
 bool cell_value(const NormalsCell& cell, std::int32_t& out);
 
-// The lines of a normals file, decoded from code page 932 (open or read failures as file errors).
+// A normals file of one station holds a few hundred lines (366 in a daily file) of at most a few hundred
+// characters: a larger file than this is none, and is refused unread (too_large).
+inline constexpr std::uint64_t kMaxNormalsFileBytes = 4u << 20;
+
+// The lines of a normals file, decoded from code page 932 (open or read failures as file errors). Lines end
+// with CR LF, CR or LF alone.
 platform::files::Result<std::vector<std::string>> read_normals_lines(std::string_view windows_path);
 
 } // namespace shared::normals

@@ -64,7 +64,7 @@ bool Record::element(int element_case, std::int32_t& value, std::int32_t& code) 
 }
 
 File File::read(std::string_view windows_path) {
-    auto bytes = platform::files::read_file(windows_path);
+    auto bytes = platform::files::read_file(windows_path, kMaxFileBytes);
     if (!bytes) {
         File f;
         f.file_error_ = bytes.error();

@@ -53,6 +53,10 @@ enum class Error {
     unreadable, // present but cannot be read
 };
 
+// A station-year file holds 48 lines (12 months of three 10-day periods and the month) of a few hundred
+// characters; a file larger than this is none, and is refused unread (unreadable, file_error too_large).
+inline constexpr std::uint64_t kMaxFileBytes = 1u << 20;
+
 class File {
   public:
     File() = default;

@@ -4,6 +4,7 @@
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace shared::shd {
@@ -88,7 +89,7 @@ SummaryGroup DayLine::summary_group(int k, int shift) const {
 
 TextFile TextFile::read(std::string_view windows_path) {
     TextFile f;
-    auto bytes = platform::files::read_file(windows_path);
+    auto bytes = platform::files::read_file(windows_path, kMaxFileBytes);
     if (!bytes) {
         f.file_error_ = bytes.error();
         f.error_ = is_missing(bytes.error()) ? Error::missing : Error::unreadable;
@@ -114,7 +115,7 @@ void TextFile::measure() {
     bool ends_in_crlf =
         end != std::string::npos && end + 1 < bytes_.size() && bytes_[end] == '\r' && bytes_[end + 1] == '\n';
     if (!valid_line_length(line_length_) || !ends_in_crlf) {
-        error_ = Error::bad_line_length;
+        error_ = valid_line_length(line_length_) ? Error::bad_line_end : Error::bad_line_length;
         record_count_ = 0;
         return;
     }
@@ -140,6 +141,26 @@ std::optional<DayLine> TextFile::find_day(int station, int month, int day) const
             return l;
     }
     return std::nullopt;
+}
+
+bool TextFile::cut_short() const {
+    return error_ == Error::none && bytes_.size() % record_length() != 0;
+}
+
+int TextFile::missing_day(int station, int month) const {
+    if (!cut_short())
+        return 0;
+    if (record_count_ == 0)
+        return 1;
+    // Lines run by station, then month and day: the cut lies just after the last line that is whole.
+    const DayLine last = line(record_count_ - 1);
+    const int last_station = last.station(), last_month = last.month();
+    if (last_station == station && last_month == month) {
+        const int next = last.day() + 1;
+        return next >= 1 && next <= std::clamp(last.days_in_month(), 0, 31) ? next : 0;
+    }
+    const bool beyond = last_station < station || (last_station == station && last_month < month);
+    return beyond ? 1 : 0;
 }
 
 std::string text_file_path(std::string_view data_path, std::string_view year, std::string_view station) {

@@ -30,6 +30,10 @@ constexpr bool is_long_line(std::size_t length) {
 // them).
 constexpr int kLongLineShift = 1000;
 
+// A station-year file holds at most a leap year of the longest lines with their CR LF; a file larger than one
+// more line of slack is no such file and is refused unread.
+constexpr std::uint64_t kMaxFileBytes = 367 * (1550 + 2);
+
 constexpr int kObsBlocks = 8;
 constexpr int kObsBlockWidth = 43;
 constexpr int kObsFirstColumn = 25;
@@ -183,13 +187,15 @@ enum class Error {
     none,
     missing,         // the file or a folder on its way is absent, or the drive is not ready
     unreadable,      // present but cannot be read
-    bad_line_length, // the first line has none of the four lengths, or does not end in CR LF
+    bad_line_length, // the first line has none of the four lengths
+    bad_line_end,    // the first line has one of the four lengths but does not end in CR LF (LF alone, say)
 };
 
 class TextFile {
   public:
     TextFile() = default;
-    // The path as the programs write it (backslashes, any case); the file is read whole.
+    // The path as the programs write it (backslashes, any case); the file is read whole, unless it is larger
+    // than kMaxFileBytes (unreadable, file_error too_large) or no regular file (unreadable).
     static TextFile read(std::string_view windows_path);
     // Over bytes in memory (tests, fuzzing, benchmarks).
     static TextFile from_bytes(std::string bytes);
@@ -208,6 +214,14 @@ class TextFile {
 
     // The first line of the station (three digits as a number), month and day.
     std::optional<DayLine> find_day(int station, int month, int day) const;
+
+    // The file ends inside a record (a tail shorter than a line, or a last line without its CR LF): it was
+    // cut while it was written or copied.
+    bool cut_short() const;
+    // Where a file that is cut short was cut, for one station's month (lines run by station, month and day):
+    // the day after the last whole line when that line is of the month, 1 when the whole month lies beyond
+    // the cut, else 0 (also for a file that is not cut, whatever days it lacks).
+    int missing_day(int station, int month) const;
 
   private:
     void measure();

@@ -14,6 +14,7 @@ struct CommentaryDesign {
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
     double text_size = 13; // set at load
+    std::string text_box = "Text1"; // the text box's name
     std::string close_button = "cmdclose";
     // Shown modal: show_file returns when the window closes.
     bool modal = false;
@@ -34,7 +35,7 @@ class CommentaryWindow : public platform::ui::Form {
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::CommandButton cmdclose{*this, d_.close_button};
-    platform::ui::TextBox Text1{*this, "Text1"};
+    platform::ui::TextBox Text1{*this, d_.text_box};
 
     // Shows the window (modal when the design says so) and fills it from the file beside the program, with
     // the caret placed by the commentary caret rule for the key. When the file cannot be read the window is

@@ -26,21 +26,15 @@ std::string csv_text(const ui::Grid& grid, std::string_view title, int max_row, 
     return text;
 }
 
-CsvOutcome csv_output(ui::App& app, ui::CommonDialog& dialog, ui::Grid& grid, std::string_view title,
-                      int max_row, int max_col) {
-    auto finish = [&](CsvOutcome outcome) {
-        grid.redraw(true);
-        app.mouse_pointer(ui::pointer::Default);
-        return outcome;
-    };
-    grid.redraw(false);
+CsvOutcome save_text_file(ui::App& app, ui::CommonDialog& dialog, std::string_view filter,
+                          const std::function<std::string()>& make_text) {
     dialog.file_name("");
-    dialog.filter("CSV形式 (*.csv) |*.csv| All Files(*.*)|*.*");
+    dialog.filter(std::string(filter));
     if (ui::try_statement([&] { dialog.show_save(); }) != 0)
-        return finish(CsvOutcome::cancelled);
+        return CsvOutcome::cancelled;
     std::string path = dialog.file_name();
     if (path.empty())
-        return finish(CsvOutcome::cancelled);
+        return CsvOutcome::cancelled;
 
     // Anything but "no such file" counts as present: a path that cannot even be looked at gets the question
     // too, and the write below then says that it failed.
@@ -48,24 +42,35 @@ CsvOutcome csv_output(ui::App& app, ui::CommonDialog& dialog, ui::Grid& grid, st
     if (probe.ok() || probe.error() != files::FileError::file_not_found) {
         if (app.msgbox("ファイルがすでに存在しています。上書きしますか？",
                        ui::mb::OKCancel + ui::mb::Exclamation, "注意") != ui::mb::IDOK)
-            return finish(CsvOutcome::cancelled);
+            return CsvOutcome::cancelled;
     }
 
     app.mouse_pointer(ui::pointer::Hourglass);
-    std::string text = csv_text(grid, title, max_row, max_col);
-    // The walk over the cells leaves the current cell on the last one visited, as the copy does.
-    int rows = std::clamp(max_row, 0, grid.rows()), cols = std::clamp(max_col, 0, grid.cols());
-    if (rows > 0 && cols > 0) {
-        grid.row(rows - 1);
-        grid.col(cols - 1);
-    }
-    auto error = files::write_file_atomic(path, platform::text::utf8_to_cp932_lossy(text));
+    auto error = files::write_file_atomic(path, platform::text::utf8_to_cp932_lossy(make_text()));
     if (error != files::FileError::none) {
         app.mouse_pointer(ui::pointer::Default);
         app.msgbox("ファイルが作成できません。もう一度やり直してください", ui::mb::OK, "注意");
-        return finish(CsvOutcome::failed);
+        return CsvOutcome::failed;
     }
-    return finish(CsvOutcome::written);
+    return CsvOutcome::written;
+}
+
+CsvOutcome csv_output(ui::App& app, ui::CommonDialog& dialog, ui::Grid& grid, std::string_view title,
+                      int max_row, int max_col) {
+    grid.redraw(false);
+    CsvOutcome outcome = save_text_file(app, dialog, "CSV形式 (*.csv) |*.csv| All Files(*.*)|*.*", [&] {
+        std::string text = csv_text(grid, title, max_row, max_col);
+        // The walk over the cells leaves the current cell on the last one visited, as the copy does.
+        int rows = std::clamp(max_row, 0, grid.rows()), cols = std::clamp(max_col, 0, grid.cols());
+        if (rows > 0 && cols > 0) {
+            grid.row(rows - 1);
+            grid.col(cols - 1);
+        }
+        return text;
+    });
+    grid.redraw(true);
+    app.mouse_pointer(ui::pointer::Default);
+    return outcome;
 }
 
 } // namespace shared

@@ -8,6 +8,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/widgets.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ enum class CsvOutcome {
 // The file's text before conversion (UTF-8). The extent is clamped to the grid's own size, so that a table
 // builder's stale counts never read cells that are not there.
 std::string csv_text(const platform::ui::Grid& grid, std::string_view title, int max_row, int max_col);
+
+// The save road of every CSV file: the save dialog `dialog` with the filter given, the overwrite question
+// before an existing file is replaced, and the text that `make_text` gives (UTF-8, called once a name is
+// chosen) written whole or not at all, in code page 932; a failed write is told.
+CsvOutcome save_text_file(platform::ui::App& app, platform::ui::CommonDialog& dialog, std::string_view filter,
+                          const std::function<std::string()>& make_text);
 
 // Runs the save dialog `dialog` (filter "CSV形式 (*.csv) |*.csv| All Files(*.*)|*.*") and writes the file.
 // The grid redraws again and the pointer is the default when it returns.

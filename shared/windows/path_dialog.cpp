@@ -54,12 +54,8 @@ std::string PathDialog::settings_path() const {
 void PathDialog::fill_drives() {
     Drive1.clear();
     auto table = files::DriveTable::current();
-    for (const auto& d : table.drives()) {
-        std::string item = std::string(1, d.letter) + ":";
-        if (!d.label.empty())
-            item += " [" + d.label + "]";
-        Drive1.add_item(item);
-    }
+    for (const auto& d : table.drives())
+        Drive1.add_item(files::drive_list_entry(d));
 }
 
 void PathDialog::on_load() {
@@ -76,14 +72,13 @@ void PathDialog::on_load() {
         if (o_.data_path)
             o_.data_path->clear();
     } else {
+        new_path_ = o_.default_path;
+        // As the dialog always did: the default goes to the file at once. Where the program's folder cannot
+        // be written, the default holds for this run only, and the dialog says so instead of claiming it.
+        const bool saved = write_settings_file(settings_path(), new_path_) == files::FileError::none;
         lblcurrentpath.fore_color(0x000000FF);
         lblcurrentpath.font_size(11.25);
-        lblcurrentpath.caption("ファイル(" + o_.settings_file +
-                               ")が無いか、中身がありませでした。\r\nとりあえず " + o_.default_path +
-                               " に設定しました。");
-        new_path_ = o_.default_path;
-        // As the dialog always did: the default goes to the file at once, errors ignored.
-        (void)write_settings_file(settings_path(), new_path_);
+        lblcurrentpath.caption(no_setting_message(o_.settings_file, o_.default_path, saved));
         if (o_.data_path)
             *o_.data_path = o_.default_path;
     }
@@ -120,7 +115,11 @@ void PathDialog::Drive1_Change() {
 }
 
 void PathDialog::Dir1_Change() {
-    std::string shown = files::DriveTable::current().windows_path(std::filesystem::path(Dir1.path()));
+    // A folder chosen here is stored and shown as the system names it; drive-letter paths that settings files
+    // already hold still resolve through the drive table.
+    std::string shown = std::filesystem::path(Dir1.path()).lexically_normal().string();
+    while (shown.size() > 1 && shown.back() == '/')
+        shown.pop_back();
     lblnewpath.caption(shown);
     new_path_ = shown;
     lblnewpath.font_size(o_.new_size ? o_.new_size(shown) : path_dialog_font_size(shown));

@@ -1,5 +1,7 @@
 #include "shared/windows/station_map.h"
 
+#include <cmath>
+
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/splash_window.h"
 
@@ -34,9 +36,15 @@ void StationMap::design(const StationMapStyle& style) {
         .border_style(1)
         .stretch(stretched);
     Image1.picture(program_picture(form_.app(), layout_.picture_file));
+    // A picture stretched to another size takes its inset lines and the labels' places with it; a label keeps its
+    // own size (and font), centred where it stood on the picture.
+    const double sx = stretched ? static_cast<double>(style.width) / layout_.picture_width : 1.0;
+    const double sy = stretched ? static_cast<double>(style.height) / layout_.picture_height : 1.0;
+    auto at_x = [&](int x) { return style.left + static_cast<int>(std::lround(x * sx)); };
+    auto at_y = [&](int y) { return style.top + static_cast<int>(std::lround(y * sy)); };
     int i = 0;
     for (const auto& f : layout_.frames) {
-        Line1(i).line(style.left + f.x1, style.top + f.y1, style.left + f.x2, style.top + f.y2);
+        Line1(i).line(at_x(f.x1), at_y(f.y1), at_x(f.x2), at_y(f.y2));
         Line1(i).border_color(0x00808080).border_width(2);
         ++i;
     }
@@ -45,9 +53,10 @@ void StationMap::design(const StationMapStyle& style) {
     for (const auto& l : layout_.labels) {
         ui::Label& lab = lblchiten(l.index);
         if (l.on_map)
-            lab.move(style.left + l.left, style.top + l.top, l.width, l.height);
+            lab.move(at_x(l.left + l.width / 2) - l.width / 2, at_y(l.top + l.height / 2) - l.height / 2, l.width,
+                     l.height);
         else
-            lab.move(style.left + l.left, below, l.width, l.height);
+            lab.move(at_x(l.left), below, l.width, l.height).parked(true);
         lab.caption(l.caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
         lab.back_style(style.label_back ? 1 : 0);
         ui::Color c = style.fore_color;

@@ -76,8 +76,9 @@ TEST_F(PathTest, SettingDoneWritesTheFileAndSearchesTheYears) {
     d.pick("Form11.Dir1", "data");
     d.dblclick("Form11.Dir1");
     d.click("Form11.cmdgo");
-    EXPECT_EQ(shared::read_settings_file((t.prog() / "s10dm_zurude.txt").string()), "c:\\data");
-    EXPECT_EQ(caption(d, "frmEdit.lblpath"), "c:\\data\\");
+    // The folder as this system names it, with the backslash the program appends for its sub-folders.
+    EXPECT_EQ(shared::read_settings_file((t.prog() / "s10dm_zurude.txt").string()), t.data().string());
+    EXPECT_EQ(caption(d, "frmEdit.lblpath"), t.data().string() + "\\");
     EXPECT_EQ(items(d, "frmEdit.lstYear"), (std::vector<std::string>{" 1995"}));
     EXPECT_TRUE(visible(d, "frmEdit.cmdstart"));
 }

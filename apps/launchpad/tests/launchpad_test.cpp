@@ -1,6 +1,7 @@
 // The launcher driven as a user would, on folders written by each test.
 #include "platform/files/io.h"
 #include "platform/headless/driver.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ void write_table(const TempFolder& t, std::initializer_list<std::string_view> re
 }
 
 // 22 records: button n is captioned "button n", starts \pN\pN and shows for kind n % 5 and for kind 4.
-void write_full_table(const TempFolder& t) {
+std::string full_table() {
     std::string text = "header\r\n";
     for (int n = 0; n < 22; ++n) {
         text += "\"button " + std::to_string(n) + "\",\"\\p" + std::to_string(n) + "\\p" + std::to_string(n) +
@@ -41,7 +42,10 @@ void write_full_table(const TempFolder& t) {
             text += (k == n % 5 || k == 4) ? ",1" : ",0";
         text += "\r\n";
     }
-    ASSERT_TRUE(shared::fixtures::write_cp932(t.path(), "data_r.cfg", text));
+    return text;
+}
+void write_full_table(const TempFolder& t) {
+    ASSERT_TRUE(shared::fixtures::write_cp932(t.path(), "data_r.cfg", full_table()));
 }
 
 void write_kind(const TempFolder& t, std::string_view bytes) {
@@ -240,6 +244,48 @@ TEST(Launchpad, ShortTableHidesTheButtonsOfMissingRecords) {
     EXPECT_EQ(d.box(), nullptr);
 }
 
+// Whatever stands in place of the launch table, the launcher comes up, says what it could not use and ends
+// when asked; a table with LF line ends reads as the same table with CR LF, and a cut one keeps the buttons
+// of the records before the cut.
+TEST(Launchpad, BadLaunchTablesEndInAMessageAndARunningLauncher) {
+    using shared::fixtures::BadFile;
+    struct Case {
+        BadFile kind;
+        bool message;
+        int buttons; // shown for kind 4
+    };
+    const Case cases[] = {
+        {BadFile::empty, true, 0},      {BadFile::cut, false, 13},     {BadFile::random, true, 0},
+        {BadFile::huge, true, 0},       {BadFile::lf_only, false, 22}, {BadFile::fifo, true, 0},
+        {BadFile::unreadable, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(shared::fixtures::bad_file_name(c.kind));
+        TempFolder t;
+        write_kind(t, " 4 \r\n");
+        ASSERT_TRUE(shared::fixtures::write_bad_file(t.path(), "data_r.cfg", c.kind, full_table()));
+        Driver d;
+        d.start("launchpad", {.dir = t.str(), .bare = true});
+        if (c.message) {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_NE(d.box()->msg.prompt.find("data_r.cfg"), std::string::npos);
+            d.answer("ok");
+        } else {
+            EXPECT_EQ(d.box(), nullptr);
+        }
+        int buttons = 0;
+        for (int n = 0; n < 22; ++n)
+            buttons += shown(d, n);
+        EXPECT_EQ(buttons, c.buttons);
+        if (c.kind == BadFile::lf_only) {
+            EXPECT_EQ(d.control("Form1.Command1(21)").state().caption, "button 21");
+        }
+        d.click("Form1.Command3");
+        EXPECT_TRUE(d.ended());
+        EXPECT_TRUE(d.failure().empty());
+    }
+}
+
 TEST(Launchpad, FailedSaveOfTheKindIsToldBeforeTheEnd) {
     TempFolder t;
     write_full_table(t);
@@ -260,11 +306,12 @@ TEST(Launchpad, WindowAsDesigned) {
     Driver d;
     d.start("launchpad", {.dir = t.str()});
     const auto& f = d.form("Form1").state();
-    EXPECT_EQ(f.width, 10935);
-    EXPECT_EQ(f.height, 8295);
+    // The design's size is the client area.
+    EXPECT_EQ(d.form("Form1").scale_width(), 10935);
+    EXPECT_EQ(d.form("Form1").scale_height(), 8295);
     EXPECT_FALSE(f.control_box);
     EXPECT_EQ(f.caption, "");
-    EXPECT_EQ(f.left, (d.app().screen_width() - 10935) / 2);
+    EXPECT_EQ(f.left, (d.app().screen_width() - f.width) / 2);
     EXPECT_EQ(f.back_color, 0xC0C0C0u);
     struct Place {
         int n, left, top;

@@ -106,11 +106,11 @@ void StartWindow::on_load() {
     if (!st.data_path.empty()) {
         show_path();
     } else {
+        // The default is written so that the next start finds a setting; where it cannot be, the label says
+        // so.
+        const bool saved = shared::write_settings_file(settings, "d:\\") == platform::files::FileError::none;
         lblpath.fore_color(kRed).font_size(10);
-        lblpath.caption(
-            "ファイル(rkn_zurude.txt)が無いか、中身がありませでした。\r\nとりあえず d:\\ に設定しました。");
-        // The default is written so that the next start finds a setting; a failed write changes nothing here.
-        (void)shared::write_settings_file(settings, "d:\\");
+        lblpath.caption(shared::no_setting_message(kSettingsFile, "d:\\", saved));
         st.data_path = "d:\\";
     }
     st.sel_day.clear();
@@ -169,7 +169,7 @@ void StartWindow::lstyear_Click() {
     int i = lstyear.list_index();
     if (i < 0)
         return;
-    int year = static_cast<int>(platform::text::val(lstyear.list(i)));
+    int year = platform::text::val_integer<int>(lstyear.list(i));
     if (year < kFirstYear || year > kLastYear)
         return;
     const auto& months = p_.st.index_avail[static_cast<std::size_t>(year - kFirstYear)];
@@ -189,8 +189,8 @@ void StartWindow::lstmonth_Click() {
     }
     if (mi < 0)
         return;
-    int year = static_cast<int>(platform::text::val(lstyear.list(yi)));
-    int month = static_cast<int>(platform::text::val(lstmonth.list(mi)));
+    int year = platform::text::val_integer<int>(lstyear.list(yi));
+    int month = platform::text::val_integer<int>(lstmonth.list(mi));
     st.sel_yyyymm = yyyymm_text(year, month);
     lblmsg.caption("地点インデックスを参照中");
     lblmsg.refresh();

@@ -488,11 +488,11 @@ SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_t
     };
     std::vector<Period> periods;
     for (const std::string& line : net::split_lines(obsterm_text)) {
-        if (static_cast<long>(platform::text::val(platform::text::mid_view(line, 1, 5))) != station)
+        if (platform::text::val_integer<long>(platform::text::mid_view(line, 1, 5)) != station)
             continue;
         std::vector<std::string> items = platform::text::split(line, ",");
         for (std::size_t i = 1; i + 5 < items.size() && periods.size() < 50; i += 6) {
-            auto n = [&](std::size_t k) { return static_cast<int>(platform::text::val(items[i + k])); };
+            auto n = [&](std::size_t k) { return platform::text::val_integer<int>(items[i + k]); };
             periods.push_back({n(0), n(1), n(2), n(3), n(4), n(5)});
         }
         break;

@@ -138,6 +138,18 @@ TEST_F(NetdailyTest, MissingSettingsFallBackToTheDiscDriveAndWriteTheSetting) {
     EXPECT_TRUE(d.box() == nullptr);
 }
 
+TEST_F(NetdailyTest, ADefaultThatCannotBeSavedIsNotSaidToBeSet) {
+    Tree t(false);
+    // A folder where the settings file belongs: no setting, and no write (as in a read-only program folder).
+    fs::create_directories(t.prog() / "rkn_zurude.txt");
+    Driver d;
+    d.start("netdaily", t.options());
+    EXPECT_EQ(caption(d, "FrmEdit.lblpath"),
+              "ファイル(rkn_zurude.txt)が無いか、中身がありませでした。\r\nとりあえず "
+              "d:\\ に設定しましたが、ファイルに保存できませんでした。");
+    EXPECT_TRUE(fs::is_directory(t.prog() / "rkn_zurude.txt"));
+}
+
 TEST_F(NetdailyTest, EmptyTreeLeavesTheRedPanel) {
     Tree t;
     fs::remove_all(t.data() / "vovezo");

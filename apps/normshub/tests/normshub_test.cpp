@@ -244,7 +244,7 @@ TEST(Normshub, EditorWritesBackEveryRecordItRead) {
     }
 }
 
-TEST(Normshub, EditorKeepsACaptionWhoseCommandIsMissingAndQuotesSafely) {
+TEST(Normshub, EditorKeepsACaptionWhoseCommandIsMissingAndRefusesWhatTheTableCannotHold) {
     TempFolder t;
     write_table(t, records(2) + "\"last\"");
     Driver d;
@@ -254,12 +254,27 @@ TEST(Normshub, EditorKeepsACaptionWhoseCommandIsMissingAndQuotesSafely) {
     open_editor(d);
     d.click("Form2.Option1(2)");
     EXPECT_EQ(d.control("Form2.Text1").state().text, "last");
-    d.type("Form2.Text1", "say \"hi\"");
-    d.click("Form2.Command2");
+    // A double quote, or a character outside code page 932, in either box: refused, the text stays.
+    struct Case {
+        const char* box;
+        const char* text;
+    };
+    for (Case c : {Case{"Form2.Text1", "say \"hi\""}, Case{"Form2.Text1", "雪だるま☃"},
+                   Case{"Form2.Text2", "prog.exe \"arg\""}, Case{"Form2.Text2", "prog😀.exe"}}) {
+        d.click("Form2.Option1(2)");
+        d.type(c.box, c.text);
+        d.click("Form2.Command2");
+        ASSERT_NE(d.box(), nullptr) << c.text;
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "表題・コマンドに保存できない文字（\" など）が含まれています。文字を確かめてください。");
+        d.answer("ok");
+        EXPECT_TRUE(d.form("Form2").visible());
+        EXPECT_EQ(d.control(c.box).state().text, c.text);
+    }
     d.click("Form2.Command4");
     auto back = normshub::read_menu_table((t / "data_r.cfg").string());
     ASSERT_EQ(back.records.size(), 16u);
-    EXPECT_EQ(back.records[2].caption, "say 'hi'");
+    EXPECT_EQ(back.records[2].caption, "last"); // nothing refused was stored
     EXPECT_EQ(back.records[3].caption, "");
 }
 

@@ -1,8 +1,10 @@
 // normview driven as a user would: start-up from the environment file and the station index, the menu's
 // modes and lists, the station table with its sub-windows, the copy and the two-sheet print, on small data
 // trees written by the fixture writers.
+#include "platform/files/io.h"
 #include "platform/headless/driver.h"
 #include "shared/environment/fixture.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/normals/fixtures.h"
 
@@ -299,6 +301,71 @@ TEST_F(NormviewTest, StationTableShowsTheNormals) {
     EXPECT_EQ(g.text_matrix(75, 1), "初終日･初冠雪");
     // A screen of 14000 twips or less takes the narrow layout.
     EXPECT_EQ(g.state().font.size, d.app().screen_width() > 14000 ? 10.5 : 10);
+}
+
+// Whatever stands in place of the station's monthly file, the table opens and the message names the file it
+// could not read; LF line ends read as CR LF.
+TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
+    using fx::BadFile;
+    register_normview();
+    for (BadFile kind : fx::kBadFiles) {
+        SCOPED_TRACE(fx::bad_file_name(kind));
+        Tree tree;
+        tree.environment();
+        tree.index(two_stations());
+        write_station(tree);
+        const std::string relative = fx::monthly_normals_path("47401");
+        auto good = platform::files::read_file((tree.disc() / relative).string());
+        ASSERT_TRUE(good);
+        ASSERT_TRUE(fx::write_bad_file(tree.disc(), relative, kind, *good));
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        d.click("Form2.cmdchiten");
+        d.click("Form2.lblchiten(401)");
+        d.pick("Form2.lstkikan", 0);
+        d.click("Form2.cmdstart");
+        if (kind == BadFile::lf_only) {
+            EXPECT_EQ(d.box(), nullptr);
+            EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), "70"); // a line after the first
+        } else {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_NE(d.box()->msg.prompt.find("読み込めませんでした"), std::string::npos);
+            EXPECT_NE(d.box()->msg.prompt.find("nml_sfc_m_47401.csv"), std::string::npos)
+                << d.box()->msg.prompt;
+            EXPECT_EQ(d.box()->msg.prompt.find("nml_sfc_3m_47401.csv"), std::string::npos);
+            d.answer("ok");
+        }
+        EXPECT_TRUE(d.form("Form3").visible());
+        d.click("Form3.mnu_close");
+        EXPECT_TRUE(d.failure().empty());
+    }
+}
+
+// The environment file is read for its first few KB; what gives no three items ends the viewer with its
+// message, as the environment file's readers do; LF line ends and a huge file that starts well read as good.
+TEST(NormviewBadFiles, BadEnvironmentFilesEndWithTheMessageOrReadAsGood) {
+    using fx::BadFile;
+    register_normview();
+    for (BadFile kind : fx::kBadFiles) {
+        SCOPED_TRACE(fx::bad_file_name(kind));
+        Tree tree;
+        tree.index(two_stations());
+        auto good = shared::environment_file_bytes({"12632256", tree.disc().string(), "ＭＳ Ｐゴシック"});
+        ASSERT_TRUE(good);
+        ASSERT_TRUE(fx::write_bad_file(tree.t.path() / "normals", "start.txt", kind, *good));
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        if (kind == BadFile::lf_only || kind == BadFile::huge) {
+            EXPECT_EQ(d.box(), nullptr);
+            EXPECT_TRUE(d.form("Form2").visible());
+            continue;
+        }
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.style, 16);
+        d.answer("ok");
+        EXPECT_TRUE(d.ended());
+        EXPECT_TRUE(d.failure().empty());
+    }
 }
 
 TEST_F(NormviewTest, CopyLeavesOutThinClassAndSeasonRows) {

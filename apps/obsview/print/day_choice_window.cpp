@@ -52,8 +52,8 @@ void Form10::clear_days() {
 void Form10::on_load() {
     center_on_screen();
     const Module& m = display_.module();
-    int days = days_in_month(static_cast<int>(platform::text::val(m.sel_year)),
-                             static_cast<int>(platform::text::val(m.sel_month)));
+    int days = days_in_month(platform::text::val_integer<int>(m.sel_year),
+                             platform::text::val_integer<int>(m.sel_month));
     for (int d = 1; d <= days; ++d)
         lstday.add_item(" " + platform::text::format_number(d, "##") + "日");
     clear_days();

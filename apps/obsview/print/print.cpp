@@ -2,11 +2,10 @@
 #include "apps/obsview/windows/remarks_window.h"
 
 #include "apps/obsview/print/print_common.h"
+#include "platform/files/io.h"
 #include "platform/files/path.h"
 #include "platform/text/number_format.h"
 #include "shared/formats/settings_file.h"
-
-#include <fstream>
 
 namespace obsview {
 
@@ -84,12 +83,9 @@ void nothing_to_print(ui::App& app, const std::string& why) {
 namespace {
 
 bool is_bitmap(const std::string& path) {
-    auto found = platform::files::resolve(path);
-    if (!found)
-        return false;
-    std::ifstream in(*found, std::ios::binary);
-    char head[2] = {};
-    return in.read(head, 2) && head[0] == 'B' && head[1] == 'M';
+    // Through the platform's read, which opens nothing but a regular file (a FIFO would hang the print).
+    auto head = platform::files::read_file_head(path, 2);
+    return head && *head == "BM";
 }
 
 } // namespace

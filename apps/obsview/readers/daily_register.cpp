@@ -128,7 +128,7 @@ void Form4::genbo_nichijikei() {
     for (int d = 1; d <= day_count; ++d)
         days[static_cast<std::size_t>(d)] = file->day(d);
 
-    const int month = static_cast<int>(platform::text::val(m_.sel_month));
+    const int month = platform::text::val_integer<int>(m_.sel_month);
     int x = 1;
     for (int item : kItems) {
         for (int d = 1; d <= day_count; ++d) {

@@ -44,8 +44,8 @@ void Form4::sdp_nichijikei2() {
     // whatever the table before it showed.
     std::array<std::array<std::int32_t, shd::kDailyItems + 1>, 32> raw{};
     day_count = 0;
-    int station = static_cast<int>(platform::text::val(platform::text::right_view(m_.chiten_no, 3)));
-    int month = static_cast<int>(platform::text::val(m_.sel_month));
+    int station = platform::text::val_integer<int>(platform::text::right_view(m_.chiten_no, 3));
+    int month = platform::text::val_integer<int>(m_.sel_month);
     shd::TextFile file = shd::TextFile::read(path);
     for (std::size_t i = 0; i < file.record_count(); ++i) {
         shd::DayLine line = file.line(i);
@@ -89,7 +89,7 @@ void Form4::sdp_nichijikei2() {
     for (int c = 0; c <= 34; ++c)
         MSFlexGrid1.col_alignment(c, grid_align::CenterCenter);
 
-    const int year = static_cast<int>(platform::text::val(m_.sel_year));
+    const int year = platform::text::val_integer<int>(m_.sel_year);
     for (int item = 1; item <= shd::kDailyItems; ++item) {
         int col = kColumnOf[static_cast<std::size_t>(item)];
         for (int d = 1; d <= day_count; ++d) {
@@ -113,6 +113,8 @@ void Form4::sdp_nichijikei2() {
     app().mouse_pointer(pointer::Default);
     if (!file.ok())
         data_file_message(problem_of(file.error()), path);
+    else if (int day = file.missing_day(station, month))
+        data_file_message(Problem::cut_short, path, day);
 }
 
 } // namespace obsview

@@ -46,9 +46,13 @@ constexpr DailyCell kDailyCells[] = {
 
 void Form4::sdp_datafileread() {
     app().mouse_pointer(pointer::Hourglass);
+    // A daily text file has no remarks: the one-day table (and its print) starts without those of a register day
+    // shown before.
+    for (auto& line : remark_rows)
+        line.fill(0);
     std::string path = shd::text_file_path(m_.data_path, m_.sel_year, m_.chiten_no);
-    int station = static_cast<int>(platform::text::val(platform::text::right_view(m_.chiten_no, 3)));
-    int month = static_cast<int>(platform::text::val(m_.sel_month));
+    int station = platform::text::val_integer<int>(platform::text::right_view(m_.chiten_no, 3));
+    int month = platform::text::val_integer<int>(m_.sel_month);
     const int day = m_.sel_day;
 
     // hv: hour 1 to 24 by block item 1 to 10; dv: daily items 1 to 31. Raw field numbers, zero where the file
@@ -133,6 +137,8 @@ void Form4::sdp_datafileread() {
     app().mouse_pointer(pointer::Arrow);
     if (!file.ok())
         data_file_message(problem_of(file.error()), path);
+    else if (int missing = file.missing_day(station, month); missing && missing <= day)
+        data_file_message(Problem::cut_short, path, day); // the day lies beyond the cut
 }
 
 } // namespace obsview

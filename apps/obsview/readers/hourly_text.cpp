@@ -46,8 +46,8 @@ void Form4::sdp_jijikei() {
         for (auto& hour : day)
             hour.fill(0);
     day_count = 0;
-    int station = static_cast<int>(platform::text::val(platform::text::right_view(m_.chiten_no, 3)));
-    int month = static_cast<int>(platform::text::val(m_.sel_month));
+    int station = platform::text::val_integer<int>(platform::text::right_view(m_.chiten_no, 3));
+    int month = platform::text::val_integer<int>(m_.sel_month);
     shd::TextFile file = shd::TextFile::read(path);
     for (std::size_t i = 0; i < file.record_count(); ++i) {
         shd::DayLine line = file.line(i);
@@ -106,6 +106,8 @@ void Form4::sdp_jijikei() {
     MSFlexGrid1.redraw(true);
     if (!file.ok())
         data_file_message(problem_of(file.error()), path);
+    else if (int day = file.missing_day(station, month))
+        data_file_message(Problem::cut_short, path, day);
 }
 
 } // namespace obsview

@@ -62,6 +62,21 @@ TEST(DailyFromRegister, ShapeTitleAndVariables) {
     EXPECT_EQ(o.box(), "");
 }
 
+TEST(DailyFromRegister, ACutFileShowsItsCompleteDaysAndSaysItIsCut) {
+    Obsview o;
+    o.station(47662, "東京");
+    auto w = month(1995, 2, 28);
+    o.write("surface/genbo/1995/47662/sd199502.662", w.bytes().substr(0, 28 * 3072 + 2000));
+    o.choose_register("47662", 1995, 2);
+    read_days(o);
+    EXPECT_EQ(o.box(), "データファイルが途中で切れています。\n" + o.form4->module().genbo_path);
+    o.d.answer("ok");
+    EXPECT_EQ(o.form4->day_count, 27);
+    EXPECT_EQ(o.cell(3, 0), " 1");
+    EXPECT_EQ(o.cell(29, 0), " 27");
+    EXPECT_EQ(o.cell(30, 0), "");
+}
+
 TEST(DailyFromRegister, DayCellsInTheirColumns) {
     Obsview o;
     auto w = month(2000, 7, 31);

@@ -1,6 +1,7 @@
 // The daily series from the daily text file.
 #include "harness.h"
 
+#include "shared/fixtures/bad_files.h"
 #include "shared/shd/fixture.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +172,47 @@ TEST(DailyFromText, BadFilesSaySo) {
     EXPECT_EQ(o.form4->day_count, 0);
     EXPECT_EQ(o.grid().rows(), 3);
     EXPECT_FALSE(o.d.ended());
+}
+
+// Whatever stands in place of a station-year file, the daily and hourly series of a month end in a message
+// that names the file, and the program goes on; a file cut inside the month names the first day it lost.
+TEST(DailyFromText, BadFilesEndInAMessageAndARunningProgram) {
+    using shared::fixtures::BadFile;
+    std::vector<shd::LineBuilder> lines;
+    for (int d = 1; d <= 31; ++d)
+        lines.push_back(line(662, 1, d, 31).daily_value(dl::mean_temperature, 10 * d, 8));
+    const std::string good = shd::text_file(lines);
+    struct Case {
+        BadFile kind;
+        const char* says; // nullptr: any message of the file
+    };
+    const Case cases[] = {
+        {BadFile::empty, nullptr},      {BadFile::cut, "途中で切れていて、19日のデータがありません。"},
+        {BadFile::random, nullptr},     {BadFile::huge, "読み込めませんでした"},
+        {BadFile::lf_only, nullptr},    {BadFile::fifo, "読み込めませんでした"},
+        {BadFile::unreadable, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(shared::fixtures::bad_file_name(c.kind));
+        Obsview o;
+        ASSERT_TRUE(
+            shared::fixtures::write_bad_file(o.data.path(), shd::fixture_path(1975, "47662"), c.kind, good));
+        o.choose_text("47662", 1975, 1);
+        const std::string path = shd::text_file_path(o.form4->module().data_path, "1975", "47662");
+        for (auto read : {&Form4::sdp_nichijikei2, &Form4::sdp_jijikei}) {
+            o.run([read](Form4& f, Module&) { (f.*read)(); });
+            const std::string box = o.box();
+            EXPECT_NE(box.find(path), std::string::npos) << box;
+            if (c.says) {
+                EXPECT_NE(box.find(c.says), std::string::npos) << box;
+            }
+            o.d.answer("ok");
+            EXPECT_FALSE(o.d.ended());
+        }
+        if (c.kind == BadFile::cut) {
+            EXPECT_EQ(o.form4->day_count, 31); // the days before the cut still show
+        }
+    }
 }
 
 TEST(DailyFromText, TheOldNameOf47898) {

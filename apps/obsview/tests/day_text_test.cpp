@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using obsview::Form4;
@@ -164,6 +166,30 @@ TEST(DayFromText, ADayNotInTheFile) {
     o.run([](Form4&, Module& m) { EXPECT_EQ(m.sdp_last_day, 17); });
 }
 
+TEST(DayFromText, StartsWithNoRemarksOfAnEarlierRegisterDay) {
+    Obsview o;
+    // The remarks an earlier register day left (its print would draw them with their weather symbols).
+    o.run([](Form4& f, Module&) {
+        for (auto& row : f.remark_rows)
+            row.fill('X');
+    });
+    for (const char* bytes : {"day", ""}) {
+        if (*bytes)
+            o.write(shd::fixture_path(1975, "47662"),
+                    shd::text_file(std::vector<shd::LineBuilder>{day_line(1)}));
+        o.choose_text("47662", *bytes ? 1975 : 1976, 4, 1);
+        read_day(o);
+        if (!*bytes)
+            o.d.answer("ok"); // no file: said so
+        o.run([&](Form4& f, Module&) {
+            for (const auto& row : f.remark_rows)
+                EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](unsigned char c) { return c == 0; }))
+                    << (*bytes ? "a day of the file" : "no file");
+        });
+        o.run([](Form4& f, Module&) { f.remark_rows[3].fill('Y'); });
+    }
+}
+
 TEST(DayFromText, TheOldNameOf47898WhateverTheList) {
     Obsview o;
     o.station(47898, "足摺岬");
@@ -186,6 +212,8 @@ TEST(DayFromText, UnreadableFilesSaySoAndLeaveAnEmptyTable) {
          "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。"},
         {"empty", "-",
          "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。"},
+        {"LF line ends", std::string(550, ' ') + "\n" + std::string(550, ' ') + "\n",
+         "データファイルの形式が違います（行の終わりが CR LF ではありません）。"},
     };
     int year = 1970;
     for (auto& c : cases) {

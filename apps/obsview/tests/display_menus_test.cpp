@@ -185,6 +185,28 @@ TEST_F(CodeTexts, OneDayTableAnswersInsideTheHourRowsAndThePhenomenonRow) {
     EXPECT_EQ(click(38, 12), "");
 }
 
+TEST_F(CodeTexts, MarksWithoutADigitAndHeadingCellsNameNothing) {
+    kind("5");
+    o.run([](Form4& f, Module& m) {
+        f.MSFlexGrid1.fixed_rows(3).fixed_cols(1);
+        m.gensyo_table[30] = "大風"; // what a mark of column 14 would read as
+    });
+    struct Case {
+        int col;
+        const char* text;
+        const char* shown;
+    };
+    for (Case c : {Case{14, "― ", ""}, Case{11, "× ", ""}, Case{11, "0", "霧"}, Case{12, " 3)", "雷"}}) {
+        cell(39, c.col, c.text);
+        EXPECT_EQ(click(39, c.col), c.shown) << c.text;
+    }
+    // A heading cell after a code cell: the previous cell's text does not come again.
+    cell(5, 14, "61");
+    EXPECT_EQ(click(5, 14), "弱い雨");
+    EXPECT_EQ(click(1, 14), "");
+    EXPECT_EQ(click(5, 0), "");
+}
+
 TEST_F(CodeTexts, HourlySeriesAnswersFromRowThreeDownAndDailySeriesNever) {
     kind("時別時系列");
     cell(1, 14, "2");

@@ -156,14 +156,17 @@ TEST(HourlyFromRegister, MissingOrShortFileShowsHeadingsAndNoDays) {
     EXPECT_EQ(o.cell(row_of(1, 1), 0), "");
     EXPECT_EQ(o.cell(0, 1), "気圧");
     EXPECT_EQ(o.form4->max_row, 747);
-    // A file cut inside a day record.
+    // A file cut inside the record of day 30: the 29 complete days show, and the file is told cut.
     auto w = month(2005, 6, 30);
     o.write("surface/genbo/2005/47662/sd200506.662", w.bytes().substr(0, 30 * 3072 + 2000));
     o.choose_register("47662", 2005, 6);
     read_hours(o);
     EXPECT_EQ(o.box(), "データファイルが途中で切れています。\n" + o.form4->module().genbo_path);
     o.d.answer("ok");
-    EXPECT_EQ(o.form4->day_count, 0);
+    EXPECT_EQ(o.form4->day_count, 29);
+    EXPECT_EQ(o.cell(row_of(1, 1), 0), "01日01時");
+    EXPECT_EQ(o.cell(row_of(29, 24), 0), "29日24時");
+    EXPECT_EQ(o.cell(row_of(30, 1), 0), "");
     EXPECT_FALSE(o.d.ended());
 }
 

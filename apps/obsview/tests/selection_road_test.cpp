@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,32 @@ TEST_F(Selection, RegisterYearStationMonthAndDisplay) {
     EXPECT_NE(caption("Form4.lbltitle").find("2005年4月1日"), std::string::npos);
 }
 
+TEST_F(Selection, TheStartWindowTakesItsSizeWithTheMapScaledIntoIt) {
+    register_tree();
+    start();
+    d.pick("form7.lstgenboyear", "2005");
+    platform::ui::Form& f = d.form("form7");
+    EXPECT_EQ(f.scale_width(), 11565);
+    EXPECT_EQ(f.scale_height(), 8190);
+    // The map stays inside the left part (240, 240, 8385 x 7785), the station labels on it.
+    const auto& map = d.control("form7.Image1").state();
+    EXPECT_TRUE(map.stretch);
+    EXPECT_GE(map.left, 240);
+    EXPECT_LE(map.left + map.width, 240 + 8385);
+    EXPECT_EQ(map.top, 240);
+    EXPECT_LE(map.top + map.height, 240 + 7785);
+    for (const char* label : {"form7.lblchiten(412)", "form7.lblchiten(662)"}) {
+        const auto& s = d.control(label).state();
+        EXPECT_GT(s.left, map.left) << label;
+        EXPECT_LT(s.left + s.width, map.left + map.width) << label;
+        EXPECT_GT(s.top, map.top) << label;
+        EXPECT_LT(s.top + s.height, map.top + map.height) << label;
+    }
+    d.click("form7.lblchiten(662)"); // reachable where it stands
+    EXPECT_EQ(caption("form7.Label5"), "東京");
+    EXPECT_TRUE(d.window_faults().empty());
+}
+
 TEST_F(Selection, AYearClickOrARescanForgetsStationAndMonth) {
     register_tree();
     start();
@@ -213,6 +240,24 @@ TEST_F(Selection, AYearClickOrARescanForgetsStationAndMonth) {
     EXPECT_FALSE(visible("form7.cmdstart"));
     EXPECT_EQ(caption("form7.Label7"), "");
     EXPECT_TRUE(stations().empty());
+}
+
+TEST_F(Selection, ARescanThatFindsNoDataSaysWhatToDoBehindItsMessage) {
+    register_tree();
+    start();
+    EXPECT_EQ(caption("form7.lblmsg"), "表示する年をクリックしてください");
+    std::filesystem::remove_all(data.path() / "surface");
+    d.click("form7.cmddrive");
+    d.click("Form5.cmdcancel");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("ドライブにデータが存在しません"), std::string::npos);
+    // Not the prompt of a tree with data while the box stands over the window, nor after it.
+    const std::string no_data =
+        data.str() + "\\ ドライブにデータが存在しません。ドライブを変更してください。";
+    EXPECT_EQ(caption("form7.lblmsg"), no_data);
+    d.answer("ok");
+    EXPECT_EQ(caption("form7.lblmsg"), no_data);
+    EXPECT_FALSE(visible("form7.lstgenboyear"));
 }
 
 TEST_F(Selection, DisplayWithAnIncompleteChoiceWarns) {

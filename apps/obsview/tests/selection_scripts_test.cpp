@@ -46,7 +46,9 @@ void text_year(const TempFolder& base, int index, int year) {
 std::string run(const TempFolder& base, const char* script, std::string& out) {
     auto setting = "\"" + (base.path() / "disc").string() + "\\\"\r\n";
     write_bytes(base.path() / "prog", "genbo_zurude.txt", setting);
-    std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "apps/obsview/tests/scripts" / script, std::ios::binary);
+    // The source folder by its absolute path: __FILE__ may be relative where a compiler cache rewrites it.
+    std::ifstream in(std::filesystem::path(SUITE_SOURCE_DIR) / "apps/obsview/tests/scripts" / script,
+                     std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     obsview::testing::register_once();

@@ -2,6 +2,8 @@
 #include "apps/obsview/reference_tables.h"
 #include "apps/obsview/windows/day_window.h"
 #include "apps/obsview/windows/start_window.h"
+#include "platform/files/io.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/windows/find_free_index.h"
 
@@ -134,6 +136,25 @@ TEST(ReferenceTables, ShippedFilesHoldEveryCode) {
         for (int y : {1975, 1985})
             EXPECT_TRUE(sdp_year_has_data(sdp_entry(m, s, y))) << s << " " << y;
     EXPECT_FALSE(sdp_year_has_data(sdp_entry(m, 662, 1976)));
+}
+
+// The tables beside the program are edited by hand: copies with LF line ends read as the shipped ones.
+TEST(ReferenceTables, LfOnlyCopiesReadAsTheShippedFiles) {
+    const std::filesystem::path shipped = std::filesystem::path(SUITE_SOURCE_DIR) / "apps/obsview/files";
+    TempFolder t;
+    for (const char* name : {kTenkiFile, kGensyoFile, kStationListFile, kShdIndexFile}) {
+        auto bytes = platform::files::read_file((shipped / name).string());
+        ASSERT_TRUE(bytes) << name;
+        ASSERT_TRUE(shared::fixtures::write_bytes(
+            t.path(), name, shared::fixtures::bad_file_bytes(shared::fixtures::BadFile::lf_only, *bytes)));
+    }
+    const std::string dir = t.str() + "/";
+    Module m;
+    clear_sdp_index(m);
+    EXPECT_EQ(read_tenki_table(m, dir + kTenkiFile), 99);
+    EXPECT_EQ(read_gensyo_table(m, dir + kGensyoFile), 49);
+    EXPECT_EQ(read_station_table(m, dir + kStationListFile), 169);
+    EXPECT_EQ(read_shd_index(m, dir + kShdIndexFile), 3);
 }
 
 TEST(FindFreeIndex, GrowsByOneUnlessASlotIsFree) {

@@ -284,6 +284,9 @@ void Form4::show_phenomenon(int col, const std::string& cell) {
         app().msgbox("現象なし", mb::OK);
         return;
     }
+    // A mark without a digit ("― ", "× ") names no phenomenon, although it reads as 0.
+    if (cell.find_first_of("0123456789") == std::string::npos)
+        return;
     auto digit = platform::text::cint(platform::text::val(cell));
     if (!digit)
         return;
@@ -296,6 +299,9 @@ void Form4::show_phenomenon(int col, const std::string& cell) {
 
 void Form4::MSFlexGrid1_Click() {
     if (m_.sdp_mode != 1 || m_.hyoji_kind == "日別時系列")
+        return;
+    // A click on a heading cell keeps the current cell where it was: it names nothing.
+    if (MSFlexGrid1.mouse_row() < MSFlexGrid1.fixed_rows() || MSFlexGrid1.mouse_col() < MSFlexGrid1.fixed_cols())
         return;
     const int row = MSFlexGrid1.row(), col = MSFlexGrid1.col();
     const std::string cell = MSFlexGrid1.text_matrix(row, col);
@@ -344,10 +350,13 @@ Form4::open_month_register(std::optional<Problem>& problem) {
         return file;
     }
     int n = std::max(0, std::min(file->day_count(), shared::sd::kMaxDays));
-    if (n == 0 || file->length() < (static_cast<std::uint64_t>(n) + 1) * shared::sd::kRecordBytes)
+    // A file cut inside its day records still shows its complete days (those after the header record), as
+    // the day list offers them, and says that it is cut.
+    const auto records = file->length() / shared::sd::kRecordBytes;
+    const int complete = records > 0 ? static_cast<int>(std::min<std::uint64_t>(records - 1, n)) : 0;
+    if (n == 0 || complete < n)
         problem = Problem::cut_short;
-    else
-        day_count = n;
+    day_count = complete;
     return file;
 }
 
@@ -370,6 +379,8 @@ Form4::Problem Form4::problem_of(shared::shd::Error error) {
     switch (error) {
     case shared::shd::Error::bad_line_length:
         return Problem::bad_line_length;
+    case shared::shd::Error::bad_line_end:
+        return Problem::bad_line_end;
     case shared::shd::Error::missing:
         return Problem::missing;
     default:
@@ -394,6 +405,9 @@ void Form4::data_file_message(Problem problem, const std::string& path, int day)
     case Problem::bad_line_length:
         text =
             "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。";
+        break;
+    case Problem::bad_line_end:
+        text = "データファイルの形式が違います（行の終わりが CR LF ではありません）。";
         break;
     }
     app().msgbox(text + "\n" + path, mb::OK + mb::Exclamation, "注意");

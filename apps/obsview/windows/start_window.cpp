@@ -25,61 +25,69 @@ constexpr std::size_t kMaxYearFolders = 100, kMaxStationFolders = 300, kMaxStati
 } // namespace
 
 void Form7::design() {
-    caption(kTitle).move(0, 0, 17280, 14460);
+    caption(kTitle).move(0, 0, 11565, 8190);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     back_color(0x00404040);
-    map.design(shared::surface_map_style());
+    // The map fills the left part (240, 240, 8385 x 7785): the shared picture scaled to fit it whole, centred.
+    auto style = shared::surface_map_style();
+    const double fit = std::min(8385.0 / shared::map::kPictureWidth, 7785.0 / shared::map::kPictureHeight);
+    style.width = static_cast<int>(shared::map::kPictureWidth * fit);
+    style.height = static_cast<int>(shared::map::kPictureHeight * fit);
+    style.left = 240 + (8385 - style.width) / 2;
+    style.top = 240;
+    map.design(style);
 
     // The opening screen lies over the map until a year is chosen.
-    lbltitle.move(600, 1200, 11400, 1500).caption(kTitle).alignment(ui::align::Center).back_style(0);
-    lbltitle.fore_color(0x0000FFFF).font("ＭＳ Ｐ明朝", 48, true);
-    Image2.move(3600, 3300, 5400, 5860).stretch(true).border_style(1);
+    lbltitle.move(240, 600, 8385, 1000).caption(kTitle).alignment(ui::align::Center).back_style(0);
+    lbltitle.fore_color(0x0000FFFF).font("ＭＳ Ｐ明朝", 32, true);
+    Image2.move(2640, 1800, 3600, 3900).stretch(true).border_style(1);
     Image2.picture(shared::program_picture(app(), "japan_map.png"));
-    Label3.move(3600, 9240, 5400, 400).caption("観測地点 (気象官署)").alignment(ui::align::Center);
+    Label3.move(2640, 5760, 3600, 360).caption("観測地点 (気象官署)").alignment(ui::align::Center);
     Label3.back_style(0).fore_color(kWhite).font("ＭＳ Ｐゴシック", 12);
-    lblmsg2(0).move(1200, 10200, 10200, 1300).alignment(ui::align::Center).back_style(0).word_wrap(true);
+    lblmsg2(0).move(600, 6360, 7665, 1200).alignment(ui::align::Center).back_style(0).word_wrap(true);
     lblmsg2(0).caption("気象官署の地上気象観測原簿と日別値資料から、一日の時別値・日別値、原簿の表紙、"
                        "一月の時別値と日別値を表示し、印刷します。");
     lblmsg2(0).fore_color(kWhite).font("ＭＳ Ｐゴシック", 14.25);
 
-    const int x = 12960, w = 4020;
-    Shape1.move(x, 120, w, 1095).shape(4).back_style(1).back_color(0x00000000).border_color(0x00404040);
-    lblmsg.move(x + 120, 270, w - 240, 795).alignment(ui::align::Center).back_style(0).word_wrap(true);
-    lblmsg.fore_color(kWhite).font("ＭＳ Ｐゴシック", 12, true);
-    Label4.move(x, 1380, w, 300).caption("現在のパス").back_style(0).fore_color(kWhite);
+    // The right column (left 8760, width 2535), from the top.
+    const int x = 8760, w = 2535;
+    Shape1.move(x, 120, w, 900).shape(4).back_style(1).back_color(0x00000000).border_color(0x00404040);
+    lblmsg.move(x + 90, 210, w - 180, 720).alignment(ui::align::Center).back_style(0).word_wrap(true);
+    lblmsg.fore_color(kWhite).font("ＭＳ Ｐゴシック", 11.25, true);
+    Label4.move(x, 1080, w, 270).caption("現在のパス").back_style(0).fore_color(kWhite);
     Label4.font("ＭＳ Ｐゴシック", 11.25);
-    lbldrive.move(x, 1680, w, 555).alignment(ui::align::Center).border_style(1).back_color(kDarkGreen);
+    lbldrive.move(x, 1350, w, 495).alignment(ui::align::Center).border_style(1).back_color(kDarkGreen);
     lbldrive.fore_color(kWhite).font("ＭＳ ゴシック", 11);
-    Label7.move(x, 2400, 1560, 495).alignment(ui::align::Center).border_style(1).back_color(kDarkGreen);
-    Label7.fore_color(kWhite).font("ＭＳ ゴシック", 15, true);
-    Label1.move(x + 1620, 2460, 420, 375).caption("年").back_style(0).fore_color(kWhite);
-    Label1.font("ＭＳ Ｐゴシック", 14.25);
-    Label6.move(x + 2160, 2400, 1020, 495)
+    Label7.move(x, 1920, 960, 435).alignment(ui::align::Center).border_style(1).back_color(kDarkGreen);
+    Label7.fore_color(kWhite).font("ＭＳ ゴシック", 14.25, true);
+    Label1.move(x + 1000, 1950, 330, 375).caption("年").back_style(0).fore_color(kWhite);
+    Label1.font("ＭＳ Ｐゴシック", 12);
+    Label6.move(x + 1350, 1920, 780, 435)
         .alignment(ui::align::Center)
         .border_style(1)
         .back_color(kDarkGreen);
-    Label6.fore_color(kWhite).font("ＭＳ ゴシック", 15, true);
-    Label2.move(x + 3240, 2460, 420, 375).caption("月").back_style(0).fore_color(kWhite);
-    Label2.font("ＭＳ Ｐゴシック", 14.25);
-    Label5.move(x, 3000, w, 495).alignment(ui::align::Center).border_style(1).back_color(kDarkGreen);
-    Label5.fore_color(kWhite).font("ＭＳ Ｐゴシック", 15, true);
+    Label6.fore_color(kWhite).font("ＭＳ ゴシック", 14.25, true);
+    Label2.move(x + 2175, 1950, 330, 375).caption("月").back_style(0).fore_color(kWhite);
+    Label2.font("ＭＳ Ｐゴシック", 12);
+    Label5.move(x, 2430, w, 435).alignment(ui::align::Center).border_style(1).back_color(kDarkGreen);
+    Label5.fore_color(kWhite).font("ＭＳ Ｐゴシック", 14.25, true);
 
-    Frame1.move(x, 3660, w, 4200).caption("データ集録年").fore_color(kWhite).back_color(0x00404040);
+    Frame1.move(x, 2940, w, 2700).caption("データ集録年").fore_color(kWhite).back_color(0x00404040);
     Frame1.font("ＭＳ Ｐゴシック", 11.25);
-    lblgenboyear.move(120, 300, 1800, 300).in(Frame1).caption("原簿").alignment(ui::align::Center);
+    lblgenboyear.move(90, 300, 1125, 270).in(Frame1).caption("原簿").alignment(ui::align::Center);
     lblgenboyear.back_color(kNavy).fore_color(kWhite).font("ＭＳ Ｐゴシック", 11.25);
-    lstgenboyear.move(120, 600, 1800, 3480).in(Frame1).font("ＭＳ ゴシック", 14.25);
-    lblsdpyear.move(2100, 300, 1800, 300).in(Frame1).caption("SHD").alignment(ui::align::Center);
+    lstgenboyear.move(90, 570, 1125, 2040).in(Frame1).font("ＭＳ ゴシック", 14.25);
+    lblsdpyear.move(1320, 300, 1125, 270).in(Frame1).caption("SHD").alignment(ui::align::Center);
     lblsdpyear.back_color(kNavy).fore_color(kWhite).font("ＭＳ Ｐゴシック", 11.25);
-    lstsdpyear.move(2100, 600, 1800, 3480).in(Frame1).font("ＭＳ ゴシック", 14.25);
-    lblmonth.move(x, 7980, w, 300).caption("月").alignment(ui::align::Center);
+    lstsdpyear.move(1320, 570, 1125, 2040).in(Frame1).font("ＭＳ ゴシック", 14.25);
+    lblmonth.move(x, 5700, w, 270).caption("月").alignment(ui::align::Center);
     lblmonth.back_color(kNavy).fore_color(kWhite).font("ＭＳ Ｐゴシック", 11.25);
-    lstmonth.move(x, 8280, w, 1140).columns(4).font("ＭＳ ゴシック", 14.25);
+    lstmonth.move(x, 5970, w, 900).columns(4).font("ＭＳ ゴシック", 14.25);
 
-    cmdzivirur.move(x, 9660, 1200, 735).caption("？").font("ＭＳ Ｐゴシック", 14.25, true);
-    cmdstart.move(x + 1320, 9660, w - 1320, 735).caption("表示").font("ＭＳ Ｐゴシック", 14.25, true);
-    cmddrive.move(x, 10560, 1950, 615).caption("パス変更").font("ＭＳ Ｐゴシック", 11.25);
-    cmdend.move(x + 2070, 10560, 1950, 615).caption("終了").font("ＭＳ Ｐゴシック", 11.25);
+    cmdzivirur.move(x, 6960, 720, 495).caption("？").font("ＭＳ Ｐゴシック", 14.25, true);
+    cmdstart.move(x + 800, 6960, w - 800, 495).caption("表示").font("ＭＳ Ｐゴシック", 14.25, true);
+    cmddrive.move(x, 7560, 1230, 495).caption("パス変更").font("ＭＳ Ｐゴシック", 11.25);
+    cmdend.move(x + 1305, 7560, 1230, 495).caption("終了").font("ＭＳ Ｐゴシック", 11.25);
 }
 
 Form7::Form7(ui::App& app, ObsviewProgram& p) : Form(app, "form7"), p_(p), m_(p.module()) {
@@ -313,9 +321,10 @@ void Form7::drive() {
     list_sdp_years(kFirstSdpYear);
 
     if (!genbo && !sdp) {
+        // The status line first: behind the box, and after it, it says what the user can do now.
+        lblmsg.caption(m_.data_path + " ドライブにデータが存在しません。ドライブを変更してください。");
         app().msgbox(m_.data_path + " ドライブにデータが存在しません。\r\n\r\nドライブを変更してください。",
                      ui::mb::Exclamation);
-        lblmsg.caption(m_.data_path + " ドライブにデータが存在しません。ドライブを変更してください。");
     } else {
         lblmsg.caption("表示する年をクリックしてください");
     }

@@ -4,6 +4,7 @@
 #include "platform/files/io.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/fixtures/sd_register_writer.h"
 #include "shared/formats/settings_file.h"
@@ -475,6 +476,9 @@ TEST_F(YousoTest, AFileWithoutDaysKeepsTheEmptyLayoutAndItsPrintStaysInsideTheGr
     write_bytes(t.data(), shared::fixtures::sd_relative_path(1995, 1, 47662), w.bytes());
     Driver d;
     open_table(d, t, "Command5");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("途中で切れていて、1日のデータがありません。"), std::string::npos);
+    d.answer("ok");
     auto& g = d.grid("Form4.MSFlexGrid1");
     EXPECT_EQ(g.rows(), 32);
     EXPECT_EQ(g.cols(), 26);
@@ -487,6 +491,81 @@ TEST_F(YousoTest, AFileWithoutDaysKeepsTheEmptyLayoutAndItsPrintStaysInsideTheGr
     d.answer("ok");
     EXPECT_EQ(g.row(), 31);
     EXPECT_EQ(g.col(), 25);
+}
+
+// Whatever stands in place of the month's register file, the table window comes up with a message that names
+// the file, and the program goes on.
+TEST_F(YousoTest, BadRegisterFilesEndInAMessageAndARunningProgram) {
+    using shared::fixtures::BadFile;
+    struct Case {
+        BadFile kind;
+        const char* says;
+    };
+    const Case cases[] = {
+        {BadFile::empty, "途中で切れていて、1日の"},
+        {BadFile::cut, "途中で切れていて、19日の"},
+        {BadFile::random, "途中で切れていて、1日の"},
+        {BadFile::huge, "読み込めませんでした"},
+        {BadFile::lf_only, nullptr},
+        {BadFile::fifo, "読み込めませんでした"},
+        {BadFile::unreadable, "読み込めませんでした"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(shared::fixtures::bad_file_name(c.kind));
+        Tree t;
+        const std::string relative = shared::fixtures::sd_relative_path(1995, 1, 47662);
+        ASSERT_TRUE(
+            shared::fixtures::write_bad_file(t.data(), relative, c.kind, month_file(662, 1995, 1, 31)));
+        Driver d;
+        d.start("youso", t.options());
+        d.pick("form7.lstyear", "1995");
+        d.click("form7.lblchiten(662)");
+        if (items(d, "form7.lstmonth") == std::vector<std::string>{"03"}) {
+            // What is no file to the folder listing is not offered as a month at all.
+            EXPECT_TRUE(c.kind == BadFile::fifo || c.kind == BadFile::unreadable);
+            continue;
+        }
+        d.pick("form7.lstmonth", "01");
+        d.click("form7.cmdstart");
+        d.click("Form2.Command5");
+        if (c.says) {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_NE(d.box()->msg.prompt.find(c.says), std::string::npos) << d.box()->msg.prompt;
+            EXPECT_NE(d.box()->msg.prompt.find("sd199501.662"), std::string::npos);
+            EXPECT_EQ(d.box()->msg.title, "注意");
+            d.answer("ok");
+        } else {
+            // A binary file holds no CR LF to lose: it reads as the good one.
+            EXPECT_EQ(d.box(), nullptr);
+            EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(1, 1), "N ");
+        }
+        EXPECT_TRUE(d.form("Form4").visible());
+        d.click("Form4.mnu_close");
+        EXPECT_TRUE(d.form("form7").visible());
+        EXPECT_TRUE(d.failure().empty());
+    }
+}
+
+// The settings file is read for its first item only: whatever stands in its place, the start window comes up
+// and says what it found; LF line ends and a huge file whose start holds the path read as the good file.
+TEST_F(YousoTest, BadSettingsFilesEndInAMessageAndARunningProgram) {
+    using shared::fixtures::BadFile;
+    for (BadFile kind : shared::fixtures::kBadFiles) {
+        SCOPED_TRACE(shared::fixtures::bad_file_name(kind));
+        Tree t(false);
+        const std::string good = "\"" + t.data().string() + "\"\r\n";
+        ASSERT_TRUE(shared::fixtures::write_bad_file(t.prog(), "genbo_zurude.txt", kind, good));
+        Driver d;
+        d.start("youso", t.options());
+        EXPECT_TRUE(d.form("form7").visible());
+        EXPECT_EQ(d.box(), nullptr);
+        const bool reads = kind == BadFile::lf_only || kind == BadFile::huge;
+        EXPECT_EQ(caption(d, "form7.lblmsg"),
+                  reads ? "表示する年をクリックしてください" : "データが見つかりませんでした");
+        d.click("form7.cmdend");
+        EXPECT_TRUE(d.ended());
+        EXPECT_TRUE(d.failure().empty());
+    }
 }
 
 TEST_F(YousoTest, WithoutSettingsFileTheProgramStartsWithNoData) {
@@ -559,12 +638,14 @@ TEST_F(PathDialogTest, ANewFolderIsStoredThenTheYearsAreScannedAgain) {
     EXPECT_FALSE(visible(d, "Form5.cmdgo"));
     d.pick("Form5.Dir1", "data");
     d.dblclick("Form5.Dir1");
-    EXPECT_EQ(caption(d, "Form5.lblnewpath"), "c:\\data");
+    // The folder is stored and shown as the system names it.
+    const std::string data = (t.root.path() / "data").string();
+    EXPECT_EQ(caption(d, "Form5.lblnewpath"), data);
     EXPECT_TRUE(visible(d, "Form5.cmdgo"));
     d.click("Form5.cmdgo");
     EXPECT_FALSE(d.form("Form5").loaded());
-    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/genbo_zurude.txt"), "c:\\data");
-    EXPECT_EQ(caption(d, "form7.lblpath"), "c:\\data");
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/genbo_zurude.txt"), data);
+    EXPECT_EQ(caption(d, "form7.lblpath"), data);
     EXPECT_EQ(items(d, "form7.lstyear"), (std::vector<std::string>{"1995", "1996"}));
 }
 
@@ -573,7 +654,10 @@ TEST_F(PathDialogTest, DriveNotReadyAndCancel) {
     d.start("youso", t.options());
     d.click("form7.cmddrive");
     std::string before = d.control("Form5.Dir1").state().path;
-    d.pick("Form5.Drive1", "d:");
+    // Each drive shows where it is mounted.
+    EXPECT_EQ(items(d, "Form5.Drive1"),
+              (std::vector<std::string>{"c: " + t.root.str(), "d: " + (t.root.path() / "cdrom").string()}));
+    d.pick("Form5.Drive1", "d: " + (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
     EXPECT_EQ(d.box()->msg.style, 49);
@@ -595,6 +679,22 @@ TEST_F(PathDialogTest, NoSettingWritesTheDefaultAtOnce) {
     EXPECT_EQ(d.control("Form5.lblcurrentpath").state().fore_color, 0x000000FFu);
     d.click("Form5.cmdcancel");
     EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/genbo_zurude.txt"), "d:\\");
+}
+
+TEST_F(PathDialogTest, NoSettingThatCannotBeSavedSaysSo) {
+    Driver d;
+    // A folder where the settings file belongs: it reads as no setting and cannot be written (as a read-only
+    // program folder, which the tests' root user would still write).
+    fs::remove(t.prog() / "genbo_zurude.txt");
+    fs::create_directories(t.prog() / "genbo_zurude.txt");
+    d.start("youso", t.options());
+    d.click("form7.cmddrive");
+    EXPECT_EQ(caption(d, "Form5.lblcurrentpath"),
+              "ファイル(genbo_zurude.txt)が無いか、中身がありませでした。\r\nとりあえず d:\\ "
+              "に設定しましたが、ファイルに保存できませんでした。");
+    d.click("Form5.cmdcancel");
+    EXPECT_TRUE(fs::is_directory(t.prog() / "genbo_zurude.txt"));
+    EXPECT_TRUE(d.failure().empty());
 }
 
 TEST_F(PathDialogTest, AFailedWriteKeepsTheOldPath) {

@@ -164,9 +164,9 @@ TEST(Zurude, ChoosingADriveReplacesTheTypedFolder) {
     Driver d;
     d.start("zurude", {.dir = t.str(), .bare = true});
     d.type("Form1.txtpath", "d:\\data\\kijunchi");
-    d.pick("Form1.Drive1", "e: [NORMALS]");
+    d.pick("Form1.Drive1", "e: /media/cdrom [NORMALS]"); // the disc shows where it is mounted
     EXPECT_EQ(d.control("Form1.txtpath").state().text, "e:");
-    d.pick("Form1.Drive1", "c:");
+    d.pick("Form1.Drive1", "c: /");
     EXPECT_EQ(d.control("Form1.txtpath").state().text, "c:");
     d.click("Form1.Command2");
     EXPECT_EQ(saved(t).data_path, "c:");
@@ -204,6 +204,29 @@ TEST(Zurude, FailedSaveIsToldAndTheWindowStays) {
     EXPECT_EQ(saved(t), shared::fixtures::default_environment());
     d.click("Form1.Command1");
     EXPECT_TRUE(d.ended());
+}
+
+TEST(Zurude, AnEmptyPathIsRefusedAndTheOldFileStays) {
+    for (const char* typed : {"", "   "}) {
+        TempFolder t;
+        ASSERT_TRUE(shared::fixtures::write_environment_fixture(t.path()));
+        const std::string before = start_txt(t);
+        Driver d;
+        d.start("zurude", {.dir = t.str(), .bare = true});
+        d.type("Form1.txtpath", typed);
+        d.click("Form1.Command2");
+        ASSERT_NE(d.box(), nullptr) << "\"" << typed << "\"";
+        EXPECT_EQ(d.box()->msg.prompt, "データのドライブ・フォルダを指定してください。");
+        d.answer("ok");
+        EXPECT_FALSE(d.ended());
+        EXPECT_TRUE(d.form("Form1").visible());
+        EXPECT_EQ(start_txt(t), before);
+        // With a path the same button saves and ends.
+        d.type("Form1.txtpath", "e:\\data");
+        d.click("Form1.Command2");
+        EXPECT_TRUE(d.ended());
+        EXPECT_EQ(saved(t).data_path, "e:\\data");
+    }
 }
 
 } // namespace

@@ -44,6 +44,32 @@ TEST(ReadAll, WholeFilesAndWhyNot) {
     EXPECT_NE(proc->find("Name:"), std::string::npos);
 }
 
+// A reader states a bound; nothing beyond it is loaded, and what is not a regular file is never waited on.
+TEST(ReadAll, BoundedAndOnlyRegularFiles) {
+    TempTree tree;
+    tree.write("small", "0123456789");
+    EXPECT_EQ(read_file(tree.path("small"), 10).value(), "0123456789");
+    EXPECT_EQ(read_file(tree.path("small"), 9).error(), FileError::too_large);
+    EXPECT_EQ(read_file_head(tree.path("small"), 4).value(), "0123");
+    EXPECT_EQ(read_file_head(tree.path("small"), 40).value(), "0123456789");
+
+    // 40 GB on the disc's say-so, a few bytes in fact: refused by its length, its head still readable.
+    tree.write("huge", "head");
+    std::filesystem::resize_file(tree.path("huge"), 40ull << 30);
+    EXPECT_EQ(read_file(tree.path("huge")).error(), FileError::too_large);
+    EXPECT_EQ(read_file_head(tree.path("huge"), 4).value(), "head");
+
+    // A FIFO nobody writes, a device that never ends, a folder: refused at once.
+    ASSERT_EQ(::mkfifo(tree.path("fifo").c_str(), 0644), 0);
+    for (const std::string& path : {tree.path("fifo"), std::string("/dev/zero"), tree.path()}) {
+        EXPECT_EQ(open_read(path).error(), FileError::path_file_access) << path;
+        EXPECT_EQ(read_file(path).error(), FileError::path_file_access) << path;
+        EXPECT_EQ(read_file_head(path, 16).error(), FileError::path_file_access) << path;
+    }
+    // A length the system does not know beforehand is bounded as it is read.
+    EXPECT_EQ(read_file("/proc/self/status", 8).error(), FileError::too_large);
+}
+
 TEST(OpenRead, ReadOnlyHandleReadsAtOffsets) {
     TempTree tree;
     tree.write("x.bin", "0123456789");

@@ -67,6 +67,69 @@ TEST_F(DriverTest, ClickDuringLongWorkAtItsFirstYield) {
     EXPECT_THROW(d.click_then("frmmain.cmdname", "frmdialog.cmdok"), DriverError); // never yields
 }
 
+TEST_F(DriverTest, ClickThenStaysArmedWhileTheWorkAsksFirst) {
+    // The box comes before the loop: the stop click waits for the answer, then lands at the loop's first yield.
+    d.click_then("frmmain.cmdsearch", "frmmain.cmdstop");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "検索しますか");
+    d.answer("yes");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "中止しました");
+
+    // The same in one step.
+    d.click("frmmain.cmdsearch");
+    d.answer_then("yes", "frmmain.cmdstop");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "中止しました");
+
+    // An answer that ends the work before any yield leaves the click undone, and says so.
+    d.click_then("frmmain.cmdsearch", "frmmain.cmdstop");
+    EXPECT_THROW(d.answer("no"), DriverError);
+    d.click("frmmain.cmdsearch");
+    EXPECT_THROW(d.answer_then("no", "frmmain.cmdstop"), DriverError);
+    EXPECT_EQ(d.box(), nullptr);
+    d.click("frmmain.cmdlong"); // nothing is left armed
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "完了");
+}
+
+TEST_F(DriverTest, DragAcrossAGridIsOneClickFromThePressToTheRelease) {
+    auto& g = d.grid("frmmain.MSFlexGrid1");
+    int clicks = 0;
+    // The program is idle: the test sets the grid up as the program would.
+    g.rows(10).cols(5);
+    g.on_click = [&] { ++clicks; };
+    d.drag("frmmain.MSFlexGrid1", 2, 1, 6, 3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), 1);
+    EXPECT_EQ(g.row_sel(), 6);
+    EXPECT_EQ(g.col_sel(), 3);
+    EXPECT_THROW(d.drag("frmmain.MSFlexGrid1", 2, 1, 10, 3), DriverError);
+}
+
+TEST(DriverScreen, TheScreenOfARunIsTheOneAsked) {
+    register_sample();
+    Driver d;
+    d.start("sample", {.screen_width = 1366, .screen_height = 768});
+    EXPECT_EQ(d.app().screen_width(), 1366 * 15);
+    EXPECT_EQ(d.app().screen_height(), 768 * 15);
+    std::ostringstream out;
+    EXPECT_EQ(platform::headless::run_script("screen 1024 600\nstart sample\nexpect outside "
+                                             "frmmain.lblchiten(991)\n",
+                                             ".", out),
+              0)
+        << out.str();
+    EXPECT_EQ(platform::headless::run_script("start sample\nscreen 1024 600\n", ".", out), 2);
+}
+
+TEST_F(DriverTest, WindowFaultsNameTheControlOutsideItsContainer) {
+    EXPECT_EQ(d.windows_shown(), std::vector<std::string>{"frmmain"});
+    ASSERT_EQ(d.window_faults().size(), 1u);
+    EXPECT_EQ(d.window_faults()[0],
+              "frmmain.lblchiten(991) at 3000,600 600x240 reaches outside fraarea (2400x1200)");
+    d.click("frmmain.cmdname");
+    EXPECT_EQ(d.windows_shown(), (std::vector<std::string>{"frmmain", "frmdialog"}));
+    EXPECT_EQ(d.window_faults().size(), 1u);
+}
+
 TEST_F(DriverTest, PrintAfterQuestionGivesOnePageWithoutBlankSheet) {
     d.click("frmmain.cmdprint");
     ASSERT_NE(d.box(), nullptr);

@@ -75,6 +75,7 @@ TEST_F(QtShot, ScriptShootsTheSampleAndItsPrintedPages) {
         register_sample();
     std::string png = dir.file("main.png"), pdf = dir.file("printed.pdf");
     std::string script = "start sample\n"
+                         "expect outside frmmain.lblchiten(991)\n"
                          "click frmmain.cmdprint\n"
                          "answer yes\n"
                          "shoot frmmain \"" +
@@ -86,7 +87,7 @@ TEST_F(QtShot, ScriptShootsTheSampleAndItsPrintedPages) {
     ASSERT_EQ(headless::run_script(script, dir.file(""), out), 0) << out.str();
     QImage img(QString::fromStdString(png));
     ASSERT_FALSE(img.isNull());
-    EXPECT_EQ(img.width(), (9600 - 120) / 15);
+    EXPECT_EQ(img.width(), 9600 / 15); // the design's width is the client area's
     std::string text = pdf_text(pdf);
     EXPECT_NE(text.find("ようこそ"), std::string::npos) << text;
 }
@@ -118,3 +119,90 @@ TEST_F(QtShot, TheHeadlessBackendSavesPicturesWithRealFonts) {
 }
 
 } // namespace
+
+namespace {
+
+// Buttons of each kind in a colour of their own, and a window as large as the largest of the suite.
+class Swatches : public ui::Form {
+  public:
+    Swatches(ui::App& app, int width, int height) : Form(app, "frmswatch"), w_(width), h_(height) {}
+    ui::OptionButton optcolour{*this, "optcolour"};
+    ui::CheckBox chkcolour{*this, "chkcolour"};
+    ui::CommandButton cmdcolour{*this, "cmdcolour"};
+    ui::CommandButton cmdgraphic{*this, "cmdgraphic"};
+    ui::Label lblcolour{*this, "lblcolour"};
+    ui::CommandButton cmdend{*this, "cmdend"};
+
+  protected:
+    void design() override {
+        caption("色").move(0, 0, w_, h_).border_style(ui::border::FixedSingle);
+        optcolour.caption("").move(120, 120, 1500, 360).back_color(ui::rgb(255, 192, 192));
+        chkcolour.caption("").move(120, 600, 1500, 360).back_color(ui::rgb(192, 255, 192));
+        cmdcolour.caption("").move(120, 1080, 1500, 480).back_color(ui::rgb(192, 192, 255));
+        cmdgraphic.caption("").move(120, 1680, 1500, 480).style(1).back_color(ui::rgb(255, 255, 192));
+        lblcolour.caption("").move(120, 2280, 1500, 360).back_color(ui::rgb(192, 255, 255));
+        cmdend.caption("終了").move(w_ - 1500, h_ - 600, 1380, 480);
+    }
+
+  private:
+    int w_, h_;
+};
+
+struct SwatchProgram : ui::Program {
+    SwatchProgram(ui::App& app, int w, int h) : form(app, w, h) {}
+    void start() override { form.show(); }
+    Swatches form;
+};
+
+ui::ProgramInfo swatch_program(int w, int h) {
+    return ui::ProgramInfo{"swatches", "色", [w, h](ui::App& app) {
+                               return std::make_unique<SwatchProgram>(app, w, h);
+                           }, ""};
+}
+
+} // namespace
+
+TEST_F(QtShot, EveryKindWithABackColourPaintsIt) {
+    headless::Driver d;
+    d.start(swatch_program(6000, 4000));
+    std::string path = dir.file("swatch.png"), error;
+    ASSERT_TRUE(qt::shoot_form(d, "frmswatch", path, error)) << error;
+    QImage img(QString::fromStdString(path));
+    ASSERT_FALSE(img.isNull());
+    struct Case {
+        const char* control;
+        ui::Color colour;
+    };
+    for (Case c : {Case{"optcolour", ui::rgb(255, 192, 192)}, Case{"chkcolour", ui::rgb(192, 255, 192)},
+                   Case{"cmdcolour", ui::rgb(192, 192, 255)}, Case{"cmdgraphic", ui::rgb(255, 255, 192)},
+                   Case{"lblcolour", ui::rgb(192, 255, 255)}}) {
+        const auto& s = d.control(std::string("frmswatch.") + c.control).state();
+        // The middle of the control's right half: away from an indicator and the border.
+        QPoint at((s.left + s.width * 3 / 4) / 15, (s.top + s.height / 2) / 15);
+        EXPECT_TRUE(near(img.pixelColor(at), qc(c.colour), 24))
+            << c.control << " shows " << img.pixelColor(at).name().toStdString();
+    }
+}
+
+TEST_F(QtShot, AWindowLargerThanTheScreenIsShotWholeAtItsScale) {
+    headless::Driver d;
+    d.start(swatch_program(17280, 14460), {.screen_width = 1366, .screen_height = 768});
+    ui::Form& f = d.form("frmswatch");
+    double scale = f.display_scale();
+    ASSERT_LT(scale, 1.0);
+    EXPECT_EQ(f.scale_width(), 17280); // the model keeps the design's twips
+    EXPECT_EQ(d.control("frmswatch.cmdend").state().top, 14460 - 600);
+    std::string path = dir.file("large.png"), error;
+    ASSERT_TRUE(qt::shoot_form(d, "frmswatch", path, error)) << error;
+    QImage img(QString::fromStdString(path));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_NEAR(img.width(), 17280 * scale / 15, 1);
+    EXPECT_NEAR(img.height(), 14460 * scale / 15, 1);
+    EXPECT_LE(img.height() + f.frame_height() / 15, 768 - 40);
+    // The end button stands whole in the bottom right corner, and the swatches shrank with the window.
+    QPoint end_button(static_cast<int>((17280 - 800) * scale / 15), static_cast<int>((14460 - 360) * scale / 15));
+    EXPECT_GT(pixels_unlike(img, QRect(end_button - QPoint(20, 8), QSize(40, 16)), QColor(212, 208, 200)), 0);
+    EXPECT_TRUE(near(img.pixelColor(static_cast<int>(1400 * scale / 15), static_cast<int>(300 * scale / 15)),
+                     qc(ui::rgb(255, 192, 192)), 24));
+    EXPECT_TRUE(d.window_faults().empty());
+}

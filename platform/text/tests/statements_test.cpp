@@ -31,8 +31,9 @@ std::vector<std::string> all_items(const std::string& s) {
     return items;
 }
 
-std::vector<std::string> all_lines(const std::string& s) {
-    text::InputReader in(s);
+std::vector<std::string> all_lines(const std::string& s,
+                                   text::InputReader::LineEnds ends = text::InputReader::LineEnds::cr) {
+    text::InputReader in(s, ends);
     std::vector<std::string> lines;
     for (int guard = 0; guard < 100; ++guard) {
         auto line = in.line_input();
@@ -125,6 +126,25 @@ TEST(LineInput, EndsLinesAtCrLfAndLoneCrButNotLoneLf) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(all_lines(c.input), c.expected);
+    }
+}
+
+// The tables a user edits by hand read the same with CR LF or LF alone.
+TEST(LineInput, AnyLineEndForHandEditedTables) {
+    struct Case {
+        const char* input;
+        Items expected;
+    };
+    const Case cases[] = {
+        {"abc\r\ndef\rghi\njkl", {"abc", "def", "ghi", "jkl"}},
+        {"head\n\"a\",1\n", {"head", "\"a\",1"}},
+        {"\n\n", {"", ""}},
+        {"\r\n\n", {"", ""}},
+        {"x\n\x1Atrailer", {"x"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(all_lines(c.input, text::InputReader::LineEnds::any), c.expected);
     }
 }
 

@@ -89,3 +89,31 @@ TEST(Val, OverflowIsReported) {
 }
 
 } // namespace
+
+// Read numbers become integers only inside the type's range; at its edges exactly, never by wrapping.
+TEST(ToInteger, CutsTowardZeroAndRefusesWhatTheTypeCannotHold) {
+    using platform::text::to_integer;
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(to_integer<int>(12.9), 12);
+    EXPECT_EQ(to_integer<int>(-12.9), -12);
+    EXPECT_EQ(to_integer<int>(-0.5), 0);
+    EXPECT_EQ(to_integer<int>(2147483647.9), 2147483647);
+    EXPECT_EQ(to_integer<int>(2147483648.0), std::nullopt);
+    EXPECT_EQ(to_integer<int>(-2147483648.9), -2147483647 - 1);
+    EXPECT_EQ(to_integer<int>(-2147483649.0), std::nullopt);
+    EXPECT_EQ(to_integer<std::int16_t>(32767.0), 32767);
+    EXPECT_EQ(to_integer<std::int16_t>(32768.0), std::nullopt);
+    EXPECT_EQ(to_integer<unsigned>(-0.9), 0u);
+    EXPECT_EQ(to_integer<unsigned>(-1.0), std::nullopt);
+    EXPECT_EQ(to_integer<std::uint32_t>(4294967295.0), 4294967295u);
+    EXPECT_EQ(to_integer<std::int64_t>(9223372036854775807.0), std::nullopt); // that double is 2^63
+    EXPECT_EQ(to_integer<std::int64_t>(-9223372036854775808.0), INT64_MIN);
+    EXPECT_EQ(to_integer<long>(9e99), std::nullopt);
+    EXPECT_EQ(to_integer<long>(-inf), std::nullopt);
+    EXPECT_EQ(to_integer<long>(std::nan("")), std::nullopt);
+
+    EXPECT_EQ(platform::text::val_integer<long>("9E99"), 0);
+    EXPECT_EQ(platform::text::val_integer<long>("9E99", -1), -1);
+    EXPECT_EQ(platform::text::val_integer<int>(" 47662abc"), 47662);
+    EXPECT_EQ(platform::text::val_integer<int>("-3.7"), -3);
+}

@@ -196,3 +196,71 @@ TEST(FolderList, ShowsTheFoldersAboveThenTheSubFoldersAndClimbsUp) {
 }
 
 } // namespace
+
+class SizedForm : public Form {
+  public:
+    SizedForm(App& app, int w, int h, bool menus) : Form(app, "frmsized"), w_(w), h_(h), menus_(menus) {}
+    Menu mnufile{*this, "mnufile"};
+
+  protected:
+    void design() override {
+        caption("大きさ").move(0, 0, w_, h_);
+        mnufile.caption("ファイル").visible(menus_);
+        if (!menus_)
+            mnufile.caption("");
+    }
+
+  private:
+    int w_, h_;
+    bool menus_;
+};
+
+TEST(FormSize, TheDesignsSizeIsTheClientAreaAndARunTimeSizeTheOuterSize) {
+    platform::headless::HeadlessBackend backend;
+    App app{backend, "test", "/tmp"};
+    SizedForm f{app, 7140, 8295, true};
+    f.load();
+    EXPECT_EQ(f.scale_width(), 7140);
+    EXPECT_EQ(f.scale_height(), 8295);
+    EXPECT_EQ(f.width(), 7140 + f.frame_width());
+    EXPECT_EQ(f.height(), 8295 + f.frame_height());
+    EXPECT_EQ(f.frame_height(), (8 + 26 + 20) * kTwipsPerPixel); // borders, caption and menu bar
+    f.move(0, 0, 6000, 5000);
+    EXPECT_EQ(f.width(), 6000);
+    EXPECT_EQ(f.scale_width(), 6000 - f.frame_width());
+    f.unload();
+    f.load(); // every load lays the design out again
+    EXPECT_EQ(f.scale_height(), 8295);
+}
+
+TEST(FormSize, AWindowLargerThanTheScreenIsShownScaledToFitIt) {
+    struct Case {
+        int screen_w, screen_h, client_w, client_h;
+        double scale;
+    };
+    // The headless screen keeps a 40-pixel panel; the frame (8 x 54 pixels with the menu bar) is not scaled.
+    for (Case c : {Case{1366, 768, 17280, 14460, (728.0 - 54) * 15 / 14460},
+                   Case{1366, 768, 7140, 8295, 1.0},
+                   Case{1280, 1024, 17280, 14460, (984.0 - 54) * 15 / 14460},
+                   Case{1280, 1024, 17280, 13000, 1.0},
+                   Case{800, 600, 17280, 8000, (800.0 - 8) * 15 / 17280}}) {
+        platform::headless::HeadlessBackend backend;
+        backend.set_screen(c.screen_w, c.screen_h);
+        App app{backend, "test", "/tmp"};
+        SizedForm f{app, c.client_w, c.client_h, true};
+        f.load();
+        EXPECT_NEAR(f.display_scale(), c.scale, 1e-9) << c.screen_w << "x" << c.screen_h << " " << c.client_w;
+        EXPECT_EQ(f.scale_width(), c.client_w); // the model keeps the design's twips
+        f.window_state(window_state::Maximized);
+        EXPECT_EQ(f.display_scale(), 1.0);
+    }
+}
+
+TEST_F(ModelTest, ALabelTellsOfEveryChangeOfItsCaption) {
+    int changes = 0;
+    f.lbltitle.on_change = [&] { ++changes; };
+    f.lbltitle.caption("一");
+    f.lbltitle.text("二");
+    f.lbltitle.caption("二"); // the same caption again is no change
+    EXPECT_EQ(changes, 2);
+}

@@ -281,6 +281,11 @@ TEST(StationIndex, NamesKindsAndLimit) {
     net::StationIndex shortline = net::parse_station_index("a\r\nb\r\n44001,X");
     ASSERT_EQ(shortline.entries.size(), 1u);
     EXPECT_EQ(shortline.entries[0].kind, 0);
+    // A station field that is a number no station can have reads as no station, not as a wrapped one.
+    net::StationIndex odd = net::parse_station_index("a\r\nb\r\n9E99 ,X\r\n-9E99,Y");
+    ASSERT_EQ(odd.entries.size(), 2u);
+    for (const auto& e : odd.entries)
+        EXPECT_EQ(e.chiten_no, 0) << e.name;
 }
 
 TEST(StationIndex, KindMarksAndFilter) {

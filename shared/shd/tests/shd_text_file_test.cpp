@@ -33,20 +33,24 @@ TEST(ShdTextFile, RecordLengthComesFromTheFirstLine) {
 }
 
 TEST(ShdTextFile, FirstLinesThatCannotBeReadInRecords) {
+    constexpr auto length = shd::Error::bad_line_length, end = shd::Error::bad_line_end;
     struct Case {
         const char* what;
         std::string bytes;
+        shd::Error error;
     } cases[] = {
-        {"empty file", ""},
-        {"519 characters", shd::text_file(std::vector<std::string>{std::string(519, ' ')})},
-        {"521 characters", shd::text_file(std::vector<std::string>{std::string(521, ' ')})},
-        {"LF line ends", std::string(520, ' ') + "\n" + std::string(520, ' ') + "\n"},
-        {"no line end at all", std::string(520, ' ')},
-        {"a lone CR", std::string(520, ' ') + "\r" + std::string(520, ' ')},
+        {"empty file", "", length},
+        {"519 characters", shd::text_file(std::vector<std::string>{std::string(519, ' ')}), length},
+        {"521 characters", shd::text_file(std::vector<std::string>{std::string(521, ' ')}), length},
+        {"LF line ends", std::string(520, ' ') + "\n" + std::string(520, ' ') + "\n", end},
+        {"LF line ends of 550", std::string(550, ' ') + "\n", end},
+        {"LF line ends of 600", std::string(600, ' ') + "\n", length},
+        {"no line end at all", std::string(520, ' '), end},
+        {"a lone CR", std::string(520, ' ') + "\r" + std::string(520, ' '), end},
     };
     for (auto& c : cases) {
         auto f = shd::TextFile::from_bytes(c.bytes);
-        EXPECT_EQ(f.error(), shd::Error::bad_line_length) << c.what;
+        EXPECT_EQ(f.error(), c.error) << c.what;
         EXPECT_EQ(f.record_count(), 0u) << c.what;
         EXPECT_FALSE(f.find_day(662, 1, 1)) << c.what;
     }
@@ -62,6 +66,32 @@ TEST(ShdTextFile, TailShorterThanALineIsNotARecord) {
     auto cut = shd::TextFile::from_bytes(two + day_line(520, 662, 1, 3).substr(0, 400));
     EXPECT_EQ(cut.record_count(), 2u);
     EXPECT_EQ(cut.line(5).bytes(), "");
+}
+
+// Where a cut file was cut, as each month of it sees it.
+TEST(ShdTextFile, MissingDayOfAFileCutInsideAMonth) {
+    std::vector<std::string> lines;
+    for (int d = 1; d <= 31; ++d)
+        lines.push_back(day_line(520, 662, 1, d));
+    for (int d = 1; d <= 10; ++d)
+        lines.push_back(day_line(520, 662, 2, d, 28));
+    const std::string whole = shd::text_file(lines);
+    auto cut = shd::TextFile::from_bytes(whole + day_line(520, 662, 2, 11, 28).substr(0, 300));
+    ASSERT_TRUE(cut.ok());
+    EXPECT_TRUE(cut.cut_short());
+    EXPECT_EQ(cut.missing_day(662, 1), 0);  // whole before the cut
+    EXPECT_EQ(cut.missing_day(662, 2), 11); // cut inside its 11th day
+    EXPECT_EQ(cut.missing_day(662, 3), 1);  // beyond the cut
+    EXPECT_EQ(cut.missing_day(663, 1), 1);
+    EXPECT_EQ(cut.missing_day(401, 1), 0); // a station before it simply has no line
+    // The same file whole: nothing is missing, whatever months it lacks.
+    auto full = shd::TextFile::from_bytes(whole);
+    EXPECT_FALSE(full.cut_short());
+    EXPECT_EQ(full.missing_day(662, 2), 0);
+    EXPECT_EQ(full.missing_day(662, 3), 0);
+    // The last line without its CR LF is whole, but the file was cut after it.
+    auto no_crlf = shd::TextFile::from_bytes(whole + day_line(520, 662, 2, 11, 28));
+    EXPECT_EQ(no_crlf.missing_day(662, 2), 12);
 }
 
 TEST(ShdTextFile, ValueFieldsSplitIntoValueAndCode) {

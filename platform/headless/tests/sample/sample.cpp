@@ -38,6 +38,7 @@ class frmmain : public Form {
     CommandButton cmdprint{*this, "cmdprint"};
     CommandButton cmdlong{*this, "cmdlong"};
     CommandButton cmdstop{*this, "cmdstop"};
+    CommandButton cmdsearch{*this, "cmdsearch"};
     CommandButton cmdend{*this, "cmdend"};
     ControlArray<OptionButton> optkind{*this, "optkind"};
     CheckBox chkbold{*this, "chkbold"};
@@ -105,6 +106,7 @@ class frmmain : public Form {
         mnupop.caption("ポップ").visible(false);
         mnupop_a.caption("ポップ項目").under(mnupop);
         txtnote.move(120, 5300, 3000, 600).multi_line(true);
+        cmdsearch.caption("検索").move(120, 6000, 1500, 400);
     }
     void on_load() override;
 
@@ -169,6 +171,12 @@ frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
         lblmsg.caption(stop_ ? "中止しました" : "完了");
     };
     cmdstop.on_click = [this] { stop_ = true; };
+    // Asks first, then searches with the stop button in its loop.
+    cmdsearch.on_click = [this] {
+        if (this->app().msgbox("検索しますか", 36, "検索") != 6)
+            return;
+        cmdlong.on_click();
+    };
     cmdend.on_click = [this] { this->app().end(); };
     optkind.on_click = [this](int i) { lblmsg.caption("種類 " + std::to_string(i)); };
     chkbold.on_click = [this] { lblmsg.font_bold(chkbold.value() == 1); };

@@ -1,0 +1,245 @@
+// baiu: the records of the rainy-season file, the texts of the table, the start with and without its files,
+// the copy and the print, driven as a user would on small trees written by the fixture writers.
+#include "apps/baiu/baiu_file.h"
+#include "apps/baiu/fixtures/baiu_writer.h"
+#include "platform/headless/driver.h"
+#include "shared/environment/fixture.h"
+#include "shared/fixtures/fixture_tree.h"
+
+#include <gtest/gtest.h>
+
+void register_baiu();
+
+namespace {
+
+namespace fs = std::filesystem;
+using baiu::fixtures::BaiuRecordSpec;
+using platform::headless::Driver;
+using platform::headless::DriverOptions;
+using shared::fixtures::TempFolder;
+
+std::string line(BaiuRecordSpec s) {
+    return baiu::fixtures::baiu_line(s);
+}
+
+TEST(BaiuRecord, FlagsRegionsAndShortLines) {
+    baiu::BaiuTable t;
+    baiu::apply_baiu_record(line({.region = 20, .element = 9300, .month = 6, .day = 8, .flag = '8'}), t);
+    EXPECT_EQ(t.at(20, 1, 1), 608);
+    EXPECT_EQ(t.at(20, 1, 2), 30);
+    EXPECT_EQ(t.at(20, 1, 3), 1971);
+    EXPECT_EQ(t.at(20, 1, 4), 2000);
+    // Flag 6 or blank: the date stays, the years are stored.
+    baiu::apply_baiu_record(line({.region = 20, .element = 9300, .years = 25, .month = 7, .day = 1, .flag = '6'}), t);
+    EXPECT_EQ(t.at(20, 1, 1), 608);
+    EXPECT_EQ(t.at(20, 1, 2), 25);
+    baiu::apply_baiu_record(line({.region = 20, .element = 9300, .month = 7, .day = 1, .flag = ' '}), t);
+    EXPECT_EQ(t.at(20, 1, 1), 608);
+    // Flag 0: missing, years still stored.
+    baiu::apply_baiu_record(line({.region = 21, .element = 9422, .years = 12, .flag = '0'}), t);
+    EXPECT_EQ(t.at(21, 7, 1), 9999);
+    EXPECT_EQ(t.at(21, 7, 2), 12);
+    // 88/88 with flag 8 is 8888.
+    baiu::apply_baiu_record(line({.region = 22, .element = 9400, .month = 88, .day = 88}), t);
+    EXPECT_EQ(t.at(22, 6, 1), 8888);
+    // Regions 0, 17 and 35, another kind, an unknown element, a short line: nothing changes.
+    baiu::BaiuTable before = t;
+    for (const auto& l : {line({.region = 0}), line({.region = 17}), line({.region = 35}), line({.kind = "65"}),
+                          line({.element = 9326}), std::string("6"), std::string("66,   20")})
+        baiu::apply_baiu_record(l, t);
+    EXPECT_EQ(t.cell, before.cell);
+    // A line cut after the element: the fields past its end read 0, the flag is none.
+    baiu::apply_baiu_record("66,   23,9300,30", t);
+    EXPECT_EQ(t.at(23, 1, 2), 30);
+    EXPECT_EQ(t.at(23, 1, 3), 0);
+    EXPECT_EQ(t.at(23, 1, 1), 9999);
+}
+
+TEST(BaiuTexts, DatesAndPeriods) {
+    EXPECT_EQ(baiu::date_text(608), "6月 8日頃");
+    EXPECT_EQ(baiu::date_text(610), "6月10日頃");
+    EXPECT_EQ(baiu::date_text(719), "7月19日頃");
+    EXPECT_EQ(baiu::date_text(0), "0月 0日頃");
+    EXPECT_EQ(baiu::date_text(9999), " ");
+    EXPECT_EQ(baiu::date_text(8888), "-");
+    baiu::BaiuTable t;
+    EXPECT_EQ(baiu::period_text(t, 20, 1), " ");
+    baiu::apply_baiu_record(line({.region = 20, .years = 29}), t);
+    EXPECT_EQ(baiu::period_text(t, 20, 1), "1971-2000(29)");
+    baiu::apply_baiu_record(line({.region = 20, .month = 88, .day = 88}), t);
+    EXPECT_EQ(baiu::period_text(t, 20, 1), "-");
+}
+
+struct Tree {
+    TempFolder root{"baiu"};
+    fs::path normals() const { return root.path() / "normals"; }
+    fs::path prog() const { return normals() / "baiu"; }
+    fs::path data() const { return root.path() / "disc"; }
+    Tree() {
+        fs::create_directories(prog());
+        auto env = shared::fixtures::default_environment();
+        env.data_path = data().string();
+        shared::fixtures::write_environment_fixture(normals(), env);
+    }
+    void data_file(const std::vector<BaiuRecordSpec>& specs) const {
+        shared::fixtures::write_bytes(data(), "normal_baiu/nml_baiu_period.csv", baiu::fixtures::baiu_file(specs));
+    }
+    void sample() const {
+        data_file({{.region = 20, .element = 9300, .years = 29, .month = 6, .day = 8},
+                   {.region = 20, .element = 9322, .years = 30, .first = 1961, .month = 5, .day = 28},
+                   {.region = 20, .element = 9323, .month = 6, .day = 4},
+                   {.region = 20, .element = 9324, .month = 6, .day = 10},
+                   {.region = 20, .element = 9325, .month = 6, .day = 15},
+                   {.region = 34, .element = 9400, .month = 88, .day = 88},
+                   {.region = 34, .element = 9422, .month = 6, .day = 14},
+                   {.region = 27, .element = 9300, .month = 6, .day = 5}});
+    }
+    DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
+};
+
+std::string caption(Driver& d, const std::string& t) {
+    return d.control(t).state().caption;
+}
+
+class BaiuTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_baiu(); }
+};
+
+TEST_F(BaiuTest, TheTableShowsDatesPeriodsAndMarks) {
+    Tree t;
+    t.sample();
+    Driver d;
+    d.start("baiu", t.options());
+    ASSERT_TRUE(d.form("Form2").visible());
+    EXPECT_TRUE(d.form("Form3").visible());
+    EXPECT_EQ(caption(d, "Form2.lbldata1(20)"), "6月 8日頃");
+    EXPECT_EQ(caption(d, "Form2.lbldata2(20)"), "5月28日頃");
+    EXPECT_EQ(caption(d, "Form2.lbldata4(20)"), "6月10日頃");
+    EXPECT_EQ(caption(d, "Form2.lblkikan(20)"), "1971-2000(29)"); // the normal's own years
+    EXPECT_EQ(caption(d, "Form2.lbldata6(34)"), "-");
+    EXPECT_EQ(caption(d, "Form2.lblkikan2(34)"), "-");
+    EXPECT_EQ(caption(d, "Form2.lbldata7(34)"), "6月14日頃");
+    EXPECT_EQ(caption(d, "Form2.lbldata1(18)"), " ");
+    EXPECT_EQ(caption(d, "Form2.lblkikan(18)"), " ");
+    EXPECT_EQ(d.control("Form2.lbldata1(20)").state().alignment, platform::ui::align::Right);
+    EXPECT_EQ(d.control("Form2.lbldata1(20)").state().back_color, 0x00C0FFFFu);
+    EXPECT_FALSE(d.form("Form2").find_control("lbldata1", 27)); // stored, never shown
+
+    d.click("Form2.mnu_picture");
+    ASSERT_TRUE(d.form("Form1").visible());
+    EXPECT_EQ(caption(d, "Form1.lblchiiki(0)"), "関東甲信地方");
+    const int sw = d.app().screen_width(), sh = d.app().screen_height();
+    EXPECT_EQ(d.form("Form1").left(), (sw - d.form("Form1").width()) / 2 + 1200);
+    EXPECT_EQ(d.form("Form1").top(), (sh - d.form("Form1").height()) / 2);
+    d.click("Form1.mnu_close");
+    EXPECT_FALSE(d.form("Form1").loaded());
+    d.click("Form2.mnu_picture");
+    EXPECT_TRUE(d.form("Form1").visible());
+    d.click("Form2.mnu_end");
+    EXPECT_TRUE(d.ended());
+}
+
+TEST_F(BaiuTest, TheCopyHas29LinesWithItsBlankCells) {
+    Tree t;
+    t.sample();
+    Driver d;
+    d.start("baiu", t.options());
+    d.click("Form2.mnu_clip");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "クリップボードに出力しました");
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < clip.size();) {
+        std::size_t e = clip.find("\r\n", at);
+        ASSERT_NE(e, std::string::npos);
+        lines.push_back(clip.substr(at, e - at));
+        at = e + 2;
+    }
+    ASSERT_EQ(lines.size(), 29u);
+    EXPECT_EQ(lines[0], "梅雨入り・梅雨明けの時期\t\t\t\t\t\t\t解説用階級区分値");
+    EXPECT_EQ(lines[1], "梅雨入りの時期\t統計期間（年数）\t平年値\tかなり\t \t早い\t \t平年並\t \t遅い\t \tかなり");
+    EXPECT_EQ(lines[2], "東北北部\t \t \t \t \t \t \t \t \t \t \t ");
+    EXPECT_EQ(lines[4], "関東甲信地方\t1971-2000(29)\t6月 8日頃\t \t5月28日頃\t \t6月 4日頃\t \t6月10日頃\t \t6月15日頃\t ");
+    EXPECT_EQ(lines[14].substr(0, lines[14].find('\t')), "梅雨明けの時期");
+    EXPECT_EQ(lines[26].substr(0, lines[26].find('\t')), "沖縄地方");
+    EXPECT_EQ(lines[27].rfind("【注意】", 0), 0u);
+}
+
+TEST_F(BaiuTest, ThePrintAsksThenDrawsBothBlocks) {
+    Tree t;
+    t.sample();
+    Driver d;
+    d.start("baiu", t.options());
+    d.click("Form2.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４ヨコ」用紙  1 枚  印刷されます。印刷を続けますか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷");
+    d.answer("no");
+    EXPECT_TRUE(d.printed().empty());
+    d.click("Form2.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    EXPECT_EQ(d.printed()[0].orientation, 2);
+    std::string s = d.show_printed();
+    EXPECT_NE(s.find("text 6237 567 \"ＭＳ ゴシック\" 16 \"梅雨入り・梅雨明けの時期\""), std::string::npos) << s.substr(0, 400);
+    EXPECT_NE(s.find("\"ＭＳ ゴシック\" 9 \"統計期間(資料年数)\""), std::string::npos);
+    EXPECT_NE(s.find("\"ＭＳ ゴシック\" 7 \"(かなり)\""), std::string::npos);
+    EXPECT_NE(s.find("\"ＭＳ 明朝\" 10 \"6月 8日頃\""), std::string::npos);
+    // The rule above region row 2 of the onset block is thin, the one under the header thick.
+    EXPECT_NE(s.find("line 1701 2291 14459 2291\n"), std::string::npos);
+    EXPECT_NE(s.find("line 1701 1996 14459 1996 width 2"), std::string::npos);
+    EXPECT_NE(s.find("\"ＭＳ 明朝\" 8 \"資料年数は"), std::string::npos);
+
+    // Without a printer: no false "printed".
+    d.backend().set_printers({});
+    d.click("Form2.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷できませんでした。プリンタの設定を確認してください。");
+    d.answer("ok");
+    EXPECT_EQ(d.printed().size(), 1u);
+}
+
+TEST_F(BaiuTest, MissingFilesEndTheProgramWithTheirMessages) {
+    {
+        Tree t; // no data file
+        Driver d;
+        d.start("baiu", t.options());
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルで指定された " + t.data().string() +
+                                           " ドライブにアクセスしましたが、環境設定ファイルが見つかりません。\r\n"
+                                           "CD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。");
+        EXPECT_EQ(d.box()->msg.style, platform::ui::mb::Critical);
+        d.answer("ok");
+        EXPECT_TRUE(d.ended());
+    }
+    {
+        Tree t;
+        shared::fixtures::write_environment_lines(t.normals(), {"\"12632256\"", "\"" + t.data().string() + "\""});
+        Driver d;
+        d.start("baiu", t.options());
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。");
+        d.answer("ok");
+        EXPECT_TRUE(d.ended());
+    }
+    {
+        // The data file is a folder: it cannot be read, the table shows blank, after a message naming it.
+        Tree t;
+        fs::create_directories(t.data() / "normal_baiu" / "nml_baiu_period.csv");
+        Driver d;
+        d.start("baiu", t.options());
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_NE(d.box()->msg.prompt.find("nml_baiu_period.csv"), std::string::npos);
+        d.answer("ok");
+        EXPECT_TRUE(d.form("Form2").visible());
+        EXPECT_EQ(caption(d, "Form2.lbldata1(20)"), " ");
+    }
+}
+
+} // namespace
