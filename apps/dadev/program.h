@@ -4,9 +4,11 @@
 // program object holds the module-level state and owns every window; the windows reach each other through it.
 #include "apps/dadev/day_window.h"
 #include "apps/dadev/frame_window.h"
+#include "apps/dadev/heinen_window.h"
 #include "apps/dadev/map_window.h"
 #include "apps/dadev/module.h"
 #include "apps/dadev/oneday_window.h"
+#include "apps/dadev/plot_window.h"
 #include "apps/dadev/snow_window.h"
 #include "apps/dadev/station_info_window.h"
 #include "apps/dadev/stats_window.h"
@@ -74,6 +76,8 @@ class Dadev : public platform::ui::Program {
     frmday day;
     frmoneday oneday;
     frmchiten chiten;
+    frmheinen heinen;
+    frmplot plot;
 };
 
 } // namespace dadev

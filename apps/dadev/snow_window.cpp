@@ -12,6 +12,7 @@ namespace ui = platform::ui;
 frmsnow::frmsnow(ui::App& app, Dadev& p) : Form(app, "frmsnow"), p_(p) {
     make_mdi_child(p.frame);
     mnuclip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lblhyodai.caption()); };
+    mnu_heinensa.on_click = [this] { p_.heinen.compare_snow(*this); };
     mnuclose.on_click = [this] { unload(); };
 }
 
@@ -48,6 +49,7 @@ void frmsnow::on_load() {
     bar.prgbar1.max(std::max(161, count));
     snow_data.assign(std::size_t(count + 1), {});
     snow_print_cell.assign(std::size_t(count + 1), {});
+    found.assign(std::size_t(count + 1), 0);
     for (int i = 1; i <= count; ++i) {
         const Station& s = *key.at(i);
         auto file = shared::s10dm::File::read(
@@ -58,6 +60,7 @@ void frmsnow::on_load() {
         if (!r)
             continue;
         bar.step(i);
+        found[std::size_t(i)] = 1;
         for (int k = 1; k <= kSnowFields; ++k)
             snow_data[std::size_t(i)][std::size_t(k)] = record_field(*r, kSnowColumns[std::size_t(k - 1)]);
     }

@@ -29,6 +29,7 @@ class frmsnow : public platform::ui::Form {
     TableKey key;
     std::vector<std::array<std::int32_t, 11>> snow_data;
     std::vector<std::array<std::string, 12>> snow_print_cell;
+    std::vector<char> found;
 
   protected:
     void design() override;

@@ -9,9 +9,11 @@ namespace dadev {
 
 namespace ui = platform::ui;
 
-std::vector<std::array<std::int32_t, 47>> read_stats(const std::string& data_path, const TableKey& key,
-                                                     const std::function<void(int)>& step) {
-    std::vector<std::array<std::int32_t, 47>> data(std::size_t(key.count() + 1));
+StatsRead read_stats(const std::string& data_path, const TableKey& key,
+                     const std::function<void(int)>& step) {
+    StatsRead out;
+    out.data.resize(std::size_t(key.count() + 1));
+    out.found.resize(std::size_t(key.count() + 1));
     for (int i = 1; i <= key.count(); ++i) {
         const Station& s = *key.at(i);
         auto file = shared::s10dm::File::read(
@@ -23,11 +25,12 @@ std::vector<std::array<std::int32_t, 47>> read_stats(const std::string& data_pat
             continue;
         if (step)
             step(i);
-        auto& row = data[std::size_t(i)];
+        out.found[std::size_t(i)] = 1;
+        auto& row = out.data[std::size_t(i)];
         for (int k = 1; k <= kStatsFields; ++k)
             row[std::size_t(k)] = record_field(*r, kStatsColumns[std::size_t(k - 1)]);
     }
-    return data;
+    return out;
 }
 
 frmtuki::frmtuki(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {
@@ -35,6 +38,7 @@ frmtuki::frmtuki(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {
     MSFlexGrid1.on_click = [this] { grid_click(); };
     mnu_kansho.on_click = [this] { p_.kansho.show(); };
     mnuclip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lblhyodai.caption()); };
+    mnu_heinensa.on_click = [this] { p_.heinen.compare_monthly(*this); };
     mnuclose.on_click = [this] { unload(); };
 }
 
@@ -79,7 +83,9 @@ void frmtuki::read_records() {
     bar.show();
     bar.refresh();
     bar.prgbar1.max(std::max(165, key.count()));
-    tuki_data = read_stats(p_.m.data_path, key, [&bar](int i) { bar.step(i); });
+    auto r = read_stats(p_.m.data_path, key, [&bar](int i) { bar.step(i); });
+    tuki_data = std::move(r.data);
+    found = std::move(r.found);
     bar.unload();
 }
 

@@ -35,6 +35,7 @@ class frmtuki : public platform::ui::Form {
     TableKey key;
     std::vector<std::array<std::int32_t, 47>> tuki_data;
     std::vector<std::array<std::string, 51>> tuki_print_cell;
+    std::vector<char> found;
 
   protected:
     void design() override;
@@ -49,7 +50,11 @@ class frmtuki : public platform::ui::Form {
 
 // Reads the statistics of every station of the key (fields 1 to 46; a station without a record keeps
 // zeros). `step` reports each station's position.
-std::vector<std::array<std::int32_t, 47>> read_stats(const std::string& data_path, const TableKey& key,
-                                                     const std::function<void(int)>& step = {});
+struct StatsRead {
+    std::vector<std::array<std::int32_t, 47>> data;
+    std::vector<char> found; // the station's record was read
+};
+StatsRead read_stats(const std::string& data_path, const TableKey& key,
+                     const std::function<void(int)>& step = {});
 
 } // namespace dadev

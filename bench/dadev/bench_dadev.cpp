@@ -52,7 +52,7 @@ void BM_StatisticsTable160(benchmark::State& state) {
     dadev::fill_word_tables(m);
     tree(); // written before the clock starts
     for (auto _ : state) {
-        auto data = dadev::read_stats(tree().root(), tree().key);
+        auto data = dadev::read_stats(tree().root(), tree().key).data;
         std::size_t chars = 0;
         for (int i = 1; i <= tree().key.count(); ++i)
             for (int k = 1; k <= dadev::kStatsFields; ++k)
