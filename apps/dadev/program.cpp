@@ -112,7 +112,8 @@ void WorkingWindow::on_load() {
 Dadev::Dadev(ui::App& a)
     : app(a), frame(a, *this), splash(a, splash_design()), Form11(a, path_options(*this)),
       Form2(a, commentary_design()), Form6(a), Form1(a), year(a, *this), tuki(a, *this), kansho(a, *this),
-      snow(a, *this), day(a, *this), oneday(a, *this), chiten(a, *this), heinen(a, *this), plot(a, *this) {}
+      snow(a, *this), day(a, *this), oneday(a, *this), chiten(a, *this), heinen(a, *this), plot(a, *this),
+      range(a, *this) {}
 
 void Dadev::start() {
     frame.show();

@@ -11,6 +11,7 @@
 #include "apps/dadev/plot_window.h"
 #include "apps/dadev/snow_window.h"
 #include "apps/dadev/station_info_window.h"
+#include "apps/dadev/stats_print.h"
 #include "apps/dadev/stats_window.h"
 #include "apps/dadev/year_window.h"
 #include "platform/ui/app.h"
@@ -78,6 +79,7 @@ class Dadev : public platform::ui::Program {
     frmchiten chiten;
     frmheinen heinen;
     frmplot plot;
+    Form5 range;
 };
 
 } // namespace dadev

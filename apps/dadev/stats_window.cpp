@@ -38,6 +38,7 @@ frmtuki::frmtuki(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {
     MSFlexGrid1.on_click = [this] { grid_click(); };
     mnu_kansho.on_click = [this] { p_.kansho.show(); };
     mnuclip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lblhyodai.caption()); };
+    mnuprintout.on_click = [this] { p_.range.show(); };
     mnu_heinensa.on_click = [this] { p_.heinen.compare_monthly(*this); };
     mnuclose.on_click = [this] { unload(); };
 }

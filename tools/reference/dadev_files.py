@@ -58,10 +58,30 @@ def text_section(entries):
     return lines
 
 
-# Sections 4 to 7 (the fixed texts of the prints) are filled when the prints are made.
+# Section 4: the statistics print's headings, offsets in millimetres from the frame's top-left corner. Entries
+# 1 to 36 are the left sheet's (the station column, the 21 element names, the units of the first 14), entries 37
+# on the right sheet's (the station column, the 25 names and their units).
+LEFT = [0, 8, 20, 30, 40, 50, 60, 70, 79, 86, 95, 102, 109, 116, 123, 130, 138, 146, 153, 160, 168, 175, 182, 189]
+RIGHT = [0, 8, 20, 27, 36, 43, 51, 59, 69, 77, 84, 93, 100, 106, 112, 118, 124, 130, 136, 142, 148, 154, 160, 166,
+         172, 178, 184, 190]
+
+
+def stats_print_texts():
+    left = [(1, 14, 7, "地点")]
+    left += [(LEFT[c + 1], 14, 5, STATS[c - 1][0]) for c in range(1, 22)]
+    left += [(LEFT[c + 1], 18, 5, STATS[c - 1][1]) for c in range(1, 15)]
+    assert len(left) == 36
+    right = [(1, 14, 7, "地点")]
+    right += [(RIGHT[c - 20], 14, 5, STATS[c - 1][0]) for c in range(22, 47)]
+    right += [(RIGHT[c - 20], 18, 5, STATS[c - 1][1]) for c in range(22, 47)]
+    return left + right
+
+
+# Sections 5 to 7 (the fixed texts of the other prints) are filled when those prints are made.
 def layout():
     lines = heading_section(STATS) + heading_section(SNOW) + heading_section(DAY)
-    for _ in range(4):
+    lines += text_section(stats_print_texts())
+    for _ in range(3):
         lines += text_section([])
     return "\r\n".join(lines) + "\r\n"
 
