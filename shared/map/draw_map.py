@@ -2,6 +2,11 @@
 """Draws the map of Japan of the station maps and lays out its station labels.
 
     python3 shared/map/draw_map.py COUNTRIES_10M_JSON OUT_PNG OUT_LAYOUT_INC
+    python3 shared/map/draw_map.py --upper-air COUNTRIES_10M_JSON OUT_PNG
+
+The second form draws the upper-air viewer's map (apps/zidu/files/zidu_map.png): the same coastlines on the
+projection of apps/zidu/selection/map_layout.h, a dot for each radiosonde station, the research ships' places
+and an inset of Lützow-Holm Bay for the Antarctic station; the viewer places its labels by that header.
 
 COUNTRIES_10M_JSON is countries-10m.json of the npm package world-atlas (Natural Earth's public-domain
 coastlines as TopoJSON). Only Japan's land is drawn. The main islands fill the picture; the Nansei islands with
@@ -267,7 +272,8 @@ def main():
         draw_outline(canvas, rings, COAST, t["clip"])
     line(canvas, DIVIDER_X, BOX_SOUTH[1] + 6, DIVIDER_X, BOX_SOUTH[3] - 6, FRAME_INSET, dash=4)
 
-    stations = read_stations(os.path.join(here, "station_coordinates.csv"))
+    stations = [s for s in read_stations(os.path.join(here, "station_coordinates.csv"))
+                if s["where"] != "upperair"]
     for s in stations:
         t = by_name.get(STATION_INSET.get(s["index"]), MAIN)
         s["x"], s["y"] = project(t, s["lon"], s["lat"])
@@ -313,5 +319,87 @@ def main():
         f.write("\n".join(out) + "\n")
 
 
+# The upper-air map: 9735 x 7995 twips; the projection of map_layout.h.
+UA_WIDTH, UA_HEIGHT = 649, 533
+UA = dict(lon0=122.0, lat0=46.3, kx=340.0 * 0.819 / TWIPS, ky=340.0 / TWIPS, ox=0.0, oy=0.0,
+          clip=(0, 0, UA_WIDTH, UA_HEIGHT))
+UA_STATIONS = [401, 412, 420, 580, 582, 590, 600, 646, 678, 681, 744, 778, 807, 827, 909, 918, 936, 945, 971,
+               991]
+# The ships' places (twips, as map_layout.cpp) and the inset of the Antarctic station with its dot.
+UA_SHIPS = [(7400, 2900), (7400, 3900), (7400, 4900), (4900, 6300), (1400, 4900)]
+UA_INSET = (500, 8, 640, 118)
+SYOWA = (39.590, -69.005)
+SYOWA_AT = (560, 67)
+
+
+def read_country(path, code):
+    with open(path, encoding="utf-8") as f:
+        topo = json.load(f)
+    sx, sy = topo["transform"]["scale"]
+    tx, ty = topo["transform"]["translate"]
+    arcs = []
+    for arc in topo["arcs"]:
+        x = y = 0
+        pts = []
+        for dx, dy in arc:
+            x += dx
+            y += dy
+            pts.append((x * sx + tx, y * sy + ty))
+        arcs.append(pts)
+    for g in topo["objects"]["countries"]["geometries"]:
+        if str(g.get("id")) == code:
+            polys = g["arcs"] if g["type"] == "MultiPolygon" else [g["arcs"]]
+            out = []
+            for poly in polys:
+                rings = []
+                for r in poly:
+                    pts = []
+                    for i in r:
+                        a = arcs[i] if i >= 0 else list(reversed(arcs[~i]))
+                        pts.extend(a if not pts else a[1:])
+                    rings.append(pts)
+                out.append(rings)
+            return out
+    raise SystemExit("country %s not found" % code)
+
+
+def upper_air(atlas, out_png):
+    global WIDTH, HEIGHT
+    WIDTH, HEIGHT = UA_WIDTH, UA_HEIGHT
+    here = os.path.dirname(os.path.abspath(__file__))
+    canvas = [[SEA] * WIDTH for _ in range(HEIGHT)]
+    japan = read_japan(atlas)
+    rings = [[project(UA, lon, lat) for lon, lat in r] for poly in japan for r in poly]
+    fill_rings(canvas, rings, LAND, UA["clip"])
+    draw_outline(canvas, rings, COAST, UA["clip"])
+    # The inset: Lützow-Holm Bay around the station, north up.
+    l, t, r, b = UA_INSET
+    for py in range(t, b + 1):
+        for px in range(l, r + 1):
+            canvas[py][px] = SEA
+    ky = 44.0
+    kx = ky * math.cos(math.radians(69.0))
+    inset = dict(lon0=SYOWA[0] - (SYOWA_AT[0] - l) / kx, lat0=SYOWA[1] + (SYOWA_AT[1] - t) / ky, kx=kx, ky=ky,
+                 ox=l, oy=t, clip=(l, t, r, b))
+    ice = (222, 230, 236)
+    ant = read_country(atlas, "010")
+    arings = [[project(inset, lon, lat) for lon, lat in rr] for poly in ant for rr in poly]
+    fill_rings(canvas, arings, ice, inset["clip"])
+    draw_outline(canvas, arings, (150, 170, 190), inset["clip"])
+    for x0, y0, x1, y1 in [(l, t, r, t), (r, t, r, b), (l, b, r, b), (l, t, l, b)]:
+        line(canvas, x0, y0, x1, y1, FRAME_INSET)
+    disc(canvas, SYOWA_AT[0], SYOWA_AT[1], 2.6, DOT)
+    stations = {s["index"]: s for s in read_stations(os.path.join(here, "station_coordinates.csv"))}
+    for i in UA_STATIONS:
+        x, y = project(UA, stations[i]["lon"], stations[i]["lat"])
+        disc(canvas, x, y, 2.6, DOT)
+    for x, y in UA_SHIPS:
+        disc(canvas, x / TWIPS, y / TWIPS, 2.0, (250, 220, 90))
+    write_png(out_png, canvas)
+
+
 if __name__ == "__main__":
-    main()
+    if len(sys.argv) == 4 and sys.argv[1] == "--upper-air":
+        upper_air(sys.argv[2], sys.argv[3])
+    else:
+        main()

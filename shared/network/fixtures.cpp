@@ -73,6 +73,11 @@ std::string index_text(std::string_view yyyymm, const std::vector<IndexStation>&
         std::string rest(87, ' '); // positions 15..101
         auto at = [&](std::size_t pos, std::string_view text) { rest.replace(pos - 15, text.size(), text); };
         at(34, "STATION");
+        if (!s.second_name.empty()) {
+            // Single-byte text only, so that positions are bytes here.
+            std::string second = s.second_name.substr(0, 15);
+            at(18, second);
+        }
         at(65, "35,41.0,139,45.0,  10");
         int k = s.kind;
         int flags[5] = {k / 10000 % 10, k / 1000 % 10, k / 100 % 10, k / 10 % 10, k % 10};

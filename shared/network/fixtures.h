@@ -14,6 +14,7 @@ struct IndexStation {
     long number = 0;  // 5 digits
     std::string name; // up to 8 full-width characters
     int kind = 11110; // the five element flags as digits
+    std::string second_name; // positions 18-32
 };
 
 // The text (UTF-8) of an index file: two header lines and one line per station, lines ended by CR LF.

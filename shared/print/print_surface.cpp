@@ -15,14 +15,24 @@ PrintSurface PrintSurface::preview(PreviewWindow& window) {
     return PrintSurface(window.app(), window.surface(), false);
 }
 
-void PrintSurface::landscape_a4(int print_quality) const {
-    if (!printer_)
-        return;
+namespace {
+void a4(platform::draw::Surface& s, int print_quality, int orientation) {
     if (print_quality != 0)
-        surface_->print_quality(print_quality);
-    surface_->paper_size(9);
-    surface_->orientation(platform::draw::orientation::Landscape);
-    surface_->scale_mode(platform::draw::scale_mode::Twips);
+        s.print_quality(print_quality);
+    s.paper_size(9);
+    s.orientation(orientation);
+    s.scale_mode(platform::draw::scale_mode::Twips);
+}
+} // namespace
+
+void PrintSurface::landscape_a4(int print_quality) const {
+    if (printer_)
+        a4(*surface_, print_quality, platform::draw::orientation::Landscape);
+}
+
+void PrintSurface::portrait_a4(int print_quality) const {
+    if (printer_)
+        a4(*surface_, print_quality, platform::draw::orientation::Portrait);
 }
 
 void PrintSurface::text_at(double x, double y, std::string_view face, double size,
@@ -61,7 +71,7 @@ int frame_width(const ui::App& app, std::string_view frame_name) {
 }
 
 void report_finished(ui::App& app, const PrintSurface& target, bool finished, const std::string& done_text) {
-    if (!target.to_printer())
+    if (!target.to_printer() || (finished && done_text.empty()))
         return;
     app.msgbox(finished ? done_text : std::string(kNotPrinted));
 }

@@ -26,6 +26,8 @@ class PrintSurface {
     // Printer only: landscape sheets of A4 paper, coordinates in twips. A print quality of 0 leaves the
     // printer's own. The preview keeps its user scale and ignores this.
     void landscape_a4(int print_quality = 0) const;
+    // The same with portrait sheets.
+    void portrait_a4(int print_quality = 0) const;
 
     // A text with its top-left corner at (x, y) in the face and size given.
     void text_at(double x, double y, std::string_view face, double size, std::string_view text) const;
@@ -51,8 +53,8 @@ class PrintSurface {
 // routines choose their preview scale by it.
 int frame_width(const platform::ui::App& app, std::string_view frame_name = "MDIForm1");
 
-// The closing message of a printer run: `done_text` after a finished job, else a notice that nothing could be
-// printed. The preview gets no message.
+// The closing message of a printer run: `done_text` after a finished job (nothing when it is empty), else a
+// notice that nothing could be printed. The preview gets no message.
 void report_finished(platform::ui::App& app, const PrintSurface& target, bool finished,
                      const std::string& done_text = "印刷出力しました。");
 

@@ -11,23 +11,33 @@ namespace shared {
 namespace ui = platform::ui;
 namespace files = platform::files;
 
-std::string csv_text(const ui::Grid& grid, std::string_view title, int max_row, int max_col) {
+std::string csv_text(const ui::Grid& grid, std::string_view title, int max_row, int max_col,
+                     const CsvOptions& options) {
     int rows = std::clamp(max_row, 0, grid.rows());
     int cols = std::clamp(max_col, 0, grid.cols());
-    std::string text(title);
-    text += "\r\n";
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
+    int r0 = std::max(options.first_row, 0), c0 = std::max(options.first_col, 0);
+    std::string text;
+    if (options.title_line) {
+        text = title;
+        text += "\r\n";
+    }
+    for (int r = r0; r < rows; ++r) {
+        for (int c = c0; c < cols; ++c) {
+            if (options.joined && c > c0)
+                text += ',';
             text += grid.text_matrix(r, c);
-            text += ',';
+            if (!options.joined)
+                text += ',';
         }
         text += "\r\n";
     }
+    if (options.final_empty_line)
+        text += "\r\n";
     return text;
 }
 
 CsvOutcome save_text_file(ui::App& app, ui::CommonDialog& dialog, std::string_view filter,
-                          const std::function<std::string()>& make_text) {
+                          const std::function<std::string()>& make_text, int overwrite_style) {
     dialog.file_name("");
     dialog.filter(std::string(filter));
     if (ui::try_statement([&] { dialog.show_save(); }) != 0)
@@ -40,8 +50,7 @@ CsvOutcome save_text_file(ui::App& app, ui::CommonDialog& dialog, std::string_vi
     // too, and the write below then says that it failed.
     auto probe = files::entry_of(path);
     if (probe.ok() || probe.error() != files::FileError::file_not_found) {
-        if (app.msgbox("ファイルがすでに存在しています。上書きしますか？",
-                       ui::mb::OKCancel + ui::mb::Exclamation, "注意") != ui::mb::IDOK)
+        if (app.msgbox("ファイルがすでに存在しています。上書きしますか？", overwrite_style, "注意") != ui::mb::IDOK)
             return CsvOutcome::cancelled;
     }
 
@@ -56,18 +65,21 @@ CsvOutcome save_text_file(ui::App& app, ui::CommonDialog& dialog, std::string_vi
 }
 
 CsvOutcome csv_output(ui::App& app, ui::CommonDialog& dialog, ui::Grid& grid, std::string_view title,
-                      int max_row, int max_col) {
+                      int max_row, int max_col, const CsvOptions& options) {
     grid.redraw(false);
-    CsvOutcome outcome = save_text_file(app, dialog, "CSV形式 (*.csv) |*.csv| All Files(*.*)|*.*", [&] {
-        std::string text = csv_text(grid, title, max_row, max_col);
-        // The walk over the cells leaves the current cell on the last one visited, as the copy does.
-        int rows = std::clamp(max_row, 0, grid.rows()), cols = std::clamp(max_col, 0, grid.cols());
-        if (rows > 0 && cols > 0) {
-            grid.row(rows - 1);
-            grid.col(cols - 1);
-        }
-        return text;
-    });
+    CsvOutcome outcome = save_text_file(
+        app, dialog, options.filter,
+        [&] {
+            std::string text = csv_text(grid, title, max_row, max_col, options);
+            // The walk over the cells leaves the current cell on the last one visited, as the copy does.
+            int rows = std::clamp(max_row, 0, grid.rows()), cols = std::clamp(max_col, 0, grid.cols());
+            if (rows > options.first_row && cols > options.first_col) {
+                grid.row(rows - 1);
+                grid.col(cols - 1);
+            }
+            return text;
+        },
+        options.overwrite_style);
     grid.redraw(true);
     app.mouse_pointer(ui::pointer::Default);
     return outcome;

@@ -1,24 +1,34 @@
 #include "shared/windows/grid_copy.h"
 
+#include <algorithm>
+
 namespace shared {
 
 namespace ui = platform::ui;
 
-std::string grid_text(const ui::Grid& grid, std::string_view title, std::string_view separator) {
-    GridCopyOptions o;
-    o.separator = std::string(separator);
-    return grid_text(grid, title, o);
+namespace {
+struct Extent {
+    int r0, c0, r1, c1; // inclusive; empty when r1 < r0
+};
+Extent extent_of(const ui::Grid& grid, const GridCopyOptions& o) {
+    int r1 = o.last_row < 0 ? grid.rows() - 1 : std::min(o.last_row, grid.rows() - 1);
+    int c1 = o.last_col < 0 ? grid.cols() - 1 : std::min(o.last_col, grid.cols() - 1);
+    return {std::max(o.first_row, 0), std::max(o.first_col, 0), r1, c1};
 }
+} // namespace
 
 std::string grid_text(const ui::Grid& grid, std::string_view title, const GridCopyOptions& options) {
-    std::string text(title);
-    text += "\r\n";
-    int rows = grid.rows(), cols = grid.cols();
-    for (int r = 0; r < rows; ++r) {
+    std::string text;
+    if (options.title_line) {
+        text = title;
+        text += "\r\n";
+    }
+    Extent e = extent_of(grid, options);
+    for (int r = e.r0; r <= e.r1; ++r) {
         if (options.skip_row && options.skip_row(grid, r))
             continue;
         bool first = true;
-        for (int c = 0; c < cols; ++c) {
+        for (int c = e.c0; c <= e.c1; ++c) {
             if (options.skip_col && options.skip_col(c))
                 continue;
             if (!first)
@@ -32,6 +42,12 @@ std::string grid_text(const ui::Grid& grid, std::string_view title, const GridCo
     return text;
 }
 
+std::string grid_text(const ui::Grid& grid, std::string_view title, std::string_view separator) {
+    GridCopyOptions o;
+    o.separator = std::string(separator);
+    return grid_text(grid, title, o);
+}
+
 bool is_separator_row(const ui::Grid& grid, int row) {
     return grid.cols() > 0 && grid.text_matrix(row, 0).starts_with("----------");
 }
@@ -41,9 +57,10 @@ void grid_copy(ui::App& app, ui::Grid& grid, std::string_view title, const GridC
     grid.redraw(false);
     std::string text = grid_text(grid, title, options);
     // The copy walked the cells through the current cell; it ends on the last one.
-    if (grid.rows() > 0 && grid.cols() > 0) {
-        grid.row(grid.rows() - 1);
-        grid.col(grid.cols() - 1);
+    Extent e = extent_of(grid, options);
+    if (e.r1 >= e.r0 && e.c1 >= e.c0) {
+        grid.row(e.r1);
+        grid.col(e.c1);
     }
     grid.redraw(true);
     app.clipboard_clear();

@@ -18,6 +18,10 @@ std::string grid_text(const platform::ui::Grid& grid, std::string_view title, st
 struct GridCopyOptions {
     std::string separator = ",";
     std::string message = "クリップボードに出力しました"; // shown in a plain OK box; empty: no box
+    bool title_line = true;
+    // A chosen range instead of the whole grid: rows first_row..last_row, columns first_col..last_col
+    // (a last of -1: the grid's last).
+    int first_row = 0, first_col = 0, last_row = -1, last_col = -1;
     // Rows and columns the copy leaves out (a table's separator rows, spacer columns); empty: none.
     std::function<bool(const platform::ui::Grid&, int row)> skip_row;
     std::function<bool(int col)> skip_col;
@@ -25,7 +29,7 @@ struct GridCopyOptions {
     std::function<std::optional<std::string>(int row, int col)> cell_text;
 };
 
-// The text of the copy with the options' filters.
+// The copy's text for the options' extent and title line.
 std::string grid_text(const platform::ui::Grid& grid, std::string_view title, const GridCopyOptions& options);
 
 // A row whose first cell begins with ten hyphens: the separator rows of the station tables.

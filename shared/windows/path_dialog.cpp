@@ -75,7 +75,7 @@ void PathDialog::on_load() {
         new_path_ = o_.default_path;
         // As the dialog always did: the default goes to the file at once. Where the program's folder cannot
         // be written, the default holds for this run only, and the dialog says so instead of claiming it.
-        const bool saved = write_settings_file(settings_path(), new_path_) == files::FileError::none;
+        const bool saved = write_setting(new_path_) == files::FileError::none;
         lblcurrentpath.fore_color(0x000000FF);
         lblcurrentpath.font_size(11.25);
         lblcurrentpath.caption(no_setting_message(o_.settings_file, o_.default_path, saved));
@@ -101,6 +101,10 @@ void PathDialog::on_load() {
     auto handler = std::move(Dir1.on_change);
     Dir1.path(here.string());
     Dir1.on_change = std::move(handler);
+}
+
+files::FileError PathDialog::write_setting(const std::string& path) const {
+    return o_.plain_line ? write_settings_line(settings_path(), path) : write_settings_file(settings_path(), path);
 }
 
 void PathDialog::Drive1_Change() {
@@ -131,7 +135,7 @@ void PathDialog::cmdgo_Click() {
     app().mouse_pointer(ui::pointer::Hourglass);
     std::string chosen = lblnewpath.caption();
     // The file first: the program takes the new root only once it is stored, so that the next start agrees.
-    auto e = write_settings_file(settings_path(), chosen);
+    auto e = write_setting(chosen);
     if (e != files::FileError::none) {
         app().mouse_pointer(ui::pointer::Arrow);
         app().msgbox("設定ファイル(" + o_.settings_file +

@@ -28,6 +28,11 @@ void SplashWindow::design() {
     Label3.back_color(0x00808000).fore_color(0x0000FFFF).font("ＭＳ Ｐゴシック", 12, true);
     Label4.move(0, 5160, 6735, 315).caption(d_.notice).alignment(ui::align::Center);
     Label4.back_color(0x00000080).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 9.75);
+    Image3.visible(!d_.picture3.empty()).stretch(true);
+    if (!d_.picture3.empty())
+        Image3.picture(program_picture(app(), d_.picture3));
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
 SplashWindow::SplashWindow(ui::App& app, SplashDesign design)
@@ -35,8 +40,8 @@ SplashWindow::SplashWindow(ui::App& app, SplashDesign design)
 
 void SplashWindow::on_load() {
     center_on_screen();
-    Label2.font_size(40);
-    Label5.font_size(60);
+    Label2.font_size(d_.title_size);
+    Label5.font_size(d_.version_size);
 }
 
 int timed_wait(ui::App& app, float seconds, int max_polls) {

@@ -3,6 +3,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 
+#include <functional>
 #include <string>
 
 namespace shared {
@@ -14,6 +15,10 @@ struct SplashDesign {
     std::string office;             // the issuing office's line
     std::string notice;             // the notice along the bottom edge
     std::string picture1, picture2; // file names beside the program; empty: no picture
+    std::string picture3;           // a third picture (Image3), shown only when named
+    double title_size = 40, version_size = 60; // set at load
+    // A program whose window looks otherwise adjusts the design after it is applied.
+    std::function<void(class SplashWindow&)> adjust_design;
 };
 
 class SplashWindow : public platform::ui::Form {
@@ -28,6 +33,7 @@ class SplashWindow : public platform::ui::Form {
     platform::ui::Label Label5{*this, "Label5"};
     platform::ui::Label Label3{*this, "Label3"};
     platform::ui::Label Label4{*this, "Label4"};
+    platform::ui::Image Image3{*this, "Image3"};
 
   protected:
     void design() override;

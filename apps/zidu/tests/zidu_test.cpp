@@ -1,0 +1,374 @@
+// zidu as a user drives it: the start-up, the scan of the data root, the map window and the read of each kind.
+#include "apps/zidu/tests/harness.h"
+
+#include "platform/files/io.h"
+#include "platform/files/path.h"
+
+namespace zidu::testing {
+namespace {
+
+// Two land stations in March 1999 and a ship in July 2005.
+void land_1999(const std::filesystem::path& data, const std::function<void(MonthFiles&)>& fill = {}) {
+    MonthFiles f({{"稚内", 401}, {"札幌", 412}});
+    if (fill)
+        fill(f);
+    f.write(data, "upperair/sonde/data/zidu9903");
+}
+
+TEST(ZiduStart, MissingSettingsSaySoInRed) {
+    Zidu z;
+    z.start(std::nullopt);
+    EXPECT_TRUE(z.d.form("Form7").visible());
+    EXPECT_FALSE(z.d.form("Form1").loaded());
+    EXPECT_EQ(z.d.control("Form7.lblpath").caption(),
+              "ファイル(zidu_zurude.txt)が無いか、中身がありません。パスを指定して下さい。");
+    EXPECT_EQ(z.d.control("Form7.lblpath").back_color(), 0x000000A0u);
+    EXPECT_FALSE(z.d.control("Form7.cmdgo").visible());
+    EXPECT_EQ(z.m().sel_kind, kind::mon);
+    EXPECT_EQ(z.m().obs_time, 4);
+    // The path dialog says the same, writes nothing, and its button waits for a folder.
+    z.d.click("Form7.cmdpath");
+    EXPECT_EQ(z.d.control("Form6.lblcurrentpath").caption(),
+              "ファイル(zidu_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。");
+    EXPECT_FALSE(z.d.control("Form6.cmdgo").visible());
+    EXPECT_FALSE(std::filesystem::exists(z.prog() / "zidu_zurude.txt"));
+}
+
+TEST(ZiduStart, PathDialogWritesTheFolderAndRescans) {
+    Zidu z;
+    z.start(std::nullopt);
+    land_1999(z.data());
+    platform::files::set_current_folder(z.folder.str());
+    z.d.click("Form7.cmdpath");
+    z.d.pick("Form6.Dir1", "data");
+    z.d.dblclick("Form6.Dir1");
+    platform::files::reset_current_folder();
+    EXPECT_TRUE(z.d.control("Form6.cmdgo").visible());
+    EXPECT_EQ(z.d.control("Form6.cmdgo").caption(), "指定完了");
+    std::string chosen = z.d.control("Form6.lblnewpath").caption();
+    z.d.click("Form6.cmdgo");
+    EXPECT_FALSE(z.d.form("Form6").loaded());
+    auto bytes = platform::files::read_file((z.prog() / "zidu_zurude.txt").string());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, "\"" + chosen + "\"\r\n");
+    // One year: the list is hidden and its months are offered at once.
+    EXPECT_FALSE(z.d.control("Form7.List1").visible());
+    EXPECT_EQ(z.d.control("Form7.Label5").caption(), "1999");
+    EXPECT_EQ(z.d.show_list("Form7.List2"), "3\n");
+}
+
+TEST(ZiduStart, RootWithoutMonthlyFiles) {
+    Zidu z;
+    z.start();
+    EXPECT_EQ(z.d.control("Form7.lblpath").caption(),
+              "指定された「" + z.data().string() + "」下にデータファイルがありません。パスを再指定して下さい。");
+    EXPECT_EQ(z.m().year_count, 0);
+}
+
+// 札幌 (entry 2) in March 1999: day 1 at 21h with a sounding, instrument 31 on day 1 only.
+void sapporo(MonthFiles& f) {
+    auto& r = f.spl.slot_record(2, 1, 4);
+    fx::set_date(r, 1999, 3, 1);
+    fx::spl_value(r, 1, 1, 10132);
+    fx::spl_value(r, 1, 2, -5);
+    fx::spl_value(r, 2, 5, 125);
+    fx::spl_value(r, 26, 1, -1500);
+    auto& r2 = f.spl.slot_record(2, 2, 4);
+    fx::set_date(r2, 1999, 3, 2);
+    fx::spl_value(r2, 2, 5, 125);
+    fx::ind_word(f.ind.record(2, 0), 3, 17, 31);
+    fx::ind_word(f.ind.record(2, 0), 0, 1, 1999);
+    fx::ind_word(f.ind.record(2, 0), 0, 2, 301);
+    fx::ind_word(f.ind.record(2, 0), 3, 1, 1999);
+    fx::ind_flags(f.ind.record(2, 0), 3, "1234\x7f" "6");
+    // Monthly statistics at 21h of the surface and level 25.
+    auto& m = f.mon.record(2, 3);
+    fx::set_date(m, 1999, 3, 31);
+    fx::mon_value(m, 2, 1, 1031);  // count
+    fx::mon_value(m, 2, 8, 100);   // mean speed 10.0
+    fx::mon_value(m, 2, 28, 85);   // W S 8.5
+    fx::mon_value(m, 25, 5, -1500); // mean height
+}
+
+class ZiduRead : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        land_1999(z.data(), sapporo);
+        z.start();
+        z.choose("1999", "3");
+    }
+    Zidu z;
+};
+
+TEST_F(ZiduRead, DesignatedLevels) {
+    ASSERT_TRUE(z.d.form("Form5").visible());
+    EXPECT_EQ(z.d.control("Form5.lblyearmonth").caption(), "1999年3月");
+    EXPECT_EQ(z.d.control("Form5.lblmsg").caption(), "地点名または船名をクリックして下さい");
+    z.read(412, 4, kind::spl);
+    EXPECT_FALSE(z.d.form("Form5").loaded());
+    EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面資料  　札幌　　1999年3月 21h");
+    EXPECT_EQ(z.d.control("Form4.lbltitle").caption(), z.d.form("Form4").caption());
+    auto& g = z.d.grid("Form4.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 33);
+    EXPECT_EQ(g.cols(), 142);
+    EXPECT_EQ(z.cell(2, 0), "  1");
+    EXPECT_EQ(z.cell(2, 1), " 1013.2");
+    EXPECT_EQ(z.cell(2, 2), " -0.5");
+    EXPECT_EQ(z.cell(2, 10), "  12.5");
+    EXPECT_EQ(z.cell(3, 10), "  12");
+    EXPECT_EQ(z.cell(2, 126), " 31500");
+    EXPECT_EQ(z.cell(0, 6), "1000hPa");
+    EXPECT_EQ(z.cell(1, 6), "  A(m)");
+    EXPECT_TRUE(z.d.control("Form4.splpri").visible());
+    EXPECT_EQ(z.d.control("Form4.splpri").caption(), "印刷………………全データをＡ４ヨコ用紙７枚に印刷");
+    EXPECT_EQ(z.m().section_key, "２－３   ");
+    EXPECT_EQ(z.m().table_kind, kind::spl);
+    EXPECT_EQ(z.m().row_count, 33);
+}
+
+TEST_F(ZiduRead, MonthlyStatisticsAndTheTimeFallback) {
+    z.d.click("Form5.Label1(412)");
+    z.d.click("Form5.Option2");
+    z.d.click("Form5.Option1(5)");
+    EXPECT_TRUE(z.d.control("Form5.Option1(5)").visible());
+    // Monthly statistics exist for one time only: "09,21h" falls back to "21h".
+    z.d.click("Form5.Option3");
+    EXPECT_FALSE(z.d.control("Form5.Option1(5)").visible());
+    EXPECT_EQ(z.d.control("Form5.Option1(4)").value(), 1);
+    z.d.click("Form5.cmdgo");
+    EXPECT_EQ(z.d.form("Form4").caption(), "月統計値資料  　札幌　　1999年3月 21h");
+    EXPECT_EQ(z.cell(2, 6), " 31回");
+    EXPECT_EQ(z.cell(3, 9), "  10.0");
+    EXPECT_EQ(z.cell(9, 9), "   8.5");
+    EXPECT_EQ(z.cell(10, 9), "   0.85");
+    EXPECT_EQ(z.cell(3, 121), " 31500");
+    EXPECT_EQ(z.cell(8, 6), "W - E");
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").cols(), 141);
+    EXPECT_EQ(z.m().section_key, "２－４   ");
+}
+
+TEST_F(ZiduRead, TwoAndFourTimes) {
+    z.read(412, 5, kind::spl);
+    auto& g = z.d.grid("Form4.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 2 * 31 + 2);
+    EXPECT_EQ(z.cell(2, 0), " 1.09h");
+    EXPECT_EQ(z.cell(3, 0), " 1.21h");
+    EXPECT_EQ(z.cell(63, 0), " 31.21h");
+    EXPECT_EQ(z.cell(3, 1), " 1013.2");
+    EXPECT_EQ(z.cell(3, 10), "  12.5");
+    EXPECT_FALSE(z.d.control("Form4.splpri").visible());
+    EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面資料  　札幌　　 1999年 3月(09h･21h)");
+    EXPECT_EQ(z.m().section_key, "２－３   ");
+    // The map window comes back with the four times chosen last; the read refills the same window.
+    z.d.click("Form4.seipoint");
+    EXPECT_EQ(z.d.control("Form5.Option1(5)").value(), 1);
+    z.read(412, 6, kind::spl);
+    EXPECT_EQ(g.rows(), 4 * 31 + 2);
+    EXPECT_EQ(z.cell(5, 0), " 1.21h");
+    EXPECT_EQ(z.cell(8, 0), " 2.15h");
+}
+
+TEST_F(ZiduRead, PointTablesAndIndex) {
+    z.read(412, 4, kind::tem);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").rows(), 138);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").cols(), 156);
+    EXPECT_EQ(z.cell(0, 1), " 1日");
+    EXPECT_EQ(z.cell(137, 0), " 136");
+    EXPECT_EQ(z.m().tem.tem_points, 136);
+    z.d.click("Form4.seipoint");
+    z.read(412, 4, kind::win);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").rows(), 123);
+    EXPECT_EQ(z.d.form("Form4").caption(), "風観測点資料  　札幌　　1999年3月 21h");
+    z.d.click("Form4.seipoint");
+    z.read(412, 4, kind::ind);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").cols(), 23);
+    EXPECT_EQ(z.cell(2, 13), " 31");
+    EXPECT_EQ(z.cell(2, 1), " 1999");
+    EXPECT_EQ(z.cell(0, 12), "");
+    EXPECT_EQ(z.cell(2, 11), "1234 6");
+    EXPECT_EQ(z.cell(1, 12), " WW");
+}
+
+TEST_F(ZiduRead, CommentaryAtTheSectionAndSlotZeroAgain) {
+    shared::fixtures::write_cp932(z.prog(), "zidu_zivirur.txt", "前置き\r\n２－３   " + std::string(400, 'a'));
+    // Before any table the key is six NULs: the caret goes to 280.
+    z.d.click("Form5.cmdclose");
+    z.d.click("Form7.cmdzivirur");
+    EXPECT_EQ(z.d.control("Form3.Text1").sel_start(), 280);
+    z.d.click("Form3.cmdclose");
+    z.choose("1999", "3");
+    z.read(412, 4, kind::mon);
+    // One month only: the year-month menu is disabled.
+    EXPECT_FALSE(z.d.control("Form4.mnu_yearmonth").enabled());
+    // With the map window open, the table window is closed; the next read loads slot 0 again.
+    z.d.click("Form4.seipoint");
+    z.d.close("Form4");
+    EXPECT_FALSE(z.d.form("Form4").loaded());
+    EXPECT_EQ(z.d.form("MDIForm1").caption(), "高層気象観測データの表示");
+    z.read(412, 4, kind::spl);
+    EXPECT_TRUE(z.d.form("Form4").visible());
+    EXPECT_EQ(&z.d.form("Form4"), z.m().form0.get());
+    EXPECT_EQ(z.cell(2, 1), " 1013.2");
+    z.d.click("Form4.seipoint");
+    z.d.click("Form5.cmdclose");
+    z.d.click("Form7.cmdzivirur");
+    EXPECT_EQ(z.d.control("Form3.Text1").sel_start(), 6 + 280);
+}
+
+TEST_F(ZiduRead, ErrorsLeaveTheTableOnShow) {
+    z.read(412, 4, kind::spl);
+    std::string before = z.d.show_grid("Form4.MSFlexGrid1");
+    // The map window again, for a station the definitions do not hold.
+    z.d.click("Form4.seipoint");
+    z.m().station_name.clear();
+    z.d.click("Form5.Label1(936)");
+    z.d.click("Form5.cmdgo");
+    ASSERT_TRUE(z.d.box());
+    EXPECT_EQ(z.d.box()->msg.title, "注意");
+    EXPECT_NE(z.box_text().find("那覇"), std::string::npos);
+    z.d.answer("ok");
+    EXPECT_TRUE(z.d.form("Form5").visible());
+    EXPECT_EQ(z.d.show_grid("Form4.MSFlexGrid1"), before);
+    EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面資料  　札幌　　1999年3月 21h");
+    // A kind file cut short.
+    std::filesystem::resize_file(z.data() / "upperair/sonde/data/zidu9903.win", 1000);
+    z.d.click("Form5.Label1(412)");
+    z.d.click("Form5.Option5");
+    z.d.click("Form5.cmdgo");
+    ASSERT_TRUE(z.d.box());
+    EXPECT_NE(z.box_text().find("zidu9903.win"), std::string::npos);
+    z.d.answer("ok");
+    EXPECT_EQ(z.d.show_grid("Form4.MSFlexGrid1"), before);
+    EXPECT_EQ(z.m().table_kind, kind::spl);
+    EXPECT_EQ(z.m().obs_time, 4);
+}
+
+} // namespace
+} // namespace zidu::testing
+
+namespace zidu::testing {
+namespace {
+
+void run(Zidu& z, const std::function<void()>& work) {
+    z.d.backend().post_and_wait([&] { z.d.app().dispatch(work); });
+}
+
+TEST(ZiduMap, AvailabilityPerPlatformAndTheAntarcticStation) {
+    Zidu z;
+    // July 2005: only a ship; May 2003: the Antarctic folder; January 2007: land files, which hold 532 too.
+    MonthFiles({{"丙観丸", 997}}).write(z.data(), "upperair/ship/data/pc200507");
+    MonthFiles({{"昭和", 532}}, kTemLayoutA).write(z.data(), "upperair/ant_bf2005/data/2003/ks200305");
+    MonthFiles({{"札幌", 412}, {"昭和", 532}}).write(z.data(), "upperair/sonde/data/ks200701");
+    z.start();
+    EXPECT_EQ(z.d.show_list("Form7.List1"), "2003\n2005\n2007\n");
+    z.choose("2005", "7");
+    EXPECT_FALSE(z.d.control("Form5.Label1(412)").visible());
+    EXPECT_FALSE(z.d.control("Form5.Label1(532)").visible());
+    EXPECT_TRUE(z.d.control("Form5.Label1(997)").visible());
+    EXPECT_TRUE(z.d.control("Form5.Picture1(997)").visible());
+    EXPECT_FALSE(z.d.control("Form5.Picture1(995)").visible());
+    EXPECT_EQ(z.d.control("Form5.Label1(995)").back_color(), Form5::kBlack);
+    z.d.click("Form5.cmdclose");
+    z.choose("2003", "5");
+    EXPECT_TRUE(z.d.control("Form5.Label1(532)").visible());
+    EXPECT_FALSE(z.d.control("Form5.Label1(412)").visible());
+    // The Antarctic station always reads layout A: 200 points.
+    z.read(532, 4, kind::tem);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").rows(), 202);
+    EXPECT_EQ(z.d.form("Form4").caption(), "気温・湿度観測点資料  　昭和　　2003年5月 21h");
+    z.d.click("Form4.seipoint");
+    z.d.click("Form5.cmdclose");
+    z.choose("2007", "1");
+    EXPECT_TRUE(z.d.control("Form5.Label1(532)").visible());
+    EXPECT_TRUE(z.d.control("Form5.Label1(412)").visible());
+    // From 2006 its file is a land file of layout B.
+    z.read(532, 4, kind::tem);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").rows(), 138);
+}
+
+TEST(ZiduMap, AntarcticLabelFollowsTheLandFilesFrom2006) {
+    Zidu z;
+    MonthFiles({{"札幌", 412}}).write(z.data(), "upperair/sonde/data/ks200701");
+    MonthFiles({{"丙観丸", 997}}).write(z.data(), "upperair/ship/data/pc200702");
+    z.start();
+    z.choose("2007", "2");
+    EXPECT_FALSE(z.d.control("Form5.Label1(532)").visible());
+    EXPECT_FALSE(z.d.control("Form5.Label1(412)").visible());
+}
+
+TEST(ZiduRead2, LeapFebruaryAndTheYearMonthChange) {
+    Zidu z;
+    MonthFiles f({{"札幌", 412}});
+    f.write(z.data(), "upperair/sonde/data/ks200402");
+    f.write(z.data(), "upperair/sonde/data/ks200403");
+    z.start();
+    z.choose("2004", "2");
+    z.read(412, 2, kind::win);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").cols(), 5 * 29 + 1);
+    EXPECT_EQ(z.m().month_index, 13);
+    EXPECT_EQ(z.d.form("Form4").caption(), "風観測点資料  　札幌　　2004年2月 9h");
+    ASSERT_TRUE(z.d.control("Form4.mnu_yearmonth").enabled());
+    // Clicks in the year-month window only prepare; Cancel keeps the month.
+    z.d.click("Form4.mnu_yearmonth");
+    EXPECT_FALSE(z.d.control("Form8.List1").visible());
+    z.d.pick("Form8.List2", "3");
+    z.d.click("Form8.cmdclose");
+    EXPECT_EQ(z.m().sel_month, 2);
+    z.d.click("Form4.mnu_yearmonth");
+    z.d.pick("Form8.List2", "3");
+    z.d.click("Form8.cmdgo");
+    EXPECT_EQ(z.m().sel_month, 3);
+    EXPECT_EQ(z.m().month_count, 2);
+    EXPECT_FALSE(z.d.form("Form8").loaded());
+    z.read(412, 2, kind::win);
+    EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").cols(), 156);
+    EXPECT_EQ(z.d.form("Form4").caption(), "風観測点資料  　札幌　　2004年3月 9h");
+}
+
+TEST(ZiduRead2, HiddenHelpBeforeAndAfterARead) {
+    Zidu z;
+    MonthFiles({{"札幌", 412}}).write(z.data(), "upperair/sonde/data/ks200403");
+    shared::fixtures::write_cp932(z.prog(), "zidu_zivirur.txt", "２－４   " + std::string(300, 'a'));
+    z.start();
+    z.choose("2004", "3");
+    z.read(412, 4, kind::ind);
+    Form4& w = *z.m().form0;
+    z.m().explanation_file.clear();
+    run(z, [&] { w.splhelp_Click(); });
+    ASSERT_TRUE(z.d.box());
+    EXPECT_EQ(z.box_text(), "まだ資料が選択されていません\r年月の選択を行い再度実行して下さい");
+    z.d.answer("ok");
+    z.d.click("Form4.seipoint");
+    z.read(412, 4, kind::mon);
+    run(z, [&] { w.splhelp_Click(); });
+    EXPECT_TRUE(z.d.form("Form3").visible());
+    EXPECT_EQ(z.d.control("Form3.Text1").sel_start(), 281);
+}
+
+TEST(ZiduRead2, BadDefinitionFilesNameTheFile) {
+    Zidu z;
+    MonthFiles f({{"札幌", 412}});
+    f.def.days[3] = 32;
+    f.write(z.data(), "upperair/sonde/data/ks200403");
+    MonthFiles g({{"札幌", 412}});
+    g.write(z.data(), "upperair/sonde/data/ks200404");
+    shared::fixtures::write_bytes(z.data(), "upperair/sonde/data/ks200404.def", "31,28,31\r\n");
+    z.start();
+    z.choose("2004", "3");
+    z.read(412, 4, kind::spl);
+    ASSERT_TRUE(z.d.box());
+    EXPECT_NE(z.box_text().find("ks200403.def"), std::string::npos);
+    z.d.answer("ok");
+    // No table was made: the window stands empty and keeps its design caption.
+    EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面データ");
+    z.d.click("Form5.cmdclose");
+    z.choose("2004", "4");
+    z.read(412, 4, kind::spl);
+    ASSERT_TRUE(z.d.box());
+    EXPECT_NE(z.box_text().find("ks200404.def"), std::string::npos);
+    z.d.answer("ok");
+    EXPECT_TRUE(z.d.form("Form5").visible());
+}
+
+} // namespace
+} // namespace zidu::testing
