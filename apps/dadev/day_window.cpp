@@ -59,6 +59,7 @@ frmday::frmday(ui::App& app, Dadev& p) : Form(app, "frmday"), p_(p) {
     make_mdi_child(p.frame);
     mnuclip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lblhyodai.caption()); };
     mnuchiten.on_click = [this] { p_.chiten.show(); };
+    mnuprint.on_click = [this] { mnuprint_Click(); };
     mnuclose.on_click = [this] { unload(); };
 }
 

@@ -54,7 +54,11 @@ class frmday : public platform::ui::Form {
     void on_load() override;
 
   private:
+    void mnuprint_Click();
     Dadev& p_;
 };
+
+// The station note of the daily values and their print by the kind flag; empty for none.
+std::string day_note(std::int32_t flag, int year, int month);
 
 } // namespace dadev

@@ -77,12 +77,25 @@ def stats_print_texts():
     return left + right
 
 
-# Sections 5 to 7 (the fixed texts of the other prints) are filled when those prints are made.
+# Section 6: the daily values print's headings, x offsets from the form's left edge (x(i) of the print).
+DAY_X = [0, 8, 18, 28, 37, 46, 55, 64, 72, 80, 89, 97, 105, 113, 121, 129, 137, 145, 153, 161, 169, 177, 185, 193,
+         233, 273]
+
+
+def day_print_texts():
+    texts = [(1, 12, 9, "日")]
+    texts += [(DAY_X[i], 11, 9, DAY[i - 1][0]) for i in range(1, 25)]
+    texts += [(DAY_X[i], 16, 9, DAY[i - 1][1]) for i in range(1, 25)]
+    return texts
+
+
+# Sections 5 and 7 (the fixed texts of the snow and one-day prints) are filled when those prints are made.
 def layout():
     lines = heading_section(STATS) + heading_section(SNOW) + heading_section(DAY)
     lines += text_section(stats_print_texts())
-    for _ in range(3):
-        lines += text_section([])
+    lines += text_section([])
+    lines += text_section(day_print_texts())
+    lines += text_section([])
     return "\r\n".join(lines) + "\r\n"
 
 

@@ -156,6 +156,48 @@ TEST_F(PrintTest, WithoutAPrinterNothingIsPrintedAndItSaysSo) {
     EXPECT_EQ(d.app().mouse_pointer(), platform::ui::pointer::Arrow);
 }
 
+TEST_F(PrintTest, DailyValuesOfALeapFebruary) {
+    Tree t;
+    auto list = Tree::stations({401, 662});
+    list[1].name = "東京";
+    t.index(2000, {2}, list);
+    t.write_prog("tokushu.dat", dadev::fixtures::kind_file({{662, 200002}}));
+    std::vector<shared::shd::LineBuilder> days;
+    for (int day = 1; day <= 29; ++day) {
+        shared::shd::LineBuilder b(1550);
+        b.header(662, 2, day, 29);
+        b.daily(18, 999998, 1000); // 9999.9 mm and its mark: cut to its five characters
+        days.push_back(b);
+    }
+    t.daily(2000, 662, days);
+    Driver d;
+    open_year(d, t, 2000);
+    d.click("frmMDI.mnuday1");
+    d.click("frmchiten.lblchiten(662)");
+    d.click("frmchiten.cmdstart");
+    d.click("frmday.mnuprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "Ａ４ヨコ用紙（１枚）に印刷します。印刷してよろしいですか？");
+    d.answer("ok");
+    EXPECT_EQ(d.box()->msg.prompt, "プリンターに出力しました");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    EXPECT_EQ(doc.orientation, draw::orientation::Landscape);
+    auto v = texts(doc.pages[0]);
+    EXPECT_NE(find(v, "日別値（東京）"), nullptr);
+    EXPECT_NE(find(v, "※自動地上気象観測装置による観測"), nullptr);
+    EXPECT_NE(find(v, "2000年2月"), nullptr);
+    const Text* day29 = find(v, "29");
+    ASSERT_NE(day29, nullptr);
+    EXPECT_NEAR(day29->y, 174, 0.01);
+    EXPECT_EQ(find(v, "30"), nullptr);
+    EXPECT_NE(find(v, "9999."), nullptr);
+    const Text* legend = find(v, "【記号の説明】");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_NEAR(legend->y, 180, 0.01);
+}
+
 TEST(PrintRules, FieldsLinesAndQuestions) {
     using namespace dadev;
     EXPECT_EQ(fit_right("5.2 ", 7), "   5.2 ");
