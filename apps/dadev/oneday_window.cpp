@@ -86,6 +86,7 @@ frmoneday::frmoneday(ui::App& app, Dadev& p) : Form(app, "frmoneday"), p_(p) {
     make_mdi_child(p.frame);
     lstdayselect.on_dblclick = [this] { display(); };
     mnudayselect.on_click = [this] { day_change(); };
+    mnuprint.on_click = [this] { mnuprint_Click(); };
     mnuclip.on_click = [this] {
         copy_table(this->app(), MSFlexGrid1, lblhyodai.caption(),
                    [](int r, int c) -> std::optional<std::string> {

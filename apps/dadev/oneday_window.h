@@ -55,6 +55,7 @@ class frmoneday : public platform::ui::Form {
     void fill_days(int month);
     void display();
     void day_change();
+    void mnuprint_Click();
     Dadev& p_;
 };
 

@@ -89,13 +89,27 @@ def day_print_texts():
     return texts
 
 
-# Sections 5 and 7 (the fixed texts of the snow and one-day prints) are filled when those prints are made.
+# Section 7: the one-day print's headings, x offsets from the left edge (the column offsets of the print).
+ONEDAY_X = [0, 8, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 150, 190]
+ONEDAY = [("平均気温", "(℃)"), ("最高気温", "(℃)"), ("最低気温", "(℃)"), ("相対湿度", "(％)"), ("最大風速", "(m/s)"),
+          ("同風向", "(16方位)"), ("日照時間", "(ｈ)"), ("降水量", "(㎜)"), ("降雪量", "(㎝)"), ("天気概況", "(昼)"),
+          ("天気概況", "(夜)")]
+
+
+def oneday_print_texts():
+    texts = [(1, 12, 9, "地点")]
+    texts += [(ONEDAY_X[c + 1], 13, 7, ONEDAY[c - 1][0]) for c in range(1, 12)]
+    texts += [(ONEDAY_X[c + 1], 17, 7, ONEDAY[c - 1][1]) for c in range(1, 12)]
+    return texts
+
+
+# Section 5 (the fixed texts of the snow print) is filled when that print is made.
 def layout():
     lines = heading_section(STATS) + heading_section(SNOW) + heading_section(DAY)
     lines += text_section(stats_print_texts())
     lines += text_section([])
     lines += text_section(day_print_texts())
-    lines += text_section([])
+    lines += text_section(oneday_print_texts())
     return "\r\n".join(lines) + "\r\n"
 
 

@@ -198,6 +198,37 @@ TEST_F(PrintTest, DailyValuesOfALeapFebruary) {
     EXPECT_NEAR(legend->y, 180, 0.01);
 }
 
+TEST_F(PrintTest, OneDayTableOnTwoSheets) {
+    Tree t;
+    t.index(2005, {3}, Tree::stations({401, 402}));
+    shared::shd::LineBuilder b(1550);
+    b.header(401, 3, 1, 31);
+    b.daily(3, 52 * 10 + 8, 1000);
+    t.daily(2005, 401, {b});
+    Driver d;
+    open_year(d, t, 2005);
+    d.click("frmMDI.mnuday2");
+    d.pick("frmoneday.lstdayselect", " 1 日");
+    d.dblclick("frmoneday.lstdayselect");
+    d.click("frmoneday.mnuprint");
+    EXPECT_EQ(d.box()->msg.prompt, "Ａ４タテ用紙（２枚）に印刷します。印刷してよろしいですか？");
+    d.answer("ok");
+    EXPECT_EQ(d.box()->msg.prompt, "プリンターに出力しました");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
+    auto one = texts(d.printed()[0].pages[0]);
+    EXPECT_NE(find(one, "2005年3月1日の全国気象表（1）"), nullptr);
+    EXPECT_NE(find(texts(d.printed()[0].pages[1]), "2005年3月1日の全国気象表（2）"), nullptr);
+    const Text* station = find(one, "＊401");
+    ASSERT_NE(station, nullptr);
+    EXPECT_NEAR(station->y, 36, 0.01);
+    EXPECT_NE(find(one, "  5.2 "), nullptr);
+    // 402 had no line for the day: its number and name with blank fields.
+    EXPECT_NE(find(one, "  402"), nullptr);
+    EXPECT_NE(find(one, "平均気温"), nullptr);
+}
+
 TEST(PrintRules, FieldsLinesAndQuestions) {
     using namespace dadev;
     EXPECT_EQ(fit_right("5.2 ", 7), "   5.2 ");
