@@ -12,6 +12,7 @@ namespace ui = platform::ui;
 frmsnow::frmsnow(ui::App& app, Dadev& p) : Form(app, "frmsnow"), p_(p) {
     make_mdi_child(p.frame);
     mnuclip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lblhyodai.caption()); };
+    mnuprint.on_click = [this] { mnuprint_Click(); };
     mnu_heinensa.on_click = [this] { p_.heinen.compare_snow(*this); };
     mnuclose.on_click = [this] { unload(); };
 }

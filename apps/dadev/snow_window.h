@@ -36,6 +36,7 @@ class frmsnow : public platform::ui::Form {
     void on_load() override;
 
   private:
+    void mnuprint_Click();
     Dadev& p_;
 };
 

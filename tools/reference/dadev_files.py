@@ -103,11 +103,20 @@ def oneday_print_texts():
     return texts
 
 
-# Section 5 (the fixed texts of the snow print) is filled when that print is made.
+# Section 5: the snow print's headings, offsets from a half's left edge; printed once in each half.
+SNOW_X = [0, 8, 21, 28, 35, 42, 49, 56, 63, 70, 78, 85, 92]
+
+
+def snow_print_texts():
+    texts = [(1, 8, 7, "地点")]
+    texts += [(SNOW_X[k + 1], 14, 5, SNOW[k - 1][0]) for k in range(1, 11)]
+    texts += [(SNOW_X[k + 1], 18, 5, SNOW[k - 1][1]) for k in range(1, 11)]
+    return texts
+
 def layout():
     lines = heading_section(STATS) + heading_section(SNOW) + heading_section(DAY)
     lines += text_section(stats_print_texts())
-    lines += text_section([])
+    lines += text_section(snow_print_texts())
     lines += text_section(day_print_texts())
     lines += text_section(oneday_print_texts())
     return "\r\n".join(lines) + "\r\n"

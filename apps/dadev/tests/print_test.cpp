@@ -229,6 +229,37 @@ TEST_F(PrintTest, OneDayTableOnTwoSheets) {
     EXPECT_NE(find(one, "平均気温"), nullptr);
 }
 
+TEST_F(PrintTest, SnowTableInTwoHalves) {
+    Twelve t;
+    t.write_prog("sekisetu.dat", dadev::fixtures::snow_file({{401, 999999, 0}}));
+    s10::LineBuilder b(402, 1995, 4, 4);
+    b.cell(296, 300, 12345); // four digits and a mark: the mark is cut
+    t.stats(1995, 402, {b});
+    Driver d;
+    open_year(d, t, 1995);
+    d.click("frmMDI.mnuMonthselectMonth(4)");
+    d.click("frmMDI.mnusnow");
+    d.click("frmsnow.mnuprint");
+    EXPECT_EQ(d.box()->msg.prompt, "Ａ４タテ用紙（１枚）に印刷します。印刷してよろしいですか？");
+    d.answer("ok");
+    d.answer("ok");
+    EXPECT_FALSE(enabled(d, "frmsnow.mnuprint"));
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 1u);
+    auto v = texts(d.printed()[0].pages[0]);
+    EXPECT_NE(find(v, "月集計値表（積雪・降雪）"), nullptr);
+    const Text* first = find(v, "＃401");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->y, 39, 0.01);
+    EXPECT_NEAR(first->x, 11, 0.01);
+    EXPECT_NE(find(v, "1234"), nullptr);
+    // The section-5 headings twice: in the left half and 92 mm further right.
+    int headings = 0;
+    for (const auto& x : v)
+        headings += x.text == "最深積雪";
+    EXPECT_EQ(headings, 2);
+}
+
 TEST(PrintRules, FieldsLinesAndQuestions) {
     using namespace dadev;
     EXPECT_EQ(fit_right("5.2 ", 7), "   5.2 ");
