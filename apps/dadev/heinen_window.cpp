@@ -31,6 +31,7 @@ frmheinen::frmheinen(ui::App& app, Dadev& p) : Form(app, "frmheinen"), p_(p) {
         o.skip_col = [m](int c) { return spacer(m, c); };
         shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption(), o);
     };
+    mnu_print.on_click = [this] { mnu_print_Click(); };
     mnu_close.on_click = [this] { unload(); };
 }
 

@@ -44,6 +44,7 @@ class frmheinen : public platform::ui::Form {
     void prepare(int mode, int cols, int rows, int divisor, int wide_extra);
     void set_note();
     void grid_click();
+    void mnu_print_Click();
     Dadev& p_;
 };
 

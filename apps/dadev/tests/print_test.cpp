@@ -260,6 +260,49 @@ TEST_F(PrintTest, SnowTableInTwoHalves) {
     EXPECT_EQ(headings, 2);
 }
 
+TEST_F(PrintTest, ComparisonOf155Stations) {
+    Tree t;
+    std::vector<int> numbers;
+    for (int i = 0; i < 155; ++i)
+        numbers.push_back(401 + i);
+    t.index(1995, {4}, Tree::stations(numbers));
+    s10::LineBuilder b(401, 1995, 4, 4);
+    b.cell(43, 48, 101328);
+    t.stats(1995, 401, {b});
+    s10::LineBuilder late(481, 1995, 4, 4);
+    late.cell(43, 48, 100008);
+    t.stats(1995, 481, {late});
+    Driver d;
+    open_table(d, t);
+    d.click("frmtuki.mnu_heinensa");
+    d.click("frmheinen.mnu_print");
+    EXPECT_EQ(d.box()->msg.prompt, "Ａ４タテ用紙（２枚）に印刷します。印刷してよろしいですか？");
+    d.answer("ok");
+    EXPECT_EQ(d.box()->msg.prompt, "プリンターに出力しました");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
+    auto one = texts(d.printed()[0].pages[0]);
+    EXPECT_NE(find(one, "1995年4月"), nullptr);
+    const Text* line1 = find(one, "＊401");
+    ASSERT_NE(line1, nullptr);
+    EXPECT_NEAR(line1->y, 23, 0.01);
+    EXPECT_NE(find(one, "1013.2 "), nullptr);
+    const Text* line6 = find(one, "　406");
+    ASSERT_NE(line6, nullptr);
+    EXPECT_NEAR(line6->y, 39, 0.01);
+    auto two = texts(d.printed()[0].pages[1]);
+    // Station 81 begins sheet 2 with its own values; the legend below the 75th line.
+    const Text* line81 = find(two, "　481");
+    ASSERT_NE(line81, nullptr);
+    EXPECT_NEAR(line81->y, 23, 0.01);
+    EXPECT_NE(find(two, "1000.0 "), nullptr);
+    const Text* legend = find(two, "　【記号の説明】");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_NEAR(legend->y, 264.2, 0.01);
+    EXPECT_EQ(find(one, "　【記号の説明】"), nullptr);
+}
+
 TEST(PrintRules, FieldsLinesAndQuestions) {
     using namespace dadev;
     EXPECT_EQ(fit_right("5.2 ", 7), "   5.2 ");
