@@ -1,11 +1,14 @@
 // The statistics table of 160 stations: reading each station's statistics file and making every cell text
 // (goal: under 50 ms); the national one-day table over 160 long-line daily files of a whole year, the last
-// day of December (goal: under 100 ms).
+// day of December (goal: under 100 ms); the monthly comparison of 160 stations against a normals file of
+// all seven elements of every station (goal: under 30 ms).
+#include "apps/dadev/compare.h"
 #include "apps/dadev/module.h"
 #include "apps/dadev/oneday_window.h"
 #include "apps/dadev/stats_window.h"
 #include "apps/dadev/tables.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/normals/fixtures.h"
 #include "shared/s10dm/fixture.h"
 #include "shared/shd/fixture.h"
 
@@ -75,5 +78,33 @@ void BM_OneDayTable160(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneDayTable160)->Unit(benchmark::kMillisecond);
+
+std::vector<std::string> full_normals() {
+    std::vector<std::string> lines{"header"};
+    for (int i = 0; i < 160; ++i)
+        for (int e : {100, 500, 2000, 3500, 4000, 6000, 6200})
+            lines.push_back(shared::fixtures::normals_line(shared::fixtures::normals_values(
+                "11", std::to_string(47401 + i), e, std::vector<int>(13, 1000 + i))));
+    return lines;
+}
+
+void BM_MonthlyComparison160(benchmark::State& state) {
+    static const std::vector<std::string> lines = full_normals();
+    std::vector<std::int32_t> fields(160, 101328);
+    for (auto _ : state) {
+        auto normals = dadev::read_month_normals(lines, 4, dadev::kMonthlySlots);
+        std::size_t chars = 0;
+        for (int i = 0; i < 160; ++i) {
+            int s = 401 + i;
+            chars += dadev::difference_tenths(fields[std::size_t(i)], normals.at(1, s), true).size();
+            chars += dadev::difference_tenths(fields[std::size_t(i)], normals.at(2, s), true).size();
+            chars += dadev::difference_whole(fields[std::size_t(i)], normals.at(3, s), true).size();
+            chars += dadev::sunshine_ratio(fields[std::size_t(i)], normals.at(4, s), true).size();
+            chars += dadev::precipitation_ratio(fields[std::size_t(i)], normals.at(5, s), true).size();
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_MonthlyComparison160)->Unit(benchmark::kMillisecond);
 
 } // namespace
