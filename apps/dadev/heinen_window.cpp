@@ -26,9 +26,9 @@ frmheinen::frmheinen(ui::App& app, Dadev& p) : Form(app, "frmheinen"), p_(p) {
     MSFlexGrid1.on_click = [this] { grid_click(); };
     mnu_clip.on_click = [this] {
         shared::GridCopyOptions o{.separator = std::string(1, '\t')};
-        o.skip_row = shared::is_separator_row;
+        o.keep_row = [](const ui::Grid& g, int r) { return !shared::is_separator_row(g, r); };
         int m = mode;
-        o.skip_col = [m](int c) { return spacer(m, c); };
+        o.keep_col = [m](const ui::Grid&, int c) { return !spacer(m, c); };
         shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption(), o);
     };
     mnu_print.on_click = [this] { mnu_print_Click(); };

@@ -57,9 +57,9 @@ shared::CommentaryDesign commentary_design() {
     d.caption = "説明";
     d.heading = "プログラムの説明";
     d.text_size = 12;
-    d.close_button = "Command1";
+    d.close_name = "Command1";
     d.modal = true;
-    d.place_caret = false;
+    d.caret_at_start = true; // the caret is not moved: it stays at the start
     d.adjust_design = [](shared::CommentaryWindow& w) {
         w.Shape1.back_color(0x00C0FFC0).border_color(0x00008000);
         w.Label1.fore_color(0x00004000);
@@ -70,7 +70,20 @@ shared::CommentaryDesign commentary_design() {
 
 } // namespace
 
-ReadingWindow::ReadingWindow(ui::App& app) : shared::ProgressWindow(app, "Form6", {"lblmsg", "Prgbar"}) {}
+namespace {
+shared::ProgressDesign progress_design(const char* form, const char* caption, const char* message,
+                                       const char* bar) {
+    shared::ProgressDesign d;
+    d.form_name = form;
+    d.caption = caption;
+    d.message_name = message;
+    d.bar_name = bar;
+    return d;
+}
+} // namespace
+
+ReadingWindow::ReadingWindow(ui::App& app)
+    : shared::ProgressWindow(app, progress_design("Form6", "データ読み込み中", "lblmsg", "Prgbar")) {}
 
 void ReadingWindow::design() {
     shared::ProgressWindow::design();
@@ -92,7 +105,8 @@ void ReadingWindow::on_load() {
     prgbar1.max(161);
 }
 
-WorkingWindow::WorkingWindow(ui::App& app) : shared::ProgressWindow(app, "Form1", {"Label1", "prgbar1"}) {}
+WorkingWindow::WorkingWindow(ui::App& app)
+    : shared::ProgressWindow(app, progress_design("Form1", "処理中", "Label1", "prgbar1")) {}
 
 void WorkingWindow::design() {
     shared::ProgressWindow::design();

@@ -37,7 +37,7 @@ void separator_rows(ui::Grid& g, int count, int first, int hyphens) {
 void copy_table(ui::App& app, ui::Grid& g, const std::string& title,
                 std::function<std::optional<std::string>(int, int)> cell_text) {
     shared::GridCopyOptions o{.separator = std::string(1, '\t')};
-    o.skip_row = shared::is_separator_row;
+    o.keep_row = [](const ui::Grid& g, int r) { return !shared::is_separator_row(g, r); };
     o.cell_text = std::move(cell_text);
     shared::grid_copy(app, g, title, o);
 }

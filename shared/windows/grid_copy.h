@@ -22,9 +22,9 @@ struct GridCopyOptions {
     // A chosen range instead of the whole grid: rows first_row..last_row, columns first_col..last_col
     // (a last of -1: the grid's last).
     int first_row = 0, first_col = 0, last_row = -1, last_col = -1;
-    // Rows and columns the copy leaves out (a table's separator rows, spacer columns); empty: none.
-    std::function<bool(const platform::ui::Grid&, int row)> skip_row;
-    std::function<bool(int col)> skip_col;
+    // Which rows and columns of the extent the copy takes; empty: all of them.
+    std::function<bool(const platform::ui::Grid&, int row)> keep_row;
+    std::function<bool(const platform::ui::Grid&, int col)> keep_col;
     // Replaces the text of a cell in the copy (a table whose copy has headings of its own); empty: none.
     std::function<std::optional<std::string>(int row, int col)> cell_text;
 };

@@ -24,6 +24,12 @@ struct PathDialogOptions {
     std::function<void(PathDialog&)> adjust_design;
     // The settings file holds one plain line without quotes rather than one quoted item.
     bool plain_line = false;
+    // Before the current path in its label.
+    std::string current_prefix = " ";
+    // The notice when there is no setting and the default is written: its colour and, for a default that was
+    // stored, the words after the default path (empty: the suite's words, no_setting_message).
+    unsigned fallback_color = 0x000000FF;
+    std::string fallback_tail;
     // The program-wide data root: set when the dialog writes a new one.
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).

@@ -83,6 +83,22 @@ TEST_F(PathTest, SettingDoneWritesTheFileAndSearchesTheYears) {
     EXPECT_TRUE(visible(d, "frmEdit.cmdstart"));
 }
 
+TEST_F(DadevTest, CommentaryIsModalWithItsOwnButton) {
+    Tree t;
+    t.year_folder(1995);
+    Driver d;
+    d.start("dadev", t.options());
+    d.click("frmEdit.cmdzivirur");
+    ASSERT_TRUE(d.form("Form2").visible());
+    EXPECT_TRUE(d.form("Form2").modal());
+    const auto& s = d.control("Form2.Text1").state();
+    EXPECT_EQ(s.text.rfind("旬・月別値の表示", 0), 0u);
+    EXPECT_EQ(s.sel_start, 0);
+    EXPECT_EQ(s.font.size, 12);
+    d.click("Form2.Command1");
+    EXPECT_FALSE(d.form("Form2").loaded());
+}
+
 TEST_F(DadevTest, YearsFrom1961To2015AreListed) {
     Tree t;
     for (int y : {1960, 1961, 1995, 2015, 2016})
