@@ -82,10 +82,21 @@ DAY_X = [0, 8, 18, 28, 37, 46, 55, 64, 72, 80, 89, 97, 105, 113, 121, 129, 137, 
          233, 273]
 
 
+# Short names that fit the print's 8-mm columns at 9 points.
+DAY_SHORT = [("現地", "hPa"), ("海面", "hPa"), ("平均", "℃"), ("最高", "℃"), ("最低", "℃"), ("蒸気", "hPa"),
+             ("平均", "％"), ("最小", "％"), ("平均", "m/s"), ("最大", "m/s"), ("風向", ""), ("瞬間", "m/s"),
+             ("風向", ""), ("雲量", ""), ("日照", "h"), ("日射", "MJ"), ("蒸発", "mm"), ("降水", "mm"),
+             ("1時間", "mm"), ("10分", "mm"), ("降雪", "cm"), ("積雪", "cm"), ("天気概況", "（昼）"),
+             ("天気概況", "（夜）")]
+# The groups over the short rules at 10 mm.
+DAY_GROUPS = [(8, "気圧"), (18, "気温"), (80, "風速・風向"), (153, "降水量"), (193, "天気概況")]
+
+
 def day_print_texts():
     texts = [(1, 12, 9, "日")]
-    texts += [(DAY_X[i], 11, 9, DAY[i - 1][0]) for i in range(1, 25)]
-    texts += [(DAY_X[i], 16, 9, DAY[i - 1][1]) for i in range(1, 25)]
+    texts += [(x, 3, 9, t) for x, t in DAY_GROUPS]
+    texts += [(DAY_X[i], 11, 9, DAY_SHORT[i - 1][0]) for i in range(1, 25)]
+    texts += [(DAY_X[i], 16, 9, DAY_SHORT[i - 1][1]) for i in range(1, 25) if DAY_SHORT[i - 1][1]]
     return texts
 
 
