@@ -46,6 +46,7 @@ bool CommentaryWindow::show_file(const std::string& file_name, const std::string
         return false;
     }
     if (d_.modal) {
+        load();
         Text1.text(*text);
         Text1.sel_start(d_.caret_at_start ? 0 : commentary_caret(*text, key));
         show_modal();
