@@ -309,6 +309,8 @@ void Seriesview::hyoji_open(ui::Form& window, int index) {
 
 void Seriesview::file_select() {
     form1.show();
+    form1.zorder(0);
+    form1.set_focus();
     form1.file_sel();
 }
 
