@@ -1,4 +1,5 @@
 // The station choice and the element choice, and the read that follows them.
+#include "apps/seriesview/index_files.h"
 #include "apps/seriesview/program.h"
 
 #include "platform/files/io.h"
@@ -19,26 +20,12 @@ constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 // Neither list can be larger than a few KB; a bound keeps a wrong file from costing memory.
 constexpr std::uint64_t kListBound = 1 << 20;
 
-// The records of a comma-separated list, `fields` items each; nothing when the file cannot be read.
-std::optional<std::vector<std::vector<std::string>>> read_list(const std::string& path, int fields) {
+// A list beside the program, at most `limit` records; nothing when the file cannot be read.
+std::optional<ListRecords> read_list(const std::string& path, int fields, std::size_t limit) {
     auto bytes = platform::files::read_file(path, kListBound);
     if (!bytes)
         return std::nullopt;
-    auto t = text::cp932_to_utf8(*bytes);
-    text::InputReader in(t, text::InputReader::LineEnds::any);
-    std::vector<std::vector<std::string>> records;
-    while (!in.eof()) {
-        std::vector<std::string> r;
-        for (int f = 0; f < fields && !in.eof(); ++f) {
-            auto item = in.input_text();
-            r.push_back(item ? *item : std::string());
-        }
-        if (r.size() == 1 && r[0].empty())
-            continue; // a blank line at the end
-        r.resize(static_cast<std::size_t>(fields));
-        records.push_back(std::move(r));
-    }
-    return records;
+    return parse_list(*bytes, fields, limit);
 }
 
 // Element colours by option button.
@@ -93,17 +80,15 @@ void frmChiten::on_load() {
     center_on_screen();
     numbers_.clear();
     names_.clear();
-    auto records = read_list(p_.st.app_path + "stnidx.csv", 2);
-    if (!records) {
+    auto list = read_list(p_.st.app_path + "stnidx.csv", 2, kMaxStations);
+    if (!list) {
         app().msgbox("地点ファイル(stnidx.csv)が読めません。", ui::mb::Exclamation, "注意");
         return;
     }
-    if (records->size() > static_cast<std::size_t>(kMaxStations)) {
+    if (list->more)
         app().msgbox("地点ファイル(stnidx.csv)の地点が180を超えています。\r\n初めの180地点を表示します。",
                      ui::mb::Exclamation, "注意");
-        records->resize(kMaxStations);
-    }
-    for (const auto& r : *records) {
+    for (const auto& r : list->records) {
         numbers_.push_back(static_cast<long>(text::val(r[0])));
         names_.push_back(r[1]);
         lstStnname.add_item(r[1]);
@@ -201,16 +186,14 @@ void frmVudor::design() {
 void frmVudor::on_load() {
     center_on_screen();
     elements_.clear();
-    auto records = read_list(p_.st.app_path + "yousoidx.csv", 5);
-    if (!records) {
+    auto list = read_list(p_.st.app_path + "yousoidx.csv", 5, kMaxElements);
+    if (!list) {
         app().msgbox("要素ファイル(yousoidx.csv)が読めません。", ui::mb::Exclamation, "注意");
     } else {
-        if (records->size() > static_cast<std::size_t>(kMaxElements)) {
+        if (list->more)
             app().msgbox("要素ファイル(yousoidx.csv)の要素が46を超えています。\r\n初めの46要素を表示します。",
                          ui::mb::Exclamation, "注意");
-            records->resize(kMaxElements);
-        }
-        for (const auto& r : *records) {
+        for (const auto& r : list->records) {
             Element e;
             e.vudor_code = text::val_integer<std::int16_t>(r[0]);
             e.vudor_name = r[1];

@@ -27,6 +27,40 @@ std::string shortest(double v) {
     return text::cstr(static_cast<float>(v));
 }
 
+// The page text as the printer gets it: every TAB replaced by blanks up to the next stop of eight columns, a
+// full-width character counting two columns, so that the fourteen columns of the fixed-pitch text fit the
+// width of an A4 sheet and line up under their headings.
+std::string expand_tabs(const std::string& t) {
+    std::string out;
+    int column = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c == '\t') {
+            int to = (column / 8 + 1) * 8;
+            out.append(static_cast<std::size_t>(to - column), ' ');
+            column = to;
+            ++i;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            out += static_cast<char>(c);
+            column = 0;
+            ++i;
+            continue;
+        }
+        std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        n = std::min(n, t.size() - i);
+        char32_t cp = c < 0x80 ? c : 0;
+        if (n == 3)
+            cp = static_cast<char32_t>(((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F));
+        const bool half_kana = cp >= 0xFF61 && cp <= 0xFF9F;
+        column += c < 0x80 || half_kana ? 1 : 2;
+        out.append(t, i, n);
+        i += n;
+    }
+    return out;
+}
+
 std::string printer_name(ui::App& app) {
     auto names = app.printers();
     return names.empty() ? std::string() : names.front();
@@ -407,7 +441,7 @@ void frmDataList::print_rows(int first, int last) {
     for (std::size_t k = 0; k < pages.size(); ++k) {
         pr.print("");
         pr.font_name("ＭＳ ゴシック").font_size(9);
-        pr.print(pages[k]);
+        pr.print(expand_tabs(pages[k]));
         if (k + 1 < pages.size())
             pr.new_page();
     }

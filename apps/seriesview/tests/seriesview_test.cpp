@@ -5,6 +5,9 @@
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
+#include "platform/draw/surface.h"
+#include "apps/seriesview/list_window.h"
+#include "shared/print/print_surface.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +49,9 @@ std::vector<QmfLine> sample() {
         v.push_back(l);
     }
     v.push_back(flat_line(10, 412, 1970, 1234));
+    // 66 years of element 10 at 47662: one grid row more than a page holds.
+    for (int y = 1901; y <= 1966; ++y)
+        v.push_back(flat_line(10, 662, y, 1000 + y, 5));
     v.push_back(flat_line(60, 662, 1980, 55, 3));
     v.push_back(flat_line(60, 662, 1981, 0, 6));
     return v;
@@ -348,6 +354,100 @@ TEST_F(SeriesviewTest, HelpAndVersion) {
     d.click("Frmseriesview_menu.mnuHelpSub(2)");
     EXPECT_NE(d.show_msgbox().find("　seriesview Ver3.0　2005/03"), std::string::npos);
     EXPECT_EQ(d.box()->msg.title, "バージョン情報");
+}
+
+TEST_F(SeriesviewTest, TheListPrintsItsRowsAsTextPages) {
+    Driver d;
+    open_list(d, "47412", 5);
+    auto& list = dynamic_cast<seriesview::frmDataList&>(d.form("frmDataList"));
+    auto pages = list.page_texts(1, 7);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string& p = pages[0];
+    EXPECT_EQ(p.substr(0, 3), "\r\r\t");
+    EXPECT_EQ(p.find("その"), std::string::npos);
+    // The heading line, a value with a mark and one without ending in the same place, "×" in five.
+    EXPECT_NE(p.find("\t        \t   1月 \t   2月"), std::string::npos);
+    EXPECT_NE(p.find("\t 年の値 \r\r"), std::string::npos);
+    EXPECT_NE(p.find("\r    1962年\t    ×\t       \t  10.2]\t  12.0)\t     - \t  10.2 \t       \t"), std::string::npos);
+    EXPECT_NE(p.find("\r\t  統計切断 \t       \t"), std::string::npos);
+    EXPECT_NE(p.find("\r\t×は資料なし"), std::string::npos);
+
+    d.click("frmDataList.mnuFileSub(11)");
+    EXPECT_EQ(d.box()->msg.title, "印刷");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    EXPECT_EQ(d.printed()[0].pages.size(), 1u);
+    d.click("frmDataList.mnuFileSub(11)");
+    d.answer("cancel");
+    EXPECT_EQ(d.printed().size(), 1u);
+}
+
+TEST_F(SeriesviewTest, SixtySixRowsMakeTwoNumberedPagesAndTensGetAnEmptyLine) {
+    Driver d;
+    open_list(d, "47662", 10);
+    auto& list = dynamic_cast<seriesview::frmDataList&>(d.form("frmDataList"));
+    auto& g = d.grid("frmDataList.Grid1");
+    ASSERT_EQ(g.rows(), 67);
+    auto pages = list.page_texts(1, 66);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find("\tその 1\r\r"), std::string::npos);
+    EXPECT_NE(pages[1].find("\tその 2\r\r"), std::string::npos);
+    EXPECT_NE(pages[1].find("1966年"), std::string::npos);
+    EXPECT_EQ(pages[1].find("1965年"), std::string::npos);
+    EXPECT_NE(pages[0].find(")\r\r    1911年"), std::string::npos); // after 1910 an empty line
+    EXPECT_NE(pages[0].find(")\r    1912年"), std::string::npos);
+}
+
+TEST_F(SeriesviewTest, ThePartialPrintChecksItsRangeAndStartsAfterABreak) {
+    Driver d;
+    open_list(d, "47412", 5);
+    d.click("frmDataList.mnuFileSub(10)");
+    EXPECT_EQ(d.control("ListPartPrint.cboStart").state().text, "1961");
+    EXPECT_EQ(d.control("ListPartPrint.cboEnd").state().text, "1965");
+    // An end before the start: refused by the dialog itself.
+    d.type("ListPartPrint.cboStart", "1964");
+    d.type("ListPartPrint.cboEnd", "1962");
+    d.click("ListPartPrint.cmdOK");
+    EXPECT_EQ(d.box()->msg.prompt, "設定が正しくありません");
+    d.answer("ok");
+    // A start before the table's first year: refused by the range check, and the dialog comes again.
+    d.type("ListPartPrint.cboStart", "1950");
+    d.type("ListPartPrint.cboEnd", "1965");
+    d.click("ListPartPrint.cmdOK");
+    EXPECT_EQ(d.box()->msg.title, "一覧表部分印刷");
+    d.answer("ok");
+    EXPECT_TRUE(d.form("ListPartPrint").visible());
+    // 1963 follows a break: no break line at the top.
+    d.type("ListPartPrint.cboStart", "1963");
+    d.type("ListPartPrint.cboEnd", "1964");
+    d.click("ListPartPrint.cmdOK");
+    ASSERT_EQ(d.printed().size(), 1u);
+    std::string printed = platform::draw::describe(d.printed()[0]);
+    EXPECT_NE(printed.find("1963年"), std::string::npos);
+    EXPECT_NE(printed.find("1964年"), std::string::npos);
+    EXPECT_EQ(printed.find("1965年"), std::string::npos);
+    EXPECT_EQ(printed.find("1962年"), std::string::npos);
+    EXPECT_EQ(printed.find("  統計切断 "), std::string::npos);
+    // Cancel prints nothing.
+    d.click("frmDataList.mnuFileSub(10)");
+    d.click("ListPartPrint.cmdCancel");
+    EXPECT_EQ(d.printed().size(), 1u);
+    for (auto* f : d.app().forms())
+        EXPECT_FALSE(f->name() == "ListPartPrint" && f->loaded());
+}
+
+TEST_F(SeriesviewTest, APrintWithoutPrinterSaysSoAndTheWindowStaysUsable) {
+    Driver d;
+    open_list(d, "47412", 5);
+    d.backend().set_printers({});
+    d.click("frmDataList.mnuFileSub(11)");
+    d.answer("ok");
+    EXPECT_EQ(d.box()->msg.prompt, shared::print::kNotPrinted);
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
+    d.click("frmDataList.mnuSelectAll");
+    d.click("frmDataList.mnuCopy");
+    EXPECT_FALSE(d.clipboard().empty());
 }
 
 } // namespace
