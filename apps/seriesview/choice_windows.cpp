@@ -101,7 +101,7 @@ void frmChiten::on_load() {
 void frmChiten::cmdOk_Click() {
     float x = static_cast<float>(text::val(txtStnnum.text()) - 47000);
     if (!(x >= 0 && x <= 1000)) {
-        app().msgbox("地点番号が正しくありません", ui::mb::OK, " ");
+        app().msgbox("地点番号が正しくありません");
         return;
     }
     State& st = p_.st;

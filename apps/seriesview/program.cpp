@@ -183,10 +183,9 @@ void Form1::on_load() {
         if (table.drive_type(std::string(1, c) + ":") == kCdromDrive)
             found = true;
     if (!found)
-        // Any folder on any drive will do: the folder choice follows instead of the end that the text
-        // announces.
-        app().msgbox("ＣＤＲＯＭドライブが見つかりませんでした。" + p_.st.crlf + "フォルダを選択して下さい。",
-                     ui::mb::OK, " ");
+        // Any folder on any drive will do (the rest needs only the series path): the folder choice follows
+        // instead of the end that the text announces.
+        app().msgbox("ＣＤＲＯＭドライブが見つかりませんでした。" + p_.st.crlf + "プログラムを終了します。");
     file_sel();
 }
 
