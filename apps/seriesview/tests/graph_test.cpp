@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <variant>
 
 void register_seriesview();
 
@@ -104,6 +105,62 @@ TEST(Maesyori, NoUsableScaleStillDraws) {
             EXPECT_EQ(d.find("inf"), std::string::npos);
         }
     }
+}
+
+// The items of a drawing that are lines of one colour, and boxes filled in one colour.
+int lines_of(const platform::draw::Surface& s, platform::draw::Color c) {
+    int n = 0;
+    for (const auto* item : s.items())
+        if (const auto* l = std::get_if<platform::draw::LineItem>(item); l && l->color == c)
+            ++n;
+    return n;
+}
+std::vector<platform::draw::BoxItem> boxes_filled(const platform::draw::Surface& s, platform::draw::Color c) {
+    std::vector<platform::draw::BoxItem> v;
+    for (const auto* item : s.items())
+        if (const auto* b = std::get_if<platform::draw::BoxItem>(item); b && b->filled && b->fill_color == c)
+            v.push_back(*b);
+    return v;
+}
+
+TEST(Draw, LinesBreakAtMissingValuesAndAtPanelEnds) {
+    // Four years: two a panel. May of the second year and the fourth year's annual value are missing.
+    GraphData g = data_of({{1961, 150}, {1962, 160}, {1963, 170}, {1964, 180}});
+    g.series.data[1][5].rmk = 1;
+    g.series.data[3][13].rmk = 2;
+    auto l = seriesview::maesyori(g);
+    ASSERT_EQ(l.panel_years, 2);
+    platform::draw::Surface s;
+    s.scale(0, 0, 14000, 10000);
+    seriesview::draw2(g, l, seriesview::maesyori2(false, 0, 0), {s, false, 0});
+    // Annual: 1961-1962 only (1962-1963 crosses panels, 1964 is missing), and the legend's sample.
+    EXPECT_EQ(lines_of(s, 0xFF00FF), 1 + 1);
+    // Monthly: 24 points in panel 1 broken at one month (21 segments), 24 in panel 2 (23), the legend (1).
+    EXPECT_EQ(lines_of(s, 0x800000), 21 + 23 + 1);
+}
+
+TEST(Draw, TheYearlyGraphHasGapsCrossesAndBars) {
+    GraphData g = data_of({{1961, 150}, {1962, 160}, {1963, 170}, {1964, 180}, {1965, 190}}, 5, 0.1f, 7);
+    g.series.data[2][7].rmk = 1;
+    auto l = seriesview::maesyori(g);
+    platform::draw::Surface s;
+    s.scale(0, 0, 14000, 10000);
+    seriesview::draw1(g, l, seriesview::maesyori2(false, 0, 0), {s, false, 0});
+    EXPECT_EQ(lines_of(s, 0xFF00FF), 2); // 1961-1962 and 1964-1965
+    // Totals as bars, solid light blue on the screen and hatched on a mono print.
+    g.el.vudor_kind = 2;
+    seriesview::draw1(g, l, seriesview::maesyori2(false, 0, 0), {s, false, 0});
+    auto bars = boxes_filled(s, 0xFF0000);
+    ASSERT_EQ(bars.size(), 4u);
+    EXPECT_EQ(bars[0].fill_style, platform::draw::fill_style::Solid);
+    platform::draw::Surface printer;
+    printer.scale(0, 0, 14000, 10000);
+    seriesview::draw1(g, l, seriesview::maesyori2(true, 1, 1), {printer, true, 1});
+    auto mono = boxes_filled(printer, 0x000000);
+    int hatched = 0;
+    for (const auto& b : mono)
+        hatched += b.fill_style == platform::draw::fill_style::UpwardDiagonal;
+    EXPECT_EQ(hatched, 4);
 }
 
 TEST(GraphCaption, ByMonthAndKind) {

@@ -146,6 +146,25 @@ TEST_F(SeriesviewTest, WithoutAnOpticalDriveTheProgramSaysSoAndOffersTheFolderCh
     EXPECT_TRUE(d.form("frmChiten").visible());
 }
 
+TEST_F(SeriesviewTest, ADriveChangeMovesTheFolderListOrSaysTheDriveIsNotReady) {
+    platform::files::DriveTable table;
+    table.set({'c', t.root.path(), platform::files::DriveKind::fixed, true, ""});
+    table.set({'d', t.data(), platform::files::DriveKind::optical, true, ""});
+    table.set({'e', t.root.path() / "none", platform::files::DriveKind::removable, false, ""});
+    platform::files::DriveTable::set_current(table);
+    Driver d;
+    d.start("seriesview", t.options());
+    d.pick("Form1.Drive1", 2);
+    EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
+    d.answer("cancel");
+    EXPECT_EQ(caption(d, "Form1.lblmsg"), "ファイルが見つかりました。");
+    d.pick("Form1.Drive1", 0);
+    EXPECT_EQ(caption(d, "Form1.lblmsg"), "該当するファイルがありません。\r\nqmf.txtのフォルダを指定して下さい。");
+    d.pick("Form1.Drive1", 1); // the disc's root holds the file
+    EXPECT_EQ(caption(d, "Form1.lblmsg"), "ファイルが見つかりました。");
+    EXPECT_TRUE(d.control("Form1.cmdstart").state().enabled);
+}
+
 TEST_F(SeriesviewTest, AStationNumberIsCheckedAndNamed) {
     struct Case {
         const char* typed;
