@@ -163,6 +163,22 @@ TEST(Draw, TheYearlyGraphHasGapsCrossesAndBars) {
     EXPECT_EQ(hatched, 4);
 }
 
+TEST(Draw, YearLabelsEveryTenOrTwentyYears) {
+    for (int years : {79, 80}) {
+        std::vector<std::pair<int, int>> v;
+        for (int y = 1921; y < 1921 + years; ++y)
+            v.push_back({y, 100 + y % 9});
+        GraphData g = data_of(v, 5, 0.1f, 13);
+        auto l = seriesview::maesyori(g);
+        platform::draw::Surface s;
+        s.scale(0, 0, 14000, 10000);
+        seriesview::draw1(g, l, seriesview::maesyori2(false, 0, 0), {s, false, 0});
+        std::string d = platform::draw::describe(s);
+        EXPECT_NE(d.find("\" 1940 \""), std::string::npos) << years;
+        EXPECT_EQ(d.find("\" 1930 \"") != std::string::npos, years == 79) << years;
+    }
+}
+
 TEST(GraphCaption, ByMonthAndKind) {
     struct Case {
         int month, kind;

@@ -363,6 +363,18 @@ TEST_F(SeriesviewTest, ThreeListsTakeSlotsAndAFreedSlotIsReused) {
     EXPECT_EQ(second->tag(), "2");
 }
 
+TEST_F(SeriesviewTest, TheFrameMenuClosesTheDisplayChoiceFirst) {
+    Driver d;
+    choose(d, "47412", 5);
+    EXPECT_TRUE(d.form("frmHyojiSelect").visible());
+    EXPECT_TRUE(d.control("Frmseriesview_menu.mnuHyoji").state().enabled);
+    d.click("Frmseriesview_menu.mnuHyojiSub(0)");
+    EXPECT_FALSE(d.form("frmHyojiSelect").loaded());
+    EXPECT_TRUE(d.form("frmDataList").visible());
+    EXPECT_TRUE(d.control("Frmseriesview_menu.mnuHyoji").state().enabled);
+    EXPECT_FALSE(d.control("Frmseriesview_menu.mnuChitenVudor").state().enabled);
+}
+
 TEST_F(SeriesviewTest, HelpAndVersion) {
     Driver d;
     d.start("seriesview", t.options());
