@@ -127,8 +127,8 @@ void WindowMenus::design(bool list) {
     file(11, "印刷(&P)...");
     file(20, "終了(&X)");
     if (!list)
-        for (int i : {4, 5, 6})
-            mnuFileSub(i).visible(false);
+        for (int i : {5, 6})
+            mnuFileSub(i).visible(false); // the graph window saves no text
     mnuChitenVudor.caption("地点と要素(&S)");
     mnuChitenVudorSub(0).caption("地点(&S)...").under(mnuChitenVudor);
     mnuChitenVudorSub(1).caption("要素(&P)...").under(mnuChitenVudor);
