@@ -112,15 +112,19 @@ files::FileError PathDialog::write_setting(const std::string& path) const {
                          : write_settings_file(settings_path(), path);
 }
 
-void PathDialog::Drive1_Change() {
-    auto letter = files::drive_letter_of(Drive1.drive());
+void change_drive(ui::App& app, ui::Control& drive_list, ui::Control& dir_list) {
+    auto letter = files::drive_letter_of(drive_list.drive());
     auto table = files::DriveTable::current();
     const files::Drive* d = letter ? table.find(*letter) : nullptr;
     if (!d || !d->ready) {
-        app().msgbox("ドライブが準備できていません", ui::mb::Exclamation + ui::mb::OKCancel);
+        app.msgbox("ドライブが準備できていません", ui::mb::Exclamation + ui::mb::OKCancel);
         return;
     }
-    Dir1.path(d->mount_point.string());
+    dir_list.path(d->mount_point.string());
+}
+
+void PathDialog::Drive1_Change() {
+    change_drive(app(), Drive1, Dir1);
 }
 
 void PathDialog::Dir1_Change() {
