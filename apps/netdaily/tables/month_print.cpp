@@ -192,8 +192,8 @@ void temperature_sheet(const Sheet& s, int md, const std::string& t2, const std:
 // prints share.
 class FourElementSheet {
   public:
-    FourElementSheet(const PrintSurface& out, const Sheet& s, std::string t2, std::string t1, bool chosen_days)
-        : out_(out), s_(s), t2_(std::move(t2)), t1_(std::move(t1)), chosen_(chosen_days) {}
+    FourElementSheet(const Sheet& s, std::string t2, std::string t1, bool chosen_days)
+        : s_(s), t2_(std::move(t2)), t1_(std::move(t1)), chosen_(chosen_days) {}
 
     void head() {
         n_ = 0;
@@ -243,7 +243,6 @@ class FourElementSheet {
     static constexpr double L = 1.0, T = 0.5, H = 0.31, W = 0.77, S = 0.9;
     static constexpr double R = L + 3.0 + 30 * W + S;
     static constexpr double kSize = 7;
-    const PrintSurface& out_;
     const Sheet& s_;
     std::string t2_, t1_;
     bool chosen_;
@@ -254,7 +253,7 @@ class FourElementSheet {
 void four_element_sheets(const PrintSurface& out, const Sheet& s, const std::string& t2, const std::string& t1) {
     const int last = s.rows() - 1;
     const int ranges[3][2] = {{1, 59}, {60, 119}, {120, last}};
-    FourElementSheet sheet(out, s, t2, t1, false);
+    FourElementSheet sheet(s, t2, t1, false);
     for (const auto& range : ranges) {
         s.step(0);
         sheet.head();
@@ -310,6 +309,25 @@ void DataWindow::mnu_print2_Click() {
     out->font_bold(false);
     out.landscape_a4();
     const int group = shown_group_;
+    if (shown_area_ && group >= 1 && group <= 5) {
+        // A window opened on a station month and refilled with an area day prints that area day.
+        const int stations = area_blocks();
+        if (stations == 0) {
+            app().mouse_pointer(ui::pointer::Arrow);
+            app().msgbox("印刷する表がありません。", ui::mb::Exclamation);
+            return;
+        }
+        if (!ask_sheets(app(), area_sheet_count(group, stations, false))) {
+            app().mouse_pointer(ui::pointer::Arrow);
+            return;
+        }
+        shared::ProgressWindow& progress = p_.Form5;
+        progress.begin("お待ちください", MSFlexGrid2.rows(), shared::ProgressWindow::Work::printing);
+        MSFlexGrid2.redraw(false);
+        area_all_days_sheets(out, progress);
+        end_print(app(), MSFlexGrid2, out, progress, ui::pointer::Default);
+        return;
+    }
     if (shown_area_ || group < 1 || group > 5 || !MSFlexGrid1.visible()) {
         app().mouse_pointer(ui::pointer::Arrow);
         app().msgbox("印刷する表がありません。", ui::mb::Exclamation);
@@ -361,7 +379,7 @@ bool DataWindow::print_chosen_days(const std::vector<int>& days) {
     progress.begin("お待ちください", k, shared::ProgressWindow::Work::printing);
     g.redraw(false);
     const Sheet s(out, g, progress);
-    FourElementSheet sheet(out, s, lbltitle2.caption(), lbltitle1.caption(), true);
+    FourElementSheet sheet(s, lbltitle2.caption(), lbltitle1.caption(), true);
     for (int i = 1; i <= k; ++i) {
         const int d = days[static_cast<std::size_t>(i - 1)];
         s.step(i);
