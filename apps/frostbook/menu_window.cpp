@@ -322,7 +322,12 @@ void MenuWindow::cmdstart_Click() {
         return;
     st.data_file = snow_cap ? caps : fsi;
     if (snow_cap) {
-        app().msgbox("この機能は、まだ利用できません。");
+        if (st.display_kind == 1) {
+            // The mountain map of display kind 1 comes later.
+            app().msgbox("この機能は、まだ利用できません。");
+            return;
+        }
+        p_.Form6.show();
         return;
     }
     p_.Form5.show();

@@ -9,6 +9,7 @@
 
 #include "apps/frostbook/data_window.h"
 #include "apps/frostbook/menu_window.h"
+#include "apps/frostbook/snowcap_window.h"
 
 #include <array>
 #include <string>
@@ -55,6 +56,7 @@ class Frostbook : public platform::ui::Program {
     shared::PathDialog Form11;
     MenuWindow Form2;
     DataWindow Form5;
+    SnowCapWindow Form6;
 };
 
 } // namespace frostbook

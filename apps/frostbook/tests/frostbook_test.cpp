@@ -364,3 +364,76 @@ TEST_F(FrostbookTest, OneYearTableAndItsClose) {
 }
 
 } // namespace
+
+#include "apps/frostbook/fixtures/snow_cap_writer.h"
+
+namespace {
+
+TEST_F(FrostbookTest, SnowCapTablesOfKindsTwoToFour) {
+    Tree t;
+    frostbook::fixtures::SnowCapSpec a;
+    a.station = 662, a.mountain = 460, a.name = "富士山", a.kana = "ふじさん", a.earliest = "19501003";
+    a.start = "1951";
+    std::vector<frostbook::fixtures::SnowCapSpec> lines;
+    for (int y : {1961, 2005}) {
+        a.season_year = y, a.month = 11, a.day = 3, a.remark = 8, a.break_flag = y == 2005 ? 12 : 0;
+        lines.push_back(a);
+    }
+    frostbook::fixtures::SnowCapSpec b = a;
+    b.station = 950, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.season_year = 1990, b.remark = 1;
+    lines.push_back(b);
+    write_bytes(t.data(), "surface/mount_snow/smsp01.csv", frostbook::fixtures::snow_cap_file(lines));
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdyosobetu_hyoji");
+    d.pick("Form2.lstyoso", "10 初冠雪");
+    d.click("Form2.cmdstart");
+    auto& g = d.grid("Form6.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "Form6.lbltitle"), "初冠雪");
+    EXPECT_EQ(g.rows(), 50);
+    EXPECT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.text_matrix(0, 1), "東京");
+    EXPECT_EQ(g.text_matrix(0, 2), "950");
+    EXPECT_EQ(g.text_matrix(1, 1), "富士山");
+    EXPECT_EQ(g.text_matrix(2, 2), "せふりさん");
+    EXPECT_EQ(g.text_matrix(3, 1), "1951寒候年");
+    EXPECT_EQ(g.text_matrix(4, 0), "1960～1961");
+    EXPECT_EQ(g.text_matrix(4, 1), "11/ 3 ");
+    EXPECT_EQ(g.text_matrix(48, 1), "11/ 3*");
+    EXPECT_EQ(g.text_matrix(1990 - 1960 + 3, 2), "×  ");
+    EXPECT_EQ(g.text_matrix(49, 0), "最早(開始～)");
+    EXPECT_EQ(g.text_matrix(49, 1), "1950/10/ 3 ");
+    EXPECT_TRUE(visible(d, "Form6.Label1"));
+    EXPECT_FALSE(d.control("Form6.mnu_yamachange").state().enabled);
+    d.click("Form6.mnu_close");
+    EXPECT_FALSE(d.form("Form6").loaded());
+    EXPECT_EQ(d.control("Form2.lstyoso").state().list_index, -1);
+
+    d.click("Form2.cmdkyoku");
+    d.pick("Form2.lstyoso", "10 初冠雪");
+    d.click("Form2.cmdstart");
+    auto& g3 = d.grid("Form6.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "Form6.lbltitle"), "初冠雪の最早(統計開始から)");
+    ASSERT_EQ(g3.rows(), 3);
+    EXPECT_EQ(g3.cols(), 5);
+    EXPECT_EQ(g3.text_matrix(1, 0), "富士山");
+    EXPECT_EQ(g3.text_matrix(1, 3), "1951寒候年");
+    EXPECT_EQ(g3.text_matrix(1, 4), "1950/10/ 3");
+    d.click("Form6.mnu_close");
+
+    d.click("Form2.cmdnen");
+    d.pick("Form2.lstyoso", "10 初冠雪");
+    d.pick("Form2.lstyear", "1961");
+    d.click("Form2.cmdstart");
+    auto& g4 = d.grid("Form6.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "Form6.lbltitle"), "初冠雪(1961寒候年)");
+    EXPECT_EQ(g4.cols(), 4);
+    EXPECT_EQ(g4.text_matrix(0, 3), "初冠雪");
+    EXPECT_EQ(g4.text_matrix(1, 3), "11/ 3 ");
+    EXPECT_EQ(g4.text_matrix(2, 3), "");
+    EXPECT_FALSE(visible(d, "Form6.Label1"));
+    d.click("Form6.mnu_close");
+    EXPECT_EQ(d.control("Form2.lstyoso").state().list_index, 1);
+}
+
+} // namespace

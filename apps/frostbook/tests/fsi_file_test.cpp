@@ -174,3 +174,70 @@ TEST_F(FsiRead, ProbeCountsShortFilesAsFound) {
 }
 
 } // namespace
+
+#include "apps/frostbook/fixtures/snow_cap_writer.h"
+#include "apps/frostbook/snow_cap_file.h"
+#include "apps/frostbook/snowcap_window.h"
+
+namespace {
+
+TEST(SnowCapLine, DecodesThePositionsAndCleansTheNames) {
+    frostbook::fixtures::SnowCapSpec s;
+    s.station = 662, s.season_year = 1985, s.month = 10, s.day = 5, s.remark = 8, s.break_flag = 12;
+    s.earliest = "19501003", s.start = "1951", s.mountain = 460, s.name = "富士山", s.kana = "ふじ さん";
+    std::string l = frostbook::fixtures::snow_cap_line(s);
+    auto c = frostbook::decode_snow_cap_line(l);
+    EXPECT_EQ(c.station, 662);
+    EXPECT_EQ(c.season_year, 1985);
+    EXPECT_EQ(c.value, 10058);
+    EXPECT_EQ(c.break_flag, 12);
+    EXPECT_EQ(c.earliest, "19501003");
+    EXPECT_EQ(c.start, "1951");
+    EXPECT_EQ(c.mountain, 460);
+    EXPECT_EQ(c.mountain_name, "富士山");
+    EXPECT_EQ(c.mountain_kana, "ふじさん");
+    s.remark = 1, s.month = 0, s.day = 0;
+    EXPECT_EQ(frostbook::decode_snow_cap_line(frostbook::fixtures::snow_cap_line(s)).value, 1);
+    struct Case {
+        int v, b;
+        const char* text;
+    } cases[] = {{10058, 0, "10/ 5 "}, {9158, 3, "9/15*"}, {1, 0, "×  "}, {6, 0, "－  "}, {2, 0, ""}, {9159, 0, ""}};
+    for (const auto& k : cases)
+        EXPECT_EQ(frostbook::cap_cell(k.v, k.b), k.text) << k.v;
+    EXPECT_EQ(frostbook::cap_earliest("19501003"), "1950/10/ 3");
+}
+
+TEST(SnowCapRead, PairsOpenColumnsInFileOrderAndResetsEveryColumn) {
+    shared::fixtures::TempFolder dir{"caps"};
+    auto pair = [](int station, int mountain, int year) {
+        frostbook::fixtures::SnowCapSpec s;
+        s.station = station, s.mountain = mountain, s.season_year = year, s.month = 10, s.day = 1, s.remark = 8;
+        return s;
+    };
+    shared::fixtures::write_bytes(dir.path(), "surface/mount_snow/smsp01.csv",
+                                  frostbook::fixtures::snow_cap_file({pair(401, 325, 1970), pair(401, 325, 1971),
+                                                                      pair(402, 325, 1970), pair(401, 325, 1972),
+                                                                      pair(401, 325, 2011)}));
+    shared::fixtures::write_bytes(dir.path(), "surface/mount_snow/smsp02.csv",
+                                  frostbook::fixtures::snow_cap_file({pair(401, 325, 1980), pair(401, 326, 1980)}));
+    auto t = std::make_unique<frostbook::SnowCapTables>();
+    std::string root = dir.path().string() + "/";
+    int skipped = frostbook::yama_data_read(*t, root, 2, 0);
+    // The next file's first pair is the last one's: it goes on in the same column.
+    EXPECT_EQ(t->yama_count, 4);
+    EXPECT_EQ(skipped, 1); // 2011 lies beyond the tables
+    EXPECT_EQ(t->value(1, 1971), 10018);
+    EXPECT_EQ(t->value(3, 1972), 10018);
+    EXPECT_EQ(t->value(3, 1980), 10018);
+    EXPECT_EQ(t->col_station[2], 402);
+    EXPECT_EQ(t->value(4, 1980), 10018);
+    // Display kind 1, mountain 326: one office; nothing of the wider read remains.
+    frostbook::yama_data_read(*t, root, 1, 326);
+    EXPECT_EQ(t->yama_count, 1);
+    EXPECT_EQ(t->value(1, 1971), 2);
+    EXPECT_EQ(t->value(3, 1972), 2);
+    frostbook::yama_data_read(*t, root, 1, 999);
+    EXPECT_EQ(t->yama_count, 0);
+}
+
+} // namespace

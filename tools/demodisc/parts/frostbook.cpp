@@ -3,6 +3,7 @@
 // in 1990) and one station the station index lacks; the first-snow-cap files smsp01.csv and smsp02.csv with a
 // few office and mountain pairs for 1961 to 2005; and frostbook's settings file pointing at the disc.
 #include "apps/frostbook/fixtures/fsi_writer.h"
+#include "apps/frostbook/fixtures/snow_cap_writer.h"
 #include "platform/text/cp932.h"
 #include "tools/demodisc/demodisc.h"
 
@@ -118,26 +119,6 @@ std::string fsi_text() {
     return frostbook::fixtures::fsi_file(lines);
 }
 
-// A first-snow-cap line at the character columns the reader takes.
-std::string cap_line(int office, int year, int month, int day, int remark, int mountain, const std::string& name,
-                     const std::string& kana) {
-    auto pad = [](std::string t, int n, const char* with) {
-        int chars = 0;
-        for (unsigned char ch : t)
-            chars += (ch & 0xC0) != 0x80;
-        while (chars++ < n)
-            t += with;
-        return t;
-    };
-    char b[128];
-    std::snprintf(b, sizeof b, "%03d,%04d,%04d,%02d,%02d,%d,%02d,%04d,%02d,%02d,%04d,", office, 0, year, month, day,
-                  remark, 0, 1961, 10, 1, 1961);
-    std::string l = pad(b, 56, " ");
-    char m[8];
-    std::snprintf(m, sizeof m, "%03d,", mountain);
-    return l + m + pad(name, 10, "　") + "," + pad(kana, 20, " ") + "\r\n";
-}
-
 struct Pair {
     int office, mountain;
     const char* name;
@@ -152,16 +133,32 @@ constexpr Pair kCaps2[] = {{662, 460, "富士山", "ふじさん", 5},      {807
                            {765, 490, "大山", "だいせん", 45},       {819, 510, "阿蘇山", "あそさん", 55}};
 
 std::string caps_text(const Pair* pairs, std::size_t n) {
-    std::string t;
+    std::vector<frostbook::fixtures::SnowCapSpec> lines;
     for (std::size_t i = 0; i < n; ++i) {
         Random rnd{static_cast<std::uint32_t>(pairs[i].office * 31 + pairs[i].mountain)};
+        frostbook::fixtures::SnowCapSpec s;
+        s.station = pairs[i].office, s.mountain = pairs[i].mountain, s.name = pairs[i].name, s.kana = pairs[i].kana;
+        int earliest = 999;
         for (int y = 1961; y <= 2005; ++y) {
-            auto [m, d] = date_of(pairs[i].mean + rnd.below(21) - 10);
-            int remark = y == 1970 && i == 1 ? 1 : 8;
-            t += cap_line(pairs[i].office, y, m, d, remark, pairs[i].mountain, pairs[i].name, pairs[i].kana);
+            int offset = pairs[i].mean + rnd.below(21) - 10;
+            auto [m, d] = date_of(offset);
+            s.season_year = y, s.month = m, s.day = d;
+            s.remark = y == 1970 && i == 1 ? 1 : 8;
+            s.break_flag = y >= 1995 && i == 2 ? 1 : 0;
+            if (s.remark == 8 && offset < earliest) {
+                earliest = offset;
+                char b[16];
+                std::snprintf(b, sizeof b, "%04d%02d%02d", m >= 10 ? y - 1 : y, m, d);
+                s.earliest = b;
+            }
+            lines.push_back(s);
         }
+        // The earliest date and start are the same on every line of a pair: those of the whole record.
+        std::size_t first = lines.size() - 45;
+        for (std::size_t k = first; k < lines.size(); ++k)
+            lines[k].earliest = s.earliest, lines[k].start = "1961";
     }
-    return platform::text::utf8_to_cp932_lossy(t);
+    return frostbook::fixtures::snow_cap_file(lines);
 }
 
 void write_disc(const demodisc::Disc& disc) {
