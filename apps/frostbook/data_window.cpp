@@ -71,9 +71,7 @@ std::string kyoku_cell(const std::string& b) {
         return "";
     if (static_cast<int>(text::val(text::left(b, 4))) == 0)
         return "";
-    auto two = [](int v) { return (v < 10 ? " " : "") + std::to_string(v); };
-    return text::left(b, 4) + "/" + two(static_cast<int>(text::val(text::mid(b, 5, 2)))) + "/" +
-           two(static_cast<int>(text::val(text::mid(b, 7, 2)))) + " (" +
+    return date_text(b) + " (" +
            std::to_string(static_cast<int>(text::val(text::mid(b, 10, 4)))) + "寒候年)";
 }
 
@@ -103,18 +101,35 @@ std::string record_date_cell(const std::string& t, const CellMarks& marks) {
         return "";
     if (static_cast<int>(text::val(text::left(t, 4))) == 0)
         return "";
+    return date_text(t);
+}
+
+std::string date_text(const std::string& t) {
     auto two = [](int v) { return (v < 10 ? " " : "") + std::to_string(v); };
     return text::left(t, 4) + "/" + two(static_cast<int>(text::val(text::mid(t, 5, 2)))) + "/" +
            two(static_cast<int>(text::val(text::mid(t, 7, 2))));
 }
 
+void copy_table(ui::App& app, ui::Grid& grid, const std::string& title) {
+    shared::GridCopyOptions o;
+    o.separator = "\t";
+    o.message = "クリップボードに貼りつけました";
+    shared::grid_copy(app, grid, title, o);
+}
+
+std::string index_name(const State& st, int code) {
+    for (int i = 1; i <= st.chiten_count; ++i) {
+        int n = st.chiten_no[static_cast<std::size_t>(i)];
+        if (n == code)
+            return st.chiten_name[static_cast<std::size_t>(i)];
+        if (n > code)
+            break;
+    }
+    return {};
+}
+
 DataWindow::DataWindow(ui::App& app, Frostbook& p) : Form(app, "Form5"), p_(p) {
-    mnu_clip.on_click = [this] {
-        shared::GridCopyOptions o;
-        o.separator = "\t";
-        o.message = "クリップボードに貼りつけました";
-        shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption(), o);
-    };
+    mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
     mnu_print.on_click = [this] { this->app().msgbox("この機能は、まだ利用できません。"); };
     mnu_end.on_click = [this] { mnu_end_Click(); };
 }
@@ -166,15 +181,7 @@ void DataWindow::tell(const ReadResult& r, const std::string& limit) {
 }
 
 std::string DataWindow::station_name(int code) const {
-    const State& st = p_.st;
-    for (int i = 1; i <= st.chiten_count; ++i) {
-        int n = st.chiten_no[static_cast<std::size_t>(i)];
-        if (n == code)
-            return st.chiten_name[static_cast<std::size_t>(i)];
-        if (n > code)
-            break;
-    }
-    return {};
+    return index_name(p_.st, code);
 }
 
 std::string DataWindow::row_name(int j) const {

@@ -11,6 +11,7 @@
 namespace frostbook {
 
 class Frostbook;
+struct State;
 
 // The table windows' screen rule: wide screens (more than 14000 twips) take the full unit, others three
 // quarters; the separator columns keep a small positive width where the rule leaves none.
@@ -38,6 +39,12 @@ struct CellMarks {
 std::string day_cell(int v, bool date_column, bool marked, const CellMarks& marks = {});
 // The text of an earliest or latest date (RecordDate) in the last row.
 std::string record_date_cell(const std::string& record_date, const CellMarks& marks = {});
+// A date of a year-month-day text: the year as it stands, month and day with a blank before one digit.
+std::string date_text(const std::string& ymd);
+// The tables' copy: tab-separated, the title line first.
+void copy_table(platform::ui::App& app, platform::ui::Grid& grid, const std::string& title);
+// The name of a station code in the index (ascending codes), empty when the index lacks it.
+std::string index_name(const State& st, int code);
 // A cell of the interval table (items 7 to 9): first day, last day, a full-width blank and the days.
 std::string interval_cell(int first, int last, int days, bool first_flag, bool last_flag, bool& marked);
 

@@ -26,18 +26,11 @@ std::string cap_cell(int v, int b) {
 }
 
 std::string cap_earliest(const std::string& s) {
-    auto two = [](int v) { return (v < 10 ? " " : "") + std::to_string(v); };
-    return text::left(s, 4) + "/" + two(static_cast<int>(text::val(text::mid(s, 5, 2)))) + "/" +
-           two(static_cast<int>(text::val(text::mid(s, 7, 2))));
+    return date_text(s);
 }
 
 SnowCapWindow::SnowCapWindow(ui::App& app, Frostbook& p) : Form(app, "Form6"), p_(p) {
-    mnu_clip.on_click = [this] {
-        shared::GridCopyOptions o;
-        o.separator = "\t";
-        o.message = "クリップボードに貼りつけました";
-        shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption(), o);
-    };
+    mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
     mnu_print.on_click = [this] { this->app().msgbox("この機能は、まだ利用できません。"); };
     mnu_yamachange.on_click = [this] { this->app().msgbox("この機能は、まだ利用できません。"); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
@@ -82,15 +75,9 @@ void SnowCapWindow::yama_data_read() {
 std::string SnowCapWindow::office_name(int j) const {
     const State& st = p_.st;
     int code = tables->col_station[static_cast<std::size_t>(j)];
-    for (int i = 1; i <= st.chiten_count; ++i) {
-        int n = st.chiten_no[static_cast<std::size_t>(i)];
-        if (n == code)
-            return text::replace_all(text::left(st.chiten_name[static_cast<std::size_t>(i)], 10), "　", "");
-        if (n > code)
-            break;
-    }
+    std::string name = index_name(st, code);
     // An office the index lacks is named by its bare code.
-    return std::to_string(code);
+    return name.empty() ? std::to_string(code) : clean_name(name);
 }
 
 void SnowCapWindow::yama_output() {
