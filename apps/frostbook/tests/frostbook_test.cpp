@@ -437,3 +437,51 @@ TEST_F(FrostbookTest, SnowCapTablesOfKindsTwoToFour) {
 }
 
 } // namespace
+
+#include "shared/fixtures/fixture_tree.h"
+
+namespace {
+
+TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
+    Tree t(true, true, false);
+    shared::fixtures::FakeDrives drives{t.root.path()};
+    Driver d;
+    d.start("frostbook", t.options());
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "寒候期現象ファイルが見つかりません。パスを確認してください。");
+    d.click("Form2.cmddrive");
+    ASSERT_TRUE(d.form("Form11").visible());
+    EXPECT_EQ(d.form("Form11").caption(), "パスの設定");
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(frostbook_zurude.txt)が無いか、中身がありません");
+    // No default is written.
+    EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
+    d.click("Form11.cmdcancel");
+    EXPECT_FALSE(d.form("Form11").loaded());
+    EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
+
+    d.click("Form2.cmddrive");
+    d.pick("Form11.Dir1", "data");
+    d.dblclick("Form11.Dir1");
+    d.click("Form11.cmdgo");
+    EXPECT_FALSE(d.form("Form11").loaded());
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。");
+    EXPECT_TRUE(visible(d, "Form2.Frame1"));
+}
+
+TEST_F(FrostbookTest, CommentaryWindowAndItsMissingFile) {
+    Tree t;
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdsetumei");
+    ASSERT_TRUE(d.form("Form12").visible());
+    EXPECT_EQ(d.form("Form12").caption(), "説明");
+    EXPECT_NE(d.control("Form12.Text1").state().text.find("霜・雪・氷の初終日と初冠雪"), std::string::npos);
+    d.click("Form12.cmdclose");
+    EXPECT_FALSE(d.form("Form12").loaded());
+    fs::remove(fs::path(d.dir()) / "frostbook_zivirur.txt");
+    d.click("Form2.cmdsetumei");
+    EXPECT_NE(d.show_msgbox().find("frostbook_zivirur.txt"), std::string::npos);
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form12").loaded());
+}
+
+} // namespace
