@@ -61,7 +61,7 @@ Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), 
     };
     enddisp.on_click = [this] { unload(); };
     inpre.on_click = [this] { this->app().msgbox(kNotYet, ui::mb::OK, "注意"); };
-    printg.on_click = [this] { this->app().msgbox(kNotYet, ui::mb::OK, "注意"); };
+    printg.on_click = [this] { printg_Click(); };
     winsei.on_click = [this] { p_.frame().arrange(0); };
     // Hidden and disabled: nothing offers it.
     reload.on_click = [this] {
@@ -194,12 +194,9 @@ void Form9::on_load() {
     }
     record_ = std::move(*r);
     const auto& t = m.tables;
-    long station = static_cast<long>(record_.header.word(1)) + 47000;
-    for (int row = 0; row <= hz::CodeTables::kLastListedOffice; ++row)
-        if (t.kokusai_bango[static_cast<std::size_t>(row)] == station) {
-            office_name_ = t.kansho_name[static_cast<std::size_t>(row)];
-            district_name_ = t.fuken_name[static_cast<std::size_t>(row)];
-        }
+    auto names = office_names(t, record_.header);
+    office_name_ = names.office;
+    district_name_ = names.area;
     fill_header();
     bool shown = times_shown(record_);
     for (int k = 1; k <= record_.value_count(); ++k)
