@@ -19,7 +19,6 @@ constexpr int kValueRows = 18;
 constexpr int kPictureHeight = 9615;
 constexpr const char* kPages[4][2] = {
     {"sigaimei", "気象災害名"}, {"kishouchi", "異常気象値"}, {"higai", "被害状況"}, {"gaikyou", "気象及び災害の概況"}};
-constexpr const char* kNotYet = "この表示は、まだ利用できません。";
 
 // The lines of the summary the picture shows at once.
 int visible_lines() {
@@ -60,7 +59,7 @@ Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), 
         p_.end_program();
     };
     enddisp.on_click = [this] { unload(); };
-    inpre.on_click = [this] { this->app().msgbox(kNotYet, ui::mb::OK, "注意"); };
+    inpre.on_click = [this] { inpre_Click(); };
     printg.on_click = [this] { printg_Click(); };
     winsei.on_click = [this] { p_.frame().arrange(0); };
     // Hidden and disabled: nothing offers it.
@@ -162,6 +161,19 @@ void Form9::design() {
     inpre.caption("印刷プレビュー").under(genpri);
     printg.caption("印刷実行").under(genpri);
     winsei.caption("重ねて表示");
+}
+
+void Form9::inpre_Click() {
+    Form5& preview = p_.preview();
+    if (preview.loaded())
+        preview.unload();
+    Module& m = p_.module();
+    m.sg_file = record_path_;
+    m.preview_caption = caption();
+    preview.show();
+    // A record that cannot be read leaves no empty sheet on show.
+    if (preview.loaded() && preview.record_missing())
+        preview.unload();
 }
 
 void Form9::show_page(int page) {

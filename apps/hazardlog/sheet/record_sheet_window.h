@@ -67,6 +67,8 @@ class Form9 : public platform::ui::Form {
     // The record printed on A4 landscape after the question and the printer dialog: a long record as one or
     // two documents (page 2 only when the texts run past page 1), a short one as one.
     void printg_Click();
+    // The print preview of the record (Form5), replacing one already open.
+    void inpre_Click();
     // The short sheet's frame and value lines.
     ShortSheetRoutines short_routines = stand_in_short_routines();
 

@@ -397,3 +397,63 @@ TEST(HazardlogSheetPrint, NoCancelMissingFileAndNoPrinter) {
 
 } // namespace
 } // namespace hazardlog::testing
+
+namespace hazardlog::testing {
+namespace {
+
+const std::vector<const platform::draw::TextItem*> preview_texts(Hazardlog& h) {
+    std::vector<const platform::draw::TextItem*> out;
+    for (auto* item : h.d.form("Form5").surface().items())
+        if (auto* t = std::get_if<platform::draw::TextItem>(item))
+            out.push_back(t);
+    return out;
+}
+
+// The preview draws what the print puts on paper: the long sheet at the print's own scale and corner.
+TEST(HazardlogPreview, PagesAsPrintedAndOnePreviewAtATime) {
+    PrintTree t;
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    open_file(h, t.path(1991, 2));
+    print_sheet(h);
+    ASSERT_EQ(h.d.printed().size(), 2u);
+    h.d.click("Form9.inpre");
+    auto& f5 = h.d.form("Form5");
+    ASSERT_TRUE(f5.visible());
+    EXPECT_EQ(f5.caption(), "印刷プレビュー" + h.d.form("Form9").caption());
+    EXPECT_TRUE(f5.window_state() == platform::ui::window_state::Maximized);
+    auto same = [&](const platform::draw::Document& doc) {
+        auto printed = printed_texts(doc);
+        auto shown = preview_texts(h);
+        ASSERT_EQ(printed.size(), shown.size());
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            EXPECT_EQ(printed[i]->text, shown[i]->text);
+            EXPECT_NEAR(printed[i]->x, shown[i]->x, 0.01);
+            EXPECT_NEAR(printed[i]->y, shown[i]->y, 0.01);
+            EXPECT_NEAR(printed[i]->font.size, shown[i]->font.size, 1e-6);
+        }
+    };
+    same(h.d.printed()[0]);
+    EXPECT_FALSE(h.d.control("Form5.page1").enabled());
+    h.d.click("Form5.page2");
+    same(h.d.printed()[1]);
+    h.d.click("Form5.page1");
+    same(h.d.printed()[0]);
+    // A second preview replaces the first; a short record has no page menu.
+    open_file(h, t.path(1985, 3));
+    h.d.click("Form9.inpre");
+    EXPECT_TRUE(h.d.form("Form5").visible());
+    EXPECT_FALSE(h.d.control("Form5.pagesel").enabled());
+    // A record gone: the reader's message and no preview.
+    h.d.click("Form5.hyojisyu");
+    std::filesystem::remove(t.path(1985, 3));
+    h.d.click("Form9.inpre");
+    ASSERT_TRUE(h.d.box());
+    EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
+    h.d.answer("ok");
+    EXPECT_FALSE(h.d.form("Form5").visible());
+}
+
+} // namespace
+} // namespace hazardlog::testing
