@@ -88,13 +88,7 @@ double PrintState::y(double cm) const {
 
 ShortSheetRoutines stand_in_short_routines() {
     ShortSheetRoutines r;
-    r.WAKU_old_PRT = [](const PrintSurface& s, PrintState& st) {
-        s->font_name(kFrameFace).font_bold(st.bold);
-        st.sheet_left = st.shift_x + 2.5 * st.cm_unit;
-        st.sheet_top = st.shift_y + 2.1 * st.cm_unit;
-        st.sheet_right = st.shift_x + (2 + 33.3) * st.cm_unit;
-        st.sheet_bottom = st.shift_y + 23.8 * st.cm_unit;
-    };
+    r.WAKU_old_PRT = [](const PrintSurface& s, PrintState& st) { hazardlog::WAKU_old_PRT(s, st); };
     r.KOUMOKU_old_PRT = [](const PrintSurface&, PrintState&) {};
     r.IJYO_old_PRT_1 = [](const PrintSurface&, PrintState&, const SheetInput&, int) {};
     r.IJYO_old_PRT_2 = [](const PrintSurface&, PrintState&, const SheetInput&, int) {};

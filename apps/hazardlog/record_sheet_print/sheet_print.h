@@ -49,9 +49,11 @@ struct ShortSheetRoutines {
     std::function<void(const shared::print::PrintSurface&, PrintState&, const SheetInput&, int code)> IJYO_old_PRT_1,
         IJYO_old_PRT_2;
 };
-// Stand-ins until the short-record sheet has its own frame and lines: the frame sets the sheet's corners, the
-// rest draws nothing.
+// The short sheet's routines: its frame; its captions and value lines draw nothing yet.
 ShortSheetRoutines stand_in_short_routines();
+// The short sheet's frame (title size 12 on A4 paper, else 14) and its spaced title.
+void WAKU_old_PRT(const shared::print::PrintSurface& s, PrintState& st, bool paper_a4 = true);
+std::string short_sheet_title();
 
 // Texts of the sheet.
 std::string era_text(long year, long start_month, long start_day);

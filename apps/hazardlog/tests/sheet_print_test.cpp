@@ -347,6 +347,14 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
     constexpr double u = 0.81 * 567;
     auto sx = [&](double cm) { return static_cast<float>(2.5 * static_cast<float>(u) + cm * static_cast<float>(u)); };
     auto sy = [&](double cm) { return static_cast<float>(2.1 * static_cast<float>(u) + cm * static_cast<float>(u)); };
+    // The frame: the box and its 55 lines, the spaced title at 12 points from the page corner.
+    EXPECT_EQ(strokes(d), 56);
+    auto* title = at(d, static_cast<float>(11.5 * static_cast<float>(u)), static_cast<float>(1.0 * static_cast<float>(u)));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text, "異    常    気    象    ・    気    象    災    害    資    料");
+    EXPECT_EQ(platform::text::len(title->text), 51u);
+    EXPECT_NEAR(title->font.size, 12, 1e-6);
+    EXPECT_EQ(text_at(d, sx(0.2), sy(11.45)), "潮");
     EXPECT_EQ(text_at(d, sx(24.5), sy(-0.9)), "1985年（昭和60年）");
     EXPECT_EQ(text_at(d, sx(0.85), sy(0.9)), " 1985年");
     EXPECT_EQ(text_at(d, sx(17.0), sy(1.3)), "");
