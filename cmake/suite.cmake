@@ -25,6 +25,13 @@ if(SUITE_SANITIZE)
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0")
 endif()
 
+# suite_fixture_library(NAME SOURCES ... DEPS ...): a library of a program's fixture writers, which the demo
+# disc writer links by itself (each program's demo part uses its own writers).
+function(suite_fixture_library name)
+    suite_library(${name} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY SUITE_FIXTURE_LIBRARIES ${name})
+endfunction()
+
 # suite_test(NAME SOURCES ... DEPS ...): one GoogleTest executable, its cases listed to ctest.
 function(suite_test name)
     if(NOT SUITE_TESTS)

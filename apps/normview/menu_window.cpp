@@ -218,27 +218,35 @@ void MenuWindow::cmdprint_Click() {
     show_labels(false);
     show_lines(false);
     lamps(3);
-    // The continuous print of the station tables comes with the all-station tables.
-    lblmsg.caption(kNotYet);
+    p_.Form4.show();
 }
 
 void MenuWindow::lblchiten_Click(int index) {
     State& st = p_.st;
     int s = index == 532 ? 89532 : index + 47000;
-    for (int i = 1; i <= st.chiten_count; ++i) {
+    bool found = false;
+    for (int i = 1; i <= st.chiten_count && !found; ++i) {
         if (text::val(text::left(st.chiten_list[static_cast<std::size_t>(i)], 5)) == s) {
             st.chiten_title = st.chiten_list[static_cast<std::size_t>(i)] + " (" +
                               st.chiten_yomi[static_cast<std::size_t>(i)] + ")";
             st.chiten_position = st.chiten_ichi[static_cast<std::size_t>(i)];
-            break;
+            found = true;
         }
     }
-    lblmsg.caption(lblchiten(index).caption() + "のデータを表示します。");
     for (int i = 401; i <= 991; ++i)
         if (ui::Label* l = lblchiten.find(i))
             l->back_style(0);
     cmdstart.visible(false);
     lblchiten(index).back_style(1).back_color(kRed);
+    // Without an index entry the tables would show whichever station was chosen before.
+    if (!found) {
+        lblmsg.caption(lblchiten(index).caption() + "の平年値はこのデータにありません。");
+        lblkikan.visible(false);
+        lstkikan.visible(false);
+        lstkikan.clear();
+        return;
+    }
+    lblmsg.caption(lblchiten(index).caption() + "のデータを表示します。");
     lblkikan.visible(true);
     lstkikan.visible(true);
     lstkikan.clear();
@@ -352,9 +360,38 @@ void MenuWindow::cmdstart_Click() {
         p_.Form3.show();
         return;
     }
-    // The other tables come with the all-station and sub-monthly windows.
-    if (display_mode == 1 || display_mode == 2)
-        lblmsg.caption(kNotYet);
+    if (display_mode == 1 && kind == 1) {
+        p_.Form10.show();
+        return;
+    }
+    if (display_mode == 1 && kind == 3) {
+        p_.Form19.show();
+        return;
+    }
+    if (display_mode == 1 && kind == 2) {
+        p_.Form12.show();
+        return;
+    }
+    if (display_mode == 2 && kind == 0) {
+        p_.Form14.show();
+        return;
+    }
+    if (display_mode == 2 && kind == 1) {
+        p_.Form11.show();
+        return;
+    }
+    if (display_mode == 2 && kind == 2) {
+        p_.Form18.show();
+        return;
+    }
+    if (display_mode == 2 && kind == 3) {
+        p_.Form15.show();
+        return;
+    }
+    if (display_mode == 2 && kind == 4) {
+        p_.Form5.show();
+        return;
+    }
 }
 
 } // namespace normview

@@ -40,13 +40,17 @@ class MenuWindow : public platform::ui::Form {
     platform::ui::CommandButton cmdstart{*this, "cmdstart"};
     platform::ui::CommandButton cmdend{*this, "cmdend"};
 
+    // What a table window's "メニューに戻る" leaves on the menu: no message and no start button.
+    void table_closed() {
+        lblmsg.caption("");
+        cmdstart.visible(false);
+    }
+
     int display_mode = 0;
     int yoso_start = 0;
     int yoso_end = 0;
 
     static constexpr int kLines = 8;
-    // What the menu says for the tables that this version does not show yet.
-    static constexpr const char* kNotYet = "この表示は、まだ利用できません。";
 
   protected:
     void design() override;

@@ -5,22 +5,20 @@
 #include "shared/environment/environment_file.h"
 #include "shared/normals/surface_station_index.h"
 
+#include <algorithm>
+#include <set>
+
 namespace normview {
 
 namespace ui = platform::ui;
 
 Normview::Normview(ui::App& a)
     : app(a), Form1(a, "Form1", kTitle, 0x00400000), form9(a), Form2(a, *this), Form3(a, *this), Form23(a),
-      Form7(a, *this), Form8(a, *this) {
+      Form7(a, *this), Form8(a, *this), Form20(a, *this), Form14(a, *this), Form5(a, *this),
+      Form4(a, *this), Form17(a, *this), Form10(a, *this),
+      Form12(a, *this), Form13(a, *this), Form19(a, *this),
+      Form11(a, *this), Form18(a, *this), Form22(a, *this), Form15(a, *this) {
     Form1.set_control_box(false);
-}
-
-void fill_wind_direction_name(std::array<std::string, 19>& names) {
-    const char* const texts[18] = {"  -", "NNE", " NE", "ENE", "  E", "ESE", " SE", "SSE", "  S",
-                                   "SSW", " SW", "WSW", "  W", "WNW", " NW", "NNW", "  N", "  X"};
-    for (std::size_t i = 0; i < 18; ++i)
-        names[i] = texts[i];
-    names[18].clear();
 }
 
 void fill_month_label(std::array<std::string, 26>& labels) {
@@ -56,20 +54,31 @@ bool Normview::startup() {
         return false;
     }
     int n = 0;
+    int left_out = 0;
+    std::set<std::string> keys;
     for (const auto& s : index->stations) {
         if (n >= kMaxStations)
             break;
+        // The last three digits name the station's files and index every all-station table: a number that
+        // is not such a key, or a key already taken, would put one station's values in another's row.
+        const bool digits = s.number.size() == 5 &&
+                            std::all_of(s.number.begin(), s.number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const int key = digits ? std::stoi(s.number.substr(2)) : 0;
+        if (key < 401 || key > 991 || !keys.insert(s.number.substr(2)).second) {
+            ++left_out;
+            continue;
+        }
         ++n;
         st.chiten_list[static_cast<std::size_t>(n)] = shared::normals::station_list_entry(s);
         st.chiten_yomi[static_cast<std::size_t>(n)] = s.reading;
         st.chiten_ichi[static_cast<std::size_t>(n)] = shared::normals::station_position(s);
     }
     st.chiten_count = n;
-    fill_wind_direction_name(st.wind_direction_name);
+    shared::fill_wind_direction_name(st.wind_direction_name);
     fill_month_label(st.month_label);
     // A longer index, or one cut inside its last record, still starts the program with what it holds; the
     // user is told that some stations are left out.
-    if (index->records_over_limit > 0 || index->last_record_short)
+    if (index->records_over_limit > 0 || index->last_record_short || left_out > 0)
         app.msgbox("地点一覧ファイルの一部を読み込めませんでした。読み込めた " + std::to_string(n) +
                        " 地点を表示します。\r\n" + index_path,
                    ui::mb::Exclamation);

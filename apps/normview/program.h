@@ -4,10 +4,22 @@
 // The program object holds the module-level state that the windows read instead of taking arguments, and
 // owns the windows.
 #include "platform/ui/app.h"
+#include "shared/formats/wind_direction.h"
 #include "shared/windows/backdrop_window.h"
 #include "shared/windows/progress_window.h"
 
+#include "apps/normview/all_station/monthly_window.h"
+#include "apps/normview/all_station/print_confirm_window.h"
+#include "apps/normview/all_station/season_table_window.h"
+#include "apps/normview/all_station/series_print_window.h"
 #include "apps/normview/class_window.h"
+#include "apps/normview/sub_monthly/all_daily_window.h"
+#include "apps/normview/sub_monthly/all_pentad_window.h"
+#include "apps/normview/sub_monthly/all_ten_day_window.h"
+#include "apps/normview/sub_monthly/daily_window.h"
+#include "apps/normview/sub_monthly/pentad_window.h"
+#include "apps/normview/sub_monthly/ten_day_class_window.h"
+#include "apps/normview/sub_monthly/ten_day_window.h"
 #include "apps/normview/drive_window.h"
 #include "apps/normview/menu_window.h"
 #include "apps/normview/season_window.h"
@@ -30,7 +42,7 @@ struct State {
     std::array<std::string, kMaxStations + 1> chiten_yomi;
     std::array<std::string, kMaxStations + 1> chiten_ichi;
     int chiten_count = 0;
-    std::array<std::string, 19> wind_direction_name; // 0..18
+    shared::WindDirectionNames wind_direction_name;
     std::array<std::string, 26> month_label;         // 1..25
     std::string chiten_title;
     std::string chiten_position;
@@ -40,6 +52,10 @@ struct State {
     int chitenshu = 0;
     int print_type = 0;
     int day_layout = 0;
+    int kaikyu_yoso = 0;  // the element of the 10-day class divisions
+    int kaikyu_kikan = 1; // its half-year: 1 January-June, 2 July-December
+    std::array<int, 13> print_month_flag{}; // 1..12: the months of the all-station daily print
+    int print_month_count = 0;
 };
 
 class Normview : public platform::ui::Program {
@@ -60,10 +76,25 @@ class Normview : public platform::ui::Program {
     ClassWindow Form23;
     SeasonWindow Form7;
     DriveWindow Form8;
+    // The confirmation outlives the tables that open it.
+    PrintConfirmWindow Form20;
+    AllMonthlyWindow Form14;
+    SeasonTableWindow Form5;
+    SeriesPrintWindow Form4;
+    // The class divisions outlive the 10-day table that fills them.
+    TenDayClassWindow Form17;
+    TenDayWindow Form10;
+    PentadWindow Form12;
+    DailyWindow Form13;
+    DailyLayoutWindow Form19;
+    AllTenDayWindow Form11;
+    AllPentadWindow Form18;
+    // The month choice goes with the daily table it prints from.
+    MonthChoiceWindow Form22;
+    AllDailyWindow Form15;
 };
 
 // The fixed tables of the start-up.
-void fill_wind_direction_name(std::array<std::string, 19>& names);
 void fill_month_label(std::array<std::string, 26>& labels);
 
 } // namespace normview

@@ -68,17 +68,13 @@ std::string season_date(std::int32_t v) {
     return two(v / 100) + "月" + two(v % 100) + "日";
 }
 
-std::string value_text(int slot, std::int32_t v, const std::array<std::string, 19>& wind_direction_name) {
+std::string value_text(int slot, std::int32_t v, const shared::WindDirectionNames& wind_direction_name) {
     if (v == nr::kNotApplicable)
         return "-";
     if (v == nr::kMissing)
         return " ";
     if (slot == 22) {
-        int dir = v % 100;
-        // A direction number outside the table shows as the missing direction, not as a wrong one.
-        const std::string& name = dir >= 0 && dir <= 17 ? wind_direction_name[static_cast<std::size_t>(dir)]
-                                                        : wind_direction_name[17];
-        return name + " " + std::to_string(v / 100);
+        return shared::direction_text(wind_direction_name, v % 100) + " " + std::to_string(v / 100);
     }
     if (slot == 16 || (slot >= 46 && slot <= 56))
         return text::format_number(v, "###0");

@@ -142,7 +142,9 @@ constexpr const char* kWetCaptions[5] = {"  (かなり多い)", "  多い", "  �
 
 } // namespace
 
-void TableWindow::data_print() {
+void print_station_sheets(const PrintSurface& out, const ui::Grid& g, const StationTables& tables,
+                          const std::string& title, const std::string& position,
+                          const std::function<void(int)>& step) {
     std::array<int, 21> block_top_row{}, block_line_count{};
     const int tops[20] = {0, 1, 3, 5, 8, 15, 20, 22, 24, 29, 31, 33, 39, 41, 44, 56, 60, 70, 0, 0};
     const int counts[20] = {0, 1, 1, 7, 6, 4, 1, 1, 4, 1, 1, 5, 1, 7, 16, 8, 14, 4, 3, 0};
@@ -151,32 +153,13 @@ void TableWindow::data_print() {
         block_line_count[static_cast<std::size_t>(i)] = counts[i];
     }
     block_line_count[19] = tables.yama_count;
-
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４タテ」用紙  " + std::to_string(2) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
-        return;
-    }
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Portrait);
-    out->paper_size(9);
-    out->scale_mode(platform::draw::scale_mode::Twips);
-    app().mouse_pointer(ui::pointer::Hourglass);
-    ui::Grid& g = MSFlexGrid1;
-    g.redraw(false);
-    shared::ProgressWindow& progress = p_.form9;
-    progress.begin("印刷出力しています", 20, shared::ProgressWindow::Work::printing);
-
     SheetPrinter sp(out, g, tables);
-    const std::string title = lbltitle.caption(), position = lblzahyo.caption();
-
     // The first sheet: blocks 1 to 12.
     sp.head(title, position);
     double top = 0;
     for (int i = 1; i <= 12; ++i) {
-        progress.step(i);
+        if (step)
+            step(i);
         const int g0 = block_top_row[static_cast<std::size_t>(i)];
         const int lines = block_line_count[static_cast<std::size_t>(i)];
         top =
@@ -219,7 +202,8 @@ void TableWindow::data_print() {
     sp.head(title, position);
     double top18 = 0;
     for (int i = 13; i <= 19; ++i) {
-        progress.step(i);
+        if (step)
+            step(i);
         const int g0 = block_top_row[static_cast<std::size_t>(i)];
         const int lines = block_line_count[static_cast<std::size_t>(i)];
         if (i == 13)
@@ -315,6 +299,28 @@ void TableWindow::data_print() {
             break;
         }
     }
+    out->new_page();
+}
+
+void TableWindow::data_print() {
+    if (!shared::print::ask_to_print(
+            app(), "「Ａ４タテ」用紙  " + std::to_string(2) + " 枚  印刷されます。印刷を続けますか？",
+            ui::mb::Question)) {
+        app().mouse_pointer(ui::pointer::Default);
+        return;
+    }
+    PrintSurface out = PrintSurface::printer(app());
+    out->font_bold(false);
+    out->orientation(platform::draw::orientation::Portrait);
+    out->paper_size(9);
+    out->scale_mode(platform::draw::scale_mode::Twips);
+    app().mouse_pointer(ui::pointer::Hourglass);
+    ui::Grid& g = MSFlexGrid1;
+    g.redraw(false);
+    shared::ProgressWindow& progress = p_.form9;
+    progress.begin("印刷出力しています", 20, shared::ProgressWindow::Work::printing);
+    print_station_sheets(out, g, tables, lbltitle.caption(), lblzahyo.caption(),
+                         [&progress](int i) { progress.step(i); });
     bool finished = out.finish();
     shared::print::report_finished(app(), out, finished, "印刷出力しました");
     g.redraw(true);

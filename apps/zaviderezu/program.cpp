@@ -17,6 +17,22 @@ shared::SplashDesign splash_design() {
     d.notice = "表示される値は高層気象観測の極値・順位を編集したものです";
     d.picture1 = "ruror_splash1.png";
     d.picture2 = "ruror_splash2.png";
+    d.picture3 = "ruror_splash3.png";
+    d.title_size = d.version_size = 35;
+    d.adjust_design = [](shared::SplashWindow& w) {
+        w.move(0, 0, 7830, 5160).back_color(0x00EEEEEE);
+        w.Label1.move(0, 1215, 7830, 240).back_color(0x00FFC0C0);
+        w.Label2.move(0, 120, 7830, 1080).fore_color(0x00C00000).font("ＭＳ Ｐゴシック", 35, true);
+        w.Image1.move(240, 1575, 2295, 1695).stretch(true).border_style(1);
+        w.Image2.move(2760, 1575, 2295, 1695).stretch(true).border_style(1);
+        w.Image3.move(5280, 1575, 2295, 1695).border_style(1);
+        w.Label6.move(1800, 3555, 1455, 615).caption("ver.").fore_color(0x00800080);
+        w.Label6.font(ui::FontChoice{"Times New Roman", 26.25, true, true});
+        w.Label5.move(3240, 3360, 2655, 855).fore_color(0x00800080);
+        w.Label5.font(ui::FontChoice{"Times New Roman", 35, true, true});
+        w.Label3.move(240, 4335, 7335, 315).back_color(0x00EEEEEE).fore_color(0x00000000);
+        w.Label4.move(0, 4725, 7830, 315).back_color(0x00800000).fore_color(0x00FFFFFF);
+    };
     return d;
 }
 
@@ -83,33 +99,8 @@ shared::PathDialogOptions path_options(Zaviderezu& p) {
 }
 } // namespace
 
-TitleWindow::TitleWindow(ui::App& app) : shared::SplashWindow(app, splash_design()) {}
-
-void TitleWindow::design() {
-    shared::SplashWindow::design();
-    move(0, 0, 7830, 5160).back_color(0x00EEEEEE);
-    Label1.move(0, 1215, 7830, 240).back_color(0x00FFC0C0);
-    Label2.move(0, 120, 7830, 1080).fore_color(0x00C00000).font("ＭＳ Ｐゴシック", 35, true);
-    Image1.move(240, 1575, 2295, 1695).stretch(true).border_style(1);
-    Image2.move(2760, 1575, 2295, 1695).stretch(true).border_style(1);
-    Image3.move(5280, 1575, 2295, 1695).stretch(true).border_style(1);
-    Image3.picture(shared::program_picture(app(), "ruror_splash3.png"));
-    Label6.move(1800, 3555, 1455, 615).caption("ver.").fore_color(0x00800080);
-    Label6.font(ui::FontChoice{"Times New Roman", 26.25, true, true});
-    Label5.move(3240, 3360, 2655, 855).fore_color(0x00800080);
-    Label5.font(ui::FontChoice{"Times New Roman", 35, true, true});
-    Label3.move(240, 4335, 7335, 315).back_color(0x00EEEEEE).fore_color(0x00000000);
-    Label4.move(0, 4725, 7830, 315).back_color(0x00800000).fore_color(0x00FFFFFF);
-}
-
-void TitleWindow::on_load() {
-    center_on_screen();
-    Label2.font_size(35);
-    Label5.font_size(35);
-}
-
 Zaviderezu::Zaviderezu(ui::App& a)
-    : app(a), Form2(a, "Form2", kTitle, 0x00400000), Form1(a), Form3(a, commentary_design()),
+    : app(a), Form2(a, "Form2", kTitle, 0x00400000), Form1(a, splash_design()), Form3(a, commentary_design()),
       Form6(a, path_options(*this)), frmedit(a, *this), Form4(a, *this), Form5(a, *this) {}
 
 void Zaviderezu::start() {

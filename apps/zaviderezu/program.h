@@ -38,17 +38,6 @@ struct State {
     RankTable rank;
 };
 
-// The title window: the shared splash with three pictures side by side.
-class TitleWindow : public shared::SplashWindow {
-  public:
-    explicit TitleWindow(platform::ui::App& app);
-    platform::ui::Image Image3{*this, "Image3"};
-
-  protected:
-    void design() override;
-    void on_load() override;
-};
-
 class Zaviderezu : public platform::ui::Program {
   public:
     explicit Zaviderezu(platform::ui::App& app);
@@ -60,7 +49,7 @@ class Zaviderezu : public platform::ui::Program {
     platform::ui::App& app;
     State st;
     shared::BackdropWindow Form2;
-    TitleWindow Form1;
+    shared::SplashWindow Form1; // three pictures side by side
     shared::CommentaryWindow Form3;
     shared::PathDialog Form6;
     StartWindow frmedit;

@@ -1,5 +1,8 @@
 // The normals line reader and the surface station index reader on arbitrary bytes, decoded from code page 932
-// as the programs decode them: every field and cell of every line, every station's list entry and position.
+// as the programs decode them: every field and cell of every line, every station's list entry and position,
+// and normview's all-station stores keyed by the station number's last three digits.
+#include "apps/normview/all_station/monthly_window.h"
+#include "apps/normview/all_station/season_table_window.h"
 #include "platform/text/cp932.h"
 #include "platform/text/statements.h"
 #include "shared/normals/normals_record.h"
@@ -8,23 +11,36 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace nr = shared::normals;
     std::string text = platform::text::cp932_to_utf8(std::string(reinterpret_cast<const char*>(data), size));
     platform::text::InputReader in(text);
+    std::vector<std::string> lines;
     while (!in.eof()) {
         auto line = in.line_input();
         if (!line)
             break;
-        for (int cells : {1, 12, 13}) {
+        lines.push_back(*line);
+        for (int cells : {1, 12, 13, 36, 73}) {
             nr::NormalsRecord r = nr::parse_normals_line(*line, cells);
             std::int32_t v = 0;
             for (const auto& c : r.cells)
                 (void)nr::cell_value(c, v);
             (void)r.columns(41, 10);
         }
+        nr::NormalsRecord daily = nr::parse_daily_normals_line(*line);
+        if (daily.cells.size() != static_cast<std::size_t>(nr::kDailyCells))
+            __builtin_trap();
     }
+    // The all-station readers keep a record only under a key of 401..991, whatever the line holds.
+    static normview::KeyedStore<normview::MonthlySlots> monthly;
+    static normview::KeyedStore<normview::SeasonCells> seasons;
+    normview::keep_all_monthly_lines(lines, "11", 500, 13, 1, true, monthly);
+    normview::keep_all_monthly_lines(lines, "10", 500, 12, 14, false, monthly);
+    normview::keep_season_lines(lines, false, seasons);
+    normview::keep_season_lines(lines, true, seasons);
     auto index = nr::parse_surface_station_index(text);
     if (index.stations.size() > static_cast<std::size_t>(nr::kMaxSurfaceStations))
         __builtin_trap();

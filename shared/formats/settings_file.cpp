@@ -54,6 +54,21 @@ std::string settings_item(std::string_view cp932_bytes) {
     return platform::text::cp932_to_utf8(first_item(cp932_bytes));
 }
 
+std::optional<std::string> read_settings_line(const std::string& windows_path) {
+    auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
+    if (!bytes)
+        return std::nullopt;
+    std::string_view text = *bytes;
+    return platform::text::cp932_to_utf8(text.substr(0, text.find_first_of("\r\n")));
+}
+
+platform::files::FileError write_settings_line(const std::string& windows_path, std::string_view line) {
+    auto encoded = platform::text::utf8_to_cp932(line);
+    if (!encoded || encoded->find_first_of("\r\n") != std::string::npos)
+        return platform::files::FileError::bad_file_name;
+    return platform::files::write_file_atomic(windows_path, *encoded + "\r\n");
+}
+
 platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item) {
     auto encoded = platform::text::utf8_to_cp932(item);
     if (!encoded || encoded->find('"') != std::string::npos)

@@ -22,6 +22,13 @@ std::optional<std::string> read_settings_file(const std::string& windows_path);
 // The same item from the file's bytes (code page 932), decoded.
 std::string settings_item(std::string_view cp932_bytes);
 
+// The whole first line of a settings file kept as plain text without quotes; empty optional when the file
+// cannot be read.
+std::optional<std::string> read_settings_line(const std::string& windows_path);
+// Writes the text as that one plain line (CR LF), atomically, in code page 932; a text that code page 932
+// cannot hold is refused.
+platform::files::FileError write_settings_line(const std::string& windows_path, std::string_view line);
+
 // Writes the item as one quoted line ("d:\" CR LF) in code page 932, atomically: on any failure the old file
 // stays as it was. A text with a character that code page 932 cannot hold is refused (bad file name).
 platform::files::FileError write_settings_file(const std::string& windows_path, std::string_view item);

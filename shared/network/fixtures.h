@@ -14,6 +14,7 @@ struct IndexStation {
     long number = 0;  // 5 digits
     std::string name; // up to 8 full-width characters
     int kind = 11110; // the five element flags as digits
+    std::string second_name; // positions 18-32
 };
 
 // The text (UTF-8) of an index file: two header lines and one line per station, lines ended by CR LF.
@@ -35,6 +36,15 @@ struct HourValues {
 std::string hour_line(const HourValues& v);
 // A whole hourly file: line 1, the head, two more lines, the data lines.
 std::string hour_file(long station, std::string_view yyyymm, const std::vector<HourValues>& hours);
+
+// A line of the station hourly file of the statistics.
+struct StationHourValues {
+    int day = 1, hour = 1;
+    std::optional<int> wind_direction = 0;
+    std::optional<int> snow_depth; // nothing: the missing marker
+};
+std::string station_hour_line(const StationHourValues& v);
+std::string station_hour_file(long station, std::string_view yyyymm, const std::vector<StationHourValues>& hours);
 
 struct DayValues {
     int day = 1;
@@ -74,6 +84,8 @@ bool write_index(const std::filesystem::path& root, std::string_view yyyymm,
                  const std::vector<IndexStation>& stations);
 bool write_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
                      const std::vector<HourValues>& hours);
+bool write_station_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
+                             const std::vector<StationHourValues>& hours);
 bool write_day_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
                     const std::vector<DayValues>& days);
 bool write_tendm_file(const std::filesystem::path& root, std::string_view yyyymm, long station,

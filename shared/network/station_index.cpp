@@ -7,6 +7,28 @@
 
 namespace shared::network {
 
+namespace {
+// Blanks around a name, half- and full-width alike.
+std::string trim_blanks(std::string_view s) {
+    std::string t(s);
+    auto strip = [&](std::string_view b) {
+        bool any = true;
+        while (any) {
+            any = false;
+            if (t.size() >= b.size() && t.compare(0, b.size(), b) == 0)
+                t.erase(0, b.size()), any = true;
+            if (t.size() >= b.size() && t.compare(t.size() - b.size(), b.size(), b) == 0)
+                t.erase(t.size() - b.size()), any = true;
+        }
+    };
+    for (int i = 0; i < 2; ++i) {
+        strip(" ");
+        strip("　");
+    }
+    return t;
+}
+} // namespace
+
 StationIndex parse_station_index(std::string_view cp932_bytes, std::size_t limit) {
     StationIndex index;
     std::vector<std::string> lines = split_lines(cp932_bytes);
@@ -23,6 +45,8 @@ StationIndex parse_station_index(std::string_view cp932_bytes, std::size_t limit
             std::string_view c = platform::text::mid_view(line, pos, 1);
             return c.size() == 1 && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
         };
+        e.long_name = trim_blanks(platform::text::mid_view(line, 7, 10));
+        e.second_name = trim_blanks(platform::text::mid_view(line, 18, 15));
         e.kind = 10000 * digit(93) + 1000 * digit(95) + 100 * digit(97) + 10 * digit(99) + digit(101);
         index.entries.push_back(std::move(e));
     }

@@ -11,6 +11,9 @@ struct IndexEntry {
     long chiten_no = 0; // positions 1-5
     std::string name;   // positions 7-14 without their full-width blanks
     int kind = 0;       // 10000 x precipitation + 1000 x wind + 100 x temperature + 10 x sunshine + snow
+    std::string long_name;   // positions 7-16 without the blanks around it
+    std::string second_name; // positions 18-32 without the blanks around it
+    bool rain() const { return kind / 10000 == 1; }
 };
 
 struct StationIndex {

@@ -14,6 +14,8 @@ std::string normals_line(const NormalsLineFields& fields) {
                        text::rset(std::to_string(fields.years), 2) + " " +
                        text::rset(std::to_string(fields.first_year), 4) + " " +
                        text::rset(std::to_string(fields.last_year), 4) + " ";
+    if (fields.month > 0)
+        line += text::rset(std::to_string(fields.month), 2) + " "; // the daily form: cells from column 31
     for (const NormalsCell& c : fields.cells) {
         std::string value = c.raw.empty() ? std::to_string(c.value) : c.raw;
         line += text::rset(value, 6) + " " + std::string(1, c.flag) + " ";
@@ -26,6 +28,10 @@ std::string normals_line(const NormalsLineFields& fields) {
         while (text::len(name) < 10)
             name += "　";
         line += name;
+        if (!fields.katakana.empty()) {
+            // Column 51 a blank, then columns 52-71 filled up with half-width blanks.
+            line += " " + text::lset(text::left(fields.katakana, 20), 20);
+        }
     }
     return line;
 }
@@ -49,6 +55,15 @@ std::string three_month_normals_path(std::string_view station) {
 }
 std::string seasonal_normals_path(std::string_view station) {
     return "normal_surface/seasonal_phenomena/nml_sfc_sph_" + std::string(station) + ".csv";
+}
+std::string ten_day_normals_path(std::string_view station) {
+    return "normal_surface/month_basis_10day/nml_sfc_mb10d_" + std::string(station) + ".csv";
+}
+std::string pentad_normals_path(std::string_view station) {
+    return "normal_surface/month_basis_5day/nml_sfc_mb5d_" + std::string(station) + ".csv";
+}
+std::string daily_normals_path(std::string_view station) {
+    return "normal_surface/daily/nml_sfc_d_" + std::string(station) + ".csv";
 }
 std::string station_index_path() {
     return std::string("normal_surface/") + normals::kSurfaceStationIndexFile;

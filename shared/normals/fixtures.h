@@ -30,8 +30,10 @@ struct NormalsLineFields {
     std::string station = "47401";
     int element = 500;
     int years = 30, first_year = 1971, last_year = 2000;
+    int month = 0; // 1..12: the daily form (kind "15"), the month in columns 28-29 and the cells from column 31
     std::vector<NormalsCell> cells;
     std::string name; // a mountain's name (element 7900), padded with full-width spaces to columns 41-50
+    std::string katakana; // its katakana name, padded with half-width blanks to columns 52-71 (with a name)
 };
 
 // The decoded line (UTF-8): "11 47401 0500 30 1971 2000 " and nine columns a cell ("   153 8 ").
@@ -43,6 +45,9 @@ NormalsLineFields normals_values(std::string kind, std::string station, int elem
 std::string monthly_normals_path(std::string_view station);
 std::string three_month_normals_path(std::string_view station);
 std::string seasonal_normals_path(std::string_view station);
+std::string ten_day_normals_path(std::string_view station);
+std::string pentad_normals_path(std::string_view station);
+std::string daily_normals_path(std::string_view station);
 std::string station_index_path();
 
 // Writes the lines in code page 932, each ended by CR LF.

@@ -36,8 +36,8 @@ std::int32_t whole(std::string_view line, std::size_t start1, std::size_t len) {
 }
 } // namespace
 
-NormalsRecord parse_normals_line(std::string_view utf8_line, int cells) {
-    NormalsRecord r;
+namespace {
+void parse_head(NormalsRecord& r, std::string_view utf8_line) {
     r.text = std::string(utf8_line);
     r.kind = r.columns(1, 2);
     r.station = r.columns(4, 5);
@@ -48,15 +48,34 @@ NormalsRecord parse_normals_line(std::string_view utf8_line, int cells) {
     r.years = whole(utf8_line, 15, 2);
     r.first_year = whole(utf8_line, 18, 4);
     r.last_year = whole(utf8_line, 23, 4);
+}
+
+void parse_cells(NormalsRecord& r, std::string_view utf8_line, int cells, std::size_t first_column) {
     if (cells < 0)
         cells = 0;
     r.cells.resize(static_cast<std::size_t>(cells));
     for (int n = 1; n <= cells; ++n) {
         NormalsCell& c = r.cells[static_cast<std::size_t>(n - 1)];
-        c.value = whole(utf8_line, value_column(n), 6);
-        std::string_view f = text::field_chars(utf8_line, flag_column(n), 1);
+        const std::size_t at = first_column + 9 * static_cast<std::size_t>(n - 1);
+        c.value = whole(utf8_line, at, 6);
+        std::string_view f = text::field_chars(utf8_line, at + 7, 1);
         c.flag = f.size() == 1 ? flag_of(static_cast<unsigned char>(f[0])) : NormalsFlag::other;
     }
+}
+} // namespace
+
+NormalsRecord parse_normals_line(std::string_view utf8_line, int cells) {
+    NormalsRecord r;
+    parse_head(r, utf8_line);
+    parse_cells(r, utf8_line, cells, value_column(1));
+    return r;
+}
+
+NormalsRecord parse_daily_normals_line(std::string_view utf8_line) {
+    NormalsRecord r;
+    parse_head(r, utf8_line);
+    r.month = whole(utf8_line, 28, 2);
+    parse_cells(r, utf8_line, kDailyCells, daily_value_column(1));
     return r;
 }
 

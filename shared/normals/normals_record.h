@@ -30,6 +30,7 @@ struct NormalsRecord {
     int years = 0, first_year = 0, last_year = 0;
     // The same three fields as the characters they hold (the seasonal period text prints them so).
     std::string years_text, first_year_text, last_year_text;
+    int month = 0;                  // the daily form's columns 28-29 (0 in the other forms)
     std::vector<NormalsCell> cells; // as many as asked for; a cell past the line's end has flag other
     std::string text;               // the decoded line
 
@@ -50,6 +51,14 @@ constexpr std::size_t flag_column(int n) {
 // One decoded line with `cells` cells. Never fails: short lines give short fields, numbers that are no
 // numbers read 0.
 NormalsRecord parse_normals_line(std::string_view utf8_line, int cells);
+
+// The daily form (kind "15"): one element for one month, the month in columns 28-29 and 31 day cells from
+// column 31, day d's value in columns 31 + 9(d - 1) .. 36 + 9(d - 1) and its flag in column 38 + 9(d - 1).
+inline constexpr int kDailyCells = 31;
+constexpr std::size_t daily_value_column(int d) {
+    return 31 + 9 * static_cast<std::size_t>(d - 1);
+}
+NormalsRecord parse_daily_normals_line(std::string_view utf8_line);
 
 // What a cell puts into a table: the value, the missing markers, or nothing (false) for another flag.
 bool cell_value(const NormalsCell& cell, std::int32_t& out);

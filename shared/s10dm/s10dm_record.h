@@ -45,6 +45,7 @@ class Record {
 
   private:
     std::string text_;
+    bool ascii_ = true; // characters and bytes coincide: cells are cut by byte offsets
 };
 
 enum class Error {

@@ -20,8 +20,8 @@ constexpr AreaLabel kLabels[] = {
 
 } // namespace
 
-AreaMap::AreaMap(ui::Form& form)
-    : Image1(form, "Image1"), Line1(form, "Line1"), Line2(form, "Line2"), Label1(form, "Label1"),
+AreaMap::AreaMap(ui::Form& form, const std::string& label_array)
+    : Image1(form, "Image1"), Line1(form, "Line1"), Line2(form, "Line2"), Label1(form, label_array),
       form_(form) {
     // Design elements only: the numbers between the areas stay missing, as the loops over 11..94 expect.
     for (const AreaLabel& l : kLabels)

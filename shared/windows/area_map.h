@@ -11,7 +11,8 @@ namespace shared {
 
 class AreaMap {
   public:
-    explicit AreaMap(platform::ui::Form& form);
+    // label_array: the name of the label array ("Label1" in most programs).
+    explicit AreaMap(platform::ui::Form& form, const std::string& label_array = "Label1");
 
     platform::ui::Image Image1;
     platform::ui::Line Line1;

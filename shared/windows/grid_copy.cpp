@@ -25,9 +25,15 @@ std::string grid_text(const ui::Grid& grid, std::string_view title, const GridCo
     }
     Extent e = extent_of(grid, options);
     for (int r = e.r0; r <= e.r1; ++r) {
+        if (options.keep_row && !options.keep_row(grid, r))
+            continue;
+        bool first = true;
         for (int c = e.c0; c <= e.c1; ++c) {
-            if (c > e.c0)
+            if (options.keep_col && !options.keep_col(grid, c))
+                continue;
+            if (!first)
                 text += options.separator;
+            first = false;
             text += grid.text_matrix(r, c);
         }
         text += "\r\n";

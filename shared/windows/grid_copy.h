@@ -5,6 +5,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct GridCopyOptions {
     // A chosen range instead of the whole grid: rows first_row..last_row, columns first_col..last_col
     // (a last of -1: the grid's last).
     int first_row = 0, first_col = 0, last_row = -1, last_col = -1;
+    // Which rows and columns of the extent the copy takes; empty: all of them.
+    std::function<bool(const platform::ui::Grid&, int row)> keep_row;
+    std::function<bool(const platform::ui::Grid&, int col)> keep_col;
 };
 
 // The copy's text for the options' extent and title line.

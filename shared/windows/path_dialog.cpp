@@ -66,7 +66,7 @@ void PathDialog::on_load() {
     std::string item = read_settings_file(settings_path()).value_or(std::string());
     if (!item.empty()) {
         lblcurrentpath.font_size(o_.current_size ? o_.current_size(item) : path_dialog_font_size(item));
-        lblcurrentpath.caption(" " + item);
+        lblcurrentpath.caption(o_.current_prefix + item);
     } else if (o_.default_path.empty()) {
         lblcurrentpath.fore_color(0x000000FF).font_size(12).caption(o_.no_setting_text);
         if (o_.data_path)
@@ -75,10 +75,13 @@ void PathDialog::on_load() {
         new_path_ = o_.default_path;
         // As the dialog always did: the default goes to the file at once. Where the program's folder cannot
         // be written, the default holds for this run only, and the dialog says so instead of claiming it.
-        const bool saved = write_settings_file(settings_path(), new_path_) == files::FileError::none;
-        lblcurrentpath.fore_color(0x000000FF);
+        const bool saved = write_setting(new_path_) == files::FileError::none;
+        lblcurrentpath.fore_color(o_.fallback_color);
         lblcurrentpath.font_size(11.25);
-        lblcurrentpath.caption(no_setting_message(o_.settings_file, o_.default_path, saved));
+        lblcurrentpath.caption(saved && !o_.fallback_tail.empty()
+                                   ? "ファイル(" + o_.settings_file + ")が無いか、中身がありませでした。\r\nとりあえず " +
+                                         o_.default_path + o_.fallback_tail
+                                   : no_setting_message(o_.settings_file, o_.default_path, saved));
         if (o_.data_path)
             *o_.data_path = o_.default_path;
     }
@@ -101,6 +104,10 @@ void PathDialog::on_load() {
     auto handler = std::move(Dir1.on_change);
     Dir1.path(here.string());
     Dir1.on_change = std::move(handler);
+}
+
+files::FileError PathDialog::write_setting(const std::string& path) const {
+    return o_.plain_line ? write_settings_line(settings_path(), path) : write_settings_file(settings_path(), path);
 }
 
 void PathDialog::Drive1_Change() {
@@ -131,7 +138,7 @@ void PathDialog::cmdgo_Click() {
     app().mouse_pointer(ui::pointer::Hourglass);
     std::string chosen = lblnewpath.caption();
     // The file first: the program takes the new root only once it is stored, so that the next start agrees.
-    auto e = write_settings_file(settings_path(), chosen);
+    auto e = write_setting(chosen);
     if (e != files::FileError::none) {
         app().mouse_pointer(ui::pointer::Arrow);
         app().msgbox("設定ファイル(" + o_.settings_file +

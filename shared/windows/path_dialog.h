@@ -1,6 +1,7 @@
 #pragma once
 // The data-path dialog of the viewers: shows the data root of the settings file, lets the user pick a drive
 // and a folder, and on "設定完了" writes the settings file and hands the new root to the program.
+#include "platform/files/error.h"
 #include "platform/ui/form.h"
 
 #include <functional>
@@ -21,6 +22,14 @@ struct PathDialogOptions {
     std::function<double(const std::string&)> current_size, new_size;
     // A program whose dialog looks otherwise adjusts the design after it is applied.
     std::function<void(PathDialog&)> adjust_design;
+    // The settings file holds one plain line without quotes rather than one quoted item.
+    bool plain_line = false;
+    // Before the current path in its label.
+    std::string current_prefix = " ";
+    // The notice when there is no setting and the default is written: its colour and, for a default that was
+    // stored, the words after the default path (empty: the suite's words, no_setting_message).
+    unsigned fallback_color = 0x000000FF;
+    std::string fallback_tail;
     // The program-wide data root: set when the dialog writes a new one.
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).
@@ -57,6 +66,7 @@ class PathDialog : public platform::ui::Form {
     void cmdgo_Click();
     void fill_drives();
     std::string settings_path() const;
+    platform::files::FileError write_setting(const std::string& path) const;
 
     PathDialogOptions o_;
     std::string new_path_;

@@ -4,15 +4,33 @@
 // placing itself; the caller shows it, fills it, advances it and unloads it.
 #include "platform/ui/form.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace shared {
 
+class ProgressWindow;
+
+// A program's own progress window: its names, its caption, a rounded frame behind the message, and hooks that
+// adjust the design and place the window at load.
+struct ProgressDesign {
+    std::string form_name = "form9";
+    std::string caption = "処理中";
+    std::string message_name = "lblmsg";
+    int message_index = -1; // an element of a control array when 0 or above
+    bool message_frame = false;
+    std::function<void(ProgressWindow&)> adjust_design;
+    std::function<void(ProgressWindow&)> place;
+};
+
 class ProgressWindow : public platform::ui::Form {
   public:
     explicit ProgressWindow(platform::ui::App& app, std::string form_name = "form9");
+    ProgressWindow(platform::ui::App& app, ProgressDesign design);
 
-    platform::ui::Label lblmsg{*this, "lblmsg"};
+    std::unique_ptr<platform::ui::Shape> Shape1; // behind the message, with ProgressDesign::message_frame
+    platform::ui::Label lblmsg;                   // named by ProgressDesign::message_name
     platform::ui::ProgressBar prgbar1{*this, "prgbar1"};
     platform::ui::Image Image1{*this, "Image1"}; // disc, left of the bar
     platform::ui::Image Image2{*this, "Image2"}; // ruled sheet, right
@@ -41,6 +59,7 @@ class ProgressWindow : public platform::ui::Form {
 
   private:
     void pair(bool disc, bool sheet);
+    ProgressDesign d_;
 };
 
 } // namespace shared

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws normview's pictures: the four 32 x 32 marks of the progress window (a disc, a ruled sheet, a computer,
-continuous printer paper), the smiling face of the drive confirmation, and the three scenes beside the
+continuous printer paper), the smiling face of the drive confirmation, the printer of the continuous print, and the three scenes beside the
 settings menu (a wind vane and anemometer, an instrument screen, an automatic station). Our own drawings,
 with the launchers' canvas.
 
@@ -70,6 +70,18 @@ def smile():
     return c
 
 
+def printer():
+    c = mp.Canvas(32, 32, (192, 192, 192))
+    c.rect(9, 3, 14, 10, (255, 255, 255))
+    c.polyline([(9, 3), (23, 3), (23, 13), (9, 13), (9, 3)], 1, (90, 90, 100))
+    c.rect(3, 12, 26, 12, (120, 125, 135))
+    c.rect(5, 14, 4, 2, (80, 200, 90))
+    c.rect(8, 21, 16, 9, (255, 255, 255))
+    for y in (24, 27):
+        c.line(10, y, 22, y, 0.8, (80, 110, 180))
+    return c
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     files = os.path.join(root, "apps", "normview", "files")
@@ -79,6 +91,7 @@ def main():
         ("progress_computer.png", computer),
         ("progress_paper.png", paper),
         ("normview_smile.png", smile),
+        ("normview_printer.png", printer),
         ("normview_vane.png", lambda: mp.anemometer(mp.px(3135), mp.px(5010))),
         ("normview_office1.png", lambda: mp.instrument_screen(mp.px(3600), mp.px(2535))),
         ("normview_office2.png", lambda: mp.automatic_station(mp.px(3615), mp.px(2490))),

@@ -6,14 +6,6 @@
 
 namespace netdaily {
 
-void fill_wind_direction_name(std::array<std::string, 19>& names) {
-    const char* const texts[18] = {"  -", "NNE", " NE", "ENE", "  E", "ESE", " SE", "SSE", "  S",
-                                   "SSW", " SW", "WSW", "  W", "WNW", " NW", "NNW", "  N", "  X"};
-    for (std::size_t i = 0; i < 18; ++i)
-        names[i] = texts[i];
-    names[18].clear();
-}
-
 int days_of_month(int year, int month) {
     switch (month) {
     case 4:

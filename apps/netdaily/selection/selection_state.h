@@ -1,6 +1,8 @@
 #pragma once
 // The choices of the start-up menu that every window, reader and table of netdaily reads: the module-level
 // variables of the program, in one object.
+#include "shared/formats/wind_direction.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,12 +33,12 @@ struct State {
     int yoso_group = 0;
     std::string yoso_name;
     std::string sel_day;
-    std::array<std::string, 19> wind_direction_name;
+    shared::WindDirectionNames wind_direction_name;
     int print_chiten_count = 0;
     std::array<std::string, kMaxSelected + 1> print_chiten_list;
 };
 
-void fill_wind_direction_name(std::array<std::string, 19>& names);
+using shared::fill_wind_direction_name;
 // The month's number of days as the menu counts them: February has 29 days in every year divisible by 4.
 int days_of_month(int year, int month);
 // "200601" from 2006 and 1.

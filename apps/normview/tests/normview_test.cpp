@@ -1,12 +1,9 @@
 // normview driven as a user would: start-up from the environment file and the station index, the menu's
 // modes and lists, the station table with its sub-windows, the copy and the two-sheet print, on small data
 // trees written by the fixture writers.
+#include "apps/normview/tests/test_tree.h"
 #include "platform/files/io.h"
-#include "platform/headless/driver.h"
-#include "shared/environment/fixture.h"
 #include "shared/fixtures/bad_files.h"
-#include "shared/fixtures/fixture_tree.h"
-#include "shared/normals/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,61 +16,7 @@ void register_normview();
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace fx = shared::fixtures;
-using platform::headless::Driver;
-using platform::headless::DriverOptions;
-
-const char* const kEnvFailure = "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。";
-
-// <tree>/normals/start.txt pointing at <tree>/disc, the program in <tree>/normals/normview.
-struct Tree {
-    fx::TempFolder t{"normview"};
-    fs::path disc() const { return t.path() / "disc"; }
-    std::string program() const { return (t.path() / "normals" / "normview").string(); }
-
-    Tree() {
-        fs::create_directories(t.path() / "normals" / "normview");
-        fs::create_directories(disc());
-    }
-    void environment(std::string data_path) const {
-        shared::EnvironmentFile env{"12632256", std::move(data_path), "ＭＳ Ｐゴシック"};
-        EXPECT_TRUE(fx::write_environment_fixture(t.path() / "normals", env));
-    }
-    void environment() const { environment(disc().string()); }
-    void index(const std::vector<shared::normals::SurfaceStation>& stations) const {
-        EXPECT_TRUE(fx::write_surface_station_index(disc(), stations));
-    }
-    void file(const std::string& relative, const std::vector<fx::NormalsLineFields>& records) const {
-        std::vector<std::string> lines;
-        for (const auto& s : records)
-            lines.push_back(fx::normals_line(s));
-        EXPECT_TRUE(fx::write_normals_file(disc(), relative, lines));
-    }
-};
-
-std::vector<shared::normals::SurfaceStation> two_stations() {
-    auto s1 = fx::surface_station("47401", "稚内　　　", "わっかない");
-    auto s2 = fx::surface_station("89532", "昭和", "しょうわ");
-    s2.latitude_degrees = "69";
-    s2.latitude_minutes = 0.5f;
-    s2.longitude_degrees = "39";
-    s2.longitude_minutes = 35;
-    s2.elevation = "29.2";
-    return {s1, s2};
-}
-
-std::vector<int> thirteen(int base) {
-    std::vector<int> v;
-    for (int i = 0; i < 13; ++i)
-        v.push_back(base + i);
-    return v;
-}
-
-fx::NormalsLineFields line(std::string kind, int element, std::vector<int> values,
-                           std::string station = "47401") {
-    return fx::normals_values(std::move(kind), std::move(station), element, std::move(values));
-}
+using namespace normview_test;
 
 // A station with a few elements in every file.
 void write_station(const Tree& tree) {
@@ -248,15 +191,22 @@ TEST_F(NormviewTest, ElementModeListsGroupsAndItems) {
     // A new group leaves the start button as it was until an item is clicked.
     d.pick("Form2.lstkomoku", 0);
     EXPECT_TRUE(shown("Form2.cmdstart"));
-    // Tables of the all-station kinds are not here yet: the menu says so and opens nothing.
+    // The daily kind opens the daily table of every station; its files are missing here.
+    d.pick("Form2.lstkikan", 3);
+    d.pick("Form2.lstyoso", 0);
     d.click("Form2.cmdstart");
-    EXPECT_EQ(caption("Form2.lblmsg"), "この表示は、まだ利用できません。");
-    EXPECT_FALSE(d.form("Form3").loaded());
+    ASSERT_NE(d.box(), nullptr);
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form15").visible());
+    EXPECT_EQ(caption("Form2.lblmsg"), "処理中です。");
+    d.click("Form15.mnu_close");
+    EXPECT_EQ(caption("Form2.lblmsg"), "");
     // The seasonal kind exists in element mode only.
     d.pick("Form2.lstkikan", 4);
     EXPECT_EQ(d.control("Form2.lstyoso").state().items.size(), 2u);
     d.click("Form2.cmdprint");
     EXPECT_FALSE(shown("Form2.lstkikan"));
+    EXPECT_TRUE(d.form("Form4").visible());
 }
 
 TEST_F(NormviewTest, StationTableShowsTheNormals) {

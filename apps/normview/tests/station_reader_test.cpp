@@ -119,8 +119,8 @@ TEST(StationReader, SeasonalDatesPeriodsAndMountains) {
 }
 
 TEST(StationReader, CellTexts) {
-    std::array<std::string, 19> names;
-    normview::fill_wind_direction_name(names);
+    shared::WindDirectionNames names;
+    shared::fill_wind_direction_name(names);
     struct Case {
         int slot;
         std::int32_t v;
@@ -135,7 +135,9 @@ TEST(StationReader, CellTexts) {
                           {56, -3, "-3"},
                           {22, 1216, "  N 12"},
                           {22, 1200, "  - 12"},
-                          {22, 1218, "  X 12"},
+                          {22, 1218, " 12"}, // the table's empty entry
+                          {22, 1217, "  X 12"},
+                          {22, 1299, "  X 12"},
                           {3, nr::kNotApplicable, "-"},
                           {22, nr::kMissing, " "}};
     for (const Case& c : cases)

@@ -12,6 +12,52 @@ namespace {
 namespace nr = shared::normals;
 namespace fx = shared::fixtures;
 
+TEST(NormalsRecord, DailyFormHasTheMonthAndThirtyOneDayCells) {
+    struct Case {
+        int month;
+        int cells;   // day cells written
+        int day;     // a day to look at
+        nr::NormalsFlag flag;
+    };
+    const Case cases[] = {{1, 31, 31, nr::NormalsFlag::present},
+                          {12, 31, 1, nr::NormalsFlag::present},
+                          {2, 29, 29, nr::NormalsFlag::present},
+                          {2, 29, 30, nr::NormalsFlag::other}, // a short line: past its end
+                          {4, 3, 31, nr::NormalsFlag::other}};
+    for (const Case& c : cases) {
+        std::vector<int> days;
+        for (int d = 1; d <= c.cells; ++d)
+            days.push_back(c.month * 100 + d - 50);
+        auto f = fx::normals_values("15", "47662", 500, days);
+        f.month = c.month;
+        std::string line = fx::normals_line(f);
+        EXPECT_EQ(line.substr(27, 3), (c.month < 10 ? " " : "") + std::to_string(c.month) + " ");
+        nr::NormalsRecord r = nr::parse_daily_normals_line(line);
+        EXPECT_EQ(r.kind, "15");
+        EXPECT_EQ(r.month, c.month);
+        ASSERT_EQ(r.cells.size(), 31u);
+        const nr::NormalsCell& cell = r.cells[static_cast<std::size_t>(c.day - 1)];
+        EXPECT_EQ(cell.flag, c.flag) << c.month << " " << c.day;
+        if (c.flag == nr::NormalsFlag::present) {
+            EXPECT_EQ(cell.value, c.month * 100 + c.day - 50);
+        }
+    }
+    EXPECT_EQ(nr::daily_value_column(31), 301u);
+}
+
+TEST(NormalsRecord, PentadLineHoldsASeventyThirdCellForTheTwentyNinthOfFebruary) {
+    std::vector<int> v(73, 10);
+    v[72] = -77;
+    auto f = fx::normals_values("14", "47401", 500, v);
+    f.cells[71] = fx::missing();
+    std::string line = fx::normals_line(f);
+    nr::NormalsRecord r = nr::parse_normals_line(line, 73);
+    EXPECT_EQ(r.columns(676, 6), "   -77");
+    EXPECT_EQ(r.columns(683, 1), "8");
+    EXPECT_EQ(r.cells[72].value, -77);
+    EXPECT_EQ(r.cells[71].flag, nr::NormalsFlag::missing);
+}
+
 TEST(NormalsRecord, ReadsTheFieldsAndCellsOfAWrittenLine) {
     fx::NormalsLineFields fields = fx::normals_values("11", "47401", 500, {-53, 0, 12, 153});
     fields.cells.push_back(fx::missing());

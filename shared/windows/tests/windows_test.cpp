@@ -82,6 +82,23 @@ TEST(GridCopy, TitleThenEveryRowWithItsFieldsAndTheLastCellCurrent) {
     EXPECT_TRUE(g.redraw());
 }
 
+TEST(GridCopy, RowAndColumnFiltersLeaveOutWhatTheyRefuse) {
+    Fixture f;
+    GridForm form(f.app);
+    auto& g = form.MSFlexGrid1;
+    g.rows(3).cols(3);
+    g.text_matrix(0, 1, "01時");
+    g.text_matrix(1, 0, " ");
+    g.text_matrix(2, 0, "2日");
+    g.text_matrix(2, 2, "5 ");
+    shared::GridCopyOptions o{"\t", ""};
+    o.keep_row = [](const platform::ui::Grid& grid, int r) { return grid.text_matrix(r, 0) != " "; };
+    o.keep_col = [](const platform::ui::Grid&, int c) { return c != 1; };
+    EXPECT_EQ(shared::grid_text(g, "題", o), "題\r\n\t\r\n2日\t5 \r\n");
+    shared::grid_copy(f.app, g, "題", o);
+    EXPECT_EQ(f.backend.clipboard(), "題\r\n\t\r\n2日\t5 \r\n");
+}
+
 TEST(StationMap, LabelsColoursInsetsAndTheLabelsKeptOffTheMap) {
     Fixture f;
     MapForm form(f.app);

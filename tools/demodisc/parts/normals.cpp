@@ -1,12 +1,16 @@
-// Surface normals (normal_surface) for three stations: the station index, the monthly and annual, 3-month and
-// seasonal-phenomena files, with values that follow each station's seasons, the class boundaries of the five
-// elements that have them, and a mountain's first snow cap. The settings that point normview at the disc are
-// written by the launchers' part.
+// Surface normals (normal_surface) for some fifty stations spread over the country: the station index and
+// each station's monthly and annual, 3-month, seasonal-phenomena, 10-day, pentad and daily files. The values follow each station's
+// latitude and height (the positions of the station map), so that the all-station tables read like a real
+// country and their prints reach a second sheet; warm stations have no snow, a few cells are missing, and
+// each station watches up to three mountains for their first snow cap. The settings that point normview at
+// the disc are written by the launchers' part.
 #include "platform/text/cp932.h"
+#include "shared/map/station_map_layout.h"
 #include "shared/normals/fixtures.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,40 +19,76 @@ namespace {
 
 namespace fx = shared::fixtures;
 
-struct Climate {
-    const char* number;
+struct Station {
+    int index;           // number - 47000
+    const char* reading; // of the map's name
+    int height;          // metres
+};
+
+// Sapporo, Tokyo and Naha stay, so that older bookmarks of the demo still find them.
+constexpr Station kStations[] = {
+    {401, "わっかない", 3},     {407, "あさひかわ", 120},   {409, "あばしり", 38},     {412, "さっぽろ", 17},
+    {417, "おびひろ", 38},      {418, "くしろ", 5},         {430, "はこだて", 35},     {575, "あおもり", 3},
+    {582, "あきた", 6},         {584, "もりおか", 155},     {588, "やまがた", 153},    {590, "せんだい", 39},
+    {595, "ふくしま", 67},      {604, "にいがた", 4},       {605, "かなざわ", 6},      {607, "とやま", 9},
+    {610, "ながの", 418},       {615, "うつのみや", 119},   {618, "まつもと", 610},    {622, "かるいざわ", 999},
+    {624, "まえばし", 112},     {629, "みと", 29},          {632, "ぎふ", 13},         {636, "なごや", 51},
+    {638, "こうふ", 273},       {639, "ふじさん", 3775},    {656, "しずおか", 14},     {662, "とうきょう", 25},
+    {670, "よこはま", 39},      {682, "ちば", 4},           {690, "にっこう", 1292},   {741, "まつえ", 17},
+    {746, "とっとり", 7},       {759, "きょうと", 41},      {765, "ひろしま", 4},      {768, "おかやま", 3},
+    {772, "おおさか", 23},      {784, "やまぐち", 17},      {807, "ふくおか", 3},      {817, "ながさき", 27},
+    {819, "くまもと", 38},      {821, "あそさん", 1142},    {827, "かごしま", 4},      {830, "みやざき", 9},
+    {887, "まつやま", 32},      {891, "たかまつ", 9},       {893, "こうち", 1},        {894, "つるぎさん", 1945},
+    {895, "とくしま", 2},       {918, "いしがきじま", 6},   {936, "なは", 28},         {971, "ちちじま", 3},
+};
+
+struct Mountain {
     const char* name;
-    const char* reading;
-    const char* lat_deg;
-    float lat_min;
-    const char* lon_deg;
-    float lon_min;
-    const char* elevation;
+    const char* katakana;
+};
+constexpr Mountain kMountains[] = {
+    {"富士山", "ﾌｼﾞｻﾝ"},   {"岩木山", "ｲﾜｷｻﾝ"},     {"手稲山", "ﾃｲﾈﾔﾏ"}, {"大雪山", "ﾀﾞｲｾﾂｻﾞﾝ"},
+    {"鳥海山", "ﾁｮｳｶｲｻﾝ"}, {"蔵王山", "ｻﾞｵｳｻﾞﾝ"},   {"浅間山", "ｱｻﾏﾔﾏ"}, {"白山", "ﾊｸｻﾝ"},
+    {"立山", "ﾀﾃﾔﾏ"},      {"大山", "ﾀﾞｲｾﾝ"},       {"石鎚山", "ｲｼﾂﾞﾁｻﾝ"}, {"阿蘇山", "ｱｿｻﾝ"},
+    {"久住山", "ｸｼﾞｭｳｻﾝ"}, {"八ヶ岳", "ﾔﾂｶﾞﾀｹ"},   {"男体山", "ﾅﾝﾀｲｻﾝ"}};
+
+constexpr double kPi = 3.14159265358979;
+
+// What a station's normals follow.
+struct Climate {
+    std::string number;
     double mean, amplitude; // yearly mean temperature and half its range, degrees
     double rain;            // yearly precipitation, mm
     double humidity;        // %
     double snow;            // deepest snow of midwinter, cm (0: none)
     int wind;               // prevailing direction 1..16
-    const char* mountain;   // the mountain whose first snow cap the station watches ("" none)
+    int mountains;          // 0..3
+    int index;
 };
 
-constexpr Climate kStations[] = {
-    {"47412", "札幌", "さっぽろ", "43", 3.6f, "141", 19.7f, "17.4", 8.9, 13.0, 1107, 70, 100, 11, "手稲山"},
-    {"47662", "東京", "とうきょう", "35", 41.5f, "139", 45.0f, "25.2", 15.9, 10.5, 1529, 62, 0, 16, "富士山"},
-    {"47936", "那覇", "なは", "26", 12.4f, "127", 41.1f, "28.1", 23.1, 5.8, 2041, 74, 0, 1, ""},
-};
-
-constexpr double kPi = 3.14159265358979;
+Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
+    Climate c;
+    c.index = s.index;
+    c.number = std::to_string(47000 + s.index);
+    c.mean = 45.2 - 0.84 * label.latitude - 0.0065 * s.height;
+    c.amplitude = std::max(3.0, 4.5 + 0.5 * (label.latitude - 26));
+    c.rain = 1900 - 25 * (label.latitude - 30) + (s.index % 7) * 70;
+    c.humidity = 64 + s.index % 11;
+    c.snow = c.mean < 13 ? std::round((13 - c.mean) * 14) : 0;
+    c.wind = s.index % 16 + 1;
+    c.mountains = c.mean < 17 ? s.index % 4 : 0;
+    return c;
+}
 
 // The value of a month (1..12) of a yearly curve, coldest in late January.
 double month_curve(double mean, double amplitude, int m) {
     return mean - amplitude * std::cos(2 * kPi * (m - 0.6) / 12);
 }
 
-std::vector<int> tenths(const std::vector<double>& v) {
+std::vector<int> scaled(const std::vector<double>& v, bool whole) {
     std::vector<int> out;
     for (double x : v)
-        out.push_back(static_cast<int>(std::lround(x * 10)));
+        out.push_back(static_cast<int>(std::lround(whole ? x : x * 10)));
     return out;
 }
 
@@ -73,37 +113,189 @@ std::vector<double> three_months(const std::vector<double>& months, bool total) 
     return out;
 }
 
-fx::NormalsLineFields fields(const char* kind, const Climate& c, int element, std::vector<int> values) {
-    return fx::normals_values(kind, c.number, element, std::move(values));
+struct Lines {
+    const char* kind;
+    const Climate& c;
+    std::vector<fx::NormalsLineFields> lines;
+
+    void add(int element, const std::vector<double>& values, bool whole = false) {
+        lines.push_back(fx::normals_values(kind, c.number, element, scaled(values, whole)));
+    }
+    void not_applicable(int element, int cells) {
+        auto f = fx::normals_values(kind, c.number, element, {});
+        for (int m = 0; m < cells; ++m)
+            f.cells.push_back(fx::not_applicable());
+        lines.push_back(f);
+    }
+    // A value line and its four class boundaries (XX22 lowest .. XX25 highest).
+    void with_classes(int element, const std::vector<double>& values, double spread, bool whole) {
+        add(element, values, whole);
+        const double steps[4] = {-1.2, -0.4, 0.4, 1.2};
+        for (int b = 0; b < 4; ++b) {
+            // Temperature classes step by degrees; amounts step by a share of the normal.
+            std::vector<double> v;
+            for (double x : values)
+                v.push_back(element == 500 ? x + steps[b] * spread
+                                           : std::max(0.0, x * (1 + steps[b] * 0.1 * spread)));
+            auto boundary = fx::normals_values(kind, c.number, element / 100 * 100 + 22 + b, scaled(v, whole));
+            boundary.years = 0;
+            lines.push_back(boundary);
+        }
+    }
+    // The lines of a kind stand in ascending element code.
+    std::string text() {
+        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.element < b.element; });
+        std::string out;
+        for (const auto& l : lines)
+            out += fx::normals_line(l) + "\r\n";
+        return out;
+    }
+};
+
+// Days of a month (tenths of days) on which a daily value passes a threshold, from the month's mean and
+// spread: a smooth stand-in for a count.
+std::vector<double> days_over(const std::vector<double>& mean, double threshold, double spread, bool below) {
+    std::vector<double> out;
+    for (int m = 0; m < 12; ++m) {
+        double z = (mean[static_cast<std::size_t>(m)] - threshold) / spread;
+        double share = 1 / (1 + std::exp(-1.7 * (below ? -z : z)));
+        out.push_back(std::round(30.4 * share * 10) / 10);
+    }
+    return with_year(out, true);
 }
 
-// A value line and its four class boundaries (XX22 lowest .. XX25 highest), for one file.
-void with_classes(std::vector<std::string>& lines, const char* kind, const Climate& c, int element,
-                  const std::vector<double>& values, double spread, bool whole) {
-    auto scale = [whole](const std::vector<double>& v) {
-        if (!whole)
-            return tenths(v);
-        std::vector<int> out;
-        for (double x : v)
-            out.push_back(static_cast<int>(std::lround(x)));
-        return out;
-    };
-    lines.push_back(fx::normals_line(fields(kind, c, element, scale(values))));
-    const double steps[4] = {-1.2, -0.4, 0.4, 1.2};
-    for (int b = 0; b < 4; ++b) {
-        // Temperature classes step by degrees; amounts step by a share of the normal.
-        std::vector<double> v;
-        for (double x : values)
-            v.push_back(element == 500 ? x + steps[b] * spread
-                                       : std::max(0.0, x * (1 + steps[b] * 0.1 * spread)));
-        auto boundary = fields(kind, c, element / 100 * 100 + 22 + b, scale(v));
-        boundary.years = 0;
-        lines.push_back(fx::normals_line(boundary));
+constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The yearly curves of the monthly files, followed through the days: a month's normal is the curve at
+// mid-month, a day's the curve at that day (amounts a month's share of the day), so that 10-day, pentad and
+// daily normals agree with the monthly ones.
+struct Daily {
+    bool sum = false;   // amounts add up over a period; the others average
+    bool peak = false;  // the deepest snow: a period's greatest day
+    bool whole = false; // whole units (snow) rather than tenths
+    std::array<std::array<double, 32>, 13> day{};
+};
+
+Daily daily_of(const Climate& c, int code) {
+    Daily out;
+    out.sum = code == 4000 || code == 3500 || code == 6000;
+    out.peak = code == 6200;
+    out.whole = code == 2000 || code == 6000 || code == 6200;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kMonthDays[m]; ++d) {
+            const double t = m + (d - 0.5) / kMonthDays[m] - 0.5;
+            const double temp = c.mean - c.amplitude * std::cos(2 * kPi * (t - 0.6) / 12);
+            const double cold = std::max(0.0, -temp + 2);
+            const double days = kMonthDays[m];
+            double v = 0;
+            switch (code) {
+            case 100: v = 1013.5 + 2 * std::cos(2 * kPi * (t - 1) / 12); break;
+            case 500: v = temp; break;
+            case 600: v = temp + 4.5; break;
+            case 700: v = temp - 4.5; break;
+            case 2000: v = c.humidity + 8 * std::sin(2 * kPi * (t - 4) / 12); break;
+            case 2600: v = 2.5 + c.index % 6 * 0.4 + 0.5 * std::cos(2 * kPi * (t - 3) / 12); break;
+            case 3000: v = 6.5 + 1.5 * std::sin(2 * kPi * (t - 3) / 12); break;
+            case 3500: v = (160 + 40 * std::sin(2 * kPi * (t - 2) / 12)) / days; break;
+            case 3800: v = 13 + 7 * std::sin(2 * kPi * (t - 2.5) / 12); break;
+            case 4000: v = c.rain / 12 * (1 + 0.5 * std::sin(2 * kPi * (t - 3.5) / 12)) / days; break;
+            case 6000: v = c.snow > 0 ? cold * 40 / days : 0; break;
+            case 6200: v = c.snow > 0 ? std::min(c.snow, cold * 25) : 0; break;
+            default: break;
+            }
+            out.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)] = v;
+        }
+    return out;
+}
+
+// The normal of days first..last of a month.
+double period_of(const Daily& s, int m, int first, int last) {
+    double acc = 0;
+    for (int d = first; d <= last; ++d) {
+        double v = s.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)];
+        acc = s.peak ? std::max(acc, v) : acc + v;
     }
+    return s.sum || s.peak ? acc : acc / (last - first + 1);
+}
+
+int stored(const Daily& s, double v) {
+    return static_cast<int>(std::lround(s.whole ? v : v * 10));
+}
+
+// The station's 10-day, pentad and daily files.
+void write_sub_monthly(const demodisc::Disc& disc, const Climate& c) {
+    const bool snowy = c.snow > 0;
+    auto snow_code = [](int code) { return code == 6000 || code == 6200; };
+    auto line_of = [&](const char* kind, int code, const std::vector<int>& values) {
+        auto f = fx::normals_values(kind, c.number, code, values);
+        if (snow_code(code / 100 * 100) && !snowy)
+            for (auto& cell : f.cells)
+                cell = fx::not_applicable();
+        return f;
+    };
+    // 10-day: the twelve elements, and the class boundaries of five.
+    Lines ten{"12", c, {}};
+    for (int code : {100, 500, 600, 700, 2000, 2600, 3000, 3500, 3800, 4000, 6000, 6200}) {
+        if (code == 3800 && c.index % 5 == 0)
+            continue; // no radiation at this station, as in its monthly file
+        Daily s = daily_of(c, code);
+        std::vector<double> dekads;
+        for (int m = 1; m <= 12; ++m)
+            for (int k = 0; k < 3; ++k)
+                dekads.push_back(period_of(s, m, 10 * k + 1, k == 2 ? (m == 2 ? 28 : kMonthDays[m]) : 10 * k + 10));
+        std::vector<int> values;
+        for (double v : dekads)
+            values.push_back(stored(s, v));
+        auto f = line_of("12", code, values);
+        if (code == 3800 && c.index % 9 == 0)
+            f.cells[4] = fx::missing();
+        ten.lines.push_back(f);
+        if (code == 500 || code == 3500 || code == 4000 || code == 6000 || code == 6200) {
+            const double steps[4] = {-1.2, -0.4, 0.4, 1.2};
+            for (int b = 0; b < 4; ++b) {
+                std::vector<int> bound;
+                for (double v : dekads)
+                    bound.push_back(stored(s, code == 500 ? v + steps[b] * 0.6 : std::max(0.0, v * (1 + steps[b] * 0.2))));
+                auto bf = line_of("12", code + 22 + b, bound);
+                bf.years = 0;
+                ten.lines.push_back(bf);
+            }
+        }
+    }
+    // Pentads from the 1st of each month, February's 26-29 in a 73rd cell.
+    Lines pentad{"14", c, {}};
+    for (int code : {500, 600, 700, 3500, 3800, 4000}) {
+        Daily s = daily_of(c, code);
+        std::vector<int> values;
+        for (int m = 1; m <= 12; ++m)
+            for (int k = 0; k < 6; ++k)
+                values.push_back(stored(s, period_of(s, m, 5 * k + 1, k == 5 ? (m == 2 ? 28 : kMonthDays[m]) : 5 * k + 5)));
+        values.push_back(stored(s, period_of(s, 2, 26, 29)));
+        pentad.lines.push_back(line_of("14", code, values));
+    }
+    // Daily: eight elements a month, each line as long as its month.
+    Lines daily{"15", c, {}};
+    for (int code : {500, 600, 700, 3500, 3800, 4000, 6000, 6200}) {
+        Daily s = daily_of(c, code);
+        for (int m = 1; m <= 12; ++m) {
+            std::vector<int> values;
+            for (int d = 1; d <= kMonthDays[m]; ++d)
+                values.push_back(stored(s, s.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)]));
+            auto f = line_of("15", code, values);
+            f.month = m;
+            if (code == 4000 && c.index % 9 == 0 && m == 6)
+                f.cells[14] = fx::missing();
+            daily.lines.push_back(f);
+        }
+    }
+    disc.write(fx::ten_day_normals_path(c.number), platform::text::utf8_to_cp932_lossy(ten.text()));
+    disc.write(fx::pentad_normals_path(c.number), platform::text::utf8_to_cp932_lossy(pentad.text()));
+    disc.write(fx::daily_normals_path(c.number), platform::text::utf8_to_cp932_lossy(daily.text()));
 }
 
 void write_station(const demodisc::Disc& disc, const Climate& c) {
-    std::vector<double> temp, high, low, rain, sun, humid, snowfall, snowdepth;
+    write_sub_monthly(disc, c);
+    std::vector<double> temp, high, low, rain, sun, humid, snowfall, snowdepth, cloud, vapour, radiation;
     for (int m = 1; m <= 12; ++m) {
         double t = month_curve(c.mean, c.amplitude, m);
         temp.push_back(t);
@@ -113,93 +305,141 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
         sun.push_back(160 + 40 * std::sin(2 * kPi * (m - 2) / 12));
         humid.push_back(c.humidity + 8 * std::sin(2 * kPi * (m - 4) / 12));
         double cold = std::max(0.0, -t + 2);
-        snowfall.push_back(c.snow > 0 ? cold * 40 : 0);
-        snowdepth.push_back(c.snow > 0 ? std::min(c.snow, cold * 25) : 0);
+        snowfall.push_back(c.snow > 0 ? std::round(cold * 40) : 0);
+        snowdepth.push_back(c.snow > 0 ? std::round(std::min(c.snow, cold * 25)) : 0);
+        cloud.push_back(6.5 + 1.5 * std::sin(2 * kPi * (m - 3) / 12));
+        vapour.push_back(6.1 * std::exp(17.3 * t / (t + 237)) * humid.back() / 100);
+        radiation.push_back(13 + 7 * std::sin(2 * kPi * (m - 2.5) / 12));
     }
-    std::vector<std::string> monthly, seasonal3;
-    monthly.push_back(
-        fx::normals_line(fields("11", c, 100, tenths(with_year(std::vector<double>(12, 1013.5), false)))));
-    monthly.push_back(
-        fx::normals_line(fields("11", c, 200, tenths(with_year(std::vector<double>(12, 1010.9), false)))));
-    with_classes(monthly, "11", c, 500, with_year(temp, false), 0.6, false);
-    monthly.push_back(fx::normals_line(fields("11", c, 600, tenths(with_year(high, false)))));
-    monthly.push_back(fx::normals_line(fields("11", c, 700, tenths(with_year(low, false)))));
-    // Days of a month with a maximum of 25 degrees or more (tenths of days), the year their sum.
-    std::vector<double> hot_days;
-    for (double h : high)
-        hot_days.push_back(std::min(31.0, std::max(0.0, h - 22) * 6));
-    hot_days = with_year(hot_days, true);
-    monthly.push_back(fx::normals_line(fields("11", c, 1100, tenths(hot_days))));
-    auto humidity = fields("11", c, 2000, {});
-    for (double h : with_year(humid, false))
-        humidity.cells.push_back(fx::present(static_cast<int>(std::lround(h))));
-    monthly.push_back(fx::normals_line(humidity));
-    monthly.push_back(fx::normals_line(fields("11", c, 2600, std::vector<int>(13, 35))));
+    Lines monthly{"11", c, {}}, seasonal3{"10", c, {}};
+    monthly.add(100, with_year(std::vector<double>(12, 1013.5), false));
+    monthly.add(200, with_year(std::vector<double>(12, 1013.5 - c.index % 40 * 0.3), false));
+    monthly.with_classes(500, with_year(temp, false), 0.6, false);
+    monthly.add(600, with_year(high, false));
+    monthly.add(700, with_year(low, false));
+    monthly.add(1000, days_over(high, 0, 3, true));
+    monthly.add(1100, days_over(high, 25, 3, false));
+    monthly.add(1200, days_over(high, 30, 2.5, false));
+    monthly.add(1300, days_over(high, 35, 2, false));
+    monthly.add(1500, days_over(low, 0, 3, true));
+    monthly.add(1600, days_over(low, 25, 2, false));
+    monthly.add(2000, with_year(humid, false), true);
+    monthly.add(2100, with_year(vapour, false));
+    monthly.add(2200, with_year(std::vector<double>(12, 6 + c.index % 5), true));
+    monthly.add(2300, with_year(std::vector<double>(12, 1.5), true));
+    monthly.add(2400, with_year(std::vector<double>(12, 0.3), true));
+    monthly.add(2500, with_year(std::vector<double>(12, 0), true));
+    auto speed = with_year(std::vector<double>(12, 2.5 + c.index % 6 * 0.4), false);
+    monthly.add(2600, speed);
+    if (c.index % 9 == 0)
+        monthly.lines.back().cells[2] = fx::missing(); // a month the record does not cover
     std::vector<int> wind;
     for (int m = 1; m <= 13; ++m)
-        wind.push_back((20 + m) * 100 + c.wind);
-    monthly.push_back(fx::normals_line(fields("11", c, 2700, wind)));
-    with_classes(monthly, "11", c, 3500, with_year(sun, true), 1.0, false);
-    with_classes(monthly, "11", c, 4000, with_year(rain, true), 2.0, false);
+        wind.push_back((16 + (m * 7 + c.index) % 12) * 100 + c.wind);
+    monthly.lines.push_back(fx::normals_values("11", c.number, 2700, wind));
+    monthly.add(3000, with_year(cloud, false));
+    monthly.add(3300, days_over(cloud, 1.5, 1.2, true));
+    monthly.add(3400, days_over(cloud, 8.5, 1.2, false));
+    monthly.with_classes(3500, with_year(sun, true), 1.0, false);
+    monthly.add(3700, days_over(sun, 60, 40, true));
+    if (c.index % 5 != 0)
+        monthly.add(3800, with_year(radiation, false)); // only some stations measure radiation
+    monthly.with_classes(4000, with_year(rain, true), 2.0, false);
+    const double rain_days[9][2] = {{4100, 50}, {4200, 70}, {4300, 100}, {4400, 0}, {4600, 1},
+                                    {4700, 10}, {4800, 30}, {4900, 0.5}, {0, 0}};
+    for (int i = 0; i < 8; ++i) {
+        std::vector<double> days;
+        for (double r : rain)
+            days.push_back(std::round(std::max(0.0, std::min(30.0, r / (rain_days[i][1] * 3 + 8))) * 10) / 10);
+        monthly.add(static_cast<int>(rain_days[i][0]), with_year(days, true));
+    }
     if (c.snow > 0) {
-        with_classes(monthly, "11", c, 6000, with_year(snowfall, true), 2.0, true);
-        with_classes(monthly, "11", c, 6200, snowdepth, 2.0, true);
+        monthly.with_classes(6000, with_year(snowfall, true), 2.0, true);
+        std::vector<double> peak;
+        for (double f : snowfall)
+            peak.push_back(std::round(f / 6));
+        monthly.add(6100, with_year(peak, false), true);
+        auto deepest = snowdepth;
+        deepest.push_back(*std::max_element(snowdepth.begin(), snowdepth.end()));
+        monthly.with_classes(6200, deepest, 2.0, true);
+        const int depth_codes[6][2] = {{5000, 0}, {5100, 10}, {5200, 20}, {5300, 50}, {5400, 100}, {5500, 5}};
+        for (const auto& dc : depth_codes)
+            monthly.add(dc[0], days_over(snowdepth, dc[1], 8, false));
+        monthly.add(5800, days_over(temp, 1, 3, true));
     } else {
-        auto none = fields("11", c, 6000, {});
-        for (int m = 0; m < 13; ++m)
-            none.cells.push_back(fx::not_applicable());
-        monthly.push_back(fx::normals_line(none));
+        for (int code : {5000, 5100, 5200, 5300, 5400, 5500, 6000, 6100, 6200})
+            monthly.not_applicable(code, 13);
+        monthly.add(5800, with_year(std::vector<double>(12, 0), true));
     }
-    for (int code : {5800, 5600, 5700, 3700})
-        monthly.push_back(fx::normals_line(
-            fields("11", c, code, std::vector<int>(13, code == 5800 && c.snow == 0 ? 0 : 25))));
+    monthly.add(5600, with_year(std::vector<double>(12, 0.5 + c.index % 4), true));
+    monthly.add(5700, days_over(temp, 22, 4, false));
 
-    with_classes(seasonal3, "10", c, 500, three_months(temp, false), 0.5, false);
-    seasonal3.push_back(fx::normals_line(fields("10", c, 600, tenths(three_months(high, false)))));
-    seasonal3.push_back(fx::normals_line(fields("10", c, 700, tenths(three_months(low, false)))));
-    with_classes(seasonal3, "10", c, 3500, three_months(sun, true), 1.0, false);
-    with_classes(seasonal3, "10", c, 4000, three_months(rain, true), 2.0, false);
+    seasonal3.with_classes(500, three_months(temp, false), 0.5, false);
+    seasonal3.add(600, three_months(high, false));
+    seasonal3.add(700, three_months(low, false));
+    seasonal3.with_classes(3500, three_months(sun, true), 1.0, false);
+    seasonal3.with_classes(4000, three_months(rain, true), 2.0, false);
+    if (c.snow > 0) {
+        seasonal3.with_classes(6000, three_months(snowfall, true), 2.0, true);
+        seasonal3.with_classes(6200, three_months(snowdepth, false), 2.0, true);
+    }
 
-    std::vector<std::string> phenomena;
+    Lines phenomena{"16", c, {}};
     auto date = [&](int code, int value) {
-        auto s = fields("16", c, code, {value});
+        auto s = fx::normals_values("16", c.number, code, {value});
         if (value == 0)
-            s.cells[0] = c.snow == 0 && c.mean > 20 ? fx::not_applicable() : fx::missing();
-        phenomena.push_back(fx::normals_line(s));
+            s.cells[0] = c.mean > 20 ? fx::not_applicable() : fx::missing();
+        phenomena.lines.push_back(s);
     };
-    bool cold = c.mean < 20;
-    date(7300, cold ? (c.snow > 0 ? 1028 : 1230) : 0);
-    date(7400, cold ? (c.snow > 0 ? 416 : 310) : 0);
-    date(7500, cold ? (c.snow > 0 ? 1021 : 1210) : 0);
-    date(7600, cold ? (c.snow > 0 ? 430 : 305) : 0);
-    date(7700, cold ? (c.snow > 0 ? 1105 : 1218) : 0);
-    date(7800, cold ? (c.snow > 0 ? 405 : 225) : 0);
-    if (*c.mountain) {
-        auto cap = fields("16", c, 7900, {c.snow > 0 ? 1017 : 1030});
-        cap.name = c.mountain;
-        phenomena.push_back(fx::normals_line(cap));
+    // Later autumn and earlier spring the warmer the station.
+    auto shift = [&](int md, double days) {
+        int m = md / 100, d = md % 100 + static_cast<int>(std::lround(days));
+        while (d > 28) {
+            d -= 28;
+            m = m % 12 + 1;
+        }
+        while (d < 1) {
+            d += 28;
+            m = m == 1 ? 12 : m - 1;
+        }
+        return m * 100 + d;
+    };
+    const double warm = (c.mean - 9) * 4;
+    bool frosty = c.mean < 19;
+    date(7300, c.mean < 17 ? shift(1028, warm) : 0);
+    date(7400, c.mean < 17 ? shift(415, -warm) : 0);
+    date(7500, frosty ? shift(1020, warm) : 0);
+    date(7600, frosty ? shift(425, -warm) : 0);
+    date(7700, frosty ? shift(1105, warm) : 0);
+    date(7800, frosty ? shift(405, -warm) : 0);
+    for (int j = 0; j < c.mountains; ++j) {
+        const Mountain& m = kMountains[static_cast<std::size_t>((c.index + j * 5) % std::size(kMountains))];
+        auto cap = fx::normals_values("16", c.number, 7900, {shift(1005, warm / 2 + j * 6)});
+        cap.name = m.name;
+        cap.katakana = m.katakana;
+        phenomena.lines.push_back(cap);
     }
-    auto write = [&](const std::string& relative, const std::vector<std::string>& lines) {
-        std::string text;
-        for (const auto& l : lines)
-            text += l + "\r\n";
-        disc.write(relative, platform::text::utf8_to_cp932_lossy(text));
-    };
-    write(fx::monthly_normals_path(c.number), monthly);
-    write(fx::three_month_normals_path(c.number), seasonal3);
-    write(fx::seasonal_normals_path(c.number), phenomena);
+    disc.write(fx::monthly_normals_path(c.number), platform::text::utf8_to_cp932_lossy(monthly.text()));
+    disc.write(fx::three_month_normals_path(c.number), platform::text::utf8_to_cp932_lossy(seasonal3.text()));
+    disc.write(fx::seasonal_normals_path(c.number), platform::text::utf8_to_cp932_lossy(phenomena.text()));
 }
 
 void write_normals(const demodisc::Disc& disc) {
     std::vector<shared::normals::SurfaceStation> index;
-    for (const Climate& c : kStations) {
-        auto s = fx::surface_station(c.number, c.name, c.reading);
-        s.latitude_degrees = c.lat_deg;
-        s.latitude_minutes = c.lat_min;
-        s.longitude_degrees = c.lon_deg;
-        s.longitude_minutes = c.lon_min;
-        s.elevation = c.elevation;
-        index.push_back(s);
+    for (const Station& s : kStations) {
+        const shared::map::StationLabel* label = shared::map::find_station_label(s.index);
+        if (!label)
+            continue;
+        Climate c = climate_of(s, *label);
+        auto st = fx::surface_station(c.number, label->caption, s.reading);
+        auto degrees = [](double v, std::string& deg, float& min) {
+            deg = std::to_string(static_cast<int>(v));
+            min = static_cast<float>(std::round((v - std::floor(v)) * 600) / 10);
+        };
+        degrees(label->latitude, st.latitude_degrees, st.latitude_minutes);
+        degrees(label->longitude, st.longitude_degrees, st.longitude_minutes);
+        st.elevation = std::to_string(s.height);
+        index.push_back(st);
         write_station(disc, c);
     }
     disc.write(fx::station_index_path(),

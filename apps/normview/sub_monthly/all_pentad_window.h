@@ -1,0 +1,44 @@
+#pragma once
+// Form18, the calendar-pentad normals of one element at every station, one row a station, each month's
+// pentads across (February with its 26-29 column), with its copy and its print on three month groups.
+#include "apps/normview/all_station/all_station.h"
+#include "apps/normview/sub_monthly/element_table_window.h"
+#include "platform/ui/form.h"
+#include "platform/ui/widgets.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace normview {
+
+class Normview;
+
+// Month 0..12 by pentad 0..7; (2, 7) February 26-29; (10, 7), (11, 7), (12, 7) years, first and last year.
+using HanjunCells = std::array<std::array<std::int32_t, 8>, 13>;
+void keep_all_hanjun_lines(const std::vector<std::string>& lines, int yoso_code, KeyedStore<HanjunCells>& store);
+// The first pentad column of a month in the grid: 1, 8, then 16 + 7(m - 3).
+int hanjun_col(int month);
+// The first pentad index of a month on its printed sheet.
+int hanjun_print_index(int month);
+
+class AllPentadWindow : public ElementTableWindow {
+  public:
+    AllPentadWindow(platform::ui::App& app, Normview& p);
+
+    int last_col = 87;
+
+    void grid_make();
+    void all_hanjun_data_read();
+    void all_hanjun_print();
+
+  protected:
+    void design() override;
+    void on_unload(bool& cancel) override;
+    void build_and_read() override;
+    void copy() override;
+    void print_menu() override;
+};
+
+} // namespace normview

@@ -1,0 +1,63 @@
+#pragma once
+// The record files of the N-hour precipitation maxima: the daily file (92-byte binary records, one per day of
+// a leap year), the monthly and annual file (235-character lines, 13 records) and the extremes and ranking
+// file (269-character lines, 8 kinds x 13 months), each read by record number; and the texts of their values.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rainview {
+
+inline constexpr int kDailyBytes = 92, kMonthlyBytes = 235, kRankBytes = 269;
+
+struct DailyValue {
+    std::int16_t value = 0, code = 0, time = 0, spare = 0;
+};
+struct RainDailyRecord {
+    std::array<DailyValue, 11> slot{}; // 1..10
+};
+// Text records are kept as their bytes; a record not in the file is all blanks.
+struct RainMonthlyRecord {
+    std::string raw = std::string(kMonthlyBytes, ' ');
+    int month() const;                     // positions 11-12 as a number, 0 when not a number
+    std::string_view item(int slot) const; // 22 characters
+};
+struct RainRankRecord {
+    std::string raw = std::string(kRankBytes, ' ');
+    std::string_view start_year() const;  // positions 12-15
+    std::string_view start_month() const; // 17-18
+    std::string_view place(int r) const;  // 24 characters, place 1..10
+};
+
+RainDailyRecord decode_daily(std::string_view bytes);
+
+// The day's number in the year 2004 (1 January 1, 29 February 60, 31 December 366), -1 for no such day.
+int day_of_leap_year(int month, int day);
+
+// A record file open for reading by record number; a missing file reads every record as empty.
+class RecordFile {
+  public:
+    RecordFile(const std::string& path, int record_bytes);
+    bool exists() const { return open_; }
+    // The bytes of record n (1-based); empty when the file does not hold all of it.
+    std::string record(long n) const;
+
+  private:
+    std::string data_;
+    bool open_ = false;
+    int size_;
+};
+
+RainDailyRecord daily_record(const RecordFile& f, int month, int day);
+RainMonthlyRecord monthly_record(const RecordFile& f, int month);
+RainRankRecord rank_record(const RecordFile& f, int kind, int month);
+
+// The record slot of a grid column 1..8 (1, 2, 3, 6, 12, 24, 48, 72 hours): 1, 8, 2, 3, 4, 5, 6, 7.
+int slot_of_column(int column);
+
+std::string format_daily(const DailyValue& v);
+std::string format_monthly(std::string_view item, int month);
+std::string format_rank(std::string_view place);
+
+} // namespace rainview

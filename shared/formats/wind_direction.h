@@ -1,0 +1,20 @@
+#pragma once
+// The sixteen-point wind direction texts of the climatological tables: three characters each, 0 the calm,
+// 1 to 16 from NNE clockwise to N, 17 the missing direction; entry 18 is the tables' empty entry.
+#include <array>
+#include <string>
+
+namespace shared {
+
+inline constexpr int kDirectionCalm = 0;
+inline constexpr int kDirectionMissing = 17;
+
+using WindDirectionNames = std::array<std::string, 19>; // 0..18
+
+void fill_wind_direction_name(WindDirectionNames& names);
+
+// The text of a direction code (18 gives the empty entry); a code outside the table shows as the missing
+// direction rather than as a wrong one.
+const std::string& direction_text(const WindDirectionNames& names, int code);
+
+} // namespace shared
