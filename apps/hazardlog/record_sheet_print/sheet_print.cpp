@@ -89,7 +89,9 @@ double PrintState::y(double cm) const {
 ShortSheetRoutines stand_in_short_routines() {
     ShortSheetRoutines r;
     r.WAKU_old_PRT = [](const PrintSurface& s, PrintState& st) { hazardlog::WAKU_old_PRT(s, st); };
-    r.KOUMOKU_old_PRT = [](const PrintSurface&, PrintState&) {};
+    r.KOUMOKU_old_PRT = [](const PrintSurface& s, PrintState& st, const SheetInput& in) {
+        hazardlog::KOUMOKU_old_PRT(s, st, in);
+    };
     r.IJYO_old_PRT_1 = [](const PrintSurface&, PrintState&, const SheetInput&, int) {};
     r.IJYO_old_PRT_2 = [](const PrintSurface&, PrintState&, const SheetInput&, int) {};
     return r;
@@ -173,6 +175,44 @@ bool needs_second_page(const hz::EventRecord& r) {
            wrap_sheet_text(r.summary_text2, 4096, 90, 50).last_content_line() >= 20;
 }
 
+void damage_captions(const PrintSurface& s, const PrintState& st, double publication_y) {
+    const Caption left[] = {
+        {"死 者 ・ 行 方 不 明", 17.3, 3.05, 9}, {"負      傷      者", 17.3, 3.45, 9},
+        {"被      災      者", 17.3, 3.85, 9},   {"住", 17.2, 4.4, 10},
+        {"家", 17.2, 5.2, 10},                   {"全壊・全焼・流失", 18.0, 4.25, 9},
+        {"半壊・半焼・破損", 18.0, 4.65, 9},     {"床   上   浸   水", 18.0, 5.05, 9},
+        {"床   下   浸   水", 18.0, 5.45, 9},   {"耕  地", 17.15, 6.0, 10},
+        {"流失・埋没", 18.5, 5.85, 9},           {"冠    水", 18.5, 6.25, 9},
+        {"農    業    被    害", 17.3, 6.8, 9},  {"水   産   業   被   害", 17.3, 7.6, 9},
+        {"林    業    被    害", 17.3, 8.4, 9},  {"交    通    障    害", 17.3, 9.05, 9},
+        {"電 力 ・ 水 道 障 害", 17.3, 9.45, 9}, {"被害資料の入手先", 17.3, 9.85, 9},
+        {"報   告   刊   行   物", 17.3, publication_y, 9},
+    };
+    captions(s, st, std::begin(left), std::end(left));
+    static const Caption left_units[] = {
+        {"人", 22.9, 3.05, 9},  {"人", 22.9, 3.45, 9},   {"人", 22.9, 3.85, 9},  {"棟", 22.9, 4.25, 9},
+        {"棟", 22.9, 4.65, 9},  {"棟", 22.9, 5.05, 9},   {"棟", 22.9, 5.45, 9},  {"ha", 22.9, 5.85, 9},
+        {"ha", 22.9, 6.25, 9},  {"ha", 22.9, 6.65, 9},   {"万円", 22.9, 7.05, 9}, {"隻", 22.9, 7.45, 9},
+        {"万円", 22.9, 7.85, 9}, {"ｍ3", 22.9, 8.25, 9}, {"か所", 22.9, 8.65, 9},
+    };
+    captions(s, st, std::begin(left_units), std::end(left_units));
+    static const Caption right_col[] = {
+        {"道    路    損    壊", 24.2, 3.05, 9},   {"橋    の    流    失", 24.2, 3.45, 9},
+        {"鉄   軌   道   被   害", 24.2, 3.85, 9}, {"山  ・  が  け  崩  れ", 24.2, 4.25, 9},
+        {"堤    防    決    壊", 24.2, 4.65, 9},   {"通  信  施  設  被  害", 24.2, 5.05, 9},
+        {"木    材    流    失", 24.2, 5.45, 9},   {"山    林    焼    失", 24.2, 5.85, 9},
+        {"船    舶    被    害", 24.2, 6.25, 9},
+    };
+    captions(s, st, std::begin(right_col), std::end(right_col));
+    static const Caption right_units[] = {
+        {"か所", 29.6, 3.05, 9}, {"か所", 29.6, 3.45, 9}, {"か所", 29.6, 3.85, 9}, {"か所", 29.6, 4.25, 9},
+        {"か所", 29.6, 4.65, 9}, {"回線", 29.6, 5.05, 9}, {"ｍ3", 29.6, 5.45, 9},  {"ha", 29.6, 5.85, 9},
+        {"隻", 29.6, 6.25, 9},   {"か所", 29.6, 6.65, 9}, {"か所", 29.6, 7.45, 9}, {"ha", 29.6, 8.25, 9},
+        {"万円", 29.6, 8.65, 9},
+    };
+    captions(s, st, std::begin(right_units), std::end(right_units));
+}
+
 void WAKU_new_PRT_1(const PrintSurface& s, const PrintState& st) {
     title_and_box(s, st);
     const double right = (st.sheet_right - st.sheet_left) / st.cm_unit;
@@ -216,41 +256,7 @@ void WAKU_new_PRT_1(const PrintSurface& s, const PrintState& st) {
         {"観   測   地   点", 13.2, 3.05, 9},
     };
     captions(s, st, std::begin(body), std::end(body));
-    static const Caption left[] = {
-        {"死 者 ・ 行 方 不 明", 17.3, 3.05, 9}, {"負      傷      者", 17.3, 3.45, 9},
-        {"被      災      者", 17.3, 3.85, 9},   {"住", 17.2, 4.4, 10},
-        {"家", 17.2, 5.2, 10},                   {"全壊・全焼・流失", 18.0, 4.25, 9},
-        {"半壊・半焼・破損", 18.0, 4.65, 9},     {"床   上   浸   水", 18.0, 5.05, 9},
-        {"床   下   浸   水", 18.0, 5.45, 9},   {"耕  地", 17.15, 6.0, 10},
-        {"流失・埋没", 18.5, 5.85, 9},           {"冠    水", 18.5, 6.25, 9},
-        {"農    業    被    害", 17.3, 6.8, 9},  {"水   産   業   被   害", 17.3, 7.6, 9},
-        {"林    業    被    害", 17.3, 8.4, 9},  {"交    通    障    害", 17.3, 9.05, 9},
-        {"電 力 ・ 水 道 障 害", 17.3, 9.45, 9}, {"被害資料の入手先", 17.3, 9.85, 9},
-        {"報   告   刊   行   物", 17.3, 10.65, 9},
-    };
-    captions(s, st, std::begin(left), std::end(left));
-    static const Caption left_units[] = {
-        {"人", 22.9, 3.05, 9},  {"人", 22.9, 3.45, 9},   {"人", 22.9, 3.85, 9},  {"棟", 22.9, 4.25, 9},
-        {"棟", 22.9, 4.65, 9},  {"棟", 22.9, 5.05, 9},   {"棟", 22.9, 5.45, 9},  {"ha", 22.9, 5.85, 9},
-        {"ha", 22.9, 6.25, 9},  {"ha", 22.9, 6.65, 9},   {"万円", 22.9, 7.05, 9}, {"隻", 22.9, 7.45, 9},
-        {"万円", 22.9, 7.85, 9}, {"ｍ3", 22.9, 8.25, 9}, {"か所", 22.9, 8.65, 9},
-    };
-    captions(s, st, std::begin(left_units), std::end(left_units));
-    static const Caption right_col[] = {
-        {"道    路    損    壊", 24.2, 3.05, 9},   {"橋    の    流    失", 24.2, 3.45, 9},
-        {"鉄   軌   道   被   害", 24.2, 3.85, 9}, {"山  ・  が  け  崩  れ", 24.2, 4.25, 9},
-        {"堤    防    決    壊", 24.2, 4.65, 9},   {"通  信  施  設  被  害", 24.2, 5.05, 9},
-        {"木    材    流    失", 24.2, 5.45, 9},   {"山    林    焼    失", 24.2, 5.85, 9},
-        {"船    舶    被    害", 24.2, 6.25, 9},
-    };
-    captions(s, st, std::begin(right_col), std::end(right_col));
-    static const Caption right_units[] = {
-        {"か所", 29.6, 3.05, 9}, {"か所", 29.6, 3.45, 9}, {"か所", 29.6, 3.85, 9}, {"か所", 29.6, 4.25, 9},
-        {"か所", 29.6, 4.65, 9}, {"回線", 29.6, 5.05, 9}, {"ｍ3", 29.6, 5.45, 9},  {"ha", 29.6, 5.85, 9},
-        {"隻", 29.6, 6.25, 9},   {"か所", 29.6, 6.65, 9}, {"か所", 29.6, 7.45, 9}, {"ha", 29.6, 8.25, 9},
-        {"万円", 29.6, 8.65, 9},
-    };
-    captions(s, st, std::begin(right_units), std::end(right_units));
+    damage_captions(s, st, 10.65);
     static const Caption summary[] = {
         {"気      象      及      び      災      害      の      概      況", 18.7, 11.7, 10}};
     captions(s, st, std::begin(summary), std::end(summary));
@@ -452,7 +458,7 @@ void long_sheet_page(const PrintSurface& s, PrintState& st, const SheetInput& in
 void short_sheet_page(const PrintSurface& s, PrintState& st, const SheetInput& in, const ShortSheetRoutines& r) {
     s->font_name(kFrameFace).font_bold(st.bold);
     r.WAKU_old_PRT(s, st);
-    r.KOUMOKU_old_PRT(s, st);
+    r.KOUMOKU_old_PRT(s, st, in);
     s->font_name(kFrameFace).font_bold(st.bold);
     st.sheet_left = st.shift_x + 2.5 * st.cm_unit;
     st.sheet_top = st.shift_y + 2.1 * st.cm_unit;

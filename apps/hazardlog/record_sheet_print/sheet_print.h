@@ -45,15 +45,21 @@ struct SheetInput {
 
 // The short sheet's frame, fixed captions and value lines, drawn by the short-record routines.
 struct ShortSheetRoutines {
-    std::function<void(const shared::print::PrintSurface&, PrintState&)> WAKU_old_PRT, KOUMOKU_old_PRT;
+    std::function<void(const shared::print::PrintSurface&, PrintState&)> WAKU_old_PRT;
+    std::function<void(const shared::print::PrintSurface&, PrintState&, const SheetInput&)> KOUMOKU_old_PRT;
     std::function<void(const shared::print::PrintSurface&, PrintState&, const SheetInput&, int code)> IJYO_old_PRT_1,
         IJYO_old_PRT_2;
 };
-// The short sheet's routines: its frame; its captions and value lines draw nothing yet.
+// The short sheet's routines: its frame and captions; its value lines draw nothing yet.
 ShortSheetRoutines stand_in_short_routines();
 // The short sheet's frame (title size 12 on A4 paper, else 14) and its spaced title.
 void WAKU_old_PRT(const shared::print::PrintSurface& s, PrintState& st, bool paper_a4 = true);
 std::string short_sheet_title();
+// The short sheet's caption rows of the value block (three of them chosen by the record's first entries of
+// their kinds), the damage captions and units, and the summary heading.
+void KOUMOKU_old_PRT(const shared::print::PrintSurface& s, PrintState& st, const SheetInput& in);
+// The damage block's captions and units, the same rows on both sheets; the publication's caption row differs.
+void damage_captions(const shared::print::PrintSurface& s, const PrintState& st, double publication_y);
 
 // Texts of the sheet.
 std::string era_text(long year, long start_month, long start_day);

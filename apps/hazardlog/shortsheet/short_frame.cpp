@@ -86,4 +86,89 @@ void WAKU_old_PRT(const PrintSurface& s, PrintState& st, bool paper_a4) {
         s.text_at(st.x(c.x), st.y(c.y), st.size(c.size), c.text);
 }
 
+namespace {
+
+// The code of the first of entries 1 to 12 whose code is in the set, else entry 12's.
+int deciding_code(const SheetInput& in, std::initializer_list<int> set) {
+    for (int k = 1; k <= 12; ++k) {
+        int c = in.r.values[static_cast<std::size_t>(k)].element_code;
+        for (int s : set)
+            if (c == s)
+                return c;
+    }
+    return in.r.values[12].element_code;
+}
+
+} // namespace
+
+void KOUMOKU_old_PRT(const PrintSurface& s, PrintState& st, const SheetInput& in) {
+    s->font_name("ＭＳ Ｐ明朝").font_bold(st.bold);
+    s->scale_mode(platform::draw::scale_mode::Twips);
+    st.sheet_left = st.shift_x + 2.5 * st.cm_unit;
+    st.sheet_top = st.shift_y + 2.1 * st.cm_unit;
+    const char* kDateTime = "月    日     時     分";
+    const char* kPeriod = "月    日～     月     日";
+    const char* kTemperature = " ℃  平年差              ℃";
+    const char* kWind = "風向          風速               m/s";
+    bool no_rain = deciding_code(in, {25, 26}) == 26;
+    bool monthly_mean = deciding_code(in, {33, 34}) == 34;
+    int sun = deciding_code(in, {37, 38, 62, 63});
+    bool period_sun = sun == 38 || sun == 63;
+    struct Row {
+        double y;
+        std::string caption;
+        const char* unit;
+        double unit_x, unit_y;
+        const char* date;
+        double date_y;
+    };
+    const Row rows[] = {
+        {3.45, "最 低 海 面 気 圧", "hPa", 9.2, 3.45, kDateTime, 3.45},
+        {3.85, "最   大   風   速", kWind, 5.5, 3.85, kDateTime, 3.85},
+        {4.25, "最 大 瞬 間 風 速", kWind, 5.5, 4.25, kDateTime, 4.25},
+        {4.8, "期  間  降  水  量", "mm", 9.2, 4.65, "月    日     時     分～", 4.65},
+        {5.45, "最 大 日 降 水 量", "mm", 9.2, 5.45, "月    日", 5.45},
+        {5.85, "最大２４時間降水量", "mm", 9.2, 5.85, "月    日     時まで", 5.85},
+        {6.25, "最大  １時間降水量", "mm", 9.2, 6.25, "月    日     時     分まで", 6.25},
+        {6.65, "最大１０分間降水量", "mm", 9.2, 6.65, "月    日     時     分まで", 6.65},
+        {7.05, "月   降   水   量", "mm", 9.2, 7.05, "月", 7.05},
+        {7.45, no_rain ? "無 降 水 継 続 日 数" : "降 水 継 続 日 数", "日間", 9.2, 7.45, kPeriod, 7.45},
+        {7.85, "降雪の深さ日合計最大", "cm", 9.2, 7.85, "月    日", 7.85},
+        {8.25, "最   深   積   雪", "cm", 9.2, 8.25, "月    日     時", 8.25},
+        {8.65, "日  平  均  気  温", kTemperature, 6.25, 8.65, "月    日", 8.65},
+        {9.05, "日  最  高  気  温", kTemperature, 6.25, 9.05, kDateTime, 9.05},
+        {9.45, "日  最  低  気  温", kTemperature, 6.25, 9.45, kDateTime, 9.45},
+        {9.85, monthly_mean ? "月 平 均 気 温" : "期 間 平 均 気 温", kTemperature, 6.25, 9.85,
+         monthly_mean ? "月" : kPeriod, 9.85},
+        {10.25, "最 小 相 対 湿 度", "％", 9.2, 10.25, kDateTime, 10.25},
+        {10.65, "実   効   湿   度", "％", 9.2, 10.65, "月    日", 10.65},
+        {11.05, period_sun ? "期 間 日 照 時 間" : "月 間 日 照 時 間", "ｈ", 9.2, 11.05, period_sun ? kPeriod : "月", 11.05},
+        {11.45, "最   高   潮   位", "cm", 9.2, 11.45, "月    日     時    分", 11.45},
+        {11.85, "最   大   偏   差", "cm", 9.2, 11.85, "月    日     時", 11.85},
+        {12.25, "最 大 風 浪 階 級", nullptr, 0, 0, "月    日     時", 12.25},
+        {12.65, "最   大   波   高", "ｍ", 9.2, 12.65, "月    日     時", 12.65},
+        {13.05, "有   義   波   高", "ｍ", 9.2, 13.05, "月    日     時", 13.05},
+        {13.45, "沿岸水温の期間平均", kTemperature, 6.25, 13.45, kPeriod, 13.45},
+        {13.85, "視             程", "ｍ", 9.2, 13.85, kDateTime, 13.85},
+    };
+    const double size = st.size(9);
+    s.text_at(st.x(1.2), st.y(3.05), size, "観    測    種    目");
+    for (auto& r : rows)
+        s.text_at(st.x(1.2), st.y(r.y), size, r.caption);
+    s.text_at(st.x(6.0), st.y(3.05), size, "観         測         値");
+    for (auto& r : rows)
+        if (r.unit)
+            s.text_at(st.x(r.unit_x), st.y(r.unit_y), size, r.unit);
+    s.text_at(st.x(10.4), st.y(3.05), size, "起   時       期   間");
+    for (auto& r : rows) {
+        s.text_at(st.x(10.5), st.y(r.date_y), size, r.date);
+        if (r.y == 4.8)
+            s.text_at(st.x(10.5), st.y(5.05), size, kDateTime);
+    }
+    s.text_at(st.x(14.2), st.y(3.05), size, "観   測   地   点");
+    damage_captions(s, st, 10.25);
+    s.text_at(st.x(18.7), st.y(10.8), st.size(10),
+              "気      象      及      び      災      害      の      概      況");
+}
+
 } // namespace hazardlog

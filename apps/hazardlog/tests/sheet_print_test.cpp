@@ -355,6 +355,18 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
     EXPECT_EQ(platform::text::len(title->text), 51u);
     EXPECT_NEAR(title->font.size, 12, 1e-6);
     EXPECT_EQ(text_at(d, sx(0.2), sy(11.45)), "潮");
+    // Caption rows: fixed ones, and the choices by the first entry of their kinds (33 at entry 2: the period
+    // form; no 25/26 or sunshine entry: the defaults).
+    const std::tuple<double, double, const char*> rows[] = {
+        {1.2, 3.45, "最 低 海 面 気 圧"}, {1.2, 4.8, "期  間  降  水  量"}, {10.5, 4.65, "月    日     時     分～"},
+        {10.5, 5.05, "月    日     時     分"}, {1.2, 7.45, "降 水 継 続 日 数"}, {1.2, 9.85, "期 間 平 均 気 温"},
+        {10.5, 9.85, "月    日～     月     日"}, {1.2, 11.05, "月 間 日 照 時 間"}, {10.5, 11.05, "月"},
+        {10.5, 11.45, "月    日     時    分"}, {1.2, 13.85, "視             程"}, {5.5, 3.85, "風向          風速               m/s"},
+        {17.3, 10.25, "報   告   刊   行   物"}, {29.6, 6.25, "隻"}, {14.2, 3.05, "観   測   地   点"}};
+    for (auto& [x, y, txt] : rows)
+        EXPECT_EQ(text_at(d, sx(x), sy(y)), txt) << txt;
+    EXPECT_EQ(text_at(d, sx(9.2), sy(12.25)), "");
+    EXPECT_EQ(raw_text_at(d, sx(18.7), sy(10.8)), "気      象      及      び      災      害      の      概      況");
     EXPECT_EQ(text_at(d, sx(24.5), sy(-0.9)), "1985年（昭和60年）");
     EXPECT_EQ(text_at(d, sx(0.85), sy(0.9)), " 1985年");
     EXPECT_EQ(text_at(d, sx(17.0), sy(1.3)), "");
@@ -461,6 +473,45 @@ TEST(HazardlogPreview, PagesAsPrintedAndOnePreviewAtATime) {
     EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
     h.d.answer("ok");
     EXPECT_FALSE(h.d.form("Form5").visible());
+}
+
+} // namespace
+} // namespace hazardlog::testing
+
+namespace hazardlog::testing {
+namespace {
+
+TEST(ShortSheetCaptions, ChoicesByTheFirstEntryOfTheirKinds) {
+    auto t = fx::sample_code_tables();
+    struct Case {
+        std::vector<int> codes;
+        const char *rain, *mean, *sun;
+    };
+    const Case cases[] = {
+        {{}, "降 水 継 続 日 数", "期 間 平 均 気 温", "月 間 日 照 時 間"},
+        {{0, 0, 0, 26, 0, 0, 0, 0, 25}, "無 降 水 継 続 日 数", "期 間 平 均 気 温", "月 間 日 照 時 間"},
+        {{0, 0, 0, 25, 0, 0, 0, 0, 26}, "降 水 継 続 日 数", "期 間 平 均 気 温", "月 間 日 照 時 間"},
+        {{34, 33, 63}, "降 水 継 続 日 数", "月 平 均 気 温", "期 間 日 照 時 間"},
+        {{62, 38}, "降 水 継 続 日 数", "期 間 平 均 気 温", "月 間 日 照 時 間"},
+    };
+    for (auto& c : cases) {
+        SheetInput in{t, {}, "", ""};
+        for (std::size_t k = 0; k < c.codes.size(); ++k)
+            in.r.values[k + 1].element_code = static_cast<std::int16_t>(c.codes[k]);
+        platform::draw::Surface surface;
+        auto target = shared::print::PrintSurface::drawing(surface);
+        auto st = PrintState::short_sheet();
+        KOUMOKU_old_PRT(target, st, in);
+        auto has = [&](const char* txt) {
+            for (auto* item : surface.items())
+                if (auto* tx = std::get_if<platform::draw::TextItem>(item); tx && tx->text == txt)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(has(c.rain)) << c.rain;
+        EXPECT_TRUE(has(c.mean)) << c.mean;
+        EXPECT_TRUE(has(c.sun)) << c.sun;
+    }
 }
 
 } // namespace
