@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         } else {
             auto st = hazardlog::PrintState::short_sheet();
-            hazardlog::short_sheet_page(target, st, in, hazardlog::stand_in_short_routines());
+            hazardlog::short_sheet_page(target, st, in, hazardlog::short_sheet_routines());
         }
         std::string again = hz::fixtures::record_bytes(r, r.layout);
         hz::EventRecord back = hz::parse_event_record(again);

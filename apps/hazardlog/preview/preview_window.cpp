@@ -79,7 +79,7 @@ void Form5::preview_draw() {
         long_sheet_page(target, st, in, page1.enabled() ? 1 : 2);
     } else {
         PrintState st = PrintState::short_sheet(0.8, -1, -1);
-        short_sheet_page(target, st, in, stand_in_short_routines());
+        short_sheet_page(target, st, in, short_sheet_routines());
     }
 }
 

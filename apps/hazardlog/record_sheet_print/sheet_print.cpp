@@ -86,7 +86,7 @@ double PrintState::y(double cm) const {
     return single(sheet_top + cm * cm_unit);
 }
 
-ShortSheetRoutines stand_in_short_routines() {
+ShortSheetRoutines short_sheet_routines() {
     ShortSheetRoutines r;
     r.WAKU_old_PRT = [](const PrintSurface& s, PrintState& st) { hazardlog::WAKU_old_PRT(s, st); };
     r.KOUMOKU_old_PRT = [](const PrintSurface& s, PrintState& st, const SheetInput& in) {

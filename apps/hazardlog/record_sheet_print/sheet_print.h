@@ -51,7 +51,7 @@ struct ShortSheetRoutines {
         IJYO_old_PRT_2;
 };
 // The short sheet's routines: its frame and captions; its value lines draw nothing yet.
-ShortSheetRoutines stand_in_short_routines();
+ShortSheetRoutines short_sheet_routines();
 // The short sheet's frame (title size 12 on A4 paper, else 14) and its spaced title.
 void WAKU_old_PRT(const shared::print::PrintSurface& s, PrintState& st, bool paper_a4 = true);
 std::string short_sheet_title();

@@ -70,7 +70,7 @@ class Form9 : public platform::ui::Form {
     // The print preview of the record (Form5), replacing one already open.
     void inpre_Click();
     // The short sheet's frame and value lines.
-    ShortSheetRoutines short_routines = stand_in_short_routines();
+    ShortSheetRoutines short_routines = short_sheet_routines();
 
     // The record as two comma-separated lines, on the clipboard (joined by a CR) or in a file. No menu offers
     // them.
