@@ -136,7 +136,7 @@ Netdaily::Netdaily(ui::App& a)
     : app(a), MDIForm1(a, "MDIForm1", kTitle, 0x00400000), frmTitle(a, splash_design()),
       Form13(a, commentary_design()), Form15(a, path_options(*this)), Form5(a, print_progress_design()),
       Form11(a, summary_progress_design()),
-      FrmEdit(a, *this), Form2(a, *this), Form3(a, *this), Form7(a, *this), Form6(a, *this), Form10(a, *this), Form12(a, *this) {
+      FrmEdit(a, *this), Form2(a, *this), Form3(a, *this), Form7(a, *this), Form6(a, *this), Form10(a, *this), Form12(a, *this), Form9(a, *this) {
     // The table windows are maximised children of the frame; the menu and the dialogs stand apart.
     MDIForm1.make_mdi_frame();
     Form2.make_mdi_child(MDIForm1);

@@ -16,6 +16,7 @@
 #include "apps/netdaily/tables/data_window.h"
 #include "apps/netdaily/tables/day_choice_window.h"
 #include "apps/netdaily/tables/station_choice_window.h"
+#include "apps/netdaily/tables/table_print_window.h"
 #include "apps/netdaily/tables/element_window.h"
 
 namespace netdaily {
@@ -45,6 +46,7 @@ class Netdaily : public platform::ui::Program {
     ElementWindow Form6;
     DayChoiceWindow Form10;
     StationChoiceWindow Form12;
+    TablePrintWindow Form9;
 };
 
 } // namespace netdaily

@@ -166,6 +166,26 @@ void BM_WindTable56Stations(benchmark::State& state) {
 }
 BENCHMARK(BM_WindTable56Stations)->Unit(benchmark::kMillisecond);
 
+// The six-sheet four-element area-day print of 56 stations laid out, as a user starts it (goal: under 10 ms for
+// the layout; the figure includes the question's round trip through the driver).
+void BM_AreaDayPrint56Stations(benchmark::State& state) {
+    platform::headless::Driver d;
+    d.start("netdaily", platform::headless::DriverOptions{.dir = disc().prog()});
+    d.pick("FrmEdit.lstyear", "2006");
+    d.pick("FrmEdit.lstmonth", "1");
+    d.click("FrmEdit.Option4");
+    d.click("FrmEdit.Option1");
+    d.click("FrmEdit.Option7");
+    d.click("FrmEdit.Label1(44)");
+    d.click("FrmEdit.cmdstart");
+    for (auto _ : state) {
+        d.click("Form2.mnu_print4");
+        d.answer("yes");
+    }
+    benchmark::DoNotOptimize(d.printed().size());
+}
+BENCHMARK(BM_AreaDayPrint56Stations)->Unit(benchmark::kMillisecond);
+
 // The driver starts programs by their registered name.
 const bool registered = (register_netdaily(), true);
 

@@ -96,6 +96,14 @@ File File::from_bytes(std::string_view cp932) {
     return f;
 }
 
+const Record* File::find_last(int station_index, int month, int period) const {
+    const Record* found = nullptr;
+    for (const auto& r : lines_)
+        if (r.station_index() == station_index && r.month() == month && r.period() == period)
+            found = &r;
+    return found;
+}
+
 const Record* File::find(int month, int period) const {
     for (const auto& r : lines_)
         if (r.month() == month && r.period() == period)

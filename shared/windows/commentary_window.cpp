@@ -45,6 +45,13 @@ bool CommentaryWindow::show_file(const std::string& file_name, const std::string
         app().msgbox("解説ファイル(" + file_name + ")を読み込めませんでした。", ui::mb::Exclamation, "注意");
         return false;
     }
+    if (d_.modal) {
+        load();
+        Text1.text(*text);
+        Text1.sel_start(d_.caret_at_start ? 0 : commentary_caret(*text, key));
+        show_modal();
+        return true;
+    }
     show();
     Text1.text(*text);
     Text1.sel_start(d_.caret_at_start ? 0 : commentary_caret(*text, key));

@@ -79,7 +79,8 @@ void PathDialog::on_load() {
         lblcurrentpath.fore_color(o_.fallback_color);
         lblcurrentpath.font_size(11.25);
         lblcurrentpath.caption(saved && !o_.fallback_tail.empty()
-                                   ? "ファイル(" + o_.settings_file + ")が無いか、中身がありませでした。\r\nとりあえず " +
+                                   ? "ファイル(" + o_.settings_file +
+                                         ")が無いか、中身がありませでした。\r\nとりあえず " +
                                          o_.default_path + o_.fallback_tail
                                    : no_setting_message(o_.settings_file, o_.default_path, saved));
         if (o_.data_path)
@@ -107,18 +108,23 @@ void PathDialog::on_load() {
 }
 
 files::FileError PathDialog::write_setting(const std::string& path) const {
-    return o_.plain_line ? write_settings_line(settings_path(), path) : write_settings_file(settings_path(), path);
+    return o_.plain_line ? write_settings_line(settings_path(), path)
+                         : write_settings_file(settings_path(), path);
 }
 
-void PathDialog::Drive1_Change() {
-    auto letter = files::drive_letter_of(Drive1.drive());
+void change_drive(ui::App& app, ui::Control& drive_list, ui::Control& dir_list) {
+    auto letter = files::drive_letter_of(drive_list.drive());
     auto table = files::DriveTable::current();
     const files::Drive* d = letter ? table.find(*letter) : nullptr;
     if (!d || !d->ready) {
-        app().msgbox("ドライブが準備できていません", ui::mb::Exclamation + ui::mb::OKCancel);
+        app.msgbox("ドライブが準備できていません", ui::mb::Exclamation + ui::mb::OKCancel);
         return;
     }
-    Dir1.path(d->mount_point.string());
+    dir_list.path(d->mount_point.string());
+}
+
+void PathDialog::Drive1_Change() {
+    change_drive(app(), Drive1, Dir1);
 }
 
 void PathDialog::Dir1_Change() {

@@ -72,6 +72,11 @@ class PathDialog : public platform::ui::Form {
     std::string new_path_;
 };
 
+// The drive list's change as the dialog handles it, for any window with a drive and a folder list: the folder
+// list moves to the chosen drive (which fires its change); a drive that is not ready gives the warning
+// "ドライブが準備できていません" with OK and Cancel, and either answer only closes the box.
+void change_drive(platform::ui::App& app, platform::ui::Control& drive_list, platform::ui::Control& dir_list);
+
 // The font size of the dialog's path labels: 18 points up to 14 characters, 14 beyond.
 double path_dialog_font_size(const std::string& path);
 

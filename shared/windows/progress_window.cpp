@@ -34,7 +34,8 @@ ProgressWindow::ProgressWindow(ui::App& app, std::string form_name)
 ProgressWindow::ProgressWindow(ui::App& app, ProgressDesign design)
     : Form(app, design.form_name),
       Shape1(design.message_frame ? std::make_unique<ui::Shape>(*this, "Shape1") : nullptr),
-      lblmsg(*this, design.message_name, design.message_index), d_(std::move(design)) {}
+      lblmsg(*this, design.message_name, design.message_index), prgbar1(*this, design.bar_name),
+      d_(std::move(design)) {}
 
 void ProgressWindow::on_load() {
     if (d_.place) {

@@ -18,6 +18,7 @@ struct ProgressDesign {
     std::string form_name = "form9";
     std::string caption = "処理中";
     std::string message_name = "lblmsg";
+    std::string bar_name = "prgbar1";
     int message_index = -1; // an element of a control array when 0 or above
     bool message_frame = false;
     std::function<void(ProgressWindow&)> adjust_design;
@@ -30,8 +31,8 @@ class ProgressWindow : public platform::ui::Form {
     ProgressWindow(platform::ui::App& app, ProgressDesign design);
 
     std::unique_ptr<platform::ui::Shape> Shape1; // behind the message, with ProgressDesign::message_frame
-    platform::ui::Label lblmsg;                   // named by ProgressDesign::message_name
-    platform::ui::ProgressBar prgbar1{*this, "prgbar1"};
+    platform::ui::Label lblmsg;                  // named by ProgressDesign::message_name
+    platform::ui::ProgressBar prgbar1;           // named by ProgressDesign::bar_name
     platform::ui::Image Image1{*this, "Image1"}; // disc, left of the bar
     platform::ui::Image Image2{*this, "Image2"}; // ruled sheet, right
     platform::ui::Image Image3{*this, "Image3"}; // computer, left

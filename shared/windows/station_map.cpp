@@ -41,8 +41,8 @@ void StationMap::design(const StationMapStyle& style) {
     auto Y = [&](double y) { return style.top + static_cast<int>(std::lround(y * sy)); };
     Image1.move(style.left, style.top, w, h).border_style(1).stretch(stretched);
     Image1.picture(program_picture(form_.app(), layout_.picture_file));
-    // A picture stretched to another size takes its inset lines and the labels' places with it; a label keeps its
-    // own size (and font), centred where it stood on the picture.
+    // A picture stretched to another size takes its inset lines and the labels' places with it; a label keeps
+    // its own size (and font), centred where it stood on the picture.
     int i = 0;
     for (const auto& f : layout_.frames) {
         Line1(i).line(X(f.x1), Y(f.y1), X(f.x2), Y(f.y2));

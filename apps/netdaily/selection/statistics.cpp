@@ -455,7 +455,9 @@ SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_t
         break;
     }
     int start_month = month, start_day = 1, end_month = month, end_day = md;
-    const int v = year * 100 + month;
+    // Year-months compared as one number, wide enough for any year a line can hold.
+    const long long v = static_cast<long long>(year) * 100 + month;
+    auto ym = [](int y, int m) { return static_cast<long long>(y) * 100 + m; };
     bool start_found = false, end_found = false;
     // A period whose date is no calendar date gives no start or end: it is passed over, as if the line did not
     // name it.
@@ -463,7 +465,7 @@ SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_t
         return m >= 1 && m <= 12 && d >= 1 && d <= (y == 0 && m == 2 ? 29 : gregorian_days(y, m));
     };
     for (const Period& p : periods)
-        if (((p.sy * 100 + p.sm <= v && p.ey * 100 + p.em >= v) || (p.sy <= year && p.ey == 0)) &&
+        if (((ym(p.sy, p.sm) <= v && ym(p.ey, p.em) >= v) || (p.sy <= year && p.ey == 0)) &&
             is_date(p.sy, p.sm, p.sd)) {
             start_month = p.sm;
             start_day = p.sd;
@@ -471,7 +473,7 @@ SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_t
             break;
         }
     for (const Period& p : periods)
-        if (((p.sy * 100 + p.sm <= v && p.ey * 100 + p.em >= v) || (p.ey >= year && p.sy == 0)) &&
+        if (((ym(p.sy, p.sm) <= v && ym(p.ey, p.em) >= v) || (p.ey >= year && p.sy == 0)) &&
             is_date(p.ey, p.em, p.ed)) {
             end_month = p.em;
             end_day = p.ed;

@@ -79,6 +79,32 @@ void heading_line(const AreaSheet& s, const LineLayout& l, double y, const std::
                head_field > 0 ? right_in_field(heads[i], head_field) : std::string(heads[i]));
 }
 
+// The snow stations of the area day, all on one sheet.
+void snow_sheet(AreaSheet& s, const std::string& t2, const std::string& t1, double heading_rule) {
+    s.origin(0.8, 1.0);
+    s.text(0.3, -0.4, kGothic, 9, t2);
+    s.text(23.0, -0.4, kGothic, 9, t1);
+    const LineLayout l{7.5, 0.1, -1, 3.1, 0.8, 1, 22.6, 1.3, 25, 5, 6};
+    s.rule(0, 0, 26.4, 0, 3);
+    s.rule(0, heading_rule, 26.4, heading_rule, 3);
+    int n = 0;
+    for (int r = 0; r < s.rows(); ++r) {
+        if (s.cell(r, 0) == " ")
+            continue;
+        ++n;
+        s.step(r);
+        const double y = 0.1 + 0.6 * (n - 1);
+        if (r == 0)
+            heading_line(s, l, y, {"積雪差計", "最深積雪", "9～9時差"}, 0, l.hour_x, true);
+        else
+            station_line(s, l, r, y);
+    }
+    const double b = 0.15 + 0.6 * n;
+    for (double x : {0.0, 3.0, 22.5, 23.8, 25.1, 26.4})
+        s.rule(x, 0, x, b, 2);
+    s.rule(0, b, 26.4, b, 2);
+}
+
 // The stations a sheet holds and the number of sheets, by group.
 int per_sheet(int group) {
     return group == 4 ? 10 : 25;
@@ -141,28 +167,7 @@ bool DataWindow::area_print(const std::vector<int>& stations, bool chosen) {
 
     if (group == 5) {
         // Every station of the grid on one sheet, whatever was chosen.
-        s.origin(0.8, 1.0);
-        s.text(0.3, -0.4, kGothic, 9, t2);
-        s.text(23.0, -0.4, kGothic, 9, t1);
-        const LineLayout l{7.5, 0.1, -1, 3.1, 0.8, 1, 22.6, 1.3, 25, 5, 6};
-        s.rule(0, 0, 26.4, 0, 3);
-        s.rule(0, chosen ? 0.40 : 0.45, 26.4, chosen ? 0.40 : 0.45, 3);
-        int n = 0;
-        for (int r = 0; r < g.rows(); ++r) {
-            if (s.cell(r, 0) == " ")
-                continue;
-            ++n;
-            s.step(r);
-            const double y = 0.1 + 0.6 * (n - 1);
-            if (r == 0)
-                heading_line(s, l, y, {"積雪差計", "最深積雪", "9～9時差"}, 0, l.hour_x, true);
-            else
-                station_line(s, l, r, y);
-        }
-        const double b = 0.15 + 0.6 * n;
-        for (double x : {0.0, 3.0, 22.5, 23.8, 25.1, 26.4})
-            s.rule(x, 0, x, b, 2);
-        s.rule(0, b, 26.4, b, 2);
+        snow_sheet(s, t2, t1, chosen ? 0.40 : 0.45);
     } else {
         const int P = per_sheet(group);
         const double x0 = group == 1 ? 1.5 : group == 4 ? 0.2 : 1.0;
@@ -250,6 +255,87 @@ bool DataWindow::area_print(const std::vector<int>& stations, bool chosen) {
     }
     end_print(app(), g, out, progress, ui::pointer::Default);
     return true;
+}
+
+// The area day as the all-days print lays it out: its own geometry, one blank after each value field, the
+// stations walked block by block in grid order.
+void DataWindow::area_all_days_sheets(const PrintSurface& out, shared::ProgressWindow& progress) {
+    ui::Grid& g = MSFlexGrid2;
+    AreaSheet s(out, g, progress);
+    const std::string t2 = lbltitle2.caption(), t1 = lbltitle1.caption();
+    const int group = shown_group_;
+    auto text = [&](double x, double y, const char* face, double size, std::string_view t) { s.text(x, y, face, size, t); };
+    if (group == 5) {
+        // The same sheet as the area-day prints', its heading rule 0.4 cm under the top.
+        snow_sheet(s, t2, t1, 0.40);
+        return;
+    }
+    struct Geometry {
+        double M, O, pitch, w, size;
+        int per, rows_a_station, k;
+    };
+    const Geometry geo = group == 1   ? Geometry{1.5, 2.0, 0.55, 0.85, 8, 30, 2, 2}
+                         : group == 2 ? Geometry{1.0, 1.0, 0.35, 0.85, 8, 25, 3, 3}
+                         : group == 3 ? Geometry{1.0, 1.0, 0.35, 0.80, 7.5, 25, 3, 4}
+                                      : Geometry{0.2, 0.6, 0.35, 0.75, 7, 10, 6, 6};
+    static const std::vector<std::vector<const char*>> heads = {
+        {},
+        {"合計 ", "最大 "},
+        {"平均   ", "最大   ", "最多   "},
+        {"日照   ", "平均   ", "最高   ", "最低   "},
+        {"合計   ", "最大   ", "平均   ", "最高   ", "最低   ", "最多   "}};
+    s.origin(0, 0);
+    const double M = geo.M, O = geo.O, S = M + 3 + 24 * geo.w + 0.2, R = S + 1.2 * geo.k;
+    const int n = area_blocks();
+    const int sheets = area_sheet_count(group, n, false);
+    const int hour_col = group == 4 ? 2 : 1, day_col = group == 4 ? 26 : 25;
+    const int lines = group == 4 ? 5 : group == 1 ? 1 : 2;
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        text(M + 0.3, O - 0.4, kGothic, 10, t2);
+        text(M + 23, O - 0.4, kGothic, 10, t1);
+        s.rule(M, O, R, O, 3);
+        s.rule(M, O + 0.4, R, O + 0.4, 3);
+        int c = 0;
+        auto line = [&](int r) {
+            ++c;
+            s.step(r);
+            const double y = O + 0.1 + (c - 1) * geo.pitch;
+            text(M + 0.1, y, kGothic, geo.size, s.cell(r, 0));
+            if (group == 4)
+                text(M + 1.95, y, kGothic, geo.size, s.cell(r, 1));
+            for (int h = 1; h <= 24; ++h) {
+                const std::string t = right_in_field(s.cell(r, hour_col + h - 1), 5);
+                text(M + 3.1 + (h - 1) * geo.w, y, r == 0 ? kGothic : kMincho, geo.size, r == 0 ? t : t + " ");
+            }
+            for (int j = 0; j < geo.k; ++j)
+                text(S + 1.2 * j, y, r == 0 ? kGothic : kMincho, geo.size,
+                     r == 0 ? right_in_field(heads[static_cast<std::size_t>(group)][static_cast<std::size_t>(j)], 7)
+                            : right_in_field(s.cell(r, day_col + j), 7) + " ");
+            if ((group == 2 || group == 3) && c > 1 && c % 2 == 0)
+                s.rule(M, O + (c + 1) * geo.pitch + 0.05, R, O + (c + 1) * geo.pitch + 0.05, 3);
+            if (group == 4 && c > 2 && c % 5 == 0)
+                s.rule(M, O + (c + 1) * geo.pitch + 0.05, R, O + (c + 1) * geo.pitch + 0.05, 3);
+        };
+        line(0);
+        const int first = sheet * geo.per + 1, last = std::min(n, first + geo.per - 1);
+        for (int station = first; station <= last; ++station)
+            for (int i = 0; i < lines; ++i)
+                line(geo.rows_a_station * (station - 1) + 1 + i);
+        const double B = group == 1 ? O + 0.1 + c * geo.pitch + 0.05 : O + c * geo.pitch + 0.05;
+        std::vector<double> xs = {M};
+        if (group == 4)
+            xs.push_back(M + 1.9);
+        xs.push_back(M + 3);
+        xs.push_back(S);
+        for (int j = 1; j <= geo.k; ++j)
+            xs.push_back(S + 1.2 * j);
+        for (double x : xs)
+            s.rule(x, O, x, B, 2);
+        if (group == 1)
+            s.rule(M, B, R, B, 2);
+        if (sheets >= 2)
+            out->new_page();
+    }
 }
 
 } // namespace netdaily

@@ -4,6 +4,7 @@
 
 #include "platform/text/number_format.h"
 #include "platform/ui/grid.h"
+#include "shared/formats/wind_direction.h"
 #include "platform/text/strings.h"
 #include "shared/network/marks.h"
 #include "shared/network/records.h"
@@ -21,9 +22,8 @@ std::string one_decimal(double v) {
 }
 
 std::string direction_text(const std::array<std::string, 19>& names, std::int32_t code) {
-    if (code < 0 || code > 17)
-        code = net::kMissingDirection;
-    return names[static_cast<std::size_t>(code)];
+    // The tables' empty entry 18 is no direction of a data file either: it shows as missing too.
+    return shared::direction_text(names, code == 18 ? shared::kDirectionMissing : code);
 }
 
 std::string marked_int(std::int32_t v, std::int32_t flag, std::string_view kind) {

@@ -81,7 +81,7 @@ DataWindow::DataWindow(ui::App& app, Netdaily& p) : Form(app, "Form2"), p_(p) {
     };
     mnu_print4.on_click = [this] {
         std::vector<int> all;
-        for (int g = 1; g <= std::min(p_.st.print_chiten_count, kMaxSelected); ++g)
+        for (int g = 1; g <= area_blocks(); ++g)
             all.push_back(g);
         area_print(all, false);
     };

@@ -9,7 +9,10 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/widgets.h"
+#include "shared/print/print_surface.h"
+#include "shared/windows/progress_window.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace netdaily {
@@ -78,11 +81,18 @@ class DataWindow : public platform::ui::Form {
     // The area day's stations (grid positions, in grid order) on their sheets; `chosen` for Form12's print.
     // False when nothing was printed because the user declined or there was nothing to print.
     bool area_print(const std::vector<int>& stations, bool chosen);
+    // The area day on the all-days print's own sheets (from "②全日数印刷" on an area-day grid).
+    void area_all_days_sheets(const shared::print::PrintSurface& out, shared::ProgressWindow& progress);
 
     // What the window shows, as fixed by the last fill.
     bool shows_area() const { return shown_area_; }
     int shown_group() const { return shown_group_; }
     const platform::ui::Grid& shown_grid() const { return shown_area_ ? MSFlexGrid2 : MSFlexGrid1; }
+    // The station blocks of the area-day grid, counted from the grid itself (the element-table window writes
+    // the same selection state while it is open).
+    int area_blocks() const {
+        return shown_area_ ? std::max(0, (MSFlexGrid2.rows() - 1) / (value_rows(shown_group_) + 1)) : 0;
+    }
 
   protected:
     void design() override;

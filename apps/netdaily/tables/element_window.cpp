@@ -39,7 +39,15 @@ void ElementWindow::design() {
 
 ElementWindow::ElementWindow(ui::App& app, Netdaily& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { this->app().msgbox(kPrintNotReady, ui::mb::Information); };
+    mnu_print.on_click = [this] {
+        if (shown_kind_ < 1 || shown_kind_ > 3) {
+            this->app().msgbox(kPrintNotReady, ui::mb::Information);
+            return;
+        }
+        if (p_.Form9.loaded())
+            p_.Form9.unload();
+        p_.Form9.show();
+    };
     mnu_prec.on_click = [this] { element_menu(1); };
     mnu_wind.on_click = [this] { element_menu(2); };
     mnu_temp.on_click = [this] { element_menu(3); };
@@ -68,6 +76,7 @@ bool observes(const std::string& entry, int yoso_code) {
 void ElementWindow::on_load() {
     State& st = p_.st;
     shown_kind_ = st.display_kind;
+    shown_code_ = st.yoso_code;
     const int n = std::min(st.chiten_count, kMaxSelected);
     for (std::size_t i = 1; i <= kMaxSelected; ++i)
         st.print_chiten_list[i].clear();
@@ -171,6 +180,9 @@ void ElementWindow::mnu_clip_Click() {
 // The close box closes as "閉じる" does; an element change only reloads the window.
 void ElementWindow::on_unload(bool& cancel) {
     (void)cancel;
+    // The print window lists this table's stations: it goes with it, also on an element change.
+    if (p_.Form9.loaded())
+        p_.Form9.unload();
     if (!reloading_)
         p_.FrmEdit.table_closed(false);
 }

@@ -68,6 +68,10 @@ class ElementWindow : public platform::ui::Form {
     // program.
     void snow_tokei(long syori_bango, int syori_nen, int syori_tuki);
 
+    // The table on show, as fixed by the load.
+    int shown_kind() const { return shown_kind_; }
+    int shown_code() const { return shown_code_; }
+
   protected:
     void design() override;
     void on_load() override;
@@ -80,6 +84,7 @@ class ElementWindow : public platform::ui::Form {
     Netdaily& p_;
     bool reloading_ = false; // an element change unloads the window without the close steps
     int shown_kind_ = 0;     // the display kind of the table on show, as fixed by the load
+    int shown_code_ = 0;     // and its element
 };
 
 } // namespace netdaily

@@ -309,6 +309,25 @@ void DataWindow::mnu_print2_Click() {
     out->font_bold(false);
     out.landscape_a4();
     const int group = shown_group_;
+    if (shown_area_ && group >= 1 && group <= 5) {
+        // A window opened on a station month and refilled with an area day prints that area day.
+        const int stations = area_blocks();
+        if (stations == 0) {
+            app().mouse_pointer(ui::pointer::Arrow);
+            app().msgbox("印刷する表がありません。", ui::mb::Exclamation);
+            return;
+        }
+        if (!ask_sheets(app(), area_sheet_count(group, stations, false))) {
+            app().mouse_pointer(ui::pointer::Arrow);
+            return;
+        }
+        shared::ProgressWindow& progress = p_.Form5;
+        progress.begin("お待ちください", MSFlexGrid2.rows(), shared::ProgressWindow::Work::printing);
+        MSFlexGrid2.redraw(false);
+        area_all_days_sheets(out, progress);
+        end_print(app(), MSFlexGrid2, out, progress, ui::pointer::Default);
+        return;
+    }
     if (shown_area_ || group < 1 || group > 5 || !MSFlexGrid1.visible()) {
         app().mouse_pointer(ui::pointer::Arrow);
         app().msgbox("印刷する表がありません。", ui::mb::Exclamation);

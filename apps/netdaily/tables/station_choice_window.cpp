@@ -34,7 +34,7 @@ StationChoiceWindow::StationChoiceWindow(ui::App& app, Netdaily& p) : Form(app, 
 
 void StationChoiceWindow::on_load() {
     const State& st = p_.st;
-    const int n = std::min(st.print_chiten_count, kMaxSelected);
+    const int n = std::min({st.print_chiten_count, kMaxSelected, p_.Form2.area_blocks()});
     lblhyoji_chitenshu.caption("【印刷可能地点数＝" + std::to_string(n) + "】");
     lstchiten.clear();
     for (int i = 1; i <= n; ++i)
@@ -57,7 +57,7 @@ void StationChoiceWindow::cmdstart_Click() {
     const DataWindow& w = p_.Form2;
     const State& st = p_.st;
     if (!w.loaded() || !w.shows_area() || w.shown_group() != listed_group_ ||
-        st.print_chiten_count != listed_count_ || st.sel_yyyymm + "/" + st.sel_day != listed_day_) {
+        w.area_blocks() != listed_count_ || st.sel_yyyymm + "/" + st.sel_day != listed_day_) {
         app().msgbox("表示中の表が変わりました。地点を選びなおしてください。", ui::mb::Exclamation);
         unload();
         return;

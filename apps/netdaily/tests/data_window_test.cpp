@@ -143,6 +143,21 @@ class DataWindowTest : public ::testing::Test {
         d.click("FrmEdit." + form);
         d.click("FrmEdit.Label1(" + std::to_string(area) + ")");
     }
+    // Form6's print menu, the stations picked in Form9, the question with its sheet count, and the end message.
+    void print_from_form9(int per_sheet, const std::vector<int>& picks, int sheets) {
+        d.click("Form6.mnu_print");
+        EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に" + std::to_string(per_sheet) +
+                                                  "地点まで印刷できます。マウスをクリックして選択してください");
+        for (int i : picks)
+            d.pick("Form9.lstchiten", i);
+        d.click("Form9.cmdprint");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, std::to_string(sheets) + " 枚印刷されます。印刷を続けますか？");
+        d.answer("yes");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました");
+        d.answer("ok");
+    }
     void one_station(const std::string& entry, const std::string& element = "Option4") {
         open("2006", "1", element, "Option6", element == "Option5" ? 11 : 44);
         d.pick("FrmEdit.lstchiten", entry);
@@ -712,7 +727,7 @@ TEST_F(ElementTableTest, WindTemperatureSunshineAndTheElementMenus) {
     EXPECT_FALSE(enabled(d, "FrmEdit.cmdstart"));
 }
 
-TEST_F(ElementTableTest, SnowTable) {
+TEST_F(ElementTableTest, SnowTableAndItsPrint) {
     table("snow");
     const std::string g = "Form6.MSFlexGrid1";
     EXPECT_FALSE(enabled(d, "Form6.mnu_yososelect"));
@@ -727,6 +742,26 @@ TEST_F(ElementTableTest, SnowTable) {
     EXPECT_EQ(cell(d, g, 42, 2), "10 ");
     EXPECT_EQ(cell(d, g, 49, 0), "10cm以上");
     EXPECT_EQ(cell(d, g, 53, 0), "200cm以上");
+
+    d.click("Form6.mnu_print");
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に6地点まで印刷できます。マウスをクリックして選択してください");
+    d.pick("Form9.lstchiten", 0);
+    d.click("Form9.cmdprint");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    const draw::TextItem* title = find_text(t, "zazi積雪月表");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 11.3 * 567, 0.5);
+    EXPECT_NE(find_text(t, "11046浜頓別 "), nullptr);
+    const draw::TextItem* date = find_text(t, "  21日09時");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->font.size, 6.5);
+    EXPECT_NEAR(date->y, (13.85 + 0.42) * 567, 0.5);
+    const draw::TextItem* count = find_text(t, "200cm以上");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->font.size, 7);
 }
 
 TEST(SummaryTexts, DifferencesAndRatios) {
@@ -818,6 +853,27 @@ TEST_F(DataWindowTest, MonthlySummaryAgainstTheNormals) {
     std::string text = d.clipboard();
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "2006年1月\t東京都(5地点)月集計値");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 55 - 10);
+
+    // Its print: sixteen a sheet, the head with every column, a column of values, the note under the first.
+    print_from_form9(16, {0, 1}, 1);
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    const draw::TextItem* title = find_text(t, "zazi月集計値表");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 11.8 * 567, 0.5);
+    EXPECT_NEAR(title->y, 1.0 * 567, 0.5);
+    const draw::TextItem* diff = find_text(t, "    -6.3 ");
+    ASSERT_NE(diff, nullptr);
+    EXPECT_EQ(diff->font.name, "ＭＳ ゴシック"); // the departures stand out
+    EXPECT_NEAR(diff->y, (2.2 + 0.35 * 3 + 0.08) * 567, 0.5);
+    const draw::TextItem* ratio = find_text(t, "      63 ");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_NEAR(ratio->y, (2.2 + 0.35 * 35 + 0.08) * 567, 0.5);
+    int notes = 0;
+    for (const auto& item : t)
+        notes += item.text.rfind("【注】", 0) == 0;
+    EXPECT_EQ(notes, 1);
 }
 
 TEST_F(DataWindowTest, SnowMonthlySummary) {
@@ -839,6 +895,15 @@ TEST_F(DataWindowTest, SnowMonthlySummary) {
     EXPECT_EQ(cell(d, g, 5, 2), "170 ");
     EXPECT_EQ(cell(d, g, 16, 2), "9日");
     EXPECT_EQ(cell(d, g, 26, 0), "9～9時積雪差");
+
+    print_from_form9(16, {0}, 1);
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    EXPECT_NE(find_text(t, "zazi積雪月集計値表"), nullptr);
+    const draw::TextItem* ratio = find_text(t, "    170 ");
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_NEAR(ratio->y, (2.2 + 0.36 * 4 + 0.08) * 567, 0.5);
+    EXPECT_NE(find_text(t, "【注】平年比を求めるにあたって用いた平年値の統計期間は、1979年秋～2000年春です。"), nullptr);
 }
 
 TEST_F(DataWindowTest, ChosenDaysInAscendingOrderElevenASheet) {
@@ -1031,6 +1096,30 @@ TEST_F(DataWindowTest, AreaPrintsOfTheOtherGroupsAndTheRefusals) {
     EXPECT_FALSE(d.form("Form12").loaded());
 }
 
+TEST_F(DataWindowTest, AllDaysPrintOfAnAreaDayInAWindowOpenedOnAStation) {
+    eleven_stations(t.data());
+    open("2006", "1", "Option4", "Option6", 43);
+    d.pick("FrmEdit.lstchiten", "43041地点1  (４要素)");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_TRUE(d.form("Form2").visible());
+    // The start-up menu is switched to the area form and started again: the same window shows the area day.
+    d.click("FrmEdit.Option7");
+    d.click("FrmEdit.Label1(43)");
+    d.click("FrmEdit.cmdstart");
+    EXPECT_TRUE(visible(d, "Form2.MSFlexGrid2"));
+    EXPECT_TRUE(visible(d, "Form2.mnu_print2"));
+    d.click("Form2.mnu_print2");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
+    auto first = texts_on(d.printed()[0].pages[0]);
+    EXPECT_TRUE(has(first, "  合計   "));
+    // One blank after each value field.
+    EXPECT_TRUE(has(first, "   ×  "));
+    EXPECT_TRUE(has(texts_on(d.printed()[0].pages[1]), "43091"));
+}
+
 TEST_F(DataWindowTest, AreaDaySnowSheet) {
     open("2006", "1", "Option5", "Option7", 11);
     d.click("FrmEdit.cmdstart");
@@ -1042,4 +1131,105 @@ TEST_F(DataWindowTest, AreaDaySnowSheet) {
     EXPECT_TRUE(has(t, "9～9時差"));
     EXPECT_TRUE(has(t, "11046浜頓別 "));
     EXPECT_TRUE(has(t, "    41 "));
+}
+
+TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
+    eleven_stations(t.data());
+    d.start("netdaily", t.options());
+    d.pick("FrmEdit.lstyear", "2006");
+    d.pick("FrmEdit.lstmonth", "1");
+    d.click("FrmEdit.Option4");
+    d.click("FrmEdit.Option2");
+    d.click("FrmEdit.Option7");
+    d.click("FrmEdit.Label1(43)");
+    d.click("FrmEdit.cmdstart");
+    d.click("Form7.Command2"); // precipitation
+    ASSERT_TRUE(d.form("Form6").visible());
+    d.click("Form6.mnu_print");
+    ASSERT_TRUE(d.form("Form9").visible());
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に9地点まで印刷できます。マウスをクリックして選択してください");
+    EXPECT_EQ(d.control("Form9.lstchiten").state().items.size(), 12u); // eleven and the rain-only station
+    d.click("Form9.cmdprint");
+    EXPECT_EQ(d.box()->msg.prompt, "地点が選択されていません");
+    d.answer("ok");
+    for (int i = 0; i < 10; ++i)
+        d.pick("Form9.lstchiten", i);
+    EXPECT_EQ(caption(d, "Form9.Label1"), "10");
+    d.click("Form9.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "2 枚印刷されます。印刷を続けますか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷確認");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form9").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 2u); // no empty sheet after the last
+    auto first = texts_of(doc.pages[0]);
+    const draw::TextItem* title = find_text(first, "zazi降水量月表");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 11.8 * 567, 0.5);
+    EXPECT_NEAR(title->y, 0.7 * 567, 0.5);
+    EXPECT_NE(find_text(first, "2006年1月 埼玉県"), nullptr);
+    EXPECT_NE(find_text(first, " 1"), nullptr);
+    EXPECT_NE(find_text(first, "31"), nullptr);
+    EXPECT_NE(find_text(first, "43041地点1 "), nullptr);
+    // The second sheet: the full head with all column rules, and the tenth station alone.
+    auto second = texts_of(doc.pages[1]);
+    EXPECT_NE(find_text(second, "zazi降水量月表"), nullptr);
+    EXPECT_NE(find_text(second, "43086地点10 "), nullptr);
+    int column_rules = 0;
+    for (const auto& item : doc.pages[1].items)
+        if (auto* l = std::get_if<draw::LineItem>(&item); l && l->x1 == l->x2 && l->y1 == 2.2 * 567)
+            ++column_rules;
+    EXPECT_EQ(column_rules, 11); // the left border and the ten column rules
+    // The print window goes with its table; the wind table prints five a sheet.
+    d.click("Form6.mnu_print");
+    EXPECT_TRUE(d.form("Form9").visible());
+    d.click("Form6.mnu_wind");
+    EXPECT_FALSE(d.form("Form9").loaded());
+    d.click("Form6.mnu_print");
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に5地点まで印刷できます。マウスをクリックして選択してください");
+    d.pick("Form9.lstchiten", 1);
+    d.click("Form9.cmdprint");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 2u);
+    EXPECT_NE(find_text(texts_of(d.printed()[1].pages[0]), "zazi風向風速月表"), nullptr);
+    EXPECT_NE(find_text(texts_of(d.printed()[1].pages[0]), "20m/s以上"), nullptr);
+
+    // Sunshine: sixteen a sheet, the number over the name, one value column.
+    d.click("Form6.mnu_sunshine");
+    print_from_form9(16, {0, 1}, 1);
+    ASSERT_EQ(d.printed().size(), 3u);
+    ASSERT_EQ(d.printed()[2].pages.size(), 1u);
+    auto sun = texts_of(d.printed()[2].pages[0]);
+    EXPECT_NE(find_text(sun, "zazi日照時間月表"), nullptr);
+    const draw::TextItem* number = find_text(sun, "43041");
+    ASSERT_NE(number, nullptr);
+    EXPECT_NEAR(number->y, 2.3 * 567, 0.5);
+    const draw::TextItem* name = find_text(sun, "地点1 ");
+    ASSERT_NE(name, nullptr);
+    EXPECT_NEAR(name->y, 2.6 * 567, 0.5);
+    EXPECT_NE(find_text(sun, "　　未満"), nullptr);
+
+    // Temperature: seven a sheet, the title at 11.3 cm, the dates of the extremes at 6.5 pt.
+    d.click("Form6.mnu_temp");
+    d.click("Form6.mnu_print");
+    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に7地点まで印刷できます。マウスをクリックして選択してください");
+    for (int i = 0; i < 8; ++i)
+        d.pick("Form9.lstchiten", i);
+    d.click("Form9.cmdprint");
+    EXPECT_EQ(d.box()->msg.prompt, "2 枚印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 4u);
+    ASSERT_EQ(d.printed()[3].pages.size(), 2u);
+    auto temp = texts_of(d.printed()[3].pages[0]);
+    const draw::TextItem* ttitle = find_text(temp, "zazi気温月表");
+    ASSERT_NE(ttitle, nullptr);
+    EXPECT_NEAR(ttitle->x, 11.3 * 567, 0.5);
+    EXPECT_NE(find_text(temp, "積算気温"), nullptr);
 }
