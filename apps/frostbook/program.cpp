@@ -27,6 +27,13 @@ shared::CommentaryDesign commentary_design() {
     d.heading = "プログラムの説明";
     d.text_size = 13;
     d.caret_at_start = true;
+    d.adjust_design = [](shared::CommentaryWindow& f) {
+        f.move(0, 0, 11610, 8520);
+        f.Shape1.move(3720, 120, 4095, 735).shape(2).back_style(1).back_color(0x00FFF0E0);
+        f.Label1.move(3960, 300, 3615, 375).fore_color(0x00800000).font_size(18).back_style(0);
+        f.cmdclose.move(9840, 240, 1335, 495);
+        f.Text1.move(240, 960, 11175, 7335).back_color(0x00D0E0E9).font("ＭＳ ゴシック", 13).scroll_bars(2);
+    };
     return d;
 }
 
