@@ -43,6 +43,11 @@ shared::PathDialogOptions path_options(Frostbook& p) {
     o.settings_file = kSettingsFile;
     o.default_path = ""; // no default is ever written
     o.no_setting_text = "ファイル(frostbook_zurude.txt)が無いか、中身がありません";
+    o.no_setting_color = 0x00FF00FF;
+    o.no_setting_size = 11;
+    o.go_shown_at_load = true;
+    o.drive_not_ready = "ドライブが準備されていません";
+    o.drive_not_ready_style = 0;
     o.data_path = &p.st.data_path;
     o.on_saved = [&p] { p.Form2.data_research(); };
     o.current_size = [](const std::string& s) { return shared::character_count(s) <= 12 ? 17.0 : 13.0; };

@@ -60,7 +60,7 @@ void PathDialog::fill_drives() {
 
 void PathDialog::on_load() {
     center_on_screen();
-    cmdgo.visible(false);
+    cmdgo.visible(o_.go_shown_at_load);
     new_path_.clear();
 
     std::string item = read_settings_file(settings_path()).value_or(std::string());
@@ -68,7 +68,7 @@ void PathDialog::on_load() {
         lblcurrentpath.font_size(o_.current_size ? o_.current_size(item) : path_dialog_font_size(item));
         lblcurrentpath.caption(o_.current_prefix + item);
     } else if (o_.default_path.empty()) {
-        lblcurrentpath.fore_color(0x000000FF).font_size(12).caption(o_.no_setting_text);
+        lblcurrentpath.fore_color(o_.no_setting_color).font_size(o_.no_setting_size).caption(o_.no_setting_text);
         if (o_.data_path)
             o_.data_path->clear();
     } else {
@@ -112,19 +112,20 @@ files::FileError PathDialog::write_setting(const std::string& path) const {
                          : write_settings_file(settings_path(), path);
 }
 
-void change_drive(ui::App& app, ui::Control& drive_list, ui::Control& dir_list) {
+void change_drive(ui::App& app, ui::Control& drive_list, ui::Control& dir_list, const std::string& not_ready,
+                  int not_ready_style) {
     auto letter = files::drive_letter_of(drive_list.drive());
     auto table = files::DriveTable::current();
     const files::Drive* d = letter ? table.find(*letter) : nullptr;
     if (!d || !d->ready) {
-        app.msgbox("ドライブが準備できていません", ui::mb::Exclamation + ui::mb::OKCancel);
+        app.msgbox(not_ready, not_ready_style);
         return;
     }
     dir_list.path(d->mount_point.string());
 }
 
 void PathDialog::Drive1_Change() {
-    change_drive(app(), Drive1, Dir1);
+    change_drive(app(), Drive1, Dir1, o_.drive_not_ready, o_.drive_not_ready_style);
 }
 
 void PathDialog::Dir1_Change() {
@@ -141,8 +142,13 @@ void PathDialog::Dir1_Change() {
 }
 
 void PathDialog::cmdgo_Click() {
-    app().mouse_pointer(ui::pointer::Hourglass);
     std::string chosen = lblnewpath.caption();
+    // Shown before a folder was chosen: an empty path would replace the stored one.
+    if (chosen.empty() || new_path_.empty()) {
+        app().msgbox(o_.no_folder_message, ui::mb::Exclamation, "注意");
+        return;
+    }
+    app().mouse_pointer(ui::pointer::Hourglass);
     // The file first: the program takes the new root only once it is stored, so that the next start agrees.
     auto e = write_setting(chosen);
     if (e != files::FileError::none) {

@@ -16,8 +16,17 @@ struct PathDialogOptions {
     std::string caption = "パスの設定";
     std::string settings_file = "genbo_zurude.txt"; // beside the program
     std::string default_path = "d:\\";              // written when there is no setting; empty: none
-    // Shown in lblcurrentpath when there is no setting and no default is written.
+    // Shown in lblcurrentpath when there is no setting and no default is written, in this colour and size.
     std::string no_setting_text;
+    unsigned no_setting_color = 0x000000FF;
+    double no_setting_size = 12;
+    // "設定完了" shown from the load on; pressed before a folder is chosen it says no_folder_message and
+    // stores nothing.
+    bool go_shown_at_load = false;
+    std::string no_folder_message = "フォルダが選択されていません。";
+    // The box of a drive that is not ready.
+    std::string drive_not_ready = "ドライブが準備できていません";
+    int drive_not_ready_style = 48 + 1; // exclamation, OK and Cancel
     // The font sizes of the current and the new path by the path; empty: path_dialog_font_size.
     std::function<double(const std::string&)> current_size, new_size;
     // A program whose dialog looks otherwise adjusts the design after it is applied.
@@ -74,8 +83,10 @@ class PathDialog : public platform::ui::Form {
 
 // The drive list's change as the dialog handles it, for any window with a drive and a folder list: the folder
 // list moves to the chosen drive (which fires its change); a drive that is not ready gives the warning
-// "ドライブが準備できていません" with OK and Cancel, and either answer only closes the box.
-void change_drive(platform::ui::App& app, platform::ui::Control& drive_list, platform::ui::Control& dir_list);
+// "ドライブが準備できていません" with OK and Cancel (or the message and box style given), and either answer only
+// closes the box.
+void change_drive(platform::ui::App& app, platform::ui::Control& drive_list, platform::ui::Control& dir_list,
+                  const std::string& not_ready = "ドライブが準備できていません", int not_ready_style = 48 + 1);
 
 // The font size of the dialog's path labels: 18 points up to 14 characters, 14 beyond.
 double path_dialog_font_size(const std::string& path);

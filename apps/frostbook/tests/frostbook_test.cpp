@@ -454,6 +454,19 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(frostbook_zurude.txt)が無いか、中身がありません");
     // No default is written.
     EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
+    EXPECT_EQ(d.control("Form11.lblcurrentpath").state().fore_color, 0x00FF00FFu);
+    // "設定完了" is there from the start; before a folder is chosen it stores nothing.
+    ASSERT_TRUE(visible(d, "Form11.cmdgo"));
+    d.click("Form11.cmdgo");
+    EXPECT_NE(d.show_msgbox().find("フォルダが選択されていません。"), std::string::npos);
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form11").visible());
+    EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
+    d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    ASSERT_NE(d.box(), nullptr) << d.show_form("Form11");
+    EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備されていません");
+    EXPECT_EQ(d.box()->msg.style, 0);
+    d.answer("ok");
     d.click("Form11.cmdcancel");
     EXPECT_FALSE(d.form("Form11").loaded());
     EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
