@@ -25,9 +25,13 @@ std::string grid_text(const ui::Grid& grid, std::string_view title, const GridCo
     }
     Extent e = extent_of(grid, options);
     for (int r = e.r0; r <= e.r1; ++r) {
+        bool first = true;
         for (int c = e.c0; c <= e.c1; ++c) {
-            if (c > e.c0)
+            if (options.skip_col && options.skip_col(c))
+                continue;
+            if (!first)
                 text += options.separator;
+            first = false;
             text += grid.text_matrix(r, c);
         }
         text += "\r\n";

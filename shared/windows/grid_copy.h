@@ -5,6 +5,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct GridCopyOptions {
     // A chosen range instead of the whole grid: rows first_row..last_row, columns first_col..last_col
     // (a last of -1: the grid's last).
     int first_row = 0, first_col = 0, last_row = -1, last_col = -1;
+    // Columns left out of the copy (spacer columns); none when empty. The first column copied starts its line.
+    std::function<bool(int)> skip_col;
 };
 
 // The copy's text for the options' extent and title line.

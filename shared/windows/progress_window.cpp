@@ -10,7 +10,7 @@ namespace shared {
 namespace ui = platform::ui;
 
 void ProgressWindow::design() {
-    caption("処理中").move(0, 0, 3720, 2025);
+    caption("処理中").move(0, 0, place_.width, place_.height);
     lblmsg.move(240, 240, 3255, 735).caption("lblmsg").fore_color(0x00FFFFFF).back_color(0x00008000);
     lblmsg.border_style(1).font("ＭＳ Ｐゴシック", 11.25);
     prgbar1.move(720, 1320, 2295, 195);
@@ -26,12 +26,13 @@ void ProgressWindow::design() {
     }
 }
 
-ProgressWindow::ProgressWindow(ui::App& app, std::string form_name) : Form(app, std::move(form_name)) {}
+ProgressWindow::ProgressWindow(ui::App& app, std::string form_name, ProgressPlace place)
+    : Form(app, std::move(form_name)), place_(place) {}
 
 void ProgressWindow::on_load() {
-    // 1200 twips left of the screen's centre line, clear of the table it reports on.
-    left((app().screen_width() - width()) / 2 - 1200);
-    top((app().screen_height() - height()) / 2);
+    // By default 1200 twips left of the screen's centre line, clear of the table it reports on.
+    left((app().screen_width() - width()) / 2 + place_.dx);
+    top((app().screen_height() - height()) / 2 + place_.dy);
 }
 
 void ProgressWindow::pair(bool disc, bool sheet) {

@@ -8,9 +8,15 @@
 
 namespace shared {
 
+// The window's size and where its load puts it: offsets of its corner from the centred place.
+struct ProgressPlace {
+    int width = 3720, height = 2025;
+    int dx = -1200, dy = 0;
+};
+
 class ProgressWindow : public platform::ui::Form {
   public:
-    explicit ProgressWindow(platform::ui::App& app, std::string form_name = "form9");
+    explicit ProgressWindow(platform::ui::App& app, std::string form_name = "form9", ProgressPlace place = {});
 
     platform::ui::Label lblmsg{*this, "lblmsg"};
     platform::ui::ProgressBar prgbar1{*this, "prgbar1"};
@@ -41,6 +47,7 @@ class ProgressWindow : public platform::ui::Form {
 
   private:
     void pair(bool disc, bool sheet);
+    ProgressPlace place_;
 };
 
 } // namespace shared

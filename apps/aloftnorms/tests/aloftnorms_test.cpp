@@ -1,0 +1,270 @@
+// aloftnorms driven as a user would: start-up from the environment file and the station index, the map's
+// colours and messages, the monthly table at both times with its copy, on small data trees written by the
+// fixture writers.
+#include "apps/aloftnorms/tests/test_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace aloftnorms_test;
+
+const char* const kEnvFailure = "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。";
+constexpr unsigned kChosen = 0x00FF80FF, kSonde = 0x00FFFFC0, kRocket = 0x0080FF80;
+
+class AloftnormsTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_aloftnorms(); }
+    Tree tree;
+    Driver d;
+
+    void start(int w = 0, int h = 0) {
+        d.start("aloftnorms", DriverOptions{.dir = tree.program(), .screen_width = w, .screen_height = h});
+    }
+    bool shown(const std::string& target) { return d.control(target).state().visible; }
+    std::string caption(const std::string& target) { return d.control(target).state().caption; }
+    unsigned back(const std::string& target) { return d.control(target).state().back_color; }
+    void ready() {
+        tree.environment();
+        tree.index();
+        start();
+        ASSERT_EQ(d.box(), nullptr);
+    }
+};
+
+TEST_F(AloftnormsTest, StartUpFailuresEndTheProgram) {
+    // No start.txt at all.
+    start();
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, kEnvFailure);
+    EXPECT_EQ(d.box()->msg.style, 16);
+    d.answer("ok");
+    EXPECT_TRUE(d.ended());
+
+    // Two items are too few, though the data path was read.
+    Driver d2;
+    ASSERT_TRUE(fx::write_environment_lines(tree.t.path() / "normals", {"\"1\"", "\"d:\\\""}));
+    d2.start("aloftnorms", DriverOptions{.dir = tree.program()});
+    ASSERT_NE(d2.box(), nullptr);
+    EXPECT_EQ(d2.box()->msg.prompt, kEnvFailure);
+    d2.answer("ok");
+    EXPECT_TRUE(d2.ended());
+
+    // A good file but no index under its data path, which ends in a separator: joined unchanged.
+    Driver d3;
+    tree.environment("e:\\upper\\");
+    d3.start("aloftnorms", DriverOptions{.dir = tree.program()});
+    ASSERT_NE(d3.box(), nullptr);
+    EXPECT_EQ(d3.box()->msg.prompt,
+              "環境設定ファイルで指定された e:\\upper\\ドライブにアクセスしましたが、"
+              "環境設定ファイルが見つかりません。\r\nCD-ROMの確認、環境設定を行ってください。"
+              "\r\nプログラムを終了します。");
+    EXPECT_EQ(d3.box()->msg.style, 16);
+    d3.answer("ok");
+    EXPECT_TRUE(d3.ended());
+}
+
+TEST_F(AloftnormsTest, OpeningStateAndTheMapChoice) {
+    ready();
+    EXPECT_TRUE(d.form("Form7").visible());
+    EXPECT_EQ(caption("Form2.lblmsg"), "地点を選択してください");
+    EXPECT_FALSE(shown("Form2.cmdgo"));
+    EXPECT_FALSE(shown("Form2.lstkikan"));
+    EXPECT_EQ(back("Form2.lbl(513)"), kRocket);
+
+    d.click("Form2.lbl(401)");
+    EXPECT_EQ(caption("Form2.lblmsg"),
+              "稚内のデータを出力します。\r\n開始ボタンをクリックすると月・年別データが表示されます。");
+    EXPECT_TRUE(shown("Form2.cmdgo"));
+    EXPECT_EQ(back("Form2.lbl(401)"), kChosen);
+
+    d.click("Form2.lbl(412)");
+    EXPECT_EQ(caption("Form2.lblmsg"),
+              "札幌のデータを出力します\r\n開始ボタンをクリックすると月・年別データが表示されます");
+    EXPECT_EQ(back("Form2.lbl(401)"), kSonde);
+    EXPECT_EQ(back("Form2.lbl(412)"), kChosen);
+    // The same station again changes nothing.
+    d.click("Form2.lbl(412)");
+    EXPECT_TRUE(shown("Form2.cmdgo"));
+    EXPECT_EQ(back("Form2.lbl(412)"), kChosen);
+
+    d.click("Form2.lbl(513)");
+    EXPECT_EQ(caption("Form2.lblmsg"),
+              "気象ロケット(綾里)のデータを出力します。\r\n開始ボタンをクリックするとデータが表示されます。");
+    EXPECT_TRUE(shown("Form2.cmdgo"));
+    EXPECT_EQ(back("Form2.lbl(513)"), kChosen);
+    EXPECT_EQ(back("Form2.lbl(412)"), kSonde);
+    d.click("Form2.lbl(646)");
+    EXPECT_EQ(back("Form2.lbl(513)"), kRocket);
+    EXPECT_TRUE(shown("Form2.cmdgo"));
+
+    d.click("Form2.cmdend");
+    EXPECT_TRUE(d.ended());
+}
+
+TEST_F(AloftnormsTest, TheIndexFaultsAndItsLimit) {
+    tree.environment();
+    auto records = afx::map_index();
+    records[2].romaji = "";
+    tree.index(records);
+    start();
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ローマ字綴りがありません。おかしなデータです。");
+    d.answer("ok");
+    EXPECT_TRUE(d.ended());
+
+    // A 22nd record is left out, and the user is told of the limit.
+    Driver d2;
+    records = afx::map_index();
+    for (int i = 0; i < 3; ++i)
+        records.push_back({"4799" + std::to_string(i + 2), "予備", "Spare"});
+    tree.index(records);
+    d2.start("aloftnorms", DriverOptions{.dir = tree.program()});
+    ASSERT_NE(d2.box(), nullptr);
+    EXPECT_NE(d2.box()->msg.prompt.find("21地点"), std::string::npos);
+    d2.answer("ok");
+    EXPECT_TRUE(d2.form("Form2").visible());
+}
+
+// 館野 with a few lines at both times.
+void write_tateno(const Tree& tree) {
+    auto temp9 = afx::sonde_monthly("47646", 500, 9, 500, cells13(-523));
+    temp9.cells[1] = fx::present(0);
+    temp9.cells[12] = fx::not_applicable();
+    auto temp21 = afx::sonde_monthly("47646", 500, 21, 500, cells13(-511));
+    temp21.first_year = 1991;
+    auto humid = afx::sonde_monthly("47646", 2000, 9, 1000, cells13(70));
+    humid.cells[0] = fx::present(0);
+    humid.cells[2] = fx::missing();
+    auto height = afx::sonde_monthly("47646", 8000, 9, 1000, cells13(-12));
+    auto third_time = afx::sonde_monthly("47646", 500, 3, 500, cells13(1));
+    auto odd_level = afx::sonde_monthly("47646", 500, 9, 550, cells13(1));
+    auto other = afx::sonde_monthly("47412", 500, 9, 500, cells13(1));
+    tree.file(afx::monthly_path("47646"), {temp9, temp21, humid, height, third_time, odd_level, other});
+}
+
+TEST_F(AloftnormsTest, TheMonthlyTableAtBothTimes) {
+    write_tateno(tree);
+    ready();
+    d.click("Form2.lbl(646)");
+    d.click("Form2.cmdgo");
+    ASSERT_EQ(d.box(), nullptr);
+    ASSERT_TRUE(d.form("Form4").visible());
+    EXPECT_FALSE(d.form("Form9").loaded());
+    EXPECT_EQ(caption("Form4.lbltitle"), "47646 館野(Tateno)(09時)");
+    EXPECT_EQ(caption("Form4.lblzahyo"), "北緯36度03分　東経140度08分　標高25.2ｍ");
+    EXPECT_FALSE(d.control("Form4.mnu_time9").state().enabled);
+    auto& g = d.grid("Form4.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 30);
+    EXPECT_EQ(g.cols(), 118);
+    EXPECT_EQ(g.text_matrix(0, 1), "１月");
+    EXPECT_EQ(g.text_matrix(0, 2), "");
+    EXPECT_EQ(g.text_matrix(0, 109), "年");
+    EXPECT_EQ(g.text_matrix(1, 4), "ｼﾞｵﾎﾟﾃﾝｼｬﾙ");
+    EXPECT_EQ(g.text_matrix(2, 8), "南北成分(m/s)");
+    EXPECT_EQ(g.text_matrix(5, 0), "5hPa");
+    EXPECT_EQ(g.text_matrix(29, 0), "1000hPa");
+    EXPECT_EQ(g.text_matrix(3, 1), "1981-2010");
+    EXPECT_EQ(g.text_matrix(4, 1), "30");
+    EXPECT_EQ(g.text_matrix(3, 2), "-"); // no 500 hPa line
+    EXPECT_EQ(g.text_matrix(4, 2), "");
+    const int r500 = 4 + 18, r1000 = 29;
+    EXPECT_EQ(g.text_matrix(r500, 1), "-52.3");
+    EXPECT_EQ(g.text_matrix(r500, 10), "0.0");
+    EXPECT_EQ(g.text_matrix(r500, 109), ""); // does not apply
+    EXPECT_EQ(g.text_matrix(r1000, 2), "");  // a humidity of 0
+    EXPECT_EQ(g.text_matrix(r1000, 11), "70");
+    EXPECT_EQ(g.text_matrix(r1000, 20), ""); // missing
+    EXPECT_EQ(g.text_matrix(r1000, 4), "-12");
+    EXPECT_EQ(g.text_matrix(r500 - 1, 1), ""); // 550 hPa is no level: skipped
+
+    d.click("Form4.mnu_time21");
+    EXPECT_EQ(caption("Form4.lbltitle"), "47646 館野(Tateno)(21時)");
+    EXPECT_EQ(g.text_matrix(r500, 1), "-51.1");
+    EXPECT_EQ(g.text_matrix(3, 1), "1991-2010");
+    EXPECT_EQ(g.text_matrix(r1000, 11), "");
+    EXPECT_EQ(g.text_matrix(1, 4), "ｼﾞｵﾎﾟﾃﾝｼｬﾙ");
+    EXPECT_FALSE(d.control("Form4.mnu_time21").state().enabled);
+    EXPECT_TRUE(d.control("Form4.mnu_time9").state().enabled);
+
+    d.click("Form4.mnu_clip");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "クリップボードに出力しました");
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < clip.size();) {
+        std::size_t end = clip.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        lines.push_back(clip.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 31u);
+    EXPECT_EQ(lines[0],
+              "高層気象観測月･年別平年値\t47646 館野(Tateno)(21時)\t北緯36度03分　東経140度08分　標高25.2ｍ");
+    EXPECT_EQ(lines[1], "\t１月\t\t\t\t\t\t\t\t２月" + std::string(7, '\t') + "\t３月" +
+                            lines[1].substr(lines[1].find("\t３月") + 7));
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 104) << i;
+    EXPECT_EQ(lines[1 + r500].substr(0, 13), "500hPa\t-51.1\t");
+
+    d.click("Form4.mnu_close");
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_TRUE(shown("Form2.cmdgo"));
+}
+
+TEST_F(AloftnormsTest, AMissingFileOpensABlankTable) {
+    ready();
+    d.click("Form2.lbl(401)");
+    d.click("Form2.cmdgo");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("nml_snd_m_47401.csv"), std::string::npos);
+    EXPECT_FALSE(d.form("Form9").loaded());
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form4").visible());
+    EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), "");
+    EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(3, 1), "-");
+    d.click("Form4.mnu_time21");
+    EXPECT_EQ(caption("Form4.lbltitle"), "47401 稚内(Wakkanai)(21時)");
+}
+
+TEST_F(AloftnormsTest, AnotherStationReloadsTheOpenTable) {
+    write_tateno(tree);
+    ready();
+    d.click("Form2.lbl(646)");
+    d.click("Form2.cmdgo");
+    d.click("Form4.mnu_time21");
+    // The same station only brings the window to the front.
+    d.click("Form2.lbl(646)");
+    d.click("Form2.cmdgo");
+    EXPECT_EQ(caption("Form4.lbltitle"), "47646 館野(Tateno)(21時)");
+    d.click("Form2.lbl(412)");
+    d.click("Form2.cmdgo");
+    ASSERT_NE(d.box(), nullptr); // 札幌 has no file
+    d.answer("ok");
+    EXPECT_EQ(caption("Form4.lbltitle"), "47412 札幌(Sapporo)(09時)");
+}
+
+TEST_F(AloftnormsTest, TheGridMetricsFollowTheWindowWidth) {
+    write_tateno(tree);
+    tree.environment();
+    tree.index();
+    // 14000 twips is 933.33 pixels: 933 pixels gives 13995, 934 gives 14010.
+    for (int px : {933, 934}) {
+        Driver dd;
+        dd.start("aloftnorms",
+                 DriverOptions{.dir = tree.program(), .screen_width = px, .screen_height = 700});
+        dd.click("Form2.lbl(646)");
+        dd.click("Form2.cmdgo");
+        auto& g = dd.grid("Form4.MSFlexGrid1");
+        int w = dd.form("Form4").width();
+        bool wide = w > 14000;
+        EXPECT_EQ(wide, px == 934);
+        EXPECT_EQ(g.state().font.size, wide ? 10.5 : 10);
+        double unit = wide ? g.width() / 17.0 : 0.75 * g.width() / 9.0;
+        EXPECT_NEAR(g.col_width(1), unit + 560, 1);
+        EXPECT_NEAR(g.col_width(9), unit / 10, 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// The readers as tables of cases: the station index's columns and texts, the radiosonde line, the value
+// texts.
+#include "apps/aloftnorms/fixtures/aloft_writer.h"
+#include "apps/aloftnorms/sonde_tables.h"
+#include "apps/aloftnorms/station_index.h"
+#include "shared/normals/normals_record.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace aloftnorms;
+namespace afx = aloftnorms::fixtures;
+namespace fx = shared::fixtures;
+
+std::string record_text(const afx::IndexRecord& r) {
+    return afx::index_text({r});
+}
+
+TEST(StationIndex, ColumnsAndTexts) {
+    struct Case {
+        afx::IndexRecord r;
+        std::string title, position;
+    } cases[] = {
+        {{"47401", "稚内", "Wakkanai", "45", "24", "141", "41", "2.8"},
+         "47401 稚内(Wakkanai)",
+         "北緯45度24分　東経141度41分　標高2.8ｍ"},
+        {{"47646", "館野", "Tateno", "36", " 3", "140", "08", "  40.0"},
+         "47646 館野(Tateno)",
+         "北緯36度 3分　東経140度08分　標高40ｍ"},
+        {{"04740", "十文字ぴったりの地点名", "A b", "1", "2", "3", "4", "-1.50"},
+         "4740 十文字ぴったりの地点(A)",
+         "北緯 1度 2分　東経  3度 4分　標高-1.5ｍ"},
+        {{"47991", "南鳥島", std::string(31, 'x') + "yz", "24", "17", "153", "59", "abc"},
+         "47991 南鳥島(" + std::string(31, 'x') + ")",
+         "北緯24度17分　東経153度59分　標高0ｍ"},
+    };
+    for (const auto& c : cases) {
+        auto idx = parse_upper_air_index(record_text(c.r));
+        ASSERT_EQ(idx.stations.size(), 1u) << c.title;
+        EXPECT_EQ(station_title(idx.stations[0]), c.title);
+        EXPECT_EQ(station_position(idx.stations[0]), c.position);
+    }
+    // A romaji name ends at a comma, a kanji name at a full-width blank but not at a half-width one.
+    std::string line = afx::index_line({"47412", "札 幌", "Sapporo", "43", "03", "141", "20", "17.4"});
+    line.replace(line.find("Sapporo") + 3, 1, ",");
+    auto idx = parse_upper_air_index("h1\r\nh2\r\n" + line + "\r\n");
+    ASSERT_EQ(idx.stations.size(), 1u);
+    EXPECT_EQ(station_title(idx.stations[0]), "47412 札 幌(Sap)");
+}
+
+TEST(StationIndex, FaultsAndShortFiles) {
+    struct Case {
+        std::string text, fault;
+        std::size_t stations;
+    } cases[] = {
+        {"h1\r\nh2\r\n", "", 0},
+        {"h1\r\n", "", 0},
+        {"", "", 0},
+        {record_text({}) + "\r\n", "地点番号がありません。おかしなデータです。", 1},
+        {record_text({"47401", "", "W"}), "地点漢字名がありません。おかしなデータです。", 0},
+        {record_text({"47401", "稚内", ""}), "ローマ字綴りがありません。おかしなデータです。", 0},
+        {record_text({"abc", "稚内", "W"}), "地点番号がありません。おかしなデータです。", 0},
+    };
+    for (const auto& c : cases) {
+        auto idx = parse_upper_air_index(c.text);
+        EXPECT_EQ(idx.fault, c.fault) << c.text;
+        EXPECT_EQ(idx.stations.size(), c.stations) << c.text;
+    }
+}
+
+TEST(SondeLine, CellsFlagsTimesAndLevels) {
+    MonthlyTables t;
+    t.clear();
+    auto f = afx::sonde_monthly("47646", 500, 9, 500, std::vector<fx::NormalsCell>(13, fx::present(-523)));
+    f.cells[1] = fx::not_applicable();
+    f.cells[2] = fx::missing();
+    f.cells[3].flag = '9';
+    f.years = 5;
+    store_monthly_line(fx::normals_line(f), "47646", t);
+    EXPECT_EQ(t.tuki_table[1][1][1][18], -523);
+    EXPECT_EQ(t.tuki_table[1][2][1][18], 888888);
+    EXPECT_EQ(t.tuki_table[1][3][1][18], 999999);
+    EXPECT_EQ(t.tuki_table[1][4][1][18], 999999); // another flag leaves the slot
+    EXPECT_EQ(t.tuki_table[1][13][1][18], -523);
+    EXPECT_EQ(t.tokei_table[1][1][1], " 5");
+    EXPECT_EQ(t.tokei_table[1][1][2], "1981");
+    struct Skip {
+        std::string station;
+        int element, time, level;
+    } skips[] = {{"47412", 500, 9, 500},
+                 {"47646", 9999, 9, 500},
+                 {"47646", 500, 3, 500},
+                 {"47646", 500, 15, 500},
+                 {"47646", 500, 9, 550}};
+    for (const auto& s : skips) {
+        MonthlyTables u;
+        u.clear();
+        store_monthly_line(
+            fx::normals_line(afx::sonde_monthly(s.station, s.element, s.time, s.level,
+                                                std::vector<fx::NormalsCell>(13, fx::present(1)))),
+            "47646", u);
+        for (int ts = 1; ts <= 2; ++ts)
+            for (int lv = 1; lv <= kLevels; ++lv)
+                EXPECT_EQ(u.tuki_table[static_cast<std::size_t>(ts)][1][1][static_cast<std::size_t>(lv)],
+                          999999);
+    }
+    // A 21h line of 1000 hPa fills slot 2, level 25.
+    store_monthly_line(fx::normals_line(afx::sonde_monthly("47646", 8400, 21, 1000,
+                                                           std::vector<fx::NormalsCell>(13, fx::present(7)))),
+                       "47646", t);
+    EXPECT_EQ(t.tuki_table[2][5][8][25], 7);
+}
+
+TEST(SondeValues, Texts) {
+    struct Case {
+        int element, value;
+        const char* text;
+    } cases[] = {{1, 0, "0.0"},   {1, -523, "-52.3"}, {1, 5, "0.5"},  {2, 0, ""},
+                 {2, 70, "70"},   {4, -12, "-12"},    {4, 0, ""},     {6, 355, "355"},
+                 {3, 888888, ""}, {7, 999999, ""},    {8, -3, "-0.3"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sonde_value_text(c.element, c.value), c.text) << c.element << " " << c.value;
+}
+
+} // namespace
