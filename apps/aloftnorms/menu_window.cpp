@@ -200,11 +200,10 @@ void MenuWindow::lblmsg_Change() {
 
 void MenuWindow::cmdgo_Click() {
     const std::string station = p_.st.station();
-    ui::Form& table = p_.Form4;
-    if (station == kRocketStation)
-        return; // the rocket window comes with its reader
-    // A window still open on another station reads the chosen one afresh.
-    if (table.loaded() && p_.Form4.shown_station != station)
+    const bool rocket = station == kRocketStation;
+    ui::Form& table = rocket ? static_cast<ui::Form&>(p_.Form6) : p_.Form4;
+    // A monthly window still open on another station reads the chosen one afresh.
+    if (!rocket && table.loaded() && p_.Form4.shown_station != station)
         table.unload();
     table.show();
     table.zorder(0);

@@ -9,6 +9,7 @@
 
 #include "apps/aloftnorms/menu_window.h"
 #include "apps/aloftnorms/monthly_window.h"
+#include "apps/aloftnorms/rocket_window.h"
 
 #include <array>
 #include <string>
@@ -46,6 +47,7 @@ class Aloftnorms : public platform::ui::Program {
     shared::ProgressWindow Form9;
     MenuWindow Form2;
     MonthlyWindow Form4;
+    RocketWindow Form6;
 };
 
 } // namespace aloftnorms

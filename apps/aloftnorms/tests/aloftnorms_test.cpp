@@ -268,3 +268,136 @@ TEST_F(AloftnormsTest, TheGridMetricsFollowTheWindowWidth) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace aloftnorms_test;
+
+void write_ryori(const Tree& tree) {
+    std::vector<std::string> lines;
+    afx::RocketLineFields p;
+    p.division = 1;
+    p.element = 200;
+    p.level = 65;
+    p.cells = std::vector<afx::RocketCell>(13, afx::rocket_pressure(1.0, '-', 1));
+    lines.push_back(afx::rocket_line(p));
+    p.level = 24;
+    p.cells = std::vector<afx::RocketCell>(13, afx::rocket_pressure(2.97, '+', 1));
+    p.cells[1].flag = '0';
+    lines.push_back(afx::rocket_line(p));
+    afx::RocketLineFields z;
+    z.division = 2;
+    z.element = 8000;
+    z.level = 1;
+    z.cells = std::vector<afx::RocketCell>(13, afx::rocket_value(6500.0));
+    lines.push_back(afx::rocket_line(z));
+    afx::RocketLineFields t;
+    t.division = 2;
+    t.element = 500;
+    t.level = 500;
+    t.cells = std::vector<afx::RocketCell>(13, afx::rocket_value(-47.5));
+    lines.push_back(afx::rocket_line(t));
+    lines.push_back(
+        fx::normals_line(afx::sonde_monthly("47513", 500, 9, 500, cells13(1)))); // kind 41: skipped
+    EXPECT_TRUE(afx::write_lines(tree.disc(), afx::rocket_path("47513"), lines));
+}
+
+class RocketTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_aloftnorms(); }
+    Tree tree;
+    Driver d;
+    std::string caption(const std::string& target) { return d.control(target).state().caption; }
+    void open() {
+        write_ryori(tree);
+        tree.environment();
+        tree.index();
+        d.start("aloftnorms", DriverOptions{.dir = tree.program()});
+        d.click("Form2.lbl(513)");
+        d.click("Form2.cmdgo");
+        ASSERT_EQ(d.box(), nullptr);
+        ASSERT_TRUE(d.form("Form6").visible());
+    }
+};
+
+std::vector<std::string> crlf_lines(const std::string& clip) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < clip.size();) {
+        std::size_t end = clip.find("\r\n", at);
+        if (end == std::string::npos)
+            break;
+        lines.push_back(clip.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+TEST_F(RocketTest, BothDivisionsAndTheCopy) {
+    open();
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_EQ(caption("Form6.lbltitle"), "47513 綾里(Ryori)(指定高度面)");
+    EXPECT_FALSE(d.control("Form6.mnu_kodo").state().enabled);
+    auto& g = d.grid("Form6.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 51);
+    EXPECT_EQ(g.cols(), 105);
+    EXPECT_EQ(g.text_matrix(5, 0), "65Km");
+    EXPECT_EQ(g.text_matrix(50, 0), "20Km");
+    EXPECT_EQ(g.text_matrix(0, 1), "１月");
+    EXPECT_EQ(g.text_matrix(0, 97), "年");
+    EXPECT_EQ(g.text_matrix(1, 1), "気圧");
+    EXPECT_EQ(g.text_matrix(5, 1), "0.10");
+    EXPECT_EQ(g.text_matrix(46, 1), "29.70"); // 24 km
+    EXPECT_EQ(g.text_matrix(46, 9), " ");     // flagged missing
+    EXPECT_EQ(g.text_matrix(6, 1), " ");      // no line
+    EXPECT_EQ(g.text_matrix(3, 1), "1981-2010");
+    EXPECT_EQ(g.text_matrix(4, 1), "30");
+    EXPECT_EQ(g.text_matrix(3, 3), "0-0"); // no level-5 line of the wind speed
+    EXPECT_EQ(g.text_matrix(4, 3), "0");
+
+    d.click("Form6.mnu_clip");
+    ASSERT_NE(d.box(), nullptr);
+    d.answer("ok");
+    auto lines = crlf_lines(d.clipboard());
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(lines[0], "気象ロケット観測月･年別平年値\t47513 "
+                        "綾里(Ryori)(指定高度面)\t北緯39度02分　東経141度50分　標高260ｍ");
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 91) << i;
+    // No spacer: February's first cell follows January's seventh.
+    EXPECT_EQ(lines[1].substr(0, 10), "\t１月\t\t\t");
+    EXPECT_NE(lines[1].find("１月\t\t\t\t\t\t\t２月"), std::string::npos);
+
+    d.click("Form6.mnu_press");
+    EXPECT_EQ(caption("Form6.lbltitle"), "47513 綾里(Ryori)(指定気圧面)");
+    EXPECT_EQ(g.rows(), 20);
+    EXPECT_EQ(g.text_matrix(5, 0), "0.1hPa");
+    EXPECT_EQ(g.text_matrix(19, 0), "50.0hPa");
+    EXPECT_EQ(g.text_matrix(1, 1), "ｼﾞｵﾎﾟﾃﾝｼｬﾙ");
+    EXPECT_EQ(g.text_matrix(5, 1), "65000");
+    EXPECT_EQ(g.text_matrix(19, 2), "-47.5");
+    d.click("Form6.mnu_clip");
+    d.answer("ok");
+    EXPECT_EQ(crlf_lines(d.clipboard()).size(), 21u);
+
+    d.click("Form6.mnu_kodo");
+    EXPECT_EQ(caption("Form6.lbltitle"), "47513 綾里(Ryori)(指定高度面)");
+    EXPECT_EQ(g.rows(), 51);
+    EXPECT_EQ(g.text_matrix(5, 1), "0.10");
+    d.click("Form6.mnu_close");
+    EXPECT_FALSE(d.form("Form6").loaded());
+}
+
+TEST_F(RocketTest, AMissingFileOpensABlankTable) {
+    tree.environment();
+    tree.index();
+    d.start("aloftnorms", DriverOptions{.dir = tree.program()});
+    d.click("Form2.lbl(513)");
+    d.click("Form2.cmdgo");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("nml_rkt_m_47513.csv"), std::string::npos);
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form9").loaded());
+    EXPECT_EQ(d.grid("Form6.MSFlexGrid1").text_matrix(5, 1), " ");
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // The readers as tables of cases: the station index's columns and texts, the radiosonde line, the value
 // texts.
 #include "apps/aloftnorms/fixtures/aloft_writer.h"
+#include "apps/aloftnorms/rocket_tables.h"
 #include "apps/aloftnorms/sonde_tables.h"
 #include "apps/aloftnorms/station_index.h"
 #include "shared/normals/normals_record.h"
@@ -121,6 +122,110 @@ TEST(SondeValues, Texts) {
                  {3, 888888, ""}, {7, 999999, ""},    {8, -3, "-0.3"}};
     for (const auto& c : cases)
         EXPECT_EQ(sonde_value_text(c.element, c.value), c.text) << c.element << " " << c.value;
+}
+
+} // namespace
+
+namespace {
+
+using aloftnorms::fixtures::RocketCell;
+using aloftnorms::fixtures::RocketLineFields;
+
+std::vector<RocketCell> thirteen(RocketCell c) {
+    return std::vector<RocketCell>(13, c);
+}
+
+TEST(RocketLine, ValuesSignsAndFlags) {
+    struct Case {
+        int division, element;
+        RocketCell cell;
+        float value;
+    } cases[] = {
+        {1, 200, afx::rocket_pressure(5.523, '+', 1), 55.23f},
+        {1, 200, afx::rocket_pressure(5.523, '-', 1), 0.5523f},
+        {1, 200, afx::rocket_pressure(1.0, '-', 1), 0.1f},
+        {1, 200, {"1.000E*1", '8'}, kNoValue}, // a sign that is none
+        {2, 8000, afx::rocket_value(6500.0), 65000.0f},
+        {1, 500, afx::rocket_value(-56.3), -56.3f},
+        {2, 8200, afx::rocket_value(270), 270.0f},
+        {1, 500, {"  -56.3", '0'}, kNoValue},
+        {1, 500, {"  -56.3", '6'}, kNoValue},
+    };
+    for (const auto& c : cases) {
+        RocketLineFields f;
+        f.division = c.division;
+        f.element = c.element;
+        f.cells = thirteen(c.cell);
+        RocketLine r = parse_rocket_line(afx::rocket_line(f));
+        EXPECT_FLOAT_EQ(r.values[1], c.value) << c.cell.field;
+        EXPECT_FLOAT_EQ(r.values[13], c.value) << c.cell.field; // the year: columns 168-175, flag 177
+    }
+}
+
+TEST(RocketLine, LevelsSlotsAndThePeriod) {
+    struct Case {
+        int division, element, level, slot, index; // index 0: skipped
+    } cases[] = {{1, 200, 20, 1, 1},  {1, 200, 65, 1, 46},   {1, 200, 19, 1, 0}, {1, 200, 66, 1, 0},
+                 {2, 8000, 1, 1, 1},  {2, 8000, 500, 1, 15}, {2, 8000, 6, 1, 0}, {2, 200, 1, 0, 0},
+                 {1, 8000, 20, 0, 0}, {3, 500, 20, 0, 0},    {2, 8400, 7, 7, 6}};
+    for (const auto& c : cases) {
+        RocketTables t;
+        t.clear_values();
+        RocketLineFields f;
+        f.division = c.division;
+        f.element = c.element;
+        f.level = c.level;
+        f.cells = thirteen(afx::rocket_value(1.5));
+        store_rocket_line(afx::rocket_line(f), "47513", t);
+        int found = 0;
+        for (int d = 1; d <= 2; ++d)
+            for (int s = 1; s <= 8; ++s)
+                for (int l = 1; l <= kHeightLevels; ++l)
+                    if (t.rocket_table[static_cast<std::size_t>(d)][2][static_cast<std::size_t>(s)]
+                                      [static_cast<std::size_t>(l)] != kNotRead) {
+                        ++found;
+                        EXPECT_EQ(d, c.division);
+                        EXPECT_EQ(s, c.slot);
+                        EXPECT_EQ(l, c.index);
+                    }
+        EXPECT_EQ(found, c.index == 0 ? 0 : 1) << c.division << " " << c.element << " " << c.level;
+    }
+    // The period comes from level index 5, and the line read last wins.
+    RocketTables t;
+    t.clear_values();
+    RocketLineFields a;
+    a.level = 24;
+    a.first_year = 1971;
+    a.cells = thirteen(afx::rocket_value(1));
+    RocketLineFields b = a;
+    b.division = 2;
+    b.level = 5;
+    b.first_year = 1975;
+    b.years = 25;
+    store_rocket_line(afx::rocket_line(a), "47513", t);
+    EXPECT_EQ(t.rocket_tokei_table[2][2], 1971);
+    store_rocket_line(afx::rocket_line(b), "47513", t);
+    EXPECT_EQ(t.rocket_tokei_table[2][2], 1975);
+    EXPECT_EQ(t.rocket_tokei_table[2][1], 25);
+    EXPECT_EQ(t.rocket_tokei_table[3][2], 0);
+    // Another kind or station is skipped.
+    RocketLineFields other = a;
+    other.station = "47412";
+    other.first_year = 1990;
+    store_rocket_line(afx::rocket_line(other), "47513", t);
+    EXPECT_EQ(t.rocket_tokei_table[2][2], 1975);
+}
+
+TEST(RocketValues, Texts) {
+    struct Case {
+        int division, slot;
+        float v;
+        const char* text;
+    } cases[] = {{1, 1, 55.23f, "55.23"}, {1, 1, 0.1f, "0.10"}, {2, 1, 65000, "65000"},
+                 {1, 2, -56.3f, "-56.3"}, {2, 3, 12, "12"},     {1, 4, 0.5f, "0.5"},
+                 {1, 1, kNoValue, " "},   {2, 2, kNotRead, " "}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rocket_value_text(c.division, c.slot, c.v), c.text) << c.v;
 }
 
 } // namespace
