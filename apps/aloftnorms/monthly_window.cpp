@@ -1,7 +1,9 @@
 #include "apps/aloftnorms/monthly_window.h"
 
+#include "apps/aloftnorms/prints.h"
 #include "apps/aloftnorms/program.h"
 #include "shared/environment/environment_file.h"
+#include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -39,7 +41,11 @@ MonthlyWindow::MonthlyWindow(ui::App& app, Aloftnorms& p) : Form(app, "Form4"), 
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
     mnu_time9.on_click = [this] { choose_time(1); };
     mnu_time21.on_click = [this] { choose_time(2); };
-    mnu_print.on_click = [this] { tukidata_print(); };
+    mnu_print.on_click = [this] {
+        p_.st.tuki_print_flag = 1;
+        p_.st.day_print_flag = 0;
+        p_.Form8.open_for(this, months_note("３"), [this] { tukidata_print(); });
+    };
     mnu_close.on_click = [this] { unload(); };
 }
 
@@ -172,6 +178,59 @@ void MonthlyWindow::mnu_clip_Click() {
                       "高層気象観測月･年別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption(), o);
 }
 
-void MonthlyWindow::tukidata_print() {}
+void MonthlyWindow::on_unload(bool& cancel) {
+    (void)cancel;
+    p_.Form8.owner_closed(this);
+}
+
+void MonthlyWindow::tukidata_print() {
+    namespace print = shared::print;
+    const ui::Grid& g = MSFlexGrid1;
+    const std::string title = lbltitle.caption(), position = lblzahyo.caption();
+    const char* mincho = "ＭＳ 明朝";
+    const char* gothic = "ＭＳ ゴシック";
+    MonthPrint how;
+    how.per_sheet = 3;
+    how.heading = [&](const print::PrintSurface& ps) {
+        ps.text_at(cm(7.5), cm(0.9), mincho, 9, "レーウィンゾンデ観測月･年別平年値");
+        ps.text_at(cm(1.0), cm(2.0), gothic, 15, title);
+        ps.text_at(cm(12.4), cm(2.2), gothic, 8, position);
+    };
+    how.block = [&](const print::PrintSurface& ps, int m, int place, int) {
+        const double y0 = 1.5 + 8.3 * place;
+        ps.rule(cm(1.0), cm(y0 + 1.05), cm(19.2), cm(y0 + 1.05), 2);
+        ps.rule(cm(1.0), cm(y0 + 2.2), cm(19.2), cm(y0 + 2.2), 2);
+        for (int r = 1; r < kRows; ++r) {
+            int gaps = 0;
+            for (int gap : {5, 10, 15, 20, 25})
+                gaps += gap <= r ? 1 : 0;
+            const double y = cm(y0 + 0.9 + 0.24 * r + 0.17 * gaps);
+            if (r == 1)
+                ps.text_at(cm(1.1), cm(y0 + 1.19), gothic, 13,
+                           p_.st.month_label[static_cast<std::size_t>(m)]);
+            if (r >= 3 && r <= 4)
+                ps.text_at(cm(1.0), y, gothic, 6, print::right_in_field(g.text_matrix(r, 0), 5));
+            else if (r >= 5)
+                ps.text_at(cm(1.0), y, gothic, 8, print::right_in_field(g.text_matrix(r, 0), 7));
+            for (int e = 1; e <= 8; ++e) {
+                const double x = cm(2.6 + 2.1 * (e - 1));
+                const std::string& t = g.text_matrix(r, monthly_column(m, e));
+                if (r <= 2)
+                    ps.text_at(x, y, gothic, 7, t);
+                else if (r == 3)
+                    ps.text_at(x, y, mincho, 7, print::right_in_field(t, 10));
+                else if (r == 4)
+                    ps.text_at(x, y, mincho, 7, print::right_in_field(t, 8));
+                else
+                    ps.text_at(x, y, mincho, 8, print::right_in_field(t, 8));
+            }
+        }
+    };
+    MSFlexGrid1.redraw(false);
+    print_months(p_, how, [this] {
+        MSFlexGrid1.redraw(true);
+        p_.Form8.unload();
+    });
+}
 
 } // namespace aloftnorms

@@ -53,6 +53,7 @@ class MonthlyWindow : public platform::ui::Form {
   protected:
     void design() override;
     void on_load() override;
+    void on_unload(bool& cancel) override;
 
   private:
     void mnu_clip_Click();

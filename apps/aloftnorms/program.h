@@ -8,6 +8,7 @@
 #include "shared/windows/progress_window.h"
 
 #include "apps/aloftnorms/menu_window.h"
+#include "apps/aloftnorms/month_choice_window.h"
 #include "apps/aloftnorms/monthly_window.h"
 #include "apps/aloftnorms/rocket_window.h"
 
@@ -46,6 +47,7 @@ class Aloftnorms : public platform::ui::Program {
     shared::BackdropWindow Form7;
     shared::ProgressWindow Form9;
     MenuWindow Form2;
+    MonthChoiceWindow Form8;
     MonthlyWindow Form4;
     RocketWindow Form6;
 };

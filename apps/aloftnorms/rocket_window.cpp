@@ -1,12 +1,14 @@
 #include "apps/aloftnorms/rocket_window.h"
 
 #include "apps/aloftnorms/monthly_window.h"
+#include "apps/aloftnorms/prints.h"
 #include "apps/aloftnorms/program.h"
 #include "platform/text/number_format.h"
 #include "shared/environment/environment_file.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
+#include <span>
 
 namespace aloftnorms {
 
@@ -189,8 +191,70 @@ void RocketWindow::mnu_clip_Click() {
                       "気象ロケット観測月･年別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption(), o);
 }
 
-void RocketWindow::mnu_print_Click() {}
+void RocketWindow::on_unload(bool& cancel) {
+    (void)cancel;
+    p_.Form8.owner_closed(this);
+}
 
-void RocketWindow::rocket_print() {}
+void RocketWindow::mnu_print_Click() {
+    p_.Form8.open_for(this, months_note(kubun_flag == 1 ? "１" : "４"), [this] { rocket_print(); });
+}
+
+void RocketWindow::rocket_print() {
+    namespace print = shared::print;
+    const ui::Grid& g = MSFlexGrid1;
+    const std::string title = lbltitle.caption(), position = lblzahyo.caption();
+    const char* mincho = "ＭＳ 明朝";
+    const char* gothic = "ＭＳ ゴシック";
+    const int division = kubun_flag;
+    MonthPrint how;
+    how.per_sheet = division == 1 ? 1 : 4;
+    how.year_as_text = true;
+    how.heading = [&](const print::PrintSurface& ps) {
+        ps.text_at(cm(7.7), cm(0.9), mincho, 9, "気象ロケット観測月･年別平年値");
+        ps.text_at(cm(1.0), cm(2.0), gothic, 15, title);
+        ps.text_at(cm(12.3), cm(2.2), gothic, 8, position);
+    };
+    how.block = [&](const print::PrintSurface& ps, int m, int place, int) {
+        const double y0 = 1.5 + 6.4 * place;
+        ps.rule(cm(1.0), cm(y0 + 1.05), cm(19.2), cm(y0 + 1.05), 2);
+        ps.rule(cm(1.0), cm(y0 + 2.27), cm(19.2), cm(y0 + 2.27), 2);
+        static constexpr int kGaps1[] = {5, 11, 16, 21, 26, 31, 36, 41, 46};
+        static constexpr int kGaps2[] = {5, 10, 15};
+        const std::span<const int> gap_rows =
+            division == 1 ? std::span<const int>(kGaps1) : std::span<const int>(kGaps2);
+        for (int r = 1; r < g.rows(); ++r) {
+            int gaps = 0;
+            for (int gap : gap_rows)
+                gaps += gap <= r ? 1 : 0;
+            const double y = cm(y0 + 0.9 + 0.26 * r + 0.17 * gaps);
+            if (r == 1)
+                ps.text_at(cm(1.1), cm(y0 + 1.18), gothic, 13,
+                           p_.st.month_label[static_cast<std::size_t>(m)]);
+            if (r >= 3 && r <= 4)
+                ps.text_at(cm(0.9), y, gothic, 6,
+                           print::right_in_field(g.text_matrix(r, 0), division == 1 ? 7 : 6));
+            else if (r >= 5)
+                ps.text_at(cm(1.0), y, gothic, 8, print::right_in_field(g.text_matrix(r, 0), 7));
+            for (int s = 1; s <= 7; ++s) {
+                const double x = cm(3.0 + 2.3 * (s - 1));
+                const std::string& t = g.text_matrix(r, 8 * (m - 1) + s);
+                if (r <= 2)
+                    ps.text_at(x, y, gothic, 7, t);
+                else if (r == 3)
+                    ps.text_at(x, y, mincho, 7, print::right_in_field(t, 11));
+                else if (r == 4)
+                    ps.text_at(x, y, mincho, 7, print::right_in_field(t, 8));
+                else
+                    ps.text_at(x, y, mincho, 8, print::right_in_field(t, 8));
+            }
+        }
+    };
+    MSFlexGrid1.redraw(false);
+    print_months(p_, how, [this] {
+        MSFlexGrid1.redraw(true);
+        p_.Form8.unload();
+    });
+}
 
 } // namespace aloftnorms

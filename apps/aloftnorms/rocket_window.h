@@ -41,6 +41,7 @@ class RocketWindow : public platform::ui::Form {
   protected:
     void design() override;
     void on_load() override;
+    void on_unload(bool& cancel) override;
 
   private:
     void choose_division(int division);

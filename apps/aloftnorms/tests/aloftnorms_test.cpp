@@ -401,3 +401,176 @@ TEST_F(RocketTest, AMissingFileOpensABlankTable) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace aloftnorms_test;
+
+class PrintTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_aloftnorms(); }
+    Tree tree;
+    Driver d;
+    std::string caption(const std::string& target) { return d.control(target).state().caption; }
+    void open(int label) {
+        write_tateno(tree);
+        write_ryori(tree);
+        tree.environment();
+        tree.index();
+        d.start("aloftnorms", DriverOptions{.dir = tree.program()});
+        d.click("Form2.lbl(" + std::to_string(label) + ")");
+        d.click("Form2.cmdgo");
+        ASSERT_EQ(d.box(), nullptr);
+    }
+    void choose(const std::string& form, const std::vector<int>& months) {
+        d.click(form + ".mnu_print");
+        ASSERT_TRUE(d.form("Form8").visible());
+        for (int m : months)
+            d.pick("Form8.lstmonth", m - 1);
+    }
+    std::string question() {
+        EXPECT_NE(d.box(), nullptr);
+        return d.box() ? d.box()->msg.prompt : "";
+    }
+    // The texts of a printed page, as "face size text" at their whole-twip places.
+    static bool has_text(const platform::draw::Page& page, double x, double y, const std::string& text) {
+        for (const auto& item : page.items)
+            if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+                if (std::abs(t->x - x) < 1 && std::abs(t->y - y) < 1 && t->text == text)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(PrintTest, TheMonthChoiceWindow) {
+    open(646);
+    d.click("Form4.mnu_print");
+    ASSERT_TRUE(d.form("Form8").visible());
+    EXPECT_EQ(caption("Form8.lblmsg"),
+              "用紙１枚に３か月分印刷できます。\r\n印刷する月をクリックしてください。\r\n複数選択できます。");
+    EXPECT_EQ(d.control("Form8.lstmonth").state().items.size(), 13u);
+    int screen_h = d.app().screen_height(), h = d.form("Form8").height();
+    EXPECT_EQ(d.form("Form8").top(), (screen_h - h) / 2 - 500);
+    // None chosen: the message, and the window stays.
+    d.click("Form8.cmdselect");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "月が選択されていません。");
+    EXPECT_EQ(d.box()->msg.style, 16);
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form8").visible());
+    // The year alone is a choice.
+    d.pick("Form8.lstmonth", 12);
+    d.click("Form8.cmdselect");
+    EXPECT_EQ(question(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷");
+    d.answer("no");
+    EXPECT_FALSE(d.form("Form8").loaded());
+    EXPECT_FALSE(d.form("Form9").loaded());
+    EXPECT_TRUE(d.grid("Form4.MSFlexGrid1").redraw());
+    EXPECT_TRUE(d.printed().empty());
+
+    // A changed map choice since: the window still prints the table that showed it.
+    d.click("Form4.mnu_print");
+    d.pick("Form8.lstmonth", 0);
+    d.click("Form2.lbl(513)");
+    d.click("Form8.cmdselect");
+    EXPECT_EQ(question(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    EXPECT_TRUE(has_text(d.printed()[0].pages[0], 1.0 * 567, 2.0 * 567, "47646 館野(Tateno)(09時)"));
+
+    // The month choice goes with the window it belongs to.
+    d.click("Form4.mnu_print");
+    d.click("Form4.mnu_close");
+    EXPECT_FALSE(d.form("Form8").loaded());
+}
+
+TEST_F(PrintTest, MonthlySheetsAndTheirBlocks) {
+    open(646);
+    struct Case {
+        std::vector<int> months;
+        std::size_t sheets;
+    } cases[] = {
+        {{1}, 1}, {{1, 2, 3, 13}, 2}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, 5}, {{4, 5, 6}, 1}};
+    std::size_t docs = 0;
+    for (const auto& c : cases) {
+        choose("Form4", c.months);
+        d.click("Form8.cmdselect");
+        EXPECT_EQ(question(),
+                  "「Ａ４縦」用紙  " + std::to_string(c.sheets) + " 枚  印刷されます。印刷を続けますか？");
+        d.answer("yes");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+        d.answer("ok");
+        ASSERT_EQ(d.printed().size(), ++docs);
+        const auto& doc = d.printed().back();
+        EXPECT_EQ(doc.orientation, 1);
+        EXPECT_EQ(doc.paper_size, 9);
+        ASSERT_EQ(doc.pages.size(), c.sheets);
+        EXPECT_FALSE(d.form("Form8").loaded());
+        EXPECT_FALSE(d.form("Form9").loaded());
+    }
+    // Months 1, 2, 3 and 13: the year opens sheet 2 in the first place, under its own heading.
+    const auto& second = d.printed()[1].pages[1];
+    EXPECT_TRUE(has_text(second, 7.5 * 567, 0.9 * 567, "レーウィンゾンデ観測月･年別平年値"));
+    EXPECT_TRUE(has_text(second, 1.1 * 567, (1.5 + 1.19) * 567, "年"));
+    // January in place 1: the 500 hPa temperature (row 22, four gaps) and the period row.
+    const auto& first = d.printed()[0].pages[0];
+    EXPECT_TRUE(has_text(first, 2.6 * 567, (1.5 + 0.9 + 0.24 * 22 + 0.17 * 4) * 567, "   -52.3"));
+    EXPECT_TRUE(has_text(first, 2.6 * 567, (1.5 + 0.9 + 0.24 * 3) * 567, " 1981-2010"));
+    EXPECT_TRUE(has_text(first, 1.0 * 567, (1.5 + 0.9 + 0.24 * 29 + 0.17 * 5) * 567, "1000hPa"));
+    EXPECT_TRUE(has_text(first, 1.0 * 567, (1.5 + 0.9 + 0.24 * 3) * 567, " 統計期間"));
+}
+
+TEST_F(PrintTest, RocketSheetsInBothDivisions) {
+    open(513);
+    struct Case {
+        int division;
+        std::vector<int> months;
+        std::size_t sheets;
+    } cases[] = {{1, {1, 2, 13}, 3}, {2, {1, 2, 3, 4, 5}, 2}, {2, {1, 2, 3, 4}, 1}};
+    std::size_t docs = 0;
+    for (const auto& c : cases) {
+        if (c.division == 2 && d.control("Form6.mnu_press").state().enabled)
+            d.click("Form6.mnu_press");
+        choose("Form6", c.months);
+        EXPECT_EQ(caption("Form8.lblmsg").substr(0, 27),
+                  c.division == 1 ? "用紙１枚に１か月分" : "用紙１枚に４か月分");
+        d.click("Form8.cmdselect");
+        EXPECT_EQ(question(),
+                  "「Ａ４縦」用紙  " + std::to_string(c.sheets) + " 枚  印刷されます。印刷を続けますか？");
+        d.answer("yes");
+        d.answer("ok");
+        ASSERT_EQ(d.printed().size(), ++docs);
+        ASSERT_EQ(d.printed().back().pages.size(), c.sheets);
+    }
+    // Division 1: each sheet has its head and one block; 65 km is row 5.
+    const auto& d1 = d.printed()[0];
+    EXPECT_TRUE(has_text(d1.pages[2], 1.0 * 567, 2.0 * 567, "47513 綾里(Ryori)(指定高度面)"));
+    EXPECT_TRUE(has_text(d1.pages[2], 1.1 * 567, (1.5 + 1.18) * 567, "年"));
+    EXPECT_TRUE(has_text(d1.pages[0], 3.0 * 567, (1.5 + 0.9 + 0.26 * 5 + 0.17) * 567, "    0.10"));
+    // Division 2 with five months: May opens sheet 2 at the top; April stood fourth on sheet 1.
+    const auto& d2 = d.printed()[1];
+    EXPECT_TRUE(has_text(d2.pages[1], 1.1 * 567, (1.5 + 1.18) * 567, "５月"));
+    EXPECT_TRUE(has_text(d2.pages[0], 1.1 * 567, (20.7 + 1.18) * 567, "４月"));
+    EXPECT_TRUE(has_text(d2.pages[0], 1.0 * 567, 2.0 * 567, "47513 綾里(Ryori)(指定気圧面)"));
+    EXPECT_TRUE(has_text(d2.pages[0], 3.0 * 567, (1.5 + 0.9 + 0.26 * 5 + 0.17) * 567, "   65000"));
+    EXPECT_TRUE(has_text(d2.pages[0], 0.9 * 567, (1.5 + 0.9 + 0.26 * 3) * 567, "  統計期間"));
+}
+
+TEST_F(PrintTest, NoPrinterIsSaidAndEverythingRestored) {
+    open(646);
+    d.backend().set_printers({});
+    choose("Form4", {1});
+    d.click("Form8.cmdselect");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷できませんでした。プリンタの設定を確認してください。");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form8").loaded());
+    EXPECT_FALSE(d.form("Form9").loaded());
+    EXPECT_TRUE(d.grid("Form4.MSFlexGrid1").redraw());
+}
+
+} // namespace
