@@ -3,6 +3,7 @@
 #include "apps/aloftnorms/program.h"
 #include "apps/aloftnorms/station_index.h"
 #include "platform/files/operations.h"
+#include "platform/text/val.h"
 #include "shared/environment/environment_file.h"
 #include "shared/windows/splash_window.h"
 
@@ -161,6 +162,7 @@ bool MenuWindow::startup() {
         app().msgbox(not_found(st.data_path), ui::mb::Critical);
         return false;
     }
+    p_.stations = index.stations;
     for (std::size_t k = 0; k < index.stations.size(); ++k) {
         st.chiten_list[k + 1] = station_title(index.stations[k]);
         st.zahyo_list[k + 1] = station_position(index.stations[k]);
@@ -180,6 +182,16 @@ void MenuWindow::station_click(const MapStation& s) {
     State& st = p_.st;
     st.chiten_index = s.index;
     st.chiten_title = "47" + std::to_string(s.label) + " " + s.caption;
+    // The daily window's position: the station's index record.
+    auto k = static_cast<std::size_t>(s.index);
+    const bool known = k <= p_.stations.size();
+    const UpperAirStation* rec = known ? &p_.stations[k - 1] : nullptr;
+    auto degrees = [](const std::string& d, const std::string& m) {
+        return static_cast<float>(platform::text::val(d) + platform::text::val(m) / 60.0);
+    };
+    st.chiten_ido = rec ? degrees(rec->lat_deg, rec->lat_min) : 0;
+    st.chiten_keido = rec ? degrees(rec->lon_deg, rec->lon_min) : 0;
+    st.kiatsukei_takasa = rec ? static_cast<float>(rec->elevation) : 0;
     for (const MapStation& o : kStations)
         map.lblchiten(o.label).back_color(o.index == s.index ? kChosen : o.label == 513 ? kRocket : kSonde);
     const char* stop = s.label == 401 ? "。" : "";

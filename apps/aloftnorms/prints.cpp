@@ -15,7 +15,7 @@ bool print_months(Aloftnorms& p, const MonthPrint& how, const std::function<void
     ui::App& app = p.app;
     app.mouse_pointer(ui::pointer::Hourglass);
     int n = 0;
-    for (int m = 1; m <= 13; ++m)
+    for (int m = 1; m <= how.last_month; ++m)
         n += p.st.print_month[static_cast<std::size_t>(m)] == 1 ? 1 : 0;
     shared::ProgressWindow& w = p.Form9;
     w.begin("", n, shared::ProgressWindow::Work::printing);
@@ -33,7 +33,7 @@ bool print_months(Aloftnorms& p, const MonthPrint& how, const std::function<void
     ps->font_bold(false);
     ps.portrait_a4();
     int c = 0;
-    for (int m = 1; m <= 13; ++m) {
+    for (int m = 1; m <= how.last_month; ++m) {
         if (p.st.print_month[static_cast<std::size_t>(m)] != 1)
             continue;
         ++c;

@@ -13,6 +13,7 @@ class Aloftnorms;
 struct MonthPrint {
     int per_sheet = 3;
     bool year_as_text = false; // the progress says "年を印刷出力中" for the year (else "13月...")
+    int last_month = 13;       // the daily print leaves the year out
     // Draws the heading of a sheet before its first block.
     std::function<void(const shared::print::PrintSurface&)> heading;
     // Draws month m as block `place` (0-based) of its sheet; c counts the months begun (1 for the first).

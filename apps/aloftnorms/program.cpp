@@ -14,7 +14,7 @@ void fill_month_label(std::array<std::string, 14>& labels) {
 Aloftnorms::Aloftnorms(ui::App& a)
     : app(a), Form7(a, "Form7", kTitle, 0x00400000),
       Form9(a, "Form9", shared::ProgressPlace{3570, 1965, 0, -1000}), Form2(a, *this), Form8(a, *this),
-      Form4(a, *this), Form6(a, *this) {}
+      Form4(a, *this), Form6(a, *this), Form5(a, *this) {}
 
 void Aloftnorms::start() {
     // The dark background fills the screen before the menu loads.

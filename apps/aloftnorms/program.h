@@ -7,13 +7,16 @@
 #include "shared/windows/backdrop_window.h"
 #include "shared/windows/progress_window.h"
 
+#include "apps/aloftnorms/daily_window.h"
 #include "apps/aloftnorms/menu_window.h"
 #include "apps/aloftnorms/month_choice_window.h"
 #include "apps/aloftnorms/monthly_window.h"
 #include "apps/aloftnorms/rocket_window.h"
+#include "apps/aloftnorms/station_index.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace aloftnorms {
 
@@ -44,12 +47,14 @@ class Aloftnorms : public platform::ui::Program {
 
     platform::ui::App& app;
     State st;
+    std::vector<UpperAirStation> stations; // the index records, in map order
     shared::BackdropWindow Form7;
     shared::ProgressWindow Form9;
     MenuWindow Form2;
     MonthChoiceWindow Form8;
     MonthlyWindow Form4;
     RocketWindow Form6;
+    DailyWindow Form5;
 };
 
 } // namespace aloftnorms

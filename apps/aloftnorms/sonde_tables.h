@@ -47,4 +47,29 @@ bool read_monthly_file(std::string_view windows_path, std::string_view station, 
 // "###" (a zero blank).
 std::string sonde_value_text(int element, std::int32_t v);
 
+// The daily temperature normals (kind "45"): one line a month, element, time and level, 31 day cells from
+// column 39.
+struct DailyTables {
+    // day_table[time 0..2][month 0..12][day 0..32][level 0..25], tenths of a degree
+    std::array<std::array<std::array<std::array<std::int32_t, kLevels + 1>, 33>, 13>, 3> day_table{};
+    std::array<std::string, 4> day_tokei_table{}; // 1 years, 2 first year, 3 last year
+    // Every value missing and the statistics texts empty, so that no earlier read shows through.
+    void clear();
+};
+void store_daily_line(std::string_view utf8_line, std::string_view station, DailyTables& t);
+bool read_daily_file(std::string_view windows_path, std::string_view station, DailyTables& t,
+                     const LineProgress& progress = {});
+
+// The 366 days of a leap year: the column of a date (0 for a date that does not exist), and the date of a
+// column 1..366.
+inline constexpr int kDays = 366;
+int days_in_month(int month); // 29 for February
+int day_column(int month, int day);
+struct MonthDay {
+    int month, day;
+};
+MonthDay column_date(int column);
+// A daily value: blank for the markers, else tenths in "###0.0".
+std::string daily_value_text(std::int32_t v);
+
 } // namespace aloftnorms

@@ -574,3 +574,121 @@ TEST_F(PrintTest, NoPrinterIsSaidAndEverythingRestored) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace aloftnorms_test;
+
+class DailyTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_aloftnorms(); }
+    Tree tree;
+    Driver d;
+    std::string caption(const std::string& target) { return d.control(target).state().caption; }
+    // No window opens the daily table: the test shows it as code would.
+    void open_daily(int label) {
+        tree.environment();
+        tree.index();
+        d.start("aloftnorms", DriverOptions{.dir = tree.program()});
+        d.click("Form2.lbl(" + std::to_string(label) + ")");
+        d.backend().post_and_wait([&] { d.app().dispatch([&] { d.form("Form5").show(); }); });
+    }
+    void write_daily() const {
+        std::vector<fx::NormalsLineFields> lines;
+        for (int m = 1; m <= 12; ++m)
+            for (int time : {9, 21}) {
+                std::vector<fx::NormalsCell> cells;
+                for (int day = 1; day <= 31; ++day)
+                    cells.push_back(fx::present((time == 9 ? -500 : -510) - m * 10 - day));
+                lines.push_back(afx::sonde_daily("47646", 500, time, 500, m, cells));
+            }
+        lines[0].cells[1] = fx::missing();
+        tree.file(afx::daily_path("47646"), lines);
+    }
+};
+
+TEST_F(DailyTest, TheDailyTableAtBothTimes) {
+    write_daily();
+    open_daily(646);
+    ASSERT_EQ(d.box(), nullptr);
+    ASSERT_TRUE(d.form("Form5").visible());
+    EXPECT_FALSE(d.form("Form9").loaded());
+    EXPECT_EQ(caption("Form5.lbltitle"), "47646 館野(09時　気温)");
+    EXPECT_EQ(caption("Form5.lbltokei"), "統計期間1981-2010年 資料年数30");
+    EXPECT_EQ(caption("Form5.lblzahyo"), "北緯36.05度　東経140.1333度　気圧計の高さ25.2ｍ");
+    EXPECT_FALSE(d.control("Form5.mnu_copy").state().enabled);
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(g.cols(), 367);
+    EXPECT_EQ(g.text_matrix(0, 60), "2月29日");
+    EXPECT_EQ(g.text_matrix(0, 61), "3月1日");
+    EXPECT_EQ(g.text_matrix(0, 366), "12月31日");
+    EXPECT_EQ(g.text_matrix(25, 0), "1000hPa");
+    EXPECT_EQ(g.text_matrix(18, 1), "-51.1");
+    EXPECT_EQ(g.text_matrix(18, 2), ""); // missing
+    EXPECT_EQ(g.text_matrix(18, 60), "-54.9");
+    EXPECT_EQ(g.text_matrix(17, 1), "");
+    d.click("Form5.mnu_time21");
+    EXPECT_EQ(caption("Form5.lbltitle"), "47646 館野(21時　気温)");
+    EXPECT_EQ(g.text_matrix(18, 1), "-52.1");
+    EXPECT_EQ(caption("Form5.lbltokei"), "統計期間1981-2010年 資料年数30");
+    EXPECT_FALSE(d.control("Form5.mnu_time21").state().enabled);
+}
+
+TEST_F(DailyTest, TheDailyPrintByMonth) {
+    write_daily();
+    open_daily(646);
+    d.click("Form5.mnu_print");
+    ASSERT_TRUE(d.form("Form8").visible());
+    EXPECT_EQ(caption("Form8.lblmsg"), "印刷する月をクリックしてください。複数選択できます。");
+    // The year alone: said, and no job.
+    d.pick("Form8.lstmonth", 12);
+    d.click("Form8.cmdselect");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("年は印刷できません"), std::string::npos);
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
+    // February and March (and the year, which is not counted).
+    d.pick("Form8.lstmonth", 2);
+    d.pick("Form8.lstmonth", 1);
+    d.click("Form8.cmdselect");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４縦」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form8").visible()); // it stays for another print
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 2u);
+    auto texts_at = [](const platform::draw::Page& page, double x) {
+        std::vector<std::string> out;
+        for (const auto& item : page.items)
+            if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+                if (std::abs(t->x - x) < 1)
+                    out.push_back(t->text);
+        return out;
+    };
+    auto has = [&](const platform::draw::Page& page, double x, const std::string& s) {
+        auto v = texts_at(page, x);
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    // February: block 3 holds 21 to 29, the last at 14.5 cm; March's block 3 reaches 17.5 cm.
+    EXPECT_TRUE(has(doc.pages[0], 14.5 * 567, "   2月29日"));
+    EXPECT_TRUE(texts_at(doc.pages[0], 16.0 * 567).size() == 2 * 26u);
+    EXPECT_TRUE(has(doc.pages[1], 17.5 * 567, "   3月31日"));
+    EXPECT_TRUE(has(doc.pages[0], 6.2 * 567, "レーウィンゾンデ観測日別平年値"));
+    EXPECT_TRUE(has(doc.pages[0], 7.4 * 567,
+                    "北緯36.05度　東経140.1333度　気圧計の高さ25.2ｍ   統計期間1981-2010年 資料年数30"));
+}
+
+TEST_F(DailyTest, AMissingDailyFileIsSaid) {
+    open_daily(412);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("nml_snd_d_47412.csv"), std::string::npos);
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form9").loaded());
+    EXPECT_EQ(caption("Form5.lbltokei"), "統計期間-年 資料年数");
+}
+
+} // namespace

@@ -229,3 +229,63 @@ TEST(RocketValues, Texts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DailyLine, TheColumnMapAndTheCells) {
+    struct Case {
+        int month, day, column;
+    } cases[] = {{1, 1, 1},  {1, 31, 31}, {2, 1, 32}, {2, 29, 60}, {3, 1, 61},  {12, 31, 366},
+                 {2, 30, 0}, {4, 31, 0},  {6, 31, 0}, {9, 31, 0},  {11, 31, 0}, {13, 1, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(day_column(c.month, c.day), c.column) << c.month << "/" << c.day;
+        if (c.column > 0) {
+            EXPECT_EQ(column_date(c.column).month, c.month);
+            EXPECT_EQ(column_date(c.column).day, c.day);
+        }
+    }
+    DailyTables t;
+    t.clear();
+    std::vector<fx::NormalsCell> cells(31, fx::present(-573));
+    cells[1] = fx::not_applicable();
+    cells[2] = fx::missing();
+    cells[3].flag = '7';
+    auto feb = afx::sonde_daily("47646", 500, 21, 500, 2, cells);
+    feb.years = 5;
+    store_daily_line(fx::normals_line(feb), "47646", t);
+    EXPECT_EQ(t.day_table[2][2][1][18], -573);
+    EXPECT_EQ(t.day_table[2][2][2][18], 888888);
+    EXPECT_EQ(t.day_table[2][2][3][18], 999999);
+    EXPECT_EQ(t.day_table[2][2][4][18], 999999);
+    EXPECT_EQ(t.day_table[2][2][29][18], -573);
+    EXPECT_EQ(t.day_tokei_table[1], ""); // not January
+    auto jan = afx::sonde_daily("47646", 500, 9, 500, 1, std::vector<fx::NormalsCell>(31, fx::present(5)));
+    jan.years = 7;
+    store_daily_line(fx::normals_line(jan), "47646", t);
+    EXPECT_EQ(t.day_tokei_table[1], " 7");
+    EXPECT_EQ(t.day_tokei_table[2], "1981");
+    EXPECT_EQ(t.day_table[1][1][31][18], 5);
+    // Other elements, times, levels and months are skipped.
+    for (auto f :
+         {afx::sonde_daily("47646", 2000, 9, 500, 3, cells), afx::sonde_daily("47646", 500, 3, 500, 3, cells),
+          afx::sonde_daily("47646", 500, 9, 550, 3, cells), afx::sonde_daily("47646", 500, 9, 500, 13, cells),
+          afx::sonde_daily("47412", 500, 9, 500, 3, cells)}) {
+        DailyTables u;
+        u.clear();
+        store_daily_line(fx::normals_line(f), "47646", u);
+        for (std::size_t ts = 1; ts <= 2; ++ts)
+            for (std::size_t m = 1; m <= 12; ++m)
+                EXPECT_EQ(u.day_table[ts][m][1][18], 999999);
+    }
+    // A fresh read clears an earlier period.
+    t.clear();
+    EXPECT_EQ(t.day_tokei_table[2], "");
+    struct Text {
+        int v;
+        const char* text;
+    } texts[] = {{-573, "-57.3"}, {0, "0.0"}, {5, "0.5"}, {888888, ""}, {999999, ""}, {1234, "123.4"}};
+    for (const auto& x : texts)
+        EXPECT_EQ(daily_value_text(x.v), x.text);
+}
+
+} // namespace

@@ -157,7 +157,27 @@ void write_rocket(const demodisc::Disc& disc) {
     afx::write_lines(disc.root, afx::rocket_path("47513"), lines);
 }
 
+// 館野's daily temperatures: the monthly curve drawn smoothly through the days.
+void write_daily(const demodisc::Disc& disc) {
+    constexpr double lat = 36.06;
+    std::vector<std::string> lines;
+    for (int time : {9, 21})
+        for (int level : kLevels)
+            for (int m = 1; m <= 12; ++m) {
+                std::vector<fx::NormalsCell> cells;
+                for (int day = 1; day <= 31; ++day) {
+                    const double t0 = temperature(height_km(level), lat, m);
+                    const double t1 = temperature(height_km(level), lat, m % 12 + 1);
+                    const double t = t0 + (t1 - t0) * (day - 1) / 31.0 + (time == 21 ? -0.4 : 0);
+                    cells.push_back(fx::present(static_cast<int>(std::round(t * 10))));
+                }
+                lines.push_back(fx::normals_line(afx::sonde_daily("47646", 500, time, level, m, cells)));
+            }
+    afx::write_lines(disc.root, afx::daily_path("47646"), lines);
+}
+
 void write_upper_air(const demodisc::Disc& disc) {
+    write_daily(disc);
     afx::write_index(disc.root, afx::map_index());
     for (const Sonde& s :
          {Sonde{"47412", 43.06}, Sonde{"47646", 36.06}, Sonde{"47936", 26.21}, Sonde{"47991", 24.29}})
