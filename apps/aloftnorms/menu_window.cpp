@@ -75,8 +75,11 @@ std::span<const MapStation> map_stations() {
 }
 
 MenuWindow::MenuWindow(ui::App& app, Aloftnorms& p) : Form(app, "Form2"), map(*this, aloft_layout()), p_(p) {
-    for (const MapStation& s : kStations)
-        map.lblchiten(s.label).on_click = [this, &s] { station_click(s); };
+    map.lblchiten.on_click = [this](int label) {
+        for (const MapStation& s : kStations)
+            if (s.label == label)
+                station_click(s);
+    };
     lblmsg.on_change = [this] { lblmsg_Change(); };
     cmdgo.on_click = [this] { cmdgo_Click(); };
     cmdend.on_click = [this] { this->app().end(); };

@@ -38,6 +38,9 @@ TEST_F(AloftnormsTest, StartUpFailuresEndTheProgram) {
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, kEnvFailure);
     EXPECT_EQ(d.box()->msg.style, 16);
+    // The backdrop went up first; the menu never shows.
+    EXPECT_TRUE(d.form("Form7").visible());
+    EXPECT_FALSE(d.form("Form2").visible());
     d.answer("ok");
     EXPECT_TRUE(d.ended());
 
