@@ -173,7 +173,7 @@ void MonthlyWindow::choose_time(int t) {
 void MonthlyWindow::mnu_clip_Click() {
     shared::GridCopyOptions o;
     o.separator = "\t";
-    o.skip_col = [](int c) { return c > 0 && c % 9 == 0; };
+    o.keep_col = [](const ui::Grid&, int c) { return c == 0 || c % 9 != 0; };
     shared::grid_copy(app(), MSFlexGrid1,
                       "高層気象観測月･年別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption(), o);
 }

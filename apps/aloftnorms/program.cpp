@@ -11,9 +11,23 @@ void fill_month_label(std::array<std::string, 14>& labels) {
         labels[m] = kLabels[m - 1];
 }
 
+namespace {
+// Form9: a little smaller than the suite's progress window, centred across and 1000 twips above the middle.
+shared::ProgressDesign progress_design() {
+    shared::ProgressDesign d;
+    d.form_name = "Form9";
+    d.adjust_design = [](shared::ProgressWindow& w) { w.move(0, 0, 3570, 1965); };
+    d.place = [](shared::ProgressWindow& w) {
+        w.left((w.app().screen_width() - w.width()) / 2);
+        w.top((w.app().screen_height() - w.height()) / 2 - 1000);
+    };
+    return d;
+}
+} // namespace
+
 Aloftnorms::Aloftnorms(ui::App& a)
     : app(a), Form7(a, "Form7", kTitle, 0x00400000),
-      Form9(a, "Form9", shared::ProgressPlace{3570, 1965, 0, -1000}), Form2(a, *this), Form8(a, *this),
+      Form9(a, progress_design()), Form2(a, *this), Form8(a, *this),
       Form4(a, *this), Form6(a, *this), Form5(a, *this) {}
 
 void Aloftnorms::start() {

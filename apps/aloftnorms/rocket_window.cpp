@@ -186,7 +186,7 @@ void RocketWindow::choose_division(int division) {
 void RocketWindow::mnu_clip_Click() {
     shared::GridCopyOptions o;
     o.separator = "\t";
-    o.skip_col = [](int c) { return c > 0 && c % 8 == 0; };
+    o.keep_col = [](const ui::Grid&, int c) { return c == 0 || c % 8 != 0; };
     shared::grid_copy(app(), MSFlexGrid1,
                       "気象ロケット観測月･年別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption(), o);
 }

@@ -158,7 +158,7 @@ void DataWindow::close_window() {
 void DataWindow::file_read() {
     const State& st = p_.st;
     std::string path = shared::network::data_subpath(st.data_path, "rkn10\\rknt") + st.sel_year + "." + st.sel_month;
-    long n = static_cast<long>(text::val(text::left(st.sel_chiten, 5)));
+    long n = text::val_integer<long>(text::left(st.sel_chiten, 5));
     fineview::file_read(path, n, month_days(st.sel_year, st.sel_month), month);
 }
 
@@ -227,7 +227,7 @@ void DataWindow::data_hyouji() {
     if (st.sel_day.empty())
         st.sel_day = "1";
     // A day kept from a longer month shows the last day of this one, so the title and the rows agree.
-    int d = static_cast<int>(text::val(st.sel_day));
+    int d = text::val_integer<int>(st.sel_day);
     if (month.day_count > 0 && d > month.day_count) {
         d = month.day_count;
         st.sel_day = std::to_string(d);
@@ -238,7 +238,7 @@ void DataWindow::data_hyouji() {
     if (look.fixed != 0)
         g.back_color_fixed(look.fixed);
     lbltitle.caption(st.sel_chiten + " (" + st.area_title + ")" + std::string(11, ' ') + "【" + look.text + "】");
-    lbltitle2.caption(st.sel_year + "年" + std::to_string(static_cast<int>(text::val(st.sel_month))) + "月" +
+    lbltitle2.caption(st.sel_year + "年" + std::to_string(text::val_integer<int>(st.sel_month)) + "月" +
                       st.sel_day + "日");
     const bool bits = text::val(st.sel_year) >= 2003;
     if (look.fixed != 0) {
@@ -473,7 +473,7 @@ DayWindow::DayWindow(ui::App& app, Fineview& p) : Form(app, "Form3"), p_(p) {
         if (i < 0)
             return; // no day chosen: nothing to show
         this->app().mouse_pointer(ui::pointer::Hourglass);
-        p_.st.sel_day = std::to_string(static_cast<int>(text::val(text::left(List1.list(i), 2))));
+        p_.st.sel_day = std::to_string(text::val_integer<int>(text::left(List1.list(i), 2)));
         p_.Form2.data_hyouji();
         unload();
         this->app().mouse_pointer(ui::pointer::Arrow);

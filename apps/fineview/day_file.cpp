@@ -20,7 +20,7 @@ int month_days(std::string_view year, std::string_view month) {
     if (month == "04" || month == "06" || month == "09" || month == "11")
         return 30;
     if (month == "02")
-        return static_cast<long>(text::val(year)) % 4 == 0 ? 29 : 28;
+        return text::val_integer<long>(year) % 4 == 0 ? 29 : 28;
     return 0;
 }
 

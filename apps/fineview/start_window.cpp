@@ -273,7 +273,7 @@ void StartWindow::Label1_Click(int code) {
     lstchiten.clear();
     lstchiten.font_size(10);
     for (const auto& e : chiten_list)
-        if (static_cast<int>(text::val(text::left(e, 2))) == code)
+        if (text::val_integer<int>(text::left(e, 2)) == code)
             lstchiten.add_item(e);
     cmdstart.visible(false);
     lblmsg.caption("地点を選択してください");

@@ -14,6 +14,9 @@
 #include "apps/netdaily/selection/start_window.h"
 #include "apps/netdaily/selection/statistics.h"
 #include "apps/netdaily/tables/data_window.h"
+#include "apps/netdaily/tables/day_choice_window.h"
+#include "apps/netdaily/tables/station_choice_window.h"
+#include "apps/netdaily/tables/table_print_window.h"
 #include "apps/netdaily/tables/element_window.h"
 
 namespace netdaily {
@@ -31,15 +34,19 @@ class Netdaily : public platform::ui::Program {
     State st;
     Statistics stats; // the results of the statistics procedures
     shared::BackdropWindow MDIForm1;
-    shared::SplashWindow frmsplash;
-    shared::CommentaryWindow frmzivirur;
-    shared::PathDialog frmpath;
-    shared::ProgressWindow frmprogress;
+    shared::SplashWindow frmTitle;
+    shared::CommentaryWindow Form13;
+    shared::PathDialog Form15;
+    shared::ProgressWindow Form5;  // the prints
+    shared::ProgressWindow Form11; // the monthly summary's normals
     StartWindow FrmEdit;
     DataWindow Form2;
     DateDialog Form3;
     ElementDialog Form7;
     ElementWindow Form6;
+    DayChoiceWindow Form10;
+    StationChoiceWindow Form12;
+    TablePrintWindow Form9;
 };
 
 } // namespace netdaily

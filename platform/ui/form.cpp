@@ -355,8 +355,11 @@ void Form::arrange(int how) {
             break;
         case 3:
             break;
-        default: // cascade
-            k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel, w * 3 / 4, h * 3 / 4);
+        default: // cascade; a window of a fixed border keeps its size, as the toolkit's cascade leaves it
+            if (k->s_.border_style == border::Sizable)
+                k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel, w * 3 / 4, h * 3 / 4);
+            else
+                k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel);
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "shared/map/station_map_layout.h"
 
 #include <array>
+#include <cmath>
 
 namespace shared::map {
 
@@ -23,6 +24,16 @@ const StationLabel* find_station_label(int index) {
         if (l.index == index)
             return &l;
     return nullptr;
+}
+
+Point station_point(const StationLabel& l) {
+    // The projections of draw_map.py, in pixels of 15 twips.
+    const double ky = 58.0, kx = ky * std::cos(37.5 * 3.14159265358979 / 180.0);
+    constexpr int kNansei[] = {909, 912, 917, 918, 927, 929, 936, 940, 941, 942, 945};
+    for (int i : kNansei)
+        if (i == l.index)
+            return {15 * (8.0 + (l.longitude - 122.75) * kx * 0.75), 15 * (8.0 + (28.75 - l.latitude) * ky * 0.75)};
+    return {15 * (l.longitude - 128.3) * kx, 15 * (45.75 - l.latitude) * ky};
 }
 
 std::span<const Segment> inset_frames() {

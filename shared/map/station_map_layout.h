@@ -24,6 +24,13 @@ constexpr const char* kPictureFile = "japan_map.png";
 
 std::span<const StationLabel> station_labels();
 const StationLabel* find_station_label(int index);
+// Where the station itself lies on the picture, twips from its top-left corner (the main map's projection, or
+// the inset's for the stations drawn in an inset); also for the labels kept off the map.
+struct Point {
+    double x, y;
+};
+Point station_point(const StationLabel& label);
+
 // The eight frames of the insets, Line1(0) to Line1(7).
 std::span<const Segment> inset_frames();
 

@@ -42,6 +42,11 @@ std::string hour_file_path(std::string_view data_path, std::string_view yyyymm, 
     return station_file(data_subpath(data_path, "vovezo\\hourly\\"), yyyymm, area, "rh", station);
 }
 
+std::string station_hour_file_path(std::string_view data_path, std::string_view yyyymm, int area,
+                                   std::string_view station) {
+    return station_file(data_subpath(data_path, "vovezo\\"), yyyymm, area, "h", station);
+}
+
 std::string day_file_path(std::string_view data_path, std::string_view yyyymm, int area,
                           std::string_view station) {
     return station_file(data_subpath(data_path, "vovezo\\daily\\"), yyyymm, area, "rd", station);

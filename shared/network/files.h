@@ -14,6 +14,9 @@ std::string index_path(std::string_view data_path, std::string_view yyyymm);
 // station: the five-digit station number as text.
 std::string hour_file_path(std::string_view data_path, std::string_view yyyymm, int area,
                            std::string_view station);
+// The station hourly file of the statistics: "vovezo\YYYYMM\areaNN\hSSSSS_YYYYMM.csv".
+std::string station_hour_file_path(std::string_view data_path, std::string_view yyyymm, int area,
+                                   std::string_view station);
 std::string day_file_path(std::string_view data_path, std::string_view yyyymm, int area,
                           std::string_view station);
 std::string tendm_file_path(std::string_view data_path, std::string_view yyyymm, int area,

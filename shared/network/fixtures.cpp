@@ -129,6 +129,25 @@ std::string hour_file(long station, std::string_view yyyymm, const std::vector<H
     return t;
 }
 
+std::string station_hour_line(const StationHourValues& v) {
+    std::string line;
+    put(line, 1, two(v.day));
+    put(line, 4, two(v.hour));
+    put(line, 7, "0");
+    put(line, 11, int_field(v.wind_direction, 2));
+    put(line, 14, "0");
+    put(line, 27, int_field(v.snow_depth, 3));
+    put(line, 31, "0");
+    return line;
+}
+
+std::string station_hour_file(long station, std::string_view yyyymm, const std::vector<StationHourValues>& hours) {
+    std::string t = "station hourly values\r\n" + head_line(station, yyyymm) + "\r\nDD HH\r\n--\r\n";
+    for (const StationHourValues& h : hours)
+        t += station_hour_line(h) + "\r\n";
+    return t;
+}
+
 std::string day_line(const DayValues& v) {
     std::string line;
     std::string f = flag_text(v.flag);
@@ -225,6 +244,15 @@ bool write_hour_file(const std::filesystem::path& root, std::string_view yyyymm,
                                          "vovezo/hourly/" + y + "/" + area_folder(station) + "/rh" +
                                              station_text(station) + "_" + y + ".csv",
                                          hour_file(station, yyyymm, hours));
+}
+
+bool write_station_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
+                             const std::vector<StationHourValues>& hours) {
+    std::string y(yyyymm);
+    return shared::fixtures::write_bytes(root,
+                                         "vovezo/" + y + "/" + area_folder(station) + "/h" + station_text(station) +
+                                             "_" + y + ".csv",
+                                         station_hour_file(station, yyyymm, hours));
 }
 
 bool write_day_file(const std::filesystem::path& root, std::string_view yyyymm, long station,

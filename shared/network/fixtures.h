@@ -37,6 +37,15 @@ std::string hour_line(const HourValues& v);
 // A whole hourly file: line 1, the head, two more lines, the data lines.
 std::string hour_file(long station, std::string_view yyyymm, const std::vector<HourValues>& hours);
 
+// A line of the station hourly file of the statistics.
+struct StationHourValues {
+    int day = 1, hour = 1;
+    std::optional<int> wind_direction = 0;
+    std::optional<int> snow_depth; // nothing: the missing marker
+};
+std::string station_hour_line(const StationHourValues& v);
+std::string station_hour_file(long station, std::string_view yyyymm, const std::vector<StationHourValues>& hours);
+
 struct DayValues {
     int day = 1;
     std::optional<int> precipitation_total = 0, precipitation_max_1h = 0;
@@ -75,6 +84,8 @@ bool write_index(const std::filesystem::path& root, std::string_view yyyymm,
                  const std::vector<IndexStation>& stations);
 bool write_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
                      const std::vector<HourValues>& hours);
+bool write_station_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
+                             const std::vector<StationHourValues>& hours);
 bool write_day_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
                     const std::vector<DayValues>& days);
 bool write_tendm_file(const std::filesystem::path& root, std::string_view yyyymm, long station,

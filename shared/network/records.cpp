@@ -126,6 +126,15 @@ NetworkHourRecord hour_record_make(std::string_view line) {
     return r;
 }
 
+StationHourRecord station_hour_record_make(std::string_view line) {
+    StationHourRecord r;
+    r.day = whole_of(col(line, 1, 2));
+    r.hour = whole_of(col(line, 4, 2));
+    r.wind_direction = int_marked(line, 11, 2, kMissing);
+    r.snow_depth = int_marked(line, 27, 3, kMissing);
+    return r;
+}
+
 NetworkDayRecord day_record_make(std::string_view line) {
     NetworkDayRecord r;
     r.day = whole_of(col(line, 1, 2));

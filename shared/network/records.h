@@ -124,7 +124,18 @@ struct Network10dmRecord {
     std::array<std::int32_t, kDayCounts + 1> day_counts_flag{};
 };
 
+// A line of the station hourly file that the wind and snow statistics read: day 1-2, hour 4-5, wind direction
+// 11-12 ("//" missing), snow depth 27-29 ("///" missing). Missing values read as kMissing, the direction too
+// (the statistics count it apart from the 17 directions).
+struct StationHourRecord {
+    std::int32_t day = 0;
+    std::int32_t hour = 0;
+    std::int32_t wind_direction = kMissing;
+    std::int32_t snow_depth = kMissing;
+};
+
 NetworkHourRecord hour_record_make(std::string_view line);
+StationHourRecord station_hour_record_make(std::string_view line);
 NetworkDayRecord day_record_make(std::string_view line);
 Network10dmRecord juntsuki_record_make(std::string_view line);
 

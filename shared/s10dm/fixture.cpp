@@ -41,6 +41,14 @@ LineBuilder& LineBuilder::element(int element_case, std::int32_t value, int code
     return cell(c->code, c->code, code);
 }
 
+LineBuilder& LineBuilder::field(Element e, std::int32_t raw, int code) {
+    const ElementColumns& c = line_columns(e);
+    if (code < 0 || code > 9)
+        throw std::out_of_range(std::string("s10dm fixture: code of ") + c.name);
+    cell(c.value_first, c.value_last, raw);
+    return cell(c.code, c.code, code);
+}
+
 std::string LineBuilder::line() const {
     std::string out;
     for (char32_t c : chars_)

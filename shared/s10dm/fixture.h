@@ -1,6 +1,7 @@
 #pragma once
 // Writes lines and files of the 10-day and monthly statistics for tests and the demo disc, from the reader's
 // own column table.
+#include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 
 #include <string>
@@ -20,6 +21,9 @@ class LineBuilder {
     LineBuilder& cell(int first, int last, std::int32_t value);
     // An element case's value and its one-digit code (std::out_of_range for a case outside the table).
     LineBuilder& element(int element_case, std::int32_t value, int code);
+    // An element's stored whole number (tenths for a tenths cell) and its one-digit RemarkCode, at the
+    // element's columns (std::out_of_range when it does not fit).
+    LineBuilder& field(Element e, std::int32_t raw, int code);
     // Any text (UTF-8) at a column, cut at the end of the line; each character takes one column.
     LineBuilder& text(int first, std::string_view utf8);
 

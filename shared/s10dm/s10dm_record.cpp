@@ -42,13 +42,19 @@ std::optional<CaseColumns> case_columns(int element_case) {
     return std::nullopt;
 }
 
-Record::Record(std::string utf8_line) : text_(std::move(utf8_line)) {}
+Record::Record(std::string utf8_line) : text_(std::move(utf8_line)) {
+    for (unsigned char ch : text_)
+        if (ch >= 0x80) {
+            ascii_ = false;
+            break;
+        }
+}
 
 std::int32_t Record::cell(int first, int last) const {
     if (first < 1 || last < first)
         return 0;
-    long n = platform::text::field_int_chars(text_, static_cast<std::size_t>(first),
-                                             static_cast<std::size_t>(last - first + 1));
+    auto start = static_cast<std::size_t>(first), len = static_cast<std::size_t>(last - first + 1);
+    long n = ascii_ ? platform::text::field_int(text_, start, len) : platform::text::field_int_chars(text_, start, len);
     if (n > std::numeric_limits<std::int32_t>::max() || n < std::numeric_limits<std::int32_t>::min())
         return 0;
     return static_cast<std::int32_t>(n);
@@ -88,6 +94,14 @@ File File::from_bytes(std::string_view cp932) {
             i += cp932[i] == '\r' && i + 1 < cp932.size() && cp932[i + 1] == '\n' ? 2 : 1;
     }
     return f;
+}
+
+const Record* File::find_last(int station_index, int month, int period) const {
+    const Record* found = nullptr;
+    for (const auto& r : lines_)
+        if (r.station_index() == station_index && r.month() == month && r.period() == period)
+            found = &r;
+    return found;
 }
 
 const Record* File::find(int month, int period) const {

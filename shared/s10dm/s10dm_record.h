@@ -45,6 +45,7 @@ class Record {
 
   private:
     std::string text_;
+    bool ascii_ = true; // characters and bytes coincide: cells are cut by byte offsets
 };
 
 enum class Error {
@@ -72,6 +73,9 @@ class File {
     const std::vector<Record>& lines() const { return lines_; }
     // The first line, from the top, whose month and period are the ones asked for.
     const Record* find(int month, int period) const;
+    // The last line, from the top, of the station (columns 1-3 as a number), month and period: a later line
+    // of the same key replaces an earlier one.
+    const Record* find_last(int station_index, int month, int period) const;
 
   private:
     std::vector<Record> lines_;

@@ -177,4 +177,68 @@ std::string text_file_path(std::string_view data_path, std::string_view year, st
     return p;
 }
 
+namespace {
+// The longest valid line with its CR LF: enough of the head to measure the first line.
+constexpr std::size_t kHeadBytes = 1552;
+} // namespace
+
+RecordReader RecordReader::open(std::string_view windows_path) {
+    RecordReader r;
+    auto file = platform::files::open_read(windows_path);
+    if (!file) {
+        r.error_ = is_missing(file.error()) ? Error::missing : Error::unreadable;
+        return r;
+    }
+    r.file_ = std::move(file).value();
+    std::string head(kHeadBytes, '\0');
+    auto got = r.file_.read_at(0, head.data(), head.size());
+    if (!got) {
+        r.error_ = Error::unreadable;
+        return r;
+    }
+    head.resize(got.value());
+    r.measure(head, r.file_.length());
+    return r;
+}
+
+RecordReader RecordReader::from_bytes(std::string bytes) {
+    RecordReader r;
+    r.memory_ = std::move(bytes);
+    r.in_memory_ = true;
+    r.measure(std::string_view(r.memory_).substr(0, kHeadBytes), r.memory_.size());
+    return r;
+}
+
+void RecordReader::measure(std::string_view head, std::uint64_t size) {
+    std::size_t end = head.find_first_of("\r\n");
+    line_length_ = end == std::string_view::npos ? head.size() : end;
+    bool ends_in_crlf =
+        end != std::string_view::npos && end + 1 < head.size() && head[end] == '\r' && head[end + 1] == '\n';
+    if (!valid_line_length(line_length_) || !ends_in_crlf) {
+        error_ = Error::bad_line_length;
+        record_count_ = 0;
+        return;
+    }
+    error_ = Error::none;
+    std::uint64_t rl = record_length();
+    record_count_ = static_cast<std::size_t>(size / rl);
+    if (size % rl >= line_length_)
+        ++record_count_;
+}
+
+std::optional<DayLine> RecordReader::record(std::size_t index) {
+    if (error_ != Error::none || index >= record_count_)
+        return std::nullopt;
+    std::uint64_t offset = static_cast<std::uint64_t>(index) * record_length();
+    if (in_memory_) {
+        std::string_view all(memory_);
+        return DayLine(all.substr(static_cast<std::size_t>(offset), line_length_));
+    }
+    buffer_.assign(line_length_, '\0');
+    auto got = file_.read_at(offset, buffer_.data(), buffer_.size());
+    if (!got || got.value() < line_length_)
+        return std::nullopt;
+    return DayLine(buffer_);
+}
+
 } // namespace shared::shd

@@ -5,6 +5,7 @@
 // columns and the value coding live in one place; the fixture writer beside this header builds its lines from
 // the same column tables.
 #include "platform/files/error.h"
+#include "platform/files/io.h"
 
 #include <array>
 #include <cstdint>
@@ -227,6 +228,37 @@ class TextFile {
     std::string bytes_;
     Error error_ = Error::missing;
     platform::files::FileError file_error_ = platform::files::FileError::none;
+    std::size_t line_length_ = 0;
+    std::size_t record_count_ = 0;
+};
+
+// A file read one record at a time, for searches that visit a few lines of many files: the first line is read
+// to learn the record length (its length plus CR LF), and each further record is read from its place on
+// demand. The same line-length rule as TextFile.
+class RecordReader {
+  public:
+    RecordReader() = default;
+    static RecordReader open(std::string_view windows_path);
+    // Over bytes in memory (tests, fuzzing, benchmarks).
+    static RecordReader from_bytes(std::string bytes);
+
+    Error error() const { return error_; }
+    bool ok() const { return error_ == Error::none; }
+    std::size_t line_length() const { return line_length_; }
+    std::size_t record_length() const { return line_length_ + 2; }
+    // Whole records from the first byte on, as TextFile counts them.
+    std::size_t record_count() const { return record_count_; }
+    // Record `index` (0-based); nothing past the last record or after a read error. The view holds until the
+    // next call.
+    std::optional<DayLine> record(std::size_t index);
+
+  private:
+    void measure(std::string_view head, std::uint64_t size);
+    platform::files::InputFile file_;
+    std::string memory_;
+    bool in_memory_ = false;
+    std::string buffer_;
+    Error error_ = Error::missing;
     std::size_t line_length_ = 0;
     std::size_t record_count_ = 0;
 };

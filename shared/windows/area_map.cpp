@@ -20,23 +20,37 @@ constexpr AreaLabel kLabels[] = {
 
 } // namespace
 
-AreaMap::AreaMap(ui::Form& form, const std::string& label_array)
+AreaMap::AreaMap(ui::Form& form, const std::string& label_array, bool island_labels)
     : Image1(form, "Image1"), Line1(form, "Line1"), Line2(form, "Line2"), Label1(form, label_array),
-      form_(form) {
+      form_(form), island_labels_(island_labels) {
     // Design elements only: the numbers between the areas stay missing, as the loops over 11..94 expect.
     for (const AreaLabel& l : kLabels)
-        Label1.add(l.code);
+        if (island_labels_ || l.code < 91)
+            Label1.add(l.code);
 }
 
 void AreaMap::design(int left, int top, const std::string& picture_file) {
-    Image1.move(left, top, kPictureWidth, kPictureHeight).stretch(false);
+    design_stretched(left, top, 0, 0, picture_file);
+}
+
+void AreaMap::design_stretched(int left, int top, int width, int height, const std::string& picture_file) {
+    const bool stretched = width > 0 && height > 0;
+    Image1.move(left, top, stretched ? width : kPictureWidth, stretched ? height : kPictureHeight).stretch(stretched);
     Image1.picture(program_picture(form_.app(), picture_file));
+    const double sx = stretched ? static_cast<double>(width) / kPictureWidth : 1.0;
+    const double sy = stretched ? static_cast<double>(height) / kPictureHeight : 1.0;
+    auto x = [&](int v) { return left + static_cast<int>(v * sx + 0.5); };
+    auto y = [&](int v) { return top + static_cast<int>(v * sy + 0.5); };
     // The corner of the southern islands, whose labels stand in one column inside it.
-    Line1.line(left + 4920, top + 7800, left + 5880, top + 5760).border_color(0x00FF8080);
-    Line2.line(left + 5880, top + 5760, left + 7200, top + 5760).border_color(0x00FF8080);
+    Line1.line(x(4920), y(7800), x(5880), y(5760)).border_color(0x00FF8080);
+    Line2.line(x(5880), y(5760), x(7200), y(5760)).border_color(0x00FF8080);
     for (const AreaLabel& l : kLabels) {
-        ui::Label& lab = Label1(l.code);
-        lab.move(left + l.left, top + l.top, l.width, 255);
+        ui::Label* found = Label1.find(l.code);
+        if (!found)
+            continue;
+        ui::Label& lab = *found;
+        // A stretched picture moves a label's centre; the label keeps its size.
+        lab.move(x(l.left + l.width / 2) - l.width / 2, y(l.top + 127) - 127, l.width, 255);
         lab.caption(l.caption).back_style(0).font("ＭＳ Ｐゴシック", 9.75).fore_color(0x00FFFFFF);
         lab.back_color(kHighlight);
         lab.alignment(l.code >= 91 ? ui::align::Left : ui::align::Center);

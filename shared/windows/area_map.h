@@ -11,8 +11,9 @@ namespace shared {
 
 class AreaMap {
   public:
-    // label_array: the name of the label array ("Label1" in most programs).
-    explicit AreaMap(platform::ui::Form& form, const std::string& label_array = "Label1");
+    // label_array: the name of the label array ("Label1" in most programs); island_labels: whether the
+    // southern islands (91..94) get labels.
+    explicit AreaMap(platform::ui::Form& form, const std::string& label_array = "Label1", bool island_labels = true);
 
     platform::ui::Image Image1;
     platform::ui::Line Line1;
@@ -27,6 +28,8 @@ class AreaMap {
 
     // Places the picture at (left, top), the lines and the labels: white, transparent, visible.
     void design(int left, int top, const std::string& picture_file = kPictureFile);
+    // The same with the picture stretched to width x height; the lines and the labels' centres go with it.
+    void design_stretched(int left, int top, int width, int height, const std::string& picture_file = kPictureFile);
 
     bool has_label(int code) const { return Label1.find(code) != nullptr; }
     // Every label transparent (and hidden too when `hide`).
@@ -39,6 +42,7 @@ class AreaMap {
 
   private:
     platform::ui::Form& form_;
+    bool island_labels_;
 };
 
 } // namespace shared

@@ -13,15 +13,21 @@ void CommentaryWindow::design() {
     Shape1.move(3480, 120, 4935, 735).shape(2).back_style(1).back_color(0x00FFFFC0).border_color(0x00C00000);
     Label1.move(3600, 270, 4695, 435).caption(d_.heading).alignment(ui::align::Center).back_style(0);
     Label1.fore_color(0x00C00000).font("ＭＳ Ｐゴシック", 18, true);
-    cmdclose.move(10320, 240, 1455, 495).caption("閉じる");
-    Text1.move(240, 1080, 11535, 6495).multi_line(true).scroll_bars(2).locked(true);
+    cmdclose.caption(d_.close_caption);
+    if (!d_.close_menu)
+        cmdclose.move(10320, 240, 1455, 495);
+    Text1.move(240, 1080, 11535, 6495).multi_line(true).scroll_bars(2).locked(d_.locked);
     Text1.back_color(0x00C0E0DD).font("ＭＳ ゴシック", 11.25);
     if (d_.adjust_design)
         d_.adjust_design(*this);
 }
 
 CommentaryWindow::CommentaryWindow(ui::App& app, CommentaryDesign design)
-    : Form(app, design.form_name), Text1(*this, design.text_box), d_(std::move(design)) {
+    : Form(app, design.form_name),
+      close_control_(design.close_menu
+                         ? std::unique_ptr<ui::Control>(std::make_unique<ui::Menu>(*this, design.close_name))
+                         : std::make_unique<ui::CommandButton>(*this, design.close_name)),
+      cmdclose(*close_control_), Text1(*this, design.text_box), d_(std::move(design)) {
     cmdclose.on_click = [this] { unload(); };
 }
 
@@ -39,9 +45,16 @@ bool CommentaryWindow::show_file(const std::string& file_name, const std::string
         app().msgbox("解説ファイル(" + file_name + ")を読み込めませんでした。", ui::mb::Exclamation, "注意");
         return false;
     }
+    if (d_.modal) {
+        load();
+        Text1.text(*text);
+        Text1.sel_start(d_.caret_at_start ? 0 : commentary_caret(*text, key));
+        show_modal();
+        return true;
+    }
     show();
     Text1.text(*text);
-    Text1.sel_start(commentary_caret(*text, key));
+    Text1.sel_start(d_.caret_at_start ? 0 : commentary_caret(*text, key));
     return true;
 }
 

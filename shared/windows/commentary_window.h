@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace shared {
@@ -13,8 +14,16 @@ struct CommentaryDesign {
     std::string form_name = "form3";
     std::string caption = "解説";
     std::string heading = "プログラムの解説";
-    double text_size = 13; // set at load
+    double text_size = 13;          // set at load
     std::string text_box = "Text1"; // the text box's name
+    bool locked = true;
+    // The close is a menu bar item instead of a button beside the title.
+    bool close_menu = false;
+    std::string close_caption = "閉じる";
+    std::string close_name = "cmdclose"; // the close control's name
+    bool caret_at_start = false; // the caret at the start of the text instead of the commentary caret rule
+    // Shown modal: show_file returns when the window closes.
+    bool modal = false;
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(CommentaryWindow&)> adjust_design;
 };
@@ -25,12 +34,18 @@ class CommentaryWindow : public platform::ui::Form {
 
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};
-    platform::ui::CommandButton cmdclose{*this, "cmdclose"};
+
+  private:
+    std::unique_ptr<platform::ui::Control> close_control_;
+
+  public:
+    // A button, or a menu bar item (CommentaryDesign::close_menu); named by CommentaryDesign::close_name.
+    platform::ui::Control& cmdclose;
     platform::ui::TextBox Text1;
 
-    // Shows the window (not modal) and fills it from the file beside the program, with the caret placed by
-    // the commentary caret rule for the key. When the file cannot be read the window is not shown: a message
-    // box (title "注意") names the file, and the result is false.
+    // Shows the window (modal when the design says so) and fills it from the file beside the program, with
+    // the caret placed by the commentary caret rule for the key. When the file cannot be read the window is
+    // not shown: a message box (title "注意") names the file, and the result is false.
     bool show_file(const std::string& file_name, const std::string& key = {});
 
   protected:

@@ -50,7 +50,8 @@ CsvOutcome save_text_file(ui::App& app, ui::CommonDialog& dialog, std::string_vi
     // too, and the write below then says that it failed.
     auto probe = files::entry_of(path);
     if (probe.ok() || probe.error() != files::FileError::file_not_found) {
-        if (app.msgbox("ファイルがすでに存在しています。上書きしますか？", overwrite_style, "注意") != ui::mb::IDOK)
+        if (app.msgbox("ファイルがすでに存在しています。上書きしますか？", overwrite_style, "注意") !=
+            ui::mb::IDOK)
             return CsvOutcome::cancelled;
     }
 

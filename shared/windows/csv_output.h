@@ -24,9 +24,9 @@ enum class CsvOutcome {
 // How a program lays its file out; the defaults are the file described above.
 struct CsvOptions {
     std::string filter = "CSV形式 (*.csv) |*.csv| All Files(*.*)|*.*";
-    bool joined = false;           // true: "," between the cells of a row; false: after every cell
-    bool title_line = true;        // the title as the first line
-    bool final_empty_line = false; // one more CR LF after the last row
+    bool joined = false;              // true: "," between the cells of a row; false: after every cell
+    bool title_line = true;           // the title as the first line
+    bool final_empty_line = false;    // one more CR LF after the last row
     int first_row = 0, first_col = 0; // the extent starts here (a chosen range)
     int overwrite_style = platform::ui::mb::OKCancel + platform::ui::mb::Exclamation;
 };

@@ -25,14 +25,17 @@ std::string grid_text(const ui::Grid& grid, std::string_view title, const GridCo
     }
     Extent e = extent_of(grid, options);
     for (int r = e.r0; r <= e.r1; ++r) {
+        if (options.keep_row && !options.keep_row(grid, r))
+            continue;
         bool first = true;
         for (int c = e.c0; c <= e.c1; ++c) {
-            if (options.skip_col && options.skip_col(c))
+            if (options.keep_col && !options.keep_col(grid, c))
                 continue;
             if (!first)
                 text += options.separator;
             first = false;
-            text += grid.text_matrix(r, c);
+            std::optional<std::string> own = options.cell_text ? options.cell_text(r, c) : std::nullopt;
+            text += own ? *own : grid.text_matrix(r, c);
         }
         text += "\r\n";
     }
@@ -43,6 +46,10 @@ std::string grid_text(const ui::Grid& grid, std::string_view title, std::string_
     GridCopyOptions o;
     o.separator = std::string(separator);
     return grid_text(grid, title, o);
+}
+
+bool is_separator_row(const ui::Grid& grid, int row) {
+    return grid.cols() > 0 && grid.text_matrix(row, 0).starts_with("----------");
 }
 
 void grid_copy(ui::App& app, ui::Grid& grid, std::string_view title, const GridCopyOptions& options) {
@@ -56,7 +63,8 @@ void grid_copy(ui::App& app, ui::Grid& grid, std::string_view title, const GridC
         grid.col(e.c1);
     }
     grid.redraw(true);
-    app.clipboard_clear();
+    if (options.clear_first)
+        app.clipboard_clear();
     app.clipboard_set_text(text);
     app.mouse_pointer(ui::pointer::Arrow);
     if (!options.message.empty())

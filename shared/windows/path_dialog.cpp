@@ -66,7 +66,7 @@ void PathDialog::on_load() {
     std::string item = read_settings_file(settings_path()).value_or(std::string());
     if (!item.empty()) {
         lblcurrentpath.font_size(o_.current_size ? o_.current_size(item) : path_dialog_font_size(item));
-        lblcurrentpath.caption(" " + item);
+        lblcurrentpath.caption(o_.current_prefix + item);
     } else if (o_.default_path.empty()) {
         lblcurrentpath.fore_color(0x000000FF).font_size(12).caption(o_.no_setting_text);
         if (o_.data_path)
@@ -76,9 +76,13 @@ void PathDialog::on_load() {
         // As the dialog always did: the default goes to the file at once. Where the program's folder cannot
         // be written, the default holds for this run only, and the dialog says so instead of claiming it.
         const bool saved = write_setting(new_path_) == files::FileError::none;
-        lblcurrentpath.fore_color(0x000000FF);
+        lblcurrentpath.fore_color(o_.fallback_color);
         lblcurrentpath.font_size(11.25);
-        lblcurrentpath.caption(no_setting_message(o_.settings_file, o_.default_path, saved));
+        lblcurrentpath.caption(saved && !o_.fallback_tail.empty()
+                                   ? "ファイル(" + o_.settings_file +
+                                         ")が無いか、中身がありませでした。\r\nとりあえず " +
+                                         o_.default_path + o_.fallback_tail
+                                   : no_setting_message(o_.settings_file, o_.default_path, saved));
         if (o_.data_path)
             *o_.data_path = o_.default_path;
     }
@@ -104,18 +108,23 @@ void PathDialog::on_load() {
 }
 
 files::FileError PathDialog::write_setting(const std::string& path) const {
-    return o_.plain_line ? write_settings_line(settings_path(), path) : write_settings_file(settings_path(), path);
+    return o_.plain_line ? write_settings_line(settings_path(), path)
+                         : write_settings_file(settings_path(), path);
 }
 
-void PathDialog::Drive1_Change() {
-    auto letter = files::drive_letter_of(Drive1.drive());
+void change_drive(ui::App& app, ui::Control& drive_list, ui::Control& dir_list) {
+    auto letter = files::drive_letter_of(drive_list.drive());
     auto table = files::DriveTable::current();
     const files::Drive* d = letter ? table.find(*letter) : nullptr;
     if (!d || !d->ready) {
-        app().msgbox("ドライブが準備できていません", ui::mb::Exclamation + ui::mb::OKCancel);
+        app.msgbox("ドライブが準備できていません", ui::mb::Exclamation + ui::mb::OKCancel);
         return;
     }
-    Dir1.path(d->mount_point.string());
+    dir_list.path(d->mount_point.string());
+}
+
+void PathDialog::Drive1_Change() {
+    change_drive(app(), Drive1, Dir1);
 }
 
 void PathDialog::Dir1_Change() {

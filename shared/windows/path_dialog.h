@@ -24,6 +24,12 @@ struct PathDialogOptions {
     std::function<void(PathDialog&)> adjust_design;
     // The settings file holds one plain line without quotes rather than one quoted item.
     bool plain_line = false;
+    // Before the current path in its label.
+    std::string current_prefix = " ";
+    // The notice when there is no setting and the default is written: its colour and, for a default that was
+    // stored, the words after the default path (empty: the suite's words, no_setting_message).
+    unsigned fallback_color = 0x000000FF;
+    std::string fallback_tail;
     // The program-wide data root: set when the dialog writes a new one.
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).
@@ -65,6 +71,11 @@ class PathDialog : public platform::ui::Form {
     PathDialogOptions o_;
     std::string new_path_;
 };
+
+// The drive list's change as the dialog handles it, for any window with a drive and a folder list: the folder
+// list moves to the chosen drive (which fires its change); a drive that is not ready gives the warning
+// "ドライブが準備できていません" with OK and Cancel, and either answer only closes the box.
+void change_drive(platform::ui::App& app, platform::ui::Control& drive_list, platform::ui::Control& dir_list);
 
 // The font size of the dialog's path labels: 18 points up to 14 characters, 14 beyond.
 double path_dialog_font_size(const std::string& path);

@@ -10,7 +10,7 @@ namespace shared {
 namespace ui = platform::ui;
 
 void ProgressWindow::design() {
-    caption("処理中").move(0, 0, place_.width, place_.height);
+    caption(d_.caption).move(0, 0, 3720, 2025);
     lblmsg.move(240, 240, 3255, 735).caption("lblmsg").fore_color(0x00FFFFFF).back_color(0x00008000);
     lblmsg.border_style(1).font("ＭＳ Ｐゴシック", 11.25);
     prgbar1.move(720, 1320, 2295, 195);
@@ -24,15 +24,27 @@ void ProgressWindow::design() {
         p.image->move(p.left, 1200, 480, 480);
         p.image->picture(program_picture(app(), p.file));
     }
+    if (d_.adjust_design)
+        d_.adjust_design(*this);
 }
 
-ProgressWindow::ProgressWindow(ui::App& app, std::string form_name, ProgressPlace place)
-    : Form(app, std::move(form_name)), place_(place) {}
+ProgressWindow::ProgressWindow(ui::App& app, std::string form_name)
+    : ProgressWindow(app, ProgressDesign{std::move(form_name)}) {}
+
+ProgressWindow::ProgressWindow(ui::App& app, ProgressDesign design)
+    : Form(app, design.form_name),
+      Shape1(design.message_frame ? std::make_unique<ui::Shape>(*this, "Shape1") : nullptr),
+      lblmsg(*this, design.message_name, design.message_index), prgbar1(*this, design.bar_name),
+      d_(std::move(design)) {}
 
 void ProgressWindow::on_load() {
-    // By default 1200 twips left of the screen's centre line, clear of the table it reports on.
-    left((app().screen_width() - width()) / 2 + place_.dx);
-    top((app().screen_height() - height()) / 2 + place_.dy);
+    if (d_.place) {
+        d_.place(*this);
+        return;
+    }
+    // 1200 twips left of the screen's centre line, clear of the table it reports on.
+    left((app().screen_width() - width()) / 2 - 1200);
+    top((app().screen_height() - height()) / 2);
 }
 
 void ProgressWindow::pair(bool disc, bool sheet) {

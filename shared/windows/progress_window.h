@@ -4,22 +4,35 @@
 // placing itself; the caller shows it, fills it, advances it and unloads it.
 #include "platform/ui/form.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace shared {
 
-// The window's size and where its load puts it: offsets of its corner from the centred place.
-struct ProgressPlace {
-    int width = 3720, height = 2025;
-    int dx = -1200, dy = 0;
+class ProgressWindow;
+
+// A program's own progress window: its names, its caption, a rounded frame behind the message, and hooks that
+// adjust the design and place the window at load.
+struct ProgressDesign {
+    std::string form_name = "form9";
+    std::string caption = "処理中";
+    std::string message_name = "lblmsg";
+    std::string bar_name = "prgbar1";
+    int message_index = -1; // an element of a control array when 0 or above
+    bool message_frame = false;
+    std::function<void(ProgressWindow&)> adjust_design;
+    std::function<void(ProgressWindow&)> place;
 };
 
 class ProgressWindow : public platform::ui::Form {
   public:
-    explicit ProgressWindow(platform::ui::App& app, std::string form_name = "form9", ProgressPlace place = {});
+    explicit ProgressWindow(platform::ui::App& app, std::string form_name = "form9");
+    ProgressWindow(platform::ui::App& app, ProgressDesign design);
 
-    platform::ui::Label lblmsg{*this, "lblmsg"};
-    platform::ui::ProgressBar prgbar1{*this, "prgbar1"};
+    std::unique_ptr<platform::ui::Shape> Shape1; // behind the message, with ProgressDesign::message_frame
+    platform::ui::Label lblmsg;                  // named by ProgressDesign::message_name
+    platform::ui::ProgressBar prgbar1;           // named by ProgressDesign::bar_name
     platform::ui::Image Image1{*this, "Image1"}; // disc, left of the bar
     platform::ui::Image Image2{*this, "Image2"}; // ruled sheet, right
     platform::ui::Image Image3{*this, "Image3"}; // computer, left
@@ -47,7 +60,7 @@ class ProgressWindow : public platform::ui::Form {
 
   private:
     void pair(bool disc, bool sheet);
-    ProgressPlace place_;
+    ProgressDesign d_;
 };
 
 } // namespace shared

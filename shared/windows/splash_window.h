@@ -10,12 +10,12 @@ namespace shared {
 
 struct SplashDesign {
     std::string form_name = "form18";
-    std::string title;              // the program's title, in large letters over the band
-    std::string version = "3.0C";   // after "Ver"
-    std::string office;             // the issuing office's line
-    std::string notice;             // the notice along the bottom edge
-    std::string picture1, picture2; // file names beside the program; empty: no picture
-    std::string picture3;           // a third picture (Image3), shown only when named
+    std::string title;                         // the program's title, in large letters over the band
+    std::string version = "3.0C";              // after "Ver"
+    std::string office;                        // the issuing office's line
+    std::string notice;                        // the notice along the bottom edge
+    std::string picture1, picture2;            // file names beside the program; empty: no picture
+    std::string picture3;                      // a third picture (Image3), shown only when named
     double title_size = 40, version_size = 60; // set at load
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(class SplashWindow&)> adjust_design;

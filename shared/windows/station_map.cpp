@@ -5,6 +5,8 @@
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/splash_window.h"
 
+#include <cmath>
+
 namespace shared {
 
 namespace ui = platform::ui;
@@ -31,33 +33,44 @@ StationMap::StationMap(ui::Form& form, StationMapLayout layout)
 void StationMap::design(const StationMapStyle& style) {
     style_ = style;
     bool stretched = style.width > 0 && style.height > 0;
-    Image1.move(style.left, style.top, stretched ? style.width : layout_.picture_width,
-                stretched ? style.height : layout_.picture_height)
-        .border_style(1)
-        .stretch(stretched);
+    const int w = stretched ? style.width : layout_.picture_width;
+    const int h = stretched ? style.height : layout_.picture_height;
+    const double sx = static_cast<double>(w) / layout_.picture_width;
+    const double sy = static_cast<double>(h) / layout_.picture_height;
+    auto X = [&](double x) { return style.left + static_cast<int>(std::lround(x * sx)); };
+    auto Y = [&](double y) { return style.top + static_cast<int>(std::lround(y * sy)); };
+    Image1.move(style.left, style.top, w, h).border_style(1).stretch(stretched);
     Image1.picture(program_picture(form_.app(), layout_.picture_file));
-    // A picture stretched to another size takes its inset lines and the labels' places with it; a label keeps its
-    // own size (and font), centred where it stood on the picture.
-    const double sx = stretched ? static_cast<double>(style.width) / layout_.picture_width : 1.0;
-    const double sy = stretched ? static_cast<double>(style.height) / layout_.picture_height : 1.0;
-    auto at_x = [&](int x) { return style.left + static_cast<int>(std::lround(x * sx)); };
-    auto at_y = [&](int y) { return style.top + static_cast<int>(std::lround(y * sy)); };
+    // A picture stretched to another size takes its inset lines and the labels' places with it; a label keeps
+    // its own size (and font), centred where it stood on the picture.
     int i = 0;
     for (const auto& f : layout_.frames) {
-        Line1(i).line(at_x(f.x1), at_y(f.y1), at_x(f.x2), at_y(f.y2));
+        Line1(i).line(X(f.x1), Y(f.y1), X(f.x2), Y(f.y2));
         Line1(i).border_color(0x00808080).border_width(2);
         ++i;
     }
     // Off-map labels go under the window's lower edge, where no user sees or reaches them.
     int below = style.below_top > 0 ? style.below_top : form_.height() + 2400;
+    const bool moved = (sx != 1 || sy != 1) || style.label_width;
     for (const auto& l : layout_.labels) {
         ui::Label& lab = lblchiten(l.index);
-        if (l.on_map)
-            lab.move(at_x(l.left + l.width / 2) - l.width / 2, at_y(l.top + l.height / 2) - l.height / 2, l.width,
-                     l.height);
-        else
-            lab.move(at_x(l.left), below, l.width, l.height).parked(true);
-        lab.caption(l.caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
+        auto own = style.captions.find(l.index);
+        std::string caption = own != style.captions.end() ? own->second : std::string(l.caption);
+        int lw = style.label_width ? style.label_width(caption) : l.width;
+        int lh = style.label_height > 0 ? style.label_height : l.height;
+        if (auto at = style.places.find(l.index); at != style.places.end()) {
+            lab.move(at->second.first, at->second.second, lw, lh);
+        } else if (l.on_map && !moved) {
+            lab.move(style.left + l.left, style.top + l.top, lw, lh);
+        } else if (l.on_map) {
+            lab.move(X(l.left + l.width / 2) - lw / 2, Y(l.top + l.height / 2) - lh / 2, lw, lh);
+        } else if (style.all_on_map) {
+            auto p = map::station_point(l);
+            lab.move(X(p.x) - lw / 2, Y(p.y) - lh - 15, lw, lh);
+        } else {
+            lab.move(X(l.left), below, l.width, l.height).parked(true);
+        }
+        lab.caption(caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
         lab.back_style(style.label_back ? 1 : 0);
         ui::Color c = style.fore_color;
         if (style.light_yellow.count(l.index))

@@ -6,6 +6,8 @@
 #include "platform/ui/widgets.h"
 #include "shared/map/station_map_layout.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -18,12 +20,18 @@ struct StationMapStyle {
     std::set<int> light_yellow; // captions in light yellow (&H0080FFFF)
     std::set<int> yellow;       // captions in yellow (&H0000FFFF)
     int below_top = 0;          // top of the labels kept off the map (0: below the window)
-    // The picture's size on the window; 0 keeps the picture's own size (unstretched).
+    // The picture's size on the window; 0 keeps the picture's own size (unstretched). A stretched picture
+    // takes the lines and the labels' places with it.
     int width = 0, height = 0;
     double font_size = 9.75;
     platform::ui::Color fore_color = 0x00FFFFFF;
     // A map whose labels are always opaque in this colour, the chosen one red; none: transparent labels.
     std::optional<platform::ui::Color> label_back;
+    bool all_on_map = false;                            // the labels kept off the map stand at their stations
+    std::map<int, std::string> captions;                // captions of the window's own
+    std::map<int, std::pair<int, int>> places;          // labels at fixed places of the window (left, top)
+    std::function<int(const std::string&)> label_width; // a label's width by its caption (else the layout's)
+    int label_height = 0;                               // 0: the layout's
 };
 
 // What one map shows: its picture and the labels on it. The surface stations' map is the default.

@@ -53,8 +53,8 @@ void DateDialog::Command2_Click() {
     int i = List1.list_index();
     std::string entry = i >= 0 ? List1.list(i) : std::string();
     p_.st.sel_day = std::to_string(platform::text::val_integer<int>(platform::text::left(entry, 2)));
-    p_.Form2.hour_data_read();
-    p_.Form2.day_data_read();
+    p_.Form2.hour_data_read(true);
+    p_.Form2.day_data_read(true);
     p_.Form2.fuken_grid_make();
     p_.Form2.fuken_grid_output();
     unload();

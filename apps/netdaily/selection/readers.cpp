@@ -3,6 +3,7 @@
 #include "shared/network/files.h"
 
 #include "platform/text/number_format.h"
+#include "platform/text/strings.h"
 #include "platform/text/val.h"
 
 #include <cmath>
@@ -94,81 +95,127 @@ void reset_hours(HourTable& t, bool snow, int first, int last) {
         for (int h = 1; h <= 24; ++h) {
             auto D = static_cast<std::size_t>(d), H = static_cast<std::size_t>(h);
             if (snow) {
-                t.snow_depth[D][H] = kMissing16;
-                t.snow_depth_flag[D][H] = 9;
+                t.hour_snow[D][H] = kMissing16;
+                t.hour_snow_flag[D][H] = 9;
             } else {
-                t.precipitation[D][H] = t.wind_direction[D][H] = t.wind_speed[D][H] = kMissing16;
-                t.temperature[D][H] = t.sunshine[D][H] = 32767.0;
-                t.precipitation_flag[D][H] = t.wind_direction_flag[D][H] = t.wind_speed_flag[D][H] =
-                    t.temperature_flag[D][H] = t.sunshine_flag[D][H] = 9;
+                t.hour_prec[D][H] = t.hour_wind_speed[D][H] = kMissing16;
+                t.hour_wind_dir[D][H] = net::kMissingDirection;
+                t.hour_temp[D][H] = t.hour_sun[D][H] = net::kMissingReal;
+                t.hour_prec_flag[D][H] = t.hour_wind_dir_flag[D][H] = t.hour_wind_speed_flag[D][H] =
+                    t.hour_temp_flag[D][H] = t.hour_sun_flag[D][H] = 9;
             }
         }
 }
 
 void store_hour(HourTable& t, bool snow, std::size_t d, std::size_t h, const net::NetworkHourRecord& r) {
     if (snow) {
-        store16(t.snow_depth[d][h], t.snow_depth_flag[d][h], r.snow_depth, r.snow_depth_flag);
+        store16(t.hour_snow[d][h], t.hour_snow_flag[d][h], r.snow_depth, r.snow_depth_flag);
         return;
     }
-    store16(t.precipitation[d][h], t.precipitation_flag[d][h], r.precipitation, r.precipitation_flag);
-    store16(t.wind_direction[d][h], t.wind_direction_flag[d][h], r.wind_direction, r.wind_direction_flag);
-    store16(t.wind_speed[d][h], t.wind_speed_flag[d][h], r.wind_speed, r.wind_speed_flag);
-    t.temperature[d][h] = fixed4(r.temperature);
-    t.temperature_flag[d][h] = r.temperature_flag;
-    t.sunshine[d][h] = fixed4(r.sunshine);
-    t.sunshine_flag[d][h] = r.sunshine_flag;
+    store16(t.hour_prec[d][h], t.hour_prec_flag[d][h], r.precipitation, r.precipitation_flag);
+    store16(t.hour_wind_dir[d][h], t.hour_wind_dir_flag[d][h], r.wind_direction, r.wind_direction_flag);
+    store16(t.hour_wind_speed[d][h], t.hour_wind_speed_flag[d][h], r.wind_speed, r.wind_speed_flag);
+    t.hour_temp[d][h] = fixed4(r.temperature);
+    t.hour_temp_flag[d][h] = r.temperature_flag;
+    t.hour_sun[d][h] = fixed4(r.sunshine);
+    t.hour_sun_flag[d][h] = r.sunshine_flag;
 }
 
-void reset_days(DayTable& t, bool snow, int first, int last) {
+// Where the two daily tables keep each field of a daily record, in one order, so that one reset and one
+// store serve Form2's and Form6's tables.
+template <class T> struct DayLayout;
+
+template <> struct DayLayout<DayTable> {
+    using T = DayTable;
+    // precipitation total, largest 1 h, maximum wind speed, its direction, most frequent direction
+    static constexpr std::array<T::Days<std::int16_t> T::*, 5> ints{&T::day_prec, &T::day_prec_max1h,
+                                                                    &T::day_wind_max, &T::day_wind_max_dir,
+                                                                    &T::day_wind_most_dir};
+    static constexpr std::array<T::Days<std::int16_t> T::*, 5> int_flags{
+        &T::day_prec_flag, &T::day_prec_max1h_flag, &T::day_wind_max_flag, &T::day_wind_max_dir_flag,
+        &T::day_wind_most_dir_flag};
+    // mean wind speed, mean, maximum and minimum temperature, sunshine
+    static constexpr std::array<T::Days<double> T::*, 5> reals{&T::day_wind_mean, &T::day_temp_mean,
+                                                               &T::day_temp_max, &T::day_temp_min, &T::day_sun};
+    static constexpr std::array<T::Days<std::int16_t> T::*, 5> real_flags{
+        &T::day_wind_mean_flag, &T::day_temp_mean_flag, &T::day_temp_max_flag, &T::day_temp_min_flag,
+        &T::day_sun_flag};
+    // snow: difference total, deepest depth, two never filled, 09h-to-09h difference
+    static constexpr std::array<T::Snow<std::int16_t> T::*, 5> snow{
+        &T::day_snow_diff_sum, &T::day_snow_depth_max, &T::day_snow3, &T::day_snow4, &T::day_snow_diff_0909};
+    static constexpr std::array<T::Snow<std::int16_t> T::*, 5> snow_flags{
+        &T::day_snow_diff_sum_flag, &T::day_snow_depth_max_flag, &T::day_snow3_flag, &T::day_snow4_flag,
+        &T::day_snow_diff_0909_flag};
+};
+
+template <> struct DayLayout<ElementDayTable> {
+    using T = ElementDayTable;
+    static constexpr std::array<T::Days<std::int16_t> T::*, 5> ints{
+        &T::precipitation_total, &T::precipitation_max_1h, &T::wind_speed_max, &T::wind_direction_max,
+        &T::wind_direction_mode};
+    static constexpr std::array<T::Days<std::int16_t> T::*, 5> int_flags{
+        &T::precipitation_total_flag, &T::precipitation_max_1h_flag, &T::wind_speed_max_flag,
+        &T::wind_direction_max_flag, &T::wind_direction_mode_flag};
+    static constexpr std::array<T::Days<double> T::*, 5> reals{&T::wind_speed_mean, &T::temperature_mean,
+                                                               &T::temperature_max, &T::temperature_min,
+                                                               &T::sunshine};
+    static constexpr std::array<T::Days<std::int16_t> T::*, 5> real_flags{
+        &T::wind_speed_mean_flag, &T::temperature_mean_flag, &T::temperature_max_flag,
+        &T::temperature_min_flag, &T::sunshine_flag};
+    static constexpr std::array<T::Snow<std::int16_t> T::*, 5> snow{
+        &T::snow_increase_sum, &T::snow_depth_max, &T::snow_reserve, &T::snow_spare, &T::snow_difference_9h};
+    static constexpr std::array<T::Snow<std::int16_t> T::*, 5> snow_flags{
+        &T::snow_increase_sum_flag, &T::snow_depth_max_flag, &T::snow_reserve_flag, &T::snow_spare_flag,
+        &T::snow_difference_9h_flag};
+};
+
+template <class T> void reset_days(T& t, bool snow, int first, int last) {
+    using L = DayLayout<T>;
     for (int d = first; d <= last; ++d) {
         auto D = static_cast<std::size_t>(d);
-        if (snow) {
-            for (auto* a : {&t.snow_increase_sum, &t.snow_depth_max, &t.snow_reserve, &t.snow_spare,
-                            &t.snow_difference_9h})
-                (*a)[D] = kMissing16;
-            for (auto* a : {&t.snow_increase_sum_flag, &t.snow_depth_max_flag, &t.snow_reserve_flag,
-                            &t.snow_spare_flag, &t.snow_difference_9h_flag})
-                (*a)[D] = 9;
-            continue;
+        for (std::size_t k = 0; k < 5; ++k) {
+            if (snow) {
+                (t.*L::snow[k])[D] = kMissing16;
+                (t.*L::snow_flags[k])[D] = 9;
+                continue;
+            }
+            // The two directions (slots 3 and 4) start at the direction's own missing code, which the
+            // direction texts can show.
+            (t.*L::ints[k])[D] = k >= 3 ? static_cast<std::int16_t>(net::kMissingDirection) : kMissing16;
+            (t.*L::int_flags[k])[D] = 9;
+            (t.*L::reals[k])[D] = net::kMissingReal;
+            (t.*L::real_flags[k])[D] = 9;
         }
-        t.precipitation_total[D] = t.precipitation_max_1h[D] = t.wind_speed_max[D] = kMissing16;
-        t.wind_direction_max[D] = t.wind_direction_mode[D] = 17;
-        t.wind_speed_mean[D] = t.temperature_mean[D] = t.temperature_max[D] = t.temperature_min[D] =
-            t.sunshine[D] = 32767.0;
-        for (auto* a :
-             {&t.precipitation_total_flag, &t.precipitation_max_1h_flag, &t.wind_speed_max_flag,
-              &t.wind_direction_max_flag, &t.wind_direction_mode_flag, &t.wind_speed_mean_flag,
-              &t.temperature_mean_flag, &t.temperature_max_flag, &t.temperature_min_flag, &t.sunshine_flag})
-            (*a)[D] = 9;
     }
 }
 
-void store_day(DayTable& t, bool snow, std::size_t d, const net::NetworkDayRecord& r) {
+template <class T> void store_day(T& t, bool snow, std::size_t d, const net::NetworkDayRecord& r) {
+    using L = DayLayout<T>;
     if (snow) {
-        store16(t.snow_increase_sum[d], t.snow_increase_sum_flag[d], r.snow_increase_sum,
-                r.snow_increase_sum_flag);
-        store16(t.snow_depth_max[d], t.snow_depth_max_flag[d], r.snow_depth_max, r.snow_depth_max_flag);
-        store16(t.snow_difference_9h[d], t.snow_difference_9h_flag[d], r.snow_difference_9h,
-                r.snow_difference_9h_flag);
-        t.snow_spare[d] = kMissing16;
-        t.snow_spare_flag[d] = 9;
+        const std::int32_t values[5][2] = {{r.snow_increase_sum, r.snow_increase_sum_flag},
+                                           {r.snow_depth_max, r.snow_depth_max_flag},
+                                           {0, 0},
+                                           {kMissing16, 9},
+                                           {r.snow_difference_9h, r.snow_difference_9h_flag}};
+        for (std::size_t k = 0; k < 5; ++k)
+            if (k != 2) // the third pair is never filled
+                store16((t.*L::snow[k])[d], (t.*L::snow_flags[k])[d], values[k][0], values[k][1]);
         return;
     }
-    store16(t.precipitation_total[d], t.precipitation_total_flag[d], r.precipitation_total,
-            r.precipitation_total_flag);
-    store16(t.precipitation_max_1h[d], t.precipitation_max_1h_flag[d], r.precipitation_max_1h,
-            r.precipitation_max_1h_flag);
-    store_real(t.wind_speed_mean[d], t.wind_speed_mean_flag[d], r.wind_speed_mean, r.wind_speed_mean_flag);
-    store16(t.wind_speed_max[d], t.wind_speed_max_flag[d], r.wind_speed_max, r.wind_speed_max_flag);
-    store16(t.wind_direction_max[d], t.wind_direction_max_flag[d], r.wind_direction_max,
-            r.wind_direction_max_flag);
-    store16(t.wind_direction_mode[d], t.wind_direction_mode_flag[d], r.wind_direction_mode,
-            r.wind_direction_mode_flag);
-    store_real(t.temperature_mean[d], t.temperature_mean_flag[d], r.temperature_mean,
-               r.temperature_mean_flag);
-    store_real(t.temperature_max[d], t.temperature_max_flag[d], r.temperature_max, r.temperature_max_flag);
-    store_real(t.temperature_min[d], t.temperature_min_flag[d], r.temperature_min, r.temperature_min_flag);
-    store_real(t.sunshine[d], t.sunshine_flag[d], r.sunshine, r.sunshine_flag);
+    const std::int32_t ints[5][2] = {{r.precipitation_total, r.precipitation_total_flag},
+                                     {r.precipitation_max_1h, r.precipitation_max_1h_flag},
+                                     {r.wind_speed_max, r.wind_speed_max_flag},
+                                     {r.wind_direction_max, r.wind_direction_max_flag},
+                                     {r.wind_direction_mode, r.wind_direction_mode_flag}};
+    const std::pair<double, std::int32_t> reals[5] = {{r.wind_speed_mean, r.wind_speed_mean_flag},
+                                                      {r.temperature_mean, r.temperature_mean_flag},
+                                                      {r.temperature_max, r.temperature_max_flag},
+                                                      {r.temperature_min, r.temperature_min_flag},
+                                                      {r.sunshine, r.sunshine_flag}};
+    for (std::size_t k = 0; k < 5; ++k) {
+        store16((t.*L::ints[k])[d], (t.*L::int_flags[k])[d], ints[k][0], ints[k][1]);
+        store_real((t.*L::reals[k])[d], (t.*L::real_flags[k])[d], reals[k].first, reals[k].second);
+    }
 }
 
 // Reads the 10-day/monthly file of one station into the five slots; slots the file lacks are missing, so
@@ -256,8 +303,14 @@ ReadReport hour_data_read(State& st, bool area_form, HourTable& t) {
     reset_hours(t, snow, 1, limit);
     for (int s = 1; s <= st.chiten_count && s <= limit; ++s) {
         std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(s)]);
+        // Only the chosen day's lines are parsed whole: the day columns decide first.
+        auto of_day = [day](std::string_view line) {
+            net::NetworkHourRecord r;
+            r.day = -1;
+            return net::whole_of(platform::text::mid_view(line, 1, 2)) == day ? net::hour_record_make(line) : r;
+        };
         each_record(st, net::hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station), station, 4,
-                    report, net::hour_record_make, [&](const net::NetworkHourRecord& r) {
+                    report, of_day, [&](const net::NetworkHourRecord& r) {
                         if (r.day != day)
                             return;
                         if (r.hour < 1 || r.hour > 24)
@@ -307,7 +360,7 @@ ReadReport juntsuki_data_read(const State& st, bool area_form, JuntsukiTable& t)
     return read_juntsuki(st, station_of(st.sel_chiten_list[static_cast<std::size_t>(st.chiten_pos)]), t);
 }
 
-ReadReport fuken_day_read(const State& st, int read_pos, DayTable& t) {
+ReadReport fuken_day_read(const State& st, int read_pos, ElementDayTable& t) {
     ReadReport report;
     bool snow = st.yoso_code == 5;
     reset_days(t, snow, 1, snow ? std::min(st.month_days, 31) : 31);

@@ -15,17 +15,34 @@ using shared::network::Network10dmRecord;
 // Reals are kept rounded to four decimals, as the fixed-point arrays keep them.
 double fixed4(double v);
 
+// Form2's hourly values: [day (one-station form) or station position (area form)][hour 1..24].
 struct HourTable {
     template <class T> using Grid = std::array<std::array<T, 25>, 57>;
-    Grid<std::int16_t> precipitation{}, wind_direction{}, wind_speed{};
-    Grid<double> temperature{}, sunshine{};
-    Grid<std::int32_t> precipitation_flag{}, wind_direction_flag{}, wind_speed_flag{}, temperature_flag{},
-        sunshine_flag{};
-    std::array<std::array<std::int16_t, 25>, 32> snow_depth{};
-    std::array<std::array<std::int32_t, 25>, 32> snow_depth_flag{};
+    Grid<std::int16_t> hour_prec{}, hour_wind_dir{}, hour_wind_speed{};
+    Grid<double> hour_temp{}, hour_sun{};
+    Grid<std::int32_t> hour_prec_flag{}, hour_wind_dir_flag{}, hour_wind_speed_flag{}, hour_temp_flag{},
+        hour_sun_flag{};
+    std::array<std::array<std::int16_t, 25>, 32> hour_snow{};
+    std::array<std::array<std::int32_t, 25>, 32> hour_snow_flag{};
 };
 
+// Form2's daily values: [day or station position]; the snow members hold 31 positions.
 struct DayTable {
+    template <class T> using Days = std::array<T, 57>;
+    Days<std::int16_t> day_prec{}, day_prec_max1h{}, day_wind_max{}, day_wind_max_dir{}, day_wind_most_dir{};
+    Days<double> day_wind_mean{}, day_temp_mean{}, day_temp_max{}, day_temp_min{}, day_sun{};
+    Days<std::int16_t> day_prec_flag{}, day_prec_max1h_flag{}, day_wind_max_flag{}, day_wind_max_dir_flag{},
+        day_wind_most_dir_flag{}, day_wind_mean_flag{}, day_temp_mean_flag{}, day_temp_max_flag{},
+        day_temp_min_flag{}, day_sun_flag{};
+    template <class T> using Snow = std::array<T, 32>;
+    Snow<std::int16_t> day_snow_diff_sum{}, day_snow_depth_max{}, day_snow3{}, day_snow4{},
+        day_snow_diff_0909{};
+    Snow<std::int16_t> day_snow_diff_sum_flag{}, day_snow_depth_max_flag{}, day_snow3_flag{},
+        day_snow4_flag{}, day_snow_diff_0909_flag{};
+};
+
+// Form6's daily values of the station at read_pos: [day 1..31].
+struct ElementDayTable {
     template <class T> using Days = std::array<T, 57>;
     Days<std::int16_t> precipitation_total{}, precipitation_max_1h{}, wind_speed_max{}, wind_direction_max{},
         wind_direction_mode{};
@@ -58,7 +75,7 @@ ReadReport day_data_read(State& st, bool area_form, DayTable& t);
 ReadReport juntsuki_data_read(const State& st, bool area_form, JuntsukiTable& t);
 
 // The element-table window's readers for the station at read_pos.
-ReadReport fuken_day_read(const State& st, int read_pos, DayTable& t);
+ReadReport fuken_day_read(const State& st, int read_pos, ElementDayTable& t);
 ReadReport element_juntsuki_read(const State& st, int read_pos, JuntsukiTable& t);
 
 } // namespace netdaily

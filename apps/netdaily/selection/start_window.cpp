@@ -73,8 +73,8 @@ StartWindow::StartWindow(ui::App& app, Netdaily& p) : Form(app, "FrmEdit"), p_(p
     map.Label1.on_click = [this](int code) { Label1_Click(code); };
     lstchiten.on_click = [this] { lstchiten_Click(); };
     cmdstart.on_click = [this] { cmdstart_Click(); };
-    cmdexplanation.on_click = [this] { p_.frmzivirur.show_file(kCommentaryFile); };
-    cmdpath.on_click = [this] { p_.frmpath.show(); };
+    cmdexplanation.on_click = [this] { p_.Form13.show_file(kCommentaryFile); };
+    cmdpath.on_click = [this] { p_.Form15.show(); };
     cmdend.on_click = [this] { this->app().end(); };
 }
 
@@ -82,8 +82,8 @@ void StartWindow::on_load() {
     State& st = p_.st;
     p_.MDIForm1.show();
     center_on_screen();
-    p_.frmsplash.show();
-    p_.frmsplash.refresh();
+    p_.frmTitle.show();
+    p_.frmTitle.refresh();
     shared::timed_wait(app(), 3.0f, 20000);
 
     map.Image1.visible(true);
@@ -117,13 +117,13 @@ void StartWindow::on_load() {
     st.display_kind = 1;
     data_kensaku();
     app().mouse_pointer(ui::pointer::Arrow);
-    if (p_.frmsplash.loaded())
-        p_.frmsplash.unload();
+    if (p_.frmTitle.loaded())
+        p_.frmTitle.unload();
 }
 
 void StartWindow::show_path() {
     const std::string& dp = p_.st.data_path;
-    lblpath.fore_color(0x00800000).font_size(dp.size() > 4 ? 12 : 18).caption(" " + dp);
+    lblpath.fore_color(0x00800000).font_size(shared::character_count(dp) > 4 ? 12 : 18).caption(" " + dp);
 }
 
 void StartWindow::path_changed() {
@@ -299,11 +299,13 @@ void StartWindow::Label1_Click(int code) {
         start_enabled(true);
         int stored = 0;
         bool over = false;
+        // The area table holds 56 stations, its snow arrays 31 (the data window's; the element tables read
+        // one station at a time); the rest of a larger area is left out, and the user told.
+        const int limit = snow && st.display_kind == 1 ? kMaxSnowPositions : kMaxSelected;
         for (const net::IndexEntry& e : index_.entries) {
             if (net::area_of_station(e.chiten_no) != code || !net::kind_passes(e.kind, snow))
                 continue;
-            // The area table holds 56 stations; the rest of a larger area is left out, and the user told.
-            if (stored == kMaxSelected) {
+            if (stored == limit) {
                 over = true;
                 continue;
             }
@@ -312,7 +314,7 @@ void StartWindow::Label1_Click(int code) {
         st.chiten_count = stored;
         if (over)
             lblmsg.caption("「表示開始」をクリックすると、" + st.area_title + "の先頭" +
-                           std::to_string(kMaxSelected) + "地点のデータが表示されます。");
+                           std::to_string(limit) + "地点のデータが表示されます。");
     }
     if (st.chiten_count == 0) {
         lstchiten.visible(false);
@@ -381,13 +383,14 @@ void StartWindow::cmdstart_Click() {
         st.yoso_name = snow ? "積雪" : "４要素(積雪を除く)";
         if (one_station_form()) {
             st.yoso_group = st.yoso_code;
-            p_.Form2.hour_data_read();
-            p_.Form2.day_data_read();
-            p_.Form2.juntsuki_data_read();
+            p_.Form2.hour_data_read(false);
+            p_.Form2.day_data_read(false);
+            p_.Form2.juntsuki_data_read(false);
             p_.Form2.chiten_grid_output();
         } else {
-            p_.Form2.hour_data_read();
-            p_.Form2.day_data_read();
+            st.yoso_group = st.yoso_code;
+            p_.Form2.hour_data_read(true);
+            p_.Form2.day_data_read(true);
             p_.Form2.fuken_grid_make();
             p_.Form2.fuken_grid_output();
         }

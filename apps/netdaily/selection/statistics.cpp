@@ -1,4 +1,5 @@
 #include "apps/netdaily/selection/statistics.h"
+#include "apps/netdaily/selection/statistics_rules.h"
 
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
@@ -16,55 +17,7 @@ namespace netdaily {
 
 namespace net = shared::network;
 
-namespace {
-
-constexpr double kMissing = 32767.0;
-
-// Month lengths outside 28..31 (no month chosen yet) are read as the nearest real one.
-int days_in(int month_days) {
-    return std::clamp(month_days, 28, 31);
-}
-
-int period_of(int day) {
-    return day <= 10 ? 1 : day <= 20 ? 2 : 3;
-}
-
-std::array<int, 5> spans(int md) {
-    return {0, 10, 10, md - 20, md};
-}
-
-// Missing counts per period, entry 4 the month.
-struct Missing {
-    std::array<int, 5> c{};
-    void add(int day) { ++c[static_cast<std::size_t>(period_of(day))]; }
-    void close() { c[4] = c[1] + c[2] + c[3]; }
-    int operator[](int k) const { return c[static_cast<std::size_t>(k)]; }
-};
-
-void add_period(std::array<double, 5>& sums, int day, double v) {
-    sums[static_cast<std::size_t>(period_of(day))] += v;
-    sums[4] += v;
-}
-
-bool valid(double v) {
-    return v != kMissing;
-}
-
-double round4(double v) {
-    return platform::text::vb_round(v, 4);
-}
-
-// Temperature means in tenths: halves away from zero, as the month tables show them.
-double tenths_mean(double sum, int d) {
-    double x = sum * 10 / d;
-    if (sum < 0)
-        return std::trunc(x - 0.49) / 10;
-    if (sum > 0)
-        return std::floor(x + 0.5) / 10;
-    return 0;
-}
-
-} // namespace
+using namespace statistics_rules;
 
 int flag_rule_a(int c, int n) {
     if (c == 0)
@@ -76,6 +29,12 @@ int flag_rule_b(int c, int month_days) {
     if (c == 0)
         return 0;
     return c < month_days / 5 ? 1 : 9;
+}
+
+int snow_flag(int c, int n) {
+    if (c == 0 && n <= 0)
+        return 9;
+    return flag_rule_a(c, n);
 }
 
 int most_frequent_direction(const std::array<int, 19>& n) {
@@ -104,7 +63,7 @@ int most_frequent_direction(const std::array<int, 19>& n) {
     return result;
 }
 
-void prec_tokei(const DayTable& t, int month_days, Statistics& s) {
+void prec_tokei(const ElementDayTable& t, int month_days, Statistics& s) {
     int md = days_in(month_days);
     auto N = spans(md);
     s.juntsuki_value.fill(0);
@@ -165,7 +124,7 @@ void prec_tokei(const DayTable& t, int month_days, Statistics& s) {
     s.peak3_repeat = b_missing > md / 5 ? 9 : n3 >= 2 ? 1 : 0;
 }
 
-void temp_tokei(const DayTable& t, int month_days, Statistics& s) {
+void temp_tokei(const ElementDayTable& t, int month_days, Statistics& s) {
     int md = days_in(month_days);
     auto N = spans(md);
     s.juntsuki_value.fill(0);
@@ -249,7 +208,7 @@ void temp_tokei(const DayTable& t, int month_days, Statistics& s) {
     for (auto& v : s.juntsuki_value)
         v = round4(v);
     auto extreme = [&](double& peak, int& day, int& flag, int& repeat, const Missing& c,
-                       const DayTable::Days<double>& values) {
+                       const ElementDayTable::Days<double>& values) {
         flag = flag_rule_b(c[4], md);
         if (flag == 9)
             peak = kMissing;
@@ -284,7 +243,7 @@ void temp_tokei(const DayTable& t, int month_days, Statistics& s) {
     s.temp_sum10 = s.temp_sum10_flag == 9 ? kMissing : round4(s.temp_sum10);
 }
 
-ReadReport saita_hukou(const State& st, int read_pos, DayTable& t, HourDirectionTable& hours, Statistics& s) {
+ReadReport saita_hukou(const State& st, int read_pos, ElementDayTable& t, HourDirectionTable& hours, Statistics& s) {
     ReadReport report;
     for (int j = 1; j <= 31; ++j) {
         t.wind_direction_mode[static_cast<std::size_t>(j)] = 17;
@@ -299,7 +258,8 @@ ReadReport saita_hukou(const State& st, int read_pos, DayTable& t, HourDirection
         row.fill(32767);
     if (read_pos >= 1 && read_pos <= kMaxSelected) {
         std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(read_pos)]);
-        auto lines = net::read_lines(net::hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station));
+        auto lines =
+            net::read_lines(net::station_hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station));
         if (!lines) {
             ++report.files_missing;
         } else if (lines->size() < 2 || !net::head_matches((*lines)[1], station, st.sel_yyyymm)) {
@@ -308,7 +268,7 @@ ReadReport saita_hukou(const State& st, int read_pos, DayTable& t, HourDirection
             for (std::size_t i = 4; i < lines->size(); ++i) {
                 if ((*lines)[i].empty())
                     continue;
-                net::NetworkHourRecord r = net::hour_record_make((*lines)[i]);
+                net::StationHourRecord r = net::station_hour_record_make((*lines)[i]);
                 if (r.day < 0 || r.day > 31 || r.hour < 0 || r.hour > 24) {
                     ++report.lines_skipped;
                     continue;
@@ -353,7 +313,7 @@ ReadReport saita_hukou(const State& st, int read_pos, DayTable& t, HourDirection
     return report;
 }
 
-ReadReport wind_tokei(const State& st, int read_pos, DayTable& t, HourDirectionTable& hours, Statistics& s) {
+ReadReport wind_tokei(const State& st, int read_pos, ElementDayTable& t, HourDirectionTable& hours, Statistics& s) {
     s.juntsuki_value.fill(0);
     s.juntsuki_flag.fill(0);
     s.peak1 = 0;
@@ -425,13 +385,6 @@ namespace netdaily {
 
 namespace {
 
-// The quality rule of the snow statistics: a span without days is not available either.
-int snow_flag(int c, int n) {
-    if (c == 0 && n <= 0)
-        return 9;
-    return flag_rule_a(c, n);
-}
-
 int gregorian_days(int year, int month) {
     if (month == 2)
         return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
@@ -440,20 +393,24 @@ int gregorian_days(int year, int month) {
 
 // Whether an hourly line holds a snow depth (anything but the missing marker).
 bool observed(const std::string& line) {
-    return platform::text::mid_view(line, 39, 3) != "///";
+    return net::station_hour_record_make(line).snow_depth != net::kMissing;
+}
+
+int day_of(const std::string& line) {
+    return net::station_hour_record_make(line).day;
 }
 
 std::optional<std::vector<std::string>> season_file(const State& st, int read_pos, int year, int month) {
     if (read_pos < 1 || read_pos > kMaxSelected)
         return std::nullopt;
     return net::read_lines(
-        net::hour_file_path(st.data_path, yyyymm_text(year, month), st.area_code,
+        net::station_hour_file_path(st.data_path, yyyymm_text(year, month), st.area_code,
                             station_of(st.sel_chiten_list[static_cast<std::size_t>(read_pos)])));
 }
 
 } // namespace
 
-void sun_tokei(const DayTable& t, int month_days, Statistics& s) {
+void sun_tokei(const ElementDayTable& t, int month_days, Statistics& s) {
     int md = days_in(month_days);
     auto N = spans(md);
     s.juntsuki_value.fill(0);
@@ -498,17 +455,26 @@ SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_t
         break;
     }
     int start_month = month, start_day = 1, end_month = month, end_day = md;
-    const int v = year * 100 + month;
+    // Year-months compared as one number, wide enough for any year a line can hold.
+    const long long v = static_cast<long long>(year) * 100 + month;
+    auto ym = [](int y, int m) { return static_cast<long long>(y) * 100 + m; };
     bool start_found = false, end_found = false;
+    // A period whose date is no calendar date gives no start or end: it is passed over, as if the line did not
+    // name it.
+    auto is_date = [](int y, int m, int d) {
+        return m >= 1 && m <= 12 && d >= 1 && d <= (y == 0 && m == 2 ? 29 : gregorian_days(y, m));
+    };
     for (const Period& p : periods)
-        if ((p.sy * 100 + p.sm <= v && p.ey * 100 + p.em >= v) || (p.sy <= year && p.ey == 0)) {
+        if (((ym(p.sy, p.sm) <= v && ym(p.ey, p.em) >= v) || (p.sy <= year && p.ey == 0)) &&
+            is_date(p.sy, p.sm, p.sd)) {
             start_month = p.sm;
             start_day = p.sd;
             start_found = true;
             break;
         }
     for (const Period& p : periods)
-        if ((p.sy * 100 + p.sm <= v && p.ey * 100 + p.em >= v) || (p.ey >= year && p.sy == 0)) {
+        if (((ym(p.sy, p.sm) <= v && ym(p.ey, p.em) >= v) || (p.ey >= year && p.sy == 0)) &&
+            is_date(p.ey, p.em, p.ed)) {
             end_month = p.em;
             end_day = p.ed;
             end_found = true;
@@ -531,9 +497,9 @@ SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_t
                 continue;
             bool hit = false;
             for (std::size_t i = 4; i < lines->size(); ++i)
-                if (!(*lines)[i].empty() && observed((*lines)[i])) {
+                if (!(*lines)[i].empty() && observed((*lines)[i]) && is_date(y, m, day_of((*lines)[i]))) {
                     start_month = m;
-                    start_day = net::whole_of(platform::text::mid_view((*lines)[i], 1, 2));
+                    start_day = day_of((*lines)[i]);
                     hit = true;
                     break;
                 }
@@ -562,9 +528,9 @@ SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_t
             bool hit = false;
             for (std::size_t k = hours; k >= 1; --k) {
                 const std::string& line = (*lines)[3 + k];
-                if (!line.empty() && observed(line)) {
+                if (!line.empty() && observed(line) && is_date(y, m, day_of(line))) {
                     end_month = m;
-                    end_day = net::whole_of(platform::text::mid_view(line, 1, 2));
+                    end_day = day_of(line);
                     hit = true;
                     break;
                 }
@@ -585,7 +551,7 @@ SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_t
     return w;
 }
 
-void snow_tokei(const DayTable& t, int month_days, SnowWindow w, Statistics& s) {
+void snow_tokei(const ElementDayTable& t, int month_days, SnowWindow w, Statistics& s) {
     int md = days_in(month_days);
     const int F = w.first, L = w.last;
     s.juntsuki_value.fill(0);
@@ -605,7 +571,7 @@ void snow_tokei(const DayTable& t, int month_days, SnowWindow w, Statistics& s) 
     static constexpr int kFall[] = {3, 10, 20, 50, 100};
     Missing depth_m, fall_m, spare_m, diff9_m;
     std::array<double, 5> diff9_sums{};
-    auto pass = [&](const DayTable::Snow<std::int16_t>& values, Missing& miss, Statistics::Peak& peak,
+    auto pass = [&](const ElementDayTable::Snow<std::int16_t>& values, Missing& miss, Statistics::Peak& peak,
                     int* days, const int* thresholds, int n, std::array<double, 5>* sums) {
         for (int j = 1; j <= md; ++j) {
             if (j < F || j > L)
@@ -638,7 +604,7 @@ void snow_tokei(const DayTable& t, int month_days, SnowWindow w, Statistics& s) 
     P[4] = F > 1 ? (F > md ? 0 : md - F + 1) : (L == md ? md : L);
 
     auto finish_peak = [&](Statistics::Peak& p, const Missing& miss,
-                           const DayTable::Snow<std::int16_t>& values) {
+                           const ElementDayTable::Snow<std::int16_t>& values) {
         p.flag = snow_flag(miss[4], P[4]);
         if (p.flag == 9) {
             p.peak = 32767;

@@ -61,21 +61,23 @@ using HourDirectionTable = std::array<std::array<std::int16_t, 32>, 25>;
 int flag_rule_a(int c, int n);
 // The stricter rule of the temperature extremes and day counts: 9 already at a fifth of the month's days.
 int flag_rule_b(int c, int month_days);
+// The rule of the snow statistics: flag_rule_a, and a span without days is not available either.
+int snow_flag(int c, int n);
 // The most frequent of 16 direction counts n[1..16] (calm takes no part): ties go to the direction whose
 // neighbours add most, then to the highest-numbered one; no direction at all gives 0.
 int most_frequent_direction(const std::array<int, 19>& n);
 
-void prec_tokei(const DayTable& t, int month_days, Statistics& s);
-void temp_tokei(const DayTable& t, int month_days, Statistics& s);
+void prec_tokei(const ElementDayTable& t, int month_days, Statistics& s);
+void temp_tokei(const ElementDayTable& t, int month_days, Statistics& s);
 // Counts the hourly directions of the station at read_pos into each day's and each period's most frequent
 // direction. The day's direction goes into t.wind_direction_mode as the tables show it: 17 with flag 9 where
 // it is not available.
-ReadReport saita_hukou(const State& st, int read_pos, DayTable& t, HourDirectionTable& hours, Statistics& s);
+ReadReport saita_hukou(const State& st, int read_pos, ElementDayTable& t, HourDirectionTable& hours, Statistics& s);
 // saita_hukou, then the wind speed statistics.
-ReadReport wind_tokei(const State& st, int read_pos, DayTable& t, HourDirectionTable& hours, Statistics& s);
+ReadReport wind_tokei(const State& st, int read_pos, ElementDayTable& t, HourDirectionTable& hours, Statistics& s);
 
 // Sunshine: period sums and the days with less than 0.1 hours.
-void sun_tokei(const DayTable& t, int month_days, Statistics& s);
+void sun_tokei(const ElementDayTable& t, int month_days, Statistics& s);
 
 // The observation window of a station's snow in a month: from its periods in the ObsTerm.csv text (lines of
 // station, then six numbers a period: start year, month, day, end year, month, day), else from the first and
@@ -83,6 +85,6 @@ void sun_tokei(const DayTable& t, int month_days, Statistics& s);
 SnowWindow snow_window(const State& st, int read_pos, std::string_view obsterm_text, long station, int year,
                        int month);
 // Snow: the month's greatest values with their days, the period sums and the day counts, inside the window.
-void snow_tokei(const DayTable& t, int month_days, SnowWindow w, Statistics& s);
+void snow_tokei(const ElementDayTable& t, int month_days, SnowWindow w, Statistics& s);
 
 } // namespace netdaily

@@ -1,7 +1,10 @@
 #include "apps/netdaily/tables/element_window.h"
 
 #include "apps/netdaily/program.h"
+#include "apps/netdaily/tables/grid_layout.h"
+#include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/windows/grid_copy.h"
 #include "shared/network/files.h"
 
 #include <cmath>
@@ -11,60 +14,177 @@ namespace netdaily {
 namespace ui = platform::ui;
 
 void ElementWindow::design() {
-    caption("要素別表示").move(0, 0, 15360, 10800);
-    lbltitle1.move(120, 60, 4000, 360).font("ＭＳ Ｐゴシック", 12, true);
-    lbltitle2.move(4200, 60, 10000, 360).font("ＭＳ Ｐゴシック", 12, true);
-    MSFlexGrid1.move(120, 480, 15000, 9600);
-    mnu_file.caption("ファイル");
-    mnu_close.caption("閉じる").under(mnu_file);
+    caption("表示").move(0, 0, 11595, 8040).back_color(0x00C0C0C0);
+    window_state(ui::window_state::Maximized);
+    MSFlexGrid3.move(240, 600, 11415, 7215).font("ＭＳ Ｐゴシック", 9.75);
+    MSFlexGrid1.move(360, 1080, 10575, 6735).font("ＭＳ Ｐゴシック", 9.75);
+    lblyoso.move(360, 600, 6735, 495).back_style(0).fore_color(0).font("ＭＳ Ｐゴシック", 18);
+    lbltitle1.move(9600, 120, 1935, 495).back_style(0).fore_color(0).font("ＭＳ Ｐゴシック", 18);
+    lbltitle2.move(360, 120, 9135, 495).back_style(0).fore_color(0).font("ＭＳ Ｐゴシック", 18);
+    mnu_copy.caption("コピー");
+    mnu_file.caption("ファイルに出力").under(mnu_copy).visible(false).enabled(false);
+    mnu_dummy.caption("-").under(mnu_copy).visible(false);
+    mnu_clip.caption("クリップﾎﾞｰﾄﾞにコピー（タブ区切り）").under(mnu_copy);
+    mnu_print.caption("印刷");
+    mnu_yososelect.caption("要素変更");
+    mnu_prec.caption("降水量").under(mnu_yososelect);
+    mnu_dummy1.caption("-").under(mnu_yososelect);
+    mnu_wind.caption("風向風速").under(mnu_yososelect);
+    mnu_dummy2.caption("-").under(mnu_yososelect);
+    mnu_temp.caption("気温").under(mnu_yososelect);
+    mnu_dummy3.caption("-").under(mnu_yososelect);
+    mnu_sunshine.caption("日照時間").under(mnu_yososelect);
+    mnu_close.caption("閉じる");
 }
 
 ElementWindow::ElementWindow(ui::App& app, Netdaily& p) : Form(app, "Form6"), p_(p) {
+    mnu_clip.on_click = [this] { mnu_clip_Click(); };
+    mnu_print.on_click = [this] {
+        if (shown_kind_ < 1 || shown_kind_ > 3) {
+            this->app().msgbox(kPrintNotReady, ui::mb::Information);
+            return;
+        }
+        if (p_.Form9.loaded())
+            p_.Form9.unload();
+        p_.Form9.show();
+    };
+    mnu_prec.on_click = [this] { element_menu(1); };
+    mnu_wind.on_click = [this] { element_menu(2); };
+    mnu_temp.on_click = [this] { element_menu(3); };
+    mnu_sunshine.on_click = [this] { element_menu(4); };
     mnu_close.on_click = [this] { unload(); };
+}
+
+// The stations of the area that observe an element, by the kind at the end of their entry.
+bool observes(const std::string& entry, int yoso_code) {
+    std::string five = platform::text::right(entry, 5), seven = platform::text::right(entry, 7);
+    bool temp_sun = seven == "(気温・日照)";
+    switch (yoso_code) {
+    case 1:
+        return !temp_sun;
+    case 2:
+        return five == "(４要素)" || five == "(３要素)" || five == "(２要素)";
+    case 3:
+        return five == "(４要素)" || five == "(３要素)" || temp_sun;
+    case 4:
+        return five == "(４要素)" || temp_sun;
+    default:
+        return true;
+    }
 }
 
 void ElementWindow::on_load() {
     State& st = p_.st;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    if (st.display_kind == 3) {
-        // The monthly summary compares with the normals, read first for the whole area.
-        bool snow = st.yoso_code == 5;
-        p_.frmprogress.begin(snow ? "zazi（積雪）平年値(1979-2000)を読み込み中"
-                                  : "zazi平年値(1979-2000)を読み込み中",
-                             999, shared::ProgressWindow::Work::reading);
-        if (snow)
-            snow_kijunchi_read();
-        else
-            kijunchi_read();
-        p_.frmprogress.unload();
-    }
-    int n = std::min(st.chiten_count, kMaxSelected);
-    st.print_chiten_count = n;
+    shown_kind_ = st.display_kind;
+    shown_code_ = st.yoso_code;
+    const int n = std::min(st.chiten_count, kMaxSelected);
+    for (std::size_t i = 1; i <= kMaxSelected; ++i)
+        st.print_chiten_list[i].clear();
     stations_read = 0;
+    chiten_block = read_pos = 0;
     ReadReport total;
-    for (int s = 1; s <= n; ++s) {
-        read_pos = s;
-        chiten_block = s;
-        st.print_chiten_list[static_cast<std::size_t>(s)] = st.sel_chiten_list[static_cast<std::size_t>(s)];
+    auto read_station = [&] {
         fuken_day_read();
         if (last_read.files_missing == 0 && last_read.heads_rejected == 0)
             ++stations_read;
         total.files_missing += last_read.files_missing;
         total.heads_rejected += last_read.heads_rejected;
         juntsuki_data_read();
+    };
+    if (st.display_kind == 3) {
+        mnu_yososelect.enabled(false);
+        MSFlexGrid1.visible(false);
+        MSFlexGrid3.visible(true);
+        // The monthly summary compares with the normals, read first for the whole area.
+        bool snow = st.yoso_code == 5;
+        p_.Form11.begin(snow ? "zazi（積雪）平年値(1979-2000)を読み込み中" : "zazi平年値(1979-2000)を読み込み中",
+                        999, shared::ProgressWindow::Work::reading);
+        if (snow)
+            snow_kijunchi_read();
+        else
+            kijunchi_read();
+        st.print_chiten_count = n;
+        for (int s = 1; s <= n; ++s)
+            st.print_chiten_list[static_cast<std::size_t>(s)] = st.sel_chiten_list[static_cast<std::size_t>(s)];
+        if (snow)
+            snowsyukei_grid_make();
+        else
+            syukei_grid_make();
+        for (int s = 1; s <= n; ++s) {
+            read_pos = s;
+            chiten_block = s;
+            read_station();
+            if (snow)
+                snowsyukei_grid_output();
+            else
+                syukei_grid_output();
+        }
+    } else if (st.display_kind == 1 || st.display_kind == 2) {
+        MSFlexGrid1.visible(true);
+        MSFlexGrid3.visible(false);
+        mnu_yososelect.enabled(st.snow_mode != 1);
+        app().mouse_pointer(ui::pointer::Hourglass);
+        int k = 0;
+        for (int s = 1; s <= n; ++s)
+            if (observes(st.sel_chiten_list[static_cast<std::size_t>(s)], st.yoso_code))
+                st.print_chiten_list[static_cast<std::size_t>(++k)] = st.sel_chiten_list[static_cast<std::size_t>(s)];
+        st.print_chiten_count = k;
+        grid_make();
+        for (int s = 1; s <= n; ++s) {
+            if (!observes(st.sel_chiten_list[static_cast<std::size_t>(s)], st.yoso_code))
+                continue;
+            read_pos = s;
+            ++chiten_block;
+            read_station();
+            yoso_data_output();
+        }
     }
     last_read = total;
-    lbltitle1.caption(st.sel_yyyymm.size() == 6
-                          ? st.sel_yyyymm.substr(0, 4) + "年" +
-                                std::to_string(std::stoi(st.sel_yyyymm.substr(4, 2))) + "月"
-                          : std::string());
-    lbltitle2.caption(st.area_title + "(" + std::to_string(n) + "地点)");
     app().mouse_pointer(ui::pointer::Arrow);
+    if (p_.Form11.loaded())
+        p_.Form11.unload();
 }
 
+void ElementWindow::element_menu(int code) {
+    reloading_ = true;
+    unload();
+    reloading_ = false;
+    p_.st.yoso_code = code;
+    show();
+}
+
+// The copy of the table on show, separator columns and thin rows left out.
+void ElementWindow::mnu_clip_Click() {
+    if (shown_kind_ == 3) {
+        // The summary: every column, the rows with a caption.
+        shared::GridCopyOptions o;
+        o.separator = "\t";
+        o.keep_row = [](const ui::Grid& g, int r) {
+            return !g.text_matrix(r, 0).empty() || !g.text_matrix(r, 1).empty();
+        };
+        shared::grid_copy(app(), MSFlexGrid3, lbltitle1.caption() + "\t" + lbltitle2.caption(), o);
+        return;
+    }
+    if (shown_kind_ != 1 && shown_kind_ != 2) {
+        app().msgbox("コピーする表がありません。", ui::mb::Exclamation);
+        return;
+    }
+    const int a = element_block_width(p_.st.yoso_code);
+    shared::GridCopyOptions o;
+    o.separator = "\t";
+    o.keep_row = [](const ui::Grid& g, int r) { return !g.text_matrix(r, 0).empty(); };
+    o.keep_col = [a](const ui::Grid&, int c) { return c == 0 || c % a != 0; };
+    shared::grid_copy(app(), MSFlexGrid1, lbltitle1.caption(), o);
+}
+
+// The close box closes as "閉じる" does; an element change only reloads the window.
 void ElementWindow::on_unload(bool& cancel) {
     (void)cancel;
-    p_.FrmEdit.table_closed(false);
+    // The print window lists this table's stations: it goes with it, also on an element change.
+    if (p_.Form9.loaded())
+        p_.Form9.unload();
+    if (!reloading_)
+        p_.FrmEdit.table_closed(false);
 }
 
 void ElementWindow::fuken_day_read() {
@@ -110,15 +230,15 @@ void ElementWindow::snow_tokei(long syori_bango, int syori_nen, int syori_tuki) 
 
 namespace {
 void read_normals(ElementWindow& w, Netdaily& p, bool snow) {
-    if (p.frmprogress.loaded())
-        p.frmprogress.prgbar1.max(999);
+    if (p.Form11.loaded())
+        p.Form11.prgbar1.max(999);
     // Without the file every station shows no normal.
     std::string bytes =
         shared::network::read_bytes(w.app().path() + "\\" + kNormalsFile, 64u << 20).value_or(std::string());
     int month = static_cast<int>(std::lround(platform::text::val(p.st.sel_yyyymm))) % 100;
     netdaily::kijunchi_read(bytes, p.st.area_code, month, snow, w.normals_table, [&p](int s) {
-        if (p.frmprogress.loaded())
-            p.frmprogress.step(s);
+        if (p.Form11.loaded())
+            p.Form11.step(s);
     });
 }
 } // namespace

@@ -2,6 +2,7 @@
 // station list, the start button and the windows it opens, on small data trees written by the fixture
 // writers.
 #include "apps/netdaily/program.h"
+#include "apps/netdaily/tests/driver_reads.h"
 #include "platform/files/io.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -62,21 +63,10 @@ struct Tree {
     DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
 };
 
-std::vector<std::string> items(Driver& d, const std::string& target) {
-    std::vector<std::string> v;
-    for (const auto& i : d.control(target).state().items)
-        v.push_back(i.text);
-    return v;
-}
-std::string caption(Driver& d, const std::string& target) {
-    return d.control(target).state().caption;
-}
-bool visible(Driver& d, const std::string& target) {
-    return d.control(target).state().visible;
-}
-bool enabled(Driver& d, const std::string& target) {
-    return d.control(target).state().enabled;
-}
+using netdaily_test::caption;
+using netdaily_test::enabled;
+using netdaily_test::items;
+using netdaily_test::visible;
 
 class NetdailyTest : public ::testing::Test {
   protected:
@@ -107,7 +97,7 @@ TEST_F(NetdailyTest, StartScansTheYearsAndMonthsWithAnIndex) {
     Driver d;
     d.start("netdaily", t.options());
     EXPECT_TRUE(d.form("MDIForm1").visible());
-    EXPECT_FALSE(d.form("frmsplash").loaded());
+    EXPECT_FALSE(d.form("frmTitle").loaded());
     EXPECT_EQ(items(d, "FrmEdit.lstyear"), (std::vector<std::string>{"2005", "2006"}));
     EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "年を選択してください");
     EXPECT_EQ(caption(d, "FrmEdit.lblpath"), " " + t.data().string());
@@ -214,12 +204,13 @@ TEST_F(NetdailyTest, OneStationStartReadsTheStationIntoTheDataWindow) {
     d.click("FrmEdit.cmdstart");
     ASSERT_TRUE(d.form("Form2").visible());
     netdaily::DataWindow& w = data_window(d);
-    EXPECT_EQ(w.hour_table.precipitation[2][24], 224);
-    EXPECT_DOUBLE_EQ(w.hour_table.temperature[1][1], 1.5);
-    EXPECT_EQ(w.hour_table.precipitation[3][1], 32767);
-    EXPECT_EQ(w.day_table.precipitation_total[1], 55);
+    EXPECT_EQ(w.hour_table.hour_prec[2][24], 224);
+    EXPECT_DOUBLE_EQ(w.hour_table.hour_temp[1][1], 1.5);
+    EXPECT_EQ(w.hour_table.hour_prec[3][1], 32767);
+    EXPECT_EQ(w.day_table.day_prec[1], 55);
     EXPECT_EQ(w.juntsuki_table[4].precipitation_total, 321);
-    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "44132東京  (４要素)");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "44132東京  (４要素)（東京都）  ");
+    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "2006年1月");
 
     // Closing the window: the start button waits for a fresh click, the selection is cleared.
     d.click("Form2.mnu_close");
@@ -238,7 +229,7 @@ TEST_F(NetdailyTest, FirstLineChoosesEveryStationOfTheArea) {
     d.click("FrmEdit.cmdstart");
     ASSERT_TRUE(d.form("Form2").visible());
     // The first station of the area is shown, though only the second was picked beside the first line.
-    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "44132東京  (４要素)");
+    EXPECT_EQ(caption(d, "Form2.lbltitle2"), "44132東京  (４要素)（東京都）  ");
 }
 
 TEST_F(NetdailyTest, StartWithoutAStationSaysSoAndDisablesTheButton) {
@@ -267,20 +258,20 @@ TEST_F(NetdailyTest, AreaFormStartsFromTheLabelAndReadsDayOne) {
     d.click("FrmEdit.cmdstart");
     ASSERT_TRUE(d.form("Form2").visible());
     netdaily::DataWindow& w = data_window(d);
-    EXPECT_EQ(w.hour_table.precipitation[1][3], 103); // station 1, day 1, hour 3
-    EXPECT_EQ(w.hour_table.precipitation[2][3], 103); // station 2
-    EXPECT_EQ(w.hour_table.precipitation[3][3], 32767);
+    EXPECT_EQ(w.hour_table.hour_prec[1][3], 103); // station 1, day 1, hour 3
+    EXPECT_EQ(w.hour_table.hour_prec[2][3], 103); // station 2
+    EXPECT_EQ(w.hour_table.hour_prec[3][3], 32767);
 
     // The date dialog: day 2 of the 31 of January.
-    d.click("Form2.mnu_date");
+    d.click("Form2.mnu_hi_sentaku");
     ASSERT_TRUE(d.form("Form3").visible());
     EXPECT_EQ(items(d, "Form3.List1").size(), 31u);
     EXPECT_EQ(items(d, "Form3.List1")[1], " 2日");
     d.pick("Form3.List1", " 2日");
     d.click("Form3.Command2");
     EXPECT_FALSE(d.form("Form3").loaded());
-    EXPECT_EQ(w.hour_table.precipitation[1][3], 203);
-    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "東京都　2日");
+    EXPECT_EQ(w.hour_table.hour_prec[1][3], 203);
+    EXPECT_EQ(caption(d, "Form2.lbltitle1"), "2006年1月2日");
 }
 
 TEST_F(NetdailyTest, ElementTablesGoThroughTheElementDialog) {
@@ -295,9 +286,10 @@ TEST_F(NetdailyTest, ElementTablesGoThroughTheElementDialog) {
     EXPECT_FALSE(d.form("Form7").loaded());
     ASSERT_TRUE(d.form("Form6").visible());
     netdaily::ElementWindow& w = element_window(d);
-    EXPECT_EQ(w.stations_read, 2);
-    EXPECT_EQ(w.element_day_table.precipitation_total[1], 55); // the last station read
-    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(2地点)");
+    // The rain-only station observes no temperature: one block.
+    EXPECT_EQ(w.stations_read, 1);
+    EXPECT_EQ(w.element_day_table.precipitation_total[1], 55);
+    EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(1地点)");
     d.click("Form6.mnu_close");
     EXPECT_FALSE(enabled(d, "FrmEdit.cmdstart"));
 }
@@ -351,8 +343,99 @@ TEST_F(NetdailyTest, MonthlySummaryReadsTheNormalsFirst) {
     d.click("FrmEdit.Label1(44)");
     d.click("FrmEdit.cmdstart");
     ASSERT_TRUE(d.form("Form6").visible());
-    EXPECT_FALSE(d.form("frmprogress").loaded());
+    EXPECT_FALSE(d.form("Form11").loaded());
     netdaily::ElementWindow& w = element_window(d);
     EXPECT_EQ(w.normals_table[132][1], 63);
     EXPECT_EQ(w.normals_table[136][1], netdaily::kNoNormal);
+}
+
+// An area larger than the data window's tables: 56 stations of the four elements, 31 of snow in the
+// one-day form; the element tables (one station at a time) keep 56 of either.
+TEST_F(NetdailyTest, AreaFormKeepsWhatTheTablesHoldAndSaysSo) {
+    Tree t;
+    std::vector<fx::IndexStation> many;
+    for (int i = 0; i < 60; ++i) {
+        many.push_back({44200 + i, "多地点", 11110});
+        many.push_back({44300 + i, "雪地点", 1});
+    }
+    fx::write_index(t.data(), "200601", many);
+    struct Case {
+        const char* element;
+        const char* content;
+        int kept;
+    } cases[] = {{"Option4", "Option1", 56}, {"Option5", "Option1", 31}, {"Option5", "Option2", 56}};
+    for (const Case& c : cases) {
+        Driver d;
+        choose(d, t, c.content, "Option7", c.element);
+        d.click("FrmEdit.Label1(44)");
+        EXPECT_EQ(caption(d, "FrmEdit.lblmsg"),
+                  "「表示開始」をクリックすると、東京都の先頭" + std::to_string(c.kept) + "地点のデータが表示されます。")
+            << c.element << c.content;
+    }
+}
+
+TEST_F(NetdailyTest, CommentaryIsTypedInAndClosedFromItsMenu) {
+    Tree t;
+    Driver d;
+    d.start("netdaily", t.options());
+    d.click("FrmEdit.cmdexplanation");
+    ASSERT_TRUE(d.form("Form13").visible());
+    EXPECT_EQ(d.form("Form13").caption(), "説明");
+    EXPECT_EQ(d.control("Form13.cmdclose").kind(), platform::ui::Kind::Menu);
+    EXPECT_EQ(caption(d, "Form13.cmdclose"), "閉じる（戻る）");
+    EXPECT_FALSE(d.control("Form13.txtexplanation").state().locked);
+    d.type("Form13.txtexplanation", "メモ");
+    // The start-up menu stays usable beside it.
+    d.pick("FrmEdit.lstyear", "2006");
+    d.click("Form13.cmdclose");
+    EXPECT_FALSE(d.form("Form13").loaded());
+}
+
+class NetdailyPathTest : public NetdailyTest {
+  protected:
+    Tree t{false};
+    shared::fixtures::FakeDrives drives{t.root.path()};
+};
+
+TEST_F(NetdailyPathTest, ANewFolderIsStoredAndScanned) {
+    Driver d;
+    d.start("netdaily", t.options());
+    EXPECT_TRUE(items(d, "FrmEdit.lstyear").empty());
+    d.click("FrmEdit.cmdpath");
+    ASSERT_TRUE(d.form("Form15").visible());
+    EXPECT_EQ(d.form("Form15").caption(), "");
+    EXPECT_EQ(d.form("Form15").scale_width(), 6885);
+    EXPECT_EQ(caption(d, "Form15.Label2"), "注　\\vovezo 以降はプログラムで設定されます");
+    EXPECT_FALSE(visible(d, "Form15.cmdgo"));
+    d.pick("Form15.Dir1", "data");
+    d.dblclick("Form15.Dir1");
+    // The folder is stored and shown as the system names it.
+    const std::string data = t.data().string();
+    EXPECT_EQ(caption(d, "Form15.lblnewpath"), data);
+    EXPECT_EQ(d.control("Form15.lblnewpath").state().font.size, 12);
+    d.click("Form15.cmdgo");
+    EXPECT_FALSE(d.form("Form15").loaded());
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/rkn_zurude.txt"), data);
+    EXPECT_EQ(caption(d, "FrmEdit.lblpath"), " " + data);
+    EXPECT_EQ(d.control("FrmEdit.lblpath").state().font.size, 12);
+    EXPECT_EQ(items(d, "FrmEdit.lstyear"), (std::vector<std::string>{"2005", "2006"}));
+}
+
+TEST_F(NetdailyPathTest, DriveNotReadyAndCancelKeepTheDefault) {
+    Driver d;
+    d.start("netdaily", t.options());
+    d.click("FrmEdit.cmdpath");
+    // No setting: the default drive, in the large size of a bare drive, was written at start.
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/rkn_zurude.txt"), "d:\\");
+    EXPECT_EQ(caption(d, "Form15.lblcurrentpath"), " d:\\");
+    EXPECT_EQ(d.control("Form15.lblcurrentpath").state().font.size, 18);
+    std::string before = d.control("Form15.Dir1").state().path;
+    d.pick("Form15.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
+    d.answer("cancel");
+    EXPECT_EQ(d.control("Form15.Dir1").state().path, before);
+    d.click("Form15.cmdcancel");
+    EXPECT_FALSE(d.form("Form15").loaded());
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/rkn_zurude.txt"), "d:\\");
 }

@@ -59,15 +59,15 @@ TEST(HourDataRead, OneStationStoresLinesAndLeavesTheRestMissing) {
         {hour(1, 1, 3, -0.4), hour(31, 24, 0, 5.5), hour(40, 1, 9, 1.0), hour(2, 0, 9, 1.0)}));
     State st = state_for(root, {"44132東京  (４要素)"});
     netdaily::HourTable t;
-    t.precipitation_flag[5][5] = 4; // an earlier station's flag must not survive
+    t.hour_prec_flag[5][5] = 4; // an earlier station's flag must not survive
     auto report = netdaily::hour_data_read(st, false, t);
-    EXPECT_EQ(t.precipitation[1][1], 3);
-    EXPECT_DOUBLE_EQ(t.temperature[1][1], -0.4);
-    EXPECT_EQ(t.precipitation_flag[1][1], 0);
-    EXPECT_DOUBLE_EQ(t.temperature[31][24], 5.5);
-    EXPECT_EQ(t.precipitation[5][5], 32767);
-    EXPECT_EQ(t.precipitation_flag[5][5], 9);
-    EXPECT_EQ(t.wind_direction[5][5], 32767);
+    EXPECT_EQ(t.hour_prec[1][1], 3);
+    EXPECT_DOUBLE_EQ(t.hour_temp[1][1], -0.4);
+    EXPECT_EQ(t.hour_prec_flag[1][1], 0);
+    EXPECT_DOUBLE_EQ(t.hour_temp[31][24], 5.5);
+    EXPECT_EQ(t.hour_prec[5][5], 32767);
+    EXPECT_EQ(t.hour_prec_flag[5][5], 9);
+    EXPECT_EQ(t.hour_wind_dir[5][5], 17); // the direction texts' missing code
     EXPECT_EQ(report.lines_skipped, 2); // day 40 and hour 0 lie outside the arrays
 }
 
@@ -78,7 +78,7 @@ TEST(HourDataRead, HeadOfAnotherMonthOrMissingFileLeavesTheArraysMissing) {
     netdaily::HourTable t;
     auto report = netdaily::hour_data_read(st, false, t);
     EXPECT_EQ(report.files_missing, 1);
-    EXPECT_EQ(t.precipitation[1][1], 32767);
+    EXPECT_EQ(t.hour_prec[1][1], 32767);
 
     // The file of 44132 for January carried under the name of February.
     shared::fixtures::write_bytes(root.path(), "vovezo/hourly/200602/area44/rh44132_200602.csv",
@@ -87,7 +87,7 @@ TEST(HourDataRead, HeadOfAnotherMonthOrMissingFileLeavesTheArraysMissing) {
     st.sel_yyyymm = "200602";
     report = netdaily::hour_data_read(st, false, t);
     EXPECT_EQ(report.heads_rejected, 1);
-    EXPECT_EQ(t.precipitation[1][1], 32767);
+    EXPECT_EQ(t.hour_prec[1][1], 32767);
 }
 
 TEST(HourDataRead, AreaFormReadsTheChosenDayOfEveryStation) {
@@ -98,13 +98,13 @@ TEST(HourDataRead, AreaFormReadsTheChosenDayOfEveryStation) {
     netdaily::HourTable t;
     netdaily::hour_data_read(st, true, t);
     EXPECT_EQ(st.sel_day, "1"); // no day chosen yet: day 1, stored back
-    EXPECT_EQ(t.precipitation[1][5], 1);
-    EXPECT_EQ(t.precipitation[2][5], 7);
+    EXPECT_EQ(t.hour_prec[1][5], 1);
+    EXPECT_EQ(t.hour_prec[2][5], 7);
     st.sel_day = "2";
     netdaily::hour_data_read(st, true, t);
-    EXPECT_EQ(t.precipitation[1][5], 2);
-    EXPECT_EQ(t.precipitation[2][5], 8);
-    EXPECT_EQ(t.precipitation[3][5], 32767);
+    EXPECT_EQ(t.hour_prec[1][5], 2);
+    EXPECT_EQ(t.hour_prec[2][5], 8);
+    EXPECT_EQ(t.hour_prec[3][5], 32767);
 }
 
 TEST(HourDataRead, SnowUsesItsOwnArray) {
@@ -116,8 +116,8 @@ TEST(HourDataRead, SnowUsesItsOwnArray) {
     st.yoso_code = 5;
     netdaily::HourTable t;
     netdaily::hour_data_read(st, false, t);
-    EXPECT_EQ(t.snow_depth[3][9], 42);
-    EXPECT_EQ(t.snow_depth[3][10], 32767);
+    EXPECT_EQ(t.hour_snow[3][9], 42);
+    EXPECT_EQ(t.hour_snow[3][10], 32767);
 }
 
 TEST(DayDataRead, MissingDaysAndOverflowingValues) {
@@ -134,15 +134,15 @@ TEST(DayDataRead, MissingDaysAndOverflowingValues) {
     State st = state_for(root, {"44132東京  (４要素)"});
     netdaily::DayTable t;
     netdaily::day_data_read(st, false, t);
-    EXPECT_EQ(t.precipitation_total[1], 12);
-    EXPECT_EQ(t.wind_direction_mode[1], 16);
-    EXPECT_DOUBLE_EQ(t.temperature_mean[1], -2.7);
-    EXPECT_EQ(t.precipitation_total[2], 32767);
-    EXPECT_EQ(t.precipitation_total_flag[2], 9);
-    EXPECT_EQ(t.precipitation_total[15], 32767);
-    EXPECT_EQ(t.wind_direction_max[15], 17);
-    EXPECT_EQ(t.wind_direction_mode[15], 17);
-    EXPECT_EQ(t.sunshine_flag[15], 9);
+    EXPECT_EQ(t.day_prec[1], 12);
+    EXPECT_EQ(t.day_wind_most_dir[1], 16);
+    EXPECT_DOUBLE_EQ(t.day_temp_mean[1], -2.7);
+    EXPECT_EQ(t.day_prec[2], 32767);
+    EXPECT_EQ(t.day_prec_flag[2], 9);
+    EXPECT_EQ(t.day_prec[15], 32767);
+    EXPECT_EQ(t.day_wind_max_dir[15], 17);
+    EXPECT_EQ(t.day_wind_most_dir[15], 17);
+    EXPECT_EQ(t.day_sun_flag[15], 9);
 }
 
 TEST(FukenDayRead, SnowSlotsAndMonthLength) {
@@ -157,7 +157,7 @@ TEST(FukenDayRead, SnowSlotsAndMonthLength) {
     st.sel_yyyymm = "200604";
     st.month_days = 30;
     st.yoso_code = 5;
-    netdaily::DayTable t;
+    netdaily::ElementDayTable t;
     t.snow_depth_max[31] = 5; // beyond the month: kept
     netdaily::fuken_day_read(st, 1, t);
     EXPECT_EQ(t.snow_depth_max[4], 80);
@@ -206,7 +206,7 @@ TEST(JuntsukiRead, SlotsByPeriodAndNoLeftoverFromTheLastStation) {
 TEST(Readers, PositionsOutsideTheListAreIgnored) {
     TempFolder root("netdaily");
     State st = state_for(root, {"44132東京  (４要素)"});
-    netdaily::DayTable t;
+    netdaily::ElementDayTable t;
     EXPECT_EQ(netdaily::fuken_day_read(st, 0, t).files_missing, 0);
     EXPECT_EQ(netdaily::fuken_day_read(st, 57, t).files_missing, 0);
     st.chiten_pos = 99;

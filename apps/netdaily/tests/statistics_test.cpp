@@ -9,11 +9,11 @@
 namespace {
 
 namespace fx = shared::network::fixtures;
-using netdaily::DayTable;
+using netdaily::ElementDayTable;
 using netdaily::Statistics;
 
-DayTable complete_days(double value) {
-    DayTable t;
+ElementDayTable complete_days(double value) {
+    ElementDayTable t;
     for (std::size_t d = 0; d < t.precipitation_total.size(); ++d) {
         t.precipitation_total[d] = t.precipitation_max_1h[d] = t.wind_speed_max[d] =
             static_cast<std::int16_t>(value);
@@ -54,7 +54,7 @@ TEST(MostFrequentDirection, TiesAndCalm) {
 }
 
 TEST(PrecTokei, PeriodFlagsSumsCountsAndPeaks) {
-    DayTable t = complete_days(0);
+    ElementDayTable t = complete_days(0);
     const std::int16_t totals[] = {0, 1, 9, 10, 29, 30};
     for (int j = 1; j <= 6; ++j)
         t.precipitation_total[static_cast<std::size_t>(j)] = totals[j - 1];
@@ -85,7 +85,7 @@ TEST(PrecTokei, PeriodFlagsSumsCountsAndPeaks) {
 }
 
 TEST(PrecTokei, ShortLastPeriodOfFebruaryAndTheHourlyPeak) {
-    DayTable t = complete_days(2);
+    ElementDayTable t = complete_days(2);
     t.precipitation_total[25] = 32767;
     Statistics s;
     netdaily::prec_tokei(t, 28, s);
@@ -104,7 +104,7 @@ TEST(PrecTokei, ShortLastPeriodOfFebruaryAndTheHourlyPeak) {
 }
 
 TEST(TempTokei, RoundedMeansExtremesAndRuleB) {
-    DayTable t = complete_days(0);
+    ElementDayTable t = complete_days(0);
     for (std::size_t j = 1; j <= 10; ++j)
         t.temperature_mean[j] = 1.25; // period sum 12.5
     for (std::size_t j = 11; j <= 20; ++j)
@@ -146,7 +146,7 @@ TEST(TempTokei, RoundedMeansExtremesAndRuleB) {
 }
 
 TEST(TempTokei, ThresholdsAndStartingExtremes) {
-    DayTable t = complete_days(-25);
+    ElementDayTable t = complete_days(-25);
     t.temperature_mean[1] = 10.0;
     t.temperature_mean[2] = 0.0;
     Statistics s;
@@ -162,10 +162,10 @@ TEST(TempTokei, ThresholdsAndStartingExtremes) {
 
 TEST(WindTokei, MeansPeakDirectionAndTheHourlyDirections) {
     shared::fixtures::TempFolder root("netdaily");
-    std::vector<fx::HourValues> hours;
+    std::vector<fx::StationHourValues> hours;
     for (int d = 1; d <= 31; ++d)
         for (int h = 1; h <= 24; ++h) {
-            fx::HourValues v;
+            fx::StationHourValues v;
             v.day = d;
             v.hour = h;
             v.wind_direction = d == 2 && h <= 5 ? std::nullopt : std::optional<int>(h <= 12 ? 4 : 2);
@@ -173,7 +173,7 @@ TEST(WindTokei, MeansPeakDirectionAndTheHourlyDirections) {
                 v.wind_direction.reset();
             hours.push_back(v);
         }
-    ASSERT_TRUE(fx::write_hour_file(root.path(), "200601", 44132, hours));
+    ASSERT_TRUE(fx::write_station_hour_file(root.path(), "200601", 44132, hours));
     netdaily::State st;
     st.data_path = root.str();
     st.sel_yyyymm = "200601";
@@ -181,7 +181,7 @@ TEST(WindTokei, MeansPeakDirectionAndTheHourlyDirections) {
     st.area_code = 44;
     st.sel_chiten_list[1] = "44132東京  (４要素)";
 
-    DayTable t = complete_days(5);
+    ElementDayTable t = complete_days(5);
     for (std::size_t j = 1; j <= 6; ++j)
         t.wind_speed_mean[j] = 32767;
     t.wind_speed_max[3] = 18;
@@ -218,7 +218,7 @@ TEST(WindTokei, MeansPeakDirectionAndTheHourlyDirections) {
 TEST(WindTokei, TooManyDaysWithoutTheGreatestSpeed) {
     netdaily::State st;
     st.month_days = 31;
-    DayTable t = complete_days(5);
+    ElementDayTable t = complete_days(5);
     for (std::size_t j = 1; j <= 7; ++j)
         t.wind_speed_max[j] = 32767;
     t.wind_speed_max[20] = 12;
@@ -236,7 +236,7 @@ TEST(WindTokei, TooManyDaysWithoutTheGreatestSpeed) {
 }
 
 TEST(SunTokei, FlagsAndDaysWithoutSunshine) {
-    DayTable t = complete_days(5);
+    ElementDayTable t = complete_days(5);
     t.sunshine[3] = 0.0;
     t.sunshine[4] = 0.1;
     Statistics s;
@@ -262,13 +262,16 @@ TEST(SnowWindow, PeriodsOfObsTermAndTheMonthsOutsideThem) {
     netdaily::State st;
     // 11002 has only an end in April, 11003 only a start in November.
     const char* obsterm = "11001,2004,11,15,2005,4,20\r\n11046,2005,11,1,0,0,0\r\n11002,0,0,0,2005,4,20\r\n"
-                          "11003,2005,11,15,0,0,0\r\n";
+                          "11003,2005,11,15,0,0,0\r\n"
+                          // a first period on a day that is no date is passed over
+                          "11004,2005,11,45,2006,4,31,2005,11,10,2006,4,20\r\n";
     struct Case {
         long station;
         int year, month, days, first, last;
     } cases[] = {
         {11001, 2004, 11, 30, 15, 30}, {11001, 2005, 4, 30, 1, 20}, {11002, 2005, 7, 31, 1, 1},
         {11003, 2005, 10, 31, 31, 31}, {11046, 2006, 1, 31, 1, 31}, {11099, 2006, 1, 31, 1, 31},
+        {11004, 2005, 11, 30, 10, 30}, {11004, 2006, 4, 30, 1, 20},
     };
     for (const Case& c : cases) {
         st.month_days = c.days;
@@ -279,7 +282,7 @@ TEST(SnowWindow, PeriodsOfObsTermAndTheMonthsOutsideThem) {
 }
 
 TEST(SnowTokei, SpansOfTheWindowPeaksAndCounts) {
-    DayTable t;
+    ElementDayTable t;
     for (std::size_t j = 0; j < t.snow_depth_max.size(); ++j) {
         t.snow_depth_max[j] = 5;
         t.snow_increase_sum[j] = 1;
@@ -313,10 +316,10 @@ TEST(SnowTokei, SpansOfTheWindowPeaksAndCounts) {
 TEST(SnowWindow, HourlyFilesDecideWithoutAPeriod) {
     shared::fixtures::TempFolder root("netdaily");
     auto month_of_snow = [](int days, int first_day, int last_day) {
-        std::vector<fx::HourValues> hours;
+        std::vector<fx::StationHourValues> hours;
         for (int d = 1; d <= days; ++d)
             for (int h = 1; h <= 24; ++h) {
-                fx::HourValues v;
+                fx::StationHourValues v;
                 v.day = d;
                 v.hour = h;
                 if (d >= first_day && d <= last_day)
@@ -325,8 +328,8 @@ TEST(SnowWindow, HourlyFilesDecideWithoutAPeriod) {
             }
         return hours;
     };
-    ASSERT_TRUE(fx::write_hour_file(root.path(), "200512", 11046, month_of_snow(31, 10, 31)));
-    ASSERT_TRUE(fx::write_hour_file(root.path(), "200603", 11046, month_of_snow(31, 1, 25)));
+    ASSERT_TRUE(fx::write_station_hour_file(root.path(), "200512", 11046, month_of_snow(31, 10, 31)));
+    ASSERT_TRUE(fx::write_station_hour_file(root.path(), "200603", 11046, month_of_snow(31, 1, 25)));
     netdaily::State st;
     st.data_path = root.str();
     st.area_code = 11;

@@ -211,6 +211,15 @@ TEST(DailyFromText, BadFilesEndInAMessageAndARunningProgram) {
         }
         if (c.kind == BadFile::cut) {
             EXPECT_EQ(o.form4->day_count, 31); // the days before the cut still show
+            // The one-day table of a day before the cut shows it; of a day beyond it, says so.
+            o.choose_text("47662", 1975, 1, 18);
+            o.run([](Form4& f, Module&) { f.sdp_datafileread(); });
+            EXPECT_EQ(o.box(), "");
+            o.choose_text("47662", 1975, 1, 25);
+            o.run([](Form4& f, Module&) { f.sdp_datafileread(); });
+            EXPECT_NE(o.box().find("途中で切れていて、25日のデータがありません。"), std::string::npos)
+                << o.box();
+            o.d.answer("ok");
         }
     }
 }

@@ -611,19 +611,8 @@ TEST_F(YousoTest, CommentaryWindowShowsTheFileWithTheCaretAt281) {
 
 class PathDialogTest : public YousoTest {
   protected:
-    void SetUp() override {
-        // c: is the temporary tree, d: an empty drive.
-        platform::files::DriveTable table;
-        table.set({'c', t.root.path(), platform::files::DriveKind::fixed, true, ""});
-        table.set({'d', t.root.path() / "cdrom", platform::files::DriveKind::optical, false, ""});
-        platform::files::DriveTable::set_current(table);
-        platform::files::set_current_folder(t.root.str());
-    }
-    void TearDown() override {
-        platform::files::DriveTable::use_system();
-        platform::files::reset_current_folder();
-    }
     Tree t;
+    shared::fixtures::FakeDrives drives{t.root.path()}; // c: is the temporary tree, d: an empty drive
 };
 
 TEST_F(PathDialogTest, ANewFolderIsStoredThenTheYearsAreScannedAgain) {

@@ -264,3 +264,26 @@ TEST_F(ModelTest, ALabelTellsOfEveryChangeOfItsCaption) {
     f.lbltitle.caption("二"); // the same caption again is no change
     EXPECT_EQ(changes, 2);
 }
+
+// The cascade moves every child; only a sizable one is given the cascade's size.
+TEST(FormSize, CascadeKeepsTheSizeOfAFixedBorderWindow) {
+    platform::headless::HeadlessBackend backend;
+    App app{backend, "test", "/tmp"};
+    Form frame(app, "Frame");
+    frame.make_mdi_frame();
+    frame.move(0, 0, 12000, 9000);
+    Form fixed(app, "Fixed"), sizable(app, "Sizable");
+    for (Form* f : {&fixed, &sizable}) {
+        f->make_mdi_child(frame);
+        f->move(0, 0, 4000, 3000);
+    }
+    fixed.border_style(border::FixedSingle);
+    frame.show();
+    fixed.show();
+    sizable.show();
+    int before = fixed.width();
+    frame.arrange(0);
+    EXPECT_EQ(fixed.width(), before);
+    EXPECT_NE(sizable.width(), 4000);
+    EXPECT_EQ(sizable.left(), 30 * kTwipsPerPixel);
+}

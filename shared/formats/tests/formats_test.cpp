@@ -33,6 +33,25 @@ TEST(RemarkAppend, TableOfCodesAndKinds) {
             << c.value << " " << c.code << " " << c.kind;
 }
 
+TEST(RemarkAppend, OlderCodingAndDirectionNames) {
+    struct Case {
+        int code;
+        const char* want;
+    } cases[] = {
+        {1, "× "},     {2, " "},      {3, "≦12.3"}, {4, "≧12.3"},  {5, "12.3)"},  {6, "― "},   {7, "12.3 "},
+        {8, "12.3 "},  {9, "12.3*"},  {0, "12.3 "}, {10, "12.3 "}, {-5, "12.3)"}, {-1, "× "}, {-3, "≦12.3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shared::remark_append_before_1991("12.3", c.code), c.want) << c.code;
+
+    struct Dir {
+        int n;
+        const char* name;
+    } dirs[] = {{0, " - "}, {1, "NNE"}, {4, "E"}, {8, "S"}, {12, "W"}, {15, "NNW"}, {16, "N"}, {17, ""}, {-1, ""}};
+    for (const auto& d : dirs)
+        EXPECT_EQ(shared::kazamuki_name(d.n), d.name) << d.n;
+}
+
 TEST(SdItem, QuantityTruncatesTowardZeroAndDigitIsAbsolute) {
     EXPECT_EQ(sd::decode_item(2538), (sd::Item{253, 8}));
     EXPECT_EQ(sd::decode_item(-538), (sd::Item{-53, 8}));
@@ -162,6 +181,39 @@ TEST(SdFile, TruncatedAndOversizedFiles) {
     EXPECT_EQ(b.days_available(), 31);
     EXPECT_EQ(b.day(31).day_of_month(), 31);
     EXPECT_EQ(b.day(32).day_of_month(), 0);
+}
+
+// Which day of its month a register lacks, and a file larger than any month refused when opened.
+TEST(SdFile, MissingDayOfTheMonthAndFilesLargerThanAMonth) {
+    struct Case {
+        int days_written;
+        std::size_t cut; // bytes left off the end
+        int year, month;
+        int missing;
+    } cases[] = {
+        {31, 0, 1995, 1, 0},  {30, 0, 1995, 1, 31}, {28, 0, 1995, 2, 0},
+        {28, 0, 1996, 2, 29}, {29, 0, 1996, 2, 0},  {31, 1000, 1995, 1, 31},
+        {18, 0, 1995, 1, 19}, {0, 0, 1995, 1, 1},   {31, 3072 * 31 + 10, 1995, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SdRegisterWriter w;
+        w.empty_days(c.days_written);
+        std::string bytes = w.bytes();
+        bytes.resize(bytes.size() - c.cut);
+        EXPECT_EQ(sd::RegisterFile::from_bytes(bytes).missing_day(c.year, c.month), c.missing)
+            << c.days_written << " days, " << c.cut << " bytes cut, " << c.year << "-" << c.month;
+    }
+    EXPECT_EQ(sd::month_days(2000, 2), 29);
+    EXPECT_EQ(sd::month_days(1900, 2), 28);
+    EXPECT_EQ(sd::month_days(1995, 13), 0);
+
+    TempFolder t;
+    SdRegisterWriter big;
+    big.empty_days(40);
+    ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), "sd199501.662", big.bytes()));
+    auto refused = sd::RegisterFile::open(t.str() + "/sd199501.662");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), platform::files::FileError::too_large);
 }
 
 TEST(SdFile, OpensThroughThePlatformPathsAndReportsAMissingFile) {

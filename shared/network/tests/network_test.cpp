@@ -156,6 +156,31 @@ TEST(HourRecord, BlankDayFlagAndShortLine) {
     EXPECT_TRUE(net::hour_record_make(at(fx::hour_line({}), 25, " //.0")).malformed);
 }
 
+TEST(StationHourRecord, ColumnsAndMarkers) {
+    struct Case {
+        std::string line;
+        int day, hour, direction, depth;
+    } cases[] = {
+        {fx::station_hour_line({3, 14, 16, 42}), 3, 14, 16, 42},
+        {fx::station_hour_line({31, 24, std::nullopt, std::nullopt}), 31, 24, 32767, 32767},
+        {fx::station_hour_line({1, 1, 0, 0}), 1, 1, 0, 0},
+        {"", 0, 0, 0, 0},                                    // nothing after the day: blank fields read 0
+        {at(at("xx 05", 11, " 7"), 27, "///"), 0, 5, 7, 32767}, // a day that is no number
+    };
+    for (const Case& c : cases) {
+        net::StationHourRecord r = net::station_hour_record_make(c.line);
+        EXPECT_EQ(r.day, c.day) << c.line;
+        EXPECT_EQ(r.hour, c.hour) << c.line;
+        EXPECT_EQ(r.wind_direction, c.direction) << c.line;
+        EXPECT_EQ(r.snow_depth, c.depth) << c.line;
+    }
+    // The columns the writer puts its fields in are the ones the reader takes them from.
+    std::string line = fx::station_hour_line({12, 9, 5, 120});
+    EXPECT_EQ(line.substr(0, 5), "12 09");
+    EXPECT_EQ(line.substr(10, 2), " 5");
+    EXPECT_EQ(line.substr(26, 3), "120");
+}
+
 TEST(DayRecord, FieldsAndMarkers) {
     fx::DayValues v;
     v.day = 31;
@@ -307,6 +332,10 @@ TEST(Paths, JoiningAndHead) {
               "d:\\vovezo\\hourly\\200601\\area44\\rh44132_200601.csv");
     EXPECT_EQ(net::tendm_file_path("d:\\", "200601", 11, "11016"),
               "d:\\vovezo\\10day_monthly\\200601\\area11\\r10dm11016_200601.csv");
+    EXPECT_EQ(net::station_hour_file_path("d:\\", "200212", 44, "44132"),
+              "d:\\vovezo\\200212\\area44\\h44132_200212.csv");
+    EXPECT_EQ(net::station_hour_file_path("d:\\data", "200212", 44, "44132"),
+              "d:\\data\\vovezo\\200212\\area44\\h44132_200212.csv");
     std::string head = fx::head_line(44132, "200601");
     EXPECT_TRUE(net::head_matches(head, "44132", "200601"));
     EXPECT_FALSE(net::head_matches(head, "44132", "200512"));

@@ -121,4 +121,19 @@ TEST(S10dmFixture, AValueThatDoesNotFitIsRefused) {
     EXPECT_NO_THROW(b.element(16, -99, 8));
 }
 
+TEST(S10dmFile, TheLastMatchingLineWins) {
+    namespace s10 = shared::s10dm;
+    auto f = s10::File::from_bytes(s10::statistics_file({
+        s10::LineBuilder(662, 1995, 4, 4).cell(43, 48, 1),
+        s10::LineBuilder(662, 1995, 4, 1).cell(43, 48, 2),
+        s10::LineBuilder(662, 1995, 4, 4).cell(43, 48, 3),
+        s10::LineBuilder(401, 1995, 4, 4).cell(43, 48, 4),
+    }));
+    ASSERT_NE(f.find_last(662, 4, 4), nullptr);
+    EXPECT_EQ(f.find_last(662, 4, 4)->cell(43, 48), 3);
+    EXPECT_EQ(f.find_last(662, 4, 1)->cell(43, 48), 2);
+    EXPECT_EQ(f.find_last(401, 4, 4)->cell(43, 48), 4);
+    EXPECT_EQ(f.find_last(662, 5, 4), nullptr);
+}
+
 } // namespace

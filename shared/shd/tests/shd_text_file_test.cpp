@@ -195,6 +195,34 @@ TEST(ShdTextFile, ReadsFromAPathAsTheProgramsWriteIt) {
     EXPECT_EQ(folder.error(), shd::Error::unreadable);
 }
 
+TEST(ShdRecordReader, RecordsOnDemandLikeTheWholeFile) {
+    std::vector<shd::LineBuilder> lines;
+    for (int d = 1; d <= 3; ++d)
+        lines.push_back(shd::LineBuilder(1550).header(662, 1, d, 31));
+    std::string bytes = shd::text_file(lines);
+    shared::fixtures::TempFolder root("shd-reader");
+    shared::fixtures::write_bytes(root.path(), shd::fixture_path(1995, "662"), bytes);
+    for (bool on_disc : {false, true}) {
+        auto r = on_disc ? shd::RecordReader::open(shd::text_file_path(root.str(), "1995", "662"))
+                         : shd::RecordReader::from_bytes(bytes);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.line_length(), 1550u);
+        EXPECT_EQ(r.record_count(), 3u);
+        ASSERT_TRUE(r.record(2));
+        EXPECT_EQ(r.record(2)->day(), 3);
+        EXPECT_EQ(r.record(0)->day(), 1);
+        EXPECT_FALSE(r.record(3));
+    }
+    EXPECT_EQ(shd::RecordReader::from_bytes(std::string(600, ' ') + "\r\n").error(),
+              shd::Error::bad_line_length);
+    EXPECT_EQ(shd::RecordReader::from_bytes("").error(), shd::Error::bad_line_length);
+    EXPECT_EQ(shd::RecordReader::open(shd::text_file_path(root.str(), "1996", "662")).error(),
+              shd::Error::missing);
+    // A tail shorter than a line is not a record.
+    auto cut = shd::RecordReader::from_bytes(bytes.substr(0, bytes.size() - 100));
+    EXPECT_EQ(cut.record_count(), 2u);
+}
+
 TEST(ShdFixture, AFieldThatDoesNotFitIsRefused) {
     shd::LineBuilder b(520);
     EXPECT_THROW(b.obs(1, shd::obs::wind_direction, 1234), std::out_of_range);

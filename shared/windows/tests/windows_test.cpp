@@ -64,6 +64,28 @@ TEST(Backdrop, MaximisedFixedWithoutMinMaxAndItsCloseBoxAsAsked) {
     EXPECT_FALSE(b.state().control_box); // kept across loads
 }
 
+TEST(GridCopy, RowsColumnsAndCellsLeftOutOrReplaced) {
+    Fixture f;
+    GridForm form(f.app);
+    auto& g = form.MSFlexGrid1;
+    g.rows(4).cols(3);
+    g.text_matrix(0, 1, "見出し");
+    g.text_matrix(1, 0, "401");
+    g.text_matrix(2, 0, "----------------");
+    g.text_matrix(3, 0, "402");
+    g.text_matrix(3, 2, "5.2 ");
+    shared::GridCopyOptions o;
+    o.separator = "\t";
+    o.keep_row = [](const platform::ui::Grid& g, int r) { return !shared::is_separator_row(g, r); };
+    o.keep_col = [](const platform::ui::Grid&, int c) { return c != 1; };
+    o.cell_text = [](int r, int c) -> std::optional<std::string> {
+        if (r == 0 && c == 2)
+            return std::string("写し");
+        return std::nullopt;
+    };
+    EXPECT_EQ(shared::grid_text(g, "題", o), "題\r\n\t写し\r\n401\t\r\n402\t5.2 \r\n");
+}
+
 TEST(GridCopy, TitleThenEveryRowWithItsFieldsAndTheLastCellCurrent) {
     Fixture f;
     GridForm form(f.app);
@@ -80,6 +102,23 @@ TEST(GridCopy, TitleThenEveryRowWithItsFieldsAndTheLastCellCurrent) {
     EXPECT_EQ(g.row(), 2);
     EXPECT_EQ(g.col(), 2);
     EXPECT_TRUE(g.redraw());
+}
+
+TEST(GridCopy, RowAndColumnFiltersLeaveOutWhatTheyRefuse) {
+    Fixture f;
+    GridForm form(f.app);
+    auto& g = form.MSFlexGrid1;
+    g.rows(3).cols(3);
+    g.text_matrix(0, 1, "01時");
+    g.text_matrix(1, 0, " ");
+    g.text_matrix(2, 0, "2日");
+    g.text_matrix(2, 2, "5 ");
+    shared::GridCopyOptions o{"\t", ""};
+    o.keep_row = [](const platform::ui::Grid& grid, int r) { return grid.text_matrix(r, 0) != " "; };
+    o.keep_col = [](const platform::ui::Grid&, int c) { return c != 1; };
+    EXPECT_EQ(shared::grid_text(g, "題", o), "題\r\n\t\r\n2日\t5 \r\n");
+    shared::grid_copy(f.app, g, "題", o);
+    EXPECT_EQ(f.backend.clipboard(), "題\r\n\t\r\n2日\t5 \r\n");
 }
 
 TEST(StationMap, LabelsColoursInsetsAndTheLabelsKeptOffTheMap) {

@@ -4,6 +4,7 @@
 // netdaily's settings file in the installed suite, pointing at the disc.
 #include "platform/text/cp932.h"
 #include "shared/network/fixtures.h"
+#include "shared/normals/fixtures.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
@@ -23,11 +24,20 @@ struct Station {
     double wet;                // share of wet hours
 };
 
+// Area 44 holds one station of every kind the tables filter by (four elements, three, two, rain only,
+// temperature and sunshine); area 43 enough four-element stations for the two-sheet prints.
 constexpr Station kStations[] = {
-    {11016, "稚内", 11110, -4.7, 17.3, 0.22}, {11046, "浜頓別", 1, -6.5, 16.6, 0.25},
-    {44132, "東京", 11110, 5.2, 25.0, 0.10},  {44136, "府中", 10000, 4.4, 24.9, 0.10},
-    {44116, "青梅", 11100, 3.5, 24.2, 0.11},  {54232, "新潟", 11110, 2.8, 24.6, 0.25},
-    {54151, "津川", 1, 0.9, 24.4, 0.28},
+    {11016, "稚内", 11110, -4.7, 17.3, 0.22},   {11046, "浜頓別", 1, -6.5, 16.6, 0.25},
+    {43041, "寄居", 11110, 3.6, 25.0, 0.11},     {43046, "熊谷", 11110, 4.0, 26.8, 0.10},
+    {43051, "秩父", 11110, 2.2, 24.8, 0.12},     {43056, "鳩山", 11110, 3.3, 25.5, 0.11},
+    {43061, "久喜", 11110, 3.7, 25.8, 0.10},     {43066, "所沢", 11110, 3.9, 25.6, 0.10},
+    {43071, "さいたま", 11110, 4.3, 26.2, 0.10}, {43076, "越谷", 11110, 4.2, 26.0, 0.10},
+    {43081, "飯能", 11110, 3.4, 25.1, 0.11},     {43086, "本庄", 11110, 3.8, 25.9, 0.10},
+    {43091, "小川", 11110, 3.0, 25.2, 0.11},     {43096, "浦山", 10000, 1.8, 23.9, 0.13},
+    {43101, "三峰", 1, -1.0, 20.6, 0.14},        {44132, "東京", 11110, 5.2, 25.0, 0.10},
+    {44136, "府中", 10000, 4.4, 24.9, 0.10},     {44116, "青梅", 11100, 3.5, 24.2, 0.11},
+    {44121, "八王子", 11000, 3.9, 25.1, 0.10},   {44141, "江戸川", 110, 5.0, 25.9, 0.10},
+    {54232, "新潟", 11110, 2.8, 24.6, 0.25},     {54151, "津川", 1, 0.9, 24.4, 0.28},
 };
 
 constexpr const char* kMonths[] = {"200601", "200602", "200607"};
@@ -73,8 +83,10 @@ Hour hour_of(const Station& s, int month, int day, int h) {
 void write_station_month(const demodisc::Disc& disc, const Station& s, const char* yyyymm) {
     int month = month_of(yyyymm), days = days_of(month);
     bool snow_only = s.kind == 1;
-    bool has_wind = s.kind >= 11000, has_temp = s.kind >= 11100 || s.kind == 110, has_sun = s.kind == 11110;
+    bool has_wind = s.kind >= 11000, has_temp = s.kind >= 11100 || s.kind == 110,
+         has_sun = s.kind == 11110 || s.kind == 110, has_rain = !snow_only && s.kind != 110;
     std::vector<fx::HourValues> hours;
+    std::vector<fx::StationHourValues> station_hours;
     std::vector<fx::DayValues> daily;
     struct Sum {
         int precipitation = 0, max_1h = 0, max_day = 0, max_day_day = 1, wind_max = 0, wind_dir = 0;
@@ -92,7 +104,7 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
             fx::HourValues hv;
             hv.day = d;
             hv.hour = h;
-            hv.precipitation = snow_only ? std::nullopt : std::optional<int>(v.precipitation);
+            hv.precipitation = has_rain ? std::optional<int>(v.precipitation) : std::nullopt;
             hv.wind_direction = has_wind ? std::optional<int>(v.direction) : std::nullopt;
             hv.wind_speed = has_wind ? std::optional<int>(v.speed) : std::nullopt;
             hv.temperature = has_temp ? std::optional<double>(v.temperature) : std::nullopt;
@@ -100,6 +112,7 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
             if (snow_only)
                 hv.snow_depth = v.snow;
             hours.push_back(hv);
+            station_hours.push_back({d, h, hv.wind_direction, hv.snow_depth});
             total += v.precipitation;
             max1 = std::max(max1, v.precipitation);
             if (v.speed > wmax) {
@@ -114,8 +127,8 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
             snow_max = std::max(snow_max, v.snow);
         }
         auto opt = [](bool on, auto x) { return on ? std::optional<decltype(x)>(x) : std::nullopt; };
-        dv.precipitation_total = opt(!snow_only, total);
-        dv.precipitation_max_1h = opt(!snow_only, max1);
+        dv.precipitation_total = opt(has_rain, total);
+        dv.precipitation_max_1h = opt(has_rain, max1);
         dv.wind_speed_mean = opt(has_wind, std::round(wsum / 24 * 10) / 10);
         dv.wind_speed_max = opt(has_wind, wmax);
         dv.wind_direction_max = opt(has_wind, wdir);
@@ -173,11 +186,11 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
         fx::TendmValues t;
         t.period = p;
         auto opt = [](bool on, auto v) { return on ? std::optional<decltype(v)>(v) : std::nullopt; };
-        t.precipitation_total = opt(!snow_only, x.precipitation);
-        t.precipitation_max_1h = opt(!snow_only, x.max_1h);
-        t.precipitation_max_1h_time = opt(!snow_only, x.max_1h_time);
-        t.precipitation_max_day = opt(!snow_only, x.max_day);
-        t.precipitation_max_day_day = opt(!snow_only, x.max_day_day);
+        t.precipitation_total = opt(has_rain, x.precipitation);
+        t.precipitation_max_1h = opt(has_rain, x.max_1h);
+        t.precipitation_max_1h_time = opt(has_rain, x.max_1h_time);
+        t.precipitation_max_day = opt(has_rain, x.max_day);
+        t.precipitation_max_day_day = opt(has_rain, x.max_day_day);
         t.wind_speed_mean = opt(has_wind, std::round(x.wind / x.days * 10) / 10);
         t.wind_speed_max = opt(has_wind, x.wind_max);
         t.wind_speed_max_time = opt(has_wind, x.wind_time);
@@ -205,7 +218,8 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
     }
     if (!fx::write_hour_file(disc.root, yyyymm, s.number, hours) ||
         !fx::write_day_file(disc.root, yyyymm, s.number, daily) ||
-        !fx::write_tendm_file(disc.root, yyyymm, s.number, periods))
+        !fx::write_tendm_file(disc.root, yyyymm, s.number, periods) ||
+        !fx::write_station_hour_file(disc.root, yyyymm, s.number, station_hours))
         throw std::runtime_error(std::string("the network files of ") + yyyymm + " cannot be written");
 }
 
@@ -221,7 +235,55 @@ void write_disc(const demodisc::Disc& disc) {
     }
 }
 
+// netdaily's normals beside the program (kind "21", 1979-2000): mean, highest and lowest temperature,
+// sunshine and precipitation of every month from the same climate as the disc's values, and the greatest snow
+// depth of the snow stations. Lines in station order, as the reader expects them.
+std::string normals_file() {
+    std::vector<const Station*> order;
+    for (const Station& s : kStations)
+        order.push_back(&s);
+    std::sort(order.begin(), order.end(), [](const Station* a, const Station* b) { return a->number < b->number; });
+    std::string text;
+    auto line = [&](const Station& s, int element, auto value_of) {
+        std::vector<int> values;
+        for (int m = 1; m <= 12; ++m)
+            values.push_back(value_of(m));
+        shared::fixtures::NormalsLineFields f =
+            shared::fixtures::normals_values("21", std::to_string(s.number), element, values);
+        f.years = 22;
+        f.first_year = 1979;
+        f.last_year = 2000;
+        text += shared::fixtures::normals_line(f) + "\r\n";
+    };
+    for (const Station* p : order) {
+        const Station& s = *p;
+        // A cosine between the January and July means, in tenths of a degree.
+        auto mean = [&](int m) {
+            double c = std::cos((m - 1) * 3.14159265 / 6.0);
+            return static_cast<int>(std::lround(((s.mean_jan + s.mean_jul) / 2 + c * (s.mean_jan - s.mean_jul) / 2) * 10));
+        };
+        if (s.kind == 1) {
+            line(s, 6200, [&](int m) { return m <= 3 || m == 12 ? 40 + 10 * (m == 12 ? 0 : m) : 0; });
+            continue;
+        }
+        if (s.kind >= 11100 || s.kind == 110) {
+            line(s, 500, mean);
+            line(s, 600, [&](int m) { return mean(m) + 45; });
+            line(s, 700, [&](int m) { return mean(m) - 40; });
+        }
+        if (s.kind == 11110 || s.kind == 110)
+            line(s, 3500, [&](int m) { return 1500 + (m >= 4 && m <= 8 ? 300 : 0); });
+        if (s.kind != 110)
+            line(s, 4000, [&](int m) { return static_cast<int>(std::lround(s.wet * 4000 + (m >= 6 && m <= 9 ? 800 : 0))); });
+    }
+    return text;
+}
+
 void configure_suite(const demodisc::Suite& s) {
+    auto normals = platform::text::utf8_to_cp932(normals_file());
+    if (!normals)
+        throw std::runtime_error("the network normals cannot be written in code page 932");
+    s.write("netdaily/vovezo_normal_6element.csv", *normals);
     std::string path = s.disc.string();
     auto bytes = platform::text::utf8_to_cp932(path);
     if (!bytes)

@@ -1,7 +1,7 @@
 // The older surface data (surface\hourly_daily) of the demo stations for two years before the register files
 // begin, one short-line year and one long-line year, and the 10-day and monthly statistics
-// (surface\10day_monthly) of the months the demo registers hold; and obsview's settings file in the installed
-// suite, pointing at the disc.
+// (surface\10day_monthly) of the months the demo registers hold and of every month of 2005; and obsview's
+// settings file in the installed suite, pointing at the disc.
 #include "platform/text/cp932.h"
 #include "shared/s10dm/fixture.h"
 #include "shared/shd/fixture.h"
@@ -318,10 +318,15 @@ void write_disc(const demodisc::Disc& disc) {
             disc.write(shd::fixture_path(y.year, station), text_year(c, y));
         for (int year : {2004, 2005}) {
             std::vector<s10::LineBuilder> lines;
-            for (RegisterMonth rm : kRegisterMonths)
-                if (rm.year == year)
-                    for (auto& l : statistics_month(c, year, rm.month))
+            // 2005 has every month, for the 10-day and monthly values viewer's demo year.
+            for (int month = 1; month <= 12; ++month) {
+                bool registered = false;
+                for (RegisterMonth rm : kRegisterMonths)
+                    registered = registered || (rm.year == year && rm.month == month);
+                if (registered || year == 2005)
+                    for (auto& l : statistics_month(c, year, month))
                         lines.push_back(l);
+            }
             disc.write(s10::fixture_path(year, station), s10::statistics_file(lines));
         }
     }

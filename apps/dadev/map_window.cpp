@@ -1,0 +1,139 @@
+#include "apps/dadev/map_window.h"
+
+#include "apps/dadev/program.h"
+
+#include <cmath>
+#include <string>
+
+namespace dadev {
+
+namespace ui = platform::ui;
+namespace map = shared::map;
+
+namespace {
+
+// The projection of the shared map picture (pixels of 15 twips): the main map and the Nansei inset.
+constexpr double kTwips = 15, kKy = 58.0;
+const double kKx = kKy * std::cos(37.5 * 3.14159265358979 / 180);
+
+struct Place {
+    int left, top;
+};
+Place main_place(double lat, double lon, int width) {
+    double x = (lon - 128.3) * kKx, y = (45.75 - lat) * kKy;
+    return {static_cast<int>(std::lround(x * kTwips)) - width / 2,
+            static_cast<int>(std::lround(y * kTwips)) + 60};
+}
+Place nansei_place(double lat, double lon, int width) {
+    double x = 8.0 + (lon - 122.75) * kKx * 0.75, y = 8.0 + (28.75 - lat) * kKy * 0.75;
+    return {static_cast<int>(std::lround(x * kTwips)) - width / 2,
+            static_cast<int>(std::lround(y * kTwips)) + 60};
+}
+
+std::vector<map::StationLabel> make_labels() {
+    std::vector<map::StationLabel> out;
+    for (map::StationLabel l : map::station_labels()) {
+        if (l.index == 627)
+            continue;
+        if (l.index == 532) {
+            l.caption = "▼昭和（南極）";
+            l.on_map = true;
+            l.width = 1425;
+            // The lower-left corner of the picture, clear of the islands.
+            l.left = 240;
+            l.top = map::kPictureHeight - 600;
+        } else if (l.index == 623) {
+            l.caption = "軽井沢(旧)";
+            l.on_map = true;
+            l.width = 1050;
+            auto p = main_place(l.latitude, l.longitude, l.width);
+            l.left = p.left, l.top = p.top;
+        } else if (l.index == 941) {
+            l.caption = "沖永良部(旧)";
+            l.on_map = true;
+            l.width = 1230;
+            auto p = nansei_place(l.latitude, l.longitude, l.width);
+            l.left = p.left, l.top = p.top;
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+constexpr int kMapLeft = 120, kMapTop = 120;
+constexpr int kPanelLeft = kMapLeft + map::kPictureWidth + 240;
+
+} // namespace
+
+std::span<const map::StationLabel> dadev_map_labels() {
+    static const std::vector<map::StationLabel> labels = make_labels();
+    return labels;
+}
+
+frmchiten::frmchiten(ui::App& app, Dadev& p)
+    : Form(app, "frmchiten"), map(*this,
+                                  [] {
+                                      shared::StationMapLayout l;
+                                      l.labels = dadev_map_labels();
+                                      return l;
+                                  }()),
+      p_(p) {
+    map.lblchiten.on_click = [this](int i) { lblchiten_Click(i); };
+    cmdstart.on_click = [this] { cmdstart_Click(); };
+    cmdcancel.on_click = [this] { unload(); };
+}
+
+void frmchiten::design() {
+    caption("地点選択メニュー").move(0, 0, kPanelLeft + 3000, kMapTop + map::kPictureHeight + 240);
+    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
+    back_color(0x00404040);
+    shared::StationMapStyle style;
+    style.left = kMapLeft;
+    style.top = kMapTop;
+    map.design(style);
+    for (int i : {639, 818, 917})
+        if (auto* l = map.lblchiten.find(i))
+            l->visible(false);
+    tsuruga_left_ = map.lblchiten.find(631) ? map.lblchiten(631).left() : 0;
+    Shape1.move(kPanelLeft, 600, 2640, 1815).shape(4).back_style(1).back_color(0x00000000);
+    lblmsg.move(kPanelLeft + 120, 720, 2400, 1575).caption("地点名をクリックしてください").word_wrap(true);
+    lblmsg.back_style(0).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 14.25, true);
+    cmdstart.move(kPanelLeft, 2760, 2640, 735).caption("選択完了").font("ＭＳ Ｐゴシック", 14.25, true);
+    cmdcancel.move(kPanelLeft, 3720, 2640, 615).caption("キャンセル").font("ＭＳ Ｐゴシック", 11.25);
+}
+
+void frmchiten::on_load() {
+    Module& m = p_.m;
+    center_on_screen();
+    cmdstart.visible(false);
+    if (m.sel_year >= 2000) {
+        map.hide_labels();
+        for (const auto& s : m.chiten)
+            if (ui::Label* l = map.lblchiten.find(s.no))
+                l->visible(true);
+    }
+    bool old = m.sel_year * 100 + m.hyoji_tuki < 200103;
+    for (int i : {751, 894})
+        if (ui::Label* l = map.lblchiten.find(i))
+            l->visible(old);
+    if (ui::Label* l = map.lblchiten.find(631))
+        l->left(old ? tsuruga_left_ - 100 : tsuruga_left_);
+}
+
+void frmchiten::lblchiten_Click(int i) {
+    p_.m.sel_chiten = i;
+    lblmsg.caption(map.lblchiten(i).caption() + "のデータを表示します。");
+    map.highlight(i);
+    cmdstart.visible(true);
+}
+
+void frmchiten::cmdstart_Click() {
+    if (p_.m.sel_chiten == 0) {
+        app().msgbox("地点が選択されていません");
+        return;
+    }
+    p_.day.daydisplay();
+    unload();
+}
+
+} // namespace dadev

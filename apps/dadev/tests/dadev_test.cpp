@@ -1,0 +1,490 @@
+// dadev driven as a user would: the start-up and the year window, the station lists, the statistics table
+// with its copy and station clicks, the 10-day and snow tables, the station information, the daily values
+// through the map and the national one-day table, on small trees written by the fixture writers.
+#include "apps/dadev/tests/harness.h"
+#include "platform/files/drives.h"
+#include "platform/files/path.h"
+
+namespace {
+
+using namespace dadev::testing;
+using dadev::fixtures::IndexSpec;
+namespace s10 = shared::s10dm;
+namespace shd = shared::shd;
+
+// A statistics line with sea-level pressure, mean temperature, humidity and the wind direction.
+s10::LineBuilder stats_line(int station, int year, int month, int period, int pressure10, int code = 8) {
+    s10::LineBuilder b(station, year, month, period);
+    b.cell(43, 48, pressure10 * 10 + code);
+    b.cell(57, 61, 152 * 10 + 8);
+    b.cell(104, 107, 11); // humidity missing: code 1
+    b.cell(124, 126, 168);
+    b.cell(213, 216, 528);
+    b.cell(291, 295, 1235);
+    b.cell(296, 300, 8);
+    return b;
+}
+
+std::vector<int> range(int first, int n) {
+    std::vector<int> v;
+    for (int i = 0; i < n; ++i)
+        v.push_back(first + i);
+    return v;
+}
+
+TEST_F(DadevTest, StartWithoutSettingsAsksForAPathInRed) {
+    Tree t(false);
+    Driver d;
+    d.start("dadev", t.options());
+    EXPECT_TRUE(d.form("frmMDI").visible());
+    EXPECT_TRUE(d.form("frmEdit").visible());
+    EXPECT_EQ(caption(d, "frmEdit.lblpath"),
+              "ファイル(s10dm_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。");
+    EXPECT_EQ(d.control("frmEdit.lblpath").state().fore_color, 0x000000FFu);
+    EXPECT_FALSE(visible(d, "frmEdit.cmdstart"));
+    EXPECT_FALSE(enabled(d, "frmMDI.mnuMonth"));
+    EXPECT_FALSE(enabled(d, "frmMDI.mnumonthselect"));
+    EXPECT_FALSE(fs::exists(t.prog() / "s10dm_zurude.txt"));
+    EXPECT_FALSE(d.form("frmSplash").loaded());
+}
+
+class PathTest : public DadevTest {
+  protected:
+    void SetUp() override {
+        platform::files::DriveTable table;
+        table.set({'c', t.root.path(), platform::files::DriveKind::fixed, true, ""});
+        platform::files::DriveTable::set_current(table);
+        platform::files::set_current_folder(t.root.str());
+    }
+    void TearDown() override {
+        platform::files::DriveTable::use_system();
+        platform::files::reset_current_folder();
+    }
+    Tree t{false};
+};
+
+TEST_F(PathTest, SettingDoneWritesTheFileAndSearchesTheYears) {
+    t.year_folder(1995);
+    Driver d;
+    d.start("dadev", t.options());
+    d.click("frmEdit.cmdpath");
+    ASSERT_TRUE(d.form("Form11").visible());
+    EXPECT_EQ(caption(d, "Form11.Label2"), "注意　　\\surface 以下はプログラムで付加します。");
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"),
+              "ファイル(s10dm_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。");
+    EXPECT_FALSE(fs::exists(t.prog() / "s10dm_zurude.txt")); // no default written
+    d.pick("Form11.Dir1", "data");
+    d.dblclick("Form11.Dir1");
+    d.click("Form11.cmdgo");
+    // The folder as this system names it, with the backslash the program appends for its sub-folders.
+    EXPECT_EQ(shared::read_settings_file((t.prog() / "s10dm_zurude.txt").string()), t.data().string());
+    EXPECT_EQ(caption(d, "frmEdit.lblpath"), t.data().string() + "\\");
+    EXPECT_EQ(items(d, "frmEdit.lstYear"), (std::vector<std::string>{" 1995"}));
+    EXPECT_TRUE(visible(d, "frmEdit.cmdstart"));
+}
+
+TEST_F(DadevTest, CommentaryIsModalWithItsOwnButton) {
+    Tree t;
+    t.year_folder(1995);
+    Driver d;
+    d.start("dadev", t.options());
+    d.click("frmEdit.cmdzivirur");
+    ASSERT_TRUE(d.form("Form2").visible());
+    EXPECT_TRUE(d.form("Form2").modal());
+    const auto& s = d.control("Form2.Text1").state();
+    EXPECT_EQ(s.text.rfind("旬・月別値の表示", 0), 0u);
+    EXPECT_EQ(s.sel_start, 0);
+    EXPECT_EQ(s.font.size, 12);
+    d.click("Form2.Command1");
+    EXPECT_FALSE(d.form("Form2").loaded());
+}
+
+TEST_F(DadevTest, YearsFrom1961To2015AreListed) {
+    Tree t;
+    for (int y : {1960, 1961, 1995, 2015, 2016})
+        t.year_folder(y);
+    Driver d;
+    d.start("dadev", t.options());
+    EXPECT_EQ(items(d, "frmEdit.lstYear"), (std::vector<std::string>{" 1961", " 1995", " 2015"}));
+    EXPECT_EQ(caption(d, "frmEdit.lblmsg"), "リストにある年のデータが表示可能です。");
+    EXPECT_TRUE(visible(d, "frmEdit.cmdstart"));
+    EXPECT_FALSE(enabled(d, "frmEdit.cmdstart"));
+    d.pick("frmEdit.lstYear", " 1995");
+    EXPECT_TRUE(enabled(d, "frmEdit.cmdstart"));
+}
+
+TEST_F(DadevTest, NoYearFolderGivesTheMessage) {
+    Tree t;
+    Driver d;
+    d.start("dadev", t.options());
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt.rfind(
+                  "旬・月統計値（s10dm）ファイルが見当たりません。\r\nパス名を設定し直してください\r\n", 0),
+              0u);
+    d.answer("ok");
+}
+
+TEST_F(DadevTest, IndexesFromAprilLeaveTheFirstMonthsDisabled) {
+    Tree t;
+    t.index(2005, range(4, 9), Tree::stations({401, 662}));
+    Driver d;
+    open_year(d, t, 2005);
+    EXPECT_FALSE(d.form("frmEdit").loaded());
+    for (int m = 1; m <= 3; ++m) {
+        EXPECT_FALSE(enabled(d, "frmMDI.mnuMonthselectMonth(" + std::to_string(m) + ")"));
+        EXPECT_FALSE(d.control("frmMDI.mnuMonthselectMonth(" + std::to_string(m) + ")").state().checked);
+    }
+    EXPECT_TRUE(d.control("frmMDI.mnuMonthselectMonth(4)").state().checked);
+    EXPECT_TRUE(enabled(d, "frmMDI.mnuMonth"));
+    EXPECT_TRUE(enabled(d, "frmMDI.mnuday"));
+}
+
+TEST_F(DadevTest, MissingStationFilesAreNamed) {
+    Tree t;
+    t.year_folder(1985);
+    t.year_folder(2005);
+    Driver d;
+    open_year(d, t, 1985);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「smaster.index」が見つかりません。");
+    d.answer("ok");
+    EXPECT_TRUE(d.form("frmEdit").visible());
+    d.pick("frmEdit.lstYear", " 2005");
+    d.click("frmEdit.cmdstart");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt,
+              t.data().string() + "\\surface\\genbo\\2005\\ids2005**.csv　が見つかりません。");
+    d.answer("ok");
+    EXPECT_TRUE(d.form("frmEdit").visible());
+}
+
+TEST_F(DadevTest, MissingFlagFileIsNamedAndTheListsStillOpen) {
+    Tree t(true, false);
+    t.index(2005, {1}, Tree::stations({401}));
+    Driver d;
+    d.start("dadev", DriverOptions{.dir = t.prog().string(), .bare = true});
+    d.pick("frmEdit.lstYear", " 2005");
+    d.click("frmEdit.cmdstart");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("tokushu.dat"), std::string::npos);
+    d.answer("ok");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("sekisetu.dat"), std::string::npos);
+    d.answer("ok");
+    EXPECT_TRUE(enabled(d, "frmMDI.mnuMonth"));
+}
+
+// Twelve stations of April 1995 (401 to 412), 402 two visual observations, 403 a mountain station.
+struct TwelveStations : Tree {
+    TwelveStations() {
+        write_prog("tokushu.dat", dadev::fixtures::kind_file({{402, 1}, {403, 2}}));
+        auto list = stations(range(401, 12));
+        list[0].name = "稚内";
+        index(1995, {4, 5}, list);
+        // May's index lists the stations in another order.
+        std::vector<IndexSpec> may(list.rbegin(), list.rend());
+        write(dadev::fixtures::index_relative_path(1995, 5), dadev::fixtures::index_file(may));
+        for (int s = 401; s <= 412; ++s)
+            stats(1995, s, {stats_line(s, 1995, 4, 4, 10132), stats_line(s, 1995, 4, 1, 10100)});
+    }
+};
+
+TEST_F(DadevTest, MonthlyTableOfTwelveStations) {
+    TwelveStations t;
+    Driver d;
+    open_year(d, t, 1995);
+    d.click("frmMDI.mnuMonthselectMonth(4)");
+    d.click("frmMDI.mnumonth1");
+    auto& g = d.grid("frmtuki.MSFlexGrid1");
+    EXPECT_EQ(g.cols(), 47);
+    EXPECT_EQ(g.rows(), 45);
+    EXPECT_EQ(caption(d, "frmtuki.lblhyodai"), "1995年4月統計値");
+    EXPECT_EQ(g.text_matrix(0, 0), "地点＼要素");
+    EXPECT_EQ(g.text_matrix(0, 2), "平均海面");
+    EXPECT_EQ(g.text_matrix(2, 0), "　401 稚内");
+    EXPECT_EQ(g.text_matrix(3, 0), "＊402 地点402");
+    EXPECT_EQ(g.text_matrix(2, 2), "1013.2 ");
+    EXPECT_EQ(g.text_matrix(2, 16), "  N ");
+    EXPECT_EQ(g.text_matrix(2, 11), "× ");
+    EXPECT_EQ(g.text_matrix(2, 22), "5.2 ");
+    EXPECT_EQ(g.text_matrix(4, 22), " "); // the mountain station
+    EXPECT_EQ(g.text_matrix(7, 0), std::string(24, '-'));
+    EXPECT_EQ(g.text_matrix(15, 0), "　412 地点412");
+    EXPECT_EQ(g.text_matrix(16, 0), "");
+    EXPECT_NE(caption(d, "frmtuki.lblchuugaki").find("]：資料不足値"), std::string::npos);
+    EXPECT_TRUE(visible(d, "frmtuki.mnu_heinen"));
+
+    d.click("frmtuki.mnuclip");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "クリップボードに出力しました");
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    EXPECT_EQ(clip.rfind("1995年4月統計値\r\n地点＼要素\t", 0), 0u);
+    EXPECT_EQ(clip.find("------"), std::string::npos);
+    std::string tabs = std::string(46, '\t') + "\r\n";
+    int empty = 0;
+    for (std::size_t at = clip.find("\r\n" + tabs); at != std::string::npos;
+         at = clip.find("\r\n" + tabs, at + 2))
+        ++empty;
+    EXPECT_EQ(empty, 29);
+
+    d.cell("frmtuki.MSFlexGrid1", 13, 0);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "今のクリックは無効です");
+    EXPECT_EQ(d.box()->msg.title, "確認");
+    d.answer("ok");
+    d.cell("frmtuki.MSFlexGrid1", 14, 3); // another column does nothing
+    EXPECT_FALSE(d.form("frmday").loaded());
+    d.cell("frmtuki.MSFlexGrid1", 14, 0);
+    ASSERT_TRUE(d.form("frmday").visible());
+    EXPECT_EQ(caption(d, "frmday.lblhyodai"), "1995年4月の日別値 （地点411）");
+    EXPECT_FALSE(enabled(d, "frmday.mnuchiten"));
+}
+
+TEST_F(DadevTest, AfterAMonthChoiceARowClickOpensTheRowsStation) {
+    TwelveStations t;
+    Driver d;
+    open_year(d, t, 1995);
+    d.click("frmMDI.mnuMonthselectMonth(4)");
+    d.click("frmMDI.mnumonth1");
+    // May's list is the other way round; the open table still shows April's order.
+    d.click("frmMDI.mnuMonthselectMonth(5)");
+    d.cell("frmtuki.MSFlexGrid1", 2, 0);
+    EXPECT_EQ(caption(d, "frmday.lblhyodai"), "1995年4月の日別値 （稚内）");
+}
+
+TEST_F(DadevTest, TenDayTableAndTheOpenMonthlyTable) {
+    TwelveStations t;
+    Driver d;
+    open_year(d, t, 1995);
+    d.click("frmMDI.mnuMonthselectMonth(4)");
+    d.click("frmMDI.mnujun1");
+    EXPECT_EQ(caption(d, "frmtuki.lblhyodai"), "1995年4月上旬統計値");
+    EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1010.0 ");
+    EXPECT_FALSE(visible(d, "frmtuki.mnu_heinen"));
+    d.click("frmtuki.mnuclose");
+    d.click("frmMDI.mnumonth1");
+    EXPECT_EQ(caption(d, "frmtuki.lblhyodai"), "1995年4月統計値");
+    // "上旬" while the monthly table is open brings it forward unchanged.
+    d.click("frmMDI.mnujun1");
+    EXPECT_EQ(caption(d, "frmtuki.lblhyodai"), "1995年4月統計値");
+    EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1013.2 ");
+}
+
+TEST_F(DadevTest, SnowTableMarksAndStationInformation) {
+    TwelveStations t;
+    t.write_prog("sekisetu.dat",
+                 dadev::fixtures::snow_file({{401, 1, 0}, {402, 0, 199504}, {403, 0, 199505}}));
+    Driver d;
+    open_year(d, t, 1995);
+    d.click("frmMDI.mnuMonthselectMonth(4)");
+    d.click("frmMDI.mnusnow");
+    auto& g = d.grid("frmsnow.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "frmsnow.lblhyodai"), "1995年4月集計値（積雪・降雪）");
+    EXPECT_EQ(g.cols(), 11);
+    EXPECT_EQ(g.text_matrix(2, 0), "＊401 稚内");
+    EXPECT_EQ(g.text_matrix(3, 0), "＠402 地点402");
+    EXPECT_EQ(g.text_matrix(4, 0), "  403 地点403");
+    EXPECT_EQ(g.text_matrix(5, 0), "  404 地点404");
+    EXPECT_EQ(g.text_matrix(2, 1), "0 ");
+    EXPECT_EQ(g.text_matrix(2, 8), "123)");
+    EXPECT_TRUE(enabled(d, "frmsnow.mnuprint"));
+
+    d.click("frmMDI.mnumonth1");
+    d.click("frmtuki.mnu_kansho");
+    auto& k = d.grid("frmkansho.MSFlexGrid1");
+    EXPECT_EQ(k.rows(), 12 + 32);
+    EXPECT_EQ(k.text_matrix(0, 5), "標高（ｍ）");
+    EXPECT_EQ(k.text_matrix(1, 0), "　401 稚内");
+    EXPECT_EQ(k.text_matrix(1, 1), "チテン");
+    EXPECT_EQ(k.text_matrix(1, 3), "35度30分");
+    EXPECT_EQ(k.text_matrix(1, 5), "10");
+    EXPECT_EQ(k.text_matrix(6, 0), std::string(22, '-'));
+}
+
+// 東京 in April 1995 and in a year of the older coding.
+struct Tokyo : Tree {
+    Tokyo() {
+        auto list = stations({401, 662});
+        list[1].name = "東京　　　";
+        index(1995, {4}, list);
+        std::vector<shd::LineBuilder> days;
+        for (int d = 1; d <= 30; ++d) {
+            shd::LineBuilder b(1550);
+            b.header(662, 4, d, 30);
+            b.daily(3, 152 * 10 + 8, 1000);
+            b.daily(11, 128, 1000);
+            b.summary_group(1, 0, 2, 1000);
+            b.summary_group(2, 4, 4, 1000);
+            b.summary_group(3, 7, 21, 1000);
+            days.push_back(b);
+        }
+        // A line with a day out of range is passed over.
+        shd::LineBuilder bad(1550);
+        bad.header(662, 4, 32, 30);
+        days.push_back(bad);
+        daily(1995, 662, days);
+    }
+};
+
+TEST_F(DadevTest, DailyValuesThroughTheMap) {
+    Tokyo t;
+    Driver d;
+    open_year(d, t, 1995);
+    d.click("frmMDI.mnuMonthselectMonth(4)");
+    d.click("frmMDI.mnuday1");
+    ASSERT_TRUE(d.form("frmchiten").visible());
+    EXPECT_EQ(caption(d, "frmchiten.lblchiten(623)"), "軽井沢(旧)");
+    EXPECT_EQ(caption(d, "frmchiten.lblchiten(532)"), "▼昭和（南極）");
+    EXPECT_EQ(d.form("frmchiten").find_control("lblchiten", 627), nullptr);
+    EXPECT_FALSE(visible(d, "frmchiten.lblchiten(639)"));
+    EXPECT_TRUE(visible(d, "frmchiten.lblchiten(751)"));
+    EXPECT_FALSE(visible(d, "frmchiten.cmdstart"));
+    d.click("frmchiten.lblchiten(662)");
+    EXPECT_EQ(caption(d, "frmchiten.lblmsg"), "東京のデータを表示します。");
+    d.click("frmchiten.cmdstart");
+    EXPECT_FALSE(d.form("frmchiten").loaded());
+    ASSERT_TRUE(d.form("frmday").visible());
+    EXPECT_TRUE(enabled(d, "frmday.mnuchiten"));
+    EXPECT_EQ(caption(d, "frmday.lblhyodai"), "1995年4月の日別値 （東京　　　）");
+    auto& g = d.grid("frmday.MSFlexGrid1");
+    EXPECT_EQ(g.rows(), 37);
+    EXPECT_EQ(g.cols(), 25);
+    EXPECT_EQ(g.text_matrix(2, 0), "      1日");
+    EXPECT_EQ(g.text_matrix(2, 3), "15.2 ");
+    EXPECT_EQ(g.text_matrix(2, 11), "  W ");
+    EXPECT_EQ(g.text_matrix(2, 23), "晴後曇,雷を伴う");
+    EXPECT_EQ(g.text_matrix(2, 1), ""); // a blank field: code 0 gives nothing from 1991
+    d.click("frmday.mnuclip");
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    std::size_t lines = 0;
+    for (char c : clip)
+        lines += c == '\n';
+    EXPECT_EQ(lines, 33u); // title, two headings, 30 days
+
+    // The station change: the map again, and "選択完了" before a click says so.
+    d.click("frmMDI.mnuday1");
+    d.click("frmchiten.lblchiten(401)");
+    d.click("frmchiten.cmdcancel");
+    d.click("frmMDI.mnuday1");
+    d.click("frmchiten.cmdcancel");
+    d.click("frmday.mnuchiten");
+    d.click("frmchiten.lblchiten(412)"); // not among the year's stations: the map's name
+    d.click("frmchiten.cmdstart");
+    EXPECT_EQ(caption(d, "frmday.lblhyodai"), "1995年4月の日別値 （札幌）");
+    EXPECT_EQ(d.grid("frmday.MSFlexGrid1").rows(), 7);
+}
+
+TEST_F(DadevTest, MapWithoutAStationSaysSo) {
+    Tokyo t;
+    Driver d;
+    open_year(d, t, 1995);
+    d.click("frmMDI.mnuday1");
+    d.click("frmchiten.lblchiten(662)");
+    d.click("frmMDI.mnuday1"); // clears the choice; the map stays as it was
+    d.click("frmchiten.cmdstart");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "地点が選択されていません");
+    d.answer("ok");
+    EXPECT_TRUE(d.form("frmchiten").visible());
+}
+
+TEST_F(DadevTest, OlderCodingInTheDailyValues) {
+    Tree t;
+    t.year_folder(1985);
+    dadev::fixtures::MasterSpec s;
+    s.station = 662, s.name = "東京", s.kana = "トウキョウ", s.lat_deg = 35, s.lon_deg = 139, s.height = "61";
+    t.write("surface/smaster.index", dadev::fixtures::master_file({s}));
+    shd::LineBuilder b(520);
+    b.header(662, 1, 1, 31);
+    b.daily(3, -53);
+    b.daily(7, 0);
+    t.daily(1985, 662, {b});
+    Driver d;
+    open_year(d, t, 1985);
+    d.click("frmMDI.mnuday1");
+    EXPECT_TRUE(visible(d, "frmchiten.lblchiten(401)")); // before 2000 every label shows
+    d.click("frmchiten.lblchiten(662)");
+    d.click("frmchiten.cmdstart");
+    auto& g = d.grid("frmday.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "frmday.lblhyodai"), "1985年1月の日別値 （東京）");
+    EXPECT_EQ(g.text_matrix(2, 3), "≦-0.5");
+    EXPECT_EQ(g.text_matrix(2, 7), "0 ");
+    EXPECT_EQ(g.text_matrix(2, 1), "0.0 ");
+    EXPECT_EQ(g.text_matrix(3, 3), " "); // a day without a line: code 2
+    EXPECT_EQ(g.text_matrix(2, 23), "");
+}
+
+// Three stations of 2004 with daily files of January to March; 402 has no file.
+struct Nation : Tree {
+    Nation() {
+        index(2004, {1, 2, 3}, stations({401, 402, 403, 404}));
+        for (int s : {401, 403, 404}) {
+            std::vector<shd::LineBuilder> lines;
+            for (int m = 1; m <= 3; ++m) {
+                int n = m == 2 ? 29 : 31;
+                for (int day = 1; day <= n; ++day) {
+                    shd::LineBuilder b(s == 404 ? 520 : 1550);
+                    b.header(s, m, day, n);
+                    b.daily(3, (m * 100 + day) * 10 + 8, s == 404 ? 0 : 1000);
+                    if (s != 404)
+                        b.summary_group(1, 0, 2, 1000);
+                    lines.push_back(b);
+                }
+            }
+            daily(2004, s, lines);
+        }
+    }
+};
+
+TEST_F(DadevTest, OneDayTable) {
+    Nation t;
+    Driver d;
+    open_year(d, t, 2004);
+    d.click("frmMDI.mnuMonthselectMonth(2)");
+    d.click("frmMDI.mnuday2");
+    EXPECT_EQ(caption(d, "frmoneday.lblhyodai"), "2004年2月の日別値が表示可能です");
+    auto days = items(d, "frmoneday.lstdayselect");
+    ASSERT_EQ(days.size(), 29u);
+    EXPECT_EQ(days[0], " 1 日");
+    EXPECT_FALSE(enabled(d, "frmoneday.mnuprint"));
+    d.pick("frmoneday.lstdayselect", " 1 日");
+    d.dblclick("frmoneday.lstdayselect");
+    auto& g = d.grid("frmoneday.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "frmoneday.lblhyodai"), "2004年2月1日の全国気象表");
+    EXPECT_EQ(g.rows(), 3 + 32);
+    EXPECT_EQ(g.text_matrix(1, 0), "＊401 地点401");
+    EXPECT_EQ(g.text_matrix(1, 1), "20.1 ");
+    EXPECT_EQ(g.text_matrix(1, 10), "晴");
+    EXPECT_EQ(g.text_matrix(2, 0), "  403 地点403");
+    EXPECT_EQ(g.text_matrix(3, 1), "20.1 ");
+    EXPECT_EQ(g.text_matrix(3, 10), ""); // a short line has no summary
+    EXPECT_TRUE(enabled(d, "frmoneday.mnuprint"));
+
+    // Another day after the day change.
+    d.click("frmoneday.mnudayselect");
+    EXPECT_EQ(d.control("frmoneday.lstdayselect").state().list_index, 0);
+    EXPECT_FALSE(enabled(d, "frmoneday.mnudayselect"));
+    d.pick("frmoneday.lstdayselect", "29 日");
+    d.dblclick("frmoneday.lstdayselect");
+    EXPECT_EQ(g.text_matrix(1, 1), "22.9 ");
+    d.click("frmoneday.mnuclip");
+    d.answer("ok");
+    std::string clip = d.clipboard();
+    EXPECT_EQ(clip.rfind("2004年2月29日の全国気象表\r\n地点＼要素\t平均気温 (℃)\t", 0), 0u);
+    EXPECT_NE(clip.find("同  風向 (16方位)"), std::string::npos);
+}
+
+TEST_F(DadevTest, OneDayTableInJanuary) {
+    Nation t;
+    Driver d;
+    open_year(d, t, 2004);
+    d.click("frmMDI.mnuday2");
+    d.pick("frmoneday.lstdayselect", "31 日");
+    d.dblclick("frmoneday.lstdayselect");
+    EXPECT_EQ(d.grid("frmoneday.MSFlexGrid1").text_matrix(1, 1), "13.1 ");
+    EXPECT_EQ(caption(d, "frmoneday.lblhyodai"), "2004年1月31日の全国気象表");
+}
+
+} // namespace

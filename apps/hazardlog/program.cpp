@@ -1,0 +1,70 @@
+#include "apps/hazardlog/program.h"
+
+#include "apps/hazardlog/startup/settings.h"
+#include "shared/hazard/code_tables.h"
+
+namespace hazardlog {
+
+namespace ui = platform::ui;
+
+HazardlogProgram::HazardlogProgram(ui::App& app)
+    : app_(app), frame_(app, *this), form1_(app), form2_(app, *this), form4_(app, *this), form8_(app, *this),
+      form3_(app, *this), form9_(app, *this) {
+    form8_.make_mdi_child(frame_);
+}
+
+void HazardlogProgram::start() {
+    auto tables = shared::hazard::load_code_tables(app_.path() + "\\" + shared::hazard::kCodeTableFile);
+    if (!tables) {
+        app_.msgbox("初期設定ファイルがプログラムと同一ディレクトリに存在しないか\rまたは内容が異常です\r"
+                    "プログラムと同一ディレクトリに正しい初期設定ファイルをインストールして下さい",
+                    ui::mb::Critical, "初期設定ファイルの異常");
+        app_.end();
+    }
+    module_.tables = std::move(*tables);
+    frame_.show();
+}
+
+Form9& HazardlogProgram::new_sheet() {
+    int slot = shared::find_free_index(sheets, sheet_free);
+    auto& window = sheets[static_cast<std::size_t>(slot - 1)];
+    // A freed slot's window is made anew, so that nothing of the record it showed stays.
+    window = std::make_unique<Form9>(app_, *this, slot);
+    return *window;
+}
+
+bool HazardlogProgram::busy() const {
+    return form8_.searching() || form4_.building();
+}
+
+bool HazardlogProgram::write_settings() {
+    auto result = hazardlog::write_settings(app_.path() + "\\" + kSettingsFile, {module_.data_dir, module_.table_file});
+    if (result == SettingsWrite::ok)
+        return true;
+    app_.msgbox(std::string(result == SettingsWrite::not_encodable
+                                ? "データディレクトリかテーブルファイルのパスに、設定ファイルに書けない文字があります。"
+                                : "設定ファイル(inifile.dat)を書き込めませんでした。") +
+                    "\r今回の設定は保存されません。",
+                ui::mb::Exclamation, "注意");
+    return false;
+}
+
+void HazardlogProgram::end_program() {
+    write_settings();
+    app_.end();
+}
+
+HazardlogProgram& program_of(ui::App& app) {
+    auto* frame = dynamic_cast<MDIForm1*>(app.find_form("MDIForm1"));
+    if (!frame)
+        throw ui::Error(91, "Object variable not set");
+    return frame->program();
+}
+
+} // namespace hazardlog
+
+void register_hazardlog() {
+    platform::ui::register_program(
+        {"hazardlog", hazardlog::kTitle,
+         [](platform::ui::App& app) { return std::make_unique<hazardlog::HazardlogProgram>(app); }, APP_FILES_DIR});
+}

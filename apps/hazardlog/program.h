@@ -1,0 +1,90 @@
+#pragma once
+// hazardlog, the records of abnormal weather and weather disasters: its module state and its windows, made
+// fresh for each run. The windows reach each other through the program object.
+#include "apps/hazardlog/search/condition_dialog.h"
+#include "apps/hazardlog/search/search_window.h"
+#include "apps/hazardlog/sheet/record_sheet_window.h"
+#include "apps/hazardlog/startup/drive_dialog.h"
+#include "apps/hazardlog/startup/frame_window.h"
+#include "apps/hazardlog/startup/start_screen.h"
+#include "apps/hazardlog/startup/table_builder.h"
+#include "platform/ui/app.h"
+#include "shared/hazard/code_tables.h"
+#include "shared/windows/find_free_index.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hazardlog {
+
+// The program's title, the caption of its main window and start screen.
+inline constexpr const char* kTitle = "異常気象・気象災害資料検索";
+inline constexpr const char* kSettingsFile = "inifile.dat";
+
+// The 3 x 5 table of the second search's targets: row 0 the combination, rows 1 and 2 the targets (mode,
+// kind, code, lower bound, upper bound). The bounds are kept as typed too, so that they compare exactly.
+struct SearchCondition {
+    std::array<std::array<double, 5>, 3> cell{};
+    std::array<std::string, 3> lower_text, upper_text;
+    void clear() { *this = SearchCondition{}; }
+};
+
+struct Module {
+    shared::hazard::CodeTables tables;
+    std::string data_dir, table_file, inifile_path;
+    std::string sg_file;
+    int sg_not_found = 0;
+    int drive_cancel = 0;
+    int joken_cancel = 0;
+    SearchCondition condition;
+    int paper_a4 = 0;
+};
+
+class HazardlogProgram : public platform::ui::Program {
+  public:
+    explicit HazardlogProgram(platform::ui::App& app);
+    void start() override;
+
+    platform::ui::App& app() { return app_; }
+    Module& module() { return module_; }
+    MDIForm1& frame() { return frame_; }
+    Form1& start_screen() { return form1_; }
+    Form2& drive_dialog() { return form2_; }
+    Form4& builder() { return form4_; }
+    Form8& search() { return form8_; }
+    Form3& conditions() { return form3_; }
+    // The record sheet window's default instance, which the main window's record-open menu uses.
+    Form9& default_sheet() { return form9_; }
+
+    // The sheet windows the result lists open, one per record, in slots that closed windows free.
+    std::vector<std::unique_ptr<Form9>> sheets;
+    std::vector<shared::WindowSlot> sheet_free;
+    Form9& new_sheet();
+
+    // inifile.dat in the program's folder, written whole and atomically with data_dir and table_file; false
+    // (after saying so) when it could not be written.
+    bool write_settings();
+    // The end of the program from the main window or a sheet window: the settings, then the end.
+    [[noreturn]] void end_program();
+    // True while a search or a table build runs (closing the windows is then refused).
+    bool busy() const;
+
+  private:
+    platform::ui::App& app_;
+    Module module_;
+    MDIForm1 frame_;
+    Form1 form1_;
+    Form2 form2_;
+    Form4 form4_;
+    Form8 form8_;
+    Form3 form3_;
+    Form9 form9_;
+};
+
+HazardlogProgram& program_of(platform::ui::App& app);
+
+} // namespace hazardlog
+
+void register_hazardlog();

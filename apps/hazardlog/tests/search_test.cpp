@@ -1,0 +1,286 @@
+#include "apps/hazardlog/tests/harness.h"
+
+#include "platform/text/strings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace hazardlog::testing {
+namespace {
+
+// Four events of the sample tables, listed out of order in the table.
+struct SearchTree : Tree {
+    std::vector<hz::EventRecord> events;
+    SearchTree() {
+        code_tables();
+        auto a = event(662, 44, 98, 5, 3, 30, 4, 2); // 1998, 大雨 + 強風, 浸水害, 台風
+        a.header.w[9] = 1, a.header.w[10] = 2, a.header.w[13] = 1, a.header.w[22] = 1;
+        auto b = event(412, 14, 2003, 12, 11, 20); // 2003, 大雪, 前線
+        b.header.w[9] = 5, b.header.w[22] = 2;
+        auto c = event(662, 44, 1998, 2, 1, 15, 1, 16); // 1998, 強風, 風害
+        c.header.w[9] = 2, c.header.w[13] = 3;
+        auto d = event(807, 82, 1985, 1, 7, 1); // 1985, 大雨
+        d.header.w[9] = 1;
+        auto zero_serial = event(772, 62, 1998, 0, 3, 1);
+        zero_serial.header.w[9] = 1;
+        events = {a, b, c, d, zero_serial};
+        table(events);
+        for (auto& e : events)
+            record(e);
+        settings();
+    }
+};
+
+std::string rows(Hazardlog& h, const std::string& list = "Form8.ListView1") { return h.d.show_list(list); }
+
+TEST(HazardlogSearch, RowsColumnsAndOrder) {
+    SearchTree t;
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.first_search({0});
+    // Year ticked with none chosen: nothing holds, the count is 0.
+    EXPECT_EQ(h.d.box(), nullptr);
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 0");
+    h.d.click("Form8.Check2(0)");
+    h.first_search({2});
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 0") << "no area ticked";
+    h.d.pick("Form8.List1(0)", "東京");
+    h.d.pick("Form8.List1(0)", "石狩");
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(rows(h), "石狩\t 2003\t12\t11/20～00/00\t大雪      \t        \t前線    \t 14\n"
+                       "東京\t 1998\t02\t01/15～01/16\t強風      \t風害        \t    \t 44\n"
+                       "東京\t 1998\t05\t03/30～04/02\t大雨  強風    \t浸水害        \t台風    \t 44\n");
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 3");
+    EXPECT_EQ(h.d.control("Form8.Command1").caption(), "検索");
+    EXPECT_EQ(h.d.control("Form8.Label9").caption(), "検索状況");
+    EXPECT_TRUE(h.d.control("MDIForm1.mnumktb").enabled());
+}
+
+// The areas, years and serials of the rows listed.
+std::string keys(Hazardlog& h) {
+    std::string out;
+    auto& lv = h.search().ListView1;
+    for (int i = 0; i < lv.count(); ++i)
+        out += (i ? "," : "") + platform::text::trim(lv.sub_item(i, 7)) + " " + platform::text::trim(lv.sub_item(i, 1)) +
+               " " + lv.sub_item(i, 2);
+    return out;
+}
+
+TEST(HazardlogSearch, EachCondition) {
+    SearchTree t;
+    drives({});
+    using Set = std::function<void(platform::headless::Driver&)>;
+    auto pick = [](const char* list, const char* item) { return Set([=](auto& d) { d.pick(list, item); }); };
+    struct Case {
+        const char* what;
+        std::vector<int> boxes;
+        Set set;
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"single year", {0}, pick("Form8.Combo1(0)", "1998"), "44 1998 02,44 1998 05"},
+        {"period reversed", {0},
+         [](auto& d) {
+             d.click("Form8.Check1(0)");
+             d.pick("Form8.Combo1(0)", "2003");
+             d.pick("Form8.Combo1(1)", "1990");
+         },
+         "14 2003 12,44 1998 02,44 1998 05"},
+        {"period with its end year only: every year up to it", {0},
+         [](auto& d) {
+             d.click("Form8.Check1(0)");
+             d.pick("Form8.Combo1(1)", "1998");
+         },
+         "44 1998 02,44 1998 05,82 1985 01"},
+        {"period with its start year only: nothing", {0},
+         [](auto& d) {
+             d.click("Form8.Check1(0)");
+             d.pick("Form8.Combo1(0)", "1985");
+         },
+         ""},
+        {"single month: the start month only", {1}, pick("Form8.Combo1(2)", "4"), ""},
+        {"month period over the new year", {1},
+         [](auto& d) {
+             d.click("Form8.Check1(1)");
+             d.pick("Form8.Combo1(2)", "11");
+             d.pick("Form8.Combo1(3)", "1");
+         },
+         "14 2003 12,44 1998 02"},
+        {"abnormal weather, either name", {3},
+         [](auto& d) {
+             d.pick("Form8.List1(1)", "大雪");
+             d.pick("Form8.List1(1)", "強風");
+         },
+         "14 2003 12,44 1998 02,44 1998 05"},
+        {"disaster", {4}, pick("Form8.List1(2)", "浸水害"), "44 1998 05"},
+        {"synoptic", {5}, pick("Form8.List1(3)", "前線"), "14 2003 12"},
+        {"area and abnormal weather together", {2, 3},
+         [](auto& d) {
+             d.pick("Form8.List1(0)", "東京");
+             d.pick("Form8.List1(1)", "大雨");
+         },
+         "44 1998 05"},
+    };
+    for (auto& c : cases) {
+        Hazardlog h(t);
+        h.start();
+        for (int b : c.boxes)
+            h.d.click("Form8.Check2(" + std::to_string(b) + ")");
+        c.set(h.d);
+        h.d.click("Form8.Command1");
+        h.d.answer("ok");
+        EXPECT_EQ(keys(h), c.listed) << c.what;
+    }
+}
+
+TEST(HazardlogSearch, MessagesAndRefusals) {
+    SearchTree t;
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.d.click("Form8.Command1");
+    EXPECT_EQ(box_text(h.d), "検索対象が設定されていません");
+    h.d.answer("ok");
+    h.d.click("Form8.Check2(0)");
+    h.d.click("Form8.Command1");
+    EXPECT_EQ(box_text(h.d), "検索を開始しますか");
+    h.d.answer("cancel");
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), "");
+    // Message A: no file at the table's path.
+    h.run([&] { h.module().table_file = t.data_dir() + "\\none.stb"; });
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(box_title(h.d), "警告");
+    EXPECT_EQ(box_text(h.d), "検索用のテーブルファイルが見つかりません\rメニューからテーブルファイル作成を選択し実行して下さい");
+    h.d.answer("ok");
+    // Message B: a table that cannot be read (a file beyond any table's size is refused).
+    std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kHeaderBytes * 1000001);
+    h.run([&] { h.module().table_file = t.table_path(); });
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(box_title(h.d), "ファイルエラー");
+    h.d.answer("ok");
+    EXPECT_TRUE(h.d.control("Form8.Command7").enabled());
+}
+
+TEST(HazardlogSearch, StopAfterFiveHundredEntries) {
+    Tree t;
+    t.code_tables();
+    std::vector<hz::EventRecord> many;
+    for (int i = 1; i <= 1200; ++i)
+        many.push_back(event(662, 44, 1990 + i % 10, i % 99 + 1, 1 + i % 12, 1));
+    t.table(many);
+    t.settings();
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.d.click("Form8.Check2(0)");
+    h.d.click("Form8.Check1(0)");
+    h.d.pick("Form8.Combo1(0)", "1971");
+    h.d.pick("Form8.Combo1(1)", "2050");
+    // The stop is pressed at the search's first yield, kept armed through the question.
+    h.d.click_then("Form8.Command1", "Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(box_title(h.d), "検索中止");
+    EXPECT_EQ(box_text(h.d), "検索を中止しました\r検索件数は計算されていません");
+    h.d.answer("ok");
+    EXPECT_EQ(h.search().ListView1.count(), 500);
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), "");
+    EXPECT_EQ(h.d.control("Form8.Command1").caption(), "検索");
+    // The next press searches anew, to the end.
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 1200");
+    EXPECT_EQ(h.search().ListView1.count(), 1200);
+}
+
+TEST(HazardlogSearch, ClosingDuringASearchStopsIt) {
+    Tree t;
+    t.code_tables();
+    std::vector<hz::EventRecord> many(600, event(662, 44, 1995, 1, 1, 1));
+    t.table(many);
+    t.settings();
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.d.click("Form8.Check2(2)");
+    auto& frame = h.d.form("MDIForm1");
+    h.d.backend().set_yield_action([&frame] { frame.user_close(); });
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(box_title(h.d), "検索中止");
+    h.d.answer("ok");
+    EXPECT_FALSE(h.d.ended());
+    EXPECT_TRUE(h.d.form("Form8").visible());
+    // The search window's own close box likewise.
+    auto& search = h.d.form("Form8");
+    h.d.backend().set_yield_action([&search] { search.user_close(); });
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(box_title(h.d), "検索中止");
+    h.d.answer("ok");
+    EXPECT_TRUE(h.d.form("Form8").visible());
+}
+
+TEST(HazardlogSearch, OpeningRows) {
+    SearchTree t;
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.first_search({2});
+    EXPECT_EQ(h.search().ListView1.count(), 0);
+    // A double click on an empty list does nothing.
+    h.d.dblclick("Form8.ListView1");
+    EXPECT_EQ(h.d.box(), nullptr);
+    h.d.pick("Form8.List1(0)", "東京");
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    h.d.pick("Form8.ListView1", 1);
+    h.d.dblclick("Form8.ListView1");
+    EXPECT_EQ(box_title(h.d), "資料ファイル表示");
+    EXPECT_EQ(box_text(h.d), "選択された資料ファイル\r\r府県区名：東京\r期間：  1998年03/30～04/02\r通年番号： 05\r"
+                             "異常気象名： 大雨  強風    \r気象災害名： 浸水害        \r総観気象的状況： 台風    \r\r"
+                             "これでよろしいですか");
+    h.d.answer("no");
+    EXPECT_EQ(h.module().sg_file, "");
+    for (int i = 0; i < 2; ++i) {
+        h.d.dblclick("Form8.ListView1");
+        h.d.answer("yes");
+    }
+    EXPECT_EQ(h.module().sg_file, t.data_dir() + "\\fuken44\\sg199805.662");
+    auto& p = program_of(h.d.app());
+    ASSERT_EQ(p.sheets.size(), 2u);
+    EXPECT_TRUE(p.sheets[1]->visible());
+    EXPECT_EQ(p.sheets[1]->caption(), "東京  1998年  番号：05  03/30～04/02  異常気象名：大雨  強風    ");
+    EXPECT_EQ(p.sheets[1]->record_path(), h.module().sg_file);
+    // A closed window frees its slot for the next.
+    h.run([&] { p.sheets[0]->unload(); });
+    h.d.dblclick("Form8.ListView1");
+    h.d.answer("yes");
+    EXPECT_EQ(p.sheets.size(), 2u);
+    // A row whose file has gone.
+    std::filesystem::remove(t.data / "fuken44" / "sg199805.662");
+    h.d.dblclick("Form8.ListView1");
+    h.d.answer("yes");
+    EXPECT_EQ(box_text(h.d), "選択された資料ファイルが見つかりません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
+                             "データドライブ名を確認してください");
+    h.d.answer("ok");
+    EXPECT_EQ(p.sheets.size(), 2u);
+}
+
+TEST(HazardlogSearch, ClearEmptiesListsAndCounts) {
+    SearchTree t;
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.first_search({3});
+    h.d.click("Form8.Command7");
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), "");
+    EXPECT_EQ(h.search().ListView1.count(), 0);
+}
+
+} // namespace
+} // namespace hazardlog::testing

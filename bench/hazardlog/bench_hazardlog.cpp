@@ -1,0 +1,122 @@
+// The first search over a search table of 100 000 entries (goal: 50 ms) and the second search over 2 000
+// listed records on a local folder (goal: 200 ms), each from the press of its button to the list on show; the
+// export of those 2 000 records (goal: 300 ms); a long record read and its tabs' texts made (goal: 2 ms).
+#include "apps/hazardlog/program.h"
+#include "apps/hazardlog/sheet/sheet_texts.h"
+#include "platform/files/drives.h"
+#include "platform/headless/driver.h"
+#include "shared/fixtures/fixture_tree.h"
+#include "shared/hazard/fixtures.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+namespace hz = shared::hazard;
+namespace fx = shared::hazard::fixtures;
+
+struct Setup {
+    shared::fixtures::TempFolder dir{"bench_hazardlog"};
+    std::filesystem::path program = dir / "program", data = dir / "data";
+    explicit Setup(int entries, bool records) {
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(data);
+        shared::fixtures::write_cp932(program, "ijoint2.tbl", fx::code_table_text(fx::sample_code_tables()));
+        std::vector<hz::RecordHeader> headers;
+        for (int i = 0; i < entries; ++i) {
+            hz::EventRecord e;
+            e.header = fx::header(662, 44, 1980 + i % 27, 1 + i / 27, 1 + i % 12, 1);
+            e.header.w[9] = static_cast<std::int16_t>(1 + i % 2);
+            e.values[1] = {20, 100 + i % 900, {}, ""};
+            headers.push_back(e.header);
+            if (records)
+                shared::fixtures::write_bytes(data, fx::record_path(44, hz::year_of_word(e.header.word(3)),
+                                                                    e.header.word(4), 662),
+                                              fx::record_bytes(e, hz::Layout::short_big_endian));
+        }
+        shared::fixtures::write_bytes(data, "sgtable.stb", fx::search_table_bytes(headers));
+        shared::fixtures::write_cp932(program, "inifile.dat",
+                                      data.string() + "\r\n" + (data / "sgtable.stb").string() + "\r\n");
+    }
+};
+
+void start(platform::headless::Driver& d, const Setup& s) {
+    static bool registered = (register_hazardlog(), true);
+    (void)registered;
+    platform::files::DriveTable::set_current({});
+    platform::headless::DriverOptions o;
+    o.dir = s.program.string();
+    o.bare = true;
+    d.start("hazardlog", o);
+    d.click("Form1.Command1");
+    d.click("Form8.Check2(3)");
+    d.pick("Form8.List1(1)", "大雨");
+}
+
+void BM_FirstSearch100000(benchmark::State& state) {
+    Setup s(100000, false);
+    platform::headless::Driver d;
+    start(d, s);
+    for (auto _ : state) {
+        d.click("Form8.Command1");
+        d.answer("ok");
+    }
+}
+BENCHMARK(BM_FirstSearch100000)->Unit(benchmark::kMillisecond);
+
+void BM_SecondSearch2000(benchmark::State& state) {
+    Setup s(4000, true);
+    platform::headless::Driver d;
+    start(d, s);
+    d.click("Form8.Command1");
+    d.answer("ok");
+    for (auto _ : state) {
+        d.click("Form8.Command3");
+        d.click("Form3.Check1");
+        d.pick("Form3.List1", "日降水量");
+        d.click("Form3.Check2");
+        d.type("Form3.Text1(0)", "50");
+        d.click("Form3.Command1");
+        d.answer("ok");
+    }
+}
+BENCHMARK(BM_SecondSearch2000)->Unit(benchmark::kMillisecond);
+
+void BM_SearchExport2000(benchmark::State& state) {
+    Setup s(4000, true);
+    platform::headless::Driver d;
+    start(d, s);
+    d.click("Form8.Command1");
+    d.answer("ok");
+    std::string out = (s.dir / "out.csv").string();
+    for (auto _ : state) {
+        std::filesystem::remove(out);
+        d.click("Form8.Command6");
+        d.file(out);
+        d.answer("ok");
+    }
+}
+BENCHMARK(BM_SearchExport2000)->Unit(benchmark::kMillisecond);
+
+void BM_LongRecordTabs(benchmark::State& state) {
+    hz::EventRecord e;
+    e.header = fx::header(662, 44, 2001, 1, 12, 30, 1, 2);
+    for (int k = 1; k <= 24; ++k)
+        e.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k), 12345, {1230, 1500, 102, 0, 5}, "八王子"};
+    for (int k = 1; k <= 80; ++k)
+        e.damage[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k % 60), k * 7};
+    for (int i = 0; i < 60; ++i)
+        e.summary_text += "前線の影響で大雨となり、河川が増水して浸水の被害が出た。\n";
+    std::string bytes = fx::record_bytes(e, hz::Layout::long_big_endian);
+    auto tables = fx::sample_code_tables();
+    for (auto _ : state) {
+        auto r = hz::parse_event_record(bytes);
+        for (int k = 1; k <= 24; ++k)
+            benchmark::DoNotOptimize(hazardlog::value_row(tables, r.values[static_cast<std::size_t>(k)], true));
+        benchmark::DoNotOptimize(hazardlog::damage_rows(tables, r));
+        benchmark::DoNotOptimize(hazardlog::summary_lines(r.summary_text, 90));
+    }
+}
+BENCHMARK(BM_LongRecordTabs)->Unit(benchmark::kMicrosecond);
+
+} // namespace

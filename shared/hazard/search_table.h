@@ -1,0 +1,23 @@
+#pragma once
+// The search table sgtable.stb: the 48-byte header of every record file, one after another, little-endian, no
+// file header. The number of entries is the length divided by 48; trailing bytes form no entry.
+#include "shared/hazard/event_record.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace shared::hazard {
+
+inline constexpr const char* kSearchTableFile = "sgtable.stb";
+// Far beyond any disc's table (a million records); a larger file is not read.
+inline constexpr std::uint64_t kMaxSearchTableBytes = kHeaderBytes * 1000000;
+
+// The header of a record's first bytes in the record's byte order (missing bytes read as 0).
+RecordHeader header_of(std::string_view bytes, bool big_endian);
+// Entries of a table's bytes, in file order.
+std::vector<RecordHeader> parse_search_table(std::string_view bytes);
+// Nothing when the file cannot be opened or read, or is larger than any table.
+std::optional<std::vector<RecordHeader>> read_search_table(std::string_view path);
+
+} // namespace shared::hazard

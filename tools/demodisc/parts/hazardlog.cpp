@@ -1,0 +1,165 @@
+// The records of abnormal weather and weather disasters (sgdata): about forty events in five areas from 1985 to
+// 2006 in all three layouts, with values of every element family, damage figures and summaries, the search
+// table of their headers, and hazardlog's settings file in the installed suite pointing at them.
+#include "platform/text/cp932.h"
+#include "shared/hazard/fixtures.h"
+#include "tools/demodisc/demodisc.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace hz = shared::hazard;
+namespace fx = shared::hazard::fixtures;
+
+struct Area {
+    int area, office;
+    const char* site; // a site outside the network, named in the value entries
+};
+constexpr Area kAreas[] = {{14, 412, "石狩川河口"}, {44, 662, "八王子"}, {62, 772, "堺"}, {82, 807, "久留米"},
+                           {91, 936, "名護"}};
+
+struct Random {
+    std::uint32_t s;
+    int next(int n) {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<int>((s >> 8) % static_cast<std::uint32_t>(n));
+    }
+};
+
+// One value of each family, by element code: a stored value that reads plausibly.
+std::int32_t stored_value(int code, Random& r) {
+    switch (code) {
+    case 10: return 9600 + r.next(300);                  // hPa, tenths
+    case 11: case 12: case 13: return (1 + r.next(16)) * 1000 + 150 + r.next(300); // direction, speed
+    case 20: case 21: case 22: return 800 + r.next(4000);
+    case 23: case 24: case 53: return 200 + r.next(800);
+    case 29: return 3000 + r.next(5000);
+    case 25: case 26: return 5 + r.next(30);
+    case 27: case 28: case 50: case 51: case 52: return 20 + r.next(150);
+    case 30: case 31: case 33: case 34: case 46: case 60: return (250 + r.next(120)) * 1000 + 10 + r.next(40);
+    case 32: case 61: return (500 + 20 + r.next(80)) * 1000 + 999; // below zero, no departure
+    case 35: case 36: return 10 + r.next(30);
+    case 37: case 38: case 62: case 63: return 300 + r.next(2000);
+    case 40: case 41: return 100 + r.next(200);
+    case 42: return 3 + r.next(5);
+    case 43: case 44: return 30 + r.next(80);
+    case 45: return 50 + r.next(500);
+    default: return 0;
+    }
+}
+
+constexpr int kElements[] = {10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+                             35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 50, 51, 52, 53, 60, 61, 62, 63};
+
+std::string summary(int lines, const char* place, int year) {
+    std::string s;
+    for (int i = 1; i <= lines; ++i) {
+        s += std::string(place) + "付近では、" + std::to_string(year) + "年のこの期間、前線と低気圧の影響で";
+        s += i % 2 ? "雨が強く降り、河川が増水した。" : "風が強まり、交通機関に乱れが出た。";
+        if (i < lines)
+            s += "\n";
+    }
+    return s;
+}
+
+std::vector<hz::EventRecord> events() {
+    std::vector<hz::EventRecord> out;
+    Random r{20070706};
+    std::size_t next_element = 0;
+    int serial_of[5] = {};
+    const int years[] = {1985, 1987, 1989, 1990, 1990, 1993, 1996, 1998, 2001, 2004, 2006};
+    int n = 0;
+    for (int year : years) {
+        for (std::size_t a = 0; a < 5; ++a) {
+            if ((n++ % 4) == 3)
+                continue; // not every area every year
+            const Area& area = kAreas[a];
+            int serial = ++serial_of[a];
+            int month = 1 + (year * 7 + static_cast<int>(a) * 3) % 12;
+            if (year == 1990)
+                month = serial % 2 ? 3 : 4; // both sides of April 1990
+            int day = 1 + r.next(25);
+            bool new_year = n % 9 == 0;
+            int end_month = new_year ? 1 : month, end_day = new_year ? 3 : day + 1 + r.next(3);
+            if (new_year)
+                month = 12, day = 28;
+            hz::EventRecord e;
+            e.header = fx::header(area.office, area.area, year < 2000 ? year - 1900 : year, serial, month, day,
+                                  end_month, end_day);
+            e.header.w[9] = static_cast<std::int16_t>(1 + r.next(24));
+            e.header.w[10] = static_cast<std::int16_t>(r.next(3) ? 0 : 1 + r.next(24));
+            e.header.w[13] = static_cast<std::int16_t>(r.next(4) ? 1 + r.next(20) : 0);
+            e.header.w[14] = static_cast<std::int16_t>(r.next(2) ? 1 + r.next(20) : 0);
+            e.header.w[18] = static_cast<std::int16_t>(1 + r.next(4));
+            bool old_regions = year * 100 + month < 199004;
+            e.header.w[19] = static_cast<std::int16_t>(old_regions ? 10 * (1 + r.next(9)) + r.next(10)
+                                                                    : 100 * (1 + r.next(3)) + 1 + r.next(8));
+            e.header.w[22] = static_cast<std::int16_t>(1 + r.next(15));
+            bool is_long = out.size() % 3 == 0;
+            int values = is_long ? 19 + r.next(6) : 4 + r.next(9);
+            for (int k = 1; k <= values; ++k) {
+                int code = kElements[next_element++ % std::size(kElements)];
+                auto& v = e.values[static_cast<std::size_t>(k)];
+                v.element_code = static_cast<std::int16_t>(code);
+                v.stored_value = stored_value(code, r);
+                v.words = {static_cast<std::int16_t>(month * 100 + day), static_cast<std::int16_t>(r.next(24) * 100 + r.next(60)),
+                           static_cast<std::int16_t>(end_month * 100 + end_day), static_cast<std::int16_t>(r.next(24) * 100),
+                           static_cast<std::int16_t>(k % 3 ? area.office - 47000 : r.next(999))};
+                // Long records carry a few names of the full 32 bytes.
+                v.site_name = k % 3 ? "" : (is_long && k % 6 == 0 ? "石狩川河口左岸第二観測所付近地点" : area.site);
+                if (k % 3)
+                    v.words[4] = static_cast<std::int16_t>(area.office + 47000 - 65536);
+            }
+            const int items[] = {10, 11, 12, 20, 21, 112, 22, 23, 24, 30, 31, 40, 41, 42, 43, 128, 44, 50,
+                                 51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
+            int damage = is_long ? 28 : 6 + r.next(10);
+            int k = 0;
+            for (int i = 0; i < damage && k < (is_long ? 78 : 23); ++i) {
+                int item = items[static_cast<std::size_t>(i) % std::size(items)];
+                e.damage[static_cast<std::size_t>(++k)] = {static_cast<std::int16_t>(item),
+                                                           (i % 7 == 6) ? -999 : 1 + r.next(300)};
+            }
+            e.damage[static_cast<std::size_t>(++k)] = {70, 1000 * (1 + r.next(7)) + 10 * r.next(5) + r.next(7)};
+            e.damage[static_cast<std::size_t>(++k)] = {71, r.next(5) ? 1000 * (1 + r.next(7)) + r.next(3) : -999};
+            e.damage_source = is_long ? "各市町村の災害対策本部および消防本部の調べによる（速報値を含む、後日修正あり）"
+                                      : "県の災害対策本部の調べによる";
+            e.publication = is_long ? "気象災害報告（地方気象台）、府県気象月報、異常気象報告書" : "府県気象月報";
+            e.no_times_mark = year < 1988 ? "    1" : "";
+            e.layout = is_long ? hz::Layout::long_big_endian
+                               : (out.size() % 3 == 1 ? hz::Layout::short_little_endian : hz::Layout::short_big_endian);
+            e.summary_text = summary(is_long ? 30 + r.next(25) : 5 + r.next(15), area.site, year);
+            if (is_long)
+                e.summary_text2 = summary(3, area.site, year);
+            out.push_back(std::move(e));
+        }
+    }
+    return out;
+}
+
+void write_disc(const demodisc::Disc& d) {
+    std::vector<hz::RecordHeader> headers;
+    int n = 0;
+    for (const auto& e : events()) {
+        int year = hz::year_of_word(e.header.word(3));
+        auto pad = n++ % 2 ? fx::Padding::blank : fx::Padding::nul;
+        d.write("sgdata/" + fx::record_path(e.header.word(2), year, e.header.word(4), e.header.word(1)),
+                fx::record_bytes(e, e.layout, pad));
+        headers.push_back(e.header);
+    }
+    d.write("sgdata/sgtable.stb", fx::search_table_bytes(headers));
+}
+
+void configure_suite(const demodisc::Suite& s) {
+    std::string dir = (s.disc / "sgdata").string();
+    auto bytes = platform::text::utf8_to_cp932(dir + "\r\n" + dir + "/sgtable.stb\r\n");
+    if (!bytes)
+        throw std::runtime_error("the demo disc's path cannot be stored in inifile.dat: " + dir);
+    s.write("hazardlog/inifile.dat", *bytes);
+}
+
+const demodisc::Register reg{{"hazardlog", write_disc, configure_suite}};
+
+} // namespace
