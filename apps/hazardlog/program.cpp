@@ -9,7 +9,8 @@ namespace ui = platform::ui;
 
 HazardlogProgram::HazardlogProgram(ui::App& app)
     : app_(app), frame_(app, *this), form1_(app), form2_(app, *this), form4_(app, *this), form8_(app, *this),
-      form3_(app, *this), form9_(app, *this) {
+      form3_(app, *this), form9_(app, *this),
+      form5_(app, *this) {
     form8_.make_mdi_child(frame_);
 }
 

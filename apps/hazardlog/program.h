@@ -1,6 +1,7 @@
 #pragma once
 // hazardlog, the records of abnormal weather and weather disasters: its module state and its windows, made
 // fresh for each run. The windows reach each other through the program object.
+#include "apps/hazardlog/preview/preview_window.h"
 #include "apps/hazardlog/search/condition_dialog.h"
 #include "apps/hazardlog/search/search_window.h"
 #include "apps/hazardlog/sheet/record_sheet_window.h"
@@ -40,6 +41,8 @@ struct Module {
     int joken_cancel = 0;
     SearchCondition condition;
     int paper_a4 = 0;
+    // The caption of the sheet window whose record the preview shows.
+    std::string preview_caption;
 };
 
 class HazardlogProgram : public platform::ui::Program {
@@ -57,6 +60,8 @@ class HazardlogProgram : public platform::ui::Program {
     Form3& conditions() { return form3_; }
     // The record sheet window's default instance, which the main window's record-open menu uses.
     Form9& default_sheet() { return form9_; }
+    // The print preview, one at a time.
+    Form5& preview() { return form5_; }
 
     // The sheet windows the result lists open, one per record, in slots that closed windows free.
     std::vector<std::unique_ptr<Form9>> sheets;
@@ -81,6 +86,7 @@ class HazardlogProgram : public platform::ui::Program {
     Form8 form8_;
     Form3 form3_;
     Form9 form9_;
+    Form5 form5_;
 };
 
 HazardlogProgram& program_of(platform::ui::App& app);

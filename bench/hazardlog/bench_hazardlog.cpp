@@ -2,6 +2,7 @@
 // listed records on a local folder (goal: 200 ms), each from the press of its button to the list on show; the
 // export of those 2 000 records (goal: 300 ms); a long record read and its tabs' texts made (goal: 2 ms).
 #include "apps/hazardlog/program.h"
+#include "apps/hazardlog/record_sheet_print/sheet_print.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
 #include "platform/files/drives.h"
 #include "platform/headless/driver.h"
@@ -118,5 +119,35 @@ void BM_LongRecordTabs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LongRecordTabs)->Unit(benchmark::kMicrosecond);
+
+// Both pages of a full long record laid out on a surface (goal 5 ms).
+void BM_LongSheetBothPages(benchmark::State& state) {
+    auto tables = hz::fixtures::sample_code_tables();
+    hz::EventRecord r;
+    r.layout = hz::Layout::long_big_endian;
+    r.header = hz::fixtures::header(662, 44, 1995, 1, 7, 3, 7, 5);
+    const int codes[] = {10, 11, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41};
+    for (int k = 1; k <= 24; ++k)
+        r.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(codes[k - 1]), 12345, {705, 930, 706, 1015, 5},
+                                                 std::string(32, 'x')};
+    const int items[] = {10, 11, 12, 20, 21, 23, 24, 30, 31, 40, 41, 42, 43, 44, 50,
+                         51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
+    for (int k = 1; k <= 30; ++k)
+        r.damage[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(items[k - 1]), 1000 + k};
+    std::string line(88, 'y');
+    for (int i = 0; i < 50; ++i)
+        r.summary_text += line + "\r\n", r.summary_text2 += line + "\r\n";
+    hazardlog::SheetInput in{tables, r, "東京都", "東京"};
+    for (auto _ : state) {
+        for (int page = 1; page <= 2; ++page) {
+            platform::draw::Surface surface;
+            auto target = shared::print::PrintSurface::drawing(surface);
+            auto st = hazardlog::PrintState::long_sheet();
+            hazardlog::long_sheet_page(target, st, in, page);
+            benchmark::DoNotOptimize(surface);
+        }
+    }
+}
+BENCHMARK(BM_LongSheetBothPages)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 // An event record of any length: both readings (by length, and as a short record whatever its length), every
 // entry decoded and compared, the writer's bytes of what was read read back to the same numbers, and the texts
-// of the sheet's tabs and of the record's export line made from it.
+// of the sheet's tabs, of the record's export line and of both printed sheets made from it.
+#include "apps/hazardlog/record_sheet_print/sheet_print.h"
 #include "apps/hazardlog/sheet/record_csv.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
 #include "shared/hazard/event_record.h"
@@ -32,6 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         (void)hazardlog::period_text(r.header);
         (void)hazardlog::record_csv_line(tables, r, {"a", "b", "c", "d"});
+        platform::draw::Surface surface;
+        auto target = shared::print::PrintSurface::drawing(surface);
+        hazardlog::SheetInput in{tables, r, "a", "b"};
+        if (r.is_long()) {
+            for (int page = 1; page <= (hazardlog::needs_second_page(r) ? 2 : 1); ++page) {
+                auto st = hazardlog::PrintState::long_sheet();
+                hazardlog::long_sheet_page(target, st, in, page);
+            }
+        } else {
+            auto st = hazardlog::PrintState::short_sheet();
+            hazardlog::short_sheet_page(target, st, in, hazardlog::short_sheet_routines());
+        }
         std::string again = hz::fixtures::record_bytes(r, r.layout);
         hz::EventRecord back = hz::parse_event_record(again);
         for (int k = 1; k <= r.value_count(); ++k)

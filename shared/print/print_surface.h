@@ -18,6 +18,8 @@ class PrintSurface {
     static PrintSurface printer(platform::ui::App& app);
     // The drawing of a preview window (the caller has opened it).
     static PrintSurface preview(PreviewWindow& window);
+    // A surface of the caller's own (a benchmark's or a fuzz target's), drawn as a preview is.
+    static PrintSurface drawing(platform::draw::Surface& s) { return PrintSurface(s); }
 
     bool to_printer() const { return printer_; }
     platform::draw::Surface& surface() const { return *surface_; }
@@ -42,6 +44,7 @@ class PrintSurface {
     bool finish() const;
 
   private:
+    explicit PrintSurface(platform::draw::Surface& s) : app_(nullptr), surface_(&s), printer_(false) {}
     PrintSurface(platform::ui::App& app, platform::draw::Surface& s, bool printer)
         : app_(&app), surface_(&s), printer_(printer) {}
     platform::ui::App* app_;

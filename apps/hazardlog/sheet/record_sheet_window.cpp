@@ -19,7 +19,6 @@ constexpr int kValueRows = 18;
 constexpr int kPictureHeight = 9615;
 constexpr const char* kPages[4][2] = {
     {"sigaimei", "気象災害名"}, {"kishouchi", "異常気象値"}, {"higai", "被害状況"}, {"gaikyou", "気象及び災害の概況"}};
-constexpr const char* kNotYet = "この表示は、まだ利用できません。";
 
 // The lines of the summary the picture shows at once.
 int visible_lines() {
@@ -60,8 +59,8 @@ Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), 
         p_.end_program();
     };
     enddisp.on_click = [this] { unload(); };
-    inpre.on_click = [this] { this->app().msgbox(kNotYet, ui::mb::OK, "注意"); };
-    printg.on_click = [this] { this->app().msgbox(kNotYet, ui::mb::OK, "注意"); };
+    inpre.on_click = [this] { inpre_Click(); };
+    printg.on_click = [this] { printg_Click(); };
     winsei.on_click = [this] { p_.frame().arrange(0); };
     // Hidden and disabled: nothing offers it.
     reload.on_click = [this] {
@@ -164,6 +163,19 @@ void Form9::design() {
     winsei.caption("重ねて表示");
 }
 
+void Form9::inpre_Click() {
+    Form5& preview = p_.preview();
+    if (preview.loaded())
+        preview.unload();
+    Module& m = p_.module();
+    m.sg_file = record_path_;
+    m.preview_caption = caption();
+    preview.show();
+    // A record that cannot be read leaves no empty sheet on show.
+    if (preview.loaded() && preview.record_missing())
+        preview.unload();
+}
+
 void Form9::show_page(int page) {
     for (int i = 0; i < 4; ++i)
         Frame1(i).visible(i == page);
@@ -194,12 +206,9 @@ void Form9::on_load() {
     }
     record_ = std::move(*r);
     const auto& t = m.tables;
-    long station = static_cast<long>(record_.header.word(1)) + 47000;
-    for (int row = 0; row <= hz::CodeTables::kLastListedOffice; ++row)
-        if (t.kokusai_bango[static_cast<std::size_t>(row)] == station) {
-            office_name_ = t.kansho_name[static_cast<std::size_t>(row)];
-            district_name_ = t.fuken_name[static_cast<std::size_t>(row)];
-        }
+    auto names = office_names(t, record_.header);
+    office_name_ = names.office;
+    district_name_ = names.area;
     fill_header();
     bool shown = times_shown(record_);
     for (int k = 1; k <= record_.value_count(); ++k)

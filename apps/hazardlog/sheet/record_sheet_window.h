@@ -2,6 +2,7 @@
 // Form9, the record sheet window: one record per window, a child of the main window, read when the window
 // loads from the path in sg_file and shown on four tabs: the header with its names, the abnormal values, the
 // damage and the summary. Each load starts from an empty copy of the record.
+#include "apps/hazardlog/record_sheet_print/sheet_print.h"
 #include "platform/ui/form.h"
 #include "shared/hazard/event_record.h"
 
@@ -61,6 +62,15 @@ class Form9 : public platform::ui::Form {
     platform::ui::Menu inpre{*this, "inpre"};
     platform::ui::Menu printg{*this, "printg"};
     platform::ui::Menu winsei{*this, "winsei"};
+    platform::ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
+
+    // The record printed on A4 landscape after the question and the printer dialog: a long record as one or
+    // two documents (page 2 only when the texts run past page 1), a short one as one.
+    void printg_Click();
+    // The print preview of the record (Form5), replacing one already open.
+    void inpre_Click();
+    // The short sheet's frame and value lines.
+    ShortSheetRoutines short_routines = short_sheet_routines();
 
     // The record as two comma-separated lines, on the clipboard (joined by a CR) or in a file. No menu offers
     // them.

@@ -86,6 +86,17 @@ std::string sheet_region_text(const hz::CodeTables& t, const hz::RecordHeader& h
     return region_text(t, c, hz::year_of_word(h.word(3)), h.word(5), h.word(2));
 }
 
+OfficeNames office_names(const hz::CodeTables& t, const hz::RecordHeader& h) {
+    OfficeNames n;
+    long station = static_cast<long>(h.word(1)) + 47000;
+    for (int row = 0; row <= hz::CodeTables::kLastListedOffice; ++row)
+        if (t.kokusai_bango[static_cast<std::size_t>(row)] == station) {
+            n.office = t.kansho_name[static_cast<std::size_t>(row)];
+            n.area = t.fuken_name[static_cast<std::size_t>(row)];
+        }
+    return n;
+}
+
 bool times_shown(const hz::EventRecord& r) {
     return hz::ExactDecimal::parse(r.no_times_mark).as_double() == 0;
 }

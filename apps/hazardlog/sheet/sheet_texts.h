@@ -18,6 +18,12 @@ std::string period_text(const shared::hazard::RecordHeader& h);
 // The region text of a header word by the record's date (old coding before April 1990); empty for 0.
 std::string sheet_region_text(const shared::hazard::CodeTables& t, const shared::hazard::RecordHeader& h, int word);
 
+// The area and office names of a record's office (the last listed row of its station number); empty when none.
+struct OfficeNames {
+    std::string area, office;
+};
+OfficeNames office_names(const shared::hazard::CodeTables& t, const shared::hazard::RecordHeader& h);
+
 struct ValueRow {
     std::string caption, value, time, site;
 };

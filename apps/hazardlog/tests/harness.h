@@ -121,6 +121,16 @@ class Hazardlog {
 namespace hazardlog::testing {
 
 // The box on show: its text and title.
+// The texts of a printed document, page after page.
+inline std::vector<const platform::draw::TextItem*> printed_texts(const platform::draw::Document& doc) {
+    std::vector<const platform::draw::TextItem*> out;
+    for (auto& page : doc.pages)
+        for (auto& item : page.items)
+            if (auto* t = std::get_if<platform::draw::TextItem>(&item))
+                out.push_back(t);
+    return out;
+}
+
 inline std::string box_text(platform::headless::Driver& d) {
     auto* b = d.box();
     return b && b->kind == platform::headless::Box::MsgBox ? b->msg.prompt : std::string("(no box)");

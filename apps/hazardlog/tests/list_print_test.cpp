@@ -11,13 +11,8 @@ namespace draw = platform::draw;
 constexpr double kU = 0.81 * 567;
 constexpr double kL = 2.5 * kU, kT = 2.1 * kU;
 
-std::vector<const draw::TextItem*> texts(const draw::Document& doc) {
-    std::vector<const draw::TextItem*> out;
-    for (auto& page : doc.pages)
-        for (auto& item : page.items)
-            if (auto* t = std::get_if<draw::TextItem>(&item))
-                out.push_back(t);
-    return out;
+auto texts(const draw::Document& doc) {
+    return printed_texts(doc);
 }
 
 const draw::TextItem* find_text(const draw::Document& doc, const std::string& starts) {

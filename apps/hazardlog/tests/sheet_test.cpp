@@ -260,8 +260,9 @@ TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
     }
     open_file(shrt);
     h.d.click("Form9.inpre");
-    EXPECT_EQ(box_text(h.d), "この表示は、まだ利用できません。");
-    h.d.answer("ok");
+    EXPECT_TRUE(h.d.form("Form5").visible());
+    h.d.click("Form5.hyojisyu");
+    EXPECT_FALSE(h.d.form("Form5").visible());
     h.d.click("Form9.dispken");
     EXPECT_TRUE(h.d.form("Form8").visible());
     EXPECT_FALSE(h.d.control("Form9.reload").visible());

@@ -136,6 +136,45 @@ std::vector<hz::EventRecord> events() {
             out.push_back(std::move(e));
         }
     }
+    // Records for the printed sheet: a long one of one page and one of two, with every element code of the
+    // value table and the 30 damage rows, on both sides of 7/8 January 1989 and over the new year of 1991/92.
+    const Area& tokyo = kAreas[1];
+    auto sheet_record = [&](int year, int serial, int month, int day, int end_month, int end_day, int first_code,
+                            int summary_lines, int remarks_lines, hz::Layout layout) {
+        hz::EventRecord e;
+        e.header = fx::header(tokyo.office, tokyo.area, year - 1900, serial, month, day, end_month, end_day);
+        e.header.w[9] = 1, e.header.w[13] = 2, e.header.w[18] = 1, e.header.w[22] = 1;
+        e.header.w[19] = static_cast<std::int16_t>(year * 100 + month < 199004 ? 11 : 101);
+        int entries = layout == hz::Layout::long_big_endian ? 24 : 12;
+        for (int k = 1; k <= entries; ++k) {
+            int code = kElements[static_cast<std::size_t>(first_code + k - 1) % std::size(kElements)];
+            auto& v = e.values[static_cast<std::size_t>(k)];
+            v.element_code = static_cast<std::int16_t>(code);
+            v.stored_value = stored_value(code, r);
+            v.words = {static_cast<std::int16_t>(month * 100 + day), static_cast<std::int16_t>(k % 2 ? 1430 : 0),
+                       static_cast<std::int16_t>(end_month * 100 + end_day), static_cast<std::int16_t>(k % 3 ? 900 : 0),
+                       static_cast<std::int16_t>(k % 2 ? k : tokyo.office + 47000 - 65536)};
+            v.site_name = tokyo.site;
+        }
+        const int rows[] = {10, 11, 12, 20, 21, 23, 24, 30, 31, 40, 41, 42, 43, 44, 50,
+                            51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
+        int k = 0;
+        for (int item : rows)
+            if (k < (entries == 24 ? 78 : 23))
+                e.damage[static_cast<std::size_t>(++k)] = {static_cast<std::int16_t>(item), 1 + r.next(500)};
+        e.damage[static_cast<std::size_t>(++k)] = {70, 7012};
+        e.damage[static_cast<std::size_t>(++k)] = {71, 3013};
+        e.damage_source = "各市町村の災害対策本部および消防本部の調べによる（速報値を含む）";
+        e.publication = "気象災害報告（地方気象台）、府県気象月報";
+        e.layout = layout;
+        e.summary_text = summary(summary_lines, tokyo.site, year);
+        if (layout == hz::Layout::long_big_endian)
+            e.summary_text2 = summary(remarks_lines, tokyo.site, year);
+        out.push_back(std::move(e));
+    };
+    sheet_record(1989, 91, 1, 5, 1, 7, 0, 20, 15, hz::Layout::long_big_endian);
+    sheet_record(1989, 92, 1, 8, 1, 9, 24, 10, 0, hz::Layout::short_little_endian);
+    sheet_record(1991, 93, 12, 20, 1, 5, 12, 35, 25, hz::Layout::long_big_endian);
     return out;
 }
 

@@ -1,0 +1,63 @@
+// The print command of the record sheet window: the record re-read into a copy of its own (the window's tabs
+// stay as loaded), the question, the printer dialog, then the sheet. Each page of a long record is a document
+// of its own; a failure abandons the document and says so.
+#include "apps/hazardlog/program.h"
+#include "apps/hazardlog/record_sheet_print/sheet_print.h"
+#include "apps/hazardlog/sheet/sheet_texts.h"
+
+namespace hazardlog {
+
+namespace hz = shared::hazard;
+namespace ui = platform::ui;
+using shared::print::PrintSurface;
+
+void Form9::printg_Click() {
+    Module& m = p_.module();
+    m.sg_file = record_path_;
+    m.sg_not_found = 0;
+    app().mouse_pointer(ui::pointer::Hourglass);
+    auto r = hz::read_event_record(m.sg_file);
+    app().mouse_pointer(ui::pointer::Default);
+    if (!r) {
+        app().msgbox("ファイルが見つかりません\rファイルの存在を確認して下さい", ui::mb::Exclamation, "注意");
+        m.sg_not_found = 1;
+        return;
+    }
+    m.paper_a4 = 1;
+    if (!shared::print::ask_to_print(app(),
+                                     "資料印刷を行います\rプリンターの用紙を「Ａ４横」に変更し「ＯＫ」をクリックして下さい",
+                                     0))
+        return;
+    CommonDialog1.cancel_error(true);
+    if (CommonDialog1.show_printer() != 0)
+        return;
+    int copies = CommonDialog1.copies() < 1 ? 1 : CommonDialog1.copies();
+    app().mouse_pointer(ui::pointer::Hourglass);
+    auto names = office_names(m.tables, r->header);
+    SheetInput in{m.tables, std::move(*r), names.area, names.office};
+    PrintSurface target = PrintSurface::printer(app());
+    auto begin = [&] {
+        target.landscape_a4();
+        target->copies(copies);
+        target->draw_style(0);
+    };
+    bool ok = true;
+    if (in.r.is_long()) {
+        bool second = needs_second_page(in.r);
+        for (int page = 1; page <= (second ? 2 : 1) && ok; ++page) {
+            PrintState st = PrintState::long_sheet();
+            begin();
+            long_sheet_page(target, st, in, page);
+            ok = target.finish();
+        }
+    } else {
+        PrintState st = PrintState::short_sheet();
+        begin();
+        short_sheet_page(target, st, in, short_routines);
+        ok = target.finish();
+    }
+    app().mouse_pointer(ui::pointer::Default);
+    shared::print::report_finished(app(), target, ok, "");
+}
+
+} // namespace hazardlog
