@@ -37,8 +37,9 @@ int station_of(double number) {
 } // namespace
 
 std::optional<Station> master_station(std::string_view line, long date) {
-    long first = static_cast<long>(field(line, 65, 8));
-    long last = static_cast<long>(field(line, 73, 8));
+    // Dates that are no number a long can hold read as none, so the record is not taken.
+    long first = text::to_integer_or<long>(field(line, 65, 8), 0);
+    long last = text::to_integer_or<long>(field(line, 73, 8), -1);
     if (!(first <= date && date <= last))
         return std::nullopt;
     Station s;

@@ -16,6 +16,8 @@ std::string normals_line(const NormalsLineFields& fields) {
                        text::rset(std::to_string(fields.last_year), 4) + " ";
     if (fields.month > 0)
         line += text::rset(std::to_string(fields.month), 2) + " "; // the daily form: cells from column 31
+    for (const std::string& k : fields.keys)
+        line += k + " ";
     for (const NormalsCell& c : fields.cells) {
         std::string value = c.raw.empty() ? std::to_string(c.value) : c.raw;
         line += text::rset(value, 6) + " " + std::string(1, c.flag) + " ";

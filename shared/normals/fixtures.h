@@ -31,6 +31,9 @@ struct NormalsLineFields {
     int element = 500;
     int years = 30, first_year = 1971, last_year = 2000;
     int month = 0; // 1..12: the daily form (kind "15"), the month in columns 28-29 and the cells from column 31
+    // Further key fields before the cells (the upper-air kinds' time, level and month), each as it stands and
+    // followed by a blank.
+    std::vector<std::string> keys;
     std::vector<NormalsCell> cells;
     std::string name; // a mountain's name (element 7900), padded with full-width spaces to columns 41-50
     std::string katakana; // its katakana name, padded with half-width blanks to columns 52-71 (with a name)

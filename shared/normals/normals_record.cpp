@@ -64,10 +64,10 @@ void parse_cells(NormalsRecord& r, std::string_view utf8_line, int cells, std::s
 }
 } // namespace
 
-NormalsRecord parse_normals_line(std::string_view utf8_line, int cells) {
+NormalsRecord parse_normals_line(std::string_view utf8_line, int cells, std::size_t first_column) {
     NormalsRecord r;
     parse_head(r, utf8_line);
-    parse_cells(r, utf8_line, cells, value_column(1));
+    parse_cells(r, utf8_line, cells, first_column);
     return r;
 }
 

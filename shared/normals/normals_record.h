@@ -48,9 +48,9 @@ constexpr std::size_t flag_column(int n) {
     return 35 + 9 * static_cast<std::size_t>(n - 1);
 }
 
-// One decoded line with `cells` cells. Never fails: short lines give short fields, numbers that are no
-// numbers read 0.
-NormalsRecord parse_normals_line(std::string_view utf8_line, int cells);
+// One decoded line with `cells` cells from `first_column` on (the upper-air kinds carry further key fields
+// before their cells). Never fails: short lines give short fields, numbers that are no numbers read 0.
+NormalsRecord parse_normals_line(std::string_view utf8_line, int cells, std::size_t first_column = value_column(1));
 
 // The daily form (kind "15"): one element for one month, the month in columns 28-29 and 31 day cells from
 // column 31, day d's value in columns 31 + 9(d - 1) .. 36 + 9(d - 1) and its flag in column 38 + 9(d - 1).

@@ -21,7 +21,7 @@ StationMapStyle surface_map_style() {
 }
 
 StationMap::StationMap(ui::Form& form, StationMapLayout layout)
-    : Image1(form, "Image1"), Line1(form, "Line1"), lblchiten(form, layout.label_array), form_(form),
+    : Image1(form, layout.picture_name), Line1(form, "Line1"), lblchiten(form, layout.label_array), form_(form),
       layout_(layout) {
     // The design elements exist from the start, so that an index without a label is missing for good.
     for (const auto& l : layout_.labels)

@@ -41,6 +41,7 @@ struct StationMapLayout {
     std::span<const map::StationLabel> labels = map::station_labels();
     std::span<const map::Segment> frames = map::inset_frames();
     const char* label_array = "lblchiten";
+    const char* picture_name = "Image1"; // the picture's control, for a window whose Image1 is another
 };
 
 // The colours of the start-up map: light yellow for the prefectural seats, yellow for 629 and 815.

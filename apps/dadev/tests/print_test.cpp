@@ -136,7 +136,8 @@ TEST_F(PrintTest, ThePrintKeepsThePeriodOfItsTable) {
     ASSERT_EQ(d.printed()[0].pages.size(), 4u);
     EXPECT_NE(find(texts(d.printed()[0].pages[0]), "月統計値表"), nullptr);
     // Sheets 3 and 4 hold no station: their legend stands at 37.4 mm.
-    const Text* legend = find(texts(d.printed()[0].pages[2]), "【記号の説明】");
+    const auto third = texts(d.printed()[0].pages[2]);
+    const Text* legend = find(third, "【記号の説明】");
     ASSERT_NE(legend, nullptr);
     EXPECT_NEAR(legend->y, 37.4, 0.01);
 }

@@ -1,0 +1,190 @@
+// The upper-air normals: the station index of the 19 upper-air stations, the monthly radiosonde normals of
+// four of them at both times, and the rocket normals of 47513 in both divisions. The values come from a
+// standard atmosphere varied by latitude and season: a tropopause lower in the north, a jet near 200-250 hPa
+// that is stronger in winter, no humidity above 300 hPa, and a few missing cells.
+#include "apps/aloftnorms/fixtures/aloft_writer.h"
+#include "platform/text/number_format.h"
+#include "tools/demodisc/demodisc.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+namespace afx = aloftnorms::fixtures;
+namespace fx = shared::fixtures;
+
+constexpr double kPi = 3.14159265358979;
+constexpr int kLevels[] = {5,   10,  15,  20,  30,  40,  50,  70,  100, 125, 150, 175, 200,
+                           250, 300, 350, 400, 500, 600, 700, 800, 850, 900, 925, 1000};
+
+// The season's part: 1 in midwinter (January), -1 in midsummer.
+double winter(int month) {
+    return std::cos(2 * kPi * (month - 1.5) / 12);
+}
+
+// Height in km of a pressure level in hPa.
+double height_km(double p) {
+    return p > 226.3 ? 44.33 * (1 - std::pow(p / 1013.25, 0.19)) : 11 + 6.34 * std::log(226.3 / p);
+}
+
+// Temperature in degrees C at a height, for a latitude and month.
+double temperature(double z, double lat, int month) {
+    const double surface = 27 - 0.75 * (lat - 24) + (3 + 0.35 * (lat - 24)) * -winter(month);
+    const double tropopause = 16 - 0.3 * (lat - 24) + 0.8 * -winter(month);
+    if (z <= tropopause)
+        return surface - 6.5 * z;
+    const double top = surface - 6.5 * tropopause;
+    if (z <= 20)
+        return top + 0.3 * (z - tropopause);
+    if (z <= 48)
+        return top + 0.3 * (20 - tropopause) + 2.4 * (z - 20);
+    return top + 0.3 * (20 - tropopause) + 67 - 2.5 * (z - 48);
+}
+
+// Westerly wind speed in m/s, with the jet near 225 hPa.
+double wind(double p, double lat, int month) {
+    const double jet = std::exp(-std::pow(std::log(p / 225) / 0.55, 2));
+    return 6 + (30 + 25 * winter(month)) * jet * (1 - std::abs(lat - 35) / 30);
+}
+
+struct Sonde {
+    const char* number;
+    double lat;
+};
+
+void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
+    std::vector<std::string> lines;
+    for (int time : {9, 21}) {
+        for (int level : kLevels) {
+            const double z = height_km(level);
+            std::array<std::array<double, 13>, 9> v{};
+            for (int m = 1; m <= 12; ++m) {
+                const auto i = static_cast<std::size_t>(m - 1);
+                const double t = temperature(z, s.lat, m) + (time == 21 ? -0.4 : 0);
+                const double u = wind(level, s.lat, m);
+                v[1][i] = std::round(t * 10);
+                v[2][i] = std::round(std::max(10.0, 78 - 0.06 * (1000 - level)) + 8 * -winter(m));
+                v[3][i] = std::round(u * 10);
+                v[4][i] = std::round(z * 1000 + (level >= 850 ? 0 : 40 * -winter(m)));
+                v[5][i] = std::round(u * 8.5);
+                v[6][i] = std::round(270 + 12 * winter(m) * (level > 500 ? 1 : -0.5));
+                v[7][i] = std::round(u * 8.4);
+                v[8][i] = std::round(u * 0.6 * winter(m));
+            }
+            for (int e = 1; e <= 8; ++e) {
+                double sum = 0;
+                for (int i = 0; i < 12; ++i)
+                    sum += v[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)];
+                v[static_cast<std::size_t>(e)][12] = std::round(sum / 12);
+            }
+            static constexpr int kCodes[] = {0, 500, 2000, 2600, 8000, 8100, 8200, 8300, 8400};
+            for (int e = 1; e <= 8; ++e) {
+                std::vector<fx::NormalsCell> cells;
+                for (int i = 0; i < 13; ++i) {
+                    int value = static_cast<int>(v[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)]);
+                    if (e == 2 && level < 300)
+                        cells.push_back(fx::not_applicable());
+                    else if (level == 5 && e != 4 && (i == 6 || i == 7) && s.lat < 30)
+                        cells.push_back(fx::missing()); // summer balloons seldom reached 5 hPa there
+                    else
+                        cells.push_back(fx::present(value));
+                }
+                auto line = afx::sonde_monthly(s.number, kCodes[e], time, level, cells);
+                line.years = level <= 10 ? 24 : 30;
+                line.first_year = level <= 10 ? 1987 : 1981;
+                lines.push_back(fx::normals_line(line));
+            }
+        }
+    }
+    afx::write_lines(disc.root, afx::monthly_path(s.number), lines);
+}
+
+void write_rocket(const demodisc::Disc& disc) {
+    constexpr double lat = 39.03;
+    std::vector<std::string> lines;
+    auto line = [&](int division, int element, int level, const std::function<afx::RocketCell(int)>& cell) {
+        afx::RocketLineFields f;
+        f.division = division;
+        f.element = element;
+        f.level = level;
+        f.years = 21;
+        f.first_year = 1980;
+        f.last_year = 2000;
+        for (int m = 1; m <= 13; ++m)
+            f.cells.push_back(cell(m));
+        lines.push_back(afx::rocket_line(f));
+    };
+    auto month_of = [](int m) { return m == 13 ? 4 : m; }; // the year like a month of spring
+    auto wind_of = [&](double z, int m) {
+        return 10 + 40 * winter(month_of(m)) * std::sin(kPi * (z - 20) / 50);
+    };
+    auto fields = [&](int division, double z, double p_or_height) {
+        line(division, division == 1 ? 200 : 8000, static_cast<int>(p_or_height), [&](int m) {
+            if (division == 1) {
+                double p = 55.3 * std::exp(-(z - 20) / 6.8);
+                int exponent = static_cast<int>(std::floor(std::log10(p)));
+                char sign = exponent < 0 ? '-' : '+';
+                return afx::rocket_pressure(p / std::pow(10.0, exponent), sign, std::abs(exponent));
+            }
+            return afx::rocket_value(std::round(z * 100 + 3 * winter(month_of(m))));
+        });
+        line(division, 500, static_cast<int>(p_or_height), [&](int m) {
+            return afx::rocket_value(std::round(temperature(z, lat, month_of(m)) * 10) / 10);
+        });
+        line(division, 2600, static_cast<int>(p_or_height),
+             [&](int m) { return afx::rocket_value(std::round(std::abs(wind_of(z, m)) * 10) / 10 + 3); });
+        line(division, 8100, static_cast<int>(p_or_height),
+             [&](int m) { return afx::rocket_value(std::round(std::abs(wind_of(z, m)) * 10) / 10); });
+        line(division, 8200, static_cast<int>(p_or_height),
+             [&](int m) { return afx::rocket_value(wind_of(z, m) >= 0 ? 270 : 90); });
+        line(division, 8300, static_cast<int>(p_or_height),
+             [&](int m) { return afx::rocket_value(std::round(wind_of(z, m) * 10) / 10); });
+        line(division, 8400, static_cast<int>(p_or_height), [&](int m) {
+            afx::RocketCell c = afx::rocket_value(std::round(winter(month_of(m)) * 15) / 10);
+            if (z > 60 && m == 7)
+                c.flag = '0'; // too few summer flights reached it
+            return c;
+        });
+    };
+    for (int km = 20; km <= 65; ++km)
+        fields(1, km, km);
+    for (int tenths : {1, 2, 3, 4, 5, 7, 10, 20, 30, 50, 70, 100, 200, 300, 500}) {
+        const double z = 20 + 6.8 * std::log(55.3 / (tenths / 10.0));
+        fields(2, z, tenths);
+    }
+    afx::write_lines(disc.root, afx::rocket_path("47513"), lines);
+}
+
+// 館野's daily temperatures: the monthly curve drawn smoothly through the days.
+void write_daily(const demodisc::Disc& disc) {
+    constexpr double lat = 36.06;
+    std::vector<std::string> lines;
+    for (int time : {9, 21})
+        for (int level : kLevels)
+            for (int m = 1; m <= 12; ++m) {
+                std::vector<fx::NormalsCell> cells;
+                for (int day = 1; day <= 31; ++day) {
+                    const double t0 = temperature(height_km(level), lat, m);
+                    const double t1 = temperature(height_km(level), lat, m % 12 + 1);
+                    const double t = t0 + (t1 - t0) * (day - 1) / 31.0 + (time == 21 ? -0.4 : 0);
+                    cells.push_back(fx::present(static_cast<int>(std::round(t * 10))));
+                }
+                lines.push_back(fx::normals_line(afx::sonde_daily("47646", 500, time, level, m, cells)));
+            }
+    afx::write_lines(disc.root, afx::daily_path("47646"), lines);
+}
+
+void write_upper_air(const demodisc::Disc& disc) {
+    write_daily(disc);
+    afx::write_index(disc.root, afx::map_index());
+    for (const Sonde& s :
+         {Sonde{"47412", 43.06}, Sonde{"47646", 36.06}, Sonde{"47936", 26.21}, Sonde{"47991", 24.29}})
+        write_sonde(disc, s);
+    write_rocket(disc);
+}
+
+demodisc::Register reg{{"aloftnorms", write_upper_air, {}}};
+
+} // namespace
