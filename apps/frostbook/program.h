@@ -36,6 +36,8 @@ struct State {
     std::string komoku_name;
     std::string chiten_title;
     int sel_year = 0;
+    // The mountain chosen on the mountain map; 0 while none is, which is never a mountain's number.
+    int yama_no = 0;
     std::array<int, 992> yama_chiten_flag{}; // 401..991
     int fsi_chiten_count = 0;
     std::array<std::string, kMaxColumns + 1> col_chiten_name;

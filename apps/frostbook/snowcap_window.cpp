@@ -65,7 +65,7 @@ void SnowCapWindow::on_load() {
 
 void SnowCapWindow::yama_data_read() {
     State& st = p_.st;
-    int skipped = frostbook::yama_data_read(*tables, st.data_path, st.display_kind, 0);
+    int skipped = frostbook::yama_data_read(*tables, st.data_path, st.display_kind, st.yama_no);
     if (skipped > 0)
         app().msgbox("ファイル(" + st.data_file + ")の" + std::to_string(kMaxCapPairs) +
                          "組・寒候年1951～2010を超える" + std::to_string(skipped) + "件を読み飛ばしました。",
