@@ -267,8 +267,7 @@ void MenuWindow::lstyoso_Click() {
             lblmsg.caption("山岳を選択して下さい。霜・雪・結氷を表示する時は「中止」をクリック。");
             show_map(false);
             cmdstart.visible(false);
-            // The mountain map comes with the snow-cap tables.
-            app().msgbox("この機能は、まだ利用できません。");
+            p_.frmchiten.show();
         }
         break;
     case 2:
@@ -323,8 +322,7 @@ void MenuWindow::cmdstart_Click() {
     st.data_file = snow_cap ? caps : fsi;
     if (snow_cap) {
         if (st.display_kind == 1) {
-            // The mountain map of display kind 1 comes later.
-            app().msgbox("この機能は、まだ利用できません。");
+            p_.frmchiten.show();
             return;
         }
         p_.Form6.show();

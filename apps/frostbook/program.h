@@ -10,6 +10,7 @@
 #include "apps/frostbook/data_window.h"
 #include "apps/frostbook/menu_window.h"
 #include "apps/frostbook/snowcap_window.h"
+#include "apps/frostbook/mountain_map_window.h"
 
 #include <array>
 #include <string>
@@ -59,6 +60,7 @@ class Frostbook : public platform::ui::Program {
     MenuWindow Form2;
     DataWindow Form5;
     SnowCapWindow Form6;
+    MountainMapWindow frmchiten;
 };
 
 } // namespace frostbook

@@ -32,7 +32,10 @@ std::string cap_earliest(const std::string& s) {
 SnowCapWindow::SnowCapWindow(ui::App& app, Frostbook& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
     mnu_print.on_click = [this] { this->app().msgbox("この機能は、まだ利用できません。"); };
-    mnu_yamachange.on_click = [this] { this->app().msgbox("この機能は、まだ利用できません。"); };
+    mnu_yamachange.on_click = [this] {
+        p_.frmchiten.show();
+        unload();
+    };
     mnu_close.on_click = [this] { mnu_close_Click(); };
 }
 

@@ -498,3 +498,66 @@ TEST_F(FrostbookTest, CommentaryWindowAndItsMissingFile) {
 }
 
 } // namespace
+
+namespace {
+
+// Two mountains, each seen by one office, for the mountain map's table of display kind 1.
+void write_two_mountains(const Tree& t) {
+    frostbook::fixtures::SnowCapSpec a;
+    a.station = 662, a.mountain = 325, a.name = "富士山", a.kana = "ふじさん", a.earliest = "19501003";
+    a.start = "1951", a.season_year = 2005, a.month = 10, a.day = 7, a.remark = 8;
+    frostbook::fixtures::SnowCapSpec b = a;
+    b.station = 807, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.month = 12, b.day = 2;
+    write_bytes(t.data(), "surface/mount_snow/smsp01.csv", frostbook::fixtures::snow_cap_file({a, b}));
+}
+
+void open_mountain_map(Driver& d) {
+    d.click("Form2.cmdchitenbetu_hyoji");
+    d.pick("Form2.lstyoso", "10 初冠雪");
+}
+
+TEST_F(FrostbookTest, MountainMapMarksOnlyTheLastMountainClicked) {
+    Tree t;
+    Driver d;
+    d.start("frostbook", t.options());
+    open_mountain_map(d);
+    EXPECT_TRUE(d.form("frmchiten").loaded());
+    EXPECT_FALSE(visible(d, "frmchiten.cmdstart"));
+    d.click("frmchiten.lblchiten(325)");
+    d.click("frmchiten.lblchiten(503)");
+    EXPECT_EQ(d.control("frmchiten.lblchiten(325)").state().back_style, 0);
+    EXPECT_EQ(d.control("frmchiten.lblchiten(503)").state().back_style, 1);
+    EXPECT_EQ(d.control("frmchiten.lblchiten(503)").state().back_color, 0x000000FFu);
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "▲脊振山のデータを表示します。");
+    EXPECT_TRUE(visible(d, "frmchiten.cmdstart"));
+
+    d.click("frmchiten.cmdcancel");
+    EXPECT_FALSE(d.form("frmchiten").loaded());
+    EXPECT_FALSE(d.form("Form6").loaded());
+    d.pick("Form2.lstyoso", "10 初冠雪");
+    EXPECT_FALSE(visible(d, "frmchiten.cmdstart"));
+}
+
+TEST_F(FrostbookTest, MountainMapOpensTheTableAndChangesTheMountain) {
+    Tree t;
+    write_two_mountains(t);
+    Driver d;
+    d.start("frostbook", t.options());
+    open_mountain_map(d);
+    d.click("frmchiten.lblchiten(325)");
+    d.click("frmchiten.cmdstart");
+    EXPECT_FALSE(d.form("frmchiten").loaded());
+    EXPECT_EQ(caption(d, "Form6.lbltitle"), "富士山(ふじさん)");
+    EXPECT_EQ(d.grid("Form6.MSFlexGrid1").text_matrix(0, 1), "東京");
+    EXPECT_TRUE(d.control("Form6.mnu_yamachange").state().enabled);
+
+    d.click("Form6.mnu_yamachange");
+    EXPECT_FALSE(d.form("Form6").loaded());
+    EXPECT_TRUE(d.form("frmchiten").loaded());
+    d.click("frmchiten.lblchiten(503)");
+    d.click("frmchiten.cmdstart");
+    EXPECT_EQ(caption(d, "Form6.lbltitle"), "脊振山(せふりさん)");
+    EXPECT_EQ(d.grid("Form6.MSFlexGrid1").cols(), 2);
+}
+
+} // namespace
