@@ -58,13 +58,14 @@ constexpr Mountain kMountains[] = {
 // The projection of the shared picture's main map, in its own pixels of 15 twips.
 constexpr double kTwips = 15, kKy = 58.0;
 const double kKx = kKy * std::cos(37.5 * 3.14159265358979 / 180);
-constexpr int kLabelHeight = 255, kCharWidth = 180;
+// Wide enough for the 9.75-point captions of Hokkaido too, which would be clipped at 9-point widths.
+constexpr int kLabelHeight = 255, kCharWidth = 200;
 
 int caption_width(const std::string& s) {
     int n = 0;
     for (unsigned char c : s)
         n += (c & 0xC0) != 0x80;
-    return n * kCharWidth;
+    return n * kCharWidth + 60;
 }
 
 std::vector<map::StationLabel> make_labels() {
