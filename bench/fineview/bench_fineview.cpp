@@ -12,7 +12,7 @@ struct BigFile {
     shared::fixtures::TempFolder folder{"bench-fineview"};
     std::string path;
     BigFile() {
-        std::vector<fineview::fixtures::StationMonthSpec> months;
+        std::vector<fineview::fixtures::StationMonthFields> months;
         for (int i = 0; i < 1300; ++i)
             months.push_back({11001L + i * 60, 4, 2006, 1, 31,
                               [i](int d, int h, int s, int k) { return std::int16_t((i + d + h + s + k) % 500); }});

@@ -15,10 +15,10 @@ struct WholeFile {
     shared::fixtures::TempFolder folder{"bench-frostbook"};
     std::string path;
     WholeFile() {
-        std::vector<frostbook::fixtures::FsiLineSpec> lines;
+        std::vector<frostbook::fixtures::FsiLineFields> lines;
         for (int s = 1; s <= 160; ++s)
             for (int y = 1951; y <= 2010; ++y) {
-                frostbook::fixtures::FsiLineSpec l;
+                frostbook::fixtures::FsiLineFields l;
                 l.station = 400 + s, l.season_year = y;
                 for (std::size_t c = 1; c <= 9; ++c)
                     l.value[c] = c % 3 == 0 ? frostbook::fixtures::days_code(150)

@@ -11,12 +11,12 @@ namespace {
 
 std::string table_text() {
     using namespace phenology::fixtures;
-    std::vector<StationSpec> st;
+    std::vector<StationFields> st;
     for (int s = 1; s <= 98; ++s)
         st.push_back({"局" + std::to_string(s), 47400 + s});
-    std::vector<PhenomenonSpec> ph;
+    std::vector<PhenomenonFields> ph;
     for (int p = 1; p <= 120; ++p) {
-        PhenomenonSpec x{"現象" + std::to_string(p), {}};
+        PhenomenonFields x{"現象" + std::to_string(p), {}};
         for (int s = 1; s <= 98; ++s)
             x.values.push_back({300L + p + s % 28, 8030});
         ph.push_back(std::move(x));

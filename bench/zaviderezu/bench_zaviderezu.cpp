@@ -21,13 +21,13 @@ struct WholeFile {
                 for (int hour : {3, 9, 15, 21})
                     for (int l = 1; l <= 25; ++l)
                         for (int m = 1; m <= 13; ++m) {
-                            zaviderezu::fixtures::RankLineSpec spec;
-                            spec.station = s == 532 ? 89532 : 47000 + s;
-                            spec.item = item, spec.hour = hour, spec.month = m;
-                            spec.hpa = zaviderezu::kLevelTable[static_cast<std::size_t>(l)];
+                            zaviderezu::fixtures::RankLineFields rec;
+                            rec.station = s == 532 ? 89532 : 47000 + s;
+                            rec.item = item, rec.hour = hour, rec.month = m;
+                            rec.hpa = zaviderezu::kLevelTable[static_cast<std::size_t>(l)];
                             for (int k = 0; k < 10; ++k)
-                                spec.ranks[static_cast<std::size_t>(k)] = {100L * l - k, '8', 19990115};
-                            lines.push_back(zaviderezu::fixtures::rank_line(spec));
+                                rec.ranks[static_cast<std::size_t>(k)] = {100L * l - k, '8', 19990115};
+                            lines.push_back(zaviderezu::fixtures::rank_line(rec));
                         }
         shared::fixtures::write_bytes(folder.path(), "krnk2005.txt", zaviderezu::fixtures::rank_file(lines));
         path = (folder.path() / "krnk2005.txt").string();

@@ -13,12 +13,12 @@ void register_baiu();
 namespace {
 
 namespace fs = std::filesystem;
-using baiu::fixtures::BaiuRecordSpec;
+using baiu::fixtures::BaiuRecordFields;
 using platform::headless::Driver;
 using platform::headless::DriverOptions;
 using shared::fixtures::TempFolder;
 
-std::string line(BaiuRecordSpec s) {
+std::string line(BaiuRecordFields s) {
     return baiu::fixtures::baiu_line(s);
 }
 
@@ -81,8 +81,8 @@ struct Tree {
         env.data_path = data().string();
         shared::fixtures::write_environment_fixture(normals(), env);
     }
-    void data_file(const std::vector<BaiuRecordSpec>& specs) const {
-        shared::fixtures::write_bytes(data(), "normal_baiu/nml_baiu_period.csv", baiu::fixtures::baiu_file(specs));
+    void data_file(const std::vector<BaiuRecordFields>& recs) const {
+        shared::fixtures::write_bytes(data(), "normal_baiu/nml_baiu_period.csv", baiu::fixtures::baiu_file(recs));
     }
     void sample() const {
         data_file({{.region = 20, .element = 9300, .years = 29, .month = 6, .day = 8},

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace dadev::testing;
-using dadev::fixtures::IndexSpec;
+using dadev::fixtures::IndexFields;
 namespace s10 = shared::s10dm;
 namespace shd = shared::shd;
 
@@ -182,7 +182,7 @@ struct TwelveStations : Tree {
         list[0].name = "稚内";
         index(1995, {4, 5}, list);
         // May's index lists the stations in another order.
-        std::vector<IndexSpec> may(list.rbegin(), list.rend());
+        std::vector<IndexFields> may(list.rbegin(), list.rend());
         write(dadev::fixtures::index_relative_path(1995, 5), dadev::fixtures::index_file(may));
         for (int s = 401; s <= 412; ++s)
             stats(1995, s, {stats_line(s, 1995, 4, 4, 10132), stats_line(s, 1995, 4, 1, 10100)});
@@ -393,7 +393,7 @@ TEST_F(DadevTest, MapWithoutAStationSaysSo) {
 TEST_F(DadevTest, OlderCodingInTheDailyValues) {
     Tree t;
     t.year_folder(1985);
-    dadev::fixtures::MasterSpec s;
+    dadev::fixtures::MasterFields s;
     s.station = 662, s.name = "東京", s.kana = "トウキョウ", s.lat_deg = 35, s.lon_deg = 139, s.height = "61";
     t.write("surface/smaster.index", dadev::fixtures::master_file({s}));
     shd::LineBuilder b(520);

@@ -54,14 +54,14 @@ struct Tree {
         fs::create_directories(data() / "surface/10day_monthly" / std::to_string(year));
     }
     // n stations 401, 402, ... with names 地点401 ...; an index for each month given.
-    static std::vector<fixtures::IndexSpec> stations(const std::vector<int>& numbers) {
-        std::vector<fixtures::IndexSpec> v;
+    static std::vector<fixtures::IndexFields> stations(const std::vector<int>& numbers) {
+        std::vector<fixtures::IndexFields> v;
         for (int s : numbers)
             v.push_back(
                 {47000L + s, "地点" + std::to_string(s), "チテン", "CHITEN", "35", "30", "139", "45", "10"});
         return v;
     }
-    void index(int year, const std::vector<int>& months, const std::vector<fixtures::IndexSpec>& list) const {
+    void index(int year, const std::vector<int>& months, const std::vector<fixtures::IndexFields>& list) const {
         year_folder(year);
         for (int m : months)
             write(fixtures::index_relative_path(year, m), fixtures::index_file(list));

@@ -54,11 +54,11 @@ TEST(LayoutTable, MarkersCompareByTheirNumbers) {
 }
 
 TEST(LayoutTable, OffsetsRoundHalvesToEvenAndCapacityIsKept) {
-    fixtures::LayoutSpec spec;
-    spec.texts[0] = {{12.5, 13.5, 10.5, "t"}};
+    fixtures::LayoutFields rec;
+    rec.texts[0] = {{12.5, 13.5, 10.5, "t"}};
     for (int i = 0; i < 60; ++i)
-        spec.texts[1].push_back({1, 2, 3, "s"});
-    LayoutRead r = read_layout_text(platform::text::cp932_to_utf8(fixtures::layout_file(spec)));
+        rec.texts[1].push_back({1, 2, 3, "s"});
+    LayoutRead r = read_layout_text(platform::text::cp932_to_utf8(fixtures::layout_file(rec)));
     ASSERT_EQ(r.table.count(4), 1);
     EXPECT_EQ(r.table.section(4)[0].x, 12);
     EXPECT_EQ(r.table.section(4)[0].y, 14);
@@ -201,7 +201,7 @@ TEST(StatsCells, ColumnRules) {
 }
 
 TEST(StationMaster, ValidityNamesHeightsAndMinutes) {
-    fixtures::MasterSpec base;
+    fixtures::MasterFields base;
     base.station = 662;
     base.kana = "トウキョウ";
     base.roman = "TOKYO";
@@ -248,7 +248,7 @@ TEST(StationMaster, ValidityNamesHeightsAndMinutes) {
 }
 
 TEST(StationIndex, NameFallbackStopAfter991And818) {
-    std::vector<fixtures::IndexSpec> list = {
+    std::vector<fixtures::IndexFields> list = {
         {47401, "稚内", "ワッカナイ", "WAKKANAI", "45", "24.9", "141", "40.7", "2.8"},
         {47818, "雲仙岳", "ウンゼンダケ", "UNZENDAKE", "32", "44.3", "130", "15.7", "678"},
         {47662, "", "トウキョウ", "TOKYO", "35", "41", "139", "45", "25.2"},

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace fineview;
-using fineview::fixtures::StationMonthSpec;
+using fineview::fixtures::StationMonthFields;
 
 class Bytes : public ByteSource {
   public:
@@ -27,8 +27,8 @@ class Bytes : public ByteSource {
     std::string b_;
 };
 
-StationMonthSpec month_of(long station, int kind, int days, std::int16_t first = 0) {
-    StationMonthSpec s{station, kind, 2005, 2, days, {}};
+StationMonthFields month_of(long station, int kind, int days, std::int16_t first = 0) {
+    StationMonthFields s{station, kind, 2005, 2, days, {}};
     s.item = [station, first](int d, int h, int sl, int k) {
         if (d == 1 && h == 0 && sl == 1 && k == 1 && first != 0)
             return first;
@@ -48,7 +48,7 @@ TEST(TenMinuteFile, MonthLengths) {
 }
 
 TEST(TenMinuteFile, TheSearchFindsFirstLastAndNothingBetween) {
-    std::vector<StationMonthSpec> months;
+    std::vector<StationMonthFields> months;
     for (long st : {11001L, 11005L, 44132L, 44136L, 54001L})
         months.push_back(month_of(st, 4, 28));
     Bytes file(fixtures::ten_minute_file(months));
@@ -79,7 +79,7 @@ TEST(TenMinuteFile, TheSearchFindsFirstLastAndNothingBetween) {
 }
 
 TEST(TenMinuteFile, A32ndBlockOfOneStationIsNoData) {
-    StationMonthSpec s = month_of(11001, 1, 32);
+    StationMonthFields s = month_of(11001, 1, 32);
     Bytes file(fixtures::station_month(s));
     MonthData m;
     read_station_month(file, 11001, 32, m);
@@ -92,7 +92,7 @@ TEST(TenMinuteFile, ItemsSplitByKind) {
         std::int16_t p, q, r;
     };
     auto convert = [](int kind, std::int16_t p, std::int16_t q, std::int16_t r) {
-        StationMonthSpec s{11001, kind, 2005, 1, 31, [=](int, int, int, int k) { return k == 1 ? p : k == 2 ? q : r; }};
+        StationMonthFields s{11001, kind, 2005, 1, 31, [=](int, int, int, int k) { return k == 1 ? p : k == 2 ? q : r; }};
         Bytes file(fixtures::station_month(s));
         MonthData m;
         read_station_month(file, 11001, 31, m);

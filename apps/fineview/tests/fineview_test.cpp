@@ -20,7 +20,7 @@ void register_fineview();
 namespace {
 
 namespace fs = std::filesystem;
-using fineview::fixtures::StationMonthSpec;
+using fineview::fixtures::StationMonthFields;
 using platform::headless::Driver;
 using platform::headless::DriverOptions;
 using shared::fixtures::TempFolder;
@@ -47,7 +47,7 @@ struct Tree {
             EXPECT_EQ(shared::write_settings_file(prog().string() + "/fineview_zurude.txt", data().string()),
                       platform::files::FileError::none);
         }
-        std::vector<StationMonthSpec> months = {
+        std::vector<StationMonthFields> months = {
             {44132, 4, 2006, 1, 31, item4},
             {44136, 1, 2006, 1, 31, [](int, int, int s, int k) { return std::int16_t(k == 1 && s == 2 ? 15 : 0); }},
             {44201, 9, 2006, 1, 31, [](int, int, int, int k) { return std::int16_t(k == 1 ? 42 : k == 2 ? -1 : 0); }},

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using frostbook::fixtures::day_code;
 using frostbook::fixtures::days_code;
-using frostbook::fixtures::FsiLineSpec;
+using frostbook::fixtures::FsiLineFields;
 using platform::headless::Driver;
 using platform::headless::DriverOptions;
 using shared::fixtures::TempFolder;
@@ -39,9 +39,9 @@ struct Tree {
         if (caps)
             write_bytes(data(), "surface/mount_snow/smsp01.csv", "662,639,2005,11,05,8,00\r\n");
     }
-    static std::vector<FsiLineSpec> lines() {
-        std::vector<FsiLineSpec> v;
-        FsiLineSpec a;
+    static std::vector<FsiLineFields> lines() {
+        std::vector<FsiLineFields> v;
+        FsiLineFields a;
         a.station = 662, a.season_year = 1984;
         a.value[1] = day_code(11, 25);
         a.value[2] = day_code(3, 5);
@@ -54,7 +54,7 @@ struct Tree {
         a.latest[1] = "000000008";
         a.start = {"", "1961", "1962", "", "1963", "1964", "", "1965", "1966"};
         v.push_back(a);
-        FsiLineSpec b = a;
+        FsiLineFields b = a;
         b.season_year = 2004;
         b.flag = {};
         v.push_back(b);
@@ -214,9 +214,9 @@ namespace {
 
 TEST_F(FrostbookTest, EarliestAndLatestTableOfEveryStation) {
     Tree t;
-    std::vector<FsiLineSpec> v;
+    std::vector<FsiLineFields> v;
     auto add = [&](int code, int year, const std::string& snow_earliest) {
-        FsiLineSpec s;
+        FsiLineFields s;
         s.station = code, s.season_year = year;
         s.earliest[1] = "196109058";
         s.start[1] = "1951";
@@ -260,9 +260,9 @@ TEST_F(FrostbookTest, EarliestAndLatestTableOfEveryStation) {
 namespace {
 
 // Two stations, one the index lacks; 1990 breaks the frost of 412.
-std::vector<FsiLineSpec> two_stations() {
-    std::vector<FsiLineSpec> v;
-    FsiLineSpec a;
+std::vector<FsiLineFields> two_stations() {
+    std::vector<FsiLineFields> v;
+    FsiLineFields a;
     a.station = 412, a.season_year = 1985;
     a.value[1] = day_code(9, 15);
     a.value[2] = day_code(4, 20);
@@ -272,14 +272,14 @@ std::vector<FsiLineSpec> two_stations() {
     a.earliest[1] = "198509158";
     a.start[1] = "1961";
     v.push_back(a);
-    FsiLineSpec b;
+    FsiLineFields b;
     b.station = 412, b.season_year = 1990;
     b.value[1] = day_code(10, 5);
     b.flag[1] = 2;
     b.earliest[1] = "198509159";
     b.start[1] = "1961";
     v.push_back(b);
-    FsiLineSpec c;
+    FsiLineFields c;
     c.station = 950, c.season_year = 1985;
     c.value[1] = day_code(11, 3);
     c.value[2] = day_code(4, 20);
@@ -371,15 +371,15 @@ namespace {
 
 TEST_F(FrostbookTest, SnowCapTablesOfKindsTwoToFour) {
     Tree t;
-    frostbook::fixtures::SnowCapSpec a;
+    frostbook::fixtures::SnowCapFields a;
     a.station = 662, a.mountain = 460, a.name = "富士山", a.kana = "ふじさん", a.earliest = "19501003";
     a.start = "1951";
-    std::vector<frostbook::fixtures::SnowCapSpec> lines;
+    std::vector<frostbook::fixtures::SnowCapFields> lines;
     for (int y : {1961, 2005}) {
         a.season_year = y, a.month = 11, a.day = 3, a.remark = 8, a.break_flag = y == 2005 ? 12 : 0;
         lines.push_back(a);
     }
-    frostbook::fixtures::SnowCapSpec b = a;
+    frostbook::fixtures::SnowCapFields b = a;
     b.station = 950, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.season_year = 1990, b.remark = 1;
     lines.push_back(b);
     write_bytes(t.data(), "surface/mount_snow/smsp01.csv", frostbook::fixtures::snow_cap_file(lines));
@@ -503,10 +503,10 @@ namespace {
 
 // Two mountains, each seen by one office, for the mountain map's table of display kind 1.
 void write_two_mountains(const Tree& t) {
-    frostbook::fixtures::SnowCapSpec a;
+    frostbook::fixtures::SnowCapFields a;
     a.station = 662, a.mountain = 325, a.name = "富士山", a.kana = "ふじさん", a.earliest = "19501003";
     a.start = "1951", a.season_year = 2005, a.month = 10, a.day = 7, a.remark = 8;
-    frostbook::fixtures::SnowCapSpec b = a;
+    frostbook::fixtures::SnowCapFields b = a;
     b.station = 807, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.month = 12, b.day = 2;
     write_bytes(t.data(), "surface/mount_snow/smsp01.csv", frostbook::fixtures::snow_cap_file({a, b}));
 }

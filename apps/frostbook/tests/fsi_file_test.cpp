@@ -10,10 +10,10 @@ namespace {
 
 using frostbook::fixtures::day_code;
 using frostbook::fixtures::days_code;
-using frostbook::fixtures::FsiLineSpec;
+using frostbook::fixtures::FsiLineFields;
 
 TEST(FsiLine, DecodesEveryFieldAtItsColumns) {
-    FsiLineSpec s;
+    FsiLineFields s;
     s.station = 662, s.season_year = 1984;
     for (int c = 1; c <= 9; ++c)
         s.value[static_cast<std::size_t>(c)] = c % 3 == 0 ? days_code(100 + c) : day_code(c, 10 + c);
@@ -40,7 +40,7 @@ TEST(FsiLine, DecodesEveryFieldAtItsColumns) {
 
 TEST(FsiLine, FullWidthCharactersCountAsOneColumn) {
     // A full-width character in the unread columns 62-63 keeps every later field in place.
-    FsiLineSpec s;
+    FsiLineFields s;
     s.station = 401, s.season_year = 2000;
     s.earliest[1] = "199910208";
     std::string line = frostbook::fixtures::fsi_line(s);
@@ -105,12 +105,12 @@ TEST(FsiCells, EarliestLatestBlocksAndNames) {
 class FsiRead : public ::testing::Test {
   protected:
     shared::fixtures::TempFolder dir{"fsi"};
-    std::string write(const std::vector<FsiLineSpec>& lines) {
+    std::string write(const std::vector<FsiLineFields>& lines) {
         shared::fixtures::write_bytes(dir.path(), "fsi.txt", frostbook::fixtures::fsi_file(lines));
         return (dir.path() / "fsi.txt").string();
     }
-    static FsiLineSpec line(int station, int year, long frost_first) {
-        FsiLineSpec s;
+    static FsiLineFields line(int station, int year, long frost_first) {
+        FsiLineFields s;
         s.station = station, s.season_year = year;
         s.value[1] = frost_first;
         return s;
@@ -167,7 +167,7 @@ TEST_F(FsiRead, ProbeCountsShortFilesAsFound) {
     auto p = frostbook::probe_fsi(write({line(662, 2004, 2)}));
     EXPECT_TRUE(p.found);
     EXPECT_EQ(p.max_year, 2004);
-    std::vector<FsiLineSpec> many(301, line(0, 0, 2));
+    std::vector<FsiLineFields> many(301, line(0, 0, 2));
     EXPECT_FALSE(frostbook::probe_fsi(write(many)).found);
     many.resize(300);
     EXPECT_TRUE(frostbook::probe_fsi(write(many)).found);
@@ -182,7 +182,7 @@ TEST_F(FsiRead, ProbeCountsShortFilesAsFound) {
 namespace {
 
 TEST(SnowCapLine, DecodesThePositionsAndCleansTheNames) {
-    frostbook::fixtures::SnowCapSpec s;
+    frostbook::fixtures::SnowCapFields s;
     s.station = 662, s.season_year = 1985, s.month = 10, s.day = 5, s.remark = 8, s.break_flag = 12;
     s.earliest = "19501003", s.start = "1951", s.mountain = 460, s.name = "富士山", s.kana = "ふじ さん";
     std::string l = frostbook::fixtures::snow_cap_line(s);
@@ -210,7 +210,7 @@ TEST(SnowCapLine, DecodesThePositionsAndCleansTheNames) {
 TEST(SnowCapRead, PairsOpenColumnsInFileOrderAndResetsEveryColumn) {
     shared::fixtures::TempFolder dir{"caps"};
     auto pair = [](int station, int mountain, int year) {
-        frostbook::fixtures::SnowCapSpec s;
+        frostbook::fixtures::SnowCapFields s;
         s.station = station, s.mountain = mountain, s.season_year = year, s.month = 10, s.day = 1, s.remark = 8;
         return s;
     };

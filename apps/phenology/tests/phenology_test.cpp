@@ -24,8 +24,8 @@ using platform::headless::Driver;
 using platform::headless::DriverOptions;
 using shared::fixtures::TempFolder;
 
-std::vector<StationSpec> stations() {
-    std::vector<StationSpec> v;
+std::vector<StationFields> stations() {
+    std::vector<StationFields> v;
     for (int s = 1; s <= 98; ++s)
         v.push_back({s == 1 ? "稚内" : s == 2 ? "旭川市内" : "局" + std::to_string(s), 47400 + s});
     v[2].name = "長い名前です"; // five characters and more: cut to four
@@ -33,10 +33,10 @@ std::vector<StationSpec> stations() {
 }
 
 // Phenomenon p at station s: (p x 100 + s) days after 1 March, in month x 100 + day; 0 where (p + s) % 7 == 0.
-std::vector<PhenomenonSpec> phenomena() {
-    std::vector<PhenomenonSpec> v;
+std::vector<PhenomenonFields> phenomena() {
+    std::vector<PhenomenonFields> v;
     for (int p = 1; p <= 120; ++p) {
-        PhenomenonSpec ph{p == 1 ? "うめ開花" : "現象" + std::to_string(p), {}};
+        PhenomenonFields ph{p == 1 ? "うめ開花" : "現象" + std::to_string(p), {}};
         if (p == 2)
             ph.name = "とても長い現象の名前が十四文字を越える";
         for (int s = 1; s <= 98; ++s) {
@@ -109,7 +109,7 @@ TEST(PhenologyTable, ItemsInOrderAcrossLinesAndAShortFile) {
 }
 
 TEST(PhenologyClass, PositionsCountCharactersNotBytes) {
-    std::vector<ClassLineSpec> lines;
+    std::vector<ClassLineFields> lines;
     for (int k = 1; k <= 120; ++k)
         lines.push_back({"さくら開花", k == 1 ? " 7" : "12", {"-15", "-10", " +4", "   ", "+10", "+15"}});
     phenology::ClassTable c;
@@ -142,7 +142,7 @@ struct Tree {
         if (files) {
             shared::fixtures::write_bytes(data(), "normal_phenology/nml_phenology.csv",
                                           phenology_table(stations(), phenomena()));
-            std::vector<ClassLineSpec> lines;
+            std::vector<ClassLineFields> lines;
             for (int k = 1; k <= 120; ++k)
                 lines.push_back({"現象", k == 3 ? " 7" : "11"});
             shared::fixtures::write_bytes(data(), "normal_phenology/rnk_phenology.txt", class_file(lines));

@@ -10,12 +10,12 @@
 namespace {
 
 using namespace zaviderezu;
-using fixtures::RankLineSpec;
+using fixtures::RankLineFields;
 using shared::fixtures::TempFolder;
 using shared::fixtures::write_bytes;
 
-RankLineSpec line(long station, int item, int hpa, int month, int hour, long value = 100) {
-    RankLineSpec s;
+RankLineFields line(long station, int item, int hpa, int month, int hour, long value = 100) {
+    RankLineFields s;
     s.station = station, s.item = item, s.hpa = hpa, s.month = month, s.hour = hour;
     for (int k = 0; k < 10; ++k)
         s.ranks[static_cast<std::size_t>(k)] = {value - k, '8', 19990115};
@@ -23,7 +23,7 @@ RankLineSpec line(long station, int item, int hpa, int month, int hour, long val
 }
 
 TEST(RankLine, DecodesEveryFieldAndReadsMissingColumnsAsZero) {
-    RankLineSpec s = line(47412, 3, 850, 13, 21);
+    RankLineFields s = line(47412, 3, 850, 13, 21);
     s.first = "195707";
     s.last = "200512";
     s.ranks[9] = {-563, '5', 20011231};
@@ -102,9 +102,9 @@ TEST(RankCellText, EveryItemKindAndRemarkDigit) {
 class RankRead : public ::testing::Test {
   protected:
     TempFolder root{"zaviderezu-rank"};
-    std::string put(const std::vector<RankLineSpec>& specs) {
+    std::string put(const std::vector<RankLineFields>& recs) {
         std::vector<std::string> lines;
-        for (const auto& s : specs)
+        for (const auto& s : recs)
             lines.push_back(fixtures::rank_line(s));
         write_bytes(root.path(), "krnk2005.txt", fixtures::rank_file(lines));
         return (root.path() / "krnk2005.txt").string();

@@ -21,10 +21,10 @@ using platform::headless::Driver;
 using platform::headless::DriverOptions;
 using shared::fixtures::TempFolder;
 using shared::fixtures::write_bytes;
-using zaviderezu::fixtures::RankLineSpec;
+using zaviderezu::fixtures::RankLineFields;
 
-RankLineSpec spec(long station, int item, int hpa, int month, int hour, long value) {
-    RankLineSpec s;
+RankLineFields rec(long station, int item, int hpa, int month, int hour, long value) {
+    RankLineFields s;
     s.station = station, s.item = item, s.hpa = hpa, s.month = month, s.hour = hour;
     for (int k = 0; k < 10; ++k)
         s.ranks[static_cast<std::size_t>(k)] = {value - 10 * k, '8', 19990115 + k};
@@ -43,22 +43,22 @@ struct Tree {
                       platform::files::FileError::none);
         }
     }
-    void rank_file(int year, const std::vector<RankLineSpec>& specs) const {
+    void rank_file(int year, const std::vector<RankLineFields>& recs) const {
         std::vector<std::string> lines;
-        for (const auto& s : specs)
+        for (const auto& s : recs)
             lines.push_back(zaviderezu::fixtures::rank_line(s));
         write_bytes(data(), "upperair/sonde/data/rank/krnk" + std::to_string(year) + ".txt",
                     zaviderezu::fixtures::rank_file(lines));
     }
     // 札幌's temperatures at 09h: 500 hPa in January and the whole year, 5 hPa in January only.
     void sample() const {
-        RankLineSpec whole = spec(47412, 3, 500, 13, 9, -300);
+        RankLineFields whole = rec(47412, 3, 500, 13, 9, -300);
         whole.first = "195707";
-        RankLineSpec top = spec(47412, 3, 5, 1, 9, -563);
+        RankLineFields top = rec(47412, 3, 5, 1, 9, -563);
         top.ranks[1].remark = '5';
         top.ranks[2].remark = '0';
-        rank_file(2005, {spec(47401, 3, 500, 1, 9, 1), spec(47412, 3, 500, 1, 9, -405), whole, top,
-                         spec(47412, 7, 300, 1, 3, 270 * 10000 + 453), spec(47646, 3, 500, 1, 9, 2)});
+        rank_file(2005, {rec(47401, 3, 500, 1, 9, 1), rec(47412, 3, 500, 1, 9, -405), whole, top,
+                         rec(47412, 7, 300, 1, 3, 270 * 10000 + 453), rec(47646, 3, 500, 1, 9, 2)});
     }
     DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
 };

@@ -181,9 +181,9 @@ std::string daily_year(const Climate& c, int year) {
     return shd::text_file(lines);
 }
 
-dadev::fixtures::MasterSpec master(const Climate& c) {
+dadev::fixtures::MasterFields master(const Climate& c) {
     const auto* l = shared::map::find_station_label(c.index);
-    dadev::fixtures::MasterSpec s;
+    dadev::fixtures::MasterFields s;
     s.station = c.index;
     s.kana = "";
     s.roman = "";
@@ -199,9 +199,9 @@ dadev::fixtures::MasterSpec master(const Climate& c) {
     return s;
 }
 
-dadev::fixtures::IndexSpec index_record(const Climate& c) {
+dadev::fixtures::IndexFields index_record(const Climate& c) {
     const auto* l = shared::map::find_station_label(c.index);
-    dadev::fixtures::IndexSpec s;
+    dadev::fixtures::IndexFields s;
     s.number = 47000 + c.index;
     s.name = l->caption;
     s.kana = "";
@@ -217,8 +217,8 @@ dadev::fixtures::IndexSpec index_record(const Climate& c) {
 }
 
 void write_disc(const demodisc::Disc& disc) {
-    std::vector<dadev::fixtures::MasterSpec> masters;
-    std::vector<dadev::fixtures::IndexSpec> index;
+    std::vector<dadev::fixtures::MasterFields> masters;
+    std::vector<dadev::fixtures::IndexFields> index;
     for (const auto& c : kStations) {
         masters.push_back(master(c));
         index.push_back(index_record(c));

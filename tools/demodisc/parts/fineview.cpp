@@ -10,7 +10,7 @@
 
 namespace {
 
-using fineview::fixtures::StationMonthSpec;
+using fineview::fixtures::StationMonthFields;
 
 struct Station {
     long number;
@@ -71,7 +71,7 @@ std::int16_t item(const Station& st, int year, int month, int d, int h, int s, i
 }
 
 std::string month_file(int year, int month, int days, const std::vector<Station>& stations) {
-    std::vector<StationMonthSpec> months;
+    std::vector<StationMonthFields> months;
     for (const auto& st : stations)
         months.push_back({st.number, st.kind, year, month, days,
                           [st, year, month](int d, int h, int s, int k) { return item(st, year, month, d, h, s, k); }});

@@ -15,7 +15,7 @@ namespace {
 
 using frostbook::fixtures::day_code;
 using frostbook::fixtures::days_code;
-using frostbook::fixtures::FsiLineSpec;
+using frostbook::fixtures::FsiLineFields;
 
 struct Station {
     int code;
@@ -61,15 +61,15 @@ std::string record(int year, int offset, char remark) {
 }
 
 std::string fsi_text() {
-    std::vector<FsiLineSpec> lines;
+    std::vector<FsiLineFields> lines;
     for (const Station& st : kStations) {
         Random rnd{static_cast<std::uint32_t>(st.code) * 7919u};
         int earliest[3] = {999, 999, 999}, latest[3] = {0, 0, 0};
         int earliest_year[3] = {}, latest_year[3] = {};
-        std::vector<FsiLineSpec> station_lines;
+        std::vector<FsiLineFields> station_lines;
         const int means[3] = {st.frost, st.snow, st.ice};
         for (int y = 1951; y <= 2004; ++y) {
-            FsiLineSpec s;
+            FsiLineFields s;
             s.station = st.code, s.season_year = y;
             for (int e = 0; e < 3; ++e) {
                 std::size_t c = static_cast<std::size_t>(e) * 3 + 1;
@@ -133,10 +133,10 @@ constexpr Pair kCaps2[] = {{662, 325, "富士山", "ふじさん", 5},      {807
                            {765, 401, "大山", "だいせん", 45},       {819, 510, "高岳", "たかだけ", 55}};
 
 std::string caps_text(const Pair* pairs, std::size_t n) {
-    std::vector<frostbook::fixtures::SnowCapSpec> lines;
+    std::vector<frostbook::fixtures::SnowCapFields> lines;
     for (std::size_t i = 0; i < n; ++i) {
         Random rnd{static_cast<std::uint32_t>(pairs[i].office * 31 + pairs[i].mountain)};
-        frostbook::fixtures::SnowCapSpec s;
+        frostbook::fixtures::SnowCapFields s;
         s.station = pairs[i].office, s.mountain = pairs[i].mountain, s.name = pairs[i].name, s.kana = pairs[i].kana;
         int earliest = 999;
         for (int y = 1961; y <= 2005; ++y) {

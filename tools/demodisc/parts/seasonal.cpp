@@ -13,7 +13,7 @@
 
 namespace {
 
-using baiu::fixtures::BaiuRecordSpec;
+using baiu::fixtures::BaiuRecordFields;
 
 struct Season {
     int region;
@@ -40,12 +40,12 @@ int shift(int mmdd, int days) {
 }
 
 void write_disc(const demodisc::Disc& disc) {
-    std::vector<BaiuRecordSpec> recs;
+    std::vector<BaiuRecordFields> recs;
     for (const auto& s : kSeasons) {
         for (int block = 0; block < 2; ++block) {
             int normal = block == 0 ? s.onset : s.end;
             int base = block == 0 ? 9300 : 9400;
-            BaiuRecordSpec n{.region = s.region, .element = base, .years = 29, .month = normal / 100,
+            BaiuRecordFields n{.region = s.region, .element = base, .years = 29, .month = normal / 100,
                              .day = normal % 100};
             // Tohoku north has years in which the end could not be told: the normal is marked.
             if (s.region == 18 && block == 1)
@@ -54,7 +54,7 @@ void write_disc(const demodisc::Disc& disc) {
             const int offsets[] = {-9, -4, 3, 8};
             for (int k = 0; k < 4; ++k) {
                 int b = shift(normal, offsets[k]);
-                BaiuRecordSpec r{.region = s.region, .element = base + 22 + k, .years = 30, .first = 1961,
+                BaiuRecordFields r{.region = s.region, .element = base + 22 + k, .years = 30, .first = 1961,
                                  .month = b / 100, .day = b % 100};
                 // One boundary of Shikoku could not be set.
                 if (s.region == 29 && block == 0 && k == 3)
@@ -84,7 +84,7 @@ constexpr Event kAnimalEvents[] = {{"初鳴", 75, 3.0}, {"初見", 95, 2.6}};
 
 void write_phenology(const demodisc::Disc& disc) {
     using namespace phenology::fixtures;
-    std::vector<StationSpec> stations;
+    std::vector<StationFields> stations;
     std::vector<double> lats;
     for (const auto& l : shared::map::station_labels()) {
         if (stations.size() == 98)
@@ -94,9 +94,9 @@ void write_phenology(const demodisc::Disc& disc) {
         stations.push_back({l.caption, 47000L + l.index});
         lats.push_back(l.latitude);
     }
-    std::vector<PhenomenonSpec> phenomena;
+    std::vector<PhenomenonFields> phenomena;
     auto add = [&](const std::string& name, const Event& e, int n) {
-        PhenomenonSpec p{name, {}};
+        PhenomenonFields p{name, {}};
         for (std::size_t s = 0; s < stations.size(); ++s) {
             int doy = static_cast<int>(std::lround(e.day35 + e.per_degree * (lats[s] - 35.0))) + (n * 7 + static_cast<int>(s)) % 9;
             doy = std::clamp(doy, 1, 365);
@@ -125,7 +125,7 @@ void write_phenology(const demodisc::Disc& disc) {
             if (phenomena.size() < 120)
                 add(std::string(animal) + e.suffix, e, n++);
     disc.write("normal_phenology/nml_phenology.csv", phenology_table(stations, phenomena));
-    std::vector<ClassLineSpec> classes;
+    std::vector<ClassLineFields> classes;
     for (std::size_t k = 0; k < phenomena.size(); ++k) {
         int spread = 4 + static_cast<int>(k % 5);
         auto sign = [](int v) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using zaviderezu::fixtures::RankLineSpec;
+using zaviderezu::fixtures::RankLineFields;
 
 struct Sonde {
     long number;
@@ -47,10 +47,10 @@ std::string line_for(const Sonde& s, int item, int hpa, int month, int hour, Ran
     double t = s.surface_t + s.amplitude * season - 6.5 * std::min(z, 11000.0) / 1000.0;
     if (z > 20000)
         t += (z - 20000) / 1000.0;
-    RankLineSpec spec;
-    spec.item = item, spec.hpa = hpa, spec.station = s.number, spec.month = month, spec.hour = hour;
-    spec.first = std::to_string(s.first_year) + "07";
-    spec.last = "200512";
+    RankLineFields rec;
+    rec.item = item, rec.hpa = hpa, rec.station = s.number, rec.month = month, rec.hour = hour;
+    rec.first = std::to_string(s.first_year) + "07";
+    rec.last = "200512";
     bool high_first = item == 1 || item == 3 || item == 7 || item == 11 || item == 13 || item == 17;
     bool monthly = item >= 11;
     for (int k = 0; k < 10; ++k) {
@@ -79,13 +79,13 @@ std::string line_for(const Sonde& s, int item, int hpa, int month, int hour, Ran
         int year = s.first_year + 1 + rnd.below(2005 - s.first_year);
         int mon = month == 13 ? 1 + rnd.below(12) : month;
         int day = 1 + rnd.below(28);
-        auto& f = spec.ranks[static_cast<std::size_t>(k)];
+        auto& f = rec.ranks[static_cast<std::size_t>(k)];
         f.value = v;
         f.date = monthly ? year * 10000L + mon * 100L : year * 10000L + mon * 100L + day;
         // A few ranks of the highest levels are missing, as the early soundings rarely reached them.
         f.remark = (hpa <= 10 && k >= 7) ? '0' : '8';
     }
-    return zaviderezu::fixtures::rank_line(spec);
+    return zaviderezu::fixtures::rank_line(rec);
 }
 
 void write_disc(const demodisc::Disc& disc) {
