@@ -42,6 +42,13 @@ GridScale grid_scale(int screen_width) {
     return {wide, wide ? 1.0 : 0.75, wide ? 11.0 : 10.0};
 }
 
+void month_row_labels(ui::Grid& g, int alignment) {
+    for (int r = 2; r <= 14; ++r) {
+        g.text_matrix(r, 0, r == 14 ? std::string("年") : std::to_string(r - 1) + "月");
+        g.row(r).col(0).cell_alignment(alignment);
+    }
+}
+
 void build_tables(Tablebook& p, const StationData& d, int count, CellTable& tbl11, CellTable& tbl12, int slots) {
     const State& st = p.st;
     tbl11.resize(26, 13, slots);
@@ -142,10 +149,7 @@ void MonthlyWindow::grid_make() {
             grid.row(0).col(c).cell_alignment(ui::grid_align::LeftCenter);
             grid.row(1).col(c).cell_alignment(ui::grid_align::LeftCenter);
         }
-        for (int r = 2; r <= 14; ++r) {
-            grid.text_matrix(r, 0, r == 14 ? std::string("年") : std::to_string(r - 1) + "月");
-            grid.row(r).col(0).cell_alignment(ui::grid_align::RightCenter);
-        }
+        month_row_labels(grid, ui::grid_align::RightCenter);
         grid.redraw(true);
     }
     app().mouse_pointer(ui::pointer::Arrow);

@@ -61,4 +61,7 @@ struct GridScale {
 };
 GridScale grid_scale(int screen_width);
 
+// Rows 2 to 14 of a month table's label column: "1月" to "12月", then "年", each aligned as the table wants.
+void month_row_labels(platform::ui::Grid& g, int alignment);
+
 } // namespace tablebook

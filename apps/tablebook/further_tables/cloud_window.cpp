@@ -87,10 +87,7 @@ void CloudWindow::grid_make() {
         g.row(0).col(c).cell_alignment(ui::grid_align::LeftCenter);
         g.row(1).col(c).cell_alignment(ui::grid_align::LeftCenter);
     }
-    for (int r = 2; r <= 14; ++r) {
-        g.text_matrix(r, 0, r == 14 ? std::string("年") : std::to_string(r - 1) + "月");
-        g.row(r).col(0).cell_alignment(ui::grid_align::CenterCenter);
-    }
+    month_row_labels(g, ui::grid_align::CenterCenter);
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);
 }
