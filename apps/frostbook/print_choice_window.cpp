@@ -67,7 +67,7 @@ void PrintChoiceWindow::design() {
     lblcount.move(1080, 960, 915, 495).caption("").alignment(ui::align::Center).border_style(1);
     lblcount.fore_color(0x00FFFFFF).back_color(kGreen).font(kPGothic, 18);
     Label3.move(2040, 960, 3255, 495).caption("地点選択できます。").font(kPGothic, 18);
-    Label4.move(5400, 1080, 1695, 315).caption("+ctrlと+shiftが使えます").alignment(ui::align::Center);
+    Label4.move(5130, 1080, 1980, 315).caption("+ctrlと+shiftが使えます").alignment(ui::align::Center);
     Label4.border_style(1).fore_color(0x00FFFFFF).back_color(kDarkRed).font(kPGothic, 9);
     lstchiten.move(240, 1560, 8655, 3960).columns(8).multi_select(2).font(kPGothic, 9.75);
     cmdgo.move(7200, 600, 1695, 855).caption("選択完了");

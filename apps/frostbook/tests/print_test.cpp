@@ -830,3 +830,31 @@ TEST(FrostbookSheets, RulePlanOfTheStationRowSheets) {
 }
 
 } // namespace
+
+#include "platform/headless/script.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST_F(FrostbookPrintTest, ChoiceWindowScript) {
+    Disc t;
+    t.fsi(stations(9, 2004));
+    SnowCapFields a;
+    a.station = 662, a.mountain = 325, a.name = "富士山", a.kana = "ふじさん", a.season_year = 1961;
+    a.remark = 8, a.month = 11, a.day = 3;
+    SnowCapFields b = a;
+    b.station = 610, b.mountain = 312, b.name = "浅間山", b.kana = "あさまやま";
+    t.caps({a, b});
+    // The source folder by its absolute path: __FILE__ may be relative where a compiler cache rewrites it.
+    std::ifstream in(fs::path(SUITE_SOURCE_DIR) / "apps/frostbook/tests/scripts/print_choice.script",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    std::ostringstream log;
+    EXPECT_EQ(platform::headless::run_script(text.str(), t.root.str(), log), 0) << log.str();
+}
+
+} // namespace
