@@ -96,13 +96,14 @@ void PrintChoiceWindow::on_load() {
         lstchiten.height(4200);
     if (kind == PrintKind::dates || kind == PrintKind::intervals || kind == PrintKind::mountains) {
         for (int c = 1; c < cells.cols; ++c, ++list_count)
-            lstchiten.add_item(kind == PrintKind::mountains ? cells(0, c) + "(" + cells(1, c) + ")" : cells(0, c));
+            lstchiten.add_item(kind == PrintKind::mountains ? cells(0, c) + "(" + cells(1, c) + ")"
+                                                            : cells(0, c));
     } else if (kind != PrintKind::none) {
         for (int r = 2; r < cells.rows; ++r, ++list_count)
             lstchiten.add_item(cells(r, 0));
     }
-    // The marks cover the whole grid, so that a table of as many stations as the tables hold has a mark for its
-    // last one.
+    // The marks cover the whole grid, so that a table of as many stations as the tables hold has a mark for
+    // its last one.
     print_col_sel.assign(static_cast<std::size_t>(std::max(g.cols(), list_count + 1)), 0);
     print_row_sel.assign(static_cast<std::size_t>(std::max(g.rows(), list_count + 2)), 0);
     g.redraw(true);
@@ -128,7 +129,8 @@ void PrintChoiceWindow::cmdgo_Click() {
     const PrintKind kind = print_kind(p_.st.display_kind, p_.st.komoku_code);
     if (kind == PrintKind::none)
         return;
-    const bool by_column = kind == PrintKind::dates || kind == PrintKind::intervals || kind == PrintKind::mountains;
+    const bool by_column =
+        kind == PrintKind::dates || kind == PrintKind::intervals || kind == PrintKind::mountains;
     std::vector<int>& marks = by_column ? print_col_sel : print_row_sel;
     const int offset = by_column ? 1 : 2;
     int count = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// Form4, the choice of the stations or mountains that go onto a sheet: it lists the columns or rows of the table
-// on show, counts the choice against the sheet's room, and on "選択完了" marks the choice, closes and prints it
-// with one of its own sheet procedures.
+// Form4, the choice of the stations or mountains that go onto a sheet: it lists the columns or rows of the
+// table on show, counts the choice against the sheet's room, and on "選択完了" marks the choice, closes and
+// prints it with one of its own sheet procedures.
 #include "platform/ui/form.h"
 
 #include <string>

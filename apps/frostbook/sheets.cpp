@@ -136,12 +136,21 @@ void one_station_sheet(const Sheet& s, const Cells& cells, const std::string& ti
 
 // ---- Column sheets ----------------------------------------------------------------------------------------
 
-const ColumnSheet kDatesSheet{1.5, 1.8, 0.39, edges_of(2.15f, 1.9f, 10), 8, nullptr, -0.5, true, 8.5, 0.15, 2,
-                              0.15, 0.05, 0.05, 0.03, 0.85, 11, true, 10, {0.7, 1.14, 1.58}, 0.44};
-const ColumnSheet kIntervalsSheet{1.8, 1.8, 0.4, edges_of(2.15f, 3.6f, 10), 4, nullptr, -0.5, true, 8.5, 0.2, 1,
-                                  0.2, 0.2, 0, 0, 0.85, 0, false, 0, {0.7, 1.15}, 0.4};
-const ColumnSheet kMountainsSheet{1.8, 1.5, 0.45, edges_of(2.4f, 2.1f, 10), 7, "初冠雪", 0, false, 9.5, 0.1, 4,
-                                  0.15, 0.15, 0, 0, 0.9, 11, true, 10, {0.7, 1.15, 1.6, 2.05, 2.5}, 0.45};
+const ColumnSheet kDatesSheet{1.5,  1.8,     0.39, edges_of(2.15f, 1.9f, 10),
+                              8,    nullptr, -0.5, true,
+                              8.5,  0.15,    2,    0.15,
+                              0.05, 0.05,    0.03, 0.85,
+                              11,   true,    10,   {0.7, 1.14, 1.58},
+                              0.44};
+const ColumnSheet kIntervalsSheet{1.8, 1.8,     0.4,  edges_of(2.15f, 3.6f, 10),
+                                  4,   nullptr, -0.5, true,
+                                  8.5, 0.2,     1,    0.2,
+                                  0.2, 0,       0,    0.85,
+                                  0,   false,   0,    {0.7, 1.15},
+                                  0.4};
+const ColumnSheet kMountainsSheet{
+    1.8, 1.5,  0.45, edges_of(2.4f, 2.1f, 10),    7,   "初冠雪", 0, false, 9.5, 0.1, 4, 0.15, 0.15, 0, 0, 0.9,
+    11,  true, 10,   {0.7, 1.15, 1.6, 2.05, 2.5}, 0.45};
 
 void column_sheet(const Sheet& s, const ColumnSheet& d, const Cells& cells, const std::vector<int>& columns,
                   const std::string& title) {
@@ -238,7 +247,9 @@ std::vector<Rule> row_sheet_rules(const RowSheet& d, int k) {
     const double x0 = d.x0, y0 = d.y0;
     const int m = static_cast<int>(d.e.size()) - 1;
     auto x = [&](int i) { return x0 + d.e[static_cast<std::size_t>(i)]; };
-    auto is_group = [&](int i) { return std::find(d.group_edges.begin(), d.group_edges.end(), i) != d.group_edges.end(); };
+    auto is_group = [&](int i) {
+        return std::find(d.group_edges.begin(), d.group_edges.end(), i) != d.group_edges.end();
+    };
     const double bottom = y0 + kFirstStationTop + kRowPitch * k;
     std::vector<Rule> v;
     for (double y : {0.7, 1.2, 1.3})
@@ -279,7 +290,8 @@ void row_sheet(const Sheet& s, const RowSheet& d, const Cells& cells, const std:
             if (j == 0)
                 s.text(x(j) + 0.2, y, kGothic, 9, t);
             else
-                s.text(x(j) + 0.2, y, kMincho, d.value_size, d.fields ? mark_field(t, 11) : lone_mark_text(t));
+                s.text(x(j) + 0.2, y, kMincho, d.value_size,
+                       d.fields ? mark_field(t, 11) : lone_mark_text(t));
         }
     }
     for (std::size_t i = heading_rules; i < rules.size(); ++i)
@@ -331,12 +343,21 @@ std::vector<float> three_times(std::vector<float> w) {
 }
 } // namespace
 
-const BlockSheet kCapEarliestSheet{1.3,  1.5, 5,    edges_of(three_times({1.8f, 1.8f, 1.5f, 1.9f, 2.0f})),
-                                   9.3,  8.5, {0.4, 0.4, 0.2, 0.35, 0.15},
-                                   1.26, 8.5, 1.46, 4, 10};
-const BlockSheet kCapYearSheet{1.6,  1.5, 4,    edges_of(three_times({2.2f, 2.2f, 2.0f, 2.2f})),
-                               9.9,  9.5, {0.6, 0.6, 0.3, 0.6},
-                               1.31, 9.5, 1.51, 3, 9};
+const BlockSheet kCapEarliestSheet{1.3,
+                                   1.5,
+                                   5,
+                                   edges_of(three_times({1.8f, 1.8f, 1.5f, 1.9f, 2.0f})),
+                                   9.3,
+                                   8.5,
+                                   {0.4, 0.4, 0.2, 0.35, 0.15},
+                                   1.26,
+                                   8.5,
+                                   1.46,
+                                   4,
+                                   10};
+const BlockSheet kCapYearSheet{
+    1.6,  1.5, 4, edges_of(three_times({2.2f, 2.2f, 2.0f, 2.2f})), 9.9, 9.5, {0.6, 0.6, 0.3, 0.6}, 1.31, 9.5,
+    1.51, 3,   9};
 
 void block_sheet(const Sheet& s, const BlockSheet& d, const Cells& cells, const std::string& title) {
     const double L = d.left, T = d.top;

@@ -1,8 +1,8 @@
 #pragma once
-// The printed sheets of frostbook's tables. Each sheet is one A4 page drawn from the texts of the grid on show
-// and its title label, placed in centimetres from the top-left corner of the printable area. The layouts know
-// nothing of windows: they read the cells through `Cells`, so the windows hand them their grid and a benchmark
-// hands them a table of its own.
+// The printed sheets of frostbook's tables. Each sheet is one A4 page drawn from the texts of the grid on
+// show and its title label, placed in centimetres from the top-left corner of the printable area. The layouts
+// know nothing of windows: they read the cells through `Cells`, so the windows hand them their grid and a
+// benchmark hands them a table of its own.
 #include "shared/print/print_surface.h"
 
 #include <functional>
@@ -32,7 +32,8 @@ struct Cells {
         return row >= 0 && col >= 0 && row < rows && col < cols ? at(row, col) : std::string();
     }
 };
-// The grid's cells, read by moving its current cell as the user's table does; the last one read stays current.
+// The grid's cells, read by moving its current cell as the user's table does; the last one read stays
+// current.
 Cells grid_cells(platform::ui::Grid& grid);
 
 // A value right-aligned in n characters. A lone mark with its blank ("× ", "－ ") takes n − 1, because the
@@ -76,19 +77,19 @@ void one_station_sheet(const Sheet& s, const Cells& cells, const std::string& ti
 // The sheets with one column per chosen station or mountain and one line per grid row.
 struct ColumnSheet {
     double x0, y0, pitch;
-    std::vector<double> e; // e(0) .. e(10)
-    int limit;             // the columns the sheet has room for
-    const char* fixed_title; // printed in place of the title label's caption, or null
-    double title_dy;         // the title's top from y0
-    bool note;               // the break note at (x0, y0 + 0.3)
-    double size;             // every text below the title
-    double label_dx;         // the label column's texts from x0
-    int head_rows;           // the grid's heading rows, printed as they stand in Gothic
-    double head_dx, body_dx; // a chosen column's texts from its edge: heading rows, and the rows below
+    std::vector<double> e;          // e(0) .. e(10)
+    int limit;                      // the columns the sheet has room for
+    const char* fixed_title;        // printed in place of the title label's caption, or null
+    double title_dy;                // the title's top from y0
+    bool note;                      // the break note at (x0, y0 + 0.3)
+    double size;                    // every text below the title
+    double label_dx;                // the label column's texts from x0
+    int head_rows;                  // the grid's heading rows, printed as they stand in Gothic
+    double head_dx, body_dx;        // a chosen column's texts from its edge: heading rows, and the rows below
     double label_step, column_step; // added to the text tops of heading rows after the first
-    double body_top;         // a body row r stands at body_top + pitch × r
-    int body_field;          // the body's right-aligned field; 0 prints the cells as they stand
-    bool record_line;        // the last grid row is a record line: Gothic, 0.2 lower, a rule above it
+    double body_top;                // a body row r stands at body_top + pitch × r
+    int body_field;                 // the body's right-aligned field; 0 prints the cells as they stand
+    bool record_line;               // the last grid row is a record line: Gothic, 0.2 lower, a rule above it
     int record_field;
     std::vector<double> head_rules; // from y0; the verticals run from the first to the last of them
     double foot;                    // the bottom rule below the last line's text top
@@ -115,14 +116,16 @@ struct RowSheet {
     std::vector<Heading> phenomena; // grid row 0
     std::vector<double> sub_x;      // grid row 1, by print column, from x0
     double value_size = 9;
-    bool fields = false; // values right-aligned in 11 (lone marks 10); else a lone "×" or "－" gets ten blanks
+    bool fields =
+        false; // values right-aligned in 11 (lone marks 10); else a lone "×" or "－" gets ten blanks
 };
 extern const RowSheet kEarliestSheet; // earliest and latest dates since the statistics start
 extern const RowSheet kYearSheet;     // one cold-season year
 inline constexpr int kRowSheetLimit = 40;
 // The sub-headings take their own line under the double rule; the stations start one line lower.
 inline constexpr double kSubHeadingTop = 1.4, kFirstStationTop = 1.8, kRowPitch = 0.4;
-// The rules of a row sheet that holds k stations, in the order they are drawn (the heading's, then the body's).
+// The rules of a row sheet that holds k stations, in the order they are drawn (the heading's, then the
+// body's).
 std::vector<Rule> row_sheet_rules(const RowSheet& d, int k);
 // `rows`: the chosen grid rows in grid order; the first 40 print.
 void row_sheet(const Sheet& s, const RowSheet& d, const Cells& cells, const std::vector<int>& rows,

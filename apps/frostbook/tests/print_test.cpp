@@ -1,6 +1,6 @@
-// frostbook's prints: the choice window and every sheet, driven as a user would on trees written by the fixture
-// writers, read back from the printed display list in twips (567 a centimetre); the fields, edges and rule plan
-// of the sheets in tables.
+// frostbook's prints: the choice window and every sheet, driven as a user would on trees written by the
+// fixture writers, read back from the printed display list in twips (567 a centimetre); the fields, edges and
+// rule plan of the sheets in tables.
 #include "apps/frostbook/fixtures/fsi_writer.h"
 #include "apps/frostbook/fixtures/snow_cap_writer.h"
 #include "apps/frostbook/sheets.h"
@@ -130,8 +130,8 @@ class Sheet {
     }
     bool line(double x1, double y1, double x2, double y2) const {
         for (const auto& l : lines_)
-            if (std::abs(l.x1 - x1 * kCm) < 1 && std::abs(l.y1 - y1 * kCm) < 1 && std::abs(l.x2 - x2 * kCm) < 1 &&
-                std::abs(l.y2 - y2 * kCm) < 1)
+            if (std::abs(l.x1 - x1 * kCm) < 1 && std::abs(l.y1 - y1 * kCm) < 1 &&
+                std::abs(l.x2 - x2 * kCm) < 1 && std::abs(l.y2 - y2 * kCm) < 1)
                 return l.width == 2;
         return false;
     }
@@ -591,7 +591,8 @@ TEST_F(FrostbookPrintTest, OneYearSheetOfOneStation) {
     d.start("frostbook", t.options());
     open_rows(d, 4);
     auto& g = d.grid("Form5.MSFlexGrid1");
-    EXPECT_EQ(items(d, "Form4.lstchiten"), (std::vector<std::string>{g.text_matrix(2, 0), g.text_matrix(3, 0)}));
+    EXPECT_EQ(items(d, "Form4.lstchiten"),
+              (std::vector<std::string>{g.text_matrix(2, 0), g.text_matrix(3, 0)}));
     d.pick("Form4.lstchiten", 0);
     d.click("Form4.cmdgo");
     print_yes(d, kLandscape);
@@ -627,7 +628,8 @@ std::vector<SnowCapFields> seen_from(int offices) {
         for (int y : {1961, 2004}) {
             SnowCapFields c;
             c.station = kOffices[i], c.mountain = 325, c.name = "富士山", c.kana = "ふじさん";
-            c.season_year = y, c.month = 11, c.day = 3, c.remark = 8, c.earliest = "19501003", c.start = "1951";
+            c.season_year = y, c.month = 11, c.day = 3, c.remark = 8, c.earliest = "19501003",
+            c.start = "1951";
             v.push_back(c);
         }
     return v;
@@ -696,10 +698,10 @@ TEST_F(FrostbookPrintTest, LandscapeSnowCapSheetsInThreeBlocks) {
         const char* field_text;
         double field_x;
     } cases[] = {
-        {"Form2.cmdkyoku", "初冠雪の最早(統計開始から)", 1.3, 9.3, 8.5, 1.46, 17.1, 1.26, 27.0, 5, "最早(開始～)",
-         "1950/10/ 3", 7.0},
-        {"Form2.cmdnen", "初冠雪(1961寒候年)", 1.6, 9.9, 9.5, 1.51, 17.15, 1.31, 25.8, 4, "初冠雪", "   11/ 3 ",
-         6.4},
+        {"Form2.cmdkyoku", "初冠雪の最早(統計開始から)", 1.3, 9.3, 8.5, 1.46, 17.1, 1.26, 27.0, 5,
+         "最早(開始～)", "1950/10/ 3", 7.0},
+        {"Form2.cmdnen", "初冠雪(1961寒候年)", 1.6, 9.9, 9.5, 1.51, 17.15, 1.31, 25.8, 4, "初冠雪",
+         "   11/ 3 ", 6.4},
     };
     for (const auto& c : cases) {
         Disc t;
@@ -733,8 +735,8 @@ TEST_F(FrostbookPrintTest, LandscapeSnowCapSheetsInThreeBlocks) {
             expect_at(s.one("山" + std::to_string(p.pair)), L + block * p.block + 0.2,
                       T + c.body_top + 0.46 * (p.line - 1), kGothic, c.head_size);
         EXPECT_FALSE(s.has("山103"));
-        expect_at(s.on(c.field_text, T + c.body_top + 0.46), L + c.field_x + 0.2, T + c.body_top + 0.46, kMincho,
-                  c.head_size);
+        expect_at(s.on(c.field_text, T + c.body_top + 0.46), L + c.field_x + 0.2, T + c.body_top + 0.46,
+                  kMincho, c.head_size);
         EXPECT_TRUE(s.line(L, T + 0.8, L + c.right, T + 0.8));
         EXPECT_TRUE(s.line(L, T + c.head_rule, L + c.right, T + c.head_rule));
         EXPECT_TRUE(s.line(L, T + c.foot, L + c.right, T + c.foot));
@@ -755,9 +757,9 @@ TEST(FrostbookSheets, FieldsWithHalfAndFullWidthMarks) {
         int n;
         const char* printed;
     } cases[] = {
-        {"3/ 5*", 10, "     3/ 5*"},   {"11/25 ", 10, "    11/25 "}, {"× ", 10, "       × "},
-        {"－ ", 11, "        － "},    {"×  ", 11, "        ×  "}, {" ×  ", 11, "        ×  "},
-        {"", 10, "          "},        {"1984/ 3/ 5", 10, "1984/ 3/ 5"}, {"1950/10/ 3 ", 10, "1950/10/ 3"},
+        {"3/ 5*", 10, "     3/ 5*"}, {"11/25 ", 10, "    11/25 "},     {"× ", 10, "       × "},
+        {"－ ", 11, "        － "},  {"×  ", 11, "        ×  "},       {" ×  ", 11, "        ×  "},
+        {"", 10, "          "},      {"1984/ 3/ 5", 10, "1984/ 3/ 5"}, {"1950/10/ 3 ", 10, "1950/10/ 3"},
         {"×", 10, "         ×"},
     };
     for (const auto& c : cases)
@@ -769,19 +771,28 @@ TEST(FrostbookSheets, EdgesOfEachSheet) {
         const char* sheet;
         std::vector<double> edges, expected;
     } cases[] = {
-        {"one station", frostbook::edges_of(2.0f, 1.7f, 10),
+        {"one station",
+         frostbook::edges_of(2.0f, 1.7f, 10),
          {0, 2.0, 3.7, 5.4, 7.1, 8.8, 10.5, 12.2, 13.9, 15.6, 17.3}},
-        {"dates", frostbook::kDatesSheet.e, {0, 2.15, 4.05, 5.95, 7.85, 9.75, 11.65, 13.55, 15.45, 17.35, 19.25}},
-        {"intervals", frostbook::kIntervalsSheet.e,
+        {"dates",
+         frostbook::kDatesSheet.e,
+         {0, 2.15, 4.05, 5.95, 7.85, 9.75, 11.65, 13.55, 15.45, 17.35, 19.25}},
+        {"intervals",
+         frostbook::kIntervalsSheet.e,
          {0, 2.15, 5.75, 9.35, 12.95, 16.55, 20.15, 23.75, 27.35, 30.95, 34.55}},
-        {"mountains", frostbook::kMountainsSheet.e, {0, 2.4, 4.5, 6.6, 8.7, 10.8, 12.9, 15.0, 17.1, 19.2, 21.3}},
+        {"mountains",
+         frostbook::kMountainsSheet.e,
+         {0, 2.4, 4.5, 6.6, 8.7, 10.8, 12.9, 15.0, 17.1, 19.2, 21.3}},
         {"earliest", frostbook::kEarliestSheet.e, {0, 1.7, 5.7, 9.7, 13.7, 17.7, 21.7, 25.7}},
         {"year", frostbook::kYearSheet.e, {0, 1.7, 4.4, 7.1, 9.8, 12.5, 15.2, 17.9, 20.6, 23.3, 26.0}},
-        {"one mountain", frostbook::edges_of(2.85f, 2.7f, 10),
+        {"one mountain",
+         frostbook::edges_of(2.85f, 2.7f, 10),
          {0, 2.85, 5.55, 8.25, 10.95, 13.65, 16.35, 19.05, 21.75, 24.45, 27.15}},
-        {"snow-cap earliest", frostbook::kCapEarliestSheet.x,
+        {"snow-cap earliest",
+         frostbook::kCapEarliestSheet.x,
          {0, 1.8, 3.6, 5.1, 7.0, 9.0, 10.8, 12.6, 14.1, 16.0, 18.0, 19.8, 21.6, 23.1, 25.0, 27.0}},
-        {"snow-cap year", frostbook::kCapYearSheet.x,
+        {"snow-cap year",
+         frostbook::kCapYearSheet.x,
          {0, 2.2, 4.4, 6.4, 8.6, 10.8, 13.0, 15.0, 17.2, 19.4, 21.6, 23.6, 25.8}},
     };
     for (const auto& c : cases) {
@@ -800,16 +811,26 @@ TEST(FrostbookSheets, RulePlanOfTheStationRowSheets) {
     } cases[] = {
         {&frostbook::kEarliestSheet, 1, 1.3, 3.5, {1.5, 3.2, 11.2, 19.2, 27.2}, {7.2, 15.2, 23.2}},
         {&frostbook::kEarliestSheet, 40, 1.3, 19.1, {1.5, 3.2, 11.2, 19.2, 27.2}, {7.2, 15.2, 23.2}},
-        {&frostbook::kYearSheet, 1, 1.0, 3.2, {1.5, 3.2, 11.3, 19.4, 27.5}, {5.9, 8.6, 14.0, 16.7, 22.1, 24.8}},
-        {&frostbook::kYearSheet, 40, 1.0, 18.8, {1.5, 3.2, 11.3, 19.4, 27.5}, {5.9, 8.6, 14.0, 16.7, 22.1, 24.8}},
+        {&frostbook::kYearSheet,
+         1,
+         1.0,
+         3.2,
+         {1.5, 3.2, 11.3, 19.4, 27.5},
+         {5.9, 8.6, 14.0, 16.7, 22.1, 24.8}},
+        {&frostbook::kYearSheet,
+         40,
+         1.0,
+         18.8,
+         {1.5, 3.2, 11.3, 19.4, 27.5},
+         {5.9, 8.6, 14.0, 16.7, 22.1, 24.8}},
     };
     for (const auto& c : cases) {
         const auto rules = frostbook::row_sheet_rules(*c.sheet, c.k);
         const double right = c.group_x.back(), y0 = c.top;
         auto has = [&](double x1, double y1, double x2, double y2) {
             return std::any_of(rules.begin(), rules.end(), [&](const frostbook::Rule& r) {
-                return std::abs(r.x1 - x1) < 1e-4 && std::abs(r.y1 - y1) < 1e-4 && std::abs(r.x2 - x2) < 1e-4 &&
-                       std::abs(r.y2 - y2) < 1e-4;
+                return std::abs(r.x1 - x1) < 1e-4 && std::abs(r.y1 - y1) < 1e-4 &&
+                       std::abs(r.x2 - x2) < 1e-4 && std::abs(r.y2 - y2) < 1e-4;
             });
         };
         EXPECT_EQ(rules.size(), 4 + 2 * (c.group_x.size() + c.other_x.size())) << c.k;
