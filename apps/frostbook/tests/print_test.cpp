@@ -36,6 +36,11 @@ struct Disc {
     TempFolder root{"frostbook-print"};
     fs::path prog() const { return root.path() / "prog"; }
     fs::path data() const { return root.path() / "data"; }
+    // With `lines` in fsi.txt and one snow-cap line that leaves the newest year to them.
+    explicit Disc(const std::vector<FsiLineFields>& lines) : Disc() {
+        fsi(lines);
+        one_cap();
+    }
     Disc() {
         fs::create_directories(prog());
         fs::create_directories(data());
@@ -55,6 +60,7 @@ struct Disc {
         caps({c});
     }
     platform::headless::DriverOptions options() const { return {.dir = prog().string()}; }
+    void start(Driver& d) const { d.start("frostbook", options()); }
 };
 
 // n stations (codes 401 on) with a line in 1951 and one in `last`.
@@ -213,11 +219,9 @@ TEST_F(FrostbookPrintTest, OneStationSheetByTheNewestYear) {
         {2010, 61, 25.54, 25.44, 25.92},
     };
     for (const auto& c : cases) {
-        Disc t;
-        t.fsi(one_station(c.last));
-        t.one_cap();
+        Disc t(one_station(c.last));
         Driver d;
-        d.start("frostbook", t.options());
+        t.start(d);
         open_station(d, 662);
         auto& g = d.grid("Form5.MSFlexGrid1");
         ASSERT_EQ(g.rows(), 3 + c.body_lines);
@@ -254,11 +258,9 @@ TEST_F(FrostbookPrintTest, OneStationSheetByTheNewestYear) {
 }
 
 TEST_F(FrostbookPrintTest, NoAnswerPrintsNothingAndAFailedJobSaysSo) {
-    Disc t;
-    t.fsi(one_station(2004));
-    t.one_cap();
+    Disc t(one_station(2004));
     Driver d;
-    d.start("frostbook", t.options());
+    t.start(d);
     open_station(d, 662);
     auto& g = d.grid("Form5.MSFlexGrid1");
     g.row(5).col(2);
@@ -322,11 +324,9 @@ void choose(Driver& d, const std::vector<int>& entries, int limit, const std::st
 }
 
 TEST_F(FrostbookPrintTest, DatesSheetOfEightStationsAndANinthLeftOut) {
-    Disc t;
-    t.fsi(stations(9, 2004));
-    t.one_cap();
+    Disc t(stations(9, 2004));
     Driver d;
-    d.start("frostbook", t.options());
+    t.start(d);
     open_all(d, "01 初霜");
     auto& g = d.grid("Form5.MSFlexGrid1");
     ASSERT_EQ(g.rows(), 57);
@@ -389,7 +389,7 @@ TEST_F(FrostbookPrintTest, ChoiceWindowTellsTheRoomOfEachSheet) {
         b.station = 610, b.mountain = 312, b.name = "浅間山", b.kana = "あさまやま";
         t.caps({a, b});
         Driver d;
-        d.start("frostbook", t.options());
+        t.start(d);
         d.click(c.kind == 2 ? "Form2.cmdyosobetu_hyoji" : c.kind == 3 ? "Form2.cmdkyoku" : "Form2.cmdnen");
         d.pick("Form2.lstyoso", c.item);
         if (c.kind == 4)
@@ -440,11 +440,9 @@ TEST_F(FrostbookPrintTest, ChoiceWindowTellsTheRoomOfEachSheet) {
 namespace {
 
 TEST_F(FrostbookPrintTest, IntervalsSheetOfFourStations) {
-    Disc t;
-    t.fsi(stations(5, 2004));
-    t.one_cap();
+    Disc t(stations(5, 2004));
     Driver d;
-    d.start("frostbook", t.options());
+    t.start(d);
     open_all(d, "07 霜の初終間日数");
     auto& g = d.grid("Form5.MSFlexGrid1");
     ASSERT_EQ(g.rows(), 55);
@@ -494,7 +492,7 @@ TEST_F(FrostbookPrintTest, SevenMountainSheetInGridOrder) {
     t.fsi(stations(1, 2004));
     t.caps(pairs(8, 2004));
     Driver d;
-    d.start("frostbook", t.options());
+    t.start(d);
     open_all(d, "10 初冠雪");
     auto& g = d.grid("Form6.MSFlexGrid1");
     ASSERT_EQ(g.rows(), 49);
@@ -539,11 +537,9 @@ void open_rows(Driver& d, int kind, const std::string& year = "2004") {
 }
 
 TEST_F(FrostbookPrintTest, EarliestSheetOfFortyStationsOutOfAHundredAndSixty) {
-    Disc t;
-    t.fsi(stations(160, 2004));
-    t.one_cap();
+    Disc t(stations(160, 2004));
     Driver d;
-    d.start("frostbook", t.options());
+    t.start(d);
     open_rows(d, 3);
     auto& g = d.grid("Form5.MSFlexGrid1");
     ASSERT_EQ(g.rows(), 162);
@@ -584,11 +580,9 @@ TEST_F(FrostbookPrintTest, EarliestSheetOfFortyStationsOutOfAHundredAndSixty) {
 }
 
 TEST_F(FrostbookPrintTest, OneYearSheetOfOneStation) {
-    Disc t;
-    t.fsi(stations(2, 2004));
-    t.one_cap();
+    Disc t(stations(2, 2004));
     Driver d;
-    d.start("frostbook", t.options());
+    t.start(d);
     open_rows(d, 4);
     auto& g = d.grid("Form5.MSFlexGrid1");
     EXPECT_EQ(items(d, "Form4.lstchiten"),
@@ -640,7 +634,7 @@ TEST_F(FrostbookPrintTest, OneMountainSheetOfOneOffice) {
     t.fsi(stations(1, 2004));
     t.caps(seen_from(1));
     Driver d;
-    d.start("frostbook", t.options());
+    t.start(d);
     open_mountain(d, 325);
     auto& g = d.grid("Form6.MSFlexGrid1");
     ASSERT_EQ(g.rows(), 47);
@@ -673,7 +667,7 @@ TEST_F(FrostbookPrintTest, OneMountainSheetKeepsToTheFirstFiveOffices) {
     t.fsi(stations(1, 2004));
     t.caps(seen_from(7));
     Driver d;
-    d.start("frostbook", t.options());
+    t.start(d);
     open_mountain(d, 325);
     auto& g = d.grid("Form6.MSFlexGrid1");
     ASSERT_EQ(g.cols(), 8);
@@ -708,7 +702,7 @@ TEST_F(FrostbookPrintTest, LandscapeSnowCapSheetsInThreeBlocks) {
         t.fsi(stations(1, 2004));
         t.caps(pairs(103, 1962));
         Driver d;
-        d.start("frostbook", t.options());
+        t.start(d);
         d.click(c.start);
         d.pick("Form2.lstyoso", "10 初冠雪");
         if (std::string(c.start) == "Form2.cmdnen")
