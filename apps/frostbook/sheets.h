@@ -64,9 +64,9 @@ class Sheet {
 
 // The course every print shares: the hourglass, the printer set to not bold, the orientation and A4, the
 // question (with `lead` in front of it when the sheet leaves something out), the grid's redraw off while the
-// sheet is drawn, then the arrow and the redraw back on, whatever happened, and the closing message: "プリン
-// ト出力しました。" once the sheet went out, or the notice that nothing could be printed. A No leaves the
-// printer as set up and starts no document.
+// sheet is drawn, then the arrow and the redraw back on, whatever happened, and the closing message:
+// kPrinted once the sheet went out, or the notice that nothing could be printed. A No leaves the printer as
+// set up and starts no document.
 void print_course(platform::ui::App& app, platform::ui::Grid& grid, bool landscape, const std::string& lead,
                   const std::function<void(const Sheet&)>& draw);
 
