@@ -1,6 +1,7 @@
 #include "apps/frostbook/data_window.h"
 
 #include "apps/frostbook/program.h"
+#include "apps/frostbook/sheets.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/windows/grid_copy.h"
@@ -130,7 +131,7 @@ std::string index_name(const State& st, int code) {
 
 DataWindow::DataWindow(ui::App& app, Frostbook& p) : Form(app, "Form5"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] { this->app().msgbox("この機能は、まだ利用できません。"); };
+    mnu_print.on_click = [this] { mnu_print_Click(); };
     mnu_end.on_click = [this] { mnu_end_Click(); };
 }
 
@@ -492,6 +493,22 @@ void DataWindow::fsi_chitenoutput() {
         Label1.visible(true);
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);
+}
+
+void DataWindow::mnu_print_Click() {
+    State& st = p_.st;
+    st.print_target = 1;
+    if (st.display_kind == 1)
+        fsi_chiten_print();
+    else if (st.display_kind >= 2 && st.display_kind <= 4)
+        p_.Form4.show_modal();
+}
+
+void DataWindow::fsi_chiten_print() {
+    const std::string title = lbltitle.caption();
+    const bool broken = p_.st.setsudan_flag == 1;
+    ui::Grid& g = MSFlexGrid1;
+    print_course(app(), g, false, "", [&](const Sheet& s) { one_station_sheet(s, grid_cells(g), title, broken); });
 }
 
 void DataWindow::mnu_end_Click() {

@@ -69,6 +69,7 @@ class DataWindow : public platform::ui::Form {
     void fsi_alloutput2();
     void fsi_nen_read();
     void fsi_nenoutput();
+    void fsi_chiten_print();
 
     FsiArrays arrays;
 
@@ -77,6 +78,7 @@ class DataWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
+    void mnu_print_Click();
     void mnu_end_Click();
     // The grid as large as the screen less the window's margins; u and h its width and height divided by the
     // counts of the screen's kind.

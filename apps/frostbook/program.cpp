@@ -61,7 +61,7 @@ shared::PathDialogOptions path_options(Frostbook& p) {
 
 Frostbook::Frostbook(ui::App& a)
     : app(a), frmsplash(a, splash_design()), Form12(a, commentary_design()), Form11(a, path_options(*this)),
-      Form2(a, *this), Form5(a, *this), Form6(a, *this), frmchiten(a, *this) {}
+      Form2(a, *this), Form5(a, *this), Form6(a, *this), frmchiten(a, *this), Form4(a, *this) {}
 
 void Frostbook::start() {
     Form2.show();

@@ -11,6 +11,7 @@
 #include "apps/frostbook/menu_window.h"
 #include "apps/frostbook/snowcap_window.h"
 #include "apps/frostbook/mountain_map_window.h"
+#include "apps/frostbook/print_choice_window.h"
 
 #include <array>
 #include <string>
@@ -61,6 +62,7 @@ class Frostbook : public platform::ui::Program {
     DataWindow Form5;
     SnowCapWindow Form6;
     MountainMapWindow frmchiten;
+    PrintChoiceWindow Form4;
 };
 
 } // namespace frostbook

@@ -1,6 +1,7 @@
 #include "apps/frostbook/snowcap_window.h"
 
 #include "apps/frostbook/program.h"
+#include "apps/frostbook/sheets.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/windows/grid_copy.h"
@@ -31,7 +32,7 @@ std::string cap_earliest(const std::string& s) {
 
 SnowCapWindow::SnowCapWindow(ui::App& app, Frostbook& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] { this->app().msgbox("この機能は、まだ利用できません。"); };
+    mnu_print.on_click = [this] { mnu_print_Click(); };
     mnu_yamachange.on_click = [this] {
         p_.frmchiten.show();
         unload();
@@ -172,6 +173,50 @@ void SnowCapWindow::yama_output() {
     Label1.visible(st.setsudan_flag == 1);
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);
+}
+
+void SnowCapWindow::mnu_print_Click() {
+    State& st = p_.st;
+    st.print_target = 1;
+    switch (st.display_kind) {
+    case 1:
+        yama_print();
+        break;
+    case 2:
+        p_.Form4.show_modal();
+        break;
+    case 3:
+        yama_kyoku_print();
+        break;
+    case 4:
+        yama_nen_print();
+        break;
+    default:
+        break;
+    }
+}
+
+void SnowCapWindow::yama_print() {
+    ui::Grid& g = MSFlexGrid1;
+    const std::string title = lbltitle.caption();
+    // The portrait sheet has room for the year column and five offices.
+    const std::string lead = g.cols() > kMountainSheetColumns ? "６地点目以降は印刷されません。\r\n" : "";
+    print_course(app(), g, false, lead, [&](const Sheet& s) { mountain_sheet(s, grid_cells(g), title); });
+}
+
+void SnowCapWindow::block_print(const BlockSheet& d) {
+    ui::Grid& g = MSFlexGrid1;
+    const std::string title = lbltitle.caption();
+    const std::string lead = g.rows() - 1 > kBlockSheetPairs ? "103地点目以降は印刷されません。\r\n" : "";
+    print_course(app(), g, true, lead, [&](const Sheet& s) { block_sheet(s, d, grid_cells(g), title); });
+}
+
+void SnowCapWindow::yama_kyoku_print() {
+    block_print(kCapEarliestSheet);
+}
+
+void SnowCapWindow::yama_nen_print() {
+    block_print(kCapYearSheet);
 }
 
 void SnowCapWindow::mnu_close_Click() {

@@ -12,6 +12,7 @@
 namespace frostbook {
 
 class Frostbook;
+struct BlockSheet;
 
 // A year cell of a coded first-snow-cap value and its break value.
 std::string cap_cell(int v, int break_value);
@@ -32,6 +33,9 @@ class SnowCapWindow : public platform::ui::Form {
 
     void yama_data_read();
     void yama_output();
+    void yama_print();
+    void yama_kyoku_print();
+    void yama_nen_print();
 
     // Kept for the whole run, as the window's tables are.
     std::unique_ptr<SnowCapTables> tables = std::make_unique<SnowCapTables>();
@@ -41,7 +45,9 @@ class SnowCapWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
+    void mnu_print_Click();
     void mnu_close_Click();
+    void block_print(const BlockSheet& d);
     std::string office_name(int j) const;
 
     Frostbook& p_;

@@ -1,5 +1,5 @@
-// Reading an fsi.txt of 160 stations and 60 cold-season years for the all-station table of one item and turning
-// every cell into its text (goal: under 30 ms).
+// Reading an fsi.txt of 160 stations and 60 cold-season years for the all-station table of one item and
+// turning every cell into its text (goal: under 30 ms).
 #include "apps/frostbook/data_window.h"
 #include "apps/frostbook/fixtures/fsi_writer.h"
 #include "apps/frostbook/fsi_file.h"
@@ -45,5 +45,34 @@ void BM_AllStationTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AllStationTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "apps/frostbook/sheets.h"
+#include "platform/draw/surface.h"
+
+namespace {
+
+// Laying out the one-station sheet of 61 body lines (the cold-season years 1951 to 2010 and the earliest and
+// latest line) from its cells (goal: under 5 ms).
+void BM_OneStationSheet(benchmark::State& state) {
+    const int rows = 3 + 61;
+    std::vector<std::vector<std::string>> t(static_cast<std::size_t>(rows), std::vector<std::string>(12));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 12; ++c)
+            t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = c == 0       ? "1950～1951"
+                                                                          : c % 4 == 3 ? "153 "
+                                                                          : c % 4 == 0 ? ""
+                                                                                       : "11/25*";
+    const frostbook::Cells cells{
+        rows, 12, [&t](int r, int c) { return t[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }};
+    for (auto _ : state) {
+        platform::draw::Surface s;
+        const auto ps = shared::print::PrintSurface::drawing(s);
+        frostbook::one_station_sheet(frostbook::Sheet(ps), cells, "47662東京", true);
+        benchmark::DoNotOptimize(s.pages().size());
+    }
+}
+BENCHMARK(BM_OneStationSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace
