@@ -20,10 +20,11 @@ struct PrintState {
     double cm_unit = 0.81 * 567;
     double shift_x = 0, shift_y = 0;
     double sheet_left = 0, sheet_top = 0, sheet_right = 0, sheet_bottom = 0;
-    int line_no = 1;
+    int line_no = 1;   // the long sheet's next value row
+    int extra_row = 1; // the short sheet's next extra row
     int line_y = 0;
     int value_index = 0, damage_index = 0;
-    std::array<int, 101> code_line_count{};
+    std::array<int, 101> code_count{}; // the short sheet's lines printed per element code
     bool bold = false;
 
     // The long sheet's state at a scale and a page corner (shift) in twips.
@@ -50,7 +51,7 @@ struct ShortSheetRoutines {
     std::function<void(const shared::print::PrintSurface&, PrintState&, const SheetInput&, int code)> IJYO_old_PRT_1,
         IJYO_old_PRT_2;
 };
-// The short sheet's routines: its frame and captions; its value lines draw nothing yet.
+// The short sheet's routines: its frame, its captions and its value lines.
 ShortSheetRoutines short_sheet_routines();
 // The short sheet's frame (title size 12 on A4 paper, else 14) and its spaced title.
 void WAKU_old_PRT(const shared::print::PrintSurface& s, PrintState& st, bool paper_a4 = true);
