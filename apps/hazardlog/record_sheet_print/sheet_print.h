@@ -5,6 +5,7 @@
 // the weight.
 #include "shared/hazard/code_tables.h"
 #include "shared/hazard/event_record.h"
+#include "platform/ui/app.h"
 #include "shared/print/print_surface.h"
 
 #include <array>
@@ -98,5 +99,13 @@ std::array<shared::hazard::DamageEntry, 83> merged_damage(const shared::hazard::
 void long_sheet_page(const shared::print::PrintSurface& s, PrintState& st, const SheetInput& in, int page);
 void short_sheet_page(const shared::print::PrintSurface& s, PrintState& st, const SheetInput& in,
                       const ShortSheetRoutines& routines);
+
+// The question before the sheet goes to the printer.
+inline constexpr const char* kSheetPrintQuestion =
+    "資料印刷を行います\rプリンターの用紙を「Ａ４横」に変更し「ＯＫ」をクリックして下さい";
+// The record's sheet on the printer under the hourglass, `documents` times over, each page a document of its own with `copies`
+// copies; a printer failure abandons the document and says so.
+void print_sheet_documents(platform::ui::App& app, const SheetInput& in, const ShortSheetRoutines& routines,
+                           int documents, int copies, bool bold);
 
 } // namespace hazardlog
