@@ -13,7 +13,7 @@ shared::print::PreviewDesign form5_design() {
     shared::print::PreviewDesign d;
     d.form_name = "Form5";
     d.caption = "印刷プレビュー";
-    d.close_caption = "プレビュー終了";
+    d.close_item = false;
     return d;
 }
 } // namespace
@@ -37,8 +37,6 @@ Form5::Form5(ui::App& app, HazardlogProgram& p) : PreviewWindow(app, form5_desig
 
 void Form5::design() {
     PreviewWindow::design();
-    // The page menu and the end item stand in place of the shared close item.
-    mnu_close.visible(false);
     pagesel.caption("ページ選択");
     page1.caption("１ページ").under(pagesel);
     page2.caption("２ページ").under(pagesel);
@@ -95,6 +93,10 @@ void Form5::preview_draw() {
     // The page menu's states while it draws name the page: page 1 while its item is enabled.
     page_ = page1.enabled() ? 1 : 2;
     draw_page(0.8, -1, -1, false);
+}
+
+void Form5::cascade_children() {
+    p_.frame().arrange(0);
 }
 
 void Form5::preview_draw_lower_right() {

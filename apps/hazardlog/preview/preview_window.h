@@ -32,6 +32,8 @@ class Form5 : public shared::print::PreviewWindow {
     void preview_draw_left_middle();
     void preview_draw_upper_left();
     void preview_draw_whole();
+    // The main window's children in cascade. Nothing invokes it.
+    void cascade_children();
     // The window's record on the printer, bold, after the question and the printer dialog, one document per
     // copy (a long record's pages each a document). Nothing in the window invokes it.
     void siryo_print();
