@@ -1,6 +1,7 @@
 // The print preview of short records, its zoomed redraws and its own print driver.
 #include "apps/hazardlog/preview/preview_window.h"
 #include "apps/hazardlog/tests/harness.h"
+#include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,58 @@ TEST(HazardlogPreview, SiryoPrint) {
     h.d.answer("ok");
     EXPECT_EQ(h.d.box(), nullptr);
     EXPECT_EQ(h.d.printed().size(), 2u);
+}
+
+
+// The header's edge cases on the preview: era texts, the second year by the date key, the two codings of the
+// regions, the summary's wrap.
+TEST(HazardlogPreview, HeaderEdgeCases) {
+    struct Case {
+        int year, month, day, end_month, end_day, region;
+        std::vector<std::string> shown, not_shown;
+    };
+    const Case cases[] = {
+        {1988, 7, 3, 0, 0, 0, {"1988年（昭和63年）", " 7月 3日～  月  日"}, {}},
+        {1989, 1, 7, 0, 0, 0, {"1989年（昭和64年）"}, {}},
+        {1989, 1, 8, 0, 0, 0, {"1989年（平成元年）"}, {}},
+        {1990, 12, 25, 1, 5, 0, {"1990年（平成 2年）", "12月25日～ 1月 5日"}, {" 1991年"}},
+        {1991, 12, 25, 1, 5, 0, {" 1992年"}, {}},
+        {1990, 3, 1, 3, 2, 11, {"東部  沿岸"}, {"多摩  北部"}},
+        {1990, 4, 1, 4, 2, 101, {"多摩  北部"}, {"東部  沿岸"}},
+    };
+    Tree t;
+    t.code_tables();
+    t.settings();
+    int serial = 1;
+    std::vector<std::string> paths;
+    for (auto& c : cases) {
+        auto r = event(662, 44, c.year, serial, c.month, c.day, c.end_month, c.end_day);
+        r.header.w[19] = static_cast<std::int16_t>(c.region);
+        r.summary_text = std::string(79, 'w');
+        t.record(r);
+        paths.push_back((t.data / fx::record_path(44, c.year, serial++, 662)).string());
+    }
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(paths[i]);
+        open_file(h, paths[i]);
+        h.d.click("Form9.inpre");
+        auto has = [&](const std::string& s) {
+            for (auto* x : of_kind<draw::TextItem>(preview(h).surface().items()))
+                if (platform::text::rtrim(x->text) == s)
+                    return true;
+            return false;
+        };
+        for (auto& s : cases[i].shown)
+            EXPECT_TRUE(has(s)) << s;
+        for (auto& s : cases[i].not_shown)
+            EXPECT_FALSE(has(s)) << s;
+        EXPECT_TRUE(has(std::string(78, 'w')));
+        EXPECT_TRUE(has("w"));
+        h.d.click("Form5.hyojisyu");
+    }
 }
 
 } // namespace
