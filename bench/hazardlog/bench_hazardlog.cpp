@@ -1,6 +1,7 @@
 // The first search over a search table of 100 000 entries (goal: 50 ms) and the second search over 2 000
 // listed records on a local folder (goal: 200 ms), each from the press of its button to the list on show; the
-// export of those 2 000 records (goal: 300 ms); a long record read and its tabs' texts made (goal: 2 ms).
+// export of those 2 000 records (goal: 300 ms); a long record read and its tabs' texts made (goal: 2 ms); the
+// printed sheets and the preview.
 #include "apps/hazardlog/program.h"
 #include "apps/hazardlog/record_sheet_print/sheet_print.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
@@ -41,7 +42,8 @@ struct Setup {
     }
 };
 
-void start(platform::headless::Driver& d, const Setup& s) {
+// The program up to its search window.
+void open_program(platform::headless::Driver& d, const Setup& s) {
     static bool registered = (register_hazardlog(), true);
     (void)registered;
     platform::files::DriveTable::set_current({});
@@ -50,6 +52,10 @@ void start(platform::headless::Driver& d, const Setup& s) {
     o.bare = true;
     d.start("hazardlog", o);
     d.click("Form1.Command1");
+}
+
+void start(platform::headless::Driver& d, const Setup& s) {
+    open_program(d, s);
     d.click("Form8.Check2(3)");
     d.pick("Form8.List1(1)", "大雨");
 }
@@ -149,5 +155,55 @@ void BM_LongSheetBothPages(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LongSheetBothPages)->Unit(benchmark::kMillisecond);
+
+// The short sheet of a record with 12 value entries, the later ones in extra rows (goal 1 ms).
+void BM_ShortSheet12(benchmark::State& state) {
+    auto tables = hz::fixtures::sample_code_tables();
+    hz::EventRecord r;
+    r.header = hz::fixtures::header(662, 44, 1995, 1, 7, 3, 7, 5);
+    const int codes[] = {10, 11, 20, 27, 31, 33, 37, 46, 20, 11, 33, 45};
+    for (int k = 1; k <= 12; ++k)
+        r.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(codes[k - 1]), 285012, {705, 930, 706, 1015, 5},
+                                                 "八王子          "};
+    for (int k = 1; k <= 25; ++k)
+        r.damage[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k), 1000 + k};
+    for (int i = 0; i < 30; ++i)
+        r.summary_text += "前線の影響で大雨となり、河川が増水した。\r\n";
+    hazardlog::SheetInput in{tables, r, "東京都", "東京"};
+    const auto routines = hazardlog::short_sheet_routines();
+    for (auto _ : state) {
+        platform::draw::Surface surface;
+        auto target = shared::print::PrintSurface::drawing(surface);
+        auto st = hazardlog::PrintState::short_sheet();
+        hazardlog::short_sheet_page(target, st, in, routines);
+        benchmark::DoNotOptimize(surface);
+    }
+}
+BENCHMARK(BM_ShortSheet12)->Unit(benchmark::kMicrosecond);
+
+// The preview of a long record's page 1, from the menu item to the window on show, and closed (goal 5 ms).
+void BM_LongPreviewPage1(benchmark::State& state) {
+    Setup s(0, false);
+    hz::EventRecord e;
+    e.header = fx::header(662, 44, 1995, 1, 7, 3, 7, 5);
+    for (int k = 1; k <= 24; ++k)
+        e.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k), 12345, {705, 930, 706, 1015, 5}, "八王子"};
+    for (int k = 1; k <= 80; ++k)
+        e.damage[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k % 60), k * 7};
+    for (int i = 0; i < 40; ++i)
+        e.summary_text += "前線の影響で大雨となり、河川が増水して浸水の被害が出た。\n";
+    std::string path = (s.data / fx::record_path(44, 1995, 1, 662)).string();
+    shared::fixtures::write_bytes(s.data, fx::record_path(44, 1995, 1, 662), fx::record_bytes(e, hz::Layout::long_big_endian));
+    platform::headless::Driver d;
+    open_program(d, s);
+    d.click("MDIForm1.mnuFOpen");
+    d.answer("ok");
+    d.file(path);
+    for (auto _ : state) {
+        d.click("Form9.inpre");
+        d.click("Form5.hyojisyu");
+    }
+}
+BENCHMARK(BM_LongPreviewPage1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 // An event record of any length: both readings (by length, and as a short record whatever its length), every
 // entry decoded and compared, the writer's bytes of what was read read back to the same numbers, and the texts
-// of the sheet's tabs, of the record's export line and of both printed sheets made from it.
+// of the sheet's tabs, of the record's export line and of both printed sheets and their previews made from it.
 #include "apps/hazardlog/record_sheet_print/sheet_print.h"
 #include "apps/hazardlog/sheet/record_csv.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
@@ -41,9 +41,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 auto st = hazardlog::PrintState::long_sheet();
                 hazardlog::long_sheet_page(target, st, in, page);
             }
+            // The preview's page 1 and a zoomed page 2.
+            auto preview = hazardlog::PrintState::long_sheet(0.8, -1, -1);
+            hazardlog::long_sheet_page(target, preview, in, 1);
+            auto zoomed = hazardlog::PrintState::long_sheet(1.2, -17, -12);
+            zoomed.bold = true;
+            hazardlog::long_sheet_page(target, zoomed, in, 2);
         } else {
-            auto st = hazardlog::PrintState::short_sheet();
-            hazardlog::short_sheet_page(target, st, in, hazardlog::short_sheet_routines());
+            // The print, the preview and a zoomed view: every text stays above the sheet's foot, the extra rows
+            // of the value lines included.
+            for (auto st : {hazardlog::PrintState::short_sheet(), hazardlog::PrintState::short_sheet(0.8, -1, -1),
+                            hazardlog::PrintState::short_sheet(1.1, -1, -5)}) {
+                platform::draw::Surface sheet;
+                auto t = shared::print::PrintSurface::drawing(sheet);
+                hazardlog::short_sheet_page(t, st, in, hazardlog::short_sheet_routines());
+                for (auto* item : sheet.items())
+                    if (auto* text = std::get_if<platform::draw::TextItem>(item); text && text->y > st.sheet_bottom)
+                        __builtin_trap();
+            }
         }
         std::string again = hz::fixtures::record_bytes(r, r.layout);
         hz::EventRecord back = hz::parse_event_record(again);

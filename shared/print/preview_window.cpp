@@ -11,7 +11,7 @@ void PreviewWindow::design() {
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     window_state(ui::window_state::Maximized);
     auto_redraw(true);
-    mnu_close.caption(d_.close_caption);
+    mnu_close.caption(d_.close_caption).visible(d_.close_item);
 }
 
 PreviewWindow::PreviewWindow(ui::App& app, PreviewDesign design)

@@ -12,6 +12,8 @@ struct PreviewDesign {
     std::string form_name = "Form13";
     std::string caption = "プレビュー";
     std::string close_caption = "閉じる（戻る）";
+    // Off where the program's own menus end the preview (a child window with a page menu and an end item).
+    bool close_item = true;
     // The user scale a fresh window starts with (left, top, width, height).
     double scale_left = 1000, scale_top = 0, scale_width = 14500, scale_height = 12000;
 };

@@ -13,7 +13,7 @@ shared::print::PreviewDesign form5_design() {
     shared::print::PreviewDesign d;
     d.form_name = "Form5";
     d.caption = "印刷プレビュー";
-    d.close_caption = "プレビュー終了";
+    d.close_item = false;
     return d;
 }
 } // namespace
@@ -37,8 +37,6 @@ Form5::Form5(ui::App& app, HazardlogProgram& p) : PreviewWindow(app, form5_desig
 
 void Form5::design() {
     PreviewWindow::design();
-    // The page menu and the end item stand in place of the shared close item.
-    mnu_close.visible(false);
     pagesel.caption("ページ選択");
     page1.caption("１ページ").under(pagesel);
     page2.caption("２ページ").under(pagesel);
@@ -66,21 +64,75 @@ void Form5::on_load() {
         page1.enabled(false);
 }
 
+SheetInput Form5::input() const {
+    const Module& m = p_.module();
+    auto names = office_names(m.tables, record_->header);
+    return {m.tables, *record_, names.area, names.office};
+}
+
+void Form5::draw_page(double scale, double corner_x, double corner_y, bool bold) {
+    if (!record_)
+        return;
+    SheetInput in = input();
+    auto target = shared::print::PrintSurface::preview(*this);
+    if (record_->is_long()) {
+        PrintState st = PrintState::long_sheet(scale, corner_x, corner_y);
+        st.bold = bold;
+        long_sheet_page(target, st, in, page_);
+    } else {
+        PrintState st = PrintState::short_sheet(scale, corner_x, corner_y);
+        st.bold = bold;
+        short_sheet_page(target, st, in, short_sheet_routines());
+    }
+}
+
 void Form5::preview_draw() {
     if (!record_)
         return;
+    caption("印刷プレビュー" + p_.module().preview_caption);
+    // The page menu's states while it draws name the page: page 1 while its item is enabled.
+    page_ = page1.enabled() ? 1 : 2;
+    draw_page(0.8, -1, -1, false);
+}
+
+void Form5::cascade_children() {
+    p_.frame().arrange(0);
+}
+
+void Form5::preview_draw_lower_right() {
+    cls();
+    draw_page(1.2, -17, -12, true);
+}
+void Form5::preview_draw_upper_right() {
+    cls();
+    draw_page(1.2, -17, -1, true);
+}
+void Form5::preview_draw_left_middle() {
+    cls();
+    draw_page(1.1, -1, -5, true);
+}
+void Form5::preview_draw_upper_left() {
+    cls();
+    draw_page(1.2, -2.5, -1, true);
+}
+void Form5::preview_draw_whole() {
+    cls();
+    draw_page(0.8, -1, -1, false);
+}
+
+void Form5::siryo_print() {
     Module& m = p_.module();
-    caption("印刷プレビュー" + m.preview_caption);
-    auto names = office_names(m.tables, record_->header);
-    SheetInput in{m.tables, *record_, names.area, names.office};
-    auto target = shared::print::PrintSurface::preview(*this);
-    if (record_->is_long()) {
-        PrintState st = PrintState::long_sheet(0.8, -1, -1);
-        long_sheet_page(target, st, in, page1.enabled() ? 1 : 2);
-    } else {
-        PrintState st = PrintState::short_sheet(0.8, -1, -1);
-        short_sheet_page(target, st, in, short_sheet_routines());
-    }
+    m.paper_a4 = 1;
+    if (!shared::print::ask_to_print(app(), kSheetPrintQuestion, 0) || m.sg_not_found == 1 || !record_)
+        return;
+    CommonDialog1.cancel_error(true);
+    // A cancelled dialog ends the print silently.
+    if (CommonDialog1.show_printer() != 0)
+        return;
+    int copies = CommonDialog1.copies();
+    if (copies < 1)
+        return;
+    print_sheet_documents(app(), input(), short_sheet_routines(), copies, 1, true);
 }
 
 } // namespace hazardlog

@@ -24,40 +24,42 @@ void Form9::printg_Click() {
         return;
     }
     m.paper_a4 = 1;
-    if (!shared::print::ask_to_print(app(),
-                                     "資料印刷を行います\rプリンターの用紙を「Ａ４横」に変更し「ＯＫ」をクリックして下さい",
-                                     0))
+    if (!shared::print::ask_to_print(app(), kSheetPrintQuestion, 0))
         return;
     CommonDialog1.cancel_error(true);
     if (CommonDialog1.show_printer() != 0)
         return;
     int copies = CommonDialog1.copies() < 1 ? 1 : CommonDialog1.copies();
-    app().mouse_pointer(ui::pointer::Hourglass);
     auto names = office_names(m.tables, r->header);
-    SheetInput in{m.tables, std::move(*r), names.area, names.office};
-    PrintSurface target = PrintSurface::printer(app());
-    auto begin = [&] {
+    print_sheet_documents(app(), {m.tables, std::move(*r), names.area, names.office}, short_routines, 1, copies, false);
+}
+
+void print_sheet_documents(ui::App& app, const SheetInput& in, const ShortSheetRoutines& routines, int documents,
+                           int copies, bool bold) {
+    app.mouse_pointer(ui::pointer::Hourglass);
+    PrintSurface target = PrintSurface::printer(app);
+    bool ok = true;
+    auto page = [&](int n) {
         target.landscape_a4();
         target->copies(copies);
         target->draw_style(0);
-    };
-    bool ok = true;
-    if (in.r.is_long()) {
-        bool second = needs_second_page(in.r);
-        for (int page = 1; page <= (second ? 2 : 1) && ok; ++page) {
+        if (in.r.is_long()) {
             PrintState st = PrintState::long_sheet();
-            begin();
-            long_sheet_page(target, st, in, page);
-            ok = target.finish();
+            st.bold = bold;
+            long_sheet_page(target, st, in, n);
+        } else {
+            PrintState st = PrintState::short_sheet();
+            st.bold = bold;
+            short_sheet_page(target, st, in, routines);
         }
-    } else {
-        PrintState st = PrintState::short_sheet();
-        begin();
-        short_sheet_page(target, st, in, short_routines);
         ok = target.finish();
-    }
-    app().mouse_pointer(ui::pointer::Default);
-    shared::print::report_finished(app(), target, ok, "");
+    };
+    const int pages = in.r.is_long() && needs_second_page(in.r) ? 2 : 1;
+    for (int d = 0; d < documents && ok; ++d)
+        for (int n = 1; n <= pages && ok; ++n)
+            page(n);
+    app.mouse_pointer(ui::pointer::Default);
+    shared::print::report_finished(app, target, ok, "");
 }
 
 } // namespace hazardlog

@@ -1,6 +1,7 @@
 #include "apps/hazardlog/record_sheet_print/sheet_print.h"
 
 #include "apps/hazardlog/sheet/record_csv.h"
+#include "apps/hazardlog/shortsheet/short_lines.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
 #include "platform/text/cp932.h"
 #include "platform/text/number_format.h"
@@ -92,8 +93,12 @@ ShortSheetRoutines short_sheet_routines() {
     r.KOUMOKU_old_PRT = [](const PrintSurface& s, PrintState& st, const SheetInput& in) {
         hazardlog::KOUMOKU_old_PRT(s, st, in);
     };
-    r.IJYO_old_PRT_1 = [](const PrintSurface&, PrintState&, const SheetInput&, int) {};
-    r.IJYO_old_PRT_2 = [](const PrintSurface&, PrintState&, const SheetInput&, int) {};
+    r.IJYO_old_PRT_1 = [](const PrintSurface& s, PrintState& st, const SheetInput& in, int code) {
+        hazardlog::IJYO_old_PRT_1(s, st, in, code);
+    };
+    r.IJYO_old_PRT_2 = [](const PrintSurface& s, PrintState& st, const SheetInput& in, int code) {
+        hazardlog::IJYO_old_PRT_2(s, st, in, code);
+    };
     return r;
 }
 
@@ -433,7 +438,6 @@ void long_sheet_page(const PrintSurface& s, PrintState& st, const SheetInput& in
     header_block(s, st, in);
     if (page == 1) {
         st.line_no = 1;
-        st.code_line_count.fill(0);
         for (st.value_index = 1; st.value_index <= hz::kLongValueEntries; ++st.value_index)
             IJYO_new_PRT(s, st, in, in.r.values[static_cast<std::size_t>(st.value_index)].element_code);
         auto damage = merged_damage(in.r);
@@ -463,8 +467,8 @@ void short_sheet_page(const PrintSurface& s, PrintState& st, const SheetInput& i
     st.sheet_left = st.shift_x + 2.5 * st.cm_unit;
     st.sheet_top = st.shift_y + 2.1 * st.cm_unit;
     header_block(s, st, in);
-    st.line_no = 1;
-    st.code_line_count.fill(0);
+    st.extra_row = 1;
+    st.code_count.fill(0);
     for (st.value_index = 1; st.value_index <= hz::kShortValueEntries; ++st.value_index) {
         int code = in.r.values[static_cast<std::size_t>(st.value_index)].element_code;
         (code >= 33 ? r.IJYO_old_PRT_2 : r.IJYO_old_PRT_1)(s, st, in, code);

@@ -5,6 +5,7 @@
 // the weight.
 #include "shared/hazard/code_tables.h"
 #include "shared/hazard/event_record.h"
+#include "platform/ui/app.h"
 #include "shared/print/print_surface.h"
 
 #include <array>
@@ -20,10 +21,11 @@ struct PrintState {
     double cm_unit = 0.81 * 567;
     double shift_x = 0, shift_y = 0;
     double sheet_left = 0, sheet_top = 0, sheet_right = 0, sheet_bottom = 0;
-    int line_no = 1;
+    int line_no = 1;   // the long sheet's next value row
+    int extra_row = 1; // the short sheet's next extra row
     int line_y = 0;
     int value_index = 0, damage_index = 0;
-    std::array<int, 101> code_line_count{};
+    std::array<int, 101> code_count{}; // the short sheet's lines printed per element code
     bool bold = false;
 
     // The long sheet's state at a scale and a page corner (shift) in twips.
@@ -50,7 +52,7 @@ struct ShortSheetRoutines {
     std::function<void(const shared::print::PrintSurface&, PrintState&, const SheetInput&, int code)> IJYO_old_PRT_1,
         IJYO_old_PRT_2;
 };
-// The short sheet's routines: its frame and captions; its value lines draw nothing yet.
+// The short sheet's routines: its frame, its captions and its value lines.
 ShortSheetRoutines short_sheet_routines();
 // The short sheet's frame (title size 12 on A4 paper, else 14) and its spaced title.
 void WAKU_old_PRT(const shared::print::PrintSurface& s, PrintState& st, bool paper_a4 = true);
@@ -97,5 +99,13 @@ std::array<shared::hazard::DamageEntry, 83> merged_damage(const shared::hazard::
 void long_sheet_page(const shared::print::PrintSurface& s, PrintState& st, const SheetInput& in, int page);
 void short_sheet_page(const shared::print::PrintSurface& s, PrintState& st, const SheetInput& in,
                       const ShortSheetRoutines& routines);
+
+// The question before the sheet goes to the printer.
+inline constexpr const char* kSheetPrintQuestion =
+    "資料印刷を行います\rプリンターの用紙を「Ａ４横」に変更し「ＯＫ」をクリックして下さい";
+// The record's sheet on the printer under the hourglass, `documents` times over, each page a document of its own with `copies`
+// copies; a printer failure abandons the document and says so.
+void print_sheet_documents(platform::ui::App& app, const SheetInput& in, const ShortSheetRoutines& routines,
+                           int documents, int copies, bool bold);
 
 } // namespace hazardlog

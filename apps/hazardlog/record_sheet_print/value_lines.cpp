@@ -3,6 +3,7 @@
 
 #include "apps/hazardlog/sheet/record_csv.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
+#include "apps/hazardlog/shortsheet/short_lines.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -37,14 +38,6 @@ struct Line {
     std::vector<Item> data;   // in the fixed-pitch face
 };
 
-std::string month_of(long mmdd) {
-    return two_chars(floor_div(mmdd, 100));
-}
-// The number formed by the last two characters of the word's text (705 gives " 5").
-std::string last_two_of(long word) {
-    return two_chars(static_cast<long>(text::val(text::right(std::to_string(word), 2))));
-}
-
 std::string six(const std::string& s) {
     return six_wide(s);
 }
@@ -58,23 +51,23 @@ bool line_of(const hz::CodeTables& t, const hz::ValueEntry& e, bool digits, Line
     const long w1 = e.words[0], w2 = e.words[1], w3 = e.words[2], w4 = e.words[3];
     auto date = [&](long mmdd, double m_at = 10.1, double d_at = 10.9) {
         if (digits) {
-            l.data.push_back({m_at, month_of(mmdd)});
-            l.data.push_back({d_at, last_two_of(mmdd)});
+            l.data.push_back({m_at, month_piece(mmdd)});
+            l.data.push_back({d_at, day_piece(mmdd)});
         }
     };
     auto hour = [&](long hhmm) {
         if (digits && hhmm > 0)
-            l.data.push_back({11.6, month_of(hhmm)});
+            l.data.push_back({11.6, month_piece(hhmm)});
     };
     auto hour_minute = [&](long hhmm) {
         if (digits && hhmm > 0) {
-            l.data.push_back({11.6, month_of(hhmm)});
-            l.data.push_back({12.3, last_two_of(hhmm)});
+            l.data.push_back({11.6, month_piece(hhmm)});
+            l.data.push_back({12.3, day_piece(hhmm)});
         }
     };
     auto month_only = [&](long mmdd) {
         if (digits)
-            l.data.push_back({10.1, month_of(mmdd)});
+            l.data.push_back({10.1, month_piece(mmdd)});
     };
     auto label = [&](double at, std::string s) { l.labels.push_back({at, std::move(s)}); };
     auto time = [&](std::string s) { label(10.5, std::move(s)); };
@@ -193,7 +186,7 @@ bool line_of(const hz::CodeTables& t, const hz::ValueEntry& e, bool digits, Line
         pair();
         date(w1);
         // Without an end month in word 3 the end date is in word 2.
-        date(static_cast<long>(text::val(month_of(w3))) != 0 ? w3 : w2, 12.0, 12.8);
+        date(static_cast<long>(text::val(month_piece(w3))) != 0 ? w3 : w2, 12.0, 12.8);
         return true;
     case 34:
         l.caption = "月 平 均 気 温";

@@ -347,8 +347,36 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
     constexpr double u = 0.81 * 567;
     auto sx = [&](double cm) { return static_cast<float>(2.5 * static_cast<float>(u) + cm * static_cast<float>(u)); };
     auto sy = [&](double cm) { return static_cast<float>(2.1 * static_cast<float>(u) + cm * static_cast<float>(u)); };
-    // The frame: the box and its 55 lines, the spaced title at 12 points from the page corner.
+    // The frame: the box and its 55 lines (three of them of width 3), the spaced title at 12 points from the page
+    // corner.
     EXPECT_EQ(strokes(d), 56);
+    {
+        std::vector<const draw::LineItem*> wide;
+        const draw::BoxItem* box = nullptr;
+        for (auto& item : d.pages[0].items) {
+            if (auto* l = std::get_if<draw::LineItem>(&item); l && l->width == 3)
+                wide.push_back(l);
+            else if (auto* b = std::get_if<draw::BoxItem>(&item))
+                box = b;
+            else if (l) {
+                EXPECT_EQ(l->width, 1);
+            }
+        }
+        ASSERT_TRUE(box);
+        EXPECT_NEAR(box->x1, 1148.2, 0.1);
+        EXPECT_NEAR(box->y1, 964.5, 0.1);
+        EXPECT_NEAR(box->x2, 16212.2, 0.1);
+        EXPECT_NEAR(box->y2, 10930.6, 0.1);
+        EXPECT_EQ(box->width, 3);
+        ASSERT_EQ(wide.size(), 3u);
+        const double wide_lines[3][4] = {{0, 2.1, 32.8, 2.1}, {16.9, 10.6, 32.8, 10.6}, {16.9, 2.1, 16.9, 21.7}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(wide[i]->x1, sx(wide_lines[i][0]), 0.1) << i;
+            EXPECT_NEAR(wide[i]->y1, sy(wide_lines[i][1]), 0.1) << i;
+            EXPECT_NEAR(wide[i]->x2, sx(wide_lines[i][2]), 0.1) << i;
+            EXPECT_NEAR(wide[i]->y2, sy(wide_lines[i][3]), 0.1) << i;
+        }
+    }
     auto* title = at(d, static_cast<float>(11.5 * static_cast<float>(u)), static_cast<float>(1.0 * static_cast<float>(u)));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text, "異    常    気    象    ・    気    象    災    害    資    料");

@@ -175,6 +175,46 @@ std::vector<hz::EventRecord> events() {
     sheet_record(1989, 91, 1, 5, 1, 7, 0, 20, 15, hz::Layout::long_big_endian);
     sheet_record(1989, 92, 1, 8, 1, 9, 24, 10, 0, hz::Layout::short_little_endian);
     sheet_record(1991, 93, 12, 20, 1, 5, 12, 35, 25, hz::Layout::long_big_endian);
+    // Short records for the one-page sheet: every kind of its value table between them, further entries of a
+    // kind in the extra rows (a period precipitation among them), each of the three caption choices, the site
+    // marks of numbers 0, 999, 1000 and an official station, and one with its times hidden.
+    auto short_record = [&](int year, int serial, int month, int day, int end_month, int end_day,
+                            std::vector<int> codes, hz::Layout layout, const char* no_times_mark) {
+        hz::EventRecord e;
+        e.header = fx::header(tokyo.office, tokyo.area, year - 1900, serial, month, day, end_month, end_day);
+        e.header.w[9] = 3, e.header.w[13] = 1, e.header.w[14] = 4, e.header.w[18] = 2, e.header.w[22] = 2;
+        e.header.w[19] = 102;
+        const std::int16_t sites[] = {0, 999, 1000, -17874, static_cast<std::int16_t>(tokyo.office + 47000 - 65536)};
+        for (std::size_t k = 0; k < codes.size() && k < 12; ++k) {
+            auto& v = e.values[k + 1];
+            v.element_code = static_cast<std::int16_t>(codes[k]);
+            v.stored_value = stored_value(codes[k], r);
+            v.words = {static_cast<std::int16_t>(month * 100 + day), static_cast<std::int16_t>(k % 2 ? 1430 : 605),
+                       static_cast<std::int16_t>(end_month * 100 + end_day), static_cast<std::int16_t>(k % 3 ? 2100 : 900),
+                       sites[k % std::size(sites)]};
+            v.site_name = k % 5 == 4 ? "東京" : tokyo.site;
+        }
+        const int rows[] = {10, 11, 20, 23, 31, 40, 41, 50, 53, 61, 64, 66};
+        int k = 0;
+        for (int item : rows)
+            e.damage[static_cast<std::size_t>(++k)] = {static_cast<std::int16_t>(item), 1 + r.next(200)};
+        e.damage[static_cast<std::size_t>(++k)] = {70, 1000 * (1 + r.next(7)) + r.next(7)};
+        e.damage[static_cast<std::size_t>(++k)] = {71, 2000 + r.next(7)};
+        e.damage_source = "都の災害対策本部の調べによる";
+        e.publication = "府県気象月報、異常気象報告書";
+        e.no_times_mark = no_times_mark;
+        e.layout = layout;
+        e.summary_text = summary(6 + r.next(10), tokyo.site, year);
+        out.push_back(std::move(e));
+    };
+    short_record(1996, 94, 7, 10, 7, 14, {10, 11, 12, 20, 21, 22, 23, 24, 29, 25, 27, 28},
+                 hz::Layout::short_little_endian, "");
+    short_record(1996, 95, 8, 1, 8, 20, {30, 31, 32, 33, 35, 36, 37, 40, 41, 42, 43, 44}, hz::Layout::short_big_endian,
+                 "     ");
+    short_record(1997, 96, 9, 2, 9, 30, {46, 45, 26, 34, 38, 20, 20, 11, 13, 11, 52, 50},
+                 hz::Layout::short_little_endian, "");
+    short_record(1997, 97, 6, 5, 6, 28, {63, 62, 60, 61, 53, 51, 26, 25, 43, 43, 44, 0}, hz::Layout::short_big_endian,
+                 "    1");
     return out;
 }
 
