@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     auto& ps = parts();
     std::sort(ps.begin(), ps.end(), [](const Part& a, const Part& b) { return a.name < b.name; });
     try {
-        if (argc == 2) {
+        // An option is never taken for a folder: "--help" would otherwise become a disc named so.
+        if (argc == 2 && argv[1][0] != '-') {
             Disc d{std::filesystem::absolute(argv[1])};
             std::filesystem::create_directories(d.root);
             for (auto& p : ps)
