@@ -119,7 +119,7 @@ void CloseProgress::design() {
 
 Hazardstats::Hazardstats(ui::App& a)
     : app(a), Form1(a, splash_design()), Form12(a, path_options(*this)), Form4(a, commentary_design()), Form6(a),
-      FrmEdit(a, *this), Form2(a, *this) {}
+      FrmEdit(a, *this), Form2(a, *this), Form8(a, *this), Form9(a, *this) {}
 
 void Hazardstats::start() {
     FrmEdit.show();

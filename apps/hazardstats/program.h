@@ -8,6 +8,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "shared/print/print_surface.h"
 #include "shared/windows/area_map.h"
 #include "shared/windows/commentary_window.h"
 #include "shared/windows/path_dialog.h"
@@ -15,6 +16,7 @@
 #include "shared/windows/splash_window.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +26,6 @@ inline constexpr const char* kTitle = "気象災害の件数・被害の集計";
 inline constexpr const char* kSettingsFile = "saigai_zurude.txt";
 inline constexpr const char* kCommentaryFile = "saigai_zivirur.txt";
 inline constexpr int kMaxChosenAreas = 14;
-inline constexpr const char* kNotYet = "この機能は、まだ利用できません。";
 
 // The module-level variables of the program.
 struct State {
@@ -49,6 +50,9 @@ struct State {
     // Sums in 64 bits: a damage total over many years and areas can pass what one cell holds.
     std::array<std::array<std::int64_t, kCodes>, kLastArea + 1> area_sums{};
     std::array<std::int64_t, kCodes> nation_sums{};
+    // The detail tables' sums, by item code and year - 1900 (both 0..200), and their totals.
+    std::array<std::array<std::int64_t, 201>, 201> year_sums{};
+    std::array<std::int64_t, 201> column_totals{};
 
     // The data root with its final "\".
     std::string root() const;
@@ -149,10 +153,61 @@ class SummaryWindow : public platform::ui::Form {
     void set_month(int month);
     void MSFlexGrid1_Click();
     void mnu_close_Click();
+    void print();
     Hazardstats& p_;
     int col_count_ = 0;
     RowPlan plan_;
 };
+
+// Form8 (years by items of one area or the nation) and Form9 (years by areas of one item) share their title,
+// notes, grid, copy, print and close.
+class DetailWindow : public platform::ui::Form {
+  public:
+    DetailWindow(platform::ui::App& app, Hazardstats& p, const std::string& name);
+    platform::ui::Label lblyyyy{*this, "lblyyyy"};
+    platform::ui::Label lblmsg{*this, "lblmsg"};
+    platform::ui::Label lblchui{*this, "lblchui"};
+    platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    platform::ui::Menu mnu_copy{*this, "mnu_copy"};
+    platform::ui::Menu mnu_clip{*this, "mnu_clip"};
+    platform::ui::Menu mnu_print{*this, "mnu_print"};
+    platform::ui::Menu mnu_close{*this, "mnu_close"};
+
+  protected:
+    void design_common(const std::string& caption);
+    // The grid's size, font and column widths from the window's size.
+    void size_grid(int rows, int cols, int col0_extra, int col_extra);
+    virtual void print() = 0;
+    Hazardstats& p_;
+};
+
+class YearItemWindow : public DetailWindow {
+  public:
+    YearItemWindow(platform::ui::App& app, Hazardstats& p);
+
+  protected:
+    void design() override;
+    void on_load() override;
+    void print() override;
+};
+
+class AreaYearWindow : public DetailWindow {
+  public:
+    AreaYearWindow(platform::ui::App& app, Hazardstats& p);
+    // The footnote of the print; empty for an item still in use.
+    std::string footnote() const;
+
+  protected:
+    void design() override;
+    void on_load() override;
+    void print() override;
+};
+
+// Runs a print of a table window: the question (OK/Cancel), then the sheets under the hourglass with the
+// grid's redraw off, and the closing message (or that nothing was printed). The pointer and the redraw come
+// back on every path.
+void print_run(platform::ui::App& app, platform::ui::Grid& grid, const std::string& question,
+               const std::function<int(const shared::print::PrintSurface&)>& draw, const std::string& done_tail);
 
 // Form6, the shared progress window with the end marks of its bar.
 class CloseProgress : public shared::ProgressWindow {
@@ -178,6 +233,8 @@ class Hazardstats : public platform::ui::Program {
     CloseProgress Form6;
     MenuWindow FrmEdit;
     SummaryWindow Form2;
+    YearItemWindow Form8;
+    AreaYearWindow Form9;
 };
 
 } // namespace hazardstats

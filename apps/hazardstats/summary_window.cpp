@@ -1,5 +1,6 @@
 #include "apps/hazardstats/program.h"
 
+#include "apps/hazardstats/prints.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -21,7 +22,6 @@ struct KindLook {
     const char* hint_nation;
     const char* hint_map;
     const char* hint2;
-    const char* heading;
 };
 
 const KindLook& look(int kind) {
@@ -29,15 +29,14 @@ const KindLook& look(int kind) {
         {0x00C0E0EE, "異常気象名＼府県", false, 700, 600, 2300, 1900, 9, 6, 1000, -300,
          "府県名か全国合計をクリックすると異常気象名×年の表示に変わります。",
          "府県名か全国合計をクリックすると異常気象名×年の表示に変わります。",
-         "異常気象名をクリックすると府県×年の表示に変わります。", "異常気象発生件数集計表"},
+         "異常気象名をクリックすると府県×年の表示に変わります。"},
         {0x00C0EEBC, "気象災害名＼府県", true, 800, 800, 2500, 1900, 11, 7, 1000, -50,
          "府県名か全国合計をクリックすると災害名×年の表示に変わります。",
          "府県名か全国合計をクリックすると災害名×年の表示に変わります。",
-         "災害名をクリックすると府県×年の表示に変わります。", "気象災害発生件数集計表"},
+         "災害名をクリックすると府県×年の表示に変わります。"},
         {0x00EEE0C0, "被害項目名＼府県", true, 800, 800, 2500, 1900, 9, 6, 1400, -200,
          "府県名か全国合計をクリックすると被害名×年の表示に変わります。",
-         "府県名をクリックすると被害名×年の表示に変わります。", "被害名をクリックすると府県×年の表示に変わります。",
-         "気象災害被害集計表"},
+         "府県名をクリックすると被害名×年の表示に変わります。", "被害名をクリックすると府県×年の表示に変わります。"},
     };
     return looks[std::clamp(kind, 1, 3) - 1];
 }
@@ -53,7 +52,7 @@ SummaryWindow::SummaryWindow(ui::App& app, Hazardstats& p) : Form(app, "Form2"),
         o.separator = "\t";
         shared::grid_copy(this->app(), MSFlexGrid1, lblyyyy.caption(), o);
     };
-    mnu_print.on_click = [this] { this->app().msgbox(kNotYet); };
+    mnu_print.on_click = [this] { print(); };
     mnu_style1.on_click = [this] { set_style(0); };
     mnu_style2.on_click = [this] { set_style(1); };
     mnu_style3.on_click = [this] { set_style(2); };
@@ -197,9 +196,7 @@ void SummaryWindow::grid_hyoji() {
     const bool redraw = g.redraw();
     g.redraw(false);
     const int m0 = st.sel_month == 13 ? 1 : st.sel_month, m1 = st.sel_month == 13 ? 12 : st.sel_month;
-    std::string title = st.sel_month == 13 ? "" : std::to_string(st.sel_month) + "月の";
-    std::string heading = look(st.hazard_kind).heading;
-    title += heading;
+    std::string title = table_heading(st.hazard_kind, st.sel_month);
     if (st.sel_start_year == st.sel_end_year)
         title += "（" + std::to_string(st.sel_start_year) + "年）";
     else
@@ -265,7 +262,7 @@ void SummaryWindow::MSFlexGrid1_Click() {
                 }
         }
         if (st.click_area != 0) {
-            app().msgbox(kNotYet);
+            p_.Form8.show();
             return;
         }
     }
@@ -279,7 +276,25 @@ void SummaryWindow::MSFlexGrid1_Click() {
     if (item == kNoItem)
         return;
     st.click_item = item;
-    app().msgbox(kNotYet);
+    p_.Form9.show();
+}
+
+void SummaryWindow::print() {
+    State& st = p_.st;
+    const bool nation = st.nation_mode == 1;
+    std::string title = table_heading(st.hazard_kind, st.sel_month) + "（";
+    if (st.sel_start_year == st.sel_end_year)
+        title += std::to_string(st.sel_start_year) + "年）";
+    else
+        title += std::to_string(st.sel_start_year) + "年～" + std::to_string(st.sel_end_year) + "年の合計）";
+    app().mouse_pointer(ui::pointer::Arrow);
+    print_run(app(), MSFlexGrid1,
+              std::string("Ａ４ヨコ用紙 ") + (nation ? "５" : "１") + "枚 に印刷します。印刷してよろしいですか？",
+              [&](const shared::print::PrintSurface& pr) {
+                  draw_summary(pr, MSFlexGrid1, st.hazard_kind, title, nation);
+                  return static_cast<int>(summary_sheets(nation, MSFlexGrid1.cols()).size());
+              },
+              "枚を出力しました");
 }
 
 void SummaryWindow::mnu_close_Click() {

@@ -233,6 +233,12 @@ int band_item(int kind, int row, const std::array<std::int16_t, kCodes>& used) {
     return kOutsideBands;
 }
 
+std::string table_heading(int kind, int month) {
+    static const char* headings[3] = {"異常気象発生件数集計表", "気象災害発生件数集計表", "気象災害被害集計表"};
+    std::string h = headings[std::clamp(kind, 1, 3) - 1];
+    return month >= 1 && month <= 12 ? std::to_string(month) + "月の" + h : h;
+}
+
 std::string value_text(std::int64_t v, bool grouped, int zero_style) {
     if (v == 0)
         return zero_style == 1 ? "-" : zero_style == 2 ? " " : "0";

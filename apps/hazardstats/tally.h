@@ -87,6 +87,9 @@ RowPlan row_plan(int kind, const std::array<std::int16_t, kCodes>& used);
 inline constexpr int kNoItem = -1, kOutsideBands = -2;
 int band_item(int kind, int row, const std::array<std::int16_t, kCodes>& used);
 
+// The heading of a kind's tables for the whole year (month 13) or one month: "4月の異常気象発生件数集計表".
+std::string table_heading(int kind, int month);
+
 // A cell's text: a zero by the zero style ("0", "-", " "); otherwise plain digits, or grouped by thousands.
 std::string value_text(std::int64_t v, bool grouped, int zero_style);
 

@@ -366,19 +366,21 @@ TEST_F(HazardstatsTest, CopyClicksAndASecondRunAfterTheClose) {
     struct Click {
         int row, col;
         const char* box;
+        const char* opens;
     };
-    for (Click c : {Click{0, 0, "クリックする場所が違います"}, Click{4, 0, "クリックする場所が違います"},
-                    Click{5, 5, ""}, Click{1, 0, "この機能は、まだ利用できません。"},
-                    Click{48, 0, "この機能は、まだ利用できません。"}, Click{0, 63, "この機能は、まだ利用できません。"},
-                    Click{0, 3, "この機能は、まだ利用できません。"}}) {
+    for (Click c : {Click{0, 0, "クリックする場所が違います", ""}, Click{4, 0, "クリックする場所が違います", ""},
+                    Click{5, 5, "", ""}, Click{1, 0, "", "Form9"}, Click{48, 0, "", "Form9"},
+                    Click{0, 63, "", "Form8"}, Click{0, 3, "", "Form8"}}) {
         d.cell("Form2.MSFlexGrid1", c.row, c.col);
         EXPECT_EQ(box_text(d), c.box) << c.row << " " << c.col;
         if (d.box())
             d.answer("ok");
+        for (const char* f : {"Form8", "Form9"}) {
+            EXPECT_EQ(d.form(f).loaded(), std::string(c.opens) == f) << c.row << " " << c.col << " " << f;
+            if (d.form(f).loaded())
+                d.click(std::string(f) + ".mnu_close");
+        }
     }
-    d.click("Form2.mnu_print");
-    EXPECT_EQ(box_text(d), "この機能は、まだ利用できません。");
-    d.answer("ok");
     const std::string before = d.grid("Form2.MSFlexGrid1").text_matrix(1, 63);
     d.click("Form2.mnu_close");
     EXPECT_FALSE(d.form("Form2").loaded());
