@@ -1,5 +1,7 @@
-// The counting of 100 000 search-table entries (goal under 50 ms), and grid_hyoji of the nation table over 35
-// years, through a month menu (goal under 20 ms).
+// The counting of 100 000 search-table entries (goal under 50 ms), grid_hyoji of the nation table over 35
+// years, through a month menu (goal under 20 ms), and the five sheets of the nation summary print of kind 2
+// (goal under 10 ms).
+#include "apps/hazardstats/prints.h"
 #include "apps/hazardstats/tally.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -63,5 +65,25 @@ void BM_GridHyojiNation35Years(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GridHyojiNation35Years)->Unit(benchmark::kMillisecond);
+
+void BM_SummaryPrintNationKind2(benchmark::State& state) {
+    static Tree tree;
+    register_hazardstats();
+    platform::headless::Driver d;
+    d.start("hazardstats", platform::headless::DriverOptions{.dir = (tree.root.path() / "prog").string()});
+    d.pick("FrmEdit.lststartyear", "1971");
+    d.pick("FrmEdit.lstendyear", "2005");
+    d.click("FrmEdit.Option2");
+    d.click("FrmEdit.cmdstart");
+    const platform::ui::Grid& g = d.grid("Form2.MSFlexGrid1");
+    for (auto _ : state) {
+        platform::draw::Surface surface;
+        auto target = shared::print::PrintSurface::drawing(surface);
+        hazardstats::printer_setup(target);
+        hazardstats::draw_summary(target, g, 2, "気象災害発生件数集計表（1971年～2005年の合計）", true);
+        benchmark::DoNotOptimize(surface);
+    }
+}
+BENCHMARK(BM_SummaryPrintNationKind2)->Unit(benchmark::kMillisecond);
 
 } // namespace
