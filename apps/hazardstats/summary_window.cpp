@@ -189,10 +189,7 @@ void SummaryWindow::grid_hyoji() {
                            static_cast<ui::Control*>(&Line1), static_cast<ui::Control*>(&Line2),
                            static_cast<ui::Control*>(&Line3), static_cast<ui::Control*>(&Line4)})
         c->visible(true);
-    bool unused_shown = false;
-    for (int code : plan_.codes)
-        unused_shown = unused_shown || st.item_name[static_cast<std::size_t>(code)].rfind("▲", 0) == 0;
-    lblchui.visible(unused_shown);
+    lblchui.visible(true);
     const bool redraw = g.redraw();
     g.redraw(false);
     const int m0 = st.sel_month == 13 ? 1 : st.sel_month, m1 = st.sel_month == 13 ? 12 : st.sel_month;

@@ -238,6 +238,15 @@ TEST_F(PrintTest, AreaByYearTableOfAnItem) {
     auto& k3 = d.grid("Form9.MSFlexGrid1");
     EXPECT_EQ(k3.text_matrix(3, 1), "1,234,567,890");
     EXPECT_EQ(k3.text_matrix(3, 2), "1,234,567,890");
+    d.click("Form9.mnu_close");
+    d.click("Form2.mnu_close");
+    // The nation's totals pass what 32 bits hold and are shown in full.
+    run(d, 1998, 1998, 3);
+    d.cell("Form2.MSFlexGrid1", 1, 0);
+    EXPECT_EQ(d.grid("Form9.MSFlexGrid1").text_matrix(3, 63), "2,469,135,780");
+    d.click("Form9.mnu_close");
+    d.cell("Form2.MSFlexGrid1", 0, 63);
+    EXPECT_EQ(d.grid("Form8.MSFlexGrid1").text_matrix(3, 1), "2,469,135,780");
 }
 
 TEST_F(PrintTest, SummaryPrintOfTheNationAndOfThreeAreas) {

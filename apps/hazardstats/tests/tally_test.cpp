@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -17,8 +16,7 @@ namespace fx = hazardstats::fixtures;
 namespace hz = shared::hazard;
 
 hs::CodeTableFile shipped_table() {
-    const char* src = std::getenv("SUITE_SOURCE_DIR");
-    auto t = platform::text::read_cp932_file(std::string(src ? src : ".") + "/apps/hazardstats/files/ijoint2.tbl");
+    auto t = platform::text::read_cp932_file(std::string(SUITE_SOURCE_DIR) + "/apps/hazardstats/files/ijoint2.tbl");
     EXPECT_TRUE(t.has_value());
     return hs::parse_code_table(t.value_or(""));
 }
@@ -37,7 +35,7 @@ TEST(CodeTable, ShippedTableFillsEveryBandOfEachKind) {
         hs::Items it = hs::kind_items(f, c.kind);
         hs::RowPlan plan = hs::row_plan(c.kind, it.used);
         EXPECT_FALSE(it.over) << c.kind;
-        EXPECT_EQ(static_cast<int>(plan.codes.size()), c.items) << c.kind;
+        ASSERT_EQ(static_cast<int>(plan.codes.size()), c.items) << c.kind;
         EXPECT_EQ(plan.row_of[static_cast<std::size_t>(plan.codes.back())], c.rows - 1) << c.kind;
         // Every row of every band is an item, and each band's rows are the grid's rows.
         for (int code : plan.codes)
