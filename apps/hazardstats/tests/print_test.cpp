@@ -124,7 +124,7 @@ std::string box_text(Driver& d) {
     return d.box() ? d.box()->msg.prompt : std::string();
 }
 
-class PrintTest : public ::testing::Test {
+class HazardstatsPrintTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         static std::once_flag once;
@@ -146,7 +146,7 @@ class PrintTest : public ::testing::Test {
     }
 };
 
-TEST_F(PrintTest, YearByItemTableOfAnAreaAndOfTheNation) {
+TEST_F(HazardstatsPrintTest, YearByItemTableOfAnAreaAndOfTheNation) {
     Tree t;
     struct Case {
         int kind, cols;
@@ -202,7 +202,7 @@ TEST_F(PrintTest, YearByItemTableOfAnAreaAndOfTheNation) {
     }
 }
 
-TEST_F(PrintTest, AreaByYearTableOfAnItem) {
+TEST_F(HazardstatsPrintTest, AreaByYearTableOfAnItem) {
     Tree t;
     Driver d;
     d.start("hazardstats", t.options());
@@ -249,7 +249,7 @@ TEST_F(PrintTest, AreaByYearTableOfAnItem) {
     EXPECT_EQ(d.grid("Form8.MSFlexGrid1").text_matrix(3, 1), "2,469,135,780");
 }
 
-TEST_F(PrintTest, SummaryPrintOfTheNationAndOfThreeAreas) {
+TEST_F(HazardstatsPrintTest, SummaryPrintOfTheNationAndOfThreeAreas) {
     Tree t;
     Driver d;
     d.start("hazardstats", t.options());
@@ -309,7 +309,7 @@ TEST_F(PrintTest, SummaryPrintOfTheNationAndOfThreeAreas) {
     EXPECT_TRUE(near(h[0].x2, 5 + 42 + 17 * 3));
 }
 
-TEST_F(PrintTest, YearByItemPrintSheetsPitchAndRefusal) {
+TEST_F(HazardstatsPrintTest, YearByItemPrintSheetsPitchAndRefusal) {
     Tree t;
     struct Case {
         int kind, last_year;
@@ -370,7 +370,7 @@ TEST_F(PrintTest, YearByItemPrintSheetsPitchAndRefusal) {
     EXPECT_EQ(d.grid("Form8.MSFlexGrid1").rows(), 39); // the range is shown in full
 }
 
-TEST_F(PrintTest, AreaByYearPrintOfOneAreaAndOfTheNation) {
+TEST_F(HazardstatsPrintTest, AreaByYearPrintOfOneAreaAndOfTheNation) {
     Tree t;
     struct Case {
         int last_year;
@@ -415,7 +415,7 @@ TEST_F(PrintTest, AreaByYearPrintOfOneAreaAndOfTheNation) {
     }
 }
 
-TEST_F(PrintTest, CancelAndAPrinterFailure) {
+TEST_F(HazardstatsPrintTest, CancelAndAPrinterFailure) {
     Tree t;
     Driver d;
     d.start("hazardstats", t.options());
@@ -438,7 +438,7 @@ TEST_F(PrintTest, CancelAndAPrinterFailure) {
     EXPECT_TRUE(d.printed().empty());
 }
 
-TEST(PrintPlans, RulesOfTheDetailPrints) {
+TEST(HazardstatsPrintPlans, RulesOfTheDetailPrints) {
     struct Case {
         int j, years;
         hs::Rule rule;
@@ -450,7 +450,7 @@ TEST(PrintPlans, RulesOfTheDetailPrints) {
         EXPECT_EQ(hs::detail_rule(c.j, c.years), c.rule) << c.j << " " << c.years;
 }
 
-TEST(PrintPlans, SheetPlansAndFields) {
+TEST(HazardstatsPrintPlans, SheetPlansAndFields) {
     struct Case {
         const char* what;
         hs::DetailPlan plan;

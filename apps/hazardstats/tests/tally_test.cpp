@@ -21,7 +21,7 @@ hs::CodeTableFile shipped_table() {
     return hs::parse_code_table(t.value_or(""));
 }
 
-TEST(CodeTable, ShippedTableFillsEveryBandOfEachKind) {
+TEST(HazardstatsCodeTable, ShippedTableFillsEveryBandOfEachKind) {
     hs::CodeTableFile f = shipped_table();
     EXPECT_EQ(f.areas.count, 62);
     EXPECT_FALSE(f.areas.present[92]);
@@ -57,7 +57,7 @@ TEST(CodeTable, ShippedTableFillsEveryBandOfEachKind) {
     EXPECT_EQ(hs::kind_items(f, 1).name[35], "▲多雪（長期）");
 }
 
-TEST(CodeTable, SectionsAbsentWithoutTheirHeadAndCutFiles) {
+TEST(HazardstatsCodeTable, SectionsAbsentWithoutTheirHeadAndCutFiles) {
     struct Case {
         const char* what;
         int headless;     // a section written without "-1" and with no rows
@@ -94,7 +94,7 @@ TEST(CodeTable, SectionsAbsentWithoutTheirHeadAndCutFiles) {
     }
 }
 
-TEST(CodeTable, AreaRowsEndAt991AndBadAreasArePassedOver) {
+TEST(HazardstatsCodeTable, AreaRowsEndAt991AndBadAreasArePassedOver) {
     fx::CodeTableFields t = fx::small_code_table();
     t.areas.push_back({991, 88, 88, "鹿児島"});      // the end row is itself an area row
     t.areas.push_back({500, 50, 50, "静岡"});        // after the end: never read as an area
@@ -106,7 +106,7 @@ TEST(CodeTable, AreaRowsEndAt991AndBadAreasArePassedOver) {
     EXPECT_EQ(f.areas.count, 5);
 }
 
-TEST(CodeTable, MoreThan62AreasKeepTheFirst) {
+TEST(HazardstatsCodeTable, MoreThan62AreasKeepTheFirst) {
     fx::CodeTableFields t;
     for (int a = 11; a <= 94; ++a)
         t.areas.push_back({a, a, a, "地域" + std::to_string(a)});
@@ -117,7 +117,7 @@ TEST(CodeTable, MoreThan62AreasKeepTheFirst) {
     EXPECT_FALSE(f.areas.present[73]);
 }
 
-TEST(CodeTable, NamesCutAndRenamedAndTooManyItemsLeftOut) {
+TEST(HazardstatsCodeTable, NamesCutAndRenamedAndTooManyItemsLeftOut) {
     fx::CodeTableFields t = fx::small_code_table();
     hs::Items k1 = hs::kind_items(hs::parse_code_table(fx::code_table_text(t)), 1);
     EXPECT_EQ(k1.name[23], "▲多雨（長期）");
@@ -146,7 +146,7 @@ hz::RecordHeader entry(int area, int year_word, int month, std::vector<std::pair
     return h;
 }
 
-TEST(Counting, AnEntryCountsEachCodeItNames) {
+TEST(HazardstatsCounting, AnEntryCountsEachCodeItNames) {
     hs::HazardCounts counts;
     std::vector<hz::RecordHeader> t = {
         entry(44, 98, 5, {{9, 10}, {10, 10}, {11, 30}}), // a code named twice counts twice
@@ -176,7 +176,7 @@ TEST(Counting, AnEntryCountsEachCodeItNames) {
     EXPECT_EQ(range.at(62, 2003, 7, 20), 1);
 }
 
-TEST(Counting, TheTableEndsAtAnEntryWithoutOfficeOrArea) {
+TEST(HazardstatsCounting, TheTableEndsAtAnEntryWithoutOfficeOrArea) {
     for (int word : {1, 2}) {
         std::vector<hz::RecordHeader> t = {entry(44, 98, 5, {{9, 10}}), entry(44, 98, 5, {{word, 0}, {9, 10}}),
                                            entry(44, 98, 5, {{9, 10}})};
@@ -188,7 +188,7 @@ TEST(Counting, TheTableEndsAtAnEntryWithoutOfficeOrArea) {
     }
 }
 
-TEST(Counting, YearRule) {
+TEST(HazardstatsCounting, YearRule) {
     struct Case {
         long word;
         int year;
@@ -198,7 +198,7 @@ TEST(Counting, YearRule) {
         EXPECT_EQ(hs::year_of_word(c.word), c.year) << c.word;
 }
 
-TEST(Damage, RulesOfTheEntries) {
+TEST(HazardstatsDamage, RulesOfTheEntries) {
     struct Case {
         int code, value, cell_code, added;
     };
@@ -217,7 +217,7 @@ TEST(Damage, RulesOfTheEntries) {
     }
 }
 
-TEST(Damage, LongRecordsGiveAllTheirEntriesAndSumsStayInTheCell) {
+TEST(HazardstatsDamage, LongRecordsGiveAllTheirEntriesAndSumsStayInTheCell) {
     hz::EventRecord r;
     r.layout = hz::Layout::long_big_endian;
     r.header = hz::fixtures::header(662, 44, 5, 1, 0, 1);
@@ -230,12 +230,12 @@ TEST(Damage, LongRecordsGiveAllTheirEntriesAndSumsStayInTheCell) {
     EXPECT_EQ(counts.at(44, 2005, 0, 11), 2147483647);
 }
 
-TEST(Damage, TheRecordFileName) {
+TEST(HazardstatsDamage, TheRecordFileName) {
     EXPECT_EQ(hs::record_file("d:\\", 44, 1998, 5, 662), "d:\\sgdata\\fuken44\\sg199805.662");
     EXPECT_EQ(hs::record_file("e:\\x\\", 82, 2006, 45, 807), "e:\\x\\sgdata\\fuken82\\sg200645.807");
 }
 
-TEST(Cells, ValueTexts) {
+TEST(HazardstatsCells, ValueTexts) {
     struct Case {
         std::int64_t v;
         bool grouped;
@@ -247,7 +247,7 @@ TEST(Cells, ValueTexts) {
         EXPECT_EQ(hs::value_text(c.v, c.grouped, c.style), c.text) << c.v;
 }
 
-TEST(Cells, ClearAreaTakesMonthZeroAndEveryYear) {
+TEST(HazardstatsCells, ClearAreaTakesMonthZeroAndEveryYear) {
     hs::HazardCounts c;
     c.add(44, 1971, 0, 5, 3);
     c.add(44, 2050, 12, 99, 3);
