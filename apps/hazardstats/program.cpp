@@ -23,6 +23,7 @@ shared::SplashDesign splash_design() {
     d.notice = "集計される値は異常気象・気象災害の記録を編集したものです";
     d.picture1 = "saigai_splash1.png";
     d.title_size = 38;
+    d.version_size = 40;
     d.above_centre = 500;
     d.adjust_design = [](shared::SplashWindow& w) {
         w.move(0, 0, 7500, 5115);

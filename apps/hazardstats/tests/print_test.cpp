@@ -309,6 +309,45 @@ TEST_F(HazardstatsPrintTest, SummaryPrintOfTheNationAndOfThreeAreas) {
     EXPECT_TRUE(near(h[0].x2, 5 + 42 + 17 * 3));
 }
 
+TEST_F(HazardstatsPrintTest, SummaryPrintRulingOfEachKind) {
+    struct Case {
+        int kind;
+        double L, T, H, N, s;
+        std::size_t lines;
+        int thin_line; // a solid line of width 1
+    };
+    Tree t;
+    for (Case c : {Case{1, 12, 10, 4.0, 32, 0.5, 43, 5}, Case{2, 12, 5, 3.3, 32, 0.5, 52, 3},
+                   Case{3, 5, 13, 4.7, 42, 1.0, 36, 5}}) {
+        Driver d;
+        d.start("hazardstats", t.options());
+        run(d, 1998, 1998, c.kind, {44, 62});
+        print(d, "Form2", "Ａ４ヨコ用紙 １枚 に印刷します。印刷してよろしいですか？");
+        d.answer("ok");
+        const auto& p = d.printed().at(0).pages.at(0);
+        std::vector<Text> store;
+        const Text* title = find_text(p, hs::table_heading(c.kind, 13) + "（1998年）", store);
+        ASSERT_NE(title, nullptr) << c.kind;
+        EXPECT_TRUE(near(title->x, c.L + c.N) && near(title->y, c.T)) << c.kind;
+        auto h = horizontal(p);
+        ASSERT_EQ(h.size(), c.lines) << c.kind;
+        for (std::size_t j = 0; j < h.size(); ++j)
+            EXPECT_TRUE(near(h[j].y1, c.T + 10 + static_cast<double>(j) * c.H - c.s)) << c.kind << " " << j;
+        EXPECT_TRUE(near(h[0].x1, c.L) && near(h[0].x2, c.L + c.N + 34));
+        EXPECT_EQ(h[static_cast<std::size_t>(c.thin_line - 1)].style, draw::draw_style::Solid);
+        EXPECT_EQ(h[static_cast<std::size_t>(c.thin_line - 1)].width, 1);
+        auto v = vertical(p);
+        ASSERT_EQ(v.size(), 4u);
+        EXPECT_EQ(v[1].width, 2);
+        EXPECT_TRUE(near(v[1].x1, c.L + c.N));
+        // The heading row's first band: the corner at L + 2, the area names unchanged.
+        const Text* corner = find_text(p, d.grid("Form2.MSFlexGrid1").text_matrix(0, 0), store);
+        ASSERT_NE(corner, nullptr);
+        EXPECT_TRUE(near(corner->x, c.L + 2) && near(corner->y, c.T + 10));
+        EXPECT_NE(find_text(p, "東京", store), nullptr);
+    }
+}
+
 TEST_F(HazardstatsPrintTest, YearByItemPrintSheetsPitchAndRefusal) {
     Tree t;
     struct Case {
