@@ -190,7 +190,6 @@ void SummaryWindow::grid_hyoji() {
                            static_cast<ui::Control*>(&Line3), static_cast<ui::Control*>(&Line4)})
         c->visible(true);
     lblchui.visible(true);
-    const bool redraw = g.redraw();
     g.redraw(false);
     const int m0 = st.sel_month == 13 ? 1 : st.sel_month, m1 = st.sel_month == 13 ? 12 : st.sel_month;
     std::string title = table_heading(st.hazard_kind, st.sel_month);
@@ -222,7 +221,7 @@ void SummaryWindow::grid_hyoji() {
         }
     }
     lblyyyy.caption(title).visible(true);
-    g.redraw(redraw || !g.redraw());
+    g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);
 }
 

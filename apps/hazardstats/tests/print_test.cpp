@@ -407,6 +407,12 @@ TEST_F(HazardstatsPrintTest, YearByItemPrintSheetsPitchAndRefusal) {
     d.answer("ok");
     EXPECT_TRUE(d.printed().empty());
     EXPECT_EQ(d.grid("Form8.MSFlexGrid1").rows(), 39); // the range is shown in full
+    d.click("Form8.mnu_close");
+    d.cell("Form2.MSFlexGrid1", 1, 0);
+    d.click("Form9.mnu_print");
+    EXPECT_EQ(box_text(d), "このプログラムは、35年を超える期間のプリントアウトに対応していません。");
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
 }
 
 TEST_F(HazardstatsPrintTest, AreaByYearPrintOfOneAreaAndOfTheNation) {
