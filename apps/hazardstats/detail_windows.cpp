@@ -102,7 +102,9 @@ YearItemWindow::YearItemWindow(ui::App& app, Hazardstats& p) : DetailWindow(app,
 
 void YearItemWindow::design() {
     design_common("年別・災害別表示(form8)");
-    lblmsg.caption("月を変更する場合は、前の画面に戻って、「月の選択」で設定してください。");
+    // The longer text of this window takes a wider label.
+    lblmsg.move(240, 720, 8055, 255).caption("月を変更する場合は、前の画面に戻って、「月の選択」で設定してください。");
+    lblchui.move(8400, 720, 3735, 255);
 }
 
 void YearItemWindow::on_load() {
