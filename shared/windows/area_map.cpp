@@ -74,6 +74,19 @@ void AreaMap::highlight(int code) {
         l->back_style(1).back_color(kHighlight);
 }
 
+void AreaMap::mark(int code, bool on) {
+    if (ui::Label* l = Label1.find(code)) {
+        l->back_style(on ? 1 : 0);
+        if (on)
+            l->back_color(kHighlight);
+    }
+}
+
+bool AreaMap::marked(int code) const {
+    const ui::Label* l = Label1.find(code);
+    return l && l->back_style() == 1;
+}
+
 void AreaMap::show_lines(bool v) {
     Line1.visible(v);
     Line2.visible(v);

@@ -37,6 +37,9 @@ class AreaMap {
     // Every label transparent, then the one of `code` opaque blue.
     void highlight(int code);
     void show_lines(bool v);
+    // One label marked (opaque blue) or not, the others as they are: maps that take several areas at once.
+    void mark(int code, bool on);
+    bool marked(int code) const;
     // The caption of the label of `code`; empty for a number without a label.
     std::string caption(int code) const;
 

@@ -17,6 +17,7 @@ struct SplashDesign {
     std::string picture1, picture2;            // file names beside the program; empty: no picture
     std::string picture3;                      // a third picture (Image3), shown only when named
     double title_size = 40, version_size = 60; // set at load
+    int above_centre = 0;                      // twips the window stands above the screen's centre
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(class SplashWindow&)> adjust_design;
 };
