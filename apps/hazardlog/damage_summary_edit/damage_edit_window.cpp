@@ -83,12 +83,12 @@ void Form18::design() {
     Label11.move(120, 840, 255, 255).back_style(0);
     Label14.move(120, 3600, 255, 255).back_style(0);
     Label17.move(120, 5160, 255, 255).back_style(0);
-    Line1.line(0, 720, 13320, 720);
-    Line3.line(0, 5880, 13320, 5880);
+    Line1.line(0, 720, 12825, 720);
+    Line3.line(0, 5880, 12825, 5880);
     Line2.line(4320, 720, 4320, 5880);
     Line4.line(8520, 720, 8520, 5880);
-    Line5.line(8520, 2280, 13320, 2280);
-    Line6.line(8520, 3840, 13320, 3840);
+    Line5.line(8520, 2280, 12825, 2280);
+    Line6.line(8520, 3840, 12825, 3840);
     Label7.caption("交 通 障 害").move(1680, 6240, 1455, 255).back_style(0).font("ＭＳ Ｐゴシック", 9);
     Label8.caption("電力・水道障害").move(1680, 6720, 1455, 255).back_style(0).font("ＭＳ Ｐゴシック", 9);
     for (int i = 0; i < kLists; ++i) {
