@@ -12,6 +12,7 @@
 #include "apps/hazardlog/startup/frame_window.h"
 #include "apps/hazardlog/startup/start_screen.h"
 #include "apps/hazardlog/startup/table_builder.h"
+#include "apps/hazardlog/value_rows/value_edit_window.h"
 #include "platform/ui/app.h"
 #include "shared/hazard/code_tables.h"
 #include "shared/windows/find_free_index.h"
@@ -70,6 +71,7 @@ class HazardlogProgram : public platform::ui::Program {
     Form5& preview() { return form5_; }
     // The edit screens, one of each.
     Form16& header_edit() { return form16_; }
+    Form17& value_edit() { return form17_; }
     Form18& damage_edit() { return form18_; }
     Form20& summary_edit() { return form20_; }
 
@@ -98,6 +100,7 @@ class HazardlogProgram : public platform::ui::Program {
     Form9 form9_;
     Form5 form5_;
     Form16 form16_;
+    Form17 form17_;
     Form18 form18_;
     Form20 form20_;
 };

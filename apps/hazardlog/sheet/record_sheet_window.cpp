@@ -196,10 +196,13 @@ void Form9::higai_edit_show() {
     open_edit(p_.damage_edit());
 }
 
-void Form9::kishouchi_edit_show() {}
+void Form9::kishouchi_edit_show() {
+    p_.value_edit().unload();
+    open_edit(p_.value_edit());
+}
 
 void Form9::edit_show_all() {
-    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.damage_edit(), &p_.summary_edit()};
+    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(), &p_.summary_edit()};
     for (auto* s : screens)
         s->unload();
     for (auto* s : screens)
@@ -207,7 +210,7 @@ void Form9::edit_show_all() {
 }
 
 void Form9::edit_show_all_reverse() {
-    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.damage_edit(), &p_.summary_edit()};
+    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(), &p_.summary_edit()};
     for (auto* s : screens)
         s->unload();
     for (auto it = screens.rbegin(); it != screens.rend(); ++it)
