@@ -1,7 +1,11 @@
 // The edit screens' copy of a short record on arbitrary 3072 bytes: read, written in its byte order and read
 // again gives the first copy (texts that are no code page 932 text come back as "?", so those are compared
-// from the second reading on), and the bytes written are a short record again.
+// from the second reading on), and the bytes written are a short record again. Every value entry is shown in
+// its rows' texts (the fill's and the revert's) and put through the checks of an untouched row, which store
+// nothing: the entries come back as read.
 #include "apps/hazardlog/edit_checks_save/edit_copy.h"
+#include "apps/hazardlog/edit_checks_save/value_store.h"
+#include "apps/hazardlog/value_rows/row_texts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +48,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hazardlog::fill_edit_copy(third, hazardlog::edit_copy_bytes(second), hazardlog::EditRead::load);
     if (!same_numbers(first, second) || !same_texts(first, second, false) || !same_numbers(second, third) ||
         !same_texts(second, third, true))
+        __builtin_trap();
+    static const shared::hazard::CodeTables tables;
+    hazardlog::EditCopy rows = first;
+    for (std::size_t k = 1; k <= 12; ++k) {
+        int code = rows.value_code[k];
+        hazardlog::RowTexts shown =
+            hazardlog::fill_texts(code, rows.value_data[k], rows.value_words[k], rows.value_site_name[k]);
+        (void)hazardlog::revert_texts(tables, code, rows.value_data[k], rows.value_words[k], rows.value_site_name[k]);
+        hazardlog::RowInput in;
+        in.value = shown.value;
+        in.departure = shown.departure;
+        in.times = shown.times;
+        in.site_number = shown.site_number;
+        in.site_name = shown.site_name;
+        in.direction = shown.direction;
+        (void)hazardlog::store_value_row(in, code, rows, k, false, true);
+    }
+    if (!same_numbers(first, rows) || rows.value_site_name != first.value_site_name)
         __builtin_trap();
     return 0;
 }
