@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace hazardlog::testing {
 namespace {
@@ -578,6 +579,24 @@ TEST(HazardlogEdit, FailedWritesAndReadsChangeNothing) {
     EXPECT_FALSE(e.h.d.box());
     EXPECT_FALSE(fs::exists(p));
     EXPECT_TRUE(e.f18().visible());
+}
+
+TEST(HazardlogEdit, ReadOnlyFolderKeepsTheRecord) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    EditTree t;
+    fs::path p = t.write(sample_record());
+    std::string before = bytes_of(p);
+    Editing e(t);
+    e.open(p, &Form9::gaikyou_edit_show);
+    fs::permissions(p.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    e.save("Form20");
+    fs::permissions(p.parent_path(), fs::perms::owner_all);
+    EXPECT_EQ(box_text(e.h.d), "資料ファイルを保存できませんでした。資料は変更されていません。");
+    e.h.d.answer("ok");
+    EXPECT_EQ(bytes_of(p), before);
+    EXPECT_FALSE(fs::exists(backup_path_of(p.string())));
+    EXPECT_TRUE(e.f20().visible());
 }
 
 TEST(HazardlogEdit, LongAndMissingRecordsOpenNoScreen) {
