@@ -217,6 +217,31 @@ void Form17::kishouchi_row_cover(int r) {
     covered_[static_cast<std::size_t>(r)] = true;
 }
 
+void Form17::fill_rows(int code, bool reverting) {
+    const hz::CodeTables& t = p_.module().tables;
+    for (int r = 0; r < kRows; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r + 1);
+        if (copy_.value_code[k] != code) {
+            if (copy_.value_code[k] != 0)
+                kishouchi_row_cover(r);
+            continue;
+        }
+        const auto& words = copy_.value_words[k];
+        RowTexts texts = reverting ? revert_texts(t, code, copy_.value_data[k], words, copy_.value_site_name[k])
+                                   : fill_texts(code, copy_.value_data[k], words, copy_.value_site_name[k]);
+        for (int i = 0; i < 8; ++i)
+            set_text(Text1(box(r, i + 1)), texts.times[static_cast<std::size_t>(i)]);
+        set_text(Text1(box(r, 9)), texts.site_number);
+        set_text(Text1(box(r, 10)), texts.site_name);
+        if (texts.direction)
+            select_direction(r, *texts.direction);
+        set_text(Text1(box(r, 0)), texts.value);
+        if (!texts.departure.empty())
+            set_text(Text1(132 + r), texts.departure);
+        site_blank_[k - 1] = texts.site_number.empty();
+    }
+}
+
 void Form17::Combo13_Click() {
     const hz::CodeTables& t = p_.module().tables;
     int p = Combo13.list_index();
@@ -231,24 +256,7 @@ void Form17::Combo13_Click() {
         Label5.caption(t.kishouchi_unit[static_cast<std::size_t>(code)]);
     if (auto layout = listed ? kind_layout(code) : std::nullopt) {
         apply_layout(*layout);
-        for (int r = 0; r < kRows; ++r) {
-            const std::size_t k = static_cast<std::size_t>(r + 1);
-            if (copy_.value_code[k] == code) {
-                RowTexts texts = fill_texts(code, copy_.value_data[k], copy_.value_words[k], copy_.value_site_name[k]);
-                set_text(Text1(box(r, 0)), texts.value);
-                for (int i = 0; i < 8; ++i)
-                    set_text(Text1(box(r, i + 1)), texts.times[static_cast<std::size_t>(i)]);
-                set_text(Text1(box(r, 9)), texts.site_number);
-                set_text(Text1(box(r, 10)), texts.site_name);
-                if (texts.direction)
-                    select_direction(r, *texts.direction);
-                if (!texts.departure.empty())
-                    set_text(Text1(132 + r), texts.departure);
-                site_blank_[k - 1] = texts.site_number.empty();
-            } else if (copy_.value_code[k] != 0) {
-                kishouchi_row_cover(r);
-            }
-        }
+        fill_rows(code, false);
     }
     syurui_index = p;
     if (kind_laid_out == 0)
@@ -319,24 +327,7 @@ void Form17::revert() {
     Label5.caption(hz::name_at(t.kishouchi_unit, code));
     RowLayout layout = revert_layout(code);
     apply_layout(layout);
-    for (int r = 0; r < kRows; ++r) {
-        const std::size_t k = static_cast<std::size_t>(r + 1);
-        if (copy_.value_code[k] == code) {
-            RowTexts texts = revert_texts(t, code, copy_.value_data[k], copy_.value_words[k], copy_.value_site_name[k]);
-            for (int i = 0; i < 8; ++i)
-                set_text(Text1(box(r, i + 1)), texts.times[static_cast<std::size_t>(i)]);
-            set_text(Text1(box(r, 9)), texts.site_number);
-            set_text(Text1(box(r, 10)), texts.site_name);
-            if (texts.direction)
-                select_direction(r, *texts.direction);
-            set_text(Text1(box(r, 0)), texts.value);
-            if (!texts.departure.empty())
-                set_text(Text1(132 + r), texts.departure);
-            site_blank_[k - 1] = texts.site_number.empty();
-        } else if (copy_.value_code[k] != 0) {
-            kishouchi_row_cover(r);
-        }
-    }
+    fill_rows(code, true);
 }
 
 void Form17::site_names() {

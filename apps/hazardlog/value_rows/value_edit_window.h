@@ -53,6 +53,9 @@ class Form17 : public EditScreen {
     void revert();
     void site_names();
     void apply_layout(const RowLayout& l);
+    // The rows of the kind `code` filled from the edit copy (the kind selection's texts, or the revert's),
+    // the rows of other kinds covered.
+    void fill_rows(int code, bool reverting);
     void clear_rows(bool reset_visibility);
     void set_text(platform::ui::Control& box, const std::string& text);
     void select_direction(int row, int code);
