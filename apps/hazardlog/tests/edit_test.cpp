@@ -441,6 +441,27 @@ TEST(HazardlogEdit, DamagePackingWarnings) {
                            {22, 5}, {112, 4}}));
 }
 
+TEST(HazardlogEdit, HiddenStoreButtonsCheckNothing) {
+    EditTree t;
+    fs::path p = t.write(sample_record());
+    std::string before = bytes_of(p);
+    Editing e(t);
+    e.open(p);
+    // The damage screen's packs without warnings; the header screen's takes the boxes without the date checks.
+    e.h.d.type("Form18.Text1(1)", "-5");
+    e.h.run([&] { e.f18().Command1.on_click(); });
+    EXPECT_FALSE(e.h.d.box());
+    EXPECT_EQ(e.f18().copy().damage_code[2], 11);
+    EXPECT_EQ(e.f18().copy().damage_value[2], -5);
+    EXPECT_EQ(e.h.module().higai_error_count, 0);
+    e.h.d.type("Form16.Text1(2)", "13");
+    e.h.run([&] { e.f16().Command1.on_click(); });
+    EXPECT_FALSE(e.h.d.box());
+    EXPECT_EQ(e.f16().copy().edit_header[5], 13);
+    EXPECT_EQ(e.h.module().sigaimei_error_count, 0);
+    EXPECT_EQ(bytes_of(p), before);
+}
+
 TEST(HazardlogEdit, DamageOverTwentyFiveWarns) {
     EditTree t;
     fs::path p = t.write(sample_record());
