@@ -10,7 +10,7 @@ namespace ui = platform::ui;
 HazardlogProgram::HazardlogProgram(ui::App& app)
     : app_(app), frame_(app, *this), form1_(app), form2_(app, *this), form4_(app, *this), form8_(app, *this),
       form3_(app, *this), form9_(app, *this),
-      form5_(app, *this) {
+      form5_(app, *this), form16_(app, *this), form17_(app, *this), form18_(app, *this), form20_(app, *this) {
     form8_.make_mdi_child(frame_);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // hazardlog, the records of abnormal weather and weather disasters: its module state and its windows, made
 // fresh for each run. The windows reach each other through the program object.
+#include "apps/hazardlog/damage_summary_edit/damage_edit_window.h"
+#include "apps/hazardlog/damage_summary_edit/summary_edit_window.h"
+#include "apps/hazardlog/edit/header_edit_window.h"
 #include "apps/hazardlog/preview/preview_window.h"
 #include "apps/hazardlog/search/condition_dialog.h"
 #include "apps/hazardlog/search/search_window.h"
@@ -9,6 +12,7 @@
 #include "apps/hazardlog/startup/frame_window.h"
 #include "apps/hazardlog/startup/start_screen.h"
 #include "apps/hazardlog/startup/table_builder.h"
+#include "apps/hazardlog/value_rows/value_edit_window.h"
 #include "platform/ui/app.h"
 #include "shared/hazard/code_tables.h"
 #include "shared/windows/find_free_index.h"
@@ -43,6 +47,9 @@ struct Module {
     int paper_a4 = 0;
     // The caption of the sheet window whose record the preview shows.
     std::string preview_caption;
+    // The failed checks of the header, abnormal-value and damage edit screens since each last loaded: while
+    // any is not 0 every edit screen's save asks to check again.
+    int sigaimei_error_count = 0, kishouchi_error_count = 0, higai_error_count = 0;
 };
 
 class HazardlogProgram : public platform::ui::Program {
@@ -62,6 +69,11 @@ class HazardlogProgram : public platform::ui::Program {
     Form9& default_sheet() { return form9_; }
     // The print preview, one at a time.
     Form5& preview() { return form5_; }
+    // The edit screens, one of each.
+    Form16& header_edit() { return form16_; }
+    Form17& value_edit() { return form17_; }
+    Form18& damage_edit() { return form18_; }
+    Form20& summary_edit() { return form20_; }
 
     // The sheet windows the result lists open, one per record, in slots that closed windows free.
     std::vector<std::unique_ptr<Form9>> sheets;
@@ -87,6 +99,10 @@ class HazardlogProgram : public platform::ui::Program {
     Form3 form3_;
     Form9 form9_;
     Form5 form5_;
+    Form16 form16_;
+    Form17 form17_;
+    Form18 form18_;
+    Form20 form20_;
 };
 
 HazardlogProgram& program_of(platform::ui::App& app);

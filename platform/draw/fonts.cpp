@@ -264,7 +264,7 @@ std::string map_face(std::string_view windows_name) {
         std::string_view name;
         std::string_view family;
     };
-    static const std::array<Entry, 9> table{{
+    static const std::array<Entry, 10> table{{
         {"MS ゴシック", kGothic},
         {"MS GOTHIC", kGothic},
         {"MS 明朝", kMincho},
@@ -274,6 +274,8 @@ std::string map_face(std::string_view windows_name) {
         {"MS P明朝", kPMincho},
         {"MS PMINCHO", kPMincho},
         {"MS UI GOTHIC", kPGothic},
+        // The fixed-pitch terminal face of the old system: its columns line up like the gothic's.
+        {"TERMINAL", kGothic},
     }};
     std::string key = normalise(windows_name);
     for (const auto& e : table)

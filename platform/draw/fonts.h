@@ -27,7 +27,7 @@ inline constexpr std::string_view kPMincho = "IPAPMincho";
 inline constexpr std::string_view kFallback = "Noto Sans CJK JP";
 
 // The installed family for a Windows face name: "ＭＳ ゴシック" -> IPAGothic, "ＭＳ Ｐ明朝" -> IPAPMincho and
-// so on (full-width or half-width letters, a full-width or plain space, any letter case). Any other name, a
+// so on ("Terminal" -> IPAGothic, both fixed-pitch; full-width or half-width letters, a full-width or plain space, any letter case). Any other name, a
 // misspelt one included, gives the fallback family (Noto Sans CJK JP, or IPAPGothic when that is not
 // installed). A name that already is one of the installed families above stays as it is.
 std::string map_face(std::string_view windows_name);

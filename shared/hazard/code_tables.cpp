@@ -103,7 +103,7 @@ template <std::size_t N> bool plain_section(Items& in, std::array<std::string, N
 }
 
 // Sections 11 and 12: key and text until a key whose number is -1, entries 0..20.
-bool category_section(Items& in, std::array<std::string, 21>& texts, int& count) {
+bool category_section(Items& in, std::array<std::string, 21>& keys, std::array<std::string, 21>& texts, int& count) {
     for (int i = 0;; ++i) {
         auto key = in.str();
         auto t = in.str();
@@ -113,6 +113,7 @@ bool category_section(Items& in, std::array<std::string, 21>& texts, int& count)
             return true;
         if (i > 20)
             return false;
+        keys[static_cast<std::size_t>(i)] = *key;
         texts[static_cast<std::size_t>(i)] = *t;
         count = i + 1;
     }
@@ -197,8 +198,8 @@ std::optional<CodeTables> parse_code_tables(std::string_view t) {
                          c.kishouchi_count) ||
         !ordered_section(in, c.fukou_name, nullptr, c.fukou_order, &c.fukou_place, c.fukou_count) ||
         !ordered_section(in, c.higai_name, &c.higai_unit, c.higai_order, nullptr, c.higai_count) ||
-        !category_section(in, c.higai70_bunrui, c.higai70_count) ||
-        !category_section(in, c.higai71_bunrui, c.higai71_count) ||
+        !category_section(in, c.higai70_key, c.higai70_bunrui, c.higai70_count) ||
+        !category_section(in, c.higai71_key, c.higai71_bunrui, c.higai71_count) ||
         !plain_section<11>(in, nullptr, unused) || !plain_section(in, &c.kyu_chiiki_name, c.kyu_chiiki_count) ||
         !plain_section(in, &c.kyu_chiiki_sub_name, c.kyu_chiiki_sub_count))
         return std::nullopt;

@@ -36,8 +36,8 @@ struct CodeTables {
     std::array<std::string, 21> chiiki_sub_name, kyu_chiiki_name;
     // Area 0..100 by region 0..20.
     std::array<std::array<std::string, 21>, 101> chiiki_name{};
-    // Entries 0..20 in file order.
-    std::array<std::string, 21> higai70_bunrui, higai71_bunrui;
+    // Entries 0..20 in file order; the key is the code a category adds into its item (a whole number as text).
+    std::array<std::string, 21> higai70_bunrui, higai71_bunrui, higai70_key, higai71_key;
     int higai70_count = 0, higai71_count = 0;
 
     // Order tables: the code at place 1..100; place tables: the place of a code 0..100.

@@ -106,11 +106,67 @@ std::string text_field(std::string_view bytes, std::size_t width) {
     return padded(platform::text::cp932_to_utf8(cut_at_nul(bytes)), width);
 }
 
+namespace {
+
+struct ShortReader {
+    const Bytes& b;
+    void i16(std::size_t at, std::int16_t& f) const { f = b.i16(at); }
+    void i32(std::size_t at, std::int32_t& f) const { f = b.i32(at); }
+    void u8(std::size_t at, std::uint8_t& f) const { f = b.u8(at); }
+    void text(std::size_t at, std::size_t width, std::string& f) const { f = text_field(b.raw(at, width), width); }
+};
+
+struct ShortWriter {
+    std::string& out;
+    bool big;
+    char pad;
+    void put(std::size_t at, std::uint32_t v, std::size_t n) const {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t shift = 8 * (big ? n - 1 - i : i);
+            out[at + i] = static_cast<char>((v >> shift) & 0xFF);
+        }
+    }
+    void i16(std::size_t at, std::int16_t f) const { put(at, static_cast<std::uint16_t>(f), 2); }
+    void i32(std::size_t at, std::int32_t f) const { put(at, static_cast<std::uint32_t>(f), 4); }
+    void u8(std::size_t at, std::uint8_t f) const { out[at] = static_cast<char>(f); }
+    void text(std::size_t at, std::size_t width, const std::string& f) const {
+        out.replace(at, width, cp932_field(f, width, pad));
+    }
+};
+
+} // namespace
+
+std::string cp932_field(std::string_view utf8, std::size_t width, char pad) {
+    std::string bytes = platform::text::utf8_to_cp932_lossy(utf8);
+    while (!bytes.empty() && bytes.back() == ' ')
+        bytes.pop_back();
+    std::size_t end = 0;
+    while (end < bytes.size()) {
+        std::size_t n = platform::text::is_cp932_lead_byte(static_cast<unsigned char>(bytes[end])) ? 2 : 1;
+        if (end + n > width || end + n > bytes.size())
+            break;
+        end += n;
+    }
+    bytes.resize(end);
+    bytes.append(width - end, pad);
+    return bytes;
+}
+
+std::string short_record_bytes(const EventRecord& record, bool big_endian, char pad) {
+    std::string out(kShortRecordBytes, '\0');
+    visit_short_fields(record, ShortWriter{out, big_endian, pad});
+    return out;
+}
+
 EventRecord parse_event_record(std::string_view bytes, bool length_test) {
     EventRecord r;
     r.layout = layout_of(bytes, length_test ? bytes.size() : kShortRecordBytes);
     bool big = r.layout != Layout::short_little_endian;
     Bytes b(bytes, big);
+    if (!r.is_long()) {
+        visit_short_fields(r, ShortReader{b});
+        return r;
+    }
     for (int w = 1; w <= 24; ++w)
         r.header.w[static_cast<std::size_t>(w)] = b.i16(static_cast<std::size_t>(2 * (w - 1)));
     for (int k = 1; k <= kShortValueEntries; ++k)
@@ -120,15 +176,6 @@ EventRecord parse_event_record(std::string_view bytes, bool length_test) {
         read_damage(b, 768 + 6 * static_cast<std::size_t>(k - 1), r.damage[static_cast<std::size_t>(k)]);
     r.spare_byte = b.u8(1018);
     r.no_times_mark = text_field(b.raw(1019, 5), 5);
-    if (!r.is_long()) {
-        for (int k = 1; k <= kShortValueEntries; ++k)
-            r.values[static_cast<std::size_t>(k)].site_name =
-                text_field(b.raw(48 + 32 * static_cast<std::size_t>(k - 1) + 16, 16), 16);
-        r.damage_source = text_field(b.raw(918, 50), 50);
-        r.publication = text_field(b.raw(968, 50), 50);
-        r.summary_text = text_field(b.raw(1024, 2048), 2048);
-        return r;
-    }
     r.summary_text = text_field(b.raw(1024, 4096), 4096);
     r.damage_source = joined(b, 918, 5120, 50);
     r.publication = joined(b, 968, 5170, 50);

@@ -71,6 +71,45 @@ struct EventRecord {
 // `width` characters.
 std::string text_field(std::string_view bytes, std::size_t width);
 
+// The other way: the text's code page 932 bytes without its trailing blanks (the reader's padding), cut to
+// `width` bytes at a character boundary (a two-byte character that would straddle the end is left out) and
+// filled up with `pad`. Characters code page 932 lacks are stored as "?".
+std::string cp932_field(std::string_view utf8, std::size_t width, char pad = ' ');
+
+// The short layouts (3072 bytes) as one description, read by parse_event_record and written by
+// short_record_bytes: every field with its offset, in file order. `R` is EventRecord or const EventRecord;
+// the visitor has i16(offset, field), i32(offset, field), u8(offset, field) and text(offset, width, field).
+inline constexpr std::size_t kShortSummaryOffset = 1024, kShortSummaryBytes = 2048;
+template <class R, class V> void visit_short_fields(R& r, V&& v) {
+    for (std::size_t w = 1; w <= 24; ++w)
+        v.i16(2 * (w - 1), r.header.w[w]);
+    for (std::size_t k = 1; k <= kShortValueEntries; ++k) {
+        auto& e = r.values[k];
+        const std::size_t at = 48 + 32 * (k - 1);
+        v.i16(at, e.element_code);
+        v.i32(at + 2, e.stored_value);
+        for (std::size_t i = 0; i < 5; ++i)
+            v.i16(at + 6 + 2 * i, e.words[i]);
+        v.text(at + 16, 16, e.site_name);
+    }
+    v.text(432, 336, r.spare_text);
+    for (std::size_t k = 1; k <= kShortDamageEntries; ++k) {
+        const std::size_t at = 768 + 6 * (k - 1);
+        v.i16(at, r.damage[k].item_code);
+        v.i32(at + 2, r.damage[k].item_value);
+    }
+    v.text(918, 50, r.damage_source);
+    v.text(968, 50, r.publication);
+    v.u8(1018, r.spare_byte);
+    v.text(1019, 5, r.no_times_mark);
+    v.text(kShortSummaryOffset, kShortSummaryBytes, r.summary_text);
+}
+
+// The 3072 bytes of a short record in the byte order given, from the layout above: texts as cp932_field
+// fills them with `pad`. Value entries 13..24, damage entries 26..80 and the long layout's fields are not
+// written.
+std::string short_record_bytes(const EventRecord& record, bool big_endian, char pad = ' ');
+
 // Decodes a record from its bytes. The layout comes from the length; a short record reads its first 3072 bytes
 // (bytes missing from a shorter file read as 0). With `length_test` off every file is read as a short record
 // (its first 3072 bytes), whatever its length.

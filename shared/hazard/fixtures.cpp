@@ -45,6 +45,8 @@ void put_damage(files::BinaryWriter& w, const DamageEntry& e) {
 
 std::string record_bytes(const EventRecord& r, Layout layout, Padding p) {
     bool is_long = layout == Layout::long_big_endian;
+    if (!is_long)
+        return short_record_bytes(r, layout == Layout::short_big_endian, p == Padding::nul ? '\0' : ' ');
     files::BinaryWriter w(layout == Layout::short_little_endian ? files::ByteOrder::little : files::ByteOrder::big);
     for (int i = 1; i <= 24; ++i)
         w.put_i16(r.header.w[static_cast<std::size_t>(i)]);
@@ -61,12 +63,7 @@ std::string record_bytes(const EventRecord& r, Layout layout, Padding p) {
     field(w, part(publication, 0, 50), 50, p);
     w.put_u8(r.spare_byte);
     field(w, cp932(r.no_times_mark), 5, p);
-    std::string summary = cp932(r.summary_text);
-    if (!is_long) {
-        field(w, summary, 2048, p);
-        return w.take();
-    }
-    field(w, summary, 4096, p);
+    field(w, cp932(r.summary_text), 4096, p);
     field(w, part(source, 50, 50), 50, p);
     field(w, part(publication, 50, 50), 50, p);
     w.put_i16(r.header.w[25]);
@@ -128,9 +125,12 @@ template <std::size_t N> void plain(std::string& out, const std::array<std::stri
     out += "-1,\"\"\r\n";
 }
 
-void categories(std::string& out, const std::array<std::string, 21>& texts, int count) {
-    for (int i = 0; i < count; ++i)
-        out += quoted(std::to_string(i)) + "," + quoted(texts[static_cast<std::size_t>(i)]) + "\r\n";
+void categories(std::string& out, const std::array<std::string, 21>& keys, const std::array<std::string, 21>& texts,
+                int count) {
+    for (int i = 0; i < count; ++i) {
+        auto& key = keys[static_cast<std::size_t>(i)];
+        out += quoted(key.empty() ? std::to_string(i) : key) + "," + quoted(texts[static_cast<std::size_t>(i)]) + "\r\n";
+    }
     out += "\"-1\",\"\"\r\n";
 }
 
@@ -157,8 +157,8 @@ std::string code_table_text(const CodeTables& t) {
     ordered(out, t.kishouchi_name, &t.kishouchi_unit, t.kishouchi_order, t.kishouchi_count);
     ordered(out, t.fukou_name, nullptr, t.fukou_order, t.fukou_count);
     ordered(out, t.higai_name, &t.higai_unit, t.higai_order, t.higai_count);
-    categories(out, t.higai70_bunrui, t.higai70_count);
-    categories(out, t.higai71_bunrui, t.higai71_count);
+    categories(out, t.higai70_key, t.higai70_bunrui, t.higai70_count);
+    categories(out, t.higai71_key, t.higai71_bunrui, t.higai71_count);
     out += "0,\"\"\r\n-1,\"\"\r\n"; // the further code list, read past
     plain(out, t.kyu_chiiki_name);
     plain(out, t.kyu_chiiki_sub_name);

@@ -176,6 +176,47 @@ void Form9::inpre_Click() {
         preview.unload();
 }
 
+void Form9::open_edit(EditScreen& screen) {
+    p_.module().sg_file = record_path_;
+    // Setting the caption loads the screen, which reads the record; one it refused is not shown.
+    screen.caption(caption());
+    if (screen.refused())
+        screen.unload();
+    else
+        screen.show();
+}
+
+void Form9::gaikyou_edit_show() {
+    p_.summary_edit().unload();
+    open_edit(p_.summary_edit());
+}
+
+void Form9::higai_edit_show() {
+    p_.damage_edit().unload();
+    open_edit(p_.damage_edit());
+}
+
+void Form9::kishouchi_edit_show() {
+    p_.value_edit().unload();
+    open_edit(p_.value_edit());
+}
+
+void Form9::edit_show_all() {
+    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(), &p_.summary_edit()};
+    for (auto* s : screens)
+        s->unload();
+    for (auto* s : screens)
+        open_edit(*s);
+}
+
+void Form9::edit_show_all_reverse() {
+    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(), &p_.summary_edit()};
+    for (auto* s : screens)
+        s->unload();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+        open_edit(**it);
+}
+
 void Form9::show_page(int page) {
     for (int i = 0; i < 4; ++i)
         Frame1(i).visible(i == page);

@@ -78,6 +78,14 @@ class Form9 : public platform::ui::Form {
     void rec_csv_file();
     std::string rec_csv_line() const;
 
+    // The edit screens for this window's record, each read anew: the summary, damage or value screen alone,
+    // or all four in either order. Nothing of the window calls them.
+    void gaikyou_edit_show();
+    void higai_edit_show();
+    void kishouchi_edit_show();
+    void edit_show_all();
+    void edit_show_all_reverse();
+
     const std::string& record_path() const { return record_path_; }
     const shared::hazard::EventRecord& record() const { return record_; }
     // The record's file could not be read at the last load: its opener closes the window.
@@ -91,6 +99,7 @@ class Form9 : public platform::ui::Form {
     void on_unload(bool& cancel) override;
 
   private:
+    void open_edit(class EditScreen& screen);
     void show_page(int page);
     void fill_header();
     void fill_values(int first);

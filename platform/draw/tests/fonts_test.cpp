@@ -25,6 +25,7 @@ TEST(MapFace, WindowsNamesMapToFamiliesOfTheSamePitch) {
         {"ＭＳ Ｐゴシック", kPGothic}, {"MS PGothic", kPGothic},    {"ＭＳ　Ｐゴシック", kPGothic},
         {"ＭＳ Ｐ明朝", kPMincho},     {"MS PMincho", kPMincho},    {"ＭＳ ＵＩ Gothic", kPGothic},
         {"MS UI Gothic", kPGothic},    {"IPAGothic", kGothic},      {"ipapmincho", kPMincho},
+        {"Terminal", kGothic},
     };
     for (const auto& c : cases)
         EXPECT_EQ(map_face(c.name), c.family) << c.name;
@@ -32,7 +33,7 @@ TEST(MapFace, WindowsNamesMapToFamiliesOfTheSamePitch) {
 
 TEST(MapFace, UnknownOrMisspeltNamesFallBack) {
     for (const char* name :
-         {"ＭＳＰゴシック", "ＭＳゴシック", "Terminal", "Arial", "", "ＭＳ Ｐ ゴシック", "\xff\xfe"})
+         {"ＭＳＰゴシック", "ＭＳゴシック", "Courier", "Arial", "", "ＭＳ Ｐ ゴシック", "\xff\xfe"})
         EXPECT_EQ(map_face(name), expected_fallback()) << name;
 }
 

@@ -212,6 +212,73 @@ TEST(SearchTable, EntriesAndTrailingBytes) {
     EXPECT_EQ(header_of(be_rec, true).table_bytes(), entries[0].table_bytes());
 }
 
+// A short record with every kind of field set, texts of both widths of characters.
+EventRecord full_short_record() {
+    EventRecord r;
+    r.header = fx::header(662, 44, 98, 5, 5, 10, 5, 12);
+    r.header.w[9] = 1;
+    r.header.w[24] = -7;
+    r.values[1] = {11, 16123, {510, 1430, 512, 900, 1000}, "東京 大手町"};
+    r.values[12] = {20, -5, {1, 2, 3, 4, -17874}, "ABCDEFGHIJKLMNOP"};
+    r.spare_text = "予備";
+    r.damage[1] = {10, 12};
+    r.damage[25] = {70, -999};
+    r.damage_source = "消防庁";
+    r.publication = "気象月報";
+    r.spare_byte = 200;
+    r.no_times_mark = "1";
+    r.summary_text = "大雨となった。\n二行目";
+    return r;
+}
+
+TEST(ShortRecordWriter, RoundTripInBothOrdersAndPaddings) {
+    EventRecord r = full_short_record();
+    for (bool big : {false, true})
+        for (char pad : {' ', '\0'}) {
+            std::string bytes = short_record_bytes(r, big, pad);
+            ASSERT_EQ(bytes.size(), kShortRecordBytes);
+            EventRecord back = parse_event_record(bytes);
+            EXPECT_EQ(back.layout, big ? Layout::short_big_endian : Layout::short_little_endian);
+            EXPECT_EQ(back.header.w, r.header.w);
+            for (std::size_t k = 1; k <= 12; ++k) {
+                EXPECT_EQ(back.values[k].element_code, r.values[k].element_code) << k;
+                EXPECT_EQ(back.values[k].stored_value, r.values[k].stored_value) << k;
+                EXPECT_EQ(back.values[k].words, r.values[k].words) << k;
+                EXPECT_EQ(platform::text::rtrim(back.values[k].site_name), r.values[k].site_name) << k;
+            }
+            EXPECT_EQ(back.damage[25].item_value, -999);
+            EXPECT_EQ(platform::text::rtrim(back.damage_source), "消防庁");
+            EXPECT_EQ(back.spare_byte, 200);
+            EXPECT_EQ(platform::text::rtrim(back.summary_text), r.summary_text);
+            // Written again from what was read: the same bytes.
+            EXPECT_EQ(short_record_bytes(back, big, pad), bytes);
+        }
+    // Word 1 = 258: most significant byte first in a big-endian record.
+    r.header.w[1] = 258;
+    EXPECT_EQ(short_record_bytes(r, true).substr(0, 2), std::string("\x01\x02", 2));
+    EXPECT_EQ(short_record_bytes(r, false).substr(0, 2), std::string("\x02\x01", 2));
+    // The fixture writer's short layouts are this writer.
+    EXPECT_EQ(fx::record_bytes(r, Layout::short_big_endian, fx::Padding::blank), short_record_bytes(r, true));
+}
+
+TEST(ShortRecordWriter, TextsCutAtACharacterBoundary) {
+    struct Case {
+        const char* text;
+        std::size_t width;
+        const char* bytes; // as UTF-8 of the cut, blank-padded
+    };
+    const Case cases[] = {
+        {"東京都", 5, "東京 "}, {"東京都", 6, "東京都"}, {"A東京", 4, "A東 "}, {"abc   ", 4, "abc "},
+        {"", 3, "   "},       {"ｱｲｳｴ", 3, "ｱｲｳ"},    {"A\xE2\x91\xA0", 3, "A\xE2\x91\xA0"},
+    };
+    for (auto& c : cases) {
+        std::string field = cp932_field(c.text, c.width);
+        EXPECT_EQ(field.size(), c.width) << c.text;
+        EXPECT_EQ(platform::text::cp932_to_utf8(field), c.bytes) << c.text;
+    }
+    EXPECT_EQ(cp932_field("ab", 4, '\0'), std::string("ab\0\0", 4));
+}
+
 TEST(DecodeValue, FamiliesAndExactComparisons) {
     struct Case {
         int code;
