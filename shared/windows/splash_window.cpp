@@ -40,6 +40,8 @@ SplashWindow::SplashWindow(ui::App& app, SplashDesign design)
 
 void SplashWindow::on_load() {
     center_on_screen();
+    if (d_.place)
+        d_.place(*this);
     Label2.font_size(d_.title_size);
     Label5.font_size(d_.version_size);
 }

@@ -19,6 +19,8 @@ struct SplashDesign {
     double title_size = 40, version_size = 60; // set at load
     // A program whose window looks otherwise adjusts the design after it is applied.
     std::function<void(class SplashWindow&)> adjust_design;
+    // A program whose splash does not sit at the screen's centre places it after the load has centred it.
+    std::function<void(class SplashWindow&)> place;
 };
 
 class SplashWindow : public platform::ui::Form {
