@@ -160,7 +160,7 @@ MonthWindow::MonthWindow(ui::App& app, World& p) : Form(app, "Form2"), p_(p) {
         p_.show_menu();
         unload();
     };
-    cmdday.on_click = [this] { this->app().msgbox(kNotYet, ui::mb::Information); };
+    cmdday.on_click = [this] { p_.Form4.build(); };
 }
 
 void MonthWindow::design() {

@@ -116,7 +116,8 @@ shared::ProgressDesign progress_design() {
 World::World(ui::App& a)
     : app(a), Form13(a, "Form13", "", 0x00000000), frmEdit(a, splash_design()),
       Form12(a, path_options(*this)), Form7(a, progress_design()), Form8(a, *this), Form1(a, *this),
-      Form3(a, *this), Form9(a, *this), Form10(a, *this), Form11(a, *this), Form2(a, *this) {
+      Form3(a, *this), Form9(a, *this), Form10(a, *this), Form11(a, *this), Form2(a, *this), Form4(a, *this),
+      Form5(a, *this) {
     Form13.set_ends_program(true);
 }
 

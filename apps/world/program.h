@@ -3,9 +3,11 @@
 // month choice, the stations of a month by region and country or by the three searches, and the monthly
 // statistics of one station with its normals. The program object holds the module-level state that the
 // windows pass the user's choices through, and owns the windows.
+#include "apps/world/daily_logic.h"
 #include "apps/world/world_files.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/widgets.h"
 #include "shared/windows/backdrop_window.h"
 #include "shared/windows/path_dialog.h"
@@ -69,6 +71,14 @@ struct State {
     std::array<std::array<std::string, 32>, 5> dy_flag{};
     int dy_found = 0;
     std::array<std::array<std::string, 21>, 35> nichi_table{};
+
+    // The daily table and the reports of a day.
+    std::array<std::string, 21> nichi_head1{}, nichi_head2{};
+    int weather_offset = kNoReportTime;
+    std::array<float, 5> weather_hours{};
+    ReportTable report_table{};
+    std::array<std::array<std::string, 5>, 17> hour_text{};
+    int report_count = 0;
 
     // The data base of the chosen year ("" when the year was not scanned).
     const std::string& base_of(int year) const;
@@ -267,6 +277,68 @@ class MonthWindow : public platform::ui::Form {
     World& p_;
 };
 
+// Form4, the daily statistics table.
+class DayWindow : public platform::ui::Form {
+  public:
+    DayWindow(platform::ui::App& app, World& p);
+    platform::ui::Label lblyymm{*this, "lblyymm"};
+    platform::ui::Label lblchiten{*this, "lblchiten"};
+    platform::ui::Label lblikeido{*this, "lblikeido"};
+    platform::ui::Label Label2{*this, "Label2"};
+    platform::ui::Label Label1{*this, "Label1"};
+    platform::ui::Grid fg1{*this, "fg1"};
+    platform::ui::CommandButton cmdclose{*this, "cmdclose"};
+    platform::ui::CommandButton Command1{*this, "Command1"};
+    platform::ui::CommandButton cmdprint{*this, "cmdprint"};
+    platform::ui::CommandButton cmdchuui{*this, "cmdchuui"};
+    platform::ui::PictureBox Picture1{*this, "Picture1"};
+
+    // The daily button of the monthly window: the table of the month, then the window.
+    void build();
+
+  protected:
+    void design() override;
+    void on_load() override;
+
+  private:
+    void fg1_DblClick();
+    void DailyPrint();
+    World& p_;
+};
+
+// Form5, the synoptic reports of a day.
+class HourWindow : public platform::ui::Form {
+  public:
+    HourWindow(platform::ui::App& app, World& p);
+    platform::ui::Label lblyymm{*this, "lblyymm"};
+    platform::ui::Label lblhyodai{*this, "lblhyodai"};
+    platform::ui::Label lblikeido{*this, "lblikeido"};
+    platform::ui::Label lbldatacount{*this, "lbldatacount"};
+    platform::ui::CommandButton cmdclose{*this, "cmdclose"};
+    platform::ui::CommandButton cmdowari{*this, "cmdowari"};
+    platform::ui::CommandButton cmdprint{*this, "cmdprint"};
+    platform::ui::ControlArray<platform::ui::Label> lblhour{*this, "lblhour"};
+    platform::ui::ControlArray<platform::ui::Label> lblyoso{*this, "lblyoso"};
+    platform::ui::ControlArray<platform::ui::Label> lbldata1{*this, "lbldata1"};
+    platform::ui::ControlArray<platform::ui::Label> lbldata2{*this, "lbldata2"};
+    platform::ui::ControlArray<platform::ui::Label> lbldata3{*this, "lbldata3"};
+    platform::ui::ControlArray<platform::ui::Label> lbldata4{*this, "lbldata4"};
+    platform::ui::Label lbldata0{*this, "lbldata0"};
+    platform::ui::Label lblchuui{*this, "lblchuui"};
+
+    // The reports of day d of the month, read and shown.
+    void show_day(int d);
+
+  protected:
+    void design() override;
+    void on_load() override;
+
+  private:
+    platform::ui::ControlArray<platform::ui::Label>& column(int p);
+    void HourlyPrint();
+    World& p_;
+};
+
 class World : public platform::ui::Program {
   private:
     void open_menu_for_month();
@@ -301,13 +373,12 @@ class World : public platform::ui::Program {
     AllStations Form10;
     PositionSearch Form11;
     MonthWindow Form2;
+    DayWindow Form4;
+    HourWindow Form5;
 };
 
 // The note on Japan's figures: the station menu's message and the notes window's ④.
 extern const char* const kJapanNote[3];
-
-// The daily window's button until the daily table is there.
-inline constexpr const char* kNotYet = "この表示は、まだ利用できません。";
 
 } // namespace world
 

@@ -34,6 +34,12 @@ std::string daily_file(int year, int month, int day) {
     return b;
 }
 
+std::string hour_file(int year, int month, int day) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%04d\\hour\\hr%02d%02d.dat", year, month, day);
+    return b;
+}
+
 int days_in_month(int year, int month) {
     if (month == 2)
         return year % 4 == 0 ? 29 : 28;

@@ -29,6 +29,7 @@ std::string data_base(std::string_view data_path, bool world_folder);
 // Below a base: "1998\month\mn199801.dat", "1998\daily\dy0105.dat", "normal\month.dat".
 std::string month_file(int year, int month);
 std::string daily_file(int year, int month, int day);
+std::string hour_file(int year, int month, int day); // "1999\hour\hr0105.dat"
 inline constexpr const char* kNormalsFile = "normal\\month.dat";
 int days_in_month(int year, int month);
 

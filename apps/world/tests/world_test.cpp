@@ -472,9 +472,6 @@ TEST_F(WorldTest, MonthlyWindowWithNormalsDifferencesAndTheRatio) {
         EXPECT_EQ(caption(d, std::string("Form2.") + c.target), c.text) << c.target;
     EXPECT_EQ(caption(d, "Form2.lblmsg"), "");
     EXPECT_TRUE(visible(d, "Form2.cmdday"));
-    d.click("Form2.cmdday");
-    EXPECT_EQ(prompt(d), "この表示は、まだ利用できません。");
-    d.answer("ok");
     d.click("Form2.cmdclose");
     EXPECT_FALSE(d.form("Form2").loaded());
     EXPECT_TRUE(d.form("Form3").visible());

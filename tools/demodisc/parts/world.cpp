@@ -2,6 +2,7 @@
 // the month and daily files of January 1998, January 2004 and July 2004, with missing values, trace amounts,
 // calm winds, pressure indicators 0, 8, 2 and 3, the remarks of the daily lines and a station of unknown
 // position.
+#include "apps/world/daily_logic.h"
 #include "apps/world/fixtures/world_writer.h"
 #include "apps/world/world_files.h"
 #include "tools/demodisc/demodisc.h"
@@ -101,7 +102,7 @@ Climate climate(const Station& s, int month) {
     const double lat = s.ido == -9999 ? -77.8 : degrees(s.ido);
     const double a = std::fabs(lat);
     const double mean = 28 - 0.55 * std::max(0.0, a - 15) - 0.0065 * std::max(0, s.kiatukei);
-    const double amp = std::min(35.0, 0.55 * a);
+    const double amp = std::min(32.0, 0.42 * a);
     const double season = std::cos((month - 7) * 3.14159 / 6) * (lat >= 0 ? 1 : -1); // 1: mid-summer
     Climate c;
     c.t = mean + amp * season / 2;
@@ -226,6 +227,16 @@ fx::NormalsFields normals_of(const Station& s) {
     return n;
 }
 
+// The hour of the first report in the station's local day, counted from 00 UTC: the first multiple of six
+// at or after local midnight.
+int first_report(const Station& s) {
+    const int hours = world::jisa_of(s.jisa)[0];
+    int h = -18;
+    while (h < -hours)
+        h += 6;
+    return h;
+}
+
 // Weather codes of a day's four reports, from the day's rain and cloud.
 char weather_code(bool rain, double cloud, bool cold, double r) {
     if (rain)
@@ -243,9 +254,8 @@ fx::DailyFields day_of(const Station& s, int year, int month, int day) {
     const double t = c.t + 4 * (r - 0.5);
     const bool rain = c.rain > 0 && r < c.rain / 400;
     const double cloud = std::min(100.0, 100 * noise(s.no, day, month) + (rain ? 40 : 0));
-    // The report-time digit: the first report of the station's local day at 00, 06 or 18 UTC.
-    const int hours = s.jisa / 100;
-    const char digit = hours >= 3 ? '3' : hours >= -3 ? '3' : hours >= -9 ? '4' : '5';
+    // The report-time digit: the first six-hourly report of the station's local day.
+    const char digit = static_cast<char>('0' + first_report(s) / 6 + 3);
     // 1998 gave no report times at Sydney, so its table cannot head the weather columns.
     const bool timeless = s.no == 94767 && year == 1998;
     const std::string tq = timeless ? "  " : std::string(1, digit) + (r < 0.1 ? "1" : "F");
@@ -290,6 +300,8 @@ bool reports(const Station& s, int year, int month) {
     return !(month == 7 && s.no == 44454);
 }
 
+std::string hour_file_of(int year, int month, int day);
+
 void write_disc(const demodisc::Disc& disc) {
     std::vector<std::string> index, normals;
     for (const Station& s : stations()) {
@@ -323,8 +335,89 @@ void write_disc(const demodisc::Disc& disc) {
             }
             std::snprintf(name, sizeof name, "world/%04d/daily/dy%02d%02d.dat", y, m, d);
             disc.write(name, fx::file_of(day));
+            // 1998 keeps no synoptic reports.
+            if (y >= 1999) {
+                std::snprintf(name, sizeof name, "world/%04d/hour/hr%02d%02d.dat", y, m, d);
+                disc.write(name, hour_file_of(y, m, d));
+            }
         }
     }
+}
+
+// The synoptic reports of one UTC day: four a station, at 00, 06, 12 and 18 UTC, but Sapporo files an hour
+// early (23, 05, 11 and 17 UTC); Tokyo sent nothing on the 15th. Codes run through their tables, with the
+// missing marks and the flags of the reports.
+std::string hour_file_of(int year, int month, int day) {
+    static constexpr const char* kVisibility[16] = {"00", " 5", "20", "50", "51", "56", "65", "80",
+                                                    "81", "88", "89", "90", "94", "97", "99", "-9"};
+    std::vector<std::string> lines;
+    for (const Station& s : stations()) {
+        if (!reports(s, year, month) || (s.no == 47662 && day == 15))
+            continue;
+        const Climate c = climate(s, month);
+        for (int k = 0; k < 4; ++k) {
+            const int hour = s.no == 47412 ? (k == 0 ? 5 : k == 1 ? 11 : k == 2 ? 17 : 23) : 6 * k;
+            const double r = noise(s.no, year * 400 + month * 32 + day, k);
+            fx::HourFields f = fx::report(s.no, day, hour);
+            auto set = [&](world::Hr h, std::string t) {
+                f.field[static_cast<std::size_t>(h)] = std::move(t);
+            };
+            using world::Hr;
+            if (s.indicator != '9')
+                set(Hr::pressure, num(pressure_of(s, 6 * (r - 0.5))));
+            set(Hr::indicator, std::string(1, s.indicator) + " ");
+            const double t = c.t + c.range * (k == 1 || k == 2 ? 0.3 : -0.3) + 2 * (r - 0.5);
+            set(Hr::temperature, r > 0.96 ? "-999" : num(tenths(t)));
+            if (k == 2)
+                set(Hr::maximum, num(tenths(t + 2)));
+            if (k == 0)
+                set(Hr::minimum, num(tenths(t - 2)));
+            set(Hr::humidity, r < 0.03 ? "-99" : num(std::lround(c.rh + 15 * (r - 0.5))));
+            const bool rain = c.rain > 0 && r < c.rain / 500;
+            if (k % 2 == 0)
+                set(Hr::precipitation, num(rain ? std::lround(c.rain / 40 * (1 + r)) : 0));
+            set(Hr::direction, r < 0.1    ? "00"
+                               : r > 0.97 ? "99"
+                                          : num(1 + static_cast<long>(35 * noise(s.no, day, k))));
+            set(Hr::speed, r < 0.1 ? "0" : num(std::lround(1 + 8 * r)));
+            const int amount = static_cast<int>(10 * noise(s.no, day * 4 + k, 7)) % 10;
+            set(Hr::total, amount == 9 ? "/" : num(amount));
+            if (r > 0.9)
+                set(Hr::total_flag, "A");
+            set(Hr::low_amount, num(std::max(0, amount - 3)));
+            if (amount == 0)
+                set(Hr::low_amount_flag, "1");
+            auto cloud = [&](Hr type, Hr flag, long seed) {
+                const double q = noise(s.no, day * 4 + k, seed);
+                if (amount == 0)
+                    set(flag, "1");
+                else if (q < 0.08)
+                    set(type, "/");
+                else
+                    set(type, num(static_cast<long>(10 * q) % 10));
+            };
+            cloud(Hr::low, Hr::low_flag, 8);
+            cloud(Hr::middle, Hr::middle_flag, 9);
+            cloud(Hr::high, Hr::high_flag, 10);
+            const double w = noise(s.no, day * 4 + k, 11);
+            if (w < 0.05)
+                set(Hr::present, "-9");
+            else if (!rain && w < 0.5)
+                set(Hr::present_flag, "1");
+            else
+                set(Hr::present, num(rain ? 60 + static_cast<long>(5 * w) : amount >= 8 ? 3 : 2));
+            if (w > 0.93)
+                set(Hr::present_flag, w > 0.97 ? "B" : "A");
+            set(Hr::past, w < 0.07 ? "/" : num(rain ? 6 : amount >= 6 ? 2 : 0));
+            if (!rain && w > 0.4 && w < 0.5)
+                set(Hr::past, ""), set(Hr::past_flag, "1");
+            if (w > 0.95)
+                set(Hr::past_flag, "A");
+            set(Hr::visibility, kVisibility[(day + k + s.no) % 16]);
+            lines.push_back(fx::hour_line(f));
+        }
+    }
+    return fx::file_of(lines);
 }
 
 void configure_suite(const demodisc::Suite& s) {
