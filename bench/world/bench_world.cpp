@@ -1,5 +1,7 @@
-// The month load of 3600 month lines against 12000 index lines (goal under 20 ms), and the monthly window's
-// load over 31 daily files of 3600 lines (goal under 100 ms).
+// The month load of 3600 month lines against 12000 index lines (goal under 20 ms), the monthly window's load
+// over 31 daily files of 3600 lines (goal under 100 ms), and one day's reports read from four hour files of
+// 3600 stations and eight lines each (goal under 10 ms).
+#include "apps/world/daily_logic.h"
 #include "apps/world/fixtures/world_writer.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -90,5 +92,24 @@ void BM_MonthlyWindowOverThirtyOneDays(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MonthlyWindowOverThirtyOneDays)->Unit(benchmark::kMillisecond);
+
+void BM_ReportsOfADay(benchmark::State& state) {
+    std::array<std::string, 32> files;
+    for (int d = 4; d <= 6; ++d) {
+        std::vector<std::string> lines;
+        for (long i = 0; i < 3600; ++i)
+            for (int h = 0; h < 24; h += 3)
+                lines.push_back(fx::hour_line(fx::report(10000 + i * 21, d, h)));
+        files[static_cast<std::size_t>(d)] = fx::file_of(lines);
+    }
+    const long last = 10000 + 3599 * 21;
+    for (auto _ : state) {
+        auto t = world::read_reports(last, 5, 31, -6, [&](int d) {
+            return std::optional<std::string>(files[static_cast<std::size_t>(d)]);
+        });
+        benchmark::DoNotOptimize(world::report_slots(t));
+    }
+}
+BENCHMARK(BM_ReportsOfADay)->Unit(benchmark::kMillisecond);
 
 } // namespace

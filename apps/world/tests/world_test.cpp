@@ -1,6 +1,7 @@
 // world driven as a user would: the start with and without its setting, the path dialog, the scan of the
 // months and its no-data road, the year and month, the month load and its messages, the station menu, the
 // three searches and the monthly statistics window, on small data trees written with the fixture writers.
+#include "apps/world/daily_logic.h"
 #include "apps/world/fixtures/world_writer.h"
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -26,7 +29,7 @@ using shared::fixtures::write_bytes;
 // The stations of the trees: numbers, names, countries, positions, barometers, time differences.
 const std::vector<fx::IndexFields>& index_stations() {
     static const std::vector<fx::IndexFields> s = {
-        {1234, "SMALL NUMBER", "UNITED KINGDOM", 5000, -100, 10, 0},
+        {1234, "SMALL NUMBER", "UNITED KINGDOM", 5000, -100, 10, 200},
         {3772, "LONDON", "UNITED KINGDOM", 5128, -27, 24, 0},
         {47662, "TOKYO", "JAPAN", 3505, 13946, 1234, 900},
         {47663, "TOKYO", "JAPAN", 3505, 13946, 5, 900},
@@ -64,12 +67,23 @@ fx::NormalsFields normal(long no, const std::string& pressure, const std::string
     return n;
 }
 
+// London's lines carry the report-time digit 3 (first report at 00 UTC); Tokyo's carry no time at all.
 std::string daily(long no, int day) {
     fx::DailyFields d;
     d.number = no;
     d.day = day;
     d.field[1] = "10132";
     d.field[2] = "0 F";
+    d.field[3] = day == 3 ? "-125" : " 253";
+    d.field[4] = no == 47662 ? "  " : day == 2 ? "31" : "3F";
+    d.field[11] = day == 4 ? "  -1" : "  12";
+    d.field[12] = no == 47662 ? "" : day == 5 ? "35" : "34";
+    d.field[16] = day == 6 ? "99" : "27";
+    d.field[20] = "0";
+    d.field[21] = day % 2 ? "1" : "0";
+    if (no != 47662)
+        d.field[26] = "3";
+    d.flag = {"", "1", "A", "6", "Z"};
     return fx::daily_line(d);
 }
 
@@ -105,7 +119,7 @@ struct Tree {
                                  fx::normals_line(normal(63740, "10132", "0"))}));
         for (int d = 1; d <= 31; ++d)
             write_bytes(data(), w + "2004/daily/dy01" + (d < 10 ? "0" : "") + std::to_string(d) + ".dat",
-                        fx::file_of({daily(3772, d), daily(47662, d)}));
+                        fx::file_of({daily(1234, d), daily(3772, d), daily(47662, d)}));
         write_program_file("worldnam.dat",
                            "6,\"UNITED KINGDOM\",\"英国\"\r\n2,\"JAPAN\",\"日本\"\r\n"
                            "1,\"KENYA\",\"ケニア\"\r\n1,\"TESTLAND\",\"ケニア\"\r\n"
@@ -114,6 +128,44 @@ struct Tree {
                            "3772,\"ロンドン\",\"英国\",6\r\n47662,\"トウキョウ\",\"日本\",2\r\n"
                            "99999,\"ウミノウエ\",\"海\",2\r\n11111,\"ナナツ\",\"七国\",7\r\n"
                            "63740,\"ナイロビ\",\"ケニア\",1\r\n");
+    }
+    // The months of the daily table's tests: February of 2003 and 2004 and January 1998 for London, and the
+    // hour files of January 2004: four reports of London on the 5th, one on the 6th, none on the 10th (no
+    // file), and the reports of 1234 (two hours ahead of UTC).
+    void add_daily_months() const {
+        for (auto [y, m] : {std::pair{2003, 2}, std::pair{2004, 2}, std::pair{1998, 1}}) {
+            char name[40];
+            std::snprintf(name, sizeof name, "world/%04d/month/mn%04d%02d.dat", y, y, m);
+            write_bytes(data(), name, fx::file_of({fx::month_line(month(3772, y, m, "0"))}));
+            for (int d = 1; d <= world::days_in_month(y, m); ++d) {
+                std::snprintf(name, sizeof name, "world/%04d/daily/dy%02d%02d.dat", y, m, d);
+                write_bytes(data(), name, fx::file_of({daily(3772, d)}));
+            }
+        }
+        auto rep = [](long no, int day, int hour, const char* rain) {
+            fx::HourFields f = fx::report(no, day, hour);
+            f.field[static_cast<std::size_t>(world::Hr::pressure)] = "10132";
+            f.field[static_cast<std::size_t>(world::Hr::indicator)] = "0 ";
+            f.field[static_cast<std::size_t>(world::Hr::precipitation)] = rain;
+            f.field[static_cast<std::size_t>(world::Hr::present)] = "61";
+            f.field[static_cast<std::size_t>(world::Hr::visibility)] = "81";
+            return fx::hour_line(f);
+        };
+        for (int d = 1; d <= 31; ++d) {
+            if (d == 10)
+                continue;
+            std::vector<std::string> lines;
+            for (int h : {0, 6, 12, 18})
+                lines.push_back(rep(1234, d, h, "  3"));
+            if (d != 6)
+                for (int h : {0, 6, 12, 18})
+                    lines.push_back(rep(3772, d, h, "  1"));
+            else
+                lines.push_back(rep(3772, d, 12, "  0"));
+            write_bytes(data(),
+                        "world/2004/hour/hr01" + std::string(d < 10 ? "0" : "") + std::to_string(d) + ".dat",
+                        fx::file_of(lines));
+        }
     }
     void write_settings(const std::string& path) const {
         EXPECT_EQ(shared::write_settings_file((prog() / "world_zurude.txt").string(), path),
@@ -668,6 +720,314 @@ TEST_F(WorldTest, TheDemoDiscReachesTheMonthlyWindow) {
     for (int k = 1; k <= 6; ++k)
         cities += static_cast<int>(items(d, "Form9.List1(" + std::to_string(k) + ")").size());
     EXPECT_EQ(cities, 100);
+}
+
+// --- the daily table, the reports of a day and the prints --------------------------------------------------
+
+class DailyTest : public WorldTest {
+  protected:
+    Tree t;
+    Driver d;
+    DailyTest() { t.add_daily_months(); }
+    void open_daily(const std::string& year, const std::string& m,
+                    const std::string& entry = "LONDON              (03772)") {
+        to_menu(d, t, year, m);
+        pick_country(d, "ヨーロッパ", "英国");
+        d.pick("Form3.lstchiten", entry);
+        d.dblclick("Form3.lstchiten");
+        ASSERT_TRUE(d.form("Form2").visible()) << prompt(d);
+        d.click("Form2.cmdday");
+    }
+    void dblclick_row(int row) {
+        d.cell("Form4.fg1", row, 1);
+        d.dblclick("Form4.fg1");
+    }
+};
+
+std::vector<const platform::draw::TextItem*> texts_of(const platform::draw::Page& p) {
+    std::vector<const platform::draw::TextItem*> v;
+    for (const auto& i : p.items)
+        if (const auto* t = std::get_if<platform::draw::TextItem>(&i))
+            v.push_back(t);
+    return v;
+}
+const platform::draw::TextItem* find_text(const std::vector<const platform::draw::TextItem*>& v,
+                                          const std::string& s) {
+    for (const auto* t : v)
+        if (t->text == s)
+            return t;
+    return nullptr;
+}
+std::vector<const platform::draw::LineItem*> lines_of(const platform::draw::Page& p) {
+    std::vector<const platform::draw::LineItem*> v;
+    for (const auto& i : p.items)
+        if (const auto* l = std::get_if<platform::draw::LineItem>(&i))
+            v.push_back(l);
+    return v;
+}
+constexpr double kMm = 56.6929;
+
+TEST_F(DailyTest, TheTableOfA31DayMonth) {
+    open_daily("2004年", "1月");
+    ASSERT_TRUE(d.form("Form4").visible()) << prompt(d);
+    auto& g = d.grid("Form4.fg1");
+    EXPECT_EQ(g.rows(), 35);
+    EXPECT_EQ(g.cols(), 20);
+    EXPECT_EQ(g.col_width(0), 700);
+    EXPECT_EQ(g.col_width(5), 830);
+    EXPECT_EQ(caption(d, "Form4.lblyymm"), "2004年1月の日統計値");
+    EXPECT_EQ(caption(d, "Form4.lblchiten"), "03772  LONDON (英国)");
+    EXPECT_EQ(caption(d, "Form4.Label1"), "日付をダブルクリックすると時別値が表示されます");
+    struct Cell {
+        int row, col;
+        const char* text;
+    };
+    for (Cell c : {Cell{0, 1, "海面気圧"},
+                   Cell{1, 1, "   (hPa)"},
+                   Cell{0, 16, "当日00時"},
+                   Cell{1, 16, "の天気"},
+                   Cell{0, 19, "当日18時"},
+                   Cell{2, 0, "1日"},
+                   Cell{11, 0, "10日"},
+                   Cell{12, 0, "----------"},
+                   Cell{12, 7, "------------"},
+                   Cell{13, 0, "11日"},
+                   Cell{23, 0, "----------"},
+                   Cell{24, 0, "21日"},
+                   Cell{34, 0, "31日"},
+                   Cell{2, 1, "1013.2 "},
+                   Cell{2, 2, "25.3 "},
+                   Cell{3, 2, "25.3)"},
+                   Cell{4, 2, "-12.5 "},
+                   Cell{5, 6, "－ "},
+                   Cell{6, 6, "× "},
+                   Cell{7, 9, "× "},
+                   Cell{2, 9, "27 "},
+                   Cell{2, 11, "－"},
+                   Cell{2, 12, "○"},
+                   Cell{2, 16, "快晴"},
+                   Cell{2, 17, "雨"},
+                   Cell{2, 18, "砂じんあらし"},
+                   Cell{2, 19, ""}})
+        EXPECT_EQ(g.text_matrix(c.row, c.col), c.text) << c.row << "," << c.col;
+    // The current cell on the last row: a double-click there shows the last day.
+    EXPECT_EQ(g.row(), 34);
+    d.dblclick("Form4.fg1");
+    EXPECT_EQ(caption(d, "Form5.lblyymm"), "2004年1月31日の時別値");
+}
+
+TEST_F(DailyTest, RowsOfFebruaryAndAMonthWithoutReportTimes) {
+    open_daily("2004年", "2月");
+    EXPECT_EQ(d.grid("Form4.fg1").rows(), 33);
+    EXPECT_EQ(d.grid("Form4.fg1").text_matrix(32, 0), "29日");
+    d.click("Form4.cmdclose");
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_TRUE(d.form("Form2").visible());
+    // Tokyo's lines name no report time: the message once, and the weather columns without times.
+    d.click("Form2.cmdclose");
+    d.click("Form3.cmdclose");
+    d.pick("Form1.lstyear", "2004年");
+    d.dblclick("Form1.lstyear");
+    d.pick("Form1.lstmonth", "1月");
+    d.dblclick("Form1.lstmonth");
+    pick_country(d, "アジア（インドネシア等を除く）", "日本");
+    d.answer("ok");
+    d.pick("Form3.lstchiten", "TOKYO               (47662)");
+    d.dblclick("Form3.lstchiten");
+    d.click("Form2.cmdday");
+    EXPECT_EQ(prompt(d), "天気の時刻がリマークから判断できないため、天気の表示はおこないません");
+    d.answer("ok");
+    EXPECT_EQ(d.box(), nullptr);
+    auto& g = d.grid("Form4.fg1");
+    EXPECT_EQ(g.text_matrix(0, 16), "天気の時");
+    EXPECT_EQ(g.text_matrix(1, 19), "刻が不明");
+    EXPECT_EQ(g.text_matrix(2, 16), "");
+}
+
+TEST_F(DailyTest, BeforeNineteenNinetyNineTheNoteButton) {
+    open_daily("1998年", "1月");
+    EXPECT_EQ(caption(d, "Form4.Label1"), "時別値が収録されているのは1999年以降です");
+    EXPECT_FALSE(visible(d, "Form4.cmdchuui"));
+    dblclick_row(5);
+    EXPECT_FALSE(visible(d, "Form4.fg1"));
+    EXPECT_TRUE(visible(d, "Form4.cmdchuui"));
+    EXPECT_TRUE(visible(d, "Form4.Picture1"));
+    EXPECT_FALSE(d.form("Form5").loaded());
+    d.click("Form4.cmdchuui");
+    EXPECT_TRUE(visible(d, "Form4.fg1"));
+    EXPECT_FALSE(visible(d, "Form4.cmdchuui"));
+}
+
+TEST_F(DailyTest, DoubleClicksPickTheirDays) {
+    open_daily("2004年", "1月");
+    for (auto [row, day] : {std::pair{11, 10}, {13, 11}, {22, 20}, {24, 21}, {34, 31}}) {
+        dblclick_row(row);
+        EXPECT_EQ(caption(d, "Form5.lblyymm"), "2004年1月" + std::to_string(day) + "日の時別値") << row;
+    }
+    // A separator row is no day: nothing changes.
+    dblclick_row(12);
+    EXPECT_EQ(caption(d, "Form5.lblyymm"), "2004年1月31日の時別値");
+}
+
+TEST_F(DailyTest, TheReportsOfADay) {
+    open_daily("2004年", "1月");
+    dblclick_row(6); // the 5th
+    ASSERT_TRUE(d.form("Form5").visible());
+    EXPECT_EQ(caption(d, "Form5.lbldatacount"), "通報数［4］");
+    EXPECT_EQ(caption(d, "Form5.lblhour(0)"), "当日00時(00UTC)");
+    EXPECT_EQ(caption(d, "Form5.lblhour(3)"), "当日18時(18UTC)");
+    EXPECT_EQ(caption(d, "Form5.lblyoso(0)"), "海面気圧（hPa）");
+    EXPECT_EQ(caption(d, "Form5.lbldata1(0)"), "1013.2");
+    EXPECT_EQ(caption(d, "Form5.lbldata4(15)"), "35");
+    EXPECT_TRUE(visible(d, "Form5.lbldata4(0)"));
+    EXPECT_TRUE(d.control("Form5.cmdprint").state().enabled);
+    EXPECT_EQ(caption(d, "Form5.lblchuui"), "");
+    // One report: the other columns and their headings go.
+    dblclick_row(7);
+    EXPECT_EQ(caption(d, "Form5.lbldatacount"), "通報数［1］");
+    EXPECT_EQ(caption(d, "Form5.lblhour(0)"), "当日12時(12UTC)");
+    EXPECT_FALSE(visible(d, "Form5.lbldata2(0)"));
+    EXPECT_FALSE(visible(d, "Form5.lblhour(1)"));
+    // No file for the 10th: no report.
+    dblclick_row(11);
+    EXPECT_TRUE(visible(d, "Form5.lbldata0"));
+    EXPECT_EQ(caption(d, "Form5.lbldatacount"), "通報数［0］");
+    EXPECT_FALSE(d.control("Form5.cmdprint").state().enabled);
+    EXPECT_FALSE(visible(d, "Form5.lbldata1(0)"));
+    // The daily window's way back leaves the hourly window open.
+    d.click("Form4.Command1");
+    EXPECT_TRUE(d.form("Form3").visible());
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_FALSE(d.form("Form2").loaded());
+    EXPECT_TRUE(d.form("Form5").loaded());
+    d.click("Form5.cmdclose");
+    EXPECT_FALSE(d.form("Form5").loaded());
+}
+
+TEST_F(DailyTest, APrecipitationNoteAtTwoInTheMorningAndTheWayBack) {
+    open_daily("2004年", "1月", "SMALL NUMBER        (01234)");
+    dblclick_row(6);
+    EXPECT_EQ(caption(d, "Form5.lblhour(0)"), "当日02時(00UTC)");
+    EXPECT_EQ(caption(d, "Form5.lblchuui"),
+              "【注意】当日01時または02時の降水量の値は、日統計処理の際、前日の日降水量に含めています。");
+    d.click("Form5.cmdowari");
+    EXPECT_TRUE(d.form("Form3").visible());
+    for (const char* f : {"Form2", "Form4", "Form5"})
+        EXPECT_FALSE(d.form(f).loaded()) << f;
+}
+
+TEST_F(DailyTest, TheDailyPrint) {
+    open_daily("2004年", "1月");
+    d.click("Form4.cmdprint");
+    EXPECT_EQ(prompt(d), "Ａ４ヨコ用紙に「日・月統計値表」を印刷します。印刷してよろしいですか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷");
+    d.answer("cancel");
+    EXPECT_TRUE(d.printed().empty());
+    EXPECT_TRUE(d.control("Form4.cmdprint").state().enabled);
+    d.click("Form4.cmdprint");
+    d.answer("ok");
+    EXPECT_EQ(prompt(d), "プリンターに出力しました");
+    d.answer("ok");
+    EXPECT_FALSE(d.control("Form4.cmdprint").state().enabled);
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    EXPECT_EQ(doc.orientation, platform::draw::orientation::Landscape);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    auto t = texts_of(doc.pages[0]);
+    const auto* title = find_text(t, "2004年1月の日統計値表");
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->x, 10 * kMm, 1);
+    EXPECT_NEAR(title->y, 5 * kMm, 1);
+    EXPECT_EQ(title->font.size, 15);
+    const auto* day1 = find_text(t, "  1日");
+    ASSERT_NE(day1, nullptr);
+    EXPECT_NEAR(day1->y, 25 * kMm, 1);
+    EXPECT_NE(find_text(t, " 31日"), nullptr);
+    // The month's row: a presence count below 10 between four and two blanks, fields of eight characters.
+    const auto* mean = find_text(t, "平均又");
+    ASSERT_NE(mean, nullptr);
+    EXPECT_NEAR(mean->y, (25 + 5 * 31 - 1) * kMm, 1);
+    EXPECT_EQ(mean->font.size, 7);
+    EXPECT_NE(find_text(t, "     1  "), nullptr); // the window's " 1"
+    EXPECT_NE(find_text(t, "    25.3"), nullptr);
+    const auto* dust = find_text(t, "砂じんあらし");
+    ASSERT_NE(dust, nullptr);
+    EXPECT_EQ(dust->font.size, 7);
+    EXPECT_NE(find_text(t, "平均雲量1.5未満日数"), nullptr);
+    const auto* footer = find_text(t, "【注意】「砂じんあらし」に「地ふぶき」が含まれてしまう場合があります｡ "
+                                      "日付および時刻は現地時間です。");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_NEAR(footer->y, 195 * kMm, 1);
+    // The two-piece lines of the summary rows and the bottom of the table.
+    int pieces = 0;
+    for (const auto* l : lines_of(doc.pages[0]))
+        if (std::abs(l->y1 - 184 * kMm) < 1 && std::abs(l->y2 - 184 * kMm) < 1)
+            ++pieces;
+    EXPECT_EQ(pieces, 2);
+}
+
+TEST_F(DailyTest, TheDailyPrintOfFebruaryAndAPrinterFailure) {
+    open_daily("2003年", "2月");
+    d.backend().set_printers({});
+    d.click("Form4.cmdprint");
+    d.answer("ok");
+    EXPECT_EQ(prompt(d), "印刷できませんでした。プリンタの設定を確認してください。");
+    d.answer("ok");
+    EXPECT_TRUE(d.control("Form4.cmdprint").state().enabled);
+    EXPECT_TRUE(d.printed().empty());
+    d.backend().set_printers({"PDF"});
+    d.click("Form4.cmdprint");
+    d.answer("ok");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts_of(d.printed()[0].pages[0]);
+    const auto* footer = find_text(t, "【注意】「砂じんあらし」に「地ふぶき」が含まれてしまう場合があります｡ "
+                                      "日付および時刻は現地時間です。");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_NEAR(footer->y, 180 * kMm, 1);
+    EXPECT_NE(find_text(t, " 28日"), nullptr);
+    EXPECT_EQ(find_text(t, " 29日"), nullptr);
+}
+
+TEST_F(DailyTest, TheHourlyPrintOfOneAndOfFourReports) {
+    open_daily("2004年", "1月");
+    dblclick_row(7); // one report
+    d.click("Form5.cmdprint");
+    EXPECT_EQ(prompt(d), "Ａ４ヨコ用紙に「時別値表」を印刷します。印刷してよろしいですか？");
+    d.answer("ok");
+    EXPECT_EQ(prompt(d), "プリンターに出力しました");
+    d.answer("ok");
+    EXPECT_FALSE(d.control("Form5.cmdprint").state().enabled);
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto one = texts_of(d.printed()[0].pages[0]);
+    const auto* heading = find_text(one, "当日12時(12UTC)");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NEAR(heading->x, 75 * kMm, 1);
+    EXPECT_EQ(heading->font.size, 11);
+    const auto* pressure = find_text(one, "       1013.2");
+    ASSERT_NE(pressure, nullptr);
+    EXPECT_NEAR(pressure->y, (42 - 7) * kMm, 1);
+    // A present weather of one line stands at the top of its double row.
+    const auto* weather = find_text(one, "(61)止み間のない弱い雨");
+    ASSERT_NE(weather, nullptr);
+    EXPECT_NEAR(weather->y, (168 - 16) * kMm, 1);
+    EXPECT_NE(find_text(one, "【注意】雲の状態及び天気欄の（ ）の数字は、国際気象通報のコード番号です。"),
+              nullptr);
+
+    dblclick_row(6); // four reports
+    d.click("Form5.cmdprint");
+    d.answer("ok");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 2u);
+    auto four = texts_of(d.printed()[1].pages[0]);
+    const auto* last = find_text(four, "当日18時(18UTC)");
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->x, 225 * kMm, 1);
+    EXPECT_EQ(last->font.size, 12);
+    double right = 0;
+    for (const auto* l : lines_of(d.printed()[1].pages[0]))
+        right = std::max(right, std::max(l->x1, l->x2));
+    EXPECT_NEAR(right, 273 * kMm, 1);
 }
 
 } // namespace
