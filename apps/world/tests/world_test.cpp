@@ -249,6 +249,16 @@ TEST_F(WorldTest, FirstStartShowsTheSplashAndThePath) {
     EXPECT_TRUE(d.ended());
 }
 
+TEST_F(WorldTest, ClosingTheBackdropEndsTheProgram) {
+    Tree t;
+    Driver d;
+    d.start("world", t.options());
+    d.click("Form8.cmdstart");
+    ASSERT_TRUE(d.form("Form1").visible());
+    d.close("Form13");
+    EXPECT_TRUE(d.ended());
+}
+
 TEST_F(WorldTest, NoSettingWritesDrive_d) {
     Tree t;
     fs::remove(t.prog() / "world_zurude.txt");
@@ -706,7 +716,7 @@ TEST_F(WorldTest, NearestStationsAndTheInputChecks) {
     EXPECT_EQ(caption(d, "Form2.lblchiten"), "01234  SMALL NUMBER (英国)");
 }
 
-TEST_F(WorldTest, TheDemoDiscReachesTheMonthlyWindow) {
+TEST_F(WorldTest, TheShippedCodeFilesReadWhole) {
     // The shipped code files read whole: every region's countries and the hundred cities.
     Tree t;
     fs::remove(t.prog() / "worldnam.dat");
