@@ -1,5 +1,7 @@
 #include "shared/windows/backdrop_window.h"
 
+#include "platform/ui/app.h"
+
 namespace shared {
 
 namespace ui = platform::ui;
@@ -26,6 +28,11 @@ void BackdropWindow::set_control_box(bool v) {
 // The design maximises it already; a second time at load, because the screen may have changed size since.
 void BackdropWindow::on_load() {
     window_state(ui::window_state::Maximized);
+}
+
+void BackdropWindow::on_unload(bool& cancel) {
+    if (ends_program_ && !cancel && !app().ended())
+        app().end();
 }
 
 } // namespace shared

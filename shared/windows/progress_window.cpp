@@ -34,6 +34,8 @@ ProgressWindow::ProgressWindow(ui::App& app, std::string form_name)
 ProgressWindow::ProgressWindow(ui::App& app, ProgressDesign design)
     : Form(app, design.form_name),
       Shape1(design.message_frame ? std::make_unique<ui::Shape>(*this, "Shape1") : nullptr),
+      Line1(design.balloon ? std::make_unique<ui::Line>(*this, "Line1") : nullptr),
+      Line2(design.balloon ? std::make_unique<ui::Line>(*this, "Line2") : nullptr),
       lblmsg(*this, design.message_name, design.message_index), prgbar1(*this, design.bar_name),
       d_(std::move(design)) {}
 

@@ -21,6 +21,8 @@ struct ProgressDesign {
     std::string bar_name = "prgbar1";
     int message_index = -1; // an element of a control array when 0 or above
     bool message_frame = false;
+    // Two lines from the frame down to Image1, so that the message reads as the picture's speech balloon.
+    bool balloon = false;
     std::function<void(ProgressWindow&)> adjust_design;
     std::function<void(ProgressWindow&)> place;
 };
@@ -31,12 +33,13 @@ class ProgressWindow : public platform::ui::Form {
     ProgressWindow(platform::ui::App& app, ProgressDesign design);
 
     std::unique_ptr<platform::ui::Shape> Shape1; // behind the message, with ProgressDesign::message_frame
-    platform::ui::Label lblmsg;                  // named by ProgressDesign::message_name
-    platform::ui::ProgressBar prgbar1;           // named by ProgressDesign::bar_name
-    platform::ui::Image Image1{*this, "Image1"}; // disc, left of the bar
-    platform::ui::Image Image2{*this, "Image2"}; // ruled sheet, right
-    platform::ui::Image Image3{*this, "Image3"}; // computer, left
-    platform::ui::Image Image4{*this, "Image4"}; // continuous paper, right
+    std::unique_ptr<platform::ui::Line> Line1, Line2; // with ProgressDesign::balloon
+    platform::ui::Label lblmsg;                       // named by ProgressDesign::message_name
+    platform::ui::ProgressBar prgbar1;                // named by ProgressDesign::bar_name
+    platform::ui::Image Image1{*this, "Image1"};      // disc, left of the bar
+    platform::ui::Image Image2{*this, "Image2"};      // ruled sheet, right
+    platform::ui::Image Image3{*this, "Image3"};      // computer, left
+    platform::ui::Image Image4{*this, "Image4"};      // continuous paper, right
 
     // The three kinds of work and their picture pairs.
     void reading();  // disc and sheet
