@@ -404,10 +404,12 @@ void MenuWindow::cmdstart_Click() {
             if (p_.Form4.loaded())
                 p_.Form4.unload();
             p_.Form4.show();
+        } else {
+            p_.Form3.show();
         }
         return;
     }
-    // The series and area tables are not in the program yet.
+    // The area table is not in the program yet.
 }
 
 } // namespace netannual

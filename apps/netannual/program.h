@@ -4,6 +4,7 @@
 // module-level state that the windows pass the user's choices through, and owns the windows.
 #include "apps/netannual/records.h"
 #include "apps/netannual/season.h"
+#include "apps/netannual/series_area_tables/series_window.h"
 #include "apps/netannual/stations.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
@@ -42,6 +43,10 @@ struct State {
     std::array<std::array<int, kLastYear + 1>, 3> year_flags{};
     std::array<int, 3> year_count{};
     std::array<std::array<int, 2>, 3> year_range{};
+    // The item of the series and area tables, and whether their dates are shown.
+    int yoso_code = 0;
+    std::string yoso_name;
+    int kijitu_flag = 0;
 };
 
 class Netannual;
@@ -184,6 +189,7 @@ class Netannual : public platform::ui::Program {
     shared::ProgressWindow Form5;
     MenuWindow FrmEdit;
     YearTableWindow Form4;
+    SeriesWindow Form3;
 };
 
 // The sheets of the one-year table: every chosen station, 6, 12 or 21 to an A4 portrait sheet. False when
