@@ -409,7 +409,8 @@ void MenuWindow::cmdstart_Click() {
         }
         return;
     }
-    // The area table is not in the program yet.
+    if (st.hyoji_type == 3)
+        p_.Form7.show();
 }
 
 } // namespace netannual

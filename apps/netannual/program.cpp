@@ -119,7 +119,8 @@ shared::ProgressDesign print_progress_design() {
 
 Netannual::Netannual(ui::App& a)
     : app(a), Form14(a, splash_design()), Form1(a, commentary_design()), Form11(a, path_options(*this)),
-      Form5(a, print_progress_design()), FrmEdit(a, *this), Form4(a, *this), Form3(a, *this) {}
+      Form5(a, print_progress_design()), FrmEdit(a, *this), Form4(a, *this), Form3(a, *this), Form7(a, *this),
+      Form9(a, *this) {}
 
 void Netannual::start() {
     FrmEdit.show();

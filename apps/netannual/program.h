@@ -4,6 +4,7 @@
 // module-level state that the windows pass the user's choices through, and owns the windows.
 #include "apps/netannual/records.h"
 #include "apps/netannual/season.h"
+#include "apps/netannual/series_area_tables/area_window.h"
 #include "apps/netannual/series_area_tables/series_window.h"
 #include "apps/netannual/stations.h"
 #include "platform/ui/app.h"
@@ -47,6 +48,7 @@ struct State {
     int yoso_code = 0;
     std::string yoso_name;
     int kijitu_flag = 0;
+    int print_list_count = 0;
 };
 
 class Netannual;
@@ -190,6 +192,8 @@ class Netannual : public platform::ui::Program {
     MenuWindow FrmEdit;
     YearTableWindow Form4;
     SeriesWindow Form3;
+    AreaWindow Form7;
+    PrintChoiceWindow Form9;
 };
 
 // The sheets of the one-year table: every chosen station, 6, 12 or 21 to an A4 portrait sheet. False when
