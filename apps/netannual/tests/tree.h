@@ -149,6 +149,23 @@ inline std::vector<int> visible_areas(Driver& d) {
     return v;
 }
 
+// The lines of the printed output, the number of its pages, and the lines holding a text.
+inline std::vector<std::string> printed_lines(const std::string& printed) {
+    return platform::text::split(printed, "\n");
+}
+inline int pages(const std::string& printed) {
+    int n = 0;
+    for (const std::string& l : printed_lines(printed))
+        n += l.rfind("page ", 0) == 0;
+    return n;
+}
+inline int count_of(const std::string& printed, const std::string& part) {
+    int n = 0;
+    for (const std::string& l : printed_lines(printed))
+        n += l.find(part) != std::string::npos;
+    return n;
+}
+
 // Form, kind, year, area, and the first list line (all stations).
 inline void choose(Driver& d, const std::string& form, const std::string& kind, const std::string& year, int area) {
     d.click("FrmEdit." + form);

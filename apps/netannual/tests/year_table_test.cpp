@@ -261,10 +261,6 @@ TEST_F(YearTableTest, CommissionedSnowTableAndAStationTheSeasonLacks) {
     EXPECT_EQ(g2.text_matrix(0, 2), "積雪(cm)");
 }
 
-std::vector<std::string> printed_lines(const std::string& printed) {
-    return platform::text::split(printed, "\n");
-}
-
 // The lines of one printed page.
 std::vector<std::string> page_lines(const std::string& printed, int page) {
     std::vector<std::string> out;
@@ -278,12 +274,6 @@ std::vector<std::string> page_lines(const std::string& printed, int page) {
             out.push_back(l);
     }
     return out;
-}
-int pages(const std::string& printed) {
-    int n = 0;
-    for (const std::string& l : printed_lines(printed))
-        n += l.rfind("page ", 0) == 0;
-    return n;
 }
 bool has(const std::vector<std::string>& ls, const std::string& part) {
     return std::any_of(ls.begin(), ls.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
