@@ -465,3 +465,130 @@ TEST_F(SeriesAreaTest, SeriesSheetsThirtyEightYearsAndNo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SeriesAreaTest, DepthMeterSeriesAndAreaTables) {
+    Tree t;
+    t.demo();
+    Driver d;
+    d.start("netannual", t.options(1366, 768));
+    d.click("FrmEdit.Option2");
+    d.click("FrmEdit.Option5");
+    d.click("FrmEdit.Label1(11)");
+    d.pick("FrmEdit.lstchiten", 1);
+    d.click("FrmEdit.cmdstart");
+    EXPECT_EQ(items(d, "Form3.cboyoso").size(), 4u);
+    auto& g = d.grid("Form3.MSFlexGrid1");
+    EXPECT_EQ(g.text_matrix(0, 13), "寒候年");
+    d.pick("Form3.cboyoso", "134 月最深積雪(cm)");
+    d.answer("yes");
+    EXPECT_EQ(g.text_matrix(1, 0), "2002年");
+    EXPECT_EQ(g.text_matrix(1, 2), "105 (5日)");
+    EXPECT_EQ(g.text_matrix(1, 13), "105 ");
+    EXPECT_EQ(g.col_width(0) - g.col_width(1), 350);
+    d.click("Form3.mnu_close");
+
+    d.click("FrmEdit.Option3");
+    d.click("FrmEdit.Option5");
+    d.pick("FrmEdit.lstyear", "2003");
+    d.click("FrmEdit.Label1(11)");
+    d.click("FrmEdit.cmdstart");
+    auto& a = d.grid("Form7.MSFlexGrid1");
+    EXPECT_EQ(caption(d, "Form7.lblyear"), "2002～2003年");
+    EXPECT_EQ(a.text_matrix(0, 13), "寒候年");
+    EXPECT_EQ(a.text_matrix(1, 0), "11046  浜頓別(hamatonbetsu)");
+    EXPECT_EQ(a.back_color_fixed(), platform::ui::rgb(0xDD, 0xF0, 0xEE));
+    d.pick("Form7.cboyoso", "134 月最深積雪(cm)");
+    d.answer("no");
+    EXPECT_EQ(a.text_matrix(1, 1), "105 ");
+    d.click("Form7.mnu_print");
+    EXPECT_EQ(caption(d, "Form9.Label2").substr(0, 20), std::string("１枚の用紙に最大２０地点まで印刷します。").substr(0, 20));
+    d.click("Form9.cmdcancel");
+    EXPECT_FALSE(d.form("Form9").loaded());
+    EXPECT_TRUE(d.printed().empty());
+}
+
+TEST_F(SeriesAreaTest, ChoiceCountAndTheSnowSheets) {
+    for (int n : {40, 41}) {
+        Tree t;
+        std::vector<fx::RuinenStation> ruinen;
+        std::vector<fx::SeasonStation> season;
+        for (int i = 1; i <= n; ++i) {
+            ruinen.push_back({54000L + i, "委託", "itaku", std::string(23, '1')});
+            season.push_back(season_station(54000 + i, 1999, 100 + i));
+        }
+        t.index(demo_index());
+        t.ruinen(ruinen);
+        t.season(1999, season);
+        Driver d;
+        d.start("netannual", t.options(1366, 768));
+        d.click("FrmEdit.Option3");
+        d.click("FrmEdit.Option6");
+        d.pick("FrmEdit.lstyear", "1999");
+        d.click("FrmEdit.Label1(54)");
+        d.click("FrmEdit.cmdstart");
+        ASSERT_TRUE(d.box());
+        EXPECT_EQ(d.box()->msg.prompt, "多少見づらくなりますが、起日を表示しますか？");
+        d.answer("no");
+        d.click("Form7.mnu_print");
+        d.pick("Form9.lstchiten", 0);
+        EXPECT_EQ(caption(d, "Form9.lblcount"), "1");
+        d.unpick("Form9.lstchiten", "54001  委託(itaku)");
+        EXPECT_EQ(caption(d, "Form9.lblcount"), "0");
+        for (int i = 0; i < n; ++i)
+            d.pick("Form9.lstchiten", i);
+        d.click("Form9.cmdgo");
+        d.answer("yes");
+        d.answer("ok");
+        const std::string printed = d.show_printed();
+        EXPECT_EQ(pages(printed), n == 40 ? 1 : 2);
+        EXPECT_EQ(count_of(printed, "8.5 \"54001  委託(itaku)\""), 1);
+        // The first station's deepest snow of every month and of the season, in 11 characters.
+        EXPECT_EQ(count_of(printed, "8.5 \"       101 \""), 9);
+    }
+}
+
+TEST_F(SeriesAreaTest, SeriesSheetWithDatesAndAreaNo) {
+    Tree t;
+    series_tree(t);
+    Driver d;
+    d.start("netannual", t.options(1366, 768));
+    d.click("FrmEdit.Option2");
+    d.click("FrmEdit.Option4");
+    d.click("FrmEdit.Label1(44)");
+    d.pick("FrmEdit.lstchiten", 1);
+    d.click("FrmEdit.cmdstart");
+    d.pick("Form3.cboyoso", "007 最大日降水量(㎜)");
+    d.answer("yes");
+    d.click("Form3.mnu_printout");
+    d.answer("yes");
+    d.answer("ok");
+    const std::string with_dates = d.show_printed();
+    // Values in 7 pt within 12 characters, 0.1 cm into their column.
+    EXPECT_EQ(count_of(with_dates, "7 \"    46 (15日)\""), 4 * 12);
+    EXPECT_EQ(count_of(with_dates, "7 \"         46 \""), 4);
+    d.pick("Form3.cboyoso", "007 最大日降水量(㎜)");
+    d.answer("no");
+    d.click("Form3.mnu_printout");
+    d.answer("yes");
+    d.answer("ok");
+    const std::string plain = d.show_printed().substr(with_dates.size());
+    EXPECT_EQ(count_of(plain, "9 \"     46 \""), 4 * 13);
+    d.click("Form3.mnu_close");
+
+    d.click("FrmEdit.Option3");
+    d.click("FrmEdit.Option4");
+    d.pick("FrmEdit.lstyear", "1990");
+    d.click("FrmEdit.Label1(44)");
+    d.click("FrmEdit.cmdstart");
+    d.click("Form7.mnu_print");
+    d.pick("Form9.lstchiten", 0);
+    const std::size_t before = d.printed().size();
+    d.click("Form9.cmdgo");
+    d.answer("no");
+    EXPECT_EQ(d.printed().size(), before);
+    EXPECT_FALSE(d.form("Form9").loaded());
+}
+
+} // namespace
