@@ -144,6 +144,15 @@ class SeriesAreaTest : public ::testing::Test {
     static void SetUpTestSuite() { register_netannual(); }
 };
 
+// The series form, a kind and an area, then the list line at `line` (0: the whole area).
+void open_series(Driver& d, const std::string& kind, int area, int line) {
+    d.click("FrmEdit.Option2");
+    d.click("FrmEdit." + kind);
+    d.click("FrmEdit.Label1(" + std::to_string(area) + ")");
+    d.pick("FrmEdit.lstchiten", line);
+    d.click("FrmEdit.cmdstart");
+}
+
 // Area 44 from 1988 to 1991: 44132 with all years, 44160 only from 1990.
 void series_tree(const Tree& t) {
     t.index({{44132, "東京", 11110, "tokyo", 197601, 200612},
@@ -274,11 +283,7 @@ TEST_F(SeriesAreaTest, SeriesTableKeepsItsStationsWhenTheMenuMovesOn) {
     series_tree(t);
     Driver d;
     d.start("netannual", t.options(1366, 768));
-    d.click("FrmEdit.Option2");
-    d.click("FrmEdit.Option4");
-    d.click("FrmEdit.Label1(44)");
-    d.pick("FrmEdit.lstchiten", 0);
-    d.click("FrmEdit.cmdstart");
+    open_series(d, "Option4", 44, 0);
     EXPECT_EQ(caption(d, "Form3.lblmsg"), "1／3地点");
     // Another choice in the menu while the table is open: the table keeps its own list.
     d.click("FrmEdit.Label1(44)");
@@ -437,11 +442,7 @@ TEST_F(SeriesAreaTest, SeriesSheetsThirtyEightYearsAndNo) {
             t.record(y, 44132, {item(1, 1234)});
         Driver d;
         d.start("netannual", t.options(1366, 768));
-        d.click("FrmEdit.Option2");
-        d.click("FrmEdit.Option4");
-        d.click("FrmEdit.Label1(44)");
-        d.pick("FrmEdit.lstchiten", 1);
-        d.click("FrmEdit.cmdstart");
+        open_series(d, "Option4", 44, 1);
         d.click("Form3.mnu_printout");
         EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙 １枚 印刷されます。印刷を続けますか？");
         d.answer("no");
@@ -473,11 +474,7 @@ TEST_F(SeriesAreaTest, DepthMeterSeriesAndAreaTables) {
     t.demo();
     Driver d;
     d.start("netannual", t.options(1366, 768));
-    d.click("FrmEdit.Option2");
-    d.click("FrmEdit.Option5");
-    d.click("FrmEdit.Label1(11)");
-    d.pick("FrmEdit.lstchiten", 1);
-    d.click("FrmEdit.cmdstart");
+    open_series(d, "Option5", 11, 1);
     EXPECT_EQ(items(d, "Form3.cboyoso").size(), 4u);
     auto& g = d.grid("Form3.MSFlexGrid1");
     EXPECT_EQ(g.text_matrix(0, 13), "寒候年");
@@ -554,11 +551,7 @@ TEST_F(SeriesAreaTest, SeriesSheetWithDatesAndAreaNo) {
     series_tree(t);
     Driver d;
     d.start("netannual", t.options(1366, 768));
-    d.click("FrmEdit.Option2");
-    d.click("FrmEdit.Option4");
-    d.click("FrmEdit.Label1(44)");
-    d.pick("FrmEdit.lstchiten", 1);
-    d.click("FrmEdit.cmdstart");
+    open_series(d, "Option4", 44, 1);
     d.pick("Form3.cboyoso", "007 最大日降水量(㎜)");
     d.answer("yes");
     d.click("Form3.mnu_printout");
