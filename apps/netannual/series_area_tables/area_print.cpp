@@ -4,6 +4,7 @@
 #include "apps/netannual/program.h"
 
 #include "platform/text/strings.h"
+#include "apps/netannual/series_area_tables/table_common.h"
 #include "shared/print/print_surface.h"
 
 namespace netannual {
@@ -61,27 +62,9 @@ Layout snow_layout() {
     return L;
 }
 
-// The text right-set in n characters; a longer one keeps its first n.
-std::string fit(const std::string& t, std::size_t n) {
-    return text::len(t) >= n ? text::left(t, n) : text::space(n - text::len(t)) + t;
-}
-
 bool area_print(ui::App& app, AreaWindow& w, const std::vector<int>& rows, const Layout& L) {
-    auto pr = PrintSurface::printer(app);
-    pr->font_bold(false);
-    pr.landscape_a4();
-    app.mouse_pointer(ui::pointer::Hourglass);
-    if (!shared::print::ask_to_print(app, "「Ａ４横」用紙 １枚 印刷されます。印刷を続けますか？", ui::mb::Question)) {
-        app.mouse_pointer(ui::pointer::Arrow);
-        return false;
-    }
-    auto* progress = app.find_form("Form5");
-    if (progress) {
-        progress->show();
-        progress->refresh();
-    }
     ui::Grid& g = w.MSFlexGrid1;
-    g.redraw(false);
+    return landscape_run(app, g, [&](const PrintSurface& pr) {
     auto at = [](double cm) { return cm * kCm; };
     auto right_edge = [&](const Band& b) { return L.borders[b.grid_cols.size()]; };
     auto hrule = [&](const Band& b, double y) { pr.rule(at(kX0), at(y), at(kX0 + right_edge(b)), at(y), 2); };
@@ -120,7 +103,7 @@ bool area_print(ui::App& app, AreaWindow& w, const std::vector<int>& rows, const
             for (std::size_t c = 0; c < b.grid_cols.size(); ++c) {
                 const std::string& t = g.text_matrix(r, b.grid_cols[c]);
                 pr.text_at(at(kX0 + L.borders[c] + L.body_indent), at(b.top + m * kH + 0.05), "ＭＳ 明朝", L.size,
-                           c == 0 ? t : fit(t, L.field));
+                           c == 0 ? t : fit_first(t, L.field));
             }
             vrules(b, b.top + (m - 1) * kH, b.top + m * kH);
         }
@@ -132,13 +115,7 @@ bool area_print(ui::App& app, AreaWindow& w, const std::vector<int>& rows, const
     }
     if (m != 0)
         close_sheet(m);
-    const bool sent = pr.finish();
-    if (progress && progress->loaded())
-        progress->unload();
-    app.mouse_pointer(ui::pointer::Arrow);
-    g.redraw(true);
-    app.msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, sent ? 0 : ui::mb::Exclamation);
-    return sent;
+    });
 }
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/network/files.h"
-#include "shared/windows/grid_copy.h"
+#include "apps/netannual/series_area_tables/table_common.h"
 
 #include <cmath>
 
@@ -21,13 +21,6 @@ const char* const kMonthHeads[13] = {"", "１月", "２月", "３月", "４月",
                                      "７月", "８月", "９月", "10月", "11月", "12月"};
 const char* const kSeasonHeads[10] = {"", "10月", "11月", "12月", "１月", "２月", "３月", "４月", "５月", "全年"};
 
-int twips(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-void put(ui::Grid& g, int r, int c, const std::string& t, int align) {
-    g.row(r).col(c).cell_alignment(align);
-    g.text_matrix(r, c, t);
-}
 } // namespace
 
 AreaWindow::AreaWindow(ui::App& app, Netannual& p) : Form(app, "Form7"), p_(p) {
@@ -145,7 +138,7 @@ void AreaWindow::grid_make30() {
         g.row_height(r, twips(s * row));
     g.clear();
     g.redraw(false);
-    put(g, 0, 0, "地点番号・名＼月", kCentre);
+    put_cell(g, 0, 0, "地点番号・名＼月", kCentre);
     const int yoso = p_.st.yoso_code;
     const bool dates = p_.st.kijitu_flag == 1;
     g.back_color_fixed(area_fixed_color(kind_, yoso));
@@ -165,9 +158,9 @@ void AreaWindow::grid_make30() {
     }
     for (int c = 1; c < cols; ++c) {
         if (kind_ == 2)
-            put(g, 0, c, kSeasonHeads[c], kCentre);
+            put_cell(g, 0, c, kSeasonHeads[c], kCentre);
         else
-            put(g, 0, c, c == 13 ? (kind_ == 0 ? "全年" : "寒候年") : kMonthHeads[c], kRight);
+            put_cell(g, 0, c, c == 13 ? (kind_ == 0 ? "全年" : "寒候年") : kMonthHeads[c], kRight);
     }
     g.redraw(true);
 }
@@ -177,11 +170,11 @@ void AreaWindow::data_output30() {
     g.redraw(false);
     for (std::size_t r = 1; r <= stations_.size(); ++r) {
         const int row = static_cast<int>(r);
-        put(g, row, 0, area_station_text(kind_, stations_[r - 1]), kLeft);
+        put_cell(g, row, 0, area_station_text(kind_, stations_[r - 1]), kLeft);
         // The row's own table: each row was read for its own station.
         const MonthlyAnnualTable& t = tukinen_table[r];
         for (int c = 1; c <= 13; ++c)
-            put(g, row, c, series_cell(kind_, t, p_.st.yoso_code, c, p_.st.kijitu_flag == 1), kRight);
+            put_cell(g, row, c, series_cell(kind_, t, p_.st.yoso_code, c, p_.st.kijitu_flag == 1), kRight);
     }
     g.redraw(true);
 }
@@ -195,9 +188,9 @@ void AreaWindow::data_output32() {
     g.redraw(false);
     for (std::size_t r = 1; r <= stations_.size(); ++r) {
         const int row = static_cast<int>(r);
-        put(g, row, 0, area_station_text(kind_, stations_[r - 1]), kLeft);
+        put_cell(g, row, 0, area_station_text(kind_, stations_[r - 1]), kLeft);
         for (int c = 1; c <= 9; ++c)
-            put(g, row, c, area_snow_cell(snow_table[r], p_.st.yoso_code, c, p_.st.kijitu_flag == 1), kRight);
+            put_cell(g, row, c, area_snow_cell(snow_table[r], p_.st.yoso_code, c, p_.st.kijitu_flag == 1), kRight);
     }
     g.redraw(true);
 }
@@ -208,22 +201,12 @@ void AreaWindow::cboyoso_Click() {
     if (i < 0)
         return;
     const std::string line = cboyoso.list(i);
-    st.yoso_name = text::mid(line, 5);
-    st.yoso_code = text::val_integer<int>(text::left(line, 3));
-    lblyoso.caption(st.yoso_name);
-    if (area_item_has_dates(kind_, st.yoso_code))
-        st.kijitu_flag = app().msgbox("多少見づらくなりますが、起日を表示しますか？", ui::mb::YesNo + ui::mb::Question) ==
-                                 ui::mb::IDYES
-                             ? 1
-                             : 0;
+    choose_item(app(), st, lblyoso, line, kind_);
     show_cells();
 }
 
 void AreaWindow::mnu_clip_Click() {
-    shared::GridCopyOptions o;
-    o.separator = "\t";
-    o.keep_row = [](const ui::Grid& g, int r) { return !(g.text_matrix(r, 0) == " " && g.text_matrix(r, 1) == " "); };
-    shared::grid_copy(app(), MSFlexGrid1, lblyoso.caption() + "\t" + lblfuken.caption() + "\t" + lblyear.caption(), o);
+    copy_table(app(), MSFlexGrid1, lblyoso.caption() + "\t" + lblfuken.caption() + "\t" + lblyear.caption());
 }
 
 void AreaWindow::mnu_print_Click() {

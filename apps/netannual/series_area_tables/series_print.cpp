@@ -3,6 +3,7 @@
 #include "apps/netannual/program.h"
 
 #include "platform/text/strings.h"
+#include "apps/netannual/series_area_tables/table_common.h"
 #include "shared/print/print_surface.h"
 
 namespace netannual {
@@ -15,11 +16,6 @@ namespace {
 constexpr double kCm = 567;
 constexpr double kX0 = 1.8, kY0 = 1.6, kH = 0.41;
 constexpr int kYearsASheet = 38;
-
-// The text right-set in n characters; a longer one keeps its first n.
-std::string fit(const std::string& t, std::size_t n) {
-    return text::len(t) >= n ? text::left(t, n) : text::space(n - text::len(t)) + t;
-}
 } // namespace
 
 bool ruinendata_print(ui::App& app, SeriesWindow& w, bool kijitu) {
@@ -29,21 +25,8 @@ bool ruinendata_print(ui::App& app, SeriesWindow& w, bool kijitu) {
     std::vector<double> B(static_cast<std::size_t>(F + 2));
     for (int c = 1; c <= F + 1; ++c)
         B[static_cast<std::size_t>(c)] = B[static_cast<std::size_t>(c - 1)] + width;
-    auto pr = PrintSurface::printer(app);
-    pr->font_bold(false);
-    pr.landscape_a4();
-    app.mouse_pointer(ui::pointer::Hourglass);
-    if (!shared::print::ask_to_print(app, "「Ａ４横」用紙 １枚 印刷されます。印刷を続けますか？", ui::mb::Question)) {
-        app.mouse_pointer(ui::pointer::Arrow);
-        return false;
-    }
-    auto* progress = app.find_form("Form5");
-    if (progress) {
-        progress->show();
-        progress->refresh();
-    }
     ui::Grid& g = w.MSFlexGrid1;
-    g.redraw(false);
+    return landscape_run(app, g, [&](const PrintSurface& pr) {
     const std::size_t field = kind == 2 ? 11 : kijitu ? 12 : 8;
     const double indent = kind == 2 || !kijitu ? 0.3 : 0.1;
     const double size = kind == 2 || !kijitu ? 9 : 7;
@@ -77,7 +60,7 @@ bool ruinendata_print(ui::App& app, SeriesWindow& w, bool kijitu) {
         pr.text_at(at(kX0 + B[0] + 0.45), at(y), "ＭＳ 明朝", 9, g.text_matrix(r, 0));
         for (int c = 1; c <= F; ++c)
             pr.text_at(at(kX0 + B[static_cast<std::size_t>(c)] + indent), at(y), "ＭＳ 明朝", size,
-                       fit(g.text_matrix(r, c), field));
+                       fit_first(g.text_matrix(r, c), field));
         vrules(kY0 + (m - 1) * kH, kY0 + m * kH);
         if (m == kYearsASheet) {
             close_sheet(m);
@@ -87,13 +70,7 @@ bool ruinendata_print(ui::App& app, SeriesWindow& w, bool kijitu) {
     }
     if (m != 0)
         close_sheet(m);
-    const bool sent = pr.finish();
-    if (progress && progress->loaded())
-        progress->unload();
-    app.mouse_pointer(ui::pointer::Arrow);
-    g.redraw(true);
-    app.msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, sent ? 0 : ui::mb::Exclamation);
-    return sent;
+    });
 }
 
 } // namespace netannual

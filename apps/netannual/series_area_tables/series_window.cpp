@@ -4,7 +4,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/network/files.h"
-#include "shared/windows/grid_copy.h"
+#include "apps/netannual/series_area_tables/table_common.h"
 
 #include <cmath>
 
@@ -22,9 +22,6 @@ const char* const kMonthHeads[13] = {"", "１月", "２月", "３月", "４月",
                                      "７月", "８月", "９月", "10月", "11月", "12月"};
 const char* const kSeasonHeads[10] = {"", "10月", "11月", "12月", "１月", "２月", "３月", "４月", "５月", "全年"};
 
-int twips(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 } // namespace
 
 SeriesWindow::SeriesWindow(ui::App& app, Netannual& p) : Form(app, "Form3"), p_(p) {
@@ -186,10 +183,7 @@ void SeriesWindow::grid_make50() {
         }
         g.col_width(c, twips(w));
     }
-    auto head = [&](int c, const std::string& t, int align) {
-        g.row(0).col(c).cell_alignment(align);
-        g.text_matrix(0, c, t);
-    };
+    auto head = [&](int c, const std::string& t, int align) { put_cell(g, 0, c, t, align); };
     head(0, kind_ == 2 ? "寒候年" : "西暦", kCentre);
     for (int c = 1; c < cols; ++c) {
         if (kind_ == 2)
@@ -202,8 +196,7 @@ void SeriesWindow::grid_make50() {
 
 namespace {
 void value_cell(ui::Grid& g, int r, int c, const std::string& t) {
-    g.row(r).col(c).cell_alignment(kRight);
-    g.text_matrix(r, c, t);
+    put_cell(g, r, c, t, kRight);
 }
 } // namespace
 
@@ -243,14 +236,7 @@ void SeriesWindow::cboyoso_Click() {
     if (i < 0)
         return;
     const std::string line = cboyoso.list(i);
-    st.yoso_name = text::mid(line, 5);
-    st.yoso_code = text::val_integer<int>(text::left(line, 3));
-    lblyoso.caption(st.yoso_name);
-    if (series_item_has_dates(kind_, st.yoso_code))
-        st.kijitu_flag = app().msgbox("多少見づらくなりますが、起日を表示しますか？", ui::mb::YesNo + ui::mb::Question) ==
-                                 ui::mb::IDYES
-                             ? 1
-                             : 0;
+    choose_item(app(), st, lblyoso, line, kind_);
     show_cells();
 }
 
@@ -272,10 +258,7 @@ void SeriesWindow::step(int by) {
 }
 
 void SeriesWindow::mnu_clip_Click() {
-    shared::GridCopyOptions o;
-    o.separator = "\t";
-    o.keep_row = [](const ui::Grid& g, int r) { return !(g.text_matrix(r, 0) == " " && g.text_matrix(r, 1) == " "); };
-    shared::grid_copy(app(), MSFlexGrid1, lblyoso.caption() + "\t" + lblchiten.caption() + "\t" + lblfuken.caption(), o);
+    copy_table(app(), MSFlexGrid1, lblyoso.caption() + "\t" + lblchiten.caption() + "\t" + lblfuken.caption());
 }
 
 } // namespace netannual
