@@ -17,9 +17,6 @@ namespace {
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr ui::Color kGreen = 0x00008000;
 constexpr int kLeft = 1, kRight = 7, kCentre = 4;
-const char* const kMonthHeads[13] = {"", "１月", "２月", "３月", "４月", "５月", "６月",
-                                     "７月", "８月", "９月", "10月", "11月", "12月"};
-const char* const kSeasonHeads[10] = {"", "10月", "11月", "12月", "１月", "２月", "３月", "４月", "５月", "全年"};
 
 } // namespace
 
@@ -128,40 +125,21 @@ void AreaWindow::show_cells() {
 void AreaWindow::grid_make30() {
     ui::Grid& g = MSFlexGrid1;
     const int cols = kind_ == 2 ? 10 : 14;
-    g.rows(static_cast<int>(stations_.size()) + 1).cols(cols).fixed_rows(1).fixed_cols(1);
-    g.width(app().screen_width() - 600).height(app().screen_height() - 2300);
-    const bool wide = app().screen_width() > 14000;
-    const double u = g.width() / (wide ? 14.0 : 9.0), row = g.height() / (wide ? 30.0 : 20.0), s = wide ? 1.0 : 0.8;
-    g.font_size(wide ? 11 : 10);
-    cboyoso.left(wide ? 11500 : 8000);
-    for (int r = 0; r < g.rows(); ++r)
-        g.row_height(r, twips(s * row));
-    g.clear();
-    g.redraw(false);
+    const TableScale sc = size_table(app(), g, static_cast<int>(stations_.size()) + 1, cols);
+    const double u = sc.unit, s = sc.factor;
+    cboyoso.left(sc.wide ? 11500 : 8000);
     put_cell(g, 0, 0, "地点番号・名＼月", kCentre);
     const int yoso = p_.st.yoso_code;
-    const bool dates = p_.st.kijitu_flag == 1;
     g.back_color_fixed(area_fixed_color(kind_, yoso));
     for (int c = 0; c < cols; ++c) {
         double w;
-        if (kind_ == 0) {
-            double e = 0;
-            if (yoso == 7 || yoso == 9 || yoso == 14 || yoso == 16)
-                e = dates ? 450 : 0;
-            else if (yoso == 11)
-                e = dates ? 700 : 200;
-            w = c == 0 ? s * (u + 2200) : s * (u + e);
-        } else {
+        if (kind_ == 0)
+            w = c == 0 ? s * (u + 2200) : s * (u + dated_extra(yoso, p_.st.kijitu_flag == 1));
+        else
             w = c == 0 ? s * (u + 2000) : c == cols - 1 ? s * (u + 500) : s * (u + 300);
-        }
         g.col_width(c, twips(w));
     }
-    for (int c = 1; c < cols; ++c) {
-        if (kind_ == 2)
-            put_cell(g, 0, c, kSeasonHeads[c], kCentre);
-        else
-            put_cell(g, 0, c, c == 13 ? (kind_ == 0 ? "全年" : "寒候年") : kMonthHeads[c], kRight);
-    }
+    month_heads(g, kind_);
     g.redraw(true);
 }
 

@@ -22,6 +22,40 @@ void put_cell(ui::Grid& g, int r, int c, const std::string& t, int align) {
     g.text_matrix(r, c, t);
 }
 
+TableScale size_table(ui::App& app, ui::Grid& g, int rows, int cols) {
+    g.rows(rows).cols(cols).fixed_rows(1).fixed_cols(1);
+    g.width(app.screen_width() - 600).height(app.screen_height() - 2300);
+    const bool wide = app.screen_width() > 14000;
+    const double s = wide ? 1.0 : 0.8, row = g.height() / (wide ? 30.0 : 20.0);
+    g.font_size(wide ? 11 : 10);
+    for (int r = 0; r < g.rows(); ++r)
+        g.row_height(r, twips(s * row));
+    g.clear();
+    g.redraw(false);
+    return {wide, g.width() / (wide ? 14.0 : 9.0), s};
+}
+
+double dated_extra(int yoso, bool dates) {
+    if (yoso == 7 || yoso == 9 || yoso == 14 || yoso == 16)
+        return dates ? 450 : 0;
+    if (yoso == 11)
+        return dates ? 700 : 200;
+    return 0;
+}
+
+void month_heads(ui::Grid& g, int data_kind) {
+    static const char* const kMonths[13] = {"", "１月", "２月", "３月", "４月", "５月", "６月",
+                                            "７月", "８月", "９月", "10月", "11月", "12月"};
+    static const char* const kSeason[10] = {"", "10月", "11月", "12月", "１月", "２月", "３月", "４月", "５月", "全年"};
+    constexpr int kRight = 7, kCentre = 4;
+    for (int c = 1; c < g.cols(); ++c) {
+        if (data_kind == 2)
+            put_cell(g, 0, c, kSeason[c], kCentre);
+        else
+            put_cell(g, 0, c, c == 13 ? (data_kind == 0 ? "全年" : "寒候年") : kMonths[c], kRight);
+    }
+}
+
 void choose_item(ui::App& app, State& st, ui::Label& lblyoso, const std::string& line, int data_kind) {
     st.yoso_name = text::mid(line, 5);
     st.yoso_code = text::val_integer<int>(text::left(line, 3));
