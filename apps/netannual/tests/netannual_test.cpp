@@ -286,6 +286,28 @@ TEST_F(NetannualPathTest, ANewFolderIsStoredSearchedAndTheMenuReset) {
     EXPECT_EQ(d.control("FrmEdit.Option1").value(), 0);
 }
 
+TEST_F(NetannualPathTest, APathWithoutAnIndexKeepsTheStationsOfTheOldOne) {
+    t.demo();
+    shared::write_settings_file((t.prog() / "netannual_zurude.txt").string(), t.data().string());
+    // A second root with years but no station index.
+    fs::create_directories(t.root.path() / "other/vovezo/monthly_annually/2003");
+    Driver d;
+    d.start("netannual", t.options());
+    d.click("FrmEdit.cmdpath");
+    d.pick("Form11.Dir1", "other");
+    d.dblclick("Form11.Dir1");
+    d.click("Form11.cmdgo");
+    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kFound);
+    EXPECT_FALSE(visible(d, "FrmEdit.Option2"));
+    d.click("FrmEdit.Option1");
+    d.click("FrmEdit.Option4");
+    EXPECT_EQ(items(d, "FrmEdit.lstyear"), (std::vector<std::string>{"2003"}));
+    d.pick("FrmEdit.lstyear", "2003");
+    EXPECT_EQ(visible_areas(d), (std::vector<int>{44}));
+    d.click("FrmEdit.Label1(44)");
+    EXPECT_EQ(items(d, "FrmEdit.lstchiten").size(), 5u);
+}
+
 TEST_F(NetannualPathTest, CancelAfterTheSettingWasDeletedEmptiesThePath) {
     t.demo();
     shared::write_settings_file((t.prog() / "netannual_zurude.txt").string(), t.data().string());

@@ -506,6 +506,25 @@ TEST_F(SeriesAreaTest, DepthMeterSeriesAndAreaTables) {
     EXPECT_TRUE(d.printed().empty());
 }
 
+TEST_F(SeriesAreaTest, ATwoElementStationGetsRainAndWindItems) {
+    Tree t;
+    t.demo();
+    Driver d;
+    d.start("netannual", t.options(1366, 768));
+    d.click("FrmEdit.Option2");
+    d.click("FrmEdit.Option4");
+    d.click("FrmEdit.Label1(44)");
+    d.pick("FrmEdit.lstchiten", "44121  八王子(hachioji)  (２要素)");
+    d.click("FrmEdit.cmdstart");
+    const auto list = items(d, "Form3.cboyoso");
+    ASSERT_EQ(list.size(), 9u);
+    EXPECT_EQ(list.front(), "001 月降水量(㎜)");
+    EXPECT_EQ(list.back(), "018 月最多風向(16方位)");
+    d.pick("Form3.cboyoso", "006 月平均風速(m/s)");
+    EXPECT_FALSE(d.box());
+    EXPECT_EQ(caption(d, "Form3.lblyoso"), "月平均風速(m/s)");
+}
+
 TEST_F(SeriesAreaTest, ChoiceCountAndTheSnowSheets) {
     for (int n : {40, 41}) {
         Tree t;
