@@ -19,6 +19,7 @@ shared::SplashDesign splash_design() {
     d.picture1 = "netannual_title1.png";
     d.picture2 = "netannual_title2.png";
     d.title_size = 30;
+    d.version_size = 48;
     d.adjust_design = [](shared::SplashWindow& w) {
         w.move(0, 0, 7335, 6495).back_color(0x00EEEEEE);
         w.Label1.move(0, 0, 7335, 1215);
