@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace netannual_test;
@@ -306,6 +308,28 @@ TEST_F(NetannualPathTest, APathWithoutAnIndexKeepsTheStationsOfTheOldOne) {
     EXPECT_EQ(visible_areas(d), (std::vector<int>{44}));
     d.click("FrmEdit.Label1(44)");
     EXPECT_EQ(items(d, "FrmEdit.lstchiten").size(), 5u);
+}
+
+TEST_F(NetannualPathTest, ASettingThatCannotBeWrittenKeepsTheOldPath) {
+    t.demo();
+    shared::write_settings_file((t.prog() / "netannual_zurude.txt").string(), t.data().string());
+    fs::create_directories(t.root.path() / "other/vovezo/monthly_annually/2003");
+    Driver d;
+    d.start("netannual", t.options());
+    d.click("FrmEdit.cmdpath");
+    d.pick("Form11.Dir1", "other");
+    d.dblclick("Form11.Dir1");
+    fs::permissions(t.prog(), fs::perms::owner_read | fs::perms::owner_exec);
+    d.click("Form11.cmdgo");
+    fs::permissions(t.prog(), fs::perms::owner_all);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_TRUE(d.box());
+    EXPECT_EQ(d.box()->msg.prompt, "設定ファイル(netannual_zurude.txt)に書き込めませんでした。\r\nパスは変更されていません。");
+    d.answer("ok");
+    EXPECT_EQ(shared::read_settings_file((t.prog() / "netannual_zurude.txt").string()), t.data().string());
+    EXPECT_EQ(caption(d, "FrmEdit.lblpath"), " " + t.data().string());
+    EXPECT_EQ(items(d, "FrmEdit.lstyear").size(), 0u);
 }
 
 TEST_F(NetannualPathTest, CancelAfterTheSettingWasDeletedEmptiesThePath) {
