@@ -200,13 +200,20 @@ std::vector<fx::ItemLine> station_year(const Station& s, int year) {
             return std::lround(shape * (60 + 60 * noise(n, m, year + 24)));
         };
         b.item(24, depth, most);
-        b.item(25, [&](int m) { return depth(m) == 0 ? packed(m, 0, 0, 0) : packed(m, day_of(m, 25), 0, 0); },
-               [&](const std::array<long, 13>&) { return packed(2, 3 + static_cast<int>(noise(n, year, 25) * 20), 0, 0); });
+        std::array<long, 13> deepest{}, largest{};
+        for (int m = 1; m <= 12; ++m) {
+            deepest[static_cast<std::size_t>(m)] = depth(m);
+            largest[static_cast<std::size_t>(m)] = depth(m) / 6;
+        }
+        // The season's dates are those of its deepest month and of its largest increase.
+        auto date_of = [&](int m, int salt) { return depth(m) == 0 ? packed(m, 0, 0, 0) : packed(m, day_of(m, salt), 0, 0); };
+        b.item(25, [&](int m) { return date_of(m, 25); },
+               [&](const std::array<long, 13>&) { return date_of(month_of(deepest, true), 25); });
         b.item(57, [&](int m) { return depth(m) > 3 ? std::min<long>(kDays[m], depth(m) / 3) : 0; }, sum);
         b.item(20, [&](int m) { return depth(m) * 2; }, sum);
         b.item(22, [&](int m) { return depth(m) / 6; }, most);
-        b.item(23, [&](int m) { return depth(m) == 0 ? packed(m, 0, 0, 0) : packed(m, day_of(m, 23), 0, 0); },
-               [&](const std::array<long, 13>&) { return packed(1, 10 + static_cast<int>(noise(n, year, 23) * 15), 0, 0); });
+        b.item(23, [&](int m) { return date_of(m, 23); },
+               [&](const std::array<long, 13>&) { return date_of(month_of(largest, true), 23); });
     }
     return b.lines;
 }
@@ -246,7 +253,8 @@ fx::SeasonStation snow_season(const SnowStation& s, int year) {
         const int flag = noise(s.number, year, static_cast<long>(v) + 30) < 0.15 ? 1 : 0;
         out.deepest[v] = d;
         out.day[v] = day * 10 + flag;
-        const long cover = v == 3 ? 12 : v == 7 ? 20 : v == 8 ? 5 : days;
+        // Snow lies from mid-November to mid-April.
+        const long cover = v == 2 ? 12 : v == 7 ? 20 : days;
         out.cover[v] = cover * 10 + (noise(s.number, year, static_cast<long>(v) + 60) < 0.1 ? 1 : 0);
         cover_total += cover;
         if (d > best) {
