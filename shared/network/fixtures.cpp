@@ -86,6 +86,12 @@ std::string index_text(std::string_view yyyymm, const std::vector<IndexStation>&
             if (i < 4)
                 rest[94 - 15 + 2 * static_cast<std::size_t>(i)] = ',';
         }
+        if (s.first_ym != 0 || s.last_ym != 0) {
+            char period[96];
+            std::snprintf(period, sizeof period, ",%04ld/%02ld,00,%04ld/%02ld", s.first_ym / 100, s.first_ym % 100,
+                          s.last_ym / 100, s.last_ym % 100);
+            rest += period; // positions 102..120
+        }
         line += rest;
         t += line + "\r\n";
     }

@@ -15,6 +15,8 @@ struct IndexStation {
     std::string name; // up to 8 full-width characters
     int kind = 11110; // the five element flags as digits
     std::string second_name; // positions 18-32
+    // The record's period (year x 100 + month), written at positions 103-109 and 114-120 when set.
+    long first_ym = 0, last_ym = 0;
 };
 
 // The text (UTF-8) of an index file: two header lines and one line per station, lines ended by CR LF.

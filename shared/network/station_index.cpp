@@ -47,6 +47,12 @@ StationIndex parse_station_index(std::string_view cp932_bytes, std::size_t limit
         };
         e.long_name = trim_blanks(platform::text::mid_view(line, 7, 10));
         e.second_name = trim_blanks(platform::text::mid_view(line, 18, 15));
+        e.reading = platform::text::replace_all(platform::text::mid_view(line, 18, 13), " ", "");
+        auto number = [&](std::size_t pos, std::size_t n) {
+            return platform::text::val_integer<long>(platform::text::mid_view(line, pos, n));
+        };
+        e.first_ym = number(103, 4) * 100 + number(108, 2);
+        e.last_ym = number(114, 4) * 100 + number(119, 2);
         e.kind = 10000 * digit(93) + 1000 * digit(95) + 100 * digit(97) + 10 * digit(99) + digit(101);
         index.entries.push_back(std::move(e));
     }

@@ -13,6 +13,9 @@ struct IndexEntry {
     int kind = 0;       // 10000 x precipitation + 1000 x wind + 100 x temperature + 10 x sunshine + snow
     std::string long_name;   // positions 7-16 without the blanks around it
     std::string second_name; // positions 18-32 without the blanks around it
+    std::string reading;     // positions 18-30 without any blank
+    long first_ym = 0;       // year x 100 + month of the record's period: positions 103-106 and 108-109
+    long last_ym = 0;        // positions 114-117 and 119-120
     bool rain() const { return kind / 10000 == 1; }
 };
 

@@ -313,6 +313,19 @@ TEST(StationIndex, NamesKindsAndLimit) {
         EXPECT_EQ(e.chiten_no, 0) << e.name;
 }
 
+TEST(StationIndex, ReadingAndPeriodOfARecord) {
+    std::vector<fx::IndexStation> st = {{44132, "東京", 11100, "to kyo", 197601, 200212}, {44136, "府中", 10000}};
+    net::StationIndex idx = net::parse_station_index(platform::text::utf8_to_cp932_lossy(fx::index_text("200612", st)));
+    ASSERT_EQ(idx.entries.size(), 2u);
+    // The reading drops every blank; a line without a period reads none.
+    EXPECT_EQ(idx.entries[0].reading, "tokyo");
+    EXPECT_EQ(idx.entries[0].first_ym, 197601);
+    EXPECT_EQ(idx.entries[0].last_ym, 200212);
+    EXPECT_EQ(idx.entries[1].reading, "");
+    EXPECT_EQ(idx.entries[1].first_ym, 0);
+    EXPECT_EQ(idx.entries[1].last_ym, 0);
+}
+
 TEST(StationIndex, KindMarksAndFilter) {
     EXPECT_EQ(net::kind_mark(11110), "  (４要素)");
     EXPECT_EQ(net::kind_mark(1), "  (積雪)");

@@ -1,0 +1,50 @@
+#pragma once
+// What the series and area tables do alike: the item choice with its date question, the tab copy without
+// the rows left blank, and the frame of their ruled A4 landscape sheets.
+#include "platform/ui/app.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/widgets.h"
+#include "shared/print/print_surface.h"
+
+#include <functional>
+#include <string>
+
+namespace netannual {
+
+struct State;
+
+// A whole number of twips, a half to the even neighbour.
+int twips(double v);
+// A cell's text with its alignment.
+void put_cell(platform::ui::Grid& g, int r, int c, const std::string& text, int align);
+
+// The grid of a table of rows x cols with one fixed row and column, sized to the screen: a screen wider than
+// 14000 twips gives 11 points, a column unit of a fourteenth of the width, a row unit of a thirtieth of the
+// height and the factor 1; a smaller one 10 points, a ninth, a twentieth and 0.8. Every cell cleared, the
+// redraw left off.
+struct TableScale {
+    bool wide;
+    double unit, factor;
+};
+TableScale size_table(platform::ui::App& app, platform::ui::Grid& g, int rows, int cols);
+// What the value columns of a network item add to the unit: the dated items with their dates, item 11 with
+// its direction and date.
+double dated_extra(int yoso_code, bool dates);
+// The heads of row 0 after the first: the months and the year ("全年", or "寒候年" for the depth meters), or
+// the cold season's months and "全年".
+void month_heads(platform::ui::Grid& g, int data_kind);
+
+// The item line chosen: yoso_code, yoso_name and the label; the date question for an item with dates.
+void choose_item(platform::ui::App& app, State& st, platform::ui::Label& lblyoso, const std::string& line, int data_kind);
+// The tab copy with the title line; rows whose first two cells are single blanks are left out.
+void copy_table(platform::ui::App& app, platform::ui::Grid& grid, const std::string& title);
+
+// The text right-set in n characters; a longer one keeps its first n.
+std::string fit_first(const std::string& text, std::size_t n);
+
+// A ruled sheet run: the printer set to A4 landscape, the question, Form5 up and the grid's redraw off while
+// `draw` runs; then the job ended, Form5 down, the redraw on and the end told. False when nothing went out.
+bool landscape_run(platform::ui::App& app, platform::ui::Grid& grid,
+                   const std::function<void(const shared::print::PrintSurface&)>& draw);
+
+} // namespace netannual
