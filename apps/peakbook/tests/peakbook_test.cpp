@@ -6,7 +6,9 @@
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
+#include "shared/print/print_surface.h"
 #include "shared/rank/fixtures.h"
+#include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -319,6 +321,278 @@ TEST_F(PeakbookTest, MapStationsAndTheirColours) {
     EXPECT_EQ(d.control("Form2.lblchiten(401)").state().back_style, 0);
     EXPECT_EQ(d.control("Form2.lblchiten(662)").state().back_color, 0x000000FFu);
     EXPECT_TRUE(visible(d, "Form2.cmdstart"));
+}
+
+} // namespace
+
+namespace {
+
+struct CellCase {
+    int item, month;
+    std::string field;
+    int first, last; // the line's statistics period
+    std::string shown;
+};
+
+// Lines of station 662 built from cases, month by month.
+std::vector<fx::RankLineFields> case_lines(const std::vector<CellCase>& cases, int station = 662) {
+    std::vector<fx::RankLineFields> v;
+    for (const auto& c : cases) {
+        fx::RankLineFields f;
+        f.item = c.item, f.station = station, f.month = c.month;
+        f.first_year = c.first, f.last_year = c.last;
+        f.fields[0] = c.field;
+        v.push_back(f);
+    }
+    return v;
+}
+
+void open_station(Driver& d, int index, bool three = false) {
+    if (three)
+        d.click("Form2.Option2");
+    d.click("Form2.cmdchitenbetu_hyoji");
+    d.click("Form2.lblchiten(" + std::to_string(index) + ")");
+    d.click("Form2.cmdstart");
+}
+
+TEST_F(PeakbookTest, PerStationTableOfOneMonthItems) {
+    const std::vector<CellCase> cases = {
+        {0, 1, fx::rank_field(123, 8, 1985, 1), 1961, 2004, "123  (1985/01)"},
+        {1, 1, fx::wind_field(3, 245, 8, 1991, 9, 27), 1961, 2004, "24.5 ENE  (1991/09/27)"},
+        {1, 2, fx::wind_field(30, 100, 8, 1990, 2, 1), 1961, 2004, "10.0   (1990/02/01)"},
+        {2, 1, fx::wind_field(99, 245, 5, 1991, 9, 27), 1961, 2004, "24.5 ] VER (1991/09/27)"},
+        {3, 1, fx::rank_field(55, 4, 2003, 1, 2), 2003, 2003, "5.5] (2003/01/02)"},
+        {5, 1, fx::rank_field(-5, 7, 1990, 1, 3), 1961, 2004, "-0.5) (1990/01/03)"},
+        {8, 1, fx::rank_field(7, 9, 1990, 1, 3), 1961, 2004, "7] (1990/01/03)"},
+        {9, 1, fx::rank_field(0, 6, 1990, 1), 1961, 2004, "－  (1990/01) "},
+        {12, 1, "  253 1990", 1961, 2004, ""},
+        {16, 1, fx::rank_field(9512, 8, 2004, 1, 9), 2004, 2004, ""},
+        {16, 2, fx::rank_field(9512, 8, 2004, 2, 9), 2003, 2004, "951.2  (2004/02/09)"},
+        {17, 1, fx::rank_field(40, 3, 1990, 1, 3), 1961, 2004, ""},
+        {21, 1, fx::rank_field(153, 8, 1990), 1961, 2004, "15.3  (1990)"},
+        {21, 13, fx::rank_field(160, 8, 1998), 1961, 2004, "16.0  (1998)"},
+        {27, 1, fx::rank_field(0, 6, 1990), 1961, 2004, "－ "},
+        {28, 1, fx::rank_field(123, 8, 1985), 1961, 2004, "123  (1985寒候年)"},
+        {29, 1, fx::rank_field(0, 6, 1990), 1961, 2004, "－ "},
+        {30, 1, fx::rank_field(0, 8, 1990), 0, 0, ""},
+    };
+    Tree t;
+    t.write("surface/rank/srank.662", case_lines(cases));
+    Driver d;
+    d.start("peakbook", t.options());
+    open_station(d, 662);
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "処理中です。");
+    ASSERT_TRUE(d.form("Form5").visible());
+    EXPECT_FALSE(d.form("Form3").loaded());
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "47662東京  月別極値一覧");
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 37);
+    ASSERT_EQ(g.cols(), 15);
+    EXPECT_EQ(g.text_matrix(0, 0), "要素名");
+    EXPECT_EQ(g.text_matrix(0, 2), "全年");
+    EXPECT_EQ(g.text_matrix(0, 14), "12月");
+    EXPECT_EQ(g.text_matrix(28, 0), "降雪の深さ寒候年合計");
+    for (const auto& c : cases)
+        EXPECT_EQ(g.text_matrix(c.item + 1, c.month == 13 ? 2 : c.month + 2), c.shown) << c.item << " " << c.month;
+    // The period column shows the whole year's period: only item 21 has one.
+    EXPECT_EQ(g.text_matrix(22, 1), "1961～2004");
+    EXPECT_EQ(g.text_matrix(1, 1), " ");
+    // The copy: the title line, then every row with all its cells.
+    d.click("Form5.mnu_clip");
+    EXPECT_EQ(prompt(d), "クリップボードに貼りつけました");
+    d.answer("ok");
+    const std::string clip = d.clipboard();
+    EXPECT_EQ(clip.rfind("47662東京  月別極値一覧\r\n要素名\t統計期間\t全年\t1月\t", 0), 0u);
+    EXPECT_NE(clip.find("\r\n日最大風速・風向\t \t\t24.5 ENE  (1991/09/27)\t10.0   (1990/02/01)\t"), std::string::npos);
+    d.click("Form5.mnu_end");
+    EXPECT_FALSE(d.form("Form5").loaded());
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "処理中です。");
+}
+
+TEST_F(PeakbookTest, PerStationTableOfThreeMonthItems) {
+    const std::vector<CellCase> cases = {
+        {51, 1, fx::rank_field(253, 8, 1990), 1971, 2004, "25.3  (1990)"},
+        {52, 1, fx::rank_field(253, 8, 1990), 2004, 2004, ""},
+        {55, 3, fx::rank_field(2001, 9, 1999), 1971, 2004, "200.1] (1999)"},
+        {57, 1, fx::rank_field(0, 6, 1990), 1971, 2004, "－"},
+        {61, 12, fx::rank_field(12, 7, 1990), 1971, 2004, "12) (1990)"},
+    };
+    Tree t;
+    t.write("surface/rank_3month/srank3m.662", case_lines(cases));
+    Driver d;
+    d.start("peakbook", t.options());
+    open_station(d, 662, true);
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 12);
+    ASSERT_EQ(g.cols(), 14);
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "47662東京 ３か月別極値一覧");
+    EXPECT_EQ(g.text_matrix(0, 2), "11～１月");
+    EXPECT_EQ(g.text_matrix(0, 13), "10～12月");
+    for (const auto& c : cases)
+        EXPECT_EQ(g.text_matrix(c.item - 50, c.month + 1), c.shown) << c.item;
+    EXPECT_EQ(g.text_matrix(11, 1), "1971～2004"); // the period of period 12
+    // Row 1 opens the ten ranks of item 51.
+    d.cell("Form5.MSFlexGrid1", 1, 0);
+    ASSERT_TRUE(d.form("Form4").visible());
+    EXPECT_EQ(caption(d, "Form4.lbltitle"), "47662東京  ３か月間の平均気温高い方から   (10位まで)");
+    auto& r = d.grid("Form4.MSFlexGrid1");
+    EXPECT_EQ(r.rows(), 13);
+    EXPECT_EQ(r.text_matrix(0, 0), "対象月");
+    EXPECT_EQ(r.text_matrix(1, 0), "11～１月");
+    EXPECT_EQ(r.text_matrix(1, 1), "1971～2004");
+    EXPECT_EQ(r.text_matrix(2, 1), " ");
+    EXPECT_EQ(r.text_matrix(1, 2), "25.3  (1990)");
+}
+
+TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
+    Tree t;
+    Driver d;
+    d.start("peakbook", t.options());
+    open_station(d, 662);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(prompt(d), t.data().string() + "\\surface\\rank\\srank.662がありません");
+    EXPECT_EQ(caption(d, "Form3.lblmsg"), t.data().string() + "\\surface\\rank\\srank.662を読み込み中です");
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form5").visible());
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    EXPECT_EQ(g.text_matrix(1, 1), " ");
+    EXPECT_EQ(g.text_matrix(1, 3), "");
+    // The other station's values do not stay behind after a reopening.
+    d.click("Form5.mnu_end");
+    d.click("Form2.lblchiten(401)");
+    d.click("Form2.cmdstart");
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3), "290  (1981/01)");
+}
+
+TEST_F(PeakbookTest, TenRankWindowOfAOneMonthItem) {
+    Tree t;
+    std::vector<fx::RankLineFields> lines;
+    fx::RankLineFields f;
+    f.item = 2, f.station = 662, f.month = 1;
+    for (int r = 1; r <= 10; ++r)
+        f.fields[static_cast<std::size_t>(r - 1)] = fx::wind_field(r == 10 ? 99 : 16, 300 - r, r == 3 ? 6 : 8, 1990 + r, 1, r);
+    lines.push_back(f);
+    f.month = 2, f.first_year = 2004, f.last_year = 2004; // one year: no period, the ranks still shown
+    lines.push_back(f);
+    f.item = 27, f.month = 13, f.first_year = 1961;
+    f.fields = {};
+    f.fields[0] = fx::rank_field(250, 8, 1984);
+    lines.push_back(f);
+    t.write("surface/rank/srank.662", lines);
+    Driver d;
+    d.start("peakbook", t.options());
+    open_station(d, 662);
+    // Clicks that do nothing: a value cell, the period column, the header.
+    for (auto [r, c] : {std::pair{3, 3}, std::pair{3, 1}, std::pair{0, 0}}) {
+        d.cell("Form5.MSFlexGrid1", r, c);
+        EXPECT_FALSE(d.form("Form4").loaded()) << r << " " << c;
+    }
+    d.cell("Form5.MSFlexGrid1", 3, 0);
+    ASSERT_TRUE(d.form("Form4").visible());
+    EXPECT_EQ(caption(d, "Form4.lbltitle"), "47662東京  日最大瞬間風速・風向   (10位まで)");
+    auto& g = d.grid("Form4.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 14);
+    ASSERT_EQ(g.cols(), 12);
+    EXPECT_EQ(g.back_color_fixed(), 12644539u);
+    EXPECT_EQ(g.text_matrix(0, 0), "月");
+    EXPECT_EQ(g.text_matrix(0, 11), "第10位");
+    EXPECT_EQ(g.text_matrix(13, 0), "全年");
+    EXPECT_EQ(g.text_matrix(1, 1), "1961～2004");
+    EXPECT_EQ(g.text_matrix(2, 1), "");
+    EXPECT_EQ(g.text_matrix(1, 2), "29.9   N  (1991/01/01)");
+    EXPECT_EQ(g.text_matrix(1, 4), "－");
+    EXPECT_EQ(g.text_matrix(1, 11), "29.0 VER  (2000/01/10)");
+    EXPECT_EQ(g.text_matrix(2, 2), "29.9   N  (1991/01/01)");
+    d.click("Form4.mnu_copy");
+    EXPECT_EQ(prompt(d), "クリップボードに貼りつけました");
+    d.answer("ok");
+    EXPECT_EQ(d.clipboard().rfind("47662東京  日最大瞬間風速・風向   (10位まで)\r\n月\t統計期間\t第１位\t", 0), 0u);
+    // A second item leaves nothing of the first.
+    d.cell("Form5.MSFlexGrid1", 28, 0);
+    EXPECT_EQ(caption(d, "Form4.lbltitle"), "47662東京  降雪の深さ寒候年合計   (10位まで)");
+    EXPECT_EQ(g.text_matrix(1, 2), "");
+    EXPECT_EQ(g.text_matrix(1, 1), " ");
+    EXPECT_EQ(g.text_matrix(13, 1), "1961～2004");
+    EXPECT_EQ(g.text_matrix(13, 2), "250  (1984寒候年)   ");
+    d.click("Form4.mnu_close");
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_TRUE(d.form("Form5").visible());
+}
+
+const platform::draw::TextItem* text_at(const platform::draw::Page& page, double x_cm, double y_cm) {
+    for (const auto& item : page.items)
+        if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+            if (std::abs(t->x - x_cm * 567) < 1 && std::abs(t->y - y_cm * 567) < 1)
+                return t;
+    return nullptr;
+}
+
+TEST_F(PeakbookTest, PerStationSheetPrint) {
+    Tree t;
+    Driver d;
+    d.start("peakbook", t.options());
+    open_station(d, 401);
+    d.click("Form5.mnu_print");
+    EXPECT_EQ(prompt(d), "「Ａ４横」用紙 １枚 印刷されます。印刷を続けますか？");
+    EXPECT_EQ(d.box()->msg.title, "印刷");
+    d.answer("no");
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(d.printed().empty());
+    d.click("Form5.mnu_print");
+    d.answer("yes");
+    EXPECT_EQ(prompt(d), "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 1u);
+    EXPECT_EQ(doc.orientation, 2);
+    const auto& page = doc.pages[0];
+    const auto* title = text_at(page, 1.3 + 10.5, 0.5);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, "47401稚内  月別極値一覧");
+    // 28 item rows, the last "降雪の深さ寒候年合計"; its value field 22 characters in the upper block only.
+    ASSERT_NE(text_at(page, 1.4, 1 + 0.31 * 28 + 0.05), nullptr);
+    EXPECT_EQ(text_at(page, 1.4, 1 + 0.31 * 28 + 0.05)->text, "降雪の深さ寒候年合計");
+    EXPECT_EQ(text_at(page, 1.4, 1 + 0.31 * 29 + 0.05), nullptr);
+    const auto* upper28 = text_at(page, 1.3 + 4.6 + 0.1, 1 + 0.31 * 28 + 0.05);
+    const auto* upper27 = text_at(page, 1.3 + 4.6 + 0.1, 1 + 0.31 * 27 + 0.05);
+    const auto* lower28 = text_at(page, 1.3 + 4.6 + 0.1, 10.3 + 0.31 * 28 + 0.05);
+    ASSERT_TRUE(upper28 && upper27 && lower28);
+    EXPECT_EQ(shared::character_count(upper28->text), 22);
+    EXPECT_EQ(shared::character_count(upper27->text), 25);
+    EXPECT_EQ(shared::character_count(lower28->text), 25);
+    // The headings: the whole year first in the upper block, July first in the lower one.
+    EXPECT_EQ(text_at(page, 1.3 + 4.6 + 1.4, 1.05)->text, "全年");
+    EXPECT_EQ(text_at(page, 1.3 + 4.6 + 1.4, 10.35)->text, "7月");
+}
+
+TEST_F(PeakbookTest, TenRankSheetPrintAndAFailedJob) {
+    Tree t;
+    Driver d;
+    d.start("peakbook", t.options());
+    open_station(d, 401, true);
+    d.cell("Form5.MSFlexGrid1", 1, 0);
+    d.click("Form4.mnu_print");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& page = d.printed()[0].pages[0];
+    EXPECT_EQ(text_at(page, 1.8 + 7.5, 1.9)->text, "47401稚内  ３か月間の平均気温高い方から   (10位まで)");
+    // Three-month data: b1 = 1.5, rank columns 19 characters; upper ranks 1-5, lower 6-10.
+    EXPECT_EQ(text_at(page, 1.8 + 3.4 + 1.7, 2.6)->text, "第１位");
+    EXPECT_EQ(text_at(page, 1.8 + 3.4 + 1.7, 11.6)->text, "第６位");
+    const auto* cell = text_at(page, 1.8 + 3.4 + 0.1, 2.5 + 0.5 + 0.1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text, platform::text::rset("49.9  (1991)", 19));
+    EXPECT_EQ(text_at(page, 1.8 + 0.1, 2.5 + 0.5 * 12 + 0.1)->text, "10～12月");
+    // No printer: the job fails and says so.
+    d.backend().set_printers({});
+    d.click("Form4.mnu_print");
+    d.answer("yes");
+    EXPECT_EQ(prompt(d), shared::print::kNotPrinted);
+    d.answer("ok");
+    EXPECT_EQ(d.printed().size(), 1u);
 }
 
 } // namespace
