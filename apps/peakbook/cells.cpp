@@ -137,7 +137,7 @@ bool emptied(Group g, int years) {
     return g != Group::daily_kept && (years == 0 || years == 1);
 }
 
-std::string rank_cell(int item, std::string_view f) {
+std::string rank_cell(int item, std::string_view f, bool dated_dash) {
     const int v = rk::field_value(f), r = rk::field_remark(f);
     const std::string y = rk::field_year(f), m = rk::field_month(f), d = rk::field_day(f);
     const std::string ymd = y + "/" + m + "/" + d + ")";
@@ -150,7 +150,7 @@ std::string rank_cell(int item, std::string_view f) {
     if (item == 8 || item == 15 || item == 17)
         return remark_text(r, text::format_number(static_cast<double>(v), "##0"), ymd, "－");
     if (item >= 9 && item <= 14)
-        return remark_text(r, tenths(v), y + "/" + m + ")", "－  (" + y + "/" + m + ") ");
+        return remark_text(r, tenths(v), y + "/" + m + ")", dated_dash ? "－  (" + y + "/" + m + ") " : "－");
     if (item >= 21 && item <= 26)
         return remark_text(r, tenths(v), y + ")", "－");
     if (item == 27 || item == 28 || item == 32 || item == 34)

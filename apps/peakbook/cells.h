@@ -45,8 +45,9 @@ StatPeriod extremes_period(std::string_view entry0);
 // Whether a group's cell is emptied for a period of that many years.
 bool emptied(Group g, int years);
 
-// The ten-rank tables.
-std::string rank_cell(int item, std::string_view field);  // one-month items 0-35
+// The ten-rank tables; the per-element and month-rank grids show one-month fields by the same rule.
+// `dated_dash`: items 9-14 show their dash with the year and month (the all-station grids show it alone).
+std::string rank_cell(int item, std::string_view field, bool dated_dash = true); // one-month items 0-35
 std::string rank_cell3(int item, std::string_view field); // three-month items 51-61
 // The period cell of month row m (13 the whole year) of a one-month item, and of a three-month row.
 std::string rank_period(int item, int month, std::string_view entry0);

@@ -323,10 +323,10 @@ void MenuWindow::cmdstart_Click() {
         p_.Form5.show();
         break;
     case 2:
-        p_.Form6_show();
+        p_.Form6.show();
         break;
     case 3:
-        p_.Form7_show();
+        p_.Form7.show();
         break;
     case 4:
         p_.form14.show();

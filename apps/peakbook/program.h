@@ -9,6 +9,8 @@
 #include "shared/windows/splash_window.h"
 
 #include "apps/peakbook/code_tables.h"
+#include "apps/peakbook/element_tables/allstation_window.h"
+#include "apps/peakbook/element_tables/element_window.h"
 #include "apps/peakbook/menu_window.h"
 #include "apps/peakbook/national_window.h"
 #include "apps/peakbook/rank_window.h"
@@ -48,9 +50,8 @@ class Peakbook : public platform::ui::Program {
   public:
     explicit Peakbook(platform::ui::App& app);
     void start() override;
-    // The per-element and all-station windows of the menu's start.
-    void Form6_show();
-    void Form7_show();
+    // The prints of the element and all-station tables, which are not there yet.
+    void not_yet();
 
     platform::ui::App& app;
     State st;
@@ -63,6 +64,9 @@ class Peakbook : public platform::ui::Program {
     RankWindow Form4;
     ChoiceWindow form14;
     NationalWindow Form13;
+    MonthRankWindow Form1;
+    ElementWindow Form6;
+    AllStationWindow Form7;
 };
 
 } // namespace peakbook
