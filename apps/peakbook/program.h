@@ -11,6 +11,7 @@
 #include "apps/peakbook/code_tables.h"
 #include "apps/peakbook/element_tables/allstation_window.h"
 #include "apps/peakbook/element_tables/element_window.h"
+#include "apps/peakbook/element_tables/print_dialogs.h"
 #include "apps/peakbook/menu_window.h"
 #include "apps/peakbook/national_window.h"
 #include "apps/peakbook/rank_window.h"
@@ -41,6 +42,10 @@ struct State {
     std::array<int, kMaxIndexStations + 1> chiten_no{}; // 1..chiten_count
     std::array<std::string, kMaxIndexStations + 1> chiten_name;
     CodeTables tables;
+    // The print choices of the element and all-station tables' dialogs.
+    int print_caller = 0; // 1 Form1, 6 Form6, 7 Form7
+    int print_list_count = 0, print_yoso_list_count = 0, print_chiten_count = 0, print_sheets = 0;
+    std::array<int, kMaxIndexStations + 1> print_chiten_sel{}, print_form7_sel{}; // by grid row or column
 };
 
 // The name of a station by its number modulo 1000; empty when the index lacks it.
@@ -50,8 +55,6 @@ class Peakbook : public platform::ui::Program {
   public:
     explicit Peakbook(platform::ui::App& app);
     void start() override;
-    // The prints of the element and all-station tables, which are not there yet.
-    void not_yet();
 
     platform::ui::App& app;
     State st;
@@ -67,6 +70,8 @@ class Peakbook : public platform::ui::Program {
     MonthRankWindow Form1;
     ElementWindow Form6;
     AllStationWindow Form7;
+    StationDialog Form9;
+    ElementDialog Form10;
 };
 
 } // namespace peakbook

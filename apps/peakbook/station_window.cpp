@@ -53,11 +53,19 @@ void copy_table(ui::App& app, ui::Grid& grid, const std::string& title) {
 }
 
 void print_one_sheet(ui::App& app, ui::Grid& grid, const std::function<void(const print::PrintSurface&)>& draw) {
+    print_run(app, grid, "「Ａ４横」用紙 １枚 印刷されます。印刷を続けますか？", false, draw);
+}
+
+void print_run(ui::App& app, ui::Grid& grid, const std::string& question, bool portrait,
+               const std::function<void(const print::PrintSurface&)>& draw) {
     auto pr = print::PrintSurface::printer(app);
     app.mouse_pointer(ui::pointer::Hourglass);
     pr->font_bold(false);
-    pr.landscape_a4();
-    if (!print::ask_to_print(app, "「Ａ４横」用紙 １枚 印刷されます。印刷を続けますか？", ui::mb::Question)) {
+    if (portrait)
+        pr.portrait_a4();
+    else
+        pr.landscape_a4();
+    if (!print::ask_to_print(app, question, ui::mb::Question)) {
         app.mouse_pointer(ui::pointer::Arrow);
         return;
     }

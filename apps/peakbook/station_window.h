@@ -41,6 +41,9 @@ void copy_table(platform::ui::App& app, platform::ui::Grid& grid, const std::str
 // `draw` runs only on Yes; the job's end is reported (a failed one says so).
 void print_one_sheet(platform::ui::App& app, platform::ui::Grid& grid,
                      const std::function<void(const shared::print::PrintSurface&)>& draw);
+// The same frame for a print of any question and orientation (the sheets end with new pages of their own).
+void print_run(platform::ui::App& app, platform::ui::Grid& grid, const std::string& question, bool portrait,
+               const std::function<void(const shared::print::PrintSurface&)>& draw);
 // A text and a ruled line of the one-sheet prints, at centimetres from the page origin.
 void text_cm(const shared::print::PrintSurface& pr, double x, double y, const char* face, double size,
              const std::string& text);

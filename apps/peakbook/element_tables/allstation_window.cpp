@@ -28,7 +28,7 @@ AllStationWindow::AllStationWindow(ui::App& app, Peakbook& p) : Form(app, "Form7
     lsttuki.on_click = [this] { lsttuki_Click(); };
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
     mnu_change.on_click = [this] { mnu_change_Click(); };
-    mnu_print.on_click = [this] { p_.not_yet(); };
+    mnu_print.on_click = [this] { mnu_print_Click(); };
     mnu_close.on_click = [this] { unload(); };
 }
 

@@ -15,6 +15,9 @@ class AllStationWindow : public platform::ui::Form {
   public:
     AllStationWindow(platform::ui::App& app, Peakbook& p);
 
+    void data_print();
+    void data_print2();
+
     platform::ui::Label lbltitle{*this, "lbltitle"};
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::ListBox lsttuki{*this, "lsttuki"};
@@ -40,6 +43,7 @@ class AllStationWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
+    void mnu_print_Click();
     void build();
     void lsttuki_Click();
     void mnu_change_Click();

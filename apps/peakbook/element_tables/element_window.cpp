@@ -28,7 +28,7 @@ bool year_only(int item) {
 
 MonthRankWindow::MonthRankWindow(ui::App& app, Peakbook& p) : Form(app, "Form1"), p_(p) {
     mnu_copy.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] { p_.not_yet(); };
+    mnu_print.on_click = [this] { mnu_print_Click(); };
     mnu_close.on_click = [this] { unload(); };
 }
 
@@ -49,7 +49,7 @@ void MonthRankWindow::on_load() {
 
 ElementWindow::ElementWindow(ui::App& app, Peakbook& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] { p_.not_yet(); };
+    mnu_print.on_click = [this] { mnu_print_Click(); };
     mnu_close.on_click = [this] { unload(); };
     MSFlexGrid1.on_click = [this] { MSFlexGrid1_Click(); };
 }

@@ -15,6 +15,8 @@ class MonthRankWindow : public platform::ui::Form {
   public:
     MonthRankWindow(platform::ui::App& app, Peakbook& p);
 
+    void data_print();
+
     platform::ui::Label lbltitle{*this, "lbltitle"};
     platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
     platform::ui::Menu mnu_copy{*this, "mnu_copy"};
@@ -26,12 +28,15 @@ class MonthRankWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
+    void mnu_print_Click();
     Peakbook& p_;
 };
 
 class ElementWindow : public platform::ui::Form {
   public:
     ElementWindow(platform::ui::App& app, Peakbook& p);
+
+    void data_print();
 
     platform::ui::Label lbltitle{*this, "lbltitle"};
     platform::ui::Label lblmsg{*this, "lblmsg"};
@@ -55,6 +60,7 @@ class ElementWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
+    void mnu_print_Click();
     void MSFlexGrid1_Click();
     void month_rank(bool three);
     Peakbook& p_;
