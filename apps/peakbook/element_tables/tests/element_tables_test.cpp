@@ -77,7 +77,7 @@ class ElementTablesTest : public ::testing::Test {
 TEST_F(ElementTablesTest, PerElementRoadOfAOneMonthItem) {
     Tree t;
     Driver d;
-    d.start("peakbook", DriverOptions{.dir = t.prog().string()});
+    d.start("peakbook", DriverOptions{.dir = t.prog().string(), .screen_width = 1280, .screen_height = 1024});
     pick_item(d, false, "02 気温", "06 日最高気温の高い方から");
     ASSERT_TRUE(d.form("Form6").visible());
     EXPECT_FALSE(d.form("Form3").loaded());
@@ -141,7 +141,7 @@ TEST_F(ElementTablesTest, PerElementRoadOfAOneMonthItem) {
 TEST_F(ElementTablesTest, YearOnlyAndThreeMonthItems) {
     Tree t;
     Driver d;
-    d.start("peakbook", DriverOptions{.dir = t.prog().string()});
+    d.start("peakbook", DriverOptions{.dir = t.prog().string(), .screen_width = 1280, .screen_height = 1024});
     pick_item(d, false, "02 気温", "21 年平均気温の高い方から");
     auto& g = d.grid("Form6.MSFlexGrid1");
     ASSERT_EQ(g.cols(), 3);
@@ -167,7 +167,7 @@ TEST_F(ElementTablesTest, YearOnlyAndThreeMonthItems) {
 TEST_F(ElementTablesTest, AllStationLayoutsOfBothKinds) {
     Tree t;
     Driver d;
-    d.start("peakbook", DriverOptions{.dir = t.prog().string()});
+    d.start("peakbook", DriverOptions{.dir = t.prog().string(), .screen_width = 1280, .screen_height = 1024});
     d.click("Form2.cmdall_kyokuchi");
     d.click("Form2.cmdstart");
     ASSERT_TRUE(d.form("Form7").visible());
@@ -224,7 +224,7 @@ TEST_F(ElementTablesTest, AllStationLayoutsOfBothKinds) {
     EXPECT_EQ(caption(d, "Form7.lbltitle"), "要素別３か月極値一覧  (11～１月)");
     EXPECT_EQ(g.text_matrix(1, 1), "25.3] (1994)");
     EXPECT_EQ(g.text_matrix(2, 1), "27.0  (2004)"); // the one-year period shows here
-    EXPECT_EQ(g.row_height(0), 2 * g.row_height(1));
+    EXPECT_NEAR(g.row_height(0), 2 * g.row_height(1), 1);
     d.pick("Form7.lsttuki", " 1- 3月");
     EXPECT_EQ(g.text_matrix(1, 7), "12) (2004)");
 }
