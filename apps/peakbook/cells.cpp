@@ -11,7 +11,8 @@ namespace peakbook {
 namespace text = platform::text;
 namespace rk = shared::rank;
 
-std::string remark_text(int digit, const std::string& v, const std::string& closed_date, const std::string& dash) {
+std::string remark_text(int digit, const std::string& v, const std::string& closed_date,
+                        const std::string& dash) {
     switch (digit) {
     case 4:
     case 5:
@@ -58,21 +59,48 @@ Group extremes_group(int item) {
     switch (item) {
     case 16:
         return Group::daily;
-    case 3: case 4: case 5: case 6: case 7: case 18: case 19: case 20:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 18:
+    case 19:
+    case 20:
         return Group::daily_kept;
-    case 8: case 15: case 17:
+    case 8:
+    case 15:
+    case 17:
         return Group::daily_whole;
-    case 1: case 2:
+    case 1:
+    case 2:
         return Group::wind;
-    case 9: case 10: case 11: case 12: case 13: case 14:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
         return Group::monthly;
     case 0:
         return Group::monthly_whole;
-    case 21: case 22: case 23: case 24: case 25: case 26:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
         return Group::annual;
-    case 29: case 30: case 31: case 33: case 35:
+    case 29:
+    case 30:
+    case 31:
+    case 33:
+    case 35:
         return Group::annual_whole;
-    case 27: case 28: case 32: case 34:
+    case 27:
+    case 28:
+    case 32:
+    case 34:
         return Group::cold_whole;
     default:
         if (item >= 51 && item <= 56)

@@ -20,17 +20,17 @@ std::string whole(int value);
 
 // The per-station extremes table (first ranks of every item and month).
 enum class Group {
-    daily,        // 16
-    daily_kept,   // 3-7, 18-20: not emptied for a short period
-    daily_whole,  // 8, 15, 17
-    wind,         // 1, 2
-    monthly,      // 9-14
+    daily,         // 16
+    daily_kept,    // 3-7, 18-20: not emptied for a short period
+    daily_whole,   // 8, 15, 17
+    wind,          // 1, 2
+    monthly,       // 9-14
     monthly_whole, // 0
-    annual,       // 21-26
-    annual_whole, // 29, 30, 31, 33, 35
-    cold_whole,   // 27, 28, 32, 34
-    three,        // 51-56
-    three_whole,  // 57-61
+    annual,        // 21-26
+    annual_whole,  // 29, 30, 31, 33, 35
+    cold_whole,    // 27, 28, 32, 34
+    three,         // 51-56
+    three_whole,   // 57-61
     none,
 };
 Group extremes_group(int item);
@@ -48,7 +48,7 @@ bool emptied(Group g, int years);
 // The ten-rank tables; the per-element and month-rank grids show one-month fields by the same rule.
 // `dated_dash`: items 9-14 show their dash with the year and month (the all-station grids show it alone).
 std::string rank_cell(int item, std::string_view field, bool dated_dash = true); // one-month items 0-35
-std::string rank_cell3(int item, std::string_view field); // three-month items 51-61
+std::string rank_cell3(int item, std::string_view field);                        // three-month items 51-61
 // The period cell of month row m (13 the whole year) of a one-month item, and of a three-month row.
 std::string rank_period(int item, int month, std::string_view entry0);
 std::string rank_period3(std::string_view entry0);

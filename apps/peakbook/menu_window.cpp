@@ -96,7 +96,8 @@ void MenuWindow::design() {
     Frame1.move(8760, 2760, 2655, 1935).caption("表示形式の選択").font("ＭＳ Ｐゴシック", 9.75);
     const char* kinds[] = {"地点別表示(全要素)", "要素別表示(全地点)", "   極値（全地点・全要素）",
                            "要素別全国ランク     "};
-    ui::CommandButton* buttons[] = {&cmdchitenbetu_hyoji, &cmdyosobetu_hyoji, &cmdall_kyokuchi, &cmdtop10_hyoji};
+    ui::CommandButton* buttons[] = {&cmdchitenbetu_hyoji, &cmdyosobetu_hyoji, &cmdall_kyokuchi,
+                                    &cmdtop10_hyoji};
     ui::PictureBox* markers[] = {&Picture1, &Picture2, &Picture3, &Picture4};
     for (int i = 0; i < 4; ++i) {
         int top = 300 + i * 400;
@@ -159,7 +160,8 @@ bool MenuWindow::read_station_index() {
         std::string name = s.name;
         if (auto at = name.find("　"); at != std::string::npos)
             name = name.substr(0, at);
-        st.chiten_no[static_cast<std::size_t>(st.chiten_count)] = static_cast<int>(text::val(s.number)) % 1000;
+        st.chiten_no[static_cast<std::size_t>(st.chiten_count)] =
+            static_cast<int>(text::val(s.number)) % 1000;
         st.chiten_name[static_cast<std::size_t>(st.chiten_count)] = text::left(name, 20);
     }
     if (index->records_over_limit > 0)

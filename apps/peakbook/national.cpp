@@ -109,7 +109,9 @@ TopList rank_month(const NationalTable& t, int month, int places, Order o) {
             int p = 1;
             for (; p <= places; ++p) {
                 const long at = list[static_cast<std::size_t>(p)].value;
-                const bool in = o == Order::wind ? key >= at % 1000 : o == Order::smallest ? key <= at : key >= at;
+                const bool in = o == Order::wind       ? key >= at % 1000
+                                : o == Order::smallest ? key <= at
+                                                       : key >= at;
                 if (in)
                     break;
             }

@@ -25,7 +25,8 @@ void ChoiceWindow::design() {
     Frame1.font("ＭＳ Ｐゴシック", 14.25);
     Option1.in(Frame1).move(240, 480, 4455, 375).caption("各地点の極値のみ（１地点に１つの値）").value(true);
     Option2.in(Frame1).move(240, 960, 4455, 615).word_wrap(true);
-    Option2.caption("各地点の１～５位または１～１０位の値　　　　　　（１地点のデータが上位を占めることもあります）");
+    Option2.caption(
+        "各地点の１～５位または１～１０位の値　　　　　　（１地点のデータが上位を占めることもあります）");
     prgbar1.move(120, 1920, 4935, 255);
     cmdclose.move(360, 2340, 1815, 375).caption("キャンセル");
     cmdselect.move(2880, 2340, 1815, 375).caption("選択完了");
@@ -51,7 +52,8 @@ void NationalWindow::design() {
     lbltitle.move(240, 120, 11295, 495).caption("全国トップ1０").fore_color(0x00008000).back_style(0);
     lbltitle.font("ＭＳ Ｐゴシック", 18);
     lblmsg.move(240, 660, 11295, 615).fore_color(0x00FF0000).back_style(0).word_wrap(true);
-    lblmsg.caption("極値・順位ファイルには、各地点５位までのデータしかないため、全国順位も５位までしか表示できません。");
+    lblmsg.caption(
+        "極値・順位ファイルには、各地点５位までのデータしかないため、全国順位も５位までしか表示できません。");
     lblmsg.font("ＭＳ Ｐゴシック", 12);
     MSFlexGrid1.move(240, 1320, 11295, 6855);
     MSFlexGrid1.fixed_rows(1).fixed_cols(1);
@@ -116,8 +118,9 @@ void NationalWindow::output(bool three) {
     g.clear();
     g.redraw(false);
     lbltitle.font_size(three ? 17 : 18);
-    lbltitle.caption("「" + st.komoku_name +
-                     (st.rank_choice == 1 ? "」の上位ランク（各地点極値のみ）" : "」の上位ランク（各地点複数値あり）"));
+    lbltitle.caption(
+        "「" + st.komoku_name +
+        (st.rank_choice == 1 ? "」の上位ランク（各地点極値のみ）" : "」の上位ランク（各地点複数値あり）"));
     auto put = [&](int r, int c, const std::string& t, int align) {
         g.row(r).col(c).text(t);
         g.cell_alignment(align);

@@ -51,7 +51,11 @@ shared::CommentaryDesign commentary_design() {
     d.empty_when_missing = true;
     d.adjust_design = [](shared::CommentaryWindow& f) {
         f.move(0, 0, 11610, 8310);
-        f.Shape1.move(3720, 120, 4095, 735).shape(2).back_style(1).back_color(0x00FFC0FF).border_color(0x00FFC0FF);
+        f.Shape1.move(3720, 120, 4095, 735)
+            .shape(2)
+            .back_style(1)
+            .back_color(0x00FFC0FF)
+            .border_color(0x00FFC0FF);
         f.Label1.move(3960, 300, 3615, 375).fore_color(0x00800000).font_size(18).back_style(0);
         f.Text1.move(240, 960, 11055, 6735).back_color(0x00E0FFFF).font("ＭＳ ゴシック", 13).scroll_bars(2);
     };
@@ -92,7 +96,8 @@ shared::PathDialogOptions path_options(Peakbook& p) {
         f.Dir1.move(120, 720, 2895, 2640);
         f.Label2.move(3120, 300, 3135, 1455).fore_color(0x00FF0000).font_size(9);
         f.Label2.caption("「ネットワーク」などで使用する場合、ドライブを検索できない場合があります。"
-                         "                その場合は、インストール先の peakbook_zurude.txt を開いて、パスを書き換えてください。");
+                         "                その場合は、インストール先の peakbook_zurude.txt "
+                         "を開いて、パスを書き換えてください。");
         f.lblnewpath.move(3120, 1800, 3135, 735);
         f.Label4->move(3120, 2820, 3135, 495).font("ＭＳ Ｐゴシック", 9);
         f.Line1.line(3240, 2580, 3240, 2820);
@@ -114,14 +119,12 @@ std::string station_name(const State& st, int chiten) {
 Peakbook::Peakbook(ui::App& a)
     : app(a), form18(a, splash_design()), Form3(a, progress_design()), Form12(a, commentary_design()),
       Form11(a, path_options(*this)), Form2(a, *this), Form5(a, *this), Form4(a, *this), form14(a, *this),
-      Form13(a, *this), Form1(a, *this), Form6(a, *this), Form7(a, *this),
-      Form9(a, *this), Form10(a, *this) {}
+      Form13(a, *this), Form1(a, *this), Form6(a, *this), Form7(a, *this), Form9(a, *this), Form10(a, *this) {
+}
 
 void Peakbook::start() {
     Form2.show();
 }
-
-
 
 } // namespace peakbook
 

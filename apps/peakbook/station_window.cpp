@@ -30,7 +30,8 @@ void RankTable::clear() {
         c.clear();
 }
 
-void RankTable::fill(const std::vector<std::string>& lines, int station, const std::function<void(int)>& on_item) {
+void RankTable::fill(const std::vector<std::string>& lines, int station,
+                     const std::function<void(int)>& on_item) {
     for (const auto& t : lines) {
         rk::RankLine l = rk::cut_rank_line(t);
         if (l.station != station)
@@ -52,7 +53,8 @@ void copy_table(ui::App& app, ui::Grid& grid, const std::string& title) {
     shared::grid_copy(app, grid, title, o);
 }
 
-void print_one_sheet(ui::App& app, ui::Grid& grid, const std::function<void(const print::PrintSurface&)>& draw) {
+void print_one_sheet(ui::App& app, ui::Grid& grid,
+                     const std::function<void(const print::PrintSurface&)>& draw) {
     print_run(app, grid, "「Ａ４横」用紙 １枚 印刷されます。印刷を続けますか？", false, draw);
 }
 
@@ -96,7 +98,9 @@ StationWindow::StationWindow(ui::App& app, Peakbook& p) : Form(app, "Form5"), p_
 void StationWindow::design() {
     caption("データ表示").move(0, 0, 11745, 8190).window_state(ui::window_state::Maximized);
     lbltitle.move(240, 120, 7815, 495).back_color(0).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 18);
-    lblmsg.move(8160, 120, 3255, 495).caption("要素名をクリックすると順位表示に切り替ります。").word_wrap(true);
+    lblmsg.move(8160, 120, 3255, 495)
+        .caption("要素名をクリックすると順位表示に切り替ります。")
+        .word_wrap(true);
     lblmsg.back_color(ui::rgb(192, 0, 0)).fore_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 11.25);
     MSFlexGrid1.move(240, 720, 11295, 7215);
     MSFlexGrid1.fixed_rows(1).fixed_cols(2);
@@ -168,8 +172,9 @@ void StationWindow::build(bool three) {
     const int months = three ? 12 : 13;
     for (int m = 1; m <= months; ++m) {
         const int c = three ? m + 1 : (m == 13 ? 2 : m + 2);
-        put(0, c, three ? st.tables.kikan3_table[static_cast<std::size_t>(m)]
-                        : (m == 13 ? std::string("全年") : std::to_string(m) + "月"),
+        put(0, c,
+            three ? st.tables.kikan3_table[static_cast<std::size_t>(m)]
+                  : (m == 13 ? std::string("全年") : std::to_string(m) + "月"),
             kCentre);
         const int first = three ? 51 : 0, last = three ? 61 : 35;
         for (int item = first; item <= last; ++item) {
@@ -272,10 +277,10 @@ void StationWindow::ranks(bool three) {
         put(m, 1, three ? rank_period3(e0) : rank_period(item, m, e0), kCentre);
         const int n = rank_years(e0);
         const int count = n == 0 ? 0 : st.rank_count;
-        p_.Form4.lbltitle.caption(st.chiten_title + "  " + name + "   (" +
-                                  (n == 0 ? std::string(" )")
-                                          : (three ? std::string("10") : std::to_string(st.rank_count)) +
-                                                "位まで)"));
+        p_.Form4.lbltitle.caption(
+            st.chiten_title + "  " + name + "   (" +
+            (n == 0 ? std::string(" )")
+                    : (three ? std::string("10") : std::to_string(st.rank_count)) + "位まで)"));
         for (int r = 1; r <= std::min(count, 10); ++r) {
             const std::string& f = rank_table.at(std::clamp(item, 0, RankTable::kItems - 1), m, r);
             put(m, r + 1, three ? rank_cell3(item, f) : rank_cell(item, f), kRight);
@@ -311,7 +316,8 @@ void StationWindow::data_print() {
         text_cm(pr, x0 + 10.5, y0 - 0.5, "ＭＳ ゴシック", 13, lbltitle.caption());
         for (int block = 0; block < 2; ++block) {
             const double T = block == 0 ? y0 : lower;
-            // Spans b(k)-b(k+1): the upper block shows grid column k, the lower one k + 7 after the first two.
+            // Spans b(k)-b(k+1): the upper block shows grid column k, the lower one k + 7 after the first
+            // two.
             int last_span = 0;
             for (int k = 0; k <= 8; ++k) {
                 const int c = (block == 0 || k < 2) ? k : k + 7;
@@ -337,7 +343,8 @@ void StationWindow::data_print() {
             rule_cm(pr, x0, T + pitch, R, T + pitch);
             rule_cm(pr, x0, bottom, R, bottom);
             for (int k = 0; k <= last_span + 1; ++k)
-                rule_cm(pr, x0 + b[static_cast<std::size_t>(k)], T, x0 + b[static_cast<std::size_t>(k)], bottom);
+                rule_cm(pr, x0 + b[static_cast<std::size_t>(k)], T, x0 + b[static_cast<std::size_t>(k)],
+                        bottom);
         }
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Form5, the per-station view: the chosen station's rank file read into rank_table, the first ranks of every
-// item by month (or three-month period) in the grid, the click on an item name that opens the ten-rank window,
-// the copy, the one-sheet print and the close.
+// item by month (or three-month period) in the grid, the click on an item name that opens the ten-rank
+// window, the copy, the one-sheet print and the close.
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/widgets.h"
@@ -15,8 +15,8 @@ namespace peakbook {
 
 class Peakbook;
 
-// rank_table: item 0..162, month 1..13, rank 0..10. Entry 0 is the station, a blank and columns 31-42; entries
-// 1..10 the RankFields.
+// rank_table: item 0..162, month 1..13, rank 0..10. Entry 0 is the station, a blank and columns 31-42;
+// entries 1..10 the RankFields.
 class RankTable {
   public:
     static constexpr int kItems = 163, kMonths = 14, kRanks = 11;
@@ -26,7 +26,8 @@ class RankTable {
     void clear();
     // The lines of the station's file: lines of other stations, and lines whose item or month lies outside
     // the table, are skipped. `on_item` follows each line taken (the reading bar).
-    void fill(const std::vector<std::string>& lines, int station, const std::function<void(int)>& on_item = {});
+    void fill(const std::vector<std::string>& lines, int station,
+              const std::function<void(int)>& on_item = {});
 
   private:
     static std::size_t index(int i, int m, int r) {

@@ -1,7 +1,8 @@
-// Any bytes as a rank file: the per-station reader and the national reader take its lines without a crash or a
-// write outside their tables, the ranking keeps its lists within their places, and every stored field turns
-// into the cell texts of the per-station, ten-rank and national tables.
+// Any bytes as a rank file: the per-station, national, per-element and all-station readers take its lines
+// without a crash or a write outside their tables, the ranking keeps its lists within their places, and every
+// stored field turns into the cell texts of every table.
 #include "apps/peakbook/cells.h"
+#include "apps/peakbook/element_tables/tables.h"
 #include "apps/peakbook/national.h"
 #include "apps/peakbook/station_window.h"
 #include "platform/text/cp932.h"
@@ -44,5 +45,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          peakbook::national_cell3(item, list[static_cast<std::size_t>(p)], "x").size();
         }
     }
+    static peakbook::ElementTable& element = *new peakbook::ElementTable();
+    static peakbook::AllStationTable& all = *new peakbook::AllStationTable();
+    element.yoso_chiten_count = 0;
+    element.full = false;
+    all.clear();
+    int last = 0;
+    peakbook::element_lines(element, lines, item, last);
+    peakbook::element_lines(element, lines, item, last); // a second file of the same station joins its row
+    last = 0;
+    peakbook::all_station_lines(all, lines, choice == 10, last);
+    if (element.yoso_chiten_count > peakbook::kTableStations ||
+        all.yosobetu_chiten_count > peakbook::kTableStations)
+        __builtin_trap();
+    for (int s = 1; s <= element.yoso_chiten_count; ++s)
+        for (int m = 1; m <= 13; ++m) {
+            total += peakbook::heading_of(element.at(s, m, 0)).period.size();
+            for (int r = 1; r <= 10; ++r)
+                total += peakbook::element_cell3(item, element.at(s, m, r)).size() +
+                         peakbook::month_rank_cell3(item, element.at(s, m, r)).size();
+        }
+    for (int s = 1; s <= all.yosobetu_chiten_count; ++s)
+        for (int i = 0; i <= 35; ++i)
+            for (int m = 1; m <= 13; ++m)
+                total += peakbook::all_station_cell(i, all.at(s, i, m)).size() +
+                         peakbook::all_station_cell3(i + 51, all.at(s, i, m), 1 + m % 2).size();
     return total > 1000000000 ? 1 : 0;
 }

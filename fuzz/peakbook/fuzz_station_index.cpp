@@ -1,5 +1,5 @@
-// Any bytes as peakbook's station index: the reader keeps at most its 162 stations, stops after 47991 and says
-// whether a record was cut short, without a crash.
+// Any bytes as peakbook's station index: the reader keeps at most its 162 stations, stops after 47991 and
+// says whether a record was cut short, without a crash.
 #include "platform/text/cp932.h"
 #include "shared/normals/surface_station_index.h"
 

@@ -25,7 +25,7 @@ std::string rank_line(const RankLineFields& f) {
     // Column 1 and 4-5 hold the element group and the kind of line in the discs; the readers skip them.
     std::snprintf(head, sizeof head, " %02d  %03d%02d", f.item % 100, f.station % 1000, f.month % 100);
     std::string l = head;
-    l += std::string(12, ' ');                      // 11-22
+    l += std::string(12, ' ');                           // 11-22
     l += (f.carried + std::string(8, ' ')).substr(0, 8); // 23-30
     char period[32];
     if (f.first_year == 0)

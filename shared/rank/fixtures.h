@@ -16,10 +16,10 @@ struct RankLineFields {
     int item = 0;
     int station = 401; // the last three digits
     int month = 1;
-    std::string carried = "        "; // columns 23-30
+    std::string carried = "        ";        // columns 23-30
     int first_year = 1961, last_year = 2004; // columns 31-34 and 37-40 (0: blanks)
-    std::array<std::string, 10> fields;     // empty: a blank field
-    std::string raw; // when not empty, the whole line as it stands
+    std::array<std::string, 10> fields;      // empty: a blank field
+    std::string raw;                         // when not empty, the whole line as it stands
 };
 
 std::string rank_line(const RankLineFields& f);

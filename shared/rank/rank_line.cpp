@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace shared::rank {
@@ -20,16 +21,30 @@ int number(std::string_view s) {
 }
 } // namespace
 
+namespace {
+// Columns counted in characters; the files are ASCII but for a stray double-byte character, so a line of
+// single bytes is cut by its bytes.
+std::string_view column(std::string_view line, bool ascii, std::size_t start1, std::size_t n) {
+    if (!ascii)
+        return text::mid_view(line, start1, n);
+    if (start1 > line.size())
+        return {};
+    return line.substr(start1 - 1, n);
+}
+} // namespace
+
 RankLine cut_rank_line(std::string_view line) {
+    const bool ascii =
+        std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     RankLine l;
-    l.item = number(text::mid_view(line, 2, 2));
-    l.station = number(text::mid_view(line, 6, 3));
-    l.month = number(text::mid_view(line, 9, 2));
-    l.carried = text::mid(line, 23, 8);
-    l.period = text::mid(line, 31, 12);
+    l.item = number(column(line, ascii, 2, 2));
+    l.station = number(column(line, ascii, 6, 3));
+    l.month = number(column(line, ascii, 9, 2));
+    l.carried = column(line, ascii, 23, 8);
+    l.period = column(line, ascii, 31, 12);
     for (int r = 0; r < kRanks; ++r)
-        l.fields[static_cast<std::size_t>(r)] = text::mid(line, static_cast<std::size_t>(43 + kFieldWidth * r),
-                                                          kFieldWidth);
+        l.fields[static_cast<std::size_t>(r)] =
+            column(line, ascii, static_cast<std::size_t>(43 + kFieldWidth * r), kFieldWidth);
     return l;
 }
 
@@ -76,7 +91,8 @@ std::vector<std::string> split_rank_lines(std::string_view t) {
     std::size_t start = 0;
     while (start < t.size()) {
         std::size_t end = t.find('\n', start);
-        std::string_view l = t.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view l =
+            t.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!l.empty() && l.back() == '\r')
             l.remove_suffix(1);
         lines.emplace_back(l);

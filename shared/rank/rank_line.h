@@ -1,8 +1,9 @@
 #pragma once
-// One line of a surface rank file: the item, the station's last three digits and the month (or the three-month
-// period that ends in it), eight characters that only the element and national readers carry, the statistics
-// period, and ten RankFields of 14 characters (value, remark digit, year, month, day), best first. Columns are
-// counted from 1; a line shorter than 182 characters leaves its missing fields empty or shortened.
+// One line of a surface rank file: the item, the station's last three digits and the month (or the
+// three-month period that ends in it), eight characters that only the element and national readers carry, the
+// statistics period, and ten RankFields of 14 characters (value, remark digit, year, month, day), best first.
+// Columns are counted from 1; a line shorter than 182 characters leaves its missing fields empty or
+// shortened.
 #include "platform/files/error.h"
 
 #include <array>
@@ -17,9 +18,9 @@ inline constexpr int kFieldWidth = 14;
 inline constexpr int kLineLength = 182;
 
 struct RankLine {
-    int item = 0;    // columns 2-3
-    int station = 0; // columns 6-8
-    int month = 0;   // columns 9-10: 1-12, 13 the whole year; three-month files: the period's last month
+    int item = 0;        // columns 2-3
+    int station = 0;     // columns 6-8
+    int month = 0;       // columns 9-10: 1-12, 13 the whole year; three-month files: the period's last month
     std::string carried; // columns 23-30, copied unread
     std::string period;  // columns 31-42: first year at 1-4, last year at 7-10
     std::array<std::string, kRanks> fields; // ranks 1..10 at 0..9
@@ -32,8 +33,8 @@ RankLine cut_rank_line(std::string_view line);
 std::string station_entry(const RankLine& line);
 
 // The parts of one RankField (14 characters).
-int field_value(std::string_view field);  // characters 1-5
-int field_remark(std::string_view field); // character 6; a blank or any other non-digit counts as 0
+int field_value(std::string_view field);         // characters 1-5
+int field_remark(std::string_view field);        // character 6; a blank or any other non-digit counts as 0
 std::string field_year(std::string_view field);  // characters 7-10, as stored
 std::string field_month(std::string_view field); // 11-12
 std::string field_day(std::string_view field);   // 13-14

@@ -63,8 +63,8 @@ void AllStationWindow::on_load() {
         lsttuki.add_item("全年");
         lsttuki.visible(true).list_index(12);
     } else {
-        for (const char* e : {"11- 1月", "12- 2月", " 1- 3月", " 2- 4月", " 3- 5月", " 4- 6月", " 5- 7月", " 6- 8月",
-                              " 7- 9月", " 8-10月", " 9-11月", "10-12月"})
+        for (const char* e : {"11- 1月", "12- 2月", " 1- 3月", " 2- 4月", " 3- 5月", " 4- 6月", " 5- 7月",
+                              " 6- 8月", " 7- 9月", " 8-10月", " 9-11月", "10-12月"})
             lsttuki.add_item(e);
         lsttuki.visible(true).list_index(0);
     }
@@ -136,11 +136,13 @@ void AllStationWindow::layout(int kind, bool three) {
     const AllStationTable& t = yosobetu_kyoku_table;
     const int n = t.yosobetu_chiten_count, items = three ? 11 : 36;
     app().mouse_pointer(ui::pointer::Hourglass);
-    const std::string when = three ? st.tables.kikan3_table[static_cast<std::size_t>(std::clamp(tuki_index, 0, 12))]
-                                   : (tuki_index == 13 ? std::string("全年") : std::to_string(tuki_index) + "月");
+    const std::string when =
+        three ? st.tables.kikan3_table[static_cast<std::size_t>(std::clamp(tuki_index, 0, 12))]
+              : (tuki_index == 13 ? std::string("全年") : std::to_string(tuki_index) + "月");
     ui::Label& msg = p_.Form3.lblmsg;
-    msg.back_color(kDarkRed).caption(when + (kind == 1 ? "のデータを MSGrid に貼りつけ中。データ量が多いので時間がかかります。"
-                                                      : "のデータを MSGrid に貼りつけ中"));
+    msg.back_color(kDarkRed).caption(
+        when + (kind == 1 ? "のデータを MSGrid に貼りつけ中。データ量が多いので時間がかかります。"
+                          : "のデータを MSGrid に貼りつけ中"));
     msg.refresh();
     g.redraw(false);
     if (kind == 1)
@@ -173,7 +175,8 @@ void AllStationWindow::layout(int kind, bool three) {
         lbltitle.caption((three ? "３か月別極値一覧" : "極値一覧") + std::string("  (") + when + ")");
         put(g, 0, 0, "要素＼地点", kCentre);
     } else {
-        lbltitle.caption((three ? "要素別３か月極値一覧" : "要素別極値一覧") + std::string("  (") + when + ")");
+        lbltitle.caption((three ? "要素別３か月極値一覧" : "要素別極値一覧") + std::string("  (") + when +
+                         ")");
         put(g, 0, 0, "地点＼要素", kLeft);
     }
     for (int i = 0; i < items; ++i) {

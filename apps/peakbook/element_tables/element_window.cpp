@@ -59,7 +59,10 @@ void ElementWindow::design() {
     lbltitle.move(240, 120, 7695, 495).back_color(0).fore_color(0x00FFFFFF).border_style(1);
     lbltitle.font("ＭＳ Ｐゴシック", 18);
     lblmsg.move(8040, 120, 3375, 495).caption("月をクリックすると順位表示に切り替ります。").word_wrap(true);
-    lblmsg.back_color(ui::rgb(192, 0, 0)).fore_color(0x00FFFFFF).border_style(1).font("ＭＳ Ｐゴシック", 11.25);
+    lblmsg.back_color(ui::rgb(192, 0, 0))
+        .fore_color(0x00FFFFFF)
+        .border_style(1)
+        .font("ＭＳ Ｐゴシック", 11.25);
     MSFlexGrid1.move(240, 720, 11175, 7215).font("ＭＳ Ｐゴシック", 9);
     MSFlexGrid1.fixed_rows(1).fixed_cols(2).back_color_fixed(ui::rgb(238, 224, 192));
     mnu_clip.caption("クリップボードに貼りつけ（タブ区切り）");
@@ -107,7 +110,8 @@ void ElementWindow::yoso_kyoku_data_read() {
     int last = 0;
     std::vector<std::string> unreadable;
     for (int k = 1; k <= st.chiten_count && !t.full; ++k) {
-        st.work_path = station_rank_file(st.data_path, st.period_kind, st.chiten_no[static_cast<std::size_t>(k)]);
+        st.work_path =
+            station_rank_file(st.data_path, st.period_kind, st.chiten_no[static_cast<std::size_t>(k)]);
         if (!platform::files::resolve(st.work_path))
             continue;
         say();
@@ -195,7 +199,8 @@ void ElementWindow::yoso_kyoku_output3() {
             const Heading hd = heading_of(t.at(r, p, 0));
             put(g, r, 0, station_cell(st, hd, true), kLeft);
             put(g, r, 1, hd.period, kLeft);
-            put(g, r, p + 1, hd.years < 2 ? std::string() : element_cell3(st.komoku_code, t.at(r, p, 1)), kRight);
+            put(g, r, p + 1, hd.years < 2 ? std::string() : element_cell3(st.komoku_code, t.at(r, p, 1)),
+                kRight);
         }
     }
     g.redraw(true);
@@ -251,7 +256,8 @@ void ElementWindow::month_rank(bool three) {
     g.redraw(false);
     if (three)
         f.lbltitle.caption("「" + st.komoku_name + "」の５位までの順位(" +
-                           st.tables.kikan3_table[static_cast<std::size_t>(std::clamp(sel_tuki, 0, 12))] + ")");
+                           st.tables.kikan3_table[static_cast<std::size_t>(std::clamp(sel_tuki, 0, 12))] +
+                           ")");
     else
         f.lbltitle.caption("「" + st.komoku_name + "」の10位までの順位  (" +
                            (sel_tuki == 13 ? std::string("全年") : std::to_string(sel_tuki) + "月") + ")");

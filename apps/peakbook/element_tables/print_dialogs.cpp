@@ -24,7 +24,10 @@ void counter(ui::Label& caption, ui::Label& number, const char* text, int top) {
 void buttons(ui::CommandButton& cancel, ui::CommandButton& go, int cancel_left, int go_left, int top, int h) {
     cancel.move(cancel_left, top, 1455, h).caption("キャンセル").back_color(ui::rgb(255, 224, 192));
     cancel.font("ＭＳ Ｐゴシック", 9.75);
-    go.move(go_left, top, 1455, h).caption("印刷実行").back_color(ui::rgb(192, 192, 255)).font("ＭＳ Ｐゴシック", 9.75);
+    go.move(go_left, top, 1455, h)
+        .caption("印刷実行")
+        .back_color(ui::rgb(192, 192, 255))
+        .font("ＭＳ Ｐゴシック", 9.75);
 }
 } // namespace
 
@@ -60,7 +63,11 @@ void StationDialog::design() {
     title(Shape1, Label1, 360);
     Frame3.move(240, 1320, 3135, 2055).caption("選択地点数・印刷用紙数").fore_color(kBlue);
     Frame3.font("ＭＳ Ｐゴシック", 11.25);
-    Label3.in(Frame3).move(240, 360, 2655, 495).fore_color(kDarkRed).word_wrap(true).font("ＭＳ Ｐゴシック", 11.25);
+    Label3.in(Frame3)
+        .move(240, 360, 2655, 495)
+        .fore_color(kDarkRed)
+        .word_wrap(true)
+        .font("ＭＳ Ｐゴシック", 11.25);
     Label4.in(Frame3);
     lblchitenshu.in(Frame3);
     counter(Label4, lblchitenshu, "選択地点数", 960);
@@ -80,8 +87,9 @@ void StationDialog::on_load() {
     lblpaper.caption("0");
     lblchitenshu.caption("0");
     const int per = stations_per_sheet(st.print_caller, st.period_kind);
-    Label3.caption(per == 20 ? "用紙１枚に２０地点まで印刷できます。"
-                             : per == 14 ? "用紙１枚に１４地点まで印刷できます。" : "用紙１枚に２８地点まで印刷できます。");
+    Label3.caption(per == 20   ? "用紙１枚に２０地点まで印刷できます。"
+                   : per == 14 ? "用紙１枚に１４地点まで印刷できます。"
+                               : "用紙１枚に２８地点まで印刷できます。");
     // A fresh opening starts from nothing picked, as its labels say.
     auto& flags = st.print_caller == 7 ? st.print_form7_sel : st.print_chiten_sel;
     flags = {};
@@ -128,7 +136,10 @@ void ElementDialog::design() {
     buttons(cmdcancel, cmdgo, 3960, 6120, 360, 375);
     Frame3.move(240, 1200, 3135, 2295).caption("選択地点数・印刷用紙数").fore_color(kBlue);
     Frame3.font("ＭＳ Ｐゴシック", 11.25);
-    Label3.in(Frame3).move(240, 360, 2655, 495).caption("用紙１枚に２要素まで印刷できます。").fore_color(kDarkRed);
+    Label3.in(Frame3)
+        .move(240, 360, 2655, 495)
+        .caption("用紙１枚に２要素まで印刷できます。")
+        .fore_color(kDarkRed);
     Label3.word_wrap(true).font("ＭＳ Ｐゴシック", 11.25);
     Label6.in(Frame3);
     lblyososhu.in(Frame3);

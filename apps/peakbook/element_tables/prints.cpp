@@ -89,9 +89,10 @@ struct Table {
 
 // Upper and lower tables of the same stations, `per_sheet` a sheet, the flagged grid rows in grid order.
 void station_sheets(const print::PrintSurface& pr, ui::Grid& g, const std::string& title, double L, double T,
-                    double title_x, double title_y, const TableLook& look, const std::vector<double>& upper_bounds,
-                    const std::vector<int>& upper_cols, const std::vector<double>& lower_bounds,
-                    const std::vector<int>& lower_cols, const std::array<int, 163>& flags, int count) {
+                    double title_x, double title_y, const TableLook& look,
+                    const std::vector<double>& upper_bounds, const std::vector<int>& upper_cols,
+                    const std::vector<double>& lower_bounds, const std::vector<int>& lower_cols,
+                    const std::array<int, 163>& flags, int count) {
     pr->font_size(look.size);
     Table upper{pr, g, look, L, T, upper_bounds, upper_cols};
     Table lower{pr, g, look, L, T + 9, lower_bounds, lower_cols};
@@ -154,11 +155,13 @@ void ElementWindow::data_print() {
             TableLook look;
             std::vector<double> lower_bounds(x.begin(), x.begin() + 9);
             station_sheets(pr, MSFlexGrid1, lbltitle.caption(), L, T, 8.5, -0.5, look, x,
-                           {0, 1, 2, 3, 4, 5, 6, 7, 8}, lower_bounds, {0, 1, 9, 10, 11, 12, 13, MSFlexGrid1.cols() > 14 ? 14 : -1},
-                           st.print_chiten_sel, st.print_chiten_count);
+                           {0, 1, 2, 3, 4, 5, 6, 7, 8}, lower_bounds,
+                           {0, 1, 9, 10, 11, 12, 13, MSFlexGrid1.cols() > 14 ? 14 : -1}, st.print_chiten_sel,
+                           st.print_chiten_count);
             return;
         }
-        // Year-only items: every station on one sheet, in groups of 40 side by side (the fourth takes the rest).
+        // Year-only items: every station on one sheet, in groups of 40 side by side (the fourth takes the
+        // rest).
         pr->font_size(7);
         TableLook look;
         look.head_value = 1.2;
@@ -211,8 +214,9 @@ void MonthRankWindow::data_print() {
         look.field = 27;
         look.short_dash = false;
         const auto x = edges({2.2, 1.8, 4.3, 4.3, 4.3, 4.3, 4.3});
-        station_sheets(pr, MSFlexGrid1, lbltitle.caption(), 1.5, 1.5, 7.5, -0.6, look, x, {0, 1, 2, 3, 4, 5, 6}, x,
-                       {0, 1, 7, 8, 9, 10, 11}, st.print_chiten_sel, st.print_chiten_count);
+        station_sheets(pr, MSFlexGrid1, lbltitle.caption(), 1.5, 1.5, 7.5, -0.6, look, x,
+                       {0, 1, 2, 3, 4, 5, 6}, x, {0, 1, 7, 8, 9, 10, 11}, st.print_chiten_sel,
+                       st.print_chiten_count);
     });
 }
 
@@ -253,7 +257,8 @@ void AllStationWindow::data_print() {
         const double X0 = 1.5, Y0 = one ? 1.0 : 2.3;
         // One-month bands of 37 rows take a narrower pitch, so that two of them share a landscape sheet.
         const double pitch = one ? 0.25 : 0.31, P = one ? 9.55 : 4.1, note_y = one ? Y0 + 9.35 : Y0 + 4.3;
-        const auto x = one ? edges({3.2, 3.2, 3.2, 3.2, 3.2, 3.2, 3.2, 3.2}) : edges({4.1, 3, 3, 3, 3, 3, 3, 3});
+        const auto x =
+            one ? edges({3.2, 3.2, 3.2, 3.2, 3.2, 3.2, 3.2, 3.2}) : edges({4.1, 3, 3, 3, 3, 3, 3, 3});
         const int field = one ? 25 : 19, per_sheet = one ? 14 : 28;
         const int rows = g.rows();
         int j = 0, k = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The tables of the per-element and all-station windows, their readers and their cell rules.
-// yoso_kyoku_table: the chosen item's ten ranks, a row per station with data; yosobetu_kyoku_table: every item's
-// first rank, a slot per station with a file. Rows and slots follow ascending station numbers: a file whose
-// number is not above the previous one joins its row or slot.
+// yoso_kyoku_table: the chosen item's ten ranks, a row per station with data; yosobetu_kyoku_table: every
+// item's first rank, a slot per station with a file. Rows and slots follow ascending station numbers: a file
+// whose number is not above the previous one joins its row or slot.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,7 +52,8 @@ std::string station_rank_file(const std::string& data_path, int period_kind, int
 // The readers take the lines of one station's file at a time; `last_station` carries the previous line's
 // station across files. Lines whose item or month lies outside the table are skipped.
 void element_lines(ElementTable& t, const std::vector<std::string>& lines, int item, int& last_station);
-void all_station_lines(AllStationTable& t, const std::vector<std::string>& lines, bool three, int& last_station);
+void all_station_lines(AllStationTable& t, const std::vector<std::string>& lines, bool three,
+                       int& last_station);
 
 // Rank-table entry 0 as the element and all-station readers keep it: number, blank, columns 23-30, 31-42.
 struct Heading {
@@ -63,10 +64,11 @@ struct Heading {
 };
 Heading heading_of(std::string_view entry0);
 
-// The station's cell of the per-element and month-rank grids: number, blank, name; without a name in the index
-// `bare_number` gives the number alone, otherwise nothing.
+// The station's cell of the per-element and month-rank grids: number, blank, name; without a name in the
+// index `bare_number` gives the number alone, otherwise nothing.
 std::string station_cell(const State& st, const Heading& h, bool bare_number);
-// The station label of the all-station grids: "47", the number, a blank, the name; empty when not in the index.
+// The station label of the all-station grids: "47", the number, a blank, the name; empty when not in the
+// index.
 std::string station_label(const State& st, int station);
 
 // Cell rules.

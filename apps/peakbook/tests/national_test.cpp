@@ -1,5 +1,5 @@
-// The national ranking, which nothing on the menu reaches: the menu's own procedure is called on the program's
-// thread, then the test acts as a user does (item, start, the choice window, the ranking window).
+// The national ranking, which nothing on the menu reaches: the menu's own procedure is called on the
+// program's thread, then the test acts as a user does (item, start, the choice window, the ranking window).
 #include "apps/peakbook/program.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -85,7 +85,8 @@ TEST_F(NationalTest, LargestFirstWithTiesByStationAndTheNote) {
     rank(d, false, "02 気温", "06 日最高気温の高い方から", true);
     ASSERT_TRUE(d.form("Form13").visible());
     EXPECT_FALSE(d.form("form14").loaded());
-    EXPECT_EQ(d.control("Form13.lbltitle").state().caption, "「日最高気温の高い方から」の上位ランク（各地点極値のみ）");
+    EXPECT_EQ(d.control("Form13.lbltitle").state().caption,
+              "「日最高気温の高い方から」の上位ランク（各地点極値のみ）");
     auto& g = d.grid("Form13.MSFlexGrid1");
     EXPECT_EQ(g.rows(), 21);
     EXPECT_EQ(g.cols(), 14);
@@ -99,30 +100,37 @@ TEST_F(NationalTest, LargestFirstWithTiesByStationAndTheNote) {
     EXPECT_EQ(cell(d, 4, 1), "－  (1993/01/08) ");
     EXPECT_EQ(cell(d, 5, 1), "");
     EXPECT_EQ(d.control("Form13.lblmsg").state().caption,
-              "各地点の極値のみを使用し、上位２０位まで表示しています。\r\nなお、同値の場合は地点番号の大きい地点を上位にしています。");
+              "各地点の極値のみを使用し、上位２０位まで表示しています。\r\nなお、同値の場合は地点番号の大きい"
+              "地点を上位にしています。");
     d.click("Form13.mnu_copy");
     EXPECT_EQ(d.box()->msg.prompt, "クリップボードに貼りつけました");
     d.answer("ok");
-    EXPECT_EQ(d.clipboard().rfind("「日最高気温の高い方から」の上位ランク（各地点極値のみ）\r\n順位・月\t1月\t", 0), 0u);
+    EXPECT_EQ(
+        d.clipboard().rfind("「日最高気温の高い方から」の上位ランク（各地点極値のみ）\r\n順位・月\t1月\t", 0),
+        0u);
     d.click("Form13.mnu_close");
     EXPECT_FALSE(d.form("Form13").loaded());
 
     // The ranked values: five places, a station may hold several; its later rank stands above an equal one.
     t.national("rank/rank6.txt", 6,
-               {{401, {fx::rank_field(300, 8, 1990, 1, 5), fx::rank_field(300, 8, 1991, 1, 5),
-                       fx::rank_field(290, 1, 1992, 1, 5), fx::rank_field(280, 4, 1993, 1, 5),
-                       fx::rank_field(270, 7, 1994, 1, 5), fx::rank_field(999, 8, 1995, 1, 5)}}});
+               {{401,
+                 {fx::rank_field(300, 8, 1990, 1, 5), fx::rank_field(300, 8, 1991, 1, 5),
+                  fx::rank_field(290, 1, 1992, 1, 5), fx::rank_field(280, 4, 1993, 1, 5),
+                  fx::rank_field(270, 7, 1994, 1, 5), fx::rank_field(999, 8, 1995, 1, 5)}}});
     d.click("Form2.cmdstart");
     d.click("form14.Option2");
     d.click("form14.cmdselect");
     EXPECT_EQ(g.rows(), 6);
     EXPECT_EQ(cell(d, 1, 1), "30.0  (稚内 1991/01/05)");
     EXPECT_EQ(cell(d, 2, 1), "30.0  (稚内 1990/01/05)");
-    EXPECT_EQ(cell(d, 3, 1), "27.0) (稚内 1994/01/05)"); // remarks 1 and 4 never enter; rank 6 is not a candidate
+    EXPECT_EQ(cell(d, 3, 1),
+              "27.0) (稚内 1994/01/05)"); // remarks 1 and 4 never enter; rank 6 is not a candidate
     EXPECT_EQ(cell(d, 4, 1), "");
-    EXPECT_EQ(d.control("Form13.lbltitle").state().caption, "「日最高気温の高い方から」の上位ランク（各地点複数値あり）");
+    EXPECT_EQ(d.control("Form13.lbltitle").state().caption,
+              "「日最高気温の高い方から」の上位ランク（各地点複数値あり）");
     EXPECT_EQ(d.control("Form13.lblmsg").state().caption,
-              "各地点５位までのデータしかないため、上位５位までしか表示できません。１地点複数の値が表示される場合があります。"
+              "各地点５位までのデータしかないため、上位５位までしか表示できません。１地点複数の値が表示される"
+              "場合があります。"
               "なお、同値の場合は地点番号の大きい地点を上位にしています。");
 }
 
@@ -150,7 +158,7 @@ TEST_F(NationalTest, WindItemsByTheirSpeed) {
     t.national("rank/rank1.txt", 1,
                {{401, {fx::wind_field(16, 234, 9, 1990, 1, 2)}},
                 {662, {fx::wind_field(99, 240, 5, 1991, 1, 3)}},
-                {700, {fx::wind_field(3, 500, 6, 1992, 1, 4)}},   // a dash never enters a wind list
+                {700, {fx::wind_field(3, 500, 6, 1992, 1, 4)}},    // a dash never enters a wind list
                 {990, {fx::wind_field(40, 230, 8, 1993, 1, 5)}}}); // no direction text
     Driver d;
     d.start("peakbook", DriverOptions{.dir = t.prog().string()});
@@ -161,7 +169,8 @@ TEST_F(NationalTest, WindItemsByTheirSpeed) {
     EXPECT_EQ(cell(d, 3, 1), "23.0   ( 1993/01/05)");
     EXPECT_EQ(cell(d, 4, 1), "");
     EXPECT_EQ(d.control("Form13.lblmsg").state().caption,
-              "各地点１０位までのデータしかないため、上位１０位までしか表示できせん。１地点複数の値が表示される場合があります。"
+              "各地点１０位までのデータしかないため、上位１０位までしか表示できせん。１地点複数の値が表示され"
+              "る場合があります。"
               "なお、同値の場合は地点番号の大きい地点を上位にしています。");
 }
 

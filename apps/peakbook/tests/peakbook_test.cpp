@@ -4,11 +4,11 @@
 // written by the rank-file writer.
 #include "apps/peakbook/program.h"
 #include "platform/headless/driver.h"
+#include "platform/text/strings.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/print/print_surface.h"
 #include "shared/rank/fixtures.h"
-#include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace fx = shared::fixtures;
+using fx::TempFolder;
 using platform::headless::Driver;
 using platform::headless::DriverOptions;
-using fx::TempFolder;
 
 // One line of every item of a one-month file (months 1-13) and of a three-month file (periods 1-12).
 std::vector<fx::RankLineFields> one_month_lines(int station) {
@@ -34,9 +34,11 @@ std::vector<fx::RankLineFields> one_month_lines(int station) {
             for (int r = 1; r <= 10; ++r) {
                 int value = 300 - r * 10 + item;
                 if (item == 1 || item == 2)
-                    f.fields[static_cast<std::size_t>(r - 1)] = fx::wind_field(r == 1 ? 3 : 16, 245 - r, 8, 1991, 9, 27);
+                    f.fields[static_cast<std::size_t>(r - 1)] =
+                        fx::wind_field(r == 1 ? 3 : 16, 245 - r, 8, 1991, 9, 27);
                 else
-                    f.fields[static_cast<std::size_t>(r - 1)] = fx::rank_field(value, 8, 1980 + r, m == 13 ? 1 : m, 5);
+                    f.fields[static_cast<std::size_t>(r - 1)] =
+                        fx::rank_field(value, 8, 1980 + r, m == 13 ? 1 : m, 5);
             }
             v.push_back(f);
         }
@@ -51,7 +53,8 @@ std::vector<fx::RankLineFields> three_month_lines(int station) {
             f.item = item, f.station = station, f.month = p;
             f.first_year = 1971, f.last_year = 2004;
             for (int r = 1; r <= 10; ++r)
-                f.fields[static_cast<std::size_t>(r - 1)] = fx::rank_field(500 - r, r == 2 ? 5 : 8, 1990 + r, p, 0);
+                f.fields[static_cast<std::size_t>(r - 1)] =
+                    fx::rank_field(500 - r, r == 2 ? 5 : 8, 1990 + r, p, 0);
             v.push_back(f);
         }
     return v;
@@ -139,8 +142,12 @@ TEST_F(PeakbookTest, PathLabelSizes) {
     struct Case {
         std::string path;
         double start, saved;
-    } cases[] = {{"", 11, 14},          {"d:\\", 16, 17},       {"123456789", 16, 17},
-                 {"1234567890", 11, 14}, {"1234567890123456789", 11, 14}, {"12345678901234567890", 9, 9}};
+    } cases[] = {{"", 11, 14},
+                 {"d:\\", 16, 17},
+                 {"123456789", 16, 17},
+                 {"1234567890", 11, 14},
+                 {"1234567890123456789", 11, 14},
+                 {"12345678901234567890", 9, 9}};
     for (const auto& c : cases) {
         EXPECT_EQ(peakbook::start_path_size(c.path), c.start) << c.path;
         EXPECT_EQ(peakbook::saved_path_size(c.path), c.saved) << c.path;
@@ -151,7 +158,8 @@ TEST_F(PeakbookTest, MissingOrBadStationIndexEndsTheProgram) {
     struct Case {
         const char* text; // empty: no file
         const char* says;
-    } cases[] = {{nullptr, "読めません"}, {"a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n47401,稚内,,", "正しくありません"}};
+    } cases[] = {{nullptr, "読めません"},
+                 {"a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n47401,稚内,,", "正しくありません"}};
     for (const auto& c : cases) {
         Tree t;
         if (c.text)
@@ -263,8 +271,9 @@ TEST_F(PeakbookTest, ElementAndItemListsOfBothPeriods) {
     EXPECT_EQ(caption(d, "Form2.lblmsg"), "要素を選択してください。");
     EXPECT_EQ(items(d, "Form2.lstyoso").size(), 8u);
     d.pick("Form2.lstyoso", "08 降雪");
-    EXPECT_EQ(items(d, "Form2.lstkomoku"),
-              (std::vector<std::string>{"00 降雪の深さ月合計", "17 降雪の深さ日合計", "27 降雪の深さ寒候年合計"}));
+    EXPECT_EQ(
+        items(d, "Form2.lstkomoku"),
+        (std::vector<std::string>{"00 降雪の深さ月合計", "17 降雪の深さ日合計", "27 降雪の深さ寒候年合計"}));
     EXPECT_FALSE(visible(d, "Form2.cmdstart"));
     d.pick("Form2.lstkomoku", "00 降雪の深さ月合計");
     EXPECT_TRUE(visible(d, "Form2.cmdstart"));
@@ -393,7 +402,8 @@ TEST_F(PeakbookTest, PerStationTableOfOneMonthItems) {
     EXPECT_EQ(g.text_matrix(0, 14), "12月");
     EXPECT_EQ(g.text_matrix(28, 0), "降雪の深さ寒候年合計");
     for (const auto& c : cases)
-        EXPECT_EQ(g.text_matrix(c.item + 1, c.month == 13 ? 2 : c.month + 2), c.shown) << c.item << " " << c.month;
+        EXPECT_EQ(g.text_matrix(c.item + 1, c.month == 13 ? 2 : c.month + 2), c.shown)
+            << c.item << " " << c.month;
     // The period column shows the whole year's period: only item 21 has one.
     EXPECT_EQ(g.text_matrix(22, 1), "1961～2004");
     EXPECT_EQ(g.text_matrix(1, 1), " ");
@@ -403,7 +413,8 @@ TEST_F(PeakbookTest, PerStationTableOfOneMonthItems) {
     d.answer("ok");
     const std::string clip = d.clipboard();
     EXPECT_EQ(clip.rfind("47662東京  月別極値一覧\r\n要素名\t統計期間\t全年\t1月\t", 0), 0u);
-    EXPECT_NE(clip.find("\r\n日最大風速・風向\t \t\t24.5 ENE  (1991/09/27)\t10.0   (1990/02/01)\t"), std::string::npos);
+    EXPECT_NE(clip.find("\r\n日最大風速・風向\t \t\t24.5 ENE  (1991/09/27)\t10.0   (1990/02/01)\t"),
+              std::string::npos);
     d.click("Form5.mnu_end");
     EXPECT_FALSE(d.form("Form5").loaded());
     EXPECT_EQ(caption(d, "Form2.lblmsg"), "処理中です。");
@@ -471,7 +482,8 @@ TEST_F(PeakbookTest, TenRankWindowOfAOneMonthItem) {
     fx::RankLineFields f;
     f.item = 2, f.station = 662, f.month = 1;
     for (int r = 1; r <= 10; ++r)
-        f.fields[static_cast<std::size_t>(r - 1)] = fx::wind_field(r == 10 ? 99 : 16, 300 - r, r == 3 ? 6 : 8, 1990 + r, 1, r);
+        f.fields[static_cast<std::size_t>(r - 1)] =
+            fx::wind_field(r == 10 ? 99 : 16, 300 - r, r == 3 ? 6 : 8, 1990 + r, 1, r);
     lines.push_back(f);
     f.month = 2, f.first_year = 2004, f.last_year = 2004; // one year: no period, the ranks still shown
     lines.push_back(f);
@@ -507,7 +519,8 @@ TEST_F(PeakbookTest, TenRankWindowOfAOneMonthItem) {
     d.click("Form4.mnu_copy");
     EXPECT_EQ(prompt(d), "クリップボードに貼りつけました");
     d.answer("ok");
-    EXPECT_EQ(d.clipboard().rfind("47662東京  日最大瞬間風速・風向   (10位まで)\r\n月\t統計期間\t第１位\t", 0), 0u);
+    EXPECT_EQ(
+        d.clipboard().rfind("47662東京  日最大瞬間風速・風向   (10位まで)\r\n月\t統計期間\t第１位\t", 0), 0u);
     // A second item leaves nothing of the first.
     d.cell("Form5.MSFlexGrid1", 28, 0);
     EXPECT_EQ(caption(d, "Form4.lbltitle"), "47662東京  降雪の深さ寒候年合計   (10位まで)");

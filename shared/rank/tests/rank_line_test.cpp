@@ -57,13 +57,25 @@ TEST(RankLine, ShortAndOddLines) {
     }
 }
 
+TEST(RankLine, ADoubleByteCharacterCountsAsOneColumn) {
+    fx::RankLineFields f;
+    f.item = 6, f.station = 662, f.month = 8;
+    f.fields[0] = fx::rank_field(395, 8, 2004, 8, 5);
+    std::string line = fx::rank_line(f);
+    line.replace(22, 8, "東京　　　　　　"); // columns 23-30: eight characters of three bytes each
+    auto l = rk::cut_rank_line(line);
+    EXPECT_EQ(l.carried, "東京　　　　　　");
+    EXPECT_EQ(rk::period_first_year(l.period), 1961);
+    EXPECT_EQ(l.fields[0], fx::rank_field(395, 8, 2004, 8, 5));
+}
+
 TEST(RankField, RemarkDigitAndBlankFields) {
     struct Case {
         const char* field;
         int value, remark;
     } cases[] = {
-        {"  2538197801", 253, 8},  {"   -16", -1, 6}, {"  253 1978", 253, 0},
-        {"  253x1978", 253, 0},    {"", 0, 0},       {"    09", 0, 9},
+        {"  2538197801", 253, 8}, {"   -16", -1, 6}, {"  253 1978", 253, 0},
+        {"  253x1978", 253, 0},   {"", 0, 0},        {"    09", 0, 9},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rk::field_value(c.field), c.value) << c.field;

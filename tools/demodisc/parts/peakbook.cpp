@@ -1,10 +1,10 @@
-// The surface rank files of 41 stations from 稚内 to 南鳥島: one-month files surface\rank\srank.NNN (items 0-35;
-// months 1-13, the year items in the whole-year line alone) and three-month files surface\rank_3month\srank3m.NNN
-// (items 51-61, periods 1-12), ten ranks (five for the items whose files keep five), plausible values by
-// latitude and season, periods up to 2004 (a few of one year), remark digits 4-9 (6 for snow and frost that
-// the south never sees) and one wind field of a varying direction; the national files rank\rank<item>.txt and
-// rank\ran3<item>.txt made from the same lines in ascending station order; peakbook's settings pointing at
-// the disc.
+// The surface rank files of 41 stations from 稚内 to 南鳥島: one-month files surface\rank\srank.NNN (items
+// 0-35; months 1-13, the year items in the whole-year line alone) and three-month files
+// surface\rank_3month\srank3m.NNN (items 51-61, periods 1-12), ten ranks (five for the items whose files keep
+// five), plausible values by latitude and season, periods up to 2004 (a few of one year), remark digits 4-9
+// (6 for snow and frost that the south never sees) and one wind field of a varying direction; the national
+// files rank\rank<item>.txt and rank\ran3<item>.txt made from the same lines in ascending station order;
+// peakbook's settings pointing at the disc.
 #include "shared/rank/fixtures.h"
 #include "tools/demodisc/demodisc.h"
 
@@ -73,52 +73,98 @@ bool cold_item(int item) {
 int record(int item, const Station& st, int m) {
     const double w = st.warm, s = m == 13 ? 1 : summer(m), c = 1 - w;
     switch (item) {
-    case 0: return static_cast<int>(250 * c * (1 - s));
-    case 3: return static_cast<int>(150 + 150 * s + 100 * w);
-    case 4: return static_cast<int>(400 + 600 * s + 400 * w);
-    case 5: return static_cast<int>(1200 + 2400 * s + 1500 * w);
-    case 6: return static_cast<int>(80 + 260 * s + 120 * w);
-    case 7: return static_cast<int>(-250 + 270 * s + 260 * w);
-    case 8: return static_cast<int>(5 + 15 * s);
-    case 9: return static_cast<int>(-20 + 280 * s + 130 * w);
-    case 10: return static_cast<int>(-100 + 250 * s + 150 * w);
-    case 11: return static_cast<int>(2500 + 5000 * s + 3000 * w);
-    case 12: return static_cast<int>(20 + 200 * (1 - s) * w);
-    case 13: return static_cast<int>(1800 + 1000 * s);
-    case 14: return static_cast<int>(300 + 400 * s);
-    case 15: return static_cast<int>(200 * c * (1 - s));
-    case 16: return static_cast<int>(9550 + 200 * (1 - w) + 50 * s);
-    case 17: return static_cast<int>(90 * c * (1 - s));
-    case 18: return static_cast<int>(1800 + 3000 * s + 2000 * w);
-    case 19: return static_cast<int>(-150 + 250 * s + 200 * w);
-    case 20: return static_cast<int>(0 + 250 * s + 100 * w);
-    case 21: return static_cast<int>(90 + 150 * w);
-    case 22: return static_cast<int>(50 + 150 * w);
-    case 23: return static_cast<int>(16000 + 20000 * w);
-    case 24: return static_cast<int>(7000 + 9000 * w);
-    case 25: return static_cast<int>(21000 + 3000 * w);
-    case 26: return static_cast<int>(14000 + 1500 * w);
-    case 27: return static_cast<int>(900 * c);
-    case 28: return static_cast<int>(110 * c);
-    case 29: return static_cast<int>(90 + 120 * w);
-    case 30: return static_cast<int>(20 + 90 * w);
-    case 31: return static_cast<int>(12 * w);
-    case 32: return static_cast<int>(160 * c);
-    case 33: return static_cast<int>(5 + 100 * w);
-    case 34: return static_cast<int>(140 * c);
-    case 35: return static_cast<int>(60 + 120 * w);
-    case 51: return static_cast<int>(20 + 260 * s + 130 * w);
-    case 52: return static_cast<int>(-80 + 240 * s + 150 * w);
-    case 53: return static_cast<int>(6000 + 9000 * s + 5000 * w);
-    case 54: return static_cast<int>(500 + 1500 * w);
-    case 55: return static_cast<int>(5500 + 2000 * s);
-    case 56: return static_cast<int>(1500 + 1500 * s);
-    case 57: return static_cast<int>(70 * s * w);
-    case 58: return static_cast<int>(60 * s * w);
-    case 59: return static_cast<int>(60 * c * (1 - s));
-    case 60: return static_cast<int>(85 * c * (1 - s));
-    case 61: return static_cast<int>(700 * c * (1 - s));
-    default: return 0;
+    case 0:
+        return static_cast<int>(250 * c * (1 - s));
+    case 3:
+        return static_cast<int>(150 + 150 * s + 100 * w);
+    case 4:
+        return static_cast<int>(400 + 600 * s + 400 * w);
+    case 5:
+        return static_cast<int>(1200 + 2400 * s + 1500 * w);
+    case 6:
+        return static_cast<int>(80 + 260 * s + 120 * w);
+    case 7:
+        return static_cast<int>(-250 + 270 * s + 260 * w);
+    case 8:
+        return static_cast<int>(5 + 15 * s);
+    case 9:
+        return static_cast<int>(-20 + 280 * s + 130 * w);
+    case 10:
+        return static_cast<int>(-100 + 250 * s + 150 * w);
+    case 11:
+        return static_cast<int>(2500 + 5000 * s + 3000 * w);
+    case 12:
+        return static_cast<int>(20 + 200 * (1 - s) * w);
+    case 13:
+        return static_cast<int>(1800 + 1000 * s);
+    case 14:
+        return static_cast<int>(300 + 400 * s);
+    case 15:
+        return static_cast<int>(200 * c * (1 - s));
+    case 16:
+        return static_cast<int>(9550 + 200 * (1 - w) + 50 * s);
+    case 17:
+        return static_cast<int>(90 * c * (1 - s));
+    case 18:
+        return static_cast<int>(1800 + 3000 * s + 2000 * w);
+    case 19:
+        return static_cast<int>(-150 + 250 * s + 200 * w);
+    case 20:
+        return static_cast<int>(0 + 250 * s + 100 * w);
+    case 21:
+        return static_cast<int>(90 + 150 * w);
+    case 22:
+        return static_cast<int>(50 + 150 * w);
+    case 23:
+        return static_cast<int>(16000 + 20000 * w);
+    case 24:
+        return static_cast<int>(7000 + 9000 * w);
+    case 25:
+        return static_cast<int>(21000 + 3000 * w);
+    case 26:
+        return static_cast<int>(14000 + 1500 * w);
+    case 27:
+        return static_cast<int>(900 * c);
+    case 28:
+        return static_cast<int>(110 * c);
+    case 29:
+        return static_cast<int>(90 + 120 * w);
+    case 30:
+        return static_cast<int>(20 + 90 * w);
+    case 31:
+        return static_cast<int>(12 * w);
+    case 32:
+        return static_cast<int>(160 * c);
+    case 33:
+        return static_cast<int>(5 + 100 * w);
+    case 34:
+        return static_cast<int>(140 * c);
+    case 35:
+        return static_cast<int>(60 + 120 * w);
+    case 51:
+        return static_cast<int>(20 + 260 * s + 130 * w);
+    case 52:
+        return static_cast<int>(-80 + 240 * s + 150 * w);
+    case 53:
+        return static_cast<int>(6000 + 9000 * s + 5000 * w);
+    case 54:
+        return static_cast<int>(500 + 1500 * w);
+    case 55:
+        return static_cast<int>(5500 + 2000 * s);
+    case 56:
+        return static_cast<int>(1500 + 1500 * s);
+    case 57:
+        return static_cast<int>(70 * s * w);
+    case 58:
+        return static_cast<int>(60 * s * w);
+    case 59:
+        return static_cast<int>(60 * c * (1 - s));
+    case 60:
+        return static_cast<int>(85 * c * (1 - s));
+    case 61:
+        return static_cast<int>(700 * c * (1 - s));
+    default:
+        return 0;
     }
 }
 
@@ -128,7 +174,8 @@ int year_record(int item, const Station& st) {
         return record(item, st, 13);
     int best = record(item, st, 1);
     for (int m = 2; m <= 12; ++m)
-        best = smallest_first(item) ? std::min(best, record(item, st, m)) : std::max(best, record(item, st, m));
+        best =
+            smallest_first(item) ? std::min(best, record(item, st, m)) : std::max(best, record(item, st, m));
     return best;
 }
 
@@ -161,8 +208,9 @@ fx::RankLineFields line(int item, const Station& st, int m, Random& rnd) {
             int dir = 1 + rnd.below(16);
             if (st.code == 778 && item == 2 && m == 9 && r == 1)
                 dir = 99; // a varying direction
-            const int speed = std::max(50, (item == 1 ? 280 : 420) - 40 * static_cast<int>(st.warm < 0.7) -
-                                               r * 8 - rnd.below(6) + static_cast<int>(60 * (m == 13 ? 1 : summer(m)) * st.warm));
+            const int speed =
+                std::max(50, (item == 1 ? 280 : 420) - 40 * static_cast<int>(st.warm < 0.7) - r * 8 -
+                                 rnd.below(6) + static_cast<int>(60 * (m == 13 ? 1 : summer(m)) * st.warm));
             field = fx::wind_field(dir, std::min(999, speed), remark_of(rnd), year, month, day);
             continue;
         }

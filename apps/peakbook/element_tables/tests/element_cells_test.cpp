@@ -50,9 +50,11 @@ TEST(ElementCells, ThreeMonthRulesOfEachGrid) {
         {51, fx::rank_field(253, 8, 1985), "25.3  (1985)", "25.3  (1985)", "25.3  (1985)", "25.3  (1985)"},
         {51, fx::rank_field(253, 5, 1985), "25.3] (1985)", "<=25.3  (1985)", "25.3] (1985)", "25.3] (1985)"},
         {51, fx::rank_field(253, 4, 1994), "25.3] (1994)", "<=25.3  (1994)", "***", "25.3] (1994)"},
-        {51, fx::rank_field(-125, 8, 1984), "-12.5  (1984)", "-12.5  (1984)", "-12.5  (1984)", "-12.5  (1984)"},
+        {51, fx::rank_field(-125, 8, 1984), "-12.5  (1984)", "-12.5  (1984)", "-12.5  (1984)",
+         "-12.5  (1984)"},
         {52, fx::rank_field(-15, 7, 1990), "-1.5) (1990)", "-1.5) (1990)", "-1.5) (1990)", "-1.5) (1990)"},
-        {53, fx::rank_field(4567, 8, 1990), "456.7  (1990)", "456.7  (1990)", "456.7  (1990)", "456.7  (1990)"},
+        {53, fx::rank_field(4567, 8, 1990), "456.7  (1990)", "456.7  (1990)", "456.7  (1990)",
+         "456.7  (1990)"},
         {56, "", "", "", "***", ""},
         {56, fx::rank_field(10, 2, 1990), "", "", "***", ""},
         {57, fx::rank_field(12, 7, 2004), "12) (2004)", "12) (2004)", "12) (2004)", "12) (2004)"},
@@ -90,9 +92,11 @@ TEST(ElementReaders, RowsFollowAscendingStations) {
     element_lines(t, lines_of({line(6, 401, 1, 10), line(7, 401, 1, 99), line(6, 401, 13, 11)}), 6, last);
     element_lines(t, lines_of({line(6, 600, 2, 20)}), 6, last);
     element_lines(t, lines_of({line(6, 532, 3, 30)}), 6, last); // joins station 600's row
-    element_lines(t, lines_of({line(6, 662, 0, 40), line(6, 662, 14, 41)}), 6, last); // months outside: no cells
+    element_lines(t, lines_of({line(6, 662, 0, 40), line(6, 662, 14, 41)}), 6,
+                  last); // months outside: no cells
     EXPECT_EQ(t.yoso_chiten_count, 3);
-    EXPECT_EQ(heading_of(t.at(1, 5, 0)).station, 401); // a month without a line keeps the first line's heading
+    EXPECT_EQ(heading_of(t.at(1, 5, 0)).station,
+              401); // a month without a line keeps the first line's heading
     EXPECT_EQ(t.at(1, 1, 1), fx::rank_field(10, 8, 1990, 1));
     EXPECT_EQ(t.at(1, 13, 1), fx::rank_field(11, 8, 1990, 13));
     EXPECT_TRUE(t.at(1, 5, 1).empty());
@@ -114,9 +118,11 @@ TEST(ElementReaders, RowsFollowAscendingStations) {
 TEST(ElementReaders, SlotsOfTheAllStationTable) {
     AllStationTable t;
     int last = 0;
-    all_station_lines(t, lines_of({line(0, 401, 13, 5), line(35, 401, 13, 6), line(40, 401, 1, 7)}), false, last);
+    all_station_lines(t, lines_of({line(0, 401, 13, 5), line(35, 401, 13, 6), line(40, 401, 1, 7)}), false,
+                      last);
     all_station_lines(t, lines_of({line(6, 401, 1, 8)}), false, last); // the same station: the same slot
-    all_station_lines(t, lines_of({line(51, 662, 1, 9), line(61, 662, 12, 10), line(50, 662, 1, 11)}), true, last);
+    all_station_lines(t, lines_of({line(51, 662, 1, 9), line(61, 662, 12, 10), line(50, 662, 1, 11)}), true,
+                      last);
     EXPECT_EQ(t.yosobetu_chiten_count, 2);
     EXPECT_EQ(t.at(1, 0, 13), fx::rank_field(5, 8, 1990, 13));
     EXPECT_EQ(t.at(1, 35, 13), fx::rank_field(6, 8, 1990, 13));

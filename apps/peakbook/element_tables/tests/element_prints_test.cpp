@@ -23,7 +23,8 @@ namespace fx = shared::fixtures;
 using platform::headless::Driver;
 using platform::headless::DriverOptions;
 
-// Stations 47401 to 474NN in the index, each with item 6 (January, the year), item 21 and three-month item 51.
+// Stations 47401 to 474NN in the index, each with item 6 (January, the year), item 21 and three-month
+// item 51.
 struct ManyStations {
     fx::TempFolder root{"peakbook_prints"};
     fs::path prog() const { return root.path() / "prog"; }
@@ -43,15 +44,16 @@ struct ManyStations {
                     f.fields[static_cast<std::size_t>(r - 1)] = fx::rank_field(100 - r, 8, 1990 + r, 1, r);
                 return f;
             };
-            fx::write_bytes(data(), "surface/rank/srank." + std::to_string(400 + s),
-                            fx::rank_file({one(6, 1, s == 2 ? fx::rank_field(0, 6, 1990, 1, 1)
-                                                            : fx::rank_field(s, 8, 1990, 1, 1)),
-                                           one(6, 13, fx::rank_field(s, 8, 1990, 8, 1)),
-                                           one(21, 13, fx::rank_field(s, 8, 1990))}));
+            fx::write_bytes(
+                data(), "surface/rank/srank." + std::to_string(400 + s),
+                fx::rank_file(
+                    {one(6, 1, s == 2 ? fx::rank_field(0, 6, 1990, 1, 1) : fx::rank_field(s, 8, 1990, 1, 1)),
+                     one(6, 13, fx::rank_field(s, 8, 1990, 8, 1)), one(21, 13, fx::rank_field(s, 8, 1990))}));
             fx::RankLineFields t;
             t.item = 51, t.station = 400 + s, t.month = 1;
             t.fields[0] = fx::rank_field(s, 8, 1995);
-            fx::write_bytes(data(), "surface/rank_3month/srank3m." + std::to_string(400 + s), fx::rank_file({t}));
+            fx::write_bytes(data(), "surface/rank_3month/srank3m." + std::to_string(400 + s),
+                            fx::rank_file({t}));
         }
         fx::write_cp932(prog(), "surface_station_index.csv", csv);
     }
@@ -96,10 +98,11 @@ class ElementPrintsTest : public ::testing::Test {
 TEST(PrintDialogs, SheetsByTheLimitOfTheAskingWindow) {
     struct Case {
         int caller, period_kind, picked, sheets;
-    } cases[] = {{6, 1, 1, 1},  {6, 1, 20, 1},  {6, 1, 21, 2}, {6, 1, 40, 2}, {6, 1, 41, 3}, {1, 3, 21, 2},
-                 {7, 1, 14, 1}, {7, 1, 15, 2},  {7, 3, 28, 1}, {7, 3, 29, 2}, {6, 1, 0, 0}};
+    } cases[] = {{6, 1, 1, 1},  {6, 1, 20, 1}, {6, 1, 21, 2}, {6, 1, 40, 2}, {6, 1, 41, 3}, {1, 3, 21, 2},
+                 {7, 1, 14, 1}, {7, 1, 15, 2}, {7, 3, 28, 1}, {7, 3, 29, 2}, {6, 1, 0, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(peakbook::sheets_for(c.picked, peakbook::stations_per_sheet(c.caller, c.period_kind)), c.sheets)
+        EXPECT_EQ(peakbook::sheets_for(c.picked, peakbook::stations_per_sheet(c.caller, c.period_kind)),
+                  c.sheets)
             << c.caller << " " << c.picked;
     EXPECT_EQ(peakbook::sheets_for(2, 2), 1);
     EXPECT_EQ(peakbook::sheets_for(3, 2), 2);

@@ -52,7 +52,8 @@ struct Tree {
         write("surface/rank_3month/srank3m.401",
               {line(51, 401, 1, {fx::rank_field(253, 4, 1994), fx::rank_field(250, 5, 1995)}),
                line(57, 401, 3, {fx::rank_field(12, 7, 2004)})});
-        write("surface/rank_3month/srank3m.991", {line(51, 991, 1, {fx::rank_field(270, 8, 2004)}, 2004, 2004)});
+        write("surface/rank_3month/srank3m.991",
+              {line(51, 991, 1, {fx::rank_field(270, 8, 2004)}, 2004, 2004)});
     }
     void write(const std::string& rel, const std::vector<fx::RankLineFields>& lines) const {
         fx::write_bytes(data(), rel, fx::rank_file(lines));
@@ -121,7 +122,9 @@ TEST_F(ElementTablesTest, PerElementRoadOfAOneMonthItem) {
     d.click("Form1.mnu_copy");
     EXPECT_EQ(d.box()->msg.prompt, "クリップボードに貼りつけました");
     d.answer("ok");
-    EXPECT_EQ(d.clipboard().rfind("「日最高気温の高い方から」の10位までの順位  (1月)\r\n番号・名\t統計期間\t第１位\t", 0), 0u);
+    EXPECT_EQ(d.clipboard().rfind(
+                  "「日最高気温の高い方から」の10位までの順位  (1月)\r\n番号・名\t統計期間\t第１位\t", 0),
+              0u);
     // The whole year, from the same window.
     d.cell("Form6.MSFlexGrid1", 0, 2);
     EXPECT_EQ(caption(d, "Form1.lbltitle"), "「日最高気温の高い方から」の10位までの順位  (全年)");
@@ -132,7 +135,9 @@ TEST_F(ElementTablesTest, PerElementRoadOfAOneMonthItem) {
     EXPECT_EQ(caption(d, "Form1.lbltitle"), "「日最高気温の高い方から」の10位までの順位  (12月)");
     d.click("Form6.mnu_clip");
     d.answer("ok");
-    EXPECT_EQ(d.clipboard().rfind("「日最高気温の高い方から」の月別極値一覧\r\n番号・名\t統計期間\t全年\t1月\t", 0), 0u);
+    EXPECT_EQ(
+        d.clipboard().rfind("「日最高気温の高い方から」の月別極値一覧\r\n番号・名\t統計期間\t全年\t1月\t", 0),
+        0u);
     d.click("Form6.mnu_close");
     EXPECT_FALSE(d.form("Form6").loaded());
     EXPECT_TRUE(d.form("Form1").visible());
@@ -235,7 +240,8 @@ TEST_F(ElementTablesTest, ManyStationsAndANarrowScreen) {
     std::string csv = "a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n";
     for (int s = 1; s <= 162; ++s) {
         csv += std::to_string(47000 + s) + ",地点" + std::to_string(s) + ",,,,,,,\r\n";
-        t.write("surface/rank/srank." + std::to_string(s), {line(6, s, 13, {fx::rank_field(s, 8, 1990, 8, 1)})});
+        t.write("surface/rank/srank." + std::to_string(s),
+                {line(6, s, 13, {fx::rank_field(s, 8, 1990, 8, 1)})});
     }
     fx::write_cp932(t.prog(), "surface_station_index.csv", csv);
     Driver d;
@@ -244,7 +250,8 @@ TEST_F(ElementTablesTest, ManyStationsAndANarrowScreen) {
     d.click("Form2.cmdall_kyokuchi");
     d.click("Form2.cmdstart");
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, "地点数が 162 になりましたので、配列(現在162とってある)を大きくしてください。");
+    EXPECT_EQ(d.box()->msg.prompt,
+              "地点数が 162 になりましたので、配列(現在162とってある)を大きくしてください。");
     d.answer("ok");
     auto& g = d.grid("Form7.MSFlexGrid1");
     EXPECT_EQ(g.cols(), 163);
