@@ -79,6 +79,7 @@ void AllStationWindow::on_load() {
     build();
     app().mouse_pointer(ui::pointer::Arrow);
     p_.Form3.unload();
+    st.print_caller = 7;
 }
 
 void AllStationWindow::yosobetu_kyoku_data_read() {
