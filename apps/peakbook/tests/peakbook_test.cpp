@@ -179,8 +179,6 @@ TEST_F(PeakbookTest, MissingOrBadStationIndexEndsTheProgram) {
 
 TEST_F(PeakbookTest, StationIndexOverTheLimitWarnsAndKeepsTheFirst) {
     Tree t;
-    std::string text = "h\r\nh\r\n";
-    (void)text;
     std::string csv = "a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n";
     for (int i = 0; i < 170; ++i)
         csv += std::to_string(47001 + i) + ",名前　ほか,,,,,,,\r\n";
@@ -194,10 +192,7 @@ TEST_F(PeakbookTest, StationIndexOverTheLimitWarnsAndKeepsTheFirst) {
     EXPECT_NE(prompt(d).find("162"), std::string::npos);
     d.answer("ok");
     EXPECT_FALSE(d.ended());
-    d.call([&] {
-        auto& p = dynamic_cast<peakbook::MenuWindow&>(d.form("Form2"));
-        (void)p;
-    });
+    EXPECT_TRUE(d.form("Form2").visible());
 }
 
 TEST_F(PeakbookTest, PathDialogSetsRefusesAndCancels) {
