@@ -32,13 +32,7 @@ constexpr int kMapStations[] = {
 static_assert(std::size(kMapStations) == 157);
 
 std::span<const shared::map::StationLabel> map_labels() {
-    static const std::vector<shared::map::StationLabel> labels = [] {
-        std::vector<shared::map::StationLabel> v;
-        for (const auto& l : shared::map::station_labels())
-            if (std::find(std::begin(kMapStations), std::end(kMapStations), l.index) != std::end(kMapStations))
-                v.push_back(l);
-        return v;
-    }();
+    static const std::vector<shared::map::StationLabel> labels = shared::labels_of(kMapStations);
     return labels;
 }
 

@@ -663,6 +663,12 @@ void Driver::printer_cancel() {
     });
 }
 
+void Driver::call(std::function<void()> procedure) {
+    check_running();
+    check_no_box("call a procedure");
+    act(std::move(procedure));
+}
+
 void Driver::wait(long ms) {
     check_running();
     backend_.advance_clock(ms);

@@ -5,6 +5,7 @@
 #include "platform/headless/backend.h"
 #include "platform/ui/app.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -68,6 +69,9 @@ class Driver {
     void printer_ok(int copies = 1);
     void printer_cancel();
     void wait(long ms);
+    // Runs a procedure of the program's own on the program's thread, as its code would call it (for a form
+    // that nothing on show reaches), and returns once the program is idle again.
+    void call(std::function<void()> procedure);
 
     // Reads.
     ui::App& app() const;

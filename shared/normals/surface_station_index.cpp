@@ -32,7 +32,7 @@ float minutes(const std::string& item) {
 }
 } // namespace
 
-SurfaceStationIndex parse_surface_station_index(std::string_view utf8_text) {
+SurfaceStationIndex parse_surface_station_index(std::string_view utf8_text, const SurfaceIndexLimits& limits) {
     SurfaceStationIndex index;
     text::InputReader in{std::string(utf8_text)};
     // The two header records: their items are only skipped, whatever they hold.
@@ -44,8 +44,11 @@ SurfaceStationIndex parse_surface_station_index(std::string_view utf8_text) {
             index.last_record_short = true;
             break;
         }
-        if (static_cast<int>(index.stations.size()) >= kMaxSurfaceStations) {
+        const bool last = limits.stop_after != 0 && text::val(items[0]) == limits.stop_after;
+        if (static_cast<int>(index.stations.size()) >= limits.max_stations) {
             ++index.records_over_limit;
+            if (last)
+                break;
             continue;
         }
         SurfaceStation s;
@@ -59,15 +62,18 @@ SurfaceStationIndex parse_surface_station_index(std::string_view utf8_text) {
         s.longitude_minutes = minutes(items[7]);
         s.elevation = items[8];
         index.stations.push_back(std::move(s));
+        if (last)
+            break;
     }
     return index;
 }
 
-platform::files::Result<SurfaceStationIndex> read_surface_station_index(std::string_view windows_path) {
+platform::files::Result<SurfaceStationIndex> read_surface_station_index(std::string_view windows_path,
+                                                                        const SurfaceIndexLimits& limits) {
     auto bytes = platform::files::read_file(windows_path);
     if (!bytes)
         return bytes.error();
-    return parse_surface_station_index(text::cp932_to_utf8(*bytes));
+    return parse_surface_station_index(text::cp932_to_utf8(*bytes), limits);
 }
 
 std::string station_list_entry(const SurfaceStation& s) {

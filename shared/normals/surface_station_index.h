@@ -1,7 +1,8 @@
 #pragma once
 // surface_station_index.csv of the surface normals tree: two header records, then one record of nine items
 // per station (number, name, an unused item, reading, latitude degrees and minutes, longitude degrees and
-// minutes, elevation), read item by item as the free-format input reads them. At most 160 stations.
+// minutes, elevation), read item by item as the free-format input reads them. At most 160 stations unless the
+// program says otherwise.
 #include "platform/files/error.h"
 
 #include <string>
@@ -27,10 +28,18 @@ struct SurfaceStationIndex {
     bool last_record_short = false;
 };
 
+// How much of the index a program takes: at most max_stations records, and none after the record whose number
+// has the value stop_after (0: read to the end).
+struct SurfaceIndexLimits {
+    int max_stations = kMaxSurfaceStations;
+    double stop_after = 0;
+};
+
 // The stations of a decoded file.
-SurfaceStationIndex parse_surface_station_index(std::string_view utf8_text);
+SurfaceStationIndex parse_surface_station_index(std::string_view utf8_text, const SurfaceIndexLimits& limits = {});
 // The file at a path as the programs write it.
-platform::files::Result<SurfaceStationIndex> read_surface_station_index(std::string_view windows_path);
+platform::files::Result<SurfaceStationIndex> read_surface_station_index(std::string_view windows_path,
+                                                                        const SurfaceIndexLimits& limits = {});
 
 // The list entry of a station: number, a blank and the name, cut to 12 characters, then without the
 // full-width spaces that the cut kept.

@@ -38,6 +38,10 @@ void CommentaryWindow::on_load() {
 
 bool CommentaryWindow::show_file(const std::string& file_name, const std::string& key) {
     auto text = read_commentary_file(app().path() + "\\" + file_name);
+    if (!text && d_.empty_when_missing) {
+        show();
+        return false;
+    }
     if (!text) {
         // No text to show: leave no empty window behind.
         if (loaded())

@@ -31,12 +31,16 @@ void PathDialog::design() {
     lblnewpath.back_color(0x00008000).fore_color(0x00FFFFFF).font("ＭＳ ゴシック", 18);
     cmdcancel.move(1320, 6060, 2175, 495).caption("キャンセル").font("ＭＳ Ｐゴシック", 11.25);
     cmdgo.move(4320, 6060, 2175, 495).caption("設定完了").font("ＭＳ Ｐゴシック", 11.25, true);
+    if (Label4)
+        Label4->in(Frame1).move(3720, 2940, 3375, 615).caption(o_.second_note).word_wrap(true).fore_color(0x000000FF);
     if (o_.adjust_design)
         o_.adjust_design(*this);
 }
 
 PathDialog::PathDialog(ui::App& app, PathDialogOptions options)
-    : Form(app, options.form_name), o_(std::move(options)) {
+    : Form(app, options.form_name),
+      Label4(options.second_note.empty() ? nullptr : std::make_unique<ui::Label>(*this, "Label4")),
+      o_(std::move(options)) {
     Drive1.on_change = [this] { Drive1_Change(); };
     Dir1.on_change = [this] { Dir1_Change(); };
     cmdgo.on_click = [this] { cmdgo_Click(); };

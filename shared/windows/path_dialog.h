@@ -5,6 +5,7 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace shared {
@@ -43,6 +44,8 @@ struct PathDialogOptions {
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).
     std::function<void()> on_saved;
+    // A second note in the frame (Label4), for a dialog whose Label2 says something else; empty: none.
+    std::string second_note;
 };
 
 class PathDialog : public platform::ui::Form {
@@ -62,6 +65,7 @@ class PathDialog : public platform::ui::Form {
     platform::ui::Label lblnewpath{*this, "lblnewpath"};
     platform::ui::CommandButton cmdcancel{*this, "cmdcancel"};
     platform::ui::CommandButton cmdgo{*this, "cmdgo"};
+    std::unique_ptr<platform::ui::Label> Label4; // with PathDialogOptions::second_note
 
     const std::string& new_path() const { return new_path_; }
 

@@ -1,5 +1,6 @@
 #include "shared/windows/station_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shared/map/station_map_layout.h"
@@ -18,6 +19,14 @@ StationMapStyle surface_map_style() {
                       780, 784, 807, 813, 817, 819, 827, 830, 887, 891, 893, 895, 936};
     s.yellow = {629, 815};
     return s;
+}
+
+std::vector<map::StationLabel> labels_of(std::span<const int> stations) {
+    std::vector<map::StationLabel> v;
+    for (const auto& l : map::station_labels())
+        if (std::find(stations.begin(), stations.end(), l.index) != stations.end())
+            v.push_back(l);
+    return v;
 }
 
 StationMap::StationMap(ui::Form& form, StationMapLayout layout)

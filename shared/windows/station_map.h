@@ -12,6 +12,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace shared {
 
@@ -43,6 +44,10 @@ struct StationMapLayout {
     const char* label_array = "lblchiten";
     const char* picture_name = "Image1"; // the picture's control, for a window whose Image1 is another
 };
+
+// The labels of the surface map for the stations given, in the layout's order: a map that names only some
+// stations keeps these (for the life of its window) and hands them to its StationMapLayout.
+std::vector<map::StationLabel> labels_of(std::span<const int> stations);
 
 // The colours of the start-up map: light yellow for the prefectural seats, yellow for 629 and 815.
 StationMapStyle surface_map_style();

@@ -173,4 +173,27 @@ TEST(SurfaceStationIndex, OddIndexesGiveWhatTheyHold) {
     EXPECT_EQ(big.stations.back().number, "47560");
 }
 
+TEST(SurfaceStationIndex, ProgramsLimitAndLastStation) {
+    std::vector<nr::SurfaceStation> many;
+    for (int i = 0; i < 170; ++i)
+        many.push_back(fx::surface_station(std::to_string(47401 + i), "地点", "ちてん"));
+    auto text = fx::surface_station_index_text(many);
+    struct Case {
+        int max;
+        double stop;
+        std::size_t kept;
+        int over;
+    } cases[] = {
+        {162, 0, 162, 8},     // to the end, the limit the program gives
+        {162, 47410, 10, 0},  // the record of the last station is kept, none after it
+        {5, 47410, 5, 5},     // over the limit before the last station: counted up to it
+        {162, 47999, 162, 8}, // a last station the index lacks: read to the end
+    };
+    for (const auto& c : cases) {
+        auto index = nr::parse_surface_station_index(text, {c.max, c.stop});
+        EXPECT_EQ(index.stations.size(), c.kept) << c.max << " " << c.stop;
+        EXPECT_EQ(index.records_over_limit, c.over) << c.max << " " << c.stop;
+    }
+}
+
 } // namespace
