@@ -29,16 +29,16 @@ constexpr Station kStations[] = {
     {636, 3318, 13042, 12, "南岬", false, false},
 };
 
+// A repeatable value in -0.5..0.5 for each triple (splitmix64 over the three numbers).
 double noise(int a, int b, int c) {
-    std::uint32_t h = 2166136261u;
-    for (int v : {a, b, c}) {
-        h ^= static_cast<std::uint32_t>(v);
-        h *= 16777619u;
-        h ^= h >> 15;
-        h *= 0x5bd1e995u;
-        h ^= h >> 13;
-    }
-    return (h % 10000) / 10000.0 - 0.5;
+    std::uint64_t z = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 42) ^
+                      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(b)) << 21) ^
+                      static_cast<std::uint32_t>(c);
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return static_cast<double>(z % 10000) / 10000.0 - 0.5;
 }
 
 constexpr double kPi = 3.14159265358979;
