@@ -183,6 +183,7 @@ void Plotter::Plot_Title() {
         }
     }
     wind_legend();
+    element_legend();
 }
 
 void Plotter::wind_legend() {
@@ -348,7 +349,14 @@ void Plotter::Plot_Data() {
         }
     }
 
-    // 8. The filled element image comes with the element images.
+    // 8. Filled element image. The contour image needs the slot before the panel, which only the six-hour
+    // period has: with one day it gives way to the tile image.
+    if (set_.FillElement != 0 && set_.FillElement != 3) {
+        if (set_.FillMode == 0 || set_.Period == 1)
+            Plot_Data_Nuritsubushi_Tile();
+        else
+            Plot_Data_Nuritsubushi_Cnt();
+    }
 
     // 9. Grid.
     s_.draw_width(g.LineWide);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace profilograph {
@@ -67,6 +68,11 @@ class Plotter {
     void Yabane2(float x, float y, float dd, float ff);
     void API_Print(int angle, bool bold, const std::string& text);
     void API_Print_Printer(int angle, bool bold, const std::string& text);
+    void Plot_Data_Nuritsubushi_Tile();
+    void Plot_Data_Nuritsubushi_Cnt();
+
+    // Called after each column of a contour image, so that the screen shows the image growing.
+    std::function<void()> on_column;
 
   private:
     float y_of(std::int32_t metres) const { return height_y(st_.g, metres); }
@@ -75,6 +81,11 @@ class Plotter {
     void wind_legend();
     void quality_mark(int k, int m, int n);
     void wind_mark(int k, int m, int n);
+    void element_legend();
+    void signed_bar();
+    void stepped_bar();
+    void quality_key();
+    void hatch(float x1, float x2, float y1, float y2);
 
     PlotState& st_;
     const ProfileDay& day_;

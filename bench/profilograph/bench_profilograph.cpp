@@ -73,3 +73,33 @@ void BM_ReadFullDay(benchmark::State& state) {
 BENCHMARK(BM_ReadFullDay)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The contour image of a six-hour panel, 100 levels a profile, wind speed (goal: under 300 ms).
+void BM_ContourSixHours(benchmark::State& state) {
+    static FullDay day;
+    auto p = std::make_unique<profilograph::ProfileDay>();
+    profilograph::DisplaySettings s;
+    s.Period = 2;
+    s.FillElement = 5;
+    s.FillMode = 1;
+    s.WindMark = 3;
+    profilograph::StationIndex x;
+    x.StnCount = 1;
+    x.StnNo[1] = 1;
+    x.StnAlt[1] = 40;
+    profilograph::PlotState plot;
+    std::int16_t kind = 1, bad = 1;
+    profilograph::ReadRequest r{day.folder.str(), 2, {2005, 7, 15}, 12, 1, 1};
+    profilograph::data_read(*p, r, kind, bad);
+    for (auto _ : state) {
+        platform::draw::Surface picture;
+        picture.page_size(13879, 10550);
+        profilograph::Plotter(plot, *p, s, x, picture, false).Plot_Main();
+        benchmark::DoNotOptimize(picture.revision());
+    }
+}
+BENCHMARK(BM_ContourSixHours)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -199,12 +199,13 @@ TEST_F(DiagramTest, QualityMarksPaintTheirCells) {
             ++orange_outline;
     }
     // Gate 1: c1 = 2 (green under the cells). Gate 2: c1 = 1 (yellow over all), categories 7 and 6 set to 1:
-    // 6 orange, 7 magenta. Gate 3: category 5 = 2: an orange outline.
-    EXPECT_EQ(green, 1);
-    EXPECT_EQ(yellow, 1);
-    EXPECT_EQ(orange_filled, 1);
+    // 6 orange, 7 magenta. Gate 3: category 5 = 2: an orange outline. The key adds one sample of each but
+    // magenta.
+    EXPECT_EQ(green, 1 + 1);
+    EXPECT_EQ(yellow, 1 + 1);
+    EXPECT_EQ(orange_filled, 1 + 1);
     EXPECT_EQ(magenta, 1);
-    EXPECT_EQ(orange_outline, 1);
+    EXPECT_EQ(orange_outline, 1 + 1);
     int cells = 0;
     for (const auto& b : d.boxes)
         if (b.border == rgb(210, 210, 210))

@@ -68,7 +68,7 @@ DayFiles day_files(const Station& st, int day) {
                 const double speed = 3 + 3.6 * km + 6 * phase * km / 8 + 2 * noise(z, st.no, int(t * 6));
                 l.speed = static_cast<std::int16_t>(std::max(0L, std::lround(speed)));
                 // Convection in the afternoon, subsidence at night (0.1 m/sec).
-                const double w = 12 * std::sin(2 * kPi * (t - 9) / 24) * std::exp(-km / 4) + 4 * noise(t * 6, z, 7);
+                const double w = 45 * std::sin(2 * kPi * (t - 9) / 24) * std::exp(-km / 5) + 12 * noise(int(t * 6), z, 7);
                 l.vert = static_cast<std::int16_t>(std::lround(w));
                 l.sn = static_cast<std::int16_t>(std::lround(std::max(-18.0, 32 - 6 * km + 4 * noise(z, int(t), 3))));
                 // The upper gates of the weak hours are doubtful or bad.
