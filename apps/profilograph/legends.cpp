@@ -2,6 +2,7 @@
 // quality marks. The bars take the images' own scales, so that a class has one colour in both.
 #include "apps/profilograph/colour_scales.h"
 #include "apps/profilograph/plot.h"
+#include "apps/profilograph/text_fields.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 
@@ -19,7 +20,7 @@ draw::Color colour(const Rgb& c) {
     return draw::rgb(c.r, c.g, c.b);
 }
 std::string rset(double v, const char* pattern, std::size_t n) {
-    return text::rset(text::format_number(v, pattern), n);
+    return right_aligned(text::format_number(v, pattern), n);
 }
 } // namespace
 

@@ -1,5 +1,9 @@
 #include "apps/profilograph/main_window.h"
 
+#include "apps/profilograph/numeric_save.h"
+#include "platform/files/io.h"
+#include "platform/text/cp932.h"
+
 #include "platform/files/operations.h"
 #include "platform/text/number_format.h"
 #include "platform/text/val.h"
@@ -50,7 +54,8 @@ Form1::Form1(ui::App& app) : Form(app, "Form1") {
             Command1_Click();
         }
     };
-    for (ui::Control* c : {&Command2, &Command3, &Command4, &Command5, &Command11})
+    Command3.on_click = [this] { Command3_Click(); };
+    for (ui::Control* c : {&Command2, &Command4, &Command5, &Command11})
         c->on_click = [this] { this->app().msgbox(kNotYet, mb::OK, kTitle); };
     Command10.on_click = [this] { end_program(); };
 }
@@ -320,6 +325,23 @@ void Form1::WriteLastDate() {
     // A failed write keeps the old file: the next display tries again.
     (void)write_last_date(beside(kLastDateFile), day->SlotYear[23], day->SlotMonth[23], day->SlotDay[23],
                           day->SlotHour[24], day->ShownStation);
+}
+
+void Form1::Command3_Click() {
+    if (plot.PlotDone == 0) {
+        app().msgbox(kNotShown, mb::OK, kTitle);
+        return;
+    }
+    CommonDialog1.cancel_error(true).flags(2 | 4);
+    CommonDialog1.filter("すべてのファイル (*.*)|*.*|テキスト(CSV)ファイル (*.csv)|*.csv").filter_index(2);
+    CommonDialog1.file_name(numeric_save_name(*day, stations));
+    if (ui::try_statement([&] { CommonDialog1.show_save(); }) != 0 || CommonDialog1.file_name().empty())
+        return;
+    const std::string path = CommonDialog1.file_name();
+    // The whole file or nothing: a file of that name stays as it was when the write fails.
+    const std::string bytes = text::utf8_to_cp932_lossy(numeric_save_text(*day, stations));
+    if (files::write_file_atomic(path, bytes) != files::FileError::none)
+        app().msgbox("ファイルを保存できませんでした。\r\n" + path, mb::OK + mb::Exclamation, kTitle);
 }
 
 void Form1::end_program() {

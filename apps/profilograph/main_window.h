@@ -14,6 +14,7 @@ namespace profilograph {
 inline constexpr const char* kTitle = "ウィンドプロファイラ観測データの表示";
 inline constexpr const char* kVersion = "1.0";
 inline constexpr const char* kNotYet = "この機能は、まだ利用できません。";
+inline constexpr const char* kNotShown = "先に表示を実行してください";
 
 class Form1 : public platform::ui::Form {
   public:
@@ -79,6 +80,7 @@ class Form1 : public platform::ui::Form {
     void set_date_texts(Date d);
     void restore_last_date();
     void Combo2_Click();
+    void Command3_Click();
     void end_program();
 };
 

@@ -1,5 +1,6 @@
 #include "apps/profilograph/plot.h"
 
+#include "apps/profilograph/text_fields.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 
@@ -156,7 +157,7 @@ void Plotter::Plot_Title() {
         text_at(g.PlotLeft + (day ? 0.58f : 0.6f) * g.PlotWidth, day ? 1000 - 12 : 1000 - 22,
                 " (北緯" + fmt(stn_.StnLat[i] * 0.01, "0.00") + "°,", true);
         s_.print("東経" + fmt(stn_.StnLon[i] * 0.01, "0.00") + "°,", true);
-        s_.print("標高" + text::rset(fmt(stn_.StnAlt[i], "0"), 3) + "m)");
+        s_.print("標高" + right_aligned(fmt(stn_.StnAlt[i], "0"), 3) + "m)");
     } else {
         s_.font_size(g.FontSize16);
         s_.font_bold(false);
@@ -288,7 +289,7 @@ void Plotter::Plot_Data() {
             ticks.emplace_back(i, y_of(static_cast<std::int32_t>(std::lround(i * 1000 * 0.3048))));
     for (auto [i, y] : ticks) {
         s_.line(L - 10, y, L, y);
-        text_at(L - (day ? 36 : 45), y + (day ? 20 : 23), text::rset(fmt(i, "#0"), 2));
+        text_at(L - (day ? 36 : 45), y + (day ? 20 : 23), right_aligned(fmt(i, "#0"), 2));
     }
 
     // 4. Height caption, reading upwards.
