@@ -55,8 +55,25 @@ Form1::Form1(ui::App& app) : Form(app, "Form1") {
         }
     };
     Command3.on_click = [this] { Command3_Click(); };
-    for (ui::Control* c : {&Command2, &Command4, &Command5, &Command11})
-        c->on_click = [this] { this->app().msgbox(kNotYet, mb::OK, kTitle); };
+    auto dialog = [this](ui::Form* const& f) {
+        return [this, &f] {
+            if (f)
+                f->show();
+            else
+                this->app().msgbox(kNotYet, mb::OK, kTitle);
+        };
+    };
+    Command5.on_click = dialog(Form2);
+    Command2.on_click = dialog(Form4);
+    Command11.on_click = dialog(Form5);
+    Command4.on_click = [this] {
+        if (plot.PlotDone == 0)
+            this->app().msgbox(kNotShown, mb::OK, kTitle);
+        else if (Form3)
+            Form3->show();
+        else
+            this->app().msgbox(kNotYet, mb::OK, kTitle);
+    };
     Command10.on_click = [this] { end_program(); };
 }
 

@@ -54,6 +54,11 @@ class Form1 : public platform::ui::Form {
     StationIndex stations;
     std::unique_ptr<ProfileDay> day = std::make_unique<ProfileDay>();
     PlotState plot;
+    // The dialogs, which the program owns: the data folder, the print, the image save and the display settings.
+    platform::ui::Form* Form2 = nullptr;
+    platform::ui::Form* Form3 = nullptr;
+    platform::ui::Form* Form4 = nullptr;
+    platform::ui::Form* Form5 = nullptr;
 
     void Command1_Click(); // the display
     void ReadDraw_Kyousei();

@@ -183,6 +183,8 @@ draw::Surface& App::printer() {
 }
 
 std::vector<std::string> App::printers() { return backend_->printers(); }
+std::string App::current_printer() { return backend_->current_printer(); }
+void App::set_current_printer(const std::string& name) { backend_->set_current_printer(name); }
 
 int App::start_program(const std::vector<std::string>& argv, int style) {
     if (argv.empty() || argv[0].empty())

@@ -84,6 +84,10 @@ class App {
     // The printer; what ends with end_doc goes to the backend's printer.
     draw::Surface& printer();
     std::vector<std::string> printers();
+    // The printer the program prints on (at the start the system's default), and making another one it for
+    // as long as the program runs.
+    std::string current_printer();
+    void set_current_printer(const std::string& name);
 
     // Start a program by its argument vector; 0 or the toolkit's error number.
     int start_program(const std::vector<std::string>& argv, int window_style = start_style::NormalFocus);
