@@ -80,6 +80,8 @@ class App {
     void clipboard_set_text(const std::string& s);
     std::string clipboard_text();
     void clipboard_set_picture(const draw::Surface& s, int width_twips, int height_twips);
+    // A picture box's drawing as a PNG or BMP file of that size; false when it cannot be written.
+    bool save_picture(const draw::Surface& s, int width_twips, int height_twips, const std::string& path, bool png);
 
     // The printer; what ends with end_doc goes to the backend's printer.
     draw::Surface& printer();

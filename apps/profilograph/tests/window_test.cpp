@@ -321,7 +321,7 @@ TEST_F(ProfilographTest, UnfinishedButtonsSaySo) {
     Tree t;
     Driver d;
     d.start("profilograph", t.options());
-    for (const char* b : {"Form1.Command2", "Form1.Command5"}) {
+    for (const char* b : {"Form1.Command5"}) {
         d.click(b);
         ASSERT_NE(d.box(), nullptr) << b;
         EXPECT_EQ(d.box()->msg.prompt, "この機能は、まだ利用できません。");
