@@ -55,12 +55,10 @@ Form1::Form1(ui::App& app) : Form(app, "Form1") {
         }
     };
     Command3.on_click = [this] { Command3_Click(); };
-    auto dialog = [this](ui::Form* const& f) {
-        return [this, &f] {
+    auto dialog = [](ui::Form* const& f) {
+        return [&f] {
             if (f)
                 f->show();
-            else
-                this->app().msgbox(kNotYet, mb::OK, kTitle);
         };
     };
     Command5.on_click = dialog(Form2);
@@ -71,8 +69,6 @@ Form1::Form1(ui::App& app) : Form(app, "Form1") {
             this->app().msgbox(kNotShown, mb::OK, kTitle);
         else if (Form3)
             Form3->show();
-        else
-            this->app().msgbox(kNotYet, mb::OK, kTitle);
     };
     Command10.on_click = [this] { end_program(); };
 }

@@ -13,7 +13,6 @@ namespace profilograph {
 
 inline constexpr const char* kTitle = "ウィンドプロファイラ観測データの表示";
 inline constexpr const char* kVersion = "1.0";
-inline constexpr const char* kNotYet = "この機能は、まだ利用できません。";
 inline constexpr const char* kNotShown = "先に表示を実行してください";
 
 class Form1 : public platform::ui::Form {

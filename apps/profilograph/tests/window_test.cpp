@@ -317,16 +317,4 @@ TEST_F(ProfilographTest, AFailedSettingsWriteIsReportedBeforeTheEnd) {
     EXPECT_TRUE(d.ended());
 }
 
-TEST_F(ProfilographTest, UnfinishedButtonsSaySo) {
-    Tree t;
-    Driver d;
-    d.start("profilograph", t.options());
-    for (const char* b : {"Form1.Command5"}) {
-        d.click(b);
-        ASSERT_NE(d.box(), nullptr) << b;
-        EXPECT_EQ(d.box()->msg.prompt, "この機能は、まだ利用できません。");
-        d.answer("ok");
-    }
-}
-
 } // namespace
