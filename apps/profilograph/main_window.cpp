@@ -271,7 +271,10 @@ void Form1::DataRead() {
 }
 
 void Form1::Plot_Main(platform::draw::Surface& target, bool printer) {
-    Plotter(plot, *day, settings, stations, target, printer).Plot_Main();
+    Plotter p(plot, *day, settings, stations, target, printer);
+    // A contour image takes long: the screen shows it growing column by column, whatever the target.
+    p.on_column = [this] { Picture1.refresh(); };
+    p.Plot_Main();
 }
 
 void Form1::ReadDraw_Kyousei() {

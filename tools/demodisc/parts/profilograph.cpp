@@ -92,9 +92,10 @@ DayFiles day_files(const Station& st, int day) {
                 f.qc.levels[h][m].push_back(q);
 
                 fx::BmLevelFields b;
-                const double width = 40 + 25 * km / 8 + 30 * std::fabs(phase) + 20 * noise(z, st.no, int(t * 3));
+                // Spectral widths in 0.1 m/sec: wider aloft and where the trough stirs the air.
+                const double width = 3 + 10 * km / 8 + 12 * std::fabs(phase) + 4 * noise(z, st.no, int(t * 3));
                 for (std::size_t g = 0; g < 5; ++g)
-                    b.groups[g] = static_cast<std::uint8_t>(std::clamp(width + 8 * noise(int(g), z, int(t * 6)), 1.0, 254.0));
+                    b.groups[g] = static_cast<std::uint8_t>(std::clamp(width + 3 * noise(int(g), z, int(t * 6)), 1.0, 254.0));
                 if (z + 300 > reach)
                     b.groups[3] = b.groups[4] = 255;
                 f.bm.levels[h][m].push_back(b);
