@@ -95,7 +95,7 @@ void Form4::Command2_Click() {
     CommonDialog1.cancel_error(true).flags(4);
     CommonDialog1.filter("すべてのファイル (*.*)|*.*|PNG ファイル (*.png)|*.png|ビットマップ ファイル (*.bmp)|*.bmp");
     CommonDialog1.filter_index(2);
-    if (ui::try_statement([&] { CommonDialog1.show_open(); }) != 0 || CommonDialog1.file_name().empty())
+    if (CommonDialog1.show_open() != 0 || CommonDialog1.cancelled() || CommonDialog1.file_name().empty())
         return;
     app().mouse_pointer(ui::pointer::Hourglass);
     std::string path = CommonDialog1.file_name();

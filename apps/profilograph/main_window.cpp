@@ -351,7 +351,7 @@ void Form1::Command3_Click() {
     CommonDialog1.cancel_error(true).flags(2 | 4);
     CommonDialog1.filter("すべてのファイル (*.*)|*.*|テキスト(CSV)ファイル (*.csv)|*.csv").filter_index(2);
     CommonDialog1.file_name(numeric_save_name(*day, stations));
-    if (ui::try_statement([&] { CommonDialog1.show_save(); }) != 0 || CommonDialog1.file_name().empty())
+    if (CommonDialog1.show_save() != 0 || CommonDialog1.cancelled() || CommonDialog1.file_name().empty())
         return;
     const std::string path = CommonDialog1.file_name();
     // The whole file or nothing: a file of that name stays as it was when the write fails.

@@ -90,6 +90,7 @@ TEST_F(ImageSaveTest, AllFilesCancelAndFailuresWriteNothing) {
     d.file_cancel();
     EXPECT_TRUE(d.form("Form4").visible());
     EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(saved.empty());
     fail = true;
     d.click("Form4.Command2");
     d.file(dir() + "/bad", 2);

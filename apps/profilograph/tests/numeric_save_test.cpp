@@ -53,12 +53,13 @@ TEST_F(NumericSaveTest, WritesTheHeadingsAndOneLineALevel) {
                          "00,10, 300, 308, 270,  12, -12,  25\r\n"
                          "00,10, 600, 608,9999,9999,9999,9999\r\n"
                          "24,00,12345,12353,   5,   7,   0,   9\r\n");
-    // Cancel writes nothing and says nothing.
+    // Cancel writes nothing and says nothing, neither where the last file went nor under the proposed name.
     fs::remove(out);
     d.click("Form1.Command3");
     d.file_cancel();
     EXPECT_EQ(d.box(), nullptr);
     EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "wpr20050715_003.csv"));
 }
 
 TEST_F(NumericSaveTest, AMissingDayGivesTheHeadingsAloneAndAFailedWriteSaysSo) {
