@@ -109,10 +109,12 @@ void Form1::design() {
     Command3.move(120, 7020, 1035, 435).caption("数値保存");
     Command3.tooltip("表示内容を数値（テキスト）としてファイルに保存します");
     Command10.move(120, 7500, 1035, 615).caption("終　了").tooltip("終了します");
-    Picture1.move(2460, 60, 8775, 8055).back_color(ui::kButtonFace).border_style(0);
-    Picture1.auto_redraw(true);
+    for (ui::PictureBox* p : {&Picture1, &Picture2}) {
+        p->back_color(ui::kWindowBack).fore_color(ui::kWindowText).border_style(0);
+        p->auto_redraw(true);
+    }
+    Picture1.move(2460, 60, 8775, 8055);
     Picture2.move(1620, 60, 555, 495).visible(false);
-    Picture2.auto_redraw(true);
 }
 
 std::string Form1::beside(const char* name) const {
