@@ -55,6 +55,7 @@ TEST_F(NumericSaveTest, WritesTheHeadingsAndOneLineALevel) {
                          "24,00,12345,12353,   5,   7,   0,   9\r\n");
     // Cancel writes nothing and says nothing, neither where the last file went nor under the proposed name.
     fs::remove(out);
+    fs::remove(fs::current_path() / "wpr20050715_003.csv");
     d.click("Form1.Command3");
     d.file_cancel();
     EXPECT_EQ(d.box(), nullptr);
