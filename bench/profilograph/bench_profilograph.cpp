@@ -45,14 +45,17 @@ void BM_ReadAndDrawOneDay(benchmark::State& state) {
     x.StnAlt[1] = 40;
     x.StnName[1] = "地点";
     profilograph::PlotState plot;
+    // One picture for every display, cleared before each, as Picture1 is.
+    platform::draw::Surface picture;
+    picture.page_size(13879, 10550);
     for (auto _ : state) {
         profilograph::ReadRequest r{day.folder.str(), 1, {2005, 7, 15}, 24, 1, 1};
         profilograph::data_read(*p, r, s.DataKind, s.BadDataShow);
-        platform::draw::Surface picture;
-        picture.page_size(13879, 10550);
+        picture.cls();
         profilograph::Plotter(plot, *p, s, x, picture, false).Plot_Main();
         benchmark::DoNotOptimize(picture.revision());
     }
+    state.counters["items"] = static_cast<double>(picture.items().size());
 }
 BENCHMARK(BM_ReadAndDrawOneDay)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
