@@ -238,6 +238,7 @@ TEST_F(DiagramTest, TitleOnEitherSide) {
     EXPECT_TRUE(right.has_text(" (北緯35.60°,"));
     EXPECT_TRUE(right.has_text("東経139.80°,"));
     EXPECT_TRUE(right.has_text("標高 52m)"));
+    EXPECT_TRUE(show(DisplaySettings{}, 2).has_text("標高620m)"));
     EXPECT_EQ(right.find("2005/07/15").size(), 4u);
 
     DisplaySettings s;
@@ -289,6 +290,10 @@ TEST_F(DiagramTest, WindLegendForEachMarkAndComponent) {
     ASSERT_FALSE(e.empty());
     EXPECT_NEAR(e[0].x, 1242 + 26, 0.01);
     EXPECT_NEAR(e[0].y, 150 + 653, 0.01);
+    // A reference below 10 keeps two digits.
+    s = DisplaySettings{};
+    s.RefVector = 5;
+    EXPECT_TRUE(show(s).has_text("05m/sec"));
     // Barbs on the left: three in a row and one label.
     s = DisplaySettings{};
     s.WindMark = 2;

@@ -259,6 +259,12 @@ TEST(ContourImage, ZeroSumsStayEmptyAndOneDayDrawsTiles) {
     EXPECT_TRUE(image_boxes(flat.draw(), 100, 1225).empty());
 }
 
+TEST(Title, AnAltitudeOfFourDigitsIsWrittenWhole) {
+    Picture p(profile({}));
+    p.stations.StnAlt[1] = 1234;
+    EXPECT_TRUE(p.draw().has_text("標高1234m)"));
+}
+
 TEST(Legends, BarsKeysAndNothingForNoElement) {
     struct Case {
         int element, mode;
