@@ -173,6 +173,9 @@ void App::clipboard_clear() { backend_->clipboard_clear(); }
 void App::clipboard_set_text(const std::string& s) { backend_->clipboard_set_text(s); }
 std::string App::clipboard_text() { return backend_->clipboard_text(); }
 void App::clipboard_set_picture(const draw::Surface& s, int w, int h) { backend_->clipboard_set_picture(s, w, h); }
+bool App::save_picture(const draw::Surface& s, int w, int h, const std::string& path, bool png) {
+    return backend_->save_picture(s, w, h, path, png);
+}
 
 draw::Surface& App::printer() {
     if (!printer_) {
@@ -183,6 +186,8 @@ draw::Surface& App::printer() {
 }
 
 std::vector<std::string> App::printers() { return backend_->printers(); }
+std::string App::current_printer() { return backend_->current_printer(); }
+void App::set_current_printer(const std::string& name) { backend_->set_current_printer(name); }
 
 int App::start_program(const std::vector<std::string>& argv, int style) {
     if (argv.empty() || argv[0].empty())

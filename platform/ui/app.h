@@ -80,10 +80,16 @@ class App {
     void clipboard_set_text(const std::string& s);
     std::string clipboard_text();
     void clipboard_set_picture(const draw::Surface& s, int width_twips, int height_twips);
+    // A picture box's drawing as a PNG or BMP file of that size; false when it cannot be written.
+    bool save_picture(const draw::Surface& s, int width_twips, int height_twips, const std::string& path, bool png);
 
     // The printer; what ends with end_doc goes to the backend's printer.
     draw::Surface& printer();
     std::vector<std::string> printers();
+    // The printer the program prints on (at the start the system's default), and making another one it for
+    // as long as the program runs.
+    std::string current_printer();
+    void set_current_printer(const std::string& name);
 
     // Start a program by its argument vector; 0 or the toolkit's error number.
     int start_program(const std::vector<std::string>& argv, int window_style = start_style::NormalFocus);

@@ -1,0 +1,123 @@
+#include "apps/profilograph/image_window.h"
+
+#include "apps/profilograph/main_window.h"
+#include "platform/files/path.h"
+#include "platform/text/strings.h"
+#include "platform/ui/app.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace profilograph {
+
+namespace ui = platform::ui;
+namespace text = platform::text;
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+
+// Writes the picture beside its place and renames it over the target, so that a failed write leaves an old
+// file of that name as it was.
+bool save_whole(ui::App& app, const ui::PictureBox& p, const std::string& path, bool png) {
+    auto target = platform::files::resolve_for_create(path);
+    if (!target)
+        return false;
+    std::filesystem::path temporary = *target;
+    temporary += ".saving";
+    if (!app.save_picture(p.surface(), p.width(), p.height(), temporary.string(), png)) {
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, *target, ec);
+    if (ec)
+        std::filesystem::remove(temporary, ec);
+    return !ec;
+}
+} // namespace
+
+Form4::Form4(ui::App& app, Form1& main) : Form(app, "Form4"), main_(main) {
+    Command1.on_click = [this] { Command1_Click(); };
+    Command2.on_click = [this] { Command2_Click(); };
+    Command3.on_click = [this] { unload(); };
+}
+
+void Form4::design() {
+    caption("画像を保存").move(0, 0, 7275, 2775);
+    border_style(ui::border::FixedSingle).min_button(false).max_button(false);
+    font("ＭＳ Ｐゴシック", 9);
+    Check1.move(600, 240, 5835, 375).caption("画面サイズを縮小する720×540ﾋﾟｸｾﾙ （処理に多少時間がかかります）");
+    Command1.move(300, 780, 3135, 615).caption("クリップボードにコピーする");
+    Command2.move(3600, 780, 3135, 615).caption("画像ファイルとして保存する");
+    Label1.move(2040, 1620, 3015, 195).caption("").fore_color(0x000000FF).alignment(ui::align::Center);
+    Command3.move(2640, 2040, 1995, 615).caption("キャンセル");
+}
+
+void Form4::on_load() {
+    move(static_cast<int>(app().screen_width() * 0.07), static_cast<int>(app().screen_height() * 0.4));
+}
+
+ui::PictureBox& Form4::source() {
+    return Check1.value() != 0 ? main_.Picture2 : main_.Picture1;
+}
+
+void Form4::reduced_copy() {
+    Label1.caption("再描画中です･･･");
+    refresh();
+    ui::PictureBox& p = main_.Picture2;
+    p.width(720 * kTwipsPerPixel).height(540 * kTwipsPerPixel).left(1300);
+    p.cls();
+    main_.Plot_Main(p.surface(), false);
+}
+
+void Form4::Command1_Click() {
+    app().mouse_pointer(ui::pointer::Hourglass);
+    if (Check1.value() != 0)
+        reduced_copy();
+    ui::PictureBox& p = source();
+    const int failed = ui::try_statement([&] {
+        app().clipboard_clear();
+        app().clipboard_set_picture(p.surface(), p.width(), p.height());
+    });
+    app().mouse_pointer(ui::pointer::Default);
+    if (failed != 0) {
+        // Another program holds the clipboard: the window stays for another try.
+        app().msgbox("クリップボードが使用中のため、コピーできませんでした。", ui::mb::OK + ui::mb::Exclamation, kTitle);
+        return;
+    }
+    Label1.caption("クリップボードにコピーしました");
+    Label1.refresh();
+    unload();
+}
+
+void Form4::Command2_Click() {
+    CommonDialog1.cancel_error(true).flags(4);
+    CommonDialog1.filter("すべてのファイル (*.*)|*.*|PNG ファイル (*.png)|*.png|ビットマップ ファイル (*.bmp)|*.bmp");
+    CommonDialog1.filter_index(2);
+    if (CommonDialog1.show_open() != 0 || CommonDialog1.cancelled() || CommonDialog1.file_name().empty())
+        return;
+    app().mouse_pointer(ui::pointer::Hourglass);
+    std::string path = CommonDialog1.file_name();
+    if (Check1.value() != 0)
+        reduced_copy();
+    const int kind = CommonDialog1.filter_index();
+    if (kind == 2 || kind == 3) {
+        const bool png = kind == 2;
+        const char* ext = png ? "png" : "bmp";
+        if (text::lcase(text::right(path, 3)) != ext)
+            path += std::string(".") + ext;
+        if (!save_whole(app(), source(), path, png)) {
+            app().mouse_pointer(ui::pointer::Default);
+            app().msgbox(std::string(png ? "PNG" : "ビットマップ") + "ファイルを保存できませんでした。\r\n" + path,
+                         ui::mb::OK + ui::mb::Exclamation, kTitle);
+            return;
+        }
+        Label1.caption(png ? "PNGファイルとして保存しました" : "ビットマップファイルとして保存しました");
+        Label1.refresh();
+    }
+    app().mouse_pointer(ui::pointer::Default);
+    unload();
+}
+
+} // namespace profilograph

@@ -1,0 +1,64 @@
+#include "apps/profilograph/print_window.h"
+
+#include "apps/profilograph/main_window.h"
+#include "platform/ui/app.h"
+#include "shared/print/print_surface.h"
+
+namespace profilograph {
+
+namespace ui = platform::ui;
+
+Form3::Form3(ui::App& app, Form1& main) : Form(app, "Form3"), main_(main) {
+    Command1.on_click = [this] { Command1_Click(); };
+    Command2.on_click = [this] { unload(); };
+}
+
+void Form3::design() {
+    caption("印刷").move(0, 0, 4830, 2175);
+    border_style(ui::border::FixedSingle).min_button(false).max_button(false);
+    font("ＭＳ Ｐゴシック", 9);
+    Frame1.move(480, 300, 3855, 855).caption("プリンタ");
+    Combo1.in(Frame1).move(240, 300, 3435, 300).style(2);
+    Command1.move(720, 1500, 1635, 375).caption("印刷");
+    Command2.move(2580, 1500, 1635, 375).caption("キャンセル");
+}
+
+void Form3::on_load() {
+    const std::string current = app().current_printer();
+    int i = 0;
+    for (const std::string& name : app().printers()) {
+        Combo1.add_item(name);
+        if (name == current)
+            Combo1.list_index(i);
+        ++i;
+    }
+    move(static_cast<int>(app().screen_width() * 0.07), static_cast<int>(app().screen_height() * 0.45));
+}
+
+void Form3::Command1_Click() {
+    // Without a chosen printer there is nothing to print on: the dialog says so and stays.
+    if (Combo1.list_count() == 0) {
+        app().msgbox("プリンタがインストールされていません。", ui::mb::OK + ui::mb::Exclamation, kTitle);
+        return;
+    }
+    if (Combo1.list_index() < 0) {
+        app().msgbox("プリンタを選んでください。", ui::mb::OK + ui::mb::Exclamation, kTitle);
+        return;
+    }
+    app().set_current_printer(Combo1.list(Combo1.list_index()));
+    if (main_.plot.PlotDone == 1) {
+        app().mouse_pointer(ui::pointer::Hourglass);
+        auto target = shared::print::PrintSurface::printer(app());
+        target->orientation(platform::draw::orientation::Landscape);
+        main_.Plot_Main(target.surface(), true);
+        const bool sent = target.finish();
+        app().mouse_pointer(ui::pointer::Default);
+        // No message after a print; a job that could not be handed over says so.
+        shared::print::report_finished(app(), target, sent, "");
+    } else {
+        app().msgbox(kNotShown, ui::mb::OK, kTitle);
+    }
+    unload();
+}
+
+} // namespace profilograph

@@ -1,0 +1,116 @@
+// The image save: the clipboard picture, PNG and bitmap files at the picture's size or reduced, the names the
+// extension rule gives, the all-files entry, cancel and a file that cannot be written.
+#include "apps/profilograph/tests/harness.h"
+#include "platform/ui/backend.h"
+
+namespace {
+
+using namespace profilograph::testing;
+
+struct Saved {
+    int width, height;
+    std::string path;
+    bool png;
+};
+
+class ImageSaveTest : public ProfilographTest {
+  protected:
+    Tree t;
+    std::vector<Saved> saved;
+    bool fail = false;
+    void SetUp() override {
+        t.settings();
+        t.index(2005, 7, three_stations());
+        t.last_date(2005, 7, 15, 24, 1);
+        // A writer that notes what it was asked for and leaves a small file in its place.
+        platform::ui::picture_writer() = [this](const platform::draw::Surface&, int w, int h, const std::string& path,
+                                                bool png) {
+            if (fail)
+                return false;
+            saved.push_back({w, h, path, png});
+            shared::fixtures::write_bytes(fs::path(path).parent_path(), fs::path(path).filename().string(), "pic");
+            return true;
+        };
+    }
+    void TearDown() override { platform::ui::picture_writer() = nullptr; }
+    std::string dir() const { return t.root.str(); }
+};
+
+TEST_F(ImageSaveTest, FilesAtThePictureSizeOrReduced) {
+    Driver d;
+    d.start("profilograph", t.options());
+    d.click("Form1.Command1");
+    const auto& f = form1(d);
+    struct Case {
+        bool reduce;
+        std::string typed;
+        int filter;
+        std::string written;
+    };
+    const Case cases[] = {
+        {false, "abc", 2, "abc.png"},     {false, "def.PNG", 2, "def.PNG"}, {false, "abcpng", 2, "abcpng"},
+        {true, "abc.bmp", 2, "abc.bmp.png"}, {true, "pic", 3, "pic.bmp"},
+    };
+    for (const Case& c : cases) {
+        saved.clear();
+        d.click("Form1.Command2");
+        ASSERT_TRUE(d.form("Form4").visible());
+        EXPECT_EQ(d.control("Form4.Check1").state().value, 0);
+        if (c.reduce)
+            d.click("Form4.Check1");
+        d.click("Form4.Command2");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_FALSE(d.box()->file.save); // the open dialog
+        EXPECT_EQ(d.box()->file.filter_index, 2);
+        d.file(dir() + "/" + c.typed, c.filter);
+        EXPECT_FALSE(d.form("Form4").loaded()) << c.typed;
+        ASSERT_EQ(saved.size(), 1u) << c.typed;
+        EXPECT_EQ(saved[0].png, c.filter == 2);
+        EXPECT_TRUE(fs::exists(dir() + "/" + c.written)) << c.written;
+        EXPECT_EQ(saved[0].width, c.reduce ? 720 * 15 : f.Picture1.width());
+        EXPECT_EQ(saved[0].height, c.reduce ? 540 * 15 : f.Picture1.height());
+    }
+    // The reduced copy is the whole diagram again, in the smaller picture's font sizes.
+    EXPECT_FALSE(f.Picture2.surface().items().empty());
+    EXPECT_NEAR(f.plot.g.FontSize16, 10800 * 16 / 13879.0, 1e-3);
+}
+
+TEST_F(ImageSaveTest, AllFilesCancelAndFailuresWriteNothing) {
+    Driver d;
+    d.start("profilograph", t.options());
+    // Openable before the first display.
+    d.click("Form1.Command2");
+    d.click("Form4.Command2");
+    d.file(dir() + "/none", 1);
+    EXPECT_FALSE(d.form("Form4").loaded());
+    EXPECT_TRUE(saved.empty());
+    EXPECT_FALSE(fs::exists(dir() + "/none"));
+    d.click("Form1.Command2");
+    d.click("Form4.Command2");
+    d.file_cancel();
+    EXPECT_TRUE(d.form("Form4").visible());
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(saved.empty());
+    fail = true;
+    d.click("Form4.Command2");
+    d.file(dir() + "/bad", 2);
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "PNGファイルを保存できませんでした。\r\n" + dir() + "/bad.png");
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form4").visible());
+    EXPECT_NE(d.control("Form4.Label1").state().caption, "PNGファイルとして保存しました");
+    EXPECT_FALSE(fs::exists(dir() + "/bad.png"));
+    d.click("Form4.Command3");
+    EXPECT_FALSE(d.form("Form4").loaded());
+}
+
+TEST_F(ImageSaveTest, ClipboardTakesThePicture) {
+    Driver d;
+    d.start("profilograph", t.options());
+    d.click("Form1.Command2");
+    d.click("Form4.Command1");
+    EXPECT_TRUE(d.backend().clipboard_has_picture());
+    EXPECT_FALSE(d.form("Form4").loaded());
+}
+
+} // namespace
