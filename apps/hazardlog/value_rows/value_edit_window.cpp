@@ -104,7 +104,7 @@ void Form17::design() {
             .visible(false);
         Line1(r).line(240, y + 360, 12600, y + 360).border_color(ui::rgb(0, 0, 192));
     }
-    // The alignments of the original design, box by box.
+    // The alignments the screen's design gives, box by box.
     Text1(box(0, 0)).alignment(ui::align::Right);
     Text1(132).alignment(ui::align::Right);
     for (int r = 0; r < 5; ++r)
