@@ -43,6 +43,8 @@ struct PathDialogOptions {
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).
     std::function<void()> on_saved;
+    // Called after on_saved: false keeps the dialog open (no data under the new root, the program has said so).
+    std::function<bool()> check_saved;
 };
 
 class PathDialog : public platform::ui::Form {
