@@ -14,58 +14,89 @@ bool is_snow_item(int item) {
 }
 
 namespace {
-enum class Date { ym, ymd, y, cold };
+using D = DatePart;
 
-Date date_of(int item) {
-    switch (item) {
-    case 0: case 9: case 10: case 11: case 12: case 13: case 14: return Date::ym;
-    case 21: case 22: case 23: case 24: case 25: case 26: return Date::y;
-    case 27: return Date::cold;
-    default: return Date::ymd;
-    }
+// The rules the station table, the ten-rank window, the element table and the month-rank table share.
+RuleTable base_rules() {
+    RuleTable t;
+    auto set = [&](std::initializer_list<int> items, bool tenths, D date, bool zero_empty) {
+        for (int i : items)
+            t.items[static_cast<std::size_t>(i)] = {tenths, date, zero_empty};
+    };
+    set({0}, false, D::year_month, true);
+    set({11, 12}, false, D::year_month, false);
+    set({4, 5}, false, D::year_month_day, false);
+    set({6, 7, 19, 20}, true, D::year_month_day, false);
+    set({9, 10, 13, 14}, true, D::year_month, false);
+    set({15, 17}, false, D::year_month_day, true);
+    set({21, 22, 25, 26}, true, D::year, false);
+    set({23, 24}, false, D::year, false);
+    set({27}, false, D::cold_season, true);
+    return t;
 }
 
-// Items without a table entry show as the daily temperatures do: tenths with the full date.
-bool whole(int item) {
-    switch (item) {
-    case 0: case 4: case 5: case 11: case 12: case 15: case 17: case 23: case 24: case 27: return true;
-    default: return false;
-    }
+RuleTable station_rules() {
+    RuleTable t = base_rules();
+    t.cold_tail = "寒候年)   ";
+    return t;
+}
+
+RuleTable all_extremes_rules() {
+    RuleTable t = base_rules();
+    // The deepest snow of a month: the year and month only.
+    t.items[15] = {false, D::year_month, true};
+    return t;
 }
 } // namespace
 
-std::string rank_cell(int item, std::string_view field, bool station_table) {
+const RuleTable& rule_table(CellTable t) {
+    static const RuleTable station = station_rules(), ten = base_rules(), element = base_rules(),
+                           month = base_rules(), all = all_extremes_rules();
+    switch (t) {
+    case CellTable::station: return station;
+    case CellTable::ten_rank: return ten;
+    case CellTable::element: return element;
+    case CellTable::month_rank: return month;
+    case CellTable::all_extremes: return all;
+    }
+    return ten;
+}
+
+std::string rank_cell(CellTable t, int item, std::string_view field) {
+    if (item < 0 || item > kMaxItem)
+        return {};
     const RankField f = cut_rank_field(field);
     if (f.remark != 1 && f.remark != 8)
         return {};
     const std::string ymd = f.year + "/" + f.month + "/" + f.day;
     if (item == 1) {
+        // A direction with no text (neither 0..22 nor 99) shows none rather than a wrong one.
         const std::string dir = shared::kazamuki_text(f.direction);
-        const std::string speed = std::to_string(f.speed) + " ";
+        const std::string speed = text::format_number(f.speed, "##0 ");
         return f.remark == 1 ? speed + "] " + dir + " (" + ymd + ")" : speed + dir + "  (" + ymd + ")";
     }
-    if (is_snow_item(item) && f.value == 0)
+    const RuleTable& rules = rule_table(t);
+    const ItemRule& r = rules.items[static_cast<std::size_t>(item)];
+    if (r.zero_empty && f.value == 0)
         return {};
-    std::string v;
-    if (whole(item))
-        v = text::format_number(f.value, "###0");
-    else
-        v = text::format_number(static_cast<double>(f.value) / 10.0, "###0.0");
-    std::string s = v + (f.remark == 1 ? "] (" : "  (");
-    switch (date_of(item)) {
-    case Date::ym: return s + f.year + "/" + f.month + ")";
-    case Date::ymd: return s + ymd + ")";
-    case Date::y: return s + f.year + ")";
-    case Date::cold: return s + f.year + (station_table ? "寒候年)   " : "寒候年)");
+    std::string s = r.tenths ? text::format_number(static_cast<double>(f.value) / 10.0, "###0.0")
+                             : text::format_number(f.value, "###0");
+    s += f.remark == 1 ? "] (" : "  (";
+    switch (r.date) {
+    case D::year_month: return s + f.year + "/" + f.month + ")";
+    case D::year_month_day: return s + ymd + ")";
+    case D::year: return s + f.year + ")";
+    case D::cold_season: return s + f.year + rules.cold_tail;
     }
     return s;
 }
 
-std::string period_text(std::string_view rank0) {
-    const std::string first = text::mid(rank0, 7, 4), last = text::mid(rank0, 13, 4);
-    if (text::trim(first).empty() && text::trim(last).empty())
+std::string period_text(std::string_view rank0, std::size_t first, bool either) {
+    const std::string a = text::mid(rank0, first, 4), b = text::mid(rank0, first + 6, 4);
+    const bool ea = text::trim(a).empty(), eb = text::trim(b).empty();
+    if (either ? (ea || eb) : (ea && eb))
         return {};
-    return first + "～" + last;
+    return a + "～" + b;
 }
 
 } // namespace vorudovu

@@ -88,7 +88,7 @@ void RankWindow::chiten_output() {
         put(m, 0, m == 13 ? std::string("全年") : (m < 10 ? " " : "") + std::to_string(m) + "月", kRight);
         put(m, 1, annual && m < 13 ? std::string() : period_text(table.at(item, m, 0)), kLeft);
         for (int r = 1; r <= ranks && r <= 10; ++r)
-            put(m, r + 1, rank_cell(item, table.at(item, m, r), false), kRight);
+            put(m, r + 1, rank_cell(CellTable::ten_rank, item, table.at(item, m, r)), kRight);
     }
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);

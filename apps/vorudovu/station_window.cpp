@@ -177,7 +177,7 @@ void StationWindow::chiten_kyokuchi_output() {
         row_komoku_name[static_cast<std::size_t>(r)] = name;
         put(r, 1, period_text(rank_table.at(item, 13, 0)), kCentre);
         for (int m = 1; m <= 13; ++m)
-            put(r, m + 1, rank_cell(item, rank_table.at(item, m, 1), true), kRight);
+            put(r, m + 1, rank_cell(CellTable::station, item, rank_table.at(item, m, 1)), kRight);
     }
     const int count = static_cast<int>(st.sel_chiten_list.size());
     if (count <= 1) {

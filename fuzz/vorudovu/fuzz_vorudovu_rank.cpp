@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at < bytes.size(); at += vorudovu::kRecordBytes) {
         const auto r = vorudovu::cut_record(bytes.substr(at, vorudovu::kRecordBytes));
         for (const auto& f : r.fields)
-            n += vorudovu::rank_cell(r.item, f, (at / vorudovu::kRecordBytes) % 2 == 0).size();
+            n += vorudovu::rank_cell(static_cast<vorudovu::CellTable>((at / vorudovu::kRecordBytes) % 5), r.item, f).size();
         n += vorudovu::period_text(r.period).size() + static_cast<std::size_t>(r.first_rank_year());
     }
     char path[] = "/tmp/fuzz_vorudovu_XXXXXX";
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int item = 0; item <= vorudovu::kMaxItem; ++item)
             for (int m = 1; m <= 13; ++m)
                 for (int k = 1; k <= 10; ++k)
-                    n += vorudovu::rank_cell(item, ranks.at(item, m, k), true).size();
+                    n += vorudovu::rank_cell(vorudovu::CellTable::station, item, ranks.at(item, m, k)).size();
     }
     unlink(path);
     return n == 1 ? 0 : 0;

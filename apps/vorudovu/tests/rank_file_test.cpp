@@ -199,43 +199,50 @@ TEST(StationRanks, ReadsOneStationAndSkipsOddRecords) {
     EXPECT_EQ(ranks.at(5, 1, 0), "");
 }
 
-TEST(Cells, FirstRankAndTenRankRules) {
+TEST(Cells, RuleTablesOfEveryWindow) {
     struct Case {
         int item;
         std::string field;
-        std::string station, ten; // the station table's cell, the ten-rank window's
+        // the station table's cell; the ten-rank window's, which the element and month-rank tables share; the
+        // all-extremes table's
+        std::string station, ten, all;
     } cases[] = {
-        {6, fx::rank_field(352, 8, 1994, 8, 3), "35.2  (1994/08/03)", "35.2  (1994/08/03)"},
-        {6, fx::rank_field(352, 1, 1994, 8, 3), "35.2] (1994/08/03)", "35.2] (1994/08/03)"},
-        {7, fx::rank_field(-45, 8, 1984, 2, 1), "-4.5  (1984/02/01)", "-4.5  (1984/02/01)"},
-        {6, fx::rank_field(352, 5, 1994, 8, 3), "", ""},
-        {6, fx::rank_field(352, 0, 1994, 8, 3), "", ""},
-        {6, std::string(15, ' '), "", ""},
-        {11, fx::rank_field(0, 8, 1994, 7, 0), "0  (1994/07)", "0  (1994/07)"},
-        {12, fx::rank_field(0, 1, 1994, 7, 0), "0] (1994/07)", "0] (1994/07)"},
-        {4, fx::rank_field(0, 8, 1994, 7, 3), "0  (1994/07/03)", "0  (1994/07/03)"},
-        {5, fx::rank_field(312, 8, 2000, 9, 11), "312  (2000/09/11)", "312  (2000/09/11)"},
-        {9, fx::rank_field(281, 8, 1994, 8, 0), "28.1  (1994/08)", "28.1  (1994/08)"},
-        {13, fx::rank_field(2655, 8, 1994, 8, 0), "265.5  (1994/08)", "265.5  (1994/08)"},
-        {23, fx::rank_field(2810, 8, 1993, 0, 0), "2810  (1993)", "2810  (1993)"},
-        {21, fx::rank_field(171, 8, 2004, 0, 0), "17.1  (2004)", "17.1  (2004)"},
-        {27, fx::rank_field(123, 8, 1996, 0, 0), "123  (1996寒候年)   ", "123  (1996寒候年)"},
-        {27, fx::rank_field(123, 1, 1996, 0, 0), "123] (1996寒候年)   ", "123] (1996寒候年)"},
-        {0, fx::rank_field(0, 8, 1996, 3, 0), "", ""},
-        {15, fx::rank_field(0, 8, 1996, 3, 4), "", ""},
-        {17, fx::rank_field(0, 1, 1996, 3, 4), "", ""},
-        {27, fx::rank_field(0, 8, 1996, 0, 0), "", ""},
-        {15, fx::rank_field(87, 8, 1996, 3, 4), "87  (1996/03/04)", "87  (1996/03/04)"},
-        {1, fx::wind_field(16, 25, 1, 1998, 9, 22), "25 ]   N (1998/09/22)", "25 ]   N (1998/09/22)"},
-        {1, fx::wind_field(16, 25, 8, 1998, 9, 22), "25   N  (1998/09/22)", "25   N  (1998/09/22)"},
-        {1, fx::wind_field(99, 18, 8, 2001, 1, 7), "18 VER  (2001/01/07)", "18 VER  (2001/01/07)"},
-        {1, fx::wind_field(0, 0, 8, 2001, 1, 7), "0   -  (2001/01/07)", "0   -  (2001/01/07)"},
-        {1, fx::wind_field(45, 18, 8, 2001, 1, 7), "18   (2001/01/07)", "18   (2001/01/07)"}, // no direction text
-        {1, fx::wind_field(16, 25, 3, 1998, 9, 22), "", ""},
+        {6, fx::rank_field(352, 8, 1994, 8, 3), "35.2  (1994/08/03)", "35.2  (1994/08/03)", "35.2  (1994/08/03)"},
+        {6, fx::rank_field(352, 1, 1994, 8, 3), "35.2] (1994/08/03)", "35.2] (1994/08/03)", "35.2] (1994/08/03)"},
+        {7, fx::rank_field(-45, 8, 1984, 2, 1), "-4.5  (1984/02/01)", "-4.5  (1984/02/01)", "-4.5  (1984/02/01)"},
+        {6, fx::rank_field(352, 5, 1994, 8, 3), "", "", ""},
+        {6, fx::rank_field(352, 0, 1994, 8, 3), "", "", ""},
+        {6, std::string(15, ' '), "", "", ""},
+        {11, fx::rank_field(0, 8, 1994, 7, 0), "0  (1994/07)", "0  (1994/07)", "0  (1994/07)"},
+        {12, fx::rank_field(0, 1, 1994, 7, 0), "0] (1994/07)", "0] (1994/07)", "0] (1994/07)"},
+        {4, fx::rank_field(0, 8, 1994, 7, 3), "0  (1994/07/03)", "0  (1994/07/03)", "0  (1994/07/03)"},
+        {5, fx::rank_field(312, 8, 2000, 9, 11), "312  (2000/09/11)", "312  (2000/09/11)", "312  (2000/09/11)"},
+        {9, fx::rank_field(281, 8, 1994, 8, 0), "28.1  (1994/08)", "28.1  (1994/08)", "28.1  (1994/08)"},
+        {13, fx::rank_field(2655, 8, 1994, 8, 0), "265.5  (1994/08)", "265.5  (1994/08)", "265.5  (1994/08)"},
+        {23, fx::rank_field(2810, 8, 1993, 0, 0), "2810  (1993)", "2810  (1993)", "2810  (1993)"},
+        {21, fx::rank_field(171, 8, 2004, 0, 0), "17.1  (2004)", "17.1  (2004)", "17.1  (2004)"},
+        {27, fx::rank_field(123, 8, 1996, 0, 0), "123  (1996寒候年)   ", "123  (1996寒候年)", "123  (1996寒候年)"},
+        {27, fx::rank_field(123, 1, 1996, 0, 0), "123] (1996寒候年)   ", "123] (1996寒候年)", "123] (1996寒候年)"},
+        {0, fx::rank_field(0, 8, 1996, 3, 0), "", "", ""},
+        {15, fx::rank_field(0, 8, 1996, 3, 4), "", "", ""},
+        {17, fx::rank_field(0, 1, 1996, 3, 4), "", "", ""},
+        {27, fx::rank_field(0, 8, 1996, 0, 0), "", "", ""},
+        {15, fx::rank_field(87, 8, 1996, 3, 4), "87  (1996/03/04)", "87  (1996/03/04)", "87  (1996/03)"},
+        {1, fx::wind_field(16, 25, 1, 1998, 9, 22), "25 ]   N (1998/09/22)", "25 ]   N (1998/09/22)", "25 ]   N (1998/09/22)"},
+        {1, fx::wind_field(16, 25, 8, 1998, 9, 22), "25   N  (1998/09/22)", "25   N  (1998/09/22)", "25   N  (1998/09/22)"},
+        {1, fx::wind_field(99, 18, 8, 2001, 1, 7), "18 VER  (2001/01/07)", "18 VER  (2001/01/07)", "18 VER  (2001/01/07)"},
+        {1, fx::wind_field(0, 0, 8, 2001, 1, 7), "0   -  (2001/01/07)", "0   -  (2001/01/07)", "0   -  (2001/01/07)"},
+        {1, fx::wind_field(45, 18, 8, 2001, 1, 7), "18   (2001/01/07)", "18   (2001/01/07)", "18   (2001/01/07)"}, // no direction text
+        {1, fx::wind_field(16, 25, 3, 1998, 9, 22), "", "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(vorudovu::rank_cell(c.item, c.field, true), c.station) << c.item << " [" << c.field << "]";
-        EXPECT_EQ(vorudovu::rank_cell(c.item, c.field, false), c.ten) << c.item << " [" << c.field << "]";
+        using vorudovu::CellTable;
+        const std::string at = std::to_string(c.item) + " [" + c.field + "]";
+        EXPECT_EQ(vorudovu::rank_cell(CellTable::station, c.item, c.field), c.station) << at;
+        EXPECT_EQ(vorudovu::rank_cell(CellTable::ten_rank, c.item, c.field), c.ten) << at;
+        EXPECT_EQ(vorudovu::rank_cell(CellTable::element, c.item, c.field), c.ten) << at;
+        EXPECT_EQ(vorudovu::rank_cell(CellTable::month_rank, c.item, c.field), c.ten) << at;
+        EXPECT_EQ(vorudovu::rank_cell(CellTable::all_extremes, c.item, c.field), c.all) << at;
     }
 }
 
@@ -243,6 +250,11 @@ TEST(Cells, Periods) {
     EXPECT_EQ(vorudovu::period_text("44132 197901200412"), "1979～2004");
     EXPECT_EQ(vorudovu::period_text(""), "");
     EXPECT_EQ(vorudovu::period_text("44132             "), "");
+    // The element table's rank 0 holds the three-digit number: the years at 5 and 11, and either blank empties.
+    EXPECT_EQ(vorudovu::period_text("132 197901200412", 5, true), "1979～2004");
+    EXPECT_EQ(vorudovu::period_text("132 197901      ", 5, true), "");
+    EXPECT_EQ(vorudovu::period_text("44132 197901      "), "1979～    ");
+    EXPECT_EQ(vorudovu::rank_cell(vorudovu::CellTable::element, 28, fx::rank_field(5, 8, 1990, 1, 1)), "");
 }
 
 } // namespace
