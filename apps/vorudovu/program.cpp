@@ -110,14 +110,19 @@ shared::PathDialogOptions path_options(Vorudovu& p) {
 
 Vorudovu::Vorudovu(ui::App& a)
     : app(a), Form14(a, splash_design()), Form3(a, progress_design()), Form1(a, commentary_design()),
-      Form11(a, path_options(*this)), FrmEdit(a, *this), Form2(a, *this), Form4(a, *this) {}
+      Form11(a, path_options(*this)), FrmEdit(a, *this), Form2(a, *this), Form4(a, *this), Form5(a, *this),
+      Form6(a, *this), Form7(a, *this), Form9(a, *this), Form10(a, *this) {}
 
 void Vorudovu::start() {
     FrmEdit.show();
 }
 
-void Vorudovu::show_table(int) {
-    app.msgbox("この表示形式は、まだ利用できません。");
+void Vorudovu::show_table(int kind) {
+    // A table window still open comes to the front as it is.
+    if (kind == 2)
+        Form5.show();
+    else if (kind == 3)
+        Form7.show();
 }
 
 } // namespace vorudovu

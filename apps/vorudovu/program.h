@@ -10,10 +10,15 @@
 #include "shared/windows/splash_window.h"
 
 #include "apps/vorudovu/code_tables.h"
+#include "apps/vorudovu/element_tables/allextremes_window.h"
+#include "apps/vorudovu/element_tables/element_window.h"
+#include "apps/vorudovu/element_tables/month_rank_window.h"
+#include "apps/vorudovu/element_tables/print_choice.h"
 #include "apps/vorudovu/menu_window.h"
 #include "apps/vorudovu/rank_window.h"
 #include "apps/vorudovu/station_window.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,6 +45,12 @@ struct State {
     std::vector<std::string> sel_chiten_list; // sel_chiten_list(1..) as [0..]
     std::vector<int> sel_chiten_kind;
     int sel_chiten_pos = 1;
+    int sel_month = 13;
+    // The print choice: who asked (5 element, 6 month-rank, 7 all-extremes table), what was offered and picked.
+    int print_caller = 0;
+    int print_list_count = 0, print_yoso_count = 0;
+    std::array<int, 101> print_chiten_sel{}, print_form7_sel{};
+    int print_chiten_count = 0, print_sheets = 0;
     CodeTables tables;
 };
 
@@ -62,6 +73,11 @@ class Vorudovu : public platform::ui::Program {
     MenuWindow FrmEdit;
     StationWindow Form2;
     RankWindow Form4;
+    ElementWindow Form5;
+    MonthRankWindow Form6;
+    AllExtremesWindow Form7;
+    StationChoice Form9;
+    ItemChoice Form10;
 };
 
 } // namespace vorudovu

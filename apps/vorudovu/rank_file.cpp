@@ -255,4 +255,29 @@ std::string StationRanks::read(const std::string& work_path, long region_offset,
     return {};
 }
 
+std::string read_area_block(const std::string& work_path, long region_offset, int area_code,
+                            const std::vector<int>& numbers,
+                            const std::function<void(const NetworzenitRecord&, int place)>& take) {
+    RankFile f(work_path);
+    if (!f.ok())
+        return f.error();
+    for (long n = RankFile::record_at(region_offset); n <= f.records(); ++n) {
+        std::string_view b = f.record(n);
+        if (b.empty())
+            break;
+        const NetworzenitRecord r = cut_record(b);
+        if (r.area > area_code)
+            break;
+        if (r.area < area_code)
+            continue;
+        if (r.item < 0 || r.item > kMaxItem || r.month < 1 || r.month > 13)
+            continue;
+        const int within = static_cast<int>(r.station % 1000);
+        for (std::size_t d = 0; d < numbers.size(); ++d)
+            if (numbers[d] == within)
+                take(r, static_cast<int>(d) + 1);
+    }
+    return {};
+}
+
 } // namespace vorudovu

@@ -113,4 +113,13 @@ class StationRanks {
     std::vector<std::string> cells_;
 };
 
+// The area's block from region_offset for the table windows: records of a lower area are passed over, the
+// first record of a higher area ends the read, and so does the end of the file. Each record of the area is
+// offered to `take` once for every place (1-based) of `numbers`, the three-digit numbers within the area, that
+// it matches; records whose item lies above 27 or whose month lies outside 1..13 are skipped. Returns the
+// message of a file that cannot be read (empty when read).
+std::string read_area_block(const std::string& work_path, long region_offset, int area_code,
+                            const std::vector<int>& numbers,
+                            const std::function<void(const NetworzenitRecord&, int place)>& take);
+
 } // namespace vorudovu
