@@ -1,6 +1,6 @@
-// Any bytes as rrank.txt: the area search of a few areas, the station read from each search's position and
-// every cell of the records formatted, and the bytes cut as records directly, without a crash or a read
-// outside the file.
+// Any bytes as rrank.txt: the area search of a few areas, the station read and the table windows' block read
+// from each search's position and every cell of the records formatted, and the bytes cut as records directly,
+// without a crash or a read outside the file.
 #include "apps/vorudovu/cells.h"
 #include "apps/vorudovu/rank_file.h"
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -35,6 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         n += s.message.size();
         if (s.stations.empty())
             continue;
+        // The element and all-extremes tables' reader over the area's block for the stations found.
+        std::vector<int> numbers;
+        for (const auto& c : s.stations)
+            numbers.push_back(static_cast<int>(c.no % 1000));
+        n += vorudovu::read_area_block(path, s.region_offset, area, numbers,
+                                       [&](const vorudovu::NetworzenitRecord& r, int d) {
+                                           n += static_cast<std::size_t>(d) +
+                                                vorudovu::rank_cell(vorudovu::CellTable::all_extremes, r.item,
+                                                                    r.fields[0])
+                                                    .size();
+                                       })
+                 .size();
         vorudovu::StationRanks ranks;
         n += ranks.read(path, s.region_offset, s.stations.front().no).size();
         for (int item = 0; item <= vorudovu::kMaxItem; ++item)
