@@ -297,6 +297,45 @@ TEST_F(VorudovuTest, DisplayStartRefusalsAndLimit) {
     EXPECT_EQ(caption(e, "Form2.lbltitle"), "44001 局 (雨のみ)  要素別月別極値一覧表");
 }
 
+TEST_F(VorudovuTest, DisplayStartByKindOfStation) {
+    // An area of rain-only and three-element stations: no sunshine, no snow.
+    Tree t(true, true, {{44116, "青梅", 3}, {44121, "八王子", 1}, {44136, "府中", 1}});
+    struct Case {
+        std::string button, group, item, refusal;
+    } cases[] = {
+        {"cmdyoso", "04 日照時間", "13 月間日照時間の多い方から", "地点が選択されていません"},
+        {"cmdyoso", "05 積雪", "15 月最深積雪", "地点が選択されていません"},
+        {"cmdkyokuchi", "05 積雪", "", "データのある地点がありません"},
+    };
+    for (const auto& c : cases) {
+        Driver d;
+        d.start("vorudovu", t.options());
+        d.click("FrmEdit." + c.button);
+        d.click("FrmEdit.Label1(44)");
+        d.pick("FrmEdit.lstyoso", c.group);
+        if (!c.item.empty())
+            d.pick("FrmEdit.lstkomoku", c.item);
+        d.click("FrmEdit.cmdstart");
+        EXPECT_EQ(prompt(d), c.refusal) << c.item;
+        d.answer("ok");
+        EXPECT_FALSE(visible(d, "FrmEdit.cmdstart"));
+        EXPECT_FALSE(d.form("Form5").visible());
+        EXPECT_FALSE(d.form("Form7").visible());
+    }
+    // Item 4 takes every station; group 1 of the all-extremes form too.
+    Driver d;
+    d.start("vorudovu", t.options());
+    d.click("FrmEdit.cmdyoso");
+    d.click("FrmEdit.Label1(44)");
+    d.pick("FrmEdit.lstyoso", "03 降水量");
+    d.pick("FrmEdit.lstkomoku", "04 日最大１時間降水量");
+    d.click("FrmEdit.cmdstart");
+    EXPECT_EQ(d.grid("Form5.MSFlexGrid1").rows(), 4);
+    d.pick("FrmEdit.lstkomoku", "05 日降水量");
+    d.click("FrmEdit.cmdstart"); // brought to the front as it is
+    EXPECT_EQ(caption(d, "Form5.lbltitle"), "日最大１時間降水量  月別極値一覧  (東京都)");
+}
+
 struct Screen {
     int w, h;
 };
