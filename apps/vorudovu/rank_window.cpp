@@ -69,8 +69,9 @@ void RankWindow::chiten_output() {
     g.clear();
     g.redraw(false);
     const int pos = st.sel_chiten_pos;
-    const std::string entry = pos >= 1 && pos <= static_cast<int>(st.sel_chiten_list.size())
-                                  ? st.sel_chiten_list[static_cast<std::size_t>(pos - 1)]
+    const std::vector<std::string>& stations = p_.Form2.stations;
+    const std::string entry = pos >= 1 && pos <= static_cast<int>(stations.size())
+                                  ? stations[static_cast<std::size_t>(pos - 1)]
                                   : std::string();
     lbltitle.caption(entry + "  " + item_name(st.tables, item) + "   (" + std::to_string(ranks) + "位まで)");
     auto put = [&](int r, int c, const std::string& t, int align) {

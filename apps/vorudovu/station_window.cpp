@@ -81,15 +81,17 @@ void StationWindow::design() {
 void StationWindow::on_load() {
     center_on_screen();
     p_.st.sel_chiten_pos = 1;
+    stations = p_.st.sel_chiten_list;
+    kinds = p_.st.sel_chiten_kind;
     refresh_sequence();
 }
 
 int StationWindow::shown_kind() const {
     const State& st = p_.st;
     const int pos = st.sel_chiten_pos;
-    if (pos < 1 || pos > static_cast<int>(st.sel_chiten_kind.size()))
+    if (pos < 1 || pos > static_cast<int>(kinds.size()))
         return 0;
-    return st.sel_chiten_kind[static_cast<std::size_t>(pos - 1)];
+    return kinds[static_cast<std::size_t>(pos - 1)];
 }
 
 void StationWindow::refresh_sequence() {
@@ -113,10 +115,10 @@ void StationWindow::chiten_kyokuchi_read() {
     w.lblmsg.caption(st.work_path + "を読み込み中です");
     w.lblmsg.refresh();
     const int pos = st.sel_chiten_pos;
-    if (pos < 1 || pos > static_cast<int>(st.sel_chiten_list.size()))
+    if (pos < 1 || pos > static_cast<int>(stations.size()))
         return;
     const long station =
-        text::to_integer_or<long>(text::val(text::left(st.sel_chiten_list[static_cast<std::size_t>(pos - 1)], 5)), 0);
+        text::to_integer_or<long>(text::val(text::left(stations[static_cast<std::size_t>(pos - 1)], 5)), 0);
     const std::string error =
         rank_table.read(st.work_path, st.region_offset, station, [&](int item) { w.prgbar1.value(item); });
     if (!error.empty()) {
@@ -151,8 +153,8 @@ void StationWindow::chiten_kyokuchi_output() {
     g.clear();
     g.redraw(false);
     const int pos = st.sel_chiten_pos;
-    const std::string entry = pos >= 1 && pos <= static_cast<int>(st.sel_chiten_list.size())
-                                  ? st.sel_chiten_list[static_cast<std::size_t>(pos - 1)]
+    const std::string entry = pos >= 1 && pos <= static_cast<int>(stations.size())
+                                  ? stations[static_cast<std::size_t>(pos - 1)]
                                   : std::string();
     lbltitle.caption(entry + "  要素別月別極値一覧表");
     auto put = [&](int r, int c, const std::string& t, int align) {
@@ -179,7 +181,7 @@ void StationWindow::chiten_kyokuchi_output() {
         for (int m = 1; m <= 13; ++m)
             put(r, m + 1, rank_cell(CellTable::station, item, rank_table.at(item, m, 1)), kRight);
     }
-    const int count = static_cast<int>(st.sel_chiten_list.size());
+    const int count = static_cast<int>(stations.size());
     if (count <= 1) {
         mnu_back.enabled(false);
         mnu_forward.enabled(false);

@@ -38,6 +38,9 @@ class StationWindow : public platform::ui::Form {
 
     // rank_table as this window's reader left it: the ten-rank window formats these cells.
     StationRanks rank_table;
+    // The stations chosen when the window opened, and their kinds: a later display start leaves them.
+    std::vector<std::string> stations;
+    std::vector<int> kinds;
     std::array<std::string, 29> row_komoku_name;
 
   protected:

@@ -109,13 +109,14 @@ void AllExtremesWindow::kyokuchi_data_read() {
     State& st = p_.st;
     shared::ProgressWindow& w = p_.Form3;
     yoso_code = st.yoso_code;
-    stations_ = st.sel_chiten_list.size();
-    w.prgbar1.max(static_cast<int>(st.sel_chiten_list.size()));
+    stations = st.sel_chiten_list;
+    area_title = st.area_title;
+    w.prgbar1.max(static_cast<int>(stations.size()));
     rank_table.clear();
     w.lblmsg.caption(st.work_path + "を読み込み中です");
     w.lblmsg.refresh();
     const std::string error = read_area_block(
-        st.work_path, st.region_offset, st.area_code, area_numbers(st.sel_chiten_list),
+        st.work_path, st.region_offset, st.area_code, area_numbers(stations),
         [&](const NetworzenitRecord& r, int d) {
             const bool snow = is_snow_item(r.item);
             if (yoso_code == 1 ? snow : yoso_code == 5 ? !snow : true)
@@ -133,7 +134,7 @@ void AllExtremesWindow::build(int layout) {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     const std::vector<int>& items = group_items(yoso_code);
-    const int n = static_cast<int>(std::min(stations_, st.sel_chiten_list.size()));
+    const int n = static_cast<int>(stations.size());
     const int count = static_cast<int>(items.size());
     app().mouse_pointer(ui::pointer::Hourglass);
     const bool by_items = layout == 1;
@@ -151,7 +152,7 @@ void AllExtremesWindow::build(int layout) {
         g.row_height(r, twips(F * u.v - 50));
     g.clear();
     g.redraw(false);
-    lbltitle.caption("地点別要素別極値一覧  (" + st.area_title + "  " + month_text(sel_tuki) + ")");
+    lbltitle.caption("地点別要素別極値一覧  (" + area_title + "  " + month_text(sel_tuki) + ")");
     auto put = [&](int r, int c, const std::string& t, int align) {
         g.row(r).col(c).text(t);
         g.cell_alignment(align);
@@ -161,7 +162,7 @@ void AllExtremesWindow::build(int layout) {
         for (int i = 0; i < count; ++i) {
             const int item = items[static_cast<std::size_t>(i)];
             const int r = by_items ? i + 1 : s, c = by_items ? s : i + 1;
-            const std::string station = st.sel_chiten_list[static_cast<std::size_t>(s - 1)];
+            const std::string& station = stations[static_cast<std::size_t>(s - 1)];
             const std::string head = item_name(st.tables, item);
             put(r, 0, by_items ? head : station, kLeft);
             put(0, c, by_items ? station : head, kLeft);

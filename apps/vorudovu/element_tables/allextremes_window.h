@@ -51,12 +51,15 @@ class AllExtremesWindow : public platform::ui::Form {
     void data_print2();
 
     // The station rows of the layout by stations (the print by items continues them on further sheets).
-    int station_rows() const { return static_cast<int>(stations_); }
+    int station_rows() const { return static_cast<int>(stations.size()); }
 
     ExtremeCells rank_table;
     int layout_kind = 0;
     int sel_tuki = 13;
-    int yoso_code = 1; // the group this window was built for
+    // What this window was built for: a later display start or area click leaves them.
+    int yoso_code = 1;
+    std::vector<std::string> stations;
+    std::string area_title;
 
   protected:
     void design() override;
@@ -68,7 +71,6 @@ class AllExtremesWindow : public platform::ui::Form {
     void mnu_print_Click();
     void copy();
     Vorudovu& p_;
-    std::size_t stations_ = 0;
 };
 
 } // namespace vorudovu

@@ -98,12 +98,14 @@ void ElementWindow::yosobetu_data_read() {
     State& st = p_.st;
     shared::ProgressWindow& w = p_.Form3;
     item = st.komoku_code;
-    w.prgbar1.max(static_cast<int>(st.sel_chiten_list.size()));
+    stations = st.sel_chiten_list;
+    area_title = st.area_title;
+    w.prgbar1.max(static_cast<int>(stations.size()));
     rank_table.clear();
     w.lblmsg.caption(st.work_path + "を読み込み中です");
     w.lblmsg.refresh();
     const std::string error = read_area_block(
-        st.work_path, st.region_offset, st.area_code, area_numbers(st.sel_chiten_list),
+        st.work_path, st.region_offset, st.area_code, area_numbers(stations),
         [&](const NetworzenitRecord& r, int d) {
             w.prgbar1.value(d);
             if (r.item != item)
@@ -124,7 +126,7 @@ void ElementWindow::yosobetu_data_output() {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
-    const int n = static_cast<int>(st.sel_chiten_list.size());
+    const int n = static_cast<int>(stations.size());
     g.rows(n + 1).cols(15).back_color_fixed(ui::rgb(238, 224, 192));
     const GridUnits u = size_table_grid(app(), g);
     Label1.left(u.wide ? 12600 : 9240);
@@ -136,7 +138,7 @@ void ElementWindow::yosobetu_data_output() {
         g.row_height(r, twips(u.scale * u.v - 50));
     g.clear();
     g.redraw(false);
-    lbltitle.caption(item_name(st.tables, item) + "  月別極値一覧  (" + st.area_title + ")");
+    lbltitle.caption(item_name(st.tables, item) + "  月別極値一覧  (" + area_title + ")");
     auto put = [&](int r, int c, const std::string& t, int align) {
         g.row(r).col(c).text(t);
         g.cell_alignment(align);
@@ -147,7 +149,7 @@ void ElementWindow::yosobetu_data_output() {
         put(0, m + 1, std::to_string(m) + "月", kCentre);
     put(0, 14, "全年", kCentre);
     for (int s = 1; s <= n; ++s) {
-        put(s, 0, st.sel_chiten_list[static_cast<std::size_t>(s - 1)], kLeft);
+        put(s, 0, stations[static_cast<std::size_t>(s - 1)], kLeft);
         // The period is the whole year's record's.
         put(s, 1, period_text(rank_table.at(s, 13, 0), 5, true), kLeft);
         for (int m = 1; m <= 13; ++m)

@@ -45,7 +45,10 @@ class ElementWindow : public platform::ui::Form {
     void data_print();
 
     ElementRanks rank_table;
-    int item = 0; // the item this window was built for
+    // What this window was built for: a later display start or area click leaves them.
+    int item = 0;
+    std::vector<std::string> stations;
+    std::string area_title;
 
   protected:
     void design() override;

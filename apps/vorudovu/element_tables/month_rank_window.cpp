@@ -70,7 +70,8 @@ void MonthRankWindow::month_juni_output() {
     const int item = p_.Form5.item, month = st.sel_month, ranks = std::min(st.rank_count, 10);
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
-    const int n = static_cast<int>(st.sel_chiten_list.size());
+    const std::vector<std::string>& stations = p_.Form5.stations;
+    const int n = static_cast<int>(stations.size());
     g.rows(n + 1).cols(2 + ranks);
     const GridUnits u = size_table_grid(app(), g);
     g.col_width(0, twips(u.scale * u.u + 1050));
@@ -91,9 +92,9 @@ void MonthRankWindow::month_juni_output() {
                                              "第６位", "第７位", "第８位", "第９位", "第10位"};
     for (int r = 1; r <= ranks; ++r)
         put(0, r + 1, kHeads[r - 1], kCentre);
-    lbltitle.caption(st.area_title + "  " + item_name(st.tables, item) + "の極値・順位表(" + month_text(month) + ")");
+    lbltitle.caption(p_.Form5.area_title + "  " + item_name(st.tables, item) + "の極値・順位表(" + month_text(month) + ")");
     for (int s = 1; s <= n; ++s) {
-        put(s, 0, st.sel_chiten_list[static_cast<std::size_t>(s - 1)], kLeft);
+        put(s, 0, stations[static_cast<std::size_t>(s - 1)], kLeft);
         put(s, 1, period_text(table.at(s, month, 0), 5, true), kLeft);
         for (int r = 1; r <= ranks; ++r)
             put(s, r + 1, rank_cell(CellTable::month_rank, item, table.at(s, month, r)), kRight);

@@ -623,6 +623,28 @@ TEST_F(VorudovuTest, TenRankSheetAndAFailedJob) {
     d.answer("ok");
 }
 
+TEST_F(VorudovuTest, EachWindowKeepsItsOwnCells) {
+    // The all-extremes table read between the station table and its item click leaves the station's cells.
+    Tree t;
+    Driver d;
+    d.start("vorudovu", t.options());
+    open_stations(d, 44, {"44132 東京 (４要素)"});
+    const std::string whole_year = d.grid("Form2.MSFlexGrid1").text_matrix(3, 14);
+    ASSERT_NE(whole_year, "");
+    d.click("FrmEdit.cmdkyokuchi");
+    d.click("FrmEdit.Label1(54)");
+    d.pick("FrmEdit.lstyoso", "05 積雪");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_TRUE(d.form("Form7").visible());
+    d.cell("Form2.MSFlexGrid1", 3, 0);
+    EXPECT_EQ(caption(d, "Form4.lbltitle"), "44132 東京 (４要素)  日降水量   (10位まで)");
+    EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(13, 2), whole_year);
+    // And a later display start leaves the station table's list.
+    d.click("Form4.mnu_close");
+    EXPECT_FALSE(d.control("Form2.mnu_forward").state().enabled);
+    EXPECT_EQ(caption(d, "Form7.lbltitle"), "地点別要素別極値一覧  (新潟県  全年)");
+}
+
 TEST_F(VorudovuTest, RankFileGoneAfterTheStart) {
     Tree t;
     Driver d;
