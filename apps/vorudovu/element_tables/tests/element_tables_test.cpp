@@ -396,6 +396,40 @@ TEST_F(ElementTablesTest, AllExtremesPrintByStations) {
     }
 }
 
+TEST_F(ElementTablesTest, SnowAndTwentyStationSheets) {
+    // The snow group's last sheet without a full band: the note below the first band at 2.8 cm.
+    {
+        Tree t(area_of(3, 5));
+        Driver d;
+        d.start("vorudovu", t.options());
+        open_extremes(d, "05 積雪");
+        d.click("Form7.mnu_print");
+        pick_first(d, "Form9.lstchiten", 3);
+        d.click("Form9.cmdgo");
+        d.answer("yes");
+        d.answer("ok");
+        const auto& page = d.printed().at(0).pages.at(0);
+        EXPECT_NE(text_at(page, 1.5, 2.8), nullptr);
+        EXPECT_EQ(text_at(page, 21.3, 0.7), nullptr);
+    }
+    // Twenty stations of the element table: one sheet, closed after the twentieth, no blank second.
+    Tree t(area_of(20, 1));
+    Driver d;
+    d.start("vorudovu", t.options());
+    open_element(d, "03 降水量", "05 日降水量");
+    d.click("Form5.mnu_print");
+    pick_first(d, "Form9.lstchiten", 20);
+    d.click("Form9.cmdgo");
+    EXPECT_EQ(prompt(d), "「Ａ４ヨコ」用紙 1 枚 印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    EXPECT_EQ(d.printed()[0].pages.size(), 1u);
+    const auto& page = d.printed()[0].pages[0];
+    EXPECT_EQ(text_at(page, 1.3, 1.7 + 0.4 * 20 + 0.1)->text, "44020 局 (雨のみ)");
+    EXPECT_EQ(text_at(page, 1.3, 1.7 + 9.0 + 0.4 * 20 + 0.1)->text, "44020 局 (雨のみ)");
+}
+
 TEST_F(ElementTablesTest, AllExtremesPrintByItemsAndTheRowsBeyondASheet) {
     Tree t(area_of(70, 1));
     struct Case {
