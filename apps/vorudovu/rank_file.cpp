@@ -197,9 +197,9 @@ AreaSearch rankdata_read(RankFile& f, int area_code) {
             --k; // never before record 1
         out.region_offset = std::max(1L, RankFile::offset_of(k - 1));
         const long first = k + 1;
-        std::string_view b = f.record(first);
         if (area_of(first) != area_code)
             return out; // the area has no records
+        std::string_view b = f.record(first);
         ScanStation s0;
         s0.no = number(cols(b, 4, 5));
         s0.name = text::replace_all(text::replace_all(text::cp932_to_utf8(cols(b, 11, 15)), " ", ""), "　", "");
