@@ -167,6 +167,8 @@ void PathDialog::cmdgo_Click() {
     if (o_.on_saved)
         o_.on_saved();
     app().mouse_pointer(ui::pointer::Arrow);
+    if (o_.check_saved && !o_.check_saved())
+        return;
     unload();
 }
 

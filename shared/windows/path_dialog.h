@@ -46,6 +46,8 @@ struct PathDialogOptions {
     std::function<void()> on_saved;
     // A second note in the frame (Label4), for a dialog whose Label2 says something else; empty: none.
     std::string second_note;
+    // Called after on_saved: false keeps the dialog open (no data under the new root, the program has said so).
+    std::function<bool()> check_saved;
 };
 
 class PathDialog : public platform::ui::Form {
