@@ -98,6 +98,46 @@ void DetailWindow::size_grid(int rows, int cols, int col0_extra, int col_extra) 
         g.col_alignment(c, ui::grid_align::RightCenter);
 }
 
+void DetailWindow::begin_fill() {
+    center_on_screen();
+    MSFlexGrid1.visible(true);
+    app().mouse_pointer(ui::pointer::Hourglass);
+    MSFlexGrid1.redraw(false);
+}
+
+void DetailWindow::end_fill() {
+    MSFlexGrid1.redraw(true);
+    app().mouse_pointer(ui::pointer::Default);
+    lblyyyy.visible(true);
+    lblmsg.visible(true);
+}
+
+void DetailWindow::year_heads(int years, int cols) {
+    ui::Grid& g = MSFlexGrid1;
+    for (int y = 0; y < years; ++y)
+        g.text_matrix(y + 1, 0, std::to_string(p_.st.sel_start_year + y) + "年");
+    for (int c = 0; c < cols; ++c)
+        g.text_matrix(years + 1, c, kSeparator);
+    g.text_matrix(years + 2, 0, kTotal);
+}
+
+bool DetailWindow::printable_period(int years, const std::string& refusal) {
+    if (years <= 35)
+        return true;
+    app().msgbox(refusal);
+    return false;
+}
+
+void DetailWindow::print_plan(const DetailPlan& plan, const std::string& question) {
+    print_run(
+        app(), MSFlexGrid1, question,
+        [&](const shared::print::PrintSurface& pr) {
+            draw_detail(pr, MSFlexGrid1, plan);
+            return static_cast<int>(plan.sheets.size());
+        },
+        "枚をプリンターに出力しました");
+}
+
 YearItemWindow::YearItemWindow(ui::App& app, Hazardstats& p) : DetailWindow(app, p, "Form8") {}
 
 void YearItemWindow::design() {
@@ -110,10 +150,7 @@ void YearItemWindow::design() {
 void YearItemWindow::on_load() {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    center_on_screen();
-    g.visible(true);
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
+    begin_fill();
     const int kind = st.hazard_kind;
     const int years = st.sel_end_year - st.sel_start_year + 1;
     const int cols = kind_layout(kind).year_table_items + 1;
@@ -127,11 +164,7 @@ void YearItemWindow::on_load() {
     g.text_matrix(0, 0, corners[std::clamp(kind, 1, 3) - 1]);
     for (int c = 1; c < cols; ++c)
         g.fixed_alignment(c, ui::grid_align::CenterCenter);
-    for (int y = 0; y < years; ++y)
-        g.text_matrix(y + 1, 0, std::to_string(st.sel_start_year + y) + "年");
-    for (int c = 0; c < cols; ++c)
-        g.text_matrix(years + 1, c, kSeparator);
-    g.text_matrix(years + 2, 0, kTotal);
+    year_heads(years, cols);
     const int m0 = st.sel_month == 13 ? 1 : st.sel_month, m1 = st.sel_month == 13 ? 12 : st.sel_month;
     lblyyyy.caption(table_heading(kind, st.sel_month) +
                     (st.click_area == kNationColumn ? std::string("（合計）")
@@ -161,33 +194,22 @@ void YearItemWindow::on_load() {
         st.column_totals[i] = total;
         g.text_matrix(years + 2, c, value_text(total, true, st.zero_style));
     }
-    g.redraw(true);
-    app().mouse_pointer(ui::pointer::Default);
-    lblyyyy.visible(true);
-    lblmsg.visible(true);
+    end_fill();
 }
 
 void YearItemWindow::print() {
     State& st = p_.st;
     const int years = st.sel_end_year - st.sel_start_year + 1;
-    if (years > 35) {
-        app().msgbox("このプログラムは、３５年を超える期間のプリントアウトに対応していません。");
+    if (!printable_period(years, "このプログラムは、３５年を超える期間のプリントアウトに対応していません。"))
         return;
-    }
     app().mouse_pointer(ui::pointer::Arrow);
     const std::string title =
         table_heading(st.hazard_kind, st.sel_month) + "（" +
         (st.click_area == kNationColumn ? std::string("全国）")
                                         : st.area_name[std::clamp(st.click_area, 0, kLastArea)] + "）");
     DetailPlan plan = year_item_plan(st.hazard_kind, years, MSFlexGrid1.cols(), title);
-    print_run(app(), MSFlexGrid1,
-              std::string("Ａ４ヨコ用紙 ") + (st.hazard_kind == 2 ? "４" : "３") +
-                  "枚 に印刷します。印刷してよろしいですか？",
-              [&](const shared::print::PrintSurface& pr) {
-                  draw_detail(pr, MSFlexGrid1, plan);
-                  return static_cast<int>(plan.sheets.size());
-              },
-              "枚をプリンターに出力しました");
+    print_plan(plan, std::string("Ａ４ヨコ用紙 ") + (st.hazard_kind == 2 ? "４" : "３") +
+                         "枚 に印刷します。印刷してよろしいですか？");
 }
 
 AreaYearWindow::AreaYearWindow(ui::App& app, Hazardstats& p) : DetailWindow(app, p, "Form9") {}
@@ -207,10 +229,7 @@ std::string AreaYearWindow::footnote() const {
 void AreaYearWindow::on_load() {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    center_on_screen();
-    g.visible(true);
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
+    begin_fill();
     const int kind = st.hazard_kind;
     const int years = st.sel_end_year - st.sel_start_year + 1;
     const bool nation = st.nation_mode == 1;
@@ -230,11 +249,7 @@ void AreaYearWindow::on_load() {
     }
     if (nation)
         g.text_matrix(0, 63, kTotal);
-    for (int y = 0; y < years; ++y)
-        g.text_matrix(y + 1, 0, std::to_string(st.sel_start_year + y) + "年");
-    for (int c = 0; c < cols; ++c)
-        g.text_matrix(years + 1, c, kSeparator);
-    g.text_matrix(years + 2, 0, kTotal);
+    year_heads(years, cols);
     const int code = std::clamp(st.click_item, 0, kCodes - 1);
     const auto i = static_cast<std::size_t>(code);
     std::string title = table_heading(kind, st.sel_month) + "（" + st.item_name[i];
@@ -265,32 +280,22 @@ void AreaYearWindow::on_load() {
     }
     const bool unused = unused_item(kind, st.click_item);
     lblchui.caption(unused ? unused_note(kind) : "").visible(unused);
-    g.redraw(true);
-    app().mouse_pointer(ui::pointer::Default);
-    lblyyyy.visible(true);
-    lblmsg.visible(true);
+    end_fill();
 }
 
 void AreaYearWindow::print() {
     State& st = p_.st;
     const int years = st.sel_end_year - st.sel_start_year + 1;
-    if (years > 35) {
-        app().msgbox("このプログラムは、35年を超える期間のプリントアウトに対応していません。");
+    if (!printable_period(years, "このプログラムは、35年を超える期間のプリントアウトに対応していません。"))
         return;
-    }
     app().mouse_pointer(ui::pointer::Hourglass);
     const bool nation = st.nation_mode == 1;
     const auto i = static_cast<std::size_t>(std::clamp(st.click_item, 0, kCodes - 1));
     std::string title = table_heading(st.hazard_kind, st.sel_month) + "（" + st.item_name[i];
     title += st.hazard_kind == 3 ? "（" + st.item_unit[i] + "））" : std::string("）");
     DetailPlan plan = area_year_plan(st.hazard_kind, years, nation, MSFlexGrid1.cols(), title, footnote());
-    print_run(app(), MSFlexGrid1,
-              std::string("Ａ４ヨコ用紙 ") + (nation ? "5" : "1") + " 枚 に印刷します。印刷してよろしいですか？",
-              [&](const shared::print::PrintSurface& pr) {
-                  draw_detail(pr, MSFlexGrid1, plan);
-                  return static_cast<int>(plan.sheets.size());
-              },
-              "枚をプリンターに出力しました");
+    print_plan(plan,
+               std::string("Ａ４ヨコ用紙 ") + (nation ? "5" : "1") + " 枚 に印刷します。印刷してよろしいですか？");
 }
 
 } // namespace hazardstats

@@ -161,6 +161,8 @@ class SummaryWindow : public platform::ui::Form {
 
 // Form8 (years by items of one area or the nation) and Form9 (years by areas of one item) share their title,
 // notes, grid, copy, print and close.
+struct DetailPlan;
+
 class DetailWindow : public platform::ui::Form {
   public:
     DetailWindow(platform::ui::App& app, Hazardstats& p, const std::string& name);
@@ -177,6 +179,15 @@ class DetailWindow : public platform::ui::Form {
     void design_common(const std::string& caption);
     // The grid's size, font and column widths from the window's size.
     void size_grid(int rows, int cols, int col0_extra, int col_extra);
+    // A table is filled with the grid's redraw off and the pointer busy; the title and the note show after.
+    void begin_fill();
+    void end_fill();
+    // The rows of the years chosen, the rule row under them and the total row's head.
+    void year_heads(int years, int cols);
+    // False, after `refusal` is said, for a period longer than the 35 years a sheet holds.
+    bool printable_period(int years, const std::string& refusal);
+    // The plan's sheets after the question, the count of them told.
+    void print_plan(const DetailPlan& plan, const std::string& question);
     virtual void print() = 0;
     Hazardstats& p_;
 };

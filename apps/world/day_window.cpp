@@ -1,4 +1,5 @@
 #include "apps/world/program.h"
+#include "apps/world/report_sheet.h"
 
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kNoteLine1 = "このデータは、１日最大４回の地上実況気象通報から作成しています。";
-constexpr const char* kNoteLine2 =
-    "すべての通報が正常な値として受信できない場合もありますのでご注意ください。";
-constexpr const char* kPrinted = "プリンターに出力しました";
 
 constexpr const char* kHead1[16] = {"",         "平均気圧", "平均気温", "最高気温", "最低気温", "平均湿度",
                                     "降水量　", "平均風速", "最大風速", "同  風向", "平均雲量", "砂じんあ",
@@ -164,13 +161,11 @@ void DayWindow::fg1_DblClick() {
 
 void DayWindow::DailyPrint() {
     const State& s = p_.st;
-    if (app().msgbox("Ａ４ヨコ用紙に「日・月統計値表」を印刷します。印刷してよろしいですか？",
-                     ui::mb::OKCancel + ui::mb::Question, "印刷") != ui::mb::IDOK)
+    const auto sheet =
+        report_sheet(app(), "Ａ４ヨコ用紙に「日・月統計値表」を印刷します。印刷してよろしいですか？");
+    if (!sheet)
         return;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    print::PrintSurface pr = print::PrintSurface::printer(app());
-    pr.landscape_a4();
-    pr->scale_mode(platform::draw::scale_mode::Millimeters);
+    const print::PrintSurface& pr = *sheet;
     pr->font_name(kGothic);
     const int md = s.month_days;
     auto cell = [&](int t, int c) -> const std::string& {
@@ -179,12 +174,7 @@ void DayWindow::DailyPrint() {
 
     pr.text_at(10, 5, kGothic, 15, lblyymm.caption() + "表");
     pr.text_at(10, 12, kGothic, 11, lblchiten.caption() + "(" + lblikeido.caption() + ")");
-    pr.text_at(192, 6, kMincho, 7, kNoteLine1);
-    pr.text_at(192, 9, kMincho, 7, kNoteLine2);
-    pr.rule(190, 5, 285, 5, 4);
-    pr.rule(190, 13, 285, 13, 4);
-    pr.rule(190, 5, 190, 13, 4);
-    pr.rule(285, 5, 285, 13, 4);
+    report_note(pr, 190, 5);
 
     pr->font_name(kGothic);
     for (int j = 1; j <= 19; ++j) {
@@ -268,12 +258,7 @@ void DayWindow::DailyPrint() {
     pr.text_at(10, yB + 1, 8,
                "【注意】「砂じんあらし」に「地ふぶき」が含まれてしまう場合があります｡ "
                "日付および時刻は現地時間です。");
-    app().mouse_pointer(ui::pointer::Default);
-    const bool sent = pr.finish();
-    // Only a job the printer took counts as printed; otherwise the button stays for another try.
-    if (sent)
-        cmdprint.enabled(false);
-    print::report_finished(app(), pr, sent, kPrinted);
+    finish_report_sheet(app(), pr, cmdprint);
 }
 
 } // namespace world

@@ -1,4 +1,5 @@
 #include "apps/world/program.h"
+#include "apps/world/report_sheet.h"
 
 #include "platform/files/io.h"
 #include "platform/text/strings.h"
@@ -165,22 +166,13 @@ void HourWindow::show_day(int d) {
 
 void HourWindow::HourlyPrint() {
     const State& s = p_.st;
-    if (app().msgbox("Ａ４ヨコ用紙に「時別値表」を印刷します。印刷してよろしいですか？",
-                     ui::mb::OKCancel + ui::mb::Question, "印刷") != ui::mb::IDOK)
+    const auto sheet = report_sheet(app(), "Ａ４ヨコ用紙に「時別値表」を印刷します。印刷してよろしいですか？");
+    if (!sheet)
         return;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    print::PrintSurface pr = print::PrintSurface::printer(app());
-    pr.landscape_a4();
-    pr->scale_mode(platform::draw::scale_mode::Millimeters);
+    const print::PrintSurface& pr = *sheet;
     pr.text_at(23, 10, kGothic, 16, lblyymm.caption());
     pr.text_at(23, 20, kGothic, 12, lblhyodai.caption() + "（" + lblikeido.caption() + "）");
-    pr.text_at(180, 9, kMincho, 7, "このデータは、１日最大４回の地上実況気象通報から作成しています。");
-    pr.text_at(180, 12, kMincho, 7,
-               "すべての通報が正常な値として受信できない場合もありますのでご注意ください。");
-    pr.rule(178, 8, 273, 8, 4);
-    pr.rule(178, 16, 273, 16, 4);
-    pr.rule(178, 8, 178, 16, 4);
-    pr.rule(273, 8, 273, 16, 4);
+    report_note(pr, 178, 8);
 
     auto bottom = [](int r) { return r <= 13 ? 33.0 + 9 * r : 33.0 + 9 * (r + 1); };
     pr.rule(23, 25, 73, 25, 4);
@@ -229,11 +221,7 @@ void HourWindow::HourlyPrint() {
                    "【注意】雲の状態及び天気欄の（ ）の数字は、国際気象通報のコード番号です。");
         pr.text_at(25, 191, kMincho, 9, lblchuui.caption());
     }
-    app().mouse_pointer(ui::pointer::Default);
-    const bool sent = pr.finish();
-    if (sent)
-        cmdprint.enabled(false);
-    print::report_finished(app(), pr, sent, "プリンターに出力しました");
+    finish_report_sheet(app(), pr, cmdprint);
 }
 
 } // namespace world

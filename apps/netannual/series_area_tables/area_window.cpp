@@ -1,6 +1,5 @@
 #include "apps/netannual/program.h"
 
-#include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/network/files.h"
@@ -77,14 +76,9 @@ void AreaWindow::on_unload(bool&) {
 
 void AreaWindow::fuken_data_read() {
     for (std::size_t r = 1; r <= stations_.size(); ++r) {
-        MonthlyAnnualTable& t = tukinen_table[r];
-        t = MonthlyAnnualTable{};
-        const std::string path = monthly_annual_path(p_.st.data_path, text::left(stations_[r - 1], 5), sel_year_);
-        if (!platform::files::file_exists(path))
-            continue;
         // A file that cannot be read shows as a missing station.
-        if (auto lines = shared::network::read_lines(path))
-            t = tukinen_csv_read(*lines);
+        tukinen_table[r] = read_monthly_annual(
+            monthly_annual_path(p_.st.data_path, text::left(stations_[r - 1], 5), sel_year_));
     }
 }
 
@@ -96,18 +90,10 @@ void AreaWindow::file_read32() {
     // Each row finds its own station's group, so a station the file lacks leaves only its own row blank.
     for (std::size_t r = 1; bytes && r <= stations_.size(); ++r) {
         auto g = find_season_group(*bytes, text::left(stations_[r - 1], 5));
-        if (!g)
-            continue;
-        for (std::size_t k = 1; k <= 3; ++k) {
-            if (!g->raw[k])
-                continue;
-            const int type = text::val_integer<int>(g->raw[k]->type);
-            if (type < 1 || type > 3)
-                continue;
-            for (std::size_t m = 1; m <= 9; ++m)
-                snow_table[r][static_cast<std::size_t>(type)][m] =
-                    static_cast<long>(std::nearbyint(text::val(g->raw[k]->values[m])));
-        }
+        if (g)
+            take_season_group(*g, snow_table[r], [](std::string_view v) {
+                return static_cast<long>(std::nearbyint(text::val(v)));
+            });
     }
     app().mouse_pointer(ui::pointer::Arrow);
 }
@@ -126,19 +112,11 @@ void AreaWindow::grid_make30() {
     ui::Grid& g = MSFlexGrid1;
     const int cols = kind_ == 2 ? 10 : 14;
     const TableScale sc = size_table(app(), g, static_cast<int>(stations_.size()) + 1, cols);
-    const double u = sc.unit, s = sc.factor;
     cboyoso.left(sc.wide ? 11500 : 8000);
     put_cell(g, 0, 0, "地点番号・名＼月", kCentre);
     const int yoso = p_.st.yoso_code;
     g.back_color_fixed(area_fixed_color(kind_, yoso));
-    for (int c = 0; c < cols; ++c) {
-        double w;
-        if (kind_ == 0)
-            w = c == 0 ? s * (u + 2200) : s * (u + dated_extra(yoso, p_.st.kijitu_flag == 1));
-        else
-            w = c == 0 ? s * (u + 2000) : c == cols - 1 ? s * (u + 500) : s * (u + 300);
-        g.col_width(c, twips(w));
-    }
+    column_widths(g, sc, kind_, cols, 2200, 2000, yoso, p_.st.kijitu_flag == 1);
     month_heads(g, kind_);
     g.redraw(true);
 }
@@ -150,9 +128,7 @@ void AreaWindow::data_output30() {
         const int row = static_cast<int>(r);
         put_cell(g, row, 0, area_station_text(kind_, stations_[r - 1]), kLeft);
         // The row's own table: each row was read for its own station.
-        const MonthlyAnnualTable& t = tukinen_table[r];
-        for (int c = 1; c <= 13; ++c)
-            put_cell(g, row, c, series_cell(kind_, t, p_.st.yoso_code, c, p_.st.kijitu_flag == 1), kRight);
+        put_series_cells(g, row, kind_, tukinen_table[r], p_.st.yoso_code, p_.st.kijitu_flag == 1);
     }
     g.redraw(true);
 }
@@ -174,13 +150,8 @@ void AreaWindow::data_output32() {
 }
 
 void AreaWindow::cboyoso_Click() {
-    State& st = p_.st;
-    const int i = cboyoso.list_index();
-    if (i < 0)
-        return;
-    const std::string line = cboyoso.list(i);
-    choose_item(app(), st, lblyoso, line, kind_);
-    show_cells();
+    if (choose_listed_item(app(), p_.st, cboyoso, lblyoso, kind_))
+        show_cells();
 }
 
 void AreaWindow::mnu_clip_Click() {

@@ -1,6 +1,5 @@
 #include "apps/netannual/program.h"
 
-#include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/network/files.h"
@@ -112,14 +111,9 @@ void SeriesWindow::show_cells() {
 
 void SeriesWindow::ruinen_csv_read() {
     for (int y = range_[0]; y <= range_[1] && y >= kFirst && y <= kLast; ++y) {
-        MonthlyAnnualTable& t = ruinen_table[static_cast<std::size_t>(y - kFirst)];
-        t = MonthlyAnnualTable{};
-        const std::string path = monthly_annual_path(p_.st.data_path, p_.st.sel_chiten, std::to_string(y));
-        if (!platform::files::file_exists(path))
-            continue;
         // A file that cannot be read shows as a missing year.
-        if (auto lines = shared::network::read_lines(path))
-            t = tukinen_csv_read(*lines);
+        ruinen_table[static_cast<std::size_t>(y - kFirst)] =
+            read_monthly_annual(monthly_annual_path(p_.st.data_path, p_.st.sel_chiten, std::to_string(y)));
     }
 }
 
@@ -134,18 +128,9 @@ void SeriesWindow::file_read52() {
         if (!bytes)
             continue;
         auto g = find_season_group(*bytes, p_.st.sel_chiten);
-        if (!g)
-            continue;
-        SeasonValues& v = snow_season_table[static_cast<std::size_t>(y - kFirst)];
-        for (std::size_t i = 1; i <= 3; ++i) {
-            if (!g->raw[i])
-                continue;
-            const int type = text::val_integer<int>(g->raw[i]->type);
-            if (type < 1 || type > 3)
-                continue;
-            for (std::size_t m = 1; m <= 9; ++m)
-                v[static_cast<std::size_t>(type)][m] = text::val_integer<long>(g->raw[i]->values[m]);
-        }
+        if (g)
+            take_season_group(*g, snow_season_table[static_cast<std::size_t>(y - kFirst)],
+                              [](std::string_view v) { return text::val_integer<long>(v); });
     }
     app().mouse_pointer(ui::pointer::Arrow);
 }
@@ -154,16 +139,8 @@ void SeriesWindow::grid_make50() {
     ui::Grid& g = MSFlexGrid1;
     const int cols = kind_ == 2 ? 10 : 14;
     const TableScale sc = size_table(app(), g, std::max(range_[1] - range_[0] + 1, 0) + 1, cols);
-    const double u = sc.unit, s = sc.factor;
     cboyoso.left(sc.wide ? 11800 : 8640);
-    for (int c = 0; c < cols; ++c) {
-        double w;
-        if (kind_ == 0)
-            w = c == 0 ? s * u : s * (u + dated_extra(p_.st.yoso_code, p_.st.kijitu_flag == 1));
-        else
-            w = c == 0 ? s * (u + 650) : c == cols - 1 ? s * (u + 500) : s * (u + 300);
-        g.col_width(c, twips(w));
-    }
+    column_widths(g, sc, kind_, cols, 0, 650, p_.st.yoso_code, p_.st.kijitu_flag == 1);
     put_cell(g, 0, 0, kind_ == 2 ? "寒候年" : "西暦", kCentre);
     month_heads(g, kind_);
     g.redraw(true);
@@ -181,9 +158,8 @@ void SeriesWindow::data_output50() {
     for (int r = 1; r < g.rows(); ++r) {
         const int y = range_[0] + r - 1;
         value_cell(g, r, 0, std::to_string(y) + "年");
-        const MonthlyAnnualTable& t = ruinen_table[static_cast<std::size_t>(y - kFirst)];
-        for (int c = 1; c <= 13; ++c)
-            value_cell(g, r, c, series_cell(kind_, t, p_.st.yoso_code, c, p_.st.kijitu_flag == 1));
+        put_series_cells(g, r, kind_, ruinen_table[static_cast<std::size_t>(y - kFirst)], p_.st.yoso_code,
+                         p_.st.kijitu_flag == 1);
     }
     g.redraw(true);
 }
@@ -206,13 +182,8 @@ void SeriesWindow::data_output52() {
 }
 
 void SeriesWindow::cboyoso_Click() {
-    State& st = p_.st;
-    const int i = cboyoso.list_index();
-    if (i < 0)
-        return;
-    const std::string line = cboyoso.list(i);
-    choose_item(app(), st, lblyoso, line, kind_);
-    show_cells();
+    if (choose_listed_item(app(), p_.st, cboyoso, lblyoso, kind_))
+        show_cells();
 }
 
 void SeriesWindow::step(int by) {

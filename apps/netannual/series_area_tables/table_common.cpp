@@ -2,8 +2,10 @@
 
 #include "apps/netannual/program.h"
 #include "apps/netannual/series_area_tables/series_cells.h"
+#include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/network/files.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -54,6 +56,56 @@ void month_heads(ui::Grid& g, int data_kind) {
         else
             put_cell(g, 0, c, c == 13 ? (data_kind == 0 ? "全年" : "寒候年") : kMonths[c], kRight);
     }
+}
+
+void column_widths(ui::Grid& g, const TableScale& sc, int data_kind, int cols, double first_extra,
+                   double first_other, int yoso, bool dates) {
+    const double u = sc.unit, s = sc.factor;
+    for (int c = 0; c < cols; ++c) {
+        double w;
+        if (data_kind == 0)
+            w = c == 0 ? s * (u + first_extra) : s * (u + dated_extra(yoso, dates));
+        else
+            w = c == 0 ? s * (u + first_other) : c == cols - 1 ? s * (u + 500) : s * (u + 300);
+        g.col_width(c, twips(w));
+    }
+}
+
+void put_series_cells(ui::Grid& g, int row, int data_kind, const MonthlyAnnualTable& t, int yoso,
+                      bool dates) {
+    constexpr int kRight = 7;
+    for (int c = 1; c <= 13; ++c)
+        put_cell(g, row, c, series_cell(data_kind, t, yoso, c, dates), kRight);
+}
+
+MonthlyAnnualTable read_monthly_annual(const std::string& path) {
+    if (!platform::files::file_exists(path))
+        return {};
+    if (auto lines = shared::network::read_lines(path))
+        return tukinen_csv_read(*lines);
+    return {};
+}
+
+void take_season_group(const SeasonGroup& g, std::array<std::array<long, 10>, 4>& into,
+                       long (*number)(std::string_view)) {
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (!g.raw[k])
+            continue;
+        const int type = text::val_integer<int>(g.raw[k]->type);
+        if (type < 1 || type > 3)
+            continue;
+        for (std::size_t m = 1; m <= 9; ++m)
+            into[static_cast<std::size_t>(type)][m] = number(g.raw[k]->values[m]);
+    }
+}
+
+bool choose_listed_item(ui::App& app, State& st, ui::ComboBox& cboyoso, ui::Label& lblyoso, int data_kind) {
+    const int i = cboyoso.list_index();
+    if (i < 0)
+        return false;
+    const std::string line = cboyoso.list(i);
+    choose_item(app, st, lblyoso, line, data_kind);
+    return true;
 }
 
 void choose_item(ui::App& app, State& st, ui::Label& lblyoso, const std::string& line, int data_kind) {

@@ -24,6 +24,24 @@ std::string cell(ui::Grid& g, int r, int c) {
     return g.text();
 }
 
+// A print dialog opened modal on its list of the grid's heads: the station or element names down the first
+// column, or across the head row. The list's count is kept before the dialog opens, since its choice is
+// checked against it.
+void show_heads_dialog(ui::Form& d, ui::ListBox& list, ui::Grid& g, bool across, int& list_count) {
+    d.load();
+    g.redraw(false);
+    list.clear();
+    if (across)
+        for (int c = 1; c < g.cols(); ++c)
+            list.add_item(cell(g, 0, c));
+    else
+        for (int r = 1; r < g.rows(); ++r)
+            list.add_item(cell(g, r, 0));
+    g.redraw(true);
+    list_count = list.list_count();
+    d.show_modal();
+}
+
 // Edges as the previous edge plus a step, in single precision.
 std::vector<double> edges(std::initializer_list<double> steps) {
     std::vector<double> v{0};
@@ -130,15 +148,7 @@ void ElementWindow::mnu_print_Click() {
         return;
     }
     st.print_caller = 6;
-    StationDialog& d = p_.Form9;
-    d.load();
-    MSFlexGrid1.redraw(false);
-    d.lstchiten.clear();
-    for (int r = 1; r < MSFlexGrid1.rows(); ++r)
-        d.lstchiten.add_item(cell(MSFlexGrid1, r, 0));
-    MSFlexGrid1.redraw(true);
-    st.print_list_count = d.lstchiten.list_count();
-    d.show_modal();
+    show_heads_dialog(p_.Form9, p_.Form9.lstchiten, MSFlexGrid1, false, st.print_list_count);
 }
 
 void ElementWindow::data_print() {
@@ -190,15 +200,7 @@ void ElementWindow::data_print() {
 void MonthRankWindow::mnu_print_Click() {
     State& st = p_.st;
     st.print_caller = 1;
-    StationDialog& d = p_.Form9;
-    d.load();
-    MSFlexGrid1.redraw(false);
-    d.lstchiten.clear();
-    for (int r = 1; r < MSFlexGrid1.rows(); ++r)
-        d.lstchiten.add_item(cell(MSFlexGrid1, r, 0));
-    MSFlexGrid1.redraw(true);
-    st.print_list_count = d.lstchiten.list_count();
-    d.show_modal();
+    show_heads_dialog(p_.Form9, p_.Form9.lstchiten, MSFlexGrid1, false, st.print_list_count);
 }
 
 void MonthRankWindow::data_print() {
@@ -224,25 +226,9 @@ void AllStationWindow::mnu_print_Click() {
     State& st = p_.st;
     if (yoshiki_kind == 1) {
         st.print_caller = 7;
-        StationDialog& d = p_.Form9;
-        d.load();
-        MSFlexGrid1.redraw(false);
-        d.lstchiten.clear();
-        for (int c = 1; c < MSFlexGrid1.cols(); ++c)
-            d.lstchiten.add_item(cell(MSFlexGrid1, 0, c));
-        MSFlexGrid1.redraw(true);
-        st.print_list_count = d.lstchiten.list_count();
-        d.show_modal();
+        show_heads_dialog(p_.Form9, p_.Form9.lstchiten, MSFlexGrid1, true, st.print_list_count);
     } else if (yoshiki_kind == 2) {
-        ElementDialog& d = p_.Form10;
-        d.load();
-        MSFlexGrid1.redraw(false);
-        d.lstyoso.clear();
-        for (int c = 1; c < MSFlexGrid1.cols(); ++c)
-            d.lstyoso.add_item(cell(MSFlexGrid1, 0, c));
-        MSFlexGrid1.redraw(true);
-        st.print_yoso_list_count = d.lstyoso.list_count();
-        d.show_modal();
+        show_heads_dialog(p_.Form10, p_.Form10.lstyoso, MSFlexGrid1, true, st.print_yoso_list_count);
     }
 }
 
