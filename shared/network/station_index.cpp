@@ -47,6 +47,18 @@ StationIndex parse_station_index(std::string_view cp932_bytes, std::size_t limit
         };
         e.long_name = trim_blanks(platform::text::mid_view(line, 7, 10));
         e.second_name = trim_blanks(platform::text::mid_view(line, 18, 15));
+        namespace t = platform::text;
+        e.name_field = t::mid(line, 7, 8);
+        e.reading_field = t::mid(line, 34, 31);
+        e.latitude_degrees = t::mid(line, 65, 2);
+        e.latitude_minutes = t::mid(line, 68, 4);
+        e.longitude_degrees = t::mid(line, 73, 3);
+        e.longitude_minutes = t::mid(line, 77, 4);
+        e.height = t::mid(line, 82, 4);
+        for (std::size_t pos = 93; pos <= 101; pos += 2) {
+            std::string c = t::mid(line, pos, 1);
+            e.flags += c.empty() ? " " : c;
+        }
         e.kind = 10000 * digit(93) + 1000 * digit(95) + 100 * digit(97) + 10 * digit(99) + digit(101);
         index.entries.push_back(std::move(e));
     }

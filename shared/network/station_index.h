@@ -13,6 +13,12 @@ struct IndexEntry {
     int kind = 0;       // 10000 x precipitation + 1000 x wind + 100 x temperature + 10 x sunshine + snow
     std::string long_name;   // positions 7-16 without the blanks around it
     std::string second_name; // positions 18-32 without the blanks around it
+    // The fields of the normals index, as they stand: positions 7-14, 34-64, 65-66, 68-71, 73-75, 77-80
+    // and 82-85.
+    std::string name_field, reading_field;
+    std::string latitude_degrees, latitude_minutes, longitude_degrees, longitude_minutes, height;
+    // Positions 93, 95, 97, 99 and 101 as they stand (a blank or another character is kept).
+    std::string flags;
     bool rain() const { return kind / 10000 == 1; }
 };
 
