@@ -6,6 +6,7 @@
 #include "shared/environment/environment_file.h"
 #include "shared/normals/normals_record.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace netnorms {
@@ -127,6 +128,40 @@ int slot_of(int element_code, bool snow) {
     return 0;
 }
 
+bool keep_station_lines(const std::vector<std::string>& lines, const char* kind, const std::string& station,
+                        bool snow, int cells, int first_period, bool keep_years, NormalsTable& t,
+                        const std::function<void(int)>& line_read) {
+    bool found = false;
+    int n = 0;
+    for (const std::string& l : lines) {
+        if (line_read)
+            line_read(++n);
+        nr::NormalsRecord rec = nr::parse_normals_line(l, cells);
+        if (rec.kind != kind || rec.station != station)
+            continue;
+        // The ordinary set's files end with the snow elements, which it does not keep.
+        if (!snow && rec.element == 5100)
+            break;
+        const int slot = slot_of(rec.element, snow);
+        if (slot == 0)
+            continue;
+        auto& row = t[static_cast<std::size_t>(slot)];
+        for (int k = 1; k <= cells && k + first_period - 1 <= 25; ++k) {
+            std::int32_t v = 0;
+            if (nr::cell_value(rec.cells[static_cast<std::size_t>(k - 1)], v))
+                row[static_cast<std::size_t>(first_period + k - 1)] = v;
+        }
+        if (keep_years) {
+            row[kYearsPeriod] = rec.years;
+            row[kFirstYearPeriod] = rec.first_year;
+            row[kLastYearPeriod] = rec.last_year;
+            if (rec.years >= 8)
+                found = true;
+        }
+    }
+    return found;
+}
+
 ReadResult read_station_normals(const std::string& data_path, const std::string& fuken_code,
                                 const std::string& station, int snow_flag, NormalsTable& t,
                                 const std::function<void(int, int)>& progress) {
@@ -150,39 +185,12 @@ ReadResult read_station_normals(const std::string& data_path, const std::string&
         result.unreadable = three;
         return result;
     }
-    auto take = [&](const std::vector<std::string>& lines, const char* kind, int cells, int first_period,
-                    bool keep_years, bool count_lines) {
-        int n = 0;
-        for (const std::string& l : lines) {
-            ++n;
-            if (count_lines && progress)
-                progress(150, std::min(n, 150));
-            nr::NormalsRecord rec = nr::parse_normals_line(l, cells);
-            if (rec.kind != kind || rec.station != station)
-                continue;
-            // The ordinary set's files end with the snow elements, which it does not keep.
-            if (!snow && rec.element == 5100)
-                break;
-            const int slot = slot_of(rec.element, snow);
-            if (slot == 0)
-                continue;
-            auto& row = t[static_cast<std::size_t>(slot)];
-            for (int k = 1; k <= cells; ++k) {
-                std::int32_t v = 0;
-                if (nr::cell_value(rec.cells[static_cast<std::size_t>(k - 1)], v))
-                    row[static_cast<std::size_t>(first_period + k - 1)] = v;
-            }
-            if (keep_years) {
-                row[kYearsPeriod] = rec.years;
-                row[kFirstYearPeriod] = rec.first_year;
-                row[kLastYearPeriod] = rec.last_year;
-                if (rec.years >= 8)
-                    result.found = true;
-            }
-        }
+    auto bar = [&](int n) {
+        if (progress)
+            progress(150, std::min(n, 150));
     };
-    take(*m, "21", 13, 1, true, true);
-    take(*q, "20", 12, 14, false, snow);
+    result.found = keep_station_lines(*m, "21", station, snow, 13, 1, true, t, bar);
+    keep_station_lines(*q, "20", station, snow, 12, 14, false, t, snow ? std::function<void(int)>(bar) : nullptr);
     return result;
 }
 

@@ -433,6 +433,37 @@ TEST_F(NetnormsTest, TheSheetOfAFourElementStation) {
     EXPECT_EQ(heads, 5);
 }
 
+TEST_F(NetnormsTest, EachKindsSheetEndsAtItsLastBlock) {
+    standard_tree();
+    start();
+    struct Case {
+        int area;
+        std::string item;
+        double bottom;
+        int blocks;
+    } cases[] = {{11, kHamatonbetsu, 9.05, 1}, {44, kOme, 23.47, 6}, {11, kWakkanai, 27.29, 7}, {11, kNumakawa, 12.48, 2}};
+    std::size_t printed = 0;
+    for (const Case& c : cases) {
+        open_table(c.area, c.item);
+        d.click("Form3.mnu_print");
+        d.answer("yes");
+        d.answer("ok");
+        ASSERT_EQ(d.printed().size(), ++printed);
+        const auto& page = d.printed().back().pages.at(0);
+        double bottom = 0;
+        int verticals = 0;
+        for (const auto& l : lines_of(page)) {
+            if (l.y1 == l.y2)
+                bottom = std::max(bottom, cm(l.y1));
+            else
+                ++verticals;
+        }
+        EXPECT_NEAR(bottom, c.bottom, 0.02) << c.item;
+        EXPECT_EQ(verticals, c.blocks) << c.item;
+        d.click("Form3.mnu_close");
+    }
+}
+
 TEST_F(NetnormsTest, TheSnowSheetAndTheRefusals) {
     standard_tree();
     start();
