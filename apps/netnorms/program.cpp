@@ -26,7 +26,8 @@ Netnorms::Netnorms(ui::App& a)
                            .above_centre = 1000,
                            .on_load = {},
                            .on_pick = [this](const std::string& path) { st.data_path = path; }}),
-      Form21(a, *this) {
+      Form21(a, *this), Form10(a, *this),
+      Form17(a, {.on_period = [this](int kikan) { Form10.period(kikan); }}) {
     Form4.set_control_box(false);
 }
 

@@ -7,10 +7,12 @@
 #include "shared/windows/class_window.h"
 #include "shared/windows/drive_window.h"
 #include "shared/windows/progress_window.h"
+#include "shared/windows/ten_day_class_window.h"
 
 #include "apps/netnorms/menu/menu_window.h"
 #include "apps/netnorms/station_monthly/series_print_window.h"
 #include "apps/netnorms/station_monthly/table_window.h"
+#include "apps/netnorms/submonthly/ten_day_window.h"
 
 #include <array>
 #include <string>
@@ -44,6 +46,8 @@ struct State {
     std::array<std::string, kMaxElementStations + 1> yoso_chiten_list; // 1..count
     int yoso_chiten_count = 0;
     int kaikyu_yoso = 0;
+    int kikan_no = 0;
+    int day_layout = 0;
     // The menu's station table (1..index_chiten_count).
     std::vector<std::string> index_chiten_list{""};
     std::vector<std::string> index_position_list{""};
@@ -70,6 +74,8 @@ class Netnorms : public platform::ui::Program {
     shared::ClassWindow Form23;
     shared::DriveWindow Form8;
     SeriesPrintWindow Form21;
+    TenDayWindow Form10;
+    shared::TenDayClassWindow Form17;
 };
 
 } // namespace netnorms

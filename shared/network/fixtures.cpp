@@ -253,6 +253,17 @@ std::string normals_three_month_path(long station) {
     return "normal_vovezo/3month/" + area_folder(station) + "/nml_rkn_3m_" + station_text(station) + ".csv";
 }
 
+std::string normals_ten_day_path(long station) {
+    return "normal_vovezo/month_basis_10day/" + area_folder(station) + "/nml_rkn_mb10d_" + station_text(station) +
+           ".csv";
+}
+std::string normals_pentad_path(long station) {
+    return "normal_vovezo/month_basis_5day/" + area_folder(station) + "/nml_rkn_mb5d_" + station_text(station) + ".csv";
+}
+std::string normals_daily_path(long station) {
+    return "normal_vovezo/daily/" + area_folder(station) + "/nml_rkn_d_" + station_text(station) + ".csv";
+}
+
 bool write_normals_index(const std::filesystem::path& root, const std::vector<IndexStation>& stations) {
     return shared::fixtures::write_cp932(root, kNormalsIndexPath, index_text("normals", stations));
 }

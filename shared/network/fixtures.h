@@ -94,6 +94,10 @@ bool write_normals_index(const std::filesystem::path& root, const std::vector<In
 // A station's monthly (kind 21) and 3-month (kind 20) normals files under the data root.
 std::string normals_monthly_path(long station);
 std::string normals_three_month_path(long station);
+// Its 10-day (kind 22), pentad (kind 24) and daily (kind 25) normals files.
+std::string normals_ten_day_path(long station);
+std::string normals_pentad_path(long station);
+std::string normals_daily_path(long station);
 bool write_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
                      const std::vector<HourValues>& hours);
 bool write_station_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,

@@ -326,6 +326,8 @@ void MenuWindow::cmdstart_Click() {
         set_station_flags(kind != 3);
         if (kind == 0)
             p_.Form3.show();
+        else if (kind == 1)
+            p_.Form10.show();
         else
             app().msgbox(kNotYet, ui::mb::OK);
         return;

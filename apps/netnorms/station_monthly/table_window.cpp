@@ -119,14 +119,7 @@ void TableWindow::chiten_data_read() {
     State& st = p_.st;
     app().mouse_pointer(ui::pointer::Hourglass);
     shared::ProgressWindow& w = p_.form9;
-    w.show();
-    w.Image1.visible(true);
-    w.Image2.visible(true);
-    w.Image3.visible(false);
-    w.Image4.visible(false);
-    w.prgbar1.max(150);
-    w.lblmsg.caption("月別平年値を読み込み中");
-    w.refresh();
+    w.begin("月別平年値を読み込み中", 150, shared::ProgressWindow::Work::reading);
     ReadResult r = read_station_normals(st.data_path, st.fuken_code, text::left(st.chiten_title, 5), st.snow_flag,
                                         normals_table, [&](int, int v) { w.prgbar1.value(v); });
     normals_found = r.found;
@@ -245,14 +238,7 @@ void TableWindow::mnu_print_Click() {
         return;
     }
     shared::ProgressWindow& w = p_.form9;
-    w.show();
-    w.lblmsg.caption("印刷出力しています");
-    w.Image1.visible(false);
-    w.Image2.visible(false);
-    w.Image3.visible(true);
-    w.Image4.visible(true);
-    w.refresh();
-    w.prgbar1.max(std::max(1, blocks));
+    w.begin("印刷出力しています", std::max(1, blocks), shared::ProgressWindow::Work::printing);
     draw_station_sheet(out, g, normals_table, lbltitle.caption(), lblzahyo.caption(), st.chiten_kind,
                        [&](int b) { w.prgbar1.value(b); });
     g.redraw(true);

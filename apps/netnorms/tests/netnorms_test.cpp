@@ -12,11 +12,6 @@ namespace {
 
 using namespace netnorms_test;
 
-const std::string kWakkanai = "11001 稚内(WAKKANAI)(４要素)";
-const std::string kHamatonbetsu = "11002 浜頓別(HAMATONBETSU)(雨のみ)";
-const std::string kNumakawa = "11003*沼川(NUMAKAWA)(積　雪)";
-const std::string kOme = "44116 青梅(OME)(３要素)";
-
 class NetnormsTest : public DriverTest {};
 
 TEST_F(NetnormsTest, StartUpFailuresEndTheProgram) {
@@ -133,8 +128,8 @@ TEST_F(NetnormsTest, ModeOneListsTheAreasStationsAndOffersTheirKinds) {
     d.pick("Form2.lstkikan", 0);
     EXPECT_EQ(caption("Form2.lblmsg"), "処理を開始できます");
     EXPECT_TRUE(shown("Form2.cmdstart"));
-    // The other kinds come with the next issue's windows.
-    d.pick("Form2.lstkikan", 1);
+    // The daily kind's windows are not there yet.
+    d.pick("Form2.lstkikan", 2);
     d.click("Form2.cmdstart");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "この表示は、まだ利用できません。");

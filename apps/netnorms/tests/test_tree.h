@@ -26,6 +26,11 @@ using platform::headless::DriverOptions;
 
 inline const char* const kEnvFailure = "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。";
 
+inline const std::string kWakkanai = "11001 稚内(WAKKANAI)(４要素)";
+inline const std::string kHamatonbetsu = "11002 浜頓別(HAMATONBETSU)(雨のみ)";
+inline const std::string kNumakawa = "11003*沼川(NUMAKAWA)(積　雪)";
+inline const std::string kOme = "44116 青梅(OME)(３要素)";
+
 inline nfx::IndexStation station(long number, std::string name, int kind, std::string reading) {
     nfx::IndexStation s{number, std::move(name), kind, {}};
     s.reading = std::move(reading);

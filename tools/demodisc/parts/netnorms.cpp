@@ -198,6 +198,34 @@ fx::NormalsLineFields line(const char* kind, long number, int code, int years, c
     return f;
 }
 
+// The 10-day normals of the elements the 10-day table shows, with their class boundaries: a third of a
+// month's total, or the month's mean moved a third of the way towards the neighbouring month.
+std::vector<std::string> ten_day_lines(const Place& p, const Climate& c) {
+    const std::vector<int> codes = p.kind == 1 ? std::vector<int>{6200, 6222, 6223, 6224, 6225, 6300, 6322, 6323,
+                                                                  6324, 6325}
+                                               : std::vector<int>{500,  522,  523,  524,  525,  600,  700,  2600,
+                                                                  4000, 4022, 4023, 4024, 4025, 3500, 3522, 3523,
+                                                                  3524, 3525};
+    std::vector<std::string> lines;
+    for (const Element& e : elements_of(p, c)) {
+        if (std::find(codes.begin(), codes.end(), e.code) == codes.end())
+            continue;
+        std::vector<double> cells;
+        for (int m = 1; m <= 12; ++m)
+            for (int j = 1; j <= 3; ++j) {
+                if (e.agg == Agg::sum) {
+                    cells.push_back(std::round(e.v[static_cast<std::size_t>(m)] / 3));
+                    continue;
+                }
+                const double prev = e.v[static_cast<std::size_t>((m + 10) % 12 + 1)];
+                const double next = e.v[static_cast<std::size_t>(m % 12 + 1)];
+                cells.push_back(std::round(e.v[static_cast<std::size_t>(m)] + (j - 2) * (next - prev) / 6));
+            }
+        lines.push_back(fx::normals_line(line("22", p.number, e.code, p.years, cells)));
+    }
+    return lines;
+}
+
 void write_station(const demodisc::Disc& disc, const Place& p) {
     const Climate c = climate_of(p);
     std::vector<std::string> m, q;
@@ -230,7 +258,8 @@ void write_station(const demodisc::Disc& disc, const Place& p) {
         m.push_back(fx::normals_line(f));
         q.push_back(fx::normals_line(g));
     }
-    if (!fx::write_normals_file(disc.root, nfx::normals_monthly_path(p.number), m) ||
+    if (!fx::write_normals_file(disc.root, nfx::normals_ten_day_path(p.number), ten_day_lines(p, c)) ||
+        !fx::write_normals_file(disc.root, nfx::normals_monthly_path(p.number), m) ||
         !fx::write_normals_file(disc.root, nfx::normals_three_month_path(p.number), q))
         throw std::runtime_error("the normals of " + std::to_string(p.number) + " cannot be written");
 }
