@@ -12,6 +12,7 @@
 #include "apps/netnorms/menu/menu_window.h"
 #include "apps/netnorms/station_monthly/series_print_window.h"
 #include "apps/netnorms/station_monthly/table_window.h"
+#include "apps/netnorms/submonthly/pentad_window.h"
 #include "apps/netnorms/submonthly/ten_day_window.h"
 
 #include <array>
@@ -76,6 +77,7 @@ class Netnorms : public platform::ui::Program {
     SeriesPrintWindow Form21;
     TenDayWindow Form10;
     shared::TenDayClassWindow Form17;
+    PentadWindow Form12;
 };
 
 } // namespace netnorms

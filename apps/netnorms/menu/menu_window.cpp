@@ -328,6 +328,8 @@ void MenuWindow::cmdstart_Click() {
             p_.Form3.show();
         else if (kind == 1)
             p_.Form10.show();
+        else if (kind == 3)
+            p_.Form12.show();
         else
             app().msgbox(kNotYet, ui::mb::OK);
         return;

@@ -226,6 +226,33 @@ std::vector<std::string> ten_day_lines(const Place& p, const Climate& c) {
     return lines;
 }
 
+// The calendar-pentad normals of the five pentad elements (none at snow stations): a pentad's share of the
+// month's total, or the month's mean moved towards the neighbouring month; cell 73 is February 26-29.
+std::vector<std::string> pentad_lines(const Place& p, const Climate& c) {
+    std::vector<std::string> lines;
+    if (p.kind == 1)
+        return lines;
+    for (const Element& e : elements_of(p, c)) {
+        if (e.code != 500 && e.code != 600 && e.code != 700 && e.code != 4000 && e.code != 3500)
+            continue;
+        std::vector<double> cells;
+        auto value = [&](int m, int i, int days) {
+            const double v = e.v[static_cast<std::size_t>(m)];
+            if (e.agg == Agg::sum)
+                return std::round(v * days / kDays[m]);
+            const double prev = e.v[static_cast<std::size_t>((m + 10) % 12 + 1)];
+            const double next = e.v[static_cast<std::size_t>(m % 12 + 1)];
+            return std::round(v + (i - 3.5) * (next - prev) / 12);
+        };
+        for (int m = 1; m <= 12; ++m)
+            for (int i = 1; i <= 6; ++i)
+                cells.push_back(value(m, i, i < 6 ? 5 : kDays[m] - 25));
+        cells.push_back(value(2, 6, 4));
+        lines.push_back(fx::normals_line(line("24", p.number, e.code, p.years, cells)));
+    }
+    return lines;
+}
+
 void write_station(const demodisc::Disc& disc, const Place& p) {
     const Climate c = climate_of(p);
     std::vector<std::string> m, q;
@@ -258,6 +285,8 @@ void write_station(const demodisc::Disc& disc, const Place& p) {
         m.push_back(fx::normals_line(f));
         q.push_back(fx::normals_line(g));
     }
+    if (p.kind != 1 && !fx::write_normals_file(disc.root, nfx::normals_pentad_path(p.number), pentad_lines(p, c)))
+        throw std::runtime_error("the pentad normals of " + std::to_string(p.number) + " cannot be written");
     if (!fx::write_normals_file(disc.root, nfx::normals_ten_day_path(p.number), ten_day_lines(p, c)) ||
         !fx::write_normals_file(disc.root, nfx::normals_monthly_path(p.number), m) ||
         !fx::write_normals_file(disc.root, nfx::normals_three_month_path(p.number), q))
