@@ -12,6 +12,7 @@
 #include "apps/netnorms/menu/menu_window.h"
 #include "apps/netnorms/station_monthly/series_print_window.h"
 #include "apps/netnorms/station_monthly/table_window.h"
+#include "apps/netnorms/submonthly/daily_window.h"
 #include "apps/netnorms/submonthly/pentad_window.h"
 #include "apps/netnorms/submonthly/ten_day_window.h"
 
@@ -78,6 +79,8 @@ class Netnorms : public platform::ui::Program {
     TenDayWindow Form10;
     shared::TenDayClassWindow Form17;
     PentadWindow Form12;
+    DailyLayoutWindow Form7;
+    DailyWindow Form13;
 };
 
 } // namespace netnorms

@@ -3,6 +3,7 @@
 // normview's all-station stores keyed by the station number's last three digits, and netnorms' one-station
 // table of both element sets.
 #include "apps/netnorms/station_monthly/station_table.h"
+#include "apps/netnorms/submonthly/daily_table.h"
 #include "apps/netnorms/submonthly/pentad_table.h"
 #include "apps/netnorms/submonthly/ten_day_table.h"
 #include "apps/normview/all_station/monthly_window.h"
@@ -57,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)netnorms::keep_jun_lines(lines, "11001", true, jun);
     static netnorms::HanjunData hanjun;
     (void)netnorms::keep_hanjun_lines(lines, "11001", hanjun);
+    static netnorms::DayData days;
+    (void)netnorms::keep_day_lines(lines, "11001", false, days);
+    (void)netnorms::keep_day_lines(lines, "11001", true, days);
     auto index = nr::parse_surface_station_index(text);
     if (index.stations.size() > static_cast<std::size_t>(nr::kMaxSurfaceStations))
         __builtin_trap();

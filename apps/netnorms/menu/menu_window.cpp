@@ -328,10 +328,10 @@ void MenuWindow::cmdstart_Click() {
             p_.Form3.show();
         else if (kind == 1)
             p_.Form10.show();
-        else if (kind == 3)
-            p_.Form12.show();
+        else if (kind == 2)
+            p_.Form7.show();
         else
-            app().msgbox(kNotYet, ui::mb::OK);
+            p_.Form12.show();
         return;
     }
     if (st.job_no != 2)

@@ -2,6 +2,7 @@
 
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/station_monthly/sheet.h"
+#include "apps/netnorms/submonthly/table_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -163,9 +164,7 @@ void TableWindow::mnu_clip_Click() {
     g.redraw(false);
     const std::string out = copy_text(g, lbltitle.caption());
     g.redraw(true);
-    app().clipboard_set_text(out);
-    app().mouse_pointer(ui::pointer::Default);
-    app().msgbox("クリップボードに出力しました", ui::mb::OK);
+    put_copy(app(), out);
 }
 
 void TableWindow::mnu_close_Click() {

@@ -1,5 +1,6 @@
 #include "apps/netnorms/submonthly/pentad_table.h"
 
+#include "apps/netnorms/submonthly/daily_table.h"
 #include "shared/normals/normals_record.h"
 
 namespace netnorms {
@@ -7,20 +8,9 @@ namespace netnorms {
 namespace nr = shared::normals;
 
 int hanjun_element(int code) {
-    switch (code) {
-    case 500:
-        return 1;
-    case 600:
-        return 2;
-    case 700:
-        return 3;
-    case 4000:
-        return 4;
-    case 3500:
-        return 5;
-    default:
-        return 0;
-    }
+    // The same five elements as the daily table's, without a slot for the rest.
+    const int slot = day_slot(code, false);
+    return slot == 6 ? 0 : slot;
 }
 
 bool keep_hanjun_lines(const std::vector<std::string>& lines, const std::string& station, HanjunData& t,

@@ -37,6 +37,10 @@ void copy_table(ui::App& app, ui::Grid& g, const std::string& title_line, const 
     g.redraw(false);
     const std::string text = copy_table_text(g, title_line, keep);
     g.redraw(true);
+    put_copy(app, text);
+}
+
+void put_copy(ui::App& app, const std::string& text) {
     app.clipboard_set_text(text);
     app.mouse_pointer(ui::pointer::Default);
     app.msgbox("クリップボードに出力しました", ui::mb::OK);

@@ -26,6 +26,8 @@ GridScale scale_grid(platform::ui::Grid& g, int window_width, double wide_cols, 
 // without clearing it first, then "クリップボードに出力しました".
 void copy_table(platform::ui::App& app, platform::ui::Grid& g, const std::string& title_line,
                 const std::function<bool(int)>& keep);
+// The end of every copy: the text on the clipboard, the arrow pointer, and the message.
+void put_copy(platform::ui::App& app, const std::string& text);
 std::string copy_table_text(const platform::ui::Grid& g, const std::string& title_line,
                             const std::function<bool(int)>& keep);
 

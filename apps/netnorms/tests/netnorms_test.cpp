@@ -128,12 +128,12 @@ TEST_F(NetnormsTest, ModeOneListsTheAreasStationsAndOffersTheirKinds) {
     d.pick("Form2.lstkikan", 0);
     EXPECT_EQ(caption("Form2.lblmsg"), "処理を開始できます");
     EXPECT_TRUE(shown("Form2.cmdstart"));
-    // The daily kind's windows are not there yet.
+    // The daily kind opens the layout choice first.
     d.pick("Form2.lstkikan", 2);
     d.click("Form2.cmdstart");
-    ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, "この表示は、まだ利用できません。");
-    d.answer("ok");
+    EXPECT_TRUE(d.form("Form7").visible());
+    d.click("Form7.cmdcancel");
+    EXPECT_FALSE(d.form("Form7").loaded());
 }
 
 TEST_F(NetnormsTest, AreaSuffixesInTheModeTwoMessage) {

@@ -253,6 +253,39 @@ std::vector<std::string> pentad_lines(const Place& p, const Climate& c) {
     return lines;
 }
 
+// The daily normals, one line per element and month with 31 day cells: a day's share of the month's total,
+// or the month's mean moved towards the neighbouring months through the month.
+std::vector<std::string> daily_lines(const Place& p, const Climate& c) {
+    std::vector<std::string> lines;
+    const std::vector<int> codes = p.kind == 1 ? std::vector<int>{6200, 6300} : std::vector<int>{500, 600, 700, 4000, 3500};
+    for (const Element& e : elements_of(p, c)) {
+        if (std::find(codes.begin(), codes.end(), e.code) == codes.end())
+            continue;
+        for (int m = 1; m <= 12; ++m) {
+            const int days = m == 2 ? 29 : kDays[m];
+            std::vector<double> cells;
+            const double v = e.v[static_cast<std::size_t>(m)];
+            const double prev = e.v[static_cast<std::size_t>((m + 10) % 12 + 1)];
+            const double next = e.v[static_cast<std::size_t>(m % 12 + 1)];
+            for (int d = 1; d <= 31; ++d) {
+                if (d > days) {
+                    cells.push_back(0);
+                    continue;
+                }
+                cells.push_back(e.agg == Agg::sum ? std::round(v / kDays[m])
+                                                  : std::round(v + (d - (days + 1) / 2.0) * (next - prev) / (2.0 * days)));
+            }
+            auto f = line("25", p.number, e.code, p.years, cells);
+            f.month = m;
+            // The days a month lacks are not applicable.
+            for (int d = days + 1; d <= 31; ++d)
+                f.cells[static_cast<std::size_t>(d - 1)] = fx::not_applicable();
+            lines.push_back(fx::normals_line(f));
+        }
+    }
+    return lines;
+}
+
 void write_station(const demodisc::Disc& disc, const Place& p) {
     const Climate c = climate_of(p);
     std::vector<std::string> m, q;
@@ -287,7 +320,8 @@ void write_station(const demodisc::Disc& disc, const Place& p) {
     }
     if (p.kind != 1 && !fx::write_normals_file(disc.root, nfx::normals_pentad_path(p.number), pentad_lines(p, c)))
         throw std::runtime_error("the pentad normals of " + std::to_string(p.number) + " cannot be written");
-    if (!fx::write_normals_file(disc.root, nfx::normals_ten_day_path(p.number), ten_day_lines(p, c)) ||
+    if (!fx::write_normals_file(disc.root, nfx::normals_daily_path(p.number), daily_lines(p, c)) ||
+        !fx::write_normals_file(disc.root, nfx::normals_ten_day_path(p.number), ten_day_lines(p, c)) ||
         !fx::write_normals_file(disc.root, nfx::normals_monthly_path(p.number), m) ||
         !fx::write_normals_file(disc.root, nfx::normals_three_month_path(p.number), q))
         throw std::runtime_error("the normals of " + std::to_string(p.number) + " cannot be written");
