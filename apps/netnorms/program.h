@@ -9,6 +9,7 @@
 #include "shared/windows/progress_window.h"
 #include "shared/windows/ten_day_class_window.h"
 
+#include "apps/netnorms/area_tables/monthly_window.h"
 #include "apps/netnorms/menu/menu_window.h"
 #include "apps/netnorms/station_monthly/series_print_window.h"
 #include "apps/netnorms/station_monthly/table_window.h"
@@ -81,6 +82,7 @@ class Netnorms : public platform::ui::Program {
     PentadWindow Form12;
     DailyLayoutWindow Form7;
     DailyWindow Form13;
+    AreaMonthlyWindow Form14;
 };
 
 } // namespace netnorms

@@ -357,7 +357,10 @@ void MenuWindow::cmdstart_Click() {
         app().msgbox("積雪深計または積雪計を設置している地点がありません", ui::mb::Information, "メッセージ");
         return;
     }
-    app().msgbox(kNotYet, ui::mb::OK);
+    if (kind == 0)
+        p_.Form14.show();
+    else
+        app().msgbox(kNotYet, ui::mb::OK);
 }
 
 } // namespace netnorms

@@ -190,9 +190,11 @@ TEST_F(NetnormsTest, ModeTwoGroupsItemsAndAdmission) {
     d.pick("Form2.lstkomoku", "16降水量");
     d.pick("Form2.lstyoso", 0);
     d.click("Form2.cmdstart");
-    ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, "この表示は、まだ利用できません。");
-    d.answer("ok");
+    EXPECT_EQ(d.box(), nullptr);
+    ASSERT_TRUE(d.form("Form14").visible());
+    EXPECT_EQ(d.grid("Form14.MSFlexGrid1").rows(), 3);
+    d.click("Form14.mnu_close");
+    EXPECT_FALSE(shown("Form2.lstyoso"));
     // The pentad kind opens whatever the count.
     d.pick("Form2.lstkikan", 3);
     EXPECT_EQ(items.list_count(), 5);

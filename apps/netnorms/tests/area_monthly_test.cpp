@@ -1,0 +1,111 @@
+// The area table of one element's monthly, 3-month and annual normals, driven as a user would.
+#include "apps/netnorms/area_tables/area_monthly.h"
+#include "apps/netnorms/tests/test_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace netnorms_test;
+
+class AreaMonthlyTest : public DriverTest {
+  protected:
+    // Area 44 with 41 stations of three kinds; the last one without files.
+    void area_tree() {
+        tree.environment();
+        std::vector<nfx::IndexStation> index;
+        for (int i = 1; i <= 41; ++i)
+            index.push_back(station(44000 + i, "局" + std::to_string(i), i % 3 == 0 ? 10000 : 11110,
+                                    "KYOKU" + std::to_string(i)));
+        tree.index(index);
+        for (int i = 1; i <= 40; ++i) {
+            auto t = nline("21", 44000 + i, 500, run(13, -25 + i));
+            t.cells[1] = fx::not_applicable();
+            auto rain = nline("21", 44000 + i, 4000, run(13, 1000 + i), i == 2 ? 0 : 22);
+            tree.monthly(44000 + i, {t, rain});
+            tree.three_month(44000 + i, {nline("20", 44000 + i, 500, run(12, 100)), nline("20", 44000 + i, 4000, run(12, 3000))});
+        }
+    }
+    void open(const std::string& group, int item = 0) {
+        d.click("Form2.cmdfuken");
+        d.click("Form2.Label1(44)");
+        d.pick("Form2.lstkikan", 0);
+        d.pick("Form2.lstkomoku", group);
+        d.pick("Form2.lstyoso", item);
+        d.click("Form2.cmdstart");
+    }
+    // The last station has no files: the one warning after the read.
+    void open_past_warning(const std::string& group, int item = 0) {
+        open(group, item);
+        ASSERT_NE(d.box(), nullptr);
+        d.answer("ok");
+    }
+};
+
+TEST_F(AreaMonthlyTest, TemperatureAtTheStationsThatObserveIt) {
+    area_tree();
+    start();
+    open_past_warning("01平均気温");
+    ASSERT_TRUE(d.form("Form14").visible());
+    EXPECT_EQ(caption("Form14.lbltitle"), "平均気温(℃) [東京都 28地点]");
+    EXPECT_EQ(caption("Form14.lblmsg2"), "３か月の値があります");
+    auto& g = d.grid("Form14.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 29);
+    ASSERT_EQ(g.cols(), 30);
+    EXPECT_EQ(g.text_matrix(0, 0), "地点番号･名＼月");
+    EXPECT_EQ(g.text_matrix(0, 14), "     年");
+    EXPECT_EQ(g.text_matrix(0, 16), "11～1月");
+    EXPECT_EQ(g.text_matrix(1, 0), "44001 局1");
+    EXPECT_EQ(g.text_matrix(1, 1), "-2.4");
+    EXPECT_EQ(g.text_matrix(1, 2), "-");
+    EXPECT_EQ(g.text_matrix(1, 13), "");
+    EXPECT_EQ(g.text_matrix(1, 16), "10.0");
+    EXPECT_EQ(g.text_matrix(1, 28), "1979-2000");
+    EXPECT_EQ(g.text_matrix(1, 29), "22");
+    d.click("Form14.mnu_clip");
+    d.answer("ok");
+    auto lines = split(d.clipboard(), "\r\n");
+    EXPECT_EQ(lines[0], "zazi(地域気象観測)月･年･３か月平年値\t平均気温(℃) [東京都 28地点]");
+    EXPECT_EQ(split(lines[1], "\t").size(), 28u);
+    EXPECT_EQ(lines.size(), 1u + 29u + 1u);
+}
+
+TEST_F(AreaMonthlyTest, RainAtEveryStationAMissingOneWarnedOnce) {
+    area_tree();
+    start();
+    open("16降水量");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("44041 局41"), std::string::npos);
+    d.answer("ok");
+    auto& g = d.grid("Form14.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 42);
+    EXPECT_EQ(g.text_matrix(41, 1), " ");
+    EXPECT_EQ(g.text_matrix(2, 28), " "); // years 0: no period
+    EXPECT_EQ(g.text_matrix(1, 1), "100.1");
+}
+
+TEST_F(AreaMonthlyTest, AnElementWithoutThreeMonthValues) {
+    area_tree();
+    start();
+    open_past_warning("02日最高気温");
+    auto& g = d.grid("Form14.MSFlexGrid1");
+    ASSERT_EQ(g.cols(), 18);
+    EXPECT_EQ(caption("Form14.lblmsg2"), "３か月の値はありません");
+    EXPECT_EQ(g.text_matrix(0, 16), "統計期間");
+    EXPECT_EQ(g.text_matrix(1, 1), " ");
+}
+
+TEST(NetnormsArea, TextsAndStationCells) {
+    EXPECT_EQ(netnorms::area_value_text(123, 6200), "123");
+    EXPECT_EQ(netnorms::area_value_text(123, 500), "12.3");
+    EXPECT_EQ(netnorms::area_value_text(5, 500), "0.5");
+    EXPECT_EQ(netnorms::area_value_text(-25, 500), "-2.5");
+    EXPECT_EQ(netnorms::area_value_text(888888, 500), "-");
+    EXPECT_EQ(netnorms::area_value_text(999999, 500), " ");
+    EXPECT_EQ(netnorms::station_cell("44001 局(KYOKU)(４要素)"), "44001 局");
+    EXPECT_EQ(netnorms::station_cell("44001 とても長い名前の地点名ですよね(X)"), "44001 とても長い名前の地点名ですよ");
+    EXPECT_TRUE(netnorms::has_three_month(6300));
+    EXPECT_FALSE(netnorms::has_three_month(2600));
+}
+
+} // namespace
