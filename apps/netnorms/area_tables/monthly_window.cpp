@@ -51,8 +51,8 @@ void AreaMonthlyWindow::design() {
     caption("月別・年・３か月別値（要素別表示）").back_color(ui::rgb(192, 192, 192));
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     lbltitle.move(240, 120, 11000, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0).font("ＭＳ Ｐゴシック", 24);
-    lblmsg2.move(240, 720, 4000, 255).fore_color(ui::rgb(192, 0, 0)).back_style(0).font("ＭＳ Ｐゴシック", 11.25);
-    MSFlexGrid1.move(240, 1080, 11000, 6000);
+    lblmsg2.move(240, 690, 4000, 255).fore_color(ui::rgb(192, 0, 0)).back_style(0).font("ＭＳ Ｐゴシック", 11.25);
+    MSFlexGrid1.move(240, 960, 11000, 6000);
     mnu_copy.caption("コピー");
     mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
     mnu_print.caption("印刷");
