@@ -10,6 +10,7 @@
 #include "shared/windows/ten_day_class_window.h"
 
 #include "apps/netnorms/area_tables/monthly_window.h"
+#include "apps/netnorms/area_tables/ten_day_window.h"
 #include "apps/netnorms/menu/menu_window.h"
 #include "apps/netnorms/station_monthly/series_print_window.h"
 #include "apps/netnorms/station_monthly/table_window.h"
@@ -83,6 +84,7 @@ class Netnorms : public platform::ui::Program {
     DailyLayoutWindow Form7;
     DailyWindow Form13;
     AreaMonthlyWindow Form14;
+    AreaTenDayWindow Form11;
 };
 
 } // namespace netnorms

@@ -1,5 +1,6 @@
 #include "apps/netnorms/area_tables/monthly_window.h"
 
+#include "apps/netnorms/area_tables/area_read.h"
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/table_pattern.h"
 #include "platform/text/number_format.h"
@@ -90,33 +91,17 @@ void AreaMonthlyWindow::data_read() {
                    {"３か月別平年値を読み込み中", "3month", "3m_", "20", 12, 14, false}};
     for (const Pass& pass : passes) {
         w.begin(pass.message, st.yoso_chiten_count, shared::ProgressWindow::Work::reading);
-        for (int j = 1; j <= st.yoso_chiten_count; ++j) {
-            st.chiten_title = st.yoso_chiten_list[static_cast<std::size_t>(j)];
-            w.prgbar1.value(j);
-            const std::string station = text::left(st.chiten_title, 5);
-            const std::string path = st.data_path + "\\normal_vovezo\\" + pass.folder + "\\area" + st.fuken_code +
-                                     "\\nml_rkn_" + pass.prefix + station + ".csv";
-            auto lines = shared::normals::read_normals_lines(path);
-            if (!lines) {
-                // The station's row stays blank; the user hears of it once, after the read.
-                const std::string name = station_cell(st.chiten_title);
-                if (std::find(missing.begin(), missing.end(), name) == missing.end())
-                    missing.push_back(name);
-                continue;
-            }
-            keep_area_lines(*lines, pass.kind, station, st.yoso_code, pass.cells, pass.first_item, pass.years,
-                            table[static_cast<std::size_t>(j)]);
-        }
+        read_area_files(
+            p_, pass.folder, pass.prefix,
+            [&](const std::vector<std::string>& lines, int j, const std::string& station) {
+                keep_area_lines(lines, pass.kind, station, st.yoso_code, pass.cells, pass.first_item, pass.years,
+                                table[static_cast<std::size_t>(j)]);
+            },
+            missing);
     }
     w.unload();
     app().mouse_pointer(ui::pointer::Default);
-    if (!missing.empty()) {
-        std::string names;
-        for (const auto& m : missing)
-            names += "\r\n" + m;
-        app().msgbox("平年値のファイルを読み込めなかった地点があります。その地点の欄は空欄です。" + names,
-                     ui::mb::Exclamation);
-    }
+    warn_missing_stations(app(), missing);
 }
 
 void AreaMonthlyWindow::grid_make() {

@@ -359,6 +359,8 @@ void MenuWindow::cmdstart_Click() {
     }
     if (kind == 0)
         p_.Form14.show();
+    else if (kind == 1)
+        p_.Form11.show();
     else
         app().msgbox(kNotYet, ui::mb::OK);
 }

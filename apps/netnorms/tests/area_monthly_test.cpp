@@ -24,6 +24,9 @@ class AreaMonthlyTest : public DriverTest {
             auto rain = nline("21", 44000 + i, 4000, run(13, 1000 + i), i == 2 ? 0 : 22);
             tree.monthly(44000 + i, {t, rain});
             tree.three_month(44000 + i, {nline("20", 44000 + i, 500, run(12, 100)), nline("20", 44000 + i, 4000, run(12, 3000))});
+            auto jun = nline("22", 44000 + i, 500, run(36, -15), i == 3 ? 0 : 22);
+            jun.cells[2] = fx::not_applicable();
+            tree.lines(nfx::normals_ten_day_path(44000 + i), {jun, nline("22", 44000 + i, 4000, run(36, 0))});
         }
     }
     void open(const std::string& group, int item = 0) {
@@ -93,6 +96,38 @@ TEST_F(AreaMonthlyTest, AnElementWithoutThreeMonthValues) {
     EXPECT_EQ(caption("Form14.lblmsg2"), "３か月の値はありません");
     EXPECT_EQ(g.text_matrix(0, 16), "統計期間");
     EXPECT_EQ(g.text_matrix(1, 1), " ");
+}
+
+TEST_F(AreaMonthlyTest, TheTenDayTable) {
+    area_tree();
+    start();
+    d.click("Form2.cmdfuken");
+    d.click("Form2.Label1(44)");
+    d.pick("Form2.lstkikan", 1);
+    d.pick("Form2.lstyoso", "平均気温(℃)");
+    d.click("Form2.cmdstart");
+    ASSERT_NE(d.box(), nullptr); // station 41 has no files
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form11").visible());
+    auto& g = d.grid("Form11.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 30);
+    ASSERT_EQ(g.cols(), 51);
+    EXPECT_EQ(g.text_matrix(0, 1), "   １月");
+    EXPECT_EQ(g.text_matrix(1, 3), "下旬");
+    EXPECT_EQ(g.text_matrix(1, 0), "地点番号・名");
+    EXPECT_EQ(g.text_matrix(2, 0), "44001 局1");
+    EXPECT_EQ(g.text_matrix(2, 1), "-1.5");
+    EXPECT_EQ(g.text_matrix(2, 3), "-");
+    EXPECT_EQ(g.text_matrix(2, 4), "");
+    EXPECT_EQ(g.text_matrix(2, 5), "-1.2");
+    EXPECT_EQ(g.text_matrix(2, 49), "1979-2000");
+    d.click("Form11.mnu_clip");
+    d.answer("ok");
+    auto lines = split(d.clipboard(), "\r\n");
+    EXPECT_EQ(lines[0], "zazi(地域気象観測)旬別平年値\t平均気温(℃) [東京都 28地点]");
+    EXPECT_EQ(split(lines[1], "\t").size(), 39u);
+    d.click("Form11.mnu_close");
+    EXPECT_FALSE(d.form("Form11").loaded());
 }
 
 TEST(NetnormsArea, TextsAndStationCells) {
