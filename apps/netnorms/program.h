@@ -10,6 +10,7 @@
 #include "shared/windows/ten_day_class_window.h"
 
 #include "apps/netnorms/area_tables/monthly_window.h"
+#include "apps/netnorms/area_tables/pentad_window.h"
 #include "apps/netnorms/area_tables/ten_day_window.h"
 #include "apps/netnorms/menu/menu_window.h"
 #include "apps/netnorms/station_monthly/series_print_window.h"
@@ -85,6 +86,7 @@ class Netnorms : public platform::ui::Program {
     DailyWindow Form13;
     AreaMonthlyWindow Form14;
     AreaTenDayWindow Form11;
+    AreaPentadWindow Form18;
 };
 
 } // namespace netnorms

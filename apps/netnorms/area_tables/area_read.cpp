@@ -11,13 +11,14 @@ namespace netnorms {
 
 void read_area_files(Netnorms& p, const char* folder, const char* prefix,
                      const std::function<void(const std::vector<std::string>&, int, const std::string&)>& keep,
-                     std::vector<std::string>& missing) {
+                     std::vector<std::string>& missing, bool area_from_station) {
     State& st = p.st;
     for (int j = 1; j <= st.yoso_chiten_count; ++j) {
         st.chiten_title = st.yoso_chiten_list[static_cast<std::size_t>(j)];
         p.form9.prgbar1.value(j);
         const std::string station = platform::text::left(st.chiten_title, 5);
-        const std::string path = st.data_path + "\\normal_vovezo\\" + folder + "\\area" + st.fuken_code +
+        const std::string path = st.data_path + "\\normal_vovezo\\" + folder + "\\area" +
+                                 (area_from_station ? platform::text::left(station, 2) : st.fuken_code) +
                                  "\\nml_rkn_" + prefix + station + ".csv";
         auto lines = shared::normals::read_normals_lines(path);
         if (!lines) {

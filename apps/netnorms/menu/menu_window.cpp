@@ -361,6 +361,8 @@ void MenuWindow::cmdstart_Click() {
         p_.Form14.show();
     else if (kind == 1)
         p_.Form11.show();
+    else if (kind == 3)
+        p_.Form18.show();
     else
         app().msgbox(kNotYet, ui::mb::OK);
 }

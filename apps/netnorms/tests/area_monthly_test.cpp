@@ -27,6 +27,9 @@ class AreaMonthlyTest : public DriverTest {
             auto jun = nline("22", 44000 + i, 500, run(36, -15), i == 3 ? 0 : 22);
             jun.cells[2] = fx::not_applicable();
             tree.lines(nfx::normals_ten_day_path(44000 + i), {jun, nline("22", 44000 + i, 4000, run(36, 0))});
+            auto pentad = nline("24", 44000 + i, 3500, run(73, 5), i == 4 ? 0 : 22);
+            pentad.cells[0] = fx::not_applicable();
+            tree.lines(nfx::normals_pentad_path(44000 + i), {pentad});
         }
     }
     void open(const std::string& group, int item = 0) {
@@ -128,6 +131,41 @@ TEST_F(AreaMonthlyTest, TheTenDayTable) {
     EXPECT_EQ(split(lines[1], "\t").size(), 39u);
     d.click("Form11.mnu_close");
     EXPECT_FALSE(d.form("Form11").loaded());
+}
+
+TEST_F(AreaMonthlyTest, ThePentadTableAlsoWithoutStations) {
+    area_tree();
+    start();
+    d.click("Form2.cmdfuken");
+    d.click("Form2.Label1(44)");
+    d.pick("Form2.lstkikan", 3);
+    d.pick("Form2.lstyoso", "日照時間(時間)");
+    d.click("Form2.cmdstart");
+    ASSERT_NE(d.box(), nullptr); // station 41
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form18").visible());
+    EXPECT_EQ(caption("Form18.lbltitle"), "日照時間(時間) [東京都  28地点]");
+    auto& g = d.grid("Form18.MSFlexGrid1");
+    ASSERT_EQ(g.cols(), 88);
+    EXPECT_EQ(g.text_matrix(0, 8), "2月");
+    EXPECT_EQ(g.text_matrix(1, 14), "26-29日");
+    EXPECT_EQ(g.text_matrix(1, 28), "26-30日");
+    EXPECT_EQ(g.text_matrix(2, 1), "-");
+    EXPECT_EQ(g.text_matrix(2, 2), "0.6");
+    EXPECT_EQ(g.text_matrix(2, 14), "7.7"); // cell 73
+    EXPECT_EQ(g.text_matrix(2, 86), "1979-2000");
+    d.click("Form18.mnu_clip");
+    d.answer("ok");
+    EXPECT_EQ(split(split(d.clipboard(), "\r\n")[1], "\t").size(), 76u);
+    d.click("Form18.mnu_close");
+    // Area 92 has no station of its own: the pentad table opens empty, without a message.
+    d.click("Form2.Label1(92)");
+    d.pick("Form2.lstkikan", 3);
+    d.pick("Form2.lstyoso", "日照時間(時間)");
+    d.click("Form2.cmdstart");
+    EXPECT_EQ(d.box(), nullptr);
+    ASSERT_TRUE(d.form("Form18").visible());
+    EXPECT_EQ(caption("Form18.lbltitle"), "日照時間(時間) [南大東村  0地点]");
 }
 
 TEST(NetnormsArea, TextsAndStationCells) {
