@@ -9,6 +9,7 @@
 #include "shared/windows/progress_window.h"
 #include "shared/windows/ten_day_class_window.h"
 
+#include "apps/netnorms/area_tables/daily_window.h"
 #include "apps/netnorms/area_tables/monthly_window.h"
 #include "apps/netnorms/area_tables/pentad_window.h"
 #include "apps/netnorms/area_tables/ten_day_window.h"
@@ -87,6 +88,7 @@ class Netnorms : public platform::ui::Program {
     AreaMonthlyWindow Form14;
     AreaTenDayWindow Form11;
     AreaPentadWindow Form18;
+    AreaDailyWindow Form15;
 };
 
 } // namespace netnorms

@@ -14,7 +14,6 @@ namespace text = platform::text;
 
 namespace {
 constexpr ui::Color kRed = 0x000000FF, kGrey = 12632256;
-constexpr const char* kNotYet = "この表示は、まだ利用できません。";
 } // namespace
 
 MenuWindow::MenuWindow(ui::App& app, Netnorms& p) : Form(app, "Form2"), p_(p) {
@@ -361,10 +360,10 @@ void MenuWindow::cmdstart_Click() {
         p_.Form14.show();
     else if (kind == 1)
         p_.Form11.show();
-    else if (kind == 3)
-        p_.Form18.show();
+    else if (kind == 2)
+        p_.Form15.show();
     else
-        app().msgbox(kNotYet, ui::mb::OK);
+        p_.Form18.show();
 }
 
 } // namespace netnorms

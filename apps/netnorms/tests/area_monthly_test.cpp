@@ -30,6 +30,15 @@ class AreaMonthlyTest : public DriverTest {
             auto pentad = nline("24", 44000 + i, 3500, run(73, 5), i == 4 ? 0 : 22);
             pentad.cells[0] = fx::not_applicable();
             tree.lines(nfx::normals_pentad_path(44000 + i), {pentad});
+            std::vector<fx::NormalsLineFields> days;
+            for (int m = 1; m <= 13; ++m) {
+                auto f = nline("25", 44000 + i, 4000, run(31, m * 10), i == 5 ? 0 : 22);
+                f.month = m;
+                if (m == 2)
+                    f.cells[28] = fx::not_applicable();
+                days.push_back(f);
+            }
+            tree.lines(nfx::normals_daily_path(44000 + i), days);
         }
     }
     void open(const std::string& group, int item = 0) {
@@ -166,6 +175,39 @@ TEST_F(AreaMonthlyTest, ThePentadTableAlsoWithoutStations) {
     EXPECT_EQ(d.box(), nullptr);
     ASSERT_TRUE(d.form("Form18").visible());
     EXPECT_EQ(caption("Form18.lbltitle"), "日照時間(時間) [南大東村  0地点]");
+}
+
+TEST_F(AreaMonthlyTest, TheDailyTable) {
+    area_tree();
+    start();
+    d.click("Form2.cmdfuken");
+    d.click("Form2.Label1(44)");
+    d.pick("Form2.lstkikan", 2);
+    d.pick("Form2.lstyoso", "降水量(㎜)");
+    d.click("Form2.cmdstart");
+    ASSERT_NE(d.box(), nullptr); // station 41
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form15").visible());
+    EXPECT_EQ(caption("Form15.lbltitle"), "降水量(㎜) [東京都  41地点]");
+    auto& g = d.grid("Form15.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 42);
+    ASSERT_EQ(g.cols(), 369);
+    EXPECT_EQ(g.text_matrix(0, 60), "2月29日");
+    EXPECT_EQ(g.text_matrix(1, 1), "1.0");
+    EXPECT_EQ(g.text_matrix(1, 60), "-");
+    EXPECT_EQ(g.text_matrix(1, 366), "15.0");
+    EXPECT_EQ(g.text_matrix(1, 367), "1979-2000");
+    EXPECT_EQ(g.text_matrix(5, 367), " ");
+    EXPECT_EQ(g.text_matrix(41, 1), " ");
+    d.click("Form15.mnu_clip");
+    d.answer("no");
+    d.click("Form15.mnu_clip");
+    d.answer("yes");
+    d.answer("ok");
+    auto lines = split(d.clipboard(), "\r\n");
+    ASSERT_EQ(lines.size(), 2u * 42u + 1u + 1u);
+    EXPECT_EQ(split(lines[1], "\t").size(), 183u);
+    EXPECT_EQ(split(lines[43], "\t").size(), 187u);
 }
 
 TEST(NetnormsArea, TextsAndStationCells) {
