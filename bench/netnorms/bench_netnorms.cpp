@@ -1,5 +1,6 @@
-// One station's monthly table loaded (goal: under 10 ms), and a continuous print of 80 four-element stations
-// read, laid out and drawn to its display list (goal: under 400 ms), on files the fixture writers make.
+// One station's monthly table loaded (goal: under 10 ms), a continuous print of 80 four-element stations
+// read, laid out and drawn to its display list (goal: under 400 ms), and the area daily table of 70 stations
+// loaded (goal: under 150 ms), on files the fixture writers make.
 #include "apps/netnorms/menu/menu_tables.h"
 #include "apps/netnorms/program.h"
 #include "platform/draw/surface.h"
@@ -37,6 +38,17 @@ struct Disc {
             }
             fx::write_normals_file(folder.path(), nfx::normals_monthly_path(11000 + i), monthly);
             fx::write_normals_file(folder.path(), nfx::normals_three_month_path(11000 + i), three);
+            std::vector<std::string> daily;
+            for (int m = 1; m <= 12; ++m) {
+                std::vector<int> v;
+                for (int d = 1; d <= 31; ++d)
+                    v.push_back((i + m * 31 + d * 7) % 300);
+                auto f = fx::normals_values("25", n, 4000, v);
+                f.month = m;
+                f.years = 22;
+                daily.push_back(fx::normals_line(f));
+            }
+            fx::write_normals_file(folder.path(), nfx::normals_daily_path(11000 + i), daily);
         }
     }
 };
@@ -91,5 +103,24 @@ void BM_ContinuousPrint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ContinuousPrint)->Unit(benchmark::kMillisecond);
+
+void BM_AreaDaily(benchmark::State& state) {
+    platform::headless::HeadlessBackend backend;
+    platform::ui::App app(backend, "bench", disc().folder.str());
+    netnorms::Netnorms n(app);
+    setup(n);
+    n.st.yoso_code = 4000;
+    n.st.yoso_name = "降水量(㎜)";
+    n.st.area_title = "宗谷支庁";
+    n.st.yoso_chiten_count = 70;
+    for (int i = 1; i <= 70; ++i)
+        n.st.yoso_chiten_list[static_cast<std::size_t>(i)] = std::to_string(11000 + i) + " 地点(CHITEN)(雨のみ)";
+    for (auto _ : state) {
+        n.Form15.unload();
+        n.Form15.load();
+        benchmark::DoNotOptimize(n.Form15.MSFlexGrid1.text_matrix(1, 1));
+    }
+}
+BENCHMARK(BM_AreaDaily)->Unit(benchmark::kMillisecond);
 
 } // namespace

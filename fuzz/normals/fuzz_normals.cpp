@@ -2,6 +2,7 @@
 // as the programs decode them: every field and cell of every line, every station's list entry and position,
 // normview's all-station stores keyed by the station number's last three digits, and netnorms' one-station
 // table of both element sets.
+#include "apps/netnorms/area_tables/area_monthly.h"
 #include "apps/netnorms/station_monthly/station_table.h"
 #include "apps/netnorms/submonthly/daily_table.h"
 #include "apps/netnorms/submonthly/pentad_table.h"
@@ -58,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)netnorms::keep_jun_lines(lines, "11001", true, jun);
     static netnorms::HanjunData hanjun;
     (void)netnorms::keep_hanjun_lines(lines, "11001", hanjun);
+    static netnorms::AreaRow area;
+    netnorms::keep_area_lines(lines, "21", "11001", 500, 13, 1, true, area);
+    netnorms::keep_area_lines(lines, "20", "11001", 500, 12, 14, false, area);
     static netnorms::DayData days;
     (void)netnorms::keep_day_lines(lines, "11001", false, days);
     (void)netnorms::keep_day_lines(lines, "11001", true, days);
