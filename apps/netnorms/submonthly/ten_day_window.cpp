@@ -62,6 +62,7 @@ TenDayWindow::TenDayWindow(ui::App& app, Netnorms& p) : Form(app, "Form10"), p_(
         unload();
     };
     MSFlexGrid1.on_click = [this] { MSFlexGrid1_Click(); };
+    mnu_print.on_click = [this] { mnu_print_Click(); };
 }
 
 void TenDayWindow::design() {

@@ -44,6 +44,7 @@ class TenDayWindow : public platform::ui::Form {
 
   private:
     void MSFlexGrid1_Click();
+    void mnu_print_Click();
     bool snow() const;
     Netnorms& p_;
     int class_slot_ = 0; // the element the class window was opened for

@@ -176,6 +176,75 @@ TEST_F(TenDayTest, SnowAndRainOnlyClassColumns) {
     d.answer("ok");
 }
 
+double cm(double twips) {
+    return twips / 567.0;
+}
+
+TEST_F(TenDayTest, TheSheetOfEachKind) {
+    ten_day_tree();
+    // A "-" in the maximum temperature of January 上旬.
+    std::vector<fx::NormalsLineFields> lines;
+    for (int e : kTenDayOrdinary) {
+        auto l = nline("22", 11001, e, run(36, e % 100 == 0 ? -5 : e % 10));
+        if (e == 600)
+            l.cells[0] = fx::not_applicable();
+        lines.push_back(l);
+    }
+    tree.lines(nfx::normals_ten_day_path(11001), lines);
+    start();
+    open_ten_day(11, kWakkanai);
+    d.click("Form10.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("no");
+    EXPECT_TRUE(d.printed().empty());
+    d.click("Form10.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts(d.printed()[0].pages.at(0));
+    const auto* head = find_text(t, "zazi(地域気象観測)旬別平年値");
+    ASSERT_NE(head, nullptr);
+    EXPECT_NEAR(cm(head->x), 7.5, 0.01);
+    EXPECT_NEAR(cm(head->y), 0.7, 0.01);
+    for (const char* caption : {"平均気温(℃)", "最高気温(℃)", "降水量(㎜)", "日照時間(時間)"})
+        EXPECT_NE(find_text(t, caption), nullptr) << caption;
+    const auto* sun = find_text(t, "日照時間(時間)");
+    EXPECT_NEAR(cm(sun->x), 10.4 + 1.4, 0.01);
+    EXPECT_NEAR(cm(sun->y), 14.3 + 1.27, 0.01);
+    // January 上旬 of the mean temperature, right-aligned in six characters.
+    bool found = false, dash_left = false;
+    for (const auto& x : t) {
+        if (x.text == "  -0.5" && std::abs(cm(x.x) - 2.8) < 0.01 && std::abs(cm(x.y) - (1.8 + 2.52)) < 0.01)
+            found = true;
+        if (x.text == "-" && std::abs(cm(x.x) - (10.4 + 1.95)) < 0.01)
+            dash_left = true;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(dash_left);
+    EXPECT_NE(find_text(t, "統計期間1979-2000 資料年数22"), nullptr);
+    d.click("Form10.mnu_close");
+    // A rain-only station: one block; a snow station: two, in whole centimetres.
+    open_ten_day(11, kNumakawa);
+    d.click("Form10.mnu_print");
+    d.answer("yes");
+    d.answer("ok");
+    auto snow = texts(d.printed().at(1).pages.at(0));
+    EXPECT_NE(find_text(snow, "積雪の深さ(cm)"), nullptr);
+    EXPECT_NE(find_text(snow, "積雪1時間差(cm)"), nullptr);
+    EXPECT_NE(find_text(snow, "    -5"), nullptr);
+    EXPECT_EQ(find_text(snow, "平均気温(℃)"), nullptr);
+    d.backend().set_printers({});
+    d.click("Form10.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷できませんでした。プリンタの設定を確認してください。");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("form9").loaded());
+}
+
 TEST(NetnormsTenDay, SlotTable) {
     struct Case {
         int code;
