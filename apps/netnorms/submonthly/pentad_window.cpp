@@ -22,7 +22,7 @@ PentadWindow::PentadWindow(ui::App& app, Netnorms& p) : Form(app, "Form12"), p_(
         copy_table(this->app(), MSFlexGrid1, "zazi(地域気象観測)半旬別平年値\t" + lbltitle.caption(),
                    [this](int r) { return !MSFlexGrid1.text_matrix(r, 1).empty(); });
     };
-    mnu_print.on_click = [this] { this->app().msgbox("この表示は、まだ利用できません。", ui::mb::OK); };
+    mnu_print.on_click = [this] { hanjundata_print(); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
 }
 

@@ -25,6 +25,7 @@ class PentadWindow : public platform::ui::Form {
 
     void grid_make();
     void hanjun_data_read();
+    void hanjundata_print();
 
   protected:
     void design() override;

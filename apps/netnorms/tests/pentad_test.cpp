@@ -76,6 +76,35 @@ TEST_F(PentadTest, EightYearsKeepTheNoteAwayAndAMissingFileIsNamed) {
     EXPECT_EQ(d.grid("Form12.MSFlexGrid1").text_matrix(4, 2), " ");
 }
 
+TEST_F(PentadTest, TheSheetOfSeventySevenLines) {
+    pentad_tree();
+    start();
+    choose_station(11, kWakkanai, 3);
+    d.click("Form2.cmdstart");
+    d.click("Form12.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("no");
+    EXPECT_TRUE(d.printed().empty());
+    d.click("Form12.mnu_print");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts(d.printed()[0].pages.at(0));
+    EXPECT_NE(find_text(t, "zazi(地域気象観測)暦日半旬平年値"), nullptr);
+    EXPECT_NE(find_text(t, "1979-2000"), nullptr);
+    EXPECT_NE(find_text(t, "      -"), nullptr);
+    EXPECT_NE(find_text(t, "    22"), nullptr);
+    // The last line, December 26-31: 77 lines and the 12 gaps above it (the thirteenth, December's separator,
+    // comes after it).
+    double lowest = 0;
+    for (const auto& x : t)
+        lowest = std::max(lowest, x.y / 567.0);
+    EXPECT_NEAR(lowest, 2.0 + 0.9 + 77 * 0.3 + 12 * 0.12, 0.01);
+}
+
 TEST(NetnormsPentad, RowsAndCaptions) {
     struct Case {
         int month, pentad, row;
