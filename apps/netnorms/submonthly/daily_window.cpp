@@ -75,7 +75,7 @@ void DailyLayoutWindow::on_load() {
 
 DailyWindow::DailyWindow(ui::App& app, Netnorms& p) : Form(app, "Form13"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { this->app().msgbox("この表示は、まだ利用できません。", ui::mb::OK); };
+    mnu_print.on_click = [this] { daydata_print(); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
 }
 

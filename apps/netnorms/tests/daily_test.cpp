@@ -126,6 +126,48 @@ TEST_F(DailyTest, FewYearsAndAMissingFile) {
     EXPECT_EQ(d.grid("Form13.MSFlexGrid1").text_matrix(5, 1), "");
 }
 
+TEST_F(DailyTest, TheSheetOfTwelveMonthBlocks) {
+    daily_tree();
+    start();
+    open_daily(11, kWakkanai);
+    d.click("Form13.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts(d.printed()[0].pages.at(0));
+    EXPECT_NE(find_text(t, "zazi(地域気象観測)日別平年値"), nullptr);
+    EXPECT_NE(find_text(t, "  1979"), nullptr);
+    EXPECT_NE(find_text(t, " -2000"), nullptr);
+    EXPECT_NE(find_text(t, "     -"), nullptr); // February 29
+    EXPECT_NE(find_text(t, " 1日"), nullptr);
+    // January's block: its last line, day 31, 9.08 cm below the block's top.
+    double january = 0;
+    for (const auto& x : t)
+        if (std::abs(x.x / 567.0 - 1.4) < 0.01 && x.y / 567.0 < 11.0)
+            january = std::max(january, x.y / 567.0);
+    EXPECT_NEAR(january, 1.7 + 0.9 + 37 * 0.2 + 6 * 0.13, 0.01);
+    const auto* october = find_text(t, "10月");
+    ASSERT_NE(october, nullptr);
+    EXPECT_NEAR(october->x / 567.0, 14.9 - 0.15, 0.01);
+    d.click("Form13.mnu_close");
+    // The snow block: 35 lines and six gaps.
+    open_daily(11, kNumakawa);
+    d.click("Form13.mnu_print");
+    d.answer("yes");
+    d.answer("ok");
+    auto snow = texts(d.printed().at(1).pages.at(0));
+    double january_snow = 0;
+    for (const auto& x : snow)
+        if (std::abs(x.x / 567.0 - 1.4) < 0.01 && x.y / 567.0 < 11.0)
+            january_snow = std::max(january_snow, x.y / 567.0);
+    EXPECT_NEAR(january_snow, 1.7 + 1.0 + 35 * 0.2 + 6 * 0.15, 0.01);
+    EXPECT_NE(find_text(snow, "1979-2000"), nullptr);
+}
+
 TEST(NetnormsDaily, RowsSlotsAndDays) {
     struct Row {
         int day, row;
