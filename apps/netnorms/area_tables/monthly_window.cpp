@@ -41,7 +41,7 @@ AreaMonthlyWindow::AreaMonthlyWindow(ui::App& app, Netnorms& p) : Form(app, "For
         g.redraw(true);
         put_copy(this->app(), out);
     };
-    mnu_print.on_click = [this] { this->app().msgbox("この表示は、まだ利用できません。", ui::mb::OK); };
+    mnu_print.on_click = [this] { fuken_tuki_print(); };
     mnu_close.on_click = [this] {
         area_table_closed(p_);
         unload();

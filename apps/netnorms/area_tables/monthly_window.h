@@ -29,6 +29,7 @@ class AreaMonthlyWindow : public platform::ui::Form {
     void grid_make();
     void data_read();
     void data_output();
+    void fuken_tuki_print();
 
   protected:
     void design() override;

@@ -85,6 +85,44 @@ TEST_F(AreaMonthlyTest, TemperatureAtTheStationsThatObserveIt) {
     EXPECT_EQ(lines.size(), 1u + 29u + 1u);
 }
 
+TEST_F(AreaMonthlyTest, ThePrintAtFortyAndFortyOneStations) {
+    area_tree();
+    start();
+    open("16降水量");
+    d.answer("ok");
+    d.click("Form14.mnu_print");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("form9").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(doc.orientation, 2);
+    auto one = texts(doc.pages[0]), two = texts(doc.pages[1]);
+    EXPECT_NE(find_text(one, "(その1)"), nullptr);
+    EXPECT_NE(find_text(two, "(その2)"), nullptr);
+    EXPECT_NE(find_text(two, "44041 局41"), nullptr);
+    EXPECT_NE(find_text(one, "1979-2000"), nullptr);
+    EXPECT_NE(find_text(one, " 100.1"), nullptr);
+    // The verticals of sheet 2 end below its one station.
+    double bottom = 0;
+    for (const auto& l : lines_of(doc.pages[1]))
+        if (l.x1 == l.x2)
+            bottom = std::max(bottom, l.y2 / 567.0);
+    EXPECT_NEAR(bottom, 1.9 + 1.8, 0.01);
+    d.click("Form14.mnu_close");
+    // Forty stations: one sheet without a mark.
+    open_past_warning("01平均気温");
+    d.click("Form14.mnu_print");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("no");
+    EXPECT_EQ(d.printed().size(), 1u);
+}
+
 TEST_F(AreaMonthlyTest, RainAtEveryStationAMissingOneWarnedOnce) {
     area_tree();
     start();
