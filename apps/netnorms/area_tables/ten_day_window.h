@@ -21,6 +21,7 @@ class AreaTenDayWindow : public platform::ui::Form {
 
     void grid_make();
     void jun_fuken_read();
+    void fuken_jundata_print();
 
   protected:
     void design() override;

@@ -176,6 +176,20 @@ TEST_F(AreaMonthlyTest, TheTenDayTable) {
     auto lines = split(d.clipboard(), "\r\n");
     EXPECT_EQ(lines[0], "zazi(地域気象観測)旬別平年値\t平均気温(℃) [東京都 28地点]");
     EXPECT_EQ(split(lines[1], "\t").size(), 39u);
+    // 28 stations: one sheet without a label; the month labels over the first part of each month.
+    d.click("Form11.mnu_print");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto t = texts(d.printed()[0].pages.at(0));
+    EXPECT_EQ(d.printed()[0].pages.size(), 1u);
+    EXPECT_EQ(find_text(t, " (その1)"), nullptr);
+    const auto* december = find_text(t, "   12月");
+    ASSERT_NE(december, nullptr);
+    EXPECT_NEAR(december->x / 567.0, 0.8 + 3.85 + 0.65 * 33 + 0.25, 0.01);
+    EXPECT_NE(find_text(t, " -1.5"), nullptr);
+    EXPECT_NE(find_text(t, "1979-2000"), nullptr);
     d.click("Form11.mnu_close");
     EXPECT_FALSE(d.form("Form11").loaded());
 }
