@@ -10,6 +10,7 @@
 #include "shared/windows/ten_day_class_window.h"
 
 #include "apps/netnorms/area_tables/daily_window.h"
+#include "apps/netnorms/area_tables/month_choice_window.h"
 #include "apps/netnorms/area_tables/monthly_window.h"
 #include "apps/netnorms/area_tables/pentad_window.h"
 #include "apps/netnorms/area_tables/ten_day_window.h"
@@ -54,6 +55,8 @@ struct State {
     int kaikyu_yoso = 0;
     int kikan_no = 0;
     int day_layout = 0;
+    std::array<int, 13> print_month_flag{}; // 1..12: the months of the area daily print
+    int print_sheet_count = 0;
     // The menu's station table (1..index_chiten_count).
     std::vector<std::string> index_chiten_list{""};
     std::vector<std::string> index_position_list{""};
@@ -89,6 +92,7 @@ class Netnorms : public platform::ui::Program {
     AreaTenDayWindow Form11;
     AreaPentadWindow Form18;
     AreaDailyWindow Form15;
+    MonthChoiceWindow Form20;
 };
 
 } // namespace netnorms

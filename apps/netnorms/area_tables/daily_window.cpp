@@ -21,11 +21,17 @@ namespace text = platform::text;
 
 AreaDailyWindow::AreaDailyWindow(ui::App& app, Netnorms& p) : Form(app, "Form15"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { this->app().msgbox("この表示は、まだ利用できません。", ui::mb::OK); };
+    mnu_print.on_click = [this] { p_.Form20.show(); };
     mnu_close.on_click = [this] {
         area_table_closed(p_);
         unload();
     };
+}
+
+void AreaDailyWindow::on_unload(bool&) {
+    // The month choice prints this table: it goes with it.
+    if (p_.Form20.loaded())
+        p_.Form20.unload();
 }
 
 void AreaDailyWindow::design() {

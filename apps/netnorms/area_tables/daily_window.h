@@ -22,10 +22,12 @@ class AreaDailyWindow : public platform::ui::Form {
 
     void grid_make();
     void all_day_data_read();
+    void fuken_day_print();
 
   protected:
     void design() override;
     void on_load() override;
+    void on_unload(bool& cancel) override;
 
   private:
     void mnu_clip_Click();

@@ -262,6 +262,55 @@ TEST_F(AreaMonthlyTest, TheDailyTable) {
     EXPECT_EQ(split(lines[43], "\t").size(), 187u);
 }
 
+TEST_F(AreaMonthlyTest, TheDailyPrintAndItsMonthChoice) {
+    area_tree();
+    start();
+    d.click("Form2.cmdfuken");
+    d.click("Form2.Label1(44)");
+    d.pick("Form2.lstkikan", 2);
+    d.pick("Form2.lstyoso", "降水量(㎜)");
+    d.click("Form2.cmdstart");
+    d.answer("ok");
+    d.click("Form15.mnu_print");
+    ASSERT_TRUE(d.form("Form20").visible());
+    EXPECT_EQ(caption("Form20.lblcount"), "");
+    // No month marked: said so, no job.
+    d.click("Form20.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷する月が選択されていません。");
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
+    d.pick("Form20.lstmonth", 2);
+    EXPECT_EQ(caption("Form20.lblcount"), "2");
+    d.pick("Form20.lstmonth", 0);
+    EXPECT_EQ(caption("Form20.lblcount"), "4");
+    // Closed and opened again: the marks are shown with their count.
+    d.click("Form20.cmdcancel");
+    d.click("Form15.mnu_print");
+    EXPECT_EQ(caption("Form20.lblcount"), "4");
+    EXPECT_TRUE(d.control("Form20.lstmonth").selected(2));
+    d.click("Form20.cmdprint");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４ヨコ」用紙  4 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "プリント出力しました。");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form20").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& pages = d.printed()[0].pages;
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_NE(find_text(texts(pages[0]), " 1月"), nullptr);
+    EXPECT_NE(find_text(texts(pages[2]), " 3月"), nullptr);
+    EXPECT_NE(find_text(texts(pages[1]), "(その2)"), nullptr);
+    EXPECT_NE(find_text(texts(pages[0]), " 31日"), nullptr);
+    // The month choice closes with its table.
+    d.click("Form15.mnu_print");
+    EXPECT_TRUE(d.form("Form20").visible());
+    d.click("Form15.mnu_close");
+    EXPECT_FALSE(d.form("Form20").loaded());
+}
+
 TEST(NetnormsArea, TextsAndStationCells) {
     EXPECT_EQ(netnorms::area_value_text(123, 6200), "123");
     EXPECT_EQ(netnorms::area_value_text(123, 500), "12.3");
