@@ -52,7 +52,7 @@ AreaPentadWindow::AreaPentadWindow(ui::App& app, Netnorms& p) : Form(app, "Form1
         g.redraw(true);
         put_copy(this->app(), out);
     };
-    mnu_print_go.on_click = [this] { this->app().msgbox("この表示は、まだ利用できません。", ui::mb::OK); };
+    mnu_print_go.on_click = [this] { fuken_hanjun_print(); };
     mnu_close.on_click = [this] {
         area_table_closed(p_);
         unload();

@@ -25,6 +25,7 @@ class AreaPentadWindow : public platform::ui::Form {
 
     void grid_make();
     void all_hanjun_data_read();
+    void fuken_hanjun_print();
 
   protected:
     void design() override;

@@ -218,6 +218,26 @@ TEST_F(AreaMonthlyTest, ThePentadTableAlsoWithoutStations) {
     d.click("Form18.mnu_clip");
     d.answer("ok");
     EXPECT_EQ(split(split(d.clipboard(), "\r\n")[1], "\t").size(), 76u);
+    d.click("Form18.mnu_print_go");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  3 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& pages = d.printed()[0].pages;
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(find_text(texts(pages[0]), "   2月"), nullptr);
+    EXPECT_NE(find_text(texts(pages[1]), " 5月"), nullptr);
+    EXPECT_NE(find_text(texts(pages[2]), "(その3)"), nullptr);
+    double right_wide = 0, right_narrow = 0;
+    for (const auto& l : lines_of(pages[0]))
+        right_wide = std::max(right_wide, l.x2 / 567.0);
+    for (const auto& l : lines_of(pages[1]))
+        right_narrow = std::max(right_narrow, l.x2 / 567.0);
+    EXPECT_NEAR(right_wide, 0.8 + 27, 0.01);
+    EXPECT_NEAR(right_narrow, 0.8 + 26, 0.01);
     d.click("Form18.mnu_close");
     // Area 92 has no station of its own: the pentad table opens empty, without a message.
     d.click("Form2.Label1(92)");
@@ -227,6 +247,12 @@ TEST_F(AreaMonthlyTest, ThePentadTableAlsoWithoutStations) {
     EXPECT_EQ(d.box(), nullptr);
     ASSERT_TRUE(d.form("Form18").visible());
     EXPECT_EQ(caption("Form18.lbltitle"), "日照時間(時間) [南大東村  0地点]");
+    // Nothing to print: said so, no job.
+    d.click("Form18.mnu_print_go");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "印刷する地点がありません。");
+    d.answer("ok");
+    EXPECT_EQ(d.printed().size(), 1u);
 }
 
 TEST_F(AreaMonthlyTest, TheDailyTable) {
