@@ -21,14 +21,16 @@ shared::ProgressDesign progress_design() {
 } // namespace
 
 Netnorms::Netnorms(ui::App& a)
-    : app(a), Form4(a, "Form4", kTitle, 4194304), form9(a, progress_design()), Form2(a, *this), Form3(a, *this),
-      Form23(a), Form8(a, {.picture_file = "netnorms_smile.png",
-                           .above_centre = 1000,
-                           .on_load = {},
-                           .on_pick = [this](const std::string& path) { st.data_path = path; }}),
+    : app(a), Form4(a, "Form4", kTitle, 4194304), form9(a, progress_design()), Form2(a, *this),
+      Form3(a, *this), Form23(a),
+      Form8(a, {.picture_file = "netnorms_smile.png",
+                .above_centre = 1000,
+                .on_load = {},
+                .on_pick = [this](const std::string& path) { st.data_path = path; }}),
       Form21(a, *this), Form10(a, *this),
-      Form17(a, {.on_period = [this](int kikan) { Form10.period(kikan); }}), Form12(a, *this), Form7(a, *this),
-      Form13(a, *this), Form14(a, *this), Form11(a, *this), Form18(a, *this), Form15(a, *this), Form20(a, *this) {
+      Form17(a, {.on_period = [this](int kikan) { Form10.period(kikan); }}), Form12(a, *this),
+      Form7(a, *this), Form13(a, *this), Form14(a, *this), Form11(a, *this), Form18(a, *this),
+      Form15(a, *this), Form20(a, *this) {
     Form4.set_control_box(false);
 }
 

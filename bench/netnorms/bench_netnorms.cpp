@@ -16,8 +16,9 @@ namespace {
 namespace fx = shared::fixtures;
 namespace nfx = shared::network::fixtures;
 
-const int kCodes[] = {500,  525,  524,  523,  522,  600,  1300, 1200, 1100, 1000, 700,  1600, 1500, 2600, 2500, 2400, 2300,
-                      2200, 3500, 3525, 3524, 3523, 3522, 4000, 4025, 4024, 4023, 4022, 4300, 4200, 4100, 4800, 4700, 4600};
+const int kCodes[] = {500,  525,  524,  523,  522,  600,  1300, 1200, 1100, 1000, 700,  1600,
+                      1500, 2600, 2500, 2400, 2300, 2200, 3500, 3525, 3524, 3523, 3522, 4000,
+                      4025, 4024, 4023, 4022, 4300, 4200, 4100, 4800, 4700, 4600};
 
 // 80 four-element stations of area 11, every element in both files.
 struct Disc {
@@ -114,7 +115,8 @@ void BM_AreaDaily(benchmark::State& state) {
     n.st.area_title = "宗谷支庁";
     n.st.yoso_chiten_count = 70;
     for (int i = 1; i <= 70; ++i)
-        n.st.yoso_chiten_list[static_cast<std::size_t>(i)] = std::to_string(11000 + i) + " 地点(CHITEN)(雨のみ)";
+        n.st.yoso_chiten_list[static_cast<std::size_t>(i)] =
+            std::to_string(11000 + i) + " 地点(CHITEN)(雨のみ)";
     for (auto _ : state) {
         n.Form15.unload();
         n.Form15.load();

@@ -17,7 +17,8 @@ void DriveWindow::design() {
     lstdrive.move(2400, 1200, 1455, 735).font("ＭＳ Ｐゴシック", 11.25);
 }
 
-DriveWindow::DriveWindow(ui::App& app, DriveWindowOptions options) : Form(app, "Form8"), o_(std::move(options)) {
+DriveWindow::DriveWindow(ui::App& app, DriveWindowOptions options)
+    : Form(app, "Form8"), o_(std::move(options)) {
     lstdrive.on_click = [this] { lstdrive_Click(); };
 }
 

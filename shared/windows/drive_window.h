@@ -10,9 +10,9 @@
 namespace shared {
 
 struct DriveWindowOptions {
-    std::string picture_file;                       // the small picture beside "クリックしてね"
-    int above_centre = 1000;                        // twips above the screen's centre at load
-    std::function<void()> on_load;                  // what the program does when the window loads
+    std::string picture_file;                        // the small picture beside "クリックしてね"
+    int above_centre = 1000;                         // twips above the screen's centre at load
+    std::function<void()> on_load;                   // what the program does when the window loads
     std::function<void(const std::string&)> on_pick; // the clicked entry
 };
 

@@ -27,7 +27,8 @@ TenDayClassWindow::TenDayClassWindow(ui::App& app, TenDayClassDesign design)
         Label6.add(i);
     }
     for (int r = 1; r <= 18; ++r) {
-        lbldata_.push_back(std::make_unique<ui::ControlArray<ui::Label>>(*this, "lbldata" + std::to_string(r)));
+        lbldata_.push_back(
+            std::make_unique<ui::ControlArray<ui::Label>>(*this, "lbldata" + std::to_string(r)));
         for (int i = r <= 6 ? 0 : 1; i <= 6; ++i)
             lbldata_.back()->add(i);
     }

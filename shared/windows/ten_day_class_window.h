@@ -44,7 +44,9 @@ class TenDayClassWindow : public platform::ui::Form {
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
     // lbldata1 .. lbldata18: item 0 the month (arrays 1..6), 1 the period, 2..6 the normal and boundaries.
-    platform::ui::ControlArray<platform::ui::Label>& lbldata(int r) { return *lbldata_[static_cast<std::size_t>(r - 1)]; }
+    platform::ui::ControlArray<platform::ui::Label>& lbldata(int r) {
+        return *lbldata_[static_cast<std::size_t>(r - 1)];
+    }
     // The half-year menus' state for a fresh fill: January to June.
     void first_half();
 

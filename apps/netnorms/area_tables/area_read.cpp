@@ -9,9 +9,10 @@
 
 namespace netnorms {
 
-void read_area_files(Netnorms& p, const char* folder, const char* prefix,
-                     const std::function<void(const std::vector<std::string>&, int, const std::string&)>& keep,
-                     std::vector<std::string>& missing, bool area_from_station) {
+void read_area_files(
+    Netnorms& p, const char* folder, const char* prefix,
+    const std::function<void(const std::vector<std::string>&, int, const std::string&)>& keep,
+    std::vector<std::string>& missing, bool area_from_station) {
     State& st = p.st;
     for (int j = 1; j <= st.yoso_chiten_count; ++j) {
         st.chiten_title = st.yoso_chiten_list[static_cast<std::size_t>(j)];

@@ -48,9 +48,9 @@ void AreaDailyWindow::fuken_day_print() {
     // The count of the table on show, whatever table the marks were made for.
     const int n = months * per_month;
     st.print_sheet_count = n;
-    if (!shared::print::ask_to_print(app(), "「Ａ４ヨコ」用紙  " + std::to_string(n) +
-                                                " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
+    if (!shared::print::ask_to_print(
+            app(), "「Ａ４ヨコ」用紙  " + std::to_string(n) + " 枚  印刷されます。印刷を続けますか？",
+            ui::mb::Question)) {
         app().mouse_pointer(ui::pointer::Default);
         return;
     }
@@ -78,7 +78,8 @@ void AreaDailyWindow::fuken_day_print() {
             if (!first_sheet)
                 out->new_page();
             first_sheet = false;
-            const int first = s == 1 ? 1 : 41, last = s == 1 ? std::min(st.yoso_chiten_count, 40) : st.yoso_chiten_count;
+            const int first = s == 1 ? 1 : 41,
+                      last = s == 1 ? std::min(st.yoso_chiten_count, 40) : st.yoso_chiten_count;
             const int rows = last - first + 1;
             at(11.0, -1.05, kMincho, 9, "zazi(地域気象観測)日別平年値");
             at(0, -0.1, kGothic, 15, lbltitle.caption());

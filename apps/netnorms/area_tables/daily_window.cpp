@@ -37,7 +37,10 @@ void AreaDailyWindow::on_unload(bool&) {
 void AreaDailyWindow::design() {
     caption("日別値(要素別)").back_color(ui::rgb(224, 224, 224));
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 11000, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0).font("ＭＳ Ｐゴシック", 24);
+    lbltitle.move(240, 120, 11000, 495)
+        .fore_color(ui::rgb(0, 128, 0))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 24);
     MSFlexGrid1.move(240, 720, 11000, 6000);
     mnu_copy.caption("コピー");
     mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
@@ -54,7 +57,8 @@ void AreaDailyWindow::on_load() {
     grid_make();
     all_day_data_read();
     lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + "  " + std::to_string(st.yoso_chiten_count) + "地点]");
+    lbltitle.caption(st.yoso_name + " [" + st.area_title + "  " + std::to_string(st.yoso_chiten_count) +
+                     "地点]");
     app().mouse_pointer(ui::pointer::Default);
 }
 
@@ -144,7 +148,7 @@ void AreaDailyWindow::all_day_data_read() {
             for (int r = 1; r <= st.yoso_chiten_count; ++r) {
                 g.text_matrix(r, c,
                               normals_text(t[static_cast<std::size_t>(r)].v[static_cast<std::size_t>(m)]
-                                            [static_cast<std::size_t>(d)][0],
+                                                                           [static_cast<std::size_t>(d)][0],
                                            !whole, "###0.0", "###0"));
                 g.row(r).col(c).cell_alignment(ui::grid_align::RightCenter);
             }
@@ -154,7 +158,8 @@ void AreaDailyWindow::all_day_data_read() {
         const DayData& row = t[static_cast<std::size_t>(r)];
         const std::int32_t years = row.years[0];
         const bool has = years != 0 && years != 888888 && years != 999999;
-        g.text_matrix(r, 367, has ? std::to_string(row.first_year[0]) + "-" + std::to_string(row.last_year[0]) : " ");
+        g.text_matrix(r, 367,
+                      has ? std::to_string(row.first_year[0]) + "-" + std::to_string(row.last_year[0]) : " ");
         g.row(r).col(367).cell_alignment(ui::grid_align::CenterCenter);
         g.text_matrix(r, 368, has ? text::format_number(years, "##") : " ");
         g.row(r).col(368).cell_alignment(ui::grid_align::CenterCenter);
@@ -165,9 +170,10 @@ void AreaDailyWindow::all_day_data_read() {
 }
 
 void AreaDailyWindow::mnu_clip_Click() {
-    if (app().msgbox("１～12月を１列にコピーすると使いづらいので、１～６月と７～12月の２段に分けてコピーします。\r\n"
-                     "コピーを続けますか？",
-                     ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES)
+    if (app().msgbox(
+            "１～12月を１列にコピーすると使いづらいので、１～６月と７～12月の２段に分けてコピーします。\r\n"
+            "コピーを続けますか？",
+            ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES)
         return;
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);

@@ -33,7 +33,7 @@ void MonthChoiceWindow::on_load() {
     center_on_screen();
     move(left() - 500, top() - 1000);
     const char* const months[12] = {"    １月", "    ２月", "    ３月", "    ４月", "    ５月", "    ６月",
-                                    "    ７月", "    ８月", "    ９月", "   10月",   "   11月",   "   12月"};
+                                    "    ７月", "    ８月", "    ９月", "   10月",  "   11月",  "   12月"};
     lstmonth.clear();
     for (const char* m : months)
         lstmonth.add_item(m);

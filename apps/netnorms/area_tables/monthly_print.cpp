@@ -37,9 +37,9 @@ void AreaMonthlyWindow::fuken_tuki_print() {
     out->paper_size(9);
     const int n = st.yoso_chiten_count;
     const int sheets = n > 40 ? 2 : 1;
-    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(sheets) +
-                                                " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
+    if (!shared::print::ask_to_print(
+            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
+            ui::mb::Question)) {
         app().mouse_pointer(ui::pointer::Default);
         return;
     }
@@ -57,7 +57,14 @@ void AreaMonthlyWindow::fuken_tuki_print() {
         g.row(r).col(c);
         return g.text();
     };
-    auto grid_col = [&](int pc) { return pc == 0 ? 0 : pc == 1 ? last_col - 1 : pc == 2 ? last_col : pc <= 14 ? pc - 2 : pc == 15 ? 14 : pc; };
+    auto grid_col = [&](int pc) {
+        return pc == 0    ? 0
+               : pc == 1  ? last_col - 1
+               : pc == 2  ? last_col
+               : pc <= 14 ? pc - 2
+               : pc == 15 ? 14
+                          : pc;
+    };
     const int last_pc = last_col == 29 ? 27 : 15;
     for (int s = 1; s <= sheets; ++s) {
         const int first = s == 1 ? 1 : 41, last = s == 1 ? std::min(n, 40) : n;
@@ -72,7 +79,8 @@ void AreaMonthlyWindow::fuken_tuki_print() {
         line(p[3] - 0.1, 1.0, 27, 1.0);
         line(0, 1.4, 27, 1.4);
         for (int v : {1, 2, 3, 15, 16})
-            line(p[static_cast<std::size_t>(v)] - 0.1, 0.5, p[static_cast<std::size_t>(v)] - 0.1, 1.4 + 0.4 * m);
+            line(p[static_cast<std::size_t>(v)] - 0.1, 0.5, p[static_cast<std::size_t>(v)] - 0.1,
+                 1.4 + 0.4 * m);
         at(p[8] + 0.3, 0.6, kGothic, 8, "月 別 値");
         at(p[15] - 0.05, 0.6, kGothic, 8, "年別値");
         at(p[21], 0.6, kGothic, 8, "３ か 月 別 値");
@@ -90,7 +98,8 @@ void AreaMonthlyWindow::fuken_tuki_print() {
             at(p[1], y, kGothic, 6.5, text::rset(cell(j, grid_col(1)), 9));
             at(p[2] + 0.04, y, kGothic, 6.5, text::rset(cell(j, grid_col(2)), 2));
             for (int pc = 3; pc <= last_pc; ++pc)
-                at(p[static_cast<std::size_t>(pc)] + 0.05, y, kMincho, 6.5, text::rset(cell(j, grid_col(pc)), 6));
+                at(p[static_cast<std::size_t>(pc)] + 0.05, y, kMincho, 6.5,
+                   text::rset(cell(j, grid_col(pc)), 6));
         }
     }
     g.redraw(true);

@@ -51,8 +51,14 @@ AreaMonthlyWindow::AreaMonthlyWindow(ui::App& app, Netnorms& p) : Form(app, "For
 void AreaMonthlyWindow::design() {
     caption("月別・年・３か月別値（要素別表示）").back_color(ui::rgb(192, 192, 192));
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 11000, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0).font("ＭＳ Ｐゴシック", 24);
-    lblmsg2.move(240, 690, 4000, 255).fore_color(ui::rgb(192, 0, 0)).back_style(0).font("ＭＳ Ｐゴシック", 11.25);
+    lbltitle.move(240, 120, 11000, 495)
+        .fore_color(ui::rgb(0, 128, 0))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 24);
+    lblmsg2.move(240, 690, 4000, 255)
+        .fore_color(ui::rgb(192, 0, 0))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 11.25);
     MSFlexGrid1.move(240, 960, 11000, 6000);
     mnu_copy.caption("コピー");
     mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
@@ -65,7 +71,8 @@ void AreaMonthlyWindow::on_load() {
     const State& st = p_.st;
     cover_screen(*this);
     lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.yoso_chiten_count) + "地点]");
+    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.yoso_chiten_count) +
+                     "地点]");
     data_read();
     grid_make();
     data_output();
@@ -94,8 +101,8 @@ void AreaMonthlyWindow::data_read() {
         read_area_files(
             p_, pass.folder, pass.prefix,
             [&](const std::vector<std::string>& lines, int j, const std::string& station) {
-                keep_area_lines(lines, pass.kind, station, st.yoso_code, pass.cells, pass.first_item, pass.years,
-                                table[static_cast<std::size_t>(j)]);
+                keep_area_lines(lines, pass.kind, station, st.yoso_code, pass.cells, pass.first_item,
+                                pass.years, table[static_cast<std::size_t>(j)]);
             },
             missing);
     }

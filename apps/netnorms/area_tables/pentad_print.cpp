@@ -37,9 +37,9 @@ void AreaPentadWindow::fuken_hanjun_print() {
     out->paper_size(9);
     app().mouse_pointer(ui::pointer::Hourglass);
     const int sheets = 3 * ((count + 39) / 40);
-    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(sheets) +
-                                                " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
+    if (!shared::print::ask_to_print(
+            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
+            ui::mb::Question)) {
         app().mouse_pointer(ui::pointer::Default);
         return;
     }

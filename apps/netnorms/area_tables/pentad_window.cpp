@@ -62,7 +62,10 @@ AreaPentadWindow::AreaPentadWindow(ui::App& app, Netnorms& p) : Form(app, "Form1
 void AreaPentadWindow::design() {
     caption("暦日半旬別値(要素別表示)").back_color(ui::rgb(192, 192, 192));
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 11000, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0).font("ＭＳ Ｐゴシック", 24);
+    lbltitle.move(240, 120, 11000, 495)
+        .fore_color(ui::rgb(0, 128, 0))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 24);
     MSFlexGrid1.move(240, 720, 11000, 6000);
     mnu_copy.caption("コピー");
     mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
@@ -79,7 +82,8 @@ void AreaPentadWindow::on_load() {
     grid_make();
     all_hanjun_data_read();
     lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + "  " + std::to_string(st.yoso_chiten_count) + "地点]");
+    lbltitle.caption(st.yoso_name + " [" + st.area_title + "  " + std::to_string(st.yoso_chiten_count) +
+                     "地点]");
     app().mouse_pointer(ui::pointer::Default);
 }
 
@@ -122,7 +126,8 @@ void AreaPentadWindow::grid_make() {
     put(1, 86, "統計期間", ui::grid_align::CenterCenter);
     put(1, 87, "資料年数", ui::grid_align::CenterCenter);
     for (int j = 1; j <= st.yoso_chiten_count; ++j)
-        put(j + 1, 0, station_cell(st.yoso_chiten_list[static_cast<std::size_t>(j)]), ui::grid_align::LeftCenter);
+        put(j + 1, 0, station_cell(st.yoso_chiten_list[static_cast<std::size_t>(j)]),
+            ui::grid_align::LeftCenter);
     g.redraw(true);
 }
 
@@ -130,7 +135,8 @@ void AreaPentadWindow::all_hanjun_data_read() {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     // station, month 1..12, slot 1..7 (slot 7: February 26-29; of months 10-12 the years and period)
-    std::vector<std::array<std::array<std::int32_t, 8>, 13>> t(static_cast<std::size_t>(st.yoso_chiten_count + 1));
+    std::vector<std::array<std::array<std::int32_t, 8>, 13>> t(
+        static_cast<std::size_t>(st.yoso_chiten_count + 1));
     for (auto& s : t)
         for (auto& m : s)
             m.fill(nr::kMissing);

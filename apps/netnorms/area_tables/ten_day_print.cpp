@@ -33,9 +33,9 @@ void AreaTenDayWindow::fuken_jundata_print() {
     app().mouse_pointer(ui::pointer::Hourglass);
     const int n = st.yoso_chiten_count;
     const int sheets = n > 40 ? 2 : 1;
-    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(sheets) +
-                                                " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
+    if (!shared::print::ask_to_print(
+            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
+            ui::mb::Question)) {
         app().mouse_pointer(ui::pointer::Default);
         return;
     }

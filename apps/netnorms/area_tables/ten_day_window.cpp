@@ -45,7 +45,10 @@ AreaTenDayWindow::AreaTenDayWindow(ui::App& app, Netnorms& p) : Form(app, "Form1
 void AreaTenDayWindow::design() {
     caption("旬別値（要素別表示）").back_color(ui::rgb(192, 192, 192));
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 11000, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0).font("ＭＳ Ｐゴシック", 24);
+    lbltitle.move(240, 120, 11000, 495)
+        .fore_color(ui::rgb(0, 128, 0))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 24);
     MSFlexGrid1.move(240, 720, 11000, 6000);
     mnu_copy.caption("コピー");
     mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
@@ -58,7 +61,8 @@ void AreaTenDayWindow::on_load() {
     const State& st = p_.st;
     cover_screen(*this);
     lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.yoso_chiten_count) + "地点]");
+    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.yoso_chiten_count) +
+                     "地点]");
     grid_make();
     jun_fuken_read();
 }
@@ -104,7 +108,8 @@ void AreaTenDayWindow::grid_make() {
     put(1, 49, "統計期間", ui::grid_align::CenterCenter);
     put(1, 50, "資料年数", ui::grid_align::CenterCenter);
     for (int i = 1; i <= st.yoso_chiten_count; ++i)
-        put(i + 1, 0, station_cell(st.yoso_chiten_list[static_cast<std::size_t>(i)]), ui::grid_align::LeftCenter);
+        put(i + 1, 0, station_cell(st.yoso_chiten_list[static_cast<std::size_t>(i)]),
+            ui::grid_align::LeftCenter);
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
 }
@@ -113,13 +118,15 @@ void AreaTenDayWindow::jun_fuken_read() {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     // station 1..70, month 1..13 (13: years, first and last year), part 1..3
-    std::vector<std::array<std::array<std::int32_t, 4>, 14>> t(static_cast<std::size_t>(st.yoso_chiten_count + 1));
+    std::vector<std::array<std::array<std::int32_t, 4>, 14>> t(
+        static_cast<std::size_t>(st.yoso_chiten_count + 1));
     for (auto& s : t)
         for (auto& m : s)
             m.fill(nr::kMissing);
     app().mouse_pointer(ui::pointer::Hourglass);
     shared::ProgressWindow& w = p_.form9;
-    w.begin("旬別平年値を読み込み中", std::max(1, st.yoso_chiten_count), shared::ProgressWindow::Work::reading);
+    w.begin("旬別平年値を読み込み中", std::max(1, st.yoso_chiten_count),
+            shared::ProgressWindow::Work::reading);
     std::vector<std::string> missing;
     read_area_files(
         p_, "month_basis_10day", "mb10d_",
@@ -151,7 +158,9 @@ void AreaTenDayWindow::jun_fuken_read() {
         for (int m = 1; m <= 12; ++m)
             for (int p = 1; p <= 3; ++p) {
                 const int c = 4 * (m - 1) + p;
-                g.text_matrix(r, c, normals_text(row[static_cast<std::size_t>(m)][static_cast<std::size_t>(p)], !whole));
+                g.text_matrix(
+                    r, c,
+                    normals_text(row[static_cast<std::size_t>(m)][static_cast<std::size_t>(p)], !whole));
                 g.row(r).col(c).cell_alignment(ui::grid_align::RightCenter);
             }
         const std::int32_t years = row[13][1];

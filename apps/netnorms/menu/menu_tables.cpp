@@ -9,10 +9,10 @@ namespace netnorms {
 namespace text = platform::text;
 
 void fill_month_label(std::array<std::string, 26>& labels) {
-    const char* const texts[26] = {"",        "   １月", "   ２月", "   ３月", "   ４月", "   ５月", "   ６月",
-                                   "   ７月", "   ８月", "   ９月", "   10月", "   11月", "   12月", "     年",
-                                   "11～1月", "12～2月", " 1～3月", " 2～4月", " 3～5月", " 4～6月", " 5～7月",
-                                   " 6～8月", " 7～9月", "8～10月", "9～11月", "10-12月"};
+    const char* const texts[26] = {
+        "",        "   １月", "   ２月", "   ３月", "   ４月", "   ５月", "   ６月", "   ７月", "   ８月",
+        "   ９月", "   10月", "   11月", "   12月", "     年", "11～1月", "12～2月", " 1～3月", " 2～4月",
+        " 3～5月", " 4～6月", " 5～7月", " 6～8月", " 7～9月", "8～10月", "9～11月", "10-12月"};
     for (std::size_t i = 0; i < 26; ++i)
         labels[i] = texts[i];
 }
@@ -49,17 +49,31 @@ const std::array<const char*, kYosoItems + 1> kYosoList = {"",
                                                            "6300 積雪１時間差合計(cm)"};
 
 const std::array<const char*, kKomokuItems + 1> kKomokuList = {
-    "", "01平均気温", "02日最高気温", "07日最低気温", "10平均風速", "11日最大風速", "15日照時間", "16降水量",
-    "23積雪の深さ最大", "29積雪１時間差合計"};
+    "",           "01平均気温", "02日最高気温",     "07日最低気温",      "10平均風速", "11日最大風速",
+    "15日照時間", "16降水量",   "23積雪の深さ最大", "29積雪１時間差合計"};
 
-const std::array<const char*, 9> kJunYosoList = {
-    "", "0500 平均気温(℃)", "0600 日最高気温平均(℃)", "0700 日最低気温平均(℃)", "2600 平均風速(m/s)",
-    "3500 日照時間(時間)", "4000 降水量(㎜)", "6200 積雪の深さ最大(cm)", "6300 積雪１時間差合計(cm)"};
-const std::array<const char*, 8> kDayYosoList = {
-    "", "0500 平均気温(℃)", "0600 日最高気温平均(℃)", "0700 日最低気温平均(℃)", "3500 日照時間(時間)",
-    "4000 降水量(㎜)", "6200 積雪の深さ最大(cm)", "6300 積雪１時間差合計(cm)"};
-const std::array<const char*, 6> kHanjunYosoList = {"", "0500 平均気温(℃)", "0600 日最高気温平均(℃)",
-                                                    "0700 日最低気温平均(℃)", "3500 日照時間(時間)",
+const std::array<const char*, 9> kJunYosoList = {"",
+                                                 "0500 平均気温(℃)",
+                                                 "0600 日最高気温平均(℃)",
+                                                 "0700 日最低気温平均(℃)",
+                                                 "2600 平均風速(m/s)",
+                                                 "3500 日照時間(時間)",
+                                                 "4000 降水量(㎜)",
+                                                 "6200 積雪の深さ最大(cm)",
+                                                 "6300 積雪１時間差合計(cm)"};
+const std::array<const char*, 8> kDayYosoList = {"",
+                                                 "0500 平均気温(℃)",
+                                                 "0600 日最高気温平均(℃)",
+                                                 "0700 日最低気温平均(℃)",
+                                                 "3500 日照時間(時間)",
+                                                 "4000 降水量(㎜)",
+                                                 "6200 積雪の深さ最大(cm)",
+                                                 "6300 積雪１時間差合計(cm)"};
+const std::array<const char*, 6> kHanjunYosoList = {"",
+                                                    "0500 平均気温(℃)",
+                                                    "0600 日最高気温平均(℃)",
+                                                    "0700 日最低気温平均(℃)",
+                                                    "3500 日照時間(時間)",
                                                     "4000 降水量(㎜)"};
 
 Group komoku_group(int k) {
@@ -109,7 +123,8 @@ std::string record_fault(const shared::network::IndexEntry& e) {
 }
 
 std::string station_item(const shared::network::IndexEntry& e, const StationKind& k) {
-    return std::to_string(e.chiten_no) + k.mark + index_name(e) + "(" + index_reading(e) + ")(" + k.kind + ")";
+    return std::to_string(e.chiten_no) + k.mark + index_name(e) + "(" + index_reading(e) + ")(" + k.kind +
+           ")";
 }
 
 std::string station_position(const shared::network::IndexEntry& e) {

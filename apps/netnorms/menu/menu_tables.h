@@ -16,9 +16,9 @@ void fill_month_label(std::array<std::string, 26>& labels);
 inline constexpr int kYosoItems = 29, kKomokuItems = 9;
 extern const std::array<const char*, kYosoItems + 1> kYosoList;     // 1..29
 extern const std::array<const char*, kKomokuItems + 1> kKomokuList; // 1..9
-extern const std::array<const char*, 9> kJunYosoList;                // 1..8
-extern const std::array<const char*, 8> kDayYosoList;                // 1..7
-extern const std::array<const char*, 6> kHanjunYosoList;             // 1..5
+extern const std::array<const char*, 9> kJunYosoList;               // 1..8
+extern const std::array<const char*, 8> kDayYosoList;               // 1..7
+extern const std::array<const char*, 6> kHanjunYosoList;            // 1..5
 
 // Positions first..last of yoso_list in the group at komoku position k (1..9).
 struct Group {

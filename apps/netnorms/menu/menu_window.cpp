@@ -49,7 +49,9 @@ void MenuWindow::design() {
         pic->in(Frame1).move(240, tops[i++], 135, 135).back_color(kGrey);
         pic->zorder(0);
     }
-    Image2.move(7560, 1440, 3855, 3015).stretch(true).picture(shared::program_picture(app(), "netnorms_station.png"));
+    Image2.move(7560, 1440, 3855, 3015)
+        .stretch(true)
+        .picture(shared::program_picture(app(), "netnorms_station.png"));
     Label2.move(7560, 4500, 3855, 255).caption("地域気象観測所（zazi）").alignment(ui::align::Center);
     Label2.back_style(0).fore_color(0).font("ＭＳ Ｐゴシック", 11.25);
     Shape1.move(7560, 240, 3975, 975).shape(4).fill_style(0).fill_color(0x00808000);
@@ -171,13 +173,14 @@ void MenuWindow::Label1_Click(int code) {
         ++n;
         st.fuken_chiten_list[static_cast<std::size_t>(n)] = item;
         if (job == 3)
-            st.fuken_position_list[static_cast<std::size_t>(n)] = st.index_position_list[static_cast<std::size_t>(i)];
+            st.fuken_position_list[static_cast<std::size_t>(n)] =
+                st.index_position_list[static_cast<std::size_t>(i)];
         list.add_item(item);
     }
     st.fuken_chiten_count = n;
     if (over)
-        app().msgbox(st.area_title + "の地点数が" + std::to_string(kMaxAreaStations) + "を超えています。最初の" +
-                         std::to_string(kMaxAreaStations) + "地点を表示します。",
+        app().msgbox(st.area_title + "の地点数が" + std::to_string(kMaxAreaStations) +
+                         "を超えています。最初の" + std::to_string(kMaxAreaStations) + "地点を表示します。",
                      ui::mb::Exclamation);
 }
 
@@ -190,7 +193,8 @@ void MenuWindow::lstchiten_Click() {
     st.chiten_title = lstchiten.list(i);
     const long number = text::val_integer<long>(text::left(st.chiten_title, 5));
     for (int k = 1; k <= st.index_chiten_count; ++k)
-        if (text::val_integer<long>(text::left(st.index_chiten_list[static_cast<std::size_t>(k)], 5)) == number) {
+        if (text::val_integer<long>(text::left(st.index_chiten_list[static_cast<std::size_t>(k)], 5)) ==
+            number) {
             st.chiten_position = st.index_position_list[static_cast<std::size_t>(k)];
             break;
         }
@@ -204,8 +208,9 @@ void MenuWindow::lstkikan_Click() {
     if (p_.st.job_no == 1) {
         message("処理を開始できます");
         if (kind >= 0 && kind <= 3) {
-            for (ui::Control* c : {static_cast<ui::Control*>(&lstkomoku), static_cast<ui::Control*>(&lblkomoku),
-                                   static_cast<ui::Control*>(&lstyoso), static_cast<ui::Control*>(&lblyoso)})
+            for (ui::Control* c :
+                 {static_cast<ui::Control*>(&lstkomoku), static_cast<ui::Control*>(&lblkomoku),
+                  static_cast<ui::Control*>(&lstyoso), static_cast<ui::Control*>(&lblyoso)})
                 c->visible(false);
             cmdstart.visible(true);
         }

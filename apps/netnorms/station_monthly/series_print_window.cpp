@@ -35,7 +35,8 @@ void SeriesPrintWindow::design() {
     Label2.caption("印刷する地点または、範囲を指定してください。「+Shift」と「+Ctrl」が使えます。");
     lstchiten.move(240, 1680, 4095, 4920).multi_select(2).font("ＭＳ ゴシック", 9.5);
     lblmsg.move(240, 6720, 4095, 735).fore_color(ui::rgb(192, 0, 0)).back_style(0).font(kGothic, 11.25);
-    lblmsg.caption("【注意】４要素、雨のみ、積雪、いずれの地　　　　点も、１地点あたり１枚の用紙に印刷  　　　　します。");
+    lblmsg.caption("【注意】４要素、雨のみ、積雪、いずれの地　　　　点も、１地点あたり１枚の用紙に印刷  "
+                   "　　　　します。");
     cmdstart.move(360, 7800, 1575, 375).caption("印刷開始").font(kGothic, 11.25);
     cmdclose.move(2400, 7800, 1575, 375).caption("閉じる").font(kGothic, 11.25);
     lblmsg2.move(4560, 600, 5655, 375).caption("").back_style(0).font(kGothic, 11.25);
@@ -70,8 +71,8 @@ void SeriesPrintWindow::controls_enabled(bool v) {
 
 void SeriesPrintWindow::chiten_data_read2() {
     State& st = p_.st;
-    ReadResult r = read_station_normals(st.data_path, st.fuken_code, text::left(st.chiten_title, 5), st.snow_flag,
-                                        normals_table);
+    ReadResult r = read_station_normals(st.data_path, st.fuken_code, text::left(st.chiten_title, 5),
+                                        st.snow_flag, normals_table);
     normals_found = r.found;
     unreadable_ = r.unreadable;
     app().mouse_pointer(ui::pointer::Default);
@@ -156,9 +157,10 @@ void SeriesPrintWindow::cmdstart_Click() {
             data_print2(out);
             printed = true;
         } else {
-            app().msgbox(text::mid(st.chiten_title, 6) +
-                             "は資料年数が８年未満であるため、平年値を算出していません。\r\nプリント出力しません。",
-                         ui::mb::Exclamation);
+            app().msgbox(
+                text::mid(st.chiten_title, 6) +
+                    "は資料年数が８年未満であるため、平年値を算出していません。\r\nプリント出力しません。",
+                ui::mb::Exclamation);
         }
     }
     running_ = false;

@@ -26,9 +26,9 @@ const char* const kSeasonHeads[4] = {"12-2月", " 3-5月", "6-8月", "9-11月"};
 enum class RowKind { value, caption, classes };
 struct SheetRow {
     RowKind kind;
-    int offset;      // row offset of the row (of the first of the five class rows)
-    int grid;        // grid row below the block start row (value and caption rows)
-    bool season;     // the blank before print columns 14 to 17
+    int offset;  // row offset of the row (of the first of the five class rows)
+    int grid;    // grid row below the block start row (value and caption rows)
+    bool season; // the blank before print columns 14 to 17
     const char* const* words = nullptr;
     int first_slot = 0; // the four boundary slots first_slot .. first_slot + 3
     bool tenths = true;
@@ -49,25 +49,31 @@ std::vector<Block> blocks_of(int chiten_kind) {
     std::vector<Block> b;
     if (chiten_kind == 9) {
         Block b1{1, 7, true, {}};
-        b1.rows = {{RowKind::value, 1, 0, true}, {RowKind::caption, 2, 1, false},
+        b1.rows = {{RowKind::value, 1, 0, true},
+                   {RowKind::caption, 2, 1, false},
                    {RowKind::classes, 3, 0, true, kAmountWords, 2, false}};
         Block b2{4, 13, true, {}};
-        b2.rows = {{RowKind::value, 1, 0, true}, {RowKind::caption, 2, 1, false},
-                   {RowKind::classes, 3, 0, true, kAmountWords, 7, false}, {RowKind::caption, 8, 2, false}};
+        b2.rows = {{RowKind::value, 1, 0, true},
+                   {RowKind::caption, 2, 1, false},
+                   {RowKind::classes, 3, 0, true, kAmountWords, 7, false},
+                   {RowKind::caption, 8, 2, false}};
         values(b2.rows, 9, 3, 7, true);
         return {b1, b2};
     }
     if (chiten_kind != 1 && chiten_kind != 3 && chiten_kind != 4)
         return b;
     Block b1{1, 14, true, {}};
-    b1.rows = {{RowKind::value, 1, 0, true}, {RowKind::caption, 2, 1, false},
-               {RowKind::classes, 3, 0, true, kAmountWords, 25, true}, {RowKind::caption, 8, 2, false}};
+    b1.rows = {{RowKind::value, 1, 0, true},
+               {RowKind::caption, 2, 1, false},
+               {RowKind::classes, 3, 0, true, kAmountWords, 25, true},
+               {RowKind::caption, 8, 2, false}};
     values(b1.rows, 9, 3, 8, true);
     b.push_back(b1);
     if (chiten_kind == 1)
         return b;
     Block b2{11, 7, true, {}};
-    b2.rows = {{RowKind::value, 1, 0, true}, {RowKind::caption, 2, 1, false},
+    b2.rows = {{RowKind::value, 1, 0, true},
+               {RowKind::caption, 2, 1, false},
                {RowKind::classes, 3, 0, true, kTemperatureWords, 2, true}};
     Block b3{14, 6, true, {}};
     b3.rows = {{RowKind::value, 1, 0, false}, {RowKind::caption, 2, 1, false}};
@@ -81,7 +87,8 @@ std::vector<Block> blocks_of(int chiten_kind) {
     b.insert(b.end(), {b2, b3, b4, b5, b6});
     if (chiten_kind == 4) {
         Block b7{34, 7, true, {}};
-        b7.rows = {{RowKind::value, 1, 0, true}, {RowKind::caption, 2, 1, false},
+        b7.rows = {{RowKind::value, 1, 0, true},
+                   {RowKind::caption, 2, 1, false},
                    {RowKind::classes, 3, 0, true, kAmountWords, 20, true}};
         b.push_back(b7);
     }
@@ -149,7 +156,8 @@ class SheetDrawer {
             case RowKind::value:
                 small(L + cm(0.1), row_y(y, r.offset), cell(g + r.grid, 1));
                 for (int n = 1; n <= 17; ++n)
-                    small(column_x(n), row_y(y, r.offset), field(cell(g + r.grid, kPrintGridCol[n]), r.season && n >= 14));
+                    small(column_x(n), row_y(y, r.offset),
+                          field(cell(g + r.grid, kPrintGridCol[n]), r.season && n >= 14));
                 break;
             case RowKind::classes:
                 for (int i = 0; i < 5; ++i) {
@@ -195,7 +203,8 @@ void sheet_setup(const PrintSurface& out) {
 }
 
 void draw_station_sheet(const PrintSurface& out, ui::Grid& g, const NormalsTable& t, const std::string& title,
-                        const std::string& position, int chiten_kind, const std::function<void(int)>& block_begun) {
+                        const std::string& position, int chiten_kind,
+                        const std::function<void(int)>& block_begun) {
     SheetDrawer d(out, g, t);
     d.header(title, position);
     double y = d.T + d.cm(1.1);

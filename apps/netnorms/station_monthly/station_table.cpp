@@ -25,9 +25,9 @@ constexpr SlotCode kOrdinary[] = {{1, 500},   {2, 525},   {3, 524},   {4, 523}, 
                                   {19, 3500}, {20, 3525}, {21, 3524}, {22, 3523}, {23, 3522}, {24, 4000},
                                   {25, 4025}, {26, 4024}, {27, 4023}, {28, 4022}, {29, 4300}, {30, 4200},
                                   {31, 4100}, {32, 4800}, {33, 4700}, {34, 4600}};
-constexpr SlotCode kSnow[] = {{1, 6300}, {2, 6325},  {3, 6324},  {4, 6323},  {5, 6322},  {6, 6200},  {7, 6225},
-                              {8, 6224}, {9, 6223},  {10, 6222}, {11, 5400}, {12, 5300}, {13, 5200}, {14, 5100},
-                              {15, 5500}};
+constexpr SlotCode kSnow[] = {{1, 6300},  {2, 6325},  {3, 6324},  {4, 6323},  {5, 6322},
+                              {6, 6200},  {7, 6225},  {8, 6224},  {9, 6223},  {10, 6222},
+                              {11, 5400}, {12, 5300}, {13, 5200}, {14, 5100}, {15, 5500}};
 
 struct RowDef {
     const char* yoso;
@@ -190,7 +190,8 @@ ReadResult read_station_normals(const std::string& data_path, const std::string&
             progress(150, std::min(n, 150));
     };
     result.found = keep_station_lines(*m, "21", station, snow, 13, 1, true, t, bar);
-    keep_station_lines(*q, "20", station, snow, 12, 14, false, t, snow ? std::function<void(int)>(bar) : nullptr);
+    keep_station_lines(*q, "20", station, snow, 12, 14, false, t,
+                       snow ? std::function<void(int)>(bar) : nullptr);
     return result;
 }
 
@@ -208,8 +209,8 @@ int grid_max_row_of(int chiten_kind) {
     }
 }
 
-void station_grid_make(ui::App& app, ui::Grid& g, const State& st, int chiten_kind, GridFit fit, int window_width,
-                       int& grid_max_row) {
+void station_grid_make(ui::App& app, ui::Grid& g, const State& st, int chiten_kind, GridFit fit,
+                       int window_width, int& grid_max_row) {
     app.mouse_pointer(ui::pointer::Hourglass);
     g.redraw(false);
     g.font_name(st.grid_font);
@@ -286,7 +287,8 @@ void station_data_output(ui::Grid& g, const NormalsTable& t, int chiten_kind, in
             const auto& slot = t[static_cast<std::size_t>(d.slot)];
             const bool has = slot[kYearsPeriod] != 0;
             g.text_matrix(target, 29,
-                          has ? std::to_string(slot[kFirstYearPeriod]) + "-" + std::to_string(slot[kLastYearPeriod])
+                          has ? std::to_string(slot[kFirstYearPeriod]) + "-" +
+                                    std::to_string(slot[kLastYearPeriod])
                               : " ");
             g.row(target).col(29).cell_alignment(ui::grid_align::CenterCenter);
             g.text_matrix(target, 30, has ? std::to_string(slot[kYearsPeriod]) : " ");
@@ -299,8 +301,8 @@ void station_data_output(ui::Grid& g, const NormalsTable& t, int chiten_kind, in
                 step(p);
             const int c = grid_col_of_period(p);
             g.text_matrix(r, c,
-                          grid_value_text(t[static_cast<std::size_t>(d.slot)][static_cast<std::size_t>(p)], d.slot,
-                                          chiten_kind));
+                          grid_value_text(t[static_cast<std::size_t>(d.slot)][static_cast<std::size_t>(p)],
+                                          d.slot, chiten_kind));
             g.row(r).col(c).cell_alignment(ui::grid_align::RightCenter);
         }
     }

@@ -34,9 +34,9 @@ ReadResult read_station_normals(const std::string& data_path, const std::string&
                                 const std::string& station, int snow_flag, NormalsTable& t,
                                 const std::function<void(int, int)>& progress = {});
 
-// Keeps the lines of one file in the table: those of `kind` and `station` whose element has a slot in the set,
-// cell k into period first_period + k - 1; with keep_years the years and period too, and true when one of
-// them has 8 or more years. `line_read(n)` after each line.
+// Keeps the lines of one file in the table: those of `kind` and `station` whose element has a slot in the
+// set, cell k into period first_period + k - 1; with keep_years the years and period too, and true when one
+// of them has 8 or more years. `line_read(n)` after each line.
 bool keep_station_lines(const std::vector<std::string>& lines, const char* kind, const std::string& station,
                         bool snow, int cells, int first_period, bool keep_years, NormalsTable& t,
                         const std::function<void(int)>& line_read = {});

@@ -92,9 +92,15 @@ void TableWindow::design() {
     lbltitle.move(240, 120, 10215, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0);
     lbltitle.font("ＭＳ Ｐゴシック", 24);
     lblzahyo.move(1680, 600, 8775, 255).fore_color(0).back_style(0).font("ＭＳ Ｐゴシック", 12);
-    Label4.move(240, 600, 11055, 495).fore_color(ui::rgb(192, 0, 0)).back_style(0).font("ＭＳ Ｐゴシック", 18);
+    Label4.move(240, 600, 11055, 495)
+        .fore_color(ui::rgb(192, 0, 0))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 18);
     Label4.caption("資料年数が８年未満であるため、平年値を算出していません。");
-    Label3.move(4000, 840, 6975, 255).fore_color(ui::rgb(0, 0, 255)).back_style(0).font("ＭＳ Ｐゴシック", 11.25);
+    Label3.move(4000, 840, 6975, 255)
+        .fore_color(ui::rgb(0, 0, 255))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 11.25);
     Label3.caption("表中の「階級区分値」をクリックすると別表に階級区分値が表示されます。");
     MSFlexGrid1.move(240, 1080, 11000, 6000);
     MSFlexGrid1.fixed_rows(1).fixed_cols(2);
@@ -121,8 +127,8 @@ void TableWindow::chiten_data_read() {
     app().mouse_pointer(ui::pointer::Hourglass);
     shared::ProgressWindow& w = p_.form9;
     w.begin("月別平年値を読み込み中", 150, shared::ProgressWindow::Work::reading);
-    ReadResult r = read_station_normals(st.data_path, st.fuken_code, text::left(st.chiten_title, 5), st.snow_flag,
-                                        normals_table, [&](int, int v) { w.prgbar1.value(v); });
+    ReadResult r = read_station_normals(st.data_path, st.fuken_code, text::left(st.chiten_title, 5),
+                                        st.snow_flag, normals_table, [&](int, int v) { w.prgbar1.value(v); });
     normals_found = r.found;
     w.unload();
     app().mouse_pointer(ui::pointer::Default);

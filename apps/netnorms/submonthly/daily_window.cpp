@@ -23,8 +23,9 @@ const char* const kCaptionsA[9][2] = {{"", ""},
                                       {"積雪の深さ", "最大(cm)"},
                                       {"積雪１時間", "差合計(cm)"},
                                       {"", ""}};
-const char* const kCaptionsB[8] = {"",           "日平均気温(℃)",     "日最高気温(℃)",        "日最低気温(℃)",
-                                   "降水量(㎜)", "日照時間(時間)", "積雪の深さ最大(cm)", "積雪１時間差合計(cm)"};
+const char* const kCaptionsB[8] = {
+    "",           "日平均気温(℃)",  "日最高気温(℃)",      "日最低気温(℃)",
+    "降水量(㎜)", "日照時間(時間)", "積雪の深さ最大(cm)", "積雪１時間差合計(cm)"};
 
 int twips(double v) {
     return static_cast<int>(std::lround(v));
@@ -56,9 +57,11 @@ void DailyLayoutWindow::design() {
     OptionA.in(Frame1).move(240, 360, 1815, 375).caption("Ａタイプ").font(kGothic, 12);
     OptionB.in(Frame1).move(240, 1920, 1815, 375).caption("Ｂタイプ").font(kGothic, 12);
     Label1.in(Frame1).move(360, 780, 3735, 975).border_style(1).back_color(ui::rgb(192, 255, 192));
-    Label1.caption("月日＼要素　平均気温　最高気温　最低気温\r\n１月１日\r\n１月2日\r\n１月3日").font("ＭＳ ゴシック", 9);
+    Label1.caption("月日＼要素　平均気温　最高気温　最低気温\r\n１月１日\r\n１月2日\r\n１月3日")
+        .font("ＭＳ ゴシック", 9);
     Label2.in(Frame1).move(360, 2340, 3735, 975).border_style(1).back_color(ui::rgb(192, 255, 255));
-    Label2.caption("要素＼月日　1月1日　1月2日 ・・・12月31日\r\n平均気温\r\n最高気温\r\n最低気温").font("ＭＳ ゴシック", 9);
+    Label2.caption("要素＼月日　1月1日　1月2日 ・・・12月31日\r\n平均気温\r\n最高気温\r\n最低気温")
+        .font("ＭＳ ゴシック", 9);
     Label3.move(240, 3840, 4335, 375).caption("【注】Ｂタイプは表示のみで、印刷はできません。");
     Label3.fore_color(ui::rgb(255, 0, 0)).back_style(0).font(kGothic, 10.5);
     cmdselect.move(240, 4440, 2055, 495).caption("選択完了／表示").font(kGothic, 11.25);
@@ -138,7 +141,7 @@ void DailyWindow::grid_makeA() {
         g.col_width(c, twips(c > 0 && c % n == 0 ? s.factor * s.unit_w / 12 : s.factor * s.unit_w + 350));
     for (int r = 0; r < 41; ++r)
         g.row_height(r, twips(r == 10 || r == 16 || r == 22 || r == 28 || r == 34 ? s.factor * s.unit_h / 6
-                                                                                    : s.factor * s.unit_h));
+                                                                                  : s.factor * s.unit_h));
     auto put = [&](int r, int c, const std::string& t, int align) {
         g.text_matrix(r, c, t);
         g.row(r).col(c).cell_alignment(align);
@@ -148,8 +151,10 @@ void DailyWindow::grid_makeA() {
         const int start = n * (m - 1) + 1;
         put(0, start, p_.st.month_label[static_cast<std::size_t>(m)], ui::grid_align::LeftCenter);
         for (int k = 0; k < n - 1; ++k) {
-            put(1, start + k, yoso_caption[static_cast<std::size_t>(first_entry + k)], ui::grid_align::LeftCenter);
-            put(2, start + k, unit_caption[static_cast<std::size_t>(first_entry + k)], ui::grid_align::CenterCenter);
+            put(1, start + k, yoso_caption[static_cast<std::size_t>(first_entry + k)],
+                ui::grid_align::LeftCenter);
+            put(2, start + k, unit_caption[static_cast<std::size_t>(first_entry + k)],
+                ui::grid_align::CenterCenter);
         }
     }
     const char* const heads[5] = {"月", "要素", "単位", "統計期間", "資料年数"};
@@ -241,7 +246,8 @@ void DailyWindow::day_data_read() {
                 ++c;
                 for (int j = 1; j <= yoso_rows; ++j) {
                     const std::int32_t v = value(m, d, j);
-                    const std::string s = v == 999999 || v == 888888 ? "" : normals_text(v, !snow(), "###0.0");
+                    const std::string s =
+                        v == 999999 || v == 888888 ? "" : normals_text(v, !snow(), "###0.0");
                     g.text_matrix(j, c, s);
                     g.row(j).col(c).cell_alignment(ui::grid_align::RightCenter);
                 }
@@ -280,9 +286,10 @@ void DailyWindow::mnu_clip_Click() {
         put_copy(app(), out);
         return;
     }
-    if (app().msgbox("１～12月を１列にコピーすると使いづらいので、１～６月と７～12月の２段に分けてコピーします。\r\n"
-                     "コピーを続けますか？",
-                     ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES)
+    if (app().msgbox(
+            "１～12月を１列にコピーすると使いづらいので、１～６月と７～12月の２段に分けてコピーします。\r\n"
+            "コピーを続けますか？",
+            ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES)
         return;
     app().mouse_pointer(ui::pointer::Hourglass);
     g.redraw(false);

@@ -44,14 +44,15 @@ bool keep_hanjun_lines(const std::vector<std::string>& lines, const std::string&
     return nensu;
 }
 
-HanjunRead read_hanjun_data(const std::string& data_path, const std::string& fuken_code, const std::string& station,
-                            HanjunData& t, const std::function<void(int)>& line_read) {
+HanjunRead read_hanjun_data(const std::string& data_path, const std::string& fuken_code,
+                            const std::string& station, HanjunData& t,
+                            const std::function<void(int)>& line_read) {
     for (auto& e : t)
         for (auto& p : e)
             p.fill(nr::kMissing);
     HanjunRead r;
-    const std::string path =
-        data_path + "\\normal_vovezo\\month_basis_5day\\area" + fuken_code + "\\nml_rkn_mb5d_" + station + ".csv";
+    const std::string path = data_path + "\\normal_vovezo\\month_basis_5day\\area" + fuken_code +
+                             "\\nml_rkn_mb5d_" + station + ".csv";
     auto lines = nr::read_normals_lines(path);
     if (!lines) {
         r.unreadable = path;

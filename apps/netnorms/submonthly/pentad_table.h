@@ -23,8 +23,9 @@ struct HanjunRead {
     bool nensu = false;
     std::string unreadable;
 };
-HanjunRead read_hanjun_data(const std::string& data_path, const std::string& fuken_code, const std::string& station,
-                            HanjunData& t, const std::function<void(int)>& line_read = {});
+HanjunRead read_hanjun_data(const std::string& data_path, const std::string& fuken_code,
+                            const std::string& station, HanjunData& t,
+                            const std::function<void(int)>& line_read = {});
 
 // Rows of the grid: 4.. with a separator after each month; February has seven pentads.
 inline constexpr int kPentadRows = 89;

@@ -13,8 +13,11 @@ namespace ui = platform::ui;
 namespace text = platform::text;
 
 namespace {
-const char* const kNames[5][2] = {{"平均気温", "(℃)"}, {"日最高気温", "平均(℃)"}, {"日最低気温", "平均(℃)"},
-                                  {"降水量", "(㎜)"},   {"日照時間", "(時間)"}};
+const char* const kNames[5][2] = {{"平均気温", "(℃)"},
+                                  {"日最高気温", "平均(℃)"},
+                                  {"日最低気温", "平均(℃)"},
+                                  {"降水量", "(㎜)"},
+                                  {"日照時間", "(時間)"}};
 } // namespace
 
 PentadWindow::PentadWindow(ui::App& app, Netnorms& p) : Form(app, "Form12"), p_(p) {
@@ -29,8 +32,14 @@ PentadWindow::PentadWindow(ui::App& app, Netnorms& p) : Form(app, "Form12"), p_(
 void PentadWindow::design() {
     caption("暦日半旬別値").back_color(ui::rgb(192, 192, 192)).font("ＭＳ Ｐゴシック", 12);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 10095, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0).font("ＭＳ Ｐゴシック", 24);
-    Label3.move(240, 600, 10815, 375).fore_color(ui::rgb(192, 0, 0)).back_style(0).font("ＭＳ Ｐゴシック", 18);
+    lbltitle.move(240, 120, 10095, 495)
+        .fore_color(ui::rgb(0, 128, 0))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 24);
+    Label3.move(240, 600, 10815, 375)
+        .fore_color(ui::rgb(192, 0, 0))
+        .back_style(0)
+        .font("ＭＳ Ｐゴシック", 18);
     Label3.caption("資料年数が８年未満であるため、平年値を算出していません。");
     lblzahyo.move(1680, 600, 8775, 255).back_style(0).font("ＭＳ Ｐゴシック", 12);
     MSFlexGrid1.move(240, 960, 11000, 6000);
@@ -69,7 +78,8 @@ void PentadWindow::grid_make() {
     for (int r = 0; r < kPentadRows; ++r)
         g.row_height(r, static_cast<int>(std::lround(s.factor * s.unit_h)));
     for (int m = 1; m <= 12; ++m)
-        g.row_height(pentad_row(m, pentads_of(m)) + 1, static_cast<int>(std::lround(s.factor * s.unit_h / 6)));
+        g.row_height(pentad_row(m, pentads_of(m)) + 1,
+                     static_cast<int>(std::lround(s.factor * s.unit_h / 6)));
     auto put = [&](int r, int c, const std::string& t, int align) {
         g.text_matrix(r, c, t);
         g.row(r).col(c).cell_alignment(align);
@@ -82,7 +92,8 @@ void PentadWindow::grid_make() {
         put(1, e + 1, kNames[e - 1][1], ui::grid_align::CenterCenter);
     }
     for (int m = 1; m <= 12; ++m) {
-        put(pentad_row(m, 1), 0, p_.st.month_label[static_cast<std::size_t>(m)], ui::grid_align::CenterCenter);
+        put(pentad_row(m, 1), 0, p_.st.month_label[static_cast<std::size_t>(m)],
+            ui::grid_align::CenterCenter);
         for (int i = 1; i <= pentads_of(m); ++i)
             put(pentad_row(m, i), 1, pentad_caption(m, i), ui::grid_align::RightCenter);
     }
@@ -126,7 +137,8 @@ void PentadWindow::hanjun_data_read() {
         Label3.visible(true);
     app().mouse_pointer(ui::pointer::Default);
     if (!r.unreadable.empty())
-        app().msgbox("半旬別平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" + r.unreadable,
+        app().msgbox("半旬別平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" +
+                         r.unreadable,
                      ui::mb::Exclamation);
 }
 
@@ -135,8 +147,9 @@ void PentadWindow::mnu_close_Click() {
     m.lstkikan.list_index(-1);
     m.cmdstart.visible(false);
     if (p_.st.job_no == 2)
-        for (ui::Control* c : {static_cast<ui::Control*>(&m.lstkomoku), static_cast<ui::Control*>(&m.lstyoso),
-                               static_cast<ui::Control*>(&m.lblkomoku), static_cast<ui::Control*>(&m.lblyoso)})
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&m.lstkomoku), static_cast<ui::Control*>(&m.lstyoso),
+              static_cast<ui::Control*>(&m.lblkomoku), static_cast<ui::Control*>(&m.lblyoso)})
             c->visible(false);
     unload();
 }

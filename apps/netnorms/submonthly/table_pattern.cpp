@@ -20,7 +20,8 @@ GridScale scale_grid(ui::Grid& g, int window_width, double wide_cols, double wid
             g.height() / (wide ? wide_rows : narrow_rows)};
 }
 
-std::string copy_table_text(const ui::Grid& g, const std::string& title_line, const std::function<bool(int)>& keep) {
+std::string copy_table_text(const ui::Grid& g, const std::string& title_line,
+                            const std::function<bool(int)>& keep) {
     std::string out = title_line + "\r\n";
     for (int r = 0; r < g.rows(); ++r) {
         if (keep && !keep(r))
@@ -32,7 +33,8 @@ std::string copy_table_text(const ui::Grid& g, const std::string& title_line, co
     return out;
 }
 
-void copy_table(ui::App& app, ui::Grid& g, const std::string& title_line, const std::function<bool(int)>& keep) {
+void copy_table(ui::App& app, ui::Grid& g, const std::string& title_line,
+                const std::function<bool(int)>& keep) {
     app.mouse_pointer(ui::pointer::Hourglass);
     g.redraw(false);
     const std::string text = copy_table_text(g, title_line, keep);
@@ -46,7 +48,8 @@ void put_copy(ui::App& app, const std::string& text) {
     app.msgbox("クリップボードに出力しました", ui::mb::OK);
 }
 
-std::string normals_text(std::int32_t v, bool tenths, const char* tenths_format, const char* whole_format, bool dash) {
+std::string normals_text(std::int32_t v, bool tenths, const char* tenths_format, const char* whole_format,
+                         bool dash) {
     if (v == shared::normals::kNotApplicable)
         return dash ? "-" : " ";
     if (v == shared::normals::kMissing)

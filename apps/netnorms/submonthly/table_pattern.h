@@ -37,7 +37,7 @@ std::string normals_text(std::int32_t v, bool tenths, const char* tenths_format 
                          const char* whole_format = "###0", bool dash = true);
 
 // The station table windows' title and position line from chiten_title and chiten_position.
-void station_labels(platform::ui::Control& title, platform::ui::Control& position, const std::string& chiten_title,
-                    const std::string& chiten_position);
+void station_labels(platform::ui::Control& title, platform::ui::Control& position,
+                    const std::string& chiten_title, const std::string& chiten_position);
 
 } // namespace netnorms

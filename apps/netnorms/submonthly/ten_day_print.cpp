@@ -77,7 +77,8 @@ void TenDayWindow::mnu_print_Click() {
         out.text_at(x * 567, y * 567, face, size, s);
     };
     auto value = [&](int slot, int m, int j) {
-        return jun_data[static_cast<std::size_t>(slot)][static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
+        return jun_data[static_cast<std::size_t>(slot)][static_cast<std::size_t>(m)]
+                       [static_cast<std::size_t>(j)];
     };
     auto statistics = [&](int slot, std::string& period, std::string& years) {
         const auto& y = jun_data[static_cast<std::size_t>(slot)][13];
@@ -123,8 +124,9 @@ void TenDayWindow::mnu_print_Click() {
                         else if (c == 2 || c == 4 || c == 6) {
                             const std::int32_t v = value(c / 2 + 1, m, j);
                             // The markers stand in place of the field, at its left.
-                            const std::string t = v == 888888 || v == 999999 ? normals_text(v, !is_snow)
-                                                                             : text::rset(normals_text(v, !is_snow), 6);
+                            const std::string t = v == 888888 || v == 999999
+                                                      ? normals_text(v, !is_snow)
+                                                      : text::rset(normals_text(v, !is_snow), 6);
                             bat(kOffsetB[c] + 0.55, row_y(m, j), kGothic, kBase, t);
                         }
                     }
@@ -144,10 +146,12 @@ void TenDayWindow::mnu_print_Click() {
                     else if (c == 1)
                         bat(0.6, row_y(m, j), kGothic, kBase + 0.5, kJun[j - 1]);
                     else if (c == 2)
-                        bat(1.4, row_y(m, j), kGothic, kBase + 0.5, text::rset(normals_text(value(b.slot, m, j), !is_snow), 6));
+                        bat(1.4, row_y(m, j), kGothic, kBase + 0.5,
+                            text::rset(normals_text(value(b.slot, m, j), !is_snow), 6));
                     else if (c >= 3 && c <= 6)
                         bat(kOffsetA[c] + 0.3, row_y(m, j), kMincho, kBase + 0.5,
-                            text::rset(normals_text(value(b.first_boundary + 2 * (c - 3), m, j), !is_snow), 7));
+                            text::rset(normals_text(value(b.first_boundary + 2 * (c - 3), m, j), !is_snow),
+                                       7));
                 }
         }
     }

@@ -69,8 +69,8 @@ JunRead read_jun_data(const std::string& data_path, const std::string& fuken_cod
         for (auto& month : slot)
             month.fill(nr::kMissing);
     JunRead r;
-    const std::string path =
-        data_path + "\\normal_vovezo\\month_basis_10day\\area" + fuken_code + "\\nml_rkn_mb10d_" + station + ".csv";
+    const std::string path = data_path + "\\normal_vovezo\\month_basis_10day\\area" + fuken_code +
+                             "\\nml_rkn_mb10d_" + station + ".csv";
     auto lines = nr::read_normals_lines(path);
     if (!lines) {
         r.unreadable = path;

@@ -40,11 +40,33 @@ struct ClassColumn {
 const ClassColumn kClassColumns[] = {
     {true, 2, nullptr, false, "積雪の深さ最大(cm)", 1, {}, kBlue, 0x00FFFFFF},
     {true, 3, nullptr, false, "積雪1時間差合計(cm)", 2, {}, kBlue, 0x00FFFFFF},
-    {false, 2, "(雨のみ)", true, "平均気温(℃)", 1, {"かなり", "     低い　", "平年並", "    高い", "かなり"}, kMagenta, 0},
-    {false, 6, nullptr, false, "降水量(㎜)", 5, {"かなり", "      少ない", "平年並", "    多い", "かなり"}, kBlue,
+    {false,
+     2,
+     "(雨のみ)",
+     true,
+     "平均気温(℃)",
+     1,
+     {"かなり", "     低い　", "平年並", "    高い", "かなり"},
+     kMagenta,
+     0},
+    {false,
+     6,
+     nullptr,
+     false,
+     "降水量(㎜)",
+     5,
+     {"かなり", "      少ない", "平年並", "    多い", "かなり"},
+     kBlue,
      0x00FFFFFF},
-    {false, 7, "(４要素)", false, "日照時間(時間)", 6, {"かなり", "      少ない", "平年並", "    多い", "かなり"},
-     kYellow, 0},
+    {false,
+     7,
+     "(４要素)",
+     false,
+     "日照時間(時間)",
+     6,
+     {"かなり", "      少ない", "平年並", "    多い", "かなり"},
+     kYellow,
+     0},
 };
 
 int base_of(int slot) {
@@ -72,7 +94,10 @@ void TenDayWindow::design() {
     lblzahyo.move(1680, 600, 6375, 255).fore_color(0).back_style(0).font(kGothic, 12);
     Label3.move(240, 600, 10935, 615).fore_color(ui::rgb(192, 0, 0)).back_style(0).font(kGothic, 18);
     Label3.caption("資料年数が８年未満であるため,平年値を算出していません。");
-    lblmsg.move(4000, 840, 6975, 255).alignment(ui::align::Right).fore_color(ui::rgb(0, 0, 255)).back_style(0);
+    lblmsg.move(4000, 840, 6975, 255)
+        .alignment(ui::align::Right)
+        .fore_color(ui::rgb(0, 0, 255))
+        .back_style(0);
     lblmsg.font(kGothic, 11.25);
     MSFlexGrid1.move(240, 1080, 11000, 6000);
     MSFlexGrid1.rows(51).cols(8);

@@ -23,7 +23,8 @@ class AreaMonthlyTest : public DriverTest {
             t.cells[1] = fx::not_applicable();
             auto rain = nline("21", 44000 + i, 4000, run(13, 1000 + i), i == 2 ? 0 : 22);
             tree.monthly(44000 + i, {t, rain});
-            tree.three_month(44000 + i, {nline("20", 44000 + i, 500, run(12, 100)), nline("20", 44000 + i, 4000, run(12, 3000))});
+            tree.three_month(44000 + i, {nline("20", 44000 + i, 500, run(12, 100)),
+                                         nline("20", 44000 + i, 4000, run(12, 3000))});
             auto jun = nline("22", 44000 + i, 500, run(36, -15), i == 3 ? 0 : 22);
             jun.cells[2] = fx::not_applicable();
             tree.lines(nfx::normals_ten_day_path(44000 + i), {jun, nline("22", 44000 + i, 4000, run(36, 0))});
@@ -345,7 +346,8 @@ TEST(NetnormsArea, TextsAndStationCells) {
     EXPECT_EQ(netnorms::area_value_text(888888, 500), "-");
     EXPECT_EQ(netnorms::area_value_text(999999, 500), " ");
     EXPECT_EQ(netnorms::station_cell("44001 局(KYOKU)(４要素)"), "44001 局");
-    EXPECT_EQ(netnorms::station_cell("44001 とても長い名前の地点名ですよね(X)"), "44001 とても長い名前の地点名ですよ");
+    EXPECT_EQ(netnorms::station_cell("44001 とても長い名前の地点名ですよね(X)"),
+              "44001 とても長い名前の地点名ですよ");
     EXPECT_TRUE(netnorms::has_three_month(6300));
     EXPECT_FALSE(netnorms::has_three_month(2600));
 }

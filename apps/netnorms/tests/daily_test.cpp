@@ -24,7 +24,7 @@ class DailyTest : public DriverTest {
         for (int m = 1; m <= 12; ++m)
             for (int e : {500, 600, 700, 4000, 3500})
                 lines.push_back(day_line(11001, e, m, m * 100 - 5, years));
-        lines[5].cells[28] = fx::not_applicable(); // February 29 of the mean temperature
+        lines[5].cells[28] = fx::not_applicable();       // February 29 of the mean temperature
         lines.push_back(day_line(11001, 500, 13, 7777)); // no such month
         tree.lines(nfx::normals_daily_path(11001), lines);
         std::vector<fx::NormalsLineFields> snow;
@@ -61,8 +61,8 @@ TEST_F(DailyTest, LayoutAOfAnOrdinaryStation) {
     EXPECT_EQ(g.text_matrix(5, 1), "9.5");
     EXPECT_EQ(g.text_matrix(40, 0), "31日");
     EXPECT_EQ(g.text_matrix(10, 0), "");
-    EXPECT_EQ(g.text_matrix(38, 7), "-");  // February 29: column 7 is February's mean temperature
-    EXPECT_EQ(g.text_matrix(5, 6), "");    // the separator column
+    EXPECT_EQ(g.text_matrix(38, 7), "-");     // February 29: column 7 is February's mean temperature
+    EXPECT_EQ(g.text_matrix(5, 6), "");       // the separator column
     EXPECT_EQ(g.text_matrix(5, 67), "119.5"); // December's mean temperature: the month-13 line is skipped
     EXPECT_FALSE(shown("Form13.Label3"));
     d.click("Form13.mnu_clip");

@@ -36,8 +36,9 @@ TEST_F(NetnormsTest, StartUpFailuresEndTheProgram) {
     Driver d3;
     d3.start("netnorms", DriverOptions{.dir = tree.program()});
     ASSERT_NE(d3.box(), nullptr);
-    EXPECT_EQ(d3.box()->msg.prompt, "環境設定ファイルで指定された e:\\net ドライブにアクセスしましたが、ファイルが"
-                                    "見つかりません。\r\nCD-ROMの確認、環境設定を行ってください\r\nプログラムを終了します。");
+    EXPECT_EQ(d3.box()->msg.prompt,
+              "環境設定ファイルで指定された e:\\net ドライブにアクセスしましたが、ファイルが"
+              "見つかりません。\r\nCD-ROMの確認、環境設定を行ってください\r\nプログラムを終了します。");
     EXPECT_EQ(d3.box()->msg.style, 16);
     d3.answer("ok");
     EXPECT_TRUE(d3.ended());
@@ -56,8 +57,8 @@ TEST_F(NetnormsTest, AFaultyIndexRecordEndsTheProgramWithItsMessage) {
         {fields(station(11004, "", 1, "X")), "地点漢字名がありません。おかしなデータです。"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(fx::write_cp932(tree.disc(), nfx::kNormalsIndexPath, good + c.line + "\r\n" +
-                                                                             split(good, "\r\n")[2] + "\r\n"));
+        ASSERT_TRUE(fx::write_cp932(tree.disc(), nfx::kNormalsIndexPath,
+                                    good + c.line + "\r\n" + split(good, "\r\n")[2] + "\r\n"));
         Driver dd;
         dd.start("netnorms", DriverOptions{.dir = tree.program()});
         ASSERT_NE(dd.box(), nullptr) << c.message;
@@ -74,7 +75,8 @@ TEST_F(NetnormsTest, ARecordOfNoKnownKindIsLeftOutWithOneWarning) {
     odd.flags = "11000";
     auto odder = station(11006, "謎二", 0, "NAZONI");
     odder.flags = "1 1 0";
-    tree.index({station(11001, "稚内", 11110, "WAKKANAI"), odd, odder, station(11003, "沼川", 1, "NUMAKAWA")});
+    tree.index(
+        {station(11001, "稚内", 11110, "WAKKANAI"), odd, odder, station(11003, "沼川", 1, "NUMAKAWA")});
     start();
     ASSERT_NE(d.box(), nullptr);
     EXPECT_NE(d.box()->msg.prompt.find("2 地点"), std::string::npos);
@@ -146,7 +148,8 @@ TEST_F(NetnormsTest, AreaSuffixesInTheModeTwoMessage) {
     } cases[] = {{44, "東京都"}, {92, "南大東村"}, {93, "宮古支庁"}, {11, "宗谷支庁"}};
     for (const Case& c : cases) {
         d.click("Form2.Label1(" + std::to_string(c.area) + ")");
-        EXPECT_EQ(caption("Form2.lblmsg"), std::string(c.text) + "のデータを表示します\r\n平年値の種別を選択してください");
+        EXPECT_EQ(caption("Form2.lblmsg"),
+                  std::string(c.text) + "のデータを表示します\r\n平年値の種別を選択してください");
         EXPECT_EQ(d.control("Form2.Label1(" + std::to_string(c.area) + ")").state().back_color, 0x00FF0000u);
     }
 }
@@ -265,8 +268,8 @@ TEST_F(NetnormsTest, RainOnlyThreeElementAndSnowTables) {
     open_table(11, kNumakawa);
     EXPECT_EQ(g.rows(), 12);
     EXPECT_EQ(g.text_matrix(1, 0), "積雪１時間差");
-    EXPECT_EQ(g.text_matrix(1, 2), "10");    // whole centimetres
-    EXPECT_EQ(g.text_matrix(7, 2), "1.0");   // days in tenths
+    EXPECT_EQ(g.text_matrix(1, 2), "10");  // whole centimetres
+    EXPECT_EQ(g.text_matrix(7, 2), "1.0"); // days in tenths
     EXPECT_EQ(g.text_matrix(4, 29), "1979-2000");
     EXPECT_EQ(g.col_width(0), static_cast<int>(std::lround(unit + 570)));
     d.click("Form3.mnu_close");
@@ -438,7 +441,10 @@ TEST_F(NetnormsTest, EachKindsSheetEndsAtItsLastBlock) {
         std::string item;
         double bottom;
         int blocks;
-    } cases[] = {{11, kHamatonbetsu, 9.05, 1}, {44, kOme, 23.47, 6}, {11, kWakkanai, 27.29, 7}, {11, kNumakawa, 12.48, 2}};
+    } cases[] = {{11, kHamatonbetsu, 9.05, 1},
+                 {44, kOme, 23.47, 6},
+                 {11, kWakkanai, 27.29, 7},
+                 {11, kNumakawa, 12.48, 2}};
     std::size_t printed = 0;
     for (const Case& c : cases) {
         open_table(c.area, c.item);

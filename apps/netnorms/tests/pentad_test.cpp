@@ -40,11 +40,11 @@ TEST_F(PentadTest, TheTableOfFivePentadsAMonth) {
     EXPECT_EQ(g.text_matrix(16, 1), "26-28日");
     EXPECT_EQ(g.text_matrix(16, 2), "-");
     EXPECT_EQ(g.text_matrix(17, 1), "26-29日");
-    EXPECT_EQ(g.text_matrix(17, 2), "6.7"); // cell 73
-    EXPECT_EQ(g.text_matrix(19, 2), " ");   // March 1-5: another flag leaves it blank
+    EXPECT_EQ(g.text_matrix(17, 2), "6.7");     // cell 73
+    EXPECT_EQ(g.text_matrix(19, 2), " ");       // March 1-5: another flag leaves it blank
     EXPECT_EQ(g.text_matrix(45, 1), "26-30日"); // June
     EXPECT_EQ(g.text_matrix(4, 5), "10.0");
-    EXPECT_EQ(g.text_matrix(4, 3), " ");    // the odd element took no column
+    EXPECT_EQ(g.text_matrix(4, 3), " "); // the odd element took no column
     EXPECT_EQ(g.text_matrix(2, 2), "1979-2000");
     EXPECT_EQ(g.text_matrix(2, 3), " ");
     // Every line has 7 years: the note.
@@ -109,8 +109,9 @@ TEST(NetnormsPentad, RowsAndCaptions) {
     struct Case {
         int month, pentad, row;
         const char* caption;
-    } cases[] = {{1, 1, 4, " 1- 5日"}, {1, 6, 9, "26-31日"}, {2, 1, 11, " 1- 5日"}, {2, 7, 17, "26-29日"},
-                 {3, 1, 19, " 1- 5日"}, {4, 6, 31, "26-30日"}, {12, 6, 87, "26-31日"}, {11, 6, 80, "26-30日"}};
+    } cases[] = {{1, 1, 4, " 1- 5日"},   {1, 6, 9, "26-31日"},  {2, 1, 11, " 1- 5日"},
+                 {2, 7, 17, "26-29日"},  {3, 1, 19, " 1- 5日"}, {4, 6, 31, "26-30日"},
+                 {12, 6, 87, "26-31日"}, {11, 6, 80, "26-30日"}};
     for (const Case& c : cases) {
         EXPECT_EQ(netnorms::pentad_row(c.month, c.pentad), c.row) << c.month << "/" << c.pentad;
         EXPECT_EQ(netnorms::pentad_caption(c.month, c.pentad), c.caption);

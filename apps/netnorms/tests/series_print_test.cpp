@@ -13,9 +13,9 @@ class SeriesPrintTest : public DriverTest {
     // Area 11: a four-element station, a rain-only one, a snow one, one with 7 years, one without files.
     void area_tree() {
         tree.environment();
-        tree.index({station(11001, "稚内", 11110, "WAKKANAI"), station(11002, "浜頓別", 10000, "HAMATONBETSU"),
-                    station(11003, "沼川", 1, "NUMAKAWA"), station(11004, "声問", 11110, "KOETOI"),
-                    station(11005, "抜海", 11110, "BAKKAI")});
+        tree.index({station(11001, "稚内", 11110, "WAKKANAI"),
+                    station(11002, "浜頓別", 10000, "HAMATONBETSU"), station(11003, "沼川", 1, "NUMAKAWA"),
+                    station(11004, "声問", 11110, "KOETOI"), station(11005, "抜海", 11110, "BAKKAI")});
         tree.station_files(11001, kOrdinaryElements);
         tree.station_files(11002, kOrdinaryElements);
         tree.station_files(11003, kSnowElements);
@@ -77,7 +77,8 @@ TEST_F(SeriesPrintTest, AStationUnderEightYearsAndOneWithoutFilesAreSkipped) {
     d.click("Form21.cmdstart");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt,
-              " 声問(KOETOI)(４要素)は資料年数が８年未満であるため、平年値を算出していません。\r\nプリント出力しません。");
+              " 声問(KOETOI)(４要素)"
+              "は資料年数が８年未満であるため、平年値を算出していません。\r\nプリント出力しません。");
     EXPECT_EQ(d.box()->msg.style, 48);
     // Mid-run: the progress text counts down and only the cancel answers.
     EXPECT_EQ(caption("Form21.lblmsg2"), " 声問(KOETOI)(４要素)を印刷中   残り1地点");

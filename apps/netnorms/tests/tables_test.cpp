@@ -1,5 +1,6 @@
 // The GUI-free pieces as tables of cases: the index record's fields and kinds, the list item and position
-// text, the element slots and flags, the years that make normals, and the value texts of grid and class window.
+// text, the element slots and flags, the years that make normals, and the value texts of grid and class
+// window.
 #include "apps/netnorms/menu/menu_tables.h"
 #include "apps/netnorms/station_monthly/station_table.h"
 #include "apps/netnorms/tests/test_tree.h"
@@ -36,8 +37,8 @@ TEST(NetnormsIndex, RecordFields) {
          "北緯35度41.0分　東経139度45.0分　標高10ｍ", ""},
         {s(11002, "浜頓別", 10000, "HAMA,TONBETSU", "  05"), "11002 浜頓別(HAMA)(雨のみ)",
          "北緯35度41.0分　東経139度45.0分　標高5ｍ", ""},
-        {s(11003, "沼川", 1, "NUMA KAWA", "  -3"), "11003*沼川(NUMA)(積　雪)", "北緯35度41.0分　東経139度45.0分　標高-3ｍ",
-         ""},
+        {s(11003, "沼川", 1, "NUMA KAWA", "  -3"), "11003*沼川(NUMA)(積　雪)",
+         "北緯35度41.0分　東経139度45.0分　標高-3ｍ", ""},
         {s(44116, "八王子市街", 11100, "HACHIOJI"), "44116 八王子市街(HACHIOJI)(３要素)",
          "北緯35度41.0分　東経139度45.0分　標高10ｍ", ""},
         {s(11004, "　声問", 1, "KOETOI"), "", "", "地点漢字名がありません。おかしなデータです。"},
@@ -62,7 +63,7 @@ TEST(NetnormsIndex, KindPatternsAndTheirUse) {
         const char* suffix; // nullptr: no kind
         int chiten_kind;
     } cases[] = {{"10000", "(雨のみ)", 1}, {"11100", "(３要素)", 3}, {"11110", "(４要素)", 4},
-                 {"00001", "(積　雪)", 9}, {"11000", nullptr, 0},   {"11111", nullptr, 0},
+                 {"00001", "(積　雪)", 9}, {"11000", nullptr, 0},    {"11111", nullptr, 0},
                  {"1 1 0", nullptr, 0}};
     for (const Case& c : cases) {
         auto k = netnorms::station_kind(c.flags);
@@ -75,7 +76,7 @@ TEST(NetnormsIndex, KindPatternsAndTheirUse) {
     struct Admit {
         int code;
         bool rain, three, four, snow;
-    } admits[] = {{500, false, true, true, false},  {2626, false, true, true, false},
+    } admits[] = {{500, false, true, true, false},   {2626, false, true, true, false},
                   {3500, false, false, true, false}, {4000, true, true, true, false},
                   {6200, false, false, false, true}, {5100, false, false, false, true},
                   {9000, false, false, false, false}};
@@ -99,9 +100,9 @@ TEST(NetnormsReader, SlotsFlagsAndYears) {
         int code;
         bool snow;
         int slot;
-    } slots[] = {{500, false, 1},  {525, false, 2},  {522, false, 5},   {4022, false, 28}, {4600, false, 34},
-                 {5100, false, 0}, {6300, true, 1},  {6222, true, 10},  {5100, true, 14},  {5500, true, 15},
-                 {500, true, 0},   {3522, false, 23}};
+    } slots[] = {{500, false, 1},   {525, false, 2},  {522, false, 5}, {4022, false, 28},
+                 {4600, false, 34}, {5100, false, 0}, {6300, true, 1}, {6222, true, 10},
+                 {5100, true, 14},  {5500, true, 15}, {500, true, 0},  {3522, false, 23}};
     for (const Slot& s : slots)
         EXPECT_EQ(netnorms::slot_of(s.code, s.snow), s.slot) << s.code;
 
@@ -144,9 +145,9 @@ TEST(NetnormsTexts, GridAndClassWindow) {
         int slot, kind;
         const char* grid;
         const char* klass;
-    } cases[] = {{-32, 1, 4, "-3.2", "-3.2"},  {0, 1, 3, "0.0", "0.0"},       {123, 24, 1, "12.3", "12.3"},
-                 {888888, 1, 4, " ", "-"},     {999999, 1, 4, " ", " "},      {287, 1, 9, "287", "287"},
-                 {125, 11, 9, "12.5", "125"},  {888888, 6, 9, " ", "-"},      {-25, 1, 4, "-2.5", "-2.5"},
+    } cases[] = {{-32, 1, 4, "-3.2", "-3.2"}, {0, 1, 3, "0.0", "0.0"},  {123, 24, 1, "12.3", "12.3"},
+                 {888888, 1, 4, " ", "-"},    {999999, 1, 4, " ", " "}, {287, 1, 9, "287", "287"},
+                 {125, 11, 9, "12.5", "125"}, {888888, 6, 9, " ", "-"}, {-25, 1, 4, "-2.5", "-2.5"},
                  {5, 2, 4, "0.5", "0.5"}};
     for (const Case& c : cases) {
         EXPECT_EQ(netnorms::grid_value_text(c.v, c.slot, c.kind), c.grid) << c.v;

@@ -105,7 +105,7 @@ inline const std::vector<int> kSnowElements = {6300, 6325, 6324, 6323, 6322, 620
 // The stations of the tests' areas: 11 with a four-element, a rain-only and a snow station; 44 with a
 // three-element and a rain-only one; 92 and 93 with one each.
 inline std::vector<nfx::IndexStation> stations() {
-    return {station(11001, "稚内", 11110, "WAKKANAI"),    station(11002, "浜頓別", 10000, "HAMATONBETSU"),
+    return {station(11001, "稚内", 11110, "WAKKANAI"),      station(11002, "浜頓別", 10000, "HAMATONBETSU"),
             station(11003, "沼川", 1, "NUMAKAWA"),          station(44116, "青梅", 11100, "OME"),
             station(44136, "府中", 10000, "FUCHU"),         station(92011, "南大東", 11110, "MINAMIDAITO"),
             station(93011, "石垣島", 11110, "ISHIGAKIJIMA")};
@@ -119,7 +119,8 @@ class DriverTest : public ::testing::Test {
 
     void start() { d.start("netnorms", DriverOptions{.dir = tree.program()}); }
     void start_on(int width, int height) {
-        d.start("netnorms", DriverOptions{.dir = tree.program(), .screen_width = width, .screen_height = height});
+        d.start("netnorms",
+                DriverOptions{.dir = tree.program(), .screen_width = width, .screen_height = height});
     }
     // The tree of most tests: the environment, the index, every station's files.
     void standard_tree() {

@@ -122,8 +122,8 @@ std::vector<Element> elements_of(const Place& p, const Climate& c) {
     auto mean = [&](int m) { return static_cast<double>(demodisc::network::monthly_mean(s, m)); };
     std::vector<Element> e;
     // The boundaries of a class division go with their element: a share of it or a step from it.
-    auto boundaries = [&](int base, const Months& v, double lo2, double lo1, double hi1, double hi2, bool ratio,
-                          Agg agg) {
+    auto boundaries = [&](int base, const Months& v, double lo2, double lo1, double hi1, double hi2,
+                          bool ratio, Agg agg) {
         auto at = [&](double f) {
             return monthly([&](int m) { return ratio ? std::round(v[m] * f) : v[m] + f; });
         };
@@ -138,7 +138,8 @@ std::vector<Element> elements_of(const Place& p, const Climate& c) {
             const int wm = m >= 11 ? m - 12 : m; // -1 November .. 4 April
             if (wm < -1 || wm > 4)
                 return 0.0;
-            return std::round((deep ? 90.0 : 50.0) * std::sin((wm + 1.5) * 3.14159265 / 6.0) - 10 * c.mean_jan);
+            return std::round((deep ? 90.0 : 50.0) * std::sin((wm + 1.5) * 3.14159265 / 6.0) -
+                              10 * c.mean_jan);
         };
         Months fall = monthly([&](int m) { return std::round(depth(m) * 1.6); });
         Months max = monthly(depth);
@@ -148,18 +149,21 @@ std::vector<Element> elements_of(const Place& p, const Climate& c) {
         boundaries(6200, max, 0.5, 0.85, 1.15, 1.5, true, Agg::max);
         const int limits[5][2] = {{5400, 100}, {5300, 50}, {5200, 20}, {5100, 10}, {5500, 5}};
         for (const auto& l : limits)
-            e.push_back({l[0],
-                         monthly([&](int m) { return max[m] == 0 ? 0.0 : days_beyond(m, max[m] * 0.8, l[1], 15, true); }),
+            e.push_back({l[0], monthly([&](int m) {
+                             return max[m] == 0 ? 0.0 : days_beyond(m, max[m] * 0.8, l[1], 15, true);
+                         }),
                          Agg::sum});
         return e;
     }
     Months rain = monthly([&](int m) { return std::round(c.wet * 4000 + (m >= 6 && m <= 9 ? 800 : 0)); });
     e.push_back({4000, rain, Agg::sum});
     boundaries(4000, rain, 0.5, 0.8, 1.2, 1.6, true, Agg::sum);
-    const int rain_days[6][2] = {{4300, 1000}, {4200, 700}, {4100, 500}, {4800, 300}, {4700, 100}, {4600, 10}};
+    const int rain_days[6][2] = {{4300, 1000}, {4200, 700}, {4100, 500},
+                                 {4800, 300},  {4700, 100}, {4600, 10}};
     for (const auto& l : rain_days)
-        e.push_back({l[0], monthly([&](int m) { return days_beyond(m, rain[m] / 12, l[1], rain[m] / 8 + 5, true); }),
-                     Agg::sum});
+        e.push_back(
+            {l[0], monthly([&](int m) { return days_beyond(m, rain[m] / 12, l[1], rain[m] / 8 + 5, true); }),
+             Agg::sum});
     if (p.kind == 10000)
         return e;
     Months t = monthly(mean);
@@ -170,7 +174,8 @@ std::vector<Element> elements_of(const Place& p, const Climate& c) {
     e.push_back({600, hi, Agg::mean});
     const int hot[4][2] = {{1300, 350}, {1200, 300}, {1100, 250}, {1000, 0}};
     for (const auto& l : hot)
-        e.push_back({l[0], monthly([&](int m) { return days_beyond(m, hi[m], l[1], 30, l[0] != 1000); }), Agg::sum});
+        e.push_back(
+            {l[0], monthly([&](int m) { return days_beyond(m, hi[m], l[1], 30, l[0] != 1000); }), Agg::sum});
     e.push_back({700, lo, Agg::mean});
     e.push_back({1600, monthly([&](int m) { return days_beyond(m, lo[m], 250, 20, true); }), Agg::sum});
     e.push_back({1500, monthly([&](int m) { return days_beyond(m, lo[m], 0, 30, false); }), Agg::sum});
@@ -178,7 +183,8 @@ std::vector<Element> elements_of(const Place& p, const Climate& c) {
     e.push_back({2600, wind, Agg::mean});
     const int gusts[4][2] = {{2500, 300}, {2400, 200}, {2300, 150}, {2200, 100}};
     for (const auto& l : gusts)
-        e.push_back({l[0], monthly([&](int m) { return days_beyond(m, wind[m] * 2.2, l[1], 25, true); }), Agg::sum});
+        e.push_back(
+            {l[0], monthly([&](int m) { return days_beyond(m, wind[m] * 2.2, l[1], 25, true); }), Agg::sum});
     if (p.kind == 11110) {
         Months sun = monthly([&](int m) { return 1500.0 + (m >= 4 && m <= 8 ? 300 : 0); });
         e.push_back({3500, sun, Agg::sum});
@@ -201,11 +207,10 @@ fx::NormalsLineFields line(const char* kind, long number, int code, int years, c
 // The 10-day normals of the elements the 10-day table shows, with their class boundaries: a third of a
 // month's total, or the month's mean moved a third of the way towards the neighbouring month.
 std::vector<std::string> ten_day_lines(const Place& p, const Climate& c) {
-    const std::vector<int> codes = p.kind == 1 ? std::vector<int>{6200, 6222, 6223, 6224, 6225, 6300, 6322, 6323,
-                                                                  6324, 6325}
-                                               : std::vector<int>{500,  522,  523,  524,  525,  600,  700,  2600,
-                                                                  4000, 4022, 4023, 4024, 4025, 3500, 3522, 3523,
-                                                                  3524, 3525};
+    const std::vector<int> codes =
+        p.kind == 1 ? std::vector<int>{6200, 6222, 6223, 6224, 6225, 6300, 6322, 6323, 6324, 6325}
+                    : std::vector<int>{500,  522,  523,  524,  525,  600,  700,  2600, 4000,
+                                       4022, 4023, 4024, 4025, 3500, 3522, 3523, 3524, 3525};
     std::vector<std::string> lines;
     for (const Element& e : elements_of(p, c)) {
         if (std::find(codes.begin(), codes.end(), e.code) == codes.end())
@@ -257,7 +262,8 @@ std::vector<std::string> pentad_lines(const Place& p, const Climate& c) {
 // or the month's mean moved towards the neighbouring months through the month.
 std::vector<std::string> daily_lines(const Place& p, const Climate& c) {
     std::vector<std::string> lines;
-    const std::vector<int> codes = p.kind == 1 ? std::vector<int>{6200, 6300} : std::vector<int>{500, 600, 700, 4000, 3500};
+    const std::vector<int> codes =
+        p.kind == 1 ? std::vector<int>{6200, 6300} : std::vector<int>{500, 600, 700, 4000, 3500};
     for (const Element& e : elements_of(p, c)) {
         if (std::find(codes.begin(), codes.end(), e.code) == codes.end())
             continue;
@@ -272,8 +278,9 @@ std::vector<std::string> daily_lines(const Place& p, const Climate& c) {
                     cells.push_back(0);
                     continue;
                 }
-                cells.push_back(e.agg == Agg::sum ? std::round(v / kDays[m])
-                                                  : std::round(v + (d - (days + 1) / 2.0) * (next - prev) / (2.0 * days)));
+                cells.push_back(e.agg == Agg::sum
+                                    ? std::round(v / kDays[m])
+                                    : std::round(v + (d - (days + 1) / 2.0) * (next - prev) / (2.0 * days)));
             }
             auto f = line("25", p.number, e.code, p.years, cells);
             f.month = m;
@@ -295,7 +302,9 @@ void write_station(const demodisc::Disc& disc, const Place& p) {
             double sum = 0, top = 0;
             for (double x : xs)
                 sum += x, top = std::max(top, x);
-            return e.agg == Agg::sum ? sum : e.agg == Agg::max ? top : std::round(sum / static_cast<double>(xs.size()));
+            return e.agg == Agg::sum   ? sum
+                   : e.agg == Agg::max ? top
+                                       : std::round(sum / static_cast<double>(xs.size()));
         };
         const bool boundary = e.code % 100 >= 22 && e.code % 100 <= 25;
         months.push_back(combine(months));
@@ -318,7 +327,8 @@ void write_station(const demodisc::Disc& disc, const Place& p) {
         m.push_back(fx::normals_line(f));
         q.push_back(fx::normals_line(g));
     }
-    if (p.kind != 1 && !fx::write_normals_file(disc.root, nfx::normals_pentad_path(p.number), pentad_lines(p, c)))
+    if (p.kind != 1 &&
+        !fx::write_normals_file(disc.root, nfx::normals_pentad_path(p.number), pentad_lines(p, c)))
         throw std::runtime_error("the pentad normals of " + std::to_string(p.number) + " cannot be written");
     if (!fx::write_normals_file(disc.root, nfx::normals_daily_path(p.number), daily_lines(p, c)) ||
         !fx::write_normals_file(disc.root, nfx::normals_ten_day_path(p.number), ten_day_lines(p, c)) ||
