@@ -30,7 +30,7 @@ class AreaMonthlyTest : public DriverTest {
             tree.lines(nfx::normals_ten_day_path(44000 + i), {jun, nline("22", 44000 + i, 4000, run(36, 0))});
             auto pentad = nline("24", 44000 + i, 3500, run(73, 5), i == 4 ? 0 : 22);
             pentad.cells[0] = fx::not_applicable();
-            tree.lines(nfx::normals_pentad_path(44000 + i), {pentad});
+            tree.lines(nfx::normals_pentad_path(44000 + i), {pentad, nline("24", 44000 + i, 4000, run(73, 10))});
             std::vector<fx::NormalsLineFields> days;
             for (int m = 1; m <= 13; ++m) {
                 auto f = nline("25", 44000 + i, 4000, run(31, m * 10), i == 5 ? 0 : 22);
@@ -336,6 +336,33 @@ TEST_F(AreaMonthlyTest, TheDailyPrintAndItsMonthChoice) {
     EXPECT_TRUE(d.form("Form20").visible());
     d.click("Form15.mnu_close");
     EXPECT_FALSE(d.form("Form20").loaded());
+}
+
+TEST_F(AreaMonthlyTest, FortyOneStationsPrintSixPentadSheets) {
+    area_tree();
+    start();
+    d.click("Form2.cmdfuken");
+    d.click("Form2.Label1(44)");
+    d.pick("Form2.lstkikan", 3);
+    d.pick("Form2.lstyoso", "降水量(㎜)");
+    d.click("Form2.cmdstart");
+    d.answer("ok"); // station 41
+    d.click("Form18.mnu_print_go");
+    EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  6 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& pages = d.printed()[0].pages;
+    ASSERT_EQ(pages.size(), 6u);
+    auto four = texts(pages[3]);
+    const auto* label = find_text(four, "(その4)");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->x / 567.0, 0.8 + 25.7, 0.01);
+    EXPECT_NE(find_text(four, "44041 局41"), nullptr);
+    EXPECT_EQ(find_text(four, "44001 局1"), nullptr);
+    const auto* five = find_text(texts(pages[4]), "(その5)");
+    ASSERT_NE(five, nullptr);
+    EXPECT_NEAR(five->x / 567.0, 0.8 + 24.7, 0.01);
 }
 
 TEST(NetnormsArea, TextsAndStationCells) {
