@@ -30,7 +30,8 @@ class AreaMonthlyTest : public DriverTest {
             tree.lines(nfx::normals_ten_day_path(44000 + i), {jun, nline("22", 44000 + i, 4000, run(36, 0))});
             auto pentad = nline("24", 44000 + i, 3500, run(73, 5), i == 4 ? 0 : 22);
             pentad.cells[0] = fx::not_applicable();
-            tree.lines(nfx::normals_pentad_path(44000 + i), {pentad, nline("24", 44000 + i, 4000, run(73, 10))});
+            tree.lines(nfx::normals_pentad_path(44000 + i),
+                       {pentad, nline("24", 44000 + i, 4000, run(73, 10))});
             std::vector<fx::NormalsLineFields> days;
             for (int m = 1; m <= 13; ++m) {
                 auto f = nline("25", 44000 + i, 4000, run(31, m * 10), i == 5 ? 0 : 22);
@@ -363,6 +364,43 @@ TEST_F(AreaMonthlyTest, FortyOneStationsPrintSixPentadSheets) {
     const auto* five = find_text(texts(pages[4]), "(その5)");
     ASSERT_NE(five, nullptr);
     EXPECT_NEAR(five->x / 567.0, 0.8 + 24.7, 0.01);
+}
+
+TEST_F(AreaMonthlyTest, AreaAndElementLimitsKeepTheFirstStations) {
+    tree.environment();
+    std::vector<nfx::IndexStation> index;
+    for (int i = 1; i <= 85; ++i) {
+        index.push_back(station(44000 + i, "局" + std::to_string(i), 10000, "KYOKU" + std::to_string(i)));
+        tree.monthly(44000 + i, {nline("21", 44000 + i, 4000, run(13, i))});
+        tree.three_month(44000 + i, {});
+    }
+    tree.index(index);
+    start();
+    d.click("Form2.cmdfuken");
+    d.click("Form2.Label1(44)");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("80"), std::string::npos);
+    d.answer("ok");
+    d.pick("Form2.lstkikan", 0);
+    d.pick("Form2.lstkomoku", "16降水量");
+    d.pick("Form2.lstyoso", 0);
+    d.click("Form2.cmdstart");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_NE(d.box()->msg.prompt.find("70"), std::string::npos);
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form14").visible());
+    auto& g = d.grid("Form14.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 71);
+    EXPECT_EQ(g.text_matrix(70, 0), "44070 局70");
+    // Seventy stations: sheet 2 holds stations 41 to 70.
+    d.click("Form14.mnu_print");
+    d.answer("yes");
+    d.answer("ok");
+    const auto& pages = d.printed().at(0).pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(find_text(texts(pages[1]), "44070 局70"), nullptr);
+    EXPECT_NE(find_text(texts(pages[1]), "44041 局41"), nullptr);
+    EXPECT_EQ(find_text(texts(pages[1]), "44040 局40"), nullptr);
 }
 
 TEST(NetnormsArea, TextsAndStationCells) {
