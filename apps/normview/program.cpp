@@ -14,7 +14,11 @@ namespace ui = platform::ui;
 
 Normview::Normview(ui::App& a)
     : app(a), Form1(a, "Form1", kTitle, 0x00400000), form9(a), Form2(a, *this), Form3(a, *this), Form23(a),
-      Form7(a, *this), Form8(a, *this), Form20(a, *this), Form14(a, *this), Form5(a, *this),
+      Form7(a, *this),
+      Form8(a, {.picture_file = "normview_smile.png",
+                .above_centre = 1000,
+                .on_load = [this] { Form2.show(); },
+                .on_pick = [this](const std::string& path) { st.data_path = path; }}), Form20(a, *this), Form14(a, *this), Form5(a, *this),
       Form4(a, *this), Form17(a, *this), Form10(a, *this),
       Form12(a, *this), Form13(a, *this), Form19(a, *this),
       Form11(a, *this), Form18(a, *this), Form22(a, *this), Form15(a, *this) {

@@ -6,13 +6,14 @@
 #include "platform/ui/app.h"
 #include "shared/formats/wind_direction.h"
 #include "shared/windows/backdrop_window.h"
+#include "shared/windows/class_window.h"
+#include "shared/windows/drive_window.h"
 #include "shared/windows/progress_window.h"
 
 #include "apps/normview/all_station/monthly_window.h"
 #include "apps/normview/all_station/print_confirm_window.h"
 #include "apps/normview/all_station/season_table_window.h"
 #include "apps/normview/all_station/series_print_window.h"
-#include "apps/normview/class_window.h"
 #include "apps/normview/sub_monthly/all_daily_window.h"
 #include "apps/normview/sub_monthly/all_pentad_window.h"
 #include "apps/normview/sub_monthly/all_ten_day_window.h"
@@ -20,7 +21,6 @@
 #include "apps/normview/sub_monthly/pentad_window.h"
 #include "apps/normview/sub_monthly/ten_day_class_window.h"
 #include "apps/normview/sub_monthly/ten_day_window.h"
-#include "apps/normview/drive_window.h"
 #include "apps/normview/menu_window.h"
 #include "apps/normview/season_window.h"
 #include "apps/normview/table_window.h"
@@ -73,9 +73,9 @@ class Normview : public platform::ui::Program {
     shared::ProgressWindow form9;
     MenuWindow Form2;
     TableWindow Form3;
-    ClassWindow Form23;
+    shared::ClassWindow Form23;
     SeasonWindow Form7;
-    DriveWindow Form8;
+    shared::DriveWindow Form8;
     // The confirmation outlives the tables that open it.
     PrintConfirmWindow Form20;
     AllMonthlyWindow Form14;

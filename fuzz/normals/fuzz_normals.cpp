@@ -1,6 +1,12 @@
 // The normals line reader and the surface station index reader on arbitrary bytes, decoded from code page 932
 // as the programs decode them: every field and cell of every line, every station's list entry and position,
-// and normview's all-station stores keyed by the station number's last three digits.
+// normview's all-station stores keyed by the station number's last three digits, and netnorms' one-station
+// table of both element sets.
+#include "apps/netnorms/area_tables/area_monthly.h"
+#include "apps/netnorms/station_monthly/station_table.h"
+#include "apps/netnorms/submonthly/daily_table.h"
+#include "apps/netnorms/submonthly/pentad_table.h"
+#include "apps/netnorms/submonthly/ten_day_table.h"
 #include "apps/normview/all_station/monthly_window.h"
 #include "apps/normview/all_station/season_table_window.h"
 #include "platform/text/cp932.h"
@@ -41,6 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     normview::keep_all_monthly_lines(lines, "10", 500, 12, 14, false, monthly);
     normview::keep_season_lines(lines, false, seasons);
     normview::keep_season_lines(lines, true, seasons);
+    static netnorms::NormalsTable table;
+    for (bool snow : {false, true}) {
+        netnorms::keep_station_lines(lines, "21", "11001", snow, 13, 1, true, table);
+        netnorms::keep_station_lines(lines, "20", "11001", snow, 12, 14, false, table);
+        for (int p = 1; p <= 25; ++p)
+            (void)netnorms::grid_value_text(table[1][static_cast<std::size_t>(p)], 1, snow ? 9 : 4);
+    }
+    static netnorms::JunData jun;
+    (void)netnorms::keep_jun_lines(lines, "11001", false, jun);
+    (void)netnorms::keep_jun_lines(lines, "11001", true, jun);
+    static netnorms::HanjunData hanjun;
+    (void)netnorms::keep_hanjun_lines(lines, "11001", hanjun);
+    static netnorms::AreaRow area;
+    netnorms::keep_area_lines(lines, "21", "11001", 500, 13, 1, true, area);
+    netnorms::keep_area_lines(lines, "20", "11001", 500, 12, 14, false, area);
+    static netnorms::DayData days;
+    (void)netnorms::keep_day_lines(lines, "11001", false, days);
+    (void)netnorms::keep_day_lines(lines, "11001", true, days);
     auto index = nr::parse_surface_station_index(text);
     if (index.stations.size() > static_cast<std::size_t>(nr::kMaxSurfaceStations))
         __builtin_trap();

@@ -72,17 +72,26 @@ std::string index_text(std::string_view yyyymm, const std::vector<IndexStation>&
         // From position 15 on every character is one byte.
         std::string rest(87, ' '); // positions 15..101
         auto at = [&](std::size_t pos, std::string_view text) { rest.replace(pos - 15, text.size(), text); };
-        at(34, "STATION");
+        at(34, s.roman.substr(0, 31));
         if (!s.second_name.empty()) {
             // Single-byte text only, so that positions are bytes here.
             std::string second = s.second_name.substr(0, 15);
             at(18, second);
         }
-        at(65, "35,41.0,139,45.0,  10");
+        at(65, s.latitude_degrees.substr(0, 2));
+        at(67, ",");
+        at(68, s.latitude_minutes.substr(0, 4));
+        at(72, ",");
+        at(73, s.longitude_degrees.substr(0, 3));
+        at(76, ",");
+        at(77, s.longitude_minutes.substr(0, 4));
+        at(81, ",");
+        at(82, s.height.substr(0, 4));
         int k = s.kind;
         int flags[5] = {k / 10000 % 10, k / 1000 % 10, k / 100 % 10, k / 10 % 10, k % 10};
         for (int i = 0; i < 5; ++i) {
-            rest[93 - 15 + 2 * static_cast<std::size_t>(i)] = static_cast<char>('0' + flags[i]);
+            rest[93 - 15 + 2 * static_cast<std::size_t>(i)] =
+                s.flags.size() == 5 ? s.flags[static_cast<std::size_t>(i)] : static_cast<char>('0' + flags[i]);
             if (i < 4)
                 rest[94 - 15 + 2 * static_cast<std::size_t>(i)] = ',';
         }
@@ -241,6 +250,28 @@ bool write_index(const std::filesystem::path& root, std::string_view yyyymm,
     std::string y(yyyymm);
     return shared::fixtures::write_cp932(root, "vovezo/hourly/" + y + "/idx" + y + ".csv",
                                          index_text(yyyymm, stations));
+}
+
+std::string normals_monthly_path(long station) {
+    return "normal_vovezo/monthly/" + area_folder(station) + "/nml_rkn_m_" + station_text(station) + ".csv";
+}
+std::string normals_three_month_path(long station) {
+    return "normal_vovezo/3month/" + area_folder(station) + "/nml_rkn_3m_" + station_text(station) + ".csv";
+}
+
+std::string normals_ten_day_path(long station) {
+    return "normal_vovezo/month_basis_10day/" + area_folder(station) + "/nml_rkn_mb10d_" + station_text(station) +
+           ".csv";
+}
+std::string normals_pentad_path(long station) {
+    return "normal_vovezo/month_basis_5day/" + area_folder(station) + "/nml_rkn_mb5d_" + station_text(station) + ".csv";
+}
+std::string normals_daily_path(long station) {
+    return "normal_vovezo/daily/" + area_folder(station) + "/nml_rkn_d_" + station_text(station) + ".csv";
+}
+
+bool write_normals_index(const std::filesystem::path& root, const std::vector<IndexStation>& stations) {
+    return shared::fixtures::write_cp932(root, kNormalsIndexPath, index_text("normals", stations));
 }
 
 bool write_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,

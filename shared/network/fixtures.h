@@ -17,6 +17,12 @@ struct IndexStation {
     std::string second_name; // positions 18-32
     // The record's period (year x 100 + month), written at positions 103-109 and 114-120 when set.
     long first_ym = 0, last_ym = 0;
+    // The normals index's fields, each written as it stands at its positions (34, 65, 68, 73, 77, 82).
+    std::string roman = "STATION"; // the romanised name
+    std::string latitude_degrees = "35", latitude_minutes = "41.0";
+    std::string longitude_degrees = "139", longitude_minutes = "45.0";
+    std::string height = "  10";
+    std::string flags; // when not empty, the five flag characters as they stand (instead of `kind`)
 };
 
 // The text (UTF-8) of an index file: two header lines and one line per station, lines ended by CR LF.
@@ -84,6 +90,16 @@ std::string tendm_line(const TendmValues& v);
 // Files under root as the data tree holds them (root is the data path; relative names as readers build them).
 bool write_index(const std::filesystem::path& root, std::string_view yyyymm,
                  const std::vector<IndexStation>& stations);
+// The index of the network's normals: "normal_vovezo/vovezo_station_index.csv".
+inline constexpr const char* kNormalsIndexPath = "normal_vovezo/vovezo_station_index.csv";
+bool write_normals_index(const std::filesystem::path& root, const std::vector<IndexStation>& stations);
+// A station's monthly (kind 21) and 3-month (kind 20) normals files under the data root.
+std::string normals_monthly_path(long station);
+std::string normals_three_month_path(long station);
+// Its 10-day (kind 22), pentad (kind 24) and daily (kind 25) normals files.
+std::string normals_ten_day_path(long station);
+std::string normals_pentad_path(long station);
+std::string normals_daily_path(long station);
 bool write_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,
                      const std::vector<HourValues>& hours);
 bool write_station_hour_file(const std::filesystem::path& root, std::string_view yyyymm, long station,

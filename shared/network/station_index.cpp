@@ -53,6 +53,18 @@ StationIndex parse_station_index(std::string_view cp932_bytes, std::size_t limit
         };
         e.first_ym = number(103, 4) * 100 + number(108, 2);
         e.last_ym = number(114, 4) * 100 + number(119, 2);
+        namespace t = platform::text;
+        e.name_field = t::mid(line, 7, 8);
+        e.roman_field = t::mid(line, 34, 31);
+        e.latitude_degrees = t::mid(line, 65, 2);
+        e.latitude_minutes = t::mid(line, 68, 4);
+        e.longitude_degrees = t::mid(line, 73, 3);
+        e.longitude_minutes = t::mid(line, 77, 4);
+        e.height = t::mid(line, 82, 4);
+        for (std::size_t pos = 93; pos <= 101; pos += 2) {
+            std::string c = t::mid(line, pos, 1);
+            e.flags += c.empty() ? " " : c;
+        }
         e.kind = 10000 * digit(93) + 1000 * digit(95) + 100 * digit(97) + 10 * digit(99) + digit(101);
         index.entries.push_back(std::move(e));
     }

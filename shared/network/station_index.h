@@ -16,6 +16,12 @@ struct IndexEntry {
     std::string reading;     // positions 18-30 without any blank
     long first_ym = 0;       // year x 100 + month of the record's period: positions 103-106 and 108-109
     long last_ym = 0;        // positions 114-117 and 119-120
+    // The fields of the normals index, as they stand: positions 7-14, 34-64, 65-66, 68-71, 73-75, 77-80
+    // and 82-85.
+    std::string name_field, roman_field;
+    std::string latitude_degrees, latitude_minutes, longitude_degrees, longitude_minutes, height;
+    // Positions 93, 95, 97, 99 and 101 as they stand (a blank or another character is kept).
+    std::string flags;
     bool rain() const { return kind / 10000 == 1; }
 };
 

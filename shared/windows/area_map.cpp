@@ -68,6 +68,12 @@ void AreaMap::clear_labels(bool hide) {
     }
 }
 
+void AreaMap::show_labels() {
+    for (int c = kFirstArea; c <= kLastArea; ++c)
+        if (ui::Label* l = Label1.find(c))
+            l->back_style(0).visible(true);
+}
+
 void AreaMap::highlight(int code) {
     clear_labels(false);
     if (ui::Label* l = Label1.find(code))

@@ -34,6 +34,8 @@ class AreaMap {
     bool has_label(int code) const { return Label1.find(code) != nullptr; }
     // Every label transparent (and hidden too when `hide`).
     void clear_labels(bool hide);
+    // Every label transparent and shown.
+    void show_labels();
     // Every label transparent, then the one of `code` opaque blue.
     void highlight(int code);
     void show_lines(bool v);

@@ -1,5 +1,5 @@
 #pragma once
-// Form23, the class divisions of one element of the table window: for each month, the year and each 3-month
+// Form23, the class divisions of one element of a normals table window: for each month, the year and each 3-month
 // period the normal and the four boundaries of its five classes.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace normview {
+namespace shared {
 
 class ClassWindow : public platform::ui::Form {
   public:
@@ -39,4 +39,4 @@ class ClassWindow : public platform::ui::Form {
     std::vector<std::unique_ptr<platform::ui::ControlArray<platform::ui::Label>>> lbldata_;
 };
 
-} // namespace normview
+} // namespace shared

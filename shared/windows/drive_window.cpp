@@ -1,9 +1,8 @@
-#include "apps/normview/drive_window.h"
+#include "shared/windows/drive_window.h"
 
-#include "apps/normview/program.h"
 #include "shared/windows/splash_window.h"
 
-namespace normview {
+namespace shared {
 
 namespace ui = platform::ui;
 
@@ -13,31 +12,31 @@ void DriveWindow::design() {
     lblmsg.move(240, 240, 3615, 735).caption("Label1").fore_color(0x00FFFFFF).back_color(0x00008000);
     lblmsg.border_style(1).font("ＭＳ Ｐゴシック", 12);
     Shape1.move(720, 1200, 1575, 855).shape(2);
-    Picture1.move(360, 1440, 495, 495)
-        .border_style(0)
-        .picture(shared::program_picture(app(), "normview_smile.png"));
+    Picture1.move(360, 1440, 495, 495).border_style(0).picture(program_picture(app(), o_.picture_file));
     Label1.move(960, 1560, 1095, 255).caption("クリックしてね");
     lstdrive.move(2400, 1200, 1455, 735).font("ＭＳ Ｐゴシック", 11.25);
 }
 
-DriveWindow::DriveWindow(ui::App& app, Normview& p) : Form(app, "Form8"), p_(p) {
+DriveWindow::DriveWindow(ui::App& app, DriveWindowOptions options)
+    : Form(app, "Form8"), o_(std::move(options)) {
     lstdrive.on_click = [this] { lstdrive_Click(); };
 }
 
 void DriveWindow::on_load() {
-    // 1000 twips above the screen's centre.
     left((app().screen_width() - width()) / 2);
-    top((app().screen_height() - height()) / 2 - 1000);
-    p_.Form2.show();
+    top((app().screen_height() - height()) / 2 - o_.above_centre);
+    if (o_.on_load)
+        o_.on_load();
 }
 
 void DriveWindow::lstdrive_Click() {
     int i = lstdrive.list_index();
     if (i < 0)
         return;
-    p_.st.data_path = lstdrive.list(i);
+    if (o_.on_pick)
+        o_.on_pick(lstdrive.list(i));
     show();
     unload();
 }
 
-} // namespace normview
+} // namespace shared
