@@ -69,7 +69,7 @@ void MenuWindow::design() {
     map.Line1.line(5040, 7920, 6000, 5880);
     map.Line2.line(6000, 5880, 7320, 5880);
     if (ui::Label* l = map.Label1.find(92))
-        l->caption("南大東村");
+        l->caption("南大東村").width(855);
     Label3.move(240, 2160, 3855, 735).caption("データがありません").fore_color(kRed).back_style(0);
     Label3.font(kPGothic, 14.25);
     Shape1.move(7560, 240, 3855, 975).shape(4).fill_style(0).fill_color(kTeal).back_color(kTeal);

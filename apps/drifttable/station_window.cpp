@@ -76,6 +76,8 @@ void SnowClassWindow::design() {
     lblkubun(3).move(8040, 960, 2535, 495);
     lblkubun(0).move(3000, 1200, 855, 255);
     lblkubun(4).move(9720, 1200, 855, 255);
+    lblkubun(0).zorder(0);
+    lblkubun(4).zorder(0);
     const int ticks[4] = {3840, 5520, 8040, 9720};
     int i = 0;
     for (ui::Line* l : {&Line1, &Line2, &Line3, &Line4})
