@@ -80,8 +80,7 @@ void AreaWindow::design() {
 }
 
 void AreaWindow::on_load() {
-    const int w = app().screen_width(), h = app().screen_height();
-    move(0, 0, w, h);
+    cover_screen(*this);
     const State& st = p_.st;
     lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]");
     data_read();
@@ -154,10 +153,10 @@ void AreaWindow::grid_make() {
     g.row(0).col(last_col - 1).text("統計期間").cell_alignment(ui::grid_align::CenterCenter);
     g.row(0).col(last_col).text("資料年数").cell_alignment(ui::grid_align::CenterCenter);
     for (int i = 1; i <= st.fuken_chiten_count; ++i) {
-        const std::string& e = st.fuken_chiten_list[static_cast<std::size_t>(i - 1)];
-        const std::size_t paren = text::instr(e, "(");
-        std::string name = paren ? text::left(e, paren - 1) : e;
-        g.row(i).col(0).text(text::left(name, 20)).cell_alignment(ui::grid_align::LeftCenter);
+        g.row(i)
+            .col(0)
+            .text(area_row_label(st.fuken_chiten_list[static_cast<std::size_t>(i - 1)]))
+            .cell_alignment(ui::grid_align::LeftCenter);
     }
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
@@ -200,12 +199,7 @@ void AreaWindow::mnu_clip_Click() {
 }
 
 void AreaWindow::mnu_close_Click() {
-    MenuWindow& m = p_.Form2;
-    m.cmdstart.visible(false);
-    if (p_.st.job_no == 2) {
-        m.lstkomoku.list_index(-1);
-        m.lstyoso.list_index(-1);
-    }
+    p_.Form2.table_closed(false);
     unload();
 }
 

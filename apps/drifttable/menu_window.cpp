@@ -37,6 +37,32 @@ std::string index_not_found(const std::string& data_path) {
 }
 } // namespace
 
+void cover_screen(ui::Form& f) {
+    f.move(0, 0, f.app().screen_width(), f.app().screen_height());
+}
+
+void station_labels(const std::string& title, const std::string& position, const std::string& gap,
+                    ui::Label& title_label, ui::Label& position_label) {
+    const std::size_t l = text::instr(text::left(title, 50), ")");
+    title_label.caption(text::left(title, l));
+    position_label.caption(position + gap + text::mid(title, l + 1));
+}
+
+std::string area_row_label(const std::string& entry) {
+    const std::size_t paren = text::instr(entry, "(");
+    return text::left(paren ? text::left(entry, paren - 1) : entry, 20);
+}
+
+void MenuWindow::table_closed(bool clear_kind) {
+    if (clear_kind)
+        lstkikan.list_index(-1);
+    cmdstart.visible(false);
+    if (p_.st.job_no == 2) {
+        lstkomoku.list_index(-1);
+        lstyoso.list_index(-1);
+    }
+}
+
 MenuWindow::MenuWindow(ui::App& app, Drifttable& p) : Form(app, "Form2"), p_(p) {
     cmdchiten.on_click = [this] { station_mode(false); };
     Picture1.on_click = [this] { station_mode(true); };
@@ -330,12 +356,15 @@ void MenuWindow::cmdstart_Click() {
     const int k = lstkikan.list_index();
     if (k < 0 || (st.job_no != 1 && st.job_no != 2))
         return;
-    if (k != 0) {
+    if (k == 2) {
         app().msgbox("この表示は、まだ利用できません。", ui::mb::Information);
         return;
     }
     if (st.job_no == 1) {
-        p_.Form3.show();
+        if (k == 0)
+            p_.Form3.show();
+        else
+            p_.Form10.show();
         return;
     }
     st.fuken_chiten_list.assign(menu_chiten_list.begin(),
@@ -351,7 +380,10 @@ void MenuWindow::cmdstart_Click() {
         app().msgbox("表に載せられるのは " + std::to_string(kMaxAreaStations) + " 地点までです。最初の " +
                          std::to_string(kMaxAreaStations) + " 地点を表示します。",
                      ui::mb::Exclamation);
-    p_.Form14.show();
+    if (k == 0)
+        p_.Form14.show();
+    else
+        p_.Form11.show();
 }
 
 } // namespace drifttable

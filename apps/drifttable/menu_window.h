@@ -13,6 +13,15 @@ namespace drifttable {
 
 class Drifttable;
 
+// A table window's load: the whole screen.
+void cover_screen(platform::ui::Form& f);
+// A station's list text split as the one-station tables show it: up to its ")" in the title, the position, a
+// gap and whatever follows in the position line.
+void station_labels(const std::string& title, const std::string& position, const std::string& gap,
+                    platform::ui::Label& title_label, platform::ui::Label& position_label);
+// The station column of an area table: the entry up to its "(", at most 20 characters.
+std::string area_row_label(const std::string& entry);
+
 class MenuWindow : public platform::ui::Form {
   public:
     MenuWindow(platform::ui::App& app, Drifttable& p);
@@ -38,6 +47,10 @@ class MenuWindow : public platform::ui::Form {
     platform::ui::ListBox lstyoso{*this, "lstyoso"};
     platform::ui::CommandButton cmdstart{*this, "cmdstart"};
     platform::ui::CommandButton cmdallend{*this, "cmdallend"};
+
+    // What a table's "メニューに戻る" leaves on the menu: no start button and, in the area mode, no element or
+    // item chosen (the station table also clears the kind).
+    void table_closed(bool clear_kind);
 
     // The station index read at start-up; false when the program must end (the user has been told).
     bool read_index();

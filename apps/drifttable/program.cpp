@@ -22,7 +22,7 @@ shared::ProgressDesign progress_design() {
 
 Drifttable::Drifttable(ui::App& a)
     : app(a), Form4(a, "Form4", "Form4", ui::rgb(0, 0, 64)), form9(a, progress_design()), Form2(a, *this),
-      Form3(a, *this), Form23(a), Form14(a, *this) {}
+      Form3(a, *this), Form23(a), Form14(a, *this), Form10(a, *this), Form11(a, *this) {}
 
 bool Drifttable::startup() {
     // The backdrop covers the screen while the menu loads and stays behind every window.

@@ -1,7 +1,7 @@
 #pragma once
 // drifttable, the viewer of the commissioned snow stations' normals: the settings menu with its area map,
-// the monthly, 3-month and annual snow table of one station with its class divisions and print, and the
-// table of one snow item at every station of an area with its print. The program object holds the
+// the monthly, 3-month and annual snow table of one station with its class divisions and print, the table of
+// one snow item at every station of an area with its print, and the 10-day tables of both kinds. The program object holds the
 // module-level state that the windows read instead of taking arguments, and owns the windows.
 #include "platform/ui/app.h"
 #include "shared/windows/backdrop_window.h"
@@ -11,6 +11,7 @@
 #include "apps/drifttable/menu_window.h"
 #include "apps/drifttable/snow_tables.h"
 #include "apps/drifttable/station_window.h"
+#include "apps/drifttable/submonthly/ten_day_window.h"
 
 #include <array>
 #include <string>
@@ -48,6 +49,8 @@ class Drifttable : public platform::ui::Program {
     StationWindow Form3;
     SnowClassWindow Form23;
     AreaWindow Form14;
+    TenDayWindow Form10;
+    AreaTenDayWindow Form11;
 };
 
 } // namespace drifttable

@@ -242,14 +242,14 @@ std::string three_month_file(const std::string& data_path, const std::string& ar
     return data_path + "\\normal_voluntsnow\\3month\\area" + area + "\\nml_vltsnw_3m_" + station + ".csv";
 }
 
-std::string missing_stations_text(const std::vector<std::string>& entries) {
+std::string missing_stations_text(const std::vector<std::string>& entries, const std::string& lead) {
     constexpr std::size_t kNamed = 5;
     std::string names;
     for (std::size_t i = 0; i < entries.size() && i < kNamed; ++i)
         names += (i ? "、" : "") + entries[i];
     if (entries.size() > kNamed)
         names += " など";
-    return "次の地点のファイルがありません。その地点の欄は空白です。\r\n" + names + "（" +
+    return lead + "\r\n" + names + "（" +
            std::to_string(entries.size()) + " 地点）";
 }
 

@@ -91,7 +91,8 @@ std::string area_years_text(std::int32_t years);
 std::string monthly_file(const std::string& data_path, const std::string& area, const std::string& station);
 std::string three_month_file(const std::string& data_path, const std::string& area, const std::string& station);
 
-// One warning for the stations whose files could not be read: a few names, then their count.
-std::string missing_stations_text(const std::vector<std::string>& entries);
+// One warning for the stations whose files could not be read: the lead sentence, a few names, then their count.
+std::string missing_stations_text(const std::vector<std::string>& entries,
+                                  const std::string& lead = "次の地点のファイルがありません。その地点の欄は空白です。");
 
 } // namespace drifttable

@@ -56,11 +56,6 @@ int column_of_period(int p) {
 int twips(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
-
-void cover_screen(ui::Form& f) {
-    const int w = f.app().screen_width(), h = f.app().screen_height();
-    f.move(0, 0, w, h);
-}
 } // namespace
 
 void SnowClassWindow::design() {
@@ -135,10 +130,7 @@ void StationWindow::on_load() {
     Label3.visible(true);
     Label4.visible(false);
     lbltitle.font_size(24);
-    const std::string& title = p_.st.chiten_title;
-    const std::size_t l = text::instr(text::left(title, 50), ")");
-    lbltitle.caption(text::left(title, l));
-    lblzahyo.caption(p_.st.chiten_position + "  " + text::mid(title, l + 1));
+    station_labels(p_.st.chiten_title, p_.st.chiten_position, "  ", lbltitle, lblzahyo);
     chiten_data_read();
     grid_make();
     data_output();

@@ -1,70 +1,17 @@
 // drifttable driven as a user would: start-up from the environment file and the snow station index, the
 // menu's steps in both display kinds, the station table with its class divisions, copy and print, and the
 // area table with its copy and print, on small data trees written by the fixture writers.
-#include "apps/drifttable/fixtures/snow_writer.h"
-#include "platform/headless/driver.h"
-#include "shared/environment/fixture.h"
-#include "shared/fixtures/fixture_tree.h"
+#include "apps/drifttable/tests/test_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <string>
-#include <vector>
 
-void register_drifttable();
 void register_normshub();
 
 namespace {
 
-namespace fs = std::filesystem;
-namespace fx = shared::fixtures;
-namespace dfx = drifttable::fixtures;
-using platform::headless::Driver;
-using platform::headless::DriverOptions;
-
-const char* const kEnvFailure = "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。";
-
-// <tree>/normals/start.txt pointing at <tree>/disc, the program in <tree>/normals/drifttable.
-struct Tree {
-    fx::TempFolder t{"drifttable"};
-    fs::path disc() const { return t.path() / "disc"; }
-    std::string program() const { return (t.path() / "normals" / "drifttable").string(); }
-    Tree() {
-        fs::create_directories(t.path() / "normals" / "drifttable");
-        fs::create_directories(disc());
-    }
-    void environment() const {
-        shared::EnvironmentFile env{"12632256", disc().string(), "ＭＳ ゴシック"};
-        EXPECT_TRUE(fx::write_environment_fixture(t.path() / "normals", env));
-    }
-    void index(const std::vector<dfx::SnowIndexRecord>& records) const {
-        EXPECT_TRUE(dfx::write_snow_index(disc(), records));
-    }
-    void file(const std::string& relative, const std::vector<fx::NormalsLineFields>& lines) const {
-        EXPECT_TRUE(dfx::write_snow_file(disc(), relative, lines));
-    }
-};
-
-dfx::SnowIndexRecord station(std::string number, std::string kanji, std::string romaji) {
-    return {std::move(number), std::move(kanji), std::move(romaji), "43", "52.3", "142", "28.6", "157"};
-}
-
-std::vector<fx::NormalsCell> cells(int n, int v) {
-    return std::vector<fx::NormalsCell>(static_cast<std::size_t>(n), fx::present(v));
-}
-
-// A snow season: November to April, summer cells not applicable.
-std::vector<fx::NormalsCell> season(int peak, int n = 13) {
-    const int shape[13] = {8, 10, 6, 2, 0, 0, 0, 0, 0, 0, 1, 4, 10};
-    std::vector<fx::NormalsCell> out;
-    for (int k = 0; k < n; ++k) {
-        const int s = n == 13 ? shape[k] : shape[(k + 11) % 12];
-        out.push_back(s == 0 ? fx::not_applicable() : fx::present(peak * s / 10));
-    }
-    return out;
-}
+using namespace drifttable_test;
 
 class DrifttableTest : public ::testing::Test {
   protected:
@@ -206,11 +153,11 @@ TEST_F(DrifttableTest, StationModeSteps) {
     d.pick("Form2.lstchiten", "12003 愛別(Aibetsu)");
     EXPECT_EQ(items("Form2.lstkikan"), (std::vector<std::string>{"月・３か月・年別", "旬別", "日別"}));
     EXPECT_FALSE(shown("Form2.cmdstart"));
-    d.pick("Form2.lstkikan", "旬別");
+    d.pick("Form2.lstkikan", "日別");
     EXPECT_EQ(caption("Form2.lblmsg"), "処理を開始できます。");
     EXPECT_TRUE(shown("Form2.cmdstart"));
     EXPECT_FALSE(shown("Form2.lstkomoku"));
-    // The 10-day and daily tables are not there yet.
+    // The daily tables are not there yet.
     d.click("Form2.cmdstart");
     EXPECT_EQ(prompt(), "この表示は、まだ利用できません。");
     d.answer("ok");

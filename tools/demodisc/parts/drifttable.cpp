@@ -1,5 +1,5 @@
 // The commissioned snow stations' normals: the index of three areas (上川 with 38 stations, 新潟 with eight,
-// 青森 with three) and each station's monthly and 3-month files. The values follow a snow season from
+// 青森 with three) and each station's monthly, 3-month and 10-day files. The values follow a snow season from
 // November to April, deeper at higher and more northern places; the summer months do not apply. 12005 has
 // seven years of data, 54004 no 3-month file and 31003 no files at all.
 #include "apps/drifttable/fixtures/snow_writer.h"
@@ -93,6 +93,28 @@ int sum_of(const std::array<int, 12>& v) {
 
 constexpr double kBoundaries[4] = {0.6, 0.85, 1.15, 1.4};
 
+// The 10-day cells: the depth drawn between the months' normals, the snowfall split over the month's thirds.
+std::vector<fx::NormalsCell> ten_day_cells(const Season& s, bool depth, double factor) {
+    std::vector<fx::NormalsCell> out;
+    for (int m = 0; m < 12; ++m)
+        for (int j = 0; j < 3; ++j) {
+            if (!s.snowy[m]) {
+                out.push_back(fx::not_applicable());
+                continue;
+            }
+            double v = 0;
+            if (depth) {
+                const int next = s.snowy[(m + 1) % 12] ? s.depth[(m + 1) % 12] : 0;
+                const int prev = s.snowy[(m + 11) % 12] ? s.depth[(m + 11) % 12] : 0;
+                v = j == 0 ? (prev + 2.0 * s.depth[m]) / 3 : j == 1 ? s.depth[m] : (next + 2.0 * s.depth[m]) / 3;
+            } else {
+                v = s.fall[m] / 3.0;
+            }
+            out.push_back(fx::present(static_cast<int>(std::lround(v * factor))));
+        }
+    return out;
+}
+
 void write_station(const demodisc::Disc& disc, const dfx::SnowIndexRecord& r, int years, bool three_month) {
     const double lat = std::stod(r.lat_deg) + std::stod(r.lat_min) / 60;
     const double peak = std::max(15.0, 40 + (lat - 37) * 12 + std::stod(r.elevation) * 0.2 +
@@ -117,6 +139,14 @@ void write_station(const demodisc::Disc& disc, const dfx::SnowIndexRecord& r, in
                                                                static_cast<int>(sum_of(s.fall) * kBoundaries[b])),
                                       years));
     dfx::write_snow_file(disc.root, dfx::snow_monthly_path(n), m);
+    std::vector<fx::NormalsLineFields> ten;
+    ten.push_back(dfx::snow_ten_day(n, 6200, ten_day_cells(s, true, 1), years));
+    for (int b = 0; b < 4; ++b)
+        ten.push_back(dfx::snow_ten_day(n, 6222 + b, ten_day_cells(s, true, kBoundaries[b]), years));
+    ten.push_back(dfx::snow_ten_day(n, 6400, ten_day_cells(s, false, 1), years));
+    for (int b = 0; b < 4; ++b)
+        ten.push_back(dfx::snow_ten_day(n, 6422 + b, ten_day_cells(s, false, kBoundaries[b]), years));
+    dfx::write_snow_file(disc.root, dfx::snow_ten_day_path(n), ten);
     if (!three_month)
         return;
     std::vector<fx::NormalsLineFields> t;

@@ -1,0 +1,290 @@
+#include "apps/drifttable/submonthly/ten_day_window.h"
+
+#include "apps/drifttable/program.h"
+#include "platform/text/strings.h"
+#include "shared/environment/environment_file.h"
+#include "shared/normals/normals_record.h"
+#include "shared/windows/grid_copy.h"
+
+#include <cmath>
+
+namespace drifttable {
+
+namespace ui = platform::ui;
+namespace text = platform::text;
+namespace nr = shared::normals;
+
+namespace {
+constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
+constexpr int kMaxBar = 400;
+
+int twips(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+const char* const kJun[3] = {"上旬", "中旬", "下旬"};
+} // namespace
+
+TenDayWindow::TenDayWindow(ui::App& app, Drifttable& p) : Form(app, "Form10"), p_(p) {
+    mnu_clip.on_click = [this] { mnu_clip_Click(); };
+    mnu_print.on_click = [this] { this->app().msgbox("この印刷は、まだ利用できません。", ui::mb::Information); };
+    mnu_close.on_click = [this] {
+        p_.Form2.cmdstart.visible(false);
+        unload();
+    };
+}
+
+void TenDayWindow::design() {
+    caption("旬別値（地点別表示）").back_color(ui::rgb(192, 192, 192));
+    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
+    lbltitle.move(240, 120, 10215, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0).font(kPGothic, 24);
+    lblzahyo.move(1560, 600, 7935, 255).fore_color(0).back_style(0).font(kPGothic, 12);
+    Label3.move(240, 840, 11055, 495).fore_color(ui::rgb(192, 0, 0)).back_style(0).font(kPGothic, 18);
+    Label3.caption("資料年数が８年未満であるため、平年値を算出していません。");
+    lblmsg.move(6000, 960, 4575, 255).fore_color(ui::rgb(0, 0, 255)).back_style(0).font(kPGothic, 11.25);
+    MSFlexGrid1.move(240, 1200, 11295, 6615);
+    MSFlexGrid1.rows(51).cols(4).fixed_rows(3).fixed_cols(2);
+    mnu_copy.caption("コピー");
+    mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
+    mnu_dataprint.caption("印刷");
+    mnu_print.caption("階級区分値を含めて１年分を用紙１枚に印刷します").under(mnu_dataprint);
+    mnu_close.caption("メニューに戻る");
+    mnu_return.caption("前の表示に戻る");
+}
+
+void TenDayWindow::on_load() {
+    cover_screen(*this);
+    lblmsg.visible(true).caption("要素をクリックすると階級区分が表示されます");
+    lbltitle.font_size(24);
+    Label3.visible(false);
+    station_labels(p_.st.chiten_title, p_.st.chiten_position, "    ", lbltitle, lblzahyo);
+    p_.st.kaikyu_yoso = 1;
+    grid_make();
+    jun_data_read();
+    data_output();
+    mnu_return.visible(false);
+}
+
+void TenDayWindow::grid_make() {
+    ui::Grid& g = MSFlexGrid1;
+    app().mouse_pointer(ui::pointer::Hourglass);
+    g.redraw(false);
+    g.font_name(p_.st.grid_font);
+    g.clear();
+    g.rows(51).cols(4);
+    if (auto c = shared::environment_color(p_.st.grid_color))
+        g.back_color_fixed(*c);
+    g.width(std::max(0, width() - 600));
+    g.height(std::max(0, height() - 2100));
+    const bool wide = width() > 14000;
+    const double f = wide ? 1 : 0.75;
+    g.font_size(wide ? 10.5 : 10);
+    const double u = g.width() / (scale_width() > 14000 ? 18.0 : 10.0);
+    const double h = g.height() / (scale_width() > 14000 ? 29.0 : 20.0);
+    g.col_width(0, twips(f * u - 100));
+    g.col_width(1, twips(f * u + 200));
+    g.col_width(2, twips(f * u + 1350));
+    g.col_width(3, twips(f * u + 1350));
+    for (int r = 0; r < 51; ++r)
+        g.row_height(r, twips(r != 2 && (r + 2) % 4 == 0 ? f * h / 6 : f * h));
+    g.row(0).col(2).text("積雪24時間差合計(cm)").cell_alignment(ui::grid_align::LeftCenter);
+    g.row(0).col(3).text("積雪の深さ最大(cm)").cell_alignment(ui::grid_align::LeftCenter);
+    for (int m = 1; m <= 12; ++m) {
+        const int r = 4 * (m - 1) + 3;
+        g.row(r).col(0).text(p_.st.month_label[static_cast<std::size_t>(m)]).cell_alignment(ui::grid_align::RightCenter);
+        for (int j = 0; j < 3; ++j)
+            g.row(r + j).col(1).text(kJun[j]).cell_alignment(ui::grid_align::CenterCenter);
+    }
+    g.row(2).col(1).text("資料年数").cell_alignment(ui::grid_align::CenterCenter);
+    g.row(1).col(1).text("統計期間").cell_alignment(ui::grid_align::CenterCenter);
+    lblmsg.left(width() - 5000);
+    g.redraw(true);
+    app().mouse_pointer(ui::pointer::Default);
+}
+
+void TenDayWindow::jun_data_read() {
+    State& st = p_.st;
+    clear_jun_table(jun_data);
+    app().mouse_pointer(ui::pointer::Hourglass);
+    p_.form9.begin("旬別平年値を読み込み中", kMaxBar, shared::ProgressWindow::Work::reading);
+    nensu_flag = 0;
+    const std::string station = text::left(st.chiten_title, 5);
+    const std::string path = ten_day_file(st.data_path, st.fuken_code, station);
+    auto lines = nr::read_normals_lines(path);
+    if (lines) {
+        p_.form9.step(std::min(kMaxBar, static_cast<int>(lines->size())));
+        if (keep_ten_day_lines(*lines, station, jun_data))
+            nensu_flag = 1;
+    }
+    app().mouse_pointer(ui::pointer::Default);
+    p_.form9.unload();
+    // The table still opens, blank, but the user learns which file was not there.
+    if (!lines)
+        app().msgbox(st.chiten_title + "のデータはありません\r\n" + path, ui::mb::Exclamation);
+}
+
+void TenDayWindow::data_output() {
+    ui::Grid& g = MSFlexGrid1;
+    g.redraw(false);
+    for (auto [col, slot] : {std::pair{2, 2}, std::pair{3, 1}}) {
+        const auto& y = jun_data[static_cast<std::size_t>(slot)][13];
+        g.row(1).col(col).text(period_text(y[1], y[2], y[3])).cell_alignment(ui::grid_align::CenterCenter);
+        g.row(2).col(col).text(years_text(y[1])).cell_alignment(ui::grid_align::CenterCenter);
+        for (int m = 1; m <= 12; ++m)
+            for (int j = 1; j <= 3; ++j)
+                g.row(4 * (m - 1) + j + 2)
+                    .col(col)
+                    .text(station_value_text(slot, jun_data[static_cast<std::size_t>(slot)][static_cast<std::size_t>(m)]
+                                                           [static_cast<std::size_t>(j)]))
+                    .cell_alignment(ui::grid_align::RightCenter);
+    }
+    g.redraw(true);
+    if (nensu_flag == 0) {
+        Label3.visible(true);
+        lblmsg.visible(false);
+    }
+    app().mouse_pointer(ui::pointer::Default);
+}
+
+void TenDayWindow::mnu_clip_Click() {
+    shared::GridCopyOptions o;
+    o.separator = "\t";
+    shared::grid_copy(app(), MSFlexGrid1,
+                      "地域気象委託積雪観測旬別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption(), o);
+}
+
+AreaTenDayWindow::AreaTenDayWindow(ui::App& app, Drifttable& p) : Form(app, "Form11"), p_(p) {
+    mnu_clip.on_click = [this] { mnu_clip_Click(); };
+    mnu_print.on_click = [this] { this->app().msgbox("この印刷は、まだ利用できません。", ui::mb::Information); };
+    mnu_close.on_click = [this] { mnu_close_Click(); };
+}
+
+void AreaTenDayWindow::design() {
+    caption("旬別値（要素別表示）").back_color(ui::rgb(192, 192, 192));
+    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
+    lbltitle.move(240, 120, 10095, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0).font(kPGothic, 24);
+    MSFlexGrid1.move(240, 720, 11115, 6495);
+    MSFlexGrid1.rows(3).cols(51).fixed_rows(2).fixed_cols(1);
+    mnu_copy.caption("コピー");
+    mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
+    mnu_print_go.caption("印刷");
+    mnu_print.caption("１枚の用紙に最大３５地点分印刷します").under(mnu_print_go);
+    mnu_close.caption("メニューに戻る");
+}
+
+void AreaTenDayWindow::on_load() {
+    cover_screen(*this);
+    const State& st = p_.st;
+    lbltitle.font_size(24);
+    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]");
+    grid_make();
+    jun_fuken_read();
+}
+
+void AreaTenDayWindow::grid_make() {
+    const State& st = p_.st;
+    ui::Grid& g = MSFlexGrid1;
+    app().mouse_pointer(ui::pointer::Hourglass);
+    g.redraw(false);
+    g.font_name(st.grid_font);
+    g.clear();
+    g.rows(st.fuken_chiten_count + 2).cols(51);
+    if (auto c = shared::environment_color(st.grid_color))
+        g.back_color_fixed(*c);
+    g.width(std::max(0, width() - 600));
+    g.height(std::max(0, height() - 1800));
+    const bool wide = width() > 14000;
+    const double f = wide ? 1 : 0.75;
+    const double u = g.width() / (wide ? 19.0 : 11.0);
+    const double rh = g.height() / (wide ? 29.0 : 19.0);
+    g.font_size(wide ? 10.5 : 10);
+    for (int c = 0; c <= 50; ++c) {
+        double w = f * u;
+        if (c == 0)
+            w = f * u + 1100;
+        else if (c % 4 == 0 && c <= 48)
+            w = f * u / 12;
+        else if (c == 49)
+            w = f * u + 370;
+        else if (c == 50)
+            w = f * u + 150;
+        g.col_width(c, twips(w));
+    }
+    for (int r = 0; r < g.rows(); ++r)
+        g.row_height(r, twips(f * rh));
+    g.row(1).col(0).text("地点番号・名").cell_alignment(ui::grid_align::CenterCenter);
+    for (int m = 1; m <= 12; ++m) {
+        const int c = 4 * (m - 1) + 1;
+        g.row(0).col(c).text(st.month_label[static_cast<std::size_t>(m)]).cell_alignment(ui::grid_align::LeftCenter);
+        for (int k = 0; k < 3; ++k)
+            g.row(1).col(c + k).text(kJun[k]).cell_alignment(ui::grid_align::CenterCenter);
+    }
+    g.row(1).col(49).text("統計期間").cell_alignment(ui::grid_align::CenterCenter);
+    g.row(1).col(50).text("資料年数").cell_alignment(ui::grid_align::CenterCenter);
+    for (int i = 1; i <= st.fuken_chiten_count; ++i) {
+        g.row(i + 1)
+            .col(0)
+            .text(area_row_label(st.fuken_chiten_list[static_cast<std::size_t>(i - 1)]))
+            .cell_alignment(ui::grid_align::LeftCenter);
+    }
+    g.redraw(true);
+    app().mouse_pointer(ui::pointer::Default);
+}
+
+void AreaTenDayWindow::jun_fuken_read() {
+    State& st = p_.st;
+    ui::Grid& g = MSFlexGrid1;
+    app().mouse_pointer(ui::pointer::Hourglass);
+    const int n = st.fuken_chiten_count;
+    p_.form9.begin("旬別平年値を読み込み中", n, shared::ProgressWindow::Work::reading);
+    std::vector<JunRow> rows(static_cast<std::size_t>(n) + 1);
+    std::vector<std::string> missing;
+    for (int s = 1; s <= n; ++s) {
+        p_.form9.step(s);
+        const std::string& entry = st.fuken_chiten_list[static_cast<std::size_t>(s - 1)];
+        const std::string station = text::left(entry, 5);
+        JunRow& row = rows[static_cast<std::size_t>(s)];
+        clear_jun_row(row);
+        auto lines = nr::read_normals_lines(ten_day_file(st.data_path, st.fuken_code, station));
+        if (!lines) {
+            missing.push_back(entry);
+            continue;
+        }
+        keep_area_ten_day_lines(*lines, station, st.yoso_code, row);
+    }
+    p_.form9.unload();
+    app().mouse_pointer(ui::pointer::Default);
+    g.redraw(false);
+    for (int s = 1; s <= n; ++s) {
+        const JunRow& row = rows[static_cast<std::size_t>(s)];
+        const int r = s + 1;
+        g.row(r).col(49).text(period_text(row[13][1], row[13][2], row[13][3])).cell_alignment(ui::grid_align::CenterCenter);
+        g.row(r).col(50).text(area_years_text(row[13][1])).cell_alignment(ui::grid_align::CenterCenter);
+        for (int m = 1; m <= 12; ++m)
+            for (int k = 1; k <= 3; ++k)
+                g.row(r)
+                    .col(4 * (m - 1) + k)
+                    .text(station_value_text(1, row[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)]))
+                    .cell_alignment(ui::grid_align::RightCenter);
+    }
+    g.redraw(true);
+    // One warning for the area, in place of one box per station.
+    if (!missing.empty())
+        app().msgbox(missing_stations_text(missing, "次の地点のデータはありません。その地点の欄は空白です。"),
+                     ui::mb::Exclamation);
+}
+
+void AreaTenDayWindow::mnu_clip_Click() {
+    shared::GridCopyOptions o;
+    o.separator = "\t";
+    o.keep_row = [](const ui::Grid& g, int r) { return !g.text_matrix(r, 1).empty(); };
+    o.keep_col = [](const ui::Grid&, int c) { return c == 0 || c > 48 || c % 4 != 0; };
+    shared::grid_copy(app(), MSFlexGrid1, "地域気象委託積雪観測旬別平年値\t" + lbltitle.caption(), o);
+}
+
+void AreaTenDayWindow::mnu_close_Click() {
+    p_.Form2.table_closed(false);
+    unload();
+}
+
+} // namespace drifttable
