@@ -11,6 +11,7 @@
 #include "apps/drifttable/menu_window.h"
 #include "apps/drifttable/snow_tables.h"
 #include "apps/drifttable/station_window.h"
+#include "apps/drifttable/submonthly/ten_day_class_window.h"
 #include "apps/drifttable/submonthly/ten_day_window.h"
 
 #include <array>
@@ -32,6 +33,7 @@ struct State {
     std::vector<std::string> fuken_chiten_list; // the area's stations passed to its tables
     int fuken_chiten_count = 0;
     int kaikyu_yoso = 7;
+    int kikan_no = 1; // the half-year of the 10-day class divisions
 };
 
 class Drifttable : public platform::ui::Program {
@@ -49,6 +51,8 @@ class Drifttable : public platform::ui::Program {
     StationWindow Form3;
     SnowClassWindow Form23;
     AreaWindow Form14;
+    // The 10-day class divisions outlive the table that fills them.
+    TenDayClassWindow Form17;
     TenDayWindow Form10;
     AreaTenDayWindow Form11;
 };

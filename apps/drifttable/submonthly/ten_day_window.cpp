@@ -32,6 +32,7 @@ TenDayWindow::TenDayWindow(ui::App& app, Drifttable& p) : Form(app, "Form10"), p
         p_.Form2.cmdstart.visible(false);
         unload();
     };
+    MSFlexGrid1.on_click = [this] { MSFlexGrid1_Click(); };
 }
 
 void TenDayWindow::design() {
@@ -142,6 +143,48 @@ void TenDayWindow::data_output() {
     if (nensu_flag == 0) {
         Label3.visible(true);
         lblmsg.visible(false);
+    }
+    app().mouse_pointer(ui::pointer::Default);
+}
+
+void TenDayWindow::MSFlexGrid1_Click() {
+    ui::Grid& g = MSFlexGrid1;
+    // The clicked column: a click on a heading leaves the current cell where it was, yet names its column.
+    const int c = g.mouse_col();
+    if (c != 2 && c != 3)
+        return;
+    TenDayClassWindow& w = p_.Form17;
+    p_.st.kaikyu_yoso = c == 3 ? 1 : 2;
+    w.show();
+    w.first_half();
+    w.lblyoso.visible(true).caption(c == 3 ? "積雪の深さ最大(cm)" : "積雪24時間差合計(cm)");
+    w.lblchiten.caption(lbltitle.caption());
+    g.row(1).col(c);
+    w.lbltokei.caption("統計期間：" + g.text());
+    g.row(2).col(c);
+    w.lblnenshu.caption("資料年数：" + g.text());
+    p_.st.kikan_no = 1;
+    kaikyu_output();
+}
+
+void TenDayWindow::kaikyu_output() {
+    TenDayClassWindow& w = p_.Form17;
+    app().mouse_pointer(ui::pointer::Hourglass);
+    const int slot = p_.st.kaikyu_yoso == 1 ? 1 : 2;
+    const int base = slot == 1 ? 10 : 20;
+    const int first = p_.st.kikan_no == 2 ? 7 : 1;
+    for (int m = first; m < first + 6; ++m) {
+        w.lbldata((m - 1) % 6 + 1)(0).caption(std::to_string(m) + "月");
+        for (int j = 1; j <= 3; ++j) {
+            const int r = 3 * ((m - 1) % 6) + j;
+            for (int k = 0; k <= 4; ++k) {
+                const int s = k == 0 ? slot : base + 2 * k;
+                const std::int32_t v =
+                    jun_data[static_cast<std::size_t>(s)][static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
+                w.lbldata(r)(k + 2).alignment(ui::align::Right).caption(station_value_text(1, v));
+                w.lbldata(r)(k + 2).back_color(0x00FFFFFF).font_size(11);
+            }
+        }
     }
     app().mouse_pointer(ui::pointer::Default);
 }

@@ -34,6 +34,7 @@ class TenDayWindow : public platform::ui::Form {
     void grid_make();
     void jun_data_read();
     void data_output();
+    void kaikyu_output();
 
   protected:
     void design() override;
@@ -41,6 +42,7 @@ class TenDayWindow : public platform::ui::Form {
 
   private:
     void mnu_clip_Click();
+    void MSFlexGrid1_Click();
     Drifttable& p_;
 };
 

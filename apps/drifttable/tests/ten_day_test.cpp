@@ -170,3 +170,46 @@ TEST_F(TenDayTest, AreaTableAndCopy) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TenDayTest, ClassDivisionsBothColumnsAndHalves) {
+    station_table("12002 比布(Pippu)");
+    // The month and period columns open nothing.
+    d.cell("Form10.MSFlexGrid1", 5, 1);
+    EXPECT_FALSE(d.form("Form17").loaded());
+    d.cell("Form10.MSFlexGrid1", 4, 3);
+    ASSERT_TRUE(d.form("Form17").visible());
+    EXPECT_EQ(d.control("Form17.lblyoso").state().caption, "積雪の深さ最大(cm)");
+    EXPECT_EQ(d.control("Form17.lbltokei").state().caption, "統計期間：1971-2000");
+    EXPECT_EQ(d.control("Form17.lblnenshu").state().caption, "資料年数：30");
+    EXPECT_EQ(d.control("Form17.lbldata1(0)").state().caption, "1月");
+    EXPECT_EQ(d.control("Form17.lbldata1(2)").state().caption, "100");
+    EXPECT_EQ(d.control("Form17.lbldata1(3)").state().caption, "5");   // boundary 1 (6222)
+    EXPECT_EQ(d.control("Form17.lbldata1(4)").state().caption, " ");   // 6223 has no line
+    EXPECT_EQ(d.control("Form17.lbldata13(2)").state().caption, "-");  // May 上旬
+    EXPECT_FALSE(d.control("Form17.mnu_kikan1").state().enabled);
+    d.click("Form17.mnu_kikan2");
+    EXPECT_EQ(d.control("Form17.lbldata1(0)").state().caption, "7月");
+    EXPECT_EQ(d.control("Form17.lbldata18(2)").state().caption, "135");
+    EXPECT_TRUE(d.control("Form17.mnu_kikan1").state().enabled);
+    EXPECT_FALSE(d.control("Form17.mnu_kikan2").state().enabled);
+    // A heading of the other column: that element, January to June again.
+    d.cell("Form10.MSFlexGrid1", 0, 2);
+    EXPECT_EQ(d.control("Form17.lblyoso").state().caption, "積雪24時間差合計(cm)");
+    EXPECT_EQ(d.control("Form17.lbltokei").state().caption, "統計期間：1972-2000");
+    EXPECT_EQ(d.control("Form17.lbldata1(0)").state().caption, "1月");
+    EXPECT_EQ(d.control("Form17.lbldata1(2)").state().caption, "20");
+    EXPECT_EQ(d.control("Form17.lbldata1(3)").state().caption, " ");
+    EXPECT_EQ(d.grid("Form10.MSFlexGrid1").row(), 2);
+    // The table closes; the class window stays, and its menus change nothing.
+    d.click("Form10.mnu_close");
+    ASSERT_TRUE(d.form("Form17").visible());
+    d.click("Form17.mnu_kikan2");
+    EXPECT_EQ(d.control("Form17.lbldata1(0)").state().caption, "1月");
+    EXPECT_TRUE(d.control("Form17.mnu_kikan2").state().enabled);
+    d.click("Form17.mnu_close");
+    EXPECT_FALSE(d.form("Form17").loaded());
+}
+
+} // namespace
