@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr const char* kMincho = "ＭＳ 明朝";
 constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr int kPerSheet = 35;
 
 int twips(double v) {
     return static_cast<int>(std::nearbyint(v));
@@ -54,6 +53,23 @@ AreaRead read_area(const std::string& data_path, const std::string& area, const 
         if (unread[j])
             out.missing.push_back(entries[j]);
     return out;
+}
+
+void area_sheet_lines(shared::ProgressWindow& progress, const PrintSurface& out, int n,
+                      const std::function<void(int, int, int)>& frame, const std::function<void(int, int)>& line) {
+    const int sheets = area_sheets(n);
+    for (int sheet = 1; sheet <= sheets; ++sheet) {
+        const int first = sheet == 1 ? 1 : kStationsPerSheet + 1;
+        const int last = sheet == 1 ? std::min(n, kStationsPerSheet) : n;
+        frame(sheet, sheets, last - first + 1);
+        int k = 0;
+        for (int s = first; s <= last; ++s) {
+            progress.step(s);
+            line(++k, s);
+        }
+        if (sheet == 1)
+            out->new_page();
+    }
 }
 
 AreaWindow::AreaWindow(ui::App& app, Drifttable& p) : Form(app, "Form14"), p_(p) {
@@ -210,8 +226,7 @@ void AreaWindow::data_print() {
     PrintSurface out = PrintSurface::printer(app());
     app().mouse_pointer(ui::pointer::Hourglass);
     out.landscape_a4();
-    const int sheets = n <= kPerSheet ? 1 : 2;
-    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(sheets) +
+    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(area_sheets(n)) +
                                                " 枚  印刷されます。印刷を続けますか？",
                                      ui::mb::Question)) {
         app().mouse_pointer(ui::pointer::Default);
@@ -232,38 +247,35 @@ void AreaWindow::data_print() {
     auto rule = [&](double xa, double ya, double xb, double yb) { out.rule(xa * cm, ya * cm, xb * cm, yb * cm, 2); };
     // The grid column that each value column prints at: months, the year, the 3-month periods.
     auto position = [&](int c) { return c <= 12 ? c + 2 : c == 14 ? 15 : c; };
-    for (int sheet = 1; sheet <= sheets; ++sheet) {
-        const int first = sheet == 1 ? 1 : kPerSheet + 1;
-        const int last = sheet == 1 ? std::min(n, kPerSheet) : n;
-        const int s = last - first + 1;
-        at(x0 + 10.4, y0 - 1.1, kMincho, 9, "地域気象委託積雪観測月･年･３か月別平年値");
-        at(x0, y0 - 0.1, kGothic, 15, lbltitle.caption());
-        if (sheets == 2)
-            at(x0 + 25.5, y0 + 0.1, kGothic, 9, " (その" + std::to_string(sheet) + ")");
-        rule(x0, y0 + 0.5, x0 + X[28], y0 + 0.5);
-        rule(x0 + X[3] - 0.1, y0 + 1.0, x0 + X[28], y0 + 1.0);
-        rule(x0, y0 + 1.4, x0 + X[28], y0 + 1.4);
-        for (int k : {1, 2, 3, 15, 16})
-            rule(x0 + X[k] - 0.1, y0 + 0.5, x0 + X[k] - 0.1, y0 + 1.0 + (s + 1) * 0.45);
-        at(x0 + X[8] + 0.2, y0 + 0.6, kGothic, 8.5, "月 別 値");
-        at(x0 + X[15], y0 + 0.6, kGothic, 8.5, "年別値");
-        at(x0 + X[21] - 0.2, y0 + 0.6, kGothic, 8.5, "３ か 月 別 値");
-        const char* const shiryo[4] = {"資", "料", "年", "数"};
-        for (int i = 0; i < 4; ++i)
-            at(x0 + X[2], y0 + 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
-        for (int c = 0; c <= last_col; ++c) {
-            if (c == 0)
-                at(x0 + 0.05, y0 + 0.85, kGothic, 7, g.text_matrix(0, c));
-            else if (c == last_col - 1)
-                at(x0 + X[1] + 0.15, y0 + 0.85, kGothic, 7, g.text_matrix(0, c));
-            else if (c != 13 && c != 15 && c != last_col)
-                at(x0 + X[position(c)], y0 + 1.1, kGothic, 6.8, g.text_matrix(0, c));
-        }
-        int row_count = 0;
-        for (int r = first; r <= last; ++r) {
-            ++row_count;
-            p_.form9.step(r);
-            const double y = y0 + 1.1 + row_count * 0.45;
+    area_sheet_lines(
+        p_.form9, out, n,
+        [&](int sheet, int count, int s) {
+            at(x0 + 10.4, y0 - 1.1, kMincho, 9, "地域気象委託積雪観測月･年･３か月別平年値");
+            at(x0, y0 - 0.1, kGothic, 15, lbltitle.caption());
+            if (count == 2)
+                at(x0 + 25.5, y0 + 0.1, kGothic, 9, " (その" + std::to_string(sheet) + ")");
+            rule(x0, y0 + 0.5, x0 + X[28], y0 + 0.5);
+            rule(x0 + X[3] - 0.1, y0 + 1.0, x0 + X[28], y0 + 1.0);
+            rule(x0, y0 + 1.4, x0 + X[28], y0 + 1.4);
+            for (int k : {1, 2, 3, 15, 16})
+                rule(x0 + X[k] - 0.1, y0 + 0.5, x0 + X[k] - 0.1, y0 + 1.0 + (s + 1) * 0.45);
+            at(x0 + X[8] + 0.2, y0 + 0.6, kGothic, 8.5, "月 別 値");
+            at(x0 + X[15], y0 + 0.6, kGothic, 8.5, "年別値");
+            at(x0 + X[21] - 0.2, y0 + 0.6, kGothic, 8.5, "３ か 月 別 値");
+            const char* const shiryo[4] = {"資", "料", "年", "数"};
+            for (int i = 0; i < 4; ++i)
+                at(x0 + X[2], y0 + 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
+            for (int c = 0; c <= last_col; ++c) {
+                if (c == 0)
+                    at(x0 + 0.05, y0 + 0.85, kGothic, 7, g.text_matrix(0, c));
+                else if (c == last_col - 1)
+                    at(x0 + X[1] + 0.15, y0 + 0.85, kGothic, 7, g.text_matrix(0, c));
+                else if (c != 13 && c != 15 && c != last_col)
+                    at(x0 + X[position(c)], y0 + 1.1, kGothic, 6.8, g.text_matrix(0, c));
+            }
+        },
+        [&](int k, int r) {
+            const double y = y0 + 1.1 + k * 0.45;
             for (int c = 0; c <= last_col; ++c) {
                 const std::string t = g.text_matrix(r, c);
                 if (c == 0)
@@ -275,10 +287,7 @@ void AreaWindow::data_print() {
                 else if (c != 13 && c != 15)
                     at(x0 + X[position(c)], y, kMincho, 7.3, shared::print::right_in_field(t, 6));
             }
-        }
-        if (sheet == 1)
-            out->new_page();
-    }
+        });
     app().mouse_pointer(ui::pointer::Default);
     g.redraw(true);
     const bool sent = out.finish();

@@ -4,6 +4,10 @@
 #include "apps/drifttable/snow_tables.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
+#include "shared/print/print_surface.h"
+#include "shared/windows/progress_window.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -19,6 +23,17 @@ struct AreaRead {
 };
 AreaRead read_area(const std::string& data_path, const std::string& area, const std::vector<std::string>& entries,
                    int code, const std::function<void(int pass, int j)>& progress = {});
+
+// The station lines of an area print, 35 a sheet on at most two sheets: `frame` draws a sheet's head before
+// its first line (the sheet, the sheets and the stations on it), `line` the k-th line of a sheet for station
+// s; the bar counts the stations and a new page follows the first sheet.
+inline constexpr int kStationsPerSheet = 35;
+inline int area_sheets(int stations) {
+    return stations <= kStationsPerSheet ? 1 : 2;
+}
+void area_sheet_lines(shared::ProgressWindow& progress, const shared::print::PrintSurface& out, int stations,
+                      const std::function<void(int sheet, int sheets, int on_sheet)>& frame,
+                      const std::function<void(int k, int station)>& line);
 
 class AreaWindow : public platform::ui::Form {
   public:

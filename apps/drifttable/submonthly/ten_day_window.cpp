@@ -1,9 +1,11 @@
 #include "apps/drifttable/submonthly/ten_day_window.h"
 
+#include "apps/drifttable/area_window.h"
 #include "apps/drifttable/program.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
 #include "shared/normals/normals_record.h"
+#include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -27,7 +29,7 @@ const char* const kJun[3] = {"上旬", "中旬", "下旬"};
 
 TenDayWindow::TenDayWindow(ui::App& app, Drifttable& p) : Form(app, "Form10"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { this->app().msgbox("この印刷は、まだ利用できません。", ui::mb::Information); };
+    mnu_print.on_click = [this] { data_print(); };
     mnu_close.on_click = [this] {
         p_.Form2.cmdstart.visible(false);
         unload();
@@ -189,6 +191,75 @@ void TenDayWindow::kaikyu_output() {
     app().mouse_pointer(ui::pointer::Default);
 }
 
+void TenDayWindow::data_print() {
+    constexpr double cm = 567, x0 = 1.2, y0 = 2.0, pitch = 0.27, base = 7.5;
+    constexpr const char* kMincho = "ＭＳ 明朝";
+    constexpr const char* kGothic = "ＭＳ ゴシック";
+    shared::print::PrintSurface out = shared::print::PrintSurface::printer(app());
+    out.portrait_a4();
+    app().mouse_pointer(ui::pointer::Hourglass);
+    if (!shared::print::ask_to_print(app(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？", ui::mb::Question)) {
+        app().mouse_pointer(ui::pointer::Default);
+        return;
+    }
+    p_.form9.begin("印刷出力しています", 2, shared::ProgressWindow::Work::printing);
+    auto at = [&](double x, double y, const char* face, double size, const std::string& t) {
+        out.text_at(x * cm, y * cm, face, size, t);
+    };
+    at(x0 + 6.5, y0 - 1.1, kMincho, 9, "地域気象委託積雪観測旬別平年値");
+    at(x0, y0 + 0.1, kGothic, 15, lbltitle.caption());
+    at(x0 + 11.4, y0 + 0.35, kGothic, 8, " " + lblzahyo.caption());
+    out.rule(x0 * cm, (y0 + 0.7) * cm, (x0 + 17.7) * cm, (y0 + 0.7) * cm, 2);
+    struct Block {
+        double bx, by;
+        const char* caption;
+        int slot, first;
+    };
+    const Block blocks[2] = {{1.2, 1.7, "積雪24時間差合計 (cm)", 2, 22}, {10.2, 1.7, "積雪の深さ最大(cm)", 1, 12}};
+    const double offsets[8] = {0, 0.6, 1.3, 2.8, 4.0, 5.2, 6.4, 7.6};
+    const char* const head1[8] = {"", "", " 平年値", "", "", "階級区分値", "", ""};
+    const char* const head2[8] = {"", "", "", "(かなり)", "少ない", "平年並", "多　い", "(かなり)"};
+    const char* const jun[3] = {"上旬", "中旬", "下旬"};
+    auto value = [&](int slot, int m, int j, int width) {
+        const std::int32_t v =
+            jun_data[static_cast<std::size_t>(slot)][static_cast<std::size_t>(m)][static_cast<std::size_t>(j)];
+        return shared::print::right_in_field(station_value_text(1, v), width);
+    };
+    for (int b = 0; b < 2; ++b) {
+        const Block& k = blocks[b];
+        p_.form9.step(b + 1);
+        auto bat = [&](double x, double y, const char* face, double size, const std::string& t) {
+            at(k.bx + x, k.by + y, face, size, t);
+        };
+        bat(1.3, 1 + pitch, kGothic, 10, k.caption);
+        const auto& y = jun_data[static_cast<std::size_t>(k.slot)][13];
+        if (has_years(y[1]))
+            bat(1.3, 1.1 + 2 * pitch, kMincho, 7,
+                "統計期間" + std::to_string(y[2]) + "-" + std::to_string(y[3]) + " 資料年数" + std::to_string(y[1]));
+        for (int c = 0; c <= 7; ++c) {
+            bat(offsets[c], 1.4 + 2 * pitch, kGothic, base + 1, head1[c]);
+            bat(offsets[c], 1.45 + 3 * pitch, kGothic, c == 2 ? base + 1 : base, head2[c]);
+            for (int m = 1; m <= 12; ++m)
+                for (int j = 1; j <= 3; ++j) {
+                    const int r = 3 * (m - 1) + j;
+                    const double ry = 1.45 + pitch * (r + 3) + 0.07 * m;
+                    if (c == 0 && j == 1)
+                        bat(0, ry, kGothic, base, (m < 10 ? " " : "") + std::to_string(m) + "月");
+                    else if (c == 1)
+                        bat(0.6, ry, kGothic, base, jun[j - 1]);
+                    else if (c == 2)
+                        bat(1.3, ry, kGothic, base, value(k.slot, m, j, 6));
+                    else if (c >= 3 && c <= 6)
+                        bat(offsets[c] + 0.2, ry, kMincho, base, value(k.first + 2 * (c - 3), m, j, 7));
+                }
+        }
+    }
+    app().mouse_pointer(ui::pointer::Default);
+    const bool sent = out.finish();
+    p_.form9.unload();
+    shared::print::report_finished(app(), out, sent, "プリント出力しました。");
+}
+
 void TenDayWindow::mnu_clip_Click() {
     shared::GridCopyOptions o;
     o.separator = "\t";
@@ -198,7 +269,7 @@ void TenDayWindow::mnu_clip_Click() {
 
 AreaTenDayWindow::AreaTenDayWindow(ui::App& app, Drifttable& p) : Form(app, "Form11"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { this->app().msgbox("この印刷は、まだ利用できません。", ui::mb::Information); };
+    mnu_print.on_click = [this] { fuken_jundata_print(); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
 }
 
@@ -315,6 +386,74 @@ void AreaTenDayWindow::jun_fuken_read() {
     if (!missing.empty())
         app().msgbox(missing_stations_text(missing, "次の地点のデータはありません。その地点の欄は空白です。"),
                      ui::mb::Exclamation);
+}
+
+void AreaTenDayWindow::fuken_jundata_print() {
+    constexpr double cm = 567, x0 = 0.8, y0 = 1.9, size = 6.5;
+    constexpr const char* kMincho = "ＭＳ 明朝";
+    constexpr const char* kGothic = "ＭＳ ゴシック";
+    const int n = p_.st.fuken_chiten_count;
+    ui::Grid& g = MSFlexGrid1;
+    app().mouse_pointer(ui::pointer::Hourglass);
+    shared::print::PrintSurface out = shared::print::PrintSurface::printer(app());
+    out.landscape_a4();
+    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(area_sheets(n)) +
+                                               " 枚  印刷されます。印刷を続けますか？",
+                                     ui::mb::Question)) {
+        app().mouse_pointer(ui::pointer::Default);
+        return;
+    }
+    p_.form9.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
+    g.redraw(false);
+    float X[41];
+    X[0] = 0, X[1] = 2.6f, X[2] = 3.9f, X[3] = 4.35f;
+    for (int i = 4; i <= 40; ++i)
+        X[i] = 4.35f + 0.63f * static_cast<float>(i - 3);
+    auto at = [&](double x, double y, const char* face, double sz, const std::string& t) {
+        out.text_at(x * cm, y * cm, face, sz, t);
+    };
+    auto rule = [&](double xa, double ya, double xb, double yb) { out.rule(xa * cm, ya * cm, xb * cm, yb * cm, 2); };
+    area_sheet_lines(
+        p_.form9, out, n,
+        [&](int sheet, int sheets, int s) {
+            at(x0 + 12.5, y0 - 1, kMincho, 9, "地域気象委託積雪観測旬別値");
+            at(x0, y0 - 0.1, kGothic, 15, lbltitle.caption());
+            if (sheets == 2)
+                at(x0 + 25.5, y0 + 0.1, kGothic, 9, " (その" + std::to_string(sheet) + ")");
+            rule(x0, y0 + 0.5, x0 + X[39], y0 + 0.5);
+            rule(x0 + X[3] - 0.1, y0 + 1.0, x0 + X[39], y0 + 1.0);
+            rule(x0, y0 + 1.4, x0 + X[39], y0 + 1.4);
+            const double bottom = y0 + 1.0 + 0.45 * (s + 1);
+            rule(x0 + X[1] - 0.1, y0 + 0.5, x0 + X[1] - 0.1, bottom);
+            rule(x0 + X[2] - 0.1, y0 + 0.5, x0 + X[2] - 0.1, bottom);
+            for (int j = 1; j <= 12; ++j)
+                rule(x0 + X[3 * j] - 0.1, y0 + 0.5, x0 + X[3 * j] - 0.1, bottom);
+            for (int m = 1; m <= 12; ++m)
+                at(x0 + X[3 * m] + 0.2, y0 + 0.6, kGothic, 7.5, g.text_matrix(0, 4 * (m - 1) + 1));
+            const char* const shiryo[4] = {"資", "料", "年", "数"};
+            for (int i = 0; i < 4; ++i)
+                at(x0 + X[2] + 0.03, y0 + 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
+            at(x0 + 0.05, y0 + 0.85, kGothic, size, g.text_matrix(1, 0));
+            at(x0 + X[1] + 0.1, y0 + 0.85, kGothic, size, g.text_matrix(1, 49));
+            for (int j = 1; j <= 36; ++j)
+                at(x0 + X[j + 2], y0 + 1.1, kGothic, size, g.text_matrix(1, 4 * ((j - 1) / 3) + (j - 1) % 3 + 1));
+        },
+        [&](int k, int s) {
+            const int r = s + 1;
+            const double y = y0 + 1.1 + 0.45 * k;
+            at(x0 + 0.05, y, kGothic, size, g.text_matrix(r, 0));
+            at(x0 + X[1] + 0.05, y, kGothic, size, shared::print::right_in_field(g.text_matrix(r, 49), 9));
+            at(x0 + X[2] + 0.05, y, kGothic, size,
+               shared::print::right_in_field(text::left(g.text_matrix(r, 50), 2), 2));
+            for (int j = 1; j <= 36; ++j)
+                at(x0 + X[j + 2], y, kMincho, size,
+                   shared::print::right_in_field(g.text_matrix(r, 4 * ((j - 1) / 3) + (j - 1) % 3 + 1), 4));
+        });
+    app().mouse_pointer(ui::pointer::Default);
+    g.redraw(true);
+    const bool sent = out.finish();
+    p_.form9.unload();
+    shared::print::report_finished(app(), out, sent, "プリント出力しました。");
 }
 
 void AreaTenDayWindow::mnu_clip_Click() {

@@ -35,6 +35,7 @@ class TenDayWindow : public platform::ui::Form {
     void jun_data_read();
     void data_output();
     void kaikyu_output();
+    void data_print();
 
   protected:
     void design() override;
@@ -60,6 +61,7 @@ class AreaTenDayWindow : public platform::ui::Form {
 
     void grid_make();
     void jun_fuken_read();
+    void fuken_jundata_print();
 
   protected:
     void design() override;

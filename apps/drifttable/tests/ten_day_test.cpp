@@ -213,3 +213,89 @@ TEST_F(TenDayTest, ClassDivisionsBothColumnsAndHalves) {
 }
 
 } // namespace
+
+namespace {
+
+bool has_text(const platform::draw::Page& page, double x_cm, double y_cm, const std::string& text) {
+    for (const auto& item : page.items)
+        if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+            if (std::abs(t->x - x_cm * 567) < 1 && std::abs(t->y - y_cm * 567) < 1 && t->text == text)
+                return true;
+    return false;
+}
+
+bool has_line(const platform::draw::Page& page, double x1, double y1, double x2, double y2) {
+    for (const auto& item : page.items)
+        if (const auto* l = std::get_if<platform::draw::LineItem>(&item))
+            if (std::abs(l->x1 - x1 * 567) < 1 && std::abs(l->y1 - y1 * 567) < 1 && std::abs(l->x2 - x2 * 567) < 1 &&
+                std::abs(l->y2 - y2 * 567) < 1)
+                return true;
+    return false;
+}
+
+TEST_F(TenDayTest, StationSheet) {
+    station_table("12002 比布(Pippu)");
+    d.click("Form10.mnu_print");
+    EXPECT_EQ(prompt(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("no");
+    EXPECT_TRUE(d.printed().empty());
+    EXPECT_FALSE(d.form("form9").loaded());
+    d.click("Form10.mnu_print");
+    d.answer("yes");
+    EXPECT_EQ(prompt(), "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& page = d.printed()[0].pages.at(0);
+    EXPECT_TRUE(has_text(page, 7.7, 0.9, "地域気象委託積雪観測旬別平年値"));
+    EXPECT_TRUE(has_line(page, 1.2, 2.7, 18.9, 2.7));
+    // Block 1, the 24-hour differences (29 years), on the left; block 2, the depth, on the right.
+    EXPECT_TRUE(has_text(page, 1.2 + 1.3, 1.7 + 1.27, "積雪24時間差合計 (cm)"));
+    EXPECT_TRUE(has_text(page, 1.2 + 1.3, 1.7 + 1.64, "統計期間1972-2000 資料年数29"));
+    EXPECT_TRUE(has_text(page, 10.2 + 1.3, 1.7 + 1.64, "統計期間1971-2000 資料年数30"));
+    const double jan = 1.7 + 1.45 + 0.27 * 4 + 0.07;
+    EXPECT_TRUE(has_text(page, 10.2 + 1.3, jan, "   100"));  // 6 characters
+    EXPECT_TRUE(has_text(page, 10.2 + 3.0, jan, "      5")); // 7 characters, boundary 1
+    EXPECT_TRUE(has_text(page, 10.2 + 4.2, jan, "       ")); // no 6223 line
+    EXPECT_TRUE(has_text(page, 1.2, jan, " 1月"));
+    const double may = 1.7 + 1.45 + 0.27 * (13 + 3) + 0.07 * 5;
+    EXPECT_TRUE(has_text(page, 10.2 + 1.3, may, "     -"));
+    EXPECT_TRUE(has_text(page, 1.2, 1.7 + 1.45 + 0.27 * (28 + 3) + 0.07 * 10, "10月"));
+}
+
+TEST_F(TenDayTest, AreaSheetAndNoPrinter) {
+    d.click("Form2.cmdfuken");
+    d.click("Form2.Label1(12)");
+    d.pick("Form2.lstkikan", "旬別");
+    d.pick("Form2.lstkomoku", "01積雪の深さ最大(cm)");
+    d.pick("Form2.lstyoso", "積雪の深さ最大(cm)");
+    d.click("Form2.cmdstart");
+    d.answer("ok");
+    d.click("Form11.mnu_print");
+    EXPECT_EQ(prompt(), "「Ａ４横」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    EXPECT_EQ(prompt(), "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& page = d.printed()[0].pages.at(0);
+    ASSERT_EQ(d.printed()[0].pages.size(), 1u);
+    const double x0 = 0.8, y0 = 1.9;
+    EXPECT_TRUE(has_text(page, x0 + 12.5, y0 - 1, "地域気象委託積雪観測旬別値"));
+    EXPECT_TRUE(has_text(page, x0 + 0.05, y0 + 1.55, "12002 比布"));
+    EXPECT_TRUE(has_text(page, x0 + 2.6 + 0.05, y0 + 1.55, "1971-2000"));
+    EXPECT_TRUE(has_text(page, x0 + 4.35, y0 + 1.55, " 100"));
+    EXPECT_TRUE(has_text(page, x0 + 3.9 + 0.05, y0 + 2.0, " 7"));
+    EXPECT_TRUE(has_text(page, x0 + 4.35 + 0.63, y0 + 1.1, "中旬"));
+    // Three stations: the rules end below the third line.
+    EXPECT_TRUE(has_line(page, x0 + 2.6 - 0.1, y0 + 0.5, x0 + 2.6 - 0.1, y0 + 1.0 + 0.45 * 4));
+    EXPECT_FALSE(has_text(page, x0 + 25.5, y0 + 0.1, " (その1)"));
+
+    d.backend().set_printers({});
+    d.click("Form11.mnu_print");
+    d.answer("yes");
+    EXPECT_EQ(prompt(), "印刷できませんでした。プリンタの設定を確認してください。");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("form9").loaded());
+    EXPECT_TRUE(d.grid("Form11.MSFlexGrid1").redraw());
+}
+
+} // namespace
