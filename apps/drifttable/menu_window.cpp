@@ -356,15 +356,17 @@ void MenuWindow::cmdstart_Click() {
     const int k = lstkikan.list_index();
     if (k < 0 || (st.job_no != 1 && st.job_no != 2))
         return;
-    if (k == 2) {
-        app().msgbox("この表示は、まだ利用できません。", ui::mb::Information);
-        return;
-    }
     if (st.job_no == 1) {
         if (k == 0)
             p_.Form3.show();
-        else
+        else if (k == 1)
             p_.Form10.show();
+        else
+            p_.Form6.show();
+        return;
+    }
+    if (k == 2) {
+        app().msgbox("この表示は、まだ利用できません。", ui::mb::Information);
         return;
     }
     st.fuken_chiten_list.assign(menu_chiten_list.begin(),

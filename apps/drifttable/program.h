@@ -11,6 +11,7 @@
 #include "apps/drifttable/menu_window.h"
 #include "apps/drifttable/snow_tables.h"
 #include "apps/drifttable/station_window.h"
+#include "apps/drifttable/submonthly/daily_window.h"
 #include "apps/drifttable/submonthly/ten_day_class_window.h"
 #include "apps/drifttable/submonthly/ten_day_window.h"
 
@@ -33,7 +34,8 @@ struct State {
     std::vector<std::string> fuken_chiten_list; // the area's stations passed to its tables
     int fuken_chiten_count = 0;
     int kaikyu_yoso = 7;
-    int kikan_no = 1; // the half-year of the 10-day class divisions
+    int kikan_no = 1;   // the half-year of the 10-day class divisions
+    int day_layout = 0; // the daily layout: 1 A, any other B
 };
 
 class Drifttable : public platform::ui::Program {
@@ -55,6 +57,8 @@ class Drifttable : public platform::ui::Program {
     TenDayClassWindow Form17;
     TenDayWindow Form10;
     AreaTenDayWindow Form11;
+    DailyLayoutWindow Form6;
+    DailyWindow Form13;
 };
 
 } // namespace drifttable

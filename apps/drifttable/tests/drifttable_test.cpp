@@ -157,10 +157,10 @@ TEST_F(DrifttableTest, StationModeSteps) {
     EXPECT_EQ(caption("Form2.lblmsg"), "処理を開始できます。");
     EXPECT_TRUE(shown("Form2.cmdstart"));
     EXPECT_FALSE(shown("Form2.lstkomoku"));
-    // The daily tables are not there yet.
+    // The daily kind asks for its layout first.
     d.click("Form2.cmdstart");
-    EXPECT_EQ(prompt(), "この表示は、まだ利用できません。");
-    d.answer("ok");
+    EXPECT_TRUE(d.form("Form6").visible());
+    d.click("Form6.cmdcancel");
     // Another area: the kind list goes until a station is chosen; only the last label is highlighted.
     d.click("Form2.Label1(31)");
     EXPECT_FALSE(shown("Form2.lstkikan"));

@@ -1,0 +1,188 @@
+// The daily tables of one station: the reader and the dates as tables of cases, then the layout choice and
+// both layouts driven from the menu on small data trees.
+#include "apps/drifttable/submonthly/daily_tables.h"
+#include "apps/drifttable/tests/test_tree.h"
+#include "shared/normals/normals_record.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace drifttable_test;
+namespace nr = ::shared::normals;
+
+std::vector<fx::NormalsCell> month_days(int month, int base) {
+    std::vector<fx::NormalsCell> out;
+    for (int d = 1; d <= 31; ++d)
+        out.push_back(month >= 5 && month <= 10 ? fx::not_applicable() : fx::present(base + d));
+    return out;
+}
+
+TEST(DailyDates, LeapYearColumns) {
+    const std::tuple<int, int, int> cases[] = {{1, 1, 1}, {31, 1, 31}, {32, 2, 1}, {60, 2, 29}, {61, 3, 1},
+                                               {182, 6, 30}, {183, 7, 1}, {366, 12, 31}};
+    for (auto [c, m, d] : cases) {
+        EXPECT_EQ(drifttable::leap_date(c).month, m) << c;
+        EXPECT_EQ(drifttable::leap_date(c).day, d) << c;
+    }
+}
+
+TEST(DailyLines, SlotsFlagsAndYears) {
+    drifttable::NichiTable t;
+    drifttable::clear_nichi_table(t);
+    std::vector<fx::NormalsCell> c = {{0, '8', "  12.5"}, fx::missing(), {3, 'x', {}}, fx::not_applicable()};
+    for (int d = 5; d <= 31; ++d)
+        c.push_back(fx::present(d));
+    EXPECT_FALSE(drifttable::keep_daily_lines({fx::normals_line(dfx::snow_daily("12002", 6200, 1, c, 7)),
+                                               fx::normals_line(dfx::snow_daily("12003", 6400, 1, c, 30))},
+                                              "12002", t));
+    EXPECT_EQ(t[1][1][2], 12);
+    EXPECT_EQ(t[1][2][2], nr::kMissing);
+    EXPECT_EQ(t[1][3][2], nr::kMissing);
+    EXPECT_EQ(t[1][4][2], nr::kNotApplicable);
+    EXPECT_EQ(t[1][31][2], 31);
+    EXPECT_EQ(t[1][32][2], 7);
+    EXPECT_EQ(t[1][1][1], nr::kMissing);
+    EXPECT_TRUE(drifttable::keep_daily_lines({fx::normals_line(dfx::snow_daily("12002", 5100, 2, c, 8))}, "12002", t));
+    EXPECT_EQ(t[2][31][3], 31);
+    EXPECT_EQ(drifttable::daily_slot(6400), 1);
+    EXPECT_EQ(drifttable::daily_slot(6200), 2);
+    EXPECT_EQ(drifttable::daily_slot(6000), 3);
+}
+
+class DailyTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_drifttable(); }
+    Tree tree;
+    Driver d;
+    std::string prompt() { return d.box() ? d.box()->msg.prompt : "(no box)"; }
+    void SetUp() override {
+        tree.environment();
+        tree.index({station("12002", "比布", "Pippu"), station("12003", "愛別", "Aibetsu"),
+                    station("12004", "上川", "Kamikawa")});
+        std::vector<fx::NormalsLineFields> lines;
+        for (int m = 1; m <= 12; ++m) {
+            lines.push_back(dfx::snow_daily("12002", 6400, m, month_days(m, 100 * m)));
+            lines.push_back(dfx::snow_daily("12002", 6200, m, month_days(m, 50 + m)));
+            lines.push_back(dfx::snow_daily("12002", 6000, m, month_days(m, 7)));
+        }
+        tree.file(dfx::snow_daily_path("12002"), lines);
+        // December missing: layout B's period blank.
+        std::vector<fx::NormalsLineFields> few;
+        for (int m = 1; m <= 11; ++m)
+            few.push_back(dfx::snow_daily("12003", 6200, m, month_days(m, 10), 7));
+        tree.file(dfx::snow_daily_path("12003"), few);
+        d.start("drifttable", DriverOptions{.dir = tree.program()});
+        ASSERT_EQ(d.box(), nullptr) << prompt();
+    }
+    void choose(const std::string& entry) {
+        d.click("Form2.cmdchiten");
+        d.click("Form2.Label1(12)");
+        d.pick("Form2.lstchiten", entry);
+        d.pick("Form2.lstkikan", "日別");
+        d.click("Form2.cmdstart");
+        ASSERT_TRUE(d.form("Form6").visible());
+    }
+};
+
+TEST_F(DailyTest, LayoutAAtOnce) {
+    choose("12002 比布(Pippu)");
+    EXPECT_EQ(d.control("Form6.OptionA").state().value, 1);
+    d.click("Form6.cmdselect");
+    ASSERT_TRUE(d.form("Form13").visible());
+    EXPECT_TRUE(d.control("Form13.mnu_dataprint").state().enabled);
+    EXPECT_EQ(d.control("Form13.lblzahyo").state().caption, "北緯43度52.3分　東経142度28.6分　標高157ｍ   ");
+    EXPECT_FALSE(d.control("Form13.Label3").state().visible);
+    auto& g = d.grid("Form13.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 40);
+    ASSERT_EQ(g.cols(), 37);
+    EXPECT_EQ(g.text_matrix(0, 1), "１月");
+    EXPECT_EQ(g.text_matrix(1, 1), "積雪24時間差(cm)");
+    EXPECT_EQ(g.text_matrix(1, 2), "積雪の深さ(cm)");
+    EXPECT_EQ(g.text_matrix(2, 1), "1971-2000");
+    EXPECT_EQ(g.text_matrix(3, 2), "30");
+    EXPECT_EQ(g.text_matrix(4, 0), "1日");
+    EXPECT_EQ(g.text_matrix(4, 1), "101");
+    EXPECT_EQ(g.text_matrix(4, 2), "52");
+    EXPECT_EQ(g.text_matrix(4, 3), "8"); // the third column's other element
+    EXPECT_EQ(g.text_matrix(39, 0), "31日");
+    EXPECT_EQ(g.text_matrix(4, 13), "-"); // May
+    for (int sep : {9, 15, 21, 27, 33}) {
+        EXPECT_EQ(g.text_matrix(sep, 0), "");
+        EXPECT_LT(g.row_height(sep), g.row_height(4));
+    }
+    d.click("Form13.mnu_clip");
+    EXPECT_EQ(prompt(), "クリップボードに出力しました");
+    d.answer("ok");
+    const std::string clip = d.clipboard();
+    EXPECT_EQ(std::count(clip.begin(), clip.end(), '\n'), 36);
+    const std::string second = clip.substr(clip.find("\r\n") + 2);
+    const std::string line = second.substr(0, second.find("\r\n"));
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 24);
+    d.click("Form13.mnu_close");
+    EXPECT_FALSE(d.form("Form13").loaded());
+    EXPECT_FALSE(d.form("Form6").loaded());
+    EXPECT_EQ(d.control("Form2.lstkikan").state().list_index, -1);
+    EXPECT_FALSE(d.control("Form2.cmdstart").state().visible);
+}
+
+TEST_F(DailyTest, LayoutBAndItsTwoTiers) {
+    choose("12002 比布(Pippu)");
+    d.click("Form6.OptionB");
+    d.click("Form6.cmdselect");
+    EXPECT_FALSE(d.control("Form13.mnu_dataprint").state().enabled);
+    auto& g = d.grid("Form13.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 3);
+    ASSERT_EQ(g.cols(), 369);
+    EXPECT_EQ(g.text_matrix(0, 60), "2月29日");
+    EXPECT_EQ(g.text_matrix(0, 183), "7月1日");
+    EXPECT_EQ(g.text_matrix(0, 366), "12月31日");
+    EXPECT_EQ(g.text_matrix(1, 60), std::to_string(200 + 29));
+    EXPECT_EQ(g.text_matrix(2, 1), "52");
+    EXPECT_EQ(g.text_matrix(2, 183), "-");
+    EXPECT_EQ(g.text_matrix(1, 367), "1971-2000");
+    EXPECT_EQ(g.text_matrix(2, 368), "30");
+    d.click("Form13.mnu_clip");
+    EXPECT_EQ(d.box()->msg.title, "コピー");
+    d.answer("no");
+    EXPECT_EQ(d.box(), nullptr);
+    d.click("Form13.mnu_clip");
+    d.answer("yes");
+    EXPECT_EQ(prompt(), "クリップボードに出力しました");
+    d.answer("ok");
+    std::vector<std::string> lines;
+    const std::string clip = d.clipboard();
+    for (std::size_t at = 0, next; (next = clip.find("\r\n", at)) != std::string::npos; at = next + 2)
+        lines.push_back(clip.substr(at, next - at));
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "地域気象委託積雪観測日別平年値\t12002 比布(Pippu)");
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), '\t') + 1, 183);
+    EXPECT_EQ(std::count(lines[4].begin(), lines[4].end(), '\t') + 1, 187);
+    EXPECT_TRUE(lines[4].starts_with("要素＼月日\t7月1日\t"));
+}
+
+TEST_F(DailyTest, FewYearsDecemberMissingAndNoFile) {
+    choose("12003 愛別(Aibetsu)");
+    d.click("Form6.OptionB");
+    d.click("Form6.cmdselect");
+    EXPECT_TRUE(d.control("Form13.Label3").state().visible);
+    EXPECT_EQ(d.grid("Form13.MSFlexGrid1").text_matrix(2, 367), " ");
+    EXPECT_EQ(d.grid("Form13.MSFlexGrid1").text_matrix(2, 1), "11");
+    d.click("Form13.mnu_close");
+    // Cancel leaves the menu as it was.
+    d.pick("Form2.lstkikan", "日別");
+    d.click("Form2.cmdstart");
+    d.click("Form6.cmdcancel");
+    EXPECT_FALSE(d.form("Form6").loaded());
+    EXPECT_EQ(d.control("Form2.lstkikan").state().list_index, 2);
+    d.pick("Form2.lstchiten", "12004 上川(Kamikawa)");
+    d.pick("Form2.lstkikan", "日別");
+    d.click("Form2.cmdstart");
+    d.click("Form6.cmdselect");
+    EXPECT_TRUE(prompt().starts_with("12004 上川(Kamikawa)のデータはありません\r\n"));
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form13").visible());
+    EXPECT_EQ(d.grid("Form13.MSFlexGrid1").text_matrix(4, 1), " ");
+}
+
+} // namespace
