@@ -1,7 +1,8 @@
 // The commissioned snow stations' normals: the index of three areas (上川 with 38 stations, 新潟 with eight,
-// 青森 with three) and each station's monthly, 3-month and 10-day files. The values follow a snow season from
-// November to April, deeper at higher and more northern places; the summer months do not apply. 12005 has
-// seven years of data, 54004 no 3-month file and 31003 no files at all.
+// 青森 with three) and each station's monthly, 3-month, 10-day and daily files. The values follow a snow season
+// from November to April, deeper at higher and more northern places; the summer months do not apply. 12005
+// has seven years of data, 54004 no 3-month file, 12010 no daily file, 12020 no December daily lines and
+// 31003 no files at all.
 #include "apps/drifttable/fixtures/snow_writer.h"
 #include "tools/demodisc/demodisc.h"
 
@@ -115,6 +116,42 @@ std::vector<fx::NormalsCell> ten_day_cells(const Season& s, bool depth, double f
     return out;
 }
 
+// One month's daily cells: the depth drawn from the middle of the month before to that of the month after,
+// the snowfall spread evenly over the days; days a month does not have stay missing.
+std::vector<fx::NormalsCell> daily_cells(const Season& s, int m, bool depth) {
+    std::vector<fx::NormalsCell> out;
+    const int days = m == 1 ? 29 : kDays[static_cast<std::size_t>(m)]; // the normals keep February 29
+    for (int d = 1; d <= 31; ++d) {
+        if (d > days) {
+            out.push_back(fx::missing());
+            continue;
+        }
+        if (!s.snowy[static_cast<std::size_t>(m)]) {
+            out.push_back(fx::not_applicable());
+            continue;
+        }
+        double v = 0;
+        if (depth) {
+            const std::size_t other = d <= days / 2 ? (m + 11) % 12 : (m + 1) % 12;
+            const double there = s.snowy[other] ? s.depth[other] : 0;
+            const double t = std::abs(d - (days + 1) / 2.0) / days;
+            v = s.depth[static_cast<std::size_t>(m)] * (1 - t) + there * t;
+        } else {
+            v = static_cast<double>(s.fall[static_cast<std::size_t>(m)]) / days;
+        }
+        out.push_back(fx::present(static_cast<int>(std::lround(v))));
+    }
+    return out;
+}
+
+void write_daily(const demodisc::Disc& disc, const std::string& n, const Season& s, int years, bool december) {
+    std::vector<fx::NormalsLineFields> lines;
+    for (int code : {6200, 6400})
+        for (int m = 0; m < (december ? 12 : 11); ++m)
+            lines.push_back(dfx::snow_daily(n, code, m + 1, daily_cells(s, m, code == 6200), years));
+    dfx::write_snow_file(disc.root, dfx::snow_daily_path(n), lines);
+}
+
 void write_station(const demodisc::Disc& disc, const dfx::SnowIndexRecord& r, int years, bool three_month) {
     const double lat = std::stod(r.lat_deg) + std::stod(r.lat_min) / 60;
     const double peak = std::max(15.0, 40 + (lat - 37) * 12 + std::stod(r.elevation) * 0.2 +
@@ -147,6 +184,9 @@ void write_station(const demodisc::Disc& disc, const dfx::SnowIndexRecord& r, in
     for (int b = 0; b < 4; ++b)
         ten.push_back(dfx::snow_ten_day(n, 6422 + b, ten_day_cells(s, false, kBoundaries[b]), years));
     dfx::write_snow_file(disc.root, dfx::snow_ten_day_path(n), ten);
+    // 12010 has no daily file; 12020's December lines are missing.
+    if (n != "12010")
+        write_daily(disc, n, s, years, n != "12020");
     if (!three_month)
         return;
     std::vector<fx::NormalsLineFields> t;
