@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
 #include "shared/normals/normals_record.h"
+#include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -71,7 +72,7 @@ void DailyLayoutWindow::on_load() {
 
 DailyWindow::DailyWindow(ui::App& app, Drifttable& p) : Form(app, "Form13"), p_(p) {
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
-    mnu_print.on_click = [this] { this->app().msgbox("この印刷は、まだ利用できません。", ui::mb::Information); };
+    mnu_print.on_click = [this] { daydata_print(); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
 }
 
@@ -221,6 +222,63 @@ void DailyWindow::day_data_read() {
     // The table still opens, blank, but the user learns which file was not there.
     if (!lines)
         app().msgbox(st.chiten_title + "のデータはありません\r\n" + path, ui::mb::Exclamation);
+}
+
+void DailyWindow::daydata_print() {
+    constexpr double cm = 567, x0 = 1.2, y0 = 1.8;
+    constexpr const char* kMincho = "ＭＳ 明朝";
+    constexpr const char* kGothic = "ＭＳ ゴシック";
+    ui::Grid& g = MSFlexGrid1;
+    shared::print::PrintSurface out = shared::print::PrintSurface::printer(app());
+    out.portrait_a4();
+    app().mouse_pointer(ui::pointer::Hourglass);
+    if (!shared::print::ask_to_print(app(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？", ui::mb::Question)) {
+        app().mouse_pointer(ui::pointer::Default);
+        return;
+    }
+    p_.form9.begin("印刷出力しています", 12, shared::ProgressWindow::Work::printing);
+    g.redraw(false);
+    auto at = [&](double x, double y, const char* face, double size, const std::string& t) {
+        out.text_at(x * cm, y * cm, face, size, t);
+    };
+    at(x0 + 6.5, y0 - 1, kMincho, 9, "地域気象委託積雪観測日別平年値");
+    at(x0, y0 + 0.2, kGothic, 15, lbltitle.caption());
+    at(x0 + 11, y0 + 0.5, kGothic, 8, lblzahyo.caption());
+    out.rule(x0 * cm, (y0 + 0.9) * cm, (x0 + 17.5) * cm, (y0 + 0.9) * cm, 2);
+    for (int m = 1; m <= 12; ++m) {
+        p_.form9.step(m);
+        const double x = 1.2 + 4.5 * ((m - 1) / 3), y = 1.7 + 8.3 * ((m - 1) % 3);
+        const int last = g.rows() - 1 - (31 - leap_month_days(m));
+        int k = 0, gaps = 0;
+        for (int r = 1; r <= last; ++r) {
+            if (r == 4)
+                ++gaps;
+            if (g.text_matrix(r, 0).empty() && g.text_matrix(r, 1).empty()) {
+                ++gaps;
+                continue;
+            }
+            if (++k == 1)
+                at(x, y + 1.1 + 0.15 * gaps, kGothic, 9, kMonths[m]);
+            const double Y = y + 1 + 0.2 * k + 0.15 * gaps;
+            const std::string label = g.text_matrix(r, 0);
+            if (r == 2 || r == 3)
+                at(x + 0.1, Y, kGothic, 6, text::mid(label, 3));
+            else if (r >= 4)
+                at(x + 0.1, Y, kGothic, 6, (r < 14 ? " " : "") + label);
+            for (auto [dx, c] : {std::pair{0.8, 3 * m - 2}, std::pair{2.6, 3 * m - 1}}) {
+                const std::string t = g.text_matrix(r, c);
+                if (r == 1)
+                    at(x + dx, Y, kGothic, 6, t);
+                else
+                    at(x + dx, Y, kMincho, 6, shared::print::right_in_field(t, r == 2 ? 9 : 8));
+            }
+        }
+    }
+    app().mouse_pointer(ui::pointer::Default);
+    g.redraw(true);
+    const bool sent = out.finish();
+    p_.form9.unload();
+    shared::print::report_finished(app(), out, sent, "プリント出力しました。");
 }
 
 void DailyWindow::mnu_clip_Click() {

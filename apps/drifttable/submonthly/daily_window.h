@@ -49,6 +49,7 @@ class DailyWindow : public platform::ui::Form {
     void grid_makeA();
     void grid_makeB();
     void day_data_read();
+    void daydata_print();
 
   protected:
     void design() override;

@@ -186,3 +186,46 @@ TEST_F(DailyTest, FewYearsDecemberMissingAndNoFile) {
 }
 
 } // namespace
+
+namespace {
+
+bool has_text(const platform::draw::Page& page, double x_cm, double y_cm, const std::string& text) {
+    for (const auto& item : page.items)
+        if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+            if (std::abs(t->x - x_cm * 567) < 1 && std::abs(t->y - y_cm * 567) < 1 && t->text == text)
+                return true;
+    return false;
+}
+
+TEST_F(DailyTest, StationSheet) {
+    choose("12002 比布(Pippu)");
+    d.click("Form6.cmdselect");
+    d.click("Form13.mnu_print");
+    EXPECT_EQ(prompt(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    EXPECT_EQ(prompt(), "プリント出力しました。");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& page = d.printed()[0].pages.at(0);
+    EXPECT_TRUE(has_text(page, 7.7, 0.8, "地域気象委託積雪観測日別平年値"));
+    EXPECT_TRUE(has_text(page, 1.2, 2.0, "12002 比布(Pippu)"));
+    // January's block: captions, period, years, day 1 and day 31.
+    EXPECT_TRUE(has_text(page, 1.2, 1.7 + 1.1, "１月"));
+    EXPECT_TRUE(has_text(page, 1.2 + 0.8, 1.7 + 1.2, "積雪24時間差(cm)"));
+    EXPECT_TRUE(has_text(page, 1.2 + 0.1, 1.7 + 1.4, "期間"));
+    EXPECT_TRUE(has_text(page, 1.2 + 0.8, 1.7 + 1.4, "1971-2000"));
+    EXPECT_TRUE(has_text(page, 1.2 + 2.6, 1.7 + 1.6, "      30"));
+    EXPECT_TRUE(has_text(page, 1.2 + 0.1, 1.7 + 1.95, " 1日"));
+    EXPECT_TRUE(has_text(page, 1.2 + 0.8, 1.7 + 1.95, "     101"));
+    EXPECT_TRUE(has_text(page, 1.2 + 0.1, 1.7 + 8.7, "31日"));
+    // February ends with day 29, April with day 30.
+    const double feb = 10.0, apr_x = 5.7;
+    EXPECT_TRUE(has_text(page, 1.2 + 0.1, feb + 1 + 0.2 * 32 + 0.15 * 6, "29日"));
+    EXPECT_FALSE(has_text(page, 1.2 + 0.1, feb + 1 + 0.2 * 33 + 0.15 * 6, "30日"));
+    EXPECT_TRUE(has_text(page, apr_x + 0.1, 1.7 + 1 + 0.2 * 33 + 0.15 * 6, "30日"));
+    EXPECT_FALSE(has_text(page, apr_x + 0.1, 1.7 + 8.7, "31日"));
+    // May's values do not apply.
+    EXPECT_TRUE(has_text(page, 5.7 + 0.8, 10.0 + 1.95, "       -"));
+}
+
+} // namespace
