@@ -365,10 +365,6 @@ void MenuWindow::cmdstart_Click() {
             p_.Form6.show();
         return;
     }
-    if (k == 2) {
-        app().msgbox("この表示は、まだ利用できません。", ui::mb::Information);
-        return;
-    }
     st.fuken_chiten_list.assign(menu_chiten_list.begin(),
                                 menu_chiten_list.begin() +
                                     std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(menu_chiten_list.size()),
@@ -384,8 +380,10 @@ void MenuWindow::cmdstart_Click() {
                      ui::mb::Exclamation);
     if (k == 0)
         p_.Form14.show();
-    else
+    else if (k == 1)
         p_.Form11.show();
+    else
+        p_.Form16.show();
 }
 
 } // namespace drifttable

@@ -11,6 +11,7 @@
 #include "apps/drifttable/menu_window.h"
 #include "apps/drifttable/snow_tables.h"
 #include "apps/drifttable/station_window.h"
+#include "apps/drifttable/submonthly/area_daily_window.h"
 #include "apps/drifttable/submonthly/daily_window.h"
 #include "apps/drifttable/submonthly/ten_day_class_window.h"
 #include "apps/drifttable/submonthly/ten_day_window.h"
@@ -36,6 +37,8 @@ struct State {
     int kaikyu_yoso = 7;
     int kikan_no = 1;   // the half-year of the 10-day class divisions
     int day_layout = 0; // the daily layout: 1 A, any other B
+    std::array<int, 13> print_tuki{}; // 1..12: the months of the daily area print
+    int print_maisu = 0;
 };
 
 class Drifttable : public platform::ui::Program {
@@ -59,6 +62,8 @@ class Drifttable : public platform::ui::Program {
     AreaTenDayWindow Form11;
     DailyLayoutWindow Form6;
     DailyWindow Form13;
+    AreaDailyWindow Form16;
+    MonthChoiceWindow Form20;
 };
 
 } // namespace drifttable

@@ -35,6 +35,18 @@ bool separator_row(int r) {
     return r == 9 || r == 15 || r == 21 || r == 27 || r == 33;
 }
 
+// Rows 0..last of columns 0..182, then the same rows of column 0 and 183..368.
+std::string two_tier_text_of(const ui::Grid& g, const std::string& title) {
+    shared::GridCopyOptions o;
+    o.separator = "\t";
+    o.last_col = 182;
+    std::string out = shared::grid_text(g, title, o);
+    o.title_line = false;
+    o.last_col = -1;
+    o.keep_col = [](const ui::Grid&, int c) { return c == 0 || c >= 183; };
+    return out + shared::grid_text(g, "", o);
+}
+
 std::string daily_years_text(std::int32_t years) {
     return has_years(years) ? text::format_number(years, "##") : " ";
 }
@@ -292,29 +304,23 @@ void DailyWindow::mnu_clip_Click() {
                           "地域気象委託積雪観測日別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption(), o);
         return;
     }
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    const int answer = app().msgbox("１～12月を１列にコピーすると使いづらいので、１～６月と７～12月の２段に分けてコピーします。\r\n"
-                                    "コピーを続けますか？",
-                                    ui::mb::YesNo + ui::mb::Question, "コピー");
-    if (answer != ui::mb::IDYES) {
-        g.redraw(true);
-        app().mouse_pointer(ui::pointer::Default);
+    two_tier_copy(app(), g, "地域気象委託積雪観測日別平年値\t" + lbltitle.caption());
+}
+
+void two_tier_copy(ui::App& app, ui::Grid& g, const std::string& title) {
+    const int answer = app.msgbox("１～12月を１列にコピーすると使いづらいので、１～６月と７～12月の２段に分けてコピーします。\r\n"
+                                  "コピーを続けますか？",
+                                  ui::mb::YesNo + ui::mb::Question, "コピー");
+    if (answer != ui::mb::IDYES)
         return;
-    }
-    // The two tiers: January to June, then July to December with the period and the years.
-    o.title_line = true;
-    o.last_col = 182;
-    std::string out = shared::grid_text(g, "地域気象委託積雪観測日別平年値\t" + lbltitle.caption(), o);
-    o.title_line = false;
-    o.keep_col = [](const ui::Grid&, int c) { return c == 0 || c >= 183; };
-    o.last_col = -1;
-    out += shared::grid_text(g, "", o);
+    app.mouse_pointer(ui::pointer::Hourglass);
+    g.redraw(false);
+    const std::string out = two_tier_text_of(g, title);
     g.redraw(true);
-    app().clipboard_clear();
-    app().clipboard_set_text(out);
-    app().mouse_pointer(ui::pointer::Default);
-    app().msgbox("クリップボードに出力しました", ui::mb::OK);
+    app.clipboard_clear();
+    app.clipboard_set_text(out);
+    app.mouse_pointer(ui::pointer::Default);
+    app.msgbox("クリップボードに出力しました", ui::mb::OK);
 }
 
 void DailyWindow::mnu_close_Click() {

@@ -9,6 +9,10 @@ namespace drifttable {
 
 class Drifttable;
 
+// The copy of a table of 366 dates in two tiers, January to June, then July to December with the period and
+// the years: asked first, then put on the clipboard.
+void two_tier_copy(platform::ui::App& app, platform::ui::Grid& g, const std::string& title);
+
 class DailyLayoutWindow : public platform::ui::Form {
   public:
     DailyLayoutWindow(platform::ui::App& app, Drifttable& p);

@@ -229,3 +229,88 @@ TEST_F(DailyTest, StationSheet) {
 }
 
 } // namespace
+
+namespace {
+
+class AreaDailyTest : public DailyTest {
+  protected:
+    void open_area() {
+        d.click("Form2.cmdfuken");
+        d.click("Form2.Label1(12)");
+        d.pick("Form2.lstkikan", "日別");
+        d.pick("Form2.lstkomoku", "01積雪の深さ最大(cm)");
+        d.pick("Form2.lstyoso", "積雪の深さ最大(cm)");
+        d.click("Form2.cmdstart");
+    }
+};
+
+TEST_F(AreaDailyTest, GridCopyAndClose) {
+    open_area();
+    EXPECT_EQ(prompt(), "次の地点のデータが見当りません。その地点の欄は空白です。\r\n12004 上川(Kamikawa)（1 地点）");
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form16").visible());
+    EXPECT_EQ(d.control("Form16.lbltitle").state().caption, "積雪の深さ最大(cm) [上川支庁 3地点]");
+    auto& g = d.grid("Form16.MSFlexGrid1");
+    ASSERT_EQ(g.rows(), 4);
+    ASSERT_EQ(g.cols(), 369);
+    EXPECT_EQ(g.text_matrix(0, 60), "2月29日");
+    EXPECT_EQ(g.text_matrix(0, 367), "統計期間");
+    EXPECT_EQ(g.text_matrix(1, 0), "12002 比布");
+    EXPECT_EQ(g.text_matrix(1, 1), "52");
+    EXPECT_EQ(g.text_matrix(1, 60), std::to_string(52 + 29));
+    EXPECT_EQ(g.text_matrix(1, 122), "-");
+    EXPECT_EQ(g.text_matrix(1, 367), "1971-2000");
+    EXPECT_EQ(g.text_matrix(2, 368), " 7");
+    EXPECT_EQ(g.text_matrix(2, 336), " "); // no December line
+    EXPECT_EQ(g.text_matrix(3, 1), " ");
+    d.click("Form16.mnu_clip");
+    d.answer("yes");
+    d.answer("ok");
+    const std::string clip = d.clipboard();
+    EXPECT_EQ(std::count(clip.begin(), clip.end(), '\n'), 1 + 2 * 4);
+    d.click("Form16.mnu_close");
+    EXPECT_FALSE(d.form("Form16").loaded());
+    EXPECT_EQ(d.control("Form2.lstyoso").state().list_index, -1);
+}
+
+TEST_F(AreaDailyTest, MonthChoiceAndPrint) {
+    open_area();
+    d.answer("ok");
+    d.click("Form16.mnu_print");
+    ASSERT_TRUE(d.form("Form20").visible());
+    EXPECT_EQ(d.control("Form20.lblcount").state().caption, "");
+    // No month chosen: said, and nothing sent.
+    d.click("Form20.cmdprint");
+    EXPECT_EQ(prompt(), "印刷する月が選択されていません。");
+    d.answer("ok");
+    EXPECT_TRUE(d.printed().empty());
+    d.pick("Form20.lstmonth", "   12月");
+    d.pick("Form20.lstmonth", "    ２月");
+    EXPECT_EQ(d.control("Form20.lblcount").state().caption, "2");
+    d.click("Form20.cmdprint");
+    EXPECT_EQ(prompt(), "「Ａ４ヨコ」用紙  2 枚  印刷されます。印刷を続けますか？");
+    d.answer("yes");
+    EXPECT_EQ(prompt(), "プリント出力しました。");
+    d.answer("ok");
+    EXPECT_FALSE(d.form("Form20").loaded());
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const double x0 = 0.8, y0 = 1.9;
+    // Calendar order: February first, with its 29 days; December second.
+    EXPECT_TRUE(has_text(doc.pages[0], x0 + 4.45 + 0.72 * 12 - 0.1, y0 + 0.55, " 2月"));
+    EXPECT_TRUE(has_text(doc.pages[0], x0 + 4.45 + 0.72 * 28 + 0.05, y0 + 1.1, "29日"));
+    EXPECT_FALSE(has_text(doc.pages[0], x0 + 4.45 + 0.72 * 29 + 0.05, y0 + 1.1, "30日"));
+    EXPECT_TRUE(has_text(doc.pages[0], x0 + 4.45, y0 + 1.55, "  53"));
+    EXPECT_TRUE(has_text(doc.pages[1], x0 + 4.45 + 0.72 * 12 - 0.1, y0 + 0.55, "12月"));
+    EXPECT_TRUE(has_text(doc.pages[1], x0 + 2.6 + 0.05, y0 + 1.55, "1971-2000"));
+    // A new opening starts with no month chosen, and so prints none.
+    d.click("Form16.mnu_print");
+    d.click("Form20.cmdprint");
+    EXPECT_EQ(prompt(), "印刷する月が選択されていません。");
+    d.answer("ok");
+    d.click("Form20.cmdcancel");
+    EXPECT_FALSE(d.form("Form20").loaded());
+}
+
+} // namespace
