@@ -314,3 +314,98 @@ TEST_F(AreaDailyTest, MonthChoiceAndPrint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SubMonthlySheets, ThirtyFiveAndThirtySixStations) {
+    register_drifttable();
+    for (int n : {35, 36}) {
+        Tree t;
+        t.environment();
+        std::vector<dfx::SnowIndexRecord> recs;
+        for (int i = 1; i <= n; ++i) {
+            const std::string num = "12" + std::string(i < 10 ? "00" : "0") + std::to_string(i);
+            recs.push_back(station(num, "点" + std::to_string(i), "P"));
+            t.file(dfx::snow_ten_day_path(num), {dfx::snow_ten_day(num, 6200, cells(36, i))});
+            std::vector<fx::NormalsLineFields> daily;
+            for (int m : {1, 2, 12})
+                daily.push_back(dfx::snow_daily(num, 6200, m, cells(31, i)));
+            t.file(dfx::snow_daily_path(num), daily);
+        }
+        t.index(recs);
+        Driver d;
+        d.start("drifttable", DriverOptions{.dir = t.program()});
+        const int sheets = n == 35 ? 1 : 2;
+        // The 10-day area sheets.
+        d.click("Form2.cmdfuken");
+        d.click("Form2.Label1(12)");
+        d.pick("Form2.lstkikan", "旬別");
+        d.pick("Form2.lstkomoku", "01積雪の深さ最大(cm)");
+        d.pick("Form2.lstyoso", "積雪の深さ最大(cm)");
+        d.click("Form2.cmdstart");
+        d.click("Form11.mnu_print");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？");
+        d.answer("yes");
+        d.answer("ok");
+        ASSERT_EQ(d.printed().size(), 1u);
+        ASSERT_EQ(d.printed()[0].pages.size(), static_cast<std::size_t>(sheets));
+        if (n == 36) {
+            const auto& p2 = d.printed()[0].pages[1];
+            bool mark = false, station36 = false;
+            for (const auto& item : p2.items)
+                if (const auto* x = std::get_if<platform::draw::TextItem>(&item)) {
+                    mark = mark || x->text == " (その2)";
+                    station36 = station36 || x->text == "12036 点36";
+                }
+            EXPECT_TRUE(mark);
+            EXPECT_TRUE(station36);
+        }
+        d.click("Form11.mnu_close");
+        // The daily area sheets: one month, then three.
+        d.pick("Form2.lstkikan", "日別");
+        d.pick("Form2.lstkomoku", "01積雪の深さ最大(cm)");
+        d.pick("Form2.lstyoso", "積雪の深さ最大(cm)");
+        d.click("Form2.cmdstart");
+        d.click("Form16.mnu_print");
+        d.pick("Form20.lstmonth", "    １月");
+        EXPECT_EQ(d.control("Form20.lblcount").state().caption, std::to_string(sheets));
+        d.pick("Form20.lstmonth", "    ２月");
+        d.pick("Form20.lstmonth", "   12月");
+        EXPECT_EQ(d.control("Form20.lblcount").state().caption, std::to_string(3 * sheets));
+        d.click("Form20.cmdprint");
+        d.answer("yes");
+        d.answer("ok");
+        ASSERT_EQ(d.printed().size(), 2u);
+        EXPECT_EQ(d.printed()[1].pages.size(), static_cast<std::size_t>(3 * sheets));
+    }
+}
+
+TEST(SubMonthlyMetrics, NarrowAndWideScreens) {
+    register_drifttable();
+    Tree t;
+    t.environment();
+    t.index({station("12002", "比布", "Pippu")});
+    t.file(dfx::snow_ten_day_path("12002"), {dfx::snow_ten_day("12002", 6200, cells(36, 5))});
+    t.file(dfx::snow_daily_path("12002"), {dfx::snow_daily("12002", 6200, 1, cells(31, 5))});
+    for (auto [w, h, size] : {std::tuple{800, 600, 10.0}, std::tuple{1366, 768, 10.5}}) {
+        Driver d;
+        d.start("drifttable", DriverOptions{.dir = t.program(), .screen_width = w, .screen_height = h});
+        d.click("Form2.cmdchiten");
+        d.click("Form2.Label1(12)");
+        d.pick("Form2.lstchiten", "12002 比布(Pippu)");
+        d.pick("Form2.lstkikan", "旬別");
+        d.click("Form2.cmdstart");
+        EXPECT_EQ(d.grid("Form10.MSFlexGrid1").state().font.size, size) << w;
+        d.cell("Form10.MSFlexGrid1", 3, 3);
+        d.click("Form10.mnu_close");
+        d.pick("Form2.lstchiten", "12002 比布(Pippu)");
+        d.pick("Form2.lstkikan", "日別");
+        d.click("Form2.cmdstart");
+        d.click("Form6.cmdselect");
+        EXPECT_EQ(d.grid("Form13.MSFlexGrid1").state().font.size, size) << w;
+        EXPECT_TRUE(d.window_faults().empty()) << d.window_faults().front();
+    }
+}
+
+} // namespace
