@@ -271,6 +271,15 @@ TEST_F(AreaDailyTest, GridCopyAndClose) {
     d.click("Form16.mnu_close");
     EXPECT_FALSE(d.form("Form16").loaded());
     EXPECT_EQ(d.control("Form2.lstyoso").state().list_index, -1);
+    // The window's own close box skips the menu's steps.
+    d.pick("Form2.lstkomoku", "01積雪の深さ最大(cm)");
+    d.pick("Form2.lstyoso", "積雪の深さ最大(cm)");
+    d.click("Form2.cmdstart");
+    d.answer("ok");
+    d.close("Form16");
+    EXPECT_FALSE(d.form("Form16").loaded());
+    EXPECT_TRUE(d.control("Form2.cmdstart").state().visible);
+    EXPECT_EQ(d.control("Form2.lstyoso").state().list_index, 0);
 }
 
 TEST_F(AreaDailyTest, MonthChoiceAndPrint) {
