@@ -299,3 +299,28 @@ TEST_F(TenDayTest, AreaSheetAndNoPrinter) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TenDayTest, SheetBlockWithoutData) {
+    station_table("12003 愛別(Aibetsu)");
+    d.click("Form10.mnu_print");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& page = d.printed()[0].pages.at(0);
+    // The 24-hour differences have no line: caption and labels, no statistics line, blank fields.
+    EXPECT_TRUE(has_text(page, 1.2 + 1.3, 1.7 + 1.27, "積雪24時間差合計 (cm)"));
+    bool statistics = false;
+    for (const auto& item : page.items)
+        if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+            statistics = statistics || (t->x < 10 * 567 && t->text.starts_with("統計期間"));
+    EXPECT_FALSE(statistics);
+    const double jan = 1.7 + 1.45 + 0.27 * 4 + 0.07;
+    EXPECT_TRUE(has_text(page, 1.2 + 1.3, jan, "      "));
+    EXPECT_TRUE(has_text(page, 1.2 + 0.6, jan, "上旬"));
+    EXPECT_TRUE(has_text(page, 10.2 + 1.3, 1.7 + 1.64, "統計期間1994-2000 資料年数7"));
+    EXPECT_TRUE(has_text(page, 10.2 + 1.3, jan, "    50"));
+}
+
+} // namespace
