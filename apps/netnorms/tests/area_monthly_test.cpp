@@ -361,7 +361,8 @@ TEST_F(AreaMonthlyTest, FortyOneStationsPrintSixPentadSheets) {
     EXPECT_NEAR(label->x / 567.0, 0.8 + 25.7, 0.01);
     EXPECT_NE(find_text(four, "44041 局41"), nullptr);
     EXPECT_EQ(find_text(four, "44001 局1"), nullptr);
-    const auto* five = find_text(texts(pages[4]), "(その5)");
+    auto fifth = texts(pages[4]);
+    const auto* five = find_text(fifth, "(その5)");
     ASSERT_NE(five, nullptr);
     EXPECT_NEAR(five->x / 567.0, 0.8 + 24.7, 0.01);
 }
