@@ -4,6 +4,7 @@
 #include "apps/netnorms/area_tables/month_choice_window.h"
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/daily_table.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -31,10 +32,7 @@ void AreaDailyWindow::fuken_day_print() {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Landscape);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Landscape);
     const int per_month = sheets_per_month(st.yoso_chiten_count);
     int months = 0;
     for (int m = 1; m <= 12; ++m)
@@ -48,12 +46,8 @@ void AreaDailyWindow::fuken_day_print() {
     // The count of the table on show, whatever table the marks were made for.
     const int n = months * per_month;
     st.print_sheet_count = n;
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４ヨコ」用紙  " + std::to_string(n) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４ヨコ」", n))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", n, shared::ProgressWindow::Work::printing);
     g.redraw(false);

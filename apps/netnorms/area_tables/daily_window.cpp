@@ -168,8 +168,8 @@ void AreaDailyWindow::mnu_clip_Click() {
             "コピーを続けますか？",
             ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES)
         return;
-    copy_columns(app(), MSFlexGrid1, "zazi(地域気象観測)日別平年値\t" + lbltitle.caption(), {{1, 182}, {183, 368}},
-                 {});
+    copy_columns(app(), MSFlexGrid1, "zazi(地域気象観測)日別平年値\t" + lbltitle.caption(),
+                 {{1, 182}, {183, 368}}, {});
 }
 
 } // namespace netnorms

@@ -2,6 +2,7 @@
 // the print's own titles, headings and rules.
 #include "apps/netnorms/area_tables/monthly_window.h"
 #include "apps/netnorms/program.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -31,18 +32,11 @@ void AreaMonthlyWindow::fuken_tuki_print() {
     for (int k = 16; k <= 27; ++k)
         p[static_cast<std::size_t>(k)] = p[14] + 0.92f * static_cast<float>(k - 14) + 0.2f;
     app().mouse_pointer(ui::pointer::Hourglass);
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Landscape);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Landscape);
     const int n = st.yoso_chiten_count;
     const int sheets = n > 40 ? 2 : 1;
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４横」", sheets))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
     g.redraw(false);

@@ -3,6 +3,7 @@
 #include "apps/netnorms/area_tables/pentad_window.h"
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/pentad_table.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -31,18 +32,11 @@ void AreaPentadWindow::fuken_hanjun_print() {
         app().msgbox("印刷する地点がありません。", ui::mb::OK);
         return;
     }
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Landscape);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Landscape);
     app().mouse_pointer(ui::pointer::Hourglass);
     const int sheets = 3 * ((count + 39) / 40);
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４横」", sheets))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", sheets, shared::ProgressWindow::Work::printing);
     g.redraw(false);

@@ -1,6 +1,7 @@
 // fuken_jundata_print of the area 10-day table: the grid as shown on A4 landscape sheets of 40 stations.
 #include "apps/netnorms/area_tables/ten_day_window.h"
 #include "apps/netnorms/program.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -26,19 +27,12 @@ int grid_col(int j) {
 void AreaTenDayWindow::fuken_jundata_print() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Landscape);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Landscape);
     app().mouse_pointer(ui::pointer::Hourglass);
     const int n = st.yoso_chiten_count;
     const int sheets = n > 40 ? 2 : 1;
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４横」", sheets))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
     g.redraw(false);

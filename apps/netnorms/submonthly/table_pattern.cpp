@@ -43,7 +43,8 @@ void copy_table(ui::App& app, ui::Grid& g, const std::string& title_line,
 }
 
 void copy_columns(ui::App& app, ui::Grid& g, const std::string& title_line,
-                  std::initializer_list<std::pair<int, int>> blocks, const std::function<bool(int)>& keep_col) {
+                  std::initializer_list<std::pair<int, int>> blocks,
+                  const std::function<bool(int)>& keep_col) {
     app.mouse_pointer(ui::pointer::Hourglass);
     g.redraw(false);
     std::string out = title_line + "\r\n";
@@ -59,7 +60,8 @@ void copy_columns(ui::App& app, ui::Grid& g, const std::string& title_line,
     put_copy(app, out);
 }
 
-void put_period_cells(ui::Grid& g, int r, int col, std::int32_t years, std::int32_t first, std::int32_t last) {
+void put_period_cells(ui::Grid& g, int r, int col, std::int32_t years, std::int32_t first,
+                      std::int32_t last) {
     const bool has = years != 0 && years != 888888 && years != 999999;
     g.text_matrix(r, col, has ? std::to_string(first) + "-" + std::to_string(last) : " ");
     g.row(r).col(col).cell_alignment(ui::grid_align::CenterCenter);

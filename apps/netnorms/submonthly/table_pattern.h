@@ -32,7 +32,8 @@ void copy_table(platform::ui::App& app, platform::ui::Grid& g, const std::string
 // title line, then for each block of columns from..to every row's first cell and the block's cells that
 // `keep_col` admits (all of them without it), joined by tabs.
 void copy_columns(platform::ui::App& app, platform::ui::Grid& g, const std::string& title_line,
-                  std::initializer_list<std::pair<int, int>> blocks, const std::function<bool(int)>& keep_col);
+                  std::initializer_list<std::pair<int, int>> blocks,
+                  const std::function<bool(int)>& keep_col);
 // The period "first-last" and the years of a station row in columns col and col + 1, both centred and blank
 // without years (0, 888888 or 999999).
 void put_period_cells(platform::ui::Grid& g, int r, int col, std::int32_t years, std::int32_t first,
