@@ -63,16 +63,10 @@ DayRead read_day_data(const std::string& data_path, const std::string& fuken_cod
     t.years.fill(nr::kMissing);
     t.first_year.fill(0);
     t.last_year.fill(0);
-    DayRead r;
-    const std::string path =
-        data_path + "\\normal_vovezo\\daily\\area" + fuken_code + "\\nml_rkn_d_" + station + ".csv";
-    auto lines = nr::read_normals_lines(path);
-    if (!lines) {
-        r.unreadable = path;
-        return r;
-    }
-    r.nensu = keep_day_lines(*lines, station, snow, t, line_read);
-    return r;
+    return read_station_file(data_path, "daily", "d_", fuken_code, station,
+                             [&](const std::vector<std::string>& lines) {
+                                 return keep_day_lines(lines, station, snow, t, line_read);
+                             });
 }
 
 int leap_days(int month) {

@@ -50,16 +50,10 @@ HanjunRead read_hanjun_data(const std::string& data_path, const std::string& fuk
     for (auto& e : t)
         for (auto& p : e)
             p.fill(nr::kMissing);
-    HanjunRead r;
-    const std::string path = data_path + "\\normal_vovezo\\month_basis_5day\\area" + fuken_code +
-                             "\\nml_rkn_mb5d_" + station + ".csv";
-    auto lines = nr::read_normals_lines(path);
-    if (!lines) {
-        r.unreadable = path;
-        return r;
-    }
-    r.nensu = keep_hanjun_lines(*lines, station, t, line_read);
-    return r;
+    return read_station_file(data_path, "month_basis_5day", "mb5d_", fuken_code, station,
+                             [&](const std::vector<std::string>& lines) {
+                                 return keep_hanjun_lines(lines, station, t, line_read);
+                             });
 }
 
 int pentads_of(int month) {

@@ -68,16 +68,10 @@ JunRead read_jun_data(const std::string& data_path, const std::string& fuken_cod
     for (auto& slot : t)
         for (auto& month : slot)
             month.fill(nr::kMissing);
-    JunRead r;
-    const std::string path = data_path + "\\normal_vovezo\\month_basis_10day\\area" + fuken_code +
-                             "\\nml_rkn_mb10d_" + station + ".csv";
-    auto lines = nr::read_normals_lines(path);
-    if (!lines) {
-        r.unreadable = path;
-        return r;
-    }
-    r.nensu = keep_jun_lines(*lines, station, snow, t, line_read);
-    return r;
+    return read_station_file(data_path, "month_basis_10day", "mb10d_", fuken_code, station,
+                             [&](const std::vector<std::string>& lines) {
+                                 return keep_jun_lines(lines, station, snow, t, line_read);
+                             });
 }
 
 } // namespace netnorms
