@@ -13,8 +13,6 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr double kOrdinaryOffsets[5] = {0.6, 1.3, 2.0, 2.7, 3.4};
 constexpr double kSnowOffsets[2] = {1.1, 2.6};
 const char* const kFirstLine[5] = {"日平均", "日最高", "日最低", "降水量", "日照時"};

@@ -13,8 +13,6 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr double kOffset[7] = {0, 1.1, 2.9, 4.7, 6.5, 8.3, 10.1};
 } // namespace
 

@@ -21,4 +21,17 @@ bool ask_sheets(ui::App& app, const std::string& paper, int sheets) {
     return false;
 }
 
+void CmSheet::at(double x, double y, const char* face, double size, const std::string& s) const {
+    out_.text_at(x0_ + x * kTwips, y0_ + y * kTwips, face, size, s);
+}
+
+void CmSheet::line(double x1, double y1, double x2, double y2, int width) const {
+    out_.rule(x0_ + x1 * kTwips, y0_ + y1 * kTwips, x0_ + x2 * kTwips, y0_ + y2 * kTwips, width);
+}
+
+std::string grid_text(ui::Grid& g, int r, int c) {
+    g.row(r).col(c);
+    return g.text();
+}
+
 } // namespace netnorms

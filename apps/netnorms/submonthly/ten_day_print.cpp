@@ -18,8 +18,6 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr double kOffsetA[8] = {0, 0.6, 1.4, 2.8, 4.0, 5.2, 6.4, 7.6};
 constexpr double kOffsetB[8] = {0, 0.6, 1.4, 2.65, 3.9, 5.15, 6.4, 7.65};
 const char* const kTemperatureHeads[8] = {"", "", "", "(かなり)", "低　い", "平年並", "高　い", "(かなり)"};
