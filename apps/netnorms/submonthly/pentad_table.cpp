@@ -16,31 +16,27 @@ int hanjun_element(int code) {
 bool keep_hanjun_lines(const std::vector<std::string>& lines, const std::string& station, HanjunData& t,
                        const std::function<void(int)>& line_read) {
     bool nensu = false;
-    int n = 0;
-    for (const std::string& l : lines) {
-        if (line_read)
-            line_read(++n);
-        nr::NormalsRecord rec = nr::parse_normals_line(l, 73);
-        if (rec.kind != "24" || rec.station != station)
-            continue;
-        // A line of another element has no column: it would overwrite one that belongs to another.
-        const int e = hanjun_element(rec.element);
-        if (e == 0)
-            continue;
-        auto& el = t[static_cast<std::size_t>(e)];
-        el[1][13] = rec.years;
-        el[2][13] = rec.first_year;
-        el[3][13] = rec.last_year;
-        if (rec.years > 7)
-            nensu = true;
-        for (int k = 1; k <= 73; ++k) {
-            const int m = k == 73 ? 2 : (k - 1) / 6 + 1;
-            const int p = k == 73 ? 7 : k - 6 * (m - 1);
-            std::int32_t v = 0;
-            if (nr::cell_value(rec.cells[static_cast<std::size_t>(k - 1)], v))
-                el[static_cast<std::size_t>(p)][static_cast<std::size_t>(m)] = v;
-        }
-    }
+    each_station_record(
+        lines, "24", station, [](const std::string& l) { return nr::parse_normals_line(l, 73); }, line_read,
+        [&](const nr::NormalsRecord& rec) {
+            // A line of another element has no column: it would overwrite one that belongs to another.
+            const int e = hanjun_element(rec.element);
+            if (e == 0)
+                return;
+            auto& el = t[static_cast<std::size_t>(e)];
+            el[1][13] = rec.years;
+            el[2][13] = rec.first_year;
+            el[3][13] = rec.last_year;
+            if (rec.years > 7)
+                nensu = true;
+            for (int k = 1; k <= 73; ++k) {
+                const int m = k == 73 ? 2 : (k - 1) / 6 + 1;
+                const int p = k == 73 ? 7 : k - 6 * (m - 1);
+                std::int32_t v = 0;
+                if (nr::cell_value(rec.cells[static_cast<std::size_t>(k - 1)], v))
+                    el[static_cast<std::size_t>(p)][static_cast<std::size_t>(m)] = v;
+            }
+        });
     return nensu;
 }
 

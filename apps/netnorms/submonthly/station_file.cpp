@@ -19,4 +19,19 @@ StationRead read_station_file(const std::string& data_path, const char* folder, 
     return r;
 }
 
+void each_station_record(const std::vector<std::string>& lines, const char* kind, const std::string& station,
+                         const std::function<shared::normals::NormalsRecord(const std::string&)>& parse,
+                         const std::function<void(int)>& line_read,
+                         const std::function<void(const shared::normals::NormalsRecord&)>& keep) {
+    int n = 0;
+    for (const std::string& l : lines) {
+        if (line_read)
+            line_read(++n);
+        const shared::normals::NormalsRecord rec = parse(l);
+        if (rec.kind != kind || rec.station != station)
+            continue;
+        keep(rec);
+    }
+}
+
 } // namespace netnorms
