@@ -4,6 +4,7 @@
 #include "apps/netnorms/area_tables/month_choice_window.h"
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/daily_table.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -14,8 +15,6 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 double pos(int c) {
     return c == 0 ? 0 : c == 1 ? 2.4 : c == 2 ? 3.55 : 3.95 + 0.75 * (c - 3);
 }
@@ -31,10 +30,7 @@ void AreaDailyWindow::fuken_day_print() {
     State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Landscape);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Landscape);
     const int per_month = sheets_per_month(st.yoso_chiten_count);
     int months = 0;
     for (int m = 1; m <= 12; ++m)
@@ -48,26 +44,12 @@ void AreaDailyWindow::fuken_day_print() {
     // The count of the table on show, whatever table the marks were made for.
     const int n = months * per_month;
     st.print_sheet_count = n;
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４ヨコ」用紙  " + std::to_string(n) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４ヨコ」", n))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", n, shared::ProgressWindow::Work::printing);
     g.redraw(false);
-    const double k = 567, x0 = 0.8 * k, y0 = 1.9 * k;
-    auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
-        out.text_at(x0 + x * k, y0 + y * k, face, size, s);
-    };
-    auto line = [&](double x1, double y1, double x2, double y2, int width) {
-        out.rule(x0 + x1 * k, y0 + y1 * k, x0 + x2 * k, y0 + y2 * k, width);
-    };
-    auto cell = [&](int r, int c) {
-        g.row(r).col(c);
-        return g.text();
-    };
+    const CmSheet sheet(out, 0.8, 1.9);
     bool first_sheet = true;
     for (int m = 1; m <= 12; ++m) {
         if (!st.print_month_flag[static_cast<std::size_t>(m)])
@@ -81,32 +63,33 @@ void AreaDailyWindow::fuken_day_print() {
             const int first = s == 1 ? 1 : 41,
                       last = s == 1 ? std::min(st.yoso_chiten_count, 40) : st.yoso_chiten_count;
             const int rows = last - first + 1;
-            at(11.0, -1.05, kMincho, 9, "zazi(地域気象観測)日別平年値");
-            at(0, -0.1, kGothic, 15, lbltitle.caption());
+            sheet.at(11.0, -1.05, kMincho, 9, "zazi(地域気象観測)日別平年値");
+            sheet.at(0, -0.1, kGothic, 15, lbltitle.caption());
             if (n > 1)
-                at(25.5, 0.1, kGothic, 9, "(その" + std::to_string(s) + ")");
-            at(0.01, 0.85, kGothic, 7, "地点番号･名");
-            at(2.41, 0.85, kGothic, 6, "統計期間");
+                sheet.at(25.5, 0.1, kGothic, 9, "(その" + std::to_string(s) + ")");
+            sheet.at(0.01, 0.85, kGothic, 7, "地点番号･名");
+            sheet.at(2.41, 0.85, kGothic, 6, "統計期間");
             const char* const shiryo[4] = {"資", "料", "年", "数"};
             for (int i = 0; i < 4; ++i)
-                at(3.56, 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
-            at(13.3, 0.55, kGothic, 11, (m < 10 ? " " : "") + std::to_string(m) + "月");
+                sheet.at(3.56, 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
+            sheet.at(13.3, 0.55, kGothic, 11, (m < 10 ? " " : "") + std::to_string(m) + "月");
             for (int d = 1; d <= days; ++d)
-                at(pos(d + 2) + 0.05, 1.1, kGothic, 6, (d < 10 ? "  " : " ") + std::to_string(d) + "日");
-            line(0, 0.5, 27, 0.5, 2);
-            line(3.85, 1.0, 27, 1.0, 2);
-            line(0, 1.4, 27, 1.4, 2);
+                sheet.at(pos(d + 2) + 0.05, 1.1, kGothic, 6,
+                         (d < 10 ? "  " : " ") + std::to_string(d) + "日");
+            sheet.line(0, 0.5, 27, 0.5, 2);
+            sheet.line(3.85, 1.0, 27, 1.0, 2);
+            sheet.line(0, 1.4, 27, 1.4, 2);
             for (double x : {2.3, 3.45, 3.85})
-                line(x, 0.5, x, 1.4 + 0.4 * rows, 2);
+                sheet.line(x, 0.5, x, 1.4 + 0.4 * rows, 2);
             for (double x : {11.35, 18.85})
-                line(x, 1.0, x, 1.4 + 0.4 * rows, 1);
+                sheet.line(x, 1.0, x, 1.4 + 0.4 * rows, 1);
             for (int r = first, j = 1; r <= last; ++r, ++j) {
                 const double y = 1.1 + 0.4 * j;
-                at(0.05, y, kGothic, 6, cell(r, 0));
-                at(2.4, y, kGothic, 6, text::rset(cell(r, 367), 9));
-                at(3.55, y, kGothic, 6, text::rset(text::left(cell(r, 368), 2), 2));
+                sheet.at(0.05, y, kGothic, 6, grid_text(g, r, 0));
+                sheet.at(2.4, y, kGothic, 6, text::rset(grid_text(g, r, 367), 9));
+                sheet.at(3.55, y, kGothic, 6, text::rset(text::left(grid_text(g, r, 368), 2), 2));
                 for (int d = 1; d <= days; ++d)
-                    at(pos(d + 2), y, kMincho, 6, text::rset(cell(r, first_col(m) + d - 1), 5));
+                    sheet.at(pos(d + 2), y, kMincho, 6, text::rset(grid_text(g, r, first_col(m) + d - 1), 5));
             }
         }
     }

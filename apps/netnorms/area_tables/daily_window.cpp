@@ -5,7 +5,6 @@
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/daily_table.h"
 #include "apps/netnorms/submonthly/table_pattern.h"
-#include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/environment/environment_file.h"
@@ -156,13 +155,7 @@ void AreaDailyWindow::all_day_data_read() {
     }
     for (int r = 1; r <= st.yoso_chiten_count; ++r) {
         const DayData& row = t[static_cast<std::size_t>(r)];
-        const std::int32_t years = row.years[0];
-        const bool has = years != 0 && years != 888888 && years != 999999;
-        g.text_matrix(r, 367,
-                      has ? std::to_string(row.first_year[0]) + "-" + std::to_string(row.last_year[0]) : " ");
-        g.row(r).col(367).cell_alignment(ui::grid_align::CenterCenter);
-        g.text_matrix(r, 368, has ? text::format_number(years, "##") : " ");
-        g.row(r).col(368).cell_alignment(ui::grid_align::CenterCenter);
+        put_period_cells(g, r, 367, row.years[0], row.first_year[0], row.last_year[0]);
     }
     w.unload();
     app().mouse_pointer(ui::pointer::Default);
@@ -175,19 +168,8 @@ void AreaDailyWindow::mnu_clip_Click() {
             "コピーを続けますか？",
             ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES)
         return;
-    ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    std::string out = "zazi(地域気象観測)日別平年値\t" + lbltitle.caption() + "\r\n";
-    for (auto [from, to] : {std::pair{1, 182}, std::pair{183, 368}})
-        for (int r = 0; r < g.rows(); ++r) {
-            out += g.text_matrix(r, 0);
-            for (int c = from; c <= to; ++c)
-                out += "\t" + g.text_matrix(r, c);
-            out += "\r\n";
-        }
-    g.redraw(true);
-    put_copy(app(), out);
+    copy_columns(app(), MSFlexGrid1, "zazi(地域気象観測)日別平年値\t" + lbltitle.caption(),
+                 {{1, 182}, {183, 368}}, {});
 }
 
 } // namespace netnorms

@@ -2,6 +2,7 @@
 // the print's own titles, headings and rules.
 #include "apps/netnorms/area_tables/monthly_window.h"
 #include "apps/netnorms/program.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -12,11 +13,6 @@ namespace netnorms {
 namespace ui = platform::ui;
 namespace text = platform::text;
 using shared::print::PrintSurface;
-
-namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
-} // namespace
 
 void AreaMonthlyWindow::fuken_tuki_print() {
     const State& st = p_.st;
@@ -31,32 +27,15 @@ void AreaMonthlyWindow::fuken_tuki_print() {
     for (int k = 16; k <= 27; ++k)
         p[static_cast<std::size_t>(k)] = p[14] + 0.92f * static_cast<float>(k - 14) + 0.2f;
     app().mouse_pointer(ui::pointer::Hourglass);
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Landscape);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Landscape);
     const int n = st.yoso_chiten_count;
     const int sheets = n > 40 ? 2 : 1;
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４横」", sheets))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
     g.redraw(false);
-    const double k = 567, x0 = 0.8 * k, y0 = 1.9 * k;
-    auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
-        out.text_at(x0 + x * k, y0 + y * k, face, size, s);
-    };
-    auto line = [&](double x1, double y1, double x2, double y2) {
-        out.rule(x0 + x1 * k, y0 + y1 * k, x0 + x2 * k, y0 + y2 * k, 2);
-    };
-    auto cell = [&](int r, int c) {
-        g.row(r).col(c);
-        return g.text();
-    };
+    const CmSheet sheet(out, 0.8, 1.9);
     auto grid_col = [&](int pc) {
         return pc == 0    ? 0
                : pc == 1  ? last_col - 1
@@ -71,35 +50,35 @@ void AreaMonthlyWindow::fuken_tuki_print() {
         const int m = last - first + 1;
         if (s > 1)
             out->new_page();
-        at(10.2, -1.1, kMincho, 9, "zazi(地域気象観測)月･年･３か月別平年値");
-        at(0, -0.1, kGothic, 15, lbltitle.caption());
+        sheet.at(10.2, -1.1, kMincho, 9, "zazi(地域気象観測)月･年･３か月別平年値");
+        sheet.at(0, -0.1, kGothic, 15, lbltitle.caption());
         if (sheets == 2)
-            at(25.7, 0.1, kGothic, 9, "(その" + std::to_string(s) + ")");
-        line(0, 0.5, 27, 0.5);
-        line(p[3] - 0.1, 1.0, 27, 1.0);
-        line(0, 1.4, 27, 1.4);
+            sheet.at(25.7, 0.1, kGothic, 9, "(その" + std::to_string(s) + ")");
+        sheet.line(0, 0.5, 27, 0.5);
+        sheet.line(p[3] - 0.1, 1.0, 27, 1.0);
+        sheet.line(0, 1.4, 27, 1.4);
         for (int v : {1, 2, 3, 15, 16})
-            line(p[static_cast<std::size_t>(v)] - 0.1, 0.5, p[static_cast<std::size_t>(v)] - 0.1,
-                 1.4 + 0.4 * m);
-        at(p[8] + 0.3, 0.6, kGothic, 8, "月 別 値");
-        at(p[15] - 0.05, 0.6, kGothic, 8, "年別値");
-        at(p[21], 0.6, kGothic, 8, "３ か 月 別 値");
-        at(p[0] + 0.02, 0.85, kGothic, 6.5, "　地点番号･名");
-        at(p[1] + 0.02, 0.85, kGothic, 6, " 統計期間");
+            sheet.line(p[static_cast<std::size_t>(v)] - 0.1, 0.5, p[static_cast<std::size_t>(v)] - 0.1,
+                       1.4 + 0.4 * m);
+        sheet.at(p[8] + 0.3, 0.6, kGothic, 8, "月 別 値");
+        sheet.at(p[15] - 0.05, 0.6, kGothic, 8, "年別値");
+        sheet.at(p[21], 0.6, kGothic, 8, "３ か 月 別 値");
+        sheet.at(p[0] + 0.02, 0.85, kGothic, 6.5, "　地点番号･名");
+        sheet.at(p[1] + 0.02, 0.85, kGothic, 6, " 統計期間");
         const char* const shiryo[4] = {"資", "料", "年", "数"};
         for (int i = 0; i < 4; ++i)
-            at(p[2] + 0.02, 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
+            sheet.at(p[2] + 0.02, 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
         for (int pc = 3; pc <= last_pc; ++pc)
-            at(p[static_cast<std::size_t>(pc)], 1.1, kGothic, 6.5, cell(0, grid_col(pc)));
+            sheet.at(p[static_cast<std::size_t>(pc)], 1.1, kGothic, 6.5, grid_text(g, 0, grid_col(pc)));
         for (int j = first, r = 1; j <= last; ++j, ++r) {
             w.prgbar1.value(j);
             const double y = 1.1 + 0.4 * r;
-            at(0.05, y, kGothic, 6.5, cell(j, 0));
-            at(p[1], y, kGothic, 6.5, text::rset(cell(j, grid_col(1)), 9));
-            at(p[2] + 0.04, y, kGothic, 6.5, text::rset(cell(j, grid_col(2)), 2));
+            sheet.at(0.05, y, kGothic, 6.5, grid_text(g, j, 0));
+            sheet.at(p[1], y, kGothic, 6.5, text::rset(grid_text(g, j, grid_col(1)), 9));
+            sheet.at(p[2] + 0.04, y, kGothic, 6.5, text::rset(grid_text(g, j, grid_col(2)), 2));
             for (int pc = 3; pc <= last_pc; ++pc)
-                at(p[static_cast<std::size_t>(pc)] + 0.05, y, kMincho, 6.5,
-                   text::rset(cell(j, grid_col(pc)), 6));
+                sheet.at(p[static_cast<std::size_t>(pc)] + 0.05, y, kMincho, 6.5,
+                         text::rset(grid_text(g, j, grid_col(pc)), 6));
         }
     }
     g.redraw(true);

@@ -3,7 +3,6 @@
 #include "apps/netnorms/area_tables/area_read.h"
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/table_pattern.h"
-#include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
 #include "shared/normals/normals_record.h"
@@ -14,7 +13,6 @@
 namespace netnorms {
 
 namespace ui = platform::ui;
-namespace text = platform::text;
 
 void area_table_closed(Netnorms& p) {
     MenuWindow& m = p.Form2;
@@ -27,19 +25,8 @@ void area_table_closed(Netnorms& p) {
 AreaMonthlyWindow::AreaMonthlyWindow(ui::App& app, Netnorms& p) : Form(app, "Form14"), p_(p) {
     mnu_clip.on_click = [this] {
         // The copy leaves out the two gap columns.
-        ui::Grid& g = MSFlexGrid1;
-        this->app().mouse_pointer(ui::pointer::Hourglass);
-        g.redraw(false);
-        std::string out = "zazi(地域気象観測)月･年･３か月平年値\t" + lbltitle.caption() + "\r\n";
-        for (int r = 0; r < g.rows(); ++r) {
-            out += g.text_matrix(r, 0);
-            for (int c = 1; c < g.cols(); ++c)
-                if (c != 13 && c != 15)
-                    out += "\t" + g.text_matrix(r, c);
-            out += "\r\n";
-        }
-        g.redraw(true);
-        put_copy(this->app(), out);
+        copy_columns(this->app(), MSFlexGrid1, "zazi(地域気象観測)月･年･３か月平年値\t" + lbltitle.caption(),
+                     {{1, MSFlexGrid1.cols() - 1}}, [](int c) { return c != 13 && c != 15; });
     };
     mnu_print.on_click = [this] { fuken_tuki_print(); };
     mnu_close.on_click = [this] {
@@ -178,11 +165,7 @@ void AreaMonthlyWindow::data_output() {
             g.text_matrix(j, c, area_value_text(row[static_cast<std::size_t>(item)], st.yoso_code));
             g.row(j).col(c).cell_alignment(ui::grid_align::RightCenter);
         }
-        const bool has = row[26] != 0 && row[26] != 888888 && row[26] != 999999;
-        g.text_matrix(j, last_col - 1, has ? std::to_string(row[27]) + "-" + std::to_string(row[28]) : " ");
-        g.row(j).col(last_col - 1).cell_alignment(ui::grid_align::CenterCenter);
-        g.text_matrix(j, last_col, has ? text::format_number(row[26], "##") : " ");
-        g.row(j).col(last_col).cell_alignment(ui::grid_align::CenterCenter);
+        put_period_cells(g, j, last_col - 1, row[26], row[27], row[28]);
     }
     app().mouse_pointer(ui::pointer::Default);
 }

@@ -3,6 +3,7 @@
 #include "apps/netnorms/area_tables/pentad_window.h"
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/pentad_table.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -13,8 +14,6 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 double pos(int k) {
     return k == 0 ? 0 : k == 1 ? 2.5 : k == 2 ? 3.65 : 4.0 + 0.92 * (k - 3);
 }
@@ -31,32 +30,15 @@ void AreaPentadWindow::fuken_hanjun_print() {
         app().msgbox("印刷する地点がありません。", ui::mb::OK);
         return;
     }
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Landscape);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Landscape);
     app().mouse_pointer(ui::pointer::Hourglass);
     const int sheets = 3 * ((count + 39) / 40);
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４横」", sheets))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", sheets, shared::ProgressWindow::Work::printing);
     g.redraw(false);
-    const double k = 567, x0 = 0.8 * k, y0 = 1.8 * k;
-    auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
-        out.text_at(x0 + x * k, y0 + y * k, face, size, s);
-    };
-    auto line = [&](double x1, double y1, double x2, double y2) {
-        out.rule(x0 + x1 * k, y0 + y1 * k, x0 + x2 * k, y0 + y2 * k, 2);
-    };
-    auto cell = [&](int r, int c) {
-        g.row(r).col(c);
-        return g.text();
-    };
+    const CmSheet sheet(out, 0.8, 1.8);
     for (int s = 1; s <= sheets; ++s) {
         w.prgbar1.value(s);
         const int block = (s - 1) / 3, group = (s - 1) % 3;
@@ -67,35 +49,36 @@ void AreaPentadWindow::fuken_hanjun_print() {
         const int starts[4] = {3, 9, wide ? 16 : 15, wide ? 22 : 21};
         if (s > 1)
             out->new_page();
-        at(10.4, -1.0, kMincho, 9, "zazi(地域気象観測)暦日半旬別平年値");
-        at(0, -0.1, kGothic, 15, lbltitle.caption());
-        at(wide ? 25.7 : 24.7, 0.1, kGothic, 9, "(その" + std::to_string(s) + ")");
+        sheet.at(10.4, -1.0, kMincho, 9, "zazi(地域気象観測)暦日半旬別平年値");
+        sheet.at(0, -0.1, kGothic, 15, lbltitle.caption());
+        sheet.at(wide ? 25.7 : 24.7, 0.1, kGothic, 9, "(その" + std::to_string(s) + ")");
         const double bottom = 1.4 + 0.4 * n;
-        line(0, 0.5, right, 0.5);
-        line(pos(3) - 0.1, 1.0, right, 1.0);
-        line(0, 1.4, right, 1.4);
+        sheet.line(0, 0.5, right, 0.5);
+        sheet.line(pos(3) - 0.1, 1.0, right, 1.0);
+        sheet.line(0, 1.4, right, 1.4);
         for (int v : {1, 2, 3, starts[1], starts[2], starts[3]})
-            line(pos(v) - 0.1, 0.5, pos(v) - 0.1, bottom);
-        at(pos(0) + 0.02, 0.85, kGothic, 7, " 地点番号･名");
-        at(pos(1) + 0.1, 0.85, kGothic, 6, "統計期間");
+            sheet.line(pos(v) - 0.1, 0.5, pos(v) - 0.1, bottom);
+        sheet.at(pos(0) + 0.02, 0.85, kGothic, 7, " 地点番号･名");
+        sheet.at(pos(1) + 0.1, 0.85, kGothic, 6, "統計期間");
         const char* const shiryo[4] = {"資", "料", "年", "数"};
         for (int i = 0; i < 4; ++i)
-            at(pos(2) - 0.03, 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
+            sheet.at(pos(2) - 0.03, 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
         for (int i = 0; i < 4; ++i) {
             const int m = 4 * group + i + 1, k0 = starts[i];
-            at(pos(k0 + 2) + 0.47, 0.58, kGothic, 9.8, month_heading(m));
+            sheet.at(pos(k0 + 2) + 0.47, 0.58, kGothic, 9.8, month_heading(m));
             for (int p = 1; p <= pentads_of(m); ++p)
-                at(pos(k0 + p - 1), 1.1, kGothic, 6.3, cell(1, area_pentad_col(m, p)));
+                sheet.at(pos(k0 + p - 1), 1.1, kGothic, 6.3, grid_text(g, 1, area_pentad_col(m, p)));
             for (int j = first, r = 1; j <= last; ++j, ++r) {
                 const int row = j + 1;
                 const double y = 1.1 + 0.4 * r;
                 if (i == 0) {
-                    at(pos(0) + 0.05, y, kGothic, 6.3, cell(row, 0));
-                    at(pos(1) - 0.02, y, kGothic, 6.3, text::rset(cell(row, 86), 9));
-                    at(pos(2) - 0.01, y, kGothic, 6.3, text::rset(cell(row, 87), 2));
+                    sheet.at(pos(0) + 0.05, y, kGothic, 6.3, grid_text(g, row, 0));
+                    sheet.at(pos(1) - 0.02, y, kGothic, 6.3, text::rset(grid_text(g, row, 86), 9));
+                    sheet.at(pos(2) - 0.01, y, kGothic, 6.3, text::rset(grid_text(g, row, 87), 2));
                 }
                 for (int p = 1; p <= pentads_of(m); ++p)
-                    at(pos(k0 + p - 1), y, kMincho, 6.3, text::rset(cell(row, area_pentad_col(m, p)), 6));
+                    sheet.at(pos(k0 + p - 1), y, kMincho, 6.3,
+                             text::rset(grid_text(g, row, area_pentad_col(m, p)), 6));
             }
         }
     }

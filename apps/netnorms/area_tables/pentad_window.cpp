@@ -5,7 +5,6 @@
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/pentad_table.h"
 #include "apps/netnorms/submonthly/table_pattern.h"
-#include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/environment/environment_file.h"
@@ -38,19 +37,8 @@ int area_pentad_col(int month, int pentad) {
 
 AreaPentadWindow::AreaPentadWindow(ui::App& app, Netnorms& p) : Form(app, "Form18"), p_(p) {
     mnu_clip.on_click = [this] {
-        ui::Grid& g = MSFlexGrid1;
-        this->app().mouse_pointer(ui::pointer::Hourglass);
-        g.redraw(false);
-        std::string out = "zazi(地域気象観測)半旬別平年値\t" + lbltitle.caption() + "\r\n";
-        for (int r = 0; r < g.rows(); ++r) {
-            out += g.text_matrix(r, 0);
-            for (int c = 1; c < g.cols(); ++c)
-                if (!gap_col(c))
-                    out += "\t" + g.text_matrix(r, c);
-            out += "\r\n";
-        }
-        g.redraw(true);
-        put_copy(this->app(), out);
+        copy_columns(this->app(), MSFlexGrid1, "zazi(地域気象観測)半旬別平年値\t" + lbltitle.caption(),
+                     {{1, MSFlexGrid1.cols() - 1}}, [](int c) { return !gap_col(c); });
     };
     mnu_print_go.on_click = [this] { fuken_hanjun_print(); };
     mnu_close.on_click = [this] {
@@ -185,12 +173,7 @@ void AreaPentadWindow::all_hanjun_data_read() {
     }
     for (int j = 1; j <= st.yoso_chiten_count; ++j) {
         const auto& row = t[static_cast<std::size_t>(j)];
-        const std::int32_t years = row[10][7];
-        const bool has = years != 0 && years != 888888 && years != 999999;
-        g.text_matrix(j + 1, 86, has ? std::to_string(row[11][7]) + "-" + std::to_string(row[12][7]) : " ");
-        g.row(j + 1).col(86).cell_alignment(ui::grid_align::CenterCenter);
-        g.text_matrix(j + 1, 87, has ? text::format_number(years, "##") : " ");
-        g.row(j + 1).col(87).cell_alignment(ui::grid_align::CenterCenter);
+        put_period_cells(g, j + 1, 86, row[10][7], row[11][7], row[12][7]);
     }
     w.unload();
     app().mouse_pointer(ui::pointer::Default);

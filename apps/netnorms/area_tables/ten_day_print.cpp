@@ -1,6 +1,7 @@
 // fuken_jundata_print of the area 10-day table: the grid as shown on A4 landscape sheets of 40 stations.
 #include "apps/netnorms/area_tables/ten_day_window.h"
 #include "apps/netnorms/program.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -11,8 +12,6 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 double pos(int j) {
     return j == 0 ? 0 : j == 1 ? 2.3 : j == 2 ? 3.4 : 3.85 + 0.65 * (j - 3);
 }
@@ -26,69 +25,52 @@ int grid_col(int j) {
 void AreaTenDayWindow::fuken_jundata_print() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Landscape);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Landscape);
     app().mouse_pointer(ui::pointer::Hourglass);
     const int n = st.yoso_chiten_count;
     const int sheets = n > 40 ? 2 : 1;
-    if (!shared::print::ask_to_print(
-            app(), "「Ａ４横」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
-            ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４横」", sheets))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
     g.redraw(false);
-    const double k = 567, x0 = 0.8 * k, y0 = 1.9 * k;
-    auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
-        out.text_at(x0 + x * k, y0 + y * k, face, size, s);
-    };
-    auto line = [&](double x1, double y1, double x2, double y2, int width) {
-        out.rule(x0 + x1 * k, y0 + y1 * k, x0 + x2 * k, y0 + y2 * k, width);
-    };
-    auto cell = [&](int r, int c) {
-        g.row(r).col(c);
-        return g.text();
-    };
+    const CmSheet sheet(out, 0.8, 1.9);
     for (int s = 1; s <= sheets; ++s) {
         const int first = s == 1 ? 1 : 41, last = s == 1 ? std::min(n, 40) : n;
         const int rows = last - first + 1;
         if (s > 1)
             out->new_page();
-        at(9.8, -1.2, kMincho, 9, "zazi(地域気象観測)旬別平年値");
-        at(0, 0, kGothic, 15, lbltitle.caption());
+        sheet.at(9.8, -1.2, kMincho, 9, "zazi(地域気象観測)旬別平年値");
+        sheet.at(0, 0, kGothic, 15, lbltitle.caption());
         if (sheets == 2)
-            at(25.5, 0.1, kGothic, 9, " (その" + std::to_string(s) + ")");
-        line(0, 0.5, 27.15, 0.5, 2);
-        line(3.75, 0.9, 27.15, 0.9, 2);
-        line(0, 1.4, 27.15, 1.4, 2);
+            sheet.at(25.5, 0.1, kGothic, 9, " (その" + std::to_string(s) + ")");
+        sheet.line(0, 0.5, 27.15, 0.5, 2);
+        sheet.line(3.75, 0.9, 27.15, 0.9, 2);
+        sheet.line(0, 1.4, 27.15, 1.4, 2);
         const double bottom = 1.0 + 0.39 * (rows + 1);
         for (double x : {2.2, 3.3, 3.75})
-            line(x, 0.5, x, bottom, 2);
+            sheet.line(x, 0.5, x, bottom, 2);
         for (int i = 1; i <= 11; ++i)
-            line(3.75 + 1.95 * i, 0.5, 3.75 + 1.95 * i, bottom, 1);
+            sheet.line(3.75 + 1.95 * i, 0.5, 3.75 + 1.95 * i, bottom, 1);
         // Row 0 only at the value columns: the grid has no column behind the last one.
         for (int j = 3; j <= 38; ++j)
-            at(pos(j) + 0.25, 0.56, kGothic, 7.5, cell(0, grid_col(j)));
-        at(pos(1) + 0.06, 0.85, kGothic, 5.5, "統計期間");
+            sheet.at(pos(j) + 0.25, 0.56, kGothic, 7.5, grid_text(g, 0, grid_col(j)));
+        sheet.at(pos(1) + 0.06, 0.85, kGothic, 5.5, "統計期間");
         const char* const shiryo[4] = {"資", "料", "年", "数"};
         for (int i = 0; i < 4; ++i)
-            at(pos(2) + 0.02, 0.55 + 0.2 * i, kGothic, 5.5, shiryo[i]);
-        at(pos(0) + 0.05, 0.85, kGothic, 6, cell(1, 0));
+            sheet.at(pos(2) + 0.02, 0.55 + 0.2 * i, kGothic, 5.5, shiryo[i]);
+        sheet.at(pos(0) + 0.05, 0.85, kGothic, 6, grid_text(g, 1, 0));
         for (int j = 3; j <= 38; ++j)
-            at(pos(j) + 0.08, 1.08, kGothic, 6, cell(1, grid_col(j)));
+            sheet.at(pos(j) + 0.08, 1.08, kGothic, 6, grid_text(g, 1, grid_col(j)));
         for (int e = first, r = 1; e <= last; ++e, ++r) {
             w.prgbar1.value(e);
             const int row = e + 1;
             const double y = 1.1 + 0.39 * r;
-            at(pos(0) + 0.05, y, kGothic, 5.5, cell(row, 0));
+            sheet.at(pos(0) + 0.05, y, kGothic, 5.5, grid_text(g, row, 0));
             for (int j = 3; j <= 38; ++j)
-                at(pos(j), y, kMincho, 5.5, text::rset(cell(row, grid_col(j)), 5));
-            at(pos(1), y, kGothic, 5.5, text::rset(cell(row, 49), 9));
-            at(pos(2) + 0.03, y, kGothic, 5.5, text::rset(cell(row, 50), 2));
+                sheet.at(pos(j), y, kMincho, 5.5, text::rset(grid_text(g, row, grid_col(j)), 5));
+            sheet.at(pos(1), y, kGothic, 5.5, text::rset(grid_text(g, row, 49), 9));
+            sheet.at(pos(2) + 0.03, y, kGothic, 5.5, text::rset(grid_text(g, row, 50), 2));
         }
     }
     app().mouse_pointer(ui::pointer::Default);

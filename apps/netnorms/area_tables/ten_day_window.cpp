@@ -21,19 +21,8 @@ bool snow_element(int c) {
 
 AreaTenDayWindow::AreaTenDayWindow(ui::App& app, Netnorms& p) : Form(app, "Form11"), p_(p) {
     mnu_clip.on_click = [this] {
-        ui::Grid& g = MSFlexGrid1;
-        this->app().mouse_pointer(ui::pointer::Hourglass);
-        g.redraw(false);
-        std::string out = "zazi(地域気象観測)旬別平年値\t" + lbltitle.caption() + "\r\n";
-        for (int r = 0; r < g.rows(); ++r) {
-            out += g.text_matrix(r, 0);
-            for (int c = 1; c < g.cols(); ++c)
-                if (c % 4 != 0 || c > 48)
-                    out += "\t" + g.text_matrix(r, c);
-            out += "\r\n";
-        }
-        g.redraw(true);
-        put_copy(this->app(), out);
+        copy_columns(this->app(), MSFlexGrid1, "zazi(地域気象観測)旬別平年値\t" + lbltitle.caption(),
+                     {{1, MSFlexGrid1.cols() - 1}}, [](int c) { return c % 4 != 0 || c > 48; });
     };
     mnu_print.on_click = [this] { fuken_jundata_print(); };
     mnu_close.on_click = [this] {

@@ -2,6 +2,7 @@
 // month blocks in four columns of three, the texts from the grid's cells.
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/daily_window.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -12,8 +13,6 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr double kOrdinaryOffsets[5] = {0.6, 1.3, 2.0, 2.7, 3.4};
 constexpr double kSnowOffsets[2] = {1.1, 2.6};
 const char* const kFirstLine[5] = {"日平均", "日最高", "日最低", "降水量", "日照時"};
@@ -23,16 +22,10 @@ const char* const kSecondLine[5] = {"気温", "気温", "気温", "", "間"};
 void DailyWindow::daydata_print() {
     ui::Grid& g = MSFlexGrid1;
     const bool is_snow = snow();
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Portrait);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Portrait);
     app().mouse_pointer(ui::pointer::Hourglass);
-    if (!shared::print::ask_to_print(app(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４縦」", 1))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", 12, shared::ProgressWindow::Work::printing);
     g.redraw(false);

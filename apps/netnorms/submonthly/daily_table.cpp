@@ -30,28 +30,23 @@ int day_slot(int code, bool snow) {
 bool keep_day_lines(const std::vector<std::string>& lines, const std::string& station, bool snow, DayData& t,
                     const std::function<void(int)>& line_read) {
     bool nensu = false;
-    int n = 0;
-    for (const std::string& l : lines) {
-        if (line_read)
-            line_read(++n);
-        nr::NormalsRecord rec = nr::parse_daily_normals_line(l);
-        if (rec.kind != "25" || rec.station != station)
-            continue;
-        // A month outside the year has no place in the table.
-        if (rec.month < 1 || rec.month > 12)
-            continue;
-        const auto s = static_cast<std::size_t>(day_slot(rec.element, snow));
-        t.years[s] = rec.years;
-        t.first_year[s] = rec.first_year;
-        t.last_year[s] = rec.last_year;
-        if (rec.years >= 8)
-            nensu = true;
-        for (int d = 1; d <= 31; ++d) {
-            std::int32_t v = 0;
-            if (nr::cell_value(rec.cells[static_cast<std::size_t>(d - 1)], v))
-                t.v[static_cast<std::size_t>(rec.month)][static_cast<std::size_t>(d)][s] = v;
-        }
-    }
+    each_station_record(
+        lines, "25", station, nr::parse_daily_normals_line, line_read, [&](const nr::NormalsRecord& rec) {
+            // A month outside the year has no place in the table.
+            if (rec.month < 1 || rec.month > 12)
+                return;
+            const auto s = static_cast<std::size_t>(day_slot(rec.element, snow));
+            t.years[s] = rec.years;
+            t.first_year[s] = rec.first_year;
+            t.last_year[s] = rec.last_year;
+            if (rec.years >= 8)
+                nensu = true;
+            for (int d = 1; d <= 31; ++d) {
+                std::int32_t v = 0;
+                if (nr::cell_value(rec.cells[static_cast<std::size_t>(d - 1)], v))
+                    t.v[static_cast<std::size_t>(rec.month)][static_cast<std::size_t>(d)][s] = v;
+            }
+        });
     return nensu;
 }
 
@@ -63,16 +58,10 @@ DayRead read_day_data(const std::string& data_path, const std::string& fuken_cod
     t.years.fill(nr::kMissing);
     t.first_year.fill(0);
     t.last_year.fill(0);
-    DayRead r;
-    const std::string path =
-        data_path + "\\normal_vovezo\\daily\\area" + fuken_code + "\\nml_rkn_d_" + station + ".csv";
-    auto lines = nr::read_normals_lines(path);
-    if (!lines) {
-        r.unreadable = path;
-        return r;
-    }
-    r.nensu = keep_day_lines(*lines, station, snow, t, line_read);
-    return r;
+    return read_station_file(data_path, "daily", "d_", fuken_code, station,
+                             [&](const std::vector<std::string>& lines) {
+                                 return keep_day_lines(lines, station, snow, t, line_read);
+                             });
 }
 
 int leap_days(int month) {

@@ -1,6 +1,8 @@
 #pragma once
 // A station's daily normals (kind "25", one line per element and month, 31 day cells): the table the daily
 // window fills its grid from.
+#include "apps/netnorms/submonthly/station_file.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -23,10 +25,7 @@ int day_slot(int element_code, bool snow);
 bool keep_day_lines(const std::vector<std::string>& lines, const std::string& station, bool snow, DayData& t,
                     const std::function<void(int)>& line_read = {});
 
-struct DayRead {
-    bool nensu = false;
-    std::string unreadable;
-};
+using DayRead = StationRead;
 DayRead read_day_data(const std::string& data_path, const std::string& fuken_code, const std::string& station,
                       bool snow, DayData& t, const std::function<void(int)>& line_read = {});
 

@@ -2,6 +2,7 @@
 // sheet; the texts come from the grid's cells.
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/pentad_window.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -12,23 +13,15 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr double kOffset[7] = {0, 1.1, 2.9, 4.7, 6.5, 8.3, 10.1};
 } // namespace
 
 void PentadWindow::hanjundata_print() {
     ui::Grid& g = MSFlexGrid1;
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Portrait);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Portrait);
     app().mouse_pointer(ui::pointer::Hourglass);
-    if (!shared::print::ask_to_print(app(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４縦」", 1))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     w.begin("印刷出力しています", 100, shared::ProgressWindow::Work::printing);
     g.redraw(false);

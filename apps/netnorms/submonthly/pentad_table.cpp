@@ -16,31 +16,27 @@ int hanjun_element(int code) {
 bool keep_hanjun_lines(const std::vector<std::string>& lines, const std::string& station, HanjunData& t,
                        const std::function<void(int)>& line_read) {
     bool nensu = false;
-    int n = 0;
-    for (const std::string& l : lines) {
-        if (line_read)
-            line_read(++n);
-        nr::NormalsRecord rec = nr::parse_normals_line(l, 73);
-        if (rec.kind != "24" || rec.station != station)
-            continue;
-        // A line of another element has no column: it would overwrite one that belongs to another.
-        const int e = hanjun_element(rec.element);
-        if (e == 0)
-            continue;
-        auto& el = t[static_cast<std::size_t>(e)];
-        el[1][13] = rec.years;
-        el[2][13] = rec.first_year;
-        el[3][13] = rec.last_year;
-        if (rec.years > 7)
-            nensu = true;
-        for (int k = 1; k <= 73; ++k) {
-            const int m = k == 73 ? 2 : (k - 1) / 6 + 1;
-            const int p = k == 73 ? 7 : k - 6 * (m - 1);
-            std::int32_t v = 0;
-            if (nr::cell_value(rec.cells[static_cast<std::size_t>(k - 1)], v))
-                el[static_cast<std::size_t>(p)][static_cast<std::size_t>(m)] = v;
-        }
-    }
+    each_station_record(
+        lines, "24", station, [](const std::string& l) { return nr::parse_normals_line(l, 73); }, line_read,
+        [&](const nr::NormalsRecord& rec) {
+            // A line of another element has no column: it would overwrite one that belongs to another.
+            const int e = hanjun_element(rec.element);
+            if (e == 0)
+                return;
+            auto& el = t[static_cast<std::size_t>(e)];
+            el[1][13] = rec.years;
+            el[2][13] = rec.first_year;
+            el[3][13] = rec.last_year;
+            if (rec.years > 7)
+                nensu = true;
+            for (int k = 1; k <= 73; ++k) {
+                const int m = k == 73 ? 2 : (k - 1) / 6 + 1;
+                const int p = k == 73 ? 7 : k - 6 * (m - 1);
+                std::int32_t v = 0;
+                if (nr::cell_value(rec.cells[static_cast<std::size_t>(k - 1)], v))
+                    el[static_cast<std::size_t>(p)][static_cast<std::size_t>(m)] = v;
+            }
+        });
     return nensu;
 }
 
@@ -50,16 +46,10 @@ HanjunRead read_hanjun_data(const std::string& data_path, const std::string& fuk
     for (auto& e : t)
         for (auto& p : e)
             p.fill(nr::kMissing);
-    HanjunRead r;
-    const std::string path = data_path + "\\normal_vovezo\\month_basis_5day\\area" + fuken_code +
-                             "\\nml_rkn_mb5d_" + station + ".csv";
-    auto lines = nr::read_normals_lines(path);
-    if (!lines) {
-        r.unreadable = path;
-        return r;
-    }
-    r.nensu = keep_hanjun_lines(*lines, station, t, line_read);
-    return r;
+    return read_station_file(data_path, "month_basis_5day", "mb5d_", fuken_code, station,
+                             [&](const std::vector<std::string>& lines) {
+                                 return keep_hanjun_lines(lines, station, t, line_read);
+                             });
 }
 
 int pentads_of(int month) {

@@ -1,6 +1,8 @@
 #pragma once
 // A station's calendar-pentad normals (kind "24", 72 cells of six pentads a month and cell 73, February's
 // 26-29日): the table the pentad window fills its grid from.
+#include "apps/netnorms/submonthly/station_file.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -19,10 +21,7 @@ int hanjun_element(int code);
 bool keep_hanjun_lines(const std::vector<std::string>& lines, const std::string& station, HanjunData& t,
                        const std::function<void(int)>& line_read = {});
 
-struct HanjunRead {
-    bool nensu = false;
-    std::string unreadable;
-};
+using HanjunRead = StationRead;
 HanjunRead read_hanjun_data(const std::string& data_path, const std::string& fuken_code,
                             const std::string& station, HanjunData& t,
                             const std::function<void(int)>& line_read = {});

@@ -42,6 +42,33 @@ void copy_table(ui::App& app, ui::Grid& g, const std::string& title_line,
     put_copy(app, text);
 }
 
+void copy_columns(ui::App& app, ui::Grid& g, const std::string& title_line,
+                  std::initializer_list<std::pair<int, int>> blocks,
+                  const std::function<bool(int)>& keep_col) {
+    app.mouse_pointer(ui::pointer::Hourglass);
+    g.redraw(false);
+    std::string out = title_line + "\r\n";
+    for (auto [from, to] : blocks)
+        for (int r = 0; r < g.rows(); ++r) {
+            out += g.text_matrix(r, 0);
+            for (int c = from; c <= to; ++c)
+                if (!keep_col || keep_col(c))
+                    out += "\t" + g.text_matrix(r, c);
+            out += "\r\n";
+        }
+    g.redraw(true);
+    put_copy(app, out);
+}
+
+void put_period_cells(ui::Grid& g, int r, int col, std::int32_t years, std::int32_t first,
+                      std::int32_t last) {
+    const bool has = years != 0 && years != 888888 && years != 999999;
+    g.text_matrix(r, col, has ? std::to_string(first) + "-" + std::to_string(last) : " ");
+    g.row(r).col(col).cell_alignment(ui::grid_align::CenterCenter);
+    g.text_matrix(r, col + 1, has ? platform::text::format_number(years, "##") : " ");
+    g.row(r).col(col + 1).cell_alignment(ui::grid_align::CenterCenter);
+}
+
 void put_copy(ui::App& app, const std::string& text) {
     app.clipboard_set_text(text);
     app.mouse_pointer(ui::pointer::Default);

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace netnorms {
 
@@ -26,6 +28,16 @@ GridScale scale_grid(platform::ui::Grid& g, int window_width, double wide_cols, 
 // without clearing it first, then "クリップボードに出力しました".
 void copy_table(platform::ui::App& app, platform::ui::Grid& g, const std::string& title_line,
                 const std::function<bool(int)>& keep);
+// The copy of the area tables, whose gap columns stay behind and whose many columns may come in blocks: the
+// title line, then for each block of columns from..to every row's first cell and the block's cells that
+// `keep_col` admits (all of them without it), joined by tabs.
+void copy_columns(platform::ui::App& app, platform::ui::Grid& g, const std::string& title_line,
+                  std::initializer_list<std::pair<int, int>> blocks,
+                  const std::function<bool(int)>& keep_col);
+// The period "first-last" and the years of a station row in columns col and col + 1, both centred and blank
+// without years (0, 888888 or 999999).
+void put_period_cells(platform::ui::Grid& g, int r, int col, std::int32_t years, std::int32_t first,
+                      std::int32_t last);
 // The end of every copy: the text on the clipboard, the arrow pointer, and the message.
 void put_copy(platform::ui::App& app, const std::string& text);
 std::string copy_table_text(const platform::ui::Grid& g, const std::string& title_line,

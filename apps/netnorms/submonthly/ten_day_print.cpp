@@ -1,6 +1,7 @@
 // The 10-day table's sheet: the station's 10-day normals with the class boundaries on one A4 portrait page,
 // in up to four blocks of text columns, every value from the reader's table.
 #include "apps/netnorms/program.h"
+#include "apps/netnorms/submonthly/print_pattern.h"
 #include "apps/netnorms/submonthly/table_pattern.h"
 #include "apps/netnorms/submonthly/ten_day_window.h"
 #include "platform/text/number_format.h"
@@ -17,8 +18,6 @@ namespace text = platform::text;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr double kOffsetA[8] = {0, 0.6, 1.4, 2.8, 4.0, 5.2, 6.4, 7.6};
 constexpr double kOffsetB[8] = {0, 0.6, 1.4, 2.65, 3.9, 5.15, 6.4, 7.65};
 const char* const kTemperatureHeads[8] = {"", "", "", "(かなり)", "低　い", "平年並", "高　い", "(かなり)"};
@@ -60,16 +59,10 @@ void TenDayWindow::mnu_print_Click() {
     State& st = p_.st;
     const bool is_snow = snow();
     const bool rain_only = !is_snow && text::right(st.chiten_title, 5) == "(雨のみ)";
-    PrintSurface out = PrintSurface::printer(app());
-    out->font_bold(false);
-    out->orientation(platform::draw::orientation::Portrait);
-    out->paper_size(9);
+    PrintSurface out = a4_printer(app(), platform::draw::orientation::Portrait);
     app().mouse_pointer(ui::pointer::Hourglass);
-    if (!shared::print::ask_to_print(app(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_sheets(app(), "「Ａ４縦」", 1))
         return;
-    }
     shared::ProgressWindow& w = p_.form9;
     const std::vector<Block> blocks = blocks_of(is_snow, rain_only);
     w.begin("印刷出力しています", static_cast<int>(blocks.size()), shared::ProgressWindow::Work::printing);

@@ -41,25 +41,21 @@ int jun_slot(int code, bool snow) {
 bool keep_jun_lines(const std::vector<std::string>& lines, const std::string& station, bool snow, JunData& t,
                     const std::function<void(int)>& line_read) {
     bool nensu = false;
-    int n = 0;
-    for (const std::string& l : lines) {
-        if (line_read)
-            line_read(++n);
-        nr::NormalsRecord rec = nr::parse_normals_line(l, 36);
-        if (rec.kind != "22" || rec.station != station)
-            continue;
-        auto& slot = t[static_cast<std::size_t>(jun_slot(rec.element, snow))];
-        slot[13][1] = rec.years;
-        slot[13][2] = rec.first_year;
-        slot[13][3] = rec.last_year;
-        if (rec.years >= 8)
-            nensu = true;
-        for (int k = 0; k < 36; ++k) {
-            std::int32_t v = 0;
-            if (nr::cell_value(rec.cells[static_cast<std::size_t>(k)], v))
-                slot[static_cast<std::size_t>(k / 3 + 1)][static_cast<std::size_t>(k % 3 + 1)] = v;
-        }
-    }
+    each_station_record(
+        lines, "22", station, [](const std::string& l) { return nr::parse_normals_line(l, 36); }, line_read,
+        [&](const nr::NormalsRecord& rec) {
+            auto& slot = t[static_cast<std::size_t>(jun_slot(rec.element, snow))];
+            slot[13][1] = rec.years;
+            slot[13][2] = rec.first_year;
+            slot[13][3] = rec.last_year;
+            if (rec.years >= 8)
+                nensu = true;
+            for (int k = 0; k < 36; ++k) {
+                std::int32_t v = 0;
+                if (nr::cell_value(rec.cells[static_cast<std::size_t>(k)], v))
+                    slot[static_cast<std::size_t>(k / 3 + 1)][static_cast<std::size_t>(k % 3 + 1)] = v;
+            }
+        });
     return nensu;
 }
 
@@ -68,16 +64,10 @@ JunRead read_jun_data(const std::string& data_path, const std::string& fuken_cod
     for (auto& slot : t)
         for (auto& month : slot)
             month.fill(nr::kMissing);
-    JunRead r;
-    const std::string path = data_path + "\\normal_vovezo\\month_basis_10day\\area" + fuken_code +
-                             "\\nml_rkn_mb10d_" + station + ".csv";
-    auto lines = nr::read_normals_lines(path);
-    if (!lines) {
-        r.unreadable = path;
-        return r;
-    }
-    r.nensu = keep_jun_lines(*lines, station, snow, t, line_read);
-    return r;
+    return read_station_file(data_path, "month_basis_10day", "mb10d_", fuken_code, station,
+                             [&](const std::vector<std::string>& lines) {
+                                 return keep_jun_lines(lines, station, snow, t, line_read);
+                             });
 }
 
 } // namespace netnorms

@@ -1,6 +1,8 @@
 #pragma once
 // A station's 10-day normals (kind "22", 36 cells from January 上旬 to December 下旬): the table of the
 // 10-day window, its class window and its sheet.
+#include "apps/netnorms/submonthly/station_file.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -20,10 +22,7 @@ int jun_slot(int element_code, bool snow);
 bool keep_jun_lines(const std::vector<std::string>& lines, const std::string& station, bool snow, JunData& t,
                     const std::function<void(int)>& line_read = {});
 
-struct JunRead {
-    bool nensu = false;
-    std::string unreadable; // the file's path when it could not be read
-};
+using JunRead = StationRead;
 JunRead read_jun_data(const std::string& data_path, const std::string& fuken_code, const std::string& station,
                       bool snow, JunData& t, const std::function<void(int)>& line_read = {});
 
