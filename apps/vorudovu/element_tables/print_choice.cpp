@@ -2,6 +2,7 @@
 
 #include "apps/vorudovu/element_tables/tables.h"
 #include "apps/vorudovu/program.h"
+#include "shared/windows/list_picks.h"
 
 namespace vorudovu {
 
@@ -72,12 +73,7 @@ void StationChoice::on_load() {
 void StationChoice::lstchiten_Click() {
     State& st = p_.st;
     auto& flags = st.print_caller == 7 ? st.print_form7_sel : st.print_chiten_sel;
-    int count = 0;
-    for (int k = 0; k < st.print_list_count && k < 100; ++k) {
-        const bool on = k < lstchiten.list_count() && lstchiten.selected(k);
-        flags[static_cast<std::size_t>(k + 1)] = on ? 1 : 0;
-        count += on ? 1 : 0;
-    }
+    const int count = shared::pick_flags(lstchiten, st.print_list_count, flags);
     const int sheets = sheet_count(count, limit_of(st.print_caller));
     lblchitenshu.caption(std::to_string(count));
     lblpaper.caption(std::to_string(sheets));
@@ -142,12 +138,7 @@ void ItemChoice::on_load() {
 
 void ItemChoice::lstyoso_Click() {
     State& st = p_.st;
-    int count = 0;
-    for (int k = 0; k < st.print_yoso_count && k < 100; ++k) {
-        const bool on = k < lstyoso.list_count() && lstyoso.selected(k);
-        st.print_form7_sel[static_cast<std::size_t>(k + 1)] = on ? 1 : 0;
-        count += on ? 1 : 0;
-    }
+    const int count = shared::pick_flags(lstyoso, st.print_yoso_count, st.print_form7_sel);
     // The station rows continue on further sheets past 60, so each sheet of items counts as many times.
     const int sheets = sheet_count(count, kItemsASheet) * std::max(1, sheet_count(p_.Form7.station_rows(),
                                                                                   kStationRowsASheet));
