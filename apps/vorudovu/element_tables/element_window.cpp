@@ -43,18 +43,7 @@ void ElementRanks::clear() {
 
 ElementWindow::ElementWindow(ui::App& app, Vorudovu& p) : Form(app, "Form5"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] {
-        State& st = p_.st;
-        st.print_caller = 5;
-        p_.Form9.load();
-        MSFlexGrid1.redraw(false);
-        p_.Form9.lstchiten.clear();
-        for (int r = 1; r < MSFlexGrid1.rows(); ++r)
-            p_.Form9.lstchiten.add_item(cell_text(MSFlexGrid1, r, 0));
-        MSFlexGrid1.redraw(true);
-        st.print_list_count = MSFlexGrid1.rows() - 1;
-        p_.Form9.show_modal();
-    };
+    mnu_print.on_click = [this] { p_.Form9.ask_rows(5, MSFlexGrid1); };
     mnu_end.on_click = [this] {
         p_.FrmEdit.cmdstart.visible(false);
         unload();

@@ -25,18 +25,7 @@ std::string month_text(int month) {
 
 MonthRankWindow::MonthRankWindow(ui::App& app, Vorudovu& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] {
-        State& st = p_.st;
-        st.print_caller = 6;
-        p_.Form9.load();
-        MSFlexGrid1.redraw(false);
-        p_.Form9.lstchiten.clear();
-        for (int r = 1; r < MSFlexGrid1.rows(); ++r)
-            p_.Form9.lstchiten.add_item(cell_text(MSFlexGrid1, r, 0));
-        MSFlexGrid1.redraw(true);
-        st.print_list_count = MSFlexGrid1.rows() - 1;
-        p_.Form9.show_modal();
-    };
+    mnu_print.on_click = [this] { p_.Form9.ask_rows(6, MSFlexGrid1); };
     mnu_close.on_click = [this] { unload(); };
 }
 

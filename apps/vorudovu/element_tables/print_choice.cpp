@@ -2,6 +2,7 @@
 
 #include "apps/vorudovu/element_tables/tables.h"
 #include "apps/vorudovu/program.h"
+#include "apps/vorudovu/sheet.h"
 #include "shared/windows/list_picks.h"
 
 namespace vorudovu {
@@ -32,6 +33,19 @@ StationChoice::StationChoice(ui::App& app, Vorudovu& p) : Form(app, "Form9"), p_
     lstchiten.on_click = [this] { lstchiten_Click(); };
     cmdcancel.on_click = [this] { unload(); };
     cmdgo.on_click = [this] { cmdgo_Click(); };
+}
+
+void StationChoice::ask_rows(int caller, ui::Grid& grid) {
+    State& st = p_.st;
+    st.print_caller = caller;
+    load();
+    grid.redraw(false);
+    lstchiten.clear();
+    for (int r = 1; r < grid.rows(); ++r)
+        lstchiten.add_item(cell_text(grid, r, 0));
+    grid.redraw(true);
+    st.print_list_count = grid.rows() - 1;
+    show_modal();
 }
 
 void StationChoice::design() {
