@@ -51,6 +51,11 @@ std::string cell_text(const ui::Grid& grid, int row, int col) {
     return grid.text_matrix(row, col);
 }
 
+void put_cell(ui::Grid& grid, int row, int col, const std::string& text, int align) {
+    grid.row(row).col(col).text(text);
+    grid.cell_alignment(align);
+}
+
 ScreenClass screen_class(int screen_width) {
     if (screen_width > 14000)
         return {true, 1.0, 11};

@@ -24,6 +24,8 @@ void copy_table(platform::ui::App& app, platform::ui::Grid& grid, const std::str
 
 // A cell's text as the grid holds it; empty outside the grid.
 std::string cell_text(const platform::ui::Grid& grid, int row, int col);
+// Sets a cell's text and its alignment code (the grid is moved to that cell).
+void put_cell(platform::ui::Grid& grid, int row, int col, const std::string& text, int align);
 
 // The grid's scale by the screen: a screen wider than 14000 twips is wide.
 struct ScreenClass {

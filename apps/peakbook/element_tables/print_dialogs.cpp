@@ -31,20 +31,6 @@ void buttons(ui::CommandButton& cancel, ui::CommandButton& go, int cancel_left, 
 }
 } // namespace
 
-int pick_flags(const ui::ListBox& list, int lines, std::array<int, 163>& flags) {
-    int c = 0;
-    for (int n = 0; n < lines && n + 1 < static_cast<int>(flags.size()); ++n) {
-        const bool on = n < list.list_count() && list.selected(n);
-        flags[static_cast<std::size_t>(n + 1)] = on ? 1 : 0;
-        c += on ? 1 : 0;
-    }
-    return c;
-}
-
-int sheets_for(int picked, int per_sheet) {
-    return picked >= 1 ? (picked - 1) / per_sheet + 1 : 0;
-}
-
 int stations_per_sheet(int print_caller, int period_kind) {
     if (print_caller == 7)
         return period_kind == 1 ? 14 : 28;

@@ -4,8 +4,7 @@
 // sees the sheet count, and "印刷実行" calls the asking window's print.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
-
-#include <array>
+#include "shared/windows/list_picks.h"
 
 namespace peakbook {
 
@@ -67,9 +66,8 @@ class ElementDialog : public platform::ui::Form {
     Peakbook& p_;
 };
 
-// The flags of a list's picks (entry n + 1 for line n), their count and the sheets at `per_sheet` a sheet.
-int pick_flags(const platform::ui::ListBox& list, int lines, std::array<int, 163>& flags);
-int sheets_for(int picked, int per_sheet);
+using shared::pick_flags;
+using shared::sheets_for;
 // The stations a sheet of the asking window holds (20, 14 or 28).
 int stations_per_sheet(int print_caller, int period_kind);
 

@@ -43,18 +43,7 @@ void ElementRanks::clear() {
 
 ElementWindow::ElementWindow(ui::App& app, Vorudovu& p) : Form(app, "Form5"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] {
-        State& st = p_.st;
-        st.print_caller = 5;
-        p_.Form9.load();
-        MSFlexGrid1.redraw(false);
-        p_.Form9.lstchiten.clear();
-        for (int r = 1; r < MSFlexGrid1.rows(); ++r)
-            p_.Form9.lstchiten.add_item(cell_text(MSFlexGrid1, r, 0));
-        MSFlexGrid1.redraw(true);
-        st.print_list_count = MSFlexGrid1.rows() - 1;
-        p_.Form9.show_modal();
-    };
+    mnu_print.on_click = [this] { p_.Form9.ask_rows(5, MSFlexGrid1); };
     mnu_end.on_click = [this] {
         p_.FrmEdit.cmdstart.visible(false);
         unload();
@@ -139,21 +128,17 @@ void ElementWindow::yosobetu_data_output() {
     g.clear();
     g.redraw(false);
     lbltitle.caption(item_name(st.tables, item) + "  月別極値一覧  (" + area_title + ")");
-    auto put = [&](int r, int c, const std::string& t, int align) {
-        g.row(r).col(c).text(t);
-        g.cell_alignment(align);
-    };
-    put(0, 0, "地点番号・名", kCentre);
-    put(0, 1, "統計期間", kCentre);
+    put_cell(g, 0, 0, "地点番号・名", kCentre);
+    put_cell(g, 0, 1, "統計期間", kCentre);
     for (int m = 1; m <= 12; ++m)
-        put(0, m + 1, std::to_string(m) + "月", kCentre);
-    put(0, 14, "全年", kCentre);
+        put_cell(g, 0, m + 1, std::to_string(m) + "月", kCentre);
+    put_cell(g, 0, 14, "全年", kCentre);
     for (int s = 1; s <= n; ++s) {
-        put(s, 0, stations[static_cast<std::size_t>(s - 1)], kLeft);
+        put_cell(g, s, 0, stations[static_cast<std::size_t>(s - 1)], kLeft);
         // The period is the whole year's record's.
-        put(s, 1, period_text(rank_table.at(s, 13, 0), 5, true), kLeft);
+        put_cell(g, s, 1, period_text(rank_table.at(s, 13, 0), 5, true), kLeft);
         for (int m = 1; m <= 13; ++m)
-            put(s, m + 1, rank_cell(CellTable::element, item, rank_table.at(s, m, 1)), kRight);
+            put_cell(g, s, m + 1, rank_cell(CellTable::element, item, rank_table.at(s, m, 1)), kRight);
     }
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);

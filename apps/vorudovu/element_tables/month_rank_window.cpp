@@ -25,18 +25,7 @@ std::string month_text(int month) {
 
 MonthRankWindow::MonthRankWindow(ui::App& app, Vorudovu& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] {
-        State& st = p_.st;
-        st.print_caller = 6;
-        p_.Form9.load();
-        MSFlexGrid1.redraw(false);
-        p_.Form9.lstchiten.clear();
-        for (int r = 1; r < MSFlexGrid1.rows(); ++r)
-            p_.Form9.lstchiten.add_item(cell_text(MSFlexGrid1, r, 0));
-        MSFlexGrid1.redraw(true);
-        st.print_list_count = MSFlexGrid1.rows() - 1;
-        p_.Form9.show_modal();
-    };
+    mnu_print.on_click = [this] { p_.Form9.ask_rows(6, MSFlexGrid1); };
     mnu_close.on_click = [this] { unload(); };
 }
 
@@ -82,22 +71,18 @@ void MonthRankWindow::month_juni_output() {
         g.row_height(r, twips(u.scale * u.v - 50));
     g.clear();
     g.redraw(false);
-    auto put = [&](int r, int c, const std::string& t, int align) {
-        g.row(r).col(c).text(t);
-        g.cell_alignment(align);
-    };
-    put(0, 0, "地点番号・名", kCentre);
-    put(0, 1, "統計期間", kCentre);
+    put_cell(g, 0, 0, "地点番号・名", kCentre);
+    put_cell(g, 0, 1, "統計期間", kCentre);
     static constexpr const char* kHeads[] = {"第１位", "第２位", "第３位", "第４位", "第５位",
                                              "第６位", "第７位", "第８位", "第９位", "第10位"};
     for (int r = 1; r <= ranks; ++r)
-        put(0, r + 1, kHeads[r - 1], kCentre);
+        put_cell(g, 0, r + 1, kHeads[r - 1], kCentre);
     lbltitle.caption(p_.Form5.area_title + "  " + item_name(st.tables, item) + "の極値・順位表(" + month_text(month) + ")");
     for (int s = 1; s <= n; ++s) {
-        put(s, 0, stations[static_cast<std::size_t>(s - 1)], kLeft);
-        put(s, 1, period_text(table.at(s, month, 0), 5, true), kLeft);
+        put_cell(g, s, 0, stations[static_cast<std::size_t>(s - 1)], kLeft);
+        put_cell(g, s, 1, period_text(table.at(s, month, 0), 5, true), kLeft);
         for (int r = 1; r <= ranks; ++r)
-            put(s, r + 1, rank_cell(CellTable::month_rank, item, table.at(s, month, r)), kRight);
+            put_cell(g, s, r + 1, rank_cell(CellTable::month_rank, item, table.at(s, month, r)), kRight);
     }
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);

@@ -2,6 +2,8 @@
 
 #include "apps/vorudovu/element_tables/tables.h"
 #include "apps/vorudovu/program.h"
+#include "apps/vorudovu/sheet.h"
+#include "shared/windows/list_picks.h"
 
 namespace vorudovu {
 
@@ -31,6 +33,19 @@ StationChoice::StationChoice(ui::App& app, Vorudovu& p) : Form(app, "Form9"), p_
     lstchiten.on_click = [this] { lstchiten_Click(); };
     cmdcancel.on_click = [this] { unload(); };
     cmdgo.on_click = [this] { cmdgo_Click(); };
+}
+
+void StationChoice::ask_rows(int caller, ui::Grid& grid) {
+    State& st = p_.st;
+    st.print_caller = caller;
+    load();
+    grid.redraw(false);
+    lstchiten.clear();
+    for (int r = 1; r < grid.rows(); ++r)
+        lstchiten.add_item(cell_text(grid, r, 0));
+    grid.redraw(true);
+    st.print_list_count = grid.rows() - 1;
+    show_modal();
 }
 
 void StationChoice::design() {
@@ -72,12 +87,7 @@ void StationChoice::on_load() {
 void StationChoice::lstchiten_Click() {
     State& st = p_.st;
     auto& flags = st.print_caller == 7 ? st.print_form7_sel : st.print_chiten_sel;
-    int count = 0;
-    for (int k = 0; k < st.print_list_count && k < 100; ++k) {
-        const bool on = k < lstchiten.list_count() && lstchiten.selected(k);
-        flags[static_cast<std::size_t>(k + 1)] = on ? 1 : 0;
-        count += on ? 1 : 0;
-    }
+    const int count = shared::pick_flags(lstchiten, st.print_list_count, flags);
     const int sheets = sheet_count(count, limit_of(st.print_caller));
     lblchitenshu.caption(std::to_string(count));
     lblpaper.caption(std::to_string(sheets));
@@ -142,12 +152,7 @@ void ItemChoice::on_load() {
 
 void ItemChoice::lstyoso_Click() {
     State& st = p_.st;
-    int count = 0;
-    for (int k = 0; k < st.print_yoso_count && k < 100; ++k) {
-        const bool on = k < lstyoso.list_count() && lstyoso.selected(k);
-        st.print_form7_sel[static_cast<std::size_t>(k + 1)] = on ? 1 : 0;
-        count += on ? 1 : 0;
-    }
+    const int count = shared::pick_flags(lstyoso, st.print_yoso_count, st.print_form7_sel);
     // The station rows continue on further sheets past 60, so each sheet of items counts as many times.
     const int sheets = sheet_count(count, kItemsASheet) * std::max(1, sheet_count(p_.Form7.station_rows(),
                                                                                   kStationRowsASheet));

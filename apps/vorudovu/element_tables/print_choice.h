@@ -3,6 +3,7 @@
 // or the items (of the all-extremes table by stations) to print, with the count chosen and the sheets needed;
 // "印刷実行" records the choice and starts the asking window's print.
 #include "platform/ui/form.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/widgets.h"
 
 namespace vorudovu {
@@ -12,6 +13,9 @@ class Vorudovu;
 class StationChoice : public platform::ui::Form {
   public:
     StationChoice(platform::ui::App& app, Vorudovu& p);
+
+    // Opens the choice for window `caller`, listing the stations of its grid's rows below the heading row.
+    void ask_rows(int caller, platform::ui::Grid& grid);
 
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};

@@ -1,6 +1,7 @@
 #include "apps/vorudovu/element_tables/tables.h"
 
 #include "apps/vorudovu/sheet.h"
+#include "shared/windows/list_picks.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 
@@ -13,9 +14,7 @@ namespace text = platform::text;
 namespace print = shared::print;
 
 int sheet_count(int count, int limit) {
-    if (count <= 0 || limit <= 0)
-        return 0;
-    return (count - 1) / limit + 1;
+    return shared::sheets_for(count, limit);
 }
 
 std::vector<int> area_numbers(const std::vector<std::string>& list) {
