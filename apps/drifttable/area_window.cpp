@@ -26,6 +26,19 @@ int twips(double v) {
 }
 } // namespace
 
+std::string area_title_line(const State& st) {
+    return st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]";
+}
+
+bool ask_area_print(ui::App& app, int stations) {
+    if (shared::print::ask_to_print(app, "「Ａ４横」用紙  " + std::to_string(area_sheets(stations)) +
+                                             " 枚  印刷されます。印刷を続けますか？",
+                                    ui::mb::Question))
+        return true;
+    app.mouse_pointer(ui::pointer::Default);
+    return false;
+}
+
 AreaRead read_area(const std::string& data_path, const std::string& area, const std::vector<std::string>& entries,
                    int code, const std::function<void(int, int)>& progress) {
     AreaRead out;
@@ -98,7 +111,7 @@ void AreaWindow::design() {
 void AreaWindow::on_load() {
     cover_screen(*this);
     const State& st = p_.st;
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]");
+    lbltitle.caption(area_title_line(st));
     data_read();
     grid_make();
     data_output();
@@ -226,12 +239,8 @@ void AreaWindow::data_print() {
     PrintSurface out = PrintSurface::printer(app());
     app().mouse_pointer(ui::pointer::Hourglass);
     out.landscape_a4();
-    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(area_sheets(n)) +
-                                               " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_area_print(app(), n))
         return;
-    }
     p_.form9.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
     g.redraw(false);
     float X[29];

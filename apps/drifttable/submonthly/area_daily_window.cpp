@@ -1,5 +1,6 @@
 #include "apps/drifttable/submonthly/area_daily_window.h"
 
+#include "apps/drifttable/area_window.h"
 #include "apps/drifttable/program.h"
 #include "apps/drifttable/submonthly/daily_tables.h"
 #include "platform/text/strings.h"
@@ -72,7 +73,7 @@ void AreaDailyWindow::on_load() {
     cover_screen(*this);
     const State& st = p_.st;
     lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]");
+    lbltitle.caption(area_title_line(st));
     fuken_day_grid_make();
     fuken_day_data_read();
 }

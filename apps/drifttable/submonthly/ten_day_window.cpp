@@ -290,7 +290,7 @@ void AreaTenDayWindow::on_load() {
     cover_screen(*this);
     const State& st = p_.st;
     lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]");
+    lbltitle.caption(area_title_line(st));
     grid_make();
     jun_fuken_read();
 }
@@ -397,12 +397,8 @@ void AreaTenDayWindow::fuken_jundata_print() {
     app().mouse_pointer(ui::pointer::Hourglass);
     shared::print::PrintSurface out = shared::print::PrintSurface::printer(app());
     out.landscape_a4();
-    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(area_sheets(n)) +
-                                               " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_area_print(app(), n))
         return;
-    }
     p_.form9.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
     g.redraw(false);
     float X[41];
