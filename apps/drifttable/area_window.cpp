@@ -143,18 +143,12 @@ void AreaWindow::data_read() {
 void AreaWindow::grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
+    grid_start(app(), g, st.grid_font);
     const bool three = has_three_month(st.yoso_code);
     last_col = three ? 29 : 17;
     lblmsg.caption(three ? "３か月別値があります" : "３か月別値はありません");
     g.rows(st.fuken_chiten_count + 1).cols(last_col + 1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1850));
+    grid_fill_window(*this, g, st.grid_color, 1850);
     const bool wide = width() > 14000;
     const double k = wide ? 1 : 0.75;
     const double u = k * g.width() / (wide ? 19.0 : 11.0);

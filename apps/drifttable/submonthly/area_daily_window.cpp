@@ -81,16 +81,10 @@ void AreaDailyWindow::on_load() {
 void AreaDailyWindow::fuken_day_grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
+    grid_start(app(), g, st.grid_font);
     count_ = st.fuken_chiten_count;
     g.rows(count_ + 1).cols(369).fixed_rows(1).fixed_cols(1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1700));
+    grid_fill_window(*this, g, st.grid_color, 1700);
     const bool wide = width() > 14000;
     const double k = wide ? 1 : 0.75;
     const double w = g.width() / (wide ? 18.0 : 10.0), h = g.height() / (wide ? 29.0 : 19.0);
