@@ -26,6 +26,19 @@ int twips(double v) {
 }
 } // namespace
 
+std::string area_title_line(const State& st) {
+    return st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]";
+}
+
+bool ask_area_print(ui::App& app, int stations) {
+    if (shared::print::ask_to_print(app, "「Ａ４横」用紙  " + std::to_string(area_sheets(stations)) +
+                                             " 枚  印刷されます。印刷を続けますか？",
+                                    ui::mb::Question))
+        return true;
+    app.mouse_pointer(ui::pointer::Default);
+    return false;
+}
+
 AreaRead read_area(const std::string& data_path, const std::string& area, const std::vector<std::string>& entries,
                    int code, const std::function<void(int, int)>& progress) {
     AreaRead out;
@@ -98,7 +111,7 @@ void AreaWindow::design() {
 void AreaWindow::on_load() {
     cover_screen(*this);
     const State& st = p_.st;
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]");
+    lbltitle.caption(area_title_line(st));
     data_read();
     grid_make();
     data_output();
@@ -130,18 +143,12 @@ void AreaWindow::data_read() {
 void AreaWindow::grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
+    grid_start(app(), g, st.grid_font);
     const bool three = has_three_month(st.yoso_code);
     last_col = three ? 29 : 17;
     lblmsg.caption(three ? "３か月別値があります" : "３か月別値はありません");
     g.rows(st.fuken_chiten_count + 1).cols(last_col + 1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1850));
+    grid_fill_window(*this, g, st.grid_color, 1850);
     const bool wide = width() > 14000;
     const double k = wide ? 1 : 0.75;
     const double u = k * g.width() / (wide ? 19.0 : 11.0);
@@ -226,12 +233,8 @@ void AreaWindow::data_print() {
     PrintSurface out = PrintSurface::printer(app());
     app().mouse_pointer(ui::pointer::Hourglass);
     out.landscape_a4();
-    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(area_sheets(n)) +
-                                               " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_area_print(app(), n))
         return;
-    }
     p_.form9.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
     g.redraw(false);
     float X[29];

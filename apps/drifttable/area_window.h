@@ -15,6 +15,12 @@
 namespace drifttable {
 
 class Drifttable;
+struct State;
+
+// The title line of a table of every station of an area: the element, the area and how many stations.
+std::string area_title_line(const State& st);
+// The question before an area print on landscape sheets; false when it is declined, the pointer restored.
+bool ask_area_print(platform::ui::App& app, int stations);
 
 // The stations of an area read into their rows (1..count); the entries whose files could not be read.
 struct AreaRead {

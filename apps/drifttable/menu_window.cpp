@@ -4,7 +4,10 @@
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/environment/environment_file.h"
 #include "shared/windows/splash_window.h"
+
+#include <algorithm>
 
 namespace drifttable {
 
@@ -39,6 +42,20 @@ std::string index_not_found(const std::string& data_path) {
 
 void cover_screen(ui::Form& f) {
     f.move(0, 0, f.app().screen_width(), f.app().screen_height());
+}
+
+void grid_start(ui::App& app, ui::Grid& g, const std::string& font) {
+    app.mouse_pointer(ui::pointer::Hourglass);
+    g.redraw(false);
+    g.font_name(font);
+    g.clear();
+}
+
+void grid_fill_window(const ui::Form& f, ui::Grid& g, const std::string& color, int above) {
+    if (auto c = shared::environment_color(color))
+        g.back_color_fixed(*c);
+    g.width(std::max(0, f.width() - 600));
+    g.height(std::max(0, f.height() - above));
 }
 
 void station_labels(const std::string& title, const std::string& position, const std::string& gap,

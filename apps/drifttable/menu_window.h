@@ -15,6 +15,11 @@ class Drifttable;
 
 // A table window's load: the whole screen.
 void cover_screen(platform::ui::Form& f);
+// A table's grid about to be rebuilt: the hourglass up and drawing held until the cells are written, in the
+// chosen font and with no cells.
+void grid_start(platform::ui::App& app, platform::ui::Grid& g, const std::string& font);
+// The grid's fixed cells in the chosen colour, the grid filling its window but for the captions above it.
+void grid_fill_window(const platform::ui::Form& f, platform::ui::Grid& g, const std::string& color, int above);
 // A station's list text split as the one-station tables show it: up to its ")" in the title, the position, a
 // gap and whatever follows in the position line.
 void station_labels(const std::string& title, const std::string& position, const std::string& gap,

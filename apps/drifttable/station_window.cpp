@@ -163,10 +163,7 @@ void StationWindow::chiten_data_read() {
 
 void StationWindow::grid_make() {
     ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(p_.st.grid_font);
-    g.clear();
+    grid_start(app(), g, p_.st.grid_font);
     g.rows(kRows).cols(kCols);
     if (auto c = shared::environment_color(p_.st.grid_color))
         g.back_color_fixed(*c);

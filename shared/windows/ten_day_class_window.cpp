@@ -16,6 +16,16 @@ constexpr int kItemX[7] = {360, 1320, 2400, 4080, 5760, 8160, 9840};
 const char* const kPeriods[3] = {"上旬", "中旬", "下旬"};
 } // namespace
 
+TenDayClassRows ten_day_class_rows(ui::Form& f) {
+    TenDayClassRows rows;
+    for (int r = 1; r <= 18; ++r) {
+        rows.push_back(std::make_unique<ui::ControlArray<ui::Label>>(f, "lbldata" + std::to_string(r)));
+        for (int i = r <= 6 ? 0 : 1; i <= 6; ++i)
+            rows.back()->add(i);
+    }
+    return rows;
+}
+
 TenDayClassWindow::TenDayClassWindow(ui::App& app, TenDayClassDesign design)
     : Form(app, "Form17"), d_(std::move(design)) {
     for (int i = 0; i <= 2; ++i)
@@ -26,12 +36,7 @@ TenDayClassWindow::TenDayClassWindow(ui::App& app, TenDayClassDesign design)
         Label5.add(i);
         Label6.add(i);
     }
-    for (int r = 1; r <= 18; ++r) {
-        lbldata_.push_back(
-            std::make_unique<ui::ControlArray<ui::Label>>(*this, "lbldata" + std::to_string(r)));
-        for (int i = r <= 6 ? 0 : 1; i <= 6; ++i)
-            lbldata_.back()->add(i);
-    }
+    lbldata_ = ten_day_class_rows(*this);
     mnu_kikan1.on_click = [this] { period(1); };
     mnu_kikan2.on_click = [this] { period(2); };
     mnu_close.on_click = [this] { unload(); };

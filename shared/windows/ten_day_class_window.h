@@ -12,6 +12,11 @@
 
 namespace shared {
 
+using TenDayClassRows = std::vector<std::unique_ptr<platform::ui::ControlArray<platform::ui::Label>>>;
+// The value rows of a 10-day class window, lbldata1 .. lbldata18: the first six carry the month as item 0,
+// every row the period and the five values as items 1..6.
+TenDayClassRows ten_day_class_rows(platform::ui::Form& f);
+
 struct TenDayClassDesign {
     std::string caption = "旬別値(階級区分)";
     int width = 11670, height = 7980;
@@ -57,7 +62,7 @@ class TenDayClassWindow : public platform::ui::Form {
   private:
     void period(int kikan);
     TenDayClassDesign d_;
-    std::vector<std::unique_ptr<platform::ui::ControlArray<platform::ui::Label>>> lbldata_;
+    TenDayClassRows lbldata_;
 };
 
 } // namespace shared

@@ -1,5 +1,6 @@
 #include "apps/drifttable/submonthly/area_daily_window.h"
 
+#include "apps/drifttable/area_window.h"
 #include "apps/drifttable/program.h"
 #include "apps/drifttable/submonthly/daily_tables.h"
 #include "platform/text/strings.h"
@@ -72,7 +73,7 @@ void AreaDailyWindow::on_load() {
     cover_screen(*this);
     const State& st = p_.st;
     lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]");
+    lbltitle.caption(area_title_line(st));
     fuken_day_grid_make();
     fuken_day_data_read();
 }
@@ -80,16 +81,10 @@ void AreaDailyWindow::on_load() {
 void AreaDailyWindow::fuken_day_grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
+    grid_start(app(), g, st.grid_font);
     count_ = st.fuken_chiten_count;
     g.rows(count_ + 1).cols(369).fixed_rows(1).fixed_cols(1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1700));
+    grid_fill_window(*this, g, st.grid_color, 1700);
     const bool wide = width() > 14000;
     const double k = wide ? 1 : 0.75;
     const double w = g.width() / (wide ? 18.0 : 10.0), h = g.height() / (wide ? 29.0 : 19.0);

@@ -119,15 +119,9 @@ void DailyWindow::on_load() {
 
 void DailyWindow::grid_begin(int rows, int cols, int fixed_rows, double& k, double& w, double& h) {
     ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(p_.st.grid_font);
-    g.clear();
+    grid_start(app(), g, p_.st.grid_font);
     g.rows(rows).cols(cols).fixed_rows(fixed_rows).fixed_cols(1);
-    if (auto c = shared::environment_color(p_.st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 2000));
+    grid_fill_window(*this, g, p_.st.grid_color, 2000);
     const bool wide = width() > 14000;
     k = wide ? 1 : 0.75;
     w = g.width() / (wide ? 19.0 : 11.0);

@@ -23,11 +23,7 @@ TenDayClassWindow::TenDayClassWindow(ui::App& app) : Form(app, "Form17") {
         lblkubun.add(i);
     for (int i = 0; i <= 7; ++i)
         Label4.add(i);
-    for (int r = 1; r <= 18; ++r) {
-        lbldata_.push_back(std::make_unique<ui::ControlArray<ui::Label>>(*this, "lbldata" + std::to_string(r)));
-        for (int i = r <= 6 ? 0 : 1; i <= 6; ++i)
-            lbldata_.back()->add(i);
-    }
+    lbldata_ = shared::ten_day_class_rows(*this);
     mnu_kikan1.on_click = [this] { period(1); };
     mnu_kikan2.on_click = [this] { period(2); };
     mnu_close.on_click = [this] { unload(); };

@@ -3,6 +3,7 @@
 // year the normal and the four boundaries of its five classes. It outlives the table that fills it.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
+#include "shared/windows/ten_day_class_window.h"
 
 #include <functional>
 #include <memory>
@@ -47,7 +48,7 @@ class TenDayClassWindow : public platform::ui::Form {
 
   private:
     void period(int kikan);
-    std::vector<std::unique_ptr<platform::ui::ControlArray<platform::ui::Label>>> lbldata_;
+    shared::TenDayClassRows lbldata_;
 };
 
 } // namespace drifttable

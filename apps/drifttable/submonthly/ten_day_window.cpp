@@ -70,15 +70,9 @@ void TenDayWindow::on_load() {
 
 void TenDayWindow::grid_make() {
     ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(p_.st.grid_font);
-    g.clear();
+    grid_start(app(), g, p_.st.grid_font);
     g.rows(51).cols(4);
-    if (auto c = shared::environment_color(p_.st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 2100));
+    grid_fill_window(*this, g, p_.st.grid_color, 2100);
     const bool wide = width() > 14000;
     const double f = wide ? 1 : 0.75;
     g.font_size(wide ? 10.5 : 10);
@@ -290,7 +284,7 @@ void AreaTenDayWindow::on_load() {
     cover_screen(*this);
     const State& st = p_.st;
     lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.fuken_chiten_count) + "地点]");
+    lbltitle.caption(area_title_line(st));
     grid_make();
     jun_fuken_read();
 }
@@ -298,15 +292,9 @@ void AreaTenDayWindow::on_load() {
 void AreaTenDayWindow::grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
+    grid_start(app(), g, st.grid_font);
     g.rows(st.fuken_chiten_count + 2).cols(51);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1800));
+    grid_fill_window(*this, g, st.grid_color, 1800);
     const bool wide = width() > 14000;
     const double f = wide ? 1 : 0.75;
     const double u = g.width() / (wide ? 19.0 : 11.0);
@@ -397,12 +385,8 @@ void AreaTenDayWindow::fuken_jundata_print() {
     app().mouse_pointer(ui::pointer::Hourglass);
     shared::print::PrintSurface out = shared::print::PrintSurface::printer(app());
     out.landscape_a4();
-    if (!shared::print::ask_to_print(app(), "「Ａ４横」用紙  " + std::to_string(area_sheets(n)) +
-                                               " 枚  印刷されます。印刷を続けますか？",
-                                     ui::mb::Question)) {
-        app().mouse_pointer(ui::pointer::Default);
+    if (!ask_area_print(app(), n))
         return;
-    }
     p_.form9.begin("印刷出力しています", g.rows(), shared::ProgressWindow::Work::printing);
     g.redraw(false);
     float X[41];

@@ -4,6 +4,7 @@
 #include "apps/normview/sub_monthly/ten_day_window.h"
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
+#include "shared/windows/ten_day_class_window.h"
 
 #include <memory>
 #include <vector>
@@ -53,7 +54,7 @@ class TenDayClassWindow : public platform::ui::Form {
   private:
     void kikan(int half);
     Normview& p_;
-    std::vector<std::unique_ptr<platform::ui::ControlArray<platform::ui::Label>>> lbldata_;
+    shared::TenDayClassRows lbldata_;
 };
 
 } // namespace normview
