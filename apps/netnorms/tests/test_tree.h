@@ -31,9 +31,9 @@ inline const std::string kHamatonbetsu = "11002 浜頓別(HAMATONBETSU)(雨の�
 inline const std::string kNumakawa = "11003*沼川(NUMAKAWA)(積　雪)";
 inline const std::string kOme = "44116 青梅(OME)(３要素)";
 
-inline nfx::IndexStation station(long number, std::string name, int kind, std::string reading) {
+inline nfx::IndexStation station(long number, std::string name, int kind, std::string roman) {
     nfx::IndexStation s{number, std::move(name), kind, {}};
-    s.roman = std::move(reading);
+    s.roman = std::move(roman);
     return s;
 }
 
