@@ -211,9 +211,15 @@ FormView::FormView(ui::Form& form, WindowSet& set)
 }
 
 // A window shown scaled down keeps its controls' twips; only their pixels shrink.
-double FormView::tpp() const { return set_.twips_per_px() / scale_; }
-int FormView::px(double twips) const { return static_cast<int>(std::lround(twips / tpp())); }
-int FormView::twips(int px) const { return static_cast<int>(std::lround(px * tpp())); }
+double FormView::tpp() const {
+    return set_.twips_per_px() / scale_;
+}
+int FormView::px(double twips) const {
+    return static_cast<int>(std::lround(twips / tpp()));
+}
+int FormView::twips(int px) const {
+    return static_cast<int>(std::lround(px * tpp()));
+}
 QRect FormView::rect(int left, int top, int width, int height) const {
     int x = px(left), y = px(top);
     return QRect(x, y, std::max(0, px(left + width) - x), std::max(0, px(top + height) - y));
@@ -298,9 +304,8 @@ void FormView::build() {
                 v->report_move(at);
         };
         top_->on_activate = [h = hub_] {
-            FormView* v = h->view;
-            if (v && v->form_->app().active_form() != v->form_)
-                v->user_form([f = v->form_] { f->user_activate(); });
+            if (FormView* v = h->view)
+                v->window_activated();
         };
     }
     if (form_->is_mdi_frame()) {
@@ -316,7 +321,10 @@ void FormView::build() {
                 if (other->sub_ && other->sub_ == sw)
                     child = other;
             v->child_activated(child);
-            if (child && child->form_->app().active_form() != child->form_)
+            // Qt also names the active child again when the frame's window becomes active: only a change of
+            // child inside the active frame is a user's activation of that child.
+            if (child && v->top_ && v->top_->isActiveWindow() && !v->set_.activation_pending() &&
+                child->form_->app().active_form() != child->form_)
                 child->user_form([f = child->form_] { f->user_activate(); });
         });
         auto fill = canvas_->on_resize;
@@ -1316,8 +1324,11 @@ void FormView::apply_window_style() {
     top_->setWindowFlags(f);
     if (shown_)
         apply_geometry_of_window();
-    if (visible)
+    if (visible) {
         top_->show();
+        if (form_->app().active_form() == form_)
+            set_.request_active(top_);
+    }
 }
 
 int FormView::menu_height() const {
@@ -1462,6 +1473,8 @@ void FormView::show() {
             top_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     QWidget* w = window();
+    if (form_->modal() != modal_applied_)
+        set_modal(form_->modal());
     if (state == ui::window_state::Maximized)
         w->showMaximized();
     else if (state == ui::window_state::Minimized)
@@ -1493,8 +1506,11 @@ void FormView::set_modal(bool modal) {
     if (visible)
         top_->hide();
     top_->setWindowModality(want);
-    if (visible)
+    if (visible) {
         top_->show();
+        if (form_->app().active_form() == form_)
+            set_.request_active(top_);
+    }
 }
 
 void FormView::activate() {
@@ -1502,13 +1518,24 @@ void FormView::activate() {
     if (sub_ && frame && frame->mdi_area()) {
         if (frame->mdi_area()->activeSubWindow() != sub_)
             frame->mdi_area()->setActiveSubWindow(sub_);
+        set_.request_active(frame->top_);
         return;
     }
-    if (top_ && top_->isVisible()) {
-        top_->raise();
-        if (set_.interactive())
-            top_->activateWindow();
-    }
+    set_.request_active(top_);
+}
+
+void FormView::window_activated() {
+    if (!set_.user_activated(top_))
+        return;
+    // A frame window brings its active child back with it.
+    ui::Form* f = form_;
+    if (mdi_)
+        if (QMdiSubWindow* active = mdi_->activeSubWindow())
+            for (FormView* other : set_.views())
+                if (other != this && other->sub_ == active && other->form_->visible())
+                    f = other->form_;
+    if (f->app().active_form() != f)
+        user_form([f] { f->user_activate(); });
 }
 
 void FormView::refresh() {

@@ -71,6 +71,8 @@ class FormView final : public ui::FormPeer {
     const std::vector<QAction*>& top_actions() const { return top_actions_; }
 
     bool filter(QObject* o, QEvent* e);
+    // Qt reports this view's window active.
+    void window_activated();
 
   private:
     struct View {

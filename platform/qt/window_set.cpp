@@ -2,7 +2,9 @@
 
 #include "platform/qt/form_view.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -13,15 +15,98 @@
 
 namespace platform::qt {
 
-WindowSet::WindowSet(bool interactive) : interactive_(interactive), context_(std::make_unique<QObject>()) {
+namespace {
+
+// Sees a user's presses and keys before the widget under them does: a press on a window that is not the
+// active one activates it first.
+class InputFilter : public QObject {
+  public:
+    explicit InputFilter(WindowSet& set) : set_(set) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto t = e->type();
+        if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && e->spontaneous() && o->isWidgetType())
+            set_.user_input(static_cast<QWidget*>(o));
+        return false;
+    }
+
+  private:
+    WindowSet& set_;
+};
+
+} // namespace
+
+WindowSet::WindowSet(bool interactive)
+    : interactive_(interactive), context_(std::make_unique<QObject>()),
+      request_expiry_(std::make_unique<QTimer>()) {
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         double dpi = s->logicalDotsPerInchX();
         if (dpi >= 48 && dpi <= 480)
             twips_per_px_ = 1440.0 / dpi;
     }
+    request_expiry_->setSingleShot(true);
+    QObject::connect(request_expiry_.get(), &QTimer::timeout, context_.get(), [this] { requested_.clear(); });
+    if (interactive_ && QCoreApplication::instance()) {
+        input_filter_ = std::make_unique<InputFilter>(*this);
+        QCoreApplication::instance()->installEventFilter(input_filter_.get());
+    }
 }
 
-WindowSet::~WindowSet() = default;
+WindowSet::~WindowSet() {
+    if (input_filter_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(input_filter_.get());
+}
+
+void WindowSet::request_active(QWidget* top) {
+    if (!top || !top->isVisible())
+        return;
+    top->raise();
+    if (!interactive_)
+        return;
+    // Even a window that is active already waits for its report: an older request may still be on its way.
+    requested_ = top;
+    request_expiry_->start(1000);
+    if (!top->isActiveWindow())
+        top->activateWindow();
+}
+
+bool WindowSet::activation_pending() const {
+    return requested_ && requested_->isVisible();
+}
+
+bool WindowSet::user_activated(QWidget* top) {
+    if (activation_pending()) {
+        if (requested_ == top) {
+            requested_.clear();
+            request_expiry_->stop();
+        }
+        return false;
+    }
+    // Behind a modal window nothing is activated; Qt gives the activation back to the modal window.
+    QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == top;
+}
+
+void WindowSet::user_input(QWidget* target) {
+    requested_.clear();
+    request_expiry_->stop();
+    FormView* view = nullptr;
+    for (QWidget* w = target; w && !view; w = w->parentWidget())
+        for (FormView* v : views_)
+            if (v->window() == w)
+                view = v;
+    if (!view)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != target->window())
+        return;
+    ui::Form* f = &view->form();
+    ui::App& app = f->app();
+    ui::Form* active = app.active_form();
+    // A press on a frame window's own parts leaves its active child active.
+    if (f == active || (active && active->mdi_parent() == f) || !f->visible())
+        return;
+    act(app, [f] { f->user_activate(); });
+}
 
 int WindowSet::px(double twips) const {
     return static_cast<int>(std::lround(twips / twips_per_px_));

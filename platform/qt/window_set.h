@@ -12,6 +12,7 @@
 #include <vector>
 
 class QObject;
+class QTimer;
 
 namespace platform::qt {
 
@@ -54,6 +55,18 @@ class WindowSet {
     void pop_modal(QWidget* w);
     void close_modals();
 
+    // Activation. The program makes a window active (show, ZOrder, SetFocus, a modal show); Qt and the window
+    // manager answer that later with activation changes, some of them for windows that were active on the
+    // way. Those answers are not a user's: until Qt reports the requested window active, a user presses a
+    // mouse button or a key, or a second has passed, an activation Qt reports is taken as the answer to the
+    // program's own request, never as a user's activation of that window.
+    void request_active(QWidget* top);
+    // Qt reports `top` the active window: true when that is a user's doing.
+    bool user_activated(QWidget* top);
+    bool activation_pending() const;
+    // The view whose window a user's press or key reached, activated first as the old toolkit did.
+    void user_input(QWidget* target);
+
     // The window style a program start asked for, applied to the first window shown.
     int start_style = -1;
     bool first_window_shown = false;
@@ -65,6 +78,9 @@ class WindowSet {
     std::vector<QPointer<QWidget>> modals_;
     std::unique_ptr<QObject> context_;
     bool sync_posted_ = false;
+    QPointer<QWidget> requested_;
+    std::unique_ptr<QTimer> request_expiry_;
+    std::unique_ptr<QObject> input_filter_;
 };
 
 } // namespace platform::qt

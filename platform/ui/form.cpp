@@ -23,7 +23,9 @@ bool iequals(std::string_view a, std::string_view b) {
 }
 } // namespace
 
-Form::Form(App& app, std::string name) : app_(&app), name_(std::move(name)) { app_->add_form(this); }
+Form::Form(App& app, std::string name) : app_(&app), name_(std::move(name)) {
+    app_->add_form(this);
+}
 
 Form::~Form() {
     peer_.reset();
@@ -70,7 +72,8 @@ void Form::load() {
         c->reset();
     surface_ = draw::Surface{};
     design();
-    // The design's size is the client area; the window grows by its frame. A maximised window takes the screen.
+    // The design's size is the client area; the window grows by its frame. A maximised window takes the
+    // screen.
     if (s_.window_state != window_state::Maximized) {
         s_.width += frame_width();
         s_.height += frame_height();
@@ -92,25 +95,34 @@ void Form::show(bool modal) {
         return; // the load unloaded the form again
     if (modal && visible_)
         throw Error(400, "Form already displayed; can't show modally");
+    // A modal window is modal from its first appearance: the backend need not show it twice to make it so.
+    struct Leave {
+        int& d;
+        bool on;
+        ~Leave() {
+            if (on)
+                --d;
+        }
+    } leave{modal_depth_, modal};
+    if (modal)
+        ++modal_depth_;
     visible_ = true;
     if (peer_)
         peer_->show();
     activate();
-    if (modal) {
-        ++modal_depth_;
-        struct Leave {
-            int& d;
-            ~Leave() { --d; }
-        } leave{modal_depth_};
+    if (modal)
         app_->backend().run_until([this] { return !loaded_ || !visible_; });
-    }
 }
 
 void Form::activate() {
+    bool already = app_->active_form() == this;
     app_->form_activated(*this);
     if (peer_)
         peer_->activate();
-    on_activate();
+    // Showing or focusing the active window again brings it to the front, but it does not become active
+    // again.
+    if (!already)
+        on_activate();
 }
 
 void Form::user_activate() {
@@ -162,8 +174,12 @@ void Form::user_close() {
         return;
 }
 
-void Form::user_click() { on_click(); }
-void Form::user_dblclick() { on_dblclick(); }
+void Form::user_click() {
+    on_click();
+}
+void Form::user_dblclick() {
+    on_dblclick();
+}
 
 void Form::user_resize(int w, int h) {
     s_.width = w;
@@ -196,21 +212,39 @@ void Form::center_on_screen() {
     move((sw - s_.width) / 2, (sh - s_.height) / 2);
 }
 
-std::string Form::caption() const { return touch(), s_.caption; }
+std::string Form::caption() const {
+    return touch(), s_.caption;
+}
 Form& Form::caption(std::string v) {
     touch();
     s_.caption = std::move(v);
     notify(Prop::Caption);
     return *this;
 }
-int Form::left() const { return touch(), s_.left; }
-int Form::top() const { return touch(), s_.top; }
-int Form::width() const { return touch(), s_.width; }
-int Form::height() const { return touch(), s_.height; }
-Form& Form::left(int v) { return move(v, s_.top); }
-Form& Form::top(int v) { return move(s_.left, v); }
-Form& Form::width(int v) { return move(s_.left, s_.top, v); }
-Form& Form::height(int v) { return move(s_.left, s_.top, s_.width, v); }
+int Form::left() const {
+    return touch(), s_.left;
+}
+int Form::top() const {
+    return touch(), s_.top;
+}
+int Form::width() const {
+    return touch(), s_.width;
+}
+int Form::height() const {
+    return touch(), s_.height;
+}
+Form& Form::left(int v) {
+    return move(v, s_.top);
+}
+Form& Form::top(int v) {
+    return move(s_.left, v);
+}
+Form& Form::width(int v) {
+    return move(s_.left, s_.top, v);
+}
+Form& Form::height(int v) {
+    return move(s_.left, s_.top, s_.width, v);
+}
 Form& Form::move(int l, int t, int w, int h) {
     touch();
     s_.left = l;
@@ -223,8 +257,8 @@ Form& Form::move(int l, int t, int w, int h) {
     return *this;
 }
 
-// The frame of a window with a border, in twips: borders 4 pixels a side, the caption 26 pixels (and the menu bar
-// 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
+// The frame of a window with a border, in twips: borders 4 pixels a side, the caption 26 pixels (and the menu
+// bar 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
 int Form::frame_width() const {
     touch();
     return s_.border_style == border::None ? 0 : 8 * kTwipsPerPixel;
@@ -242,8 +276,12 @@ int Form::frame_height() const {
         frame += 20 * kTwipsPerPixel;
     return frame;
 }
-int Form::scale_width() const { return std::max(0, width() - frame_width()); }
-int Form::scale_height() const { return std::max(0, height() - frame_height()); }
+int Form::scale_width() const {
+    return std::max(0, width() - frame_width());
+}
+int Form::scale_height() const {
+    return std::max(0, height() - frame_height());
+}
 
 double Form::display_scale() const {
     touch();
@@ -278,7 +316,9 @@ FORM_PROP(std::string, picture, Picture)
 FORM_PROP(bool, auto_redraw, Drawing)
 #undef FORM_PROP
 
-int Form::window_state() const { return touch(), s_.window_state; }
+int Form::window_state() const {
+    return touch(), s_.window_state;
+}
 Form& Form::window_state(int v) {
     touch();
     s_.window_state = v;
@@ -298,7 +338,9 @@ Form& Form::window_state(int v) {
         on_resize();
     return *this;
 }
-Color Form::back_color() const { return touch(), s_.back_color; }
+Color Form::back_color() const {
+    return touch(), s_.back_color;
+}
 Form& Form::font(std::string name, double size, bool bold) {
     touch();
     s_.font.name = std::move(name);
@@ -307,7 +349,9 @@ Form& Form::font(std::string name, double size, bool bold) {
     notify(Prop::Font);
     return *this;
 }
-std::string Form::tag() const { return touch(), s_.tag; }
+std::string Form::tag() const {
+    return touch(), s_.tag;
+}
 
 draw::Surface& Form::surface() {
     touch();
