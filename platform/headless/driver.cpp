@@ -42,7 +42,40 @@ std::vector<std::string>& all_faults() {
 }
 } // namespace
 
-const std::vector<std::string>& faults_seen() { return all_faults(); }
+const std::vector<std::string>& faults_seen() {
+    return all_faults();
+}
+
+std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare,
+                                   bool& temporary) {
+    std::error_code ec;
+    std::string out;
+    temporary = false;
+    if (dir.empty()) {
+        std::string tmpl = (fs::temp_directory_path() / "suite-drive-XXXXXX").string();
+        if (!mkdtemp(tmpl.data()))
+            throw DriverError("cannot make a temporary folder");
+        out = tmpl;
+        temporary = true;
+    } else {
+        out = fs::absolute(dir).lexically_normal().string();
+        while (out.size() > 1 && out.back() == '/')
+            out.pop_back();
+        fs::create_directories(out, ec);
+    }
+    if (!bare && !info.files_dir.empty() && fs::is_directory(info.files_dir, ec)) {
+        for (auto it = fs::recursive_directory_iterator(info.files_dir, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            fs::path rel = fs::relative(it->path(), info.files_dir);
+            fs::path dest = fs::path(out) / rel;
+            if (it->is_directory())
+                fs::create_directories(dest, ec);
+            else if (!fs::exists(dest))
+                fs::copy_file(it->path(), dest, ec);
+        }
+    }
+    return out;
+}
 
 Driver::Driver() = default;
 
@@ -76,30 +109,7 @@ void Driver::start(const std::string& program, DriverOptions options) {
 void Driver::start(const ui::ProgramInfo& info, DriverOptions options) {
     if (thread_.joinable())
         throw DriverError("a program runs already");
-    std::error_code ec;
-    if (options.dir.empty()) {
-        std::string tmpl = (fs::temp_directory_path() / "suite-drive-XXXXXX").string();
-        if (!mkdtemp(tmpl.data()))
-            throw DriverError("cannot make a temporary folder");
-        dir_ = tmpl;
-        temp_dir_ = true;
-    } else {
-        dir_ = fs::absolute(options.dir).lexically_normal().string();
-        while (dir_.size() > 1 && dir_.back() == '/')
-            dir_.pop_back();
-        fs::create_directories(dir_, ec);
-    }
-    if (!options.bare && !info.files_dir.empty() && fs::is_directory(info.files_dir, ec)) {
-        for (auto it = fs::recursive_directory_iterator(info.files_dir, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            fs::path rel = fs::relative(it->path(), info.files_dir);
-            fs::path dest = fs::path(dir_) / rel;
-            if (it->is_directory())
-                fs::create_directories(dest, ec);
-            else if (!fs::exists(dest))
-                fs::copy_file(it->path(), dest, ec);
-        }
-    }
+    dir_ = prepare_program_folder(info, options.dir, options.bare, temp_dir_);
     backend_.set_start_accepts_any(options.start_any);
     if (options.screen_width > 0 && options.screen_height > 0)
         backend_.set_screen(options.screen_width, options.screen_height);
@@ -132,7 +142,9 @@ ui::App& Driver::app() const {
     return *app_;
 }
 
-bool Driver::ended() const { return backend_.finished(); }
+bool Driver::ended() const {
+    return backend_.finished();
+}
 
 const std::string& Driver::failure() const {
     if (!program_error_.empty() || !app_)
@@ -145,114 +157,6 @@ void Driver::check_running() const {
         throw DriverError("no program has started");
     if (ended())
         throw DriverError("the program has ended" + (failure().empty() ? std::string() : ": " + failure()));
-}
-
-void Driver::check_no_box(const std::string& what) const {
-    if (Box* b = backend_.box()) {
-        static const char* kinds[] = {"a message box", "an input box", "a file dialog", "the printer dialog",
-                                      "a popup menu"};
-        std::string msg = "cannot " + what + ": " + kinds[b->kind] + " is on show";
-        if (b->kind == Box::MsgBox)
-            msg += " (\"" + b->msg.prompt + "\")";
-        throw DriverError(msg);
-    }
-}
-
-void Driver::check_form_on_show(ui::Form& f) const {
-    if (!f.visible())
-        throw DriverError("window " + f.name() + " is not on show");
-    if (f.mdi_parent() && !f.mdi_parent()->visible())
-        throw DriverError("window " + f.name() + " is inside a frame window that is not on show");
-    if (!f.modal())
-        for (ui::Form* other : app_->forms())
-            if (other != &f && other->modal())
-                throw DriverError("window " + other->name() + " is modal: " + f.name() + " cannot be reached");
-}
-
-ui::Form& Driver::form(const std::string& name) const {
-    ui::Form* f = app().find_form(name);
-    if (!f)
-        throw DriverError("no window named " + name);
-    return *f;
-}
-
-ui::Control& Driver::control(const std::string& target) const {
-    Target t = parse_target(target);
-    if (t.control.empty())
-        throw DriverError("'" + target + "' names no control (FORM.CONTROL)");
-    ui::Form& f = form(t.form);
-    ui::Control* c = f.find_control(t.control, t.index);
-    if (!c) {
-        if (t.index < 0 && f.find_control(t.control, 0))
-            throw DriverError(t.control + " is a control array: give an index in '" + target + "'");
-        throw DriverError("no control " + target);
-    }
-    return *c;
-}
-
-ui::Grid& Driver::grid(const std::string& target) const {
-    auto* g = dynamic_cast<ui::Grid*>(&control(target));
-    if (!g)
-        throw DriverError(target + " is no grid");
-    return *g;
-}
-
-void Driver::check_can_act(ui::Control& c, const std::string& target) const {
-    ui::Form& f = c.form();
-    const auto& s = c.state();
-    if (c.kind() == ui::Kind::Menu) {
-        Box* b = backend_.box();
-        bool in_popup = false;
-        if (b && b->kind == Box::Popup) {
-            for (ui::Control* p = c.menu_parent(); p; p = p->menu_parent())
-                if (p == b->popup_menu)
-                    in_popup = true;
-            if (!in_popup)
-                throw DriverError("cannot click " + target + ": a popup menu is on show");
-        } else {
-            check_no_box("click " + target);
-        }
-        check_form_on_show(f);
-        for (ui::Control* m = &c; m; m = m->menu_parent()) {
-            if (in_popup && m == b->popup_menu)
-                break;
-            if (!m->state().visible)
-                throw DriverError(target + " is hidden (menu " + m->qualified_name() + ")");
-            if (!m->state().enabled)
-                throw DriverError(target + " is disabled (menu " + m->qualified_name() + ")");
-        }
-        return;
-    }
-    check_no_box("act on " + target);
-    check_form_on_show(f);
-    if (c.kind() == ui::Kind::Timer || c.kind() == ui::Kind::CommonDialog)
-        throw DriverError(target + " is not a control a user can reach");
-    if (!s.visible)
-        throw DriverError(target + " is hidden");
-    if (!s.enabled)
-        throw DriverError(target + " is disabled");
-    // Containers hide and disable what they hold, and clip it.
-    int x = s.left, y = s.top, w = s.width, h = s.height;
-    if (c.kind() == ui::Kind::Line) {
-        x = std::min(s.x1, s.x2);
-        y = std::min(s.y1, s.y2);
-        w = std::abs(s.x2 - s.x1) + 1;
-        h = std::abs(s.y2 - s.y1) + 1;
-    }
-    for (ui::Control* k = c.container(); k; k = k->container()) {
-        const auto& ks = k->state();
-        if (!ks.visible)
-            throw DriverError(target + " is inside " + k->qualified_name() + ", which is hidden");
-        if (!ks.enabled)
-            throw DriverError(target + " is inside " + k->qualified_name() + ", which is disabled");
-        if (x >= ks.width || y >= ks.height || x + w <= 0 || y + h <= 0)
-            throw DriverError(target + " lies outside the visible area of " + k->qualified_name());
-        x += ks.left;
-        y += ks.top;
-    }
-    int fw = f.scale_width(), fh = f.scale_height();
-    if (x >= fw || y >= fh || x + w <= 0 || y + h <= 0)
-        throw DriverError(target + " lies outside the visible area of window " + f.name());
 }
 
 void Driver::act(std::function<void()> f) {
@@ -332,7 +236,8 @@ std::vector<std::string> window_faults(const ui::Form& f) {
         // checked against the window.
         ui::Control* box = c->container();
         int aw = box ? box->state().width : cw, ah = box ? box->state().height : ch;
-        // Twips round to pixels: a control that reaches a pixel past the edge at most loses only its border line.
+        // Twips round to pixels: a control that reaches a pixel past the edge at most loses only its border
+        // line.
         const int px = ui::kTwipsPerPixel;
         if (x < -px || y < -px || x + w > aw + px || y + h > ah + px)
             out.push_back(f.name() + "." + c->qualified_name() + " at " + twips_rect(x, y, w, h) +
@@ -345,26 +250,13 @@ std::vector<std::string> window_faults(const ui::Form& f) {
         double scale = f.display_scale();
         double ow = f.frame_width() + cw * scale, oh = f.frame_height() + ch * scale;
         if (ow > aw + 0.5 || oh > ah + 0.5)
-            out.push_back(f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) + "x" +
-                          std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) +
+            out.push_back(f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) +
+                          "x" + std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) +
                           " pixels on show, larger than the screen's available " +
-                          std::to_string(aw / ui::kTwipsPerPixel) + "x" + std::to_string(ah / ui::kTwipsPerPixel));
+                          std::to_string(aw / ui::kTwipsPerPixel) + "x" +
+                          std::to_string(ah / ui::kTwipsPerPixel));
     }
     return out;
-}
-
-void Driver::note_windows() {
-    if (!app_)
-        return;
-    for (ui::Form* f : app_->forms()) {
-        if (!f->visible())
-            continue;
-        if (std::find(shown_.begin(), shown_.end(), f->name()) == shown_.end())
-            shown_.push_back(f->name());
-        for (auto& fault : headless::window_faults(*f))
-            if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
-                faults_.push_back(fault);
-    }
 }
 
 void Driver::click(const std::string& target) {
@@ -415,23 +307,6 @@ void Driver::dblclick(const std::string& target) {
     act([&c] { c.user_dblclick(); });
 }
 
-int Driver::item_index(ui::Control& c, const std::string& item) const {
-    const auto& items = c.state().items;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].text == item)
-            return static_cast<int>(i);
-    std::string all;
-    for (auto& i : items)
-        all += " \"" + i.text + "\"";
-    throw DriverError("no item \"" + item + "\" in " + c.qualified_name() + " (items:" + all + ")");
-}
-
-static bool is_list(ui::Kind k) {
-    return k == ui::Kind::ListBox || k == ui::Kind::ComboBox || k == ui::Kind::FileListBox ||
-           k == ui::Kind::DirListBox || k == ui::Kind::DriveListBox || k == ui::Kind::TabStrip ||
-           k == ui::Kind::ListView;
-}
-
 void Driver::pick(const std::string& target, const std::string& item) {
     check_running();
     ui::Control& c = control(target);
@@ -449,7 +324,7 @@ void Driver::pick(const std::string& target, int index) {
     check_running();
     ui::Control& c = control(target);
     check_can_act(c, target);
-    if (!is_list(c.kind()))
+    if (!is_list_kind(c.kind()))
         throw DriverError(target + " is no list");
     if (c.kind() == ui::Kind::ListView) {
         auto& lv = static_cast<ui::ListView&>(c);
@@ -506,9 +381,9 @@ void Driver::key(const std::string& target, const std::string& k) {
     while (strip("Ctrl+", 2) || strip("Shift+", 1) || strip("Alt+", 4)) {
     }
     static const std::pair<const char*, std::pair<int, int>> named[] = {
-        {"Enter", {13, 13}}, {"Esc", {27, 27}},     {"Tab", {9, 9}},          {"Backspace", {8, 8}},
-        {"Space", {32, 32}}, {"Up", {0, 38}},       {"Down", {0, 40}},        {"Left", {0, 37}},
-        {"Right", {0, 39}},  {"Home", {0, 36}},     {"End", {0, 35}},         {"PageUp", {0, 33}},
+        {"Enter", {13, 13}},   {"Esc", {27, 27}},   {"Tab", {9, 9}},     {"Backspace", {8, 8}},
+        {"Space", {32, 32}},   {"Up", {0, 38}},     {"Down", {0, 40}},   {"Left", {0, 37}},
+        {"Right", {0, 39}},    {"Home", {0, 36}},   {"End", {0, 35}},    {"PageUp", {0, 33}},
         {"PageDown", {0, 34}}, {"Delete", {0, 46}}, {"Insert", {0, 45}},
     };
     bool found = false;
@@ -581,8 +456,8 @@ void Driver::answer(const std::string& button) {
     }
     Box& mb = box_of(Box::MsgBox, "message box");
     static const std::vector<std::vector<std::string>> buttons = {
-        {"ok"}, {"ok", "cancel"}, {"abort", "retry", "ignore"}, {"yes", "no", "cancel"}, {"yes", "no"},
-        {"retry", "cancel"}};
+        {"ok"},        {"ok", "cancel"},   {"abort", "retry", "ignore"}, {"yes", "no", "cancel"},
+        {"yes", "no"}, {"retry", "cancel"}};
     int set = mb.msg.style & 7;
     if (set > 5)
         set = 0;
@@ -593,8 +468,8 @@ void Driver::answer(const std::string& button) {
             all += " " + a;
         throw DriverError("the message box has no button '" + button + "' (buttons:" + all + ")");
     }
-    static const std::pair<const char*, int> codes[] = {{"ok", 1}, {"cancel", 2}, {"abort", 3}, {"retry", 4},
-                                                        {"ignore", 5}, {"yes", 6}, {"no", 7}};
+    static const std::pair<const char*, int> codes[] = {
+        {"ok", 1}, {"cancel", 2}, {"abort", 3}, {"retry", 4}, {"ignore", 5}, {"yes", 6}, {"no", 7}};
     int code = 0;
     for (auto& [n, v] : codes)
         if (button == n)
@@ -686,117 +561,14 @@ std::string Driver::last_started() const {
     return out;
 }
 
-// --- text forms ------------------------------------------------------------------------------------------------
-
-namespace {
-std::string qstr(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
-}
-} // namespace
-
-std::string Driver::show_form(const std::string& name) const {
-    ui::Form& f = form(name);
-    std::ostringstream o;
-    o << f.name() << " " << qstr(f.state().caption) << (f.visible() ? " shown" : f.loaded() ? " hidden" : " unloaded")
-      << "\n";
-    for (ui::Control* c : f.controls()) {
-        const auto& s = c->state();
-        std::string shown;
-        switch (c->kind()) {
-        case ui::Kind::TextBox:
-        case ui::Kind::ComboBox:
-            shown = s.text;
-            break;
-        case ui::Kind::ListBox:
-        case ui::Kind::FileListBox:
-        case ui::Kind::DirListBox:
-            shown = s.list_index >= 0 && s.list_index < static_cast<int>(s.items.size())
-                        ? s.items[s.list_index].text
-                        : std::string();
-            break;
-        case ui::Kind::CheckBox:
-        case ui::Kind::OptionButton:
-            shown = s.caption + (s.value ? " [x]" : " [ ]");
-            break;
-        default:
-            shown = s.caption;
-        }
-        o << c->qualified_name() << " " << ui::kind_name(c->kind()) << " " << qstr(shown) << " "
-          << (s.visible ? "visible" : "hidden") << " " << (s.enabled ? "enabled" : "disabled");
-        if (c->kind() == ui::Kind::Menu && s.checked)
-            o << " checked";
-        o << "\n";
-    }
-    return o.str();
-}
-
-std::string Driver::show_grid(const std::string& target) const {
-    ui::Grid& g = grid(target);
-    std::ostringstream o;
-    for (int r = 0; r < g.rows(); ++r) {
-        for (int c = 0; c < g.cols(); ++c)
-            o << (c ? "\t" : "") << g.text_matrix(r, c);
-        o << "\n";
-    }
-    return o.str();
-}
-
-std::string Driver::show_list(const std::string& target) const {
-    ui::Control& c = control(target);
-    std::ostringstream o;
-    if (c.kind() == ui::Kind::ListView) {
-        auto& lv = static_cast<ui::ListView&>(c);
-        for (int i = 0; i < lv.count(); ++i) {
-            const auto& it = lv.item(i);
-            o << (it.selected ? "*" : "") << it.text;
-            for (auto& s : it.sub_items)
-                o << "\t" << s;
-            o << "\n";
-        }
-        return o.str();
-    }
-    for (auto& it : c.state().items)
-        o << (it.selected ? "*" : "") << it.text << "\n";
-    return o.str();
-}
-
-std::string Driver::show_msgbox() const {
-    Box* b = backend_.box();
-    if (!b)
-        return "no box on show\n";
-    switch (b->kind) {
-    case Box::MsgBox:
-        return "msgbox " + qstr(b->msg.prompt) + " title " + qstr(b->msg.title) + " style " +
-               std::to_string(b->msg.style) + "\n";
-    case Box::InputBox:
-        return "input " + qstr(b->prompt) + " title " + qstr(b->title) + " default " + qstr(b->def) + "\n";
-    case Box::FileDialog:
-        return std::string(b->file.save ? "save" : "open") + " dialog title " + qstr(b->file.title) + " filter " +
-               qstr(b->file.filter) + " file " + qstr(b->file.file_name) + "\n";
-    case Box::PrinterDialog:
-        return "printer dialog copies " + std::to_string(b->copies) + "\n";
-    case Box::Popup:
-        return "popup menu " + b->popup_menu->qualified_name() + "\n";
-    }
-    return {};
-}
+// --- text forms
+// ------------------------------------------------------------------------------------------------
 
 std::string Driver::show_messages() const {
     std::ostringstream o;
     for (auto& m : backend_.messages())
-        o << qstr(m.box.prompt) << " title " << qstr(m.box.title) << " style " << m.box.style << " -> "
-          << m.answer << "\n";
+        o << quote_text(m.box.prompt) << " title " << quote_text(m.box.title) << " style " << m.box.style
+          << " -> " << m.answer << "\n";
     return o.str();
 }
 

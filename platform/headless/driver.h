@@ -1,7 +1,8 @@
 #pragma once
-// Drives a program as a user would: it starts the program on the headless backend, acts on what is on show and
-// reads what the user would see. Every action returns once the program is idle again. An action a user could not
-// do (a hidden or disabled control, a window not on show, no message box to answer) throws DriverError.
+// Drives a program as a user would: it starts the program on the headless backend, acts on what is on show
+// and reads what the user would see. Every action returns once the program is idle again. An action a user
+// could not do (a hidden or disabled control, a window not on show, no message box to answer) throws
+// DriverError.
 #include "platform/headless/backend.h"
 #include "platform/ui/app.h"
 
@@ -27,66 +28,69 @@ class ProgramFailed : public DriverError {
 };
 
 struct DriverOptions {
-    std::string dir;   // the program's own folder; empty: a fresh temporary folder
-    bool bare = false; // copy none of the files the program ships beside itself
+    std::string dir;        // the program's own folder; empty: a fresh temporary folder
+    bool bare = false;      // copy none of the files the program ships beside itself
     bool start_any = false; // program start succeeds for any command (else the program file must exist)
     int screen_width = 0, screen_height = 0; // the screen in pixels; 0: the headless default (1280 x 1024)
 };
 
-class Driver {
+// A program a script or a test acts on as a user would, and reads as the user sees it: on the headless
+// backend (Driver) or on the desktop. Actions throw DriverError for what a user could not do.
+class UserDriver {
   public:
-    Driver();
-    ~Driver();
-    Driver(const Driver&) = delete;
+    virtual ~UserDriver();
 
     // Starts a registered program.
-    void start(const std::string& program, DriverOptions options = {});
-    // Starts a program given by its description (tests of programs that are not registered).
-    void start(const ui::ProgramInfo& info, DriverOptions options = {});
+    virtual void start(const std::string& program, DriverOptions options = {}) = 0;
 
     // Actions. TARGET is FORM.CONTROL or FORM.CONTROL(INDEX); menus are controls too.
-    void click(const std::string& target);
-    // Clicks TARGET, and THEN_TARGET at the program's first yield to pending events during TARGET's work; a message
-    // or input box that the work shows first keeps THEN_TARGET armed until the script has answered it.
-    void click_then(const std::string& target, const std::string& then_target);
+    virtual void click(const std::string& target) = 0;
+    // Clicks TARGET, and THEN_TARGET at the program's first yield to pending events during TARGET's work; a
+    // message or input box that the work shows first keeps THEN_TARGET armed until the script has answered
+    // it.
+    virtual void click_then(const std::string& target, const std::string& then_target) = 0;
     // Answers the message box on show, and clicks THEN_TARGET at the work's first yield after it.
-    void answer_then(const std::string& button, const std::string& then_target);
-    void dblclick(const std::string& target);
-    void pick(const std::string& target, const std::string& item);
-    void pick(const std::string& target, int index);
-    void unpick(const std::string& target, const std::string& item);
-    void type(const std::string& target, const std::string& text);
-    void key(const std::string& target, const std::string& key);
-    void cell(const std::string& target, int row, int col);
+    virtual void answer_then(const std::string& button, const std::string& then_target) = 0;
+    virtual void dblclick(const std::string& target) = 0;
+    virtual void pick(const std::string& target, const std::string& item) = 0;
+    virtual void pick(const std::string& target, int index) = 0;
+    virtual void unpick(const std::string& target, const std::string& item) = 0;
+    virtual void type(const std::string& target, const std::string& text) = 0;
+    virtual void key(const std::string& target, const std::string& key) = 0;
+    virtual void cell(const std::string& target, int row, int col) = 0;
     // A mouse drag across a grid from the cell pressed to the cell released: one click event.
-    void drag(const std::string& target, int row0, int col0, int row1, int col1);
-    void close(const std::string& form);
-    void answer(const std::string& button); // ok cancel yes no abort retry ignore
-    void input(const std::string& text);
-    void input_cancel();
-    void file(const std::string& path, int filter_index = 0);
-    void file_cancel();
-    void printer_ok(int copies = 1);
-    void printer_cancel();
-    void wait(long ms);
-    // Runs a procedure of the program's own on the program's thread, as its code would call it (for a form
-    // that nothing on show reaches), and returns once the program is idle again.
-    void call(std::function<void()> procedure);
+    virtual void drag(const std::string& target, int row0, int col0, int row1, int col1) = 0;
+    virtual void close(const std::string& form) = 0;
+    virtual void answer(const std::string& button) = 0; // ok cancel yes no abort retry ignore
+    virtual void input(const std::string& text) = 0;
+    virtual void input_cancel() = 0;
+    virtual void file(const std::string& path, int filter_index = 0) = 0;
+    virtual void file_cancel() = 0;
+    virtual void printer_ok(int copies = 1) = 0;
+    virtual void printer_cancel() = 0;
+    virtual void wait(long ms) = 0;
+    // The program at rest takes no processor time. Only the desktop has a processor to measure.
+    virtual void expect_idle() {}
+    // `shoot FORM|printed PATH`: the window as drawn now, or every page printed so far.
+    virtual bool shoot(const std::string& what, const std::string& path, std::string& error);
+    // Runs F where the program's state may be read: at once here; on the program's own thread on the desktop.
+    virtual void read(const std::function<void()>& f) { f(); }
 
     // Reads.
-    ui::App& app() const;
-    HeadlessBackend& backend() { return backend_; }
+    virtual ui::App& app() const = 0;
+    virtual bool has_app() const = 0;
+    virtual bool ended() const = 0;
+    virtual const std::string& failure() const = 0; // the program's unhandled error, if any
+    virtual Box* box() const = 0;
+    virtual std::string clipboard() const = 0;
+    virtual std::string last_started() const = 0;
+    virtual std::string show_messages() const = 0;
+    virtual std::string show_started() const = 0;
+    virtual std::string show_printed() const = 0;
+
     ui::Form& form(const std::string& name) const;
     ui::Control& control(const std::string& target) const;
     ui::Grid& grid(const std::string& target) const;
-    bool ended() const;
-    int exit_code() const { return exit_code_; }
-    const std::string& failure() const; // the program's unhandled error, if any
-    const std::string& dir() const { return dir_; }
-    Box* box() const { return backend_.box(); }
-    std::string clipboard() const { return backend_.clipboard(); }
-    const std::vector<draw::Document>& printed() const { return backend_.documents(); }
-    std::string last_started() const;
 
     // Every window the program has shown so far, by name, in the order first seen on show.
     const std::vector<std::string>& windows_shown() const { return shown_; }
@@ -100,21 +104,74 @@ class Driver {
     std::string show_grid(const std::string& target) const;
     std::string show_list(const std::string& target) const;
     std::string show_msgbox() const;
-    std::string show_messages() const;
-    std::string show_started() const;
-    std::string show_printed() const;
+
+  protected:
+    void check_no_box(const std::string& what) const;
+    void check_can_act(ui::Control& c, const std::string& target) const;
+    void check_form_on_show(ui::Form& f) const;
+    void note_windows();
+    int item_index(ui::Control& c, const std::string& item) const;
+    static bool is_list_kind(ui::Kind k);
+
+    std::vector<std::string> shown_, faults_;
+};
+
+// The headless backend's driver: the program runs on a thread of its own, handing control back and forth.
+class Driver final : public UserDriver {
+  public:
+    Driver();
+    ~Driver() override;
+    Driver(const Driver&) = delete;
+
+    void start(const std::string& program, DriverOptions options = {}) override;
+    // Starts a program given by its description (tests of programs that are not registered).
+    void start(const ui::ProgramInfo& info, DriverOptions options = {});
+
+    void click(const std::string& target) override;
+    void click_then(const std::string& target, const std::string& then_target) override;
+    void answer_then(const std::string& button, const std::string& then_target) override;
+    void dblclick(const std::string& target) override;
+    void pick(const std::string& target, const std::string& item) override;
+    void pick(const std::string& target, int index) override;
+    void unpick(const std::string& target, const std::string& item) override;
+    void type(const std::string& target, const std::string& text) override;
+    void key(const std::string& target, const std::string& key) override;
+    void cell(const std::string& target, int row, int col) override;
+    void drag(const std::string& target, int row0, int col0, int row1, int col1) override;
+    void close(const std::string& form) override;
+    void answer(const std::string& button) override;
+    void input(const std::string& text) override;
+    void input_cancel() override;
+    void file(const std::string& path, int filter_index = 0) override;
+    void file_cancel() override;
+    void printer_ok(int copies = 1) override;
+    void printer_cancel() override;
+    void wait(long ms) override;
+    // Runs a procedure of the program's own on the program's thread, as its code would call it (for a form
+    // that nothing on show reaches), and returns once the program is idle again.
+    void call(std::function<void()> procedure);
+
+    ui::App& app() const override;
+    bool has_app() const override { return app_ != nullptr; }
+    HeadlessBackend& backend() { return backend_; }
+    bool ended() const override;
+    int exit_code() const { return exit_code_; }
+    const std::string& failure() const override;
+    const std::string& dir() const { return dir_; }
+    Box* box() const override { return backend_.box(); }
+    std::string clipboard() const override { return backend_.clipboard(); }
+    const std::vector<draw::Document>& printed() const { return backend_.documents(); }
+    std::string last_started() const override;
+    std::string show_messages() const override;
+    std::string show_started() const override;
+    std::string show_printed() const override;
 
   private:
     void run_program(const ui::ProgramInfo& info);
     void check_running() const;
-    void check_no_box(const std::string& what) const;
-    void check_can_act(ui::Control& c, const std::string& target) const;
-    void check_form_on_show(ui::Form& f) const;
     void act(std::function<void()> f);
     void arm_then(const std::string& then_target);
     void settle_then();
-    void note_windows();
-    int item_index(ui::Control& c, const std::string& item) const;
     Box& box_of(Box::Kind k, const char* what) const;
 
     HeadlessBackend backend_;
@@ -125,13 +182,21 @@ class Driver {
     bool temp_dir_ = false;
     int exit_code_ = 0;
     std::string program_error_;
-    std::vector<std::string> shown_, faults_;
     struct Armed {
         std::string target;
         std::shared_ptr<std::string> error;
     };
     std::optional<Armed> armed_;
 };
+
+// Lays out a program's own folder for a run: DIR made (or a fresh temporary folder when empty, `temporary`
+// then set), and the files the program ships beside itself copied in where DIR has none of that name, unless
+// `bare`. Returns the folder's absolute path.
+std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare,
+                                   bool& temporary);
+
+// A text as a script writes it: in double quotes, with \" \\ \t \r \n.
+std::string quote_text(const std::string& s);
 
 // The faults that keep a window on show from being whole (see Driver::window_faults).
 std::vector<std::string> window_faults(const ui::Form& form);

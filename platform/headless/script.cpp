@@ -55,10 +55,17 @@ std::vector<Token> tokenize(const std::string& line) {
                 if (d == '\\' && i < line.size()) {
                     char e = line[i++];
                     switch (e) {
-                    case 'n': t.text += '\n'; break;
-                    case 'r': t.text += '\r'; break;
-                    case 't': t.text += '\t'; break;
-                    default: t.text += e;
+                    case 'n':
+                        t.text += '\n';
+                        break;
+                    case 'r':
+                        t.text += '\r';
+                        break;
+                    case 't':
+                        t.text += '\t';
+                        break;
+                    default:
+                        t.text += e;
                     }
                 } else {
                     t.text += d;
@@ -77,24 +84,10 @@ std::vector<Token> tokenize(const std::string& line) {
     return out;
 }
 
-std::string qstr(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
-}
-
 class Runner {
   public:
-    Runner(std::string base, std::ostream& out) : base_(std::move(base)), out_(out) {}
+    Runner(std::string base, std::ostream& out, const ScriptOptions& options)
+        : base_(std::move(base)), out_(out), options_(options) {}
 
     void line(const std::vector<Token>& t) {
         pos_ = 0;
@@ -114,7 +107,12 @@ class Runner {
             }
             o.screen_width = screen_w_;
             o.screen_height = screen_h_;
-            driver_ = std::make_unique<Driver>();
+            if (driver_)
+                throw ScriptError{2, "a program runs already"};
+            if (options_.make_driver)
+                driver_ = options_.make_driver();
+            else
+                driver_ = std::make_unique<Driver>();
             driver_->start(program, o);
         } else if (verb == "screen") {
             if (driver_)
@@ -205,16 +203,21 @@ class Runner {
         } else if (verb == "wait") {
             d().wait(number());
         } else if (verb == "expect") {
-            expect();
+            if (more() && (*toks_)[pos_].text == "idle" && !(*toks_)[pos_].quoted) {
+                next();
+                d().expect_idle();
+            } else {
+                d().read([this] { expect(); });
+            }
         } else if (verb == "show") {
-            show();
+            d().read([this] { show(); });
         } else if (verb == "shoot") {
             std::string what = word();
             std::string file = path(str());
-            if (!shooter())
-                throw ScriptError{2, "shoot needs the desktop backend, which this build lacks"};
             std::string error;
-            if (!shooter()(d(), what, file, error))
+            bool shot = false;
+            d().read([&] { shot = d().shoot(what, file, error); });
+            if (!shot)
                 throw ScriptError{2, "shoot " + what + ": " + error};
         } else {
             throw ScriptError{2, "unknown action '" + verb + "'"};
@@ -224,7 +227,7 @@ class Runner {
     }
 
   private:
-    Driver& d() {
+    UserDriver& d() {
         if (!driver_)
             throw ScriptError{2, "no program started (start PROGRAM)"};
         return *driver_;
@@ -269,14 +272,14 @@ class Runner {
         if (what == "msgbox") {
             std::string text = str();
             Box* b = d().box();
-            check(b && b->kind == Box::MsgBox, "a message box " + qstr(text),
+            check(b && b->kind == Box::MsgBox, "a message box " + quote_text(text),
                   b ? "another box on show" : "no message box");
-            check(b->msg.prompt == text, "message " + qstr(text), qstr(b->msg.prompt));
+            check(b->msg.prompt == text, "message " + quote_text(text), quote_text(b->msg.prompt));
             while (more()) {
                 std::string k = word();
                 if (k == "title") {
                     std::string t = str();
-                    check(b->msg.title == t, "title " + qstr(t), qstr(b->msg.title));
+                    check(b->msg.title == t, "title " + quote_text(t), quote_text(b->msg.title));
                 } else if (k == "style") {
                     int s = number();
                     check(b->msg.style == s, "style " + std::to_string(s), std::to_string(b->msg.style));
@@ -289,7 +292,7 @@ class Runner {
             std::string text = str();
             std::string actual = target.find('.') == std::string::npos ? d().form(target).state().caption
                                                                        : d().control(target).state().caption;
-            check(actual == text, "caption " + qstr(text), qstr(actual));
+            check(actual == text, "caption " + quote_text(text), quote_text(actual));
         } else if (what == "text") {
             std::string target = word();
             std::string text = str();
@@ -301,7 +304,7 @@ class Runner {
                              ? s.items[s.list_index].text
                              : std::string();
             }
-            check(actual == text, "text " + qstr(text), qstr(actual));
+            check(actual == text, "text " + quote_text(text), quote_text(actual));
         } else if (what == "caret") {
             std::string target = word();
             int n = number();
@@ -341,22 +344,25 @@ class Runner {
                 throw ScriptError{1, "expected cell " + std::to_string(r) + " " + std::to_string(c) +
                                          " but the grid has no such cell"};
             }
-            check(actual == text, "cell " + std::to_string(r) + " " + std::to_string(c) + " " + qstr(text),
-                  qstr(actual));
+            check(actual == text,
+                  "cell " + std::to_string(r) + " " + std::to_string(c) + " " + quote_text(text),
+                  quote_text(actual));
         } else if (what == "clipboard") {
             std::string text = str();
-            check(d().clipboard() == text, "clipboard " + qstr(text), qstr(d().clipboard()));
+            check(d().clipboard() == text, "clipboard " + quote_text(text), quote_text(d().clipboard()));
         } else if (what == "started") {
             std::string text = str();
-            check(d().last_started() == text, "started " + qstr(text), qstr(d().last_started()));
+            check(d().last_started() == text, "started " + quote_text(text), quote_text(d().last_started()));
         } else if (what == "ended") {
             check(d().ended(), "the program ended", "it runs");
         } else if (what == "whole") {
             expect_whole();
         } else if (what == "outside") {
-            // A control that a window holds outside its client area on purpose: the end of the script lets it be.
+            // A control that a window holds outside its client area on purpose: the end of the script lets it
+            // be.
             std::string target = word();
-            const std::string name = d().control(target).form().name() + "." + d().control(target).qualified_name();
+            const std::string name =
+                d().control(target).form().name() + "." + d().control(target).qualified_name();
             bool found = false;
             for (auto& f : d().window_faults())
                 found = found || f.rfind(name + " at ", 0) == 0;
@@ -372,6 +378,11 @@ class Runner {
     void expect_whole() {
         if (!driver_)
             return;
+        driver_->read([this] { whole(); });
+    }
+
+  private:
+    void whole() {
         std::string all;
         for (auto& f : driver_->window_faults()) {
             bool allowed = false;
@@ -418,7 +429,8 @@ class Runner {
 
     std::string base_;
     std::ostream& out_;
-    std::unique_ptr<Driver> driver_;
+    const ScriptOptions& options_;
+    std::unique_ptr<UserDriver> driver_;
     int screen_w_ = 0, screen_h_ = 0;
     std::vector<std::string> outside_;
     const std::vector<Token>* toks_ = nullptr;
@@ -428,8 +440,9 @@ class Runner {
 } // namespace
 
 int run_script(const std::string& text, const std::string& base_dir, std::ostream& out,
-               const std::string& program) {
-    Runner runner(base_dir, out);
+               const ScriptOptions& options) {
+    const std::string& program = options.program;
+    Runner runner(base_dir, out, options);
     std::istringstream in(text);
     std::string line;
     int n = 0;
@@ -440,8 +453,14 @@ int run_script(const std::string& text, const std::string& base_dir, std::ostrea
             auto toks = tokenize(line);
             if (toks.empty())
                 continue;
-            if (first && !program.empty() && toks[0].text != "start" && toks[0].text != "screen")
-                runner.line({Token{"start"}, Token{program}});
+            if (first && !program.empty() && toks[0].text != "start" && toks[0].text != "screen") {
+                std::vector<Token> start{Token{"start"}, Token{program}};
+                if (!options.dir.empty()) {
+                    start.push_back(Token{"in"});
+                    start.push_back(Token{options.dir, true});
+                }
+                runner.line(start);
+            }
             first = toks[0].text == "screen";
             runner.line(toks);
         } catch (const ScriptError& e) {
@@ -468,7 +487,20 @@ int run_script(const std::string& text, const std::string& base_dir, std::ostrea
     return 0;
 }
 
+int run_script(const std::string& text, const std::string& base_dir, std::ostream& out,
+               const std::string& program) {
+    ScriptOptions o;
+    o.program = program;
+    return run_script(text, base_dir, out, o);
+}
+
 int run_script_file(const std::string& path, std::ostream& out, const std::string& program) {
+    ScriptOptions o;
+    o.program = program;
+    return run_script_file(path, out, o);
+}
+
+int run_script_file(const std::string& path, std::ostream& out, const ScriptOptions& options) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         out << "cannot read " << path << "\n";
@@ -477,7 +509,7 @@ int run_script_file(const std::string& path, std::ostream& out, const std::strin
     std::stringstream ss;
     ss << in.rdbuf();
     std::string base = fs::absolute(path).parent_path().string();
-    return run_script(ss.str(), base, out, program);
+    return run_script(ss.str(), base, out, options);
 }
 
 } // namespace platform::headless

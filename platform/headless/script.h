@@ -2,11 +2,20 @@
 // Plain-text scripts of user actions and expectations, one a line (the format is in the README).
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace platform::headless {
 
 class Driver;
+class UserDriver;
+
+struct ScriptOptions {
+    // A script whose first action is not `start` starts this program first, in `dir` when given.
+    std::string program, dir;
+    // The driver a `start` makes: the headless one when empty.
+    std::function<std::unique_ptr<UserDriver>()> make_driver;
+};
 
 // Runs a script; returns 0 when every line held, 1 at the first expectation that failed, 2 for a script that
 // cannot run. Messages and `show` output go to `out`.
@@ -14,10 +23,14 @@ class Driver;
 int run_script_file(const std::string& path, std::ostream& out, const std::string& program = {});
 int run_script(const std::string& text, const std::string& base_dir, std::ostream& out,
                const std::string& program = {});
+int run_script_file(const std::string& path, std::ostream& out, const ScriptOptions& options);
+int run_script(const std::string& text, const std::string& base_dir, std::ostream& out,
+               const ScriptOptions& options);
 
 // `shoot FORM "file.png"` and `shoot printed "file.pdf"` need a renderer, which the desktop backend's library
 // installs; without it the action cannot run.
-using Shooter = std::function<bool(Driver&, const std::string& what, const std::string& path, std::string& error)>;
+using Shooter =
+    std::function<bool(UserDriver&, const std::string& what, const std::string& path, std::string& error)>;
 Shooter& shooter();
 
 } // namespace platform::headless

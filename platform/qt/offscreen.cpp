@@ -46,7 +46,7 @@ bool ensure_application() {
 
 } // namespace
 
-bool shoot_form(headless::Driver& driver, const std::string& name, const std::string& path,
+bool shoot_form(headless::UserDriver& driver, const std::string& name, const std::string& path,
                 std::string& error) {
     if (!ensure_application()) {
         error = "no Qt application to draw with";
@@ -88,20 +88,25 @@ bool shoot_form(headless::Driver& driver, const std::string& name, const std::st
     return ok;
 }
 
-bool shoot_printed(headless::Driver& driver, const std::string& path, std::string& error) {
+bool shoot_printed(headless::UserDriver& user, const std::string& path, std::string& error) {
     if (!ensure_application()) {
         error = "no Qt application to draw with";
         return false;
     }
+    auto* driver = dynamic_cast<headless::Driver*>(&user);
+    if (!driver) {
+        error = "no printed pages kept here";
+        return false;
+    }
     std::vector<const draw::Document*> docs;
-    for (const draw::Document& d : driver.printed())
+    for (const draw::Document& d : driver->printed())
         docs.push_back(&d);
     return write_pdf(docs, path, error);
 }
 
 void install_offscreen_shooter() {
     ensure_application();
-    headless::shooter() = [](headless::Driver& d, const std::string& what, const std::string& path,
+    headless::shooter() = [](headless::UserDriver& d, const std::string& what, const std::string& path,
                              std::string& error) {
         if (what == "printed")
             return shoot_printed(d, path, error);

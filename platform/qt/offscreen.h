@@ -5,7 +5,7 @@
 #include <string>
 
 namespace platform::headless {
-class Driver;
+class UserDriver;
 }
 
 namespace platform::qt {
@@ -13,8 +13,8 @@ namespace platform::qt {
 void install_offscreen_shooter();
 
 // The two shots, for tests that drive a program in C++. False and a reason when the shot cannot be taken.
-bool shoot_form(platform::headless::Driver& driver, const std::string& form, const std::string& png_path,
+bool shoot_form(platform::headless::UserDriver& driver, const std::string& form, const std::string& png_path,
                 std::string& error);
-bool shoot_printed(platform::headless::Driver& driver, const std::string& pdf_path, std::string& error);
+bool shoot_printed(platform::headless::UserDriver& driver, const std::string& pdf_path, std::string& error);
 
 } // namespace platform::qt

@@ -1,0 +1,282 @@
+#include "platform/headless/driver.h"
+#include "platform/headless/script.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace platform::headless {
+
+std::string quote_text(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+namespace {
+bool is_list(ui::Kind k) {
+    return k == ui::Kind::ListBox || k == ui::Kind::ComboBox || k == ui::Kind::FileListBox ||
+           k == ui::Kind::DirListBox || k == ui::Kind::DriveListBox || k == ui::Kind::TabStrip ||
+           k == ui::Kind::ListView;
+}
+} // namespace
+
+bool UserDriver::is_list_kind(ui::Kind k) {
+    return is_list(k);
+}
+
+UserDriver::~UserDriver() = default;
+
+bool UserDriver::shoot(const std::string& what, const std::string& path, std::string& error) {
+    if (!shooter()) {
+        error = "shoot needs the desktop backend, which this build lacks";
+        return false;
+    }
+    return shooter()(*this, what, path, error);
+}
+
+void UserDriver::check_no_box(const std::string& what) const {
+    if (Box* b = box()) {
+        static const char* kinds[] = {"a message box", "an input box", "a file dialog", "the printer dialog",
+                                      "a popup menu"};
+        std::string msg = "cannot " + what + ": " + kinds[b->kind] + " is on show";
+        if (b->kind == Box::MsgBox)
+            msg += " (\"" + b->msg.prompt + "\")";
+        throw DriverError(msg);
+    }
+}
+
+void UserDriver::check_form_on_show(ui::Form& f) const {
+    if (!f.visible())
+        throw DriverError("window " + f.name() + " is not on show");
+    if (f.mdi_parent() && !f.mdi_parent()->visible())
+        throw DriverError("window " + f.name() + " is inside a frame window that is not on show");
+    if (!f.modal())
+        for (ui::Form* other : app().forms())
+            if (other != &f && other->modal())
+                throw DriverError("window " + other->name() + " is modal: " + f.name() +
+                                  " cannot be reached");
+}
+
+ui::Form& UserDriver::form(const std::string& name) const {
+    ui::Form* f = app().find_form(name);
+    if (!f)
+        throw DriverError("no window named " + name);
+    return *f;
+}
+
+ui::Control& UserDriver::control(const std::string& target) const {
+    Target t = parse_target(target);
+    if (t.control.empty())
+        throw DriverError("'" + target + "' names no control (FORM.CONTROL)");
+    ui::Form& f = form(t.form);
+    ui::Control* c = f.find_control(t.control, t.index);
+    if (!c) {
+        if (t.index < 0 && f.find_control(t.control, 0))
+            throw DriverError(t.control + " is a control array: give an index in '" + target + "'");
+        throw DriverError("no control " + target);
+    }
+    return *c;
+}
+
+ui::Grid& UserDriver::grid(const std::string& target) const {
+    auto* g = dynamic_cast<ui::Grid*>(&control(target));
+    if (!g)
+        throw DriverError(target + " is no grid");
+    return *g;
+}
+
+void UserDriver::check_can_act(ui::Control& c, const std::string& target) const {
+    ui::Form& f = c.form();
+    const auto& s = c.state();
+    if (c.kind() == ui::Kind::Menu) {
+        Box* b = box();
+        bool in_popup = false;
+        if (b && b->kind == Box::Popup) {
+            for (ui::Control* p = c.menu_parent(); p; p = p->menu_parent())
+                if (p == b->popup_menu)
+                    in_popup = true;
+            if (!in_popup)
+                throw DriverError("cannot click " + target + ": a popup menu is on show");
+        } else {
+            check_no_box("click " + target);
+        }
+        check_form_on_show(f);
+        for (ui::Control* m = &c; m; m = m->menu_parent()) {
+            if (in_popup && m == b->popup_menu)
+                break;
+            if (!m->state().visible)
+                throw DriverError(target + " is hidden (menu " + m->qualified_name() + ")");
+            if (!m->state().enabled)
+                throw DriverError(target + " is disabled (menu " + m->qualified_name() + ")");
+        }
+        return;
+    }
+    check_no_box("act on " + target);
+    check_form_on_show(f);
+    if (c.kind() == ui::Kind::Timer || c.kind() == ui::Kind::CommonDialog)
+        throw DriverError(target + " is not a control a user can reach");
+    if (!s.visible)
+        throw DriverError(target + " is hidden");
+    if (!s.enabled)
+        throw DriverError(target + " is disabled");
+    // Containers hide and disable what they hold, and clip it.
+    int x = s.left, y = s.top, w = s.width, h = s.height;
+    if (c.kind() == ui::Kind::Line) {
+        x = std::min(s.x1, s.x2);
+        y = std::min(s.y1, s.y2);
+        w = std::abs(s.x2 - s.x1) + 1;
+        h = std::abs(s.y2 - s.y1) + 1;
+    }
+    for (ui::Control* k = c.container(); k; k = k->container()) {
+        const auto& ks = k->state();
+        if (!ks.visible)
+            throw DriverError(target + " is inside " + k->qualified_name() + ", which is hidden");
+        if (!ks.enabled)
+            throw DriverError(target + " is inside " + k->qualified_name() + ", which is disabled");
+        if (x >= ks.width || y >= ks.height || x + w <= 0 || y + h <= 0)
+            throw DriverError(target + " lies outside the visible area of " + k->qualified_name());
+        x += ks.left;
+        y += ks.top;
+    }
+    int fw = f.scale_width(), fh = f.scale_height();
+    if (x >= fw || y >= fh || x + w <= 0 || y + h <= 0)
+        throw DriverError(target + " lies outside the visible area of window " + f.name());
+}
+
+void UserDriver::note_windows() {
+    if (!has_app())
+        return;
+    for (ui::Form* f : app().forms()) {
+        if (!f->visible())
+            continue;
+        if (std::find(shown_.begin(), shown_.end(), f->name()) == shown_.end())
+            shown_.push_back(f->name());
+        for (auto& fault : headless::window_faults(*f))
+            if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
+                faults_.push_back(fault);
+    }
+}
+
+int UserDriver::item_index(ui::Control& c, const std::string& item) const {
+    const auto& items = c.state().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].text == item)
+            return static_cast<int>(i);
+    std::string all;
+    for (auto& i : items)
+        all += " \"" + i.text + "\"";
+    throw DriverError("no item \"" + item + "\" in " + c.qualified_name() + " (items:" + all + ")");
+}
+
+std::string UserDriver::show_form(const std::string& name) const {
+    ui::Form& f = form(name);
+    std::ostringstream o;
+    o << f.name() << " " << quote_text(f.state().caption)
+      << (f.visible()  ? " shown"
+          : f.loaded() ? " hidden"
+                       : " unloaded")
+      << "\n";
+    for (ui::Control* c : f.controls()) {
+        const auto& s = c->state();
+        std::string shown;
+        switch (c->kind()) {
+        case ui::Kind::TextBox:
+        case ui::Kind::ComboBox:
+            shown = s.text;
+            break;
+        case ui::Kind::ListBox:
+        case ui::Kind::FileListBox:
+        case ui::Kind::DirListBox:
+            shown = s.list_index >= 0 && s.list_index < static_cast<int>(s.items.size())
+                        ? s.items[s.list_index].text
+                        : std::string();
+            break;
+        case ui::Kind::CheckBox:
+        case ui::Kind::OptionButton:
+            shown = s.caption + (s.value ? " [x]" : " [ ]");
+            break;
+        default:
+            shown = s.caption;
+        }
+        o << c->qualified_name() << " " << ui::kind_name(c->kind()) << " " << quote_text(shown) << " "
+          << (s.visible ? "visible" : "hidden") << " " << (s.enabled ? "enabled" : "disabled");
+        if (c->kind() == ui::Kind::Menu && s.checked)
+            o << " checked";
+        o << "\n";
+    }
+    return o.str();
+}
+
+std::string UserDriver::show_grid(const std::string& target) const {
+    ui::Grid& g = grid(target);
+    std::ostringstream o;
+    for (int r = 0; r < g.rows(); ++r) {
+        for (int c = 0; c < g.cols(); ++c)
+            o << (c ? "\t" : "") << g.text_matrix(r, c);
+        o << "\n";
+    }
+    return o.str();
+}
+
+std::string UserDriver::show_list(const std::string& target) const {
+    ui::Control& c = control(target);
+    std::ostringstream o;
+    if (c.kind() == ui::Kind::ListView) {
+        auto& lv = static_cast<ui::ListView&>(c);
+        for (int i = 0; i < lv.count(); ++i) {
+            const auto& it = lv.item(i);
+            o << (it.selected ? "*" : "") << it.text;
+            for (auto& s : it.sub_items)
+                o << "\t" << s;
+            o << "\n";
+        }
+        return o.str();
+    }
+    for (auto& it : c.state().items)
+        o << (it.selected ? "*" : "") << it.text << "\n";
+    return o.str();
+}
+
+std::string UserDriver::show_msgbox() const {
+    Box* b = box();
+    if (!b)
+        return "no box on show\n";
+    switch (b->kind) {
+    case Box::MsgBox:
+        return "msgbox " + quote_text(b->msg.prompt) + " title " + quote_text(b->msg.title) + " style " +
+               std::to_string(b->msg.style) + "\n";
+    case Box::InputBox:
+        return "input " + quote_text(b->prompt) + " title " + quote_text(b->title) + " default " +
+               quote_text(b->def) + "\n";
+    case Box::FileDialog:
+        return std::string(b->file.save ? "save" : "open") + " dialog title " + quote_text(b->file.title) +
+               " filter " + quote_text(b->file.filter) + " file " + quote_text(b->file.file_name) + "\n";
+    case Box::PrinterDialog:
+        return "printer dialog copies " + std::to_string(b->copies) + "\n";
+    case Box::Popup:
+        return "popup menu " + b->popup_menu->qualified_name() + "\n";
+    }
+    return {};
+}
+
+} // namespace platform::headless
