@@ -111,6 +111,8 @@ void QtBackend::run_until(const std::function<bool()>& done) {
 }
 
 void QtBackend::do_events() {
+    if (on_yield)
+        on_yield();
     set_.apply_modality();
     set_.sync_all();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -210,7 +212,13 @@ ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     d.setWindowModality(Qt::ApplicationModal);
     set_.push_modal(&d);
+    WindowSet::BoxOnShow what;
+    what.kind = WindowSet::BoxOnShow::PrinterDialog;
+    what.copies = copies;
+    what.dialog = &d;
+    set_.boxes_on_show.push_back(what);
     int r = d.exec();
+    set_.boxes_on_show.pop_back();
     set_.pop_modal(&d);
     end_if_ended();
     ui::PrinterDialogAnswer a;
@@ -226,6 +234,8 @@ ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
 
 void QtBackend::print_document(draw::Document&& doc) {
     set_.sync_all();
+    if (on_printed)
+        on_printed(doc);
     if (!pdf_path_.empty()) {
         std::string error;
         if (write_pdf({&doc}, pdf_path_, error))
@@ -359,6 +369,8 @@ void QtBackend::beep() {
 }
 
 int QtBackend::start_program(const std::vector<std::string>& argv, int window_style) {
+    if (start_hook)
+        return start_hook(argv, window_style);
     QString exe = qstr(argv.front());
     exe.replace(QLatin1Char('\\'), QLatin1Char('/'));
     auto runnable = [](const QString& p) {

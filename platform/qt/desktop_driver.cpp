@@ -1,13 +1,1333 @@
+// suite-drive --desktop: the script runner's actions as real input on the X display. The program runs on the
+// desktop backend on the main thread, as it does for a user; the script runs on a thread of its own, which
+// reads the program's state on the main thread while that waits for events, and sends the mouse and the
+// keyboard through the X server's test extension, so that every press and key goes the way a user's does:
+// through the window manager, to the window that is on top at that point, to the widget under it.
+#include "platform/files/program_folder.h"
+#include "platform/headless/driver.h"
 #include "platform/headless/script.h"
+#include "platform/qt/backend.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/grid_view.h"
+#include "platform/qt/render.h"
+#include "platform/qt/x_input.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionTitleBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <future>
+#include <iostream>
+#include <mutex>
+#include <thread>
 
 namespace platform::qt {
 
+namespace {
+
+using headless::Box;
+using headless::DriverError;
+using headless::ProgramFailed;
+using Clock = std::chrono::steady_clock;
+
+// How long the program may take to come back to rest after an action, and an input event to arrive.
+constexpr auto kSettleTimeout = std::chrono::seconds(30);
+constexpr auto kDeliveryTimeout = std::chrono::seconds(10);
+// The event loop counts as at rest when it has waited this long for events without waking.
+constexpr auto kQuiet = std::chrono::milliseconds(60);
+
+// A point on the screen and the X window a press there must reach.
+struct Aim {
+    QPoint at;
+    unsigned long window = 0;
+    std::string what; // "FORM.CONTROL", for messages
+};
+
+// A key by its X name ("Return", "a"), with the modifiers held while it goes down.
+struct Key {
+    std::string name;
+    bool ctrl = false, shift = false, alt = false;
+};
+
+// Counts what reached the program: the user's presses, releases and key releases (Qt marks those that came
+// from the window system as spontaneous), and where the last press went.
+class InputCounter : public QObject {
+  public:
+    std::atomic<long> releases{0}, key_releases{0};
+    QPointer<QWidget> last_press;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!e->spontaneous() || !o->isWidgetType())
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            last_press = static_cast<QWidget*>(o);
+            break;
+        case QEvent::MouseButtonRelease:
+            ++releases;
+            break;
+        case QEvent::KeyRelease:
+            ++key_releases;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+class DesktopDriver final : public headless::UserDriver {
+  public:
+    explicit DesktopDriver(QObject* context) : context_(context) {
+        std::string error;
+        if (!x_.open(error))
+            throw DriverError(error);
+        gui([this] {
+            counter_ = new InputCounter;
+            QCoreApplication::instance()->installEventFilter(counter_);
+            auto* d = QAbstractEventDispatcher::instance();
+            QObject::connect(
+                d, &QAbstractEventDispatcher::aboutToBlock, counter_,
+                [this] {
+                    blocked_since_.store(Clock::now().time_since_epoch().count());
+                    blocked_ = true;
+                },
+                Qt::DirectConnection);
+            QObject::connect(
+                d, &QAbstractEventDispatcher::awake, counter_,
+                [this] {
+                    blocked_ = false;
+                    ++wakes_;
+                },
+                Qt::DirectConnection);
+        });
+    }
+
+    // The program's windows and state belong to the program's thread, which still runs them: they are left to
+    // the process's end, which follows at once.
+    ~DesktopDriver() override {
+        (void)backend_.release();
+        (void)app_.release();
+        (void)program_.release();
+        if (!temp_dir_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(temp_dir_, ec);
+        }
+    }
+
+    // --- the program ---
+
+    void start(const std::string& program, headless::DriverOptions options) override {
+        const ui::ProgramInfo* info = ui::find_program(program);
+        if (!info)
+            throw DriverError("unknown program '" + program + "'");
+        if (started_)
+            throw DriverError("a program runs already");
+        started_ = true;
+        bool temporary = false;
+        dir_ = headless::prepare_program_folder(*info, options.dir, options.bare, temporary);
+        temp_dir_ = temporary ? dir_ : std::string();
+        files::set_program_folder(dir_);
+        ui::ProgramInfo copy = *info;
+        gui([this, copy] {
+            backend_ = std::make_unique<QtBackend>();
+            backend_->start_hook = [this](const std::vector<std::string>& argv, int style) {
+                started_programs_.push_back({argv, style});
+                return 0;
+            };
+            backend_->on_printed = [this](const draw::Document& d) { printed_.push_back(d); };
+            app_ = std::make_unique<ui::App>(*backend_, copy.title, dir_);
+            program_ = copy.make(*app_);
+            // The program runs in the event loop from here on, until it ends.
+            QTimer::singleShot(0, context_, [this] {
+                running_ = true;
+                exit_code_ = app_->run(*program_);
+                ended_ = true;
+            });
+        });
+        while (!running_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        settle();
+    }
+
+    ui::App& app() const override {
+        if (!app_)
+            throw DriverError("no program has started");
+        return *app_;
+    }
+    bool has_app() const override { return app_ != nullptr; }
+    bool ended() const override { return ended_; }
+    const std::string& failure() const override {
+        static const std::string none;
+        return app_ ? app_->failure() : none;
+    }
+    const std::string& temp_dir() const { return temp_dir_; }
+
+    // --- reads, on the program's thread ---
+
+    void read(const std::function<void()>& f) override { gui(f); }
+
+    Box* box() const override {
+        if (!backend_)
+            return nullptr;
+        auto& boxes = backend_->windows().boxes_on_show;
+        if (QWidget* popup = QApplication::activePopupWidget(); popup && qobject_cast<QMenu*>(popup)) {
+            box_ = Box{};
+            box_.kind = Box::Popup;
+            return &box_;
+        }
+        if (boxes.empty())
+            return nullptr;
+        const auto& b = boxes.back();
+        box_ = Box{};
+        box_.kind = static_cast<Box::Kind>(b.kind);
+        box_.msg = b.msg;
+        box_.prompt = b.prompt;
+        box_.title = b.title;
+        box_.def = b.def;
+        box_.file = b.file;
+        box_.copies = b.copies;
+        return &box_;
+    }
+    std::string clipboard() const override { return backend_ ? backend_->clipboard_text() : std::string(); }
+    std::string last_started() const override {
+        if (started_programs_.empty())
+            return {};
+        std::string out;
+        for (auto& a : started_programs_.back().argv)
+            out += (out.empty() ? "" : " ") + a;
+        return out;
+    }
+    std::string show_messages() const override {
+        std::string o;
+        if (backend_)
+            for (auto& [m, answer] : backend_->windows().boxes_answered)
+                o += headless::quote_text(m.prompt) + " title " + headless::quote_text(m.title) + " style " +
+                     std::to_string(m.style) + " -> " + std::to_string(answer) + "\n";
+        return o;
+    }
+    std::string show_started() const override {
+        std::string o;
+        for (auto& s : started_programs_) {
+            std::string line;
+            for (auto& a : s.argv)
+                line += (line.empty() ? "" : " ") + a;
+            o += line + " (style " + std::to_string(s.style) + ")\n";
+        }
+        return o;
+    }
+    std::string show_printed() const override {
+        std::string out;
+        for (auto& d : printed_)
+            out += draw::describe(d);
+        return out;
+    }
+    bool shoot(const std::string& what, const std::string& path, std::string& error) override {
+        if (what == "printed") {
+            std::vector<const draw::Document*> docs;
+            for (auto& d : printed_)
+                docs.push_back(&d);
+            return write_pdf(docs, path, error);
+        }
+        // What the screen shows of the window: the real pixels, whatever lies on top.
+        ui::Form& f = form(what);
+        FormView* v = backend_->view_of(f);
+        QWidget* w = v ? v->window() : nullptr;
+        if (!w || !w->isVisible()) {
+            error = "window " + what + " is not on show";
+            return false;
+        }
+        QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height());
+        if (!shot.save(qstr(path), "PNG")) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    }
+
+    // --- actions ---
+
+    void click(const std::string& target) override {
+        Aim aim;
+        bool menu = false;
+        gui([&] {
+            check_running();
+            if (target.find('.') == std::string::npos) {
+                ui::Form& f = form(target);
+                check_no_box("click " + target);
+                check_form_on_show(f);
+                aim = aim_at_background(f, target);
+                return;
+            }
+            ui::Control& c = control(target);
+            check_can_act(c, target);
+            menu = c.kind() == ui::Kind::Menu;
+            if (!menu)
+                aim = aim_at_control(c, target);
+        });
+        if (menu) {
+            click_menu(target);
+            return;
+        }
+        press_and_release(aim, 1);
+        settle();
+    }
+
+    void click_then(const std::string& target, const std::string& then_target) override {
+        Aim first, then;
+        gui([&] {
+            check_running();
+            ui::Control& c = control(target);
+            check_can_act(c, target);
+            first = aim_at_control(c, target);
+            ui::Control& t = control(then_target);
+            then = aim_at_control(t, then_target);
+        });
+        arm_then(then);
+        press_and_release(first, 1);
+        settle_then();
+    }
+
+    void answer_then(const std::string& button, const std::string& then_target) override {
+        Aim then;
+        Aim aim;
+        gui([&] {
+            check_running();
+            aim = aim_at_box_button(button);
+            then = aim_at_control(control(then_target), then_target);
+        });
+        arm_then(then);
+        press_and_release(aim, 1);
+        settle_then();
+    }
+
+    void dblclick(const std::string& target) override {
+        Aim aim;
+        gui([&] {
+            check_running();
+            ui::Control& c = control(target);
+            check_can_act(c, target);
+            aim = aim_at_control(c, target);
+            // A list is double-clicked on its chosen item, where a user's double click lands.
+            if (auto* lw = qobject_cast<QListWidget*>(widget(c)); lw && lw->currentItem()) {
+                lw->scrollToItem(lw->currentItem());
+                aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->currentItem()), target);
+            }
+        });
+        press_and_release(aim, 2);
+        settle();
+    }
+
+    void pick(const std::string& target, const std::string& item) override {
+        int index = -1;
+        gui([&] {
+            check_running();
+            ui::Control& c = control(target);
+            if (c.kind() == ui::Kind::ListView) {
+                auto& lv = static_cast<ui::ListView&>(c);
+                for (int i = 0; i < lv.count() && index < 0; ++i)
+                    if (lv.item(i).text == item)
+                        index = i;
+                if (index < 0)
+                    throw DriverError("no item \"" + item + "\" in " + target);
+            } else {
+                index = item_index(c, item);
+            }
+        });
+        pick(target, index);
+    }
+
+    void pick(const std::string& target, int index) override { choose(target, index, false); }
+
+    void unpick(const std::string& target, const std::string& item) override {
+        int index = -1;
+        gui([&] {
+            check_running();
+            ui::Control& c = control(target);
+            if (c.state().multi_select == 0)
+                throw DriverError(target + " is not a multi-selection list");
+            index = item_index(c, item);
+        });
+        choose(target, index, true);
+    }
+
+    void type(const std::string& target, const std::string& text) override {
+        Aim aim;
+        bool focused = false;
+        QPointer<QWidget> editor;
+        gui([&] {
+            check_running();
+            ui::Control& c = control(target);
+            check_can_act(c, target);
+            if (c.kind() != ui::Kind::TextBox && !(c.kind() == ui::Kind::ComboBox && c.state().style != 2))
+                throw DriverError(target + " takes no typing");
+            if (c.state().locked)
+                throw DriverError(target + " is read-only");
+            QWidget* w = widget(c);
+            if (auto* cb = qobject_cast<QComboBox*>(w))
+                w = cb->lineEdit();
+            if (!w)
+                throw DriverError(target + " has no editor on show");
+            editor = w;
+            focused = w->hasFocus();
+            aim = aim_at_control(c, target);
+        });
+        // A user clicks into the box, selects what it holds and types over it.
+        if (!focused) {
+            press_and_release(aim, 1);
+            settle();
+        }
+        keys({Key{"a", true}});
+        if (text.empty())
+            keys({Key{"BackSpace"}});
+        else
+            type_text(editor, text);
+        settle();
+    }
+
+    void key(const std::string& target, const std::string& k) override {
+        Key key = parse_key(k);
+        gui([&] {
+            check_running();
+            ui::Control& c = control(target);
+            check_can_act(c, target);
+            QWidget* w = widget(c);
+            if (!w)
+                throw DriverError(target + " takes no keys");
+            // The control gets the focus as a user's Tab would give it; the key itself is a real one.
+            if (!w->hasFocus()) {
+                w->activateWindow();
+                w->setFocus(Qt::TabFocusReason);
+            }
+        });
+        settle();
+        keys({key});
+        settle();
+    }
+
+    void cell(const std::string& target, int row, int col) override {
+        Aim aim = aim_at_cell(target, row, col);
+        press_and_release(aim, 1);
+        settle();
+    }
+
+    void drag(const std::string& target, int r0, int c0, int r1, int c1) override {
+        Aim from = aim_at_cell(target, r0, c0), to = aim_at_cell(target, r1, c1);
+        check_point(from);
+        check_point(to);
+        long before = counter_->releases.load();
+        move_to(from.at);
+        x_.button(true);
+        x_.sync();
+        move_to(QPoint((from.at.x() + to.at.x()) / 2, (from.at.y() + to.at.y()) / 2));
+        move_to(to.at);
+        x_.button(false);
+        x_.sync();
+        wait_delivered(counter_->releases, before + 1, from);
+        settle();
+    }
+
+    void close(const std::string& name) override {
+        unsigned long window = 0;
+        Aim aim;
+        gui([&] {
+            check_running();
+            ui::Form& f = form(name);
+            check_no_box("close " + name);
+            check_form_on_show(f);
+            if (!f.state().control_box || f.state().border_style == ui::border::None)
+                throw DriverError("window " + name + " has no close box");
+            FormView* v = backend_->view_of(f);
+            QWidget* w = v ? v->window() : nullptr;
+            if (!w)
+                throw DriverError("window " + name + " is not on show");
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+                aim = aim_at_subwindow_close(sub, name);
+                return;
+            }
+            window = w->winId();
+        });
+        if (window) {
+            x_.close(window);
+            // The window manager takes its turn before the program is asked whether it has come to rest.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            settle();
+            return;
+        }
+        press_and_release(aim, 1);
+        settle();
+    }
+
+    void answer(const std::string& button) override {
+        bool popup = false;
+        Aim aim;
+        gui([&] {
+            check_running();
+            Box* b = box();
+            if (b && b->kind == Box::Popup && button == "cancel") {
+                popup = true;
+                return;
+            }
+            aim = aim_at_box_button(button);
+        });
+        if (popup) {
+            keys({Key{"Escape"}});
+            settle();
+            return;
+        }
+        press_and_release(aim, 1);
+        settle();
+    }
+
+    void input(const std::string& text) override {
+        QPointer<QWidget> edit;
+        Aim ok;
+        gui([&] {
+            check_running();
+            QDialog* d = dialog_of(Box::InputBox, "input box");
+            edit = d->findChild<QLineEdit*>();
+            ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the input box's OK");
+        });
+        keys({Key{"a", true}});
+        if (text.empty())
+            keys({Key{"BackSpace"}});
+        else
+            type_text(edit, text);
+        press_and_release(ok, 1);
+        settle();
+    }
+
+    void input_cancel() override { dialog_button(Box::InputBox, "input box", QDialogButtonBox::RejectRole); }
+
+    void file(const std::string& path, int filter_index) override {
+        QPointer<QWidget> edit;
+        Aim ok;
+        int filters = 0;
+        gui([&] {
+            check_running();
+            QDialog* d = dialog_of(Box::FileDialog, "file dialog");
+            edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit)
+                throw DriverError("the file dialog has no file name box");
+            if (auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+                filters = types->count();
+            ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the file dialog's accept button");
+        });
+        if (filter_index > 0) {
+            if (filter_index > filters)
+                throw DriverError("the file dialog has no filter " + std::to_string(filter_index));
+            choose_in_dialog_combo(QStringLiteral("fileTypeCombo"), filter_index - 1);
+        }
+        gui([&] {
+            if (edit)
+                edit->setFocus(Qt::TabFocusReason);
+        });
+        keys({Key{"a", true}});
+        type_text(edit, path);
+        press_and_release(ok, 1);
+        settle();
+    }
+
+    void file_cancel() override {
+        dialog_button(Box::FileDialog, "file dialog", QDialogButtonBox::RejectRole);
+    }
+
+    void printer_ok(int copies) override {
+        QPointer<QWidget> spin;
+        Aim ok, at_spin;
+        gui([&] {
+            check_running();
+            QDialog* d = dialog_of(Box::PrinterDialog, "printer dialog");
+            auto* s = d->findChild<QSpinBox*>(QStringLiteral("copies"));
+            if (s && s->isVisible() && s->value() != copies) {
+                spin = s;
+                at_spin = aim_at_rect(s, s->rect(), "the printer dialog's copies");
+            }
+            ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the printer dialog's print button");
+        });
+        if (spin) {
+            press_and_release(at_spin, 1);
+            settle();
+            keys({Key{"a", true}});
+            type_text(spin, std::to_string(copies));
+        }
+        press_and_release(ok, 1);
+        settle();
+    }
+
+    void printer_cancel() override {
+        dialog_button(Box::PrinterDialog, "printer dialog", QDialogButtonBox::RejectRole);
+    }
+
+    void wait(long ms) override {
+        gui([&] { check_running(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        settle();
+    }
+
+    void expect_idle() override {
+        settle();
+        timespec a{}, b{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+        double used = (b.tv_sec - a.tv_sec) + (b.tv_nsec - a.tv_nsec) / 1e9;
+        if (used > 0.1) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf,
+                          "the program took %.0f ms of processor time in 2 s at rest (%.0f %% of a core)",
+                          used * 1000, used * 50);
+            throw headless::DriverError(std::string(buf) + "; on show: " + on_show_);
+        }
+    }
+
+  private:
+    // --- the program's thread ---
+
+    // Runs F on the program's thread while it waits for events, and returns its result or rethrows its error.
+    // A program that does not come back to its event loop in time is stuck: say what was last on show.
+    void gui(const std::function<void()>& f) const {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> fut = done->get_future();
+        QMetaObject::invokeMethod(
+            context_,
+            [f, done] {
+                try {
+                    f();
+                    done->set_value();
+                } catch (...) {
+                    done->set_exception(std::current_exception());
+                }
+            },
+            Qt::QueuedConnection);
+        if (fut.wait_for(kSettleTimeout) != std::future_status::ready)
+            stuck("the program did not come back to its event loop in " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kSettleTimeout).count()) +
+                  " s");
+        fut.get();
+    }
+
+    [[noreturn]] void stuck(const std::string& why) const {
+        std::cout << "the desktop driver gives up: " << why << "\n  last on show: " << on_show_ << std::endl;
+        if (!temp_dir_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(temp_dir_, ec);
+        }
+        std::_Exit(2);
+    }
+
+    void check_running() const {
+        if (!app_)
+            throw DriverError("no program has started");
+        if (ended_)
+            throw DriverError("the program has ended" +
+                              (failure().empty() ? std::string() : ": " + failure()));
+    }
+
+    // Waits until the event loop has rested a little: every event that the last action caused has been
+    // handled, whatever nested loop (a modal window, a message box) the program waits in now.
+    void settle() {
+        auto deadline = Clock::now() + kSettleTimeout;
+        long seen = -1;
+        for (;;) {
+            if (ended_)
+                break;
+            long w = wakes_.load();
+            if (blocked_ && w == seen) {
+                auto since = Clock::time_point(Clock::duration(blocked_since_.load()));
+                if (Clock::now() - since >= kQuiet)
+                    break;
+            }
+            seen = w;
+            if (Clock::now() > deadline)
+                stuck("the program did not come to rest within 30 s of the last action (it keeps working or "
+                      "takes events without end)");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        gui([this] {
+            if (ended_ && !failure().empty())
+                throw ProgramFailed("the program failed: " + failure());
+            if (!ended_)
+                note_windows();
+            on_show_ = describe_on_show();
+        });
+    }
+
+    std::string describe_on_show() const {
+        std::string s;
+        if (app_)
+            for (ui::Form* f : app_->forms())
+                if (f->visible())
+                    s += (s.empty() ? "" : ", ") + f->name() + " \"" + f->state().caption + "\"";
+        if (box())
+            s += std::string(s.empty() ? "" : ", ") + "a box: " + show_msgbox();
+        if (s.empty())
+            s = "no window";
+        while (!s.empty() && s.back() == '\n')
+            s.pop_back();
+        return s;
+    }
+
+    QWidget* widget(const ui::Control& c) const {
+        FormView* v = backend_->view_of(c.form());
+        return v ? v->widget_of(c) : nullptr;
+    }
+
+    // The centre of what is on show of R (in W's coordinates): inside W's window and every widget between.
+    Aim aim_at_rect(QWidget* w, QRect r, const std::string& what) const {
+        QWidget* top = w->window();
+        QRect seen(w->mapTo(top, r.topLeft()), r.size());
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+            QRect area(p->mapTo(top, QPoint(0, 0)), p->size());
+            seen &= area;
+            if (p == top)
+                break;
+        }
+        if (w == top)
+            seen &= top->rect();
+        if (seen.isEmpty())
+            throw DriverError(what + " is not on show: it is cut off by its window's edge");
+        QPoint centre = seen.center();
+        QWidget* hit = top->childAt(centre);
+        if (!hit)
+            hit = top;
+        bool ours = hit == w || w->isAncestorOf(hit);
+        if (!ours)
+            throw DriverError(what + " cannot be clicked: its visible centre lies under " + name_of(hit));
+        Aim a;
+        a.at = top->mapToGlobal(centre);
+        a.window = top->winId();
+        a.what = what;
+        return a;
+    }
+
+    // The name a user would recognise for a widget: the control it shows, else its kind.
+    std::string name_of(QWidget* w) const {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            for (ui::Form* f : app_->forms())
+                if (FormView* v = backend_->view_of(*f); v && f->loaded())
+                    for (ui::Control* c : f->controls())
+                        if (v->widget_of(*c) == p)
+                            return f->name() + "." + c->qualified_name();
+        return std::string("a ") + w->metaObject()->className();
+    }
+
+    Aim aim_at_control(ui::Control& c, const std::string& target) const {
+        QWidget* w = widget(c);
+        if (!w || !w->isVisible())
+            throw DriverError(target + " is not on show");
+        return aim_at_rect(w, w->rect(), target);
+    }
+
+    Aim aim_at_background(ui::Form& f, const std::string& target) const {
+        FormView* v = backend_->view_of(f);
+        if (!v || !v->canvas())
+            throw DriverError("window " + target + " is not on show");
+        QWidget* canvas = v->canvas();
+        // A spot of the background that no control covers: the first free one of a coarse raster.
+        for (int y = 4; y < canvas->height(); y += 8)
+            for (int x = 4; x < canvas->width(); x += 8)
+                if (canvas->childAt(x, y) == nullptr) {
+                    Aim a = aim_at_rect(canvas, QRect(x - 1, y - 1, 3, 3), target);
+                    return a;
+                }
+        throw DriverError("window " + target + " shows no background between its controls");
+    }
+
+    Aim aim_at_cell(const std::string& target, int row, int col) {
+        Aim aim;
+        gui([&] {
+            check_running();
+            ui::Grid& g = grid(target);
+            check_can_act(g, target);
+            if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
+                throw DriverError("no cell " + std::to_string(row) + " " + std::to_string(col) + " in " +
+                                  target);
+            FormView* v = backend_->view_of(g.form());
+            GridView* gv = v ? v->grid_of(g) : nullptr;
+            if (!gv)
+                throw DriverError(target + " is not on show");
+            QRect r = gv->cell_rect(row, col);
+            if (r.isEmpty())
+                throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " +
+                                  target + " is scrolled out of view");
+            aim = aim_at_rect(gv, r, target + " cell " + std::to_string(row) + " " + std::to_string(col));
+        });
+        return aim;
+    }
+
+    Aim aim_at_subwindow_close(QMdiSubWindow* sub, const std::string& name) const {
+        QStyleOptionTitleBar o;
+        o.initFrom(sub);
+        o.titleBarFlags = sub->windowFlags();
+        o.titleBarState = sub->windowState();
+        o.subControls = QStyle::SC_All;
+        int h = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub);
+        o.rect = QRect(0, 0, sub->width(), h);
+        QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, sub);
+        if (r.isEmpty())
+            throw DriverError("window " + name + " shows no close box");
+        return aim_at_rect(sub, r, "the close box of " + name);
+    }
+
+    QDialog* dialog_of(Box::Kind kind, const char* what) const {
+        auto& boxes = backend_->windows().boxes_on_show;
+        if (boxes.empty() || static_cast<int>(boxes.back().kind) != static_cast<int>(kind) ||
+            !boxes.back().dialog)
+            throw DriverError(std::string("no ") + what + " is on show");
+        return qobject_cast<QDialog*>(boxes.back().dialog.data());
+    }
+
+    Aim aim_at_dialog_button(QDialog* d, QDialogButtonBox::ButtonRole role, const std::string& what) const {
+        for (auto* bb : d->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : bb->buttons())
+                if (bb->buttonRole(b) == role && b->isVisible() && b->isEnabled())
+                    return aim_at_rect(b, b->rect(), what);
+        throw DriverError(what + " is not on show");
+    }
+
+    void dialog_button(Box::Kind kind, const char* what, QDialogButtonBox::ButtonRole role) {
+        Aim aim;
+        gui([&] {
+            check_running();
+            aim = aim_at_dialog_button(dialog_of(kind, what), role, std::string("the ") + what + "'s button");
+        });
+        press_and_release(aim, 1);
+        settle();
+    }
+
+    Aim aim_at_box_button(const std::string& button) const {
+        Box* b = box();
+        if (!b || b->kind != Box::MsgBox)
+            throw DriverError("no message box is on show");
+        static const std::pair<const char*, int> codes[] = {
+            {"ok", 1}, {"cancel", 2}, {"abort", 3}, {"retry", 4}, {"ignore", 5}, {"yes", 6}, {"no", 7}};
+        int code = 0;
+        for (auto& [n, v] : codes)
+            if (button == n)
+                code = v;
+        std::string all;
+        QString text;
+        for (const BoxButton& bb : box_buttons(b->msg.style)) {
+            for (auto& [n, v] : codes)
+                if (v == bb.answer)
+                    all += std::string(" ") + n;
+            if (bb.answer == code)
+                text = bb.text;
+        }
+        if (text.isEmpty())
+            throw DriverError("the message box has no button '" + button + "' (buttons:" + all + ")");
+        auto* mb = qobject_cast<QMessageBox*>(backend_->windows().boxes_on_show.back().dialog.data());
+        if (mb)
+            for (QAbstractButton* p : mb->buttons())
+                if (p->text() == text)
+                    return aim_at_rect(p, p->rect(), "the message box's " + button + " button");
+        throw DriverError("the message box's " + button + " button is not on show");
+    }
+
+    // --- lists ---
+
+    void choose(const std::string& target, int index, bool unpick) {
+        Aim aim;
+        bool ctrl = false;
+        bool combo = false;
+        gui([&] {
+            check_running();
+            ui::Control& c = control(target);
+            check_can_act(c, target);
+            if (!is_list_kind(c.kind()))
+                throw DriverError(target + " is no list");
+            QWidget* w = widget(c);
+            if (!w || !w->isVisible())
+                throw DriverError(target + " is not on show");
+            std::string what = target + " item #" + std::to_string(index);
+            if (auto* lw = qobject_cast<QListWidget*>(w)) {
+                if (index < 0 || index >= lw->count())
+                    throw DriverError("no item #" + std::to_string(index) + " in " + target);
+                // A user scrolls the list until the item shows.
+                lw->scrollToItem(lw->item(index));
+                aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->item(index)), what);
+                // In a list of several choices a user holds Ctrl to add or take away one.
+                ctrl = c.state().multi_select == 2;
+                (void)unpick;
+            } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
+                if (index < 0 || index >= tw->topLevelItemCount())
+                    throw DriverError("no item #" + std::to_string(index) + " in " + target);
+                tw->scrollToItem(tw->topLevelItem(index));
+                aim = aim_at_rect(tw->viewport(), tw->visualItemRect(tw->topLevelItem(index)), what);
+            } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+                if (index < 0 || index >= cb->count())
+                    throw DriverError("no item #" + std::to_string(index) + " in " + target);
+                combo = true;
+                aim = aim_at_control(c, target);
+                if (cb->isEditable()) {
+                    // An editable box drops its list from the arrow; its text part takes typing.
+                    QStyleOptionComboBox o;
+                    o.initFrom(cb);
+                    o.editable = true;
+                    QRect arrow =
+                        cb->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, cb);
+                    aim = aim_at_rect(cb, arrow, target);
+                }
+            } else if (auto* bar = w->findChild<QTabBar*>()) {
+                if (index < 0 || index >= bar->count())
+                    throw DriverError("no item #" + std::to_string(index) + " in " + target);
+                aim = aim_at_rect(bar, bar->tabRect(index), what);
+            } else {
+                throw DriverError(target + " shows no list a user can pick from");
+            }
+        });
+        if (combo) {
+            // The list drops down under the box; the item is clicked there.
+            press_and_release(aim, 1);
+            settle();
+            pick_in_open_combo(target, index);
+            return;
+        }
+        if (ctrl)
+            press_with(aim, Key{"", true});
+        else
+            press_and_release(aim, 1);
+        settle();
+    }
+
+    void pick_in_open_combo(const std::string& what, int index) {
+        Aim aim;
+        gui([&] {
+            QWidget* popup = QApplication::activePopupWidget();
+            QAbstractItemView* view = popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+            if (!view)
+                throw DriverError("the list of " + what + " did not drop down");
+            QModelIndex i = view->model()->index(index, 0);
+            view->scrollTo(i);
+            aim =
+                aim_at_rect(view->viewport(), view->visualRect(i), what + " item #" + std::to_string(index));
+        });
+        press_and_release(aim, 1);
+        settle();
+    }
+
+    void choose_in_dialog_combo(const QString& name, int index) {
+        Aim aim;
+        gui([&] {
+            auto& boxes = backend_->windows().boxes_on_show;
+            QWidget* d = boxes.empty() ? nullptr : boxes.back().dialog.data();
+            auto* cb = d ? d->findChild<QComboBox*>(name) : nullptr;
+            if (!cb)
+                throw DriverError("the dialog has no list " + utf8(name));
+            aim = aim_at_rect(cb, cb->rect(), utf8(name));
+        });
+        press_and_release(aim, 1);
+        settle();
+        pick_in_open_combo(utf8(name), index);
+    }
+
+    // --- menus ---
+
+    void click_menu(const std::string& target) {
+        // The chain from the menu bar's title down to the item.
+        std::vector<const ui::Control*> chain;
+        bool in_popup = false;
+        gui([&] {
+            ui::Control& c = control(target);
+            for (const ui::Control* m = &c; m; m = m->menu_parent())
+                chain.insert(chain.begin(), m);
+            in_popup = QApplication::activePopupWidget() != nullptr;
+        });
+        std::size_t first = 0;
+        if (in_popup) {
+            // A popup menu of the program's is on show: its items are clicked there, from the right level.
+            first = chain.size() - 1;
+            for (std::size_t i = 0; i < chain.size(); ++i) {
+                bool shown = false;
+                gui([&] { shown = popup_action_of(chain[i]).has_value(); });
+                if (shown) {
+                    first = i;
+                    break;
+                }
+            }
+        }
+        for (std::size_t i = first; i < chain.size(); ++i) {
+            Aim aim;
+            bool already_open = false;
+            gui([&] {
+                const ui::Control* m = chain[i];
+                FormView* v = backend_->view_of(m->form());
+                if (i == 0 && !in_popup) {
+                    QMenuBar* mb = menu_bar_of(m->form(), v);
+                    QAction* a = v ? v->action_of(*m) : nullptr;
+                    if (!mb || !a || !mb->isVisible())
+                        throw DriverError(target + ": the menu bar is not on show");
+                    QRect r = mb->actionGeometry(a);
+                    if (r.isEmpty())
+                        throw DriverError(target + ": menu " + m->qualified_name() +
+                                          " is not on the menu bar");
+                    aim = aim_at_rect(mb, r, "menu " + m->qualified_name());
+                    return;
+                }
+                auto found = popup_action_of(m);
+                if (!found)
+                    throw DriverError(target + ": menu item " + m->qualified_name() + " did not show");
+                auto [menu, a] = *found;
+                if (a->menu() && a->menu()->isVisible())
+                    already_open = true;
+                aim = aim_at_rect(menu, menu->actionGeometry(a), "menu item " + m->qualified_name());
+            });
+            if (already_open)
+                continue;
+            press_and_release(aim, 1);
+            settle();
+        }
+    }
+
+    QMenuBar* menu_bar_of(const ui::Form& f, FormView* v) const {
+        // A child window's menus stand in its frame window's menu bar.
+        if (f.mdi_parent())
+            if (FormView* frame = backend_->view_of(*f.mdi_parent()))
+                return frame->menu_bar();
+        return v ? v->menu_bar() : nullptr;
+    }
+
+    // The menu on show that holds the item of menu control M, and its action: the form's own action, or in a
+    // popup menu the program opened (whose items are made afresh) the one of the same caption.
+    std::optional<std::pair<QMenu*, QAction*>> popup_action_of(const ui::Control* m) const {
+        FormView* v = backend_->view_of(m->form());
+        QAction* own = v ? v->action_of(*m) : nullptr;
+        QString caption = qstr(m->state().caption);
+        std::optional<std::pair<QMenu*, QAction*>> by_caption;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu || !menu->isVisible())
+                continue;
+            for (QAction* a : menu->actions()) {
+                if (a == own)
+                    return std::make_pair(menu, a);
+                if (!by_caption && !a->isSeparator() && a->text() == caption)
+                    by_caption = std::make_pair(menu, a);
+            }
+        }
+        return by_caption;
+    }
+
+    // --- X input ---
+
+    void move_to(QPoint p) {
+        x_.move(p.x(), p.y());
+        x_.sync();
+    }
+
+    // A press must reach the window it aims at: nothing lies on top of that point.
+    void check_point(const Aim& aim) {
+        // The window manager maps and stacks windows in its own time: a user waits a moment for a window that
+        // is still coming up.
+        auto deadline = Clock::now() + std::chrono::seconds(2);
+        unsigned long under = 0;
+        for (;;) {
+            move_to(aim.at);
+            under = x_.window_under_pointer();
+            if (under == aim.window)
+                return;
+            if (Clock::now() > deadline)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::string by = "another window";
+        gui([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->internalWinId() == under) {
+                    by = utf8(w->windowTitle()).empty() ? std::string("a ") + w->metaObject()->className()
+                                                        : "window \"" + utf8(w->windowTitle()) + "\"";
+                    for (ui::Form* f : app_->forms())
+                        if (FormView* v = backend_->view_of(*f); v && v->window() == w)
+                            by = "window " + f->name();
+                }
+        });
+        throw DriverError(aim.what + " cannot be clicked: at its visible centre (" +
+                          std::to_string(aim.at.x()) + "," + std::to_string(aim.at.y()) +
+                          ") it is covered by " + by);
+    }
+
+    void press_and_release(const Aim& aim, int clicks) { press_with(aim, Key{}, clicks); }
+
+    // A click (or a double click) with the modifiers of MODS held (Ctrl+click in a list of several choices).
+    void press_with(const Aim& aim, const Key& mods, int clicks = 1) {
+        check_point(aim);
+        long before = counter_->releases.load();
+        std::vector<unsigned> held = modifiers_down(mods);
+        for (int i = 0; i < clicks; ++i) {
+            x_.button(true);
+            x_.button(false);
+            x_.sync();
+            if (i + 1 < clicks)
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        modifiers_up(held);
+        x_.sync();
+        wait_delivered(counter_->releases, before + clicks, aim);
+    }
+
+    void wait_delivered(const std::atomic<long>& counter, long want, const Aim& aim) {
+        auto deadline = Clock::now() + kDeliveryTimeout;
+        while (counter.load() < want) {
+            if (Clock::now() > deadline)
+                throw DriverError("the click on " + aim.what + " never reached the program");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::vector<unsigned> modifiers_down(const Key& k) {
+        std::vector<unsigned> held;
+        auto down = [&](const char* name) {
+            if (unsigned c = x_.key_code(name)) {
+                x_.key(c, true);
+                held.push_back(c);
+            }
+        };
+        if (k.ctrl)
+            down("Control_L");
+        if (k.shift)
+            down("Shift_L");
+        if (k.alt)
+            down("Alt_L");
+        return held;
+    }
+    void modifiers_up(const std::vector<unsigned>& held) {
+        for (auto it = held.rbegin(); it != held.rend(); ++it)
+            x_.key(*it, false);
+    }
+
+    // Presses and releases a key with its modifiers; returns once the program has had the release.
+    void send_key(unsigned code, Key mods) {
+        long before = counter_->key_releases.load();
+        std::vector<unsigned> held = modifiers_down(mods);
+        x_.key(code, true);
+        x_.key(code, false);
+        modifiers_up(held);
+        x_.sync();
+        auto deadline = Clock::now() + kDeliveryTimeout;
+        while (counter_->key_releases.load() <= before) {
+            if (Clock::now() > deadline)
+                throw DriverError("a key never reached the program (no window of it has the keyboard)");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void keys(const std::vector<Key>& ks) {
+        for (const Key& k : ks) {
+            unsigned code = x_.key_code(k.name);
+            if (!code)
+                throw DriverError("this keyboard has no key " + k.name);
+            send_key(code, k);
+        }
+    }
+
+    // Types TEXT into the focused editor: what the keyboard has keys for as keys; the rest (Japanese) as an
+    // input method commits it.
+    void type_text(const QPointer<QWidget>& editor, const std::string& text) {
+        QString t = qstr(text);
+        QString pending;
+        auto commit = [&] {
+            if (pending.isEmpty())
+                return;
+            QString str = pending;
+            pending.clear();
+            gui([editor, str] {
+                QWidget* w = editor ? editor.data() : QApplication::focusWidget();
+                if (!w)
+                    throw DriverError("no box has the keyboard for the text");
+                QInputMethodEvent e;
+                e.setCommitString(str);
+                QCoreApplication::sendEvent(w, &e);
+            });
+        };
+        for (QChar ch : t) {
+            unsigned code = 0;
+            Key mods;
+            if (ch == QLatin1Char('\n'))
+                code = x_.key_code("Return");
+            else if (ch == QLatin1Char('\t'))
+                code = x_.key_code("Tab");
+            else if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f)
+                code = x_.char_code(ch.unicode(), mods.shift);
+            if (code) {
+                commit();
+                send_key(code, mods);
+            } else {
+                pending += ch;
+            }
+        }
+        commit();
+    }
+
+    static Key parse_key(const std::string& k) {
+        Key key;
+        std::string name = k;
+        auto strip = [&](const std::string& prefix, bool& flag) {
+            if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+                flag = true;
+                name = name.substr(prefix.size());
+                return true;
+            }
+            return false;
+        };
+        while (strip("Ctrl+", key.ctrl) || strip("Shift+", key.shift) || strip("Alt+", key.alt)) {
+        }
+        static const std::pair<const char*, const char*> named[] = {
+            {"Enter", "Return"},  {"Esc", "Escape"},    {"Tab", "Tab"},      {"Backspace", "BackSpace"},
+            {"Space", "space"},   {"Up", "Up"},         {"Down", "Down"},    {"Left", "Left"},
+            {"Right", "Right"},   {"Home", "Home"},     {"End", "End"},      {"PageUp", "Prior"},
+            {"PageDown", "Next"}, {"Delete", "Delete"}, {"Insert", "Insert"}};
+        for (auto& [n, x] : named)
+            if (name == n) {
+                key.name = x;
+                return key;
+            }
+        if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
+            int n = std::atoi(name.c_str() + 1);
+            if (n >= 1 && n <= 12) {
+                key.name = name;
+                return key;
+            }
+        }
+        if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
+            key.name = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(name[0]))));
+            key.shift = key.shift || std::isupper(static_cast<unsigned char>(name[0]));
+            return key;
+        }
+        throw DriverError("unknown key '" + k + "'");
+    }
+
+    // --- a click while the work runs ---
+
+    void arm_then(const Aim& then) {
+        armed_then_ = std::make_shared<ThenState>();
+        auto state = armed_then_;
+        gui([this, state, then] {
+            backend_->on_yield = [this, state, then] {
+                backend_->on_yield = nullptr;
+                state->fired = true;
+                // The press goes in while the work runs; the work's next look at its events finds it.
+                long before = counter_->releases.load();
+                x_.move(then.at.x(), then.at.y());
+                x_.button(true);
+                x_.button(false);
+                x_.sync();
+                auto deadline = Clock::now() + kDeliveryTimeout;
+                while (counter_->releases.load() <= before && Clock::now() < deadline)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            };
+        });
+    }
+
+    void settle_then() {
+        settle();
+        auto state = armed_then_;
+        armed_then_.reset();
+        bool fired = state && state->fired;
+        bool box_waits = false;
+        gui([&] {
+            Box* b = box();
+            box_waits = !fired && b && (b->kind == Box::MsgBox || b->kind == Box::InputBox);
+            if (!fired && !box_waits)
+                backend_->on_yield = nullptr;
+        });
+        if (box_waits) {
+            armed_then_ = state;
+            return;
+        }
+        if (!fired)
+            throw DriverError(
+                "the work never yields to pending events, so the second click could not be made "
+                "during it");
+    }
+
+    struct ThenState {
+        std::atomic<bool> fired{false};
+    };
+
+    struct StartedProgram {
+        std::vector<std::string> argv;
+        int style = 0;
+    };
+
+    QObject* context_;
+    XInput x_;
+    InputCounter* counter_ = nullptr;
+    std::atomic<bool> blocked_{false};
+    std::atomic<long> wakes_{0};
+    std::atomic<Clock::rep> blocked_since_{0};
+    std::unique_ptr<QtBackend> backend_;
+    std::unique_ptr<ui::App> app_;
+    std::unique_ptr<ui::Program> program_;
+    std::atomic<bool> ended_{false}, running_{false};
+    bool started_ = false;
+    int exit_code_ = 0;
+    std::string dir_, temp_dir_;
+    std::vector<StartedProgram> started_programs_;
+    std::vector<draw::Document> printed_;
+    std::string on_show_ = "nothing yet";
+    std::shared_ptr<ThenState> armed_then_;
+    mutable Box box_;
+};
+
+} // namespace
+
 int run_desktop_script(const std::string& script, const headless::ScriptOptions& options) {
-    (void)script, (void)options;
-    std::fprintf(stderr, "suite-drive: the desktop driver is not built yet\n");
-    return 2;
+    if (!display_available()) {
+        std::fprintf(stderr, "suite-drive --desktop: no X display (DISPLAY is not set)\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    static int argc = 1;
+    static char name[] = "suite-drive";
+    static char* argv[] = {name, nullptr};
+    QApplication qapp(argc, argv);
+    prepare_application();
+    QObject context;
+    std::thread runner([&] {
+        headless::ScriptOptions o = options;
+        o.make_driver = [&]() -> std::unique_ptr<headless::UserDriver> {
+            return std::make_unique<DesktopDriver>(&context);
+        };
+        int rc = headless::run_script_file(script, std::cout, o);
+        // The program may still be on show, deep in its own loops: the run ends here, as a user's session
+        // would, without unwinding it (the driver has removed the folder it made).
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    });
+    runner.detach();
+    for (;;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace platform::qt

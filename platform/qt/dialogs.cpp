@@ -20,9 +20,15 @@ QWidget* dialog_parent() {
 }
 
 // Runs a dialog modally; the program's end meanwhile closes it.
-int run_modal(WindowSet& set, QDialog& d) {
+int run_modal(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what) {
     set.sync_all();
     set.push_modal(&d);
+    what.dialog = &d;
+    set.boxes_on_show.push_back(std::move(what));
+    struct Leave {
+        WindowSet& set;
+        ~Leave() { set.boxes_on_show.pop_back(); }
+    } leave{set};
     int r = d.exec();
     set.pop_modal(&d);
     return r;
@@ -104,13 +110,19 @@ int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
     if (r.style & mb::SystemModal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowModality(Qt::ApplicationModal);
-    run_modal(set, box);
+    WindowSet::BoxOnShow what;
+    what.msg = r;
+    run_modal(set, box, what);
     QAbstractButton* clicked = box.clickedButton();
-    for (auto& [p, answer] : made)
+    int answer = 0;
+    for (auto& [p, a] : made)
         if (p == clicked)
-            return answer;
+            answer = a;
     // Closed without a button (Esc, the close box, or the program's end).
-    return escape ? escape : made.back().second;
+    if (!answer)
+        answer = escape ? escape : made.back().second;
+    set.boxes_answered.emplace_back(r, answer);
+    return answer;
 }
 
 std::optional<std::string> input_box(WindowSet& set, const std::string& prompt, const std::string& title,
@@ -122,7 +134,12 @@ std::optional<std::string> input_box(WindowSet& set, const std::string& prompt, 
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("キャンセル"));
     d.setWindowModality(Qt::ApplicationModal);
-    if (run_modal(set, d) != QDialog::Accepted)
+    WindowSet::BoxOnShow what;
+    what.kind = WindowSet::BoxOnShow::InputBox;
+    what.prompt = prompt;
+    what.title = title;
+    what.def = def;
+    if (run_modal(set, d, what) != QDialog::Accepted)
         return std::nullopt;
     return utf8(d.textValue());
 }
@@ -179,7 +196,10 @@ ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r)
     d.setWindowModality(Qt::ApplicationModal);
     ui::FileDialogAnswer a;
     a.filter_index = r.filter_index;
-    if (run_modal(set, d) != QDialog::Accepted || d.selectedFiles().isEmpty())
+    WindowSet::BoxOnShow what;
+    what.kind = WindowSet::BoxOnShow::FileDialog;
+    what.file = r;
+    if (run_modal(set, d, what) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return a;
     a.cancelled = false;
     a.file_name = utf8(d.selectedFiles().front());

@@ -64,6 +64,7 @@ void WindowSet::request_active(QWidget* top) {
         return;
     // Even a window that is active already waits for its report: an older request may still be on its way.
     requested_ = top;
+    reasserted_ = 0;
     request_expiry_->start(1000);
     if (!top->isActiveWindow())
         top->activateWindow();
@@ -75,9 +76,12 @@ bool WindowSet::activation_pending() const {
 
 bool WindowSet::user_activated(QWidget* top) {
     if (activation_pending()) {
-        if (requested_ == top) {
-            requested_.clear();
-            request_expiry_->stop();
+        // The window manager may still give the activation elsewhere after it had granted ours (to the window
+        // below one that went away): the program's choice stands, asked for again.
+        if (requested_ != top && reasserted_ < 3) {
+            ++reasserted_;
+            requested_->raise();
+            requested_->activateWindow();
         }
         return false;
     }

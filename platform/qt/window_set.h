@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -57,15 +59,29 @@ class WindowSet {
 
     // Activation. The program makes a window active (show, ZOrder, SetFocus, a modal show); Qt and the window
     // manager answer that later with activation changes, some of them for windows that were active on the
-    // way. Those answers are not a user's: until Qt reports the requested window active, a user presses a
-    // mouse button or a key, or a second has passed, an activation Qt reports is taken as the answer to the
-    // program's own request, never as a user's activation of that window.
+    // way, or for the window below one that went away. Those answers are not a user's: for a second after the
+    // program's request, unless a user presses a mouse button or a key meanwhile, an activation Qt reports is
+    // taken as the answer to that request, never as a user's activation of its window; one for another window
+    // is overruled by asking for the program's window again.
     void request_active(QWidget* top);
     // Qt reports `top` the active window: true when that is a user's doing.
     bool user_activated(QWidget* top);
     bool activation_pending() const;
     // The view whose window a user's press or key reached, activated first as the old toolkit did.
     void user_input(QWidget* target);
+
+    // The message, input, file and printer boxes on show, innermost last, and the message boxes answered so
+    // far: what a test driver reads of them.
+    struct BoxOnShow {
+        enum Kind { MsgBox, InputBox, FileDialog, PrinterDialog } kind = MsgBox;
+        ui::MsgBoxRequest msg;
+        std::string prompt, title, def;
+        ui::FileDialogRequest file;
+        int copies = 1;
+        QPointer<QWidget> dialog;
+    };
+    std::vector<BoxOnShow> boxes_on_show;
+    std::vector<std::pair<ui::MsgBoxRequest, int>> boxes_answered;
 
     // The window style a program start asked for, applied to the first window shown.
     int start_style = -1;
@@ -79,6 +95,7 @@ class WindowSet {
     std::unique_ptr<QObject> context_;
     bool sync_posted_ = false;
     QPointer<QWidget> requested_;
+    int reasserted_ = 0;
     std::unique_ptr<QTimer> request_expiry_;
     std::unique_ptr<QObject> input_filter_;
 };

@@ -1,0 +1,123 @@
+#include "platform/qt/x_input.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace platform::qt {
+
+namespace {
+Display* dpy(void* d) {
+    return static_cast<Display*>(d);
+}
+} // namespace
+
+XInput::XInput() = default;
+
+XInput::~XInput() {
+    if (display_)
+        XCloseDisplay(dpy(display_));
+}
+
+bool XInput::open(std::string& error) {
+    // The program's thread may send a press of its own (a click while long work runs) while this one waits.
+    XInitThreads();
+    display_ = XOpenDisplay(nullptr);
+    if (!display_) {
+        error = "cannot open the X display";
+        return false;
+    }
+    int ev = 0, er = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(dpy(display_), &ev, &er, &major, &minor)) {
+        error = "the X server has no test extension (XTEST): no real input can be sent";
+        return false;
+    }
+    return true;
+}
+
+void XInput::move(int x, int y) {
+    XTestFakeMotionEvent(dpy(display_), -1, x, y, 0);
+}
+void XInput::button(bool down) {
+    XTestFakeButtonEvent(dpy(display_), 1, down ? True : False, 0);
+}
+void XInput::key(unsigned code, bool down) {
+    XTestFakeKeyEvent(dpy(display_), code, down ? True : False, 0);
+}
+void XInput::sync() {
+    XSync(dpy(display_), False);
+}
+
+unsigned XInput::key_code(const std::string& name) const {
+    KeySym s = XStringToKeysym(name.c_str());
+    return s == NoSymbol ? 0 : XKeysymToKeycode(dpy(display_), s);
+}
+
+unsigned XInput::char_code(unsigned ch, bool& shift) const {
+    // Latin-1 characters are their own key symbols.
+    KeySym s = ch;
+    KeyCode code = XKeysymToKeycode(dpy(display_), s);
+    shift = false;
+    if (!code)
+        return 0;
+    if (XkbKeycodeToKeysym(dpy(display_), code, 0, 0) != s) {
+        if (XkbKeycodeToKeysym(dpy(display_), code, 0, 1) != s)
+            return 0;
+        shift = true;
+    }
+    return code;
+}
+
+unsigned long XInput::window_under_pointer() {
+    Display* d = dpy(display_);
+    Window w = DefaultRootWindow(d);
+    for (int depth = 0; depth < 32; ++depth) {
+        Window root = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned int mask = 0;
+        if (!XQueryPointer(d, w, &root, &child, &rx, &ry, &wx, &wy, &mask) || !child)
+            break;
+        w = child;
+    }
+    return w;
+}
+
+bool XInput::window_manager() const {
+    Display* d = dpy(display_);
+    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                    &n, &after, &data) == Success &&
+                 n > 0;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+void XInput::close(unsigned long window) {
+    Display* d = dpy(display_);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.format = 32;
+    e.xclient.window = window;
+    if (window_manager()) {
+        e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+        e.xclient.data.l[0] = CurrentTime;
+        e.xclient.data.l[1] = 2; // a user's request, as from a task bar
+        XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    } else {
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, window, False, NoEventMask, &e);
+    }
+    XSync(d, False);
+}
+
+} // namespace platform::qt
