@@ -274,7 +274,7 @@ std::string UserDriver::show_msgbox() const {
     case Box::PrinterDialog:
         return "printer dialog copies " + std::to_string(b->copies) + "\n";
     case Box::Popup:
-        return "popup menu " + b->popup_menu->qualified_name() + "\n";
+        return b->popup_menu ? "popup menu " + b->popup_menu->qualified_name() + "\n" : "a popup menu\n";
     }
     return {};
 }

@@ -111,8 +111,11 @@ void QtBackend::run_until(const std::function<bool()>& done) {
 }
 
 void QtBackend::do_events() {
-    if (on_yield)
-        on_yield();
+    if (on_yield) {
+        auto f = std::move(on_yield);
+        on_yield = nullptr;
+        f();
+    }
     set_.apply_modality();
     set_.sync_all();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -69,7 +69,7 @@ class QtBackend final : public ui::Backend {
     void set_print_to_pdf(std::string path) { pdf_path_ = std::move(path); }
     int documents_printed() const { return printed_; }
 
-    // A test driver's hooks: the program yields to pending events; a document goes to print; a program start
+    // A test driver's hooks: the program's next yield to pending events (once); a document goes to print; a program start
     // (answered by the hook instead of starting anything).
     std::function<void()> on_yield;
     std::function<void(const draw::Document&)> on_printed;

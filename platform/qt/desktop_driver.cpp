@@ -50,6 +50,8 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 namespace platform::qt {
 
 namespace {
@@ -137,10 +139,11 @@ class DesktopDriver final : public headless::UserDriver {
         (void)backend_.release();
         (void)app_.release();
         (void)program_.release();
-        if (!temp_dir_.empty()) {
-            std::error_code ec;
+        std::error_code ec;
+        if (!temp_dir_.empty())
             std::filesystem::remove_all(temp_dir_, ec);
-        }
+        if (!print_file_.empty())
+            std::filesystem::remove(print_file_, ec);
     }
 
     // --- the program ---
@@ -164,6 +167,12 @@ class DesktopDriver final : public headless::UserDriver {
                 return 0;
             };
             backend_->on_printed = [this](const draw::Document& d) { printed_.push_back(d); };
+            // As on the headless backend, a print goes to a PDF printer without asking for a file: the pages
+            // are kept for `show printed`, the file is scratch.
+            print_file_ = (std::filesystem::temp_directory_path() /
+                           ("suite-drive-print-" + std::to_string(::getpid()) + ".pdf"))
+                              .string();
+            backend_->set_print_to_pdf(print_file_);
             app_ = std::make_unique<ui::App>(*backend_, copy.title, dir_);
             program_ = copy.make(*app_);
             // The program runs in the event loop from here on, until it ends.
@@ -659,6 +668,7 @@ class DesktopDriver final : public headless::UserDriver {
         auto deadline = Clock::now() + kSettleTimeout;
         long seen = -1;
         for (;;) {
+            send_then_if_due();
             if (ended_)
                 break;
             long w = wakes_.load();
@@ -1228,19 +1238,19 @@ class DesktopDriver final : public headless::UserDriver {
 
     // --- a click while the work runs ---
 
+    // The program's first yield during the work stops the work there until this thread has sent the press
+    // (the program's thread sends no input of its own), then lets the work see it.
     void arm_then(const Aim& then) {
         armed_then_ = std::make_shared<ThenState>();
+        armed_then_->aim = then;
         auto state = armed_then_;
-        gui([this, state, then] {
-            backend_->on_yield = [this, state, then] {
-                backend_->on_yield = nullptr;
-                state->fired = true;
-                // The press goes in while the work runs; the work's next look at its events finds it.
+        gui([this, state] {
+            backend_->on_yield = [this, state] {
                 long before = counter_->releases.load();
-                x_.move(then.at.x(), then.at.y());
-                x_.button(true);
-                x_.button(false);
-                x_.sync();
+                std::unique_lock<std::mutex> lock(state->m);
+                state->fired = true;
+                state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
+                lock.unlock();
                 auto deadline = Clock::now() + kDeliveryTimeout;
                 while (counter_->releases.load() <= before && Clock::now() < deadline)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -1248,11 +1258,30 @@ class DesktopDriver final : public headless::UserDriver {
         });
     }
 
+    void send_then_if_due() {
+        auto state = armed_then_;
+        if (!state)
+            return;
+        std::lock_guard<std::mutex> lock(state->m);
+        if (!state->fired || state->sent)
+            return;
+        move_to(state->aim.at);
+        x_.button(true);
+        x_.button(false);
+        x_.sync();
+        state->sent = true;
+        state->cv.notify_all();
+    }
+
     void settle_then() {
         settle();
         auto state = armed_then_;
         armed_then_.reset();
-        bool fired = state && state->fired;
+        bool fired = false;
+        if (state) {
+            std::lock_guard<std::mutex> lock(state->m);
+            fired = state->fired;
+        }
         bool box_waits = false;
         gui([&] {
             Box* b = box();
@@ -1271,7 +1300,10 @@ class DesktopDriver final : public headless::UserDriver {
     }
 
     struct ThenState {
-        std::atomic<bool> fired{false};
+        Aim aim;
+        std::mutex m;
+        std::condition_variable cv;
+        bool fired = false, sent = false;
     };
 
     struct StartedProgram {
@@ -1291,7 +1323,7 @@ class DesktopDriver final : public headless::UserDriver {
     std::atomic<bool> ended_{false}, running_{false};
     bool started_ = false;
     int exit_code_ = 0;
-    std::string dir_, temp_dir_;
+    std::string dir_, temp_dir_, print_file_;
     std::vector<StartedProgram> started_programs_;
     std::vector<draw::Document> printed_;
     std::string on_show_ = "nothing yet";
