@@ -352,7 +352,17 @@ class Runner {
             check(d().clipboard() == text, "clipboard " + quote_text(text), quote_text(d().clipboard()));
         } else if (what == "started") {
             std::string text = str();
-            check(d().last_started() == text, "started " + quote_text(text), quote_text(d().last_started()));
+            std::string actual = d().last_started();
+            // A command not written from the root ("youso/youso") names a program below the program's own
+            // folder, wherever that folder is.
+            if (!text.empty() && text[0] != '/' && d().has_app()) {
+                std::string folder = fs::path(d().app().path()).lexically_normal().string();
+                if (!folder.empty() && folder.back() != '/')
+                    folder += '/';
+                if (actual.rfind(folder, 0) == 0)
+                    actual.erase(0, folder.size());
+            }
+            check(actual == text, "started " + quote_text(text), quote_text(actual));
         } else if (what == "ended") {
             check(d().ended(), "the program ended", "it runs");
         } else if (what == "whole") {

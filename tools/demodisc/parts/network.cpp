@@ -205,8 +205,12 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
 
 void write_disc(const demodisc::Disc& disc) {
     std::vector<fx::IndexStation> index;
-    for (const Station& s : kStations)
-        index.push_back({s.number, s.name, s.kind});
+    for (const Station& s : kStations) {
+        // The reading beside the name (positions 18-32), which the station lists show after the name.
+        fx::IndexStation e{s.number, s.name, s.kind, s.reading};
+        e.roman = s.reading;
+        index.push_back(e);
+    }
     for (const char* m : kMonths) {
         if (!fx::write_index(disc.root, m, index))
             throw std::runtime_error(std::string("the network index of ") + m + " cannot be written");
