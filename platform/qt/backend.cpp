@@ -171,8 +171,11 @@ void QtBackend::popup_menu(ui::Form&, ui::Control& menu) {
     QAction* chosen = nullptr;
     QObject::connect(&m, &QMenu::triggered, &m, [&chosen](QAction* a) { chosen = a; });
     set_.push_modal(&m);
+    ui::Control* outer = set_.popup_on_show;
+    set_.popup_on_show = &menu;
     if (QAction* a = m.exec(QCursor::pos()))
         chosen = a;
+    set_.popup_on_show = outer;
     set_.pop_modal(&m);
     end_if_ended();
     auto it = chosen_of.find(chosen);

@@ -69,8 +69,8 @@ class QtBackend final : public ui::Backend {
     void set_print_to_pdf(std::string path) { pdf_path_ = std::move(path); }
     int documents_printed() const { return printed_; }
 
-    // A test driver's hooks: the program's next yield to pending events (once); a document goes to print; a program start
-    // (answered by the hook instead of starting anything).
+    // A test driver's hooks: the program's next yield to pending events (once); a document goes to print; a
+    // program start (answered by the hook instead of starting anything).
     std::function<void()> on_yield;
     std::function<void(const draw::Document&)> on_printed;
     std::function<int(const std::vector<std::string>& argv, int window_style)> start_hook;

@@ -208,9 +208,10 @@ class DesktopDriver final : public headless::UserDriver {
         if (!backend_)
             return nullptr;
         auto& boxes = backend_->windows().boxes_on_show;
-        if (QWidget* popup = QApplication::activePopupWidget(); popup && qobject_cast<QMenu*>(popup)) {
+        if (backend_->windows().popup_on_show) {
             box_ = Box{};
             box_.kind = Box::Popup;
+            box_.popup_menu = backend_->windows().popup_on_show;
             return &box_;
         }
         if (boxes.empty())
@@ -997,6 +998,10 @@ class DesktopDriver final : public headless::UserDriver {
                     QAction* a = v ? v->action_of(*m) : nullptr;
                     if (!mb || !a || !mb->isVisible())
                         throw DriverError(target + ": the menu bar is not on show");
+                    if (a->menu() && a->menu()->isVisible()) {
+                        already_open = true;
+                        return;
+                    }
                     QRect r = mb->actionGeometry(a);
                     if (r.isEmpty())
                         throw DriverError(target + ": menu " + m->qualified_name() +
@@ -1102,7 +1107,9 @@ class DesktopDriver final : public headless::UserDriver {
         }
         modifiers_up(held);
         x_.sync();
-        wait_delivered(counter_->releases, before + clicks, aim);
+        // A double click's first click may take the widget away (a list that opens a window): its second
+        // release then goes elsewhere.
+        wait_delivered(counter_->releases, before + 1, aim);
     }
 
     void wait_delivered(const std::atomic<long>& counter, long want, const Aim& aim) {

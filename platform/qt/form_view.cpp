@@ -39,6 +39,23 @@ namespace {
 
 using ui::Kind;
 
+// Option buttons and check boxes take a click anywhere on the control, as the old toolkit's did, not only on
+// their mark and caption: a wide one with a short caption is mostly blank.
+class WholeRadioButton : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+};
+class WholeCheckBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+};
+
 // The widget of a tab strip: the tabs above an empty raised panel (the program puts its frames on it).
 class TabStripWidget : public QWidget {
   public:
@@ -432,13 +449,13 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
     case Kind::CommandButton:
         return new ButtonWidget(&c, canvas_);
     case Kind::OptionButton: {
-        auto* w = new QRadioButton(canvas_);
+        auto* w = new WholeRadioButton(canvas_);
         // The model keeps the groups exclusive.
         w->setAutoExclusive(false);
         return w;
     }
     case Kind::CheckBox:
-        return new QCheckBox(canvas_);
+        return new WholeCheckBox(canvas_);
     case Kind::TextBox:
         if (s.multi_line) {
             auto* w = new QPlainTextEdit(canvas_);

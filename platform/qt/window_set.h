@@ -81,6 +81,7 @@ class WindowSet {
         QPointer<QWidget> dialog;
     };
     std::vector<BoxOnShow> boxes_on_show;
+    ui::Control* popup_on_show = nullptr; // the program's popup menu on show
     std::vector<std::pair<ui::MsgBoxRequest, int>> boxes_answered;
 
     // The window style a program start asked for, applied to the first window shown.
