@@ -13,6 +13,7 @@
 
 class QObject;
 class QTimer;
+class QWindow;
 
 namespace platform::qt {
 
@@ -59,11 +60,14 @@ class WindowSet {
     // manager answer that later with activation changes, some of them for windows that were active on the
     // way. Those answers are not a user's: until Qt reports the requested window active, a user presses a
     // mouse button or a key, or a second has passed, an activation Qt reports is taken as the answer to the
-    // program's own request, never as a user's activation of that window.
+    // program's own request, never as a user's activation of that window. A window not on the screen yet is
+    // activated when it comes on it, and only if the program still wants it active then.
     void request_active(QWidget* top);
     // Qt reports `top` the active window: true when that is a user's doing.
     bool user_activated(QWidget* top);
     bool activation_pending() const;
+    // `window` has come on the screen (or its visible part changed).
+    void window_exposed(QWindow* window);
     // The view whose window a user's press or key reached, activated first as the old toolkit did.
     void user_input(QWidget* target);
 
@@ -79,6 +83,7 @@ class WindowSet {
     std::unique_ptr<QObject> context_;
     bool sync_posted_ = false;
     QPointer<QWidget> requested_;
+    bool awaiting_screen_ = false; // requested_ is activated when it comes on the screen
     std::unique_ptr<QTimer> request_expiry_;
     std::unique_ptr<QObject> input_filter_;
 };
