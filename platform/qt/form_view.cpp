@@ -1041,7 +1041,11 @@ void FormView::apply_content(View& v, ui::Prop p) {
             if (lw->item(i)->isSelected() != sel)
                 lw->item(i)->setSelected(sel);
         }
-        if (lw->currentRow() != s.list_index)
+        // A list with no current item is told so as well: Qt otherwise makes its first item current when the
+        // list gets the focus by the keyboard or with its window, and that would be a pick nobody made.
+        if (s.list_index < 0 && s.multi_select == 0)
+            lw->setCurrentIndex(QModelIndex());
+        else if (lw->currentRow() != s.list_index)
             lw->setCurrentRow(s.list_index, s.multi_select != 0 ? QItemSelectionModel::NoUpdate
                                                                 : QItemSelectionModel::ClearAndSelect);
         if (s.list_index >= 0 && s.list_index < lw->count() && p == ui::Prop::ListIndex)

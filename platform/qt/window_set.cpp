@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,8 @@ namespace platform::qt {
 namespace {
 
 // Sees a user's presses and keys before the widget under them does: a press on a window that is not the
-// active one activates it first.
+// active one activates it first. Sees too when a window comes on the screen, for an activation kept until
+// then.
 class InputFilter : public QObject {
   public:
     explicit InputFilter(WindowSet& set) : set_(set) {}
@@ -26,6 +28,8 @@ class InputFilter : public QObject {
         auto t = e->type();
         if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && e->spontaneous() && o->isWidgetType())
             set_.user_input(static_cast<QWidget*>(o));
+        else if (t == QEvent::Expose && o->isWindowType())
+            set_.window_exposed(static_cast<QWindow*>(o));
         return false;
     }
 
@@ -65,9 +69,26 @@ void WindowSet::request_active(QWidget* top) {
     // Even a window that is active already waits for its report: an older request may still be on its way.
     requested_ = top;
     reasserted_ = 0;
-    request_expiry_->start(1000);
-    if (!top->isActiveWindow())
+    // Qt holds back the activation of a window that is not on the screen yet and sends it once the window
+    // manager has mapped the window, even when the program has made another window active meanwhile; the
+    // window manager then activates (and raises) a window the program has left. So a window not yet on the
+    // screen is activated here when it comes on it, and only if it is still the one the program wants.
+    QWindow* handle = top->windowHandle();
+    awaiting_screen_ = !handle || !handle->isExposed();
+    // A window manager may take its time to map a window; one that never maps it does not hold the requests
+    // up for good.
+    request_expiry_->start(awaiting_screen_ ? 5000 : 1000);
+    if (!awaiting_screen_ && !top->isActiveWindow())
         top->activateWindow();
+}
+
+void WindowSet::window_exposed(QWindow* window) {
+    if (!awaiting_screen_ || !requested_ || requested_->windowHandle() != window || !window->isExposed())
+        return;
+    awaiting_screen_ = false;
+    request_expiry_->start(1000);
+    if (!requested_->isActiveWindow())
+        requested_->activateWindow();
 }
 
 bool WindowSet::activation_pending() const {
@@ -78,7 +99,7 @@ bool WindowSet::user_activated(QWidget* top) {
     if (activation_pending()) {
         // The window manager may still give the activation elsewhere after it had granted ours (to the window
         // below one that went away): the program's choice stands, asked for again.
-        if (requested_ != top && reasserted_ < 3) {
+        if (requested_ != top && !awaiting_screen_ && reasserted_ < 3) {
             ++reasserted_;
             requested_->raise();
             requested_->activateWindow();

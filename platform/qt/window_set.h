@@ -15,6 +15,7 @@
 
 class QObject;
 class QTimer;
+class QWindow;
 
 namespace platform::qt {
 
@@ -62,11 +63,14 @@ class WindowSet {
     // way, or for the window below one that went away. Those answers are not a user's: for a second after the
     // program's request, unless a user presses a mouse button or a key meanwhile, an activation Qt reports is
     // taken as the answer to that request, never as a user's activation of its window; one for another window
-    // is overruled by asking for the program's window again.
+    // is overruled by asking for the program's window again. A window not on the screen yet is activated when
+    // it comes on it, and only if the program still wants it active then.
     void request_active(QWidget* top);
     // Qt reports `top` the active window: true when that is a user's doing.
     bool user_activated(QWidget* top);
     bool activation_pending() const;
+    // `window` has come on the screen (or its visible part changed).
+    void window_exposed(QWindow* window);
     // The view whose window a user's press or key reached, activated first as the old toolkit did.
     void user_input(QWidget* target);
 
@@ -97,6 +101,7 @@ class WindowSet {
     bool sync_posted_ = false;
     QPointer<QWidget> requested_;
     int reasserted_ = 0;
+    bool awaiting_screen_ = false; // requested_ is activated when it comes on the screen
     std::unique_ptr<QTimer> request_expiry_;
     std::unique_ptr<QObject> input_filter_;
 };

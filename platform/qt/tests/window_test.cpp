@@ -236,6 +236,26 @@ TEST_F(QtDesktop, ListsAndCombosPick) {
     EXPECT_EQ(picked.back(), "月5");
 }
 
+TEST_F(QtDesktop, AListThatGetsTheFocusPicksNothing) {
+    AllKinds f(*app);
+    int clicks = 0;
+    f.lstyear.on_click = [&] { ++clicks; };
+    f.show();
+    pump();
+    auto* list = widget<QListWidget>(f, f.lstyear);
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        list->clearFocus();
+        list->setFocus(reason);
+        pump();
+        EXPECT_EQ(clicks, 0) << "focus reason " << reason;
+        EXPECT_EQ(f.lstyear.list_index(), -1) << "focus reason " << reason;
+    }
+    QRect first = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.lstyear.list_index(), 0);
+}
+
 TEST_F(QtDesktop, MenusShowTheModelAndClick) {
     AllKinds f(*app);
     int copies = 0, file_opened = 0;
