@@ -172,28 +172,14 @@ void HeadlessBackend::clipboard_clear() {
     clipboard_.clear();
     clipboard_picture_ = false;
 }
-void HeadlessBackend::clipboard_set_text(const std::string& utf8) {
-    clipboard_ = utf8;
-}
-std::string HeadlessBackend::clipboard_text() {
-    return clipboard_;
-}
-void HeadlessBackend::clipboard_set_picture(const draw::Surface&, int, int) {
-    clipboard_picture_ = true;
-}
+void HeadlessBackend::clipboard_set_text(const std::string& utf8) { clipboard_ = utf8; }
+std::string HeadlessBackend::clipboard_text() { return clipboard_; }
+void HeadlessBackend::clipboard_set_picture(const draw::Surface&, int, int) { clipboard_picture_ = true; }
 
-void HeadlessBackend::print_document(draw::Document&& doc) {
-    documents_.push_back(std::move(doc));
-}
-std::vector<std::string> HeadlessBackend::printers() {
-    return printers_;
-}
-std::string HeadlessBackend::current_printer() {
-    return printer_;
-}
-void HeadlessBackend::set_current_printer(const std::string& name) {
-    printer_ = name;
-}
+void HeadlessBackend::print_document(draw::Document&& doc) { documents_.push_back(std::move(doc)); }
+std::vector<std::string> HeadlessBackend::printers() { return printers_; }
+std::string HeadlessBackend::current_printer() { return printer_; }
+void HeadlessBackend::set_current_printer(const std::string& name) { printer_ = name; }
 void HeadlessBackend::set_printers(std::vector<std::string> names) {
     printers_ = std::move(names);
     printer_ = printers_.empty() ? std::string() : printers_.front();
@@ -212,9 +198,7 @@ void HeadlessBackend::set_clock(ui::ClockTime t) {
     clock_ms_ = static_cast<long>(t.seconds * 1000);
 }
 
-void HeadlessBackend::beep() {
-    ++beeps_;
-}
+void HeadlessBackend::beep() { ++beeps_; }
 
 int HeadlessBackend::start_program(const std::vector<std::string>& argv, int window_style) {
     std::string exe = argv.front();
@@ -241,9 +225,7 @@ void HeadlessBackend::set_screen(int width_px, int height_px) {
     screen_h_ = height_px;
 }
 
-void HeadlessBackend::set_mouse_pointer(int pointer) {
-    pointer_ = pointer;
-}
+void HeadlessBackend::set_mouse_pointer(int pointer) { pointer_ = pointer; }
 
 void HeadlessBackend::timer_changed(ui::Control& t) {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [&](auto& e) { return e.timer == &t; }),
@@ -258,8 +240,8 @@ void HeadlessBackend::advance_clock(long ms) {
     for (;;) {
         if (finished())
             break;
-        auto it =
-            std::min_element(timers_.begin(), timers_.end(), [](auto& a, auto& b) { return a.due < b.due; });
+        auto it = std::min_element(timers_.begin(), timers_.end(),
+                                   [](auto& a, auto& b) { return a.due < b.due; });
         if (it == timers_.end() || it->due > target)
             break;
         ui::Control* t = it->timer;

@@ -1,6 +1,6 @@
 #pragma once
-// The backend of the tests: no window system. The program runs on a thread of its own; the driver hands it
-// one action at a time and waits until it is idle again, so that only one of them runs at a time.
+// The backend of the tests: no window system. The program runs on a thread of its own; the driver hands it one
+// action at a time and waits until it is idle again, so that only one of them runs at a time.
 #include "platform/ui/app.h"
 #include "platform/ui/backend.h"
 
@@ -14,8 +14,7 @@
 
 namespace platform::headless {
 
-// Something on show that waits for the user: a message box, an input box, a file or printer dialog, a popup
-// menu.
+// Something on show that waits for the user: a message box, an input box, a file or printer dialog, a popup menu.
 struct Box {
     enum Kind { MsgBox, InputBox, FileDialog, PrinterDialog, Popup } kind = MsgBox;
     ui::MsgBoxRequest msg;
@@ -100,8 +99,7 @@ class HeadlessBackend : public ui::Backend {
     // Programs that can be "started": argv[0] that exists is started; tests may also accept any.
     void set_start_accepts_any(bool v) { start_any_ = v; }
     void set_printers(std::vector<std::string> names);
-    // The screen's size in pixels (1280 x 1024 unless a test says otherwise); set it before the program
-    // starts.
+    // The screen's size in pixels (1280 x 1024 unless a test says otherwise); set it before the program starts.
     void set_screen(int width_px, int height_px);
     static constexpr int kPanelPixels = 40;
 

@@ -42,12 +42,9 @@ std::vector<std::string>& all_faults() {
 }
 } // namespace
 
-const std::vector<std::string>& faults_seen() {
-    return all_faults();
-}
+const std::vector<std::string>& faults_seen() { return all_faults(); }
 
-std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare,
-                                   bool& temporary) {
+std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare, bool& temporary) {
     std::error_code ec;
     std::string out;
     temporary = false;
@@ -142,9 +139,7 @@ ui::App& Driver::app() const {
     return *app_;
 }
 
-bool Driver::ended() const {
-    return backend_.finished();
-}
+bool Driver::ended() const { return backend_.finished(); }
 
 const std::string& Driver::failure() const {
     if (!program_error_.empty() || !app_)
@@ -236,8 +231,7 @@ std::vector<std::string> window_faults(const ui::Form& f) {
         // checked against the window.
         ui::Control* box = c->container();
         int aw = box ? box->state().width : cw, ah = box ? box->state().height : ch;
-        // Twips round to pixels: a control that reaches a pixel past the edge at most loses only its border
-        // line.
+        // Twips round to pixels: a control that reaches a pixel past the edge at most loses only its border line.
         const int px = ui::kTwipsPerPixel;
         if (x < -px || y < -px || x + w > aw + px || y + h > ah + px)
             out.push_back(f.name() + "." + c->qualified_name() + " at " + twips_rect(x, y, w, h) +
@@ -250,11 +244,10 @@ std::vector<std::string> window_faults(const ui::Form& f) {
         double scale = f.display_scale();
         double ow = f.frame_width() + cw * scale, oh = f.frame_height() + ch * scale;
         if (ow > aw + 0.5 || oh > ah + 0.5)
-            out.push_back(f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) +
-                          "x" + std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) +
+            out.push_back(f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) + "x" +
+                          std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) +
                           " pixels on show, larger than the screen's available " +
-                          std::to_string(aw / ui::kTwipsPerPixel) + "x" +
-                          std::to_string(ah / ui::kTwipsPerPixel));
+                          std::to_string(aw / ui::kTwipsPerPixel) + "x" + std::to_string(ah / ui::kTwipsPerPixel));
     }
     return out;
 }
@@ -309,15 +302,7 @@ void Driver::dblclick(const std::string& target) {
 
 void Driver::pick(const std::string& target, const std::string& item) {
     check_running();
-    ui::Control& c = control(target);
-    if (c.kind() == ui::Kind::ListView) {
-        auto& lv = static_cast<ui::ListView&>(c);
-        for (int i = 0; i < lv.count(); ++i)
-            if (lv.item(i).text == item)
-                return pick(target, i);
-        throw DriverError("no item \"" + item + "\" in " + target);
-    }
-    pick(target, item_index(c, item));
+    pick(target, list_item_index(control(target), item));
 }
 
 void Driver::pick(const std::string& target, int index) {
@@ -355,12 +340,7 @@ void Driver::unpick(const std::string& target, const std::string& item) {
 
 void Driver::type(const std::string& target, const std::string& text) {
     check_running();
-    ui::Control& c = control(target);
-    check_can_act(c, target);
-    if (c.kind() != ui::Kind::TextBox && !(c.kind() == ui::Kind::ComboBox && c.state().style != 2))
-        throw DriverError(target + " takes no typing");
-    if (c.state().locked)
-        throw DriverError(target + " is read-only");
+    ui::Control& c = typing_target(target);
     act([&c, text] { c.user_type(text); });
 }
 
@@ -368,22 +348,12 @@ void Driver::key(const std::string& target, const std::string& k) {
     check_running();
     ui::Control& c = control(target);
     check_can_act(c, target);
-    int ascii = 0, code = 0, shift = 0;
-    std::string name = k;
-    auto strip = [&](const std::string& prefix, int bit) {
-        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
-            shift |= bit;
-            name = name.substr(prefix.size());
-            return true;
-        }
-        return false;
-    };
-    while (strip("Ctrl+", 2) || strip("Shift+", 1) || strip("Alt+", 4)) {
-    }
+    auto [name, shift] = parse_key(k);
+    int ascii = 0, code = 0;
     static const std::pair<const char*, std::pair<int, int>> named[] = {
-        {"Enter", {13, 13}},   {"Esc", {27, 27}},   {"Tab", {9, 9}},     {"Backspace", {8, 8}},
-        {"Space", {32, 32}},   {"Up", {0, 38}},     {"Down", {0, 40}},   {"Left", {0, 37}},
-        {"Right", {0, 39}},    {"Home", {0, 36}},   {"End", {0, 35}},    {"PageUp", {0, 33}},
+        {"Enter", {13, 13}}, {"Esc", {27, 27}},     {"Tab", {9, 9}},          {"Backspace", {8, 8}},
+        {"Space", {32, 32}}, {"Up", {0, 38}},       {"Down", {0, 40}},        {"Left", {0, 37}},
+        {"Right", {0, 39}},  {"Home", {0, 36}},     {"End", {0, 35}},         {"PageUp", {0, 33}},
         {"PageDown", {0, 34}}, {"Delete", {0, 46}}, {"Insert", {0, 45}},
     };
     bool found = false;
@@ -393,50 +363,33 @@ void Driver::key(const std::string& target, const std::string& k) {
             code = v.second;
             found = true;
         }
-    if (!found && name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
-        int n = std::atoi(name.c_str() + 1);
-        if (n >= 1 && n <= 12) {
-            code = 111 + n;
-            found = true;
-        }
+    if (!found && name.size() >= 2 && name[0] == 'F') {
+        code = 111 + std::atoi(name.c_str() + 1);
+        found = true;
     }
-    if (!found && name.size() == 1) {
+    if (!found) {
         unsigned char ch = static_cast<unsigned char>(name[0]);
         code = std::toupper(ch);
         ascii = (shift & 2) ? (std::toupper(ch) - 'A' + 1) : ch;
-        found = true;
     }
-    if (!found)
-        throw DriverError("unknown key '" + k + "'");
     act([&c, ascii, code, shift] { c.user_key(ascii, code, shift); });
 }
 
 void Driver::cell(const std::string& target, int row, int col) {
     check_running();
-    ui::Grid& g = grid(target);
-    check_can_act(g, target);
-    if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
-        throw DriverError("no cell " + std::to_string(row) + " " + std::to_string(col) + " in " + target);
+    ui::Grid& g = cells_target(target, {{row, col}});
     act([&g, row, col] { g.user_cell(row, col); });
 }
 
 void Driver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
     check_running();
-    ui::Grid& g = grid(target);
-    check_can_act(g, target);
-    for (auto [r, c] : {std::pair{r0, c0}, std::pair{r1, c1}})
-        if (r < 0 || r >= g.rows() || c < 0 || c >= g.cols())
-            throw DriverError("no cell " + std::to_string(r) + " " + std::to_string(c) + " in " + target);
+    ui::Grid& g = cells_target(target, {{r0, c0}, {r1, c1}});
     act([&g, r0, c0, r1, c1] { g.user_drag(r0, c0, r1, c1); });
 }
 
 void Driver::close(const std::string& name) {
     check_running();
-    ui::Form& f = form(name);
-    check_no_box("close " + name);
-    check_form_on_show(f);
-    if (!f.state().control_box || f.state().border_style == ui::border::None)
-        throw DriverError("window " + name + " has no close box");
+    ui::Form& f = closing_target(name);
     act([&f] { f.user_close(); });
 }
 
@@ -455,25 +408,7 @@ void Driver::answer(const std::string& button) {
         return;
     }
     Box& mb = box_of(Box::MsgBox, "message box");
-    static const std::vector<std::vector<std::string>> buttons = {
-        {"ok"},        {"ok", "cancel"},   {"abort", "retry", "ignore"}, {"yes", "no", "cancel"},
-        {"yes", "no"}, {"retry", "cancel"}};
-    int set = mb.msg.style & 7;
-    if (set > 5)
-        set = 0;
-    const auto& allowed = buttons[set];
-    if (std::find(allowed.begin(), allowed.end(), button) == allowed.end()) {
-        std::string all;
-        for (auto& a : allowed)
-            all += " " + a;
-        throw DriverError("the message box has no button '" + button + "' (buttons:" + all + ")");
-    }
-    static const std::pair<const char*, int> codes[] = {
-        {"ok", 1}, {"cancel", 2}, {"abort", 3}, {"retry", 4}, {"ignore", 5}, {"yes", 6}, {"no", 7}};
-    int code = 0;
-    for (auto& [n, v] : codes)
-        if (button == n)
-            code = v;
+    int code = answer_code(mb, button);
     Box* p = &mb;
     act([p, code] {
         p->answer = code;
@@ -549,45 +484,6 @@ void Driver::wait(long ms) {
     backend_.advance_clock(ms);
     if (ended() && !failure().empty())
         throw ProgramFailed("the program failed: " + failure());
-}
-
-std::string Driver::last_started() const {
-    const auto& s = backend_.started();
-    if (s.empty())
-        return {};
-    std::string out;
-    for (auto& a : s.back().argv)
-        out += (out.empty() ? "" : " ") + a;
-    return out;
-}
-
-// --- text forms
-// ------------------------------------------------------------------------------------------------
-
-std::string Driver::show_messages() const {
-    std::ostringstream o;
-    for (auto& m : backend_.messages())
-        o << quote_text(m.box.prompt) << " title " << quote_text(m.box.title) << " style " << m.box.style
-          << " -> " << m.answer << "\n";
-    return o.str();
-}
-
-std::string Driver::show_started() const {
-    std::ostringstream o;
-    for (auto& s : backend_.started()) {
-        std::string line;
-        for (auto& a : s.argv)
-            line += (line.empty() ? "" : " ") + a;
-        o << line << " (style " << s.window_style << ")\n";
-    }
-    return o.str();
-}
-
-std::string Driver::show_printed() const {
-    std::string out;
-    for (auto& d : backend_.documents())
-        out += draw::describe(d);
-    return out;
 }
 
 } // namespace platform::headless

@@ -1,12 +1,12 @@
 #pragma once
-// Drives a program as a user would: it starts the program on the headless backend, acts on what is on show
-// and reads what the user would see. Every action returns once the program is idle again. An action a user
-// could not do (a hidden or disabled control, a window not on show, no message box to answer) throws
-// DriverError.
+// Drives a program as a user would: it starts the program on the headless backend, acts on what is on show and
+// reads what the user would see. Every action returns once the program is idle again. An action a user could not
+// do (a hidden or disabled control, a window not on show, no message box to answer) throws DriverError.
 #include "platform/headless/backend.h"
 #include "platform/ui/app.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,8 +28,8 @@ class ProgramFailed : public DriverError {
 };
 
 struct DriverOptions {
-    std::string dir;        // the program's own folder; empty: a fresh temporary folder
-    bool bare = false;      // copy none of the files the program ships beside itself
+    std::string dir;   // the program's own folder; empty: a fresh temporary folder
+    bool bare = false; // copy none of the files the program ships beside itself
     bool start_any = false; // program start succeeds for any command (else the program file must exist)
     int screen_width = 0, screen_height = 0; // the screen in pixels; 0: the headless default (1280 x 1024)
 };
@@ -45,9 +45,8 @@ class UserDriver {
 
     // Actions. TARGET is FORM.CONTROL or FORM.CONTROL(INDEX); menus are controls too.
     virtual void click(const std::string& target) = 0;
-    // Clicks TARGET, and THEN_TARGET at the program's first yield to pending events during TARGET's work; a
-    // message or input box that the work shows first keeps THEN_TARGET armed until the script has answered
-    // it.
+    // Clicks TARGET, and THEN_TARGET at the program's first yield to pending events during TARGET's work; a message
+    // or input box that the work shows first keeps THEN_TARGET armed until the script has answered it.
     virtual void click_then(const std::string& target, const std::string& then_target) = 0;
     // Answers the message box on show, and clicks THEN_TARGET at the work's first yield after it.
     virtual void answer_then(const std::string& button, const std::string& then_target) = 0;
@@ -83,10 +82,11 @@ class UserDriver {
     virtual const std::string& failure() const = 0; // the program's unhandled error, if any
     virtual Box* box() const = 0;
     virtual std::string clipboard() const = 0;
-    virtual std::string last_started() const = 0;
-    virtual std::string show_messages() const = 0;
-    virtual std::string show_started() const = 0;
-    virtual std::string show_printed() const = 0;
+    // The programs started, the message boxes answered and the documents printed so far.
+    virtual const std::vector<Started>& started() const = 0;
+    virtual std::vector<ShownMessage> messages() const = 0;
+    virtual const std::vector<draw::Document>& printed() const = 0;
+    std::string last_started() const;
 
     ui::Form& form(const std::string& name) const;
     ui::Control& control(const std::string& target) const;
@@ -104,6 +104,9 @@ class UserDriver {
     std::string show_grid(const std::string& target) const;
     std::string show_list(const std::string& target) const;
     std::string show_msgbox() const;
+    std::string show_messages() const;
+    std::string show_started() const;
+    std::string show_printed() const;
 
   protected:
     void check_no_box(const std::string& what) const;
@@ -111,7 +114,23 @@ class UserDriver {
     void check_form_on_show(ui::Form& f) const;
     void note_windows();
     int item_index(ui::Control& c, const std::string& item) const;
+    // The index of ITEM in a list, a list view too.
+    int list_item_index(ui::Control& c, const std::string& item) const;
     static bool is_list_kind(ui::Kind k);
+    // The control a user can type into, the grid whose cells a user can click, the window whose close box a
+    // user can press: each checked as a user would find it.
+    ui::Control& typing_target(const std::string& target) const;
+    ui::Grid& cells_target(const std::string& target, std::initializer_list<std::pair<int, int>> cells) const;
+    ui::Form& closing_target(const std::string& name) const;
+    // The toolkit's answer code of BUTTON (ok cancel …), which the message box must offer.
+    static int answer_code(const Box& box, const std::string& button);
+    // A key as a script names it ("Enter", "F5", "a", "Ctrl+X"): its bare name and the toolkit's shift bits
+    // (1 Shift, 2 Ctrl, 4 Alt).
+    struct KeyName {
+        std::string name;
+        int shift = 0;
+    };
+    static KeyName parse_key(const std::string& key);
 
     std::vector<std::string> shown_, faults_;
 };
@@ -160,11 +179,9 @@ class Driver final : public UserDriver {
     const std::string& dir() const { return dir_; }
     Box* box() const override { return backend_.box(); }
     std::string clipboard() const override { return backend_.clipboard(); }
-    const std::vector<draw::Document>& printed() const { return backend_.documents(); }
-    std::string last_started() const override;
-    std::string show_messages() const override;
-    std::string show_started() const override;
-    std::string show_printed() const override;
+    const std::vector<Started>& started() const override { return backend_.started(); }
+    std::vector<ShownMessage> messages() const override { return backend_.messages(); }
+    const std::vector<draw::Document>& printed() const override { return backend_.documents(); }
 
   private:
     void run_program(const ui::ProgramInfo& info);
@@ -192,8 +209,7 @@ class Driver final : public UserDriver {
 // Lays out a program's own folder for a run: DIR made (or a fresh temporary folder when empty, `temporary`
 // then set), and the files the program ships beside itself copied in where DIR has none of that name, unless
 // `bare`. Returns the folder's absolute path.
-std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare,
-                                   bool& temporary);
+std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare, bool& temporary);
 
 // A text as a script writes it: in double quotes, with \" \\ \t \r \n.
 std::string quote_text(const std::string& s);

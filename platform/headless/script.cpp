@@ -55,17 +55,10 @@ std::vector<Token> tokenize(const std::string& line) {
                 if (d == '\\' && i < line.size()) {
                     char e = line[i++];
                     switch (e) {
-                    case 'n':
-                        t.text += '\n';
-                        break;
-                    case 'r':
-                        t.text += '\r';
-                        break;
-                    case 't':
-                        t.text += '\t';
-                        break;
-                    default:
-                        t.text += e;
+                    case 'n': t.text += '\n'; break;
+                    case 'r': t.text += '\r'; break;
+                    case 't': t.text += '\t'; break;
+                    default: t.text += e;
                     }
                 } else {
                     t.text += d;
@@ -368,11 +361,9 @@ class Runner {
         } else if (what == "whole") {
             expect_whole();
         } else if (what == "outside") {
-            // A control that a window holds outside its client area on purpose: the end of the script lets it
-            // be.
+            // A control that a window holds outside its client area on purpose: the end of the script lets it be.
             std::string target = word();
-            const std::string name =
-                d().control(target).form().name() + "." + d().control(target).qualified_name();
+            const std::string name = d().control(target).form().name() + "." + d().control(target).qualified_name();
             bool found = false;
             for (auto& f : d().window_faults())
                 found = found || f.rfind(name + " at ", 0) == 0;

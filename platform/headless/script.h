@@ -29,8 +29,7 @@ int run_script(const std::string& text, const std::string& base_dir, std::ostrea
 
 // `shoot FORM "file.png"` and `shoot printed "file.pdf"` need a renderer, which the desktop backend's library
 // installs; without it the action cannot run.
-using Shooter =
-    std::function<bool(UserDriver&, const std::string& what, const std::string& path, std::string& error)>;
+using Shooter = std::function<bool(UserDriver&, const std::string& what, const std::string& path, std::string& error)>;
 Shooter& shooter();
 
 } // namespace platform::headless

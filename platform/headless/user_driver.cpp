@@ -1,7 +1,11 @@
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
 
+#include "platform/draw/surface.h"
+
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 namespace platform::headless {
@@ -277,6 +281,130 @@ std::string UserDriver::show_msgbox() const {
         return b->popup_menu ? "popup menu " + b->popup_menu->qualified_name() + "\n" : "a popup menu\n";
     }
     return {};
+}
+int UserDriver::list_item_index(ui::Control& c, const std::string& item) const {
+    if (c.kind() == ui::Kind::ListView) {
+        auto& lv = static_cast<ui::ListView&>(c);
+        for (int i = 0; i < lv.count(); ++i)
+            if (lv.item(i).text == item)
+                return i;
+        throw DriverError("no item \"" + item + "\" in " + c.form().name() + "." + c.qualified_name());
+    }
+    return item_index(c, item);
+}
+
+ui::Control& UserDriver::typing_target(const std::string& target) const {
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    if (c.kind() != ui::Kind::TextBox && !(c.kind() == ui::Kind::ComboBox && c.state().style != 2))
+        throw DriverError(target + " takes no typing");
+    if (c.state().locked)
+        throw DriverError(target + " is read-only");
+    return c;
+}
+
+ui::Grid& UserDriver::cells_target(const std::string& target,
+                                   std::initializer_list<std::pair<int, int>> cells) const {
+    ui::Grid& g = grid(target);
+    check_can_act(g, target);
+    for (auto [r, c] : cells)
+        if (r < 0 || r >= g.rows() || c < 0 || c >= g.cols())
+            throw DriverError("no cell " + std::to_string(r) + " " + std::to_string(c) + " in " + target);
+    return g;
+}
+
+ui::Form& UserDriver::closing_target(const std::string& name) const {
+    ui::Form& f = form(name);
+    check_no_box("close " + name);
+    check_form_on_show(f);
+    if (!f.state().control_box || f.state().border_style == ui::border::None)
+        throw DriverError("window " + name + " has no close box");
+    return f;
+}
+
+int UserDriver::answer_code(const Box& box, const std::string& button) {
+    static const std::vector<std::vector<std::string>> buttons = {
+        {"ok"},        {"ok", "cancel"},   {"abort", "retry", "ignore"}, {"yes", "no", "cancel"},
+        {"yes", "no"}, {"retry", "cancel"}};
+    int set = box.msg.style & 7;
+    if (set > 5)
+        set = 0;
+    const auto& allowed = buttons[set];
+    if (std::find(allowed.begin(), allowed.end(), button) == allowed.end()) {
+        std::string all;
+        for (auto& a : allowed)
+            all += " " + a;
+        throw DriverError("the message box has no button '" + button + "' (buttons:" + all + ")");
+    }
+    static const std::pair<const char*, int> codes[] = {
+        {"ok", 1}, {"cancel", 2}, {"abort", 3}, {"retry", 4}, {"ignore", 5}, {"yes", 6}, {"no", 7}};
+    for (auto& [n, v] : codes)
+        if (button == n)
+            return v;
+    return 0;
+}
+
+UserDriver::KeyName UserDriver::parse_key(const std::string& key) {
+    KeyName k{key, 0};
+    auto strip = [&](const std::string& prefix, int bit) {
+        if (k.name.size() > prefix.size() && k.name.compare(0, prefix.size(), prefix) == 0) {
+            k.shift |= bit;
+            k.name = k.name.substr(prefix.size());
+            return true;
+        }
+        return false;
+    };
+    while (strip("Ctrl+", 2) || strip("Shift+", 1) || strip("Alt+", 4)) {
+    }
+    static const char* named[] = {"Enter", "Esc",  "Tab", "Backspace", "Space",    "Up",     "Down",  "Left",
+                                  "Right", "Home", "End", "PageUp",    "PageDown", "Delete", "Insert"};
+    for (const char* n : named)
+        if (k.name == n)
+            return k;
+    if (k.name.size() >= 2 && k.name[0] == 'F' && std::isdigit(static_cast<unsigned char>(k.name[1]))) {
+        int n = std::atoi(k.name.c_str() + 1);
+        if (n >= 1 && n <= 12 && k.name == "F" + std::to_string(n))
+            return k;
+    }
+    if (k.name.size() == 1)
+        return k;
+    throw DriverError("unknown key '" + key + "'");
+}
+
+namespace {
+std::string command_line(const std::vector<std::string>& argv) {
+    std::string out;
+    for (auto& a : argv)
+        out += (out.empty() ? "" : " ") + a;
+    return out;
+}
+} // namespace
+
+std::string UserDriver::last_started() const {
+    const auto& s = started();
+    return s.empty() ? std::string() : command_line(s.back().argv);
+}
+
+std::string UserDriver::show_messages() const {
+    std::ostringstream o;
+    for (auto& m : messages())
+        o << quote_text(m.box.prompt) << " title " << quote_text(m.box.title) << " style " << m.box.style
+          << " -> " << m.answer << "\n";
+    return o.str();
+}
+
+std::string UserDriver::show_started() const {
+    std::ostringstream o;
+    for (auto& s : started())
+        o << command_line(s.argv) << " (style " << s.window_style << ")\n";
+    return o.str();
+}
+
+std::string UserDriver::show_printed() const {
+    std::string out;
+    for (auto& d : printed())
+        out += draw::describe(d);
+    return out;
 }
 
 } // namespace platform::headless

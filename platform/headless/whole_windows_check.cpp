@@ -1,7 +1,6 @@
 // Linked into every test program that drives programs: where SUITE_WHOLE_WINDOWS is set, the run fails at its
-// end when a window that one of its tests showed was not whole (a control outside its window, or a window
-// that does not fit the screen at its display scale). ctest runs each such test program so on a 1366 x 768
-// screen.
+// end when a window that one of its tests showed was not whole (a control outside its window, or a window that
+// does not fit the screen at its display scale). ctest runs each such test program so on a 1366 x 768 screen.
 #include "platform/headless/driver.h"
 
 #include <gtest/gtest.h>

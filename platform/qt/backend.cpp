@@ -217,15 +217,10 @@ ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
     QPrintDialog d(&p, QApplication::activeWindow());
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     d.setWindowModality(Qt::ApplicationModal);
-    set_.push_modal(&d);
     WindowSet::BoxOnShow what;
     what.kind = WindowSet::BoxOnShow::PrinterDialog;
     what.copies = copies;
-    what.dialog = &d;
-    set_.boxes_on_show.push_back(what);
-    int r = d.exec();
-    set_.boxes_on_show.pop_back();
-    set_.pop_modal(&d);
+    int r = run_dialog(set_, d, what);
     end_if_ended();
     ui::PrinterDialogAnswer a;
     if (r != QDialog::Accepted)
@@ -259,9 +254,10 @@ void QtBackend::print_document(draw::Document&& doc) {
         QPrintDialog d(&p, QApplication::activeWindow());
         d.setOption(QAbstractPrintDialog::PrintToFile, true);
         d.setWindowModality(Qt::ApplicationModal);
-        set_.push_modal(&d);
-        int r = d.exec();
-        set_.pop_modal(&d);
+        WindowSet::BoxOnShow what;
+        what.kind = WindowSet::BoxOnShow::PrinterDialog;
+        what.copies = p.copyCount();
+        int r = run_dialog(set_, d, what);
         end_if_ended();
         if (r != QDialog::Accepted)
             throw ui::Error(ui::err::PrinterError, "nothing was printed: the print dialog was cancelled");

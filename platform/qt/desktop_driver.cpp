@@ -11,6 +11,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/offscreen.h"
 #include "platform/qt/render.h"
 #include "platform/qt/x_input.h"
 
@@ -80,19 +81,15 @@ struct Key {
     bool ctrl = false, shift = false, alt = false;
 };
 
-// Counts what reached the program: the user's presses, releases and key releases (Qt marks those that came
-// from the window system as spontaneous), and where the last press went.
+// Counts what reached the program: the user's button and key releases (Qt marks those that came from the
+// window system as spontaneous).
 class InputCounter : public QObject {
   public:
     std::atomic<long> releases{0}, key_releases{0};
-    QPointer<QWidget> last_press;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!e->spontaneous() || !o->isWidgetType())
             return false;
         switch (e->type()) {
-        case QEvent::MouseButtonPress:
-            last_press = static_cast<QWidget*>(o);
-            break;
         case QEvent::MouseButtonRelease:
             ++releases;
             break;
@@ -139,11 +136,7 @@ class DesktopDriver final : public headless::UserDriver {
         (void)backend_.release();
         (void)app_.release();
         (void)program_.release();
-        std::error_code ec;
-        if (!temp_dir_.empty())
-            std::filesystem::remove_all(temp_dir_, ec);
-        if (!print_file_.empty())
-            std::filesystem::remove(print_file_, ec);
+        remove_scratch();
     }
 
     // --- the program ---
@@ -152,33 +145,35 @@ class DesktopDriver final : public headless::UserDriver {
         const ui::ProgramInfo* info = ui::find_program(program);
         if (!info)
             throw DriverError("unknown program '" + program + "'");
-        if (started_)
+        if (app_)
             throw DriverError("a program runs already");
-        started_ = true;
         bool temporary = false;
-        dir_ = headless::prepare_program_folder(*info, options.dir, options.bare, temporary);
-        temp_dir_ = temporary ? dir_ : std::string();
-        files::set_program_folder(dir_);
+        std::string dir = headless::prepare_program_folder(*info, options.dir, options.bare, temporary);
+        temp_dir_ = temporary ? dir : std::string();
+        files::set_program_folder(dir);
         ui::ProgramInfo copy = *info;
-        gui([this, copy] {
+        gui([this, copy, dir] {
             backend_ = std::make_unique<QtBackend>();
             backend_->start_hook = [this](const std::vector<std::string>& argv, int style) {
-                started_programs_.push_back({argv, style});
+                started_programs_.push_back(headless::Started{argv, style});
                 return 0;
             };
             backend_->on_printed = [this](const draw::Document& d) { printed_.push_back(d); };
+            backend_->windows().on_answered = [this](const ui::MsgBoxRequest& m, int answer) {
+                messages_.push_back({m, answer});
+            };
             // As on the headless backend, a print goes to a PDF printer without asking for a file: the pages
             // are kept for `show printed`, the file is scratch.
             print_file_ = (std::filesystem::temp_directory_path() /
                            ("suite-drive-print-" + std::to_string(::getpid()) + ".pdf"))
                               .string();
             backend_->set_print_to_pdf(print_file_);
-            app_ = std::make_unique<ui::App>(*backend_, copy.title, dir_);
+            app_ = std::make_unique<ui::App>(*backend_, copy.title, dir);
             program_ = copy.make(*app_);
             // The program runs in the event loop from here on, until it ends.
             QTimer::singleShot(0, context_, [this] {
                 running_ = true;
-                exit_code_ = app_->run(*program_);
+                app_->run(*program_);
                 ended_ = true;
             });
         });
@@ -198,7 +193,6 @@ class DesktopDriver final : public headless::UserDriver {
         static const std::string none;
         return app_ ? app_->failure() : none;
     }
-    const std::string& temp_dir() const { return temp_dir_; }
 
     // --- reads, on the program's thread ---
 
@@ -228,45 +222,12 @@ class DesktopDriver final : public headless::UserDriver {
         return &box_;
     }
     std::string clipboard() const override { return backend_ ? backend_->clipboard_text() : std::string(); }
-    std::string last_started() const override {
-        if (started_programs_.empty())
-            return {};
-        std::string out;
-        for (auto& a : started_programs_.back().argv)
-            out += (out.empty() ? "" : " ") + a;
-        return out;
-    }
-    std::string show_messages() const override {
-        std::string o;
-        if (backend_)
-            for (auto& [m, answer] : backend_->windows().boxes_answered)
-                o += headless::quote_text(m.prompt) + " title " + headless::quote_text(m.title) + " style " +
-                     std::to_string(m.style) + " -> " + std::to_string(answer) + "\n";
-        return o;
-    }
-    std::string show_started() const override {
-        std::string o;
-        for (auto& s : started_programs_) {
-            std::string line;
-            for (auto& a : s.argv)
-                line += (line.empty() ? "" : " ") + a;
-            o += line + " (style " + std::to_string(s.style) + ")\n";
-        }
-        return o;
-    }
-    std::string show_printed() const override {
-        std::string out;
-        for (auto& d : printed_)
-            out += draw::describe(d);
-        return out;
-    }
+    const std::vector<headless::Started>& started() const override { return started_programs_; }
+    std::vector<headless::ShownMessage> messages() const override { return messages_; }
+    const std::vector<draw::Document>& printed() const override { return printed_; }
     bool shoot(const std::string& what, const std::string& path, std::string& error) override {
-        if (what == "printed") {
-            std::vector<const draw::Document*> docs;
-            for (auto& d : printed_)
-                docs.push_back(&d);
-            return write_pdf(docs, path, error);
-        }
+        if (what == "printed")
+            return shoot_printed(*this, path, error);
         // What the screen shows of the window: the real pixels, whatever lies on top.
         ui::Form& f = form(what);
         FormView* v = backend_->view_of(f);
@@ -361,22 +322,12 @@ class DesktopDriver final : public headless::UserDriver {
         int index = -1;
         gui([&] {
             check_running();
-            ui::Control& c = control(target);
-            if (c.kind() == ui::Kind::ListView) {
-                auto& lv = static_cast<ui::ListView&>(c);
-                for (int i = 0; i < lv.count() && index < 0; ++i)
-                    if (lv.item(i).text == item)
-                        index = i;
-                if (index < 0)
-                    throw DriverError("no item \"" + item + "\" in " + target);
-            } else {
-                index = item_index(c, item);
-            }
+            index = list_item_index(control(target), item);
         });
         pick(target, index);
     }
 
-    void pick(const std::string& target, int index) override { choose(target, index, false); }
+    void pick(const std::string& target, int index) override { choose(target, index); }
 
     void unpick(const std::string& target, const std::string& item) override {
         int index = -1;
@@ -387,7 +338,7 @@ class DesktopDriver final : public headless::UserDriver {
                 throw DriverError(target + " is not a multi-selection list");
             index = item_index(c, item);
         });
-        choose(target, index, true);
+        choose(target, index);
     }
 
     void type(const std::string& target, const std::string& text) override {
@@ -396,12 +347,7 @@ class DesktopDriver final : public headless::UserDriver {
         QPointer<QWidget> editor;
         gui([&] {
             check_running();
-            ui::Control& c = control(target);
-            check_can_act(c, target);
-            if (c.kind() != ui::Kind::TextBox && !(c.kind() == ui::Kind::ComboBox && c.state().style != 2))
-                throw DriverError(target + " takes no typing");
-            if (c.state().locked)
-                throw DriverError(target + " is read-only");
+            ui::Control& c = typing_target(target);
             QWidget* w = widget(c);
             if (auto* cb = qobject_cast<QComboBox*>(w))
                 w = cb->lineEdit();
@@ -425,7 +371,7 @@ class DesktopDriver final : public headless::UserDriver {
     }
 
     void key(const std::string& target, const std::string& k) override {
-        Key key = parse_key(k);
+        Key key = x_key(k);
         gui([&] {
             check_running();
             ui::Control& c = control(target);
@@ -471,12 +417,7 @@ class DesktopDriver final : public headless::UserDriver {
         Aim aim;
         gui([&] {
             check_running();
-            ui::Form& f = form(name);
-            check_no_box("close " + name);
-            check_form_on_show(f);
-            if (!f.state().control_box || f.state().border_style == ui::border::None)
-                throw DriverError("window " + name + " has no close box");
-            FormView* v = backend_->view_of(f);
+            FormView* v = backend_->view_of(closing_target(name));
             QWidget* w = v ? v->window() : nullptr;
             if (!w)
                 throw DriverError("window " + name + " is not on show");
@@ -648,11 +589,17 @@ class DesktopDriver final : public headless::UserDriver {
 
     [[noreturn]] void stuck(const std::string& why) const {
         std::cout << "the desktop driver gives up: " << why << "\n  last on show: " << on_show_ << std::endl;
-        if (!temp_dir_.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(temp_dir_, ec);
-        }
+        remove_scratch();
         std::_Exit(2);
+    }
+
+    // The folder made for the program and the file its prints went to.
+    void remove_scratch() const {
+        std::error_code ec;
+        if (!temp_dir_.empty())
+            std::filesystem::remove_all(temp_dir_, ec);
+        if (!print_file_.empty())
+            std::filesystem::remove(print_file_, ec);
     }
 
     void check_running() const {
@@ -778,11 +725,7 @@ class DesktopDriver final : public headless::UserDriver {
         Aim aim;
         gui([&] {
             check_running();
-            ui::Grid& g = grid(target);
-            check_can_act(g, target);
-            if (row < 0 || row >= g.rows() || col < 0 || col >= g.cols())
-                throw DriverError("no cell " + std::to_string(row) + " " + std::to_string(col) + " in " +
-                                  target);
+            ui::Grid& g = cells_target(target, {{row, col}});
             FormView* v = backend_->view_of(g.form());
             GridView* gv = v ? v->grid_of(g) : nullptr;
             if (!gv)
@@ -840,23 +783,11 @@ class DesktopDriver final : public headless::UserDriver {
         Box* b = box();
         if (!b || b->kind != Box::MsgBox)
             throw DriverError("no message box is on show");
-        static const std::pair<const char*, int> codes[] = {
-            {"ok", 1}, {"cancel", 2}, {"abort", 3}, {"retry", 4}, {"ignore", 5}, {"yes", 6}, {"no", 7}};
-        int code = 0;
-        for (auto& [n, v] : codes)
-            if (button == n)
-                code = v;
-        std::string all;
+        int code = answer_code(*b, button);
         QString text;
-        for (const BoxButton& bb : box_buttons(b->msg.style)) {
-            for (auto& [n, v] : codes)
-                if (v == bb.answer)
-                    all += std::string(" ") + n;
+        for (const BoxButton& bb : box_buttons(b->msg.style))
             if (bb.answer == code)
                 text = bb.text;
-        }
-        if (text.isEmpty())
-            throw DriverError("the message box has no button '" + button + "' (buttons:" + all + ")");
         auto* mb = qobject_cast<QMessageBox*>(backend_->windows().boxes_on_show.back().dialog.data());
         if (mb)
             for (QAbstractButton* p : mb->buttons())
@@ -867,7 +798,9 @@ class DesktopDriver final : public headless::UserDriver {
 
     // --- lists ---
 
-    void choose(const std::string& target, int index, bool unpick) {
+    // A click on item INDEX: in a list of several choices with Ctrl held, which adds the item or takes it
+    // away.
+    void choose(const std::string& target, int index) {
         Aim aim;
         bool ctrl = false;
         bool combo = false;
@@ -887,9 +820,7 @@ class DesktopDriver final : public headless::UserDriver {
                 // A user scrolls the list until the item shows.
                 lw->scrollToItem(lw->item(index));
                 aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->item(index)), what);
-                // In a list of several choices a user holds Ctrl to add or take away one.
                 ctrl = c.state().multi_select == 2;
-                (void)unpick;
             } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
                 if (index < 0 || index >= tw->topLevelItemCount())
                     throw DriverError("no item #" + std::to_string(index) + " in " + target);
@@ -1205,19 +1136,10 @@ class DesktopDriver final : public headless::UserDriver {
         commit();
     }
 
-    static Key parse_key(const std::string& k) {
-        Key key;
-        std::string name = k;
-        auto strip = [&](const std::string& prefix, bool& flag) {
-            if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
-                flag = true;
-                name = name.substr(prefix.size());
-                return true;
-            }
-            return false;
-        };
-        while (strip("Ctrl+", key.ctrl) || strip("Shift+", key.shift) || strip("Alt+", key.alt)) {
-        }
+    // A key as a script names it, by its X name.
+    static Key x_key(const std::string& k) {
+        auto [name, shift] = parse_key(k);
+        Key key{name, (shift & 2) != 0, (shift & 1) != 0, (shift & 4) != 0};
         static const std::pair<const char*, const char*> named[] = {
             {"Enter", "Return"},  {"Esc", "Escape"},    {"Tab", "Tab"},      {"Backspace", "BackSpace"},
             {"Space", "space"},   {"Up", "Up"},         {"Down", "Down"},    {"Left", "Left"},
@@ -1228,19 +1150,13 @@ class DesktopDriver final : public headless::UserDriver {
                 key.name = x;
                 return key;
             }
-        if (name.size() >= 2 && name[0] == 'F' && std::isdigit(static_cast<unsigned char>(name[1]))) {
-            int n = std::atoi(name.c_str() + 1);
-            if (n >= 1 && n <= 12) {
-                key.name = name;
-                return key;
-            }
+        // F1 to F12 are named so in X too; a letter is its key, a capital with Shift.
+        auto ch = static_cast<unsigned char>(name[0]);
+        if (name.size() == 1 && std::isalpha(ch)) {
+            key.name = std::string(1, static_cast<char>(std::tolower(ch)));
+            key.shift = key.shift || std::isupper(ch);
         }
-        if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
-            key.name = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(name[0]))));
-            key.shift = key.shift || std::isupper(static_cast<unsigned char>(name[0]));
-            return key;
-        }
-        throw DriverError("unknown key '" + k + "'");
+        return key;
     }
 
     // --- a click while the work runs ---
@@ -1313,11 +1229,6 @@ class DesktopDriver final : public headless::UserDriver {
         bool fired = false, sent = false;
     };
 
-    struct StartedProgram {
-        std::vector<std::string> argv;
-        int style = 0;
-    };
-
     QObject* context_;
     XInput x_;
     InputCounter* counter_ = nullptr;
@@ -1328,11 +1239,10 @@ class DesktopDriver final : public headless::UserDriver {
     std::unique_ptr<ui::App> app_;
     std::unique_ptr<ui::Program> program_;
     std::atomic<bool> ended_{false}, running_{false};
-    bool started_ = false;
-    int exit_code_ = 0;
-    std::string dir_, temp_dir_, print_file_;
-    std::vector<StartedProgram> started_programs_;
+    std::string temp_dir_, print_file_;
+    std::vector<headless::Started> started_programs_;
     std::vector<draw::Document> printed_;
+    std::vector<headless::ShownMessage> messages_;
     std::string on_show_ = "nothing yet";
     std::shared_ptr<ThenState> armed_then_;
     mutable Box box_;

@@ -19,8 +19,9 @@ QWidget* dialog_parent() {
     return QApplication::activeWindow();
 }
 
-// Runs a dialog modally; the program's end meanwhile closes it.
-int run_modal(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what) {
+} // namespace
+
+int run_dialog(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what) {
     set.sync_all();
     set.push_modal(&d);
     what.dialog = &d;
@@ -33,8 +34,6 @@ int run_modal(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what) {
     set.pop_modal(&d);
     return r;
 }
-
-} // namespace
 
 std::vector<BoxButton> box_buttons(int style) {
     const BoxButton ok{QStringLiteral("OK"), mb::IDOK}, cancel{QStringLiteral("キャンセル"), mb::IDCANCEL},
@@ -112,7 +111,7 @@ int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
     box.setWindowModality(Qt::ApplicationModal);
     WindowSet::BoxOnShow what;
     what.msg = r;
-    run_modal(set, box, what);
+    run_dialog(set, box, what);
     QAbstractButton* clicked = box.clickedButton();
     int answer = 0;
     for (auto& [p, a] : made)
@@ -121,7 +120,8 @@ int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
     // Closed without a button (Esc, the close box, or the program's end).
     if (!answer)
         answer = escape ? escape : made.back().second;
-    set.boxes_answered.emplace_back(r, answer);
+    if (set.on_answered)
+        set.on_answered(r, answer);
     return answer;
 }
 
@@ -139,7 +139,7 @@ std::optional<std::string> input_box(WindowSet& set, const std::string& prompt, 
     what.prompt = prompt;
     what.title = title;
     what.def = def;
-    if (run_modal(set, d, what) != QDialog::Accepted)
+    if (run_dialog(set, d, what) != QDialog::Accepted)
         return std::nullopt;
     return utf8(d.textValue());
 }
@@ -199,7 +199,7 @@ ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r)
     WindowSet::BoxOnShow what;
     what.kind = WindowSet::BoxOnShow::FileDialog;
     what.file = r;
-    if (run_modal(set, d, what) != QDialog::Accepted || d.selectedFiles().isEmpty())
+    if (run_dialog(set, d, what) != QDialog::Accepted || d.selectedFiles().isEmpty())
         return a;
     a.cancelled = false;
     a.file_name = utf8(d.selectedFiles().front());

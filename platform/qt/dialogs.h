@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+
 #include <optional>
 #include <string>
 
@@ -19,6 +21,9 @@ struct BoxButton {
 std::vector<BoxButton> box_buttons(int style);
 // The answer of Esc and of the close box: Cancel where there is one, OK for a box of OK only, else none (0).
 int box_escape_answer(int style);
+
+// Runs a dialog modally, as box WHAT on show meanwhile; the program's end closes it.
+int run_dialog(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what);
 
 int message_box(WindowSet& set, const ui::MsgBoxRequest& r);
 std::optional<std::string> input_box(WindowSet& set, const std::string& prompt, const std::string& title,

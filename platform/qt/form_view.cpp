@@ -41,19 +41,13 @@ using ui::Kind;
 
 // Option buttons and check boxes take a click anywhere on the control, as the old toolkit's did, not only on
 // their mark and caption: a wide one with a short caption is mostly blank.
-class WholeRadioButton : public QRadioButton {
+template <class Button>
+class WholeButton : public Button {
   public:
-    using QRadioButton::QRadioButton;
+    using Button::Button;
 
   protected:
-    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
-};
-class WholeCheckBox : public QCheckBox {
-  public:
-    using QCheckBox::QCheckBox;
-
-  protected:
-    bool hitButton(const QPoint& p) const override { return rect().contains(p); }
+    bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
 };
 
 // The widget of a tab strip: the tabs above an empty raised panel (the program puts its frames on it).
@@ -228,15 +222,9 @@ FormView::FormView(ui::Form& form, WindowSet& set)
 }
 
 // A window shown scaled down keeps its controls' twips; only their pixels shrink.
-double FormView::tpp() const {
-    return set_.twips_per_px() / scale_;
-}
-int FormView::px(double twips) const {
-    return static_cast<int>(std::lround(twips / tpp()));
-}
-int FormView::twips(int px) const {
-    return static_cast<int>(std::lround(px * tpp()));
-}
+double FormView::tpp() const { return set_.twips_per_px() / scale_; }
+int FormView::px(double twips) const { return static_cast<int>(std::lround(twips / tpp())); }
+int FormView::twips(int px) const { return static_cast<int>(std::lround(px * tpp())); }
 QRect FormView::rect(int left, int top, int width, int height) const {
     int x = px(left), y = px(top);
     return QRect(x, y, std::max(0, px(left + width) - x), std::max(0, px(top + height) - y));
@@ -333,10 +321,7 @@ void FormView::build() {
             FormView* v = h->view;
             if (!v)
                 return;
-            FormView* child = nullptr;
-            for (FormView* other : v->set_.views())
-                if (other->sub_ && other->sub_ == sw)
-                    child = other;
+            FormView* child = v->child_in(sw);
             v->child_activated(child);
             // Qt also names the active child again when the frame's window becomes active: only a change of
             // child inside the active frame is a user's activation of that child.
@@ -449,13 +434,13 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
     case Kind::CommandButton:
         return new ButtonWidget(&c, canvas_);
     case Kind::OptionButton: {
-        auto* w = new WholeRadioButton(canvas_);
+        auto* w = new WholeButton<QRadioButton>(canvas_);
         // The model keeps the groups exclusive.
         w->setAutoExclusive(false);
         return w;
     }
     case Kind::CheckBox:
-        return new WholeCheckBox(canvas_);
+        return new WholeButton<QCheckBox>(canvas_);
     case Kind::TextBox:
         if (s.multi_line) {
             auto* w = new QPlainTextEdit(canvas_);
@@ -1550,11 +1535,8 @@ void FormView::window_activated() {
         return;
     // A frame window brings its active child back with it.
     ui::Form* f = form_;
-    if (mdi_)
-        if (QMdiSubWindow* active = mdi_->activeSubWindow())
-            for (FormView* other : set_.views())
-                if (other != this && other->sub_ == active && other->form_->visible())
-                    f = other->form_;
+    if (FormView* child = mdi_ ? child_in(mdi_->activeSubWindow()) : nullptr; child && child->form_->visible())
+        f = child->form_;
     if (f->app().active_form() != f)
         user_form([f] { f->user_activate(); });
 }
@@ -1698,14 +1680,19 @@ void FormView::install_menus() {
     child_activated(nullptr);
 }
 
+FormView* FormView::child_in(QMdiSubWindow* sub) const {
+    if (sub)
+        for (FormView* other : set_.views())
+            if (other != this && other->sub_ == sub)
+                return other;
+    return nullptr;
+}
+
 void FormView::child_activated(FormView* child) {
     if (!top_)
         return;
     if (!child && mdi_)
-        if (QMdiSubWindow* active = mdi_->activeSubWindow())
-            for (FormView* other : set_.views())
-                if (other != this && other->sub_ == active)
-                    child = other;
+        child = child_in(mdi_->activeSubWindow());
     const std::vector<QAction*>& actions = child && child->has_menus() ? child->top_actions() : top_actions_;
     QMenuBar* mb = menu_bar();
     if (actions.empty() && !mb)

@@ -67,6 +67,8 @@ class FormView final : public ui::FormPeer {
     // Frame windows.
     QMdiArea* mdi_area() const { return mdi_; }
     void child_activated(FormView* child);
+    // The view of the child window that a sub-window of this frame window shows (null for none).
+    FormView* child_in(QMdiSubWindow* sub) const;
     bool has_menus() const { return !top_actions_.empty(); }
     const std::vector<QAction*>& top_actions() const { return top_actions_; }
 

@@ -88,18 +88,13 @@ bool shoot_form(headless::UserDriver& driver, const std::string& name, const std
     return ok;
 }
 
-bool shoot_printed(headless::UserDriver& user, const std::string& path, std::string& error) {
+bool shoot_printed(headless::UserDriver& driver, const std::string& path, std::string& error) {
     if (!ensure_application()) {
         error = "no Qt application to draw with";
         return false;
     }
-    auto* driver = dynamic_cast<headless::Driver*>(&user);
-    if (!driver) {
-        error = "no printed pages kept here";
-        return false;
-    }
     std::vector<const draw::Document*> docs;
-    for (const draw::Document& d : driver->printed())
+    for (const draw::Document& d : driver.printed())
         docs.push_back(&d);
     return write_pdf(docs, path, error);
 }

@@ -327,8 +327,8 @@ void ControlWidget::paint_picture_box(QPainter& p) {
 ButtonWidget::ButtonWidget(const ui::Control* c, QWidget* parent) : QPushButton(parent), control(c) {}
 
 void ButtonWidget::paintEvent(QPaintEvent* e) {
-    // A button in the face colour draws as the style draws it; one of another back colour shows that colour
-    // on the old raised face, as a graphical button does (the style's gradient would wash it out).
+    // A button in the face colour draws as the style draws it; one of another back colour shows that colour on the
+    // old raised face, as a graphical button does (the style's gradient would wash it out).
     if (!control || (control->state().style != 1 && control->state().back_color == ui::kButtonFace)) {
         QPushButton::paintEvent(e);
         return;

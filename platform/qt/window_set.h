@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 class QObject;
@@ -74,8 +73,8 @@ class WindowSet {
     // The view whose window a user's press or key reached, activated first as the old toolkit did.
     void user_input(QWidget* target);
 
-    // The message, input, file and printer boxes on show, innermost last, and the message boxes answered so
-    // far: what a test driver reads of them.
+    // The message, input, file and printer boxes on show, innermost last, and a test driver's hook that hears
+    // each message box's answer: what a driver reads of them.
     struct BoxOnShow {
         enum Kind { MsgBox, InputBox, FileDialog, PrinterDialog } kind = MsgBox;
         ui::MsgBoxRequest msg;
@@ -86,7 +85,7 @@ class WindowSet {
     };
     std::vector<BoxOnShow> boxes_on_show;
     ui::Control* popup_on_show = nullptr; // the program's popup menu on show
-    std::vector<std::pair<ui::MsgBoxRequest, int>> boxes_answered;
+    std::function<void(const ui::MsgBoxRequest&, int answer)> on_answered;
 
     // The window style a program start asked for, applied to the first window shown.
     int start_style = -1;

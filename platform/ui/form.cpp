@@ -23,9 +23,7 @@ bool iequals(std::string_view a, std::string_view b) {
 }
 } // namespace
 
-Form::Form(App& app, std::string name) : app_(&app), name_(std::move(name)) {
-    app_->add_form(this);
-}
+Form::Form(App& app, std::string name) : app_(&app), name_(std::move(name)) { app_->add_form(this); }
 
 Form::~Form() {
     peer_.reset();
@@ -72,8 +70,7 @@ void Form::load() {
         c->reset();
     surface_ = draw::Surface{};
     design();
-    // The design's size is the client area; the window grows by its frame. A maximised window takes the
-    // screen.
+    // The design's size is the client area; the window grows by its frame. A maximised window takes the screen.
     if (s_.window_state != window_state::Maximized) {
         s_.width += frame_width();
         s_.height += frame_height();
@@ -119,8 +116,7 @@ void Form::activate() {
     app_->form_activated(*this);
     if (peer_)
         peer_->activate();
-    // Showing or focusing the active window again brings it to the front, but it does not become active
-    // again.
+    // Showing or focusing the active window again brings it to the front; it does not become active again.
     if (!already)
         on_activate();
 }
@@ -174,12 +170,8 @@ void Form::user_close() {
         return;
 }
 
-void Form::user_click() {
-    on_click();
-}
-void Form::user_dblclick() {
-    on_dblclick();
-}
+void Form::user_click() { on_click(); }
+void Form::user_dblclick() { on_dblclick(); }
 
 void Form::user_resize(int w, int h) {
     s_.width = w;
@@ -212,39 +204,21 @@ void Form::center_on_screen() {
     move((sw - s_.width) / 2, (sh - s_.height) / 2);
 }
 
-std::string Form::caption() const {
-    return touch(), s_.caption;
-}
+std::string Form::caption() const { return touch(), s_.caption; }
 Form& Form::caption(std::string v) {
     touch();
     s_.caption = std::move(v);
     notify(Prop::Caption);
     return *this;
 }
-int Form::left() const {
-    return touch(), s_.left;
-}
-int Form::top() const {
-    return touch(), s_.top;
-}
-int Form::width() const {
-    return touch(), s_.width;
-}
-int Form::height() const {
-    return touch(), s_.height;
-}
-Form& Form::left(int v) {
-    return move(v, s_.top);
-}
-Form& Form::top(int v) {
-    return move(s_.left, v);
-}
-Form& Form::width(int v) {
-    return move(s_.left, s_.top, v);
-}
-Form& Form::height(int v) {
-    return move(s_.left, s_.top, s_.width, v);
-}
+int Form::left() const { return touch(), s_.left; }
+int Form::top() const { return touch(), s_.top; }
+int Form::width() const { return touch(), s_.width; }
+int Form::height() const { return touch(), s_.height; }
+Form& Form::left(int v) { return move(v, s_.top); }
+Form& Form::top(int v) { return move(s_.left, v); }
+Form& Form::width(int v) { return move(s_.left, s_.top, v); }
+Form& Form::height(int v) { return move(s_.left, s_.top, s_.width, v); }
 Form& Form::move(int l, int t, int w, int h) {
     touch();
     s_.left = l;
@@ -257,8 +231,8 @@ Form& Form::move(int l, int t, int w, int h) {
     return *this;
 }
 
-// The frame of a window with a border, in twips: borders 4 pixels a side, the caption 26 pixels (and the menu
-// bar 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
+// The frame of a window with a border, in twips: borders 4 pixels a side, the caption 26 pixels (and the menu bar
+// 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
 int Form::frame_width() const {
     touch();
     return s_.border_style == border::None ? 0 : 8 * kTwipsPerPixel;
@@ -276,12 +250,8 @@ int Form::frame_height() const {
         frame += 20 * kTwipsPerPixel;
     return frame;
 }
-int Form::scale_width() const {
-    return std::max(0, width() - frame_width());
-}
-int Form::scale_height() const {
-    return std::max(0, height() - frame_height());
-}
+int Form::scale_width() const { return std::max(0, width() - frame_width()); }
+int Form::scale_height() const { return std::max(0, height() - frame_height()); }
 
 double Form::display_scale() const {
     touch();
@@ -316,9 +286,7 @@ FORM_PROP(std::string, picture, Picture)
 FORM_PROP(bool, auto_redraw, Drawing)
 #undef FORM_PROP
 
-int Form::window_state() const {
-    return touch(), s_.window_state;
-}
+int Form::window_state() const { return touch(), s_.window_state; }
 Form& Form::window_state(int v) {
     touch();
     s_.window_state = v;
@@ -338,9 +306,7 @@ Form& Form::window_state(int v) {
         on_resize();
     return *this;
 }
-Color Form::back_color() const {
-    return touch(), s_.back_color;
-}
+Color Form::back_color() const { return touch(), s_.back_color; }
 Form& Form::font(std::string name, double size, bool bold) {
     touch();
     s_.font.name = std::move(name);
@@ -349,9 +315,7 @@ Form& Form::font(std::string name, double size, bool bold) {
     notify(Prop::Font);
     return *this;
 }
-std::string Form::tag() const {
-    return touch(), s_.tag;
-}
+std::string Form::tag() const { return touch(), s_.tag; }
 
 draw::Surface& Form::surface() {
     touch();

@@ -45,8 +45,7 @@ inline constexpr Station kStations[] = {
 // The monthly mean temperature in tenths of a degree: a cosine between the January and July means.
 inline int monthly_mean(const Station& s, int m) {
     double c = std::cos((m - 1) * 3.14159265 / 6.0);
-    return static_cast<int>(
-        std::lround(((s.mean_jan + s.mean_jul) / 2 + c * (s.mean_jan - s.mean_jul) / 2) * 10));
+    return static_cast<int>(std::lround(((s.mean_jan + s.mean_jul) / 2 + c * (s.mean_jan - s.mean_jul) / 2) * 10));
 }
 
 } // namespace demodisc::network
