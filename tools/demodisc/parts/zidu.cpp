@@ -29,7 +29,7 @@ constexpr Station kShip{"丙観丸", 997, 30.0, 137.0, 0};
 constexpr Station kShowa{"昭和", 532, -69.0, 39.59, 21};
 
 double noise(int a, int b, int c) {
-    unsigned h = static_cast<unsigned>(a * 73856093 ^ b * 19349663 ^ c * 83492791);
+    unsigned h = static_cast<unsigned>(a * 73856093L ^ b * 19349663L ^ c * 83492791L);
     h ^= h >> 13;
     h *= 0x5bd1e995u;
     h ^= h >> 15;
