@@ -71,6 +71,7 @@ constexpr auto kQuiet = std::chrono::milliseconds(60);
 // A point on the screen and the X window a press there must reach.
 struct Aim {
     QPoint at;
+    QPoint local; // the same point in the window's own coordinates
     unsigned long window = 0;
     std::string what; // "FORM.CONTROL", for messages
 };
@@ -110,6 +111,7 @@ class DesktopDriver final : public headless::UserDriver {
         if (!x_.open(error))
             throw DriverError(error);
         gui([this] {
+            double_click_ms_ = QApplication::doubleClickInterval();
             counter_ = new InputCounter;
             QCoreApplication::instance()->installEventFilter(counter_);
             auto* d = QAbstractEventDispatcher::instance();
@@ -309,9 +311,9 @@ class DesktopDriver final : public headless::UserDriver {
             check_can_act(c, target);
             aim = aim_at_control(c, target);
             // A list is double-clicked on its chosen item, where a user's double click lands.
-            if (auto* lw = qobject_cast<QListWidget*>(widget(c)); lw && lw->currentItem()) {
-                lw->scrollToItem(lw->currentItem());
-                aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->currentItem()), target);
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget(c)); view && view->currentIndex().isValid()) {
+                view->scrollTo(view->currentIndex());
+                aim = aim_at_rect(view->viewport(), view->visualRect(view->currentIndex()), target);
             }
         });
         press_and_release(aim, 2);
@@ -683,6 +685,7 @@ class DesktopDriver final : public headless::UserDriver {
             throw DriverError(what + " cannot be clicked: its visible centre lies under " + name_of(hit));
         Aim a;
         a.at = top->mapToGlobal(centre);
+        a.local = centre;
         a.window = top->winId();
         a.what = what;
         return a;
@@ -998,7 +1001,13 @@ class DesktopDriver final : public headless::UserDriver {
         auto deadline = Clock::now() + std::chrono::seconds(2);
         unsigned long under = 0;
         for (;;) {
-            move_to(aim.at);
+            // The window's place as the server has it: openbox places (and frames) a new window after the
+            // program has mapped it, and the program hears of the move later.
+            QPoint at = aim.at;
+            int sx = 0, sy = 0;
+            if (aim.window && x_.to_screen(aim.window, aim.local.x(), aim.local.y(), sx, sy))
+                at = QPoint(sx, sy);
+            move_to(at);
             under = x_.window_under_pointer();
             if (under == aim.window)
                 return;
@@ -1026,6 +1035,13 @@ class DesktopDriver final : public headless::UserDriver {
 
     // A click (or a double click) with the modifiers of MODS held (Ctrl+click in a list of several choices).
     void press_with(const Aim& aim, const Key& mods, int clicks = 1) {
+        // A click that follows the last one within the double-click time would make a double click of the
+        // two: a user who means two clicks waits that long.
+        if (last_click_) {
+            auto due = *last_click_ + std::chrono::milliseconds(double_click_ms_ + 50);
+            if (Clock::now() < due)
+                std::this_thread::sleep_until(due);
+        }
         check_point(aim);
         long before = counter_->releases.load();
         std::vector<unsigned> held = modifiers_down(mods);
@@ -1038,6 +1054,7 @@ class DesktopDriver final : public headless::UserDriver {
         }
         modifiers_up(held);
         x_.sync();
+        last_click_ = Clock::now();
         // A double click's first click may take the widget away (a list that opens a window): its second
         // release then goes elsewhere.
         wait_delivered(counter_->releases, before + 1, aim);
@@ -1081,6 +1098,7 @@ class DesktopDriver final : public headless::UserDriver {
         x_.key(code, false);
         modifiers_up(held);
         x_.sync();
+        last_click_ = Clock::now();
         auto deadline = Clock::now() + kDeliveryTimeout;
         while (counter_->key_releases.load() <= before) {
             if (Clock::now() > deadline)
@@ -1192,6 +1210,7 @@ class DesktopDriver final : public headless::UserDriver {
         x_.button(true);
         x_.button(false);
         x_.sync();
+        last_click_ = Clock::now();
         state->sent = true;
         state->cv.notify_all();
     }
@@ -1235,6 +1254,8 @@ class DesktopDriver final : public headless::UserDriver {
     std::atomic<bool> blocked_{false};
     std::atomic<long> wakes_{0};
     std::atomic<Clock::rep> blocked_since_{0};
+    std::optional<Clock::time_point> last_click_;
+    int double_click_ms_ = 400;
     std::unique_ptr<QtBackend> backend_;
     std::unique_ptr<ui::App> app_;
     std::unique_ptr<ui::Program> program_;

@@ -1418,8 +1418,13 @@ void FormView::report_resize(QSize size) {
         return;
     if (size.width() == px(form_->scale_width()) && size.height() == px(form_->scale_height()))
         return;
-    // The frame around the client area, as the model counts it.
     const auto& s = form_->state();
+    // A maximised window keeps the screen's size, as the program laid it out: the window manager's frame
+    // comes and goes around it (first the bare screen, then the screen less the title bar), and the real
+    // client area is never smaller than the one the model's frame leaves.
+    if (!sub_ && s.window_state == ui::window_state::Maximized)
+        return;
+    // The frame around the client area, as the model counts it.
     int frame_w = s.width - form_->scale_width(), frame_h = s.height - form_->scale_height();
     int w = twips(size.width()) + frame_w, h = twips(size.height()) + frame_h;
     user_form([f = form_, w, h] { f->user_resize(w, h); });
