@@ -36,6 +36,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -569,6 +570,11 @@ class DesktopDriver final : public headless::UserDriver {
     // Runs F on the program's thread while it waits for events, and returns its result or rethrows its error.
     // A program that does not come back to its event loop in time is stuck: say what was last on show.
     void gui(const std::function<void()>& f) const {
+        // A read that reads through the driver again (`expect whole`) is on the program's thread already.
+        if (QThread::currentThread() == context_->thread()) {
+            f();
+            return;
+        }
         auto done = std::make_shared<std::promise<void>>();
         std::future<void> fut = done->get_future();
         QMetaObject::invokeMethod(
@@ -994,6 +1000,15 @@ class DesktopDriver final : public headless::UserDriver {
         x_.sync();
     }
 
+    // The aimed point where the server has the window now: openbox places (and frames) a new window after the
+    // program has mapped it, and the program hears of the move later.
+    QPoint on_screen(const Aim& aim) {
+        int sx = 0, sy = 0;
+        if (aim.window && x_.to_screen(aim.window, aim.local.x(), aim.local.y(), sx, sy))
+            return QPoint(sx, sy);
+        return aim.at;
+    }
+
     // A press must reach the window it aims at: nothing lies on top of that point.
     void check_point(const Aim& aim) {
         // The window manager maps and stacks windows in its own time: a user waits a moment for a window that
@@ -1001,13 +1016,7 @@ class DesktopDriver final : public headless::UserDriver {
         auto deadline = Clock::now() + std::chrono::seconds(2);
         unsigned long under = 0;
         for (;;) {
-            // The window's place as the server has it: openbox places (and frames) a new window after the
-            // program has mapped it, and the program hears of the move later.
-            QPoint at = aim.at;
-            int sx = 0, sy = 0;
-            if (aim.window && x_.to_screen(aim.window, aim.local.x(), aim.local.y(), sx, sy))
-                at = QPoint(sx, sy);
-            move_to(at);
+            move_to(on_screen(aim));
             under = x_.window_under_pointer();
             if (under == aim.window)
                 return;
@@ -1206,7 +1215,7 @@ class DesktopDriver final : public headless::UserDriver {
         std::lock_guard<std::mutex> lock(state->m);
         if (!state->fired || state->sent)
             return;
-        move_to(state->aim.at);
+        move_to(on_screen(state->aim));
         x_.button(true);
         x_.button(false);
         x_.sync();
