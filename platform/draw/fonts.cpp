@@ -177,14 +177,16 @@ class FaceCache {
 
     std::mutex mutex;
 
-    // The face for a Windows name; the caller holds the mutex.
-    Face& face_for(const Font& font) {
+    // The face for a Windows name, and the em it is drawn at for each point asked (face_scale); the caller
+    // holds the mutex.
+    Face& face_for(const Font& font, double& scale) {
         auto it = by_name_.find(font.name);
         if (it == by_name_.end())
-            it = by_name_.emplace(font.name, std::array<Face*, 2>{}).first;
-        Face*& slot = it->second[font.bold ? 1 : 0];
+            it = by_name_.emplace(font.name, Named{{}, face_scale(font.name)}).first;
+        Face*& slot = it->second.faces[font.bold ? 1 : 0];
         if (!slot)
             slot = &face(map_face(font.name), font.bold);
+        scale = it->second.scale;
         return *slot;
     }
 
@@ -232,7 +234,11 @@ class FaceCache {
 
     FT_Library lib_ = nullptr;
     std::map<std::pair<std::string, bool>, std::shared_ptr<Face>> faces_;
-    std::map<std::string, std::array<Face*, 2>, std::less<>> by_name_;
+    struct Named {
+        std::array<Face*, 2> faces;
+        double scale = 1;
+    };
+    std::map<std::string, Named, std::less<>> by_name_;
 };
 
 // A configuration of our own, released at exit: fontconfig's shared default one is never freed, which the
@@ -274,7 +280,8 @@ std::string map_face(std::string_view windows_name) {
         {"MS P明朝", kPMincho},
         {"MS PMINCHO", kPMincho},
         {"MS UI GOTHIC", kPGothic},
-        // The fixed-pitch terminal face of the old system: its columns line up like the gothic's.
+        // The fixed-pitch terminal face of the old system: its columns line up like the gothic's, at the
+        // terminal's own pitch (face_scale).
         {"TERMINAL", kGothic},
     }};
     std::string key = normalise(windows_name);
@@ -285,6 +292,12 @@ std::string map_face(std::string_view windows_name) {
         if (key == normalise(family))
             return std::string(family);
     return fallback_family();
+}
+
+double face_scale(std::string_view windows_name) {
+    // The terminal face's half-width column is 8/9 of its size (120 twips at 13.5 pt); the gothic's is half
+    // its em, so the gothic is drawn at 8/9 of the size asked.
+    return normalise(windows_name) == "TERMINAL" ? 8.0 / 9.0 : 1.0;
 }
 
 std::optional<FontFile> font_file(std::string_view family, bool bold) {
@@ -334,18 +347,20 @@ std::optional<FontFile> font_file(std::string_view family, bool bold) {
 }
 
 FontMetrics font_metrics(const Font& font) {
-    double em = twips_per_em(font);
     auto& cache = FaceCache::instance();
     std::lock_guard lock(cache.mutex);
-    Face& f = cache.face_for(font);
+    double scale = 1;
+    Face& f = cache.face_for(font, scale);
+    double em = twips_per_em(font) * scale;
     return FontMetrics{f.ascent * em, f.descent * em, f.external_leading * em, f.average_width * em};
 }
 
 double text_width_twips(const Font& font, std::string_view utf8) {
-    double em = twips_per_em(font);
     auto& cache = FaceCache::instance();
     std::lock_guard lock(cache.mutex);
-    Face& f = cache.face_for(font);
+    double scale = 1;
+    Face& f = cache.face_for(font, scale);
+    double em = twips_per_em(font) * scale;
     double sum = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {

@@ -22,9 +22,11 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::qt {
 
@@ -137,6 +139,10 @@ int layer_of(Kind k) {
     default:
         return 2;
     }
+}
+
+std::pair<int, int> stacking_key(const ui::Control& c) {
+    return {layer_of(c.kind()), c.state().stacking};
 }
 
 bool clicks_on_release(Kind k) {
@@ -302,12 +308,11 @@ void FormView::build() {
     for (auto& [c, v] : views_)
         if (v.w)
             place(v);
+    stack_all();
     for (ui::Control* c : form_->controls()) {
         auto it = views_.find(c);
-        if (it != views_.end() && it->second.w) {
-            stack(it->second);
+        if (it != views_.end() && it->second.w)
             apply(it->second, ui::Prop::All);
-        }
     }
     update_tab_order();
     apply_form_look();
@@ -401,6 +406,9 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
             w->setHorizontalScrollBarPolicy(s.scroll_bars & 1 ? Qt::ScrollBarAlwaysOn
                                                               : Qt::ScrollBarAlwaysOff);
             w->setTabChangesFocus(true);
+            // The old text boxes start their text a pixel inside the border; Qt's four would cost a box of a
+            // fixed-pitch face its last columns.
+            w->document()->setDocumentMargin(1);
             own(w->viewport(), &c);
             return w;
         } else {
@@ -516,26 +524,47 @@ void FormView::place(View& v) {
     v.w->setGeometry(r);
 }
 
+// The other controls of the container are in their order already: this one goes just under the nearest of
+// them that stands above it.
 void FormView::stack(View& v) {
     QWidget* parent = v.w->parentWidget();
-    int layer = layer_of(v.c->kind());
-    if (!parent || layer == 2) {
+    if (!parent) {
         v.w->raise();
         return;
     }
+    auto mine = stacking_key(*v.c);
+    QWidget* above = nullptr;
+    std::pair<int, int> nearest;
     for (QObject* o : parent->children()) {
         auto* sib = qobject_cast<QWidget*>(o);
         if (!sib || sib == v.w)
             continue;
         auto it = owners_.find(sib);
-        if (it == owners_.end())
+        // A container's own parts (a tab strip's tabs) are no sibling of what it holds.
+        if (it == owners_.end() || it->second == v.c->container())
             continue;
-        if (layer_of(it->second->kind()) > layer) {
-            v.w->stackUnder(sib);
-            return;
+        auto key = stacking_key(*it->second);
+        if (key > mine && (!above || key < nearest)) {
+            above = sib;
+            nearest = key;
         }
     }
-    v.w->raise();
+    if (above)
+        v.w->stackUnder(above);
+    else
+        v.w->raise();
+}
+
+void FormView::stack_all() {
+    std::vector<View*> order;
+    for (auto& [c, v] : views_)
+        if (v.w)
+            order.push_back(&v);
+    std::sort(order.begin(), order.end(),
+              [](const View* a, const View* b) { return stacking_key(*a->c) < stacking_key(*b->c); });
+    // Raising each in turn leaves every container's controls in their order.
+    for (View* v : order)
+        v->w->raise();
 }
 
 void FormView::update_tab_order() {

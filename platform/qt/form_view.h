@@ -91,7 +91,9 @@ class FormView final : public ui::FormPeer {
     void wire(ui::Control& c, View& v);
     QWidget* parent_widget_for(const ui::Control& c) const;
     void place(View& v);
+    // Stacks a control among its container's as the model orders them.
     void stack(View& v);
+    void stack_all();
     void apply(View& v, ui::Prop p);
     bool needs_new_widget(const View& v) const;
     void rebuild_control(ui::Control& c);

@@ -1,11 +1,14 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/form_view_parts.h"
+#include "platform/ui/list_columns.h"
 
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -14,13 +17,55 @@ namespace platform::qt {
 
 using ui::Kind;
 
+namespace {
+
+// A list box's widget. One set to columns lays its items out by the model's rule: Qt's flow from top to
+// bottom, wrapped into cells of the rule's column width, and the scroll bar the rule asks for.
+class ListBoxWidget : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+    int columns = 0;
+
+    void relayout() {
+        if (columns <= 0) {
+            if (isWrapping()) {
+                setWrapping(false);
+                setGridSize(QSize());
+                setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            }
+            return;
+        }
+        int item_height = count() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+        QSize client = contentsRect().size();
+        ui::ListColumns l = ui::list_columns(columns, count(), client.width(), client.height(), item_height,
+                                             horizontalScrollBar()->sizeHint().height());
+        setFlow(QListView::TopToBottom);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(l.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        QSize cell(l.column_width, item_height);
+        if (gridSize() != cell)
+            setGridSize(cell);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QListWidget::resizeEvent(e);
+        relayout();
+    }
+};
+
+} // namespace
+
 QWidget* FormView::make_list(ui::Control& c) {
     const auto& s = c.state();
     switch (c.kind()) {
     case Kind::ListBox:
     case Kind::FileListBox:
     case Kind::DirListBox: {
-        auto* w = new QListWidget(canvas_);
+        auto* w = new ListBoxWidget(canvas_);
         w->setUniformItemSizes(true);
         own(w->viewport(), &c);
         return w;
@@ -183,6 +228,10 @@ void FormView::apply_list(View& v, ui::Prop p) {
             lw->setSelectionMode(s.multi_select == 1   ? QAbstractItemView::MultiSelection
                                  : s.multi_select == 2 ? QAbstractItemView::ExtendedSelection
                                                        : QAbstractItemView::SingleSelection);
+        }
+        if (auto* columned = dynamic_cast<ListBoxWidget*>(lw)) {
+            columned->columns = c->kind() == Kind::ListBox ? s.columns : 0;
+            columned->relayout();
         }
         for (int i = 0; i < lw->count() && i < static_cast<int>(s.items.size()); ++i) {
             if (lw->item(i)->text() != qstr(s.items[i].text))

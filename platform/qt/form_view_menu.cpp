@@ -2,10 +2,10 @@
 #include "platform/qt/form_view.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <functional>
 

@@ -23,8 +23,7 @@ bool is_list(ui::Kind k);
 QString first_line(const std::string& s);
 
 // A slot that runs f on the view, or nothing once the view has gone.
-template <class F>
-auto on_view(EventHub* h, F f) {
+template <class F> auto on_view(EventHub* h, F f) {
     return [h, f](auto&&... args) {
         if (FormView* view = h->view)
             f(*view, args...);

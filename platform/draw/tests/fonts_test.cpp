@@ -76,6 +76,19 @@ TEST(TextWidth, FixedPitchGothicIsHalfAndFullEm) {
     EXPECT_DOUBLE_EQ(text_width_twips(Font{"ＭＳ 明朝", 10.5}, "12"), 210);
 }
 
+// The terminal face keeps its own pitch: 120 twips a half-width column at 13.5 pt, so that 78 columns fit the
+// 9450 twips its programs gave them; its lines are as deep as its drawn size.
+TEST(TextWidth, TheTerminalFaceHasItsOwnPitch) {
+    Font t{"Terminal", 13.5};
+    EXPECT_DOUBLE_EQ(text_width_twips(t, "A"), 120);
+    EXPECT_DOUBLE_EQ(text_width_twips(t, "年"), 240);
+    EXPECT_DOUBLE_EQ(text_width_twips(t, std::string(78, 'x')), 9360);
+    EXPECT_DOUBLE_EQ(text_width_twips(Font{"ＴＥＲＭＩＮＡＬ", 9}, "12"), 160) << "any spelling of the name";
+    EXPECT_DOUBLE_EQ(text_height_twips(t), text_height_twips(Font{"ＭＳ ゴシック", 12}));
+    EXPECT_DOUBLE_EQ(face_scale("ＭＳ ゴシック"), 1);
+    EXPECT_DOUBLE_EQ(face_scale("Arial"), 1);
+}
+
 TEST(TextWidth, ProportionalFacesDiffer) {
     Font p{"ＭＳ Ｐゴシック", 10};
     EXPECT_LT(text_width_twips(p, "1"), text_width_twips(p, "W"));
