@@ -458,7 +458,7 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
     case Kind::ListBox:
     case Kind::FileListBox:
     case Kind::DirListBox: {
-        auto* w = new QListWidget(canvas_);
+        auto* w = new ListWidget(canvas_);
         w->setUniformItemSizes(true);
         own(w->viewport(), &c);
         return w;
