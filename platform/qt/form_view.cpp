@@ -1033,8 +1033,9 @@ void FormView::apply_content(View& v, ui::Prop p) {
         else if (lw->currentRow() != s.list_index)
             lw->setCurrentRow(s.list_index, s.multi_select != 0 ? QItemSelectionModel::NoUpdate
                                                                 : QItemSelectionModel::ClearAndSelect);
+        // Through the view's own scrollTo, which leaves a clicked item where the click found it.
         if (s.list_index >= 0 && s.list_index < lw->count() && p == ui::Prop::ListIndex)
-            lw->scrollToItem(lw->item(s.list_index));
+            lw->scrollTo(lw->model()->index(s.list_index, 0));
         if (p == ui::Prop::Selection && s.top_index >= 0 && s.top_index < lw->count())
             lw->scrollToItem(lw->item(s.top_index), QAbstractItemView::PositionAtTop);
         lw->setProperty("updating", false);
