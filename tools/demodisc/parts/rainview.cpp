@@ -108,9 +108,11 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
         auto [month, day] = dates[n];
         std::array<rf::DailySlot, 11> slots{};
         char c = code_of(s.number, static_cast<long>(n) + 1, 3);
+        // The heaviest hour of the day, and the longer spans ending a little after it.
+        int peak = static_cast<int>(noise(s.number, static_cast<long>(n) + 1, 0) * 20);
         for (int k = 1; k <= 10; ++k) {
             long v = n_hour(falls, n, kHours[k]);
-            int hour = static_cast<int>(noise(s.number, static_cast<long>(n) + 1, k) * 24);
+            int hour = std::min(23, peak + std::min(kHours[k], 24) / 3);
             slots[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(std::min(v, 32000L)),
                                                   code_number(c), static_cast<std::int16_t>(hour * 100 + 10)};
             for (int at : {month, 13}) {
