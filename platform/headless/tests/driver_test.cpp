@@ -184,7 +184,7 @@ TEST(Script, ItemsAreExpectedAllOfThemInOrder) {
     };
     for (const Case& c : cases) {
         std::ostringstream out;
-        std::string script = std::string("start sample\nexpect items frmmain.lstyear ") + c.items + "\n";
+        std::string script = std::string("start sample\nexpect outside frmmain.lblchiten(991)\nexpect items frmmain.lstyear ") + c.items + "\n";
         EXPECT_EQ(platform::headless::run_script(script, "/tmp", out), c.rc) << c.items << "\n" << out.str();
         if (c.rc == 1) {
             EXPECT_NE(out.str().find("\"1997\""), std::string::npos) << "the items on show are named";
