@@ -314,7 +314,9 @@ class DesktopDriver final : public headless::UserDriver {
             // A list is double-clicked on its chosen item, where a user's double click lands.
             if (auto* view = qobject_cast<QAbstractItemView*>(widget(c)); view && view->currentIndex().isValid()) {
                 view->scrollTo(view->currentIndex());
-                aim = aim_at_rect(view->viewport(), view->visualRect(view->currentIndex()), target);
+                // A click never scrolls a list: an item its edge cuts is aimed at where it shows.
+                aim = aim_at_rect(view->viewport(),
+                                  view->visualRect(view->currentIndex()) & view->viewport()->rect(), target);
             }
         });
         press_and_release(aim, 2);
@@ -828,7 +830,8 @@ class DesktopDriver final : public headless::UserDriver {
                     throw DriverError("no item #" + std::to_string(index) + " in " + target);
                 // A user scrolls the list until the item shows.
                 lw->scrollToItem(lw->item(index));
-                aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->item(index)), what);
+                aim = aim_at_rect(lw->viewport(),
+                                  lw->visualItemRect(lw->item(index)) & lw->viewport()->rect(), what);
                 ctrl = c.state().multi_select == 2;
             } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
                 if (index < 0 || index >= tw->topLevelItemCount())

@@ -1,6 +1,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/form_view_parts.h"
+#include "platform/qt/widgets.h"
 #include "platform/ui/list_columns.h"
 
 #include <QComboBox>
@@ -21,9 +22,9 @@ namespace {
 
 // A list box's widget. One set to columns lays its items out by the model's rule: Qt's flow from top to
 // bottom, wrapped into cells of the rule's column width, and the scroll bar the rule asks for.
-class ListBoxWidget : public QListWidget {
+class ListBoxWidget : public ListWidget {
   public:
-    using QListWidget::QListWidget;
+    using ListWidget::ListWidget;
     int columns = 0;
 
     void relayout() {
@@ -247,8 +248,9 @@ void FormView::apply_list(View& v, ui::Prop p) {
         else if (lw->currentRow() != s.list_index)
             lw->setCurrentRow(s.list_index, s.multi_select != 0 ? QItemSelectionModel::NoUpdate
                                                                 : QItemSelectionModel::ClearAndSelect);
+        // Through the view's own scrollTo, which leaves a clicked item where the click found it.
         if (s.list_index >= 0 && s.list_index < lw->count() && p == ui::Prop::ListIndex)
-            lw->scrollToItem(lw->item(s.list_index));
+            lw->scrollTo(lw->model()->index(s.list_index, 0));
         if (p == ui::Prop::Selection && s.top_index >= 0 && s.top_index < lw->count())
             lw->scrollToItem(lw->item(s.top_index), QAbstractItemView::PositionAtTop);
         lw->setProperty("updating", false);

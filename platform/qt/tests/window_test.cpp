@@ -33,6 +33,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <filesystem>
+
 void register_sample();
 
 namespace {
@@ -260,6 +262,48 @@ TEST_F(QtDesktop, AListThatGetsTheFocusPicksNothing) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(f.lstyear.list_index(), 0);
+}
+
+TEST_F(QtDesktop, ADoubleClickOnAFolderTheListsEdgeCutsOpensThatFolder) {
+    AllKinds f(*app);
+    std::string root = dir.file("folders");
+    for (int k = 0; k < 12; ++k)
+        std::filesystem::create_directories(root + "/f" + std::to_string(10 + k));
+    f.show();
+    f.dirlist.path(root);
+    pump();
+    auto* list = widget<QListWidget>(f, f.dirlist);
+    // The list's height cuts an item in half, whatever the font's height.
+    int row_px = list->visualItemRect(list->item(0)).height();
+    int frame_px = list->height() - list->viewport()->height();
+    f.dirlist.height((4 * row_px + row_px / 2 + frame_px) * 15);
+    pump();
+    QRect view = list->viewport()->rect();
+    int cut = -1;
+    for (int i = 0; i < list->count() && cut < 0; ++i) {
+        QRect r = list->visualItemRect(list->item(i));
+        if (r.top() < view.bottom() && r.bottom() > view.bottom())
+            cut = i;
+    }
+    ASSERT_GE(cut, 0) << "no item cut by the list's edge";
+    ASSERT_GE(cut, f.dirlist.state().dir_ancestors) << "the cut item is a folder below the path";
+    std::string name = list->item(cut)->text().toStdString();
+    QPoint at(view.center().x(), list->visualItemRect(list->item(cut)).top() + 2);
+    int scrolled = list->verticalScrollBar()->value();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled) << "the click scrolled the list";
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    pump();
+    EXPECT_EQ(std::filesystem::path(f.dirlist.path()), std::filesystem::path(root) / name);
+    // The keys still bring the choice into view.
+    f.dirlist.path(root);
+    pump();
+    list->setFocus();
+    for (int i = 0; i < list->count(); ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    pump();
+    EXPECT_EQ(f.dirlist.list_index(), list->count() - 1);
+    EXPECT_TRUE(view.contains(list->visualItemRect(list->item(list->count() - 1))));
 }
 
 TEST_F(QtDesktop, MenusShowTheModelAndClick) {
