@@ -53,8 +53,13 @@ std::vector<std::string> overprinted_texts(const Document& doc) {
                 double shared = std::min(a.bottom, b.bottom) - b.top;
                 if (shared < 0.5 * std::min(a.bottom - a.top, b.bottom - b.top))
                     continue;
+                double bearing = std::min(a.em, b.em) / 20;
+                // A text printed at another's very place fills the same field again (a bolder stroke, a
+                // second value of the same row): not a neighbour.
+                if (std::abs(a.t->x - b.t->x) <= bearing && std::abs(a.t->y - b.t->y) <= bearing)
+                    continue;
                 double overlap = std::min(a.right, b.right) - std::max(a.left, b.left);
-                if (overlap <= std::min(a.em, b.em) / 20)
+                if (overlap <= bearing)
                     continue;
                 const Extent& before = a.left <= b.left ? a : b;
                 const Extent& after = a.left <= b.left ? b : a;

@@ -42,6 +42,8 @@ TEST(Overprint, TextsMeetWhenTheirInkedExtentsOverlapOnOneLine) {
         {"on the next line", text(0, 0, F, 10, "東南東"), text(0, 240, F, 10, "風速"), false},
         {"half a line lower", text(0, 0, F, 10, "東南東"), text(400, 80, F, 10, "風速"), true},
         {"a blank text", text(0, 0, F, 10, "      "), text(0, 0, F, 10, "風速"), false},
+        {"the same field printed again", text(0, 0, F, 10, "  25.3"), text(5, 0, F, 10, " 123.4"), false},
+        {"a field printed a little beside", text(0, 0, F, 10, "  25.3"), text(30, 0, F, 10, "  25.3"), true},
     };
     for (const Case& c : cases) {
         auto found = overprinted_texts(page_of({c.a, c.b}));

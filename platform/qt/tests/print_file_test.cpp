@@ -179,33 +179,33 @@ TEST_F(QtPrintToFile, WithNoPrintServerTheFileNamedInTheDialogHoldsEverySheetOfT
     ASSERT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty());
     const std::string first = dir.file("record.pdf"), second = dir.file("second.pdf");
     files = {first, second};
-    as_user_action([&] { form->print_with_dialog("東京　大雨"); });
+    as_user_action([&] { form->print_with_dialog("東京の大雨"); });
     EXPECT_EQ(messages, std::vector<std::string>{kPrinted});
     EXPECT_EQ(dialogs, 1) << "the second sheet of the run goes into the same file";
     EXPECT_EQ(offered, 1) << "the file is the only choice";
-    expect_two_sheets(first, "東京　大雨");
+    expect_two_sheets(first, "東京の大雨");
 
     // The next print is a run of its own: it asks for its own file and leaves the first one as it was.
     messages.clear();
-    as_user_action([&] { form->print_with_dialog("札幌　大雪"); });
+    as_user_action([&] { form->print_with_dialog("札幌の大雪"); });
     EXPECT_EQ(messages, std::vector<std::string>{kPrinted});
     EXPECT_EQ(dialogs, 2);
-    expect_two_sheets(second, "札幌　大雪");
-    expect_two_sheets(first, "東京　大雨");
+    expect_two_sheets(second, "札幌の大雪");
+    expect_two_sheets(first, "東京の大雨");
 }
 
 TEST_F(QtPrintToFile, AProgramWithoutAPrinterDialogGetsThePrintDialogOnceForTheRun) {
     NoPrintServer none(dir.file("no-cupsd.sock"));
     const std::string pdf = dir.file("straight.pdf");
     files = {pdf};
-    as_user_action([&] { form->print_sheets("那覇　台風"); });
+    as_user_action([&] { form->print_sheets("那覇の台風"); });
     EXPECT_EQ(messages, std::vector<std::string>{kPrinted});
     EXPECT_EQ(dialogs, 1);
-    expect_two_sheets(pdf, "那覇　台風");
+    expect_two_sheets(pdf, "那覇の台風");
 
     // Cancelling that dialog prints nothing and says so.
     messages.clear();
-    as_user_action([&] { form->print_sheets("那覇　台風"); });
+    as_user_action([&] { form->print_sheets("那覇の台風"); });
     EXPECT_EQ(dialogs, 2);
     EXPECT_EQ(messages, std::vector<std::string>{kNotPrinted});
 }
@@ -219,10 +219,10 @@ TEST_F(QtPrintToFile, APrintServerWithoutQueuesPrintsIntoTheNamedFile) {
     ASSERT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty());
     const std::string pdf = dir.file("record.pdf");
     files = {pdf};
-    as_user_action([&] { form->print_with_dialog("仙台　強風"); });
+    as_user_action([&] { form->print_with_dialog("仙台の強風"); });
     EXPECT_EQ(messages, std::vector<std::string>{kPrinted});
     EXPECT_EQ(dialogs, 1);
-    expect_two_sheets(pdf, "仙台　強風");
+    expect_two_sheets(pdf, "仙台の強風");
     EXPECT_TRUE(cups.jobs().empty());
 }
 
