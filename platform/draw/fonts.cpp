@@ -84,6 +84,8 @@ struct Face {
     double upem = 1000;
     double ascent = 0.88, descent = 0.12, external_leading = 0, average_width = 0.5;
     double notdef = 0.5;
+    // The blank's advance where it differs from the face's own (kUnknown: the face's own).
+    double blank = kUnknown;
     // Per code point below U+10000, allocated on first use. Floats hold the IPA fonts' k/2048 advances
     // exactly.
     std::vector<float> bmp;
@@ -154,6 +156,8 @@ struct Face {
     double advance(char32_t c) {
         if (c < 0x20 || c == 0x7F)
             return 0;
+        if (c == U' ' && blank != kUnknown)
+            return blank;
         double a = own_advance(c);
         if (a != kMissing)
             return a;
@@ -221,6 +225,13 @@ class FaceCache {
         auto f = std::make_shared<Face>();
         if (lib_ && !file.path.empty())
             f->open(lib_, file);
+        // The proportional faces the programs name have a blank of a third of an em. The layouts depend on
+        // it: their labels space words with runs of blanks, and the data fields are printed at fixed places
+        // between those words ("月    日    時    分" around the date and time digits), with room to spare of
+        // a few hundredths of an em. IPA's proportional faces have a blank of 0.27 to 0.29 em, which pulls
+        // the words after a run onto the field before them.
+        if (key.first == kPGothic || key.first == kPMincho)
+            f->blank = 1.0 / 3;
         faces_[key] = f;
         // Code points a face lacks come from the fallback family; the fallback family's own gaps from
         // IPAPGothic.

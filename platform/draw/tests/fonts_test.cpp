@@ -95,6 +95,26 @@ TEST(TextWidth, ProportionalFacesDiffer) {
     EXPECT_NE(text_width_twips(p, "11"), text_width_twips(Font{"ＭＳ ゴシック", 10}, "11"));
 }
 
+TEST(TextWidth, ProportionalFacesHaveABlankOfAThirdOfAnEm) {
+    // Labels space their words with runs of blanks around fields printed at fixed places: "月    日" leaves
+    // the room of the day digits between its words.
+    struct Case {
+        const char* name;
+        double blank; // twips at 9 points
+    };
+    for (const Case& c : {Case{"ＭＳ Ｐ明朝", 60}, Case{"ＭＳ Ｐゴシック", 60}, Case{"ＭＳ 明朝", 90},
+                          Case{"ＭＳ ゴシック", 90}}) {
+        Font f{c.name, 9};
+        EXPECT_DOUBLE_EQ(text_width_twips(f, " "), c.blank) << c.name;
+        EXPECT_DOUBLE_EQ(text_width_twips(f, "月    日"), 2 * 180 + 4 * c.blank) << c.name;
+        f.bold = true;
+        EXPECT_DOUBLE_EQ(text_width_twips(f, "  "), 2 * c.blank) << c.name;
+    }
+    // The other characters keep the face's own advances; the ideographic space stays a full em.
+    EXPECT_DOUBLE_EQ(text_width_twips(Font{"ＭＳ Ｐ明朝", 10}, "　"), 200);
+    EXPECT_LT(text_width_twips(Font{"ＭＳ Ｐ明朝", 10}, "i"), 100);
+}
+
 TEST(TextWidth, BoldKeepsAdvancesWithoutABoldFace) {
     Font regular{"ＭＳ ゴシック", 12};
     Font bold = regular;
