@@ -37,9 +37,7 @@ shared::PathDialogOptions path_options(Dadev& p) {
     o.data_path = &p.m.data_path;
     o.close_before_saved = true; // the year window's search speaks with the dialog gone
     o.on_saved = [&p] {
-        std::string& path = p.m.data_path;
-        if (!path.empty() && path.back() != '\\')
-            path += '\\';
+        p.m.data_path = with_separator(p.m.data_path);
         p.year.show_path();
         p.year.data_kensaku();
     };
