@@ -35,6 +35,7 @@ shared::PathDialogOptions path_options(Dadev& p) {
     o.current_size = [](const std::string&) { return 17.0; };
     o.new_size = path_size;
     o.data_path = &p.m.data_path;
+    o.close_before_saved = true; // the year window's search speaks with the dialog gone
     o.on_saved = [&p] {
         p.m.data_path = with_separator(p.m.data_path);
         p.year.show_path();

@@ -86,6 +86,7 @@ shared::PathDialogOptions path_options(Depthview& p) {
     o.form_name = "Form12";
     o.caption = "パスの設定";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path.clear(); // this program never writes a default
     o.no_setting_text = "ファイル(dpv_zurude.txt)が無いか、中身がありませでした。";
     o.current_size = current_size;

@@ -40,6 +40,7 @@ shared::CommentaryDesign commentary_design() {
     d.heading = "プログラムの説明";
     d.text_box = "txtzivirur";
     d.text_size = 11.25;
+    d.caret_at_start = true;
     return d;
 }
 
@@ -52,6 +53,7 @@ shared::PathDialogOptions path_options(Fineview& p) {
     o.form_name = "Form11";
     o.caption = "パスの設定";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path.clear();
     o.no_setting_text = "ファイル(fineview_zurude.txt)が無いか、中身がありませでした。";
     o.current_size = path_size;

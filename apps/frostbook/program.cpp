@@ -41,6 +41,7 @@ shared::PathDialogOptions path_options(Frostbook& p) {
     shared::PathDialogOptions o;
     o.form_name = "Form11";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path = ""; // no default is ever written
     o.no_setting_text = "ファイル(frostbook_zurude.txt)が無いか、中身がありません";
     o.no_setting_color = 0x00FF00FF;
@@ -54,6 +55,8 @@ shared::PathDialogOptions path_options(Frostbook& p) {
     o.new_size = [](const std::string& s) { return shared::character_count(s) <= 20 ? 17.0 : 13.0; };
     o.adjust_design = [](shared::PathDialog& f) {
         f.Label2.caption("【注意】　\\surface　以下はプログラムで付加します。");
+        // The longer heading takes two lines beside the path.
+        f.Label3.move(240, 1005, 1815, 615).word_wrap(true).caption("現在設定されているパス名");
     };
     return o;
 }

@@ -64,6 +64,7 @@ shared::PathDialogOptions path_options(Netannual& p) {
     o.form_name = "Form11";
     o.caption = "パスの設定";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path.clear(); // no default is ever written
     o.no_setting_text = "ファイル(netannual_zurude.txt)が無いか、中身がありません";
     o.no_setting_size = 12;

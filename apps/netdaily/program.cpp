@@ -47,6 +47,7 @@ shared::CommentaryDesign commentary_design() {
     d.close_menu = true;
     d.close_caption = "閉じる（戻る）";
     d.text_size = 12;
+    d.caret_at_start = true;
     d.adjust_design = [](shared::CommentaryWindow& w) {
         w.move(0, 0, 10845, 7695);
         w.Shape1.move(3840, 120, 3615, 615).shape(4).back_color(0x00FFC0C0).border_color(0x00FF8080);
@@ -61,6 +62,7 @@ shared::PathDialogOptions path_options(Netdaily& p) {
     o.form_name = "Form15";
     o.caption = "";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path = "d:\\";
     o.data_path = &p.st.data_path;
     o.current_size = o.new_size = path_font_size;

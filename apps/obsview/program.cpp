@@ -22,6 +22,7 @@ shared::SplashDesign splash_design() {
 shared::PathDialogOptions path_options(ObsviewProgram& p) {
     shared::PathDialogOptions o;
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path = "d:\\";
     o.data_path = &p.module().data_path;
     o.on_saved = [&p] { p.selection().drive(); };

@@ -71,6 +71,7 @@ shared::PathDialogOptions path_options(Peakbook& p) {
     shared::PathDialogOptions o;
     o.form_name = "Form11";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path = "";
     o.no_setting_text = "ファイル(peakbook_zurude.txt)が無いか、中身がありません";
     o.no_setting_color = 0x00FFFFFF;

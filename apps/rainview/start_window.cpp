@@ -36,6 +36,7 @@ shared::PathDialogOptions path_options(Rainview& p) {
     o.form_name = "frmPath";
     o.caption = "パスの設定";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path = "d:\\";
     o.plain_line = true;
     o.current_size = path_size;
@@ -57,6 +58,7 @@ shared::CommentaryDesign commentary_design() {
     d.heading = "プログラムの説明";
     d.text_box = "txtexplanation";
     d.text_size = 12;
+    d.caret_at_start = true;
     d.adjust_design = [](shared::CommentaryWindow& w) {
         w.Shape1.back_color(0x00FFFFC0);
         w.Text1.scroll_bars(3);

@@ -265,7 +265,11 @@ void frmHelpUse::on_resize() {
 
 Seriesview::Seriesview(ui::App& a)
     : app(a), frame(a, *this), form1(a, *this), hyoji_select(a, *this), help_use(a, *this), chiten(a, *this),
-      vudor(a, *this) {}
+      vudor(a, *this) {
+    // Made only when opened: a window of these names that has no object yet is simply not loaded.
+    for (const char* name : {"frmDataList", "ListPartPrint", "frmGraph", "frmGraphMenu", "frmGraphPrint"})
+        app.declare_form(name);
+}
 
 Seriesview::~Seriesview() = default;
 

@@ -63,7 +63,6 @@ shared::PathDialogOptions path_options(Tablebook& p) {
     o.on_saved = [&p] { p.frmedit.path_saved(); };
     o.current_size = path_font;
     o.new_size = path_font;
-    o.current_prefix = "";
     o.fallback_color = ui::rgb(255, 255, 0);
     o.fallback_tail = " を設定します。";
     o.adjust_design = [](shared::PathDialog& f) {

@@ -69,6 +69,7 @@ shared::PathDialogOptions path_options(Vorudovu& p) {
     o.form_name = "Form11";
     o.caption = "パスの設定";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path = "";
     o.no_setting_text = "ファイル(vorudovu_zurude.txt)が無いか、中身がありません";
     o.no_setting_color = ui::rgb(255, 0, 0);

@@ -57,6 +57,7 @@ shared::PathDialogOptions path_options(World& p) {
     o.form_name = "Form12";
     o.caption = "";
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path = "d:\\";
     o.fallback_tail = " に設定しました。";
     o.current_size = current_path_size;

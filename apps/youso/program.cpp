@@ -19,6 +19,7 @@ shared::SplashDesign splash_design() {
 shared::PathDialogOptions path_options(Youso& p) {
     shared::PathDialogOptions o;
     o.settings_file = kSettingsFile;
+    o.current_prefix = " ";
     o.default_path = "d:\\";
     o.data_path = &p.st.data_path;
     o.on_saved = [&p] { p.form7.drive(); };

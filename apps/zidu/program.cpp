@@ -110,6 +110,7 @@ Zidu::Zidu(ui::App& a)
     : app(a), frame(a, *this), Form1(a, splash_design()), Form3(a, commentary_design()),
       Form6(a, path_options(*this)), form7(a, *this), form5(a, *this), form8(a, *this) {
     form7.make_mdi_child(frame);
+    app.declare_form("Form4"); // the table windows are made as they open
 }
 
 void Zidu::start() {

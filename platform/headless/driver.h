@@ -89,6 +89,9 @@ class UserDriver {
     std::string last_started() const;
 
     ui::Form& form(const std::string& name) const;
+    // A window the program knows by that name, or null when it has no object now (never made, or made and
+    // gone again); a name the program does not know is the script's mistake.
+    ui::Form* known_form(const std::string& name) const;
     ui::Control& control(const std::string& target) const;
     ui::Grid& grid(const std::string& target) const;
 

@@ -336,11 +336,12 @@ class Runner {
             check(v, target + " " + what, "it is not");
         } else if (what == "shown" || what == "unloaded") {
             std::string name = word();
-            ui::Form& f = d().form(name);
+            ui::Form* f = d().known_form(name);
+            bool loaded = f && f->loaded(), shown = loaded && f->visible();
             if (what == "shown")
-                check(f.visible(), name + " shown", f.loaded() ? "loaded but hidden" : "unloaded");
+                check(shown, name + " shown", loaded ? "loaded but hidden" : "unloaded");
             else
-                check(!f.loaded(), name + " unloaded", f.visible() ? "shown" : "loaded, hidden");
+                check(!loaded, name + " unloaded", shown ? "shown" : "loaded, hidden");
         } else if (what == "cell") {
             std::string target = word();
             int r = number(), c = number();

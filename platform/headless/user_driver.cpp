@@ -88,6 +88,14 @@ ui::Form& UserDriver::form(const std::string& name) const {
     return *f;
 }
 
+ui::Form* UserDriver::known_form(const std::string& name) const {
+    if (ui::Form* f = app().find_form(name))
+        return f;
+    if (!app().knows_form(name))
+        throw DriverError("no window named " + name);
+    return nullptr;
+}
+
 ui::Control& UserDriver::control(const std::string& target) const {
     Target t = parse_target(target);
     if (t.control.empty())

@@ -81,16 +81,18 @@ void App::dispatch(const std::function<void()>& f) {
     }
 }
 
+namespace {
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+} // namespace
+
 Form* App::find_form(std::string_view name) const {
-    auto eq = [&](Form* f) {
-        const std::string& n = f->name();
-        if (n.size() != name.size())
-            return false;
-        for (std::size_t i = 0; i < n.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(n[i])) != std::tolower(static_cast<unsigned char>(name[i])))
-                return false;
-        return true;
-    };
+    const std::string wanted = lower(name);
+    auto eq = [&](Form* f) { return lower(f->name()) == wanted; };
     if (active_ && eq(active_))
         return active_;
     for (auto it = shown_order_.rbegin(); it != shown_order_.rend(); ++it)
@@ -133,7 +135,20 @@ void App::form_activated(Form& f) {
     shown_order_.push_back(&f);
 }
 
-void App::add_form(Form* f) { forms_.push_back(f); }
+void App::declare_form(std::string name) {
+    name = lower(name);
+    if (std::find(known_forms_.begin(), known_forms_.end(), name) == known_forms_.end())
+        known_forms_.push_back(std::move(name));
+}
+
+bool App::knows_form(std::string_view name) const {
+    return find_form(name) || std::find(known_forms_.begin(), known_forms_.end(), lower(name)) != known_forms_.end();
+}
+
+void App::add_form(Form* f) {
+    forms_.push_back(f);
+    declare_form(f->name());
+}
 void App::remove_form(Form* f) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
     shown_order_.erase(std::remove(shown_order_.begin(), shown_order_.end(), f), shown_order_.end());

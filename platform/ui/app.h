@@ -58,6 +58,10 @@ class App {
     const std::vector<Form*>& forms() const { return forms_; }
     Form* active_form() const { return active_; }
     Form* find_form(std::string_view name) const; // the active, else the last shown instance of that name
+    // The windows a program makes only when it opens them are declared by name at its start; with every window
+    // made so far they are the names this program knows, with or without an object now.
+    void declare_form(std::string name);
+    bool knows_form(std::string_view name) const;
     void form_loaded(Form& f);
     void form_unloaded(Form& f);
     void form_activated(Form& f);
@@ -108,6 +112,7 @@ class App {
     std::string title_, path_;
     std::vector<Form*> forms_;
     std::vector<Form*> shown_order_;
+    std::vector<std::string> known_forms_; // in lower case
     Form* active_ = nullptr;
     bool ended_ = false, started_ = false;
     std::string failure_;

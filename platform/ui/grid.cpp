@@ -412,12 +412,8 @@ void Grid::user_cell(int r, int c, bool dbl, int button) {
             on_mouse_down(2, 0, 0, 0);
         return;
     }
-    // A click on a scrollable cell makes it current; a click on a fixed cell leaves the current cell alone.
-    if (r >= fixed_rows_ && c >= fixed_cols_) {
-        row_ = row_sel_ = r;
-        col_ = col_sel_ = c;
-        notify(Prop::Selection);
-    }
+    take_press(r, c);
+    notify(Prop::Selection);
     if (on_mouse_down)
         on_mouse_down(button, 0, 0, 0);
     if (on_mouse_up)
@@ -428,17 +424,24 @@ void Grid::user_cell(int r, int c, bool dbl, int button) {
         on_dblclick();
 }
 
+void Grid::take_press(int r, int c) {
+    // The selection ends on the cell pressed, a heading too, so that a click on a heading names its column (or,
+    // in a fixed column, its row). A fixed cell never becomes current: the current cell steps into the first
+    // scrollable row or column beside it.
+    row_sel_ = r;
+    col_sel_ = c;
+    row_ = r >= fixed_rows_ ? r : std::min(fixed_rows_, rows_ - 1);
+    col_ = c >= fixed_cols_ ? c : std::min(fixed_cols_, cols_ - 1);
+}
+
 void Grid::user_drag(int r0, int c0, int r1, int c1) {
     check_row(r0);
     check_col(c0);
     check_row(r1);
     check_col(c1);
-    // The drag starts at the cell pressed: it becomes current, then the selection reaches the cell released;
-    // one Click for the whole drag. A drag from a fixed cell leaves the current cell alone.
-    if (r0 >= fixed_rows_ && c0 >= fixed_cols_) {
-        row_ = row_sel_ = r0;
-        col_ = col_sel_ = c0;
-    }
+    // The drag starts at the cell pressed, then the selection reaches the cell released; one Click for the whole
+    // drag.
+    take_press(r0, c0);
     mouse_row_ = r1;
     mouse_col_ = c1;
     user_select_to(r1, c1);

@@ -109,6 +109,7 @@ class Grid : public Control {
     void check_row(int r) const;
     void check_col(int c) const;
     void reshape(int rows, int cols);
+    void take_press(int r, int c);
     void changed();
 
     int rows_ = 2, cols_ = 2, fixed_rows_ = 1, fixed_cols_ = 1;

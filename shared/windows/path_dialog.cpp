@@ -164,6 +164,13 @@ void PathDialog::cmdgo_Click() {
     }
     if (o_.data_path)
         *o_.data_path = chosen;
+    if (o_.close_before_saved) {
+        unload();
+        if (o_.on_saved)
+            o_.on_saved();
+        app().mouse_pointer(ui::pointer::Arrow);
+        return;
+    }
     if (o_.on_saved)
         o_.on_saved();
     app().mouse_pointer(ui::pointer::Arrow);

@@ -34,8 +34,8 @@ struct PathDialogOptions {
     std::function<void(PathDialog&)> adjust_design;
     // The settings file holds one plain line without quotes rather than one quoted item.
     bool plain_line = false;
-    // Before the current path in its label.
-    std::string current_prefix = " ";
+    // Before the current path in its label (the dialogs that show it after a blank say so).
+    std::string current_prefix;
     // The notice when there is no setting and the default is written: its colour and, for a default that was
     // stored, the words after the default path (empty: the suite's words, no_setting_message).
     unsigned fallback_color = 0x000000FF;
@@ -44,6 +44,9 @@ struct PathDialogOptions {
     std::string* data_path = nullptr;
     // Called after a new root has been written (the start-up window's rescan).
     std::function<void()> on_saved;
+    // The dialog closes before on_saved runs, so that what the rescan says comes with the dialog gone; by
+    // default the rescan runs first and the dialog closes after it.
+    bool close_before_saved = false;
     // A second note in the frame (Label4), for a dialog whose Label2 says something else; empty: none.
     std::string second_note;
     // Called after on_saved: false keeps the dialog open (no data under the new root, the program has said so).

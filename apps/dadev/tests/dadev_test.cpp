@@ -161,6 +161,25 @@ TEST_F(DadevTest, NoYearFolderGivesTheMessage) {
     d.answer("ok");
 }
 
+TEST_F(PathTest, ARootWithoutYearsIsReportedWithTheDialogClosed) {
+    Driver d;
+    d.start("dadev", t.options());
+    if (d.box())
+        d.answer("ok");
+    d.click("frmEdit.cmdpath");
+    d.pick("Form11.Dir1", "data");
+    d.dblclick("Form11.Dir1");
+    const std::string chosen = caption(d, "Form11.lblnewpath");
+    d.click("Form11.cmdgo");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt.rfind("旬・月統計値（s10dm）ファイルが見当たりません。", 0), 0u);
+    EXPECT_FALSE(d.form("Form11").loaded());
+    d.answer("ok");
+    // Opened again: the stored path as it stands, with no blank before it.
+    d.click("frmEdit.cmdpath");
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), chosen);
+}
+
 TEST_F(DadevTest, IndexesFromAprilLeaveTheFirstMonthsDisabled) {
     Tree t;
     t.index(2005, range(4, 9), Tree::stations({401, 662}));

@@ -550,10 +550,14 @@ TEST_F(DepthviewPathTest, SetWritesTheFolderAndSearchesAgain) {
     EXPECT_FALSE(fs::exists(t.prog() / "dpv_zurude.txt"));
     d.pick("Form12.Dir1", "data");
     d.dblclick("Form12.Dir1");
+    const std::string chosen = caption(d, "Form12.lblnewpath");
     d.click("Form12.cmdgo");
     EXPECT_FALSE(d.form("Form12").loaded());
     EXPECT_EQ(items(d, "Form1.lstyear").size(), 3u);
     EXPECT_EQ(d.control("Form1.lblpath").state().font.size, 12);
+    // Opened again, the dialog shows the stored path after one blank.
+    d.click("Form1.cmdpath");
+    EXPECT_EQ(caption(d, "Form12.lblcurrentpath"), " " + chosen);
 }
 
 } // namespace

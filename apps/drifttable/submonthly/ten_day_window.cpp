@@ -145,8 +145,7 @@ void TenDayWindow::data_output() {
 
 void TenDayWindow::MSFlexGrid1_Click() {
     ui::Grid& g = MSFlexGrid1;
-    // The clicked column: a click on a heading leaves the current cell where it was, yet names its column.
-    const int c = g.mouse_col();
+    const int c = g.col_sel();
     if (c != 2 && c != 3)
         return;
     TenDayClassWindow& w = p_.Form17;

@@ -129,6 +129,23 @@ TEST_F(FineviewTest, WithoutSettingsOrData) {
     EXPECT_EQ(caption(e, "Form1.lblpath"), "パスが見当たりません。パスの設定を行ってください");
 }
 
+TEST_F(FineviewTest, PathDialogAndCommentaryAsTheyOpen) {
+    Tree t;
+    Driver d;
+    d.start("fineview", t.options());
+    d.click("Form1.cmdpath");
+    ASSERT_TRUE(d.form("Form11").visible());
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), " " + t.data().string());
+    d.click("Form11.cmdcancel");
+    EXPECT_FALSE(d.form("Form11").loaded());
+    // The commentary opens at the start of its text.
+    d.click("Form1.cmdsetumei");
+    ASSERT_TRUE(d.form("form5").visible());
+    const auto& text = d.control("form5.txtzivirur").state();
+    EXPECT_GT(text.text.size(), 600u);
+    EXPECT_EQ(text.sel_start, 0);
+}
+
 TEST_F(FineviewTest, TheDayGridOfAFourElementStation) {
     Tree t;
     Driver d;

@@ -474,10 +474,16 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     d.click("Form2.cmddrive");
     d.pick("Form11.Dir1", "data");
     d.dblclick("Form11.Dir1");
+    const std::string chosen = caption(d, "Form11.lblnewpath");
     d.click("Form11.cmdgo");
     EXPECT_FALSE(d.form("Form11").loaded());
     EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。");
     EXPECT_TRUE(visible(d, "Form2.Frame1"));
+    // Opened again: the stored path after one blank, under this program's own heading.
+    d.click("Form2.cmddrive");
+    EXPECT_EQ(caption(d, "Form11.Label3"), "現在設定されているパス名");
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), " " + chosen);
+    d.click("Form11.cmdcancel");
 }
 
 TEST_F(FrostbookTest, CommentaryWindowAndItsMissingFile) {

@@ -277,8 +277,10 @@ TEST_F(NetannualPathTest, ANewFolderIsStoredSearchedAndTheMenuReset) {
     d.click("FrmEdit.Option4");
     d.pick("FrmEdit.lstyear", "2003");
     EXPECT_EQ(visible_areas(d), (std::vector<int>{44}));
-    // Another path, chosen again: the menu goes back to the choice of the form.
+    // Another path, chosen again: the menu goes back to the choice of the form. The dialog shows the stored
+    // path after one blank.
     d.click("FrmEdit.cmdpath");
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), " " + t.data().string());
     d.pick("Form11.Dir1", "data");
     d.dblclick("Form11.Dir1");
     d.click("Form11.cmdgo");

@@ -137,6 +137,28 @@ TEST_F(TenDayTest, ClassWindowFromEveryClassColumn) {
     EXPECT_FALSE(d.form("Form17").loaded());
 }
 
+TEST_F(TenDayTest, AHeadingClickCountsForItsColumn) {
+    ten_day_tree();
+    start();
+    open_ten_day(11, kWakkanai);
+    // The first click of a fresh table lands on the heading "平均気温": its column, not the last one filled.
+    d.cell("Form10.MSFlexGrid1", 0, 2);
+    ASSERT_TRUE(d.form("Form17").visible());
+    EXPECT_EQ(caption("Form17.lblyoso"), "平均気温(℃)");
+    EXPECT_EQ(caption("Form17.lbltokei"), "統計期間：1979-2000");
+    // The headings of the month and period columns and the corner name those columns: nothing opens.
+    for (auto [r, c] : {std::pair{8, 0}, std::pair{5, 1}, std::pair{0, 0}, std::pair{3, 1}}) {
+        d.cell("Form10.MSFlexGrid1", r, c);
+        ASSERT_NE(d.box(), nullptr) << r << "," << c;
+        EXPECT_EQ(d.box()->msg.prompt, "階級区分値は算出されていません");
+        d.answer("ok");
+        EXPECT_EQ(caption("Form17.lblyoso"), "平均気温(℃)");
+    }
+    d.cell("Form10.MSFlexGrid1", 3, 7);
+    EXPECT_EQ(caption("Form17.lblyoso"), "日照時間(時間)");
+    EXPECT_EQ(caption("Form17.lblnenshu"), "資料年数：22");
+}
+
 TEST_F(TenDayTest, TheClassWindowKeepsItsElementAgainstTheMonthlyTable) {
     ten_day_tree();
     tree.station_files(11001, kOrdinaryElements);

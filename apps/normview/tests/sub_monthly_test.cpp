@@ -32,6 +32,14 @@ class SubMonthlyTest : public DriverTest {
         d.pick("Form2.lstkikan", kind);
         d.click("Form2.cmdstart");
     }
+    // 稚内's 10-day table on the tree of ten_day_file.
+    void open_ten_day_table() {
+        tree.environment();
+        tree.index(two_stations());
+        ten_day_file();
+        start();
+        open_station(1);
+    }
     void ten_day_file() {
         auto temp = line("12", 500, cells(36, -25));
         temp.cells[1] = fx::not_applicable();
@@ -60,11 +68,7 @@ TEST(SubMonthlyUnits, TenDaySlots) {
 }
 
 TEST_F(SubMonthlyTest, TenDayTableCellsCopyAndReturn) {
-    tree.environment();
-    tree.index(two_stations());
-    ten_day_file();
-    start();
-    open_station(1);
+    open_ten_day_table();
     ASSERT_TRUE(d.form("Form10").visible());
     EXPECT_FALSE(d.control("Form10.mnu_return").state().visible);
     auto& g = d.grid("Form10.MSFlexGrid1");
@@ -96,11 +100,7 @@ TEST_F(SubMonthlyTest, TenDayTableCellsCopyAndReturn) {
 }
 
 TEST_F(SubMonthlyTest, ClassDivisionsOpenFromTheirColumnsAndCloseWithTheTable) {
-    tree.environment();
-    tree.index(two_stations());
-    ten_day_file();
-    start();
-    open_station(1);
+    open_ten_day_table();
     const std::string grid = "Form10.MSFlexGrid1";
     d.cell(grid, 4, 2); // 海面気圧: none
     ASSERT_NE(d.box(), nullptr);
@@ -152,12 +152,36 @@ TEST_F(SubMonthlyTest, ClassDivisionsOpenFromTheirColumnsAndCloseWithTheTable) {
     EXPECT_FALSE(d.form("Form17").loaded());
 }
 
+TEST_F(SubMonthlyTest, AClickOnAnyRowOfAColumnCountsForIt) {
+    open_ten_day_table();
+    const std::string grid = "Form10.MSFlexGrid1";
+    // A fresh table's first click on the heading "平均気温" opens that element, not the last column filled.
+    d.cell(grid, 0, 3);
+    ASSERT_TRUE(d.form("Form17").visible());
+    EXPECT_EQ(caption("Form17.lblyoso"), "平均気温(℃)の階級区分値");
+    EXPECT_EQ(caption("Form17.lbltokei"), "統計期間：1971-2000");
+    // Month and period columns, headings and corner included, have no classes; the window stays as it was.
+    for (auto [r, c] : {std::pair{0, 0}, std::pair{10, 0}, std::pair{3, 1}, std::pair{20, 1}}) {
+        d.cell(grid, r, c);
+        ASSERT_NE(d.box(), nullptr) << r << "," << c;
+        EXPECT_EQ(d.box()->msg.prompt, "階級区分は算出されていません");
+        d.answer("ok");
+        EXPECT_EQ(caption("Form17.lblyoso"), "平均気温(℃)の階級区分値");
+    }
+    // Every heading row of a class column.
+    struct Heading {
+        int row, col;
+        const char* caption;
+    };
+    for (const Heading& h : {Heading{1, 9, "日照時間(時間)の階級区分値"}, Heading{2, 11, "降水量(㎜)の階級区分値"},
+                             Heading{3, 13, "積雪の深さ最大(cm)の階級区分値"}}) {
+        d.cell(grid, h.row, h.col);
+        EXPECT_EQ(caption("Form17.lblyoso"), h.caption);
+    }
+}
+
 TEST_F(SubMonthlyTest, TenDayPrintDrawsEightBlocksOnTwoSheets) {
-    tree.environment();
-    tree.index(two_stations());
-    ten_day_file();
-    start();
-    open_station(1);
+    open_ten_day_table();
     d.click("Form10.mnu_print");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "「Ａ４タテ」用紙  2 枚  印刷されます。印刷を続けますか？");

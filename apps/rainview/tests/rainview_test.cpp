@@ -99,6 +99,23 @@ class RainviewTest : public ::testing::Test {
     }
 };
 
+TEST_F(RainviewTest, PathDialogAndCommentaryAsTheyOpen) {
+    Tree t;
+    Driver d;
+    start(d, t);
+    d.click("FrmEdit.cmdpath");
+    ASSERT_TRUE(d.form("frmPath").visible());
+    EXPECT_EQ(caption(d, "frmPath.lblcurrentpath"), " " + t.data().string());
+    d.click("frmPath.cmdcancel");
+    EXPECT_FALSE(d.form("frmPath").loaded());
+    // The commentary opens at the start of its text.
+    d.click("FrmEdit.cmdexplanation");
+    ASSERT_TRUE(d.form("frmExplain").visible());
+    const auto& text = d.control("frmExplain.txtexplanation").state();
+    EXPECT_GT(text.text.size(), 600u);
+    EXPECT_EQ(text.sel_start, 0);
+}
+
 TEST_F(RainviewTest, TheChoiceChainAndTheDailyViewOfOneStation) {
     Tree t;
     Driver d;

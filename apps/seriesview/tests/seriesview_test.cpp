@@ -4,6 +4,7 @@
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/script.h"
 #include "platform/text/cp932.h"
 #include "platform/draw/surface.h"
 #include "apps/seriesview/list_window.h"
@@ -465,6 +466,33 @@ TEST_F(SeriesviewTest, ThePartialPrintChecksItsRangeAndStartsAfterABreak) {
     EXPECT_EQ(d.printed().size(), 1u);
     for (auto* f : d.app().forms())
         EXPECT_FALSE(f->name() == "ListPartPrint" && f->loaded());
+}
+
+TEST_F(SeriesviewTest, WindowsMadeOnlyWhenOpenedReadAsUnloadedBeforeAndAfter) {
+    // A script reads them as a user sees them: the list window before the first list, the partial-print
+    // dialog once it has closed; a window no program has is still the script's mistake.
+    const std::string road = "start seriesview in \"prog\"\n"
+                             "expect unloaded frmDataList\n"
+                             "expect unloaded ListPartPrint\n"
+                             "click Form1.cmdstart\n"
+                             "type frmChiten.txtStnnum \"47412\"\n"
+                             "click frmChiten.cmdOk\n"
+                             "click frmVudor.Option1(5)\n"
+                             "click frmVudor.cmdOk\n"
+                             "click frmHyojiSelect.cmdDatalist\n"
+                             "expect shown frmDataList\n"
+                             "click frmDataList.mnuFileSub(10)\n"
+                             "expect shown ListPartPrint\n"
+                             "click ListPartPrint.cmdCancel\n"
+                             "expect unloaded ListPartPrint\n";
+    std::ostringstream log;
+    EXPECT_EQ(platform::headless::run_script(road, t.root.str(), log), 0) << log.str();
+    std::ostringstream log2;
+    EXPECT_EQ(platform::headless::run_script(road + "expect shown ListPartPrint\n", t.root.str(), log2), 1);
+    EXPECT_NE(log2.str().find("unloaded"), std::string::npos) << log2.str();
+    std::ostringstream log3;
+    EXPECT_EQ(platform::headless::run_script(road + "expect unloaded frmNoSuch\n", t.root.str(), log3), 2);
+    EXPECT_NE(log3.str().find("no window named frmNoSuch"), std::string::npos) << log3.str();
 }
 
 TEST_F(SeriesviewTest, APrintWithoutPrinterSaysSoAndTheWindowStaysUsable) {

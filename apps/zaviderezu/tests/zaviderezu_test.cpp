@@ -351,8 +351,9 @@ TEST_F(ZaviderezuPathTest, SetWritesTheFolderAndProbesAgain) {
     EXPECT_EQ(caption(d, "frmedit.lblmsg"), "krnk2005.txt をターゲットファイルにセットしました");
     EXPECT_TRUE(visible(d, "frmedit.cmdgo"));
 
-    // Cancel writes nothing.
+    // Cancel writes nothing. The stored path shows as it stands, with no blank before it.
     d.click("frmedit.cmdpath");
+    EXPECT_EQ(caption(d, "Form6.lblcurrentpath"), chosen);
     EXPECT_EQ(d.control("Form6.lblcurrentpath").state().font.size, chosen.size() <= 20 ? 17 : 12);
     d.click("Form6.cmdcancel");
     EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/ruror_zurude.txt"), chosen);
@@ -365,7 +366,9 @@ TEST_F(ZaviderezuTest, CommentaryWindow) {
     d.click("frmedit.cmdzivirur");
     ASSERT_TRUE(d.form("Form3").visible());
     EXPECT_EQ(d.form("Form3").caption(), "プログラムについて");
-    EXPECT_FALSE(d.control("Form3.Text1").state().text.empty());
+    // The caret stays at the start, also of a text long enough to place it further on.
+    EXPECT_GT(d.control("Form3.Text1").state().text.size(), 600u);
+    EXPECT_EQ(d.control("Form3.Text1").state().sel_start, 0);
     d.click("Form3.cmdclose");
 
     Tree bare;

@@ -55,6 +55,9 @@ TEST(ZiduStart, PathDialogWritesTheFolderAndRescans) {
     EXPECT_FALSE(z.d.control("Form7.List1").visible());
     EXPECT_EQ(z.d.control("Form7.Label5").caption(), "1999");
     EXPECT_EQ(z.d.show_list("Form7.List2"), "3\n");
+    // Opened again, the dialog shows the stored path as it stands, with no blank before it.
+    z.d.click("Form7.cmdpath");
+    EXPECT_EQ(z.d.control("Form6.lblcurrentpath").caption(), chosen);
 }
 
 TEST(ZiduStart, RootWithoutMonthlyFiles) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 namespace platform::draw {
 namespace {
 
@@ -76,6 +82,104 @@ TEST(Describe, ShowsOnlyWhatDiffersFromTheDefaults) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(c.item), c.text);
+}
+
+// The README's grammar line of one kind of item ("box X1 Y1 ..."), as scripts' readers are told it.
+std::string readme_grammar(const std::string& kind) {
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/README.md");
+    std::string line;
+    bool in_show_printed = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("show printed", 0) == 0)
+            in_show_printed = true;
+        else if (in_show_printed && !line.empty() && line[0] != ' ')
+            break;
+        std::size_t at = line.find_first_not_of(' ');
+        if (in_show_printed && at != std::string::npos && line.compare(at, kind.size() + 2, kind + " X") == 0)
+            return line.substr(at);
+    }
+    return {};
+}
+
+// The grammar as a pattern: brackets are optional groups, upper-case names and quoted names stand for one value.
+std::regex grammar_pattern(const std::string& grammar, std::set<std::string>& words) {
+    std::string re;
+    std::istringstream in(grammar);
+    std::string token;
+    bool first = true;
+    while (in >> token) {
+        std::size_t opens = 0;
+        while (opens < token.size() && token[opens] == '[')
+            ++opens;
+        std::size_t closes = 0;
+        while (closes < token.size() - opens && token[token.size() - 1 - closes] == ']')
+            ++closes;
+        std::string word = token.substr(opens, token.size() - opens - closes);
+        for (std::size_t i = 0; i < opens; ++i)
+            re += "(?:";
+        if (!first)
+            re += ' ';
+        first = false;
+        if (word.front() == '"')
+            re += "\"(?:[^\"]|\"\")*\"";
+        else if (std::isupper(static_cast<unsigned char>(word.front())))
+            re += "[^ \"]+";
+        else {
+            re += word;
+            words.insert(word);
+        }
+        for (std::size_t i = 0; i < closes; ++i)
+            re += ")?";
+    }
+    return std::regex(re);
+}
+
+TEST(Describe, WritesEveryItemAsTheReadmeTellsAndNoWordItDoesNotTell) {
+    TextItem plain;
+    plain.font = Font{"ＭＳ 明朝", 10.5, true, false, false};
+    plain.text = "観測 \"A\"";
+    TextItem all;
+    all.font = Font{"Ａ\"Ｂ", 9 * 0.8, true, true, true};
+    all.angle = 900;
+    all.color = rgb(0, 0, 255);
+    all.text = "";
+    LineItem line{0, 1, 2, 3, 3, draw_style::Dot, rgb(1, 2, 3)};
+    LineItem thin{0, -1, 2, 3, 1, draw_style::Solid, 0};
+    BoxItem box{0, 0, 10, 10, true, fill_style::Cross, rgb(9, 9, 9), rgb(1, 1, 1), 2, draw_style::Dash};
+    BoxItem filled{0, 0, 10, 10, true, fill_style::Solid, 0, 0, 1, draw_style::Solid};
+    BoxItem outline{0, 0, 10, 10, false, fill_style::Solid, 0, 0, 1, draw_style::Solid};
+    CircleItem circle{5, 5, 3, rgb(1, 1, 1), true, fill_style::DiagonalCross, rgb(2, 2, 2), true, -0.5, 1.25, 2,
+                      4, draw_style::DashDot};
+    CircleItem round{5, 5, 3, 0, false, fill_style::Solid, 0, false, 0, 0, 1, 1, draw_style::Solid};
+    PointItem dot{1, 2, rgb(255, 0, 0), 5};
+    PointItem pixel{1, 2, 0, 1};
+    PictureItem sized{"a \"b\".bmp", 1, 2, 30, -40};
+    PictureItem own{"map.bmp", 0, 0, {}, {}};
+    struct Case {
+        const char* kind;
+        std::vector<Item> items;
+    };
+    const Case cases[] = {
+        {"text", {plain, all}},      {"line", {line, thin}},  {"box", {box, filled, outline}},
+        {"circle", {circle, round}}, {"point", {dot, pixel}}, {"picture", {sized, own}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string grammar = readme_grammar(c.kind);
+        ASSERT_FALSE(grammar.empty()) << "the README's show printed has no line for " << c.kind;
+        std::set<std::string> words;
+        const std::regex pattern = grammar_pattern(grammar, words);
+        std::set<std::string> written;
+        for (const Item& item : c.items) {
+            const std::string d = describe(item);
+            EXPECT_TRUE(std::regex_match(d, pattern)) << d << "\n  against: " << grammar;
+            std::istringstream in(d);
+            for (std::string w; in >> w;)
+                if (words.count(w))
+                    written.insert(w);
+        }
+        EXPECT_EQ(written, words) << "the cases above do not show every word of: " << grammar;
+    }
 }
 
 TEST(Describe, AnOpenDrawingReadsLikeADocument) {

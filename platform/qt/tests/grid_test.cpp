@@ -210,17 +210,20 @@ TEST_F(QtGrid, ClicksSetTheMouseCellAndTheCurrentCell) {
     EXPECT_EQ(grid().row(), 3);
     EXPECT_EQ(grid().col(), 2);
     click(0, 4, Qt::LeftButton);
-    EXPECT_EQ(grid().row(), 3) << "a fixed cell leaves the current cell";
+    EXPECT_EQ(grid().col_sel(), 4) << "a heading's click ends the selection in its column";
+    EXPECT_EQ(grid().row_sel(), 0);
+    EXPECT_EQ(grid().col(), 4);
+    EXPECT_EQ(grid().row(), 1) << "a fixed cell is never current: the first row below the headings is";
     click(4, 1, Qt::RightButton);
     EXPECT_EQ(grid().mouse_row(), 4);
-    EXPECT_EQ(grid().row(), 3);
+    EXPECT_EQ(grid().row(), 1);
     EXPECT_EQ(events, (std::vector<std::string>{"down 1", "click 3,2", "down 1", "click 0,4", "down 2"}));
     // Arrow keys move the current cell.
     view().setFocus();
     QTest::keyClick(&view(), Qt::Key_Down);
-    EXPECT_EQ(grid().row(), 4);
-    QTest::keyClick(&view(), Qt::Key_Left);
-    QTest::keyClick(&view(), Qt::Key_Left);
+    EXPECT_EQ(grid().row(), 2);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(&view(), Qt::Key_Left);
     EXPECT_EQ(grid().col(), 1) << "stops at the fixed column";
 }
 

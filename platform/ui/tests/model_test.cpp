@@ -142,6 +142,50 @@ TEST_F(ModelTest, GridCurrentCellAndSelection) {
     EXPECT_EQ(g.rows(), 2);
 }
 
+TEST_F(ModelTest, GridClickOnAHeadingEndsTheSelectionThereAndKeepsAScrollableCellCurrent) {
+    auto& g = f.MSFlexGrid1;
+    g.rows(10).cols(14).fixed_rows(4).fixed_cols(2);
+    std::string seen;
+    g.on_click = [&] { seen = std::to_string(g.row_sel()) + "," + std::to_string(g.col_sel()); };
+    struct Case {
+        int r, c;        // the cell clicked
+        int row, col;    // current cell after the click
+    };
+    const Case cases[] = {
+        {6, 5, 6, 5},  // a value cell: it is the current cell and the whole selection
+        {0, 3, 4, 3},  // a heading row: its column, the first value row
+        {3, 9, 4, 9},  // the last heading row
+        {7, 0, 7, 2},  // a fixed column: its row, the first value column
+        {0, 0, 4, 2},  // the corner: both step in
+        {2, 1, 4, 2},
+    };
+    for (const Case& k : cases) {
+        // Start from a cell elsewhere, as a fresh grid or an earlier click leaves it.
+        g.row(9).col(13);
+        g.user_cell(k.r, k.c);
+        SCOPED_TRACE(std::to_string(k.r) + "," + std::to_string(k.c));
+        EXPECT_EQ(seen, std::to_string(k.r) + "," + std::to_string(k.c)); // already so when Click fires
+        EXPECT_EQ(g.row(), k.row);
+        EXPECT_EQ(g.col(), k.col);
+        EXPECT_EQ(g.mouse_row(), k.r);
+        EXPECT_EQ(g.mouse_col(), k.c);
+    }
+
+    // A drag pressed on a heading ends where it is released; the pressed column stays current.
+    g.row(9).col(13);
+    g.user_drag(1, 3, 6, 5);
+    EXPECT_EQ(seen, "6,5");
+    EXPECT_EQ(g.col(), 3);
+    EXPECT_EQ(g.row(), 4);
+
+    // A grid of headings only has no scrollable row to step into: the last row is current.
+    g.rows(4);
+    g.user_cell(1, 5);
+    EXPECT_EQ(seen, "1,5");
+    EXPECT_EQ(g.row(), 3);
+    EXPECT_EQ(g.col(), 5);
+}
+
 TEST_F(ModelTest, GridAlignmentCodes) {
     auto& g = f.MSFlexGrid1;
     g.rows(3).cols(3);
