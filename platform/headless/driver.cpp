@@ -238,16 +238,36 @@ std::vector<std::string> window_faults(const ui::Form& f) {
                           " reaches outside " + (box ? box->qualified_name() : "the client area") + " (" +
                           std::to_string(aw) + "x" + std::to_string(ah) + ")");
     }
-    if (f.state().window_state == ui::window_state::Normal && !f.mdi_parent()) {
+    // Labels of one array are click areas of one kind (a map's stations): one that covers another takes its
+    // clicks.
+    std::vector<const ui::Control*> labels;
+    for (const ui::Control* c : f.controls())
+        if (c->kind() == ui::Kind::Label && c->index() >= 0 && c->state().visible && !c->state().parked)
+            labels.push_back(c);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto &a = labels[i]->state(), &b = labels[j]->state();
+            if (labels[i]->name() != labels[j]->name() || labels[i]->container() != labels[j]->container())
+                continue;
+            if (a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+                b.top < a.top + a.height)
+                out.push_back(f.name() + "." + labels[i]->qualified_name() + " covers " +
+                              labels[j]->qualified_name() + ": a click on one picks the other");
+        }
+    if (f.state().window_state == ui::window_state::Normal) {
         int aw = 0, ah = 0;
-        app.backend().screen_available_twips(aw, ah);
+        if (f.mdi_parent())
+            f.mdi_parent()->room_for_children(aw, ah);
+        else
+            app.backend().screen_available_twips(aw, ah);
         double scale = f.display_scale();
         double ow = f.frame_width() + cw * scale, oh = f.frame_height() + ch * scale;
         if (ow > aw + 0.5 || oh > ah + 0.5)
-            out.push_back(f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) + "x" +
-                          std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) +
-                          " pixels on show, larger than the screen's available " +
-                          std::to_string(aw / ui::kTwipsPerPixel) + "x" + std::to_string(ah / ui::kTwipsPerPixel));
+            out.push_back(
+                f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) + "x" +
+                std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) + " pixels on show, larger than " +
+                (f.mdi_parent() ? "its frame's client area " : "the screen's available ") +
+                std::to_string(aw / ui::kTwipsPerPixel) + "x" + std::to_string(ah / ui::kTwipsPerPixel));
     }
     return out;
 }
