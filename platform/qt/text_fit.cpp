@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
-#include <QStringList>
 #include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
@@ -23,29 +22,50 @@ QFont stretched(const QFont& font, int stretch) {
     return f;
 }
 
-// The lines of one paragraph at `width` (one line when it does not wrap).
-int lines_of(const QString& paragraph, const QFont& font, double width, bool wrap) {
-    if (!wrap || paragraph.isEmpty())
-        return QFontMetricsF(font).horizontalAdvance(paragraph) > width ? 2 : 1;
-    QTextLayout layout(paragraph, font);
-    QTextOption o;
-    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+// Lays out one paragraph at `width` (on one line unless `wrap`). A last line of a single character takes the
+// one before it along: where ours leave it alone, the designed faces, a little narrower, seldom do.
+void lay_out(QTextLayout& layout, Qt::Alignment align, double width, bool wrap) {
+    QTextOption o(align);
+    o.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(o);
-    layout.beginLayout();
-    int n = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++n;
-    }
-    layout.endLayout();
-    return std::max(1, n);
+    auto run = [&](int shorter_line, double shorter) {
+        layout.beginLayout();
+        int i = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++i)
+            line.setLineWidth(i == shorter_line ? shorter : width);
+        layout.endLayout();
+    };
+    run(-1, 0);
+    const int n = layout.lineCount();
+    if (!wrap || n < 2 || layout.lineAt(n - 1).textLength() != 1 || layout.lineAt(n - 2).textLength() < 3)
+        return;
+    run(n - 2, layout.lineAt(n - 2).naturalTextWidth() - 0.5);
+    if (layout.lineCount() != n)
+        run(-1, 0);
 }
 
-int lines_of_text(const QString& text, const QFont& font, double width, bool wrap) {
+int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
     int n = 0;
-    for (const QString& para : text.split(QLatin1Char('\n')))
-        n += lines_of(para, font, width, wrap);
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        if (!wrap) {
+            n += QFontMetricsF(font).horizontalAdvance(para) > width ? 2 : 1;
+            continue;
+        }
+        QTextLayout layout(para, font);
+        lay_out(layout, Qt::AlignLeft, width, wrap);
+        n += std::max(1, layout.lineCount());
+    }
     return n;
+}
+
+int stretch_for(const QString& text, const QFont& font, double width, bool wrap) {
+    // A text that fits is left as it is; one that our face pushes onto one more line (or, unwrapped, past its
+    // box) is narrowed by the least step that brings it back.
+    int lines = lines_of(text, font, width, wrap);
+    for (int s = 99; s >= kLeastStretch && lines > 1; --s)
+        if (lines_of(text, stretched(font, s), width, wrap) < lines)
+            return s;
+    return 100;
 }
 
 double em_of(const QFont& font, const QPaintDevice* device) {
@@ -58,39 +78,37 @@ double em_of(const QFont& font, const QPaintDevice* device) {
 } // namespace
 
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap) {
-    FittedText best{100, lines_of_text(text, font, width, wrap)};
-    // A text that fits is left as it is; one that our face pushes onto one more line (or, unwrapped, past its
-    // box) is narrowed by the least step that brings it back.
-    for (int s = 99; s >= kLeastStretch && best.lines > 1; --s) {
-        int n = lines_of_text(text, stretched(font, s), width, wrap);
-        if (n < best.lines) {
-            best = {s, n};
-            break;
-        }
+    FittedText fit;
+    fit.stretch = stretch_for(text, font, width, wrap);
+    QFont f = stretched(font, fit.stretch);
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(para, f);
+        lay_out(layout, Qt::AlignLeft, width, wrap);
+        for (int i = 0; i < layout.lineCount(); ++i)
+            fit.lines << para.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+        if (layout.lineCount() == 0)
+            fit.lines << QString();
     }
-    return best;
+    return fit;
 }
 
 void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
                       Qt::Alignment align, bool wrap) {
-    FittedText fit = fit_text(text, font, box.width(), wrap);
-    QFont f = stretched(font, fit.stretch);
+    const QFont f = stretched(font, stretch_for(text, font, box.width(), wrap));
     const double em = em_of(font, p.device());
-    QTextOption o(align);
-    o.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    double y = box.top();
+    double y = 0;
     for (const QString& para : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(para, f, p.device());
-        layout.setTextOption(o);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(box.width());
-            // The baseline where the designed face puts it: its ascent is our ascent's share of the em.
-            double ascent = line.ascent() * em / (line.ascent() + line.descent());
-            line.setPosition(QPointF(0, y + ascent - line.ascent() - box.top()));
+        lay_out(layout, align, box.width(), wrap);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            QTextLine line = layout.lineAt(i);
+            // The baseline where the designed face puts it: the ascent's share of the em.
+            double ascent = line.ascent() * em / std::max(1.0, double(line.ascent() + line.descent()));
+            line.setPosition(QPointF(0, y + ascent - line.ascent()));
             y += em;
         }
-        layout.endLayout();
+        if (layout.lineCount() == 0)
+            y += em;
         layout.draw(&p, box.topLeft());
     }
 }

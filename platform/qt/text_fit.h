@@ -2,11 +2,12 @@
 // Texts laid out as the designed faces lay them out, so that a text sized for its box fits it with our faces.
 // The designed faces set their lines one em apart (their ascent and descent make up the em), where ours add
 // some tenths of an em between lines; and our proportional faces run a few per cent wider than the designed
-// ones in kana and digits. A caption keeps the designed line pitch, and a paragraph that our face would make
-// take one more line than it needs at the designed widths is set that little narrower instead.
+// ones in kana and digits. A caption keeps the designed line pitch; a paragraph that our face pushes onto one
+// more line is set that little narrower instead, and a last line of one character takes another along.
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 class QTreeWidget;
@@ -18,11 +19,11 @@ constexpr int kLeastStretch = 90;
 
 struct FittedText {
     int stretch = 100; // the font's width, per cent
-    int lines = 0;
+    QStringList lines;
 };
 
 // How `text` lays out in a box `width` pixels wide (each paragraph broken at the width when `wrap`): the
-// stretch that gives it the fewest lines, the least narrowing among those.
+// stretch that gives it the fewest lines, the least narrowing among those, and its lines.
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap);
 
 // Draws `text` in `box`, from its top, in lines one em apart; `align` is Qt's horizontal alignment.

@@ -325,6 +325,8 @@ Form& Form::font(std::string name, double size, bool bold) {
     s_.font.name = std::move(name);
     s_.font.size = size;
     s_.font.bold = bold;
+    for (Control* c : controls_)
+        c->window_font(s_.font);
     notify(Prop::Font);
     return *this;
 }
