@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace platform::headless {
@@ -238,19 +239,30 @@ std::vector<std::string> window_faults(const ui::Form& f) {
                           " reaches outside " + (box ? box->qualified_name() : "the client area") + " (" +
                           std::to_string(aw) + "x" + std::to_string(ah) + ")");
     }
-    // Labels of one array are click areas of one kind (a map's stations): one that covers another takes its
-    // clicks.
+    // The labels of a map (an array of many) are click areas of one kind: one that covers another takes its
+    // clicks. Boxes that share a border line (rows of a table, a pixel's overlap) take none, nor a label laid
+    // on another on purpose (wholly inside it), nor the few labels of a legend.
     std::vector<const ui::Control*> labels;
+    std::map<std::string, int> in_array;
     for (const ui::Control* c : f.controls())
-        if (c->kind() == ui::Kind::Label && c->index() >= 0 && c->state().visible && !c->state().parked)
+        if (c->kind() == ui::Kind::Label && c->index() >= 0 && c->state().visible && !c->state().parked) {
             labels.push_back(c);
+            ++in_array[c->name()];
+        }
+    std::erase_if(labels, [&](const ui::Control* c) { return in_array[c->name()] < 8; });
     for (std::size_t i = 0; i < labels.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) {
             const auto &a = labels[i]->state(), &b = labels[j]->state();
             if (labels[i]->name() != labels[j]->name() || labels[i]->container() != labels[j]->container())
                 continue;
-            if (a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-                b.top < a.top + a.height)
+            const int px = ui::kTwipsPerPixel;
+            int across = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+            int down = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+            bool inside = (a.left >= b.left && a.top >= b.top && a.left + a.width <= b.left + b.width &&
+                           a.top + a.height <= b.top + b.height) ||
+                          (b.left >= a.left && b.top >= a.top && b.left + b.width <= a.left + a.width &&
+                           b.top + b.height <= a.top + a.height);
+            if (across > px && down > px && !inside)
                 out.push_back(f.name() + "." + labels[i]->qualified_name() + " covers " +
                               labels[j]->qualified_name() + ": a click on one picks the other");
         }

@@ -145,6 +145,24 @@ void StationMap::highlight(int index) {
         l->back_style(1).back_color(kHighlight);
 }
 
+void StationMap::keep_labels_apart() {
+    std::vector<ui::Label*> shown;
+    std::vector<map::Box> boxes;
+    std::vector<bool> fixed;
+    for (const auto& l : layout_.labels) {
+        ui::Label* lab = lblchiten.find(l.index);
+        if (!lab || !lab->visible() || lab->state().parked)
+            continue;
+        shown.push_back(lab);
+        boxes.push_back({lab->left(), lab->top(), lab->width(), lab->height()});
+        fixed.push_back(style_.places.count(l.index) > 0);
+    }
+    map::keep_apart(boxes, fixed, {Image1.left(), Image1.top(), Image1.width(), Image1.height()});
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (boxes[i].left != shown[i]->left() || boxes[i].top != shown[i]->top())
+            shown[i]->move(boxes[i].left, boxes[i].top);
+}
+
 void StationMap::show_lines(bool v) {
     for (int i = 0; i < static_cast<int>(layout_.frames.size()); ++i)
         Line1(i).visible(v);
