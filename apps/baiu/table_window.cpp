@@ -70,8 +70,6 @@ TableWindow::TableWindow(ui::App& app, Baiu& p) : Form(app, "Form2"), p_(p) {
     for (int i = 1; i <= 10; ++i)
         lbldata[static_cast<std::size_t>(i)] =
             std::make_unique<ui::ControlArray<ui::Label>>(*this, "lbldata" + std::to_string(i));
-    lblyoso.add(0);
-    lblyoso.add(1);
     for (const auto& r : kRegions) {
         lblchiiki.add(r.code);
         lblkikan.add(r.code);

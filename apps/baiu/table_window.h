@@ -40,6 +40,9 @@ class TableWindow : public platform::ui::Form {
 
     platform::ui::Label lbltitle{*this, "lbltitle"};
     platform::ui::ControlArray<platform::ui::Label> lblyoso{*this, "lblyoso"};
+    // Made here, in the design's order: the header row's boxes come later and lie over the captions' lower
+    // edge.
+    bool lblyoso_made = (lblyoso.add(0), lblyoso.add(1), true);
     platform::ui::Label Label12{*this, "Label12"};
     platform::ui::Label Label11{*this, "Label11"};
     platform::ui::Label Label5{*this, "Label5"};

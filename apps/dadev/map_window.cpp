@@ -118,6 +118,7 @@ void frmchiten::on_load() {
             l->visible(old);
     if (ui::Label* l = map.lblchiten.find(631))
         l->left(old ? tsuruga_left_ - 100 : tsuruga_left_);
+    map.keep_labels_apart();
 }
 
 void frmchiten::lblchiten_Click(int i) {

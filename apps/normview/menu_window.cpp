@@ -4,6 +4,7 @@
 #include "apps/normview/program.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/map/label_places.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/splash_window.h"
 
@@ -68,6 +69,23 @@ void MenuWindow::design() {
         l.caption(s.caption).back_style(0).fore_color(c).back_color(kRed).alignment(ui::align::Center);
         l.font("ＭＳ Ｐゴシック", 9.75);
     }
+    // On the smaller map the labels crowd: each gives way to the ones before it where it would cover them.
+    // The Antarctic station's label keeps its place below the map.
+    std::vector<ui::Label*> on_map;
+    std::vector<shared::map::Box> boxes;
+    std::vector<bool> fixed;
+    for (const MapStation& s : map_stations()) {
+        const shared::map::StationLabel* place = shared::map::find_station_label(s.index);
+        if (s.index != 532 && (!place || !place->on_map))
+            continue;
+        ui::Label& l = lblchiten(s.index);
+        on_map.push_back(&l);
+        boxes.push_back({l.left(), l.top(), l.width(), l.height()});
+        fixed.push_back(s.index == 532);
+    }
+    shared::map::keep_apart(boxes, fixed, {kMapLeft, kMapTop, kMapWidth, kMapHeight});
+    for (std::size_t k = 0; k < on_map.size(); ++k)
+        on_map[k]->move(boxes[k].left, boxes[k].top);
     std::vector<shared::map::Segment> lines(shared::map::inset_frames().begin(),
                                             shared::map::inset_frames().end());
     lines.push_back(kSouthDivider);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace platform::headless {
@@ -238,16 +239,47 @@ std::vector<std::string> window_faults(const ui::Form& f) {
                           " reaches outside " + (box ? box->qualified_name() : "the client area") + " (" +
                           std::to_string(aw) + "x" + std::to_string(ah) + ")");
     }
-    if (f.state().window_state == ui::window_state::Normal && !f.mdi_parent()) {
+    // The labels of a map (an array of many) are click areas of one kind: one that covers another takes its
+    // clicks. Boxes that share a border line (rows of a table, a pixel's overlap) take none, nor a label laid
+    // on another on purpose (wholly inside it), nor the few labels of a legend.
+    std::vector<const ui::Control*> labels;
+    std::map<std::string, int> in_array;
+    for (const ui::Control* c : f.controls())
+        if (c->kind() == ui::Kind::Label && c->index() >= 0 && c->state().visible && !c->state().parked) {
+            labels.push_back(c);
+            ++in_array[c->name()];
+        }
+    std::erase_if(labels, [&](const ui::Control* c) { return in_array[c->name()] < 8; });
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) {
+            const auto &a = labels[i]->state(), &b = labels[j]->state();
+            if (labels[i]->name() != labels[j]->name() || labels[i]->container() != labels[j]->container())
+                continue;
+            const int px = ui::kTwipsPerPixel;
+            int across = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+            int down = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+            bool inside = (a.left >= b.left && a.top >= b.top && a.left + a.width <= b.left + b.width &&
+                           a.top + a.height <= b.top + b.height) ||
+                          (b.left >= a.left && b.top >= a.top && b.left + b.width <= a.left + a.width &&
+                           b.top + b.height <= a.top + a.height);
+            if (across > px && down > px && !inside)
+                out.push_back(f.name() + "." + labels[i]->qualified_name() + " covers " +
+                              labels[j]->qualified_name() + ": a click on one picks the other");
+        }
+    if (f.state().window_state == ui::window_state::Normal) {
         int aw = 0, ah = 0;
-        app.backend().screen_available_twips(aw, ah);
+        if (f.mdi_parent())
+            f.mdi_parent()->room_for_children(aw, ah);
+        else
+            app.backend().screen_available_twips(aw, ah);
         double scale = f.display_scale();
         double ow = f.frame_width() + cw * scale, oh = f.frame_height() + ch * scale;
         if (ow > aw + 0.5 || oh > ah + 0.5)
-            out.push_back(f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) + "x" +
-                          std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) +
-                          " pixels on show, larger than the screen's available " +
-                          std::to_string(aw / ui::kTwipsPerPixel) + "x" + std::to_string(ah / ui::kTwipsPerPixel));
+            out.push_back(
+                f.name() + " is " + std::to_string(static_cast<int>(ow / ui::kTwipsPerPixel)) + "x" +
+                std::to_string(static_cast<int>(oh / ui::kTwipsPerPixel)) + " pixels on show, larger than " +
+                (f.mdi_parent() ? "its frame's client area " : "the screen's available ") +
+                std::to_string(aw / ui::kTwipsPerPixel) + "x" + std::to_string(ah / ui::kTwipsPerPixel));
     }
     return out;
 }

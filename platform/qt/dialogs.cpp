@@ -1,6 +1,7 @@
 #include "platform/qt/dialogs.h"
 
 #include "platform/qt/convert.h"
+#include "platform/qt/window_frame.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -71,6 +72,7 @@ int box_escape_answer(int style) {
 
 int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
     QMessageBox box(dialog_parent());
+    style_box(box);
     box.setWindowTitle(qstr(r.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(from_crlf(r.prompt));
@@ -128,6 +130,7 @@ int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
 std::optional<std::string> input_box(WindowSet& set, const std::string& prompt, const std::string& title,
                                      const std::string& def) {
     QInputDialog d(dialog_parent());
+    style_box(d);
     d.setWindowTitle(qstr(title));
     d.setLabelText(from_crlf(prompt));
     d.setTextValue(qstr(def));

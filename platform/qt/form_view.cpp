@@ -4,7 +4,9 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/text_fit.h"
 #include "platform/qt/widgets.h"
+#include "platform/qt/window_frame.h"
 #include "platform/ui/app.h"
 
 #include <QComboBox>
@@ -268,7 +270,8 @@ void FormView::build() {
             top_->setAttribute(Qt::WA_DontShowOnScreen);
         top_->setCentralWidget(canvas_);
         top_->on_close = [h = hub_] {
-            if (FormView* v = h->view)
+            // No control box, no close box: the one a window manager shows anyway does nothing.
+            if (FormView* v = h->view; v && v->form_->state().control_box)
                 v->user_form([f = v->form_] { f->user_close(); });
         };
         top_->on_moved = [h = hub_](QPoint at) {
@@ -282,7 +285,6 @@ void FormView::build() {
     }
     if (form_->is_mdi_frame()) {
         mdi_ = new QMdiArea(canvas_);
-        mdi_->setBackground(QColor(128, 128, 128));
         mdi_->lower();
         QObject::connect(mdi_, &QMdiArea::subWindowActivated, hub_, [h = hub_](QMdiSubWindow* sw) {
             FormView* v = h->view;
@@ -917,6 +919,8 @@ void FormView::apply_form_look() {
     canvas_->scale = scale_;
     canvas_->surface = &form_->surface_state();
     canvas_->update();
+    if (mdi_)
+        mdi_->setBackground(frame_background(s));
     if (sub_)
         sub_->setWindowTitle(qstr(s.caption));
     if (!s.icon.empty() && QFileInfo(qstr(s.icon)).isFile() && window())
@@ -924,39 +928,11 @@ void FormView::apply_form_look() {
 }
 
 void FormView::apply_window_style() {
+    if (sub_)
+        style_child_window(*sub_, form_->state());
     if (!top_)
         return;
-    const auto& s = form_->state();
-    Qt::WindowFlags f = Qt::Window;
-    switch (s.border_style) {
-    case ui::border::None:
-        f |= Qt::FramelessWindowHint;
-        break;
-    case ui::border::FixedToolWindow:
-    case ui::border::SizableToolWindow:
-        f = Qt::Tool;
-        break;
-    case ui::border::FixedDialog:
-        f = Qt::Dialog;
-        break;
-    default:
-        break;
-    }
-    bool titled = !s.caption.empty() || s.control_box;
-    if (s.border_style != ui::border::None && !titled) {
-        // No caption and no control box: a border without a title bar, as the old windows had.
-        f |= Qt::CustomizeWindowHint;
-    } else if (s.border_style != ui::border::None) {
-        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (s.control_box) {
-            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            bool tool = s.border_style >= ui::border::FixedDialog;
-            if (s.min_button && !tool)
-                f |= Qt::WindowMinimizeButtonHint;
-            if (s.max_button && !tool)
-                f |= Qt::WindowMaximizeButtonHint;
-        }
-    }
+    Qt::WindowFlags f = top_level_flags(form_->state());
     if (top_->windowFlags() == f)
         return;
     bool visible = top_->isVisible();
@@ -986,16 +962,20 @@ void FormView::apply_geometry_of_window() {
     QSize client(px(form_->scale_width()), px(form_->scale_height()));
     QPoint at(set_.px(s.left), set_.px(s.top));
     if (sub_) {
-        int fw = sub_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub_);
-        int th = sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub_);
-        sub_->move(at);
-        sub_->resize(client.width() + 2 * fw, client.height() + th + fw);
+        QSize outer = child_window_size(*sub_, client);
+        sub_->move(inside_frame(at, outer, sub_->mdiArea()));
+        if (fixed_border(s)) {
+            sub_->setFixedSize(outer);
+        } else {
+            sub_->setMinimumSize(0, 0);
+            sub_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            sub_->resize(outer);
+        }
         return;
     }
     if (!top_)
         return;
-    bool fixed = s.border_style == ui::border::None || s.border_style == ui::border::FixedSingle ||
-                 s.border_style == ui::border::FixedDialog || s.border_style == ui::border::FixedToolWindow;
+    bool fixed = fixed_border(s);
     if (s.window_state == ui::window_state::Maximized) {
         // The whole screen, also where no window manager maximises windows.
         top_->setMinimumSize(0, 0);
@@ -1087,6 +1067,7 @@ void FormView::show() {
             sub_->setAttribute(Qt::WA_DeleteOnClose, false);
             sub_->installEventFilter(hub_);
             sub_->setWindowTitle(qstr(form_->state().caption));
+            apply_window_style();
         } else if (!top_) {
             // No frame to hold it: a window of its own.
             top_ = new FormWindow;
@@ -1094,7 +1075,8 @@ void FormView::show() {
                 top_->setAttribute(Qt::WA_DontShowOnScreen);
             top_->setCentralWidget(canvas_);
             top_->on_close = [h = hub_] {
-                if (FormView* v = h->view)
+                // No control box, no close box: the one a window manager shows anyway does nothing.
+                if (FormView* v = h->view; v && v->form_->state().control_box)
                     v->user_form([f = v->form_] { f->user_close(); });
             };
             apply_window_style();
@@ -1244,7 +1226,8 @@ void FormView::user_form(const std::function<void()>& f) {
 bool FormView::filter(QObject* o, QEvent* e) {
     if (o == sub_ && e->type() == QEvent::Close) {
         e->ignore();
-        user_form([f = form_] { f->user_close(); });
+        if (form_->state().control_box)
+            user_form([f = form_] { f->user_close(); });
         return true;
     }
     if (!set_.interactive())

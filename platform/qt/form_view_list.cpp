@@ -1,6 +1,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/form_view_parts.h"
+#include "platform/qt/text_fit.h"
 #include "platform/qt/widgets.h"
 #include "platform/ui/list_columns.h"
 
@@ -309,6 +310,7 @@ void FormView::apply_list(View& v, ui::Prop p) {
                     ti->setTextAlignment(static_cast<int>(k) + 1, align(static_cast<int>(k) + 1));
                 }
             }
+            fit_list_columns(*tw);
         }
         int sel = lv->selected_item();
         for (int i = 0; i < tw->topLevelItemCount(); ++i)

@@ -77,7 +77,8 @@ void FormView::refresh_menus() {
         bool sep = s.caption == "-";
         if (m.action->isSeparator() != sep)
             m.action->setSeparator(sep);
-        QString text = qstr(s.caption);
+        // A separator draws its text beside the line in some styles: it keeps none.
+        QString text = sep ? QString() : qstr(s.caption);
         if (m.action->text() != text)
             m.action->setText(text);
         m.action->setVisible(s.visible);

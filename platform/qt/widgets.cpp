@@ -5,6 +5,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/render.h"
+#include "platform/qt/text_fit.h"
 #include "platform/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -160,14 +161,23 @@ void ControlWidget::paint_label(QPainter& p) {
     if (!(s.auto_size && !s.word_wrap))
         flags |= Qt::TextWordWrap;
     QString text = from_crlf(s.caption);
+    QFont font = p.font();
+    bool wrap = flags & Qt::TextWordWrap;
+    auto draw = [&](QRect at) {
+        // A caption with an access key keeps Qt's drawing, which underlines it.
+        if (text.contains(QLatin1Char('&')))
+            p.drawText(at, flags, text);
+        else
+            draw_fitted_text(p, at, text, font, Qt::Alignment(flags) & Qt::AlignHorizontal_Mask, wrap);
+    };
     if (!isEnabled()) {
         p.setPen(kLight);
-        p.drawText(r.translated(1, 1), flags, text);
+        draw(r.translated(1, 1));
         p.setPen(kShadow);
     } else {
         p.setPen(qcolor(s.fore_color));
     }
-    p.drawText(r, flags, text);
+    draw(r);
 }
 
 void ControlWidget::paint_image(QPainter& p) {

@@ -135,6 +135,7 @@ std::string cut_at_nul(std::string v) {
 
 Control::Control(Form& form, Kind kind, std::string name, int index)
     : form_(&form), kind_(kind), name_(std::move(name)), index_(index), s_(default_state(kind)) {
+    s_.font = form.state().font;
     form_->add_control(this);
 }
 
@@ -148,6 +149,7 @@ std::string Control::qualified_name() const {
 
 void Control::reset() {
     s_ = default_state(kind_);
+    s_.font = form_->state().font;
     container_ = nullptr;
     menu_parent_ = nullptr;
 }
@@ -350,32 +352,51 @@ const FontChoice& Control::font() const {
     return touch(), s_.font;
 }
 Control& Control::font(const FontChoice& f) {
+    return set_font(f, font_part::All);
+}
+Control& Control::set_font(const FontChoice& f, int own) {
     touch();
     s_.font = f;
+    s_.own_font |= own;
     notify(Prop::Font);
     return *this;
+}
+void Control::window_font(const FontChoice& f) {
+    FontChoice mine = s_.font;
+    if (!(s_.own_font & font_part::Name))
+        mine.name = f.name;
+    if (!(s_.own_font & font_part::Size))
+        mine.size = f.size;
+    if (!(s_.own_font & font_part::Bold))
+        mine.bold = f.bold;
+    if (!(s_.own_font & font_part::Style))
+        mine.italic = f.italic, mine.underline = f.underline;
+    if (mine == s_.font)
+        return;
+    s_.font = mine;
+    notify(Prop::Font);
 }
 Control& Control::font(std::string name, double size, bool bold) {
     FontChoice f = s_.font;
     f.name = std::move(name);
     f.size = size;
     f.bold = bold;
-    return font(f);
+    return set_font(f, font_part::Name | font_part::Size | font_part::Bold);
 }
 Control& Control::font_name(std::string v) {
     FontChoice f = s_.font;
     f.name = std::move(v);
-    return font(f);
+    return set_font(f, font_part::Name);
 }
 Control& Control::font_size(double v) {
     FontChoice f = s_.font;
     f.size = v;
-    return font(f);
+    return set_font(f, font_part::Size);
 }
 Control& Control::font_bold(bool v) {
     FontChoice f = s_.font;
     f.bold = v;
-    return font(f);
+    return set_font(f, font_part::Bold);
 }
 
 #define SIMPLE_PROP(TYPE, NAME, PROP)                                                                        \

@@ -79,12 +79,19 @@ struct ListItem {
 };
 
 // The properties of a control, readable without loading its form (the driver and the backends read them).
+namespace font_part {
+constexpr int Name = 1, Size = 2, Bold = 4, Style = 8, All = 15;
+}
+
 struct ControlState {
     int left = 0, top = 0, width = 1215, height = 495;
     std::string caption, text, tooltip, tag;
     bool visible = true, enabled = true;
     Color back_color = kButtonFace, fore_color = kWindowText;
     FontChoice font;
+    // The parts of the font that are the control's own (font_part bits); the others are its window's (a
+    // design names a control's font only where it differs from the window's).
+    int own_font = 0;
     int alignment = 0;
     int border_style = 0;
     int style = 0;      // button: 0 standard, 1 graphical; combo: 0 drop-down, 2 list; list: 1 check boxes
@@ -158,6 +165,8 @@ class Control {
     Control& move(int left, int top, int width = -1, int height = -1);
     Control& in(Control& container);      // place inside a frame or picture box
     Control& under(Control& parent_menu); // a menu item under its menu
+    // The window's font changed: a control takes the parts it has not set itself.
+    void window_font(const FontChoice& f);
 
     // Common properties.
     std::string caption() const;
@@ -310,6 +319,7 @@ class Control {
 
   protected:
     void touch() const;
+    Control& set_font(const FontChoice& f, int own);
     void fire(const std::function<void()>& f);
     void set_text_internal(std::string v, bool fire_change);
     void option_group_clear();

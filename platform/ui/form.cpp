@@ -260,12 +260,25 @@ int Form::frame_height() const {
 int Form::scale_width() const { return std::max(0, width() - frame_width()); }
 int Form::scale_height() const { return std::max(0, height() - frame_height()); }
 
+void Form::room_for_children(int& width, int& height) const {
+    if (s_.window_state == window_state::Maximized) {
+        app_->backend().screen_available_twips(width, height);
+        width -= frame_width(), height -= frame_height();
+    } else {
+        width = scale_width(), height = scale_height();
+    }
+}
+
 double Form::display_scale() const {
     touch();
-    if (s_.window_state != window_state::Normal || mdi_parent_)
+    if (s_.window_state != window_state::Normal)
         return 1.0;
     int aw = 0, ah = 0;
-    app_->backend().screen_available_twips(aw, ah);
+    // A child window is whole inside its frame, as a top-level window is on the screen.
+    if (mdi_parent_)
+        mdi_parent_->room_for_children(aw, ah);
+    else
+        app_->backend().screen_available_twips(aw, ah);
     int cw = scale_width(), ch = scale_height();
     double sx = cw > 0 ? static_cast<double>(aw - frame_width()) / cw : 1.0;
     double sy = ch > 0 ? static_cast<double>(ah - frame_height()) / ch : 1.0;
@@ -319,6 +332,8 @@ Form& Form::font(std::string name, double size, bool bold) {
     s_.font.name = std::move(name);
     s_.font.size = size;
     s_.font.bold = bold;
+    for (Control* c : controls_)
+        c->window_font(s_.font);
     notify(Prop::Font);
     return *this;
 }

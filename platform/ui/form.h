@@ -108,6 +108,9 @@ class Form {
     void make_mdi_frame() { mdi_frame_ = true; }
     void make_mdi_child(Form& frame) { mdi_parent_ = &frame; }
     Form* active_child() const;
+    // The client area of a frame window, where its children show (the screen's, less the frame's own border,
+    // title and menu bar, while it is maximised), in twips.
+    void room_for_children(int& width, int& height) const;
     void arrange(int how); // 0 cascade, 1 tile horizontal, 2 tile vertical, 3 arrange icons
 
     void popup_menu(Control& menu);

@@ -1,6 +1,9 @@
 #include "shared/windows/area_map.h"
 
+#include "shared/map/label_places.h"
 #include "shared/windows/splash_window.h"
+
+#include <vector>
 
 namespace shared {
 
@@ -44,13 +47,22 @@ void AreaMap::design_stretched(int left, int top, int width, int height, const s
     // The corner of the southern islands, whose labels stand in one column inside it.
     Line1.line(x(4920), y(7800), x(5880), y(5760)).border_color(0x00FF8080);
     Line2.line(x(5880), y(5760), x(7200), y(5760)).border_color(0x00FF8080);
+    // A stretched picture moves a label's centre; the label keeps its size. Labels then give way to the ones
+    // before them where they would cover them.
+    std::vector<map::Box> boxes;
+    for (const AreaLabel& l : kLabels)
+        if (Label1.find(l.code))
+            boxes.push_back({x(l.left + l.width / 2) - l.width / 2, y(l.top + 127) - 127, l.width, 255});
+    map::keep_apart(boxes, {},
+                    {left, top, stretched ? width : kPictureWidth, stretched ? height : kPictureHeight});
+    std::size_t next = 0;
     for (const AreaLabel& l : kLabels) {
         ui::Label* found = Label1.find(l.code);
         if (!found)
             continue;
         ui::Label& lab = *found;
-        // A stretched picture moves a label's centre; the label keeps its size.
-        lab.move(x(l.left + l.width / 2) - l.width / 2, y(l.top + 127) - 127, l.width, 255);
+        const map::Box& b = boxes[next++];
+        lab.move(b.left, b.top, b.width, b.height);
         lab.caption(l.caption).back_style(0).font("ＭＳ Ｐゴシック", 9.75).fore_color(0x00FFFFFF);
         lab.back_color(kHighlight);
         lab.alignment(l.code >= 91 ? ui::align::Left : ui::align::Center);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/map/label_places.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/splash_window.h"
 
@@ -61,24 +62,53 @@ void StationMap::design(const StationMapStyle& style) {
     // Off-map labels go under the window's lower edge, where no user sees or reaches them.
     int below = style.below_top > 0 ? style.below_top : form_.height() + 2400;
     const bool moved = (sx != 1 || sy != 1) || style.label_width;
-    for (const auto& l : layout_.labels) {
-        ui::Label& lab = lblchiten(l.index);
+    auto caption_of = [&](const map::StationLabel& l) {
         auto own = style.captions.find(l.index);
-        std::string caption = own != style.captions.end() ? own->second : std::string(l.caption);
-        int lw = style.label_width ? style.label_width(caption) : l.width;
+        return own != style.captions.end() ? own->second : std::string(l.caption);
+    };
+    // Where every label goes; those on the map then give way to the ones before them.
+    std::vector<map::Box> boxes;
+    std::vector<bool> fixed, on_map;
+    for (const auto& l : layout_.labels) {
+        int lw = style.label_width ? style.label_width(caption_of(l)) : l.width;
         int lh = style.label_height > 0 ? style.label_height : l.height;
+        map::Box b{0, 0, lw, lh};
+        bool placed = true;
         if (auto at = style.places.find(l.index); at != style.places.end()) {
-            lab.move(at->second.first, at->second.second, lw, lh);
+            b.left = at->second.first, b.top = at->second.second;
         } else if (l.on_map && !moved) {
-            lab.move(style.left + l.left, style.top + l.top, lw, lh);
+            b.left = style.left + l.left, b.top = style.top + l.top;
         } else if (l.on_map) {
-            lab.move(X(l.left + l.width / 2) - lw / 2, Y(l.top + l.height / 2) - lh / 2, lw, lh);
+            b.left = X(l.left + l.width / 2) - lw / 2, b.top = Y(l.top + l.height / 2) - lh / 2;
         } else if (style.all_on_map) {
             auto p = map::station_point(l);
-            lab.move(X(p.x) - lw / 2, Y(p.y) - lh - 15, lw, lh);
+            b.left = X(p.x) - lw / 2, b.top = Y(p.y) - lh - 15;
         } else {
-            lab.move(X(l.left), below, l.width, l.height).parked(true);
+            b = {X(l.left), below, l.width, l.height};
+            placed = false;
         }
+        boxes.push_back(b);
+        fixed.push_back(style.places.count(l.index) > 0);
+        on_map.push_back(placed);
+    }
+    std::vector<map::Box> shown;
+    std::vector<bool> shown_fixed;
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        if (on_map[k])
+            shown.push_back(boxes[k]), shown_fixed.push_back(fixed[k]);
+    map::keep_apart(shown, shown_fixed, {style.left, style.top, w, h});
+    std::size_t next = 0, k = 0;
+    for (const auto& l : layout_.labels) {
+        ui::Label& lab = lblchiten(l.index);
+        std::string caption = caption_of(l);
+        if (on_map[k]) {
+            const map::Box& b = shown[next++];
+            lab.move(b.left, b.top, b.width, b.height);
+        } else {
+            const map::Box& b = boxes[k];
+            lab.move(b.left, b.top, b.width, b.height).parked(true);
+        }
+        ++k;
         lab.caption(caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
         lab.back_style(style.label_back ? 1 : 0);
         ui::Color c = style.fore_color;
@@ -113,6 +143,24 @@ void StationMap::highlight(int index) {
             unmark(*l);
     if (ui::Label* l = lblchiten.find(index))
         l->back_style(1).back_color(kHighlight);
+}
+
+void StationMap::keep_labels_apart() {
+    std::vector<ui::Label*> shown;
+    std::vector<map::Box> boxes;
+    std::vector<bool> fixed;
+    for (const auto& l : layout_.labels) {
+        ui::Label* lab = lblchiten.find(l.index);
+        if (!lab || !lab->visible() || lab->state().parked)
+            continue;
+        shown.push_back(lab);
+        boxes.push_back({lab->left(), lab->top(), lab->width(), lab->height()});
+        fixed.push_back(style_.places.count(l.index) > 0);
+    }
+    map::keep_apart(boxes, fixed, {Image1.left(), Image1.top(), Image1.width(), Image1.height()});
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (boxes[i].left != shown[i]->left() || boxes[i].top != shown[i]->top())
+            shown[i]->move(boxes[i].left, boxes[i].top);
 }
 
 void StationMap::show_lines(bool v) {

@@ -73,6 +73,8 @@ class StationMap {
     // Every label transparent (opaque maps: in the label colour), then the one of index i opaque red.
     void highlight(int index);
     void show_lines(bool v);
+    // The labels on show give way to the ones before them again, after the window moved some of its own.
+    void keep_labels_apart();
     bool has_label(int index) const { return lblchiten.find(index) != nullptr; }
 
   private:

@@ -90,6 +90,11 @@ TEST_F(QtDialogs, MessageBoxStylesAndAnswers) {
             EXPECT_EQ(box->windowTitle().toStdString(), "題");
             EXPECT_EQ(box->text().toStdString(), "一行目\n二行目");
             EXPECT_EQ(box->icon(), c.icon);
+            // A dialog to the window manager: a close box, no minimise or maximise box, one size.
+            EXPECT_EQ(box->windowType(), Qt::Dialog);
+            EXPECT_TRUE(box->windowFlags() & Qt::WindowCloseButtonHint);
+            EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+            EXPECT_EQ(box->minimumSize(), box->maximumSize());
             EXPECT_EQ(box->buttons().size(), static_cast<qsizetype>(c.buttons.size()));
             for (const std::string& b : c.buttons)
                 EXPECT_NE(button(box, b), nullptr) << b;

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -323,6 +324,8 @@ TEST_F(QtDesktop, MenusShowTheModelAndClick) {
     auto items = file->actions();
     ASSERT_EQ(items.size(), 5);
     EXPECT_TRUE(items[1]->isSeparator());
+    // A separator is a line only: a caption beside it would show its "-".
+    EXPECT_TRUE(items[1]->text().isEmpty());
     EXPECT_FALSE(items[2]->isVisible());
     EXPECT_TRUE(items[3]->isChecked());
     items[0]->trigger();
@@ -676,6 +679,121 @@ TEST_F(QtDesktop, TheTerminalFaceFitsItsColumns) {
     };
     EXPECT_EQ(lines_of(std::string(78, 'x')), 1);
     EXPECT_EQ(lines_of(std::string(79, 'x')), 2);
+}
+
+TEST_F(QtDesktop, FramesShowTheBoxesTheirDesignsGiveAndNoQtLogo) {
+    class Frame : public ui::Form {
+      public:
+        explicit Frame(ui::App& a) : Form(a, "MDIForm1") { make_mdi_frame(); }
+
+      protected:
+        void design() override { move(0, 0, 12000, 9000).back_color(0x00808000); }
+    } frame(*app);
+    // A child's design: its border, control box and buttons, and its client area.
+    struct Child : public ui::Form {
+        Child(ui::App& a, ui::Form& frame, std::string name, int border, bool box, bool min, bool max,
+              int w = 4000, int h = 3000)
+            : Form(a, std::move(name)), border(border), box(box), min(min), max(max), w(w), h(h) {
+            make_mdi_child(frame);
+        }
+        int border;
+        bool box, min, max;
+        int w, h;
+
+      protected:
+        void design() override {
+            caption("表")
+                .move(6000, 6000, w, h)
+                .border_style(border)
+                .control_box(box)
+                .min_button(min)
+                .max_button(max);
+        }
+    };
+    Child plain(*app, frame, "frmplain", ui::border::Sizable, true, true, true);
+    Child table(*app, frame, "frmtable", ui::border::FixedSingle, true, false, false);
+    Child menu(*app, frame, "Form2", ui::border::FixedSingle, false, false, false);
+    Child big(*app, frame, "frmbig", ui::border::FixedSingle, true, false, false, 10725, 10170);
+    frame.show();
+    pump();
+    for (Child* c : {&plain, &table, &menu, &big})
+        c->show();
+    pump();
+    QMdiArea* area = view(frame).mdi_area();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->background().color(), QColor(0, 128, 128)) << "the frame's own back colour";
+    const QImage qt_logo =
+        area->style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16, 16).toImage();
+    auto sub_of = [&](ui::Form& f) { return qobject_cast<QMdiSubWindow*>(view(f).window()); };
+    struct Want {
+        Child* child;
+        bool system_menu, min, max, fixed;
+    } wants[] = {
+        {&plain, true, true, true, false},
+        {&table, true, false, false, true},
+        {&menu, false, false, false, true},
+        {&big, true, false, false, true},
+    };
+    for (const Want& w : wants) {
+        QMdiSubWindow* sub = sub_of(*w.child);
+        ASSERT_NE(sub, nullptr) << w.child->name();
+        Qt::WindowFlags f = sub->windowFlags();
+        EXPECT_EQ(bool(f & Qt::WindowSystemMenuHint), w.system_menu) << w.child->name();
+        EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), w.system_menu) << w.child->name();
+        EXPECT_EQ(bool(f & Qt::WindowMinimizeButtonHint), w.min) << w.child->name();
+        EXPECT_EQ(bool(f & Qt::WindowMaximizeButtonHint), w.max) << w.child->name();
+        EXPECT_EQ(sub->minimumSize() == sub->maximumSize(), w.fixed) << w.child->name();
+        EXPECT_NE(sub->windowIcon().pixmap(16, 16).toImage(), qt_logo) << w.child->name();
+        // Whole inside the frame, also where the design places it lower or makes it larger.
+        EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry()))
+            << w.child->name() << " " << sub->geometry().x() << "," << sub->geometry().y() << " "
+            << sub->width() << "x" << sub->height() << " in " << area->viewport()->width() << "x"
+            << area->viewport()->height();
+    }
+    EXPECT_LT(big.display_scale(), 1.0);
+    EXPECT_EQ(plain.display_scale(), 1.0);
+    // A window without a control box has no close box: a close request from outside leaves it open.
+    sub_of(menu)->close();
+    pump();
+    EXPECT_TRUE(menu.visible());
+    sub_of(table)->close();
+    pump();
+    EXPECT_FALSE(table.loaded());
+}
+
+TEST_F(QtDesktop, TopLevelWindowsAskTheWindowManagerForTheBoxesTheirDesignsGive) {
+    struct Top : public ui::Form {
+        Top(ui::App& a, std::string name, int border, bool box, bool min, bool max)
+            : Form(a, std::move(name)), border(border), box(box), min(min), max(max) {}
+        int border;
+        bool box, min, max;
+
+      protected:
+        void design() override {
+            caption("設定メニュー").move(0, 0, 6000, 4000).border_style(border).control_box(box);
+            min_button(min).max_button(max);
+        }
+    };
+    Top settings(*app, "Form2", ui::border::FixedSingle, false, false, false);
+    Top day(*app, "Form6", ui::border::FixedSingle, true, false, false);
+    Top main(*app, "Form1", ui::border::Sizable, true, true, true);
+    for (Top* t : {&settings, &day, &main})
+        t->show();
+    pump();
+    struct Want {
+        Top* top;
+        bool close, min, max;
+    } wants[] = {{&settings, false, false, false}, {&day, true, false, false}, {&main, true, true, true}};
+    for (const Want& w : wants) {
+        QWidget* win = view(*w.top).window();
+        Qt::WindowFlags f = win->windowFlags();
+        EXPECT_EQ(bool(f & Qt::WindowCloseButtonHint), w.close) << w.top->name();
+        EXPECT_EQ(bool(f & Qt::WindowMinimizeButtonHint), w.min) << w.top->name();
+        EXPECT_EQ(bool(f & Qt::WindowMaximizeButtonHint), w.max) << w.top->name();
+    }
+    view(settings).window()->close();
+    pump();
+    EXPECT_TRUE(settings.visible()) << "no close box: nothing closes it but its own menus";
 }
 
 TEST_F(QtDesktop, ServicesOfTheDesktop) {

@@ -397,3 +397,36 @@ TEST(FormSize, CascadeKeepsTheSizeOfAFixedBorderWindow) {
     EXPECT_NE(sizable.width(), 4000);
     EXPECT_EQ(sizable.left(), 30 * kTwipsPerPixel);
 }
+
+TEST(WindowFont, ControlsWithoutAFontOfTheirOwnTakeTheirWindowsAlsoAfterAReload) {
+    platform::headless::HeadlessBackend backend;
+    App app{backend, "test", "/tmp"};
+    class FontForm : public Form {
+      public:
+        explicit FontForm(App& a) : Form(a, "Form4") {}
+        Label plain{*this, "plain"};
+        Label sized{*this, "sized"};
+        Label own{*this, "own"};
+        Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+
+      protected:
+        void design() override {
+            // A part set before the window's font keeps it: the order of the design's lines does not matter.
+            sized.font_size(10.5);
+            own.font("ＭＳ Ｐゴシック", 12);
+            font("ＭＳ 明朝", 14.25);
+            MSFlexGrid1.font_size(10.5);
+        }
+    } f(app);
+    for (int load = 0; load < 2; ++load) {
+        f.load();
+        EXPECT_EQ(f.plain.font(), (FontChoice{"ＭＳ 明朝", 14.25})) << load;
+        EXPECT_EQ(f.sized.font(), (FontChoice{"ＭＳ 明朝", 10.5})) << load;
+        EXPECT_EQ(f.own.font(), (FontChoice{"ＭＳ Ｐゴシック", 12})) << load;
+        EXPECT_EQ(f.MSFlexGrid1.font(), (FontChoice{"ＭＳ 明朝", 10.5})) << load;
+        f.font("ＭＳ ゴシック", 9, true); // at run time too
+        EXPECT_EQ(f.plain.font(), (FontChoice{"ＭＳ ゴシック", 9, true})) << load;
+        EXPECT_EQ(f.own.font(), (FontChoice{"ＭＳ Ｐゴシック", 12})) << load;
+        f.unload();
+    }
+}

@@ -1,0 +1,150 @@
+// Texts against the designed widths: our faces at the designed sizes, and captions that the designed faces
+// fit into their boxes fitting them with ours.
+#include "platform/qt/fonts.h"
+#include "platform/qt/text_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QTreeWidget>
+
+namespace {
+
+using namespace platform;
+
+QFont face(const char* name, double size, bool bold = false) {
+    ui::FontChoice f;
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    return qt::widget_font(f);
+}
+
+// The rows of `img` that hold dark ink.
+std::vector<int> inked_rows(const QImage& img) {
+    std::vector<int> rows;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+} // namespace
+
+TEST(TextFit, FixedFacesKeepTheDesignedPitchAtEveryDesignedSize) {
+    // Full width one em, half width half an em, in pixels of 15 twips, also at the sizes whose half-width
+    // advance is not a whole pixel.
+    for (const char* name : {"ＭＳ ゴシック", "ＭＳ 明朝"})
+        for (double size : {9.0, 9.75, 10.5, 11.25, 12.0, 14.25, 15.75, 20.25}) {
+            QFontMetricsF m(face(name, size));
+            double em = size * 96 / 72;
+            EXPECT_NEAR(m.horizontalAdvance(QStringLiteral("０１２３年月")), 6 * em, 0.01)
+                << name << " " << size;
+            EXPECT_NEAR(m.horizontalAdvance(QStringLiteral("9h-9h mm")), 4 * em, 0.01) << name << " " << size;
+        }
+}
+
+TEST(TextFit, CaptionsSizedForTheDesignedFacesKeepTheirLines) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* face;
+        double size;
+        bool bold;
+        int width_twips;
+        std::vector<const char*> lines;
+        bool narrowed;
+    } cases[] = {
+        {"obsview's prompt: no character alone on a second line",
+         "地点をクリックしてください",
+         "ＭＳ Ｐゴシック",
+         11.25,
+         true,
+         2355,
+         {"地点をクリックしてください"},
+         true},
+        {"tablebook's path heading: its last character not alone",
+         "現在のパス",
+         "ＭＳ Ｐ明朝",
+         9,
+         false,
+         735,
+         {"現在の", "パス"},
+         false},
+        {"a sentence that the design breaks stays as it is",
+         "地点名をクリックしてください",
+         "ＭＳ Ｐゴシック",
+         14.25,
+         false,
+         2535,
+         {"地点名をクリックして", "ください"},
+         false},
+        {"a caption that fits keeps its width",
+         "年の選択",
+         "ＭＳ Ｐゴシック",
+         9,
+         false,
+         1095,
+         {"年の選択"},
+         false},
+    };
+    for (const Case& c : cases) {
+        qt::FittedText fit =
+            qt::fit_text(QString::fromUtf8(c.text), face(c.face, c.size, c.bold), c.width_twips / 15.0, true);
+        QStringList want;
+        for (const char* l : c.lines)
+            want << QString::fromUtf8(l);
+        EXPECT_EQ(fit.lines.join(QLatin1Char('|')).toStdString(), want.join(QLatin1Char('|')).toStdString())
+            << c.what;
+        EXPECT_EQ(fit.stretch < 100, c.narrowed) << c.what;
+        EXPECT_GE(fit.stretch, qt::kLeastStretch) << c.what;
+    }
+}
+
+TEST(TextFit, LinesStandOneEmApartSoThatTheLastOneShows) {
+    // vorudovu's hint, 15-pixel lines in a box 49 pixels high (735 twips): the line spacing of our faces
+    // (1.08 em) pushed its last line out of the box.
+    const QString text = QString::fromUtf8("要素名をクリックすると、２位以下のデータが表示されます");
+    const QFont font = face("ＭＳ Ｐゴシック", 11.25);
+    QImage img(2415 / 15, 735 / 15, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setPen(Qt::black);
+        qt::draw_fitted_text(p, QRectF(img.rect()), text, font, Qt::AlignLeft, true);
+    }
+    const int n = static_cast<int>(qt::fit_text(text, font, img.width(), true).lines.size());
+    ASSERT_EQ(n, 3);
+    std::vector<int> rows = inked_rows(img);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.front(), 3) << "the first line starts at the top";
+    EXPECT_GE(rows.back(), (n - 1) * 15 + 10) << "the last line is drawn inside the box";
+    EXPECT_LT(rows.back(), n * 15) << "one em a line";
+}
+
+TEST(TextFit, ListColumnsShowTheirTexts) {
+    // hazardlog's result list: 年 and 番号 are designed 350 and 300 twips wide.
+    QTreeWidget list;
+    list.setFont(face("ＭＳ Ｐゴシック", 9));
+    list.setColumnCount(3);
+    list.setHeaderLabels({QStringLiteral("府県区"), QStringLiteral("年"), QStringLiteral("番号")});
+    list.setColumnWidth(0, 800 / 15);
+    list.setColumnWidth(1, 350 / 15);
+    list.setColumnWidth(2, 300 / 15);
+    auto* item = new QTreeWidgetItem(&list);
+    item->setText(0, QStringLiteral("東京"));
+    item->setText(1, QStringLiteral(" 1985"));
+    item->setText(2, QStringLiteral("01"));
+    qt::fit_list_columns(list);
+    QFontMetricsF m(list.font());
+    EXPECT_EQ(list.columnWidth(0), 800 / 15) << "a column whose texts fit keeps its designed width";
+    EXPECT_GT(list.columnWidth(1), m.horizontalAdvance(QStringLiteral(" 1985")) + 6);
+    EXPECT_GT(list.columnWidth(2),
+              QFontMetricsF(list.header()->font()).horizontalAdvance(QStringLiteral("番号")));
+}

@@ -1,0 +1,134 @@
+#include "platform/qt/text_fit.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::qt {
+
+namespace {
+
+QFont stretched(const QFont& font, int stretch) {
+    QFont f = font;
+    if (stretch != 100)
+        f.setStretch(stretch);
+    return f;
+}
+
+// Lays out one paragraph at `width` (on one line unless `wrap`). A last line of a single character takes the
+// one before it along: where ours leave it alone, the designed faces, a little narrower, seldom do.
+void lay_out(QTextLayout& layout, Qt::Alignment align, double width, bool wrap) {
+    QTextOption o(align);
+    o.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(o);
+    auto run = [&](int shorter_line, double shorter) {
+        layout.beginLayout();
+        int i = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++i)
+            line.setLineWidth(i == shorter_line ? shorter : width);
+        layout.endLayout();
+    };
+    run(-1, 0);
+    const int n = layout.lineCount();
+    if (!wrap || n < 2 || layout.lineAt(n - 1).textLength() != 1 || layout.lineAt(n - 2).textLength() < 3)
+        return;
+    run(n - 2, layout.lineAt(n - 2).naturalTextWidth() - 0.5);
+    if (layout.lineCount() != n)
+        run(-1, 0);
+}
+
+int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
+    int n = 0;
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        if (!wrap) {
+            n += QFontMetricsF(font).horizontalAdvance(para) > width ? 2 : 1;
+            continue;
+        }
+        QTextLayout layout(para, font);
+        lay_out(layout, Qt::AlignLeft, width, wrap);
+        n += std::max(1, layout.lineCount());
+    }
+    return n;
+}
+
+int stretch_for(const QString& text, const QFont& font, double width, bool wrap) {
+    // A text that fits is left as it is; one that our face pushes onto one more line (or, unwrapped, past its
+    // box) is narrowed by the least step that brings it back.
+    int lines = lines_of(text, font, width, wrap);
+    for (int s = 99; s >= kLeastStretch && lines > 1; --s)
+        if (lines_of(text, stretched(font, s), width, wrap) < lines)
+            return s;
+    return 100;
+}
+
+double em_of(const QFont& font, const QPaintDevice* device) {
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    return font.pointSizeF() * dpi / 72.0;
+}
+
+} // namespace
+
+FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap) {
+    FittedText fit;
+    fit.stretch = stretch_for(text, font, width, wrap);
+    QFont f = stretched(font, fit.stretch);
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(para, f);
+        lay_out(layout, Qt::AlignLeft, width, wrap);
+        for (int i = 0; i < layout.lineCount(); ++i)
+            fit.lines << para.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+        if (layout.lineCount() == 0)
+            fit.lines << QString();
+    }
+    return fit;
+}
+
+void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
+                      Qt::Alignment align, bool wrap) {
+    const QFont f = stretched(font, stretch_for(text, font, box.width(), wrap));
+    const double em = em_of(font, p.device());
+    double y = 0;
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(para, f, p.device());
+        lay_out(layout, align, box.width(), wrap);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            QTextLine line = layout.lineAt(i);
+            // The baseline where the designed face puts it: the ascent's share of the em.
+            double ascent = line.ascent() * em / std::max(1.0, double(line.ascent() + line.descent()));
+            line.setPosition(QPointF(0, y + ascent - line.ascent()));
+            y += em;
+        }
+        if (layout.lineCount() == 0)
+            y += em;
+        layout.draw(&p, box.topLeft());
+    }
+}
+
+void fit_list_columns(QTreeWidget& list) {
+    const QFontMetricsF m(list.font());
+    QStyle* style = list.style();
+    // The margins an item view leaves around a cell's text, and the header's around its label.
+    const double cell = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + 1;
+    const double head = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list.header()) + 1;
+    for (int c = 0; c < list.columnCount(); ++c) {
+        double need = 0;
+        if (QTreeWidgetItem* h = list.headerItem())
+            need = QFontMetricsF(list.header()->font()).horizontalAdvance(h->text(c)) + head;
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            need = std::max(need, m.horizontalAdvance(list.topLevelItem(i)->text(c)) + cell);
+        int want = static_cast<int>(std::ceil(need));
+        if (list.columnWidth(c) < want)
+            list.setColumnWidth(c, want);
+    }
+}
+
+} // namespace platform::qt

@@ -1,0 +1,37 @@
+#pragma once
+// Texts laid out as the designed faces lay them out, so that a text sized for its box fits it with our faces.
+// The designed faces set their lines one em apart (their ascent and descent make up the em), where ours add
+// some tenths of an em between lines; and our proportional faces run a few per cent wider than the designed
+// ones in kana and digits. A caption keeps the designed line pitch; a paragraph that our face pushes onto one
+// more line is set that little narrower instead, and a last line of one character takes another along.
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QTreeWidget;
+
+namespace platform::qt {
+
+// How far a paragraph may be narrowed to keep its lines: the widest our faces run over the designed ones.
+constexpr int kLeastStretch = 90;
+
+struct FittedText {
+    int stretch = 100; // the font's width, per cent
+    QStringList lines;
+};
+
+// How `text` lays out in a box `width` pixels wide (each paragraph broken at the width when `wrap`): the
+// stretch that gives it the fewest lines, the least narrowing among those, and its lines.
+FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap);
+
+// Draws `text` in `box`, from its top, in lines one em apart; `align` is Qt's horizontal alignment.
+void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
+                      Qt::Alignment align, bool wrap);
+
+// Widens the columns of a list whose texts (head or cells) do not fit their designed widths, to the least
+// width that shows them whole.
+void fit_list_columns(QTreeWidget& list);
+
+} // namespace platform::qt

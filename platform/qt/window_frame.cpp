@@ -1,0 +1,127 @@
+#include "platform/qt/window_frame.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+
+namespace platform::qt {
+
+namespace {
+
+bool titled(const ui::FormState& s) {
+    return !s.caption.empty() || s.control_box;
+}
+
+// The boxes of a title bar: none without a control box; a tool window's title bar has the close box only.
+Qt::WindowFlags title_boxes(const ui::FormState& s) {
+    Qt::WindowFlags f = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!s.control_box)
+        return f;
+    f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    bool tool = s.border_style >= ui::border::FixedDialog;
+    if (s.min_button && !tool)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (s.max_button && !tool)
+        f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+} // namespace
+
+bool fixed_border(const ui::FormState& s) {
+    return s.border_style == ui::border::None || s.border_style == ui::border::FixedSingle ||
+           s.border_style == ui::border::FixedDialog || s.border_style == ui::border::FixedToolWindow;
+}
+
+Qt::WindowFlags top_level_flags(const ui::FormState& s) {
+    Qt::WindowFlags f = Qt::Window;
+    switch (s.border_style) {
+    case ui::border::None:
+        return f | Qt::FramelessWindowHint;
+    case ui::border::FixedToolWindow:
+    case ui::border::SizableToolWindow:
+        f = Qt::Tool;
+        break;
+    case ui::border::FixedDialog:
+        f = Qt::Dialog;
+        break;
+    default:
+        break;
+    }
+    // No caption and no control box: a border without a title bar, as the old windows had.
+    if (!titled(s))
+        return f | Qt::CustomizeWindowHint;
+    return f | title_boxes(s);
+}
+
+void style_child_window(QMdiSubWindow& sub, const ui::FormState& s) {
+    Qt::WindowFlags f = Qt::SubWindow;
+    if (s.border_style == ui::border::None || !titled(s))
+        f |= Qt::FramelessWindowHint;
+    else
+        f |= title_boxes(s);
+    if (sub.windowFlags() != f) {
+        bool visible = sub.isVisible();
+        sub.setWindowFlags(f);
+        if (visible)
+            sub.show();
+    }
+    if (!s.icon.empty() || !sub.windowIcon().isNull())
+        return;
+    sub.setWindowIcon(plain_window_icon());
+}
+
+QSize child_window_size(const QMdiSubWindow& sub, QSize client) {
+    if (sub.windowFlags() & Qt::FramelessWindowHint)
+        return client;
+    int fw = sub.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &sub);
+    int th = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
+    return {client.width() + 2 * fw, client.height() + th + fw};
+}
+
+QPoint inside_frame(QPoint at, QSize outer, const QMdiArea* area) {
+    if (!area)
+        return at;
+    QSize room = area->viewport() ? area->viewport()->size() : area->size();
+    return {std::max(0, std::min(at.x(), room.width() - outer.width())),
+            std::max(0, std::min(at.y(), room.height() - outer.height()))};
+}
+
+QColor frame_background(const ui::FormState& s) {
+    if (s.back_color == ui::kButtonFace)
+        return {128, 128, 128};
+    return {ui::red_of(s.back_color), ui::green_of(s.back_color), ui::blue_of(s.back_color)};
+}
+
+QIcon plain_window_icon() {
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(Qt::white);
+        p.drawRect(1, 2, 13, 11);
+        p.fillRect(2, 3, 12, 3, QColor(0, 0, 128));
+        p.end();
+        return QIcon(pm);
+    }();
+    return icon;
+}
+
+void style_box(QDialog& d) {
+    d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint);
+    // A box of one size is one the window manager offers no maximise box for (a message box sizes itself so).
+    if (QLayout* l = d.layout(); l && !qobject_cast<QMessageBox*>(&d))
+        l->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace platform::qt

@@ -1,0 +1,45 @@
+#pragma once
+// A window's frame as its design gives it: the border, the title bar and its boxes (control box, minimise and
+// maximise buttons), for a top-level window (told to the window manager) and for a child window inside a
+// frame window (drawn by the frame); and the message boxes, which the window manager sees as dialogs.
+#include "platform/ui/form.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QPoint>
+#include <QSize>
+#include <Qt>
+
+class QDialog;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace platform::qt {
+
+// The design's border cannot be dragged to another size.
+bool fixed_border(const ui::FormState& s);
+
+// The flags of a top-level window.
+Qt::WindowFlags top_level_flags(const ui::FormState& s);
+
+// Gives a child window of a frame the title bar and border of its design, and an icon of its own.
+void style_child_window(QMdiSubWindow& sub, const ui::FormState& s);
+// The outer size of a child window around a client area of `client` pixels.
+QSize child_window_size(const QMdiSubWindow& sub, QSize client);
+
+// Where a child window of `outer` pixels at `at` goes so that it lies inside its frame's area as far as it
+// can (one placed partly below the frame's edge moves up into it).
+QPoint inside_frame(QPoint at, QSize outer, const QMdiArea* area);
+
+// The background a frame window shows behind its child windows: its back colour, or the workspace grey where
+// its design leaves the default.
+QColor frame_background(const ui::FormState& s);
+
+// The icon of a window whose design gives none: a plain window, where Qt would show its own logo.
+QIcon plain_window_icon();
+
+// A message or input box: a dialog to the window manager, transient for the program's active window, with a
+// close box and no minimise or maximise box, of the size its contents take.
+void style_box(QDialog& d);
+
+} // namespace platform::qt
