@@ -1,5 +1,6 @@
 #include "apps/hazardlog/tests/harness.h"
 
+#include "platform/headless/unprivileged_test.h"
 #include "shared/hazard/search_table.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ TEST(HazardlogBuilder, StopLeavesTableAndBackupUntouched) {
 }
 
 TEST(HazardlogBuilder, ReadOnlyFolderSaysSoAndKeepsThePaths) {
+    RUN_AS_UNPRIVILEGED_USER();
     BuildTree t;
     drives({});
     Hazardlog h(t);
@@ -88,8 +90,6 @@ TEST(HazardlogBuilder, ReadOnlyFolderSaysSoAndKeepsThePaths) {
     std::filesystem::permissions(t.program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     h.d.click("Form4.Command2");
     std::filesystem::permissions(t.program, std::filesystem::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     EXPECT_EQ(box_text(h.d), "検索用テーブルファイルを作成できませんでした。\r以前のテーブルファイルはそのまま残っています。");
     h.d.answer("ok");
     EXPECT_EQ(h.module().table_file, before);
