@@ -14,8 +14,9 @@ namespace text = platform::text;
 namespace files = platform::files;
 
 namespace {
-// The largest fsi.txt the tables can hold is about 1.4 MB (160 stations, 60 years, 145 characters).
-constexpr std::uint64_t kReadBound = 16ull << 20;
+// The largest fsi.txt the tables can hold is about 1.4 MB (160 stations, 60 years, 145 characters and a
+// CR LF); the bound is 16 times that, so that only a runaway file is refused.
+constexpr std::uint64_t kReadBound = 16ull * 160 * 60 * 147;
 
 long field(std::string_view line, std::size_t col, std::size_t width) {
     double v = text::val(text::mid_view(line, col, width));
