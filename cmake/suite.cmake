@@ -39,11 +39,13 @@ function(suite_test name)
     endif()
     cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
     # Tests that drive programs also run whole on a laptop's screen, and fail where a window they showed was not
-    # whole there (the platform's own tests show windows that are not whole on purpose).
+    # whole there (the platform's own tests show windows that are not whole on purpose), or where texts they
+    # printed run into each other.
     set(whole OFF)
     if("platform_headless" IN_LIST T_DEPS AND NOT name MATCHES "^platform_")
         set(whole ON)
-        list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/platform/headless/whole_windows_check.cpp)
+        list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/platform/headless/whole_windows_check.cpp
+            ${PROJECT_SOURCE_DIR}/platform/headless/prints_apart_check.cpp)
     endif()
     add_executable(${name} ${T_SOURCES})
     # platform_unprivileged: a test that needs file permissions to apply runs as an unprivileged user under root.
@@ -57,7 +59,7 @@ function(suite_test name)
     if(whole)
         add_test(NAME whole-windows:${name} COMMAND ${name} --gtest_brief=1)
         set_tests_properties(whole-windows:${name} PROPERTIES ENVIRONMENT
-            "${SUITE_TEST_ENVIRONMENT};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_SCREEN=1366x768;SUITE_WHOLE_WINDOWS=1")
+            "${SUITE_TEST_ENVIRONMENT};SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_SCREEN=1366x768;SUITE_WHOLE_WINDOWS=1;SUITE_PRINTS_APART=1")
     endif()
 endfunction()
 

@@ -17,51 +17,16 @@ constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr int kPicLeft = 120, kPicTop = 240, kPicWidth = 8175, kPicHeight = 7455;
 
 constexpr MapStation kStations[] = {
-    {1, 401, "稚内"},  {2, 412, "札幌"},      {3, 420, "根室"},    {4, 513, "綾里"},   {5, 582, "秋田"},
-    {6, 590, "仙台"},  {7, 600, "輪島"},      {8, 646, "館野"},    {9, 678, "八丈島"}, {10, 744, "米子"},
-    {11, 778, "潮岬"}, {12, 807, "福岡"},     {13, 827, "鹿児島"}, {14, 909, "名瀬"},  {15, 918, "石垣島"},
-    {16, 936, "那覇"}, {17, 945, "南大東島"}, {18, 971, "父島"},   {19, 991, "南鳥島"}};
-
-// The labels at their places on Picture1, with the stations' positions (public station tables, about 0.01
-// degree) that the map picture is drawn to.
-#define ALOFT(index, name, lat, lon, left, top, width)                                                       \
-    shared::map::StationLabel {                                                                              \
-        index, name, lat, lon, true, left, top, width, 255                                                   \
-    }
-constexpr shared::map::StationLabel kLabels[] = {
-    ALOFT(401, "稚内", 45.415, 141.679, 6120, 240, 495),
-    ALOFT(412, "札幌", 43.060, 141.329, 6120, 960, 495),
-    ALOFT(420, "根室", 43.330, 145.585, 7320, 960, 495),
-    ALOFT(513, "綾里", 39.032, 141.830, 6360, 2160, 495),
-    ALOFT(582, "秋田", 39.717, 140.098, 5520, 1920, 495),
-    ALOFT(590, "仙台", 38.262, 140.897, 6000, 2520, 495),
-    ALOFT(600, "輪島", 37.390, 136.895, 4680, 2760, 495),
-    ALOFT(646, "館野", 36.057, 140.125, 5760, 3120, 495),
-    ALOFT(678, "八丈島", 33.122, 139.778, 5880, 4200, 735),
-    ALOFT(744, "米子", 35.432, 133.345, 3720, 3360, 495),
-    ALOFT(778, "潮岬", 33.450, 135.757, 4440, 4080, 495),
-    ALOFT(807, "福岡", 33.582, 130.375, 2760, 4080, 495),
-    ALOFT(827, "鹿児島", 31.553, 130.547, 3000, 4800, 735),
-    ALOFT(909, "名瀬", 28.378, 129.495, 2760, 5640, 495),
-    ALOFT(918, "石垣島", 24.337, 124.163, 1320, 6960, 735),
-    ALOFT(936, "那覇", 26.207, 127.688, 2280, 6480, 495),
-    ALOFT(945, "南大東島", 25.828, 131.228, 3360, 6480, 975),
-    ALOFT(971, "父島", 27.092, 142.185, 6600, 6120, 495),
-    ALOFT(991, "南鳥島", 24.288, 153.983, 7200, 6840, 735),
-};
-#undef ALOFT
-
-shared::StationMapLayout aloft_layout() {
-    shared::StationMapLayout l;
-    l.picture_file = "aloft_map.png";
-    l.picture_width = kPicWidth;
-    l.picture_height = kPicHeight;
-    l.labels = kLabels;
-    l.frames = {};
-    l.label_array = "lbl";
-    l.picture_name = "Picture1";
-    return l;
-}
+    {1, 401, "稚内", 6120, 240, 495},       {2, 412, "札幌", 6120, 960, 495},
+    {3, 420, "根室", 7320, 960, 495},       {4, 513, "綾里", 6360, 2160, 495},
+    {5, 582, "秋田", 5520, 1920, 495},      {6, 590, "仙台", 6000, 2520, 495},
+    {7, 600, "輪島", 4680, 2760, 495},      {8, 646, "館野", 5760, 3120, 495},
+    {9, 678, "八丈島", 5880, 4200, 735},    {10, 744, "米子", 3720, 3360, 495},
+    {11, 778, "潮岬", 4440, 4080, 495},     {12, 807, "福岡", 2760, 4080, 495},
+    {13, 827, "鹿児島", 3000, 4800, 735},   {14, 909, "名瀬", 2760, 5640, 495},
+    {15, 918, "石垣島", 1320, 6960, 735},   {16, 936, "那覇", 2280, 6480, 495},
+    {17, 945, "南大東島", 3360, 6480, 975}, {18, 971, "父島", 6600, 6120, 495},
+    {19, 991, "南鳥島", 7200, 6840, 735}};
 
 std::string not_found(const std::string& data_path) {
     return "環境設定ファイルで指定された " + data_path +
@@ -74,12 +39,9 @@ std::span<const MapStation> map_stations() {
     return kStations;
 }
 
-MenuWindow::MenuWindow(ui::App& app, Aloftnorms& p) : Form(app, "Form2"), map(*this, aloft_layout()), p_(p) {
-    map.lblchiten.on_click = [this](int label) {
-        for (const MapStation& s : kStations)
-            if (s.label == label)
-                station_click(s);
-    };
+MenuWindow::MenuWindow(ui::App& app, Aloftnorms& p) : Form(app, "Form2"), p_(p) {
+    for (const MapStation& s : kStations)
+        station_label(s).on_click = [this, &s] { station_click(s); };
     lblmsg.on_change = [this] { lblmsg_Change(); };
     cmdgo.on_click = [this] { cmdgo_Click(); };
     cmdend.on_click = [this] { this->app().end(); };
@@ -92,16 +54,14 @@ MenuWindow::MenuWindow(ui::App& app, Aloftnorms& p) : Form(app, "Form2"), map(*t
 void MenuWindow::design() {
     caption("設定メニュー").move(0, 0, 11580, 7950).back_color(0x00C0C0C0);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    shared::StationMapStyle style;
-    style.left = kPicLeft;
-    style.top = kPicTop;
-    style.font_size = 11.25;
-    style.fore_color = 0x00000000;
-    style.label_back = kSonde;
-    map.design(style);
-    map.Image1.back_color(0x00000000);
-    map.lblchiten(678).alignment(ui::align::Left);
-    map.lblchiten(513).back_color(kRocket);
+    Picture1.move(kPicLeft, kPicTop, kPicWidth, kPicHeight).border_style(1).back_color(0x00000000);
+    Picture1.picture(shared::program_picture(app(), "aloft_map.png"));
+    for (const MapStation& s : kStations) {
+        ui::Label& l = station_label(s);
+        l.move(kPicLeft + s.left, kPicTop + s.top, s.width, 255).caption(s.caption).font(kPGothic, 11.25);
+        l.alignment(s.label == 678 ? ui::align::Left : ui::align::Center).fore_color(0x00000000);
+        l.back_style(1).back_color(s.label == 513 ? kRocket : kSonde);
+    }
     auto at = [](ui::Control& c, int x, int y, int w, int h) -> ui::Control& {
         return c.move(kPicLeft + x, kPicTop + y, w, h);
     };
@@ -181,6 +141,13 @@ bool MenuWindow::startup() {
     return true;
 }
 
+ui::Label& MenuWindow::station_label(const MapStation& s) {
+    ui::Label* const labels[] = {&lbl401, &lbl412, &lbl420, &lbl513, &lbl582, &lbl590, &lbl600,
+                                 &lbl646, &lbl678, &lbl744, &lbl778, &lbl807, &lbl827, &lbl909,
+                                 &lbl918, &lbl936, &lbl945, &lbl971, &lbl991};
+    return *labels[s.index - 1];
+}
+
 void MenuWindow::station_click(const MapStation& s) {
     State& st = p_.st;
     st.chiten_index = s.index;
@@ -196,7 +163,7 @@ void MenuWindow::station_click(const MapStation& s) {
     st.chiten_keido = rec ? degrees(rec->lon_deg, rec->lon_min) : 0;
     st.kiatsukei_takasa = rec ? static_cast<float>(rec->elevation) : 0;
     for (const MapStation& o : kStations)
-        map.lblchiten(o.label).back_color(o.index == s.index ? kChosen : o.label == 513 ? kRocket : kSonde);
+        station_label(o).back_color(o.index == s.index ? kChosen : o.label == 513 ? kRocket : kSonde);
     const char* stop = s.label == 401 ? "。" : "";
     lblmsg.caption(std::string(s.caption) + "のデータを出力します" + stop +
                    "\r\n開始ボタンをクリックすると月・年別データが表示されます" + stop);

@@ -36,9 +36,7 @@ shared::PathDialogOptions path_options(Dadev& p) {
     o.new_size = path_size;
     o.data_path = &p.m.data_path;
     o.on_saved = [&p] {
-        std::string& path = p.m.data_path;
-        if (!path.empty() && path.back() != '\\')
-            path += '\\';
+        p.m.data_path = with_separator(p.m.data_path);
         p.year.show_path();
         p.year.data_kensaku();
     };

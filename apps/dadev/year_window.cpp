@@ -20,12 +20,14 @@ double path_size(const std::string& path) {
     return platform::text::len(path) >= 10 ? 12 : 17;
 }
 
-std::string with_backslash(std::string path) {
-    if (!path.empty() && path.back() != '\\')
+} // namespace
+
+std::string with_separator(std::string path) {
+    // A native root already ends in "/": a further "\" would show, though it resolves the same.
+    if (!path.empty() && path.back() != '\\' && path.back() != '/')
         path += '\\';
     return path;
 }
-} // namespace
 
 frmEdit::frmEdit(ui::App& app, Dadev& p) : Form(app, "frmEdit"), p_(p) {
     make_mdi_child(p.frame);
@@ -66,14 +68,14 @@ void frmEdit::on_load() {
     top(std::max(0, (p_.frame.scale_height() - height()) / 2 - 500));
     fill_word_tables(m);
     m.data_path =
-        with_backslash(shared::read_settings_file(p_.beside(kSettingsFile)).value_or(std::string()));
+        with_separator(shared::read_settings_file(p_.beside(kSettingsFile)).value_or(std::string()));
     if (!m.data_path.empty()) {
         show_path();
         data_kensaku();
     } else {
         lblpath.fore_color(kRed).font_size(12);
         lblpath.caption(
-            "ファイル(s10dm_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。");
+            "ファイル(s10dm_zurude.txt)が無いか、中身がありませんでした。\r\nパスを設定して下さい。");
     }
 }
 

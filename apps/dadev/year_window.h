@@ -3,9 +3,14 @@
 // reads the chosen year's station lists and opens the frame's menus.
 #include "platform/ui/form.h"
 
+#include <string>
+
 namespace dadev {
 
 class Dadev;
+
+// The data root as the program joins its sub-folders to it: ending in a separator, "\\" appended where none.
+std::string with_separator(std::string path);
 
 class frmEdit : public platform::ui::Form {
   public:

@@ -8,6 +8,7 @@
 #include "shared/windows/splash_window.h"
 
 #include <set>
+#include <vector>
 
 namespace normview {
 
@@ -32,6 +33,10 @@ int label_width(const char* caption) {
         return 855;
     return 375 + 120 * static_cast<int>(n - 1);
 }
+
+// The ninth line: over the picture's divider between Ogasawara and Minamitorishima in the southern inset
+// (twips of the picture), so that each far island stands in a fenced area of its own.
+constexpr shared::map::Segment kSouthDivider{10740, 9720, 10740, 13620};
 
 int scale_x(int x) {
     return kMapLeft + x * kMapWidth / shared::map::kPictureWidth;
@@ -63,12 +68,12 @@ void MenuWindow::design() {
         l.caption(s.caption).back_style(0).fore_color(c).back_color(kRed).alignment(ui::align::Center);
         l.font("ＭＳ Ｐゴシック", 9.75);
     }
-    int i = 0;
-    for (const auto& f : shared::map::inset_frames()) {
-        if (i >= kLines)
-            break;
+    std::vector<shared::map::Segment> lines(shared::map::inset_frames().begin(),
+                                            shared::map::inset_frames().end());
+    lines.push_back(kSouthDivider);
+    for (int i = 0; i < kLines; ++i) {
+        const shared::map::Segment& f = lines.at(static_cast<std::size_t>(i));
         Line1(i).line(scale_x(f.x1), scale_y(f.y1), scale_x(f.x2), scale_y(f.y2)).border_color(0x00808080);
-        ++i;
     }
     Image2.move(1200, 1440, 3135, 5010)
         .stretch(true)

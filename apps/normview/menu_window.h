@@ -50,7 +50,8 @@ class MenuWindow : public platform::ui::Form {
     int yoso_start = 0;
     int yoso_end = 0;
 
-    static constexpr int kLines = 8;
+    // The shared map's eight inset frames and the menu's own ninth line.
+    static constexpr int kLines = 9;
 
   protected:
     void design() override;

@@ -125,9 +125,11 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
                     row[static_cast<std::size_t>(three_month ? 13 + n : n)] = v;
             }
         }
-        // A file of the station with none of its lines (random bytes, another file under its name) or with a
-        // line cut inside its cells could not be read, whatever it gave.
-        if (found == 0 || !whole)
+        // A monthly file with none of the station's lines (random bytes, another file under its name) or a
+        // file with a line cut inside its cells could not be read, whatever it gave. A 3-month file without
+        // the station's lines only says that the station has no 3-month normals: blanks, as for a missing
+        // value.
+        if ((found == 0 && !three_month) || !whole)
             missing.push_back(path);
     };
 

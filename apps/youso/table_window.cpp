@@ -347,11 +347,7 @@ void TableWindow::mnuDataPrint_click() {
     pr.current_y(11000);
     pr.print(shared::kRemarkLegend);
 
-    bool printed = false;
-    if (!app().printers().empty()) {
-        int e = ui::try_statement([&] { pr.end_doc(); });
-        printed = e == 0;
-    }
+    bool printed = ui::try_statement([&] { pr.end_doc(); }) == 0;
     if (!printed)
         ui::try_statement([&] { pr.kill_doc(); });
     g.redraw(true);

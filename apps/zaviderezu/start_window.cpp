@@ -114,6 +114,7 @@ void StartWindow::design() {
         Option1(i).move(lefts[i - 1], 1200, 735, 375).caption(hours[i - 1]);
         Option1(i).back_color(0x00000000).fore_color(kWhite).font("ＭＳ Ｐゴシック", 9.75);
     }
+    Option1(4).value(true); // the hour the window opens with, sel_hour "21h"
     lstyoso.move(240, 1800, 3855, 2790).fore_color(0x00C0C0C0).font("ＭＳ Ｐゴシック", 9.75);
     prgbar1.move(240, 4680, 3855, 195);
     cmdgo.move(240, 5640, 1575, 495).caption("データ表示").back_color(0x00FFC0C0).style(1);

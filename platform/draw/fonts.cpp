@@ -84,6 +84,8 @@ struct Face {
     double upem = 1000;
     double ascent = 0.88, descent = 0.12, external_leading = 0, average_width = 0.5;
     double notdef = 0.5;
+    // The blank's advance where it differs from the face's own (kUnknown: the face's own).
+    double blank = kUnknown;
     // Per code point below U+10000, allocated on first use. Floats hold the IPA fonts' k/2048 advances
     // exactly.
     std::vector<float> bmp;
@@ -154,6 +156,8 @@ struct Face {
     double advance(char32_t c) {
         if (c < 0x20 || c == 0x7F)
             return 0;
+        if (c == U' ' && blank != kUnknown)
+            return blank;
         double a = own_advance(c);
         if (a != kMissing)
             return a;
@@ -177,14 +181,16 @@ class FaceCache {
 
     std::mutex mutex;
 
-    // The face for a Windows name; the caller holds the mutex.
-    Face& face_for(const Font& font) {
+    // The face for a Windows name, and the em it is drawn at for each point asked (face_scale); the caller
+    // holds the mutex.
+    Face& face_for(const Font& font, double& scale) {
         auto it = by_name_.find(font.name);
         if (it == by_name_.end())
-            it = by_name_.emplace(font.name, std::array<Face*, 2>{}).first;
-        Face*& slot = it->second[font.bold ? 1 : 0];
+            it = by_name_.emplace(font.name, Named{{}, face_scale(font.name)}).first;
+        Face*& slot = it->second.faces[font.bold ? 1 : 0];
         if (!slot)
             slot = &face(map_face(font.name), font.bold);
+        scale = it->second.scale;
         return *slot;
     }
 
@@ -219,6 +225,13 @@ class FaceCache {
         auto f = std::make_shared<Face>();
         if (lib_ && !file.path.empty())
             f->open(lib_, file);
+        // The proportional faces the programs name have a blank of a third of an em. The layouts depend on
+        // it: their labels space words with runs of blanks, and the data fields are printed at fixed places
+        // between those words ("月    日    時    分" around the date and time digits), with room to spare of
+        // a few hundredths of an em. IPA's proportional faces have a blank of 0.27 to 0.29 em, which pulls
+        // the words after a run onto the field before them.
+        if (key.first == kPGothic || key.first == kPMincho)
+            f->blank = 1.0 / 3;
         faces_[key] = f;
         // Code points a face lacks come from the fallback family; the fallback family's own gaps from
         // IPAPGothic.
@@ -232,7 +245,11 @@ class FaceCache {
 
     FT_Library lib_ = nullptr;
     std::map<std::pair<std::string, bool>, std::shared_ptr<Face>> faces_;
-    std::map<std::string, std::array<Face*, 2>, std::less<>> by_name_;
+    struct Named {
+        std::array<Face*, 2> faces;
+        double scale = 1;
+    };
+    std::map<std::string, Named, std::less<>> by_name_;
 };
 
 // A configuration of our own, released at exit: fontconfig's shared default one is never freed, which the
@@ -274,7 +291,8 @@ std::string map_face(std::string_view windows_name) {
         {"MS P明朝", kPMincho},
         {"MS PMINCHO", kPMincho},
         {"MS UI GOTHIC", kPGothic},
-        // The fixed-pitch terminal face of the old system: its columns line up like the gothic's.
+        // The fixed-pitch terminal face of the old system: its columns line up like the gothic's, at the
+        // terminal's own pitch (face_scale).
         {"TERMINAL", kGothic},
     }};
     std::string key = normalise(windows_name);
@@ -285,6 +303,12 @@ std::string map_face(std::string_view windows_name) {
         if (key == normalise(family))
             return std::string(family);
     return fallback_family();
+}
+
+double face_scale(std::string_view windows_name) {
+    // The terminal face's half-width column is 8/9 of its size (120 twips at 13.5 pt); the gothic's is half
+    // its em, so the gothic is drawn at 8/9 of the size asked.
+    return normalise(windows_name) == "TERMINAL" ? 8.0 / 9.0 : 1.0;
 }
 
 std::optional<FontFile> font_file(std::string_view family, bool bold) {
@@ -334,18 +358,20 @@ std::optional<FontFile> font_file(std::string_view family, bool bold) {
 }
 
 FontMetrics font_metrics(const Font& font) {
-    double em = twips_per_em(font);
     auto& cache = FaceCache::instance();
     std::lock_guard lock(cache.mutex);
-    Face& f = cache.face_for(font);
+    double scale = 1;
+    Face& f = cache.face_for(font, scale);
+    double em = twips_per_em(font) * scale;
     return FontMetrics{f.ascent * em, f.descent * em, f.external_leading * em, f.average_width * em};
 }
 
 double text_width_twips(const Font& font, std::string_view utf8) {
-    double em = twips_per_em(font);
     auto& cache = FaceCache::instance();
     std::lock_guard lock(cache.mutex);
-    Face& f = cache.face_for(font);
+    double scale = 1;
+    Face& f = cache.face_for(font, scale);
+    double em = twips_per_em(font) * scale;
     double sum = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {

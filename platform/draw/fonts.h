@@ -31,6 +31,10 @@ inline constexpr std::string_view kFallback = "Noto Sans CJK JP";
 // misspelt one included, gives the fallback family (Noto Sans CJK JP, or IPAPGothic when that is not
 // installed). A name that already is one of the installed families above stays as it is.
 std::string map_face(std::string_view windows_name);
+// The size the mapped family is drawn at, for each point of the size the program asked: 1, except where the
+// old face's pitch differs from the family's ("Terminal": a half-width column of 120 twips at 13.5 pt, where
+// IPAGothic's is 135). Widgets, paper and measurements all apply it.
+double face_scale(std::string_view windows_name);
 
 // Where a family's face lives on disc, as fontconfig finds it. `bold` tells whether the file is a real bold
 // face (IPA fonts have none: a bold request then gives the regular file with bold = false, and renderers

@@ -1,5 +1,8 @@
 #include "platform/headless/backend.h"
 
+#include "platform/draw/overprint.h"
+#include "platform/headless/prints_apart.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -198,7 +201,34 @@ void HeadlessBackend::clipboard_set_text(const std::string& utf8) { clipboard_ =
 std::string HeadlessBackend::clipboard_text() { return clipboard_; }
 void HeadlessBackend::clipboard_set_picture(const draw::Surface&, int, int) { clipboard_picture_ = true; }
 
-void HeadlessBackend::print_document(draw::Document&& doc) { documents_.push_back(std::move(doc)); }
+namespace {
+std::mutex overprints_mutex;
+std::vector<std::string>& overprints() {
+    static std::vector<std::string> all;
+    return all;
+}
+void note_overprints(const draw::Document& doc) {
+    auto found = draw::overprinted_texts(doc);
+    if (found.empty())
+        return;
+    std::lock_guard lock(overprints_mutex);
+    for (auto& f : found)
+        overprints().push_back((doc.title.empty() ? std::string("document") : doc.title) + ": " + f);
+}
+} // namespace
+
+std::vector<std::string> overprints_seen() {
+    std::lock_guard lock(overprints_mutex);
+    return overprints();
+}
+
+void HeadlessBackend::print_document(draw::Document&& doc) {
+    // No queue here and no file to print into: the desktop's print dialog would have been cancelled.
+    if (printers_.empty())
+        throw ui::Error(ui::err::PrinterError, "no printer is installed");
+    note_overprints(doc);
+    documents_.push_back(std::move(doc));
+}
 std::vector<std::string> HeadlessBackend::printers() { return printers_; }
 std::string HeadlessBackend::current_printer() { return printer_; }
 void HeadlessBackend::set_current_printer(const std::string& name) { printer_ = name; }

@@ -298,6 +298,22 @@ class Runner {
                              : std::string();
             }
             check(actual == text, "text " + quote_text(text), quote_text(actual));
+        } else if (what == "items") {
+            // A list's items, all of them in order: what a user is offered, no more and no less.
+            std::string target = word();
+            std::vector<std::string> want;
+            while (more())
+                want.push_back(str());
+            std::vector<std::string> have;
+            for (const auto& item : d().control(target).state().items)
+                have.push_back(item.text);
+            auto joined = [](const std::vector<std::string>& v) {
+                std::string t;
+                for (const auto& x : v)
+                    t += (t.empty() ? "" : " ") + quote_text(x);
+                return t.empty() ? std::string("no items") : t;
+            };
+            check(have == want, "items " + joined(want), joined(have));
         } else if (what == "caret") {
             std::string target = word();
             int n = number();

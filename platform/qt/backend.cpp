@@ -13,6 +13,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -23,6 +25,7 @@
 #include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +33,34 @@
 
 namespace platform::qt {
 
+QLocale suite_locale() {
+    // The locale the desktop names, as the C library reads it: the first of these that is set.
+    std::string named;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(name); v && *v) {
+            named = v;
+            break;
+        }
+    std::string bare = named.substr(0, named.find_first_of(".@"));
+    if (bare.empty() || bare == "C" || bare == "POSIX")
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    return QLocale(QString::fromStdString(bare));
+}
+
 void prepare_application() {
+    // Qt's own dialogs (the print dialog above all) speak the suite's language where it is Japanese. The
+    // translator lives as long as the application: it is installed once.
+    QLocale locale = suite_locale();
+    QLocale::setDefault(locale);
+    static QTranslator* translator = nullptr;
+    if (!translator && locale.language() == QLocale::Japanese) {
+        translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+        else
+            std::fprintf(stderr, "Qt's Japanese translations are not installed (qt6-translations-l10n)\n");
+    }
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
     QPalette pal;
@@ -103,6 +133,12 @@ void QtBackend::run_until(const std::function<bool()>& done) {
             throw ui::EndProgram{};
         set_.apply_modality();
         set_.sync_all();
+        // The program waits for its user again: a file named in the print dialog took this run's documents,
+        // and the next print asks for its own.
+        if (!file_run_.empty()) {
+            file_run_.clear();
+            printer_chosen_ = false;
+        }
         // Widgets dropped by the program's top-level code go now; nothing of theirs is on the stack here.
         if (depth_ == 1)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -226,6 +262,7 @@ ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
     if (r != QDialog::Accepted)
         return a;
     printer_chosen_ = true;
+    file_run_.clear();
     a.cancelled = false;
     a.copies = p.copyCount();
     if (p.outputFormat() == QPrinter::NativeFormat)
@@ -261,15 +298,23 @@ void QtBackend::print_document(draw::Document&& doc) {
         end_if_ended();
         if (r != QDialog::Accepted)
             throw ui::Error(ui::err::PrinterError, "nothing was printed: the print dialog was cancelled");
+        printer_chosen_ = true;
+        file_run_.clear();
     }
     std::string reason;
     bool sent = false;
     if (p.outputFormat() == QPrinter::PdfFormat) {
-        sent = qt::print_document(doc, p);
-        if (!sent)
-            reason = "cannot write " + utf8(p.outputFileName());
-        // A file is written once: the next document asks for its own file.
-        printer_chosen_ = false;
+        // A print into a file needs no queue. Every document of the run goes into the one file named for it
+        // (a record printed as one job a page comes out as one file of all its pages).
+        file_run_.push_back(doc);
+        std::vector<const draw::Document*> run;
+        for (const draw::Document& d : file_run_)
+            run.push_back(&d);
+        sent = write_pdf(run, utf8(p.outputFileName()), reason);
+        if (!sent) {
+            file_run_.clear();
+            printer_chosen_ = false;
+        }
     } else {
         sent = send_to_queue(doc, p, reason);
     }

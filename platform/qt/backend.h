@@ -1,14 +1,17 @@
 #pragma once
 // The desktop backend: the window model shown with Qt 6 Widgets, printing through QtPrintSupport.
+#include "platform/draw/document.h"
 #include "platform/qt/window_set.h"
 #include "platform/ui/app.h"
 #include "platform/ui/backend.h"
 
+#include <QLocale>
 #include <QPointer>
 
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class QPrinter;
 class QTimer;
@@ -20,6 +23,10 @@ class FormView;
 // The look every window of the suite shares: the old toolkit's colours on Qt's Fusion style, and the
 // programs' default face ("ＭＳ Ｐゴシック" 9 points) for dialogs. Needs a QApplication.
 void prepare_application();
+
+// The suite's locale: the one the desktop names (LC_ALL, LC_MESSAGES or LANG), Japanese where it names none
+// (unset, C or POSIX).
+QLocale suite_locale();
 
 // True when a Qt application can show windows here: a display is set (DISPLAY, WAYLAND_DISPLAY) or Qt is told
 // to use a platform that needs none (offscreen, minimal, vnc ...).
@@ -86,6 +93,9 @@ class QtBackend final : public ui::Backend {
     WindowSet set_;
     std::unique_ptr<QPrinter> printer_;
     bool printer_chosen_ = false;
+    // The documents printed into the file chosen in the print dialog since the program last waited for its
+    // user.
+    std::vector<draw::Document> file_run_;
     std::string pdf_path_;
     int printed_ = 0;
     std::unordered_map<ui::Control*, std::unique_ptr<QTimer>> timers_;

@@ -36,6 +36,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -71,6 +72,7 @@ constexpr auto kQuiet = std::chrono::milliseconds(60);
 // A point on the screen and the X window a press there must reach.
 struct Aim {
     QPoint at;
+    QPoint local; // the same point in the window's own coordinates
     unsigned long window = 0;
     std::string what; // "FORM.CONTROL", for messages
 };
@@ -110,6 +112,7 @@ class DesktopDriver final : public headless::UserDriver {
         if (!x_.open(error))
             throw DriverError(error);
         gui([this] {
+            double_click_ms_ = QApplication::doubleClickInterval();
             counter_ = new InputCounter;
             QCoreApplication::instance()->installEventFilter(counter_);
             auto* d = QAbstractEventDispatcher::instance();
@@ -309,9 +312,11 @@ class DesktopDriver final : public headless::UserDriver {
             check_can_act(c, target);
             aim = aim_at_control(c, target);
             // A list is double-clicked on its chosen item, where a user's double click lands.
-            if (auto* lw = qobject_cast<QListWidget*>(widget(c)); lw && lw->currentItem()) {
-                lw->scrollToItem(lw->currentItem());
-                aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->currentItem()), target);
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget(c)); view && view->currentIndex().isValid()) {
+                view->scrollTo(view->currentIndex());
+                // A click never scrolls a list: an item its edge cuts is aimed at where it shows.
+                aim = aim_at_rect(view->viewport(),
+                                  view->visualRect(view->currentIndex()) & view->viewport()->rect(), target);
             }
         });
         press_and_release(aim, 2);
@@ -567,6 +572,11 @@ class DesktopDriver final : public headless::UserDriver {
     // Runs F on the program's thread while it waits for events, and returns its result or rethrows its error.
     // A program that does not come back to its event loop in time is stuck: say what was last on show.
     void gui(const std::function<void()>& f) const {
+        // A read that reads through the driver again (`expect whole`) is on the program's thread already.
+        if (QThread::currentThread() == context_->thread()) {
+            f();
+            return;
+        }
         auto done = std::make_shared<std::promise<void>>();
         std::future<void> fut = done->get_future();
         QMetaObject::invokeMethod(
@@ -683,6 +693,7 @@ class DesktopDriver final : public headless::UserDriver {
             throw DriverError(what + " cannot be clicked: its visible centre lies under " + name_of(hit));
         Aim a;
         a.at = top->mapToGlobal(centre);
+        a.local = centre;
         a.window = top->winId();
         a.what = what;
         return a;
@@ -819,7 +830,8 @@ class DesktopDriver final : public headless::UserDriver {
                     throw DriverError("no item #" + std::to_string(index) + " in " + target);
                 // A user scrolls the list until the item shows.
                 lw->scrollToItem(lw->item(index));
-                aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->item(index)), what);
+                aim = aim_at_rect(lw->viewport(),
+                                  lw->visualItemRect(lw->item(index)) & lw->viewport()->rect(), what);
                 ctrl = c.state().multi_select == 2;
             } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
                 if (index < 0 || index >= tw->topLevelItemCount())
@@ -991,6 +1003,15 @@ class DesktopDriver final : public headless::UserDriver {
         x_.sync();
     }
 
+    // The aimed point where the server has the window now: openbox places (and frames) a new window after the
+    // program has mapped it, and the program hears of the move later.
+    QPoint on_screen(const Aim& aim) {
+        int sx = 0, sy = 0;
+        if (aim.window && x_.to_screen(aim.window, aim.local.x(), aim.local.y(), sx, sy))
+            return QPoint(sx, sy);
+        return aim.at;
+    }
+
     // A press must reach the window it aims at: nothing lies on top of that point.
     void check_point(const Aim& aim) {
         // The window manager maps and stacks windows in its own time: a user waits a moment for a window that
@@ -998,7 +1019,7 @@ class DesktopDriver final : public headless::UserDriver {
         auto deadline = Clock::now() + std::chrono::seconds(2);
         unsigned long under = 0;
         for (;;) {
-            move_to(aim.at);
+            move_to(on_screen(aim));
             under = x_.window_under_pointer();
             if (under == aim.window)
                 return;
@@ -1026,6 +1047,13 @@ class DesktopDriver final : public headless::UserDriver {
 
     // A click (or a double click) with the modifiers of MODS held (Ctrl+click in a list of several choices).
     void press_with(const Aim& aim, const Key& mods, int clicks = 1) {
+        // A click that follows the last one within the double-click time would make a double click of the
+        // two: a user who means two clicks waits that long.
+        if (last_click_) {
+            auto due = *last_click_ + std::chrono::milliseconds(double_click_ms_ + 50);
+            if (Clock::now() < due)
+                std::this_thread::sleep_until(due);
+        }
         check_point(aim);
         long before = counter_->releases.load();
         std::vector<unsigned> held = modifiers_down(mods);
@@ -1038,6 +1066,7 @@ class DesktopDriver final : public headless::UserDriver {
         }
         modifiers_up(held);
         x_.sync();
+        last_click_ = Clock::now();
         // A double click's first click may take the widget away (a list that opens a window): its second
         // release then goes elsewhere.
         wait_delivered(counter_->releases, before + 1, aim);
@@ -1081,6 +1110,7 @@ class DesktopDriver final : public headless::UserDriver {
         x_.key(code, false);
         modifiers_up(held);
         x_.sync();
+        last_click_ = Clock::now();
         auto deadline = Clock::now() + kDeliveryTimeout;
         while (counter_->key_releases.load() <= before) {
             if (Clock::now() > deadline)
@@ -1188,10 +1218,11 @@ class DesktopDriver final : public headless::UserDriver {
         std::lock_guard<std::mutex> lock(state->m);
         if (!state->fired || state->sent)
             return;
-        move_to(state->aim.at);
+        move_to(on_screen(state->aim));
         x_.button(true);
         x_.button(false);
         x_.sync();
+        last_click_ = Clock::now();
         state->sent = true;
         state->cv.notify_all();
     }
@@ -1235,6 +1266,8 @@ class DesktopDriver final : public headless::UserDriver {
     std::atomic<bool> blocked_{false};
     std::atomic<long> wakes_{0};
     std::atomic<Clock::rep> blocked_since_{0};
+    std::optional<Clock::time_point> last_click_;
+    int double_click_ms_ = 400;
     std::unique_ptr<QtBackend> backend_;
     std::unique_ptr<ui::App> app_;
     std::unique_ptr<ui::Program> program_;

@@ -43,7 +43,7 @@ bool fixed_pitch_family(const std::string& family) {
 QFont widget_font(const ui::FontChoice& font, double scale) {
     QFont f;
     common(f, draw::map_face(font.name), font.bold, font.italic, font.underline);
-    f.setPointSizeF((font.size > 0 ? font.size : 9) * scale);
+    f.setPointSizeF((font.size > 0 ? font.size : 9) * draw::face_scale(font.name) * scale);
     return f;
 }
 
@@ -51,7 +51,7 @@ QFont device_font(const draw::Font& font, const std::string& family, double twip
                   const QPaintDevice& device) {
     QFont f;
     common(f, family.empty() ? draw::map_face(font.name) : family, font.bold, font.italic, font.underline);
-    double size = font.size > 0 ? font.size : 9;
+    double size = (font.size > 0 ? font.size : 9) * draw::face_scale(font.name);
     // The em in device units, expressed in the points of that device's logical resolution.
     double em_device = size * 20 * twips_scale;
     int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;

@@ -1,4 +1,5 @@
 #include "platform/qt/form_view.h"
+#include "platform/qt/form_view_parts.h"
 
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
@@ -6,70 +7,30 @@
 #include "platform/qt/widgets.h"
 #include "platform/ui/app.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTabBar>
-#include <QTreeWidget>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::qt {
 
-namespace {
-
 using ui::Kind;
-
-// Option buttons and check boxes take a click anywhere on the control, as the old toolkit's did, not only on
-// their mark and caption: a wide one with a short caption is mostly blank.
-template <class Button>
-class WholeButton : public Button {
-  public:
-    using Button::Button;
-
-  protected:
-    bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
-};
-
-// The widget of a tab strip: the tabs above an empty raised panel (the program puts its frames on it).
-class TabStripWidget : public QWidget {
-  public:
-    explicit TabStripWidget(QWidget* parent)
-        : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)) {
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        bar->setDrawBase(false);
-        bar->setExpanding(false);
-        panel->lower();
-    }
-    QTabBar* bar;
-    QFrame* panel;
-
-  protected:
-    void resizeEvent(QResizeEvent*) override {
-        int h = std::min(height(), bar->sizeHint().height());
-        bar->setGeometry(0, 0, width(), h);
-        panel->setGeometry(0, std::max(0, h - 2), width(), std::max(0, height() - h + 2));
-    }
-};
 
 // The old toolkit's button, shift and key codes.
 int button_code(Qt::MouseButton b) {
@@ -153,6 +114,18 @@ int key_ascii(const QKeyEvent* e) {
     return 0;
 }
 
+bool is_list(Kind k) {
+    return k == Kind::ListBox || k == Kind::FileListBox || k == Kind::DirListBox;
+}
+
+QString first_line(const std::string& s) {
+    QString q = from_crlf(s);
+    int nl = q.indexOf(QLatin1Char('\n'));
+    return nl < 0 ? q : q.left(nl);
+}
+
+namespace {
+
 // Lightweight controls are drawn beneath the windowed ones of their container, shapes and pictures beneath
 // labels, so that a label on a map or a band stays on top and clickable.
 int layer_of(Kind k) {
@@ -166,6 +139,10 @@ int layer_of(Kind k) {
     default:
         return 2;
     }
+}
+
+std::pair<int, int> stacking_key(const ui::Control& c) {
+    return {layer_of(c.kind()), c.state().stacking};
 }
 
 bool clicks_on_release(Kind k) {
@@ -193,16 +170,6 @@ bool focusable(Kind k) {
     default:
         return false;
     }
-}
-
-bool is_list(Kind k) {
-    return k == Kind::ListBox || k == Kind::FileListBox || k == Kind::DirListBox;
-}
-
-QString first_line(const std::string& s) {
-    QString q = from_crlf(s);
-    int nl = q.indexOf(QLatin1Char('\n'));
-    return nl < 0 ? q : q.left(nl);
 }
 
 } // namespace
@@ -341,12 +308,11 @@ void FormView::build() {
     for (auto& [c, v] : views_)
         if (v.w)
             place(v);
+    stack_all();
     for (ui::Control* c : form_->controls()) {
         auto it = views_.find(c);
-        if (it != views_.end() && it->second.w) {
-            stack(it->second);
+        if (it != views_.end() && it->second.w)
             apply(it->second, ui::Prop::All);
-        }
     }
     update_tab_order();
     apply_form_look();
@@ -425,22 +391,13 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
     case Kind::Shape:
     case Kind::Line:
     case Kind::Frame:
-    case Kind::PictureBox: {
-        auto* w = new ControlWidget(&c, canvas_);
-        w->twips_per_px = tpp();
-        w->scale = scale_;
-        return w;
-    }
+    case Kind::PictureBox:
+        return make_drawn(c);
     case Kind::CommandButton:
         return new ButtonWidget(&c, canvas_);
-    case Kind::OptionButton: {
-        auto* w = new WholeButton<QRadioButton>(canvas_);
-        // The model keeps the groups exclusive.
-        w->setAutoExclusive(false);
-        return w;
-    }
+    case Kind::OptionButton:
     case Kind::CheckBox:
-        return new WholeButton<QCheckBox>(canvas_);
+        return make_option(c);
     case Kind::TextBox:
         if (s.multi_line) {
             auto* w = new QPlainTextEdit(canvas_);
@@ -449,6 +406,9 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
             w->setHorizontalScrollBarPolicy(s.scroll_bars & 1 ? Qt::ScrollBarAlwaysOn
                                                               : Qt::ScrollBarAlwaysOff);
             w->setTabChangesFocus(true);
+            // The old text boxes start their text a pixel inside the border; Qt's four would cost a box of a
+            // fixed-pitch face its last columns.
+            w->document()->setDocumentMargin(1);
             own(w->viewport(), &c);
             return w;
         } else {
@@ -457,22 +417,11 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
         }
     case Kind::ListBox:
     case Kind::FileListBox:
-    case Kind::DirListBox: {
-        auto* w = new QListWidget(canvas_);
-        w->setUniformItemSizes(true);
-        own(w->viewport(), &c);
-        return w;
-    }
+    case Kind::DirListBox:
     case Kind::ComboBox:
-    case Kind::DriveListBox: {
-        auto* w = new QComboBox(canvas_);
-        w->setEditable(c.kind() == Kind::ComboBox && s.style != 2);
-        w->setInsertPolicy(QComboBox::NoInsert);
-        w->setMaxVisibleItems(8);
-        if (w->lineEdit())
-            own(w->lineEdit(), &c);
-        return w;
-    }
+    case Kind::DriveListBox:
+    case Kind::ListView:
+        return make_list(c);
     case Kind::HScrollBar:
     case Kind::VScrollBar: {
         auto* w = new QScrollBar(c.kind() == Kind::HScrollBar ? Qt::Horizontal : Qt::Vertical, canvas_);
@@ -484,28 +433,10 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
         w->setTextVisible(false);
         return w;
     }
-    case Kind::TabStrip: {
-        auto* w = new TabStripWidget(canvas_);
-        own(w->bar, &c);
-        return w;
-    }
-    case Kind::ListView: {
-        auto* w = new QTreeWidget(canvas_);
-        w->setRootIsDecorated(false);
-        w->setUniformRowHeights(true);
-        w->setSelectionBehavior(QAbstractItemView::SelectRows);
-        w->setAllColumnsShowFocus(true);
-        w->header()->setSectionsMovable(false);
-        w->header()->setStretchLastSection(false);
-        own(w->viewport(), &c);
-        return w;
-    }
-    case Kind::Grid: {
-        auto* g = new GridView(static_cast<ui::Grid&>(c), tpp(), canvas_);
-        g->set_scale(tpp(), scale_);
-        v.grid = g;
-        return g;
-    }
+    case Kind::TabStrip:
+        return make_tab_strip(c);
+    case Kind::Grid:
+        return make_grid(c, v);
     default:
         return nullptr;
     }
@@ -514,20 +445,14 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
 void FormView::wire(ui::Control& c, View& v) {
     ui::Control* cp = &c;
     EventHub* h = hub_;
-    auto on = [h](auto f) {
-        return [h, f](auto&&... args) {
-            if (FormView* view = h->view)
-                f(*view, args...);
-        };
-    };
+    auto on = [h](auto f) { return on_view(h, f); };
     if (c.on_mouse_move)
         v.w->setMouseTracking(true);
     switch (c.kind()) {
     case Kind::CommandButton:
     case Kind::OptionButton:
     case Kind::CheckBox:
-        QObject::connect(static_cast<QAbstractButton*>(v.w), &QAbstractButton::clicked, h,
-                         on([cp](FormView& view, bool) { view.user(cp, [cp] { cp->user_click(); }); }));
+        wire_button(c, v);
         break;
     case Kind::TextBox:
         if (auto* le = qobject_cast<QLineEdit*>(v.w)) {
@@ -551,74 +476,12 @@ void FormView::wire(ui::Control& c, View& v) {
         break;
     case Kind::ListBox:
     case Kind::FileListBox:
-    case Kind::DirListBox: {
-        auto* lw = static_cast<QListWidget*>(v.w);
-        QObject::connect(lw, &QListWidget::currentRowChanged, h, on([cp](FormView& view, int row) {
-                             if (row < 0 || cp->state().multi_select != 0)
-                                 return;
-                             view.user(cp, [cp, row] { cp->user_pick(row, false); });
-                         }));
-        QObject::connect(lw, &QListWidget::itemClicked, h,
-                         on([cp, lw](FormView& view, QListWidgetItem* item) {
-                             int row = lw->row(item);
-                             // A click on the item that was chosen already still clicks.
-                             if (cp->state().multi_select == 0 &&
-                                 lw->property("press_index").toInt() == row && row == cp->state().list_index)
-                                 view.user(cp, [cp, row] { cp->user_pick(row, false); });
-                         }));
-        QObject::connect(lw, &QListWidget::itemSelectionChanged, h, on([cp, lw](FormView& view) {
-                             if (cp->state().multi_select == 0 || lw->property("updating").toBool())
-                                 return;
-                             std::vector<std::pair<int, bool>> changes;
-                             const auto& items = cp->state().items;
-                             for (int i = 0; i < lw->count() && i < static_cast<int>(items.size()); ++i)
-                                 if (lw->item(i)->isSelected() != items[i].selected)
-                                     changes.emplace_back(i, lw->item(i)->isSelected());
-                             if (changes.empty())
-                                 return;
-                             // One Click for the user's one action, however many items it changed.
-                             view.user(cp, [cp, changes] {
-                                 auto click = cp->on_click;
-                                 cp->on_click = nullptr;
-                                 for (std::size_t k = 0; k + 1 < changes.size(); ++k)
-                                     cp->selected(changes[k].first, changes[k].second);
-                                 cp->on_click = click;
-                                 auto [i, on] = changes.back();
-                                 if (on)
-                                     cp->user_pick(i, true);
-                                 else
-                                     cp->user_unpick(i);
-                             });
-                         }));
-        QObject::connect(lw, &QListWidget::itemChanged, h,
-                         on([cp, lw](FormView& view, QListWidgetItem* item) {
-                             if (cp->state().style != 1 || lw->property("updating").toBool())
-                                 return;
-                             int row = lw->row(item);
-                             bool on = item->checkState() == Qt::Checked;
-                             view.user(cp, [cp, row, on] { cp->selected(row, on); });
-                         }));
-        QObject::connect(lw, &QListWidget::itemDoubleClicked, h, on([cp](FormView& view, QListWidgetItem*) {
-                             view.user(cp, [cp] { cp->user_dblclick(); });
-                         }));
-        break;
-    }
+    case Kind::DirListBox:
     case Kind::ComboBox:
-    case Kind::DriveListBox: {
-        auto* cb = static_cast<QComboBox*>(v.w);
-        QObject::connect(cb, &QComboBox::activated, h, on([cp](FormView& view, int i) {
-                             if (i >= 0)
-                                 view.user(cp, [cp, i] { cp->user_pick(i, false); });
-                         }));
-        if (cb->lineEdit())
-            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, h,
-                             on([cp](FormView& view, const QString& t) {
-                                 view.editing_ = cp;
-                                 view.user(cp, [cp, t] { cp->user_type(utf8(t)); });
-                                 view.editing_ = nullptr;
-                             }));
+    case Kind::DriveListBox:
+    case Kind::ListView:
+        wire_list(c, v);
         break;
-    }
     case Kind::HScrollBar:
     case Kind::VScrollBar: {
         auto* sb = static_cast<QScrollBar*>(v.w);
@@ -631,101 +494,15 @@ void FormView::wire(ui::Control& c, View& v) {
                          }));
         break;
     }
-    case Kind::TabStrip: {
-        auto* tw = static_cast<TabStripWidget*>(v.w);
-        QObject::connect(tw->bar, &QTabBar::currentChanged, h, on([cp](FormView& view, int i) {
-                             if (i >= 0 && i < static_cast<int>(cp->state().items.size()))
-                                 view.user(cp, [cp, i] { cp->user_pick(i, false); });
-                         }));
+    case Kind::TabStrip:
+        wire_tab_strip(c, v);
         break;
-    }
-    case Kind::ListView: {
-        auto* tw = static_cast<QTreeWidget*>(v.w);
-        auto* lv = static_cast<ui::ListView*>(cp);
-        QObject::connect(tw, &QTreeWidget::itemClicked, h,
-                         on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
-                             int i = tw->indexOfTopLevelItem(item);
-                             if (i < 0)
-                                 return;
-                             view.user(lv, [lv, i] {
-                                 lv->select(i);
-                                 if (lv->on_click)
-                                     lv->on_click();
-                             });
-                         }));
-        QObject::connect(tw, &QTreeWidget::itemDoubleClicked, h,
-                         on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
-                             int i = tw->indexOfTopLevelItem(item);
-                             if (i < 0)
-                                 return;
-                             view.user(lv, [lv] {
-                                 if (lv->on_dblclick)
-                                     lv->on_dblclick();
-                             });
-                         }));
-        QObject::connect(tw->header(), &QHeaderView::sectionClicked, h, on([lv](FormView& view, int section) {
-                             if (lv->on_column_click)
-                                 view.user(lv, [lv, section] { lv->on_column_click(section); });
-                         }));
+    case Kind::Grid:
+        wire_grid(c, v);
         break;
-    }
-    case Kind::Grid: {
-        auto* g = v.grid;
-        auto* grid = static_cast<ui::Grid*>(cp);
-        g->on_cell = [h, grid](int r, int c, int button) {
-            if (FormView* view = h->view)
-                view->user(grid, [grid, r, c, button] { grid->user_cell(r, c, false, button); });
-        };
-        g->on_dblclick = [h, grid](int, int) {
-            if (FormView* view = h->view)
-                view->user(grid, [grid] {
-                    if (grid->on_dblclick)
-                        grid->on_dblclick();
-                });
-        };
-        g->on_select = [h, grid](int r0, int c0, int r1, int c1) {
-            if (FormView* view = h->view)
-                view->user(grid, [grid, r0, c0, r1, c1] { grid->user_drag(r0, c0, r1, c1); });
-        };
-        g->on_scrolled = [h, grid](int top, int left) {
-            if (FormView* view = h->view)
-                view->user(grid, [grid, top, left] {
-                    if (top < grid->rows())
-                        grid->top_row(top);
-                    if (left < grid->cols())
-                        grid->left_col(left);
-                });
-        };
-        g->on_move = [h, grid](int r, int c) {
-            if (FormView* view = h->view)
-                view->user(grid, [grid, r, c] {
-                    grid->row(r);
-                    grid->col(c);
-                    grid->notify(ui::Prop::Selection);
-                });
-        };
-        g->on_key = [h, grid](QKeyEvent* e) {
-            FormView* view = h->view;
-            if (!view || (!grid->on_key_down && !grid->on_key_press && !grid->on_key_up &&
-                          !view->form_->state().key_preview))
-                return;
-            int ascii = key_ascii(e), code = key_code(e), shift = shift_code(e->modifiers());
-            view->user(grid, [grid, ascii, code, shift] { grid->user_key(ascii, code, shift); });
-        };
-        break;
-    }
     default:
         break;
     }
-}
-
-QWidget* FormView::parent_widget_for(const ui::Control& c) const {
-    if (ui::Control* k = c.container()) {
-        auto it = views_.find(k);
-        if (it != views_.end() && it->second.w)
-            return it->second.w;
-    }
-    return canvas_;
 }
 
 void FormView::place(View& v) {
@@ -740,53 +517,54 @@ void FormView::place(View& v) {
     int in = 0;
     if (auto* pw = dynamic_cast<ControlWidget*>(parent))
         in = pw->inset();
-    if (c->kind() == Kind::Line) {
-        double tpp = this->tpp();
-        QRectF ends = QRectF(QPointF(s.x1 / tpp, s.y1 / tpp), QPointF(s.x2 / tpp, s.y2 / tpp)).normalized();
-        int pad = std::max(1, s.border_width) + 1;
-        QRect r = ends.toAlignedRect().adjusted(-pad, -pad, pad, pad);
-        static_cast<ControlWidget*>(v.w)->line_origin = QPointF(r.topLeft());
-        v.w->setGeometry(r.translated(in, in));
+    if (place_line(v, in))
         return;
-    }
     QRect r = rect(s.left, s.top, s.width, s.height).translated(in, in);
-    if (auto* cw = dynamic_cast<ControlWidget*>(v.w)) {
-        const QImage& img = cw->picture.get(s.picture);
-        int pad = 2 * cw->inset();
-        if (!img.isNull() &&
-            ((c->kind() == Kind::Image && !s.stretch) || (c->kind() == Kind::PictureBox && s.auto_size)))
-            r.setSize((QSizeF(img.size()) * scale_).toSize() + QSize(pad, pad));
-        if (c->kind() == Kind::Label && s.auto_size) {
-            QFontMetrics fm(widget_font(s.font, scale_));
-            int flags = Qt::TextShowMnemonic | (s.word_wrap ? Qt::TextWordWrap : 0);
-            QRect b = fm.boundingRect(QRect(0, 0, s.word_wrap ? r.width() : 100000, 100000), flags,
-                                      from_crlf(s.caption));
-            r.setSize(s.word_wrap ? QSize(r.width(), b.height()) : b.size());
-        }
-    }
+    fit_drawn(v, r);
     v.w->setGeometry(r);
 }
 
+// The other controls of the container are in their order already: this one goes just under the nearest of
+// them that stands above it.
 void FormView::stack(View& v) {
     QWidget* parent = v.w->parentWidget();
-    int layer = layer_of(v.c->kind());
-    if (!parent || layer == 2) {
+    if (!parent) {
         v.w->raise();
         return;
     }
+    auto mine = stacking_key(*v.c);
+    QWidget* above = nullptr;
+    std::pair<int, int> nearest;
     for (QObject* o : parent->children()) {
         auto* sib = qobject_cast<QWidget*>(o);
         if (!sib || sib == v.w)
             continue;
         auto it = owners_.find(sib);
-        if (it == owners_.end())
+        // A container's own parts (a tab strip's tabs) are no sibling of what it holds.
+        if (it == owners_.end() || it->second == v.c->container())
             continue;
-        if (layer_of(it->second->kind()) > layer) {
-            v.w->stackUnder(sib);
-            return;
+        auto key = stacking_key(*it->second);
+        if (key > mine && (!above || key < nearest)) {
+            above = sib;
+            nearest = key;
         }
     }
-    v.w->raise();
+    if (above)
+        v.w->stackUnder(above);
+    else
+        v.w->raise();
+}
+
+void FormView::stack_all() {
+    std::vector<View*> order;
+    for (auto& [c, v] : views_)
+        if (v.w)
+            order.push_back(&v);
+    std::sort(order.begin(), order.end(),
+              [](const View* a, const View* b) { return stacking_key(*a->c) < stacking_key(*b->c); });
+    // Raising each in turn leaves every container's controls in their order.
+    for (View* v : order)
+        v->w->raise();
 }
 
 void FormView::update_tab_order() {
@@ -934,7 +712,6 @@ void FormView::apply_common(View& v) {
 void FormView::apply_content(View& v, ui::Prop p) {
     ui::Control* c = v.c;
     const auto& s = c->state();
-    bool all = p == ui::Prop::All;
     switch (c->kind()) {
     case Kind::Label:
     case Kind::Image:
@@ -953,20 +730,9 @@ void FormView::apply_content(View& v, ui::Prop p) {
         break;
     }
     case Kind::OptionButton:
-    case Kind::CheckBox: {
-        auto* b = static_cast<QAbstractButton*>(v.w);
-        QString t = from_crlf(s.caption);
-        if (b->text() != t)
-            b->setText(t);
-        QSignalBlocker block(b);
-        if (auto* cb = qobject_cast<QCheckBox*>(b)) {
-            cb->setTristate(s.value == 2);
-            cb->setCheckState(s.value == 2 ? Qt::PartiallyChecked : s.value ? Qt::Checked : Qt::Unchecked);
-        } else {
-            b->setChecked(s.value != 0);
-        }
+    case Kind::CheckBox:
+        apply_option(v);
         break;
-    }
     case Kind::TextBox: {
         if (editing_ == c && (p == ui::Prop::Text || p == ui::Prop::Selection))
             break;
@@ -1003,65 +769,12 @@ void FormView::apply_content(View& v, ui::Prop p) {
     }
     case Kind::ListBox:
     case Kind::FileListBox:
-    case Kind::DirListBox: {
-        auto* lw = static_cast<QListWidget*>(v.w);
-        QSignalBlocker block(lw);
-        lw->setProperty("updating", true);
-        if (all || p == ui::Prop::Items || p == ui::Prop::Style ||
-            lw->count() != static_cast<int>(s.items.size())) {
-            lw->clear();
-            for (const auto& item : s.items) {
-                auto* it = new QListWidgetItem(qstr(item.text), lw);
-                if (s.style == 1)
-                    it->setCheckState(item.selected ? Qt::Checked : Qt::Unchecked);
-            }
-            lw->setSelectionMode(s.multi_select == 1   ? QAbstractItemView::MultiSelection
-                                 : s.multi_select == 2 ? QAbstractItemView::ExtendedSelection
-                                                       : QAbstractItemView::SingleSelection);
-        }
-        for (int i = 0; i < lw->count() && i < static_cast<int>(s.items.size()); ++i) {
-            if (lw->item(i)->text() != qstr(s.items[i].text))
-                lw->item(i)->setText(qstr(s.items[i].text));
-            bool sel = s.multi_select != 0 ? s.items[i].selected : i == s.list_index;
-            if (lw->item(i)->isSelected() != sel)
-                lw->item(i)->setSelected(sel);
-        }
-        // A list with no current item is told so as well: Qt otherwise makes its first item current when the
-        // list gets the focus by the keyboard or with its window, and that would be a pick nobody made.
-        if (s.list_index < 0 && s.multi_select == 0)
-            lw->setCurrentIndex(QModelIndex());
-        else if (lw->currentRow() != s.list_index)
-            lw->setCurrentRow(s.list_index, s.multi_select != 0 ? QItemSelectionModel::NoUpdate
-                                                                : QItemSelectionModel::ClearAndSelect);
-        if (s.list_index >= 0 && s.list_index < lw->count() && p == ui::Prop::ListIndex)
-            lw->scrollToItem(lw->item(s.list_index));
-        if (p == ui::Prop::Selection && s.top_index >= 0 && s.top_index < lw->count())
-            lw->scrollToItem(lw->item(s.top_index), QAbstractItemView::PositionAtTop);
-        lw->setProperty("updating", false);
-        break;
-    }
+    case Kind::DirListBox:
     case Kind::ComboBox:
-    case Kind::DriveListBox: {
-        auto* cb = static_cast<QComboBox*>(v.w);
-        bool editable = c->kind() == Kind::ComboBox && s.style != 2;
-        QSignalBlocker block(cb);
-        bool rebuild = all || p == ui::Prop::Items || cb->count() != static_cast<int>(s.items.size());
-        for (int i = 0; !rebuild && i < cb->count(); ++i)
-            rebuild = cb->itemText(i) != qstr(s.items[i].text);
-        if (rebuild) {
-            cb->clear();
-            for (const auto& item : s.items)
-                cb->addItem(qstr(item.text));
-        }
-        if (cb->currentIndex() != s.list_index)
-            cb->setCurrentIndex(s.list_index);
-        if (editable && editing_ != c) {
-            QString t = first_line(s.text);
-            if (cb->currentText() != t)
-                cb->setEditText(t);
-        }
+    case Kind::DriveListBox:
+    case Kind::ListView:
+        apply_list(v, p);
         break;
-    }
     case Kind::HScrollBar:
     case Kind::VScrollBar: {
         auto* sb = static_cast<QScrollBar*>(v.w);
@@ -1080,74 +793,11 @@ void FormView::apply_content(View& v, ui::Prop p) {
         pb->setValue(std::clamp(s.value, s.min, std::max(s.min, s.max)));
         break;
     }
-    case Kind::TabStrip: {
-        auto* tw = static_cast<TabStripWidget*>(v.w);
-        QSignalBlocker block(tw->bar);
-        bool rebuild = tw->bar->count() != static_cast<int>(s.items.size());
-        for (int i = 0; !rebuild && i < tw->bar->count(); ++i)
-            rebuild = tw->bar->tabText(i) != qstr(s.items[i].text);
-        if (rebuild) {
-            while (tw->bar->count() > 0)
-                tw->bar->removeTab(0);
-            for (const auto& item : s.items)
-                tw->bar->addTab(qstr(item.text));
-        }
-        int current = s.list_index >= 0 ? s.list_index : 0;
-        if (tw->bar->currentIndex() != current && current < tw->bar->count())
-            tw->bar->setCurrentIndex(current);
-        tw->setFont(widget_font(s.font, scale_));
-        QResizeEvent re(tw->size(), tw->size());
-        QCoreApplication::sendEvent(tw, &re);
+    case Kind::TabStrip:
+        apply_tab_strip(v);
         break;
-    }
-    case Kind::ListView: {
-        auto* tw = static_cast<QTreeWidget*>(v.w);
-        auto* lv = static_cast<ui::ListView*>(c);
-        QSignalBlocker block(tw);
-        if (all || p == ui::Prop::Items) {
-            const auto& cols = lv->columns();
-            tw->clear();
-            tw->setColumnCount(std::max<int>(1, static_cast<int>(cols.size())));
-            QStringList heads;
-            for (const auto& col : cols)
-                heads << qstr(col.text);
-            tw->setHeaderLabels(heads);
-            for (int i = 0; i < static_cast<int>(cols.size()); ++i)
-                tw->setColumnWidth(i, px(cols[i].width));
-            auto align = [&](int col) {
-                int a = col < static_cast<int>(cols.size()) ? cols[col].alignment : 0;
-                return (a == 1   ? Qt::AlignRight
-                        : a == 2 ? Qt::AlignHCenter
-                                 : Qt::AlignLeft) |
-                       Qt::AlignVCenter;
-            };
-            for (int i = 0; i < lv->count(); ++i) {
-                const auto& item = lv->item(i);
-                auto* ti = new QTreeWidgetItem(tw);
-                ti->setText(0, qstr(item.text));
-                ti->setTextAlignment(0, align(0));
-                for (std::size_t k = 0; k < item.sub_items.size(); ++k) {
-                    ti->setText(static_cast<int>(k) + 1, qstr(item.sub_items[k]));
-                    ti->setTextAlignment(static_cast<int>(k) + 1, align(static_cast<int>(k) + 1));
-                }
-            }
-        }
-        int sel = lv->selected_item();
-        for (int i = 0; i < tw->topLevelItemCount(); ++i)
-            tw->topLevelItem(i)->setSelected(i == sel);
-        if (sel >= 0 && sel < tw->topLevelItemCount())
-            tw->setCurrentItem(tw->topLevelItem(sel));
-        break;
-    }
     case Kind::Grid:
-        if (v.grid) {
-            if (all || p == ui::Prop::Font || p == ui::Prop::Colors)
-                v.grid->restyle();
-            if (all)
-                v.grid->sync(true);
-            else
-                set_.request_sync();
-        }
+        apply_grid(v, p);
         break;
     default:
         break;
@@ -1161,28 +811,11 @@ void FormView::drop_view(ui::Control& c) {
     View v = it->second;
     views_.erase(it);
     std::erase(watched_, &c);
-    if (c.kind() == Kind::Menu) {
-        // Its action goes at once, so that nothing can click a menu that is gone.
-        auto m = menus_.find(&c);
-        if (m != menus_.end()) {
-            QObject* o = m->second.menu ? static_cast<QObject*>(m->second.menu) : m->second.action;
-            QObject::disconnect(o, nullptr, hub_, nullptr);
-            m->second.action->setVisible(false);
-            o->deleteLater();
-            std::erase(top_actions_, m->second.action);
-            menus_.erase(m);
-        }
-        menus_dirty_ = true;
-        set_.request_sync();
-    }
+    if (c.kind() == Kind::Menu)
+        drop_menu(c);
     if (!v.w)
         return;
-    // Controls inside a container that goes keep their widgets on the form.
-    for (auto& [other, ov] : views_)
-        if (ov.w && ov.w->parentWidget() == v.w) {
-            ov.w->setParent(canvas_);
-            ov.w->setVisible(other->state().visible);
-        }
+    release_children(v);
     for (auto o = owners_.begin(); o != owners_.end();)
         o = o->second == &c ? owners_.erase(o) : std::next(o);
     QObject::disconnect(v.w, nullptr, hub_, nullptr);
@@ -1418,8 +1051,13 @@ void FormView::report_resize(QSize size) {
         return;
     if (size.width() == px(form_->scale_width()) && size.height() == px(form_->scale_height()))
         return;
-    // The frame around the client area, as the model counts it.
     const auto& s = form_->state();
+    // A maximised window keeps the screen's size, as the program laid it out: the window manager's frame
+    // comes and goes around it (first the bare screen, then the screen less the title bar), and the real
+    // client area is never smaller than the one the model's frame leaves.
+    if (!sub_ && s.window_state == ui::window_state::Maximized)
+        return;
+    // The frame around the client area, as the model counts it.
     int frame_w = s.width - form_->scale_width(), frame_h = s.height - form_->scale_height();
     int w = twips(size.width()) + frame_w, h = twips(size.height()) + frame_h;
     user_form([f = form_, w, h] { f->user_resize(w, h); });
@@ -1547,15 +1185,6 @@ void FormView::refresh() {
         w->repaint();
 }
 
-void FormView::update_menus() {
-    if (menus_dirty_) {
-        menus_dirty_ = false;
-        rebuild_menus();
-    } else {
-        refresh_menus();
-    }
-}
-
 void FormView::sync() {
     if (menus_dirty_) {
         menus_dirty_ = false;
@@ -1566,15 +1195,10 @@ void FormView::sync() {
         if (it == views_.end())
             continue;
         View& v = it->second;
-        if (v.grid) {
+        if (v.grid)
             v.grid->sync();
-        } else if (c->kind() == Kind::PictureBox && v.w) {
-            auto rev = static_cast<const ui::PictureBox*>(c)->surface().revision();
-            if (rev != v.drawing) {
-                v.drawing = rev;
-                v.w->update();
-            }
-        }
+        else
+            sync_picture(v);
     }
     auto rev = form_->surface_state().revision();
     if (rev != form_drawing_) {
@@ -1583,131 +1207,12 @@ void FormView::sync() {
     }
 }
 
-// --- menus -------------------------------------------------------------------------------------------------
-
-void FormView::rebuild_menus() {
-    std::vector<std::pair<const ui::Control*, const ui::Control*>> shape;
-    for (ui::Control* c : form_->controls())
-        if (c->kind() == Kind::Menu)
-            shape.emplace_back(c, c->menu_parent());
-    if (shape == menu_shape_ && !menus_.empty()) {
-        refresh_menus();
-        return;
-    }
-    for (auto& [c, m] : menus_) {
-        if (m.menu)
-            m.menu->deleteLater();
-        else if (m.action)
-            m.action->deleteLater();
-    }
-    menus_.clear();
-    top_actions_.clear();
-    menu_shape_ = shape;
-    std::unordered_map<const ui::Control*, std::vector<ui::Control*>> children;
-    for (ui::Control* c : form_->controls())
-        if (c->kind() == Kind::Menu && c->menu_parent())
-            children[c->menu_parent()].push_back(c);
-    EventHub* h = hub_;
-    std::function<QAction*(ui::Control*)> make = [&](ui::Control* c) -> QAction* {
-        MenuEntry e;
-        auto kids = children.find(c);
-        if (kids != children.end() && !kids->second.empty()) {
-            e.menu = new QMenu;
-            e.action = e.menu->menuAction();
-            for (ui::Control* k : kids->second)
-                e.menu->addAction(make(k));
-            // Opening a menu clicks its title, as the old toolkit did: programs tick their items there.
-            QObject::connect(e.menu, &QMenu::aboutToShow, h, [h, c] {
-                if (FormView* v = h->view) {
-                    v->user(nullptr, [c] { c->user_click(); });
-                    if (FormView* again = h->view)
-                        again->update_menus();
-                }
-            });
-        } else {
-            e.action = new QAction(h);
-            QObject::connect(e.action, &QAction::triggered, h, [h, c] {
-                if (FormView* v = h->view)
-                    v->user(nullptr, [c] { c->user_click(); });
-                // A checkable action ticks itself: the model says whether it stays ticked.
-                if (FormView* again = h->view)
-                    again->update_menus();
-            });
-        }
-        menus_[c] = e;
-        return e.action;
-    };
-    for (ui::Control* c : form_->menu_bar())
-        top_actions_.push_back(make(c));
-    refresh_menus();
-    install_menus();
-}
-
-void FormView::refresh_menus() {
-    for (auto& [c, m] : menus_) {
-        const auto& s = c->state();
-        bool sep = s.caption == "-";
-        if (m.action->isSeparator() != sep)
-            m.action->setSeparator(sep);
-        QString text = qstr(s.caption);
-        if (m.action->text() != text)
-            m.action->setText(text);
-        m.action->setVisible(s.visible);
-        m.action->setEnabled(s.enabled);
-        m.action->setCheckable(s.checked || m.action->isCheckable());
-        m.action->setChecked(s.checked);
-        if (m.menu)
-            m.menu->setTitle(text);
-    }
-    if (QMenuBar* mb = menu_bar()) {
-        bool any = false;
-        for (QAction* a : mb->actions())
-            any = any || a->isVisible();
-        if (mb->isVisible() != any && shown_) {
-            mb->setVisible(any);
-            apply_geometry_of_window();
-        }
-    }
-}
-
-void FormView::install_menus() {
-    if (frame_) {
-        if (FormView* frame = live_frame())
-            frame->child_activated(
-                frame->mdi_area() && frame->mdi_area()->activeSubWindow() == sub_ ? this : nullptr);
-        return;
-    }
-    child_activated(nullptr);
-}
-
 FormView* FormView::child_in(QMdiSubWindow* sub) const {
     if (sub)
         for (FormView* other : set_.views())
             if (other != this && other->sub_ == sub)
                 return other;
     return nullptr;
-}
-
-void FormView::child_activated(FormView* child) {
-    if (!top_)
-        return;
-    if (!child && mdi_)
-        child = child_in(mdi_->activeSubWindow());
-    const std::vector<QAction*>& actions = child && child->has_menus() ? child->top_actions() : top_actions_;
-    QMenuBar* mb = menu_bar();
-    if (actions.empty() && !mb)
-        return;
-    bool was_visible = mb && !mb->isHidden();
-    if (!mb)
-        mb = top_->menuBar();
-    mb->clear();
-    mb->addActions(QList<QAction*>(actions.begin(), actions.end()));
-    bool any = false;
-    for (QAction* a : actions)
-        any = any || a->isVisible();
-    mb->setVisible(any);
-    if (shown_ && was_visible != any)
-        apply_geometry_of_window();
 }
 
 // --- a user's actions --------------------------------------------------------------------------------------
@@ -1756,11 +1261,8 @@ bool FormView::filter(QObject* o, QEvent* e) {
     auto twips_at = [&](QPointF pos) {
         QPointF in_w = o == w ? pos : static_cast<QWidget*>(o)->mapTo(w, pos.toPoint());
         double x = in_w.x() * tpp(), y = in_w.y() * tpp();
-        if (kind == Kind::PictureBox) {
-            int in = static_cast<ControlWidget*>(w)->inset() * tpp();
-            const auto& surface = static_cast<const ui::PictureBox*>(c)->surface();
-            return std::make_pair(surface.x_from_twips(x - in), surface.y_from_twips(y - in));
-        }
+        if (kind == Kind::PictureBox)
+            return picture_twips(vit->second, x, y);
         return std::make_pair(x, y);
     };
     switch (e->type()) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -90,7 +91,9 @@ class FormView final : public ui::FormPeer {
     void wire(ui::Control& c, View& v);
     QWidget* parent_widget_for(const ui::Control& c) const;
     void place(View& v);
+    // Stacks a control among its container's as the model orders them.
     void stack(View& v);
+    void stack_all();
     void apply(View& v, ui::Prop p);
     bool needs_new_widget(const View& v) const;
     void rebuild_control(ui::Control& c);
@@ -103,10 +106,41 @@ class FormView final : public ui::FormPeer {
     void own(QObject* o, ui::Control* c);
     void update_tab_order();
 
+    // Each kind of control's widget: made, wired to the model's events, and kept showing the model's state.
+    // List boxes, combo boxes and list views (form_view_list.cpp).
+    QWidget* make_list(ui::Control& c);
+    void wire_list(ui::Control& c, View& v);
+    void apply_list(View& v, ui::Prop p);
+    // Command buttons' clicks, option buttons and check boxes (form_view_option.cpp).
+    QWidget* make_option(ui::Control& c);
+    void wire_button(ui::Control& c, View& v);
+    void apply_option(View& v);
+    // Grids (form_view_grid.cpp).
+    QWidget* make_grid(ui::Control& c, View& v);
+    void wire_grid(ui::Control& c, View& v);
+    void apply_grid(View& v, ui::Prop p);
+    // The controls the model draws: labels, images, shapes, lines, frames and picture boxes
+    // (form_view_picture.cpp).
+    QWidget* make_drawn(ui::Control& c);
+    // A line's widget covers its ends (true when v is a line, placed); a picture or label that sizes itself
+    // takes its content's size.
+    bool place_line(View& v, int in);
+    void fit_drawn(View& v, QRect& r);
+    void sync_picture(View& v);
+    std::pair<double, double> picture_twips(const View& v, double x, double y) const;
+    // Containers: frames and tab strips (form_view_frame.cpp).
+    QWidget* make_tab_strip(ui::Control& c);
+    void wire_tab_strip(ui::Control& c, View& v);
+    void apply_tab_strip(View& v);
+    // Controls inside a container that goes keep their widgets on the form.
+    void release_children(const View& v);
+
+    // Menus (form_view_menu.cpp).
     void rebuild_menus();
     void refresh_menus();
     void update_menus();
     void install_menus();
+    void drop_menu(ui::Control& c);
 
     // Runs a user's action on a control; afterwards the control's widget shows the model's state again (a
     // check box the program refused to tick, an option that stays on).

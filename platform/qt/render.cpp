@@ -119,26 +119,42 @@ void paint_text(QPainter& p, const draw::TextItem& t, const PaintScale& s) {
     if (t.text.empty())
         return;
     QFont f = device_font(t.font, t.family, s.units_per_twip, *p.device());
-    QString text = qstr(t.text);
     QFontMetricsF fm(f, p.device());
     double ascent = draw::font_metrics(t.font).ascent * s.units_per_twip;
-    // The programs placed this text by the width they measured; stretch the few per cent by which the
-    // renderer's advances may differ, so that right-aligned and centred columns stay aligned.
-    double drawn = fm.horizontalAdvance(text);
-    double wanted = t.width * s.units_per_twip;
-    double sx = drawn > 0 && wanted > 0 ? wanted / drawn : 1;
-    if (sx < 0.8 || sx > 1.25)
-        sx = 1;
     p.save();
     p.setFont(f);
     p.setPen(color_of(t.color));
     p.translate(at(t.x, t.y, s));
     if (t.angle != 0)
         p.rotate(-t.angle / 10.0);
-    if (std::abs(sx - 1) > 0.001)
-        p.scale(sx, 1);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.drawText(QPointF(0, ascent), text);
+    // The programs placed this text by the widths they measured, and they space fields with runs of blanks
+    // whose width is the platform's (not the renderer's, in the proportional faces): each run of characters
+    // between blanks stands where the measured widths put it, stretched by the few per cent by which the
+    // renderer's advances may differ, so that right-aligned and centred columns stay aligned.
+    const std::string_view all = t.text;
+    for (std::size_t i = 0; i < all.size();) {
+        std::size_t from = all.find_first_not_of(' ', i);
+        if (from == std::string_view::npos)
+            break;
+        std::size_t to = std::min(all.find(' ', from), all.size());
+        std::string_view run = all.substr(from, to - from);
+        bool whole = from == 0 && to == all.size();
+        double left = whole ? 0 : draw::text_width_twips(t.font, all.substr(0, from)) * s.units_per_twip;
+        double wanted = (whole ? t.width : draw::text_width_twips(t.font, run)) * s.units_per_twip;
+        QString text = qstr(std::string(run));
+        double drawn = fm.horizontalAdvance(text);
+        double sx = drawn > 0 && wanted > 0 ? wanted / drawn : 1;
+        if (sx < 0.8 || sx > 1.25)
+            sx = 1;
+        p.save();
+        p.translate(left, 0);
+        if (std::abs(sx - 1) > 0.001)
+            p.scale(sx, 1);
+        p.drawText(QPointF(0, ascent), text);
+        p.restore();
+        i = to;
+    }
     p.restore();
 }
 

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -325,6 +326,24 @@ void ControlWidget::paint_picture_box(QPainter& p) {
 // --- buttons -----------------------------------------------------------------------------------------------
 
 ButtonWidget::ButtonWidget(const ui::Control* c, QWidget* parent) : QPushButton(parent), control(c) {}
+
+void ListWidget::mousePressEvent(QMouseEvent* e) {
+    pressed_ = indexAt(e->position().toPoint());
+    QListWidget::mousePressEvent(e);
+}
+
+void ListWidget::keyPressEvent(QKeyEvent* e) {
+    // The keys move the choice, and the list follows it into view.
+    pressed_ = QPersistentModelIndex();
+    QListWidget::keyPressEvent(e);
+}
+
+void ListWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (hint == EnsureVisible && index.isValid() && index == pressed_ &&
+        visualRect(index).intersects(viewport()->rect()))
+        return;
+    QListWidget::scrollTo(index, hint);
+}
 
 void ButtonWidget::paintEvent(QPaintEvent* e) {
     // A button in the face colour draws as the style draws it; one of another back colour shows that colour on the

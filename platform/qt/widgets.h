@@ -6,7 +6,9 @@
 #include "platform/ui/control.h"
 
 #include <QImage>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QWidget>
 
@@ -72,6 +74,22 @@ class ButtonWidget : public QPushButton {
     ButtonWidget(const ui::Control* c, QWidget* parent);
     const ui::Control* control = nullptr;
     void paintEvent(QPaintEvent* e) override;
+};
+
+// A list box. A click never scrolls the list: the item under the pointer, even one the list's edge cuts,
+// stays under it, so that the second click of a double click lands on the item the first one chose (Qt would
+// scroll a cut item whole into view between the two clicks, and the double click would open the next one).
+class ListWidget : public QListWidget {
+  public:
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    QPersistentModelIndex pressed_;
 };
 
 // A window's client area: back colour, picture, and the drawing of the form's surface beneath its controls.

@@ -69,6 +69,12 @@ unsigned XInput::char_code(unsigned ch, bool& shift) const {
     return code;
 }
 
+bool XInput::to_screen(unsigned long window, int x, int y, int& sx, int& sy) {
+    Display* d = dpy(display_);
+    Window child = 0;
+    return XTranslateCoordinates(d, window, DefaultRootWindow(d), x, y, &sx, &sy, &child) != 0;
+}
+
 unsigned long XInput::window_under_pointer() {
     Display* d = dpy(display_);
     Window w = DefaultRootWindow(d);

@@ -26,6 +26,10 @@ class XInput {
     // Waits until the server has handled everything sent so far.
     void sync();
 
+    // Where a point of WINDOW (in its own coordinates) lies on the screen now, as the server knows it: a
+    // window manager may have moved the window since the program last heard of it. False when the window
+    // is gone.
+    bool to_screen(unsigned long window, int x, int y, int& sx, int& sy);
     // The deepest window under the pointer: where the server sends a press now.
     unsigned long window_under_pointer();
     // Whether a window manager runs on this screen.

@@ -168,6 +168,8 @@ void Control::fire(const std::function<void()>& f) {
 
 void Control::copy_design_from(const Control& other) {
     s_ = other.s_;
+    // A loaded element comes in front, as the control it copies did when it was made.
+    s_.stacking = form_->stacking_front();
     container_ = other.container_;
     menu_parent_ = other.menu_parent_;
     if (form_->peer())
@@ -879,8 +881,11 @@ void Control::refresh() {
     touch();
     notify(Prop::Drawing);
 }
-void Control::zorder(int) {
+void Control::zorder(int position) {
     touch();
+    // Kept in the model, so that a view made later (a window shown after its load moved a control, a shot)
+    // stacks the controls as the program left them.
+    s_.stacking = position == 0 ? form_->stacking_front() : form_->stacking_back();
     notify(Prop::ZOrder);
 }
 

@@ -121,6 +121,10 @@ struct ControlState {
     // visible): the whole-window check lets it be.
     bool parked = false;
     int container = -1; // not used by the model: containment is a pointer below
+    // The control's place in its window's stacking, nearer the front the higher it is: the order the controls
+    // were made in, until zorder puts one in front of (or behind) every other. Lightweight controls still
+    // stay under the windowed ones of their container, whatever their place.
+    int stacking = 0;
 };
 
 class Control {

@@ -37,6 +37,10 @@ void Form::touch() const {
 
 void Form::add_control(Control* c) {
     controls_.push_back(c);
+    // A control made while the window is up (an array's element loaded by the design or the program) comes
+    // in front of those before it; the ones the window is made with get their places at each load.
+    if (loaded_ || loading_)
+        c->s_.stacking = stacking_front();
     if (peer_ && !loading_)
         peer_->control_added(*c);
 }
@@ -66,8 +70,11 @@ void Form::load() {
         return;
     loading_ = true;
     s_ = FormState{};
-    for (Control* c : controls_)
+    stacking_front_ = stacking_back_ = 0;
+    for (Control* c : controls_) {
         c->reset();
+        c->s_.stacking = stacking_front();
+    }
     surface_ = draw::Surface{};
     design();
     // The design's size is the client area; the window grows by its frame. A maximised window takes the screen.

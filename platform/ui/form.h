@@ -159,6 +159,9 @@ class Form {
     void add_unload_hook(std::function<void()> f) { unload_hooks_.push_back(std::move(f)); }
     bool loading() const { return loading_; }
     void fire_event(const std::function<void()>& f);
+    // Places in the stacking of the window's controls: in front of every control so far, or behind them all.
+    int stacking_front() { return ++stacking_front_; }
+    int stacking_back() { return --stacking_back_; }
 
   private:
     void activate();
@@ -169,6 +172,7 @@ class Form {
     FormState initial_;
     bool loaded_ = false, loading_ = false, unloading_ = false, visible_ = false;
     int modal_depth_ = 0;
+    int stacking_front_ = 0, stacking_back_ = 0;
     bool mdi_frame_ = false;
     Form* mdi_parent_ = nullptr;
     std::vector<Control*> controls_;

@@ -60,6 +60,7 @@ void parse_cells(NormalsRecord& r, std::string_view utf8_line, int cells, std::s
         c.value = whole(utf8_line, at, 6);
         std::string_view f = text::field_chars(utf8_line, at + 7, 1);
         c.flag = f.size() == 1 ? flag_of(static_cast<unsigned char>(f[0])) : NormalsFlag::other;
+        c.flag_char = f.size() == 1 ? f[0] : '\0';
     }
 }
 } // namespace

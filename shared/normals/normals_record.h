@@ -21,6 +21,8 @@ NormalsFlag flag_of(char32_t c);
 struct NormalsCell {
     std::int32_t value = 0; // the field as read (a blank field reads 0)
     NormalsFlag flag = NormalsFlag::other;
+    // The flag's character when it is one ASCII character, else 0 (none: past the line's end).
+    char flag_char = 0;
 };
 
 struct NormalsRecord {

@@ -56,9 +56,8 @@ void PrintSurface::rule(double x1, double y1, double x2, double y2, int width) c
 bool PrintSurface::finish() const {
     if (!printer_)
         return true;
-    bool sent = false;
-    if (!app_->printers().empty())
-        sent = ui::try_statement([&] { surface_->end_doc(); }) == 0;
+    // Whether the pages can go out is the backend's to say: a print into a file needs no printer queue.
+    bool sent = ui::try_statement([&] { surface_->end_doc(); }) == 0;
     if (!sent)
         ui::try_statement([&] { surface_->kill_doc(); });
     return sent;

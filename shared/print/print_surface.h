@@ -38,9 +38,9 @@ class PrintSurface {
     // A straight line in black at the line width given.
     void rule(double x1, double y1, double x2, double y2, int width) const;
 
-    // Ends the run. On the printer the document goes out: false when no printer is installed or the job
-    // could not be handed over (the document is then abandoned, so nothing half-drawn is left for the next
-    // run). The preview keeps its drawing: always true.
+    // Ends the run. On the printer the document goes out: false when it had nowhere to go (no printer queue
+    // and no file chosen) or the job could not be handed over (the document is then abandoned, so nothing
+    // half-drawn is left for the next run). The preview keeps its drawing: always true.
     bool finish() const;
 
   private:

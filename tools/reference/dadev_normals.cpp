@@ -44,7 +44,7 @@ fx::NormalsLineFields line(const Climate& c, int element) {
             v = m <= 12 ? tenths(150 + 40 * std::sin(dadev_demo::kPi * (m - 2) / 12)) : tenths(year_sum);
             break;
         case 4000:
-            v = m <= 12 ? tenths(60 + 120 * (m >= 6 && m <= 9)) : tenths(year_sum);
+            v = m <= 12 ? tenths(demodisc::rain::month_total(c.regime, c.year_mm, m)) : tenths(year_sum);
             break;
         default: // 6000, 6200: snow, none outside winter
             v = m <= 12 ? (winter(m) ? static_cast<int>(c.snow * (element == 6000 ? 1.6 : 0.9)) : 0)

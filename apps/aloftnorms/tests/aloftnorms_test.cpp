@@ -73,32 +73,32 @@ TEST_F(AloftnormsTest, OpeningStateAndTheMapChoice) {
     EXPECT_EQ(caption("Form2.lblmsg"), "地点を選択してください");
     EXPECT_FALSE(shown("Form2.cmdgo"));
     EXPECT_FALSE(shown("Form2.lstkikan"));
-    EXPECT_EQ(back("Form2.lbl(513)"), kRocket);
+    EXPECT_EQ(back("Form2.lbl513"), kRocket);
 
-    d.click("Form2.lbl(401)");
+    d.click("Form2.lbl401");
     EXPECT_EQ(caption("Form2.lblmsg"),
               "稚内のデータを出力します。\r\n開始ボタンをクリックすると月・年別データが表示されます。");
     EXPECT_TRUE(shown("Form2.cmdgo"));
-    EXPECT_EQ(back("Form2.lbl(401)"), kChosen);
+    EXPECT_EQ(back("Form2.lbl401"), kChosen);
 
-    d.click("Form2.lbl(412)");
+    d.click("Form2.lbl412");
     EXPECT_EQ(caption("Form2.lblmsg"),
               "札幌のデータを出力します\r\n開始ボタンをクリックすると月・年別データが表示されます");
-    EXPECT_EQ(back("Form2.lbl(401)"), kSonde);
-    EXPECT_EQ(back("Form2.lbl(412)"), kChosen);
+    EXPECT_EQ(back("Form2.lbl401"), kSonde);
+    EXPECT_EQ(back("Form2.lbl412"), kChosen);
     // The same station again changes nothing.
-    d.click("Form2.lbl(412)");
+    d.click("Form2.lbl412");
     EXPECT_TRUE(shown("Form2.cmdgo"));
-    EXPECT_EQ(back("Form2.lbl(412)"), kChosen);
+    EXPECT_EQ(back("Form2.lbl412"), kChosen);
 
-    d.click("Form2.lbl(513)");
+    d.click("Form2.lbl513");
     EXPECT_EQ(caption("Form2.lblmsg"),
               "気象ロケット(綾里)のデータを出力します。\r\n開始ボタンをクリックするとデータが表示されます。");
     EXPECT_TRUE(shown("Form2.cmdgo"));
-    EXPECT_EQ(back("Form2.lbl(513)"), kChosen);
-    EXPECT_EQ(back("Form2.lbl(412)"), kSonde);
-    d.click("Form2.lbl(646)");
-    EXPECT_EQ(back("Form2.lbl(513)"), kRocket);
+    EXPECT_EQ(back("Form2.lbl513"), kChosen);
+    EXPECT_EQ(back("Form2.lbl412"), kSonde);
+    d.click("Form2.lbl646");
+    EXPECT_EQ(back("Form2.lbl513"), kRocket);
     EXPECT_TRUE(shown("Form2.cmdgo"));
 
     d.click("Form2.cmdend");
@@ -149,7 +149,7 @@ void write_tateno(const Tree& tree) {
 TEST_F(AloftnormsTest, TheMonthlyTableAtBothTimes) {
     write_tateno(tree);
     ready();
-    d.click("Form2.lbl(646)");
+    d.click("Form2.lbl646");
     d.click("Form2.cmdgo");
     ASSERT_EQ(d.box(), nullptr);
     ASSERT_TRUE(d.form("Form4").visible());
@@ -218,7 +218,7 @@ TEST_F(AloftnormsTest, TheMonthlyTableAtBothTimes) {
 
 TEST_F(AloftnormsTest, AMissingFileOpensABlankTable) {
     ready();
-    d.click("Form2.lbl(401)");
+    d.click("Form2.lbl401");
     d.click("Form2.cmdgo");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_NE(d.box()->msg.prompt.find("nml_snd_m_47401.csv"), std::string::npos);
@@ -234,14 +234,14 @@ TEST_F(AloftnormsTest, AMissingFileOpensABlankTable) {
 TEST_F(AloftnormsTest, AnotherStationReloadsTheOpenTable) {
     write_tateno(tree);
     ready();
-    d.click("Form2.lbl(646)");
+    d.click("Form2.lbl646");
     d.click("Form2.cmdgo");
     d.click("Form4.mnu_time21");
     // The same station only brings the window to the front.
-    d.click("Form2.lbl(646)");
+    d.click("Form2.lbl646");
     d.click("Form2.cmdgo");
     EXPECT_EQ(caption("Form4.lbltitle"), "47646 館野(Tateno)(21時)");
-    d.click("Form2.lbl(412)");
+    d.click("Form2.lbl412");
     d.click("Form2.cmdgo");
     ASSERT_NE(d.box(), nullptr); // 札幌 has no file
     d.answer("ok");
@@ -257,7 +257,7 @@ TEST_F(AloftnormsTest, TheGridMetricsFollowTheWindowWidth) {
         Driver dd;
         dd.start("aloftnorms",
                  DriverOptions{.dir = tree.program(), .screen_width = px, .screen_height = 700});
-        dd.click("Form2.lbl(646)");
+        dd.click("Form2.lbl646");
         dd.click("Form2.cmdgo");
         auto& g = dd.grid("Form4.MSFlexGrid1");
         int w = dd.form("Form4").width();
@@ -316,7 +316,7 @@ class RocketTest : public ::testing::Test {
         tree.environment();
         tree.index();
         d.start("aloftnorms", DriverOptions{.dir = tree.program()});
-        d.click("Form2.lbl(513)");
+        d.click("Form2.lbl513");
         d.click("Form2.cmdgo");
         ASSERT_EQ(d.box(), nullptr);
         ASSERT_TRUE(d.form("Form6").visible());
@@ -394,7 +394,7 @@ TEST_F(RocketTest, AMissingFileOpensABlankTable) {
     tree.environment();
     tree.index();
     d.start("aloftnorms", DriverOptions{.dir = tree.program()});
-    d.click("Form2.lbl(513)");
+    d.click("Form2.lbl513");
     d.click("Form2.cmdgo");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_NE(d.box()->msg.prompt.find("nml_rkt_m_47513.csv"), std::string::npos);
@@ -421,7 +421,7 @@ class PrintTest : public ::testing::Test {
         tree.environment();
         tree.index();
         d.start("aloftnorms", DriverOptions{.dir = tree.program()});
-        d.click("Form2.lbl(" + std::to_string(label) + ")");
+        d.click("Form2.lbl" + std::to_string(label));
         d.click("Form2.cmdgo");
         ASSERT_EQ(d.box(), nullptr);
     }
@@ -475,7 +475,7 @@ TEST_F(PrintTest, TheMonthChoiceWindow) {
     // A changed map choice since: the window still prints the table that showed it.
     d.click("Form4.mnu_print");
     d.pick("Form8.lstmonth", 0);
-    d.click("Form2.lbl(513)");
+    d.click("Form2.lbl513");
     d.click("Form8.cmdselect");
     EXPECT_EQ(question(), "「Ａ４縦」用紙  1 枚  印刷されます。印刷を続けますか？");
     d.answer("yes");
@@ -593,7 +593,7 @@ class DailyTest : public ::testing::Test {
         tree.environment();
         tree.index();
         d.start("aloftnorms", DriverOptions{.dir = tree.program()});
-        d.click("Form2.lbl(" + std::to_string(label) + ")");
+        d.click("Form2.lbl" + std::to_string(label));
         d.backend().post_and_wait([&] { d.app().dispatch([&] { d.form("Form5").show(); }); });
     }
     void write_daily() const {

@@ -38,8 +38,9 @@ TEST_F(DadevTest, StartWithoutSettingsAsksForAPathInRed) {
     d.start("dadev", t.options());
     EXPECT_TRUE(d.form("frmMDI").visible());
     EXPECT_TRUE(d.form("frmEdit").visible());
+    // The year window's own words; the path dialog keeps its misspelt ones (below).
     EXPECT_EQ(caption(d, "frmEdit.lblpath"),
-              "ファイル(s10dm_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。");
+              "ファイル(s10dm_zurude.txt)が無いか、中身がありませんでした。\r\nパスを設定して下さい。");
     EXPECT_EQ(d.control("frmEdit.lblpath").state().fore_color, 0x000000FFu);
     EXPECT_FALSE(visible(d, "frmEdit.cmdstart"));
     EXPECT_FALSE(enabled(d, "frmMDI.mnuMonth"));
@@ -81,6 +82,42 @@ TEST_F(PathTest, SettingDoneWritesTheFileAndSearchesTheYears) {
     EXPECT_EQ(caption(d, "frmEdit.lblpath"), t.data().string() + "\\");
     EXPECT_EQ(items(d, "frmEdit.lstYear"), (std::vector<std::string>{" 1995"}));
     EXPECT_TRUE(visible(d, "frmEdit.cmdstart"));
+}
+
+TEST_F(DadevTest, TheRootGetsASeparatorOnlyWhereItHasNone) {
+    // (settings item, lblpath): a native root ending in "/" is joined as it stands.
+    struct Case {
+        std::string item, shown;
+    };
+    for (const Case& c : {Case{"@", "@\\"}, Case{"@/", "@/"}, Case{"@\\", "@\\"}}) {
+        SCOPED_TRACE(c.item);
+        Tree t(false);
+        auto with_data = [&](std::string s) { return s.replace(0, 1, t.data().string()); };
+        t.year_folder(1995);
+        ASSERT_EQ(shared::write_settings_file((t.prog() / "s10dm_zurude.txt").string(), with_data(c.item)),
+                  platform::files::FileError::none);
+        Driver d;
+        d.start("dadev", t.options());
+        EXPECT_EQ(caption(d, "frmEdit.lblpath"), with_data(c.shown));
+        EXPECT_EQ(items(d, "frmEdit.lstYear"), (std::vector<std::string>{" 1995"}));
+    }
+}
+
+TEST_F(PathTest, TheFileSystemRootChosenInTheDialogGetsNoSecondSeparator) {
+    platform::files::DriveTable table;
+    table.set({'c', t.root.path(), platform::files::DriveKind::fixed, true, ""});
+    table.set({'e', "/", platform::files::DriveKind::fixed, true, ""});
+    platform::files::DriveTable::set_current(table);
+    Driver d;
+    d.start("dadev", t.options());
+    d.click("frmEdit.cmdpath");
+    d.pick("Form11.Drive1", "e: /");
+    EXPECT_EQ(caption(d, "Form11.lblnewpath"), "/");
+    d.click("Form11.cmdgo");
+    // The root holds no statistics: the search says so, and the path shows as chosen.
+    ASSERT_NE(d.box(), nullptr);
+    d.answer("ok");
+    EXPECT_EQ(caption(d, "frmEdit.lblpath"), "/");
 }
 
 TEST_F(DadevTest, CommentaryIsModalWithItsOwnButton) {

@@ -34,7 +34,7 @@ TEST(TenDayLines, FlagsHalvesAndYears) {
     c[0] = {0, '8', "  12.5"};
     c[1] = {0, '8', "  13.5"};
     c[2] = fx::missing();
-    c[3] = {7, 'x', {}};
+    c[3] = {7, '1', {}};
     const std::vector<std::string> lines = {fx::normals_line(dfx::snow_ten_day("12002", 6200, c, 7)),
                                             fx::normals_line(dfx::snow_ten_day("12003", 6400, c, 30)),
                                             fx::normals_line(dfx::snow_monthly("12002", 6400, cells(13, 1), 30))};
@@ -42,13 +42,57 @@ TEST(TenDayLines, FlagsHalvesAndYears) {
     EXPECT_EQ(t[1][1][1], 12);
     EXPECT_EQ(t[1][1][2], 14);
     EXPECT_EQ(t[1][1][3], nr::kMissing);
-    EXPECT_EQ(t[1][2][1], nr::kMissing); // another flag leaves the cell
+    EXPECT_EQ(t[1][2][1], nr::kMissing); // another digit leaves the cell
     EXPECT_EQ(t[1][5][1], nr::kNotApplicable);
     EXPECT_EQ(t[1][12][3], 10 + 35);
     EXPECT_EQ(t[1][13][1], 7);
     EXPECT_EQ(t[2][1][1], nr::kMissing);
     // Eight years on a line of any element keep the hint.
     EXPECT_TRUE(drifttable::keep_ten_day_lines({fx::normals_line(dfx::snow_ten_day("12002", 5100, c, 8))}, "12002", t));
+}
+
+// A later line of the slot, its January 上旬 flagged as given, over an earlier line's 40. The station table
+// takes the flag as a number (a blank or a non-digit reads 0: missing); the area table compares it as a
+// character.
+TEST(TenDayLines, AFlagThatIsNoDigitReadsAsMissingInTheStationTableOnly) {
+    struct Case {
+        char flag;
+        std::int32_t station, area;
+    };
+    const Case cases[] = {{' ', nr::kMissing, 40},
+                          {'x', nr::kMissing, 40},
+                          {'-', nr::kMissing, 40},
+                          {'1', 40, 40},
+                          {'9', 40, 40},
+                          {'0', nr::kMissing, nr::kMissing},
+                          {'6', nr::kNotApplicable, nr::kNotApplicable},
+                          {'8', 7, 7}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("flag '") + k.flag + "'");
+        std::vector<fx::NormalsCell> later = days36(10);
+        later[0] = {7, k.flag, {}};
+        const std::vector<std::string> lines = {
+            fx::normals_line(dfx::snow_ten_day("12002", 6200, cells(36, 40))),
+            fx::normals_line(dfx::snow_ten_day("12002", 6200, later))};
+        drifttable::JunTable t;
+        drifttable::clear_jun_table(t);
+        drifttable::keep_ten_day_lines(lines, "12002", t);
+        EXPECT_EQ(t[1][1][1], k.station);
+        EXPECT_EQ(t[1][1][2], 11); // the next cell, flagged 8, whatever the first
+        drifttable::JunRow row;
+        drifttable::clear_jun_row(row);
+        drifttable::keep_area_ten_day_lines(lines, "12002", 6200, row);
+        EXPECT_EQ(row[1][1], k.area);
+    }
+    // A line cut before a cell's flag: the station table reads the flag as blank.
+    std::string cut = fx::normals_line(dfx::snow_ten_day("12002", 6200, days36(10)));
+    cut.resize(nr::flag_column(36) - 1);
+    drifttable::JunTable t;
+    drifttable::clear_jun_table(t);
+    drifttable::keep_ten_day_lines({fx::normals_line(dfx::snow_ten_day("12002", 6200, cells(36, 40))), cut},
+                                   "12002", t);
+    EXPECT_EQ(t[1][12][2], 10 + 34);
+    EXPECT_EQ(t[1][12][3], nr::kMissing);
 }
 
 class TenDayTest : public ::testing::Test {
@@ -131,6 +175,20 @@ TEST_F(TenDayTest, FewYearsAndMissingFile) {
     EXPECT_TRUE(d.form("Form10").visible());
     EXPECT_FALSE(d.form("form9").loaded());
     EXPECT_EQ(d.grid("Form10.MSFlexGrid1").text_matrix(3, 3), " ");
+}
+
+// A later line of the maximum snow depth whose January 上旬 flag is blank: that cell shows blank, not the
+// earlier line's value; its other cells show the later line's.
+TEST_F(TenDayTest, StationTableBlankFlagOverAnEarlierLine) {
+    std::vector<fx::NormalsCell> later = days36(300);
+    later[0] = {55, ' ', {}};
+    tree.file(dfx::snow_ten_day_path("12004"),
+              {dfx::snow_ten_day("12004", 6200, days36(100)), dfx::snow_ten_day("12004", 6200, later)});
+    station_table("12004 上川(Kamikawa)");
+    ASSERT_EQ(d.box(), nullptr) << prompt();
+    auto& g = d.grid("Form10.MSFlexGrid1");
+    EXPECT_EQ(g.text_matrix(3, 3), " ");
+    EXPECT_EQ(g.text_matrix(4, 3), "301");
 }
 
 TEST_F(TenDayTest, AreaTableAndCopy) {

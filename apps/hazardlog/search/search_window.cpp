@@ -326,10 +326,14 @@ void Form8::first_search() {
     long listed = 0;
     app().mouse_pointer(ui::pointer::Hourglass);
     const std::string table_path = p_.module().table_file;
+    // A table whose length cannot be read (above all one that does not exist) is the table file's fault.
     auto length = files::file_length(table_path);
-    ProgressBar1.min(0).max(length ? static_cast<int>(std::min<std::uint64_t>(
-                                         (*length + hz::kHeaderBytes / 2) / hz::kHeaderBytes, 0x7FFFFFFF))
-                                   : 0);
+    if (!length) {
+        message_b();
+        return reset();
+    }
+    ProgressBar1.min(0).max(static_cast<int>(
+        std::min<std::uint64_t>((*length + hz::kHeaderBytes / 2) / hz::kHeaderBytes, 0x7FFFFFFF)));
     ProgressBar1.value(0);
 
     Conditions c;
@@ -380,7 +384,9 @@ void Form8::first_search() {
     if ((c.sokan = Check2(5).value() == 1))
         c.sokan_codes = chosen(3, by_name(t.sokan_name));
 
-    if (!files::file_exists(table_path)) {
+    // A file that a listing does not show (a hidden one) is the table that the user has yet to build.
+    auto entry = files::entry_of(table_path);
+    if (!entry || entry->folder || entry->hidden) {
         message_a();
         return reset();
     }

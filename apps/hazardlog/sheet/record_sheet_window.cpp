@@ -6,6 +6,8 @@
 #include "apps/hazardlog/sheet/sheet_texts.h"
 #include "platform/text/strings.h"
 
+#include <iterator>
+
 namespace hazardlog {
 
 namespace ui = platform::ui;
@@ -19,6 +21,14 @@ constexpr int kValueRows = 18;
 constexpr int kPictureHeight = 9615;
 constexpr const char* kPages[4][2] = {
     {"sigaimei", "気象災害名"}, {"kishouchi", "異常気象値"}, {"higai", "被害状況"}, {"gaikyou", "気象及び災害の概況"}};
+
+// The header's rules (x1, y1, x2, y2 on Frame1(0)), drawn as the printed sheet's header band is: each
+// caption in a box with its values, a rule between the caption and the values. The district and office sit
+// in a band of four boxes at the top right; below, the six captions each head a row as deep as its values.
+constexpr int kRowRules[] = {720, 1440, 2280, 3480, 5040, 6480, 7560};
+constexpr int kTableLeft = 120, kValuesLeft = 3300, kTableRight = 9720, kBandTop = 120, kBandBottom = 600;
+constexpr int kBandRules[] = {kValuesLeft, 4620, 6000, 7380, kTableRight};
+constexpr int kHeaderRules = static_cast<int>(std::size(kRowRules) + 3 + 2 + std::size(kBandRules));
 
 // The lines of the summary the picture shows at once.
 int visible_lines() {
@@ -39,6 +49,8 @@ Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), 
         Label3.add(i), Label4.add(i), Label7.add(i);
     for (int i = 0; i <= 5; ++i)
         Label5.add(i);
+    for (int i = 0; i < kHeaderRules; ++i)
+        Line1.add(i);
     for (int i = 0; i <= 4; ++i)
         Label6.add(i), Label8.add(i);
     for (int r = 0; r < kValueRows; ++r)
@@ -100,6 +112,16 @@ void Form9::design() {
     const int l7[4][2] = {{3480, 6600}, {6600, 6600}, {3480, 7080}, {6600, 7080}};
     for (int i = 0; i < 4; ++i)
         Label7(i).move(l7[i][0], l7[i][1], 2895, 375).font("ＭＳ Ｐゴシック", 12);
+    int rule = 0;
+    auto ruled = [&](int x1, int y1, int x2, int y2) { Line1(rule++).line(x1, y1, x2, y2).in(Frame1(0)); };
+    for (int y : kRowRules)
+        ruled(kTableLeft, y, kTableRight, y);
+    for (int x : {kTableLeft, kValuesLeft, kTableRight})
+        ruled(x, kRowRules[0], x, kRowRules[std::size(kRowRules) - 1]);
+    for (int y : {kBandTop, kBandBottom})
+        ruled(kValuesLeft, y, kTableRight, y);
+    for (int x : kBandRules)
+        ruled(x, kBandTop, x, kBandBottom);
     auto page = [&](ui::Control& c, int i) {
         c.in(Frame1(i));
         if (c.kind() == ui::Kind::Label)

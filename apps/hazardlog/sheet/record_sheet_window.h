@@ -31,6 +31,8 @@ class Form9 : public platform::ui::Form {
     platform::ui::ControlArray<platform::ui::Label> Label5{*this, "Label5"};
     platform::ui::ControlArray<platform::ui::Label> Label6{*this, "Label6"};
     platform::ui::ControlArray<platform::ui::Label> Label7{*this, "Label7"};
+    // The rules that box each caption of the header with its values.
+    platform::ui::ControlArray<platform::ui::Line> Line1{*this, "Line1"};
     // Values.
     platform::ui::ControlArray<platform::ui::Label> Label8{*this, "Label8"};
     platform::ui::ControlArray<platform::ui::Label> Label9{*this, "Label9"};

@@ -98,6 +98,8 @@ void Form4::Command2_Click() {
     ProgressBar1.min(0).max(100).value(0);
     std::string table = app().path() + "\\" + hz::kSearchTableFile;
     std::string backup = app().path() + "\\sgtable.bak";
+    // The program's own table from the start of the build on, whether it is then finished, stopped or fails.
+    m.table_file = table;
     app().mouse_pointer(ui::pointer::Hourglass);
     Command2.caption("キャンセル");
     building_ = -1;
@@ -122,9 +124,7 @@ void Form4::Command2_Click() {
     app().mouse_pointer(ui::pointer::Default);
     if (!stopped) {
         // The old table goes to the backup only as the new one goes in.
-        if (files::write_file_atomic_with_backup_at(table, bytes, backup) == files::FileError::none)
-            m.table_file = table;
-        else
+        if (files::write_file_atomic_with_backup_at(table, bytes, backup) != files::FileError::none)
             app().msgbox("検索用テーブルファイルを作成できませんでした。\r以前のテーブルファイルはそのまま残っています。",
                          ui::mb::Exclamation, "テーブルファイル作成");
     }

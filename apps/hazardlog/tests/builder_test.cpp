@@ -43,6 +43,13 @@ void open_builder(Hazardlog& h, const std::string& data_dir) {
     EXPECT_TRUE(h.d.form("Form4").visible());
 }
 
+// A build stopped by its own button at its first yield: the dialog closes.
+void stop_build(Hazardlog& h, const std::string& data_dir) {
+    open_builder(h, data_dir);
+    h.d.click_then("Form4.Command2", "Form4.Command2");
+    EXPECT_FALSE(h.d.form("Form4").visible());
+}
+
 TEST(HazardlogBuilder, TableOfEveryLayoutInLittleEndian) {
     BuildTree t;
     drives({});
@@ -72,27 +79,48 @@ TEST(HazardlogBuilder, StopLeavesTableAndBackupUntouched) {
     drives({});
     Hazardlog h(t);
     h.start();
-    open_builder(h, t.data_dir());
-    h.d.click_then("Form4.Command2", "Form4.Command2");
-    EXPECT_FALSE(h.d.form("Form4").visible());
+    stop_build(h, t.data_dir());
     EXPECT_EQ(Tree::read(t.program / "sgtable.stb"), "old table");
     EXPECT_FALSE(std::filesystem::exists(t.program / "sgtable.bak"));
+    EXPECT_EQ(h.module().table_file, t.program.string() + "\\sgtable.stb");
 }
 
-TEST(HazardlogBuilder, ReadOnlyFolderSaysSoAndKeepsThePaths) {
+// A first build stopped: no table is left in the program's folder, yet the search and the settings name it,
+// not the disc's table the program used before.
+TEST(HazardlogBuilder, AStoppedFirstBuildNamesTheProgramsMissingTable) {
+    BuildTree t;
+    t.table({t.le});
+    t.settings();
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    stop_build(h, t.data_dir());
+    EXPECT_FALSE(std::filesystem::exists(t.program / "sgtable.stb"));
+    const std::string own = t.program.string() + "\\sgtable.stb";
+    EXPECT_EQ(h.module().table_file, own);
+    h.first_search({0});
+    EXPECT_EQ(box_title(h.d), "ファイルエラー");
+    h.d.answer("ok");
+    EXPECT_EQ(h.search().ListView1.count(), 0);
+    h.d.click("MDIForm1.mnuExit");
+    EXPECT_TRUE(h.d.ended());
+    EXPECT_EQ(t.settings_text(), t.data_dir() + "\r\n" + own + "\r\n");
+}
+
+TEST(HazardlogBuilder, ReadOnlyFolderSaysSoAndNamesTheProgramsTable) {
     RUN_AS_UNPRIVILEGED_USER();
     BuildTree t;
     drives({});
     Hazardlog h(t);
     h.start();
-    std::string before = h.module().table_file;
     open_builder(h, t.data_dir());
     std::filesystem::permissions(t.program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     h.d.click("Form4.Command2");
     std::filesystem::permissions(t.program, std::filesystem::perms::owner_all);
     EXPECT_EQ(box_text(h.d), "検索用テーブルファイルを作成できませんでした。\r以前のテーブルファイルはそのまま残っています。");
     h.d.answer("ok");
-    EXPECT_EQ(h.module().table_file, before);
+    // The program's own table, as from the start of every build: the earlier one, where there was one.
+    EXPECT_EQ(h.module().table_file, t.program.string() + "\\sgtable.stb");
 }
 
 TEST(HazardlogBuilder, CancelsBeforeTheBuild) {

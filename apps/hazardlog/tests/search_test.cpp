@@ -150,12 +150,24 @@ TEST(HazardlogSearch, MessagesAndRefusals) {
     EXPECT_EQ(box_text(h.d), "検索を開始しますか");
     h.d.answer("cancel");
     EXPECT_EQ(h.d.control("Form8.Label4").caption(), "");
-    // Message A: no file at the table's path.
+    // Message B: no file at the table's path, so that its length cannot be read.
     h.run([&] { h.module().table_file = t.data_dir() + "\\none.stb"; });
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(box_title(h.d), "ファイルエラー");
+    EXPECT_EQ(box_text(h.d),
+              "検索用テーブルファイルがありません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
+              "テーブルファイル名を確認してください");
+    EXPECT_EQ(h.d.box()->msg.style, 48);
+    h.d.answer("ok");
+    // Message A: a table whose length can be read but that a listing does not show (a hidden file).
+    std::filesystem::copy_file(t.table_path(), t.data / ".sgtable.stb");
+    h.run([&] { h.module().table_file = t.data_dir() + "\\.sgtable.stb"; });
     h.d.click("Form8.Command1");
     h.d.answer("ok");
     EXPECT_EQ(box_title(h.d), "警告");
     EXPECT_EQ(box_text(h.d), "検索用のテーブルファイルが見つかりません\rメニューからテーブルファイル作成を選択し実行して下さい");
+    EXPECT_EQ(h.d.box()->msg.style, 16);
     h.d.answer("ok");
     // Message B: a table that cannot be read (a file beyond any table's size is refused).
     std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kMaxSearchTableBytes + 1);

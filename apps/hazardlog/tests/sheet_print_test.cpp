@@ -1,9 +1,11 @@
 #include "apps/hazardlog/record_sheet_print/sheet_print.h"
 #include "apps/hazardlog/tests/harness.h"
+#include "platform/draw/overprint.h"
 #include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace hazardlog::testing {
@@ -501,6 +503,70 @@ TEST(HazardlogPreview, PagesAsPrintedAndOnePreviewAtATime) {
     EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
     h.d.answer("ok");
     EXPECT_FALSE(h.d.form("Form5").visible());
+}
+
+// A record whose value lines fill every field: dates and times of two digits and of one, two-value
+// temperatures, full-width site names. (A direction name of three characters meets "風速" at the places the
+// sheet gives them: the sheet was laid out for names of two.)
+struct FullLinesTree : Tree {
+    hz::EventRecord lng = event(662, 44, 2005, 4, 1, 5, 1, 7), shrt = event(662, 44, 1985, 5, 1, 5, 1, 7);
+    FullLinesTree() {
+        tables.fukou_name[11] = "南東";
+        tables.fukou_order[static_cast<std::size_t>(++tables.fukou_count)] = 11;
+        tables.fukou_place[11] = static_cast<std::int16_t>(tables.fukou_count);
+        code_tables();
+        auto& h = lng.header.w;
+        h[9] = 1, h[12] = 2, h[13] = 0, h[14] = 3, h[18] = 1, h[19] = 101, h[25] = 101, h[22] = 1;
+        const std::pair<std::int16_t, std::int32_t> lines[] = {
+            {10, 9512},  {11, 11253}, {12, 11402},  {20, 12345}, {21, 4567}, {22, 8901},
+            {23, 1234},  {24, 345},   {29, 23456},  {25, 12},    {27, 123},  {28, 45},
+            {30, 12012}, {31, 12012}, {32, 512512}, {33, 12012}, {35, 98},   {37, 123},
+            {40, 234},   {42, 7},     {43, 123},    {45, 12},    {46, 12012}};
+        std::size_t k = 0;
+        for (auto [code, value] : lines)
+            lng.values[++k] = {code, value, {1231, 2359, 107, 905, 5}, "八王子市役所前広場"};
+        for (k = 1; k <= 12; ++k)
+            shrt.values[k] = lng.values[k];
+        record(lng, hz::Layout::long_big_endian);
+        record(shrt, hz::Layout::short_little_endian);
+        settings();
+    }
+    std::string path(int year, int serial) const {
+        return (data / "fuken44" / ("sg" + std::to_string(year) + "0" + std::to_string(serial) + ".662"))
+            .string();
+    }
+};
+
+// Each printed text, measured in the face it is printed in, stands clear of its neighbours on its line: on
+// paper and in the preview, in the long layout and the short one.
+TEST(HazardlogSheetPrint, TheValueLinesStandApartOnPaperAndInThePreview) {
+    FullLinesTree t;
+    drives({});
+    for (int year : {2005, 1985}) {
+        Hazardlog h(t);
+        h.start();
+        open_file(h, t.path(year, year == 2005 ? 4 : 5));
+        print_sheet(h);
+        ASSERT_FALSE(h.d.printed().empty()) << year;
+        const draw::Document& paper = h.d.printed()[0];
+        EXPECT_EQ(draw::overprinted_texts(paper), std::vector<std::string>{}) << year;
+        // The direction and the temperature's second value have their places on the long sheet.
+        if (year == 2005) {
+            auto& all = paper.pages[0].items;
+            auto has = [&](const std::string& s) {
+                return std::any_of(all.begin(), all.end(), [&](const draw::Item& i) {
+                    auto* tx = std::get_if<draw::TextItem>(&i);
+                    return tx && platform::text::rtrim(tx->text) == s;
+                });
+            };
+            EXPECT_TRUE(has("南東"));
+            EXPECT_TRUE(has("   1.2"));
+        }
+        h.d.click("Form9.inpre");
+        draw::Document shown;
+        shown.pages = h.d.form("Form5").surface().pages();
+        EXPECT_EQ(draw::overprinted_texts(shown), std::vector<std::string>{}) << year;
+    }
 }
 
 } // namespace

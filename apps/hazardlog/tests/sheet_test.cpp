@@ -8,8 +8,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace hazardlog::testing {
 namespace {
+
+namespace ui = platform::ui;
 
 TEST(SheetTexts, PeriodExamples) {
     const std::pair<hz::RecordHeader, const char*> cases[] = {
@@ -170,19 +175,35 @@ void open_row(Hazardlog& h, int row) {
     h.d.answer("yes");
 }
 
-Form9& sheet(Hazardlog& h, int slot) { return *program_of(h.d.app()).sheets[static_cast<std::size_t>(slot - 1)]; }
-
-TEST(HazardlogSheet, TabsHeaderValuesDamageSummary) {
-    SheetTree t;
-    drives({});
-    Hazardlog h(t);
+// From the start to the search's results for 東京.
+void search_tokyo(Hazardlog& h) {
     h.start();
     h.first_search({2});
     h.d.pick("Form8.List1(0)", "東京");
     h.d.click("Form8.Command1");
     h.d.answer("ok");
-    open_row(h, 0);
-    Form9& f = sheet(h, 1);
+}
+
+Form9& sheet(Hazardlog& h, int slot) { return *program_of(h.d.app()).sheets[static_cast<std::size_t>(slot - 1)]; }
+
+// The first result of the search for 東京, opened in a sheet window of its own.
+struct FirstSheet {
+    SheetTree t;
+    Hazardlog h{t};
+    Form9& f;
+    FirstSheet() : f(open(h)) {}
+    static Form9& open(Hazardlog& h) {
+        drives({});
+        search_tokyo(h);
+        open_row(h, 0);
+        return sheet(h, 1);
+    }
+};
+
+TEST(HazardlogSheet, TabsHeaderValuesDamageSummary) {
+    FirstSheet s;
+    Hazardlog& h = s.h;
+    Form9& f = s.f;
     ASSERT_TRUE(f.visible());
     EXPECT_EQ(f.TabStrip1.list_count(), 4);
     EXPECT_EQ(f.TabStrip1.list(0), "気象災害名");
@@ -224,6 +245,93 @@ TEST(HazardlogSheet, TabsHeaderValuesDamageSummary) {
     // Two windows keep their own records.
     EXPECT_EQ(f.Label10(0).caption(), " 900.3hPa");
     EXPECT_NE(f.record_path(), g.record_path());
+}
+
+// The header page is ruled into boxes: each caption shares a box (the rules just above and below it) with
+// each of its values, a rule stands between a caption and its values, and no rule runs through a label.
+TEST(HazardlogSheet, TheHeaderIsRuledIntoBoxes) {
+    FirstSheet first;
+    Form9& f = first.f;
+    struct Rule {
+        int x1, y1, x2, y2;
+    };
+    std::vector<Rule> rules;
+    for (int i : f.Line1.indexes()) {
+        const auto& s = f.Line1(i).state();
+        ASSERT_EQ(f.Line1(i).container(), &f.Frame1(0)) << i;
+        EXPECT_TRUE(s.visible);
+        rules.push_back(
+            {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)});
+    }
+    ASSERT_FALSE(rules.empty());
+    // The nearest horizontal rule above (or below) a point, and the nearest vertical one left (or right).
+    auto nearest = [&](int x, int y, bool horizontal, int sign) {
+        int best = -1;
+        for (const Rule& r : rules) {
+            bool is_h = r.y1 == r.y2;
+            if (is_h != horizontal)
+                continue;
+            int along = horizontal ? x : y, lo = horizontal ? r.x1 : r.y1, hi = horizontal ? r.x2 : r.y2;
+            int at = horizontal ? r.y1 : r.x1, from = horizontal ? y : x;
+            if (along < lo || along > hi || (at - from) * sign <= 0)
+                continue;
+            if (best < 0 || std::abs(at - from) < std::abs(best - from))
+                best = at;
+        }
+        return best;
+    };
+    struct Box {
+        int top, bottom, left, right;
+        bool operator==(const Box&) const = default;
+    };
+    auto box_of = [&](ui::Control& c) {
+        const auto& s = c.state();
+        int x = s.left + s.width / 2, y = s.top + s.height / 2;
+        return Box{nearest(x, y, true, -1), nearest(x, y, true, 1), nearest(x, y, false, -1),
+                   nearest(x, y, false, 1)};
+    };
+    struct Case {
+        ui::Control* caption;
+        std::vector<ui::Control*> values;
+    };
+    const std::vector<Case> cases = {
+        {&f.Label2(1), {&f.Label3(0)}},
+        {&f.Label2(2), {&f.Label3(1)}},
+        {&f.Label1(0), {&f.Label3(2)}},
+        {&f.Label1(1), {&f.Label3(3)}},
+        {&f.Label1(2), {&f.Label4(0), &f.Label4(1), &f.Label4(2), &f.Label4(3)}},
+        {&f.Label1(3), {&f.Label5(0), &f.Label5(1), &f.Label5(2), &f.Label5(3), &f.Label5(4), &f.Label5(5)}},
+        {&f.Label1(4), {&f.Label6(0), &f.Label6(1), &f.Label6(2), &f.Label6(3), &f.Label6(4)}},
+        {&f.Label1(5), {&f.Label7(0), &f.Label7(1), &f.Label7(2), &f.Label7(3)}},
+    };
+    for (const Case& k : cases) {
+        std::string name = k.caption->caption();
+        Box cb = box_of(*k.caption);
+        ASSERT_TRUE(cb.top >= 0 && cb.bottom >= 0 && cb.left >= 0 && cb.right >= 0)
+            << name << ": a closed box";
+        for (ui::Control* v : k.values) {
+            Box vb = box_of(*v);
+            EXPECT_EQ(vb.top, cb.top) << name << " / " << v->qualified_name();
+            EXPECT_EQ(vb.bottom, cb.bottom) << name << " / " << v->qualified_name();
+            EXPECT_TRUE(vb.left >= 0 && vb.right >= 0) << v->qualified_name();
+            EXPECT_GE(vb.left, cb.right) << name << " / " << v->qualified_name() << ": a rule between them";
+        }
+    }
+    // Each caption has a box of its own.
+    for (std::size_t i = 1; i < cases.size(); ++i)
+        EXPECT_FALSE(box_of(*cases[i].caption) == box_of(*cases[i - 1].caption))
+            << cases[i].caption->caption();
+    for (ui::ControlArray<ui::Label>* a :
+         {&f.Label1, &f.Label2, &f.Label3, &f.Label4, &f.Label5, &f.Label6, &f.Label7})
+        for (int i : a->indexes()) {
+            const auto& s = (*a)(i).state();
+            for (const Rule& r : rules) {
+                bool crosses =
+                    r.x1 < s.left + s.width && r.x2 > s.left && r.y1 < s.top + s.height && r.y2 > s.top;
+                EXPECT_FALSE(crosses)
+                    << (*a)(i).qualified_name() << " under a rule at " << r.x1 << "," << r.y1;
+            }
+        }
 }
 
 TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
@@ -283,11 +391,7 @@ TEST(HazardlogSheet, MissingRecordFromTheListClosesTheWindow) {
     SheetTree t;
     drives({});
     Hazardlog h(t);
-    h.start();
-    h.first_search({2});
-    h.d.pick("Form8.List1(0)", "東京");
-    h.d.click("Form8.Command1");
-    h.d.answer("ok");
+    search_tokyo(h);
     // The file is there for the existence test but cannot be read.
     auto path = t.data / "fuken44" / "sg199001.662";
     std::filesystem::permissions(path, std::filesystem::perms::none);

@@ -54,6 +54,14 @@ void write_station(const Tree& tree) {
               {snow_first, snow_last, frost_first, frost_last, fuji, none});
 }
 
+// By station, the station's label, the monthly kind and the start button: the station table opens.
+void open_station_table(Driver& d, int label = 401) {
+    d.click("Form2.cmdchiten");
+    d.click("Form2.lblchiten(" + std::to_string(label) + ")");
+    d.pick("Form2.lstkikan", 0);
+    d.click("Form2.cmdstart");
+}
+
 class NormviewTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { register_normview(); }
@@ -64,12 +72,7 @@ class NormviewTest : public ::testing::Test {
     bool shown(const std::string& target) { return d.control(target).state().visible; }
     std::string caption(const std::string& target) { return d.control(target).state().caption; }
 
-    void open_table(int label = 401) {
-        d.click("Form2.cmdchiten");
-        d.click("Form2.lblchiten(" + std::to_string(label) + ")");
-        d.pick("Form2.lstkikan", 0);
-        d.click("Form2.cmdstart");
-    }
+    void open_table(int label = 401) { open_station_table(d, label); }
 };
 
 TEST_F(NormviewTest, NoEnvironmentFileEndsWithTheCriticalMessage) {
@@ -134,8 +137,17 @@ TEST_F(NormviewTest, OpeningStateAndStationChoice) {
     EXPECT_FALSE(shown("Form2.lstkikan"));
     EXPECT_FALSE(shown("Form2.Image1"));
     EXPECT_FALSE(shown("Form2.lblchiten(401)"));
+    auto lines_shown = [&] {
+        std::vector<bool> v;
+        for (int i = 0; i <= 8; ++i)
+            v.push_back(shown("Form2.Line1(" + std::to_string(i) + ")"));
+        return v;
+    };
+    EXPECT_EQ(lines_shown(), std::vector<bool>(9, false));
+    EXPECT_EQ(d.form("Form2").find_control("Line1", 9), nullptr);
 
     d.click("Form2.cmdchiten");
+    EXPECT_EQ(lines_shown(), std::vector<bool>(9, true));
     EXPECT_TRUE(shown("Form2.Image1"));
     EXPECT_TRUE(shown("Form2.lblchiten(532)"));
     EXPECT_EQ(caption("Form2.lblmsg"), "地点を選択してください。");
@@ -253,6 +265,31 @@ TEST_F(NormviewTest, StationTableShowsTheNormals) {
     EXPECT_EQ(g.state().font.size, d.app().screen_width() > 14000 ? 10.5 : 10);
 }
 
+// A 3-month file that opens but holds no line of the station (empty, or other stations' lines) is no fault:
+// the table opens without a message, its 3-month cells blank and its monthly cells filled.
+TEST(NormviewBadFiles, AThreeMonthFileWithoutTheStationGivesBlanksAndNoMessage) {
+    register_normview();
+    const std::vector<std::vector<fx::NormalsLineFields>> files = {
+        {}, {line("10", 500, std::vector<int>(12, 99), "47402"), line("11", 500, thirteen(1))}};
+    for (const auto& lines : files) {
+        SCOPED_TRACE(lines.size());
+        Tree tree;
+        tree.environment();
+        tree.index(two_stations());
+        write_station(tree);
+        tree.file(fx::three_month_normals_path("47401"), lines);
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        open_station_table(d);
+        EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        ASSERT_TRUE(d.form("Form3").visible());
+        const auto& g = d.grid("Form3.MSFlexGrid1");
+        EXPECT_EQ(g.text_matrix(5, 2), "15.3");
+        EXPECT_EQ(g.text_matrix(5, 17), " ");
+        EXPECT_EQ(g.text_matrix(5, 28), " ");
+    }
+}
+
 // Whatever stands in place of the station's monthly file, the table opens and the message names the file it
 // could not read; LF line ends read as CR LF.
 TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
@@ -270,10 +307,7 @@ TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
         ASSERT_TRUE(fx::write_bad_file(tree.disc(), relative, kind, *good));
         Driver d;
         d.start("normview", DriverOptions{.dir = tree.program()});
-        d.click("Form2.cmdchiten");
-        d.click("Form2.lblchiten(401)");
-        d.pick("Form2.lstkikan", 0);
-        d.click("Form2.cmdstart");
+        open_station_table(d);
         if (kind == BadFile::lf_only) {
             EXPECT_EQ(d.box(), nullptr);
             EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), "70"); // a line after the first

@@ -145,6 +145,13 @@ TEST_F(ZaviderezuTest, StationsHoursAndItems) {
     EXPECT_EQ(items(d, "frmedit.lstyoso").size(), 14u);
     EXPECT_EQ(d.control("frmedit.lstyoso").state().list_index, 0);
     EXPECT_EQ(d.control("frmedit.Option1(4)").state().fore_color, 0x000000FFu);
+    auto checked = [&d] {
+        std::vector<int> v;
+        for (int i = 1; i <= 4; ++i)
+            v.push_back(d.control("frmedit.Option1(" + std::to_string(i) + ")").state().value);
+        return v;
+    };
+    EXPECT_EQ(checked(), (std::vector<int>{0, 0, 0, 1}));
     EXPECT_EQ(d.control("frmedit.Label1(532)").state().back_color, 0x00FF0000u);
     d.click("frmedit.Label1(532)");
     d.click("frmedit.Label1(412)");
@@ -158,6 +165,7 @@ TEST_F(ZaviderezuTest, StationsHoursAndItems) {
     EXPECT_EQ(d.control("frmedit.lstyoso").state().list_index, -1);
     EXPECT_EQ(d.control("frmedit.Option1(1)").state().fore_color, 0x000000FFu);
     EXPECT_EQ(d.control("frmedit.Option1(4)").state().fore_color, 0x00FFFFFFu);
+    EXPECT_EQ(checked(), (std::vector<int>{1, 0, 0, 0}));
     // Item 1 is kept though the list no longer offers it: the table has no data for it at 03h.
     d.click("frmedit.cmdgo");
     EXPECT_TRUE(visible(d, "Form4.Label1"));

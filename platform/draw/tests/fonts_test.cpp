@@ -76,10 +76,43 @@ TEST(TextWidth, FixedPitchGothicIsHalfAndFullEm) {
     EXPECT_DOUBLE_EQ(text_width_twips(Font{"ＭＳ 明朝", 10.5}, "12"), 210);
 }
 
+// The terminal face keeps its own pitch: 120 twips a half-width column at 13.5 pt, so that 78 columns fit the
+// 9450 twips its programs gave them; its lines are as deep as its drawn size.
+TEST(TextWidth, TheTerminalFaceHasItsOwnPitch) {
+    Font t{"Terminal", 13.5};
+    EXPECT_DOUBLE_EQ(text_width_twips(t, "A"), 120);
+    EXPECT_DOUBLE_EQ(text_width_twips(t, "年"), 240);
+    EXPECT_DOUBLE_EQ(text_width_twips(t, std::string(78, 'x')), 9360);
+    EXPECT_DOUBLE_EQ(text_width_twips(Font{"ＴＥＲＭＩＮＡＬ", 9}, "12"), 160) << "any spelling of the name";
+    EXPECT_DOUBLE_EQ(text_height_twips(t), text_height_twips(Font{"ＭＳ ゴシック", 12}));
+    EXPECT_DOUBLE_EQ(face_scale("ＭＳ ゴシック"), 1);
+    EXPECT_DOUBLE_EQ(face_scale("Arial"), 1);
+}
+
 TEST(TextWidth, ProportionalFacesDiffer) {
     Font p{"ＭＳ Ｐゴシック", 10};
     EXPECT_LT(text_width_twips(p, "1"), text_width_twips(p, "W"));
     EXPECT_NE(text_width_twips(p, "11"), text_width_twips(Font{"ＭＳ ゴシック", 10}, "11"));
+}
+
+TEST(TextWidth, ProportionalFacesHaveABlankOfAThirdOfAnEm) {
+    // Labels space their words with runs of blanks around fields printed at fixed places: "月    日" leaves
+    // the room of the day digits between its words.
+    struct Case {
+        const char* name;
+        double blank; // twips at 9 points
+    };
+    for (const Case& c : {Case{"ＭＳ Ｐ明朝", 60}, Case{"ＭＳ Ｐゴシック", 60}, Case{"ＭＳ 明朝", 90},
+                          Case{"ＭＳ ゴシック", 90}}) {
+        Font f{c.name, 9};
+        EXPECT_DOUBLE_EQ(text_width_twips(f, " "), c.blank) << c.name;
+        EXPECT_DOUBLE_EQ(text_width_twips(f, "月    日"), 2 * 180 + 4 * c.blank) << c.name;
+        f.bold = true;
+        EXPECT_DOUBLE_EQ(text_width_twips(f, "  "), 2 * c.blank) << c.name;
+    }
+    // The other characters keep the face's own advances; the ideographic space stays a full em.
+    EXPECT_DOUBLE_EQ(text_width_twips(Font{"ＭＳ Ｐ明朝", 10}, "　"), 200);
+    EXPECT_LT(text_width_twips(Font{"ＭＳ Ｐ明朝", 10}, "i"), 100);
 }
 
 TEST(TextWidth, BoldKeepsAdvancesWithoutABoldFace) {

@@ -196,4 +196,27 @@ TEST(Script, ReportsFailedExpectationWithLineNumberAndExitCodes) {
     EXPECT_EQ(platform::headless::run_script("start sample\nclick frmmain.cmdstop\n", "/tmp", out3), 2);
 }
 
+TEST(Script, ItemsAreExpectedAllOfThemInOrder) {
+    register_sample();
+    struct Case {
+        const char* items;
+        int rc;
+    };
+    const Case cases[] = {
+        {"\"1995\" \"1996\" \"1997\"", 0},
+        {"\"1995\" \"1996\"", 1},                   // one more is offered
+        {"\"1995\" \"1996\" \"1997\" \"1998\"", 1}, // one less
+        {"\"1996\" \"1995\" \"1997\"", 1},          // another order
+        {"", 1},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        std::string script = std::string("start sample\nexpect outside frmmain.lblchiten(991)\nexpect items frmmain.lstyear ") + c.items + "\n";
+        EXPECT_EQ(platform::headless::run_script(script, "/tmp", out), c.rc) << c.items << "\n" << out.str();
+        if (c.rc == 1) {
+            EXPECT_NE(out.str().find("\"1997\""), std::string::npos) << "the items on show are named";
+        }
+    }
+}
+
 } // namespace

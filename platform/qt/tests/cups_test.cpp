@@ -23,9 +23,6 @@ namespace {
 using namespace platform;
 using namespace platform::qt::testing;
 
-constexpr const char* kPrinted = "印刷出力しました。";
-constexpr const char* kNotPrinted = "印刷できませんでした。プリンタの設定を確認してください。";
-
 // A program's print routine as the programs of the suite write it: the printer dialog first, then the
 // sheets, and a closing message that says whether they went out.
 class SheetForm : public ui::Form {
@@ -68,10 +65,7 @@ class SheetForm : public ui::Form {
                 p.line(1134, y + 700, 15000, y + 700);
             }
         }
-        bool printed = ui::try_statement([&] { p.end_doc(); }) == 0;
-        if (!printed)
-            ui::try_statement([&] { p.kill_doc(); });
-        app().msgbox(printed ? kPrinted : kNotPrinted);
+        app().msgbox(end_document(p) ? kPrinted : kNotPrinted);
     }
 };
 

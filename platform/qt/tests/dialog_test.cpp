@@ -6,13 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -172,6 +179,66 @@ TEST_F(QtDialogs, PrinterDialogGivesTheCopies) {
     EXPECT_EQ(a.copies, 3);
     when_shown<QDialog>([](QDialog* d) { d->reject(); });
     EXPECT_TRUE(backend.printer_dialog(1).cancelled);
+}
+
+TEST(QtLocale, TheSuiteIsJapaneseWhereTheDesktopNamesNoLocale) {
+    struct Case {
+        const char *lc_all, *lc_messages, *lang;
+        QLocale::Language language;
+    };
+    const Case cases[] = {
+        {"", "", "", QLocale::Japanese},
+        {"", "", "C", QLocale::Japanese},
+        {"", "", "C.UTF-8", QLocale::Japanese},
+        {"", "", "POSIX", QLocale::Japanese},
+        {"", "", "ja_JP.UTF-8", QLocale::Japanese},
+        {"", "", "en_GB.UTF-8", QLocale::English},
+        {"", "de_DE@euro", "en_GB.UTF-8", QLocale::German},
+        {"C.UTF-8", "de_DE", "en_GB", QLocale::Japanese}, // LC_ALL overrides the others
+    };
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::optional<std::string> saved[3];
+    for (int i = 0; i < 3; ++i)
+        if (const char* v = std::getenv(names[i]))
+            saved[i] = v;
+    for (const Case& c : cases) {
+        const char* values[] = {c.lc_all, c.lc_messages, c.lang};
+        for (int i = 0; i < 3; ++i)
+            setenv(names[i], values[i], 1);
+        EXPECT_EQ(qt::suite_locale().language(), c.language)
+            << c.lc_all << " / " << c.lc_messages << " / " << c.lang;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i])
+            setenv(names[i], saved[i]->c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
+}
+
+TEST_F(QtDialogs, ThePrintDialogSpeaksJapaneseInAJapaneseLocale) {
+    if (qt::suite_locale().language() != QLocale::Japanese)
+        GTEST_SKIP() << "the desktop names a locale that is not Japanese";
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    std::string title, file_entry, accept;
+    when_shown<QPrintDialog>([&](QPrintDialog* d) {
+        title = d->windowTitle().toStdString();
+        if (auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers")))
+            file_entry = printers->itemText(printers->count() - 1).toStdString();
+        for (auto* box : d->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                    accept = b->text().toStdString();
+        d->reject();
+    });
+    backend.printer_dialog(1);
+    // Kana and kanji: UTF-8 lead bytes from 0xE3 on.
+    auto japanese = [](const std::string& s) {
+        return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE3; });
+    };
+    EXPECT_TRUE(japanese(title)) << title;
+    EXPECT_TRUE(japanese(file_entry)) << file_entry;
+    EXPECT_TRUE(japanese(accept)) << accept;
 }
 
 } // namespace

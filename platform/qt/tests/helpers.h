@@ -1,5 +1,8 @@
 #pragma once
 // Small helpers of the desktop backend's tests.
+#include "platform/draw/surface.h"
+#include "platform/ui/app.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -11,6 +14,18 @@
 #include <string>
 
 namespace platform::qt::testing {
+
+// The closing messages of the programs' print routines.
+inline constexpr const char* kPrinted = "印刷出力しました。";
+inline constexpr const char* kNotPrinted = "印刷できませんでした。プリンタの設定を確認してください。";
+
+// Ends a print document as the programs do: a document that cannot go out is abandoned. True when it went.
+inline bool end_document(draw::Surface& printer) {
+    bool printed = ui::try_statement([&] { printer.end_doc(); }) == 0;
+    if (!printed)
+        ui::try_statement([&] { printer.kill_doc(); });
+    return printed;
+}
 
 // A fresh folder for a test's files, removed with it.
 class TempDir {

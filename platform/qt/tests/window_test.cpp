@@ -6,6 +6,8 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/widgets.h"
+#include "platform/qt/window_set.h"
+#include "platform/ui/list_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +26,14 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <filesystem>
 
 void register_sample();
 
@@ -256,6 +264,48 @@ TEST_F(QtDesktop, AListThatGetsTheFocusPicksNothing) {
     EXPECT_EQ(f.lstyear.list_index(), 0);
 }
 
+TEST_F(QtDesktop, ADoubleClickOnAFolderTheListsEdgeCutsOpensThatFolder) {
+    AllKinds f(*app);
+    std::string root = dir.file("folders");
+    for (int k = 0; k < 12; ++k)
+        std::filesystem::create_directories(root + "/f" + std::to_string(10 + k));
+    f.show();
+    f.dirlist.path(root);
+    pump();
+    auto* list = widget<QListWidget>(f, f.dirlist);
+    // The list's height cuts an item in half, whatever the font's height.
+    int row_px = list->visualItemRect(list->item(0)).height();
+    int frame_px = list->height() - list->viewport()->height();
+    f.dirlist.height((4 * row_px + row_px / 2 + frame_px) * 15);
+    pump();
+    QRect view = list->viewport()->rect();
+    int cut = -1;
+    for (int i = 0; i < list->count() && cut < 0; ++i) {
+        QRect r = list->visualItemRect(list->item(i));
+        if (r.top() < view.bottom() && r.bottom() > view.bottom())
+            cut = i;
+    }
+    ASSERT_GE(cut, 0) << "no item cut by the list's edge";
+    ASSERT_GE(cut, f.dirlist.state().dir_ancestors) << "the cut item is a folder below the path";
+    std::string name = list->item(cut)->text().toStdString();
+    QPoint at(view.center().x(), list->visualItemRect(list->item(cut)).top() + 2);
+    int scrolled = list->verticalScrollBar()->value();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled) << "the click scrolled the list";
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    pump();
+    EXPECT_EQ(std::filesystem::path(f.dirlist.path()), std::filesystem::path(root) / name);
+    // The keys still bring the choice into view.
+    f.dirlist.path(root);
+    pump();
+    list->setFocus();
+    for (int i = 0; i < list->count(); ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    pump();
+    EXPECT_EQ(f.dirlist.list_index(), list->count() - 1);
+    EXPECT_TRUE(view.contains(list->visualItemRect(list->item(list->count() - 1))));
+}
+
 TEST_F(QtDesktop, MenusShowTheModelAndClick) {
     AllKinds f(*app);
     int copies = 0, file_opened = 0;
@@ -476,6 +526,156 @@ TEST_F(QtDesktop, FrameWindowsHoldTheirChildrenAndShowTheActiveChildsMenus) {
     pump();
     ASSERT_FALSE(bar->actions().isEmpty());
     EXPECT_EQ(bar->actions()[0]->text().toStdString(), "ウィンドウ(&W)");
+}
+
+// The stacking the model keeps: a zorder in the design (before any view exists) or at load, shown by the
+// window's view and by a view made afterwards (as a shot makes one); lightweight controls stay under the
+// windowed ones whatever zorder said.
+TEST_F(QtDesktop, ControlsStackAsTheModelKeepsThem) {
+    class Stacked : public ui::Form {
+      public:
+        explicit Stacked(ui::App& a) : Form(a, "frmstack") {}
+        ui::Label lblsmall{*this, "lblsmall"};
+        ui::Label lblbig{*this, "lblbig"};
+        ui::PictureBox picnote{*this, "picnote"};
+        ui::CommandButton cmdnote{*this, "cmdnote"};
+        ui::Label lblover{*this, "lblover"};
+
+      protected:
+        void design() override {
+            move(0, 0, 6000, 3000);
+            lblsmall.caption("かなり").move(120, 120, 600, 240);
+            lblbig.caption("少ない").move(120, 120, 2400, 480).border_style(1);
+            // The small label is drawn over the large one.
+            lblsmall.zorder(0);
+            picnote.move(3000, 120, 1200, 480);
+            cmdnote.caption("注").move(3000, 120, 1200, 480);
+            lblover.caption("上").move(3300, 300, 600, 240); // over the button, and still under it
+            lblover.zorder(0);
+        }
+        void on_load() override { picnote.zorder(0); }
+    } f(*app);
+    f.show();
+    pump();
+    auto top_at = [&](qt::FormView& v, ui::Control& c) {
+        QWidget* w = v.widget_of(c);
+        return w ? v.canvas()->childAt(w->geometry().center()) : nullptr;
+    };
+    auto check = [&](qt::FormView& v, const char* which) {
+        EXPECT_EQ(top_at(v, f.lblsmall), v.widget_of(f.lblsmall)) << which;
+        EXPECT_EQ(top_at(v, f.cmdnote), v.widget_of(f.picnote)) << which;
+        EXPECT_EQ(top_at(v, f.lblover), v.widget_of(f.picnote))
+            << which << ": a label stays under windowed controls";
+    };
+    check(view(f), "the window's view");
+    {
+        qt::WindowSet set(false);
+        qt::FormView later(f, set);
+        later.show();
+        pump();
+        check(later, "a view made later");
+    }
+    // At run time: behind everything.
+    f.lblsmall.zorder(1);
+    f.picnote.zorder(1);
+    EXPECT_EQ(top_at(view(f), f.lblsmall), widget(f, f.lblbig));
+    EXPECT_EQ(top_at(view(f), f.cmdnote), widget(f, f.cmdnote));
+}
+
+// A list set to columns lays its items out as the model's rule says: down a column, then the next, each
+// column a share of the width, a horizontal scroll bar only when the items fill more columns than are shown.
+TEST_F(QtDesktop, AListInColumnsFillsThemTopToBottom) {
+    AllKinds f(*app);
+    f.show();
+    pump();
+    f.lstyear.clear();
+    f.lstyear.columns(3);
+    auto* list = widget<QListWidget>(f, f.lstyear);
+    for (int n : {5, 40}) {
+        f.lstyear.clear();
+        for (int i = 0; i < n; ++i)
+            f.lstyear.add_item(std::to_string(1990 + i));
+        pump();
+        list->horizontalScrollBar()->setValue(0);
+        QSize client = list->contentsRect().size();
+        int item = list->sizeHintForRow(0);
+        ui::ListColumns rule = ui::list_columns(3, n, client.width(), client.height(), item,
+                                                list->horizontalScrollBar()->sizeHint().height());
+        EXPECT_EQ(list->horizontalScrollBarPolicy(),
+                  rule.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff)
+            << n;
+        EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << n;
+        EXPECT_EQ(rule.scrolls, n == 40);
+        for (int i : {0, 1, rule.rows - 1, rule.rows, n - 1}) {
+            if (i >= n)
+                continue;
+            QRect r = list->visualItemRect(list->item(i));
+            EXPECT_EQ(r.left(), rule.column_of(i) * rule.column_width) << n << " items, item " << i;
+            EXPECT_EQ(r.top(), rule.row_of(i) * item) << n << " items, item " << i;
+        }
+    }
+    // A pick works as in any list, and a list without columns is one column again.
+    f.lstyear.list_index(7);
+    EXPECT_EQ(list->currentRow(), 7);
+    f.lstyear.columns(0);
+    pump();
+    EXPECT_FALSE(list->isWrapping());
+    EXPECT_EQ(list->visualItemRect(list->item(1)).left(), list->visualItemRect(list->item(0)).left());
+}
+
+// A caption wider than its option button or check box wraps beside the mark; one that fits stays on one line.
+TEST_F(QtDesktop, OptionAndCheckCaptionsWrap) {
+    AllKinds f(*app);
+    f.show();
+    pump();
+    // The rows of the caption area that hold ink, counted as bands of text lines.
+    auto text_lines = [&](ui::Control& c) {
+        QWidget* w = widget(f, c);
+        QImage img = w->grab().toImage();
+        int lines = 0;
+        bool inked = false;
+        for (int y = 0; y < img.height(); ++y) {
+            bool any = false;
+            for (int x = 20; x < img.width() && !any; ++x)
+                any = qGray(img.pixel(x, y)) < 100;
+            if (any && !inked)
+                ++lines;
+            inked = any;
+        }
+        return lines;
+    };
+    f.optkind(0).move(2760, 480, 2400, 600).caption("観測所の月別値");
+    f.chkbold.move(5160, 480, 2400, 600).caption("太字");
+    EXPECT_EQ(text_lines(f.optkind(0)), 1);
+    EXPECT_EQ(text_lines(f.chkbold), 1);
+    f.optkind(0).caption("観測所の月・年別値を表示する");
+    f.chkbold.caption("被害　　　　　　（人・棟など）数");
+    EXPECT_EQ(text_lines(f.optkind(0)), 2);
+    EXPECT_EQ(text_lines(f.chkbold), 2);
+    // The wrapped one still clicks and shows its value.
+    QTest::mouseClick(widget(f, f.chkbold), Qt::LeftButton);
+    EXPECT_EQ(f.chkbold.value(), 1);
+    EXPECT_TRUE(widget<QCheckBox>(f, f.chkbold)->isChecked());
+}
+
+// The terminal face at 13.5 pt: 78 half-width columns fill a line of a text box 9450 twips wide, the 79th
+// wraps.
+TEST_F(QtDesktop, TheTerminalFaceFitsItsColumns) {
+    AllKinds f(*app);
+    f.show();
+    f.txtnote.move(120, 1020, 9450, 3000).font("Terminal", 13.5);
+    pump();
+    auto* edit = widget<QPlainTextEdit>(f, f.txtnote);
+    QFontMetrics fm(edit->font());
+    EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("x")), 8);
+    EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("年")), 16);
+    auto lines_of = [&](const std::string& text) {
+        f.txtnote.text(text);
+        pump();
+        return edit->document()->firstBlock().layout()->lineCount();
+    };
+    EXPECT_EQ(lines_of(std::string(78, 'x')), 1);
+    EXPECT_EQ(lines_of(std::string(79, 'x')), 2);
 }
 
 TEST_F(QtDesktop, ServicesOfTheDesktop) {

@@ -1,9 +1,11 @@
 // Rules of the window model that the programs rely on.
 #include "platform/headless/backend.h"
 #include "platform/ui/app.h"
+#include "platform/ui/list_columns.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -152,6 +154,70 @@ TEST_F(ModelTest, GridAlignmentCodes) {
     g.cell_alignment(grid_align::LeftCenter);
     EXPECT_EQ(g.cell_alignment_at(1, 2), grid_align::LeftCenter);
     EXPECT_EQ(g.cell_alignment_at(2, 2), grid_align::RightCenter);
+}
+
+// The stacking is the model's: the order the controls were made in, then what zorder said, kept for views
+// made later and given again by every load.
+TEST_F(ModelTest, TheStackingIsKeptInTheModel) {
+    auto order = [&] {
+        std::vector<const Control*> all(f.controls().begin(), f.controls().end());
+        std::stable_sort(all.begin(), all.end(), [](const Control* a, const Control* b) {
+            return a->state().stacking < b->state().stacking;
+        });
+        std::string names;
+        for (const Control* c : all)
+            if (c->kind() == Kind::Label || c->kind() == Kind::OptionButton)
+                names += (names.empty() ? "" : " ") + c->qualified_name();
+        return names;
+    };
+    f.load();
+    EXPECT_EQ(order(), "lbltitle optA optB lblchiten(401) lblchiten(662)") << "the order they were made in";
+    f.lbltitle.zorder(0);
+    f.lblchiten(662).zorder(1);
+    EXPECT_EQ(order(), "lblchiten(662) optA optB lblchiten(401) lbltitle");
+    // An element loaded now comes in front of everything so far.
+    ASSERT_EQ(f.lblchiten.load(700), 0);
+    EXPECT_EQ(order(), "lblchiten(662) optA optB lblchiten(401) lbltitle lblchiten(700)");
+    f.optA.zorder(0);
+    EXPECT_EQ(order(), "lblchiten(662) optB lblchiten(401) lbltitle lblchiten(700) optA");
+    // A load starts again from the design.
+    ASSERT_TRUE(f.unload());
+    f.load();
+    EXPECT_EQ(order(), "lbltitle optA optB lblchiten(401) lblchiten(662)");
+}
+
+// A list set to columns: items down each column, then across; columns share the client width; a sideways
+// scroll bar (whose height the columns give up) only when the items fill more columns than the list shows.
+TEST(ListColumns, ItemsFillEachColumnThenTheNext) {
+    struct Case {
+        const char* what;
+        int columns, count, width, height, item, bar;
+        int column_width, rows, filled;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"12 months in 6 columns of 2 rows", 6, 12, 273, 39, 16, 17, 45, 2, 6, false},
+        {"room for more rows than needed", 4, 6, 400, 100, 16, 17, 100, 6, 1, false},
+        {"exactly full", 3, 9, 300, 48, 16, 17, 100, 3, 3, false},
+        {"one item past full scrolls and loses a row", 3, 10, 300, 48, 16, 17, 100, 1, 10, true},
+        {"a single column that scrolls sideways", 1, 30, 120, 160, 16, 17, 120, 8, 4, true},
+        {"empty", 5, 0, 250, 40, 16, 17, 50, 2, 0, false},
+        {"lower than one item still has a row", 2, 3, 100, 10, 16, 17, 50, 1, 3, true},
+        {"narrower than its columns", 8, 4, 5, 40, 16, 17, 1, 2, 2, false},
+    };
+    for (const Case& k : cases) {
+        ListColumns l = list_columns(k.columns, k.count, k.width, k.height, k.item, k.bar);
+        EXPECT_EQ(l.column_width, k.column_width) << k.what;
+        EXPECT_EQ(l.rows, k.rows) << k.what;
+        EXPECT_EQ(l.filled, k.filled) << k.what;
+        EXPECT_EQ(l.scrolls, k.scrolls) << k.what;
+    }
+    ListColumns l = list_columns(6, 12, 273, 39, 16, 17);
+    EXPECT_EQ(l.column_of(0), 0);
+    EXPECT_EQ(l.row_of(1), 1);
+    EXPECT_EQ(l.column_of(2), 1) << "the third month heads the second column";
+    EXPECT_EQ(l.row_of(2), 0);
+    EXPECT_EQ(l.column_of(11), 5);
 }
 
 TEST(CommandLine, SplitsAtBlanksAndKeepsQuotedGroups) {

@@ -1,9 +1,10 @@
-// The 10-day and monthly values viewer's demo data for twenty stations across Japan in two years: 1985 with
-// the station master (surface\smaster.index), 2005 with the monthly station indexes of all twelve months
-// (surface\genbo\2005\ids2005mm.csv); for both years the statistics of every month and period (snow in the
-// north in winter) and long-line daily files with their summary groups. The three stations of the surface
-// observation viewer's demo keep the files its own part writes (their 1985 daily files and their 2005
-// statistics). And dadev's settings file in the installed suite, pointing at the disc.
+// The 10-day and monthly values viewer's demo data for twenty stations across Japan, with their readings, in
+// every year the disc has statistics for: 1985 with the station master (surface\smaster.index), 2003, 2004
+// and 2005 with the monthly station indexes of all twelve months (surface\genbo\YYYY\idsYYYYmm.csv); the
+// statistics of every month and period (snow in the north in winter, rain by the station's seasons) and
+// long-line daily files with their summary groups. The stations of the surface observation viewer's demo keep
+// the files its own part writes (their 1985 daily files and their 2004 and 2005 statistics), and the annual
+// tables' part writes the statistics of 2003. And dadev's settings file in the installed suite.
 #include "apps/dadev/fixtures/dadev_writers.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/s10dm/fixture.h"
@@ -67,7 +68,10 @@ std::vector<s10::LineBuilder> statistics_month(const Climate& c, int year, int m
     for (int p = 1; p <= 4; ++p) {
         s10::LineBuilder l(c.index, year, month, p);
         double t = p < 4 ? mean + rnd.between(-1.5, 1.5) : mean;
-        double rain = p < 4 ? std::round(rnd.between(0, 70)) : rain_month;
+        // A 10-day period takes about its share of the month's rain of the normals.
+        double rain = p < 4 ? std::round(rnd.between(0.2, 1.8) *
+                                         demodisc::rain::month_total(c.regime, c.year_mm, month) / 3)
+                            : rain_month;
         double sun = p < 4 ? 10 * rnd.between(3, 7) : sun_month;
         if (p < 4)
             rain_month += rain, sun_month += sun;
@@ -138,8 +142,9 @@ std::string daily_year(const Climate& c, int year) {
             shd::LineBuilder b(1550);
             b.header(c.index, m, d, n);
             double t = month_mean(c, m) + rnd.between(-3, 3);
-            bool wet = rnd.next() < 0.3;
-            double rain = wet ? std::round(rnd.between(0.5, 40) * 2) / 2 : 0;
+            bool wet = rnd.next() < demodisc::rain::wet_day_chance(c.regime, m);
+            double fall = demodisc::rain::wet_day_mean(c.regime, c.year_mm, m, n);
+            double rain = wet ? std::max(0.5, std::round(rnd.between(0.05, 1.95) * fall * 2) / 2) : 0;
             b.daily(dl::mean_station_pressure,
                     field(tenths(1010 - c.height10 / 83.0 + rnd.between(-5, 5)), 8), shift);
             b.daily(dl::mean_sea_pressure, field(tenths(1013 + rnd.between(-6, 6)), 8), shift);
@@ -185,8 +190,8 @@ dadev::fixtures::MasterFields master(const Climate& c) {
     const auto* l = shared::map::find_station_label(c.index);
     dadev::fixtures::MasterFields s;
     s.station = c.index;
-    s.kana = "";
-    s.roman = "";
+    s.kana = c.kana;
+    s.roman = c.roman;
     auto deg_min = [](double v, int& deg, int& min100) {
         deg = static_cast<int>(v);
         min100 = static_cast<int>(std::lround((v - deg) * 60 * 100));
@@ -204,8 +209,8 @@ dadev::fixtures::IndexFields index_record(const Climate& c) {
     dadev::fixtures::IndexFields s;
     s.number = 47000 + c.index;
     s.name = l->caption;
-    s.kana = "";
-    s.roman = "";
+    s.kana = c.kana;
+    s.roman = c.roman;
     auto text = [](double v) { return std::to_string(v).substr(0, std::to_string(v).find('.') + 2); };
     int lat = static_cast<int>(l->latitude), lon = static_cast<int>(l->longitude);
     s.lat_deg = std::to_string(lat);
@@ -227,12 +232,17 @@ void write_disc(const demodisc::Disc& disc) {
     std::sort(masters.begin(), masters.end(),
               [](const auto& a, const auto& b) { return a.station < b.station; });
     disc.write("surface/smaster.index", dadev::fixtures::master_file(masters));
-    for (int m = 1; m <= 12; ++m)
-        disc.write(dadev::fixtures::index_relative_path(2005, m), dadev::fixtures::index_file(index));
+    // Every year of the disc's 10-day and monthly statistics, which the viewer offers, has what it reads: the
+    // station master (before 1990) or the monthly station indexes, the statistics and the daily files. The
+    // statistics of 2003 are the annual tables' part's, and those of the surface observation viewer's
+    // stations in 2004 and 2005 its part's.
+    for (int year : {2003, 2004, 2005})
+        for (int m = 1; m <= 12; ++m)
+            disc.write(dadev::fixtures::index_relative_path(year, m), dadev::fixtures::index_file(index));
     for (const auto& c : kStations) {
         std::string station = std::to_string(47000 + c.index);
-        for (int year : {1985, 2005}) {
-            if (year == 2005 && obsview_station(c.index))
+        for (int year : {1985, 2004, 2005}) {
+            if (year != 1985 && obsview_station(c.index))
                 continue;
             std::vector<s10::LineBuilder> lines;
             for (int m = 1; m <= 12; ++m)
@@ -240,9 +250,9 @@ void write_disc(const demodisc::Disc& disc) {
                     lines.push_back(l);
             disc.write(s10::fixture_path(year, station), s10::statistics_file(lines));
         }
-        if (!obsview_station(c.index))
-            disc.write(shd::fixture_path(1985, station), daily_year(c, 1985));
-        disc.write(shd::fixture_path(2005, station), daily_year(c, 2005));
+        for (int year : {1985, 2003, 2004, 2005})
+            if (year != 1985 || !obsview_station(c.index))
+                disc.write(shd::fixture_path(year, station), daily_year(c, year));
     }
 }
 

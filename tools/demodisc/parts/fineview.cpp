@@ -3,10 +3,13 @@
 // the yearly station indexes of that year (vovezo\1998\stnidx\idx), so that the older route is walked too.
 #include "apps/fineview/fixtures/ten_minute_writer.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -14,15 +17,24 @@ using fineview::fixtures::StationMonthFields;
 
 struct Station {
     long number;
-    int kind;      // the 10-minute file's kind: 4, 3, 1 or 9
-    double mean_jan, mean_jul;
-    double wet;
+    int kind; // the 10-minute file's kind: 4, 3, 1 or 9
 };
 // The network demo stations (their index flags 11110, 11100, 10000 and 00001 give the kinds 4, 3, 1, 9).
-constexpr Station kStations[] = {{11016, 4, -4.7, 17.3, 0.22}, {11046, 9, -6.5, 16.6, 0.25},
-                                 {44116, 3, 3.5, 24.2, 0.11},  {44132, 4, 5.2, 25.0, 0.10},
-                                 {44136, 1, 4.4, 24.9, 0.10},  {54151, 9, 0.9, 24.4, 0.28},
-                                 {54232, 4, 2.8, 24.6, 0.25}};
+constexpr Station kStations[] = {{11016, 4}, {11046, 9}, {44116, 3}, {44132, 4},
+                                 {44136, 1}, {54151, 9}, {54232, 4}};
+
+// The station's climate, which the network's hourly and daily demo files share.
+const demodisc::network::Station& climate_of(const Station& st) {
+    for (const auto& c : demodisc::network::kStations)
+        if (c.number == st.number)
+            return c;
+    throw std::runtime_error("no climate for the 10-minute station " + std::to_string(st.number));
+}
+
+int days_of(int year, int month) {
+    static constexpr int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && year % 4 == 0 ? 29 : d[month - 1];
+}
 
 double noise(long a, long b, long c) {
     std::uint32_t h = static_cast<std::uint32_t>(a * 73856093L ^ b * 19349663L ^ c * 83492791L);
@@ -34,17 +46,25 @@ double noise(long a, long b, long c) {
 
 std::int16_t item(const Station& st, int year, int month, int d, int h, int s, int k) {
     const double pi = 3.14159265358979;
-    double base = month == 7 ? st.mean_jul : st.mean_jan;
+    const auto& c = climate_of(st);
+    double base = demodisc::network::monthly_mean(c, month) / 10.0;
     double hour = h + s / 6.0;
     double t = base + 3.5 * std::sin((hour - 9) * pi / 12.0) + 3.0 * (noise(st.number, d, 1) - 0.5);
-    bool wet = noise(st.number, d * 24 + h, month) < st.wet;
-    int rain = wet ? static_cast<int>(noise(st.number, d * 144 + h * 6, s) * (month == 7 ? 30 : 10)) : 0;
+    // Wet hours as often as the month's rain days come; their 10 minutes make the month's rain (tenths of
+    // mm).
+    double wet_share = demodisc::network::wet_hours(c, month);
+    bool wet = noise(st.number, d * 24 + h, month) < wet_share;
+    double per_slot =
+        demodisc::network::monthly_rain(c, month) * 10 / (wet_share * 144 * days_of(year, month));
+    int rain = wet ? static_cast<int>(std::lround(per_slot * 2 * noise(st.number, d * 144 + h * 6, s))) : 0;
     int flags = 0;
     // A few slots with quality bits from 2003 on, and a no-value marker now and then.
     if (year >= 2003 && noise(st.number, d, h * 6 + s) < 0.004)
         flags = 16;
     if (st.kind == 9) {
-        int depth = month == 7 ? 0 : std::max(0, static_cast<int>(20 + 30 * noise(st.number, d / 5, 3) + d));
+        bool snow_season = month <= 4 || month >= 11;
+        int depth =
+            !snow_season ? 0 : std::max(0, static_cast<int>(20 + 30 * noise(st.number, d / 5, 3) + d));
         if (k == 1)
             return static_cast<std::int16_t>(flags * 1000 + depth);
         if (k == 2)

@@ -7,6 +7,7 @@
 #include "platform/text/cp932.h"
 #include "shared/network/fixtures.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,8 +122,10 @@ std::vector<fx::ItemLine> station_year(const Station& s, int year) {
     Builder b{s, year, {}};
     const long n = s.number;
     auto rain_of = [&](int m) {
-        double share = 1.0 + 0.6 * std::sin((m - 3) * 3.14159265 / 6.0) + 0.4 * (noise(n, year, m) - 0.5);
-        return std::lround(s.rain / 12.0 * share * 10);
+        // The month's share of the year on the station's side of the country, a wetter or drier year.
+        double share = demodisc::rain::share(demodisc::network::regime_of(n), m) *
+                       (1.0 + 0.5 * (noise(n, year, m) - 0.5));
+        return std::lround(s.rain * share * 10);
     };
     std::array<long, 13> rain{}, day_max{}, hour_max{}, tmax{}, tmin{}, wmax{};
     for (int m = 1; m <= 12; ++m) {

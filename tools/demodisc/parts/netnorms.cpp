@@ -78,6 +78,7 @@ const Place kPlaces[] = {
 struct Climate {
     const char* name;
     double mean_jan, mean_jul, wet;
+    double year_mm = 0;
 };
 
 Climate climate_of(const Place& p) {
@@ -85,7 +86,7 @@ Climate climate_of(const Place& p) {
         return {p.name, p.mean_jan, p.mean_jul, p.wet};
     for (const Station& s : demodisc::network::kStations)
         if (s.number == p.number)
-            return {s.name, s.mean_jan, s.mean_jul, s.wet};
+            return {s.name, s.mean_jan, s.mean_jul, s.wet, s.year_mm};
     throw std::runtime_error("no climate for the normals station " + std::to_string(p.number));
 }
 
@@ -118,7 +119,7 @@ struct Element {
 };
 
 std::vector<Element> elements_of(const Place& p, const Climate& c) {
-    Station s{p.number, c.name, p.kind, c.mean_jan, c.mean_jul, c.wet};
+    Station s{p.number, c.name, p.kind, c.mean_jan, c.mean_jul, c.wet, p.reading, c.year_mm};
     auto mean = [&](int m) { return static_cast<double>(demodisc::network::monthly_mean(s, m)); };
     std::vector<Element> e;
     // The boundaries of a class division go with their element: a share of it or a step from it.
@@ -155,7 +156,7 @@ std::vector<Element> elements_of(const Place& p, const Climate& c) {
                          Agg::sum});
         return e;
     }
-    Months rain = monthly([&](int m) { return std::round(c.wet * 4000 + (m >= 6 && m <= 9 ? 800 : 0)); });
+    Months rain = monthly([&](int m) { return std::round(demodisc::network::monthly_rain(s, m) * 10); });
     e.push_back({4000, rain, Agg::sum});
     boundaries(4000, rain, 0.5, 0.8, 1.2, 1.6, true, Agg::sum);
     const int rain_days[6][2] = {{4300, 1000}, {4200, 700}, {4100, 500},

@@ -45,11 +45,17 @@ struct Hour {
 
 Hour hour_of(const Station& s, int month, int day, int h) {
     Hour v{};
-    double base = month == 7 ? s.mean_jul : s.mean_jan + (month == 2 ? 0.4 : 0.0);
+    double base = demodisc::network::monthly_mean(s, month) / 10.0;
     double cycle = 3.5 * std::sin((h - 9) * 3.14159265 / 12.0);
     v.temperature = std::round((base + cycle + 4.0 * (noise(s.number, day, 1) - 0.5)) * 10) / 10;
-    bool wet = noise(s.number, day * 24 + h, month) < s.wet;
-    v.precipitation = wet ? 1 + static_cast<int>(noise(s.number, day, h) * (month == 7 ? 12 : 4)) : 0;
+    // Wet hours as often as the month's rain days come, each falling about the month's share of its rain.
+    double wet_share = demodisc::network::wet_hours(s, month);
+    bool wet = noise(s.number, day * 24 + h, month) < wet_share;
+    double per_hour = demodisc::network::monthly_rain(s, month) / (wet_share * 24 * days_of(month));
+    v.precipitation =
+        wet ? std::max(1, static_cast<int>(std::lround(
+                              per_hour * (0.2 - 0.8 * std::log(std::max(0.01, noise(s.number, day, h)))))))
+            : 0;
     v.direction = 1 + static_cast<int>(noise(s.number, day, h + 40) * 16);
     v.speed = static_cast<int>(1 + noise(s.number, h, day + 7) * (s.number / 1000 == 11 ? 9 : 5));
     if (noise(s.number, day, h + 80) < 0.05)
@@ -254,7 +260,9 @@ std::string normals_file() {
         if (s.kind == 11110 || s.kind == 110)
             line(s, 3500, [&](int m) { return 1500 + (m >= 4 && m <= 8 ? 300 : 0); });
         if (s.kind != 110)
-            line(s, 4000, [&](int m) { return static_cast<int>(std::lround(s.wet * 4000 + (m >= 6 && m <= 9 ? 800 : 0))); });
+            line(s, 4000, [&](int m) {
+                return static_cast<int>(std::lround(demodisc::network::monthly_rain(s, m) * 10));
+            });
     }
     return text;
 }

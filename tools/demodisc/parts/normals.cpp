@@ -8,6 +8,7 @@
 #include "shared/map/station_map_layout.h"
 #include "shared/normals/fixtures.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/rain_climate.h"
 
 #include <algorithm>
 #include <array>
@@ -59,6 +60,7 @@ struct Climate {
     std::string number;
     double mean, amplitude; // yearly mean temperature and half its range, degrees
     double rain;            // yearly precipitation, mm
+    demodisc::rain::Regime regime; // how it falls through the year
     double humidity;        // %
     double snow;            // deepest snow of midwinter, cm (0: none)
     int wind;               // prevailing direction 1..16
@@ -73,6 +75,7 @@ Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
     c.mean = 45.2 - 0.84 * label.latitude - 0.0065 * s.height;
     c.amplitude = std::max(3.0, 4.5 + 0.5 * (label.latitude - 26));
     c.rain = 1900 - 25 * (label.latitude - 30) + (s.index % 7) * 70;
+    c.regime = demodisc::rain::surface_regime(s.index, label.latitude);
     c.humidity = 64 + s.index % 11;
     c.snow = c.mean < 13 ? std::round((13 - c.mean) * 14) : 0;
     c.wind = s.index % 16 + 1;
@@ -198,7 +201,9 @@ Daily daily_of(const Climate& c, int code) {
             case 3000: v = 6.5 + 1.5 * std::sin(2 * kPi * (t - 3) / 12); break;
             case 3500: v = (160 + 40 * std::sin(2 * kPi * (t - 2) / 12)) / days; break;
             case 3800: v = 13 + 7 * std::sin(2 * kPi * (t - 2.5) / 12); break;
-            case 4000: v = c.rain / 12 * (1 + 0.5 * std::sin(2 * kPi * (t - 3.5) / 12)) / days; break;
+            case 4000:
+                v = demodisc::rain::month_total(c.regime, c.rain, m) / days;
+                break;
             case 6000: v = c.snow > 0 ? cold * 40 / days : 0; break;
             case 6200: v = c.snow > 0 ? std::min(c.snow, cold * 25) : 0; break;
             default: break;
@@ -301,7 +306,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
         temp.push_back(t);
         high.push_back(t + 4.5);
         low.push_back(t - 4.5);
-        rain.push_back(c.rain / 12 * (1 + 0.5 * std::sin(2 * kPi * (m - 3.5) / 12)));
+        rain.push_back(demodisc::rain::month_total(c.regime, c.rain, m));
         sun.push_back(160 + 40 * std::sin(2 * kPi * (m - 2) / 12));
         humid.push_back(c.humidity + 8 * std::sin(2 * kPi * (m - 4) / 12));
         double cold = std::max(0.0, -t + 2);

@@ -1,11 +1,12 @@
 // The older surface data (surface\hourly_daily) of the demo stations for two years before the register files
 // begin, one short-line year and one long-line year, and the 10-day and monthly statistics
-// (surface\10day_monthly) of the months the demo registers hold and of every month of 2005; and obsview's
+// (surface\10day_monthly) of every month of the demo registers' years 2004 and 2005; and obsview's
 // settings file in the installed suite, pointing at the disc.
 #include "platform/text/cp932.h"
 #include "shared/s10dm/fixture.h"
 #include "shared/shd/fixture.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/rain_climate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +27,15 @@ struct Climate {
     double humidity;              // yearly mean relative humidity, %
     int winter_wind, summer_wind; // prevailing directions (1 NNE .. 16 N)
     double snow;                  // deepest snow of midwinter, cm (0: none)
+    demodisc::rain::Regime regime; // how its rain falls through the year
+    double year_mm;                // the year's precipitation of the normals
 };
 
 // The stations of the demo registers.
 constexpr Climate kStations[] = {
-    {412, 8.9, 13.0, 17.4, 70, 13, 8, 80},
-    {662, 15.8, 10.6, 25.2, 63, 15, 8, 0},
-    {936, 23.1, 5.8, 28.1, 74, 16, 8, 0},
+    {412, 8.9, 13.0, 17.4, 70, 13, 8, 80, demodisc::rain::Regime::hokkaido, 1150},
+    {662, 15.8, 10.6, 25.2, 63, 15, 8, 0, demodisc::rain::Regime::pacific, 1600},
+    {936, 23.1, 5.8, 28.1, 74, 16, 8, 0, demodisc::rain::Regime::islands, 2160},
 };
 
 // 1975: short lines, radiation in cal/cm2; 1985: long lines, radiation in 0.1 MJ/m2.
@@ -41,13 +44,6 @@ struct TextYear {
     std::size_t line_length;
 };
 constexpr TextYear kTextYears[] = {{1975, 520}, {1985, 1550}};
-
-// The months of the demo registers, which get their statistics.
-struct RegisterMonth {
-    int year, month;
-};
-constexpr RegisterMonth kRegisterMonths[] = {{2004, 1},  {2004, 4}, {2004, 7},
-                                             {2004, 10}, {2005, 1}, {2005, 4}};
 
 constexpr double kPi = 3.14159265358979;
 
@@ -88,7 +84,7 @@ shd::LineBuilder text_day(const Climate& c, TextYear y, int month, int day, Rand
     shd::LineBuilder b(y.line_length);
     b.header(c.index, month, day, days_in(y.year, month));
     const double mean = month_mean(c, month) + rnd.between(-3, 3);
-    const double chance = month == 6 || month == 7 ? 0.45 : 0.3;
+    const double chance = demodisc::rain::wet_day_chance(c.regime, month);
     const bool wet = rnd.next() < chance;
     const bool snowy = wet && winter(month) && mean < 1.5;
     const bool foggy = !wet && rnd.next() < 0.06;
@@ -159,7 +155,8 @@ shd::LineBuilder text_day(const Climate& c, TextYear y, int month, int day, Rand
         wet ? rnd.between(0, 1.5) : std::max(0.0, (10 - cloud) * 1.1 + rnd.between(-1, 1));
     const double peak = 14 + 9 * std::sin(2 * kPi * (month - 3.5) / 12); // MJ/m2 of a clear day
     const double radiation = peak * (wet ? 0.3 : 1 - cloud / 14);
-    const double rain = wet ? std::round(rnd.between(0.5, 40) * 2) / 2 : 0;
+    const double fall = demodisc::rain::wet_day_mean(c.regime, c.year_mm, month, days_in(y.year, month));
+    const double rain = wet ? std::max(0.5, std::round(rnd.between(0.5, 40) * fall / 20 * 2) / 2) : 0;
 
     // Every long line carries the daily part at the short-line columns, where obsview reads it, and 1000
     // columns further on, where the 10-day and monthly viewer reads it.
@@ -262,7 +259,12 @@ std::vector<s10::LineBuilder> statistics_month(const Climate& c, int year, int m
         const int period_days = p < 3 ? 10 : p == 3 ? days - 20 : days;
         s10::LineBuilder l(c.index, year, month, p);
         double t = p < 4 ? mean + rnd.between(-1.5, 1.5) : mean;
-        double rain = p < 4 ? std::round(rnd.between(0, 60) * 2) / 2 : rain_month;
+        // A 10-day period takes about its share of the month's rain of the normals.
+        double rain = p < 4 ? std::round(rnd.between(0.2, 1.8) *
+                                         demodisc::rain::month_total(c.regime, c.year_mm, month) *
+                                         period_days / days * 2) /
+                                  2
+                            : rain_month;
         double sun = p < 4 ? period_days * rnd.between(3, 7) : sun_month;
         double fall = p < 4 && c.snow > 0 && winter(month) ? std::round(rnd.between(5, 40)) : snowfall;
         if (p < 4) {
@@ -318,15 +320,11 @@ void write_disc(const demodisc::Disc& disc) {
             disc.write(shd::fixture_path(y.year, station), text_year(c, y));
         for (int year : {2004, 2005}) {
             std::vector<s10::LineBuilder> lines;
-            // 2005 has every month, for the 10-day and monthly values viewer's demo year.
-            for (int month = 1; month <= 12; ++month) {
-                bool registered = false;
-                for (RegisterMonth rm : kRegisterMonths)
-                    registered = registered || (rm.year == year && rm.month == month);
-                if (registered || year == 2005)
-                    for (auto& l : statistics_month(c, year, month))
-                        lines.push_back(l);
-            }
+            // Every month, not only the registers' ones: the 10-day and monthly values viewer offers both
+            // years.
+            for (int month = 1; month <= 12; ++month)
+                for (auto& l : statistics_month(c, year, month))
+                    lines.push_back(l);
             disc.write(s10::fixture_path(year, station), s10::statistics_file(lines));
         }
     }

@@ -1,25 +1,40 @@
 // The N-hour precipitation maxima of the five network demo stations that measure rain, for 2006: the daily
-// file (366 records), the monthly and annual file (13 records) and the extremes and ranking file (104
-// records, statistics from 1976 on), with every remark code the viewer tells apart; and rainview's settings
-// line in the installed suite.
+// file (366 records), the monthly and annual file (13 records, the largest of the daily records) and the
+// extremes and ranking file (104 records, statistics from 1976 on), with every remark code the viewer tells
+// apart; the falls follow each station's rain through the seasons. And rainview's settings line in the
+// installed suite.
 #include "apps/rainview/fixtures/record_writer.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/rain_climate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 namespace rf = rainview::fixtures;
+using demodisc::rain::Regime;
 
 struct Station {
     long number;
-    double wet; // how rainy the place is
+    Regime regime;
+    double year_mm; // the year's precipitation of the normals
 };
-constexpr Station kStations[] = {{11016, 0.8}, {44116, 1.1}, {44132, 1.0}, {44136, 1.0}, {54232, 1.3}};
+constexpr Station kStations[] = {{11016, Regime::hokkaido, 1110},
+                                 {44116, Regime::pacific, 1650},
+                                 {44132, Regime::pacific, 1600},
+                                 {44136, Regime::pacific, 1560},
+                                 {54232, Regime::sea_of_japan, 1850}};
 // The hours of the eight slots: 1, 3, 6, 12, 24, 48, 72 and 2 hours, then two slots nothing reads.
 constexpr int kHours[] = {0, 1, 3, 6, 12, 24, 48, 72, 2, 1, 1};
+// The records run through a leap year's days, 29 February included.
+constexpr int kLeapDays[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kYear = 2006;
 
 double noise(long a, long b, long c) {
     std::uint32_t h = static_cast<std::uint32_t>(a * 73856093L ^ b * 19349663L ^ c * 83492791L);
@@ -29,32 +44,84 @@ double noise(long a, long b, long c) {
     return (h % 10000) / 10000.0;
 }
 
-// The largest N-hour total of a wet spell, in tenths: it grows with N, slower than N.
-long total(const Station& s, int hours, double storm) {
-    return std::lround(storm * s.wet * 60.0 * std::pow(hours, 0.55));
-}
-
 char code_of(long station, long a, long b) {
     double r = noise(station, a, b);
     return r < 0.02 ? '0' : r < 0.05 ? '5' : r < 0.08 ? '1' : '8';
+}
+std::int16_t code_number(char c) {
+    return static_cast<std::int16_t>(c - '0');
 }
 
 std::string area_folder(long station) {
     return "area" + std::to_string(station / 1000);
 }
 
+// A day's fall, mm: wet days by the month's chance, their falls spread about the month's mean (now and then
+// a heavy day, most falls small).
+double day_fall(const Station& s, int month, int day) {
+    int days = month == 2 ? 28 : kLeapDays[month];
+    if (day > days || noise(s.number, month * 32 + day, 1) >= demodisc::rain::wet_day_chance(s.regime, month))
+        return 0;
+    double mean = demodisc::rain::wet_day_mean(s.regime, s.year_mm, month, days);
+    double u = std::max(0.01, noise(s.number, month * 32 + day, 2));
+    return std::round(std::min(6.0, 0.2 - 0.8 * std::log(u)) * mean * 2) / 2;
+}
+
+// The largest N-hour total of the day (tenths of a millimetre): up to a day from the day's own fall, longer
+// spans adding the days before.
+long n_hour(const std::vector<double>& falls, std::size_t at, int hours) {
+    double v = falls[at] * demodisc::rain::hours_share(hours);
+    for (int back = 1; back < hours / 24 && back <= static_cast<int>(at); ++back)
+        v += falls[at - static_cast<std::size_t>(back)];
+    return std::lround(v * 10);
+}
+
+// The record month's heaviest 24 hours of the years before (mm): the wetter the month, the heavier; the
+// winter monsoon's falls are many and small.
+double record_fall(const Station& s, int month) {
+    double intensity = 1.0;
+    if ((s.regime == Regime::sea_of_japan && (month <= 3 || month >= 11)) ||
+        (s.regime == Regime::hokkaido && (month <= 3 || month == 12)))
+        intensity = 0.5;
+    return 40 + 0.9 * demodisc::rain::month_total(s.regime, s.year_mm, month) * intensity;
+}
+
 void write_station(const demodisc::Disc& disc, const Station& s) {
     const std::string st = std::to_string(s.number);
+    // Every day of the leap year's records, in order.
+    std::vector<double> falls;
+    std::vector<std::pair<int, int>> dates;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= kLeapDays[m]; ++d) {
+            falls.push_back(day_fall(s, m, d));
+            dates.emplace_back(m, d);
+        }
+    struct Max {
+        long value = 0;
+        int day = 1, hour = 0;
+    };
+    // The month's largest of each slot (index 13: the year's, with its month).
+    std::array<std::array<Max, 11>, 14> maxima{};
+    std::array<std::array<int, 11>, 14> max_month{};
     std::string daily;
-    for (int n = 1; n <= 366; ++n) {
+    for (std::size_t n = 0; n < falls.size(); ++n) {
+        auto [month, day] = dates[n];
         std::array<rf::DailySlot, 11> slots{};
-        double storm = noise(s.number, n, 1) < 0.3 ? noise(s.number, n, 2) * 1.5 : 0.0;
-        char c = code_of(s.number, n, 3);
+        char c = code_of(s.number, static_cast<long>(n) + 1, 3);
+        // The heaviest hour of the day, and the longer spans ending a little after it.
+        int peak = static_cast<int>(noise(s.number, static_cast<long>(n) + 1, 0) * 20);
         for (int k = 1; k <= 10; ++k) {
-            long v = total(s, kHours[k], storm) / 10;
-            int hour = static_cast<int>(noise(s.number, n, k) * 24);
-            slots[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(v), static_cast<std::int16_t>(c == '5' ? 5 : c == '1' ? 1 : c == '0' ? 0 : 8),
-                                                  static_cast<std::int16_t>(hour * 100 + 10)};
+            long v = n_hour(falls, n, kHours[k]);
+            int hour = std::min(23, peak + std::min(kHours[k], 24) / 3);
+            slots[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(std::min(v, 32000L)),
+                                                  code_number(c), static_cast<std::int16_t>(hour * 100 + 10)};
+            for (int at : {month, 13}) {
+                Max& x = maxima[static_cast<std::size_t>(at)][static_cast<std::size_t>(k)];
+                if (v > x.value) {
+                    x = {v, day, hour};
+                    max_month[static_cast<std::size_t>(at)][static_cast<std::size_t>(k)] = month;
+                }
+            }
         }
         daily += rf::daily_record(slots);
     }
@@ -63,15 +130,14 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
     std::string monthly;
     for (int m = 1; m <= 13; ++m) {
         std::array<rf::MonthlySlot, 11> slots{};
-        double storm = 0.8 + noise(s.number, m, 4) * (m >= 6 && m <= 9 ? 2.5 : 1.0);
-        if (m == 13)
-            storm = 3.5;
         for (int k = 1; k <= 10; ++k) {
-            int month = m == 13 ? 9 : m, day = 1 + static_cast<int>(noise(s.number, m, k) * 27);
-            long when = m == 13 ? month * 1000000L + day * 10000L + 1530 : day * 10000L + 1530;
-            slots[static_cast<std::size_t>(k)] = {total(s, kHours[k], storm), code_of(s.number, m, k + 20), when};
+            const Max& x = maxima[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
+            long when = x.day * 10000L + x.hour * 100 + 10;
+            if (m == 13)
+                when += max_month[13][static_cast<std::size_t>(k)] * 1000000L;
+            slots[static_cast<std::size_t>(k)] = {x.value, code_of(s.number, m, k + 20), when};
         }
-        monthly += rf::monthly_record(s.number, 2006, m, slots);
+        monthly += rf::monthly_record(s.number, kYear, m, slots);
     }
     disc.write("vovezo/rainview_monthly_annually/2006/" + area_folder(s.number) + "/rnhma" + st + "_2006.csv",
                monthly);
@@ -80,12 +146,29 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
     for (int kind = 1; kind <= 8; ++kind)
         for (int m = 1; m <= 13; ++m) {
             std::array<rf::RankPlace, 10> places{};
+            // The year's extremes come from the wettest months: late summer's typhoons, or the winter's
+            // monsoon on the Sea of Japan side.
+            double top = 0;
+            int wettest = 9;
+            for (int mm = 1; mm <= 12; ++mm)
+                if (record_fall(s, mm) > top)
+                    top = record_fall(s, mm), wettest = mm;
+            if (m != 13)
+                top = record_fall(s, m);
+            int hours = kHours[kind];
+            double span = hours <= 24 ? demodisc::rain::hours_share(hours) : hours == 48 ? 1.3 : 1.45;
             for (int r = 0; r < 10; ++r) {
-                double storm = (m == 13 || (m >= 6 && m <= 9) ? 5.0 : 2.5) * (1.0 - 0.06 * r);
                 int year = 1976 + static_cast<int>(noise(s.number, kind * 13 + m, r) * 30);
-                int month = m == 13 ? 6 + static_cast<int>(noise(s.number, m, r) * 4) : m;
-                places[static_cast<std::size_t>(r)] = {total(s, kHours[kind], storm), code_of(s.number, kind * 13 + m, r),
-                                                       year, month, 1 + static_cast<int>(noise(s.number, r, m) * 27), 1500};
+                int month = m == 13
+                                ? std::clamp(wettest - 1 + static_cast<int>(noise(s.number, m, r) * 3), 1, 12)
+                                : m;
+                long value = std::lround(top * span * (1.0 - 0.06 * r) * 10);
+                places[static_cast<std::size_t>(r)] = {value,
+                                                       code_of(s.number, kind * 13 + m, r),
+                                                       year,
+                                                       month,
+                                                       1 + static_cast<int>(noise(s.number, r, m) * 27),
+                                                       1500};
             }
             rank += rf::rank_record(s.number, kind, m, 1976, 4, places);
         }

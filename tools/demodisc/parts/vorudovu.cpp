@@ -1,6 +1,7 @@
-// The network's national rank file for vorudovu: 42 stations of the areas 宗谷, 東京 and 新潟 (the network demo
-// stations among them), every item of each station's kind for the months and the whole year, ten ranks from
-// 1976 on; a station renumbered in its last year, a varying wind direction, a few remarks other than 1 and 8.
+// The network's national rank file for vorudovu: 42 stations of the areas 宗谷, 東京 and 新潟 (the network
+// demo stations among them), every item of each station's kind for the months and the whole year, ten ranks
+// from 1976 on; a station renumbered in its last year, a varying wind direction, a few remarks other than 1
+// and 8. The temperatures follow each station's climate, from the northern coast to the subtropical islands.
 // And vorudovu's settings file in the installed suite.
 #include "apps/vorudovu/fixtures/rank_writer.h"
 #include "tools/demodisc/demodisc.h"
@@ -14,26 +15,37 @@ struct Station {
     const char* name;
     int kind; // 1 rain, 3 three elements, 4 four elements, 5 snow depth
     int first_year = 1976, last_year = 2005;
+    vorudovu::fixtures::RankClimate climate; // its monthly mean temperatures of January and July
 };
 
 const Station kStations[] = {
-    {11001, "宗谷岬", 3}, {11016, "稚内", 4},   {11046, "浜頓別", 5}, {11061, "沼川", 1},
-    {11076, "豊富", 3},   {11091, "中頓別", 1}, {11106, "枝幸", 4},   {11121, "歌登", 1},
-    {44026, "小河内", 3}, {44036, "奥多摩", 5}, {44046, "檜原", 1},   {44056, "五日市", 3},
-    {44061, "練馬", 4},   {44071, "世田谷", 1}, {44076, "羽田", 4},   {44081, "大手町", 1},
-    {44086, "新木場", 3}, {44096, "調布", 1, 1976, 2005}, {44098, "調布", 1, 2005, 2005},
-    {44101, "町田", 3},   {44106, "日野", 1},   {44111, "立川", 1},   {44116, "青梅", 3},
-    {44121, "八王子", 3}, {44126, "小平", 1},   {44132, "東京", 4},   {44136, "府中", 1},
-    {44141, "江戸川", 4}, {44151, "大島", 4},   {44161, "新島", 3},   {44171, "三宅島", 4},
-    {44181, "八丈島", 4}, {44191, "父島", 4},   {44201, "神津島", 1}, {54151, "津川", 5},
-    {54157, "新津", 1},   {54232, "新潟", 4},   {54241, "長岡", 4},   {54251, "高田", 4},
-    {54261, "十日町", 5}, {54271, "湯沢", 5},   {54281, "糸魚川", 3},
+    {11001, "宗谷岬", 3, 1976, 2005, {-4.9, 16.6}}, {11016, "稚内", 4, 1976, 2005, {-4.7, 17.3}},
+    {11046, "浜頓別", 5, 1976, 2005, {-6.5, 16.6}}, {11061, "沼川", 1, 1976, 2005, {-7.6, 16.9}},
+    {11076, "豊富", 3, 1976, 2005, {-6.8, 17.2}},   {11091, "中頓別", 1, 1976, 2005, {-8.6, 17.4}},
+    {11106, "枝幸", 4, 1976, 2005, {-5.6, 16.8}},   {11121, "歌登", 1, 1976, 2005, {-8.0, 17.5}},
+    {44026, "小河内", 3, 1976, 2005, {0.9, 22.6}},  {44036, "奥多摩", 5, 1976, 2005, {1.5, 23.5}},
+    {44046, "檜原", 1, 1976, 2005, {1.8, 23.6}},    {44056, "五日市", 3, 1976, 2005, {3.0, 24.8}},
+    {44061, "練馬", 4, 1976, 2005, {4.6, 26.4}},    {44071, "世田谷", 1, 1976, 2005, {5.0, 26.3}},
+    {44076, "羽田", 4, 1976, 2005, {5.9, 26.1}},    {44081, "大手町", 1, 1976, 2005, {5.4, 26.4}},
+    {44086, "新木場", 3, 1976, 2005, {5.7, 26.1}},  {44096, "調布", 1, 1976, 2005, {4.5, 25.9}},
+    {44098, "調布", 1, 2005, 2005, {4.5, 25.9}},    {44101, "町田", 3, 1976, 2005, {4.0, 25.3}},
+    {44106, "日野", 1, 1976, 2005, {3.8, 25.4}},    {44111, "立川", 1, 1976, 2005, {3.6, 25.3}},
+    {44116, "青梅", 3, 1976, 2005, {3.5, 24.2}},    {44121, "八王子", 3, 1976, 2005, {3.9, 25.1}},
+    {44126, "小平", 1, 1976, 2005, {3.9, 25.4}},    {44132, "東京", 4, 1976, 2005, {5.2, 25.0}},
+    {44136, "府中", 1, 1976, 2005, {4.4, 24.9}},    {44141, "江戸川", 4, 1976, 2005, {5.0, 25.9}},
+    {44151, "大島", 4, 1976, 2005, {7.6, 25.2}},    {44161, "新島", 3, 1976, 2005, {8.5, 25.0}},
+    {44171, "三宅島", 4, 1976, 2005, {9.4, 25.6}},  {44181, "八丈島", 4, 1976, 2005, {10.1, 25.9}},
+    {44191, "父島", 4, 1976, 2005, {18.4, 28.1}},   {44201, "神津島", 1, 1976, 2005, {8.8, 25.1}},
+    {54151, "津川", 5, 1976, 2005, {0.9, 24.4}},    {54157, "新津", 1, 1976, 2005, {2.0, 25.0}},
+    {54232, "新潟", 4, 1976, 2005, {2.8, 24.6}},    {54241, "長岡", 4, 1976, 2005, {1.5, 25.0}},
+    {54251, "高田", 4, 1976, 2005, {2.0, 25.2}},    {54261, "十日町", 5, 1976, 2005, {-0.5, 24.0}},
+    {54271, "湯沢", 5, 1976, 2005, {-0.5, 23.5}},   {54281, "糸魚川", 3, 1976, 2005, {3.5, 25.0}},
 };
 
 void write_disc(const demodisc::Disc& disc) {
     std::vector<fx::RankRecordFields> all;
     for (const Station& s : kStations) {
-        auto b = fx::station_block(s.no, s.name, s.kind, s.first_year, s.last_year, true);
+        auto b = fx::station_block(s.no, s.name, s.kind, s.first_year, s.last_year, true, &s.climate);
         all.insert(all.end(), b.begin(), b.end());
     }
     disc.write("vovezo/rank/rrank.txt", fx::rank_file(all));

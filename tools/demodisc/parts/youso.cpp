@@ -1,9 +1,10 @@
-// Monthly station registers (surface\genbo) for three stations and a few months of two years, with values
-// that follow each station's seasons and the hours of the day, and a spread of quality codes; and youso's
-// settings file in the installed suite, pointing at the disc.
+// Monthly station registers (surface\genbo) for three stations and a few months of three years, with values
+// that follow each station's seasons (its rain too) and the hours of the day, and a spread of quality codes;
+// and youso's settings file in the installed suite, pointing at the disc.
 #include "platform/text/cp932.h"
 #include "shared/fixtures/sd_register_writer.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/rain_climate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,14 +23,17 @@ struct Climate {
     double humidity;              // yearly mean relative humidity, %
     int winter_wind, summer_wind; // prevailing directions (1 NNE .. 16 N)
     double snow;                  // deepest snow of midwinter, cm (0: none)
+    demodisc::rain::Regime regime; // how its rain falls through the year
+    double year_mm;                // the year's precipitation of the normals
 };
 
 constexpr Climate kStations[] = {
-    {412, 8.9, 13.0, 17.4, 70, 13, 8, 80},
-    {662, 15.8, 10.6, 25.2, 63, 15, 8, 0},
-    {936, 23.1, 5.8, 28.1, 74, 16, 8, 0},
+    {412, 8.9, 13.0, 17.4, 70, 13, 8, 80, demodisc::rain::Regime::hokkaido, 1150},
+    {662, 15.8, 10.6, 25.2, 63, 15, 8, 0, demodisc::rain::Regime::pacific, 1600},
+    {936, 23.1, 5.8, 28.1, 74, 16, 8, 0, demodisc::rain::Regime::islands, 2160},
 };
-constexpr int kYears[] = {2004, 2005};
+// Every year of the register folders, where the 10-day and monthly values viewer's station indexes lie too.
+constexpr int kYears[] = {2003, 2004, 2005};
 constexpr int kMonths[] = {1, 4, 7, 10};
 
 // A small deterministic generator: the disc is the same on every machine.
@@ -66,10 +70,12 @@ std::string month_register(const Climate& c, int year, int month) {
     const double month_mean = c.mean - c.amplitude * std::cos(2 * pi * (month - 1.2) / 12);
     const bool winter = month <= 3 || month >= 11;
     double sea = 1013 + rnd.between(-6, 6);
+    // A wet day's hours hold 16 mm at scale 1.
+    const double fall_scale = demodisc::rain::wet_day_mean(c.regime, c.year_mm, month, days) / 16.2;
     for (int d = 1; d <= days; ++d) {
         SdDayWriter& day = w.day(d);
         const double day_mean = month_mean + rnd.between(-3, 3);
-        const bool rainy = rnd.next() < (month == 7 ? 0.45 : 0.3);
+        const bool rainy = rnd.next() < demodisc::rain::wet_day_chance(c.regime, month);
         const double cloud = rainy ? rnd.between(8, 10) : rnd.between(0, 7);
         sea = std::clamp(sea + rnd.between(-4, 4) + (rainy ? -2 : 1), 985.0, 1035.0);
         const int prevailing = winter ? c.winter_wind : c.summer_wind;
@@ -100,7 +106,9 @@ std::string month_register(const Climate& c, int year, int month) {
                       : std::min(1.0, std::round(daylight * (1 - cloud / 12) * 10 + rnd.between(-2, 1)) / 10);
             const double peak = 1.6 + 1.6 * std::sin(2 * pi * (month - 3.5) / 12);
             const double rad = daylight * peak * (rainy ? 0.25 : 1 - cloud / 14);
-            const double rain = rainy && rnd.next() < 0.45 ? std::round(rnd.between(0, 6)) * 0.5 : 0;
+            // Wet hours fall about the wet day's mean of the month between them.
+            const double rain =
+                rainy && rnd.next() < 0.45 ? std::round(rnd.between(0, 6) * fall_scale) * 0.5 : 0;
 
             if (h == missing_hour) {
                 for (int i : {1, 2, 5, 6, 7, 8, 9, 10})

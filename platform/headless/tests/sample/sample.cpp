@@ -40,12 +40,15 @@ class frmmain : public Form {
     CommandButton cmdstop{*this, "cmdstop"};
     CommandButton cmdsearch{*this, "cmdsearch"};
     CommandButton cmdend{*this, "cmdend"};
+    CommandButton cmdmemo{*this, "cmdmemo"};
     ControlArray<OptionButton> optkind{*this, "optkind"};
     CheckBox chkbold{*this, "chkbold"};
     ListBox lstyear{*this, "lstyear"};
     ComboBox cmbmonth{*this, "cmbmonth"};
     Frame fraarea{*this, "fraarea"};
     ControlArray<Label> lblchiten{*this, "lblchiten"};
+    Label lblpin{*this, "lblpin"};
+    Label lblcover{*this, "lblcover"};
     PictureBox picmap{*this, "picmap"};
     Image imgphoto{*this, "imgphoto"};
     Shape shpband{*this, "shpband"};
@@ -77,6 +80,7 @@ class frmmain : public Form {
         cmdlong.caption("長い処理").move(3360, 480, 1500, 400);
         cmdstop.caption("中止").move(4980, 480, 1500, 400).enabled(false);
         cmdend.caption("終了").move(6600, 480, 1500, 400).style(1).back_color(rgb(192, 192, 192));
+        cmdmemo.caption("メモ").move(8220, 480, 1200, 400);
         for (int i = 0; i < 3; ++i)
             optkind.add(i).caption(i == 0 ? "地上" : i == 1 ? "地域" : "高層").move(120 + 1200 * i, 1000, 1100, 300);
         chkbold.caption("太字").move(3840, 1000, 1000, 300);
@@ -86,6 +90,9 @@ class frmmain : public Form {
         lblchiten.add(401).caption("稚内").move(120, 300, 600, 240).in(fraarea);
         lblchiten.add(662).caption("東京").move(120, 600, 600, 240).in(fraarea);
         lblchiten.add(991).caption("南鳥島").move(3000, 600, 600, 240).in(fraarea); // off the frame
+        // A label that another one covers: a click aimed at it lands on the cover.
+        lblpin.caption("父島").move(1200, 300, 600, 240).in(fraarea);
+        lblcover.caption("※").move(1320, 240, 480, 360).in(fraarea);
         picmap.move(5880, 1400, 1500, 1200);
         imgphoto.move(7500, 1400, 1500, 1200).stretch(true);
         shpband.move(120, 2700, 3000, 120).fill_style(0).fill_color(rgb(255, 128, 0));
@@ -116,10 +123,28 @@ class frmmain : public Form {
     bool responce_ = true;
 };
 
+// A modeless note that opens over the main window's end button.
+class frmmemo : public Form {
+  public:
+    frmmemo(App& app, Form& over) : Form(app, "frmmemo"), over_(over) {}
+    Label lblmemo{*this, "lblmemo"};
+
+  protected:
+    void design() override {
+        caption("メモ").move(0, 0, 3000, 1200).border_style(border::FixedToolWindow);
+        lblmemo.caption("終了ボタンの上に開きます").move(120, 120, 2760, 300);
+    }
+    void on_load() override { move(over_.left() + 6000, over_.top() + 300); }
+
+  private:
+    Form& over_;
+};
+
 struct SampleState {
-    explicit SampleState(App& app) : main(app, *this), dialog(app, *this) {}
+    explicit SampleState(App& app) : main(app, *this), dialog(app, *this), memo(app, main) {}
     frmmain main;
     frmdialog dialog;
+    frmmemo memo;
     std::string name;
     bool cancelled = true;
 };
@@ -178,6 +203,7 @@ frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
         cmdlong.on_click();
     };
     cmdend.on_click = [this] { this->app().end(); };
+    cmdmemo.on_click = [this] { st_.memo.show(); };
     optkind.on_click = [this](int i) { lblmsg.caption("種類 " + std::to_string(i)); };
     chkbold.on_click = [this] { lblmsg.font_bold(chkbold.value() == 1); };
     lstyear.on_click = [this] {

@@ -1,0 +1,88 @@
+// Linked into every test program that drives programs: where SUITE_PRINTS_APART is set, a test fails when a
+// document it printed has texts that run into each other (each text measured in the face it is printed in).
+// ctest sets it for the same run that checks that every window was whole.
+#include "platform/headless/prints_apart.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Prints whose texts meet for a cause of their own (not the faces' metrics), each left to an issue of its
+// own: reported, not failed. Test program and test, and why.
+struct Known {
+    const char* test;
+    const char* why;
+};
+const Known kKnown[] = {
+    {"dadev_tests PrintTest.*",
+     "the statistics and snow tables' element headings are wider than their columns at their size, in a "
+     "fixed-pitch face"},
+    {"hazardlog_tests HazardlogShortSheet.ValueLinesByKind",
+     "a value of eight characters in the six-character field"},
+    {"netdaily_tests DataWindowTest.FourElementMonthOnThreeSheetsAndTheOtherGroups",
+     "the times of neighbouring extremes are wider than their columns"},
+    {"phenology_tests PhenologyTest.ThreePrints",
+     "the note under a table stands at a fixed place that a long table reaches"},
+};
+
+// A name ending in "*" stands for every test whose name begins with the rest.
+const Known* known(const std::string& test) {
+    std::string key = std::string(program_invocation_short_name) + " " + test;
+    for (const Known& k : kKnown) {
+        std::string_view pattern = k.test;
+        bool prefix = pattern.ends_with('*');
+        if (prefix ? key.starts_with(pattern.substr(0, pattern.size() - 1)) : key == pattern)
+            return &k;
+    }
+    return nullptr;
+}
+
+class PrintsApart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        seen_ = platform::headless::overprints_seen().size();
+    }
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        auto all = platform::headless::overprints_seen();
+        std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        const Known* k = known(name);
+        if (k && all.size() > seen_)
+            std::fprintf(stderr, "%s: printed texts meet (%s), left as known\n", name.c_str(), k->why);
+        for (std::size_t i = seen_; i < all.size() && !k; ++i)
+            failures_.push_back(name + ": " + all[i]);
+        seen_ = all.size();
+    }
+
+  public:
+    std::size_t seen_ = 0;
+    std::vector<std::string> failures_;
+};
+
+class PrintsApartCheck : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (!std::getenv("SUITE_PRINTS_APART"))
+            return;
+        listener_ = new PrintsApart;
+        ::testing::UnitTest::GetInstance()->listeners().Append(listener_);
+    }
+    void TearDown() override {
+        if (!listener_)
+            return;
+        for (const auto& f : listener_->failures_)
+            ADD_FAILURE() << "printed texts run into each other: " << f;
+    }
+
+  private:
+    PrintsApart* listener_ = nullptr;
+};
+
+[[maybe_unused]] ::testing::Environment* const prints_apart =
+    ::testing::AddGlobalTestEnvironment(new PrintsApartCheck);
+
+} // namespace

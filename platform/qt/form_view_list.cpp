@@ -1,0 +1,325 @@
+#include "platform/qt/convert.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/form_view_parts.h"
+#include "platform/qt/widgets.h"
+#include "platform/ui/list_columns.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace platform::qt {
+
+using ui::Kind;
+
+namespace {
+
+// A list box's widget. One set to columns lays its items out by the model's rule: Qt's flow from top to
+// bottom, wrapped into cells of the rule's column width, and the scroll bar the rule asks for.
+class ListBoxWidget : public ListWidget {
+  public:
+    using ListWidget::ListWidget;
+    int columns = 0;
+
+    void relayout() {
+        if (columns <= 0) {
+            if (isWrapping()) {
+                setWrapping(false);
+                setGridSize(QSize());
+                setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            }
+            return;
+        }
+        int item_height = count() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+        QSize client = contentsRect().size();
+        ui::ListColumns l = ui::list_columns(columns, count(), client.width(), client.height(), item_height,
+                                             horizontalScrollBar()->sizeHint().height());
+        setFlow(QListView::TopToBottom);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(l.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        QSize cell(l.column_width, item_height);
+        if (gridSize() != cell)
+            setGridSize(cell);
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QListWidget::resizeEvent(e);
+        relayout();
+    }
+};
+
+} // namespace
+
+QWidget* FormView::make_list(ui::Control& c) {
+    const auto& s = c.state();
+    switch (c.kind()) {
+    case Kind::ListBox:
+    case Kind::FileListBox:
+    case Kind::DirListBox: {
+        auto* w = new ListBoxWidget(canvas_);
+        w->setUniformItemSizes(true);
+        own(w->viewport(), &c);
+        return w;
+    }
+    case Kind::ComboBox:
+    case Kind::DriveListBox: {
+        auto* w = new QComboBox(canvas_);
+        w->setEditable(c.kind() == Kind::ComboBox && s.style != 2);
+        w->setInsertPolicy(QComboBox::NoInsert);
+        w->setMaxVisibleItems(8);
+        if (w->lineEdit())
+            own(w->lineEdit(), &c);
+        return w;
+    }
+    case Kind::ListView: {
+        auto* w = new QTreeWidget(canvas_);
+        w->setRootIsDecorated(false);
+        w->setUniformRowHeights(true);
+        w->setSelectionBehavior(QAbstractItemView::SelectRows);
+        w->setAllColumnsShowFocus(true);
+        w->header()->setSectionsMovable(false);
+        w->header()->setStretchLastSection(false);
+        own(w->viewport(), &c);
+        return w;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void FormView::wire_list(ui::Control& c, View& v) {
+    ui::Control* cp = &c;
+    EventHub* h = hub_;
+    auto on = [h](auto f) { return on_view(h, f); };
+    switch (c.kind()) {
+    case Kind::ListBox:
+    case Kind::FileListBox:
+    case Kind::DirListBox: {
+        auto* lw = static_cast<QListWidget*>(v.w);
+        QObject::connect(lw, &QListWidget::currentRowChanged, h, on([cp](FormView& view, int row) {
+                             if (row < 0 || cp->state().multi_select != 0)
+                                 return;
+                             view.user(cp, [cp, row] { cp->user_pick(row, false); });
+                         }));
+        QObject::connect(lw, &QListWidget::itemClicked, h,
+                         on([cp, lw](FormView& view, QListWidgetItem* item) {
+                             int row = lw->row(item);
+                             // A click on the item that was chosen already still clicks.
+                             if (cp->state().multi_select == 0 &&
+                                 lw->property("press_index").toInt() == row && row == cp->state().list_index)
+                                 view.user(cp, [cp, row] { cp->user_pick(row, false); });
+                         }));
+        QObject::connect(lw, &QListWidget::itemSelectionChanged, h, on([cp, lw](FormView& view) {
+                             if (cp->state().multi_select == 0 || lw->property("updating").toBool())
+                                 return;
+                             std::vector<std::pair<int, bool>> changes;
+                             const auto& items = cp->state().items;
+                             for (int i = 0; i < lw->count() && i < static_cast<int>(items.size()); ++i)
+                                 if (lw->item(i)->isSelected() != items[i].selected)
+                                     changes.emplace_back(i, lw->item(i)->isSelected());
+                             if (changes.empty())
+                                 return;
+                             // One Click for the user's one action, however many items it changed.
+                             view.user(cp, [cp, changes] {
+                                 auto click = cp->on_click;
+                                 cp->on_click = nullptr;
+                                 for (std::size_t k = 0; k + 1 < changes.size(); ++k)
+                                     cp->selected(changes[k].first, changes[k].second);
+                                 cp->on_click = click;
+                                 auto [i, on] = changes.back();
+                                 if (on)
+                                     cp->user_pick(i, true);
+                                 else
+                                     cp->user_unpick(i);
+                             });
+                         }));
+        QObject::connect(lw, &QListWidget::itemChanged, h,
+                         on([cp, lw](FormView& view, QListWidgetItem* item) {
+                             if (cp->state().style != 1 || lw->property("updating").toBool())
+                                 return;
+                             int row = lw->row(item);
+                             bool on = item->checkState() == Qt::Checked;
+                             view.user(cp, [cp, row, on] { cp->selected(row, on); });
+                         }));
+        QObject::connect(lw, &QListWidget::itemDoubleClicked, h, on([cp](FormView& view, QListWidgetItem*) {
+                             view.user(cp, [cp] { cp->user_dblclick(); });
+                         }));
+        break;
+    }
+    case Kind::ComboBox:
+    case Kind::DriveListBox: {
+        auto* cb = static_cast<QComboBox*>(v.w);
+        QObject::connect(cb, &QComboBox::activated, h, on([cp](FormView& view, int i) {
+                             if (i >= 0)
+                                 view.user(cp, [cp, i] { cp->user_pick(i, false); });
+                         }));
+        if (cb->lineEdit())
+            QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, h,
+                             on([cp](FormView& view, const QString& t) {
+                                 view.editing_ = cp;
+                                 view.user(cp, [cp, t] { cp->user_type(utf8(t)); });
+                                 view.editing_ = nullptr;
+                             }));
+        break;
+    }
+    case Kind::ListView: {
+        auto* tw = static_cast<QTreeWidget*>(v.w);
+        auto* lv = static_cast<ui::ListView*>(cp);
+        QObject::connect(tw, &QTreeWidget::itemClicked, h,
+                         on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
+                             int i = tw->indexOfTopLevelItem(item);
+                             if (i < 0)
+                                 return;
+                             view.user(lv, [lv, i] {
+                                 lv->select(i);
+                                 if (lv->on_click)
+                                     lv->on_click();
+                             });
+                         }));
+        QObject::connect(tw, &QTreeWidget::itemDoubleClicked, h,
+                         on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
+                             int i = tw->indexOfTopLevelItem(item);
+                             if (i < 0)
+                                 return;
+                             view.user(lv, [lv] {
+                                 if (lv->on_dblclick)
+                                     lv->on_dblclick();
+                             });
+                         }));
+        QObject::connect(tw->header(), &QHeaderView::sectionClicked, h, on([lv](FormView& view, int section) {
+                             if (lv->on_column_click)
+                                 view.user(lv, [lv, section] { lv->on_column_click(section); });
+                         }));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void FormView::apply_list(View& v, ui::Prop p) {
+    ui::Control* c = v.c;
+    const auto& s = c->state();
+    bool all = p == ui::Prop::All;
+    switch (c->kind()) {
+    case Kind::ListBox:
+    case Kind::FileListBox:
+    case Kind::DirListBox: {
+        auto* lw = static_cast<QListWidget*>(v.w);
+        QSignalBlocker block(lw);
+        lw->setProperty("updating", true);
+        if (all || p == ui::Prop::Items || p == ui::Prop::Style ||
+            lw->count() != static_cast<int>(s.items.size())) {
+            lw->clear();
+            for (const auto& item : s.items) {
+                auto* it = new QListWidgetItem(qstr(item.text), lw);
+                if (s.style == 1)
+                    it->setCheckState(item.selected ? Qt::Checked : Qt::Unchecked);
+            }
+            lw->setSelectionMode(s.multi_select == 1   ? QAbstractItemView::MultiSelection
+                                 : s.multi_select == 2 ? QAbstractItemView::ExtendedSelection
+                                                       : QAbstractItemView::SingleSelection);
+        }
+        if (auto* columned = dynamic_cast<ListBoxWidget*>(lw)) {
+            columned->columns = c->kind() == Kind::ListBox ? s.columns : 0;
+            columned->relayout();
+        }
+        for (int i = 0; i < lw->count() && i < static_cast<int>(s.items.size()); ++i) {
+            if (lw->item(i)->text() != qstr(s.items[i].text))
+                lw->item(i)->setText(qstr(s.items[i].text));
+            bool sel = s.multi_select != 0 ? s.items[i].selected : i == s.list_index;
+            if (lw->item(i)->isSelected() != sel)
+                lw->item(i)->setSelected(sel);
+        }
+        // A list with no current item is told so as well: Qt otherwise makes its first item current when the
+        // list gets the focus by the keyboard or with its window, and that would be a pick nobody made.
+        if (s.list_index < 0 && s.multi_select == 0)
+            lw->setCurrentIndex(QModelIndex());
+        else if (lw->currentRow() != s.list_index)
+            lw->setCurrentRow(s.list_index, s.multi_select != 0 ? QItemSelectionModel::NoUpdate
+                                                                : QItemSelectionModel::ClearAndSelect);
+        // Through the view's own scrollTo, which leaves a clicked item where the click found it.
+        if (s.list_index >= 0 && s.list_index < lw->count() && p == ui::Prop::ListIndex)
+            lw->scrollTo(lw->model()->index(s.list_index, 0));
+        if (p == ui::Prop::Selection && s.top_index >= 0 && s.top_index < lw->count())
+            lw->scrollToItem(lw->item(s.top_index), QAbstractItemView::PositionAtTop);
+        lw->setProperty("updating", false);
+        break;
+    }
+    case Kind::ComboBox:
+    case Kind::DriveListBox: {
+        auto* cb = static_cast<QComboBox*>(v.w);
+        bool editable = c->kind() == Kind::ComboBox && s.style != 2;
+        QSignalBlocker block(cb);
+        bool rebuild = all || p == ui::Prop::Items || cb->count() != static_cast<int>(s.items.size());
+        for (int i = 0; !rebuild && i < cb->count(); ++i)
+            rebuild = cb->itemText(i) != qstr(s.items[i].text);
+        if (rebuild) {
+            cb->clear();
+            for (const auto& item : s.items)
+                cb->addItem(qstr(item.text));
+        }
+        if (cb->currentIndex() != s.list_index)
+            cb->setCurrentIndex(s.list_index);
+        if (editable && editing_ != c) {
+            QString t = first_line(s.text);
+            if (cb->currentText() != t)
+                cb->setEditText(t);
+        }
+        break;
+    }
+    case Kind::ListView: {
+        auto* tw = static_cast<QTreeWidget*>(v.w);
+        auto* lv = static_cast<ui::ListView*>(c);
+        QSignalBlocker block(tw);
+        if (all || p == ui::Prop::Items) {
+            const auto& cols = lv->columns();
+            tw->clear();
+            tw->setColumnCount(std::max<int>(1, static_cast<int>(cols.size())));
+            QStringList heads;
+            for (const auto& col : cols)
+                heads << qstr(col.text);
+            tw->setHeaderLabels(heads);
+            for (int i = 0; i < static_cast<int>(cols.size()); ++i)
+                tw->setColumnWidth(i, px(cols[i].width));
+            auto align = [&](int col) {
+                int a = col < static_cast<int>(cols.size()) ? cols[col].alignment : 0;
+                return (a == 1   ? Qt::AlignRight
+                        : a == 2 ? Qt::AlignHCenter
+                                 : Qt::AlignLeft) |
+                       Qt::AlignVCenter;
+            };
+            for (int i = 0; i < lv->count(); ++i) {
+                const auto& item = lv->item(i);
+                auto* ti = new QTreeWidgetItem(tw);
+                ti->setText(0, qstr(item.text));
+                ti->setTextAlignment(0, align(0));
+                for (std::size_t k = 0; k < item.sub_items.size(); ++k) {
+                    ti->setText(static_cast<int>(k) + 1, qstr(item.sub_items[k]));
+                    ti->setTextAlignment(static_cast<int>(k) + 1, align(static_cast<int>(k) + 1));
+                }
+            }
+        }
+        int sel = lv->selected_item();
+        for (int i = 0; i < tw->topLevelItemCount(); ++i)
+            tw->topLevelItem(i)->setSelected(i == sel);
+        if (sel >= 0 && sel < tw->topLevelItemCount())
+            tw->setCurrentItem(tw->topLevelItem(sel));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace platform::qt

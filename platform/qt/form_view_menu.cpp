@@ -1,0 +1,159 @@
+#include "platform/qt/convert.h"
+#include "platform/qt/form_view.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace platform::qt {
+
+using ui::Kind;
+
+void FormView::rebuild_menus() {
+    std::vector<std::pair<const ui::Control*, const ui::Control*>> shape;
+    for (ui::Control* c : form_->controls())
+        if (c->kind() == Kind::Menu)
+            shape.emplace_back(c, c->menu_parent());
+    if (shape == menu_shape_ && !menus_.empty()) {
+        refresh_menus();
+        return;
+    }
+    for (auto& [c, m] : menus_) {
+        if (m.menu)
+            m.menu->deleteLater();
+        else if (m.action)
+            m.action->deleteLater();
+    }
+    menus_.clear();
+    top_actions_.clear();
+    menu_shape_ = shape;
+    std::unordered_map<const ui::Control*, std::vector<ui::Control*>> children;
+    for (ui::Control* c : form_->controls())
+        if (c->kind() == Kind::Menu && c->menu_parent())
+            children[c->menu_parent()].push_back(c);
+    EventHub* h = hub_;
+    std::function<QAction*(ui::Control*)> make = [&](ui::Control* c) -> QAction* {
+        MenuEntry e;
+        auto kids = children.find(c);
+        if (kids != children.end() && !kids->second.empty()) {
+            e.menu = new QMenu;
+            e.action = e.menu->menuAction();
+            for (ui::Control* k : kids->second)
+                e.menu->addAction(make(k));
+            // Opening a menu clicks its title, as the old toolkit did: programs tick their items there.
+            QObject::connect(e.menu, &QMenu::aboutToShow, h, [h, c] {
+                if (FormView* v = h->view) {
+                    v->user(nullptr, [c] { c->user_click(); });
+                    if (FormView* again = h->view)
+                        again->update_menus();
+                }
+            });
+        } else {
+            e.action = new QAction(h);
+            QObject::connect(e.action, &QAction::triggered, h, [h, c] {
+                if (FormView* v = h->view)
+                    v->user(nullptr, [c] { c->user_click(); });
+                // A checkable action ticks itself: the model says whether it stays ticked.
+                if (FormView* again = h->view)
+                    again->update_menus();
+            });
+        }
+        menus_[c] = e;
+        return e.action;
+    };
+    for (ui::Control* c : form_->menu_bar())
+        top_actions_.push_back(make(c));
+    refresh_menus();
+    install_menus();
+}
+
+void FormView::refresh_menus() {
+    for (auto& [c, m] : menus_) {
+        const auto& s = c->state();
+        bool sep = s.caption == "-";
+        if (m.action->isSeparator() != sep)
+            m.action->setSeparator(sep);
+        QString text = qstr(s.caption);
+        if (m.action->text() != text)
+            m.action->setText(text);
+        m.action->setVisible(s.visible);
+        m.action->setEnabled(s.enabled);
+        m.action->setCheckable(s.checked || m.action->isCheckable());
+        m.action->setChecked(s.checked);
+        if (m.menu)
+            m.menu->setTitle(text);
+    }
+    if (QMenuBar* mb = menu_bar()) {
+        bool any = false;
+        for (QAction* a : mb->actions())
+            any = any || a->isVisible();
+        if (mb->isVisible() != any && shown_) {
+            mb->setVisible(any);
+            apply_geometry_of_window();
+        }
+    }
+}
+
+void FormView::install_menus() {
+    if (frame_) {
+        if (FormView* frame = live_frame())
+            frame->child_activated(
+                frame->mdi_area() && frame->mdi_area()->activeSubWindow() == sub_ ? this : nullptr);
+        return;
+    }
+    child_activated(nullptr);
+}
+
+void FormView::update_menus() {
+    if (menus_dirty_) {
+        menus_dirty_ = false;
+        rebuild_menus();
+    } else {
+        refresh_menus();
+    }
+}
+
+void FormView::child_activated(FormView* child) {
+    if (!top_)
+        return;
+    if (!child && mdi_)
+        child = child_in(mdi_->activeSubWindow());
+    const std::vector<QAction*>& actions = child && child->has_menus() ? child->top_actions() : top_actions_;
+    QMenuBar* mb = menu_bar();
+    if (actions.empty() && !mb)
+        return;
+    bool was_visible = mb && !mb->isHidden();
+    if (!mb)
+        mb = top_->menuBar();
+    mb->clear();
+    mb->addActions(QList<QAction*>(actions.begin(), actions.end()));
+    bool any = false;
+    for (QAction* a : actions)
+        any = any || a->isVisible();
+    mb->setVisible(any);
+    if (shown_ && was_visible != any)
+        apply_geometry_of_window();
+}
+
+void FormView::drop_menu(ui::Control& c) {
+    if (c.kind() == Kind::Menu) {
+        // Its action goes at once, so that nothing can click a menu that is gone.
+        auto m = menus_.find(&c);
+        if (m != menus_.end()) {
+            QObject* o = m->second.menu ? static_cast<QObject*>(m->second.menu) : m->second.action;
+            QObject::disconnect(o, nullptr, hub_, nullptr);
+            m->second.action->setVisible(false);
+            o->deleteLater();
+            std::erase(top_actions_, m->second.action);
+            menus_.erase(m);
+        }
+        menus_dirty_ = true;
+        set_.request_sync();
+    }
+}
+
+} // namespace platform::qt
