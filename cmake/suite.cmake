@@ -48,7 +48,9 @@ function(suite_test name)
             ${PROJECT_SOURCE_DIR}/platform/headless/prints_apart_check.cpp)
     endif()
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+    # platform_unprivileged: a test that needs file permissions to apply runs as an unprivileged user under root.
+    target_link_libraries(${name} PRIVATE ${T_DEPS} platform_unprivileged GTest::gtest GTest::gtest_main
+        GTest::gmock)
     suite_warnings(${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -79,7 +79,8 @@ BaiuRead read_baiu_file(const std::string& path, BaiuTable& t) {
                        f.error() == platform::files::FileError::path_not_found
                    ? BaiuRead::missing
                    : BaiuRead::unreadable;
-    // The file holds a few dozen lines; anything past a megabyte is no such file.
+    // The file holds a few dozen lines, a few KB; a megabyte is far more than 16 times that and refuses only
+    // a runaway file.
     constexpr std::uint64_t kMaxBytes = 1 << 20;
     if (f->length() > kMaxBytes)
         return BaiuRead::unreadable;

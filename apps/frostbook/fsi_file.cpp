@@ -14,8 +14,9 @@ namespace text = platform::text;
 namespace files = platform::files;
 
 namespace {
-// The largest fsi.txt the tables can hold is about 1.4 MB (160 stations, 60 years, 145 characters).
-constexpr std::uint64_t kReadBound = 16ull << 20;
+// The largest fsi.txt the tables can hold is about 1.4 MB (160 stations, 60 years, 145 characters and a
+// CR LF); the bound is 16 times that, so that only a runaway file is refused.
+constexpr std::uint64_t kReadBound = 16ull * 160 * 60 * 147;
 
 long field(std::string_view line, std::size_t col, std::size_t width) {
     double v = text::val(text::mid_view(line, col, width));
@@ -46,16 +47,16 @@ std::vector<std::string> split_lines(std::string_view t) {
     return out;
 }
 
-namespace {
-// The lines of a file, or an error.
-bool file_lines(const std::string& path, std::vector<std::string>& lines) {
-    auto bytes = files::read_file(path, kReadBound);
-    if (!bytes)
-        return false;
-    lines = split_lines(text::cp932_to_utf8(*bytes));
-    return true;
+FsiText fsi_text(std::string_view cp932_bytes) {
+    return split_lines(text::cp932_to_utf8(cp932_bytes));
 }
-} // namespace
+
+FsiText read_fsi_text(const std::string& data_file) {
+    auto bytes = files::read_file(data_file, kReadBound);
+    if (!bytes)
+        return std::nullopt;
+    return fsi_text(*bytes);
+}
 
 FsiLine decode_fsi_line(std::string_view l) {
     FsiLine f;
@@ -85,6 +86,10 @@ FsiLine decode_fsi_line(std::string_view l) {
 }
 
 ReadResult fsi_chiten_read(FsiArrays& a, const std::string& data_file, int code) {
+    return fsi_chiten_read(a, read_fsi_text(data_file), code);
+}
+
+ReadResult fsi_chiten_read(FsiArrays& a, const FsiText& text, int code) {
     for (int s = 1; s <= 9; ++s)
         for (int y = kFirstSeason; y <= kLastSeason; ++y) {
             a.value(1, s, y) = 2;
@@ -95,11 +100,11 @@ ReadResult fsi_chiten_read(FsiArrays& a, const std::string& data_file, int code)
     for (int k : {1, 2, 4, 5, 7, 8})
         a.start(k, 1).clear();
     ReadResult r;
-    std::vector<std::string> lines;
-    if (!file_lines(data_file, lines)) {
+    if (!text) {
         r.error = "file";
         return r;
     }
+    const std::vector<std::string>& lines = *text;
     for (const std::string& line : lines) {
         FsiLine f = decode_fsi_line(line);
         if (f.station == code) {
@@ -136,16 +141,20 @@ ReadResult fsi_chiten_read(FsiArrays& a, const std::string& data_file, int code)
 }
 
 ReadResult fsi_kyoku_read(FsiArrays& a, const std::string& data_file, std::vector<int>& codes) {
+    return fsi_kyoku_read(a, read_fsi_text(data_file), codes);
+}
+
+ReadResult fsi_kyoku_read(FsiArrays& a, const FsiText& text, std::vector<int>& codes) {
     for (int k = 1; k <= 3; ++k)
         for (int j = 1; j <= kMaxColumns; ++j)
             a.earliest(k, j) = "2", a.latest(k, j) = "2";
     codes.clear();
     ReadResult r;
-    std::vector<std::string> lines;
-    if (!file_lines(data_file, lines)) {
+    if (!text) {
         r.error = "file";
         return r;
     }
+    const std::vector<std::string>& lines = *text;
     int previous = 0;
     bool beyond = false;
     for (const std::string& l : lines) {
@@ -172,17 +181,22 @@ ReadResult fsi_kyoku_read(FsiArrays& a, const std::string& data_file, std::vecto
 
 ReadResult fsi_all_read(FsiArrays& a, const std::string& data_file, const std::vector<ReadItem>& items,
                         int record_item, std::vector<int>& codes) {
+    return fsi_all_read(a, read_fsi_text(data_file), items, record_item, codes);
+}
+
+ReadResult fsi_all_read(FsiArrays& a, const FsiText& text, const std::vector<ReadItem>& items,
+                        int record_item, std::vector<int>& codes) {
     for (const ReadItem& it : items)
         for (int j = 1; j <= kMaxColumns; ++j)
             for (int y = kFirstSeason; y <= kLastSeason; ++y)
                 a.value(it.k, j, y) = 2, a.flag(it.k, j, y) = 0;
     codes.clear();
     ReadResult r;
-    std::vector<std::string> lines;
-    if (!file_lines(data_file, lines)) {
+    if (!text) {
         r.error = "file";
         return r;
     }
+    const std::vector<std::string>& lines = *text;
     // The RecordDate of items 1 to 6: first days the earliest, last days the latest, m by the phenomenon.
     const int m = (record_item + 1) / 2;
     const std::size_t record_s = static_cast<std::size_t>((m - 1) * 3 + (record_item % 2 == 1 ? 1 : 2));
@@ -230,9 +244,13 @@ ReadResult fsi_all_read(FsiArrays& a, const std::string& data_file, const std::v
 }
 
 FsiProbe probe_fsi(const std::string& path) {
-    FsiProbe p;
     // 301 lines of 145 characters at most, two bytes a character: a bounded head is enough.
     auto head = files::read_file_head(path, 301 * 400);
+    return probe_fsi_head(head ? std::optional<std::string>(*head) : std::nullopt);
+}
+
+FsiProbe probe_fsi_head(const std::optional<std::string>& head) {
+    FsiProbe p;
     if (!head)
         return p;
     p.found = true;

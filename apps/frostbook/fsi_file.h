@@ -2,6 +2,7 @@
 // fsi.txt, the cold-season phenomena of the surface stations: one line per station and cold-season year, fields
 // at fixed character columns of the decoded line; and the arrays of the data window that its readers fill.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,13 +58,21 @@ struct ReadResult {
     int skipped = 0;
 };
 
+// The file's decoded lines, or nothing when it cannot be read: what each reader below reads, from a path or
+// from bytes already in memory (the fuzz target).
+using FsiText = std::optional<std::vector<std::string>>;
+FsiText read_fsi_text(const std::string& data_file);
+FsiText fsi_text(std::string_view cp932_bytes);
+
 // fsi_chiten_read: the one-station layout (k 1) of the station whose code is `code`.
 ReadResult fsi_chiten_read(FsiArrays& a, const std::string& data_file, int code);
+ReadResult fsi_chiten_read(FsiArrays& a, const FsiText& text, int code);
 
 // fsi_kyoku_read: the 13-character earliest and latest blocks (date and statistics start) of every station of
 // the file, k 1..3, slot j in file order (a station split by another opens a new slot). `codes` gets the
 // station code of each slot; stations beyond kMaxColumns are left out and counted in `skipped`.
 ReadResult fsi_kyoku_read(FsiArrays& a, const std::string& data_file, std::vector<int>& codes);
+ReadResult fsi_kyoku_read(FsiArrays& a, const FsiText& text, std::vector<int>& codes);
 
 // What an all-station read keeps of each line: fsi_value/fsi_flag entry k from one-station column s.
 struct ReadItem {
@@ -74,6 +83,8 @@ struct ReadItem {
 // table) also keeps that item's RecordDate (fsi_earliest or fsi_latest m, j) and start year (fsi_start 1, j).
 ReadResult fsi_all_read(FsiArrays& a, const std::string& data_file, const std::vector<ReadItem>& items,
                         int record_item, std::vector<int>& codes);
+ReadResult fsi_all_read(FsiArrays& a, const FsiText& text, const std::vector<ReadItem>& items,
+                        int record_item, std::vector<int>& codes);
 
 // The probe of the menu: the largest season_year of the first 301 lines; found when the file exists and either
 // holds 300 lines or fewer or a year of at least 1000 among them.
@@ -82,5 +93,7 @@ struct FsiProbe {
     int max_year = 0;
 };
 FsiProbe probe_fsi(const std::string& path);
+// The same over the file's first bytes (nothing: no file).
+FsiProbe probe_fsi_head(const std::optional<std::string>& head);
 
 } // namespace frostbook

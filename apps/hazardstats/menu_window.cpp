@@ -351,9 +351,10 @@ void MenuWindow::cmdstart_Click() {
     st.item_name = items.name;
     st.item_unit = items.unit;
     st.item_used = items.used;
+    std::string outside;
     if (st.hazard_kind == 3) {
-        damage_run();
-    } else if (!count_run()) {
+        damage_run(outside);
+    } else if (!count_run(outside)) {
         restore();
         app().msgbox(table_path(st) + kNotFound, ui::mb::Exclamation, "注意");
         return;
@@ -364,11 +365,13 @@ void MenuWindow::cmdstart_Click() {
         app().msgbox("コード表(" + std::string(kCodeTableFile) +
                          ")の項目が表に収まりきらないため、収まる項目だけを表示します。",
                      ui::mb::Exclamation, "注意");
+    if (!outside.empty())
+        app().msgbox(outside, ui::mb::Exclamation, "注意");
     p_.Form2.show();
     app().mouse_pointer(ui::pointer::Arrow);
 }
 
-bool MenuWindow::count_run() {
+bool MenuWindow::count_run(std::string& warning) {
     State& st = p_.st;
     const std::string path = table_path(st);
     if (!platform::files::file_exists(path))
@@ -377,13 +380,17 @@ bool MenuWindow::count_run() {
     if (!entries)
         return false;
     const int max = prgbar1.max();
-    count_entries(*entries, st.hazard_kind, st.sel_start_year, st.sel_end_year, *st.hazard_counts,
-                  [&](int n) { prgbar1.value(std::min(n, max)); });
+    OutsideMonths outside = count_entries(*entries, st.hazard_kind, st.sel_start_year, st.sel_end_year,
+                                          *st.hazard_counts, [&](int n) { prgbar1.value(std::min(n, max)); });
+    if (outside.count)
+        warning = outside_months_warning(path, outside);
     return true;
 }
 
-void MenuWindow::damage_run() {
+void MenuWindow::damage_run(std::string& warning) {
     State& st = p_.st;
+    OutsideMonths outside;
+    std::string first_file;
     int areas = 0;
     for (int a = kFirstArea; a <= kLastArea; ++a)
         areas += st.area_selected[a] ? 1 : 0;
@@ -401,11 +408,17 @@ void MenuWindow::damage_run() {
                     record_file(st.root(), st.area_folder_no[a], y, serial, st.area_station_no[a]);
                 if (!platform::files::file_exists(f))
                     continue;
-                if (auto r = hz::read_event_record(f))
-                    add_damage(*r, a, *st.hazard_counts);
+                auto r = hz::read_event_record(f);
+                if (r && !add_damage(*r, a, *st.hazard_counts)) {
+                    if (!outside.count)
+                        first_file = f;
+                    outside.add(0, r->header.word(5));
+                }
             }
         }
     }
+    if (outside.count)
+        warning = outside_months_warning(first_file, outside);
 }
 
 } // namespace hazardstats

@@ -110,8 +110,9 @@ class MenuWindow : public platform::ui::Form {
     // Rebuilds the map choice from the marked labels; the number of marked areas.
     int choice_from_marks();
     void message(const std::string& text, platform::ui::Color color, double size = 12);
-    bool count_run();
-    void damage_run();
+    // Each sets the run's one warning of the records it passed over (empty when none).
+    bool count_run(std::string& warning);
+    void damage_run(std::string& warning);
     Hazardstats& p_;
 };
 

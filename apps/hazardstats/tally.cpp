@@ -157,8 +157,21 @@ Items kind_items(const CodeTableFile& table, int kind) {
     return it;
 }
 
-void count_entries(const std::vector<shared::hazard::RecordHeader>& entries, int kind, int first_year,
-                   int last_year, HazardCounts& counts, const std::function<void(int)>& step) {
+bool month_in_counts(int month) {
+    return month >= 0 && month < kMonths;
+}
+
+void OutsideMonths::add(int entry, int month) {
+    if (count++ == 0) {
+        first_entry = entry;
+        first_month = month;
+    }
+}
+
+OutsideMonths count_entries(const std::vector<shared::hazard::RecordHeader>& entries, int kind,
+                            int first_year, int last_year, HazardCounts& counts,
+                            const std::function<void(int)>& step) {
+    OutsideMonths outside;
     int n = 0;
     for (const auto& e : entries) {
         ++n;
@@ -170,6 +183,10 @@ void count_entries(const std::vector<shared::hazard::RecordHeader>& entries, int
         if (year < first_year || year > last_year)
             continue;
         const int area = e.word(2), month = e.word(5);
+        if (!month_in_counts(month)) {
+            outside.add(n, month);
+            continue;
+        }
         if (kind == 1) {
             for (int w = 9; w <= 12; ++w)
                 if (e.word(w) != 0)
@@ -185,10 +202,13 @@ void count_entries(const std::vector<shared::hazard::RecordHeader>& entries, int
                 counts.add(area, year, month, 0, 1);
         }
     }
+    return outside;
 }
 
-void add_damage(const shared::hazard::EventRecord& record, int area, HazardCounts& counts) {
+bool add_damage(const shared::hazard::EventRecord& record, int area, HazardCounts& counts) {
     const int year = year_of_word(record.header.word(3)), month = record.header.word(5);
+    if (!month_in_counts(month))
+        return false;
     for (int k = 1; k <= record.damage_count(); ++k) {
         const auto& d = record.damage[static_cast<std::size_t>(k)];
         if (d.item_code <= 0)
@@ -198,6 +218,17 @@ void add_damage(const shared::hazard::EventRecord& record, int area, HazardCount
         else if (d.item_code <= 71 && d.item_value > 0)
             counts.add(area, year, month, d.item_code, 1);
     }
+    return true;
+}
+
+std::string outside_months_warning(const std::string& file, const OutsideMonths& outside) {
+    std::string s = file;
+    if (outside.first_entry > 0)
+        s += "の" + std::to_string(outside.first_entry) + "件目";
+    s += "のデータは月が" + std::to_string(outside.first_month) + "で、表に入らないため集計しませんでした。";
+    if (outside.count > 1)
+        s += "\r\n（ほかに" + std::to_string(outside.count - 1) + "件のデータも同じ理由で集計していません）";
+    return s;
 }
 
 std::string record_file(const std::string& data_path, int folder_no, int year, int serial, int station_no) {

@@ -53,13 +53,29 @@ struct Items {
 // of 70 and 71, and the cut names of 60 to 69; limited to the codes and rows of the kind's grid.
 Items kind_items(const CodeTableFile& table, int kind);
 
+// A header's month that the counts can hold: 1 to 12, or 0 for an event without a month. Any other month
+// would vanish from every table without a word, so the runs below pass such a record over and report it.
+bool month_in_counts(int month);
+
+// The records a run passed over for a month outside the counts: the first (its entry number, 1 up, in the
+// search table; 0 for a record file) and how many in all.
+struct OutsideMonths {
+    int count = 0, first_entry = 0, first_month = 0;
+    void add(int entry, int month);
+};
+
 // Kinds 1 and 2 over the search table's entries, up to the first whose word 1 or word 2 is 0: every area,
 // the years first..last only. `step` gets the entry number as the run goes.
-void count_entries(const std::vector<shared::hazard::RecordHeader>& entries, int kind, int first_year,
-                   int last_year, HazardCounts& counts, const std::function<void(int)>& step = {});
+OutsideMonths count_entries(const std::vector<shared::hazard::RecordHeader>& entries, int kind,
+                            int first_year, int last_year, HazardCounts& counts,
+                            const std::function<void(int)>& step = {});
 // Kind 3 for one record of an area: every damage entry of the record (25 or 80), a negative value as 0; codes
-// 70 and 71 count the records with a value above 0; codes 72 and above add nothing.
-void add_damage(const shared::hazard::EventRecord& record, int area, HazardCounts& counts);
+// 70 and 71 count the records with a value above 0; codes 72 and above add nothing. False, and nothing added,
+// for a record whose month the counts cannot hold.
+bool add_damage(const shared::hazard::EventRecord& record, int area, HazardCounts& counts);
+
+// The one warning of a run that passed records over: the file and the record of the first, and how many more.
+std::string outside_months_warning(const std::string& file, const OutsideMonths& outside);
 
 // The record file of an area, year and serial under the data root ("…\sgdata\fuken44\sg199805.662").
 std::string record_file(const std::string& data_path, int folder_no, int year, int serial, int station_no);

@@ -14,8 +14,9 @@ namespace launchpad {
 constexpr int kButtons = 22;
 constexpr int kKinds = 5;
 constexpr int kAllKinds = 4; // "すべてのデータ"
-// 22 records of a caption, a command and five flags take about 2 KB; a larger file than this is none.
-constexpr std::uint64_t kMaxTableBytes = 64 * 1024;
+// 22 records of a caption, a command of at most a full path (260 characters) and five flags take under 8 KB;
+// the limit is 16 times that, so that only a runaway file is refused.
+constexpr std::uint64_t kMaxTableBytes = 16 * 8 * 1024;
 
 struct LaunchRecord {
     std::string caption;

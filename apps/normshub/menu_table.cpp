@@ -12,8 +12,7 @@ namespace text = platform::text;
 
 MenuTable read_menu_table(std::string_view windows_path) {
     MenuTable t;
-    // Sixteen short records take well under a KB: a larger file than this is no menu table.
-    auto bytes = platform::files::read_file(windows_path, 64 * 1024);
+    auto bytes = platform::files::read_file(windows_path, kMaxMenuTableBytes);
     if (!bytes) {
         t.error = bytes.error();
         return t;

@@ -3,6 +3,7 @@
 // read with the comma-separated input statement and written by the table editor one quoted record a line.
 #include "platform/files/error.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ struct MenuTable {
     platform::files::FileError error = platform::files::FileError::none; // the open failure, if any
 };
 
+// Seventeen records of a caption and a command of at most a full path (260 characters) take under 8 KB; the
+// limit is 16 times that, so that only a runaway file is refused (too_large).
+inline constexpr std::uint64_t kMaxMenuTableBytes = 16 * 8 * 1024;
 MenuTable read_menu_table(std::string_view windows_path);
 
 // One record a line, both texts in double quotes, in code page 932. A double quote inside a text would end

@@ -22,7 +22,8 @@ std::string national_file(const std::string& data_path, int period_kind, int ite
 
 void read_national(NationalTable& t, const std::vector<std::string>& lines, int item, int rank_choice,
                    const std::function<void(int)>& on_slot) {
-    for (int s = 1; s <= kSlots; ++s)
+    // Only the slots an earlier read took hold anything: a read writes no slot past the count it leaves.
+    for (int s = 1; s <= std::clamp(t.top10_chiten_count, 0, kSlots); ++s)
         for (int m = 1; m <= 13; ++m)
             for (int r = 0; r <= kPlaces; ++r)
                 t.at(s, m, r).clear();

@@ -41,7 +41,7 @@ long whole(double v) {
     return static_cast<long>(std::nearbyint(v));
 }
 
-// The tables are small; a file past this is no such file.
+// The tables are small (tens of KB); 8 MB is far more than 16 times that and refuses only a runaway file.
 constexpr std::uint64_t kMaxBytes = 8u << 20;
 
 std::optional<std::string> read_bounded(const std::string& path, bool& missing) {

@@ -6,35 +6,26 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
         return 0;
-    char path[] = "/tmp/fuzz_fsi_XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0)
-        return 0;
-    std::size_t n = size - 1;
-    if (n > 0 && write(fd, data + 1, n) != static_cast<ssize_t>(n)) {
-        close(fd);
-        unlink(path);
-        return 0;
-    }
-    close(fd);
+    // The readers take the file's lines from memory: no file is written for an input.
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const frostbook::FsiText text = frostbook::fsi_text(bytes);
     // Made once, on the heap: the arrays are large.
     static frostbook::FsiArrays& a = *new frostbook::FsiArrays();
     std::vector<int> codes;
     std::size_t total = 0;
-    frostbook::fsi_chiten_read(a, path, data[0] % 1000);
-    frostbook::fsi_kyoku_read(a, path, codes);
+    frostbook::fsi_chiten_read(a, text, data[0] % 1000);
+    frostbook::fsi_kyoku_read(a, text, codes);
     for (int j = 1; j <= static_cast<int>(codes.size()); ++j)
         for (int k = 1; k <= 3; ++k)
             total += frostbook::kyoku_cell(a.earliest(k, j)).size() + frostbook::kyoku_cell(a.latest(k, j)).size();
     std::vector<frostbook::ReadItem> items;
     for (int k = 1; k <= 9; ++k)
         items.push_back({k, k});
-    frostbook::fsi_all_read(a, path, items, 1 + data[0] % 6, codes);
+    frostbook::fsi_all_read(a, text, items, 1 + data[0] % 6, codes);
     if (codes.size() > static_cast<std::size_t>(frostbook::kMaxColumns))
         __builtin_trap();
     for (int j = 1; j <= static_cast<int>(codes.size()); ++j) {
@@ -46,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          .size();
         }
     }
-    auto probe = frostbook::probe_fsi(path);
-    unlink(path);
+    // The probe reads the head of the file: at most 301 lines of 400 bytes.
+    auto probe = frostbook::probe_fsi_head(bytes.substr(0, 301 * 400));
     return total > 0 && probe.max_year > 99999 ? 1 : 0;
 }

@@ -33,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         (void)hazardlog::period_text(r.header);
         (void)hazardlog::record_csv_line(tables, r, {"a", "b", "c", "d"});
+        // The sheets cost most of an input: the second reading draws them only where it differs from the
+        // first, which is only for bytes of a long record's length.
+        if (!length_test && size != hz::kLongRecordBytes)
+            continue;
         platform::draw::Surface surface;
         auto target = shared::print::PrintSurface::drawing(surface);
         hazardlog::SheetInput in{tables, r, "a", "b"};

@@ -49,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static peakbook::AllStationTable& all = *new peakbook::AllStationTable();
     element.yoso_chiten_count = 0;
     element.full = false;
-    all.clear();
+    // The all-station reader writes no row past its count: a table the last input left empty stays so, and
+    // the clearing of every cell, most of an input's cost, is spared.
+    if (all.yosobetu_chiten_count > 0 || all.full)
+        all.clear();
     int last = 0;
     peakbook::element_lines(element, lines, item, last);
     peakbook::element_lines(element, lines, item, last); // a second file of the same station joins its row

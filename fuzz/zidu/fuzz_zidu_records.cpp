@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto run = [&](int block, int record, int per_day, int slot, int days, int words) {
         platform::files::BinaryReader f(bytes);
         std::vector<zidu::Words> out;
-        auto e = zidu::read_day_records(f, "x", static_cast<std::int64_t>(entry - 1) * block, record, per_day, slot,
-                                        days, station, words, out);
+        auto e =
+            zidu::read_day_records(f, "x", entry, block, record, per_day, slot, days, station, words, out);
         sum += static_cast<long>(out.size()) + static_cast<int>(e.problem);
     };
     for (int t = 1; t <= 4; ++t) {

@@ -114,7 +114,29 @@ bool HeadlessBackend::finished() const {
     return finished_;
 }
 
+namespace {
+
+std::string box_text(const Box& b) {
+    switch (b.kind) {
+    case Box::MsgBox:
+        return "a message box \"" + b.msg.prompt + "\" (" + b.msg.title + ")";
+    case Box::InputBox:
+        return "an input box \"" + b.prompt + "\" (" + b.title + ")";
+    case Box::FileDialog:
+        return "a file dialog (" + b.file.title + ")";
+    case Box::PrinterDialog:
+        return "a printer dialog";
+    case Box::Popup:
+        return "a popup menu";
+    }
+    return "a box";
+}
+
+} // namespace
+
 void HeadlessBackend::wait_for_box(Box& b) {
+    if (!driven_)
+        throw UnansweredBox(box_text(b) + " with no driver to answer it");
     Box* prev = box_;
     box_ = &b;
     struct Restore {

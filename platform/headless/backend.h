@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ struct Box {
     std::optional<std::string> input;
     ui::FileDialogAnswer file_answer;
     ui::PrinterDialogAnswer printer_answer;
+};
+
+// A box raised where nothing can answer it: no driver runs the program (a benchmark, a test that calls a
+// window's code directly). It fails at once with the box's text rather than wait for an answer that never
+// comes.
+class UnansweredBox : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 struct ShownMessage {
@@ -75,6 +84,9 @@ class HeadlessBackend : public ui::Backend {
     bool save_picture(const draw::Surface& s, int w, int h, const std::string& path, bool png) override;
 
     // --- the driver's side ---
+    // A driver runs the program on a thread of its own and answers its boxes; without one a box fails at
+    // once.
+    void set_driven(bool v) { driven_ = v; }
     // Hands an action to the program and returns once the program is idle again (or has ended).
     void post_and_wait(std::function<void()> action);
     // Hands an action to run at the program's next yield to pending events (a click while long work runs).
@@ -122,6 +134,7 @@ class HeadlessBackend : public ui::Backend {
     bool clipboard_picture_ = false;
     int beeps_ = 0, pointer_ = 0;
     bool start_any_ = false;
+    bool driven_ = false;
     std::vector<std::string> printers_{"PDF"};
     std::string printer_ = "PDF";
     int screen_w_ = 1280, screen_h_ = 1024;

@@ -109,6 +109,7 @@ void Driver::start(const ui::ProgramInfo& info, DriverOptions options) {
         throw DriverError("a program runs already");
     dir_ = prepare_program_folder(info, options.dir, options.bare, temp_dir_);
     backend_.set_start_accepts_any(options.start_any);
+    backend_.set_driven(true);
     if (options.screen_width > 0 && options.screen_height > 0)
         backend_.set_screen(options.screen_width, options.screen_height);
     // Code that asks the file layer for the program's folder gets the same folder as App::path().

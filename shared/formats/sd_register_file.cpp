@@ -13,6 +13,9 @@ namespace shared::sd {
 
 namespace {
 constexpr std::size_t kMaxBytes = kRecordBytes * (kMaxDays + 1);
+// The largest register is the header and 31 days (kMaxBytes); a file 16 times that size is a runaway one and
+// is refused unread. Anything up to it offers its header and first 31 days, as a longer file always did.
+constexpr std::uint64_t kMaxFileBytes = 16 * static_cast<std::uint64_t>(kMaxBytes);
 
 int numeric_value(std::string_view s) {
     // The extension's leading digits, as a numeric conversion of text reads them.
@@ -194,7 +197,7 @@ platform::files::Result<RegisterFile> RegisterFile::open(std::string_view window
     if (!f)
         return f.error();
     std::uint64_t length = f->length();
-    if (sd::day_count(length) > kMaxDays)
+    if (length > kMaxFileBytes)
         return platform::files::FileError::too_large;
     std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(length, kMaxBytes));
     std::string bytes(want, '\0');

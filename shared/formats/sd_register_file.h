@@ -144,8 +144,8 @@ Header decode_header(std::string_view record_bytes);
 // bytes as zeros, as the old binary reads gave them.
 class RegisterFile {
   public:
-    // 53/76/71... as the platform's open says; the path as the programs write it. A file that names more days
-    // than a month has is larger than the format can hold and is refused (too_large), as anything that is no
+    // 53/76/71... as the platform's open says; the path as the programs write it. A file of more than 16
+    // times the largest register (the header and 31 days) is refused (too_large), as anything that is no
     // regular file is (75).
     static platform::files::Result<RegisterFile> open(std::string_view windows_path);
     // Over bytes in memory (tests, fuzzing, benchmarks).

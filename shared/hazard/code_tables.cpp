@@ -14,8 +14,9 @@ namespace text = platform::text;
 
 namespace {
 
-// No code-table file comes near this; a larger file is no code-table file.
-constexpr std::uint64_t kMaxFileBytes = 4u << 20;
+// A code-table file holds a few hundred short lines, well under 64 KB; the limit is 64 times that, so that
+// it refuses only a runaway file.
+constexpr std::uint64_t kMaxFileBytes = 64 * (64u << 10);
 
 class Items {
   public:

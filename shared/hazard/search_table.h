@@ -10,8 +10,11 @@
 namespace shared::hazard {
 
 inline constexpr const char* kSearchTableFile = "sgtable.stb";
-// Far beyond any disc's table (a million records); a larger file is not read.
-inline constexpr std::uint64_t kMaxSearchTableBytes = kHeaderBytes * 1000000;
+// The largest table lists every record the record files' names allow: 84 areas, 80 years (1971 to 2050) and
+// 99 serials (665 280 headers, 32 MB). The limit is 16 times that: it guards against a runaway file, never a
+// real one; a larger file is not read.
+inline constexpr std::uint64_t kLargestSearchTableBytes = kHeaderBytes * 84 * 80 * 99;
+inline constexpr std::uint64_t kMaxSearchTableBytes = 16 * kLargestSearchTableBytes;
 
 // The header of a record's first bytes in the record's byte order (missing bytes read as 0).
 RecordHeader header_of(std::string_view bytes, bool big_endian);

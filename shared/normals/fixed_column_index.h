@@ -24,8 +24,11 @@ struct FixedColumnIndex {
 FixedColumnIndex parse_fixed_column_index(std::string_view utf8_text, int header_lines,
                                           std::span<const FixedColumn> columns);
 
-// An index is a few dozen lines: a larger file is refused unread (too_large).
-inline constexpr std::uint64_t kMaxFixedColumnIndexBytes = 256u << 10;
+// The largest index is drifttable's snow station index: two header lines and 2000 stations, a line at most 86
+// columns of up to two bytes each and its CR LF (348 KB). The limit is 16 times that: it guards against a
+// runaway file, never a real one, which is refused unread (too_large).
+inline constexpr std::uint64_t kLargestFixedColumnIndexBytes = (2 + 2000) * (2 * 86 + 2);
+inline constexpr std::uint64_t kMaxFixedColumnIndexBytes = 16 * kLargestFixedColumnIndexBytes;
 // The file at a path as the programs write it, decoded from code page 932.
 platform::files::Result<FixedColumnIndex> read_fixed_column_index(std::string_view windows_path,
                                                                   int header_lines,

@@ -65,9 +65,11 @@ NormalsRecord parse_daily_normals_line(std::string_view utf8_line);
 // What a cell puts into a table: the value, the missing markers, or nothing (false) for another flag.
 bool cell_value(const NormalsCell& cell, std::int32_t& out);
 
-// A normals file of one station holds a few hundred lines (366 in a daily file) of at most a few hundred
-// characters: a larger file than this is none, and is refused unread (too_large).
-inline constexpr std::uint64_t kMaxNormalsFileBytes = 4u << 20;
+// A normals file of one station holds a few hundred lines (366 in a daily file); the widest line has 73 cells
+// (kWidestNormalsLineBytes with a CR LF). The limit is 16 times a thousand such lines (11 MB): it guards
+// against a runaway file, never a real one, which is refused unread (too_large).
+inline constexpr std::uint64_t kWidestNormalsLineBytes = flag_column(73) + 2;
+inline constexpr std::uint64_t kMaxNormalsFileBytes = 16 * 1000 * kWidestNormalsLineBytes;
 
 // The lines of a normals file, decoded from code page 932 (open or read failures as file errors). Lines end
 // with CR LF, CR or LF alone.

@@ -55,8 +55,9 @@ enum class Error {
 };
 
 // A station-year file holds 48 lines (12 months of three 10-day periods and the month) of a few hundred
-// characters; a file larger than this is none, and is refused unread (unreadable, file_error too_large).
-inline constexpr std::uint64_t kMaxFileBytes = 1u << 20;
+// characters, under 64 KB; the limit is 16 times that, so that only a runaway file is refused unread
+// (unreadable, file_error too_large).
+inline constexpr std::uint64_t kMaxFileBytes = 16 * (64u << 10);
 
 class File {
   public:

@@ -30,9 +30,11 @@ constexpr bool is_long_line(std::size_t length) {
 // them).
 constexpr int kLongLineShift = 1000;
 
-// A station-year file holds at most a leap year of the longest lines with their CR LF; a file larger than one
-// more line of slack is no such file and is refused unread.
-constexpr std::uint64_t kMaxFileBytes = 367 * (1550 + 2);
+// The lines run by station, so a file may hold the years of several stations: a station-year is at most a
+// leap year of the longest lines with their CR LF, and the limit is 16 station-years (9 088 512 bytes). It
+// guards against a runaway file, never a real one; a larger file is refused unread.
+constexpr std::uint64_t kStationYearBytes = 366 * (1550 + 2);
+constexpr std::uint64_t kMaxFileBytes = 16 * kStationYearBytes;
 
 constexpr int kObsBlocks = 8;
 constexpr int kObsBlockWidth = 43;

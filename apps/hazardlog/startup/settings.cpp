@@ -9,7 +9,8 @@
 namespace hazardlog {
 
 namespace {
-// Two paths; anything longer is no settings file of ours.
+// Two paths of at most 260 characters, under 2 KB; the limit is 32 times that, so that only a runaway file is
+// no settings file of ours.
 constexpr std::uint64_t kMaxBytes = 64 * 1024;
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "apps/hazardlog/tests/harness.h"
 
+#include "platform/headless/unprivileged_test.h"
 #include "shared/hazard/search_table.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,7 @@ TEST(HazardlogBuilder, AStoppedFirstBuildNamesTheProgramsMissingTable) {
 }
 
 TEST(HazardlogBuilder, ReadOnlyFolderSaysSoAndNamesTheProgramsTable) {
+    RUN_AS_UNPRIVILEGED_USER();
     BuildTree t;
     drives({});
     Hazardlog h(t);
@@ -115,8 +117,6 @@ TEST(HazardlogBuilder, ReadOnlyFolderSaysSoAndNamesTheProgramsTable) {
     std::filesystem::permissions(t.program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     h.d.click("Form4.Command2");
     std::filesystem::permissions(t.program, std::filesystem::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     EXPECT_EQ(box_text(h.d), "検索用テーブルファイルを作成できませんでした。\r以前のテーブルファイルはそのまま残っています。");
     h.d.answer("ok");
     // The program's own table, as from the start of every build: the earlier one, where there was one.

@@ -4,6 +4,7 @@
 #include "apps/hazardlog/damage_summary_edit/summary_layout.h"
 #include "apps/hazardlog/edit_checks_save/edit_copy.h"
 #include "apps/hazardlog/tests/harness.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
@@ -603,8 +604,7 @@ TEST(HazardlogEdit, FailedWritesAndReadsChangeNothing) {
 }
 
 TEST(HazardlogEdit, ReadOnlyFolderKeepsTheRecord) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
+    RUN_AS_UNPRIVILEGED_USER();
     EditTree t;
     fs::path p = t.write(sample_record());
     std::string before = bytes_of(p);

@@ -1,6 +1,7 @@
 #include "apps/hazardlog/tests/harness.h"
 
 #include "platform/text/strings.h"
+#include "shared/hazard/search_table.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,7 @@ TEST(HazardlogSearch, MessagesAndRefusals) {
     EXPECT_EQ(h.d.box()->msg.style, 16);
     h.d.answer("ok");
     // Message B: a table that cannot be read (a file beyond any table's size is refused).
-    std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kHeaderBytes * 1000001);
+    std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kMaxSearchTableBytes + 1);
     h.run([&] { h.module().table_file = t.table_path(); });
     h.d.click("Form8.Command1");
     h.d.answer("ok");

@@ -2,6 +2,7 @@
 #include "apps/hazardlog/sheet/sheet_texts.h"
 #include "apps/hazardlog/tests/harness.h"
 
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
@@ -334,6 +335,7 @@ TEST(HazardlogSheet, TheHeaderIsRuledIntoBoxes) {
 }
 
 TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
+    RUN_AS_UNPRIVILEGED_USER();
     SheetTree t;
     drives({});
     Hazardlog h(t);
@@ -361,11 +363,9 @@ TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
     std::filesystem::permissions(gone, std::filesystem::perms::none);
     h.d.file(gone.string());
     std::filesystem::permissions(gone, std::filesystem::perms::owner_all);
-    if (h.d.box()) {
-        EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
-        h.d.answer("ok");
-        EXPECT_FALSE(f.visible());
-    }
+    EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
+    h.d.answer("ok");
+    EXPECT_FALSE(f.visible());
     open_file(shrt);
     h.d.click("Form9.inpre");
     EXPECT_TRUE(h.d.form("Form5").visible());
@@ -387,6 +387,7 @@ TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
 }
 
 TEST(HazardlogSheet, MissingRecordFromTheListClosesTheWindow) {
+    RUN_AS_UNPRIVILEGED_USER();
     SheetTree t;
     drives({});
     Hazardlog h(t);
@@ -398,8 +399,6 @@ TEST(HazardlogSheet, MissingRecordFromTheListClosesTheWindow) {
     h.d.dblclick("Form8.ListView1");
     h.d.answer("yes");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads files without permission";
     EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
     h.d.answer("ok");
     EXPECT_FALSE(sheet(h, 1).visible());

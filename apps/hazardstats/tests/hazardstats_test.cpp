@@ -405,4 +405,40 @@ TEST_F(HazardstatsTest, StartAfterTheTableHasGoneSaysSo) {
     EXPECT_TRUE(d.control("FrmEdit.cmdstart").state().enabled);
 }
 
+// A record whose month no table holds (13) is left out with one warning naming it; the rest of the run counts
+// and the table comes up. Kinds 1 and 2 name the search table's entry, kind 3 the record file.
+TEST_F(HazardstatsTest, ARecordOfNoMonthTheTablesHoldIsNamedOnce) {
+    Tree t;
+    t.standard();
+    t.entries.push_back(entry(662, 44, 98, 13, {{9, 10}, {13, 10}}));
+    t.entries.push_back(entry(662, 44, 98, 14, {{9, 10}, {13, 10}}));
+    t.table();
+    hz::EventRecord odd;
+    odd.header = hfx::header(662, 44, 98, 2, 13, 3);
+    odd.damage[1] = {10, 5};
+    t.record(odd, 1998, 2, hz::Layout::short_big_endian);
+    struct Case {
+        int kind;
+        std::string names, more, cell;
+    } cases[] = {
+        {1, "sgtable.stbの12349件目のデータは月が13で", "ほかに1件", "12345"},
+        {3, "sg199802.662のデータは月が13で", "", "12,345"},
+    };
+    for (const Case& c : cases) {
+        Driver d;
+        d.start("hazardstats", t.options());
+        run(d, "1998", "1998", c.kind, {44});
+        const std::string text = box_text(d);
+        EXPECT_TRUE(contains(text, c.names)) << text;
+        EXPECT_TRUE(contains(text, "表に入らないため集計しませんでした。")) << text;
+        EXPECT_EQ(contains(text, "ほかに"), !c.more.empty()) << text;
+        if (!c.more.empty()) {
+            EXPECT_TRUE(contains(text, c.more)) << text;
+        }
+        d.answer("ok");
+        EXPECT_EQ(d.box(), nullptr) << "one warning for the run";
+        EXPECT_EQ(d.grid("Form2.MSFlexGrid1").text_matrix(1, 1), c.cell) << c.kind;
+    }
+}
+
 } // namespace

@@ -158,7 +158,10 @@ TEST(HazardstatsCounting, AnEntryCountsEachCodeItNames) {
         entry(99, 98, 5, {{9, 20}}),                     // no such area
         entry(44, 98, 5, {{9, 150}}),                    // no such code
     };
-    hs::count_entries(t, 1, 1971, 2050, counts);
+    hs::OutsideMonths outside = hs::count_entries(t, 1, 1971, 2050, counts);
+    EXPECT_EQ(outside.count, 1);
+    EXPECT_EQ(outside.first_entry, 6);
+    EXPECT_EQ(outside.first_month, 13);
     EXPECT_EQ(counts.at(44, 1998, 5, 10), 2);
     EXPECT_EQ(counts.at(44, 1998, 5, 30), 1);
     EXPECT_EQ(counts.at(44, 1998, 0, 20), 1);
@@ -215,6 +218,33 @@ TEST(HazardstatsDamage, RulesOfTheEntries) {
         hs::add_damage(r, 44, counts);
         EXPECT_EQ(counts.at(44, 1998, 6, c.cell_code), c.added) << c.code << " " << c.value;
     }
+}
+
+// A record of a month the counts cannot hold adds nothing and says so; month 0 is an event without a month.
+TEST(HazardstatsDamage, ARecordOfAMonthOutsideTheCountsIsPassedOver) {
+    for (int month : {-1, 0, 1, 12, 13, 99}) {
+        hz::EventRecord r;
+        r.layout = hz::Layout::short_big_endian;
+        r.header = hz::fixtures::header(662, 44, 98, 1, month, 1);
+        r.damage[1] = {10, 12345};
+        hs::HazardCounts counts;
+        const bool in = month >= 0 && month <= 12;
+        EXPECT_EQ(hs::add_damage(r, 44, counts), in) << month;
+        std::int64_t all = 0;
+        for (int m = 0; m <= 12; ++m)
+            all += counts.at(44, 1998, m, 10);
+        EXPECT_EQ(all, in ? 12345 : 0) << month;
+    }
+    hs::OutsideMonths one, three;
+    one.add(0, 13);
+    EXPECT_EQ(hs::outside_months_warning("d:\\sgdata\\fuken44\\sg199801.662", one),
+              "d:\\sgdata\\fuken44\\sg199801.662のデータは月が13で、表に入らないため集計しませんでした。");
+    three.add(7, -2);
+    three.add(9, 13);
+    three.add(12, 14);
+    EXPECT_EQ(hs::outside_months_warning("t.stb", three),
+              "t.stbの7件目のデータは月が-2で、表に入らないため集計しませんでした。\r\n"
+              "（ほかに2件のデータも同じ理由で集計していません）");
 }
 
 TEST(HazardstatsDamage, LongRecordsGiveAllTheirEntriesAndSumsStayInTheCell) {

@@ -1,4 +1,5 @@
 // The launcher driven as a user would, on folders written by each test.
+#include "apps/launchpad/launch_table.h"
 #include "platform/files/io.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/bad_files.h"
@@ -60,6 +61,16 @@ bool shown(Driver& d, int n) {
 std::string file_text(const TempFolder& t, const char* name) {
     auto bytes = platform::files::read_file((t / name).string());
     return bytes ? *bytes : std::string("<missing>");
+}
+
+// The table's limit is 16 times the largest table: a file of the limit is read, a byte more is refused.
+TEST(LaunchTableLimit, ATableAtTheLimitIsReadAndOneByteMoreIsRefused) {
+    TempFolder t;
+    auto r = shared::fixtures::read_at_and_over_limit(
+        t.path() / "table.txt", launchpad::kMaxTableBytes,
+        [](const std::string& p) { return launchpad::read_launch_table(p).error; });
+    EXPECT_EQ(r.at_limit, platform::files::FileError::none);
+    EXPECT_EQ(r.over_limit, platform::files::FileError::too_large);
 }
 
 TEST(Launchpad, FlagOfTheChosenKindShowsTheButton) {

@@ -2,6 +2,7 @@
 // years, the form, kind, year, area and station choice with their messages, the station indexes' limits, the
 // path dialog and the commentary.
 #include "apps/netannual/tests/tree.h"
+#include "platform/headless/unprivileged_test.h"
 
 #include <gtest/gtest.h>
 
@@ -313,6 +314,7 @@ TEST_F(NetannualPathTest, APathWithoutAnIndexKeepsTheStationsOfTheOldOne) {
 }
 
 TEST_F(NetannualPathTest, ASettingThatCannotBeWrittenKeepsTheOldPath) {
+    RUN_AS_UNPRIVILEGED_USER();
     t.demo();
     shared::write_settings_file((t.prog() / "netannual_zurude.txt").string(), t.data().string());
     fs::create_directories(t.root.path() / "other/vovezo/monthly_annually/2003");
@@ -324,8 +326,6 @@ TEST_F(NetannualPathTest, ASettingThatCannotBeWrittenKeepsTheOldPath) {
     fs::permissions(t.prog(), fs::perms::owner_read | fs::perms::owner_exec);
     d.click("Form11.cmdgo");
     fs::permissions(t.prog(), fs::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     ASSERT_TRUE(d.box());
     EXPECT_EQ(d.box()->msg.prompt, "設定ファイル(netannual_zurude.txt)に書き込めませんでした。\r\nパスは変更されていません。");
     d.answer("ok");

@@ -4,9 +4,12 @@
 #include "platform/files/io.h"
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 void register_normshub();
 
@@ -51,6 +54,16 @@ void open_editor(Driver& d) {
     ASSERT_FALSE(button.state().visible);
     d.backend().post_and_wait([&button] { button.user_click(); });
     ASSERT_TRUE(d.form("Form2").visible());
+}
+
+// The table's limit is 16 times the largest table: a file of the limit is read, a byte more is refused.
+TEST(MenuTableLimit, ATableAtTheLimitIsReadAndOneByteMoreIsRefused) {
+    TempFolder t;
+    auto r = shared::fixtures::read_at_and_over_limit(
+        t.path() / "table.txt", normshub::kMaxMenuTableBytes,
+        [](const std::string& p) { return normshub::read_menu_table(p).error; });
+    EXPECT_EQ(r.at_limit, platform::files::FileError::none);
+    EXPECT_EQ(r.over_limit, platform::files::FileError::too_large);
 }
 
 TEST(Normshub, MenuAboveABlackBackdropTakesItsCaptionsFromTheTable) {

@@ -208,7 +208,6 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
         return e;
     for (const auto& d : r.ind)
         r.date.take(Words{d.words[0], d.words[1], d.words[2]});
-    const std::int64_t e = r.entry - 1;
     auto take_dates = [&](const std::vector<Words>& recs) {
         for (const auto& w : recs)
             r.date.take(w);
@@ -217,8 +216,8 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
         r.slots = t == 5 ? std::vector<int>{2, 4} : std::vector<int>{1, 2, 3, 4};
         for (int slot : r.slots) {
             std::vector<Words> recs;
-            if (auto err = read_day_records(r.files[0], e * kSplBlock, kSplRecord, 4, slot, r.days, station,
-                                            kSplRecord / 2, recs))
+            if (auto err = read_day_records(r.files[0], r.entry, kSplBlock, kSplRecord, 4, slot, r.days,
+                                            station, kSplRecord / 2, recs))
                 return err;
             take_dates(recs);
             r.slot_records.push_back(std::move(recs));
@@ -227,13 +226,13 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     }
     switch (kind_code) {
     case kind::spl:
-        if (auto err = read_day_records(r.files[0], e * kSplBlock, kSplRecord, 4, t, r.days, station,
+        if (auto err = read_day_records(r.files[0], r.entry, kSplBlock, kSplRecord, 4, t, r.days, station,
                                         kSplRecord / 2, r.records))
             return err;
         break;
     case kind::mon:
-        if (auto err = read_day_records(r.files[1], e * kMonBlock, kMonRecord, 4, t, 1, station, kMonRecord / 2,
-                                        r.records))
+        if (auto err = read_day_records(r.files[1], r.entry, kMonBlock, kMonRecord, 4, t, 1, station,
+                                        kMonRecord / 2, r.records))
             return err;
         break;
     case kind::tem: {
@@ -246,13 +245,13 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
                     r.files[2]};
         r.tem = tem_layout_for(static_cast<std::int64_t>(*length), m.station_no);
         const int rb = r.tem.tem_record_bytes;
-        if (auto err = read_day_records(r.files[2], e * kTemBlockRecords * rb, rb, 4, t, r.days, station, rb / 2,
-                                        r.records))
+        if (auto err = read_day_records(r.files[2], r.entry, kTemBlockRecords * rb, rb, 4, t, r.days, station,
+                                        rb / 2, r.records))
             return err;
         break;
     }
     case kind::win:
-        if (auto err = read_day_records(r.files[3], e * kWinBlock, kWinRecord, 4, t, r.days, station,
+        if (auto err = read_day_records(r.files[3], r.entry, kWinBlock, kWinRecord, 4, t, r.days, station,
                                         kWinRecord / 2, r.records))
             return err;
         break;

@@ -146,8 +146,9 @@ std::optional<DefFile> parse_def(std::string_view text) {
 }
 
 ReadError read_def(const std::string& path, DefFile& out) {
-    // 124 short items: anything far longer is not a definition file.
-    constexpr std::uint64_t kMaxDefBytes = 64 * 1024;
+    // 124 short items, each under 64 characters: under 8 KB. The limit is 16 times that, so that only a
+    // runaway file is not a definition file.
+    constexpr std::uint64_t kMaxDefBytes = 16 * 8 * 1024;
     auto length = files::file_length(path);
     if (!length)
         return open_error(length.error(), path);
@@ -186,20 +187,25 @@ std::string problem_text(const ReadError& e, const std::string& station_name) {
     return {};
 }
 
-ReadError read_day_records(const std::string& path, std::int64_t block_start, int record_bytes, int per_day,
-                           int slot, int days, int station, int words, std::vector<Words>& out) {
+ReadError read_day_records(const std::string& path, int entry, std::int64_t block_bytes, int record_bytes,
+                           int per_day, int slot, int days, int station, int words, std::vector<Words>& out) {
     auto r = files::BinaryReader::open(path);
     if (!r)
         return open_error(r.error(), path);
-    return read_day_records(*r, path, block_start, record_bytes, per_day, slot, days, station, words, out);
+    return read_day_records(*r, path, entry, block_bytes, record_bytes, per_day, slot, days, station, words,
+                            out);
 }
 
-ReadError read_day_records(files::BinaryReader& f, const std::string& path, std::int64_t block_start,
-                           int record_bytes, int per_day, int slot, int days, int station, int words,
-                           std::vector<Words>& out) {
+ReadError read_day_records(files::BinaryReader& f, const std::string& path, int entry,
+                           std::int64_t block_bytes, int record_bytes, int per_day, int slot, int days,
+                           int station, int words, std::vector<Words>& out) {
+    out.clear();
     words = std::min(words, record_bytes / 2);
-    if (record_bytes < 6 || words < 3 || days < 1)
+    if (record_bytes < 6 || words < 3 || days < 1 || entry < 1 || entry > kMaxEntries || block_bytes < 1)
         return {Problem::unreadable, path};
+    if (f.length() > static_cast<std::uint64_t>(max_station_month_bytes(block_bytes)))
+        return {Problem::unreadable, path};
+    const std::int64_t block_start = static_cast<std::int64_t>(entry - 1) * block_bytes;
     const std::int64_t length = static_cast<std::int64_t>(f.length());
     const std::int64_t rb = record_bytes;
     auto fits = [&](std::int64_t at) { return at >= 0 && at + rb <= length; };
@@ -211,7 +217,6 @@ ReadError read_day_records(files::BinaryReader& f, const std::string& path, std:
         return !f.failed();
     };
 
-    out.clear();
     out.reserve(static_cast<std::size_t>(days));
     // Day 1: the slot's record, then further records one at a time until the station's own; bounded by the
     // end of the file.
@@ -255,8 +260,8 @@ ReadError read_ind(const std::string& path, int entry, int station, int days, st
 ReadError read_ind(files::BinaryReader& f, const std::string& path, int entry, int station, int days,
                    std::vector<IndDay>& out) {
     std::vector<Words> records;
-    auto e = read_day_records(f, path, static_cast<std::int64_t>(entry - 1) * kIndBlock, kIndRecord, 1, 1, days,
-                              station, kIndRecord / 2, records);
+    auto e =
+        read_day_records(f, path, entry, kIndBlock, kIndRecord, 1, 1, days, station, kIndRecord / 2, records);
     if (e)
         return e;
     out.assign(records.size(), IndDay{});

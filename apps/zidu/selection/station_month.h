@@ -24,6 +24,17 @@ constexpr int kTemBlockRecords = 128;
 constexpr int kWinPoints = 121;
 constexpr int kLevels = 26;
 constexpr std::int64_t kTemFileA = 7558656; // 21 blocks of layout A
+constexpr int kMaxEntries = 21; // the stations a definition file can name, one block each in every file
+
+// The largest station-month file of blocks of `block_bytes` is one block for each entry; a file of more than
+// 16 times that is refused unread (unreadable), so that a runaway file ends its read at once rather than
+// being walked record by record (the day-1 search stops only at the end of the file). The .win file gives the
+// largest daily block (4.6 MiB a month, a limit of 73.5 MiB), the .tem file of layout A the largest file (7.2
+// MiB, 115 MiB).
+constexpr std::int64_t kFileLimitMultiple = 16;
+constexpr std::int64_t max_station_month_bytes(std::int64_t block_bytes) {
+    return kFileLimitMultiple * kMaxEntries * block_bytes;
+}
 
 // Extensions in data_files order.
 inline constexpr std::array<const char*, 6> kExtensions{".spl", ".mon", ".tem", ".win", ".ind", ".def"};
@@ -73,16 +84,17 @@ int find_station_entry(const DefFile& def, const std::string& name);
 // One record of 16-bit words, as read.
 using Words = std::vector<std::int16_t>;
 
-// The records of one observation slot of every day of a block: the block starts at byte `block_start`, each
-// day holds `per_day` records of `record_bytes`, slot `slot` (1-based) is read. The first day's record is
-// searched forward record by record until its word 0 is `station`; the later days follow it. `words` words of
-// each record are kept. The search stops at the end of the file.
-ReadError read_day_records(const std::string& path, std::int64_t block_start, int record_bytes, int per_day,
-                           int slot, int days, int station, int words, std::vector<Words>& out);
+// The records of one observation slot of every day of a block: the file holds one block of `block_bytes` for
+// each entry and the block of `entry` (1-based) is read; each day holds `per_day` records of `record_bytes`,
+// slot `slot` (1-based) is read. The first day's record is searched forward record by record until its word 0
+// is `station`; the later days follow it. `words` words of each record are kept. The search stops at the end
+// of the file. A file larger than max_station_month_bytes(block_bytes) is unreadable.
+ReadError read_day_records(const std::string& path, int entry, std::int64_t block_bytes, int record_bytes,
+                           int per_day, int slot, int days, int station, int words, std::vector<Words>& out);
 // The same over an open reader; `path` names the file in a message.
-ReadError read_day_records(platform::files::BinaryReader& f, const std::string& path, std::int64_t block_start,
-                           int record_bytes, int per_day, int slot, int days, int station, int words,
-                           std::vector<Words>& out);
+ReadError read_day_records(platform::files::BinaryReader& f, const std::string& path, int entry,
+                           std::int64_t block_bytes, int record_bytes, int per_day, int slot, int days,
+                           int station, int words, std::vector<Words>& out);
 
 // The index block of a station-month: one record of 128 words a day; the flag bytes are kept as characters.
 struct IndDay {

@@ -3,8 +3,9 @@
 #include "apps/zidu/tables/output.h"
 #include "apps/zidu/tests/harness.h"
 
-#include "platform/files/io.h"
 #include "apps/zidu/selection/cell_texts.h"
+#include "platform/files/io.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 
@@ -324,6 +325,7 @@ std::string file_text(const std::filesystem::path& p) {
 }
 
 TEST_F(ZiduOutput, CsvFiles) {
+    RUN_AS_UNPRIVILEGED_USER();
     auto out = z.folder.path() / "out.csv";
     show("1999", "4", 412, 4, kind::ind);
     z.d.click("Form4.filecopy");
@@ -372,14 +374,9 @@ TEST_F(ZiduOutput, CsvFiles) {
     z.d.click("Form4.filecopy");
     z.d.file(out.string());
     z.d.answer("ok");
-    bool root = ::geteuid() == 0;
-    if (!root) {
-        EXPECT_EQ(z.box_text(), "ファイルが作成できません。もう一度やり直してください");
-        z.d.answer("ok");
-        EXPECT_EQ(*platform::files::read_file(out.string()), before);
-    } else if (z.d.box()) {
-        z.d.answer("ok");
-    }
+    EXPECT_EQ(z.box_text(), "ファイルが作成できません。もう一度やり直してください");
+    z.d.answer("ok");
+    EXPECT_EQ(*platform::files::read_file(out.string()), before);
     std::filesystem::permissions(z.folder.path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
     EXPECT_TRUE(z.d.grid("Form4.MSFlexGrid1").redraw());

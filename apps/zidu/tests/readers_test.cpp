@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace zidu {
 namespace {
 
@@ -112,19 +114,60 @@ TEST(ZiduRecords, DayOneSearchShiftsAndStopsAtTheEnd) {
     fx::set_date(spl.slot_record(1, 2, 4), 1999, 3, 2);
     write_bytes(t.path(), "a.spl", spl.bytes());
     std::vector<Words> recs;
-    ASSERT_FALSE(read_day_records(t.str() + "/a.spl", 0, kSplRecord, 4, 4, 31, 412, 256, recs));
+    ASSERT_FALSE(read_day_records(t.str() + "/a.spl", 1, kSplBlock, kSplRecord, 4, 4, 31, 412, 256, recs));
     EXPECT_EQ(recs[0][2], 301); // day 2's 03h record stands in for day 1
     EXPECT_EQ(recs[1][1], kMissing);
 
     // No record carries the number: the search ends at the end of the file.
-    EXPECT_EQ(read_day_records(t.str() + "/a.spl", 0, kSplRecord, 4, 4, 31, 999, 256, recs).problem,
-              Problem::not_found);
+    EXPECT_EQ(
+        read_day_records(t.str() + "/a.spl", 1, kSplBlock, kSplRecord, 4, 4, 31, 999, 256, recs).problem,
+        Problem::not_found);
     // A file cut short within the month.
     write_bytes(t.path(), "b.spl", spl.bytes(20 * 4 * kSplRecord));
-    EXPECT_EQ(read_day_records(t.str() + "/b.spl", 0, kSplRecord, 4, 2, 31, 412, 256, recs).problem,
-              Problem::cut_short);
-    EXPECT_EQ(read_day_records(t.str() + "/none.spl", 0, kSplRecord, 4, 2, 31, 412, 256, recs).problem,
-              Problem::missing);
+    EXPECT_EQ(
+        read_day_records(t.str() + "/b.spl", 1, kSplBlock, kSplRecord, 4, 2, 31, 412, 256, recs).problem,
+        Problem::cut_short);
+    EXPECT_EQ(
+        read_day_records(t.str() + "/none.spl", 1, kSplBlock, kSplRecord, 4, 2, 31, 412, 256, recs).problem,
+        Problem::missing);
+}
+
+// Every station-month file is read up to 16 times its largest size (one block for each of 21 entries) and
+// refused unread beyond it; the tail past the real blocks is a sparse hole here, as in a runaway file.
+TEST(ZiduRecords, AFileBeyondItsLimitIsRefusedUnread) {
+    struct Case {
+        const char* name;
+        fx::BlockFile file;
+        std::int64_t block;
+        int record, per_day, days;
+    };
+    const TemLayout a = kTemLayoutA;
+    Case cases[] = {
+        {"x.spl", fx::spl_file(1), kSplBlock, kSplRecord, 4, 31},
+        {"x.mon", fx::mon_file(1), kMonBlock, kMonRecord, 4, 1},
+        {"x.tem", fx::tem_file(1, a), kTemBlockRecords * a.tem_record_bytes, a.tem_record_bytes, 4, 31},
+        {"x.win", fx::win_file(1), kWinBlock, kWinRecord, 4, 31},
+        {"x.ind", fx::ind_file(1), kIndBlock, kIndRecord, 1, 31},
+    };
+    TempFolder t;
+    for (Case& c : cases) {
+        c.file.station(1, 412);
+        const std::string path = t.str() + "/" + c.name;
+        write_bytes(t.path(), c.name, c.file.bytes());
+        const std::int64_t limit = max_station_month_bytes(c.block);
+        EXPECT_EQ(limit, 16 * 21 * c.block);
+        for (std::int64_t size : {limit, limit + 1}) {
+            std::filesystem::resize_file(path, static_cast<std::uintmax_t>(size));
+            std::vector<Words> recs;
+            ReadError e = read_day_records(path, 1, c.block, c.record, c.per_day, 1, c.days, 412, 3, recs);
+            EXPECT_EQ(e.problem, size == limit ? Problem::none : Problem::unreadable)
+                << c.name << " " << size;
+            EXPECT_EQ(recs.size(), size == limit ? static_cast<std::size_t>(c.days) : 0u) << c.name;
+        }
+    }
+    // The .ind reader goes the same way.
+    std::vector<IndDay> days;
+    EXPECT_EQ(read_ind(t.str() + "/x.ind", 1, 412, 31, days).problem, Problem::unreadable);
 }
 
 TEST(ZiduRecords, TemLayoutByLength) {

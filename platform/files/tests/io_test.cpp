@@ -2,6 +2,7 @@
 
 #include "platform/files/listing.h"
 #include "platform/files/tests/temp_tree.h"
+#include "platform/headless/unprivileged_test.h"
 
 #include <gtest/gtest.h>
 
@@ -130,10 +131,12 @@ TEST(AtomicWrite, FailedWriteLeavesTheOldFileIntact) {
 }
 
 TEST(AtomicWrite, ReadOnlyFolderLeavesTheOldFileIntact) {
+    RUN_AS_UNPRIVILEGED_USER();
     TempTree tree;
     tree.write("ro/settings.txt", "old");
     ::chmod(tree.path("ro").c_str(), 0555);
-    // Where the folder's mode does not stop this process (it may be privileged), the case cannot arise.
+    // Where the folder's mode does not stop even an unprivileged process (a file system without modes), the
+    // case cannot arise.
     const std::string probe = tree.path("ro/probe");
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (fd >= 0) {

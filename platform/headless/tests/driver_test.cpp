@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 void register_sample();
@@ -154,6 +155,32 @@ TEST_F(DriverTest, EndEndsAtOnce) {
     d.click("frmmain.cmdend");
     EXPECT_TRUE(d.ended());
     EXPECT_TRUE(d.failure().empty());
+}
+
+// A benchmark or a test that calls a window's code with no driver: a box fails at once and says what it was,
+// where it used to wait for an answer nobody could give.
+TEST(NoDriver, ABoxFailsAtOnceWithItsText) {
+    platform::headless::HeadlessBackend backend;
+    platform::ui::App app(backend, "題名", "/tmp");
+    struct Case {
+        std::function<void()> raise;
+        std::string text;
+    } cases[] = {
+        {[&] { app.msgbox("データがありません", 48, "検索"); },
+         "a message box \"データがありません\" (検索)"},
+        {[&] { backend.inputbox("年を入力", "年", "1995"); }, "an input box \"年を入力\" (年)"},
+        {[&] { backend.file_dialog({.title = "保存"}); }, "a file dialog (保存)"},
+        {[&] { backend.printer_dialog(1); }, "a printer dialog"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.raise();
+            ADD_FAILURE() << c.text << " returned";
+        } catch (const platform::headless::UnansweredBox& e) {
+            EXPECT_EQ(std::string(e.what()), c.text + " with no driver to answer it");
+        }
+    }
+    EXPECT_EQ(backend.box(), nullptr);
 }
 
 TEST(Script, ReportsFailedExpectationWithLineNumberAndExitCodes) {

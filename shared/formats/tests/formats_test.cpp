@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace sd = shared::sd;
 using shared::fixtures::SdDayWriter;
 using shared::fixtures::SdRegisterWriter;
@@ -207,13 +209,24 @@ TEST(SdFile, MissingDayOfTheMonthAndFilesLargerThanAMonth) {
     EXPECT_EQ(sd::month_days(1900, 2), 28);
     EXPECT_EQ(sd::month_days(1995, 13), 0);
 
+    // A file longer than a month offers its first 31 days up to 16 times the largest register (the header and
+    // 31 days), and is refused beyond: a runaway file, not a register.
     TempFolder t;
     SdRegisterWriter big;
     big.empty_days(40);
     ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), "sd199501.662", big.bytes()));
-    auto refused = sd::RegisterFile::open(t.str() + "/sd199501.662");
-    ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error(), platform::files::FileError::too_large);
+    auto longer = sd::RegisterFile::open(t.str() + "/sd199501.662");
+    ASSERT_TRUE(longer);
+    EXPECT_EQ(longer->days_available(), 31);
+    const std::uint64_t limit = 16 * 32 * sd::kRecordBytes;
+    for (std::uint64_t size : {limit, limit + 1}) {
+        std::filesystem::resize_file(t.path() / "sd199501.662", size);
+        auto f = sd::RegisterFile::open(t.str() + "/sd199501.662");
+        EXPECT_EQ(f.ok(), size == limit) << size;
+        if (!f) {
+            EXPECT_EQ(f.error(), platform::files::FileError::too_large);
+        }
+    }
 }
 
 TEST(SdFile, OpensThroughThePlatformPathsAndReportsAMissingFile) {

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 namespace shared::hazard {
 namespace {
 
@@ -210,6 +215,29 @@ TEST(SearchTable, EntriesAndTrailingBytes) {
     // A big-endian header read in its byte order gives the same table entry.
     std::string be_rec = fx::record_bytes(EventRecord{Layout::short_big_endian, entries[0]}, Layout::short_big_endian);
     EXPECT_EQ(header_of(be_rec, true).table_bytes(), entries[0].table_bytes());
+}
+
+// The largest table the record files' names allow is read; the limit is 16 times it, and a byte more is
+// refused unread (the table at the limit itself, half a gigabyte in memory, is left to the size check).
+TEST(SearchTable, OnlyARunawayTableIsRefused) {
+    EXPECT_EQ(kLargestSearchTableBytes, 48u * 665280);
+    EXPECT_EQ(kMaxSearchTableBytes, 16 * kLargestSearchTableBytes);
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("hazard-table-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path path = dir / "sgtable.stb";
+    {
+        std::ofstream(path.string(), std::ios::binary)
+            << fx::search_table_bytes({fx::header(662, 44, 98, 5, 3, 1)});
+    }
+    std::filesystem::resize_file(path, kLargestSearchTableBytes);
+    auto largest = read_search_table(path.string());
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->size(), 665280u);
+    EXPECT_EQ((*largest)[0].word(1), 662);
+    std::filesystem::resize_file(path, kMaxSearchTableBytes + 1);
+    EXPECT_FALSE(read_search_table(path.string()));
+    std::filesystem::remove_all(dir);
 }
 
 // A short record with every kind of field set, texts of both widths of characters.

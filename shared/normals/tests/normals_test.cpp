@@ -1,6 +1,8 @@
 // The normals line and the surface station index, read from texts written by the fixture writers and from
 // odd texts written by hand.
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/normals/fixed_column_index.h"
 #include "shared/normals/fixtures.h"
 #include "shared/normals/normals_record.h"
 #include "shared/normals/surface_station_index.h"
@@ -129,6 +131,25 @@ TEST(NormalsRecord, ReadsTheLinesOfAFileInCodePage932) {
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (std::vector<std::string>{"11 47401", "16 47401 名前"}));
     EXPECT_FALSE(nr::read_normals_lines((t.path() / "a/none.csv").string()));
+}
+
+// Each limit is 16 times the largest real file: a file of exactly the limit is read, a byte more is refused
+// unread.
+TEST(NormalsLimits, AFileAtTheLimitIsReadAndOneByteMoreIsRefused) {
+    fx::TempFolder t("normals");
+    const nr::FixedColumn columns[] = {{1, 5}};
+    EXPECT_EQ(nr::kMaxNormalsFileBytes, 16u * 1000 * 685);
+    EXPECT_EQ(nr::kMaxFixedColumnIndexBytes, 16u * 2002 * 174);
+    auto normals =
+        fx::read_at_and_over_limit(t.path() / "normals.csv", nr::kMaxNormalsFileBytes,
+                                   [](const std::string& p) { return nr::read_normals_lines(p).error(); });
+    auto index = fx::read_at_and_over_limit(
+        t.path() / "index.txt", nr::kMaxFixedColumnIndexBytes,
+        [&](const std::string& p) { return nr::read_fixed_column_index(p, 2, columns).error(); });
+    for (const auto& r : {normals, index}) {
+        EXPECT_EQ(r.at_limit, platform::files::FileError::none);
+        EXPECT_EQ(r.over_limit, platform::files::FileError::too_large);
+    }
 }
 
 TEST(SurfaceStationIndex, ReadsStationsAfterTheTwoHeaders) {

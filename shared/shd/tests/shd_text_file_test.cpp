@@ -177,6 +177,41 @@ TEST(ShdTextFile, FindDayComparesNumbersAndTakesTheFirstMatch) {
     EXPECT_FALSE(f.find_day(662, 4, 6));
 }
 
+// Two stations' years of the longest lines are a real file; the limit is 16 station-years, and a byte more is
+// refused unread.
+TEST(ShdTextFile, SeveralStationsReadAndOnlyARunawayFileIsRefused) {
+    shared::fixtures::TempFolder root;
+    const std::string path = shd::text_file_path(root.str() + "\\", "1976", "47662");
+    const std::string place = shd::fixture_path(1976, "47662");
+    const int leap_year[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<std::string> two;
+    for (int station : {662, 401})
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= leap_year[m - 1]; ++d)
+                two.push_back(day_line(1550, station, m, d, leap_year[m - 1]));
+    ASSERT_TRUE(shared::fixtures::write_bytes(root.path(), place, shd::text_file(two)));
+    auto f = shd::TextFile::read(path);
+    ASSERT_TRUE(f.ok());
+    EXPECT_EQ(f.record_count(), 732u);
+    EXPECT_EQ(f.line(366).station(), 401);
+
+    const std::string line = day_line(1550, 662, 1, 1) + "\r\n";
+    ASSERT_EQ(shd::kMaxFileBytes % line.size(), 0u);
+    std::string at_limit;
+    for (std::uint64_t n = 0; n < shd::kMaxFileBytes / line.size(); ++n)
+        at_limit += line;
+    for (const std::string& bytes : {at_limit, at_limit + " "}) {
+        ASSERT_TRUE(shared::fixtures::write_bytes(root.path(), place, bytes));
+        auto g = shd::TextFile::read(path);
+        const bool over = bytes.size() > shd::kMaxFileBytes;
+        EXPECT_EQ(g.ok(), !over) << bytes.size();
+        if (over) {
+            EXPECT_EQ(g.error(), shd::Error::unreadable);
+            EXPECT_EQ(g.file_error(), platform::files::FileError::too_large);
+        }
+    }
+}
+
 TEST(ShdTextFile, ReadsFromAPathAsTheProgramsWriteIt) {
     shared::fixtures::TempFolder root;
     std::string bytes = shd::text_file(std::vector<std::string>{day_line(520, 662, 1, 1)});
