@@ -193,6 +193,8 @@ class Surface {
   private:
     const FontMetrics& metrics() const;
     Page& open_page();
+    void start_page();
+    void drop_pages();
     void add(Item item);
     void reset_position();
     double unit_x() const; // twips per unit of a fixed scale
@@ -226,6 +228,9 @@ class Surface {
     bool auto_redraw_ = false;
 
     std::vector<Page> pages_;
+    // The first page's list of a drawing cleared or abandoned, emptied with its room kept: a picture drawn
+    // anew after every cls() fills the same room instead of growing a list of a hundred thousand items again.
+    std::vector<Item> spare_;
     bool pending_break_ = false;
     std::uint64_t revision_ = 0;
     Sink sink_;

@@ -63,9 +63,39 @@ Checked<double> radix_number(Cursor& in, int base) {
     return Checked<double>{value, error::None};
 }
 
+// The common field of a data line: blanks, a sign, at most 15 digits; exact in a double, so read without the
+// decimal reader. Anything else is left to it.
+bool plain_integer(std::string_view s, double& out) {
+    std::size_t i = 0;
+    while (i < s.size() && skipped(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    std::int64_t v = 0;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return false;
+            v = v * 10 + (c - '0');
+        } else if (!skipped(c)) {
+            return false;
+        }
+    }
+    out = v == 0 ? 0.0 : negative ? -static_cast<double>(v) : static_cast<double>(v);
+    return true;
+}
+
 } // namespace
 
 Checked<double> val_checked(std::string_view text) {
+    double plain = 0;
+    if (plain_integer(text, plain))
+        return Checked<double>{plain, error::None};
     Cursor in(text);
     char c = in.peek();
     if (c == '&') {

@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform::ui {
 
@@ -68,6 +69,14 @@ int ListView::add_item(std::string text, std::string key) {
     items_.push_back(std::move(it));
     notify(Prop::Items);
     return static_cast<int>(items_.size()) - 1;
+}
+void ListView::add_items(std::vector<Item> items) {
+    touch();
+    if (items_.empty())
+        items_ = std::move(items);
+    else
+        items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    notify(Prop::Items);
 }
 void ListView::sub_item(int item, int sub, std::string text) {
     touch();

@@ -6,6 +6,7 @@
 #include "platform/text/strings.h"
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace shared::s10dm {
@@ -83,11 +84,13 @@ File File::read(std::string_view windows_path) {
 File File::from_bytes(std::string_view cp932) {
     File f;
     f.error_ = Error::none;
+    // A line ends at CR LF, a lone CR or a lone LF; neither byte is ever part of a two-byte character.
     std::size_t i = 0;
     while (i < cp932.size()) {
-        std::size_t end = cp932.find_first_of("\r\n", i);
-        if (end == std::string_view::npos)
-            end = cp932.size();
+        const std::size_t lf = cp932.find('\n', i);
+        const std::size_t limit = lf == std::string_view::npos ? cp932.size() : lf;
+        const void* cr = std::memchr(cp932.data() + i, '\r', limit - i);
+        const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - cp932.data()) : limit;
         f.lines_.emplace_back(platform::text::cp932_to_utf8(cp932.substr(i, end - i)));
         i = end;
         if (i < cp932.size())
