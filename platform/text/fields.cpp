@@ -7,13 +7,17 @@
 #include "platform/text/val.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform::text {
 
 namespace {
 
-long whole(double v) {
-    auto r = clng(v);
+// A field read with Val and stored into a whole-number variable; beyond the 32-bit range 0.
+long whole(std::string_view field) {
+    if (auto w = plain_whole(field))
+        return *w >= INT32_MIN && *w <= INT32_MAX ? static_cast<long>(*w) : 0L;
+    auto r = clng(val(field));
     return r ? static_cast<long>(r.value) : 0L;
 }
 
@@ -39,7 +43,7 @@ double field_val(std::string_view raw, std::size_t start1, std::size_t len) {
 }
 
 long field_int(std::string_view raw, std::size_t start1, std::size_t len) {
-    return whole(field_val(raw, start1, len));
+    return whole(field_bytes(raw, start1, len));
 }
 
 double field_val_chars(std::string_view utf8, std::size_t start1, std::size_t len) {
@@ -47,7 +51,7 @@ double field_val_chars(std::string_view utf8, std::size_t start1, std::size_t le
 }
 
 long field_int_chars(std::string_view utf8, std::size_t start1, std::size_t len) {
-    return whole(field_val_chars(utf8, start1, len));
+    return whole(field_chars(utf8, start1, len));
 }
 
 void CharColumns::assign(std::string_view utf8) {
@@ -83,7 +87,7 @@ double CharColumns::val(std::size_t start1, std::size_t len) const {
 }
 
 long CharColumns::integer(std::size_t start1, std::size_t len) const {
-    return whole(val(start1, len));
+    return whole(field(start1, len));
 }
 
 } // namespace platform::text

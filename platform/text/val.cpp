@@ -63,9 +63,9 @@ Checked<double> radix_number(Cursor& in, int base) {
     return Checked<double>{value, error::None};
 }
 
-// The common field of a data line: blanks, a sign, at most 15 digits; exact in a double, so read without the
-// decimal reader. Anything else is left to it.
-bool plain_integer(std::string_view s, double& out) {
+} // namespace
+
+std::optional<std::int64_t> plain_whole(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && skipped(s[i]))
         ++i;
@@ -80,22 +80,19 @@ bool plain_integer(std::string_view s, double& out) {
         const char c = s[i];
         if (c >= '0' && c <= '9') {
             if (++digits > 15)
-                return false;
+                return std::nullopt;
             v = v * 10 + (c - '0');
         } else if (!skipped(c)) {
-            return false;
+            return std::nullopt;
         }
     }
-    out = v == 0 ? 0.0 : negative ? -static_cast<double>(v) : static_cast<double>(v);
-    return true;
+    return negative ? -v : v;
 }
 
-} // namespace
-
 Checked<double> val_checked(std::string_view text) {
-    double plain = 0;
-    if (plain_integer(text, plain))
-        return Checked<double>{plain, error::None};
+    // The common field is read exactly without the decimal reader; minus zero reads as zero.
+    if (auto whole = plain_whole(text))
+        return Checked<double>{static_cast<double>(*whole), error::None};
     Cursor in(text);
     char c = in.peek();
     if (c == '&') {

@@ -4,9 +4,9 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 
 #include <array>
-#include <cstring>
 #include <limits>
 
 namespace shared::s10dm {
@@ -43,13 +43,8 @@ std::optional<CaseColumns> case_columns(int element_case) {
     return std::nullopt;
 }
 
-Record::Record(std::string utf8_line) : text_(std::move(utf8_line)) {
-    for (unsigned char ch : text_)
-        if (ch >= 0x80) {
-            ascii_ = false;
-            break;
-        }
-}
+Record::Record(std::string utf8_line)
+    : text_(std::move(utf8_line)), ascii_(platform::text::first_multibyte(text_) == text_.size()) {}
 
 std::int32_t Record::cell(int first, int last) const {
     if (first < 1 || last < first)
@@ -84,18 +79,10 @@ File File::read(std::string_view windows_path) {
 File File::from_bytes(std::string_view cp932) {
     File f;
     f.error_ = Error::none;
-    // A line ends at CR LF, a lone CR or a lone LF; neither byte is ever part of a two-byte character.
-    std::size_t i = 0;
-    while (i < cp932.size()) {
-        const std::size_t lf = cp932.find('\n', i);
-        const std::size_t limit = lf == std::string_view::npos ? cp932.size() : lf;
-        const void* cr = std::memchr(cp932.data() + i, '\r', limit - i);
-        const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - cp932.data()) : limit;
-        f.lines_.emplace_back(platform::text::cp932_to_utf8(cp932.substr(i, end - i)));
-        i = end;
-        if (i < cp932.size())
-            i += cp932[i] == '\r' && i + 1 < cp932.size() && cp932[i + 1] == '\n' ? 2 : 1;
-    }
+    platform::text::for_each_line(cp932, [&f](std::string_view line) {
+        f.lines_.emplace_back(platform::text::cp932_to_utf8(line));
+        return true;
+    });
     return f;
 }
 
