@@ -2,6 +2,7 @@
 
 #include "platform/text/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -136,6 +137,7 @@ struct Layout {
 struct Section {
     std::vector<Token> tokens;
     Layout layout;
+    bool digits_only = false; // nothing but "0" and "#" places: a whole number is its digits, zero-padded
 };
 
 Layout analyse(const std::vector<Token>& tokens) {
@@ -193,6 +195,9 @@ Section compile_section(std::string_view text) {
     while (next_token(text, pos, t))
         s.tokens.push_back(t);
     s.layout = analyse(s.tokens);
+    s.digits_only = !s.tokens.empty() && std::all_of(s.tokens.begin(), s.tokens.end(), [](const Token& t) {
+        return t.kind == Tok::Zero || t.kind == Tok::Hash;
+    });
     return s;
 }
 
@@ -287,7 +292,6 @@ struct NumberPattern::Compiled {
     std::string text; // the sections' literals point into it
     int count = 0;
     Section sections[3];
-    std::size_t reserve = 16;
 };
 
 namespace {
@@ -299,25 +303,31 @@ std::shared_ptr<const NumberPattern::Compiled> compile(std::string_view pattern)
     c->count = split_sections(c->text, sections);
     for (int i = 0; i < c->count; ++i)
         c->sections[i] = compile_section(sections[i]);
-    c->reserve = pattern.size() + 16;
     return c;
 }
 
 // The shared part of the three number kinds: choose the section, then write it.
-std::string format_decimal(const NumberPattern::Compiled& c, const Decimal& magnitude, bool negative,
-                           std::string (*general)(const void*), const void* value) {
+// The section a value is written by (nothing: the plain decimal text), and whether a sign goes before it.
+const Section* choose_section(const NumberPattern::Compiled& c, bool negative, bool zero, bool& write_sign) {
     const Section* section = &c.sections[0];
-    bool write_sign = negative;
+    write_sign = negative;
     if (negative && c.count >= 2 && !c.sections[1].tokens.empty()) {
         section = &c.sections[1];
         write_sign = false;
-    } else if (magnitude.n == 0 && c.count >= 3 && !c.sections[2].tokens.empty()) {
+    } else if (zero && c.count >= 3 && !c.sections[2].tokens.empty()) {
         section = &c.sections[2];
     }
-    if (section->tokens.empty())
+    return section->tokens.empty() ? nullptr : section;
+}
+
+std::string format_decimal(const NumberPattern::Compiled& c, const Decimal& magnitude, bool negative,
+                           std::string (*general)(const void*), const void* value) {
+    bool write_sign = false;
+    const Section* section = choose_section(c, negative, magnitude.n == 0, write_sign);
+    if (!section)
         return general(value);
+    // No room reserved: most number texts fit in the string itself, without a block of the heap.
     std::string out;
-    out.reserve(c.reserve);
     if (write_sign)
         out += '-';
     emit_section(*section, magnitude, out);
@@ -431,6 +441,22 @@ std::string format_with(const NumberPattern::Compiled& c, float value) {
 std::string format_with(const NumberPattern::Compiled& c, std::int64_t value) {
     std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(value)
                                         : static_cast<std::uint64_t>(value);
+    // A whole number by places alone ("00", "###0"): its digits (none for zero), zero-padded to the places
+    // that always show one.
+    bool write_sign = false;
+    const Section* section = choose_section(c, value < 0, value == 0, write_sign);
+    if (section && section->digits_only) {
+        char digits[24];
+        char* end = magnitude == 0 ? digits : std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+        const auto shown = static_cast<int>(end - digits);
+        std::string out;
+        if (write_sign)
+            out += '-';
+        if (section->layout.min_int > shown)
+            out.append(static_cast<std::size_t>(section->layout.min_int - shown), '0');
+        out.append(digits, end);
+        return out;
+    }
     Decimal x = detail::decimal_of_integer(magnitude);
     return format_decimal(
         c, x, value < 0, [](const void* v) { return cstr_integer(*static_cast<const std::int64_t*>(v)); },

@@ -114,6 +114,13 @@ void ListView::clear_items() {
     items_.clear();
     notify(Prop::Items);
 }
+std::vector<ListView::Item> ListView::take_items() {
+    touch();
+    std::vector<Item> taken = std::move(items_);
+    items_.clear();
+    notify(Prop::Items);
+    return taken;
+}
 int ListView::selected_item() const {
     touch();
     for (int i = 0; i < count(); ++i)

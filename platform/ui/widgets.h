@@ -54,6 +54,9 @@ class ListView : public Control {
     const Item& item(int i) const;
     int count() const { return static_cast<int>(items_.size()); }
     void clear_items();
+    // Empties the list and hands its rows over, so that a list filled anew from them (add_items) reuses their
+    // room instead of freeing tens of thousands of texts and making them again.
+    std::vector<Item> take_items();
     int selected_item() const; // -1 when none
     void select(int i);
     // A stable sort by a column (0 the item text), ascending or descending, by text.

@@ -117,24 +117,35 @@ bool names_known(const hz::RecordHeader& h) {
     return true;
 }
 
-// A row of the result list: the area's name, the year, the serial number, the period, the three name lists and
-// the area number. The header's codes have been checked (names_known).
-ui::ListView::Item result_row(const hz::CodeTables& t, const hz::RecordHeader& h) {
+// A row of the result list, written over the room of a row of the list before: the area's name, the year, the
+// serial number, the period, the three name lists and the area number. The header's codes have been checked
+// (names_known).
+void fill_result_row(ui::ListView::Item& row, const hz::CodeTables& t, const hz::RecordHeader& h) {
     static const platform::text::NumberPattern two("00");
-    ui::ListView::Item row;
     const int office = t.office_row_of_area(h.word(2));
-    row.text = office < 0 ? "" : t.fuken_name[static_cast<std::size_t>(office)];
+    if (office < 0)
+        row.text.clear();
+    else
+        row.text = t.fuken_name[static_cast<std::size_t>(office)];
+    row.key.clear();
+    row.tag.clear();
+    row.selected = false;
     row.sub_items.resize(7);
     auto& col = row.sub_items; // col[k - 1] is column k
     col[0] = signed_text(hz::year_of_word(h.word(3)));
     col[1] = two.format(h.word(4));
-    col[2] = two.format(h.word(5)) + "/" + two.format(h.word(6)) + "～" + two.format(h.word(7)) + "/" +
-             two.format(h.word(8));
+    std::string& period = col[2];
+    period = two.format(h.word(5));
+    period += '/';
+    period += two.format(h.word(6));
+    period += "～";
+    period += two.format(h.word(7));
+    period += '/';
+    period += two.format(h.word(8));
     joined_names(t.ijyo_name, h, 9, 12, col[3]);
     joined_names(t.saigai_name, h, 13, 17, col[4]);
     joined_names(t.sokan_name, h, 22, 24, col[5]);
     col[6] = signed_text(h.word(2));
-    return row;
 }
 
 // A text of a whole number as the list writes it (a blank or a sign, then digits; at most six characters of a
@@ -455,7 +466,8 @@ void Form8::first_search() {
         message_b();
         return reset();
     }
-    ListView1.clear_items();
+    // The rows of the list before give their room to the new ones.
+    std::vector<ui::ListView::Item> rows = ListView1.take_items();
     ListView2.clear_items();
     ListView2.visible(false);
 
@@ -464,10 +476,9 @@ void Form8::first_search() {
     std::vector<std::uint32_t> hits;
     hits.reserve(entries->size());
     auto put_rows = [&](bool sorted) {
-        std::vector<ui::ListView::Item> rows;
-        rows.reserve(hits.size());
-        for (std::uint32_t i : hits)
-            rows.push_back(result_row(t, (*entries)[i]));
+        rows.resize(hits.size());
+        for (std::size_t k = 0; k < hits.size(); ++k)
+            fill_result_row(rows[k], t, (*entries)[hits[k]]);
         if (sorted)
             rows = sorted_rows(std::move(rows));
         ListView1.add_items(std::move(rows));

@@ -152,6 +152,16 @@ TEST(FormatNumber, APatternUsedTwiceWritesTheSame) {
     EXPECT_EQ(copy.format(123), "123");
 }
 
+// Whole numbers by patterns of digit places alone are written by a shortcut; the same values as doubles go
+// through the general writer, and the two must agree, sections included.
+TEST(FormatNumber, WholeNumbersByDigitPlacesAgreeWithTheGeneralWriter) {
+    for (const char* pattern : {"0", "00", "000", "#", "##0", "0#", "#0#", "00;00", "0;(0);-"})
+        for (long long v : {0LL, 5LL, -5LL, 42LL, -42LL, 123LL, 99999LL, -1000000LL}) {
+            SCOPED_TRACE(testing::Message() << v << " with \"" << pattern << "\"");
+            EXPECT_EQ(text::format_number(v, pattern), text::format_number(static_cast<double>(v), pattern));
+        }
+}
+
 TEST(FormatNumber, SinglePrecisionValuesRoundOnTheirSevenDigits) {
     // 1.05f is 1.04999995...; taken at single precision it is 1.05 and rounds up, as it did for a Single.
     EXPECT_EQ(text::format_number(1.05f, "0.0"), "1.1");
