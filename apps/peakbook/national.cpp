@@ -21,15 +21,20 @@ std::string national_file(const std::string& data_path, int period_kind, int ite
 }
 
 void NationalTable::set(int slot, int month, int rank, std::string text) {
+    std::string& cell = cells_[index(slot, month, rank)];
     Numbers& n = numbers_[index(slot, month, rank)];
     if (text.empty()) {
+        cell.clear();
         n = {};
-    } else if (rank == 0) {
+        return;
+    }
+    if (rank == 0) {
         n = {static_cast<long>(text::val(text::left_view(text, 3))), 0, 0};
     } else {
-        n = {rk::field_value(text), rk::field_remark(text), rk::wind_speed(text)};
+        const rk::FieldNumbers f = rk::field_numbers(text);
+        n = {f.value, f.remark, f.wind_speed};
     }
-    cells_[index(slot, month, rank)] = std::move(text);
+    cell = std::move(text);
     slots_set_ = std::max(slots_set_, slot);
 }
 

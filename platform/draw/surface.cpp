@@ -346,11 +346,6 @@ Page& Surface::open_page() {
     return pages_.back();
 }
 
-void Surface::add(Item item) {
-    open_page().items.push_back(std::move(item));
-    ++revision_;
-}
-
 void Surface::print(std::string_view text, bool keep_position) {
     open_page();
     double line_height = metrics().height() / factor_y();

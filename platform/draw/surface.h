@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::draw {
@@ -195,7 +196,11 @@ class Surface {
     Page& open_page();
     void start_page();
     void drop_pages();
-    void add(Item item);
+    // Built in its place in the list, not moved into it through a variant of its own.
+    template <class T> void add(T&& item) {
+        open_page().items.emplace_back(std::forward<T>(item));
+        ++revision_;
+    }
     void reset_position();
     double unit_x() const; // twips per unit of a fixed scale
     double unit_y() const;

@@ -40,15 +40,25 @@ std::string station_entry(const RankLine& line) {
     return std::to_string(line.station) + " " + line.carried + line.period;
 }
 
+namespace {
+int remark_of(std::string_view c) {
+    if (c.size() != 1 || c[0] < '0' || c[0] > '9')
+        return 0;
+    return c[0] - '0';
+}
+} // namespace
+
 int field_value(std::string_view f) {
     return number(text::left_view(f, 5));
 }
 
 int field_remark(std::string_view f) {
-    std::string_view c = text::mid_view(f, 6, 1);
-    if (c.size() != 1 || c[0] < '0' || c[0] > '9')
-        return 0;
-    return c[0] - '0';
+    return remark_of(text::mid_view(f, 6, 1));
+}
+
+FieldNumbers field_numbers(std::string_view f) {
+    const text::CharColumns c(f);
+    return {number(c.field(1, 5)), remark_of(c.field(6, 1)), number(c.field(3, 3))};
 }
 
 std::string field_year(std::string_view f) {

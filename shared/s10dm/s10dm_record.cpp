@@ -44,7 +44,12 @@ std::optional<CaseColumns> case_columns(int element_case) {
 }
 
 Record::Record(std::string utf8_line)
-    : text_(std::move(utf8_line)), ascii_(platform::text::first_multibyte(text_) == text_.size()) {}
+    : text_(std::move(utf8_line)), ascii_(platform::text::first_multibyte(text_) == text_.size()) {
+    station_index_ = cell(1, 3);
+    year_ = cell(27, 30);
+    month_ = cell(31, 32);
+    period_ = cell(33, 34);
+}
 
 std::int32_t Record::cell(int first, int last) const {
     if (first < 1 || last < first)
