@@ -15,6 +15,8 @@ namespace text = platform::text;
 
 namespace {
 int number(std::string_view s) {
+    if (auto whole = text::plain_whole(s))
+        return *whole > 1000000000 || *whole < -1000000000 ? 0 : static_cast<int>(*whole);
     double v = text::val(s);
     if (!std::isfinite(v) || v > 1e9 || v < -1e9)
         return 0;

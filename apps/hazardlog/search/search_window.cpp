@@ -177,11 +177,25 @@ std::vector<ui::ListView::Item> sorted_rows(std::vector<ui::ListView::Item> rows
         keys[i] = {text_order(col[6]), text_order(col[0]), text_order(col[1]), static_cast<std::uint32_t>(i)};
     }
     std::sort(keys.begin(), keys.end());
-    std::vector<ui::ListView::Item> out;
-    out.reserve(rows.size());
-    for (const Key& k : keys)
-        out.push_back(std::move(rows[k.index]));
-    return out;
+    // Into that order in place, a cycle of the permutation at a time: place k takes the row that stood at
+    // keys[k].index.
+    std::vector<bool> placed(rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (placed[k])
+            continue;
+        ui::ListView::Item held = std::move(rows[k]);
+        for (std::size_t at = k;;) {
+            const std::size_t from = keys[at].index;
+            placed[at] = true;
+            if (from == k) {
+                rows[at] = std::move(held);
+                break;
+            }
+            rows[at] = std::move(rows[from]);
+            at = from;
+        }
+    }
+    return rows;
 }
 
 } // namespace
