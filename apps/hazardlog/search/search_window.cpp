@@ -117,11 +117,27 @@ bool names_known(const hz::RecordHeader& h) {
     return true;
 }
 
+const platform::text::NumberPattern& two_digits() {
+    static const platform::text::NumberPattern two("00");
+    return two;
+}
+
+// The texts of the three columns the list is ordered by.
+std::string area_number_text(const hz::RecordHeader& h) {
+    return signed_text(h.word(2));
+}
+std::string year_text(const hz::RecordHeader& h) {
+    return signed_text(hz::year_of_word(h.word(3)));
+}
+std::string serial_text(const hz::RecordHeader& h) {
+    return two_digits().format(h.word(4));
+}
+
 // A row of the result list, written over the room of a row of the list before: the area's name, the year, the
 // serial number, the period, the three name lists and the area number. The header's codes have been checked
 // (names_known).
 void fill_result_row(ui::ListView::Item& row, const hz::CodeTables& t, const hz::RecordHeader& h) {
-    static const platform::text::NumberPattern two("00");
+    const platform::text::NumberPattern& two = two_digits();
     const int office = t.office_row_of_area(h.word(2));
     if (office < 0)
         row.text.clear();
@@ -132,8 +148,8 @@ void fill_result_row(ui::ListView::Item& row, const hz::CodeTables& t, const hz:
     row.selected = false;
     row.sub_items.resize(7);
     auto& col = row.sub_items; // col[k - 1] is column k
-    col[0] = signed_text(hz::year_of_word(h.word(3)));
-    col[1] = two.format(h.word(4));
+    col[0] = year_text(h);
+    col[1] = serial_text(h);
     std::string& period = col[2];
     period = two.format(h.word(5));
     period += '/';
@@ -145,7 +161,7 @@ void fill_result_row(ui::ListView::Item& row, const hz::CodeTables& t, const hz:
     joined_names(t.ijyo_name, h, 9, 12, col[3]);
     joined_names(t.saigai_name, h, 13, 17, col[4]);
     joined_names(t.sokan_name, h, 22, 24, col[5]);
-    col[6] = signed_text(h.word(2));
+    col[6] = area_number_text(h);
 }
 
 // A text of a whole number as the list writes it (a blank or a sign, then digits; at most six characters of a
@@ -162,40 +178,25 @@ std::uint32_t text_order(std::string_view s) {
     return k;
 }
 
-// By the texts of the area number, then the year, then the serial: what sorting by each key in turn (serial,
-// year, area) does with a stable sort.
-std::vector<ui::ListView::Item> sorted_rows(std::vector<ui::ListView::Item> rows) {
+// The hits in the list's order, by the texts of the area number, then the year, then the serial: what sorting
+// by each key in turn (serial, year, area) does with a stable sort. Sorted before their rows are made, so that
+// the rows are written once, in their places.
+void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries) {
     struct Key {
-        std::uint32_t area, year, serial, index;
+        std::uint32_t area, year, serial, order, entry;
         bool operator<(const Key& o) const {
-            return std::tie(area, year, serial, index) < std::tie(o.area, o.year, o.serial, o.index);
+            return std::tie(area, year, serial, order) < std::tie(o.area, o.year, o.serial, o.order);
         }
     };
-    std::vector<Key> keys(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& col = rows[i].sub_items;
-        keys[i] = {text_order(col[6]), text_order(col[0]), text_order(col[1]), static_cast<std::uint32_t>(i)};
+    std::vector<Key> keys(hits.size());
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+        const hz::RecordHeader& h = entries[hits[k]];
+        keys[k] = {text_order(area_number_text(h)), text_order(year_text(h)), text_order(serial_text(h)),
+                   static_cast<std::uint32_t>(k), hits[k]};
     }
     std::sort(keys.begin(), keys.end());
-    // Into that order in place, a cycle of the permutation at a time: place k takes the row that stood at
-    // keys[k].index.
-    std::vector<bool> placed(rows.size());
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (placed[k])
-            continue;
-        ui::ListView::Item held = std::move(rows[k]);
-        for (std::size_t at = k;;) {
-            const std::size_t from = keys[at].index;
-            placed[at] = true;
-            if (from == k) {
-                rows[at] = std::move(held);
-                break;
-            }
-            rows[at] = std::move(rows[from]);
-            at = from;
-        }
-    }
-    return rows;
+    for (std::size_t k = 0; k < hits.size(); ++k)
+        hits[k] = keys[k].entry;
 }
 
 } // namespace
@@ -490,11 +491,11 @@ void Form8::first_search() {
     std::vector<std::uint32_t> hits;
     hits.reserve(entries->size());
     auto put_rows = [&](bool sorted) {
+        if (sorted)
+            sort_hits(hits, *entries);
         rows.resize(hits.size());
         for (std::size_t k = 0; k < hits.size(); ++k)
             fill_result_row(rows[k], t, (*entries)[hits[k]]);
-        if (sorted)
-            rows = sorted_rows(std::move(rows));
         ListView1.add_items(std::move(rows));
     };
     long read = 0;
