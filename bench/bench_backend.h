@@ -1,7 +1,8 @@
 #pragma once
 // The headless backend of the benchmarks that run a program's code on their own thread. Nobody answers a box
 // there: a message box, input box or dialog ends the run at once with its text and a failing exit status,
-// instead of waiting for an answer for ever (a fixture the program refuses must fail the benchmark, not hang it).
+// instead of waiting for an answer for ever (a fixture the program refuses must fail the benchmark, not hang
+// it).
 #include "platform/headless/backend.h"
 
 #include <cstdio>

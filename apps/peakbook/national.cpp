@@ -120,7 +120,8 @@ long start_marker(Order o) {
 }
 
 TopList rank_month(const NationalTable& t, int month, int places, Order o) {
-    // The places hold numbers and the field they came from while the list is built; the dates are cut at the end.
+    // The places hold numbers and the field they came from while the list is built; the dates are cut at the
+    // end.
     struct Place {
         long value = 0;
         int remark = 0;
@@ -152,8 +153,8 @@ TopList rank_month(const NationalTable& t, int month, int places, Order o) {
                 continue;
             for (int q = places; q > p; --q)
                 list[static_cast<std::size_t>(q)] = list[static_cast<std::size_t>(q - 1)];
-            list[static_cast<std::size_t>(p)] = {n.value, remark, static_cast<int>(t.numbers(s, month, 0).value),
-                                                 &t.at(s, month, r)};
+            list[static_cast<std::size_t>(p)] = {
+                n.value, remark, static_cast<int>(t.numbers(s, month, 0).value), &t.at(s, month, r)};
         }
     }
     TopList top{};

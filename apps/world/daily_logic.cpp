@@ -241,8 +241,8 @@ ReportTable read_reports(long station, int day, int month_days, int offset,
     ReportTable t{};
     if (offset == kNoReportTime || day < 1 || day > month_days)
         return t;
-    // The lines of the station on a file day, in file order; a missing file gives none. Each file day (the day
-    // before, the day, the day after) is read and scanned once, however many report times fall on it.
+    // The lines of the station on a file day, in file order; a missing file gives none. Each file day (the
+    // day before, the day, the day after) is read and scanned once, however many report times fall on it.
     struct FileDay {
         bool read = false;
         std::optional<std::string> bytes;

@@ -3,8 +3,8 @@
 // loaded (goal: under 150 ms), on files the fixture writers make.
 #include "apps/netnorms/menu/menu_tables.h"
 #include "apps/netnorms/program.h"
-#include "platform/draw/surface.h"
 #include "bench/bench_backend.h"
+#include "platform/draw/surface.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/network/fixtures.h"
 #include "shared/normals/fixtures.h"

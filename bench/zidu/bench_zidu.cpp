@@ -4,10 +4,10 @@
 #include "apps/zidu/program.h"
 #include "apps/zidu/tables/layouts.h"
 #include "apps/zidu/tables/output.h"
-#include "shared/windows/csv_output.h"
 #include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
+#include "shared/windows/csv_output.h"
 
 #include <benchmark/benchmark.h>
 

@@ -32,10 +32,10 @@ long field_int(std::string_view raw_cp932, std::size_t start1, std::size_t len);
 double field_val_chars(std::string_view utf8, std::size_t start1, std::size_t len);
 long field_int_chars(std::string_view utf8, std::size_t start1, std::size_t len);
 
-// The character columns of one decoded line, found in one pass, so that every field of the line costs the same
-// wherever it stands: a line of single-byte characters is cut by its bytes, any other through a table of its
-// characters' offsets. The fields are those of field_chars, field_val_chars and field_int_chars. Keep the line
-// alive while its fields are used; assign() takes the next line and keeps the table's room.
+// The character columns of one decoded line, found in one pass, so that every field of the line costs the
+// same wherever it stands: a line of single-byte characters is cut by its bytes, any other through a table of
+// its characters' offsets. The fields are those of field_chars, field_val_chars and field_int_chars. Keep the
+// line alive while its fields are used; assign() takes the next line and keeps the table's room.
 class CharColumns {
   public:
     CharColumns() = default;

@@ -334,8 +334,8 @@ std::string format_decimal(const NumberPattern::Compiled& c, const Decimal& magn
     return out;
 }
 
-// The patterns formatted last on this thread, so that a table formatting its cells by a few patterns takes each
-// pattern apart once.
+// The patterns formatted last on this thread, so that a table formatting its cells by a few patterns takes
+// each pattern apart once.
 const NumberPattern::Compiled& recent_pattern(std::string_view pattern) {
     constexpr std::size_t kKept = 8;
     thread_local std::shared_ptr<const NumberPattern::Compiled> kept[kKept];

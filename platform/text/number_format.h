@@ -44,8 +44,9 @@ template <std::integral T> std::string format_number(T value, std::string_view p
     return format_integer(static_cast<std::int64_t>(value), pattern);
 }
 
-// A pattern of format_number taken apart once, for the tables that format many cells by one pattern; it writes
-// exactly what format_number writes. (format_number itself keeps the few patterns used last on its thread.)
+// A pattern of format_number taken apart once, for the tables that format many cells by one pattern; it
+// writes exactly what format_number writes. (format_number itself keeps the few patterns used last on its
+// thread.)
 class NumberPattern {
   public:
     explicit NumberPattern(std::string_view pattern);

@@ -69,7 +69,8 @@ void Grid::reshape(int nr, int nc) {
         std::vector<CellFormat> formats(static_cast<std::size_t>(nr) * nc);
         for (int r = 0; r < std::min(nr, rows_); ++r)
             for (int c = 0; c < std::min(nc, cols_); ++c)
-                formats[static_cast<std::size_t>(r) * nc + c] = formats_[static_cast<std::size_t>(r) * cols_ + c];
+                formats[static_cast<std::size_t>(r) * nc + c] =
+                    formats_[static_cast<std::size_t>(r) * cols_ + c];
         formats_ = std::move(formats);
     }
     col_width_.resize(nc, kDefaultColWidth);

@@ -75,7 +75,8 @@ void ListView::add_items(std::vector<Item> items) {
     if (items_.empty())
         items_ = std::move(items);
     else
-        items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        items_.insert(items_.end(), std::make_move_iterator(items.begin()),
+                      std::make_move_iterator(items.end()));
     notify(Prop::Items);
 }
 void ListView::sub_item(int item, int sub, std::string text) {

@@ -46,7 +46,8 @@ class ListView : public Control {
     void clear_columns();
     const std::vector<Column>& columns() const { return columns_; }
     int add_item(std::string text, std::string key = {});
-    // Whole rows at the end, in one change: a list of tens of thousands of rows is filled without a call a cell.
+    // Whole rows at the end, in one change: a list of tens of thousands of rows is filled without a call a
+    // cell.
     void add_items(std::vector<Item> items);
     void sub_item(int item, int sub, std::string text); // sub from 1
     std::string sub_item(int item, int sub) const;

@@ -34,7 +34,8 @@ RankLine cut_rank_line(std::string_view line) {
     l.carried = columns.field(23, 8);
     l.period = columns.field(31, 12);
     for (int r = 0; r < kRanks; ++r)
-        l.fields[static_cast<std::size_t>(r)] = columns.field(static_cast<std::size_t>(43 + kFieldWidth * r), kFieldWidth);
+        l.fields[static_cast<std::size_t>(r)] =
+            columns.field(static_cast<std::size_t>(43 + kFieldWidth * r), kFieldWidth);
     return l;
 }
 

@@ -107,7 +107,6 @@ bool joined_names(const std::array<std::string, 101>& names, const hz::RecordHea
     return true;
 }
 
-
 // Whether every code of the three name lists lies inside its table.
 bool names_known(const hz::RecordHeader& h) {
     for (auto [from, to] : {std::pair{9, 12}, std::pair{13, 17}, std::pair{22, 24}})
@@ -179,8 +178,8 @@ std::uint32_t text_order(std::string_view s) {
 }
 
 // The hits in the list's order, by the texts of the area number, then the year, then the serial: what sorting
-// by each key in turn (serial, year, area) does with a stable sort. Sorted before their rows are made, so that
-// the rows are written once, in their places.
+// by each key in turn (serial, year, area) does with a stable sort. Sorted before their rows are made, so
+// that the rows are written once, in their places.
 void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries) {
     struct Key {
         std::uint32_t area, year, serial, order, entry;
@@ -486,8 +485,8 @@ void Form8::first_search() {
     ListView2.clear_items();
     ListView2.visible(false);
 
-    // The hits are gathered as entry numbers and their rows made once, straight into the list: sorted at the end
-    // of the search, as found after a stop.
+    // The hits are gathered as entry numbers and their rows made once, straight into the list: sorted at the
+    // end of the search, as found after a stop.
     std::vector<std::uint32_t> hits;
     hits.reserve(entries->size());
     auto put_rows = [&](bool sorted) {

@@ -108,8 +108,9 @@ TEST_F(UpperCaseCopy, FileMadeWithinTheClockTickOfTheListingIsSeen) {
 }
 
 TEST_F(UpperCaseCopy, FolderChangedBetweenTwoScansOfASettledTree) {
-    // A tree whose folders last changed a minute ago: its listings are trusted to say what is absent, as a scan
-    // of many year and month folders needs. A folder made or removed between two scans must still be seen.
+    // A tree whose folders last changed a minute ago: its listings are trusted to say what is absent, as a
+    // scan of many year and month folders needs. A folder made or removed between two scans must still be
+    // seen.
     const auto settle = [](const std::string& folder) {
         timespec back{};
         clock_gettime(CLOCK_REALTIME, &back);

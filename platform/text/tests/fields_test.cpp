@@ -49,8 +49,9 @@ TEST(Fields, CharactersOfDecodedText) {
     EXPECT_EQ(text::field_chars(decoded, 100, 3), "");
 }
 
-// The columns found once must cut every field exactly as the walk from the line's start does: single-byte lines,
-// multi-byte characters before and inside the fields, a malformed byte, and fields at and past the end.
+// The columns found once must cut every field exactly as the walk from the line's start does: single-byte
+// lines, multi-byte characters before and inside the fields, a malformed byte, and fields at and past the
+// end.
 TEST(Fields, ColumnsFoundOnceCutAsTheWalkDoes) {
     const std::string lines[] = {
         "47662  1013.2  -5.3",
@@ -64,9 +65,11 @@ TEST(Fields, ColumnsFoundOnceCutAsTheWalkDoes) {
         const text::CharColumns columns(line);
         EXPECT_EQ(columns.chars(), text::len(line));
         for (std::size_t start = 0; start <= text::len(line) + 2; ++start)
-            for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}, text::kToEnd}) {
+            for (std::size_t n :
+                 {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}, text::kToEnd}) {
                 EXPECT_EQ(columns.field(start, n), text::field_chars(line, start, n)) << start << " " << n;
-                EXPECT_EQ(columns.integer(start, n), text::field_int_chars(line, start, n)) << start << " " << n;
+                EXPECT_EQ(columns.integer(start, n), text::field_int_chars(line, start, n))
+                    << start << " " << n;
             }
     }
 }

@@ -81,8 +81,8 @@ TEST(Val, RoundsLongDigitStringsCorrectly) {
     EXPECT_EQ(text::val(std::string(400, '0') + "7"), 7);
 }
 
-// The fields of data lines are mostly blanks, a sign and digits: read without the decimal reader up to fifteen
-// digits, by it beyond; the two must agree at their border and wherever anything else follows.
+// The fields of data lines are mostly blanks, a sign and digits: read without the decimal reader up to
+// fifteen digits, by it beyond; the two must agree at their border and wherever anything else follows.
 TEST(Val, WholeNumberFieldsAtTheEdgesOfTheirShortcut) {
     const struct {
         const char* text;
