@@ -20,13 +20,37 @@ std::string national_file(const std::string& data_path, int period_kind, int ite
     return data_path + (network ? "" : "rank\\") + name;
 }
 
+void NationalTable::set(int slot, int month, int rank, std::string text) {
+    std::string& cell = cells_[index(slot, month, rank)];
+    Numbers& n = numbers_[index(slot, month, rank)];
+    if (text.empty()) {
+        cell.clear();
+        n = {};
+        return;
+    }
+    if (rank == 0) {
+        n = {static_cast<long>(text::val(text::left_view(text, 3))), 0, 0};
+    } else {
+        const rk::FieldNumbers f = rk::field_numbers(text);
+        n = {f.value, f.remark, f.wind_speed};
+    }
+    cell = std::move(text);
+    slots_set_ = std::max(slots_set_, slot);
+}
+
+void NationalTable::clear() {
+    for (int s = 0; s <= slots_set_; ++s)
+        for (int m = 0; m <= 13; ++m)
+            for (int r = 0; r <= kPlaces; ++r) {
+                cells_[index(s, m, r)].clear();
+                numbers_[index(s, m, r)] = {};
+            }
+    slots_set_ = 0;
+}
+
 void read_national(NationalTable& t, const std::vector<std::string>& lines, int item, int rank_choice,
                    const std::function<void(int)>& on_slot) {
-    // Only the slots an earlier read took hold anything: a read writes no slot past the count it leaves.
-    for (int s = 1; s <= std::clamp(t.top10_chiten_count, 0, kSlots); ++s)
-        for (int m = 1; m <= 13; ++m)
-            for (int r = 0; r <= kPlaces; ++r)
-                t.at(s, m, r).clear();
+    t.clear();
     t.top10_chiten_count = 0;
     t.full = false;
     int last = 0, slot = 0;
@@ -45,18 +69,19 @@ void read_national(NationalTable& t, const std::vector<std::string>& lines, int 
             if (on_slot)
                 on_slot(slot);
             last = l.station;
+            const std::string entry = rk::station_entry(l);
             for (int m = 1; m <= 13; ++m) {
-                t.at(slot, m, 0) = rk::station_entry(l);
+                t.set(slot, m, 0, entry);
                 for (int r = 1; r <= 10; ++r)
-                    t.at(slot, m, r).clear();
+                    t.set(slot, m, r, {});
             }
         }
         if (slot == 0 || l.month < 1 || l.month > 13)
             continue;
-        t.at(slot, l.month, 0) = rk::station_entry(l);
+        t.set(slot, l.month, 0, rk::station_entry(l));
         for (int r = 1; r <= ranks; ++r) {
             const std::string& f = l.fields[static_cast<std::size_t>(r - 1)];
-            t.at(slot, l.month, r) = rk::field_remark(f) == 6 ? "   -1" + text::mid(f, 6, 9) : f;
+            t.set(slot, l.month, r, rk::field_remark(f) == 6 ? "   -1" + text::mid(f, 6, 9) : f);
         }
     }
     t.top10_chiten_count = slot;
@@ -95,18 +120,26 @@ long start_marker(Order o) {
 }
 
 TopList rank_month(const NationalTable& t, int month, int places, Order o) {
-    TopList list{};
+    // The places hold numbers and the field they came from while the list is built; the dates are cut at the
+    // end.
+    struct Place {
+        long value = 0;
+        int remark = 0;
+        int chiten = 0;
+        const std::string* field = nullptr;
+    };
+    std::array<Place, kPlaces + 1> list{};
     list[1].value = start_marker(o);
     places = std::clamp(places, 1, kPlaces);
     for (int s = 1; s <= t.top10_chiten_count; ++s) {
         for (int r = 1; r <= places; ++r) {
-            const std::string& f = t.at(s, month, r);
-            const int remark = rk::field_remark(f);
+            const NationalTable::Numbers& n = t.numbers(s, month, r);
+            const int remark = n.remark;
             const bool taken = o == Order::wind ? (remark == 5 || remark == 7 || remark == 8 || remark == 9)
                                                 : (remark >= 5 && remark <= 9);
             if (!taken)
                 continue;
-            const long key = o == Order::wind ? rk::wind_speed(f) : rk::field_value(f);
+            const long key = o == Order::wind ? n.wind_speed : n.value;
             int p = 1;
             for (; p <= places; ++p) {
                 const long at = list[static_cast<std::size_t>(p)].value;
@@ -120,14 +153,19 @@ TopList rank_month(const NationalTable& t, int month, int places, Order o) {
                 continue;
             for (int q = places; q > p; --q)
                 list[static_cast<std::size_t>(q)] = list[static_cast<std::size_t>(q - 1)];
-            TopEntry& e = list[static_cast<std::size_t>(p)];
-            e.value = rk::field_value(f);
-            e.remark = remark;
-            e.date = text::mid(f, 7, 8);
-            e.chiten = static_cast<int>(text::val(text::left(t.at(s, month, 0), 3)));
+            list[static_cast<std::size_t>(p)] = {
+                n.value, remark, static_cast<int>(t.numbers(s, month, 0).value), &t.at(s, month, r)};
         }
     }
-    return list;
+    TopList top{};
+    for (std::size_t p = 1; p < list.size(); ++p) {
+        top[p].value = list[p].value;
+        top[p].remark = list[p].remark;
+        top[p].chiten = list[p].chiten;
+        if (list[p].field)
+            top[p].date = text::mid(*list[p].field, 7, 8);
+    }
+    return top;
 }
 
 namespace {

@@ -14,17 +14,30 @@ namespace peakbook {
 inline constexpr int kSlots = 162;
 inline constexpr int kPlaces = 20;
 
-// top10_rank_table: slot 1..162, month 0..13, rank 0..20.
+// top10_rank_table: slot 1..162, month 0..13, rank 0..20. Each cell's numbers are read once, as it is set,
+// for the ranking's comparisons of every month.
 struct NationalTable {
-    std::vector<std::string> cells = std::vector<std::string>(163 * 14 * 21);
+    struct Numbers {
+        long value = 0; // a ranked field's value; the station number in rank 0
+        int remark = 0;
+        long wind_speed = 0;
+    };
     int top10_chiten_count = 0;
     bool full = false; // the file held more stations of the item than the slots
-    std::string& at(int slot, int month, int rank) {
-        return cells[static_cast<std::size_t>((slot * 14 + month) * 21 + rank)];
+
+    const std::string& at(int slot, int month, int rank) const { return cells_[index(slot, month, rank)]; }
+    const Numbers& numbers(int slot, int month, int rank) const { return numbers_[index(slot, month, rank)]; }
+    void set(int slot, int month, int rank, std::string text);
+    // Empties every cell.
+    void clear();
+
+  private:
+    static std::size_t index(int slot, int month, int rank) {
+        return static_cast<std::size_t>((slot * 14 + month) * 21 + rank);
     }
-    const std::string& at(int slot, int month, int rank) const {
-        return cells[static_cast<std::size_t>((slot * 14 + month) * 21 + rank)];
-    }
+    std::vector<std::string> cells_ = std::vector<std::string>(163 * 14 * 21);
+    std::vector<Numbers> numbers_ = std::vector<Numbers>(163 * 14 * 21);
+    int slots_set_ = 0; // cells above this slot are empty
 };
 
 // The national file's path: "rank\rank<item>.txt" or "rank\ran3<item>.txt" under the data root, directly in

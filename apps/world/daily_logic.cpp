@@ -241,21 +241,33 @@ ReportTable read_reports(long station, int day, int month_days, int offset,
     ReportTable t{};
     if (offset == kNoReportTime || day < 1 || day > month_days)
         return t;
-    // The lines of the station on a file day, in file order; a missing file gives none.
+    // The lines of the station on a file day, in file order; a missing file gives none. Each file day (the
+    // day before, the day, the day after) is read and scanned once, however many report times fall on it.
+    struct FileDay {
+        bool read = false;
+        std::optional<std::string> bytes;
+        std::vector<std::string_view> lines;
+    };
+    std::array<FileDay, 3> days;
     auto lines_of = [&](int file_day, auto&& take) {
-        if (file_day < 1 || file_day > month_days)
+        if (file_day < 1 || file_day > month_days || file_day < day - 1 || file_day > day + 1)
             return;
-        auto bytes = file(file_day);
-        if (!bytes)
-            return;
-        for_each_line(*bytes, [&](std::size_t, std::string_view l) {
-            const long n = hr_value(l, Hr::station);
-            if (n > station)
-                return false;
-            if (n == station && hr_value(l, Hr::day) == file_day)
-                take(l);
-            return true;
-        });
+        FileDay& f = days[static_cast<std::size_t>(file_day - (day - 1))];
+        if (!f.read) {
+            f.read = true;
+            f.bytes = file(file_day);
+            if (f.bytes)
+                for_each_line(*f.bytes, [&](std::size_t, std::string_view l) {
+                    const long n = hr_value(l, Hr::station);
+                    if (n > station)
+                        return false;
+                    if (n == station && hr_value(l, Hr::day) == file_day)
+                        f.lines.push_back(l);
+                    return true;
+                });
+        }
+        for (std::string_view l : f.lines)
+            take(l);
     };
     int late = 0;
     bool zero_is_a_report_time = false;

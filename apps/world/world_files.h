@@ -3,6 +3,8 @@
 // the station index, and the code files beside the program (country names, present-weather and cloud texts,
 // the ready lists of cities). Every reader works on the file's bytes, bounds its tables and says when a file
 // gave more than they hold.
+#include "platform/text/strings.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -38,17 +40,8 @@ std::optional<std::vector<std::string>> read_lines(const std::string& windows_pa
 std::vector<std::string> split_lines(std::string_view bytes);
 // Calls f(line number from 1, line) for each line until f returns false.
 template <class F> void for_each_line(std::string_view bytes, F&& f) {
-    std::size_t i = 0, n = 0;
-    while (i < bytes.size()) {
-        std::size_t j = i;
-        while (j < bytes.size() && bytes[j] != '\r' && bytes[j] != '\n')
-            ++j;
-        if (!f(++n, bytes.substr(i, j - i)))
-            return;
-        if (j < bytes.size() && bytes[j] == '\r' && j + 1 < bytes.size() && bytes[j + 1] == '\n')
-            ++j;
-        i = j + 1;
-    }
+    std::size_t n = 0;
+    platform::text::for_each_line(bytes, [&](std::string_view line) { return f(++n, line); });
 }
 
 // A fixed-column field of a line: the bytes from column start (1-based) for len bytes, shorter or empty where

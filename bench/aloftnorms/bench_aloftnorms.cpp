@@ -2,7 +2,7 @@
 // cells filled at one time (goal: under 20 ms each), on files the fixture writers make.
 #include "apps/aloftnorms/fixtures/aloft_writer.h"
 #include "apps/aloftnorms/program.h"
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <benchmark/benchmark.h>
@@ -64,7 +64,7 @@ void BM_RocketFileRead(benchmark::State& state) {
 BENCHMARK(BM_RocketFileRead)->Unit(benchmark::kMillisecond);
 
 void BM_DailyGridFill(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.path().string());
     auto n = std::make_unique<aloftnorms::Aloftnorms>(app);
     n->st.data_path = disc().folder.path().string();

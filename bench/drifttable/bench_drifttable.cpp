@@ -2,7 +2,7 @@
 // the daily area table over 60 stations (below), on files the fixture writers make.
 #include "apps/drifttable/fixtures/snow_writer.h"
 #include "apps/drifttable/program.h"
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ struct Disc {
 
 void BM_AreaTableReadAndFill(benchmark::State& state) {
     static Disc disc;
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc.folder.path().string());
     auto p = std::make_unique<drifttable::Drifttable>(app);
     drifttable::State& st = p->st;
@@ -80,7 +80,7 @@ struct DailyDisc {
 
 void BM_AreaDailyReadAndFill(benchmark::State& state) {
     static DailyDisc disc;
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc.folder.path().string());
     auto p = std::make_unique<drifttable::Drifttable>(app);
     drifttable::State& st = p->st;

@@ -2,7 +2,7 @@
 // 20 ms), one station's month read and its four-element grid filled (goal: under 10 ms), 56 stations' day
 // read and filled (goal: under 40 ms), and the wind table of 56 stations (goal: under 40 ms).
 #include "apps/netdaily/program.h"
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
@@ -60,6 +60,7 @@ struct Disc {
             fx::write_day_file(data(), "200601", s.number, days);
             fx::write_tendm_file(data(), "200601", s.number, periods);
         }
+        shared::fixtures::settle_tree(root.path());
     }
 };
 
@@ -79,7 +80,7 @@ void BM_ParseIndex2000(benchmark::State& state) {
 BENCHMARK(BM_ParseIndex2000)->Unit(benchmark::kMillisecond);
 
 void BM_YearMonthScan(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().prog());
     netdaily::Netdaily p(app);
     p.st.data_path = disc().data();
@@ -120,7 +121,7 @@ void prepare(netdaily::Netdaily& p) {
 }
 
 void BM_StationMonthFourElements(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().prog());
     netdaily::Netdaily p(app);
     prepare(p);
@@ -135,7 +136,7 @@ void BM_StationMonthFourElements(benchmark::State& state) {
 BENCHMARK(BM_StationMonthFourElements)->Unit(benchmark::kMillisecond);
 
 void BM_AreaDay56Stations(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().prog());
     netdaily::Netdaily p(app);
     prepare(p);
@@ -152,7 +153,7 @@ BENCHMARK(BM_AreaDay56Stations)->Unit(benchmark::kMillisecond);
 // The element table of the wind for 56 stations: every station's daily and 10-day/monthly files read and
 // its block filled (goal: under 40 ms).
 void BM_WindTable56Stations(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().prog());
     netdaily::Netdaily p(app);
     prepare(p);

@@ -3,8 +3,8 @@
 // loaded (goal: under 150 ms), on files the fixture writers make.
 #include "apps/netnorms/menu/menu_tables.h"
 #include "apps/netnorms/program.h"
+#include "bench/bench_backend.h"
 #include "platform/draw/surface.h"
-#include "platform/headless/backend.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/network/fixtures.h"
 #include "shared/normals/fixtures.h"
@@ -70,7 +70,7 @@ void setup(netnorms::Netnorms& n) {
 }
 
 void BM_StationTable(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.str());
     netnorms::Netnorms n(app);
     setup(n);
@@ -84,7 +84,7 @@ void BM_StationTable(benchmark::State& state) {
 BENCHMARK(BM_StationTable)->Unit(benchmark::kMillisecond);
 
 void BM_ContinuousPrint(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.str());
     netnorms::Netnorms n(app);
     setup(n);
@@ -106,7 +106,7 @@ void BM_ContinuousPrint(benchmark::State& state) {
 BENCHMARK(BM_ContinuousPrint)->Unit(benchmark::kMillisecond);
 
 void BM_AreaDaily(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.str());
     netnorms::Netnorms n(app);
     setup(n);

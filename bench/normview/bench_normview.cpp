@@ -3,7 +3,7 @@
 // under 20 ms), and 160 stations' daily files read into the all-station daily table (goal: under 250 ms) and
 // all 160 rows copied (goal: under 100 ms), on files the fixture writers make.
 #include "apps/normview/program.h"
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/normals/fixtures.h"
 
@@ -70,7 +70,7 @@ void setup(normview::Normview& n) {
 }
 
 void BM_StationTable(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.str());
     normview::Normview n(app);
     setup(n);
@@ -84,7 +84,7 @@ void BM_StationTable(benchmark::State& state) {
 BENCHMARK(BM_StationTable)->Unit(benchmark::kMillisecond);
 
 void BM_AllStationMonthly(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.str());
     normview::Normview n(app);
     setup(n);
@@ -99,7 +99,7 @@ void BM_AllStationMonthly(benchmark::State& state) {
 BENCHMARK(BM_AllStationMonthly)->Unit(benchmark::kMillisecond);
 
 void BM_DailyTable(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.str());
     normview::Normview n(app);
     setup(n);
@@ -114,7 +114,7 @@ void BM_DailyTable(benchmark::State& state) {
 BENCHMARK(BM_DailyTable)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_AllStationDaily(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.str());
     normview::Normview n(app);
     setup(n);
@@ -130,7 +130,7 @@ BENCHMARK(BM_AllStationDaily)->Unit(benchmark::kMillisecond);
 
 // The copy's text of all 160 rows in two half-years.
 void BM_AllStationDailyCopyText(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", disc().folder.str());
     normview::Normview n(app);
     setup(n);

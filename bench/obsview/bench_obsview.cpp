@@ -1,7 +1,7 @@
 // The hourly series of a month (747 grid rows) from a register file and from a daily text file, and the other
 // tables of the display window (goal: under 10 ms for each hourly series).
 #include "apps/obsview/program.h"
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/fixtures/sd_register_writer.h"
 #include "shared/s10dm/fixture.h"
@@ -50,7 +50,7 @@ std::string text_year() {
 
 struct Setup {
     shared::fixtures::TempFolder folder{"bench-obsview"};
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app{backend, "bench", folder.str()};
     obsview::ObsviewProgram program{app};
     obsview::Form4& f = program.display();

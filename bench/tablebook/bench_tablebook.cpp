@@ -3,7 +3,7 @@
 // under 25 ms).
 #include "apps/tablebook/further_tables/annual_report.h"
 #include "apps/tablebook/program.h"
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/s10dm/fixture.h"
@@ -17,7 +17,7 @@ using tablebook::Element;
 
 struct Setup {
     shared::fixtures::TempFolder folder{"bench-tablebook"};
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app{backend, "bench", folder.str()};
     tablebook::Tablebook program{app};
 

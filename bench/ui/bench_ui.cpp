@@ -1,5 +1,5 @@
 // Grid fills as the table windows do them: cell by cell through the current cell.
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "platform/ui/app.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@ class GridForm : public Form {
 };
 
 void BM_FillGrid747x17(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     App app(backend, "bench", "/tmp");
     GridForm f(app);
     auto& g = f.MSFlexGrid1;
@@ -38,7 +38,7 @@ void BM_FillGrid747x17(benchmark::State& state) {
 BENCHMARK(BM_FillGrid747x17)->Unit(benchmark::kMillisecond);
 
 void BM_FillGrid1000x400(benchmark::State& state) {
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     App app(backend, "bench", "/tmp");
     GridForm f(app);
     auto& g = f.MSFlexGrid1;

@@ -1,6 +1,6 @@
 // Reading one month's register file, and reading it and filling the element table (goal: under 5 ms).
 #include "apps/youso/program.h"
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/fixtures/sd_register_writer.h"
 #include "shared/formats/sd_register_file.h"
@@ -45,7 +45,7 @@ BENCHMARK(BM_ReadRegisterFile)->Unit(benchmark::kMicrosecond);
 // The table window's load: the daily texts, the hourly values and the grid of one element.
 void BM_ElementTable(benchmark::State& state) {
     Month m;
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     platform::ui::App app(backend, "bench", m.folder.str());
     youso::Youso y(app);
     y.st.yoso_code = static_cast<int>(state.range(0));

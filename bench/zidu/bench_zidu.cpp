@@ -4,10 +4,10 @@
 #include "apps/zidu/program.h"
 #include "apps/zidu/tables/layouts.h"
 #include "apps/zidu/tables/output.h"
-#include "shared/windows/csv_output.h"
-#include "platform/headless/backend.h"
+#include "bench/bench_backend.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
+#include "shared/windows/csv_output.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +17,7 @@ namespace fx = zidu::fixtures;
 
 struct Program {
     shared::fixtures::TempFolder folder{"bench-zidu"};
-    platform::headless::HeadlessBackend backend;
+    bench::Backend backend;
     std::unique_ptr<platform::ui::App> app;
     std::unique_ptr<zidu::Zidu> z;
     Program() {

@@ -322,18 +322,28 @@ const FontMetrics& Surface::metrics() const {
 
 // Drawing.
 
+void Surface::start_page() {
+    pages_.emplace_back();
+    if (pages_.size() == 1 && spare_.capacity() > 0)
+        pages_.back().items = std::move(spare_);
+    spare_ = {};
+}
+
+void Surface::drop_pages() {
+    if (!pages_.empty()) {
+        spare_ = std::move(pages_.front().items);
+        spare_.clear();
+    }
+    pages_.clear();
+}
+
 Page& Surface::open_page() {
     if (pages_.empty() || pending_break_) {
-        pages_.emplace_back();
+        start_page();
         pending_break_ = false;
         ++revision_;
     }
     return pages_.back();
-}
-
-void Surface::add(Item item) {
-    open_page().items.push_back(std::move(item));
-    ++revision_;
 }
 
 void Surface::print(std::string_view text, bool keep_position) {
@@ -566,7 +576,7 @@ void Surface::reset_position() {
 void Surface::new_page() {
     // A break on a fresh document ends a blank first sheet; a second break in a row leaves a blank sheet.
     if (pages_.empty() || pending_break_)
-        pages_.emplace_back();
+        start_page();
     pending_break_ = true;
     reset_position();
     ++revision_;
@@ -596,7 +606,7 @@ std::optional<Document> Surface::end_doc() {
 }
 
 void Surface::kill_doc() {
-    pages_.clear();
+    drop_pages();
     pending_break_ = false;
     reset_position();
     ++revision_;
@@ -607,7 +617,7 @@ int Surface::page() const {
 }
 
 void Surface::cls() {
-    pages_.clear();
+    drop_pages();
     pending_break_ = false;
     cur_x_ = 0;
     cur_y_ = 0;

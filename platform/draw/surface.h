@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform::draw {
@@ -193,7 +194,13 @@ class Surface {
   private:
     const FontMetrics& metrics() const;
     Page& open_page();
-    void add(Item item);
+    void start_page();
+    void drop_pages();
+    // Built in its place in the list, not moved into it through a variant of its own.
+    template <class T> void add(T&& item) {
+        open_page().items.emplace_back(std::forward<T>(item));
+        ++revision_;
+    }
     void reset_position();
     double unit_x() const; // twips per unit of a fixed scale
     double unit_y() const;
@@ -226,6 +233,9 @@ class Surface {
     bool auto_redraw_ = false;
 
     std::vector<Page> pages_;
+    // The first page's list of a drawing cleared or abandoned, emptied with its room kept: a picture drawn
+    // anew after every cls() fills the same room instead of growing a list of a hundred thousand items again.
+    std::vector<Item> spare_;
     bool pending_break_ = false;
     std::uint64_t revision_ = 0;
     Sink sink_;

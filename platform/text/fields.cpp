@@ -3,14 +3,21 @@
 #include "platform/text/cp932.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 #include "platform/text/val.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace platform::text {
 
 namespace {
 
-long whole(double v) {
-    auto r = clng(v);
+// A field read with Val and stored into a whole-number variable; beyond the 32-bit range 0.
+long whole(std::string_view field) {
+    if (auto w = plain_whole(field))
+        return *w >= INT32_MIN && *w <= INT32_MAX ? static_cast<long>(*w) : 0L;
+    auto r = clng(val(field));
     return r ? static_cast<long>(r.value) : 0L;
 }
 
@@ -36,7 +43,7 @@ double field_val(std::string_view raw, std::size_t start1, std::size_t len) {
 }
 
 long field_int(std::string_view raw, std::size_t start1, std::size_t len) {
-    return whole(field_val(raw, start1, len));
+    return whole(field_bytes(raw, start1, len));
 }
 
 double field_val_chars(std::string_view utf8, std::size_t start1, std::size_t len) {
@@ -44,7 +51,43 @@ double field_val_chars(std::string_view utf8, std::size_t start1, std::size_t le
 }
 
 long field_int_chars(std::string_view utf8, std::size_t start1, std::size_t len) {
-    return whole(field_val_chars(utf8, start1, len));
+    return whole(field_chars(utf8, start1, len));
+}
+
+void CharColumns::assign(std::string_view utf8) {
+    line_ = utf8;
+    offsets_.clear();
+    const std::size_t first = first_multibyte(utf8);
+    if (first == utf8.size())
+        return;
+    offsets_.reserve(utf8.size() + 1);
+    for (std::size_t i = 0; i < first; ++i)
+        offsets_.push_back(static_cast<std::uint32_t>(i));
+    for (std::size_t i = first; i < utf8.size();) {
+        offsets_.push_back(static_cast<std::uint32_t>(i));
+        if (static_cast<unsigned char>(utf8[i]) < 0x80)
+            ++i;
+        else
+            next_code_point(utf8, i);
+    }
+    offsets_.push_back(static_cast<std::uint32_t>(utf8.size()));
+}
+
+std::string_view CharColumns::field(std::size_t start1, std::size_t len) const {
+    const std::size_t n = chars();
+    const std::size_t begin = std::min(start1 == 0 ? 0 : start1 - 1, n);
+    const std::size_t end = begin + std::min(len, n - begin);
+    if (offsets_.empty())
+        return line_.substr(begin, end - begin);
+    return line_.substr(offsets_[begin], offsets_[end] - offsets_[begin]);
+}
+
+double CharColumns::val(std::size_t start1, std::size_t len) const {
+    return platform::text::val(field(start1, len));
+}
+
+long CharColumns::integer(std::size_t start1, std::size_t len) const {
+    return whole(field(start1, len));
 }
 
 } // namespace platform::text

@@ -4,8 +4,10 @@
 // form. Columns are 1-based; a field that runs past the end of the line gives what is there, possibly
 // nothing.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::text {
 
@@ -29,5 +31,26 @@ long field_int(std::string_view raw_cp932, std::size_t start1, std::size_t len);
 // The same two on characters of decoded text.
 double field_val_chars(std::string_view utf8, std::size_t start1, std::size_t len);
 long field_int_chars(std::string_view utf8, std::size_t start1, std::size_t len);
+
+// The character columns of one decoded line, found in one pass, so that every field of the line costs the
+// same wherever it stands: a line of single-byte characters is cut by its bytes, any other through a table of
+// its characters' offsets. The fields are those of field_chars, field_val_chars and field_int_chars. Keep the
+// line alive while its fields are used; assign() takes the next line and keeps the table's room.
+class CharColumns {
+  public:
+    CharColumns() = default;
+    explicit CharColumns(std::string_view utf8) { assign(utf8); }
+    void assign(std::string_view utf8);
+
+    std::string_view field(std::size_t start1, std::size_t len) const;
+    double val(std::size_t start1, std::size_t len) const;
+    long integer(std::size_t start1, std::size_t len) const;
+    // The number of characters of the line (Len).
+    std::size_t chars() const { return offsets_.empty() ? line_.size() : offsets_.size() - 1; }
+
+  private:
+    std::string_view line_;
+    std::vector<std::uint32_t> offsets_; // empty for a single-byte line; else each character's and the end
+};
 
 } // namespace platform::text

@@ -2,9 +2,12 @@
 
 #include "platform/text/decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace platform::text {
 
@@ -130,14 +133,19 @@ struct Layout {
     bool point = false;
 };
 
-Layout analyse(std::string_view section) {
+// A section taken apart: its tokens (literals pointing into the compiled pattern's own text) and its layout.
+struct Section {
+    std::vector<Token> tokens;
+    Layout layout;
+    bool digits_only = false; // nothing but "0" and "#" places: a whole number is its digits, zero-padded
+};
+
+Layout analyse(const std::vector<Token>& tokens) {
     Layout l;
     int leftmost_zero = -1;
     int rightmost_zero = -1;
     int pending_commas = 0;
-    Token t;
-    std::size_t pos = 0;
-    while (next_token(section, pos, t)) {
+    for (const Token& t : tokens) {
         switch (t.kind) {
         case Tok::Zero:
         case Tok::Hash:
@@ -180,9 +188,22 @@ Layout analyse(std::string_view section) {
     return l;
 }
 
+Section compile_section(std::string_view text) {
+    Section s;
+    Token t;
+    std::size_t pos = 0;
+    while (next_token(text, pos, t))
+        s.tokens.push_back(t);
+    s.layout = analyse(s.tokens);
+    s.digits_only = !s.tokens.empty() && std::all_of(s.tokens.begin(), s.tokens.end(), [](const Token& t) {
+        return t.kind == Tok::Zero || t.kind == Tok::Hash;
+    });
+    return s;
+}
+
 // Writes the magnitude x by the section; the sign is the caller's.
-void emit_section(std::string_view section, Decimal x, std::string& out) {
-    Layout l = analyse(section);
+void emit_section(const Section& section, Decimal x, std::string& out) {
+    const Layout& l = section.layout;
     if (x.n > 0)
         x.exp += 2 * l.percent - 3 * l.scale;
     detail::round_half_away(x, l.frac_places);
@@ -219,9 +240,7 @@ void emit_section(std::string_view section, Decimal x, std::string& out) {
     int fp = 0;
     if (l.int_places == 0 && !l.point)
         put_all_int();
-    Token t;
-    std::size_t pos = 0;
-    while (next_token(section, pos, t)) {
+    for (const Token& t : section.tokens) {
         switch (t.kind) {
         case Tok::Zero:
         case Tok::Hash:
@@ -267,27 +286,67 @@ std::string non_finite_text(double value) {
     return value < 0 ? "-1.#INF" : "1.#INF";
 }
 
-// The shared part of the three number kinds: choose the section, then write it.
-std::string format_decimal(const Decimal& magnitude, bool negative, std::string_view pattern,
-                           std::string (*general)(const void*), const void* value) {
+} // namespace
+
+struct NumberPattern::Compiled {
+    std::string text; // the sections' literals point into it
+    int count = 0;
+    Section sections[3];
+};
+
+namespace {
+
+std::shared_ptr<const NumberPattern::Compiled> compile(std::string_view pattern) {
+    auto c = std::make_shared<NumberPattern::Compiled>();
+    c->text = std::string(pattern);
     std::string_view sections[3];
-    int count = split_sections(pattern, sections);
-    std::string_view section = sections[0];
-    bool write_sign = negative;
-    if (negative && count >= 2 && !sections[1].empty()) {
-        section = sections[1];
+    c->count = split_sections(c->text, sections);
+    for (int i = 0; i < c->count; ++i)
+        c->sections[i] = compile_section(sections[i]);
+    return c;
+}
+
+// The shared part of the three number kinds: choose the section, then write it.
+// The section a value is written by (nothing: the plain decimal text), and whether a sign goes before it.
+const Section* choose_section(const NumberPattern::Compiled& c, bool negative, bool zero, bool& write_sign) {
+    const Section* section = &c.sections[0];
+    write_sign = negative;
+    if (negative && c.count >= 2 && !c.sections[1].tokens.empty()) {
+        section = &c.sections[1];
         write_sign = false;
-    } else if (magnitude.n == 0 && count >= 3 && !sections[2].empty()) {
-        section = sections[2];
+    } else if (zero && c.count >= 3 && !c.sections[2].tokens.empty()) {
+        section = &c.sections[2];
     }
-    if (section.empty())
+    return section->tokens.empty() ? nullptr : section;
+}
+
+std::string format_decimal(const NumberPattern::Compiled& c, const Decimal& magnitude, bool negative,
+                           std::string (*general)(const void*), const void* value) {
+    bool write_sign = false;
+    const Section* section = choose_section(c, negative, magnitude.n == 0, write_sign);
+    if (!section)
         return general(value);
+    // No room reserved: most number texts fit in the string itself, without a block of the heap.
     std::string out;
-    out.reserve(section.size() + 16);
     if (write_sign)
         out += '-';
-    emit_section(section, magnitude, out);
+    emit_section(*section, magnitude, out);
     return out;
+}
+
+// The patterns formatted last on this thread, so that a table formatting its cells by a few patterns takes
+// each pattern apart once.
+const NumberPattern::Compiled& recent_pattern(std::string_view pattern) {
+    constexpr std::size_t kKept = 8;
+    thread_local std::shared_ptr<const NumberPattern::Compiled> kept[kKept];
+    thread_local std::size_t next = 0;
+    for (const auto& c : kept)
+        if (c && c->text == pattern)
+            return *c;
+    auto& slot = kept[next];
+    next = (next + 1) % kKept;
+    slot = compile(pattern);
+    return *slot;
 }
 
 // Plain decimal text.
@@ -361,29 +420,79 @@ bool is_blank(char c) {
 
 } // namespace
 
-std::string format_number(double value, std::string_view pattern) {
+namespace {
+
+std::string format_with(const NumberPattern::Compiled& c, double value) {
     if (!std::isfinite(value))
         return non_finite_text(value);
     Decimal x = detail::decimal_of(std::fabs(value), 15);
     return format_decimal(
-        x, value < 0, pattern, [](const void* v) { return cstr(*static_cast<const double*>(v)); }, &value);
+        c, x, value < 0, [](const void* v) { return cstr(*static_cast<const double*>(v)); }, &value);
 }
 
-std::string format_number(float value, std::string_view pattern) {
+std::string format_with(const NumberPattern::Compiled& c, float value) {
     if (!std::isfinite(value))
         return non_finite_text(value);
     Decimal x = detail::decimal_of_float(std::fabs(value));
     return format_decimal(
-        x, value < 0, pattern, [](const void* v) { return cstr(*static_cast<const float*>(v)); }, &value);
+        c, x, value < 0, [](const void* v) { return cstr(*static_cast<const float*>(v)); }, &value);
+}
+
+std::string format_with(const NumberPattern::Compiled& c, std::int64_t value) {
+    std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(value)
+                                        : static_cast<std::uint64_t>(value);
+    // A whole number by places alone ("00", "###0"): its digits (none for zero), zero-padded to the places
+    // that always show one.
+    bool write_sign = false;
+    const Section* section = choose_section(c, value < 0, value == 0, write_sign);
+    if (section && section->digits_only) {
+        char digits[24];
+        char* end = magnitude == 0 ? digits : std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+        const auto shown = static_cast<int>(end - digits);
+        std::string out;
+        if (write_sign)
+            out += '-';
+        if (section->layout.min_int > shown)
+            out.append(static_cast<std::size_t>(section->layout.min_int - shown), '0');
+        out.append(digits, end);
+        return out;
+    }
+    Decimal x = detail::decimal_of_integer(magnitude);
+    return format_decimal(
+        c, x, value < 0, [](const void* v) { return cstr_integer(*static_cast<const std::int64_t*>(v)); },
+        &value);
+}
+
+} // namespace
+
+std::string format_number(double value, std::string_view pattern) {
+    return format_with(recent_pattern(pattern), value);
+}
+
+std::string format_number(float value, std::string_view pattern) {
+    return format_with(recent_pattern(pattern), value);
 }
 
 std::string format_integer(std::int64_t value, std::string_view pattern) {
-    std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(value)
-                                        : static_cast<std::uint64_t>(value);
-    Decimal x = detail::decimal_of_integer(magnitude);
-    return format_decimal(
-        x, value < 0, pattern,
-        [](const void* v) { return cstr_integer(*static_cast<const std::int64_t*>(v)); }, &value);
+    return format_with(recent_pattern(pattern), value);
+}
+
+NumberPattern::NumberPattern(std::string_view pattern) : c_(compile(pattern)) {}
+
+const std::string& NumberPattern::pattern() const {
+    return c_->text;
+}
+
+std::string NumberPattern::format(double value) const {
+    return format_with(*c_, value);
+}
+
+std::string NumberPattern::format(float value) const {
+    return format_with(*c_, value);
+}
+
+std::string NumberPattern::format_integer(std::int64_t value) const {
+    return format_with(*c_, value);
 }
 
 std::string cstr(double value) {

@@ -9,6 +9,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,26 @@ std::string format_integer(std::int64_t value, std::string_view pattern);
 template <std::integral T> std::string format_number(T value, std::string_view pattern) {
     return format_integer(static_cast<std::int64_t>(value), pattern);
 }
+
+// A pattern of format_number taken apart once, for the tables that format many cells by one pattern; it
+// writes exactly what format_number writes. (format_number itself keeps the few patterns used last on its
+// thread.)
+class NumberPattern {
+  public:
+    explicit NumberPattern(std::string_view pattern);
+    const std::string& pattern() const;
+    std::string format(double value) const;
+    std::string format(float value) const;
+    std::string format_integer(std::int64_t value) const;
+    template <std::integral T> std::string format(T value) const {
+        return format_integer(static_cast<std::int64_t>(value));
+    }
+
+    struct Compiled;
+
+  private:
+    std::shared_ptr<const Compiled> c_;
+};
 
 // CStr(value): the shortest decimal text, no blank in front: 0.5 -> "0.5", -3 -> "-3", 1e15 -> "1E+15",
 // 0.00001 -> "1E-05". Up to 15 significant digits (7 for single precision) print without exponent.

@@ -2,6 +2,7 @@
 
 #include "platform/text/cp932.h"
 #include "platform/text/number_format.h"
+#include "platform/text/strings.h"
 #include "platform/text/val.h"
 
 #include <fstream>
@@ -90,8 +91,8 @@ Checked<double> InputReader::input_number() {
 Checked<std::string> InputReader::line_input() {
     if (pos_ >= end_)
         return past_end();
-    std::size_t cr = text_.find_first_of(line_ends_ == LineEnds::any ? "\r\n" : "\r", pos_);
-    std::size_t stop = (cr == std::string::npos || cr > end_) ? end_ : cr;
+    const std::size_t stop =
+        find_line_end(std::string_view(text_).substr(0, end_), pos_, line_ends_ == LineEnds::any);
     std::string line(text_, pos_, stop - pos_);
     pos_ = stop;
     skip_line_end();

@@ -2,6 +2,8 @@
 
 #include "platform/text/utf8.h"
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace platform::text {
@@ -323,6 +325,23 @@ std::vector<std::string> split(std::string_view s, std::string_view delimiter) {
         parts.emplace_back(s.substr(pos, at - pos));
         pos = at + delimiter.size();
     }
+}
+
+std::size_t find_line_end(std::string_view s, std::size_t from, bool lone_lf) {
+    // In blocks, so that a text with only one kind of line end is not searched to its end for the other.
+    constexpr std::size_t kBlock = 256;
+    for (std::size_t at = from; at < s.size(); at += kBlock) {
+        const std::size_t n = std::min(kBlock, s.size() - at);
+        const char* block = s.data() + at;
+        const void* cr = std::memchr(block, '\r', n);
+        const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - block) : n;
+        const void* lf = lone_lf ? std::memchr(block, '\n', end) : nullptr;
+        if (lf)
+            return at + static_cast<std::size_t>(static_cast<const char*>(lf) - block);
+        if (cr)
+            return at + end;
+    }
+    return s.size();
 }
 
 } // namespace platform::text

@@ -71,6 +71,23 @@ std::string to_narrow(std::string_view s);
 std::string rset(std::string_view s, std::size_t width);
 std::string lset(std::string_view s, std::size_t width);
 
+// Where the line that starts at `from` ends: the first CR, or with `lone_lf` also the first LF, at or after
+// from; s.size() when there is none. Found a block at a time, not by a test of every byte against a set.
+std::size_t find_line_end(std::string_view s, std::size_t from, bool lone_lf = true);
+// Calls f(line) for every line of s, each ended by CR LF, a lone CR or a lone LF (a last line without an end
+// included), until f returns false.
+template <class F> void for_each_line(std::string_view s, F&& f) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t end = find_line_end(s, i);
+        if (!f(s.substr(i, end - i)))
+            return;
+        i = end;
+        if (i < s.size())
+            i += s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n' ? 2 : 1;
+    }
+}
+
 // Replace(s, find, with) for every occurrence, left to right; an empty find changes nothing.
 std::string replace_all(std::string_view s, std::string_view find, std::string_view with);
 // Split(s, delimiter): the parts between delimiters; an empty s gives no parts, an empty delimiter one part.

@@ -1,7 +1,10 @@
 #pragma once
 // Stepping through UTF-8 text by code points. Malformed input never stops a loop: every bad byte is one
 // U+FFFD.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -66,11 +69,26 @@ inline void append_utf8(std::string& out, char32_t c) {
     out.append(buf, put_utf8(buf, c));
 }
 
+// The byte offset of the first byte of s that is not ASCII, or s.size(). Data lines are mostly ASCII: eight
+// bytes are tested at a time.
+inline std::size_t first_multibyte(std::string_view s) {
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 // The number of characters (code points; a malformed byte counts as one), as the old Len counts them for text
 // that came from code page 932.
 inline std::size_t char_count(std::string_view s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size();) {
+    std::size_t n = first_multibyte(s);
+    for (std::size_t i = n; i < s.size();) {
         if (static_cast<unsigned char>(s[i]) < 0x80)
             ++i;
         else
@@ -82,7 +100,9 @@ inline std::size_t char_count(std::string_view s) {
 
 // The byte offset of the character with the 0-based index n, or s.size() when the text is shorter.
 inline std::size_t offset_of_char(std::string_view s, std::size_t n) {
-    std::size_t i = 0;
+    // Up to the first multi-byte character, characters are bytes.
+    std::size_t i = first_multibyte(s.substr(0, std::min(n, s.size())));
+    n -= i;
     while (n > 0 && i < s.size()) {
         if (static_cast<unsigned char>(s[i]) < 0x80)
             ++i;

@@ -65,7 +65,34 @@ Checked<double> radix_number(Cursor& in, int base) {
 
 } // namespace
 
+std::optional<std::int64_t> plain_whole(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && skipped(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    std::int64_t v = 0;
+    int digits = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            if (++digits > 15)
+                return std::nullopt;
+            v = v * 10 + (c - '0');
+        } else if (!skipped(c)) {
+            return std::nullopt;
+        }
+    }
+    return negative ? -v : v;
+}
+
 Checked<double> val_checked(std::string_view text) {
+    // The common field is read exactly without the decimal reader; minus zero reads as zero.
+    if (auto whole = plain_whole(text))
+        return Checked<double>{static_cast<double>(*whole), error::None};
     Cursor in(text);
     char c = in.peek();
     if (c == '&') {

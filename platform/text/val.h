@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,10 @@ namespace platform::text {
 // 32-bit one. A text without a number, the empty text included, reads 0. Never allocates. A number too large
 // for a double (or hexadecimal beyond 32 bits) is error 6, Overflow.
 Checked<double> val_checked(std::string_view text);
+
+// The common field of a data line, as Val reads it, when it holds nothing but blanks (anywhere), a sign and
+// at most fifteen digits: read exactly, with no double on the way. Nothing for any other text.
+std::optional<std::int64_t> plain_whole(std::string_view text);
 
 // val_checked with an overflow read as 0.
 double val(std::string_view text);

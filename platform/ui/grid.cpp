@@ -9,7 +9,6 @@ namespace platform::ui {
 namespace {
 constexpr int kDefaultColWidth = 960;
 constexpr int kDefaultRowHeight = 240;
-std::int64_t key(int r, int c) { return (static_cast<std::int64_t>(r) << 32) | static_cast<std::uint32_t>(c); }
 } // namespace
 
 Grid::Grid(Form& f, std::string n, int index) : Control(f, Kind::Grid, std::move(n), index) { reset(); }
@@ -43,6 +42,12 @@ void Grid::changed() {
         notify(Prop::Cells);
 }
 
+Grid::CellFormat& Grid::format_at(int r, int c) {
+    if (formats_.empty())
+        formats_.resize(cells_.size());
+    return formats_[static_cast<std::size_t>(r) * cols_ + c];
+}
+
 void Grid::check_row(int r) const {
     if (r < 0 || r >= rows_)
         throw Error(30009, "Invalid Row value");
@@ -60,16 +65,20 @@ void Grid::reshape(int nr, int nc) {
         for (int c = 0; c < std::min(nc, cols_); ++c)
             cells[static_cast<std::size_t>(r) * nc + c] = std::move(cells_[static_cast<std::size_t>(r) * cols_ + c]);
     cells_ = std::move(cells);
+    if (!formats_.empty()) {
+        std::vector<CellFormat> formats(static_cast<std::size_t>(nr) * nc);
+        for (int r = 0; r < std::min(nr, rows_); ++r)
+            for (int c = 0; c < std::min(nc, cols_); ++c)
+                formats[static_cast<std::size_t>(r) * nc + c] =
+                    formats_[static_cast<std::size_t>(r) * cols_ + c];
+        formats_ = std::move(formats);
+    }
     col_width_.resize(nc, kDefaultColWidth);
     col_align_.resize(nc, grid_align::General);
     fixed_align_.resize(nc, -1);
     merge_col_.resize(nc, false);
     row_height_.resize(nr, kDefaultRowHeight);
     merge_row_.resize(nr, false);
-    for (auto it = formats_.begin(); it != formats_.end();) {
-        int r = static_cast<int>(it->first >> 32), c = static_cast<int>(it->first & 0xFFFFFFFF);
-        it = (r >= nr || c >= nc) ? formats_.erase(it) : std::next(it);
-    }
     rows_ = nr;
     cols_ = nc;
     row_ = std::min(row_, nr - 1);
@@ -250,36 +259,35 @@ Grid& Grid::fixed_alignment(int c, int a) {
 }
 int Grid::cell_alignment() const {
     touch();
-    auto it = formats_.find(key(row_, col_));
-    return it == formats_.end() || it->second.alignment < 0 ? cell_alignment_at(row_, col_) : it->second.alignment;
+    return cell_alignment_at(row_, col_);
 }
 Grid& Grid::cell_alignment(int a) {
     touch();
     // Applies to the selection, as the toolkit does for cell formats.
     for (int r = std::min(row_, row_sel_); r <= std::max(row_, row_sel_); ++r)
         for (int c = std::min(col_, col_sel_); c <= std::max(col_, col_sel_); ++c)
-            formats_[key(r, c)].alignment = a;
+            format_at(r, c).alignment = a;
     changed();
     return *this;
 }
 int Grid::cell_alignment_at(int r, int c) const {
-    auto it = formats_.find(key(r, c));
-    if (it != formats_.end() && it->second.alignment >= 0)
-        return it->second.alignment;
+    const CellFormat* f = cell_format(r, c);
+    if (f && f->alignment >= 0)
+        return f->alignment;
     if ((r < fixed_rows_ || c < fixed_cols_) && fixed_align_[c] >= 0)
         return fixed_align_[c];
     return col_align_[c];
 }
 Color Grid::cell_back_color() const {
     touch();
-    auto it = formats_.find(key(row_, col_));
-    return it != formats_.end() && it->second.has_back ? it->second.back : s_.back_color;
+    const CellFormat* f = cell_format(row_, col_);
+    return f && f->has_back ? f->back : s_.back_color;
 }
 Grid& Grid::cell_back_color(Color col) {
     touch();
     for (int r = std::min(row_, row_sel_); r <= std::max(row_, row_sel_); ++r)
         for (int c = std::min(col_, col_sel_); c <= std::max(col_, col_sel_); ++c) {
-            auto& f = formats_[key(r, c)];
+            auto& f = format_at(r, c);
             f.back = col;
             f.has_back = true;
         }
@@ -290,7 +298,7 @@ Grid& Grid::cell_fore_color(Color col) {
     touch();
     for (int r = std::min(row_, row_sel_); r <= std::max(row_, row_sel_); ++r)
         for (int c = std::min(col_, col_sel_); c <= std::max(col_, col_sel_); ++c) {
-            auto& f = formats_[key(r, c)];
+            auto& f = format_at(r, c);
             f.fore = col;
             f.has_fore = true;
         }
@@ -299,20 +307,21 @@ Grid& Grid::cell_fore_color(Color col) {
 }
 bool Grid::cell_font_bold() const {
     touch();
-    auto it = formats_.find(key(row_, col_));
-    return it != formats_.end() && it->second.bold;
+    const CellFormat* f = cell_format(row_, col_);
+    return f && f->bold;
 }
 Grid& Grid::cell_font_bold(bool b) {
     touch();
     for (int r = std::min(row_, row_sel_); r <= std::max(row_, row_sel_); ++r)
         for (int c = std::min(col_, col_sel_); c <= std::max(col_, col_sel_); ++c)
-            formats_[key(r, c)].bold = b;
+            format_at(r, c).bold = b;
     changed();
     return *this;
 }
 const Grid::CellFormat* Grid::cell_format(int r, int c) const {
-    auto it = formats_.find(key(r, c));
-    return it == formats_.end() ? nullptr : &it->second;
+    if (formats_.empty() || r < 0 || r >= rows_ || c < 0 || c >= cols_)
+        return nullptr;
+    return &formats_[static_cast<std::size_t>(r) * cols_ + c];
 }
 
 #define GRID_COLOR(NAME, FIELD)                                                                              \

@@ -3,7 +3,6 @@
 #include "platform/ui/control.h"
 
 #include <cstdint>
-#include <unordered_map>
 
 namespace platform::ui {
 
@@ -111,6 +110,8 @@ class Grid : public Control {
     void reshape(int rows, int cols);
     void take_press(int r, int c);
     void changed();
+    // The format of a cell for writing; the table of formats is made at the first format set.
+    CellFormat& format_at(int r, int c);
 
     int rows_ = 2, cols_ = 2, fixed_rows_ = 1, fixed_cols_ = 1;
     int row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1;
@@ -119,7 +120,9 @@ class Grid : public Control {
     std::vector<std::string> cells_;
     std::vector<int> col_width_, row_height_, col_align_, fixed_align_;
     std::vector<bool> merge_row_, merge_col_;
-    std::unordered_map<std::int64_t, CellFormat> formats_;
+    // Row by row as cells_, or empty while no cell has a format of its own: a table of tens of thousands of
+    // cells reads each cell's alignment without a search.
+    std::vector<CellFormat> formats_;
     Color back_fixed_, fore_fixed_, back_sel_, back_bkg_, grid_color_;
     bool redraw_ = true;
     int merge_cells_ = 0, allow_resizing_ = 0, selection_mode_ = 0, high_light_ = 1, focus_rect_ = 1;

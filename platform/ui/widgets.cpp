@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace platform::ui {
 
@@ -69,6 +70,15 @@ int ListView::add_item(std::string text, std::string key) {
     notify(Prop::Items);
     return static_cast<int>(items_.size()) - 1;
 }
+void ListView::add_items(std::vector<Item> items) {
+    touch();
+    if (items_.empty())
+        items_ = std::move(items);
+    else
+        items_.insert(items_.end(), std::make_move_iterator(items.begin()),
+                      std::make_move_iterator(items.end()));
+    notify(Prop::Items);
+}
 void ListView::sub_item(int item, int sub, std::string text) {
     touch();
     if (item < 0 || item >= count() || sub < 1)
@@ -104,6 +114,13 @@ void ListView::clear_items() {
     touch();
     items_.clear();
     notify(Prop::Items);
+}
+std::vector<ListView::Item> ListView::take_items() {
+    touch();
+    std::vector<Item> taken = std::move(items_);
+    items_.clear();
+    notify(Prop::Items);
+    return taken;
 }
 int ListView::selected_item() const {
     touch();

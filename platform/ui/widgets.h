@@ -46,12 +46,18 @@ class ListView : public Control {
     void clear_columns();
     const std::vector<Column>& columns() const { return columns_; }
     int add_item(std::string text, std::string key = {});
+    // Whole rows at the end, in one change: a list of tens of thousands of rows is filled without a call a
+    // cell.
+    void add_items(std::vector<Item> items);
     void sub_item(int item, int sub, std::string text); // sub from 1
     std::string sub_item(int item, int sub) const;
     Item& item(int i);
     const Item& item(int i) const;
     int count() const { return static_cast<int>(items_.size()); }
     void clear_items();
+    // Empties the list and hands its rows over, so that a list filled anew from them (add_items) reuses their
+    // room instead of freeing tens of thousands of texts and making them again.
+    std::vector<Item> take_items();
     int selected_item() const; // -1 when none
     void select(int i);
     // A stable sort by a column (0 the item text), ascending or descending, by text.

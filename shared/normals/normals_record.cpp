@@ -28,37 +28,35 @@ std::string NormalsRecord::columns(std::size_t start1, std::size_t len) const {
 }
 
 namespace {
-std::int32_t whole(std::string_view line, std::size_t start1, std::size_t len) {
-    long v = text::field_int_chars(line, start1, len);
+std::int32_t whole(const text::CharColumns& line, std::size_t start1, std::size_t len) {
+    long v = line.integer(start1, len);
     if (v > INT32_MAX || v < INT32_MIN)
         return 0;
     return static_cast<std::int32_t>(v);
 }
-} // namespace
 
-namespace {
-void parse_head(NormalsRecord& r, std::string_view utf8_line) {
+void parse_head(NormalsRecord& r, const text::CharColumns& line, std::string_view utf8_line) {
     r.text = std::string(utf8_line);
-    r.kind = r.columns(1, 2);
-    r.station = r.columns(4, 5);
-    r.element = whole(utf8_line, 10, 4);
-    r.years_text = r.columns(15, 2);
-    r.first_year_text = r.columns(18, 4);
-    r.last_year_text = r.columns(23, 4);
-    r.years = whole(utf8_line, 15, 2);
-    r.first_year = whole(utf8_line, 18, 4);
-    r.last_year = whole(utf8_line, 23, 4);
+    r.kind = line.field(1, 2);
+    r.station = line.field(4, 5);
+    r.element = whole(line, 10, 4);
+    r.years_text = line.field(15, 2);
+    r.first_year_text = line.field(18, 4);
+    r.last_year_text = line.field(23, 4);
+    r.years = whole(line, 15, 2);
+    r.first_year = whole(line, 18, 4);
+    r.last_year = whole(line, 23, 4);
 }
 
-void parse_cells(NormalsRecord& r, std::string_view utf8_line, int cells, std::size_t first_column) {
+void parse_cells(NormalsRecord& r, const text::CharColumns& line, int cells, std::size_t first_column) {
     if (cells < 0)
         cells = 0;
     r.cells.resize(static_cast<std::size_t>(cells));
     for (int n = 1; n <= cells; ++n) {
         NormalsCell& c = r.cells[static_cast<std::size_t>(n - 1)];
         const std::size_t at = first_column + 9 * static_cast<std::size_t>(n - 1);
-        c.value = whole(utf8_line, at, 6);
-        std::string_view f = text::field_chars(utf8_line, at + 7, 1);
+        c.value = whole(line, at, 6);
+        std::string_view f = line.field(at + 7, 1);
         c.flag = f.size() == 1 ? flag_of(static_cast<unsigned char>(f[0])) : NormalsFlag::other;
         c.flag_char = f.size() == 1 ? f[0] : '\0';
     }
@@ -67,16 +65,18 @@ void parse_cells(NormalsRecord& r, std::string_view utf8_line, int cells, std::s
 
 NormalsRecord parse_normals_line(std::string_view utf8_line, int cells, std::size_t first_column) {
     NormalsRecord r;
-    parse_head(r, utf8_line);
-    parse_cells(r, utf8_line, cells, first_column);
+    const text::CharColumns line(utf8_line);
+    parse_head(r, line, utf8_line);
+    parse_cells(r, line, cells, first_column);
     return r;
 }
 
 NormalsRecord parse_daily_normals_line(std::string_view utf8_line) {
     NormalsRecord r;
-    parse_head(r, utf8_line);
-    r.month = whole(utf8_line, 28, 2);
-    parse_cells(r, utf8_line, kDailyCells, daily_value_column(1));
+    const text::CharColumns line(utf8_line);
+    parse_head(r, line, utf8_line);
+    r.month = whole(line, 28, 2);
+    parse_cells(r, line, kDailyCells, daily_value_column(1));
     return r;
 }
 

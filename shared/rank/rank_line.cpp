@@ -2,6 +2,7 @@
 
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
+#include "platform/text/fields.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 
@@ -14,6 +15,8 @@ namespace text = platform::text;
 
 namespace {
 int number(std::string_view s) {
+    if (auto whole = text::plain_whole(s))
+        return *whole > 1000000000 || *whole < -1000000000 ? 0 : static_cast<int>(*whole);
     double v = text::val(s);
     if (!std::isfinite(v) || v > 1e9 || v < -1e9)
         return 0;
@@ -21,30 +24,18 @@ int number(std::string_view s) {
 }
 } // namespace
 
-namespace {
-// Columns counted in characters; the files are ASCII but for a stray double-byte character, so a line of
-// single bytes is cut by its bytes.
-std::string_view column(std::string_view line, bool ascii, std::size_t start1, std::size_t n) {
-    if (!ascii)
-        return text::mid_view(line, start1, n);
-    if (start1 > line.size())
-        return {};
-    return line.substr(start1 - 1, n);
-}
-} // namespace
-
 RankLine cut_rank_line(std::string_view line) {
-    const bool ascii =
-        std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Columns counted in characters.
+    const text::CharColumns columns(line);
     RankLine l;
-    l.item = number(column(line, ascii, 2, 2));
-    l.station = number(column(line, ascii, 6, 3));
-    l.month = number(column(line, ascii, 9, 2));
-    l.carried = column(line, ascii, 23, 8);
-    l.period = column(line, ascii, 31, 12);
+    l.item = number(columns.field(2, 2));
+    l.station = number(columns.field(6, 3));
+    l.month = number(columns.field(9, 2));
+    l.carried = columns.field(23, 8);
+    l.period = columns.field(31, 12);
     for (int r = 0; r < kRanks; ++r)
         l.fields[static_cast<std::size_t>(r)] =
-            column(line, ascii, static_cast<std::size_t>(43 + kFieldWidth * r), kFieldWidth);
+            columns.field(static_cast<std::size_t>(43 + kFieldWidth * r), kFieldWidth);
     return l;
 }
 
@@ -52,15 +43,25 @@ std::string station_entry(const RankLine& line) {
     return std::to_string(line.station) + " " + line.carried + line.period;
 }
 
+namespace {
+int remark_of(std::string_view c) {
+    if (c.size() != 1 || c[0] < '0' || c[0] > '9')
+        return 0;
+    return c[0] - '0';
+}
+} // namespace
+
 int field_value(std::string_view f) {
     return number(text::left_view(f, 5));
 }
 
 int field_remark(std::string_view f) {
-    std::string_view c = text::mid_view(f, 6, 1);
-    if (c.size() != 1 || c[0] < '0' || c[0] > '9')
-        return 0;
-    return c[0] - '0';
+    return remark_of(text::mid_view(f, 6, 1));
+}
+
+FieldNumbers field_numbers(std::string_view f) {
+    const text::CharColumns c(f);
+    return {number(c.field(1, 5)), remark_of(c.field(6, 1)), number(c.field(3, 3))};
 }
 
 std::string field_year(std::string_view f) {

@@ -41,6 +41,14 @@ std::string field_day(std::string_view field);   // 13-14
 int wind_direction(std::string_view field);      // the wind items: characters 1-2
 int wind_speed(std::string_view field);          // characters 3-5, tenths of a metre per second
 
+// The three numbers of a field that a ranking compares, read in one pass over the field's columns.
+struct FieldNumbers {
+    int value = 0;  // field_value
+    int remark = 0; // field_remark
+    int wind_speed = 0;
+};
+FieldNumbers field_numbers(std::string_view field);
+
 // The first and last year of a statistics period text (columns 31-42 of a line).
 int period_first_year(std::string_view period);
 int period_last_year(std::string_view period);

@@ -4,6 +4,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 
 #include <array>
 #include <limits>
@@ -42,12 +43,12 @@ std::optional<CaseColumns> case_columns(int element_case) {
     return std::nullopt;
 }
 
-Record::Record(std::string utf8_line) : text_(std::move(utf8_line)) {
-    for (unsigned char ch : text_)
-        if (ch >= 0x80) {
-            ascii_ = false;
-            break;
-        }
+Record::Record(std::string utf8_line)
+    : text_(std::move(utf8_line)), ascii_(platform::text::first_multibyte(text_) == text_.size()) {
+    station_index_ = cell(1, 3);
+    year_ = cell(27, 30);
+    month_ = cell(31, 32);
+    period_ = cell(33, 34);
 }
 
 std::int32_t Record::cell(int first, int last) const {
@@ -83,16 +84,10 @@ File File::read(std::string_view windows_path) {
 File File::from_bytes(std::string_view cp932) {
     File f;
     f.error_ = Error::none;
-    std::size_t i = 0;
-    while (i < cp932.size()) {
-        std::size_t end = cp932.find_first_of("\r\n", i);
-        if (end == std::string_view::npos)
-            end = cp932.size();
-        f.lines_.emplace_back(platform::text::cp932_to_utf8(cp932.substr(i, end - i)));
-        i = end;
-        if (i < cp932.size())
-            i += cp932[i] == '\r' && i + 1 < cp932.size() && cp932[i + 1] == '\n' ? 2 : 1;
-    }
+    platform::text::for_each_line(cp932, [&f](std::string_view line) {
+        f.lines_.emplace_back(platform::text::cp932_to_utf8(line));
+        return true;
+    });
     return f;
 }
 

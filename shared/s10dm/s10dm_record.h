@@ -35,10 +35,11 @@ class Record {
     // begin with a number gives 0), rounded to a whole number.
     std::int32_t cell(int first, int last) const;
 
-    int station_index() const { return cell(1, 3); }
-    int year() const { return cell(27, 30); }
-    int month() const { return cell(31, 32); }
-    int period() const { return cell(33, 34); }
+    // The key cells, read once with the line: the searches of a file compare them line after line.
+    int station_index() const { return station_index_; }
+    int year() const { return year_; }
+    int month() const { return month_; }
+    int period() const { return period_; }
 
     // The value and code of an element case; false (and nothing stored) for a case outside the table.
     bool element(int element_case, std::int32_t& value, std::int32_t& code) const;
@@ -46,6 +47,7 @@ class Record {
   private:
     std::string text_;
     bool ascii_ = true; // characters and bytes coincide: cells are cut by byte offsets
+    int station_index_ = 0, year_ = 0, month_ = 0, period_ = 0;
 };
 
 enum class Error {

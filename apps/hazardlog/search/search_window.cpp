@@ -107,6 +107,97 @@ bool joined_names(const std::array<std::string, 101>& names, const hz::RecordHea
     return true;
 }
 
+// Whether every code of the three name lists lies inside its table.
+bool names_known(const hz::RecordHeader& h) {
+    for (auto [from, to] : {std::pair{9, 12}, std::pair{13, 17}, std::pair{22, 24}})
+        for (int w = from; w <= to; ++w)
+            if (h.word(w) < 0 || h.word(w) > 100)
+                return false;
+    return true;
+}
+
+const platform::text::NumberPattern& two_digits() {
+    static const platform::text::NumberPattern two("00");
+    return two;
+}
+
+// The texts of the three columns the list is ordered by.
+std::string area_number_text(const hz::RecordHeader& h) {
+    return signed_text(h.word(2));
+}
+std::string year_text(const hz::RecordHeader& h) {
+    return signed_text(hz::year_of_word(h.word(3)));
+}
+std::string serial_text(const hz::RecordHeader& h) {
+    return two_digits().format(h.word(4));
+}
+
+// A row of the result list, written over the room of a row of the list before: the area's name, the year, the
+// serial number, the period, the three name lists and the area number. The header's codes have been checked
+// (names_known).
+void fill_result_row(ui::ListView::Item& row, const hz::CodeTables& t, const hz::RecordHeader& h) {
+    const platform::text::NumberPattern& two = two_digits();
+    const int office = t.office_row_of_area(h.word(2));
+    if (office < 0)
+        row.text.clear();
+    else
+        row.text = t.fuken_name[static_cast<std::size_t>(office)];
+    row.key.clear();
+    row.tag.clear();
+    row.selected = false;
+    row.sub_items.resize(7);
+    auto& col = row.sub_items; // col[k - 1] is column k
+    col[0] = year_text(h);
+    col[1] = serial_text(h);
+    std::string& period = col[2];
+    period = two.format(h.word(5));
+    period += '/';
+    period += two.format(h.word(6));
+    period += "～";
+    period += two.format(h.word(7));
+    period += '/';
+    period += two.format(h.word(8));
+    joined_names(t.ijyo_name, h, 9, 12, col[3]);
+    joined_names(t.saigai_name, h, 13, 17, col[4]);
+    joined_names(t.sokan_name, h, 22, 24, col[5]);
+    col[6] = area_number_text(h);
+}
+
+// A text of a whole number as the list writes it (a blank or a sign, then digits; at most six characters of a
+// header word) turned into a number that orders as the text does: each character a digit of base 13 above
+// the 0 of the text's end, so that a shorter text comes before a longer one that it begins.
+std::uint32_t text_order(std::string_view s) {
+    std::uint32_t k = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        std::uint32_t d = 0;
+        if (i < s.size())
+            d = s[i] == ' ' ? 1 : s[i] == '-' ? 2 : 3 + static_cast<std::uint32_t>(s[i] - '0');
+        k = k * 13 + d;
+    }
+    return k;
+}
+
+// The hits in the list's order, by the texts of the area number, then the year, then the serial: what sorting
+// by each key in turn (serial, year, area) does with a stable sort. Sorted before their rows are made, so
+// that the rows are written once, in their places.
+void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries) {
+    struct Key {
+        std::uint32_t area, year, serial, order, entry;
+        bool operator<(const Key& o) const {
+            return std::tie(area, year, serial, order) < std::tie(o.area, o.year, o.serial, o.order);
+        }
+    };
+    std::vector<Key> keys(hits.size());
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+        const hz::RecordHeader& h = entries[hits[k]];
+        keys[k] = {text_order(area_number_text(h)), text_order(year_text(h)), text_order(serial_text(h)),
+                   static_cast<std::uint32_t>(k), hits[k]};
+    }
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t k = 0; k < hits.size(); ++k)
+        hits[k] = keys[k].entry;
+}
+
 } // namespace
 
 std::optional<std::string> record_path_of_row(const Module& m, const std::string& area_name,
@@ -395,49 +486,41 @@ void Form8::first_search() {
         message_b();
         return reset();
     }
-    ListView1.clear_items();
+    // The rows of the list before give their room to the new ones.
+    std::vector<ui::ListView::Item> rows = ListView1.take_items();
     ListView2.clear_items();
     ListView2.visible(false);
 
-    // The rows are gathered here and put in the list once: sorted at the end of the search, as found after a
-    // stop.
-    struct Row {
-        std::array<std::string, 8> col;
-    };
-    std::vector<Row> found;
-    auto put_rows = [&] {
-        for (auto& row : found) {
-            int i = ListView1.add_item(std::move(row.col[0]));
-            for (int k = 1; k <= 7; ++k)
-                ListView1.sub_item(i, k, std::move(row.col[static_cast<std::size_t>(k)]));
-        }
+    // The hits are gathered as entry numbers and their rows made once, straight into the list: sorted at the
+    // end of the search, as found after a stop.
+    std::vector<std::uint32_t> hits;
+    hits.reserve(entries->size());
+    auto put_rows = [&](bool sorted) {
+        if (sorted)
+            sort_hits(hits, *entries);
+        rows.resize(hits.size());
+        for (std::size_t k = 0; k < hits.size(); ++k)
+            fill_result_row(rows[k], t, (*entries)[hits[k]]);
+        ListView1.add_items(std::move(rows));
     };
     long read = 0;
-    for (const auto& h : *entries) {
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        const hz::RecordHeader& h = (*entries)[i];
         long year = hz::year_of_word(h.word(3));
         if (holds(c, h, year) && h.word(2) != 0 && h.word(4) != 0) {
-            Row row;
-            if (!joined_names(t.ijyo_name, h, 9, 12, row.col[4]) || !joined_names(t.saigai_name, h, 13, 17, row.col[5]) ||
-                !joined_names(t.sokan_name, h, 22, 24, row.col[6])) {
-                put_rows();
+            if (!names_known(h)) {
+                put_rows(false);
                 message_c();
                 return reset();
             }
-            int office = t.office_row_of_area(h.word(2));
-            row.col[0] = office < 0 ? "" : t.fuken_name[static_cast<std::size_t>(office)];
-            row.col[1] = signed_text(year);
-            row.col[2] = format_integer(h.word(4), "00");
-            row.col[3] = format_integer(h.word(5), "00") + "/" + format_integer(h.word(6), "00") + "～" +
-                         format_integer(h.word(7), "00") + "/" + format_integer(h.word(8), "00");
-            row.col[7] = signed_text(h.word(2));
-            found.push_back(std::move(row));
+            hits.push_back(static_cast<std::uint32_t>(i));
             ++listed;
         }
         if (++read % 500 == 0) {
             ProgressBar1.value(static_cast<int>(std::min<long>(read, ProgressBar1.max())));
             app().do_events();
             if (kensaku_chu == 0) {
-                put_rows();
+                put_rows(false);
                 message_c();
                 return reset();
             }
@@ -445,21 +528,7 @@ void Form8::first_search() {
     }
     app().mouse_pointer(ui::pointer::Default);
     Label4.caption(signed_text(listed));
-    // By the texts of the area number, then the year, then the serial: one stable sort does what sorting by each
-    // key in turn (serial, year, area) does.
-    // The three texts joined by NULs compare as the three in turn (no text holds a NUL).
-    std::vector<std::pair<std::string, std::uint32_t>> order(found.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const auto& col = found[i].col;
-        order[i] = {col[7] + '\0' + col[1] + '\0' + col[2], static_cast<std::uint32_t>(i)};
-    }
-    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    std::vector<Row> sorted;
-    sorted.reserve(found.size());
-    for (auto& [key, i] : order)
-        sorted.push_back(std::move(found[i]));
-    found = std::move(sorted);
-    put_rows();
+    put_rows(true);
     reset();
 }
 

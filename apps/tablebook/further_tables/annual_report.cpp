@@ -44,30 +44,17 @@ int line_number(const Line& l) {
 
 ReportFile parse_report(std::string_view cp932) {
     ReportFile f;
-    std::size_t i = 0;
-    while (i < cp932.size()) {
-        std::size_t end = cp932.find_first_of("\r\n", i);
-        if (end == std::string_view::npos)
-            end = cp932.size();
-        std::string_view raw = cp932.substr(i, end - i);
-        bool ascii = true;
-        for (unsigned char ch : raw)
-            if (ch >= 0x80) {
-                ascii = false;
-                break;
-            }
+    text::for_each_line(cp932, [&f](std::string_view raw) {
         // Plain text needs no decoding, and its characters are its bytes.
-        if (ascii) {
+        if (text::first_multibyte(raw) == raw.size()) {
             std::string l(raw.substr(0, kLineLength));
             l.resize(kLineLength, ' ');
             f.lines.push_back(std::move(l));
         } else {
             f.lines.push_back(text::lset(text::cp932_to_utf8(raw), kLineLength));
         }
-        i = end;
-        if (i < cp932.size())
-            i += cp932[i] == '\r' && i + 1 < cp932.size() && cp932[i + 1] == '\n' ? 2 : 1;
-    }
+        return true;
+    });
     return f;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -104,6 +105,37 @@ TEST_F(UpperCaseCopy, FileMadeWithinTheClockTickOfTheListingIsSeen) {
     const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
     ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
     EXPECT_EQ(resolve(folder + "/47409.dat"), tree.root() / "SURFACE/GENBO/1995/47409.DAT");
+}
+
+TEST_F(UpperCaseCopy, FolderChangedBetweenTwoScansOfASettledTree) {
+    // A tree whose folders last changed a minute ago: its listings are trusted to say what is absent, as a
+    // scan of many year and month folders needs. A folder made or removed between two scans must still be
+    // seen.
+    const auto settle = [](const std::string& folder) {
+        timespec back{};
+        clock_gettime(CLOCK_REALTIME, &back);
+        back.tv_sec -= 60;
+        const timespec times[2] = {{0, UTIME_OMIT}, back};
+        ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+    };
+    const std::string genbo = tree.path("SURFACE/GENBO");
+    settle(genbo);
+    auto scan = [&] {
+        std::string found;
+        for (const char* year : {"1994", "1995", "1996"})
+            if (resolve(tree.path() + "\\surface\\genbo\\" + year + "\\47401.dat"))
+                found += year;
+        return found;
+    };
+    EXPECT_EQ(scan(), "1995");
+    EXPECT_EQ(scan(), "1995");
+    tree.write("SURFACE/GENBO/1996/47401.DAT", "a year more");
+    EXPECT_EQ(scan(), "19951996");
+    settle(genbo);
+    std::filesystem::remove_all(tree.root() / "SURFACE/GENBO/1995");
+    EXPECT_EQ(scan(), "1996");
+    settle(genbo);
+    EXPECT_EQ(scan(), "1996");
 }
 
 TEST_F(UpperCaseCopy, TrailingBlanksAndDotsOfTheLastNameAreDropped) {

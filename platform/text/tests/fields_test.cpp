@@ -1,6 +1,7 @@
 #include "platform/text/fields.h"
 
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,47 @@ TEST(Fields, CharactersOfDecodedText) {
     EXPECT_DOUBLE_EQ(text::field_val_chars(decoded, 8, 8), 1013.2);
     EXPECT_EQ(text::field_int_chars(decoded, 1, 5), 47662);
     EXPECT_EQ(text::field_chars(decoded, 100, 3), "");
+}
+
+// The columns found once must cut every field exactly as the walk from the line's start does: single-byte
+// lines, multi-byte characters before and inside the fields, a malformed byte, and fields at and past the
+// end.
+TEST(Fields, ColumnsFoundOnceCutAsTheWalkDoes) {
+    const std::string lines[] = {
+        "47662  1013.2  -5.3",
+        "東京  1013.2  -5.3 ///",
+        "47662東京都千代田区  12",
+        std::string("ab\xff\xe6\x9d") + "cd 12", // a stray byte and a cut sequence count one character each
+        "",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const text::CharColumns columns(line);
+        EXPECT_EQ(columns.chars(), text::len(line));
+        for (std::size_t start = 0; start <= text::len(line) + 2; ++start)
+            for (std::size_t n :
+                 {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5}, text::kToEnd}) {
+                EXPECT_EQ(columns.field(start, n), text::field_chars(line, start, n)) << start << " " << n;
+                EXPECT_EQ(columns.integer(start, n), text::field_int_chars(line, start, n))
+                    << start << " " << n;
+            }
+    }
+}
+
+TEST(Fields, ColumnsAfterMultiByteCharactersStandEarlierInBytes) {
+    // Two three-byte characters before the field: the field's characters 8-13 are bytes 12-17.
+    const std::string line = "12345東京 1013.2 x";
+    text::CharColumns columns(line);
+    EXPECT_EQ(columns.field(6, 2), "東京");
+    EXPECT_EQ(columns.field(8, 7), " 1013.2");
+    EXPECT_DOUBLE_EQ(columns.val(8, 7), 1013.2);
+    EXPECT_EQ(columns.integer(1, 5), 12345);
+    EXPECT_EQ(columns.field(16, 1), "x");
+    EXPECT_EQ(columns.field(17, 3), "");
+    // The next line, single-byte, through the same columns.
+    columns.assign("12345ab 1013.2 x");
+    EXPECT_EQ(columns.field(8, 7), " 1013.2");
+    EXPECT_EQ(columns.field(6, 2), "ab");
 }
 
 } // namespace

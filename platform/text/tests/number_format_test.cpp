@@ -127,6 +127,41 @@ TEST(FormatNumber, Patterns) {
     }
 }
 
+// A pattern is taken apart once and kept: formatting by it again, by a held pattern, and after more patterns
+// than are kept have pushed it out must all write the same texts.
+TEST(FormatNumber, APatternUsedTwiceWritesTheSame) {
+    for (const auto& c : kPatterns) {
+        SCOPED_TRACE(testing::Message() << c.value << " with \"" << c.pattern << "\"");
+        const text::NumberPattern held(c.pattern);
+        EXPECT_EQ(held.pattern(), c.pattern);
+        EXPECT_EQ(held.format(c.value), c.expected);
+        EXPECT_EQ(text::format_number(c.value, c.pattern), c.expected);
+        EXPECT_EQ(text::format_number(c.value, c.pattern), c.expected);
+        EXPECT_EQ(held.format(c.value), c.expected);
+    }
+    // The same texts of patterns in other buffers are the same patterns.
+    std::string pattern = "##0.0";
+    EXPECT_EQ(text::format_number(2.25, pattern), "2.3");
+    pattern = "00:00";
+    EXPECT_EQ(text::format_number(1234, pattern), "12:34");
+    const text::NumberPattern two("00");
+    EXPECT_EQ(two.format(5), "05");
+    EXPECT_EQ(two.format(-7L), "-07");
+    EXPECT_EQ(two.format(1.5f), "02");
+    const text::NumberPattern copy = two;
+    EXPECT_EQ(copy.format(123), "123");
+}
+
+// Whole numbers by patterns of digit places alone are written by a shortcut; the same values as doubles go
+// through the general writer, and the two must agree, sections included.
+TEST(FormatNumber, WholeNumbersByDigitPlacesAgreeWithTheGeneralWriter) {
+    for (const char* pattern : {"0", "00", "000", "#", "##0", "0#", "#0#", "00;00", "0;(0);-"})
+        for (long long v : {0LL, 5LL, -5LL, 42LL, -42LL, 123LL, 99999LL, -1000000LL}) {
+            SCOPED_TRACE(testing::Message() << v << " with \"" << pattern << "\"");
+            EXPECT_EQ(text::format_number(v, pattern), text::format_number(static_cast<double>(v), pattern));
+        }
+}
+
 TEST(FormatNumber, SinglePrecisionValuesRoundOnTheirSevenDigits) {
     // 1.05f is 1.04999995...; taken at single precision it is 1.05 and rounds up, as it did for a Single.
     EXPECT_EQ(text::format_number(1.05f, "0.0"), "1.1");

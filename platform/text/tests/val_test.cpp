@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace text = platform::text;
@@ -77,6 +79,36 @@ TEST(Val, RoundsLongDigitStringsCorrectly) {
     EXPECT_EQ(text::val("9007199254740993.00000000000000000000000000000000000000000001"), 9007199254740994.0);
     EXPECT_EQ(text::val("0." + std::string(300, '0') + "1"), 1e-301);
     EXPECT_EQ(text::val(std::string(400, '0') + "7"), 7);
+}
+
+// The fields of data lines are mostly blanks, a sign and digits: read without the decimal reader up to
+// fifteen digits, by it beyond; the two must agree at their border and wherever anything else follows.
+TEST(Val, WholeNumberFieldsAtTheEdgesOfTheirShortcut) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"   -12", -12},
+        {"  -  12  ", -12},
+        {"+7", 7},
+        {"1 2 3", 123},
+        {"999999999999999", 999999999999999.0},
+        {"-999999999999999", -999999999999999.0},
+        {"9999999999999999", 1e16}, // sixteen digits: rounded to the nearest double
+        {"0000000000000000042", 42},
+        {"12-", 12},
+        {"5E3", 5000},
+        {"7.", 7},
+        {"-", 0},
+        {"   ", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(text::val(c.text), c.expected);
+    }
+    // Minus zero reads as zero, not as a negative zero that would print with its sign.
+    EXPECT_FALSE(std::signbit(text::val("-0")));
+    EXPECT_FALSE(std::signbit(text::val(" - 000")));
 }
 
 TEST(Val, OverflowIsReported) {

@@ -83,6 +83,21 @@ TEST(RankField, RemarkDigitAndBlankFields) {
     }
 }
 
+// The numbers read in one pass are the three parts read one by one, also for short, odd and double-byte
+// fields.
+TEST(RankField, NumbersInOnePassAreThePartsOneByOne) {
+    for (const std::string& f :
+         {fx::rank_field(-153, 8, 1978, 2, 17), fx::wind_field(99, 245, 5, 1991, 9, 27),
+          std::string("  2538197801"), std::string("   -16"), std::string("  253x1978"), std::string(""),
+          std::string("    09"), std::string("東京 12 8"), std::string(" 12東8")}) {
+        SCOPED_TRACE(f);
+        const rk::FieldNumbers n = rk::field_numbers(f);
+        EXPECT_EQ(n.value, rk::field_value(f));
+        EXPECT_EQ(n.remark, rk::field_remark(f));
+        EXPECT_EQ(n.wind_speed, rk::wind_speed(f));
+    }
+}
+
 TEST(RankFile, SplitsLinesOfEitherEnding) {
     EXPECT_EQ(rk::split_rank_lines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(rk::split_rank_lines("a\r\n"), (std::vector<std::string>{"a"}));
