@@ -78,8 +78,12 @@ QWidget* FormView::make_list(ui::Control& c) {
         w->setEditable(c.kind() == Kind::ComboBox && s.style != 2);
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setMaxVisibleItems(8);
-        if (w->lineEdit())
-            own(w->lineEdit(), &c);
+        if (QLineEdit* edit = w->lineEdit()) {
+            // The old combo's text began at its frame; Fusion's field keeps a gap on either side, and a box
+            // designed for four digits ("2005") scrolled its first one away.
+            edit->setTextMargins(-2, 0, -2, 0);
+            own(edit, &c);
+        }
         return w;
     }
     case Kind::ListView: {

@@ -661,6 +661,23 @@ TEST_F(QtDesktop, OptionAndCheckCaptionsWrap) {
     EXPECT_TRUE(widget<QCheckBox>(f, f.chkbold)->isChecked());
 }
 
+// A combo box sized for four digits in the proportional gothic at 9 pt shows them whole: the text takes the
+// field from the frame on, and no digit scrolls away.
+TEST_F(QtDesktop, ACombosTextStartsAtItsFrame) {
+    AllKinds f(*app);
+    f.cmbmonth.style(0).move(1740, 1440, 795, 300).font("ＭＳ Ｐゴシック", 9);
+    f.show();
+    f.cmbmonth.text("2005");
+    pump();
+    auto* combo = widget<QComboBox>(f, f.cmbmonth);
+    QLineEdit* edit = combo->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    QMargins m = edit->textMargins();
+    // The line edit keeps two pixels of its own on either side of its margins.
+    int room = edit->contentsRect().width() - m.left() - m.right() - 4;
+    EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("2005")), room);
+}
+
 // The terminal face at 13.5 pt: 78 half-width columns fill a line of a text box 9450 twips wide, the 79th
 // wraps.
 TEST_F(QtDesktop, TheTerminalFaceFitsItsColumns) {
