@@ -44,10 +44,8 @@ class PrintSurface {
     bool finish() const;
 
   private:
-    explicit PrintSurface(platform::draw::Surface& s) : app_(nullptr), surface_(&s), printer_(false) {}
-    PrintSurface(platform::ui::App& app, platform::draw::Surface& s, bool printer)
-        : app_(&app), surface_(&s), printer_(printer) {}
-    platform::ui::App* app_;
+    explicit PrintSurface(platform::draw::Surface& s) : surface_(&s), printer_(false) {}
+    PrintSurface(platform::ui::App&, platform::draw::Surface& s, bool printer) : surface_(&s), printer_(printer) {}
     platform::draw::Surface* surface_;
     bool printer_;
 };
