@@ -62,7 +62,11 @@ int stretch_for(const QString& text, const QFont& font, double width, bool wrap)
     // A text that fits is left as it is; one that our face pushes onto one more line (or, unwrapped, past its
     // box) is narrowed by the least step that brings it back.
     int lines = lines_of(text, font, width, wrap);
-    for (int s = 99; s >= kLeastStretch && lines > 1; --s)
+    // Painting asks this of every label: one that even the narrowest step does not bring back stays as it is
+    // after one more layout, not ten.
+    if (lines <= 1 || lines_of(text, stretched(font, kLeastStretch), width, wrap) >= lines)
+        return 100;
+    for (int s = 99; s >= kLeastStretch; --s)
         if (lines_of(text, stretched(font, s), width, wrap) < lines)
             return s;
     return 100;
@@ -123,7 +127,11 @@ void fit_list_columns(QTreeWidget& list) {
         double need = 0;
         if (QTreeWidgetItem* h = list.headerItem())
             need = QFontMetricsF(list.header()->font()).horizontalAdvance(h->text(c)) + head;
-        for (int i = 0; i < list.topLevelItemCount(); ++i)
+        // As Qt's own fitting does, the first rows stand for the rest (the header's precision, 1000 rows):
+        // a search's list of 50 000 hits is measured in a millisecond, not in a second.
+        const int precision = list.header()->resizeContentsPrecision();
+        const int rows = precision < 0 ? list.topLevelItemCount() : std::min(list.topLevelItemCount(), precision);
+        for (int i = 0; i < rows; ++i)
             need = std::max(need, m.horizontalAdvance(list.topLevelItem(i)->text(c)) + cell);
         int want = static_cast<int>(std::ceil(need));
         if (list.columnWidth(c) < want)
