@@ -438,7 +438,7 @@ std::string format_with(const NumberPattern::Compiled& c, float value) {
         c, x, value < 0, [](const void* v) { return cstr(*static_cast<const float*>(v)); }, &value);
 }
 
-std::string format_with(const NumberPattern::Compiled& c, std::int64_t value) {
+void append_with(const NumberPattern::Compiled& c, std::int64_t value, std::string& out) {
     std::uint64_t magnitude = value < 0 ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(value)
                                         : static_cast<std::uint64_t>(value);
     // A whole number by places alone ("00", "###0"): its digits (none for zero), zero-padded to the places
@@ -449,18 +449,23 @@ std::string format_with(const NumberPattern::Compiled& c, std::int64_t value) {
         char digits[24];
         char* end = magnitude == 0 ? digits : std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
         const auto shown = static_cast<int>(end - digits);
-        std::string out;
         if (write_sign)
             out += '-';
         if (section->layout.min_int > shown)
             out.append(static_cast<std::size_t>(section->layout.min_int - shown), '0');
         out.append(digits, end);
-        return out;
+        return;
     }
     Decimal x = detail::decimal_of_integer(magnitude);
-    return format_decimal(
+    out += format_decimal(
         c, x, value < 0, [](const void* v) { return cstr_integer(*static_cast<const std::int64_t*>(v)); },
         &value);
+}
+
+std::string format_with(const NumberPattern::Compiled& c, std::int64_t value) {
+    std::string out;
+    append_with(c, value, out);
+    return out;
 }
 
 } // namespace
@@ -493,6 +498,10 @@ std::string NumberPattern::format(float value) const {
 
 std::string NumberPattern::format_integer(std::int64_t value) const {
     return format_with(*c_, value);
+}
+
+void NumberPattern::append_integer(std::string& out, std::int64_t value) const {
+    append_with(*c_, value, out);
 }
 
 std::string cstr(double value) {

@@ -54,6 +54,9 @@ class NumberPattern {
     std::string format(double value) const;
     std::string format(float value) const;
     std::string format_integer(std::int64_t value) const;
+    // The same text put at the end of `out`, in the room it has: a table that writes many cells over the
+    // cells of its previous fill makes no text of its own for each.
+    void append_integer(std::string& out, std::int64_t value) const;
     template <std::integral T> std::string format(T value) const {
         return format_integer(static_cast<std::int64_t>(value));
     }

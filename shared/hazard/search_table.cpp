@@ -2,6 +2,9 @@
 
 #include "platform/files/io.h"
 
+#include <bit>
+#include <cstring>
+
 namespace shared::hazard {
 
 RecordHeader header_of(std::string_view bytes, bool big_endian) {
@@ -18,8 +21,17 @@ RecordHeader header_of(std::string_view bytes, bool big_endian) {
 std::vector<RecordHeader> parse_search_table(std::string_view bytes) {
     std::vector<RecordHeader> entries;
     entries.reserve(bytes.size() / kHeaderBytes);
-    for (std::size_t at = 0; at + kHeaderBytes <= bytes.size(); at += kHeaderBytes)
-        entries.push_back(header_of(bytes.substr(at, kHeaderBytes), false));
+    for (std::size_t at = 0; at + kHeaderBytes <= bytes.size(); at += kHeaderBytes) {
+        // The table's words are little-endian, as this machine's are: a whole header is its bytes as they
+        // stand.
+        if constexpr (std::endian::native == std::endian::little) {
+            RecordHeader& h = entries.emplace_back();
+            static_assert(sizeof h.w[1] * 24 == kHeaderBytes);
+            std::memcpy(&h.w[1], bytes.data() + at, kHeaderBytes);
+        } else {
+            entries.push_back(header_of(bytes.substr(at, kHeaderBytes), false));
+        }
+    }
     return entries;
 }
 

@@ -92,21 +92,6 @@ bool holds(const Conditions& c, const hz::RecordHeader& h, long year) {
     return true;
 }
 
-// The names of header words from..to joined by two blanks; false when a code lies outside the table.
-bool joined_names(const std::array<std::string, 101>& names, const hz::RecordHeader& h, int from, int to,
-                  std::string& out) {
-    out.clear();
-    for (int w = from; w <= to; ++w) {
-        int code = h.word(w);
-        if (code < 0 || code > 100)
-            return false;
-        if (w > from)
-            out += "  ";
-        out += names[static_cast<std::size_t>(code)];
-    }
-    return true;
-}
-
 // Whether every code of the three name lists lies inside its table.
 bool names_known(const hz::RecordHeader& h) {
     for (auto [from, to] : {std::pair{9, 12}, std::pair{13, 17}, std::pair{22, 24}})
@@ -121,79 +106,180 @@ const platform::text::NumberPattern& two_digits() {
     return two;
 }
 
-// The texts of the three columns the list is ordered by.
-std::string area_number_text(const hz::RecordHeader& h) {
-    return signed_text(h.word(2));
+// The texts of the small whole numbers that fill most cells of a result list (days, months, serials, area
+// numbers, years), each made once a search by its writer; others are made each time.
+class NumberTexts {
+  public:
+    using Writer = void (*)(std::string&, long);
+    explicit NumberTexts(Writer write) : write_(write), texts_(kCount), made_(kCount, false) {}
+
+    const std::string& operator()(long v) {
+        if (v < 0 || v >= kCount) {
+            other_.clear();
+            write_(other_, v);
+            return other_;
+        }
+        const auto at = static_cast<std::size_t>(v);
+        if (!made_[at]) {
+            write_(texts_[at], v);
+            made_[at] = true;
+        }
+        return texts_[at];
+    }
+
+  private:
+    static constexpr long kCount = 2200;
+    Writer write_;
+    std::vector<std::string> texts_;
+    std::vector<bool> made_;
+    std::string other_;
+};
+
+void write_signed(std::string& out, long v) {
+    append_signed_text(out, v);
 }
-std::string year_text(const hz::RecordHeader& h) {
-    return signed_text(hz::year_of_word(h.word(3)));
-}
-std::string serial_text(const hz::RecordHeader& h) {
-    return two_digits().format(h.word(4));
+void write_two_digits(std::string& out, long v) {
+    two_digits().append_integer(out, v);
 }
 
-// A row of the result list, written over the room of a row of the list before: the area's name, the year, the
-// serial number, the period, the three name lists and the area number. The header's codes have been checked
-// (names_known).
-void fill_result_row(ui::ListView::Item& row, const hz::CodeTables& t, const hz::RecordHeader& h) {
-    const platform::text::NumberPattern& two = two_digits();
-    const int office = t.office_row_of_area(h.word(2));
-    if (office < 0)
-        row.text.clear();
-    else
-        row.text = t.fuken_name[static_cast<std::size_t>(office)];
-    row.key.clear();
-    row.tag.clear();
-    row.selected = false;
-    row.sub_items.resize(7);
-    auto& col = row.sub_items; // col[k - 1] is column k
-    col[0] = year_text(h);
-    col[1] = serial_text(h);
-    std::string& period = col[2];
-    period = two.format(h.word(5));
-    period += '/';
-    period += two.format(h.word(6));
-    period += "～";
-    period += two.format(h.word(7));
-    period += '/';
-    period += two.format(h.word(8));
-    joined_names(t.ijyo_name, h, 9, 12, col[3]);
-    joined_names(t.saigai_name, h, 13, 17, col[4]);
-    joined_names(t.sokan_name, h, 22, 24, col[5]);
-    col[6] = area_number_text(h);
-}
+// The name lists of header words from..to (their names joined by two blanks), kept by their codes: a search
+// meets the same few events again and again. The codes have been checked (names_known).
+class NameLists {
+  public:
+    NameLists(const std::array<std::string, 101>& names, int from, int to) : names_(names), from_(from), to_(to) {}
 
-// A text of a whole number as the list writes it (a blank or a sign, then digits; at most six characters of a
-// header word) turned into a number that orders as the text does: each character a digit of base 13 above
-// the 0 of the text's end, so that a shorter text comes before a longer one that it begins.
-std::uint32_t text_order(std::string_view s) {
-    std::uint32_t k = 0;
+    const std::string& operator()(const hz::RecordHeader& h) {
+        std::uint64_t codes = 0;
+        for (int w = from_; w <= to_; ++w)
+            codes = codes << 7 | static_cast<std::uint64_t>(h.word(w));
+        Slot& slot = slots_[(codes * 0x9E3779B97F4A7C15ull) >> 54];
+        if (!slot.made || slot.codes != codes) {
+            slot.text.clear();
+            for (int w = from_; w <= to_; ++w) {
+                if (w > from_)
+                    slot.text += "  ";
+                slot.text += names_[static_cast<std::size_t>(h.word(w))];
+            }
+            slot.codes = codes;
+            slot.made = true;
+        }
+        return slot.text;
+    }
+
+  private:
+    struct Slot {
+        std::uint64_t codes = 0;
+        bool made = false;
+        std::string text;
+    };
+    const std::array<std::string, 101>& names_;
+    int from_, to_;
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+};
+
+// The texts of one result list's rows. The rows come sorted by area, so the office of the row before is nearly
+// always the office of the next, and the table of offices is searched only when the area changes.
+class ResultRows {
+  public:
+    explicit ResultRows(const hz::CodeTables& t) : t_(t) {}
+
+    // The texts of the three columns the list is ordered by.
+    const std::string& area_number(const hz::RecordHeader& h) { return signed_(h.word(2)); }
+    const std::string& year(const hz::RecordHeader& h) { return signed_(hz::year_of_word(h.word(3))); }
+    const std::string& serial(const hz::RecordHeader& h) { return two_(h.word(4)); }
+
+    // A row written over the room of a row of the list before: the area's name, the year, the serial number,
+    // the period, the three name lists and the area number.
+    void fill(ui::ListView::Item& row, const hz::RecordHeader& h) {
+        if (h.word(2) != area_) {
+            area_ = h.word(2);
+            office_ = t_.office_row_of_area(area_);
+        }
+        if (office_ < 0)
+            row.text.clear();
+        else
+            row.text = t_.fuken_name[static_cast<std::size_t>(office_)];
+        row.key.clear();
+        row.tag.clear();
+        row.selected = false;
+        row.sub_items.resize(7);
+        auto& col = row.sub_items; // col[k - 1] is column k
+        col[0] = year(h);
+        col[1] = serial(h);
+        std::string& period = col[2];
+        period = two_(h.word(5));
+        period += '/';
+        period += two_(h.word(6));
+        period += "～";
+        period += two_(h.word(7));
+        period += '/';
+        period += two_(h.word(8));
+        col[3] = ijyo_(h);
+        col[4] = saigai_(h);
+        col[5] = sokan_(h);
+        col[6] = area_number(h);
+    }
+
+  private:
+    const hz::CodeTables& t_;
+    long area_ = 0;
+    int office_ = -1;
+    NumberTexts signed_{write_signed}, two_{write_two_digits};
+    NameLists ijyo_{t_.ijyo_name, 9, 12}, saigai_{t_.saigai_name, 13, 17}, sokan_{t_.sokan_name, 22, 24};
+};
+
+// A text of a whole number as the list writes it turned into a number that orders as the text does, so that
+// the three texts of a row make one key of 63 bits. Such a text is a blank, a sign or a digit, then up to five
+// digits (a header word of at most five digits, a year of at most five), so its first character is one of 13
+// (the end of the text, blank, "-", ten digits) and each later one of 11 (the end, ten digits): a shorter
+// text comes before a longer one that it begins, and 13 * 11^5 keys fit in 21 bits.
+std::uint64_t text_order(std::string_view s) {
+    std::uint64_t k = 0;
     for (std::size_t i = 0; i < 6; ++i) {
-        std::uint32_t d = 0;
-        if (i < s.size())
-            d = s[i] == ' ' ? 1 : s[i] == '-' ? 2 : 3 + static_cast<std::uint32_t>(s[i] - '0');
-        k = k * 13 + d;
+        std::uint64_t d = 0;
+        if (i < s.size()) {
+            const char c = s[i];
+            d = c == ' ' ? 1 : c == '-' ? 2 : (i == 0 ? 3 : 1) + static_cast<std::uint64_t>(c - '0');
+        }
+        k = k * (i == 0 ? 1 : 11) + d;
     }
     return k;
 }
 
 // The hits in the list's order, by the texts of the area number, then the year, then the serial: what sorting
 // by each key in turn (serial, year, area) does with a stable sort. Sorted before their rows are made, so
-// that the rows are written once, in their places.
-void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries) {
+// that the rows are written once, in their places. A radix sort of the keys, a byte at a time from the
+// lowest, keeps hits of one key in the order found, as the stable sorts did; the bytes that all keys share
+// are passed over.
+void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries, ResultRows& texts) {
     struct Key {
-        std::uint32_t area, year, serial, order, entry;
-        bool operator<(const Key& o) const {
-            return std::tie(area, year, serial, order) < std::tie(o.area, o.year, o.serial, o.order);
-        }
+        std::uint64_t key;
+        std::uint32_t entry;
     };
-    std::vector<Key> keys(hits.size());
+    std::vector<Key> keys(hits.size()), room(hits.size());
+    std::uint64_t all_or = 0, all_and = ~std::uint64_t{0};
     for (std::size_t k = 0; k < hits.size(); ++k) {
         const hz::RecordHeader& h = entries[hits[k]];
-        keys[k] = {text_order(area_number_text(h)), text_order(year_text(h)), text_order(serial_text(h)),
-                   static_cast<std::uint32_t>(k), hits[k]};
+        // One text at a time: a number outside the kept ones is written over the text of the one before.
+        std::uint64_t key = text_order(texts.area_number(h));
+        key = key << 21 | text_order(texts.year(h));
+        key = key << 21 | text_order(texts.serial(h));
+        keys[k] = {key, hits[k]};
+        all_or |= key;
+        all_and &= key;
     }
-    std::sort(keys.begin(), keys.end());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((all_or ^ all_and) >> shift & 0xFF) == 0)
+            continue;
+        std::array<std::size_t, 257> at{};
+        for (const Key& k : keys)
+            ++at[(k.key >> shift & 0xFF) + 1];
+        for (std::size_t b = 1; b < at.size(); ++b)
+            at[b] += at[b - 1];
+        for (const Key& k : keys)
+            room[at[k.key >> shift & 0xFF]++] = k;
+        keys.swap(room);
+    }
     for (std::size_t k = 0; k < hits.size(); ++k)
         hits[k] = keys[k].entry;
 }
@@ -496,11 +582,12 @@ void Form8::first_search() {
     std::vector<std::uint32_t> hits;
     hits.reserve(entries->size());
     auto put_rows = [&](bool sorted) {
+        ResultRows texts(t);
         if (sorted)
-            sort_hits(hits, *entries);
+            sort_hits(hits, *entries, texts);
         rows.resize(hits.size());
         for (std::size_t k = 0; k < hits.size(); ++k)
-            fill_result_row(rows[k], t, (*entries)[hits[k]]);
+            texts.fill(rows[k], (*entries)[hits[k]]);
         ListView1.add_items(std::move(rows));
     };
     long read = 0;

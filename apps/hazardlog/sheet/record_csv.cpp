@@ -3,6 +3,8 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 
+#include <charconv>
+
 namespace hazardlog {
 
 namespace hz = shared::hazard;
@@ -10,7 +12,16 @@ namespace text = platform::text;
 using hz::name_at;
 
 std::string signed_text(long long v) {
-    return (v < 0 ? "" : " ") + std::to_string(v);
+    std::string s;
+    append_signed_text(s, v);
+    return s;
+}
+
+void append_signed_text(std::string& out, long long v) {
+    char digits[24];
+    if (v >= 0)
+        out += ' ';
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
 }
 
 std::int64_t floor_div(std::int64_t a, std::int64_t b) {

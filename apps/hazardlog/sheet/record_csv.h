@@ -13,6 +13,7 @@ namespace hazardlog {
 
 // A number as the program writes it into lists, labels and fields: one blank for the sign of 0 and above.
 std::string signed_text(long long v);
+void append_signed_text(std::string& out, long long v);
 // Division rounding down, as the codings take their digit parts.
 std::int64_t floor_div(std::int64_t a, std::int64_t b);
 // A temperature code of the coding: below 500 the value in tenths, from 500 on 50 minus it.

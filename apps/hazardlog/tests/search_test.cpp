@@ -137,6 +137,57 @@ TEST(HazardlogSearch, EachCondition) {
     }
 }
 
+// The list is ordered by the texts of the area number, the year and the serial, as the list's own sort of
+// texts puts them ("10" before "100" before "99", " 44" before " 5", a blank before a sign before a digit), and
+// entries of one key stay in the table's order.
+TEST(HazardlogSearch, RowsOrderedByTheTextsOfTheirNumbers) {
+    Tree t;
+    t.code_tables();
+    std::vector<hz::EventRecord> events;
+    auto add = [&](int area, int year, int serial, int month) {
+        auto e = event(662, area, year, serial, month, 1);
+        e.header.w[9] = 1; // 大雨
+        events.push_back(e);
+    };
+    add(44, 1998, 10, 1);
+    add(5, 1998, 1, 2);
+    add(44, 1998, 9, 3);
+    add(44, 1998, 100, 4);
+    add(44, 1998, -5, 5);
+    add(44, 2003, 1, 6);
+    add(44, 98, 1, 7);
+    add(44, 1998, 9, 8);
+    add(44, 105, 1, 9);
+    add(44, -3000, 1, 10);
+    add(44, 1998, 99, 11);
+    t.table(events);
+    t.settings();
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    h.d.click("Form8.Check2(3)");
+    h.d.pick("Form8.List1(1)", "大雨");
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    std::string listed;
+    auto& lv = h.search().ListView1;
+    for (int i = 0; i < lv.count(); ++i)
+        listed += platform::text::trim(lv.sub_item(i, 7)) + " " + platform::text::trim(lv.sub_item(i, 1)) + " " +
+                  lv.sub_item(i, 2) + " " + lv.sub_item(i, 3).substr(0, 2) + "\n";
+    EXPECT_EQ(listed, "44 105 01 09\n"
+                      "44 1998 -05 05\n"
+                      "44 1998 01 07\n"
+                      "44 1998 09 03\n"
+                      "44 1998 09 08\n"
+                      "44 1998 10 01\n"
+                      "44 1998 100 04\n"
+                      "44 1998 99 11\n"
+                      "44 2003 01 06\n"
+                      "44 -1000 01 10\n"
+                      "5 1998 01 02\n");
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 11");
+}
+
 TEST(HazardlogSearch, MessagesAndRefusals) {
     SearchTree t;
     drives({});

@@ -162,6 +162,19 @@ TEST(FormatNumber, WholeNumbersByDigitPlacesAgreeWithTheGeneralWriter) {
         }
 }
 
+// The appending form writes the same text after what the string holds, by the shortcut and by the general
+// writer ("#,##0", "0.0") alike, and takes nothing away.
+TEST(FormatNumber, AppendedWholeNumbersAreTheFormattedTexts) {
+    for (const char* pattern : {"00", "##0", "0;(0);-", "#,##0", "0.0", "00:00"})
+        for (long long v : {0LL, 7LL, -7LL, 1234LL, -1000000LL}) {
+            SCOPED_TRACE(testing::Message() << v << " with \"" << pattern << "\"");
+            const text::NumberPattern held(pattern);
+            std::string out = "東京 ";
+            held.append_integer(out, v);
+            EXPECT_EQ(out, "東京 " + held.format(v));
+        }
+}
+
 TEST(FormatNumber, SinglePrecisionValuesRoundOnTheirSevenDigits) {
     // 1.05f is 1.04999995...; taken at single precision it is 1.05 and rounds up, as it did for a Single.
     EXPECT_EQ(text::format_number(1.05f, "0.0"), "1.1");
