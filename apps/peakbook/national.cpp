@@ -20,9 +20,10 @@ std::string national_file(const std::string& data_path, int period_kind, int ite
     return data_path + (network ? "" : "rank\\") + name;
 }
 
-void NationalTable::set(int slot, int month, int rank, std::string text) {
-    std::string& cell = cells_[index(slot, month, rank)];
-    Numbers& n = numbers_[index(slot, month, rank)];
+void NationalTable::set(int slot, int month, int rank, std::string_view text) {
+    const std::size_t at = index(slot, month, rank);
+    std::string& cell = cells_[at];
+    Numbers& n = numbers_[at];
     if (text.empty()) {
         cell.clear();
         n = {};
@@ -34,18 +35,21 @@ void NationalTable::set(int slot, int month, int rank, std::string text) {
         const rk::FieldNumbers f = rk::field_numbers(text);
         n = {f.value, f.remark, f.wind_speed};
     }
-    cell = std::move(text);
+    // Written into the room the cell kept from the file read before.
+    cell.assign(text);
     slots_set_ = std::max(slots_set_, slot);
+    ranks_set_ = std::max(ranks_set_, rank);
 }
 
 void NationalTable::clear() {
     for (int s = 0; s <= slots_set_; ++s)
         for (int m = 0; m <= 13; ++m)
-            for (int r = 0; r <= kPlaces; ++r) {
+            for (int r = 0; r <= ranks_set_; ++r) {
                 cells_[index(s, m, r)].clear();
                 numbers_[index(s, m, r)] = {};
             }
     slots_set_ = 0;
+    ranks_set_ = 0;
 }
 
 void read_national(NationalTable& t, const std::vector<std::string>& lines, int item, int rank_choice,
@@ -55,10 +59,12 @@ void read_national(NationalTable& t, const std::vector<std::string>& lines, int 
     t.full = false;
     int last = 0, slot = 0;
     const int ranks = std::min(rank_choice, rk::kRanks);
+    std::string entry, dashed;
     for (const auto& text_line : lines) {
-        rk::RankLine l = rk::cut_rank_line(text_line);
+        const rk::RankLineView l = rk::cut_rank_line_view(text_line);
         if (l.item != item)
             continue;
+        rk::put_station_entry(entry, l);
         if (l.station > last) {
             // Past the last slot the file's further stations are not taken.
             if (slot >= kSlots) {
@@ -69,19 +75,21 @@ void read_national(NationalTable& t, const std::vector<std::string>& lines, int 
             if (on_slot)
                 on_slot(slot);
             last = l.station;
-            const std::string entry = rk::station_entry(l);
-            for (int m = 1; m <= 13; ++m) {
+            // Every month of a new slot shows its station with no ranks: the table was emptied above.
+            for (int m = 1; m <= 13; ++m)
                 t.set(slot, m, 0, entry);
-                for (int r = 1; r <= 10; ++r)
-                    t.set(slot, m, r, {});
-            }
         }
         if (slot == 0 || l.month < 1 || l.month > 13)
             continue;
-        t.set(slot, l.month, 0, rk::station_entry(l));
+        t.set(slot, l.month, 0, entry);
         for (int r = 1; r <= ranks; ++r) {
-            const std::string& f = l.fields[static_cast<std::size_t>(r - 1)];
-            t.set(slot, l.month, r, rk::field_remark(f) == 6 ? "   -1" + text::mid(f, 6, 9) : f);
+            std::string_view f = l.fields[static_cast<std::size_t>(r - 1)];
+            if (rk::field_remark(f) == 6) {
+                dashed = "   -1";
+                dashed += text::mid_view(f, 6, 9);
+                f = dashed;
+            }
+            t.set(slot, l.month, r, f);
         }
     }
     t.top10_chiten_count = slot;
@@ -131,6 +139,18 @@ TopList rank_month(const NationalTable& t, int month, int places, Order o) {
     std::array<Place, kPlaces + 1> list{};
     list[1].value = start_marker(o);
     places = std::clamp(places, 1, kPlaces);
+    // What a place's value is compared with, and the bound past which no place takes a value (the least of
+    // them, the largest for the smallest order): most fields fall outside it and are passed at once.
+    auto operand = [o](long at) { return o == Order::wind ? at % 1000 : at; };
+    auto bound_of = [&] {
+        long b = operand(list[1].value);
+        for (int p = 2; p <= places; ++p) {
+            const long v = operand(list[static_cast<std::size_t>(p)].value);
+            b = o == Order::smallest ? std::max(b, v) : std::min(b, v);
+        }
+        return b;
+    };
+    long bound = bound_of();
     for (int s = 1; s <= t.top10_chiten_count; ++s) {
         for (int r = 1; r <= places; ++r) {
             const NationalTable::Numbers& n = t.numbers(s, month, r);
@@ -140,6 +160,8 @@ TopList rank_month(const NationalTable& t, int month, int places, Order o) {
             if (!taken)
                 continue;
             const long key = o == Order::wind ? n.wind_speed : n.value;
+            if (o == Order::smallest ? key > bound : key < bound)
+                continue;
             int p = 1;
             for (; p <= places; ++p) {
                 const long at = list[static_cast<std::size_t>(p)].value;
@@ -155,6 +177,7 @@ TopList rank_month(const NationalTable& t, int month, int places, Order o) {
                 list[static_cast<std::size_t>(q)] = list[static_cast<std::size_t>(q - 1)];
             list[static_cast<std::size_t>(p)] = {
                 n.value, remark, static_cast<int>(t.numbers(s, month, 0).value), &t.at(s, month, r)};
+            bound = bound_of();
         }
     }
     TopList top{};

@@ -27,7 +27,7 @@ struct NationalTable {
 
     const std::string& at(int slot, int month, int rank) const { return cells_[index(slot, month, rank)]; }
     const Numbers& numbers(int slot, int month, int rank) const { return numbers_[index(slot, month, rank)]; }
-    void set(int slot, int month, int rank, std::string text);
+    void set(int slot, int month, int rank, std::string_view text);
     // Empties every cell.
     void clear();
 
@@ -38,6 +38,7 @@ struct NationalTable {
     std::vector<std::string> cells_ = std::vector<std::string>(163 * 14 * 21);
     std::vector<Numbers> numbers_ = std::vector<Numbers>(163 * 14 * 21);
     int slots_set_ = 0; // cells above this slot are empty
+    int ranks_set_ = 0; // and cells above this rank
 };
 
 // The national file's path: "rank\rank<item>.txt" or "rank\ran3<item>.txt" under the data root, directly in

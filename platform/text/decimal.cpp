@@ -1,8 +1,10 @@
 #include "platform/text/decimal.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 namespace platform::text::detail {
@@ -71,7 +73,39 @@ void cut(Decimal& x, int keep, bool round_up) {
 Decimal decimal_of(double magnitude, int significant) {
     if (magnitude == 0)
         return Decimal{};
+    // A decimal of at most 15 digits goes to a double and back to as many digits unchanged (not so below the
+    // normal doubles, which hold fewer digits): such a decimal that reads back as this double is its rounding
+    // to `significant` digits whenever it has no more of them.
+    const bool few_digits_hold = significant <= 15 && magnitude >= std::numeric_limits<double>::min();
+    // A table's values are whole numbers or tenths and hundredths of them: a whole number of tenths r whose
+    // quotient r / 10 is this double (a division rounds to the nearest) is that decimal, found without
+    // writing the double's digits at all.
+    if (few_digits_hold && magnitude < 1e15) {
+        static constexpr double kTens[] = {1, 10, 100, 1000, 10000};
+        for (int places = 0; places < 5; ++places) {
+            const double whole = std::nearbyint(magnitude * kTens[places]);
+            if (whole >= 1e15)
+                break;
+            if (whole / kTens[places] != magnitude)
+                continue;
+            const auto digits = static_cast<std::uint64_t>(whole);
+            Decimal x = decimal_of_integer(digits);
+            if (x.n > significant)
+                break;
+            x.exp -= places;
+            return x;
+        }
+    }
     char buf[64];
+    // The shortest digits that read back as the same double: found faster than a rounding to a precision.
+    if (few_digits_hold) {
+        auto shortest = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+        int digits = 0;
+        for (const char* p = buf; p < shortest.ptr && *p != 'e'; ++p)
+            digits += *p != '.';
+        if (digits <= significant)
+            return from_scientific(buf, shortest.ptr);
+    }
     auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     return from_scientific(buf, r.ptr);
 }

@@ -7,6 +7,7 @@
 #include "platform/text/val.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace shared::rank {
@@ -24,10 +25,10 @@ int number(std::string_view s) {
 }
 } // namespace
 
-RankLine cut_rank_line(std::string_view line) {
+RankLineView cut_rank_line_view(std::string_view line) {
     // Columns counted in characters.
     const text::CharColumns columns(line);
-    RankLine l;
+    RankLineView l;
     l.item = number(columns.field(2, 2));
     l.station = number(columns.field(6, 3));
     l.month = number(columns.field(9, 2));
@@ -39,8 +40,32 @@ RankLine cut_rank_line(std::string_view line) {
     return l;
 }
 
+RankLine cut_rank_line(std::string_view line) {
+    const RankLineView v = cut_rank_line_view(line);
+    RankLine l{v.item, v.station, v.month, std::string(v.carried), std::string(v.period), {}};
+    for (std::size_t r = 0; r < v.fields.size(); ++r)
+        l.fields[r] = v.fields[r];
+    return l;
+}
+
+namespace {
+template <class Line> void put_entry(std::string& out, const Line& line) {
+    char digits[16];
+    out.assign(digits, std::to_chars(digits, digits + sizeof digits, line.station).ptr);
+    out += ' ';
+    out += line.carried;
+    out += line.period;
+}
+} // namespace
+
 std::string station_entry(const RankLine& line) {
-    return std::to_string(line.station) + " " + line.carried + line.period;
+    std::string out;
+    put_entry(out, line);
+    return out;
+}
+
+void put_station_entry(std::string& out, const RankLineView& line) {
+    put_entry(out, line);
 }
 
 namespace {
@@ -60,6 +85,24 @@ int field_remark(std::string_view f) {
 }
 
 FieldNumbers field_numbers(std::string_view f) {
+    // The common field: its first six characters single bytes, the value's five only digits and the blanks
+    // that number() passes over wherever they stand. Both numbers are then read in the one pass.
+    if (f.size() >= 6 && static_cast<unsigned char>(f[5]) < 0x80) {
+        int value = 0, speed = 0;
+        bool plain = true;
+        for (std::size_t i = 0; i < 5 && plain; ++i) {
+            const char ch = f[i];
+            if (ch >= '0' && ch <= '9') {
+                value = value * 10 + (ch - '0');
+                if (i >= 2)
+                    speed = speed * 10 + (ch - '0');
+            } else {
+                plain = ch == ' ' || ch == '\t' || ch == '\n';
+            }
+        }
+        if (plain)
+            return {value, remark_of(f.substr(5, 1)), speed};
+    }
     const text::CharColumns c(f);
     return {number(c.field(1, 5)), remark_of(c.field(6, 1)), number(c.field(3, 3))};
 }

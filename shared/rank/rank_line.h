@@ -17,20 +17,26 @@ inline constexpr int kRanks = 10;
 inline constexpr int kFieldWidth = 14;
 inline constexpr int kLineLength = 182;
 
-struct RankLine {
-    int item = 0;        // columns 2-3
-    int station = 0;     // columns 6-8
-    int month = 0;       // columns 9-10: 1-12, 13 the whole year; three-month files: the period's last month
-    std::string carried; // columns 23-30, copied unread
-    std::string period;  // columns 31-42: first year at 1-4, last year at 7-10
-    std::array<std::string, kRanks> fields; // ranks 1..10 at 0..9
+// The text parts as strings of their own (RankLine) or as views into the line, which must outlive them
+// (RankLineView: for a reader that keeps only some of them).
+template <class Text> struct BasicRankLine {
+    int item = 0;    // columns 2-3
+    int station = 0; // columns 6-8
+    int month = 0;   // columns 9-10: 1-12, 13 the whole year; three-month files: the period's last month
+    Text carried;    // columns 23-30, copied unread
+    Text period;     // columns 31-42: first year at 1-4, last year at 7-10
+    std::array<Text, kRanks> fields; // ranks 1..10 at 0..9
 };
+using RankLine = BasicRankLine<std::string>;
+using RankLineView = BasicRankLine<std::string_view>;
 
 // The columns of a line, each taken by its numeric value (leading number, blanks ignored, 0 when none).
 RankLine cut_rank_line(std::string_view line);
+RankLineView cut_rank_line_view(std::string_view line);
 // The station entry that the national and element readers keep: the station as a number, one blank, then
-// columns 23-30 and 31-42.
+// columns 23-30 and 31-42. put_station_entry writes it over `out`, in the room `out` has.
 std::string station_entry(const RankLine& line);
+void put_station_entry(std::string& out, const RankLineView& line);
 
 // The parts of one RankField (14 characters).
 int field_value(std::string_view field);         // characters 1-5

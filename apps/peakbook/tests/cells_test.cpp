@@ -186,6 +186,52 @@ TEST(National, ReaderSlotsAndMarkers) {
     EXPECT_EQ(l[1].chiten, 2);
 }
 
+// Each month's list takes, in the stations' and ranks' order, every field of a remark it counts into the first
+// place whose value it reaches, and so holds the best values in order, the first of equal values first. The
+// lists of a shuffled file are checked against that rule, written out plainly, for all three orders.
+TEST(National, TopListsTakeTheBestValuesInTheirOrder) {
+    std::vector<fx::RankLineFields> lines;
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) { return (seed = seed * 1103515245u + 12345u) / 65536 % n; };
+    for (int s = 1; s <= 40; ++s) {
+        fx::RankLineFields f;
+        f.item = 1, f.station = s, f.month = 1;
+        for (int r = 1; r <= 10; ++r) {
+            const int remark = static_cast<int>(4 + next(6)); // 4 (left out) to 9
+            f.fields[static_cast<std::size_t>(r - 1)] =
+                next(2) ? fx::wind_field(static_cast<int>(next(17)), static_cast<int>(next(60)), remark, 1990 + r, 1, 1)
+                        : fx::rank_field(static_cast<int>(next(200)) - 100, remark, 1990 + r, 1, 1);
+        }
+        lines.push_back(f);
+    }
+    const NationalTable t = table_of(lines, 1, 10);
+    for (Order o : {Order::largest, Order::smallest, Order::wind})
+        for (int places : {5, 10, 20}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(o) << " with " << places << " places");
+            std::vector<long> list(static_cast<std::size_t>(places) + 1, 0);
+            list[1] = start_marker(o);
+            for (int s = 1; s <= t.top10_chiten_count; ++s)
+                for (int r = 1; r <= places; ++r) {
+                    const auto& n = t.numbers(s, 1, r);
+                    const bool wind = o == Order::wind;
+                    if (wind ? !(n.remark == 5 || n.remark >= 7) || n.remark > 9 : n.remark < 5 || n.remark > 9)
+                        continue;
+                    const long key = wind ? n.wind_speed : n.value;
+                    for (int p = 1; p <= places; ++p) {
+                        const long at = list[static_cast<std::size_t>(p)];
+                        if (wind ? key >= at % 1000 : o == Order::smallest ? key <= at : key >= at) {
+                            list.insert(list.begin() + p, n.value);
+                            list.pop_back();
+                            break;
+                        }
+                    }
+                }
+            const TopList top = rank_month(t, 1, places, o);
+            for (int p = 1; p <= places; ++p)
+                EXPECT_EQ(top[static_cast<std::size_t>(p)].value, list[static_cast<std::size_t>(p)]) << p;
+        }
+}
+
 TEST(National, CellsByGroup) {
     struct C {
         int item;

@@ -89,7 +89,9 @@ TEST(RankField, NumbersInOnePassAreThePartsOneByOne) {
     for (const std::string& f :
          {fx::rank_field(-153, 8, 1978, 2, 17), fx::wind_field(99, 245, 5, 1991, 9, 27),
           std::string("  2538197801"), std::string("   -16"), std::string("  253x1978"), std::string(""),
-          std::string("    09"), std::string("東京 12 8"), std::string(" 12東8")}) {
+          std::string("    09"), std::string("東京 12 8"), std::string(" 12東8"), std::string("1 2 38"),
+          std::string("\t12345"), std::string(" 12\n456"), std::string("123456"), std::string("12345東"),
+          std::string("+1234 "), std::string("00123x"), std::string("12 45")}) {
         SCOPED_TRACE(f);
         const rk::FieldNumbers n = rk::field_numbers(f);
         EXPECT_EQ(n.value, rk::field_value(f));
