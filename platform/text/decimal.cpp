@@ -1,7 +1,6 @@
 #include "platform/text/decimal.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -83,12 +82,13 @@ Decimal decimal_of(double magnitude, int significant) {
     if (few_digits_hold && magnitude < 1e15) {
         static constexpr double kTens[] = {1, 10, 100, 1000, 10000};
         for (int places = 0; places < 5; ++places) {
-            const double whole = std::nearbyint(magnitude * kTens[places]);
-            if (whole >= 1e15)
+            const double scaled = magnitude * kTens[places];
+            if (scaled >= 1e15)
                 break;
-            if (whole / kTens[places] != magnitude)
+            // The nearest whole number, or one next to it: the test that follows decides.
+            const auto digits = static_cast<std::uint64_t>(scaled + 0.5);
+            if (static_cast<double>(digits) / kTens[places] != magnitude)
                 continue;
-            const auto digits = static_cast<std::uint64_t>(whole);
             Decimal x = decimal_of_integer(digits);
             if (x.n > significant)
                 break;

@@ -360,11 +360,39 @@ std::string general_text(const char* begin, const char* end) {
     return s;
 }
 
+// The %.15g text of a double whose fifteen digits show without an exponent (10^-5 < |value| < 10^15), written
+// from those digits: the common value of a table, without a rounding to a precision.
+bool plain_general_text(double value, std::string& out) {
+    const detail::Decimal x = detail::decimal_of(std::fabs(value), 15);
+    if (x.n == 0 || x.exp - 1 < -4 || x.exp - 1 >= 15)
+        return false;
+    if (value < 0)
+        out += '-';
+    if (x.exp <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-x.exp), '0');
+        out.append(x.d, static_cast<std::size_t>(x.n));
+    } else if (x.exp >= x.n) {
+        out.append(x.d, static_cast<std::size_t>(x.n));
+        out.append(static_cast<std::size_t>(x.exp - x.n), '0');
+    } else {
+        out.append(x.d, static_cast<std::size_t>(x.exp));
+        out += '.';
+        out.append(x.d + x.exp, static_cast<std::size_t>(x.n - x.exp));
+    }
+    return true;
+}
+
 std::string cstr_of(double value, int precision) {
     if (!std::isfinite(value))
         return non_finite_text(value);
     if (value == 0)
         return "0";
+    if (precision == 15) {
+        std::string out;
+        if (plain_general_text(value, out))
+            return out;
+    }
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
     return general_text(buf, r.ptr);
