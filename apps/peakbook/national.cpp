@@ -30,7 +30,8 @@ void NationalTable::set(int slot, int month, int rank, std::string_view text) {
         return;
     }
     if (rank == 0) {
-        n = {static_cast<long>(text::val(text::left_view(text, 3))), 0, 0};
+        // Three characters: the station's number up to 999 (a station entry begins with its digits).
+        n = {static_cast<int>(std::clamp(text::val(text::left_view(text, 3)), -999.0, 999.0)), 0, 0};
     } else {
         const rk::FieldNumbers f = rk::field_numbers(text);
         n = {f.value, f.remark, f.wind_speed};

@@ -18,9 +18,9 @@ inline constexpr int kPlaces = 20;
 // for the ranking's comparisons of every month.
 struct NationalTable {
     struct Numbers {
-        long value = 0; // a ranked field's value; the station number in rank 0
+        int value = 0; // a ranked field's value; the station number in rank 0
         int remark = 0;
-        long wind_speed = 0;
+        int wind_speed = 0;
     };
     int top10_chiten_count = 0;
     bool full = false; // the file held more stations of the item than the slots
