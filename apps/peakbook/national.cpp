@@ -8,6 +8,7 @@
 #include "shared/rank/rank_line.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace peakbook {
 
@@ -21,21 +22,25 @@ std::string national_file(const std::string& data_path, int period_kind, int ite
 }
 
 void NationalTable::set(int slot, int month, int rank, std::string_view text) {
-    const std::size_t at = index(slot, month, rank);
-    std::string& cell = cells_[at];
-    Numbers& n = numbers_[at];
+    if (text.empty() || rank == 0) {
+        // Three characters: the station's number up to 999 (a station entry begins with its digits).
+        const int station =
+            text.empty() ? 0 : static_cast<int>(std::clamp(text::val(text::left_view(text, 3)), -999.0, 999.0));
+        return set(slot, month, rank, text, {station, 0, 0});
+    }
+    const rk::FieldNumbers f = rk::field_numbers(text);
+    set(slot, month, rank, text, {f.value, f.remark, f.wind_speed});
+}
+
+void NationalTable::set(int slot, int month, int rank, std::string_view text, const Numbers& numbers) {
+    std::string& cell = cells_[index(slot, month, rank)];
+    Numbers& n = numbers_[month_index(slot, month, rank)];
     if (text.empty()) {
         cell.clear();
         n = {};
         return;
     }
-    if (rank == 0) {
-        // Three characters: the station's number up to 999 (a station entry begins with its digits).
-        n = {static_cast<int>(std::clamp(text::val(text::left_view(text, 3)), -999.0, 999.0)), 0, 0};
-    } else {
-        const rk::FieldNumbers f = rk::field_numbers(text);
-        n = {f.value, f.remark, f.wind_speed};
-    }
+    n = numbers;
     // Written into the room the cell kept from the file read before.
     cell.assign(text);
     slots_set_ = std::max(slots_set_, slot);
@@ -45,10 +50,12 @@ void NationalTable::set(int slot, int month, int rank, std::string_view text) {
 void NationalTable::clear() {
     for (int s = 0; s <= slots_set_; ++s)
         for (int m = 0; m <= 13; ++m)
-            for (int r = 0; r <= ranks_set_; ++r) {
+            for (int r = 0; r <= ranks_set_; ++r)
                 cells_[index(s, m, r)].clear();
-                numbers_[index(s, m, r)] = {};
-            }
+    for (int m = 0; m <= 13; ++m)
+        for (int s = 0; s <= slots_set_; ++s)
+            for (int r = 0; r <= ranks_set_; ++r)
+                numbers_[month_index(s, m, r)] = {};
     slots_set_ = 0;
     ranks_set_ = 0;
 }
@@ -85,12 +92,14 @@ void read_national(NationalTable& t, const std::vector<std::string>& lines, int 
         t.set(slot, l.month, 0, entry);
         for (int r = 1; r <= ranks; ++r) {
             std::string_view f = l.fields[static_cast<std::size_t>(r - 1)];
-            if (rk::field_remark(f) == 6) {
+            rk::FieldNumbers n = rk::field_numbers(f);
+            if (n.remark == 6) {
                 dashed = "   -1";
                 dashed += text::mid_view(f, 6, 9);
                 f = dashed;
+                n = rk::field_numbers(f);
             }
-            t.set(slot, l.month, r, f);
+            t.set(slot, l.month, r, f, {n.value, n.remark, n.wind_speed});
         }
     }
     t.top10_chiten_count = slot;
@@ -142,13 +151,18 @@ TopList rank_month(const NationalTable& t, int month, int places, Order o) {
     places = std::clamp(places, 1, kPlaces);
     // What a place's value is compared with, and the bound past which no place takes a value (the least of
     // them, the largest for the smallest order): most fields fall outside it and are passed at once.
-    auto operand = [o](long at) { return o == Order::wind ? at % 1000 : at; };
     auto bound_of = [&] {
-        long b = operand(list[1].value);
-        for (int p = 2; p <= places; ++p) {
-            const long v = operand(list[static_cast<std::size_t>(p)].value);
-            b = o == Order::smallest ? std::max(b, v) : std::min(b, v);
-        }
+        const auto end = list.begin() + places + 1;
+        long b = o == Order::smallest ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
+        if (o == Order::wind)
+            for (auto p = list.begin() + 1; p != end; ++p)
+                b = std::min(b, p->value % 1000);
+        else if (o == Order::smallest)
+            for (auto p = list.begin() + 1; p != end; ++p)
+                b = std::max(b, p->value);
+        else
+            for (auto p = list.begin() + 1; p != end; ++p)
+                b = std::min(b, p->value);
         return b;
     };
     long bound = bound_of();

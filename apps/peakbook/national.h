@@ -26,14 +26,20 @@ struct NationalTable {
     bool full = false; // the file held more stations of the item than the slots
 
     const std::string& at(int slot, int month, int rank) const { return cells_[index(slot, month, rank)]; }
-    const Numbers& numbers(int slot, int month, int rank) const { return numbers_[index(slot, month, rank)]; }
+    const Numbers& numbers(int slot, int month, int rank) const { return numbers_[month_index(slot, month, rank)]; }
     void set(int slot, int month, int rank, std::string_view text);
+    // The same with the numbers of a ranked cell's text, read by the caller.
+    void set(int slot, int month, int rank, std::string_view text, const Numbers& numbers);
     // Empties every cell.
     void clear();
 
   private:
     static std::size_t index(int slot, int month, int rank) {
         return static_cast<std::size_t>((slot * 14 + month) * 21 + rank);
+    }
+    // The numbers lie month by month: a month's ranking reads its stations' numbers one after the other.
+    static std::size_t month_index(int slot, int month, int rank) {
+        return static_cast<std::size_t>((month * 163 + slot) * 21 + rank);
     }
     std::vector<std::string> cells_ = std::vector<std::string>(163 * 14 * 21);
     std::vector<Numbers> numbers_ = std::vector<Numbers>(163 * 14 * 21);

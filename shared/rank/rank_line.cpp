@@ -94,16 +94,20 @@ FieldNumbers field_numbers(std::string_view f) {
     if (f.size() >= 6 && static_cast<unsigned char>(f[5]) < 0x80) {
         int value = 0, speed = 0;
         bool plain = true;
-        for (std::size_t i = 0; i < 5 && plain; ++i) {
-            const char ch = f[i];
-            if (ch >= '0' && ch <= '9') {
-                value = value * 10 + (ch - '0');
-                if (i >= 2)
-                    speed = speed * 10 + (ch - '0');
-            } else {
-                plain = ch == ' ' || ch == '\t' || ch == '\n';
-            }
-        }
+        // Characters 1-2 count in the value only, 3-5 in both.
+        auto take = [&](char ch, int& into) {
+            const unsigned digit = static_cast<unsigned char>(ch) - unsigned{'0'};
+            if (digit <= 9)
+                into = into * 10 + static_cast<int>(digit);
+            else
+                plain = plain && (ch == ' ' || ch == '\t' || ch == '\n');
+            return digit <= 9;
+        };
+        take(f[0], value);
+        take(f[1], value);
+        for (std::size_t i = 2; i < 5; ++i)
+            if (take(f[i], value))
+                speed = speed * 10 + (f[i] - '0');
         if (plain)
             return {value, remark_of(f.substr(5, 1)), speed};
     }
