@@ -40,7 +40,11 @@ void CellTable::set(int row, int col, int station, std::string t) {
 }
 
 std::string remark_append(std::string_view t, int code, std::string_view sel_year) {
-    if (text::val(sel_year) >= 1991)
+    return remark_append(t, code, text::val(sel_year) >= 1991);
+}
+
+std::string remark_append(std::string_view t, int code, bool from_1991) {
+    if (from_1991)
         return shared::remark_append(t, code, "sa");
     return shared::remark_append_before_1991(t, code);
 }
@@ -117,11 +121,11 @@ std::string month_heading(int c) {
 }
 
 // One value cell of column c (1..12 the months, 13 the year).
-std::string value_cell(const Row& row, const SaData& sa, const S10dmData& s10, int c, std::string_view year) {
+std::string value_cell(const Row& row, const SaData& sa, const S10dmData& s10, int c, bool from_1991) {
     if (c == 13 && row.day)
-        return fit(remark_append("", -1, year), row.width);
+        return fit(remark_append("", -1, from_1991), row.width);
     const Cell& cell = c == 13 ? sa.at(row.element) : s10.at(row.element, c, 4);
-    return fit(remark_append(value_text(row.kind, cell.raw), cell.rc, year), row.width);
+    return fit(remark_append(value_text(row.kind, cell.raw), cell.rc, from_1991), row.width);
 }
 
 const SaData& sa_of(const StationRecords& r, int s) {
@@ -165,19 +169,21 @@ void build_pages(const StationRecords& r, int count, CellTable& cells, const Pro
 
 void build_tbl11(const StationRecords& r, int count, std::string_view year, CellTable& cells,
                  const Progress& progress) {
+    const bool from_1991 = text::val(year) >= 1991;
     build_pages(r, count, cells, progress, [&](const SaData& sa, const S10dmData& s10, int c, int s) {
         cells.set(1, c, s, month_heading(c));
         for (int row = 2; row <= 25; ++row)
-            cells.set(row, c, s, value_cell(kTbl11[row - 2], sa, s10, c, year));
+            cells.set(row, c, s, value_cell(kTbl11[row - 2], sa, s10, c, from_1991));
         cells.set(26, c, s, std::to_string(c == 13 ? sa.station_index : s10.station_index));
     });
 }
 
 void build_tbl12(const StationRecords& r, int count, std::string_view year, CellTable& cells,
                  const Progress& progress) {
+    const bool from_1991 = text::val(year) >= 1991;
     build_pages(r, count, cells, progress, [&](const SaData& sa, const S10dmData& s10, int c, int s) {
         for (int row = 1; row <= 25; ++row)
-            cells.set(row, c, s, value_cell(kTbl12[row - 1], sa, s10, c, year));
+            cells.set(row, c, s, value_cell(kTbl12[row - 1], sa, s10, c, from_1991));
         cells.set(26, c, s, month_heading(c));
         cells.set(27, c, s, std::to_string(c == 13 ? sa.station_index : s10.station_index));
     });

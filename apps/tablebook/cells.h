@@ -35,6 +35,8 @@ class CellTable {
 
 // The mark rules of the chosen year: the coding from 1991, or the older one.
 std::string remark_append(std::string_view text, int code, std::string_view sel_year);
+// The same by whether the year is 1991 or later, for a table that writes many cells of one year.
+std::string remark_append(std::string_view text, int code, bool from_1991);
 
 // A value as "#0.0" (tenths cells) or plain digits.
 std::string tenths_text(std::int32_t raw);

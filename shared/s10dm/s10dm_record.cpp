@@ -55,6 +55,12 @@ std::int32_t Record::cell(int first, int last) const {
     if (first < 1 || last < first)
         return 0;
     auto start = static_cast<std::size_t>(first), len = static_cast<std::size_t>(last - first + 1);
+    // A one-character field of a single-byte line (every remark code): Val of one character is its digit, and
+    // 0 for anything else.
+    if (ascii_ && len == 1) {
+        const char c = start <= text_.size() ? text_[start - 1] : ' ';
+        return c >= '0' && c <= '9' ? c - '0' : 0;
+    }
     long n = ascii_ ? platform::text::field_int(text_, start, len) : platform::text::field_int_chars(text_, start, len);
     if (n > std::numeric_limits<std::int32_t>::max() || n < std::numeric_limits<std::int32_t>::min())
         return 0;

@@ -27,6 +27,21 @@ TEST(S10dmRecord, KeysAreReadAsNumbers) {
     EXPECT_EQ(s10::Record(a).year(), 1995);
 }
 
+// A one-character cell (a remark code) reads as the numeric-prefix rule reads it, on a single-byte line and
+// on a line with a double-byte character alike, and past the line's end as 0.
+TEST(S10dmRecord, OneCharacterCellsAreTheirDigit) {
+    for (char c : std::string(" 0123456789-+.&xE\t")) {
+        SCOPED_TRACE(testing::Message() << "'" << c << "'");
+        std::string line(60, ' ');
+        line[41] = c;
+        const int expected = c >= '0' && c <= '9' ? c - '0' : 0;
+        EXPECT_EQ(s10::Record(line).cell(42, 42), expected);
+        EXPECT_EQ(s10::Record(line + "東").cell(42, 42), expected);
+    }
+    EXPECT_EQ(s10::Record(std::string(40, '7')).cell(41, 41), 0);
+    EXPECT_EQ(s10::Record(std::string(40, '7')).cell(40, 40), 7);
+}
+
 TEST(S10dmRecord, EveryElementCaseAtItsColumns) {
     const int cases[] = {2, 5, 6, 7, 8, 10, 16, 17, 18, 20, 21, 24, 45, 48, 51, 54, 55, 57, 59, 65, 66};
     s10::LineBuilder b(662, 1995, 3, 4);
