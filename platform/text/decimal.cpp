@@ -1,6 +1,7 @@
 #include "platform/text/decimal.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -76,22 +77,32 @@ Decimal decimal_of(double magnitude, int significant) {
     // normal doubles, which hold fewer digits): such a decimal that reads back as this double is its rounding
     // to `significant` digits whenever it has no more of them.
     const bool few_digits_hold = significant <= 15 && magnitude >= std::numeric_limits<double>::min();
-    // A table's values are whole numbers or tenths and hundredths of them: a whole number of tenths r whose
-    // quotient r / 10 is this double (a division rounds to the nearest) is that decimal, found without
-    // writing the double's digits at all.
-    if (few_digits_hold && magnitude < 1e15) {
+    // A table's values are whole numbers or tenths and hundredths of them, often a little off (0.1 * 3 is
+    // 0.30000000000000004): a whole number of tenths (hundredths, ...) r lying within less than half a unit of
+    // the fifteenth digit of r / 10 from the double is its rounding to fifteen digits, found without writing
+    // the double's digits at all. The distance is taken exactly by one fused multiply-add, and against a
+    // tenth of that where r / 10 is a power of ten, which a double just below it rounds up to.
+    if (few_digits_hold && significant == 15 && magnitude < 1e15) {
         static constexpr double kTens[] = {1, 10, 100, 1000, 10000};
+        static constexpr double kHalfUnits[] = {0.4e-14, 0.4e-13, 0.4e-12, 0.4e-11, 0.4e-10, 0.4e-9, 0.4e-8, 0.4e-7,
+                                                0.4e-6,  0.4e-5,  0.4e-4,  0.4e-3,  0.4e-2,  0.4e-1,  0.4};
         for (int places = 0; places < 5; ++places) {
             const double scaled = magnitude * kTens[places];
             if (scaled >= 1e15)
                 break;
-            // The nearest whole number, or one next to it: the test that follows decides.
             const auto digits = static_cast<std::uint64_t>(scaled + 0.5);
-            if (static_cast<double>(digits) / kTens[places] != magnitude)
+            if (digits == 0)
+                continue;
+            int length = 1;
+            std::uint64_t power = 1;
+            while (length < 15 && digits >= power * 10)
+                ++length, power *= 10;
+            double room = kHalfUnits[length - 1];
+            if (digits == power)
+                room /= 10;
+            if (std::fabs(std::fma(magnitude, kTens[places], -static_cast<double>(digits))) >= room)
                 continue;
             Decimal x = decimal_of_integer(digits);
-            if (x.n > significant)
-                break;
             x.exp -= places;
             return x;
         }

@@ -138,6 +138,9 @@ struct Section {
     std::vector<Token> tokens;
     Layout layout;
     bool digits_only = false; // nothing but "0" and "#" places: a whole number is its digits, zero-padded
+    // Digit places, one point and only "0" places after it ("###0.0", "0.00"): the integer digits, zero-padded,
+    // the point and every decimal.
+    bool fixed_decimals = false;
 };
 
 Layout analyse(const std::vector<Token>& tokens) {
@@ -198,6 +201,12 @@ Section compile_section(std::string_view text) {
     s.digits_only = !s.tokens.empty() && std::all_of(s.tokens.begin(), s.tokens.end(), [](const Token& t) {
         return t.kind == Tok::Zero || t.kind == Tok::Hash;
     });
+    const auto point = std::find_if(s.tokens.begin(), s.tokens.end(), [](const Token& t) { return t.kind == Tok::Point; });
+    s.fixed_decimals =
+        point != s.tokens.end() && point + 1 != s.tokens.end() && !s.layout.grouping && s.layout.percent == 0 &&
+        s.layout.scale == 0 &&
+        std::all_of(s.tokens.begin(), point, [](const Token& t) { return t.kind == Tok::Zero || t.kind == Tok::Hash; }) &&
+        std::all_of(point + 1, s.tokens.end(), [](const Token& t) { return t.kind == Tok::Zero; });
     return s;
 }
 
@@ -207,6 +216,18 @@ void emit_section(const Section& section, Decimal x, std::string& out) {
     if (x.n > 0)
         x.exp += 2 * l.percent - 3 * l.scale;
     detail::round_half_away(x, l.frac_places);
+
+    if (section.fixed_decimals) {
+        const int int_len = x.n > 0 && x.exp > 0 ? x.exp : 0;
+        if (l.min_int > int_len)
+            out.append(static_cast<std::size_t>(l.min_int - int_len), '0');
+        for (int i = 0; i < int_len; ++i)
+            out += x.digit_at(i);
+        out += '.';
+        for (int j = 0; j < l.frac_places; ++j)
+            out += x.digit_at(x.exp + j);
+        return;
+    }
 
     // Integer digits, padded with zeros to the places that always show one.
     int int_len = x.n > 0 && x.exp > 0 ? x.exp : 0;

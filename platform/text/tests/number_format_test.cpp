@@ -162,6 +162,25 @@ TEST(FormatNumber, WholeNumbersByDigitPlacesAgreeWithTheGeneralWriter) {
         }
 }
 
+// Patterns of digit places, a point and "0" decimals are written by a shortcut; the same pattern with a
+// literal after it goes through the general writer, and the two must agree.
+TEST(FormatNumber, FixedDecimalsAgreeWithTheGeneralWriter) {
+    for (const char* pattern : {"0.0", "###0.0", "##0.00", "#.0", ".00", "00.000", "#0.0;(#0.0)"})
+        for (double v : {0.0, 0.04, -0.04, 0.05, 0.25, -0.25, 1.0, 12.345, -12.345, 999.95, 1013.2, 0.5, 1e6, 123456.789,
+                         -0.0, 2.675, 1e-7}) {
+            SCOPED_TRACE(testing::Message() << v << " with \"" << pattern << "\"");
+            std::string general = pattern;
+            general.insert(general.find(';') == std::string::npos ? general.size() : general.find(';'), "\"!\"");
+            if (general.find(';') != std::string::npos)
+                general += "\"!\"";
+            std::string expected = text::format_number(v, general);
+            ASSERT_FALSE(expected.empty());
+            ASSERT_EQ(expected.back(), '!');
+            expected.pop_back();
+            EXPECT_EQ(text::format_number(v, pattern), expected);
+        }
+}
+
 // The appending form writes the same text after what the string holds, by the shortcut and by the general
 // writer ("#,##0", "0.0") alike, and takes nothing away.
 TEST(FormatNumber, AppendedWholeNumbersAreTheFormattedTexts) {
