@@ -22,14 +22,17 @@ std::string national_file(const std::string& data_path, int period_kind, int ite
 }
 
 void NationalTable::set(int slot, int month, int rank, std::string_view text) {
-    if (text.empty() || rank == 0) {
+    Numbers n;
+    if (text.empty()) {
+        // An empty cell's numbers are all 0.
+    } else if (rank == 0) {
         // Three characters: the station's number up to 999 (a station entry begins with its digits).
-        const int station =
-            text.empty() ? 0 : static_cast<int>(std::clamp(text::val(text::left_view(text, 3)), -999.0, 999.0));
-        return set(slot, month, rank, text, {station, 0, 0});
+        n.value = static_cast<int>(std::clamp(text::val(text::left_view(text, 3)), -999.0, 999.0));
+    } else {
+        const rk::FieldNumbers f = rk::field_numbers(text);
+        n = {f.value, f.remark, f.wind_speed};
     }
-    const rk::FieldNumbers f = rk::field_numbers(text);
-    set(slot, month, rank, text, {f.value, f.remark, f.wind_speed});
+    set(slot, month, rank, text, n);
 }
 
 void NationalTable::set(int slot, int month, int rank, std::string_view text, const Numbers& numbers) {

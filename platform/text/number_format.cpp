@@ -404,18 +404,17 @@ bool plain_general_text(double value, std::string& out) {
     return true;
 }
 
-std::string cstr_of(double value, int precision) {
+// CStr of a double: fifteen significant digits.
+std::string cstr_of(double value) {
     if (!std::isfinite(value))
         return non_finite_text(value);
     if (value == 0)
         return "0";
-    if (precision == 15) {
-        std::string out;
-        if (plain_general_text(value, out))
-            return out;
-    }
+    std::string out;
+    if (plain_general_text(value, out))
+        return out;
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     return general_text(buf, r.ptr);
 }
 
@@ -554,7 +553,7 @@ void NumberPattern::append_integer(std::string& out, std::int64_t value) const {
 }
 
 std::string cstr(double value) {
-    return cstr_of(value, 15);
+    return cstr_of(value);
 }
 std::string cstr(float value) {
     return cstr_of_float(value);

@@ -4,7 +4,6 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
-#include "platform/text/utf8.h"
 #include "platform/text/val.h"
 
 #include <algorithm>
@@ -82,9 +81,6 @@ int field_value(std::string_view f) {
 }
 
 int field_remark(std::string_view f) {
-    // Character 6 is byte 6 where the five before it are single bytes.
-    if (f.size() >= 6 && text::first_multibyte(f.substr(0, 5)) == 5)
-        return remark_of(f.substr(5, 1));
     return remark_of(text::mid_view(f, 6, 1));
 }
 

@@ -107,31 +107,26 @@ const platform::text::NumberPattern& two_digits() {
 }
 
 // The texts of the small whole numbers that fill most cells of a result list (days, months, serials, area
-// numbers, years), each made once a search by its writer; others are made each time.
+// numbers, years), each made once a search by its writer; others are made each time. A writer never writes
+// an empty text, so an empty one is one not made yet.
 class NumberTexts {
   public:
     using Writer = void (*)(std::string&, long);
-    explicit NumberTexts(Writer write) : write_(write), texts_(kCount), made_(kCount, false) {}
+    explicit NumberTexts(Writer write) : write_(write), texts_(kCount) {}
 
     const std::string& operator()(long v) {
-        if (v < 0 || v >= kCount) {
-            other_.clear();
-            write_(other_, v);
-            return other_;
+        std::string& text = v >= 0 && v < kCount ? texts_[static_cast<std::size_t>(v)] : other_;
+        if (text.empty() || &text == &other_) {
+            text.clear();
+            write_(text, v);
         }
-        const auto at = static_cast<std::size_t>(v);
-        if (!made_[at]) {
-            write_(texts_[at], v);
-            made_[at] = true;
-        }
-        return texts_[at];
+        return text;
     }
 
   private:
     static constexpr long kCount = 2200;
     Writer write_;
     std::vector<std::string> texts_;
-    std::vector<bool> made_;
     std::string other_;
 };
 
