@@ -4,6 +4,7 @@
 #include "platform/files/program_folder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -410,13 +411,16 @@ void Driver::key(const std::string& target, const std::string& k) {
 
 namespace {
 
-// The desktop grid's border and scroll bars, in twips: how far a headless grid scrolls follows from them.
-constexpr int kGridBorder = 30, kScrollBar = 240;
-// A list's item, in twips, for how many items a list shows.
-constexpr int kListItem = 240;
+// The desktop grid's border and scroll bars, in pixels: how far a headless grid scrolls follows from them, in
+// the twips of its window's display scale (a window shown scaled down has thicker bars in its own twips).
+constexpr double kGridBorder = 1, kScrollBar = 14;
+// A list's item and border, in twips, for how many items a list shows.
+constexpr int kListItem = 240, kListBorder = 30;
 
 ui::Grid::ScrollRange range_of(const ui::Grid& g) {
-    return g.scroll_range(kGridBorder, kScrollBar);
+    double tpp = ui::kTwipsPerPixel / g.form().display_scale();
+    return g.scroll_range(static_cast<int>(std::lround(kGridBorder * tpp)),
+                          static_cast<int>(std::lround(kScrollBar * tpp)));
 }
 
 // A user scrolls a cell that is out of view into it before clicking it: as few rows and columns as bring it
@@ -442,7 +446,7 @@ void bring_into_view(ui::Grid& g, int r, int c) {
 }
 
 int list_rows_on_show(const ui::Control& c) {
-    return std::max(1, (c.state().height - 2 * kGridBorder) / kListItem);
+    return std::max(1, (c.state().height - 2 * kListBorder) / kListItem);
 }
 
 } // namespace
@@ -497,6 +501,18 @@ void Driver::scroll(const std::string& target, const std::string& how, int times
     check_running();
     ui::Control& c = scrolling_target(target);
     ScrollStep step = parse_scroll(how);
+    // A scroll bar shows only where there is something to scroll to.
+    bool bar = true;
+    if (c.kind() == ui::Kind::Grid) {
+        auto& g = static_cast<ui::Grid&>(c);
+        ui::Grid::ScrollRange sr = range_of(g);
+        bar = step.sideways ? sr.last_left_col > std::min(g.fixed_cols(), g.cols() - 1)
+                            : sr.last_top_row > std::min(g.fixed_rows(), g.rows() - 1);
+    } else if (c.kind() != ui::Kind::TextBox && c.kind() != ui::Kind::HScrollBar && c.kind() != ui::Kind::VScrollBar) {
+        bar = !step.sideways && static_cast<int>(c.state().items.size()) > list_rows_on_show(c);
+    }
+    if (!bar)
+        throw DriverError(target + " shows no " + (step.sideways ? "horizontal" : "vertical") + " scroll bar");
     act([&c, step, times] {
         for (int i = 0; i < times; ++i) {
             if (c.kind() == ui::Kind::Grid) {
