@@ -1153,13 +1153,23 @@ class DesktopDriver final : public headless::UserDriver {
             unsigned long at = x_.window_at(p.x(), p.y());
             if (at != aim.window && x_.top_of(at) != frame)
                 continue;
-            Aim spot;
-            spot.at = p;
-            spot.window = at;
-            spot.what = "a free spot of " + name;
-            int sx = 0, sy = 0;
-            spot.local = x_.to_screen(at, 0, 0, sx, sy) ? p - QPoint(sx, sy) : p;
-            press_and_release(spot, 1);
+            if (at == aim.window) {
+                Aim spot;
+                spot.at = p;
+                spot.window = at;
+                spot.what = "a free spot of " + name;
+                int sx = 0, sy = 0;
+                spot.local = x_.to_screen(at, 0, 0, sx, sy) ? p - QPoint(sx, sy) : p;
+                press_and_release(spot, 1);
+            } else {
+                // The window manager's title bar: the press is the window manager's, the program sees none.
+                move_to(p);
+                x_.button(true);
+                x_.button(false);
+                x_.sync();
+                last_click_ = Clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
             settle();
             unsigned long under = 0;
             if (point_reached(aim, std::chrono::milliseconds(300), under))
