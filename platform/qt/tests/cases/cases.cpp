@@ -105,12 +105,17 @@ class frmpick : public Form {
     Label& report_;
 };
 
+// A frame window with a menu bar, where a maximised child's buttons go.
 class frmframe : public Form {
   public:
     explicit frmframe(App& app) : Form(app, "frmframe") { make_mdi_frame(); }
+    Menu mnuwindow{*this, "mnuwindow"};
 
   protected:
-    void design() override { caption("親窓").move(600, 600, 7200, 5400); }
+    void design() override {
+        caption("親窓").move(600, 600, 7200, 5400);
+        mnuwindow.caption("ウィンドウ");
+    }
 };
 
 class frmchild : public Form {
