@@ -327,11 +327,58 @@ void Driver::answer_then(const std::string& button, const std::string& then_targ
     }
 }
 
+namespace {
+
+// The desktop grid's border and scroll bars, in pixels: how far a headless grid scrolls follows from them, in
+// the twips of its window's display scale (a window shown scaled down has thicker bars in its own twips).
+constexpr double kGridBorder = 1, kScrollBar = 14;
+// A list's item and border, in twips, for how many items a list shows.
+constexpr int kListItem = 240, kListBorder = 30;
+
+ui::Grid::ScrollRange range_of(const ui::Grid& g) {
+    double tpp = ui::kTwipsPerPixel / g.form().display_scale();
+    return g.scroll_range(static_cast<int>(std::lround(kGridBorder * tpp)),
+                          static_cast<int>(std::lround(kScrollBar * tpp)));
+}
+
+// A user scrolls a cell that is out of view into it before clicking it: as few rows and columns as bring it
+// whole into view. Fixed cells are always on show.
+void bring_into_view(ui::Grid& g, int r, int c) {
+    ui::Grid::ScrollRange sr = range_of(g);
+    int top = g.top_row(), left = g.left_col();
+    if (r >= g.fixed_rows()) {
+        if (r < top)
+            top = r;
+        else if (r >= top + sr.rows_on_show)
+            top = r - sr.rows_on_show + 1;
+        top = std::min(top, std::max(sr.last_top_row, g.top_row()));
+    }
+    if (c >= g.fixed_cols()) {
+        if (c < left)
+            left = c;
+        else if (c >= left + sr.cols_on_show)
+            left = c - sr.cols_on_show + 1;
+        left = std::min(left, std::max(sr.last_left_col, g.left_col()));
+    }
+    g.user_scroll_to(top, left);
+}
+
+int list_rows_on_show(const ui::Control& c) {
+    return std::max(1, (c.state().height - 2 * kListBorder) / kListItem);
+}
+
+} // namespace
+
 void Driver::dblclick(const std::string& target) {
     check_running();
     ui::Control& c = control(target);
     check_can_act(c, target);
-    act([&c] { c.user_dblclick(); });
+    act([&c] {
+        // A grid is double-clicked on its current cell, scrolled into view first as a user would.
+        if (auto* g = dynamic_cast<ui::Grid*>(&c))
+            bring_into_view(*g, g->row(), g->col());
+        c.user_dblclick();
+    });
 }
 
 void Driver::pick(const std::string& target, const std::string& item) {
@@ -409,47 +456,6 @@ void Driver::key(const std::string& target, const std::string& k) {
     act([&c, ascii, code, shift] { c.user_key(ascii, code, shift); });
 }
 
-namespace {
-
-// The desktop grid's border and scroll bars, in pixels: how far a headless grid scrolls follows from them, in
-// the twips of its window's display scale (a window shown scaled down has thicker bars in its own twips).
-constexpr double kGridBorder = 1, kScrollBar = 14;
-// A list's item and border, in twips, for how many items a list shows.
-constexpr int kListItem = 240, kListBorder = 30;
-
-ui::Grid::ScrollRange range_of(const ui::Grid& g) {
-    double tpp = ui::kTwipsPerPixel / g.form().display_scale();
-    return g.scroll_range(static_cast<int>(std::lround(kGridBorder * tpp)),
-                          static_cast<int>(std::lround(kScrollBar * tpp)));
-}
-
-// A user scrolls a cell that is out of view into it before clicking it: as few rows and columns as bring it
-// whole into view. Fixed cells are always on show.
-void bring_into_view(ui::Grid& g, int r, int c) {
-    ui::Grid::ScrollRange sr = range_of(g);
-    int top = g.top_row(), left = g.left_col();
-    if (r >= g.fixed_rows()) {
-        if (r < top)
-            top = r;
-        else if (r >= top + sr.rows_on_show)
-            top = r - sr.rows_on_show + 1;
-        top = std::min(top, std::max(sr.last_top_row, g.top_row()));
-    }
-    if (c >= g.fixed_cols()) {
-        if (c < left)
-            left = c;
-        else if (c >= left + sr.cols_on_show)
-            left = c - sr.cols_on_show + 1;
-        left = std::min(left, std::max(sr.last_left_col, g.left_col()));
-    }
-    g.user_scroll_to(top, left);
-}
-
-int list_rows_on_show(const ui::Control& c) {
-    return std::max(1, (c.state().height - 2 * kListBorder) / kListItem);
-}
-
-} // namespace
 
 void Driver::cell(const std::string& target, int row, int col) {
     check_running();
