@@ -262,16 +262,6 @@ double round_to(double v, double step) {
     return std::round(v / step) * step;
 }
 
-// The yearly mean temperature and half the yearly range, from latitude, height and distance from the sea.
-double yearly_mean(const Station& s) {
-    double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland;
-    if (s.latitude > 40)
-        t -= 0.25 * (s.latitude - 40);
-    return t;
-}
-double yearly_half_range(const Station& s) {
-    return 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
-}
 bool summit(const Station& s) {
     return s.height > 800 && s.inland == 0;
 }
@@ -326,7 +316,8 @@ Year make_year(const Station& s, int y) {
         int month = 1, mday = doy + 1;
         while (mday > days_in(y, month))
             mday -= days_in(y, month), ++month;
-        const double season = -std::cos(2 * kPi * (doy - 32) / 365.25); // -1 at January's end, +1 at July's
+        const double season =
+            -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
         // Persistence: each anomaly keeps most of yesterday's.
         t_anom = 0.72 * t_anom + (1.4 + 0.5 * (1 - season)) * rnd.normal();
         p_anom = 0.7 * p_anom + (4.0 + 1.5 * (1 - season)) * rnd.normal();
@@ -504,6 +495,16 @@ int tenths(double v) {
 
 } // namespace
 
+// From latitude, height and distance from the sea.
+double yearly_mean(const Station& s) {
+    double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland;
+    if (s.latitude > 40)
+        t -= 0.25 * (s.latitude - 40);
+    return t;
+}
+double yearly_half_range(const Station& s) {
+    return 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
+}
 std::span<const Station> stations() {
     static const std::vector<Station> s = make_stations();
     return s;

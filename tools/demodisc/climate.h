@@ -75,6 +75,12 @@ struct Year {
 
 int days_in(int year, int month);
 
+// The climate's own normals: the yearly mean temperature and half its range, and the coldest day of the
+// curve between them (days from January 1).
+double yearly_mean(const Station& s);
+double yearly_half_range(const Station& s);
+inline constexpr double kColdestDay = 32;
+
 // The year of a station, made on first use and kept: the same on every call and every machine.
 const Year& year_of(const Station& s, int year);
 
