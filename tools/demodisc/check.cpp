@@ -6,11 +6,13 @@
 #include "apps/dadev/station_lists.h"
 #include "apps/tablebook/sa_record.h"
 #include "shared/formats/sd_register_file.h"
+#include "shared/normals/surface_station_index.h"
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 #include "shared/shd/shd_text_file.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -319,6 +321,14 @@ struct Checker {
             ++files;
             for (const auto& s : dadev::read_station_master(master.string(), 1985).stations)
                 keep(s.no, s.name, master);
+        }
+        const fs::path normals = root / "normal_surface" / shared::normals::kSurfaceStationIndexFile;
+        if (fs::exists(normals)) {
+            ++files;
+            if (auto index = shared::normals::read_surface_station_index(normals.string()))
+                for (const auto& s : index->stations)
+                    if (const int n = std::atoi(s.number.c_str()); n > 47000 && n < 48000)
+                        keep(n - 47000, s.name, normals);
         }
         each_file("surface/genbo", "ids\\d{6}\\.csv", [&](const fs::path& path, const std::smatch&) {
             for (const auto& s : dadev::read_station_index(path.string(), 2004, true).stations)
