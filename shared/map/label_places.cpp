@@ -139,9 +139,10 @@ std::optional<Box> nearest_free(const Box& b, const std::vector<Box>& near, cons
 void keep_apart(std::span<Box> boxes, const std::vector<bool>& fixed, const Box& area) {
     auto is_fixed = [&](std::size_t i) { return i < fixed.size() && fixed[i]; };
     auto shown = [](const Box& b) { return b.width > 0 && b.height > 0; };
+    // Cells about two labels high: a label touches a few of them.
     int cell = 0;
     for (const Box& b : boxes)
-        cell = std::max({cell, b.width, b.height});
+        cell = std::max(cell, b.height);
     // Every label is checked against the fixed ones and the ones before it.
     Placed placed(2 * cell);
     for (std::size_t j = 0; j < boxes.size(); ++j)
