@@ -2,7 +2,9 @@
 """Draws the smaller map of Japan of the menu windows (8385 x 7785 twips: normview, tablebook, peakbook,
 frostbook and obsview) and places its station labels.
 
-    python3 shared/map/menu_map.py COUNTRIES_10M_JSON OUT_PNG OUT_LAYOUT_INC
+    python3 shared/map/menu_map.py COUNTRIES_10M_JSON apps/normview/files/japan_menu_map.png \
+        shared/map/menu_map_layout.inc
+(the picture is then copied to the files/ folders of tablebook, peakbook, frostbook and obsview)
 
 The windows' own design fences its areas with grey lines: Hokkaido in the upper left corner, Ogasawara in a
 small box on the right, the Nansei islands in the lower right and Minamitorishima in a box at the bottom.
@@ -29,9 +31,10 @@ KY = 44.0
 KX = KY * math.cos(math.radians(36.5))
 
 
-def at(lon, lat, x, y, scale):
-    """A projection that puts (lon, lat) at pixel (x, y), at `scale` times the main map's."""
-    kx, ky = KX * scale, KY * scale
+def at(lon, lat, x, y, scale, scale_y=None):
+    """A projection that puts (lon, lat) at pixel (x, y), at `scale` times the main map's (across; down
+    `scale_y` times, where an area is short of height)."""
+    kx, ky = KX * scale, KY * (scale_y or scale)
     return dict(lon0=lon - x / kx, lat0=lat + y / ky, kx=kx, ky=ky, ox=0.0, oy=0.0)
 
 
@@ -41,20 +44,24 @@ def dot_under(left, top, width=450):
     return (left + width / 2 - LEFT) / TWIPS, (top + 255 - TOP) / TWIPS + 4
 
 
+NANSEI_FENCE = [(336, 472), (504, 344), (W, 344), (W, H), (272, H), (272, 472)]
 AREAS = {
-    "main": dict(t=dict(lon=[128.5, 129.5, 130.5, 131.5, 132.5, 134.3, 136.0, 137.2, 138.4, 139.3, 140.3, 141.0, 142.2],
-                        x=[4, 34, 76, 112, 144, 196, 258, 303, 348, 385, 435, 480, 510],
-                        lat=[41.6, 40.0, 38.0, 37.0, 36.2, 35.69, 35.0, 34.2, 33.4, 32.0, 30.2],
-                        y=[14, 66, 138, 180, 232, 277, 322, 368, 404, 458, 514]),
+    "main": dict(t=dict(lon=[128.5, 129.5, 130.5, 131.5, 132.5, 134.3, 135.0, 136.0, 136.8, 137.4, 138.4, 139.3, 140.3,
+                             141.0, 142.2],
+                        x=[4, 36, 82, 116, 146, 188, 218, 270, 302, 318, 352, 388, 435, 480, 510],
+                        lat=[41.6, 40.0, 38.0, 37.0, 36.2, 35.69, 35.0, 34.2, 33.4, 32.0, 31.0, 30.2],
+                        y=[14, 66, 138, 180, 232, 277, 322, 366, 398, 460, 492, 514]),
                  fence=[(0, 216), (240, 216), (408, 0), (W, 0), (W, 264), (504, 264), (504, 344), (336, 472),
                         (192, 472), (192, H), (0, H)]),
     "hokkaido": dict(t=at(141.679, 45.415, *dot_under(2040, 480), 1.0),
                      fence=[(0, 0), (408, 0), (240, 216), (0, 216)]),
     "torishima": dict(t=at(140.303, 30.483, 512, 283, 3.0), fence=[(504, 272), (W, 272), (W, 300), (504, 300)]),
     "ogasawara": dict(t=at(142.195, 27.092, 518, 313, 1.3), fence=[(504, 300), (W, 300), (W, 344), (504, 344)]),
-    "nansei": dict(t=at(127.686, 26.207, *dot_under(7080, 6840), 0.58),
-                   fence=[(336, 472), (504, 344), (W, 344), (W, H), (272, H), (272, 472)]),
-    "minamitori": dict(t=at(153.984, 24.288, 212, 492, 6.0), fence=[(192, 472), (272, 472), (272, H), (192, H)]),
+    "nansei": dict(t=at(127.686, 26.207, *dot_under(7080, 6840), 1.0, 0.56),
+                   fence=NANSEI_FENCE),
+    # The Daito islands, nearer Okinawa than they lie, so that they stay on the picture.
+    "daito": dict(t=at(131.228, 25.828, 530, 480, 1.0, 0.56), fence=NANSEI_FENCE),
+    "minamitori": dict(t=at(153.984, 24.288, 215, 495, 6.0), fence=[(192, 472), (272, 472), (272, H), (192, H)]),
 }
 NANSEI = {909, 912, 917, 918, 927, 929, 936, 940, 941, 942, 945}
 
@@ -62,9 +69,9 @@ NANSEI = {909, 912, 917, 918, 927, 929, 936, 940, 941, 942, 945}
 def area_of_station(index, lat, lon):
     if index < 500:
         return "hokkaido"
-    if index in NANSEI:
+    if index in NANSEI and index != 945:
         return "nansei"
-    return {963: "torishima", 971: "ogasawara", 991: "minamitori"}.get(index, "main")
+    return {945: "daito", 963: "torishima", 971: "ogasawara", 991: "minamitori"}.get(index, "main")
 
 
 def area_of_island(ring):
@@ -79,6 +86,8 @@ def area_of_island(ring):
         return "torishima"
     if lon > 138.5 and lat < 32:
         return None  # the far Izu and Iwo islands: no station of the map
+    if lat < 30.2 and lon > 130.8 and lat < 26.5:
+        return "daito"
     if lat < 30.2 and lon < 132.5:
         return "nansei"
     if lat > 41.4 and lon > 139.2:
@@ -124,7 +133,8 @@ def label_width(caption):
 
 
 # The label fonts, largest first: points, the box's width by caption and its height, pixels.
-FONTS = [(9.75, label_width, LABEL_H), (8.25, lambda c: 11 * len(c) + 4, 14), (6.75, lambda c: 9 * len(c) + 3, 12)]
+FONTS = [(9.75, label_width, LABEL_H), (8.25, lambda c: 11 * len(c) + 4, 14), (6.75, lambda c: 9 * len(c) + 3, 12),
+         (6.0, lambda c: 8 * len(c) + 2, 11)]
 
 
 def main():
@@ -146,8 +156,9 @@ def main():
         rings = [[project(t, lon, lat) for lon, lat in r] for r in poly]
         dm.fill_rings(canvas, rings, dm.LAND, clip)
         dm.draw_outline(canvas, rings, dm.COAST, clip)
+        rings = dm.spot_small_island(canvas, rings, clip)
         # Which island lies under each pixel, for the labels' choice of side.
-        fill_ids(island, rings, number, clip)
+        place_labels.fill_ids(island, rings, number, clip)
     # The dashed divider in the right-hand box, and the box of Minamitorishima's left side, which only
     # normview's lines fence.
     dm.line(canvas, 506, 300, W - 2, 300, GREY, dash=3)
@@ -160,20 +171,12 @@ def main():
         s["region"] = area_of_station(s["index"], s["lat"], s["lon"])
         s["x"], s["y"] = project(AREAS[s["region"]]["t"], s["lon"], s["lat"])
         s["w"], s["h"] = label_width(s["name"]), LABEL_H
-        px, py = int(s["x"]), int(s["y"])
-        s["island"] = island[py][px] if 0 <= px < W and 0 <= py < H else 0
-        if not s["island"]:
-            # a dot just off the drawn coast (a cape, a small island): its nearest land is its island
-            best = None
-            for dy in range(-4, 5):
-                for dx in range(-4, 5):
-                    qx, qy = px + dx, py + dy
-                    if 0 <= qx < W and 0 <= qy < H and island[qy][qx] and (best is None or dx * dx + dy * dy < best[0]):
-                        best = (dx * dx + dy * dy, island[qy][qx])
-            s["island"] = best[1] if best else 0
+        s["island"] = place_labels.own_island(island, s["x"], s["y"])
     for s in stations:
         s["same"] = [o["index"] for o in stations if o is not s and math.hypot(o["x"] - s["x"], o["y"] - s["y"]) < 2]
-    fixed = {401: (2040, 480), 662: (6240, 4080), 936: (7080, 6840)}
+    # The design's own places of 稚内 and 東京 stay; 那覇's would stand over 名護, so that label is placed
+    # like the others, beside the dot its place gave the Nansei projection.
+    fixed = {401: (2040, 480), 662: (6240, 4080)}
     for s in stations:
         if s["index"] in fixed:
             l, t = fixed[s["index"]]
@@ -181,31 +184,20 @@ def main():
             top = (t - TOP) / TWIPS
             s["fixed"] = (cx - s["w"] / 2, top, cx + s["w"] / 2, top + LABEL_H)
 
-    def land(box):
-        counts = {}
-        n = 0
-        for y in range(int(box[1]), int(math.ceil(box[3])), 2):
-            for x in range(int(box[0]), int(math.ceil(box[2])), 2):
-                if 0 <= x < W and 0 <= y < H:
-                    n += 1
-                    k = island[y][x]
-                    if k:
-                        counts[k] = counts.get(k, 0) + 1
-        return {k: v / max(n, 1) for k, v in counts.items()}
+    # The Antarctic station's label stands at a place of each window's own (tablebook's and normview's): the
+    # other labels keep clear of both.
+    for n, (l, t, w, h) in enumerate([(3000, 7680, 1350, 255), (360, 7560, 975, 375)]):
+        box = ((l - LEFT) / TWIPS, (t - TOP) / TWIPS, (l + w - LEFT) / TWIPS, (t + h - TOP) / TWIPS)
+        stations.append(dict(index=-1 - n, name="", x=-100, y=-100, w=0, h=0, region="main", fixed=box,
+                             obstacle=True))
 
-    # Where the labels crowd, the crowded ones take a smaller font (and box) until each has a sound place.
-    for s in stations:
-        s["font"] = 0
-    for _ in range(len(FONTS)):
-        broken = place_labels.place(stations, (0, 0, W, H), lambda b, r: box_in(b, AREAS[r]["fence"]), land)
-        if not broken:
-            break
-        for s in stations:
-            if s["index"] in broken and s["font"] + 1 < len(FONTS) and not s.get("fixed"):
-                s["font"] += 1
-                s["w"], s["h"] = FONTS[s["font"]][1](s["name"]), FONTS[s["font"]][2]
+    land = place_labels.land_under(island)
+
+    broken = place_labels.place_shrinking(stations, FONTS, (0, 0, W, H),
+                                          lambda b, r: box_in(b, AREAS[r]["fence"]), land)
     if broken:
         print("labels that still cover one another:", broken, file=sys.stderr)
+    stations = [s for s in stations if not s.get("obstacle")]
     for s in stations:
         dm.disc(canvas, s["x"], s["y"], 2.2, dm.DOT)
     dm.write_png(sys.argv[2], canvas)
@@ -222,26 +214,6 @@ def main():
             round(FONTS[s["font"]][0] * 100)))
     with open(sys.argv[3], "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
-
-
-def fill_ids(grid, rings, number, clip):
-    """Even-odd fill of one island's rings into the grid of island numbers, one sample a pixel."""
-    x0c, y0c, x1c, y1c = clip
-    edges = []
-    for r in rings:
-        for (ax, ay), (bx, by) in zip(r, r[1:] + r[:1]):
-            if ay != by:
-                edges.append((ax, ay, bx, by))
-    if not edges:
-        return
-    ymin = max(int(min(min(e[1], e[3]) for e in edges)), int(y0c), 0)
-    ymax = min(int(max(max(e[1], e[3]) for e in edges)) + 1, int(y1c), H - 1)
-    for py in range(ymin, ymax + 1):
-        y = py + 0.5
-        xs = sorted(ax + (y - ay) * (bx - ax) / (by - ay) for ax, ay, bx, by in edges if (ay > y) != (by > y))
-        for a, b in zip(xs[0::2], xs[1::2]):
-            for px in range(max(int(a + 0.5), int(x0c), 0), min(int(b + 0.5), int(x1c), W)):
-                grid[py][px] = number
 
 
 if __name__ == "__main__":
