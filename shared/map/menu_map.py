@@ -173,6 +173,7 @@ def main():
         s["w"], s["h"] = label_width(s["name"]), LABEL_H
         s["island"] = place_labels.own_island(island, s["x"], s["y"])
     for s in stations:
+        # a station and its old site share a dot
         s["same"] = [o["index"] for o in stations if o is not s and math.hypot(o["x"] - s["x"], o["y"] - s["y"]) < 2]
     # The design's own places of 稚内 and 東京 stay; 那覇's would stand over 名護, so that label is placed
     # like the others, beside the dot its place gave the Nansei projection.

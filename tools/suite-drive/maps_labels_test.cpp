@@ -86,6 +86,7 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
         {"peakbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
         {"frostbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
         {"normview", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
+        {"dadev", "frmchiten", "Image1", map::kPictureFile, full_map_places, "Line1"},
     };
     double worst = 0;
     std::string worst_at;
