@@ -76,7 +76,9 @@ void MenuWindow::design() {
     Label6.font(kPGothic, 11.25);
     at(Image3, 360, 1920, 2295, 2175).stretch(true);
     Image3.picture(shared::program_picture(app(), "aloft_sonde.png"));
-    at(Shape3, 6960, 6480, 1815, 1095).shape(4).border_color(0x00FF8080).border_width(2);
+    // The frame round 南鳥島 as the picture box would clip it: inside the map, clear of the buttons beside it.
+    at(Shape3, 6960, 6480, kPicWidth - 6960 - 15, kPicHeight - 6480 - 15).shape(4);
+    Shape3.border_color(0x00FF8080).border_width(2);
     Shape1.move(8400, 240, 3015, 1575).shape(4).fill_style(0).fill_color(0x00800000).back_color(0x00800000);
     Shape1.border_color(0x00E0E0E0).border_width(2);
     lblmsg.move(8640, 360, 2535, 1335).fore_color(0x00FFFFFF).back_style(0).font(kPGothic, 12);

@@ -2,7 +2,6 @@
 
 #include "apps/dadev/program.h"
 
-#include <cmath>
 #include <string>
 
 namespace dadev {
@@ -11,24 +10,6 @@ namespace ui = platform::ui;
 namespace map = shared::map;
 
 namespace {
-
-// The projection of the shared map picture (pixels of 15 twips): the main map and the Nansei inset.
-constexpr double kTwips = 15, kKy = 58.0;
-const double kKx = kKy * std::cos(37.5 * 3.14159265358979 / 180);
-
-struct Place {
-    int left, top;
-};
-Place main_place(double lat, double lon, int width) {
-    double x = (lon - 128.3) * kKx, y = (45.75 - lat) * kKy;
-    return {static_cast<int>(std::lround(x * kTwips)) - width / 2,
-            static_cast<int>(std::lround(y * kTwips)) + 60};
-}
-Place nansei_place(double lat, double lon, int width) {
-    double x = 8.0 + (lon - 122.75) * kKx * 0.75, y = 8.0 + (28.75 - lat) * kKy * 0.75;
-    return {static_cast<int>(std::lround(x * kTwips)) - width / 2,
-            static_cast<int>(std::lround(y * kTwips)) + 60};
-}
 
 std::vector<map::StationLabel> make_labels() {
     std::vector<map::StationLabel> out;
@@ -42,18 +23,10 @@ std::vector<map::StationLabel> make_labels() {
             // The lower-left corner of the picture, clear of the islands.
             l.left = 240;
             l.top = map::kPictureHeight - 600;
-        } else if (l.index == 623) {
-            l.caption = "軽井沢(旧)";
+        } else if (l.index == 623 || l.index == 941) {
+            // The old sites stand where the picture's layout placed them, beside their stations.
+            l.caption = l.index == 623 ? "軽井沢(旧)" : "沖永良部(旧)";
             l.on_map = true;
-            l.width = 1050;
-            auto p = main_place(l.latitude, l.longitude, l.width);
-            l.left = p.left, l.top = p.top;
-        } else if (l.index == 941) {
-            l.caption = "沖永良部(旧)";
-            l.on_map = true;
-            l.width = 1230;
-            auto p = nansei_place(l.latitude, l.longitude, l.width);
-            l.left = p.left, l.top = p.top;
         }
         out.push_back(l);
     }

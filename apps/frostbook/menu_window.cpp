@@ -37,9 +37,7 @@ std::span<const shared::map::StationLabel> map_labels() {
 }
 
 shared::StationMapLayout menu_layout() {
-    shared::StationMapLayout l;
-    l.labels = map_labels();
-    return l;
+    return shared::menu_map_layout(map_labels());
 }
 
 shared::StationMapStyle menu_style() {
@@ -52,8 +50,10 @@ shared::StationMapStyle menu_style() {
 }
 
 // "01 初霜" .. "10 初冠雪", "00 霜・雪・結氷".
-constexpr const char* kKomoku[] = {"01 初霜", "02 終霜", "03 初雪", "04 終雪", "05 初結氷",
-                                   "06 終結氷", "07 霜の初終間日数", "08 雪の初終間日数", "09 結氷の初終間日数", "10 初冠雪"};
+constexpr const char* kKomoku[] = {"01 初霜",           "02 終霜",           "03 初雪",
+                                   "04 終雪",           "05 初結氷",         "06 終結氷",
+                                   "07 霜の初終間日数", "08 雪の初終間日数", "09 結氷の初終間日数",
+                                   "10 初冠雪"};
 } // namespace
 
 MenuWindow::MenuWindow(ui::App& app, Frostbook& p) : Form(app, "Form2"), map(*this, menu_layout()), p_(p) {
@@ -111,8 +111,9 @@ void MenuWindow::show_map(bool v) {
 
 void MenuWindow::show_choices(bool v) {
     Frame1.visible(v);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&cmdchitenbetu_hyoji, &cmdyosobetu_hyoji, &cmdkyoku,
-                                                              &cmdnen, &Picture1, &Picture2, &Picture3, &Picture4})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&cmdchitenbetu_hyoji, &cmdyosobetu_hyoji, &cmdkyoku, &cmdnen,
+                                             &Picture1, &Picture2, &Picture3, &Picture4})
         c->visible(v);
     lblyoso.visible(v);
     lstyoso.visible(v);
@@ -144,7 +145,8 @@ bool MenuWindow::read_station_index() {
     st.work_path = app().path() + "\\" + kStationIndexFile;
     auto index = shared::normals::read_surface_station_index(st.work_path);
     if (!index) {
-        app().msgbox("地点索引ファイル(" + std::string(kStationIndexFile) + ")が読めません。プログラムを終了します。",
+        app().msgbox("地点索引ファイル(" + std::string(kStationIndexFile) +
+                         ")が読めません。プログラムを終了します。",
                      ui::mb::Critical, "注意");
         return false;
     }

@@ -4,7 +4,6 @@
 #include "apps/normview/program.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
-#include "shared/map/label_places.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/splash_window.h"
 
@@ -35,63 +34,46 @@ int label_width(const char* caption) {
     return 375 + 120 * static_cast<int>(n - 1);
 }
 
-// The ninth line: over the picture's divider between Ogasawara and Minamitorishima in the southern inset
-// (twips of the picture), so that each far island stands in a fenced area of its own.
-constexpr shared::map::Segment kSouthDivider{10740, 9720, 10740, 13620};
-
-int scale_x(int x) {
-    return kMapLeft + x * kMapWidth / shared::map::kPictureWidth;
-}
-int scale_y(int y) {
-    return kMapTop + y * kMapHeight / shared::map::kPictureHeight;
-}
+// The lines that fence the map's areas, as the window's design draws them (kept inside the picture where they
+// would end a pixel beyond it).
+constexpr int kRight = kMapLeft + kMapWidth - 15, kBottom = kMapTop + kMapHeight - 15;
+constexpr shared::map::Segment kMapLines[] = {
+    {240, 3480, 3840, 3480},  {6360, 240, 3840, 3480},     {7800, 5400, kRight, 5400},
+    {7800, 4320, 7800, 5400}, {kRight, 4320, 7800, 4320},  {5280, 7320, 7800, 5400},
+    {3120, 7320, 5280, 7320}, {4320, 7320, 4320, kBottom}, {3120, 7320, 3120, kBottom}};
 } // namespace
 
 void MenuWindow::design() {
     caption("設定メニュー").move(0, 0, 11640, 8280).back_color(0x00C0C0C0);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     font("ＭＳ Ｐ明朝", 9);
-    // The map picture is stretched over the menu's map area; the station labels follow its dots.
+    // The menu map was drawn for this area, its labels placed with it: each stands by its own station.
     Image1.move(kMapLeft, kMapTop, kMapWidth, kMapHeight).border_style(1).stretch(true);
-    Image1.picture(shared::program_picture(app(), shared::map::kPictureFile));
+    Image1.picture(shared::program_picture(app(), shared::map::kMenuPictureFile));
     for (const MapStation& s : map_stations()) {
         ui::Label& l = lblchiten(s.index);
-        const shared::map::StationLabel* place = shared::map::find_station_label(s.index);
-        if (s.index == 532)
+        const shared::map::MenuPlace* place = shared::map::find_menu_place(s.index);
+        double size = 9.75;
+        if (s.index == 532) {
             l.move(360, 7560, 975, 375); // the Antarctic station has no dot on the map of Japan
-        else if (place && place->on_map)
-            l.move(scale_x(place->left), scale_y(place->top), label_width(s.caption), 255);
-        else
+        } else if (place) {
+            int w = label_width(s.caption), h = 255;
+            if (place->crowded())
+                w = place->width, h = place->height, size = place->font_size();
+            l.move(kMapLeft + place->left + (place->width - w) / 2,
+                   kMapTop + place->top + (place->height - h) / 2, w, h);
+        } else {
             l.move(kMapLeft, kMapTop, label_width(s.caption), 255);
+        }
         ui::Color c = kCapitals.count(s.index) ? kLightYellow : kWhite;
         if (s.index == 815)
             c = kYellow;
         l.caption(s.caption).back_style(0).fore_color(c).back_color(kRed).alignment(ui::align::Center);
-        l.font("ＭＳ Ｐゴシック", 9.75);
+        l.font("ＭＳ Ｐゴシック", size);
     }
-    // On the smaller map the labels crowd: each gives way to the ones before it where it would cover them.
-    // The Antarctic station's label keeps its place below the map.
-    std::vector<ui::Label*> on_map;
-    std::vector<shared::map::Box> boxes;
-    std::vector<bool> fixed;
-    for (const MapStation& s : map_stations()) {
-        const shared::map::StationLabel* place = shared::map::find_station_label(s.index);
-        if (s.index != 532 && (!place || !place->on_map))
-            continue;
-        ui::Label& l = lblchiten(s.index);
-        on_map.push_back(&l);
-        boxes.push_back({l.left(), l.top(), l.width(), l.height()});
-        fixed.push_back(s.index == 532);
-    }
-    shared::map::keep_apart(boxes, fixed, {kMapLeft, kMapTop, kMapWidth, kMapHeight});
-    for (std::size_t k = 0; k < on_map.size(); ++k)
-        on_map[k]->move(boxes[k].left, boxes[k].top);
-    std::vector<shared::map::Segment> lines(shared::map::inset_frames().begin(),
-                                            shared::map::inset_frames().end());
-    lines.push_back(kSouthDivider);
     for (int i = 0; i < kLines; ++i) {
-        const shared::map::Segment& f = lines.at(static_cast<std::size_t>(i));
-        Line1(i).line(scale_x(f.x1), scale_y(f.y1), scale_x(f.x2), scale_y(f.y2)).border_color(0x00808080);
+        const shared::map::Segment& f = kMapLines[i];
+        Line1(i).line(f.x1, f.y1, f.x2, f.y2).border_color(0x00808080);
     }
     Image2.move(1200, 1440, 3135, 5010)
         .stretch(true)

@@ -37,9 +37,7 @@ std::span<const shared::map::StationLabel> map_labels() {
 }
 
 shared::StationMapLayout menu_layout() {
-    shared::StationMapLayout l;
-    l.labels = map_labels();
-    return l;
+    return shared::menu_map_layout(map_labels());
 }
 
 shared::StationMapStyle menu_style() {

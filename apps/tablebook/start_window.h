@@ -14,7 +14,7 @@ class StartWindow : public platform::ui::Form {
   public:
     StartWindow(platform::ui::App& app, Tablebook& p);
 
-    shared::StationMap map{*this};
+    shared::StationMap map{*this, shared::menu_map_layout()};
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label lblmsg{*this, "lblmsg"};
     platform::ui::Label Label2{*this, "Label2"};

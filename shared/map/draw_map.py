@@ -11,8 +11,7 @@ and an inset of Lützow-Holm Bay for the Antarctic station; the viewer places it
 COUNTRIES_10M_JSON is countries-10m.json of the npm package world-atlas (Natural Earth's public-domain
 coastlines as TopoJSON). Only Japan's land is drawn. The main islands fill the picture; the Nansei islands with
 Daito, and Ogasawara with Minamitorishima, are drawn in two insets whose frames are the eight lines Line1(0..7)
-of the map windows. Each label is centred near its station's projected position, moved around the station's dot
-until it overlaps as little as possible with the labels placed before it.
+of the map windows. Each label stands beside its station's dot, placed once here (place_labels.py).
 
 Standard library only; the picture and the layout are committed, so the build needs neither this tool nor the
 network.
@@ -24,6 +23,9 @@ import os
 import struct
 import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import place_labels  # noqa: E402
 
 WIDTH, HEIGHT = 840, 912        # pixels of the picture (15 twips a pixel)
 TWIPS = 15
@@ -57,6 +59,10 @@ STATION_INSET = {909: "nansei", 912: "nansei", 917: "nansei", 918: "nansei", 927
 
 CHAR_PX = 13       # a full-width character of the label font (9.75 points at 96 dpi)
 LABEL_H = 16
+# The label fonts, largest first (the smaller ones where the labels crowd): points, the box's width by
+# caption and its height, pixels.
+FONTS = [(9.75, lambda c: CHAR_PX * len(c) + 4, LABEL_H), (8.25, lambda c: 11 * len(c) + 4, 14),
+         (6.75, lambda c: 9 * len(c) + 3, 12), (6.0, lambda c: 8 * len(c) + 2, 11)]
 
 
 def inset_transform(ins):
@@ -159,6 +165,19 @@ def draw_outline(canvas, rings, color, clip):
                         canvas[py][px] = tuple((b[i] + color[i]) // 2 for i in range(3))
 
 
+def spot_small_island(canvas, rings, clip):
+    """An island smaller than a pixel or two would vanish in the sea: it gets a spot of land. Returns the
+    rings that stand for the island on the picture."""
+    xs, ys = [p[0] for p in rings[0]], [p[1] for p in rings[0]]
+    if max(xs) - min(xs) >= 3 and max(ys) - min(ys) >= 3:
+        return rings
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    if not (clip[0] <= cx < clip[2] and clip[1] <= cy < clip[3]):
+        return rings
+    disc(canvas, cx, cy, 3.5, LAND)
+    return [[(cx - 3, cy - 3), (cx + 3, cy - 3), (cx + 3, cy + 3), (cx - 3, cy + 3)]]
+
+
 def disc(canvas, cx, cy, radius, color):
     for py in range(int(cy - radius - 1), int(cy + radius + 2)):
         for px in range(int(cx - radius - 1), int(cx + radius + 2)):
@@ -203,46 +222,6 @@ def overlap(a, b):
     return w * h if w > 0 and h > 0 else 0
 
 
-def place_labels(stations, frames):
-    """Greedy placement: the most crowded stations first, each at the candidate spot with the least cost."""
-    shown = [s for s in stations if s["where"] == "map"]
-    dots = [(s["x"], s["y"]) for s in shown]
-    for s in shown:
-        s["crowd"] = sum(1 for (x, y) in dots if abs(x - s["x"]) < 40 and abs(y - s["y"]) < 24)
-    placed = []
-    order = sorted(shown, key=lambda s: (-s["crowd"], s["index"]))
-    for s in order:
-        w = CHAR_PX * len(s["name"]) + 4
-        h = LABEL_H
-        best = None
-        for dist in (3, 8, 14, 22, 32):
-            for ang in range(0, 360, 30):
-                dx = math.cos(math.radians(ang))
-                dy = -math.sin(math.radians(ang))
-                # the nearest edge of the box lies `dist` pixels from the dot
-                cx = s["x"] + dx * (dist + w / 2)
-                cy = s["y"] + dy * (dist + h / 2)
-                box = (cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2)
-                cost = dist * 6 + (0 if ang in (90, 270, 0, 180) else 5)
-                if box[0] < 1 or box[1] < 1 or box[2] > WIDTH - 1 or box[3] > HEIGHT - 1:
-                    cost += 100000
-                for p in placed:
-                    cost += overlap(box, p) * 40
-                for (x, y) in dots:
-                    if (x, y) != (s["x"], s["y"]) and box[0] - 2 <= x <= box[2] + 2 and box[1] - 2 <= y <= box[3] + 2:
-                        cost += 400
-                for fr in frames:
-                    inside = fr[0] <= s["x"] <= fr[2] and fr[1] <= s["y"] <= fr[3]
-                    crosses = overlap(box, fr) not in (0, (box[2] - box[0]) * (box[3] - box[1]))
-                    if crosses or (inside and overlap(box, fr) == 0):
-                        cost += 5000
-                if best is None or cost < best[0]:
-                    best = (cost, box, dist)
-        s["box"] = best[1]
-        s["lead"] = best[2] > 10
-        placed.append(best[1])
-
-
 def main():
     if len(sys.argv) != 4:
         raise SystemExit(__doc__)
@@ -271,42 +250,79 @@ def main():
         fill_rings(canvas, rings, LAND, t["clip"])
         draw_outline(canvas, rings, COAST, t["clip"])
     line(canvas, DIVIDER_X, BOX_SOUTH[1] + 6, DIVIDER_X, BOX_SOUTH[3] - 6, FRAME_INSET, dash=4)
+    # Which island lies under each pixel (each in the area that shows it), for the labels' choice of side.
+    island = [[0] * WIDTH for _ in range(HEIGHT)]
+    areas = [(MAIN, None)] + [(by_name[i["name"]], i["name"]) for i in INSETS]
+    for number, poly in enumerate(japan, start=1):
+        for t, name in areas:
+            clip = t["clip"]
+            rings = [[project(t, lon, lat) for lon, lat in r] for r in poly]
+            xs = [p[0] for p in rings[0]]
+            ys = [p[1] for p in rings[0]]
+            cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+            in_box = any(b[0] <= cx <= b[2] and b[1] <= cy <= b[3] for b in boxes)
+            if not (clip[0] <= cx < clip[2] and clip[1] <= cy < clip[3]) or (name is None and in_box):
+                continue
+            rings = spot_small_island(canvas, rings, clip)
+            place_labels.fill_ids(island, rings, number, clip)
 
     stations = [s for s in read_stations(os.path.join(here, "station_coordinates.csv"))
                 if s["where"] != "upperair"]
     for s in stations:
         t = by_name.get(STATION_INSET.get(s["index"]), MAIN)
         s["x"], s["y"] = project(t, s["lon"], s["lat"])
-    place_labels(stations, boxes)
-    for s in stations:
-        if s["where"] != "map":
-            continue
-        if s["lead"]:
-            b = s["box"]
-            tx = min(max(s["x"], b[0]), b[2])
-            ty = min(max(s["y"], b[1]), b[3])
-            line(canvas, s["x"], s["y"], tx, ty, (200, 200, 200))
-        disc(canvas, s["x"], s["y"], 2.6, DOT)
+    # The labels kept off youso's map get places too, for the maps that show them (dadev's old sites).
+    shown = [s for s in stations if s["index"] != 532]
+    for s in shown:
+        s["w"], s["h"] = CHAR_PX * len(s["name"]) + 4, LABEL_H
+        s["region"] = STATION_INSET.get(s["index"], "main")
+        s["island"] = place_labels.own_island(island, s["x"], s["y"])
+    for s in shown:
+        # a station and its old site share a dot
+        s["same"] = [o["index"] for o in shown if o is not s and math.hypot(o["x"] - s["x"], o["y"] - s["y"]) < 2]
+    fences = {"nansei": BOX_NANSEI, "ogasawara": (BOX_SOUTH[0], BOX_SOUTH[1], DIVIDER_X, BOX_SOUTH[3]),
+              "minamitori": (DIVIDER_X, BOX_SOUTH[1], BOX_SOUTH[2], BOX_SOUTH[3])}
+
+    def inside(box, region):
+        if region in fences:
+            f = fences[region]
+            return f[0] + 2 <= box[0] and f[1] + 2 <= box[1] and box[2] <= f[2] - 2 and box[3] <= f[3] - 2
+        return not any(box[0] < f[2] + 2 and f[0] - 2 < box[2] and box[1] < f[3] + 2 and f[1] - 2 < box[3]
+                       for f in boxes)
+
+    # dadev's label of the Antarctic station, in the picture's lower left corner: the others keep clear of it.
+    corner = dict(index=-1, name="", x=-100, y=-100, w=0, h=0, region="main", obstacle=True,
+                  fixed=(16, HEIGHT - 40, 16 + 95, HEIGHT - 24))
+    broken = place_labels.place_shrinking(shown + [corner], FONTS, (0, 0, WIDTH, HEIGHT), inside,
+                                          place_labels.land_under(island))
+    if broken:
+        print("labels without a sound place:", broken, file=sys.stderr)
+    for s in shown:
+        if s["where"] == "map":
+            disc(canvas, s["x"], s["y"], 2.6, DOT)
     write_png(sys.argv[2], canvas)
 
     # The layout, in twips relative to the picture's top-left corner.
     out = ["// Generated by shared/map/draw_map.py from station_coordinates.csv; do not edit.",
            "// index, caption, latitude, longitude, on the map, left, top, width, height (twips from the",
-           "// picture's top-left corner; labels off the map get their place from the window)."]
+           "// picture's top-left corner; labels off youso's map are placed too, for the maps that show them), the",
+           "// label's font in hundredths of a point where the labels crowd (0: the window's)."]
     below = 0
     for s in stations:
-        if s["where"] == "map":
+        if "box" in s:
             b = s["box"]
             l, t_, w, h = (int(round(b[0] * TWIPS)), int(round(b[1] * TWIPS)),
                            int(round((b[2] - b[0]) * TWIPS)), int(round((b[3] - b[1]) * TWIPS)))
-            on = "true"
+            on = "true" if s["where"] == "map" else "false"
+            font = round(FONTS[s["font"]][0] * 100) if s["font"] else 0
         else:
             w, h = (CHAR_PX * len(s["name"]) + 4) * TWIPS, LABEL_H * TWIPS
             l, t_ = below * 1800, 0
             below += 1
             on = "false"
-        out.append('{%d, "%s", %.3f, %.3f, %s, %d, %d, %d, %d},' % (s["index"], s["name"], s["lat"], s["lon"],
-                                                                    on, l, t_, w, h))
+            font = 0
+        out.append('{%d, "%s", %.3f, %.3f, %s, %d, %d, %d, %d, %d},' % (s["index"], s["name"], s["lat"],
+                                                                        s["lon"], on, l, t_, w, h, font))
     out.append("")
     out.append("// Frames of the insets: Line1(0..7) as x1, y1, x2, y2 in twips from the picture's corner.")
     lines = []

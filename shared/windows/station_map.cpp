@@ -30,9 +30,20 @@ std::vector<map::StationLabel> labels_of(std::span<const int> stations) {
     return v;
 }
 
+StationMapLayout menu_map_layout(std::span<const map::StationLabel> labels) {
+    StationMapLayout l;
+    l.picture_file = map::kMenuPictureFile;
+    l.picture_width = map::kMenuPictureWidth;
+    l.picture_height = map::kMenuPictureHeight;
+    l.labels = labels;
+    l.frames = map::menu_frames();
+    l.places = map::menu_places();
+    return l;
+}
+
 StationMap::StationMap(ui::Form& form, StationMapLayout layout)
-    : Image1(form, layout.picture_name), Line1(form, "Line1"), lblchiten(form, layout.label_array), form_(form),
-      layout_(layout) {
+    : Image1(form, layout.picture_name), Line1(form, "Line1"), lblchiten(form, layout.label_array),
+      form_(form), layout_(layout) {
     // The design elements exist from the start, so that an index without a label is missing for good.
     for (const auto& l : layout_.labels)
         lblchiten.add(l.index);
@@ -69,13 +80,27 @@ void StationMap::design(const StationMapStyle& style) {
     // Where every label goes; those on the map then give way to the ones before them.
     std::vector<map::Box> boxes;
     std::vector<bool> fixed, on_map;
+    std::vector<double> font_sizes;
     for (const auto& l : layout_.labels) {
         int lw = style.label_width ? style.label_width(caption_of(l)) : l.width;
         int lh = style.label_height > 0 ? style.label_height : l.height;
         map::Box b{0, 0, lw, lh};
         bool placed = true;
+        const map::MenuPlace* p =
+            style.places.count(l.index) ? nullptr : map::find_index(layout_.places, l.index);
+        double size = l.font_centipoints > 0 ? l.font_centipoints / 100.0 : style.font_size;
+        font_sizes.push_back(p && p->crowded() ? p->font_size() : size);
         if (auto at = style.places.find(l.index); at != style.places.end()) {
             b.left = at->second.first, b.top = at->second.second;
+        } else if (!layout_.places.empty() && p) {
+            // A crowded label's smaller font came with a smaller box; the others centre their own on it.
+            if (p->crowded())
+                b.width = p->width, b.height = p->height;
+            b.left = X(p->left + p->width / 2.0) - b.width / 2,
+            b.top = Y(p->top + p->height / 2.0) - b.height / 2;
+        } else if (!layout_.places.empty()) {
+            b = {X(0), below, lw, lh};
+            placed = false;
         } else if (l.on_map && !moved) {
             b.left = style.left + l.left, b.top = style.top + l.top;
         } else if (l.on_map) {
@@ -96,7 +121,9 @@ void StationMap::design(const StationMapStyle& style) {
     for (std::size_t k = 0; k < boxes.size(); ++k)
         if (on_map[k])
             shown.push_back(boxes[k]), shown_fixed.push_back(fixed[k]);
-    map::keep_apart(shown, shown_fixed, {style.left, style.top, w, h});
+    // Labels placed with their picture stand as placed; the others give way to the ones before them.
+    if (layout_.places.empty())
+        map::keep_apart(shown, shown_fixed, {style.left, style.top, w, h});
     std::size_t next = 0, k = 0;
     for (const auto& l : layout_.labels) {
         ui::Label& lab = lblchiten(l.index);
@@ -108,8 +135,7 @@ void StationMap::design(const StationMapStyle& style) {
             const map::Box& b = boxes[k];
             lab.move(b.left, b.top, b.width, b.height).parked(true);
         }
-        ++k;
-        lab.caption(caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", style.font_size);
+        lab.caption(caption).alignment(ui::align::Center).font("ＭＳ Ｐゴシック", font_sizes[k++]);
         lab.back_style(style.label_back ? 1 : 0);
         ui::Color c = style.fore_color;
         if (style.light_yellow.count(l.index))

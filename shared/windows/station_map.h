@@ -43,7 +43,12 @@ struct StationMapLayout {
     std::span<const map::Segment> frames = map::inset_frames();
     const char* label_array = "lblchiten";
     const char* picture_name = "Image1"; // the picture's control, for a window whose Image1 is another
+    // Where the picture's labels were placed with it (the menu map): each label stands there as it is.
+    std::span<const map::MenuPlace> places;
 };
+
+// The menu windows' smaller map (8385 x 7785) with the labels given.
+StationMapLayout menu_map_layout(std::span<const map::StationLabel> labels = map::station_labels());
 
 // The labels of the surface map for the stations given, in the layout's order: a map that names only some
 // stations keeps these (for the life of its window) and hands them to its StationMapLayout.

@@ -187,20 +187,20 @@ TEST_F(Selection, RegisterYearStationMonthAndDisplay) {
     EXPECT_NE(caption("Form4.lbltitle").find("2005年4月1日"), std::string::npos);
 }
 
-TEST_F(Selection, TheStartWindowTakesItsSizeWithTheMapScaledIntoIt) {
+TEST_F(Selection, TheStartWindowTakesItsSizeWithTheMapDrawnForIt) {
     register_tree();
     start();
     d.pick("form7.lstgenboyear", "2005");
     platform::ui::Form& f = d.form("form7");
     EXPECT_EQ(f.scale_width(), 11565);
     EXPECT_EQ(f.scale_height(), 8190);
-    // The map stays inside the left part (240, 240, 8385 x 7785), the station labels on it.
+    // The map fills the left part (240, 240, 8385 x 7785) at its own size, the station labels on it.
     const auto& map = d.control("form7.Image1").state();
-    EXPECT_TRUE(map.stretch);
-    EXPECT_GE(map.left, 240);
-    EXPECT_LE(map.left + map.width, 240 + 8385);
+    EXPECT_FALSE(map.stretch);
+    EXPECT_EQ(map.left, 240);
+    EXPECT_EQ(map.width, 8385);
     EXPECT_EQ(map.top, 240);
-    EXPECT_LE(map.top + map.height, 240 + 7785);
+    EXPECT_EQ(map.height, 7785);
     for (const char* label : {"form7.lblchiten(412)", "form7.lblchiten(662)"}) {
         const auto& s = d.control(label).state();
         EXPECT_GT(s.left, map.left) << label;

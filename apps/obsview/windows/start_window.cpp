@@ -28,12 +28,9 @@ void Form7::design() {
     caption(kTitle).move(0, 0, 11565, 8190);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     back_color(0x00404040);
-    // The map fills the left part (240, 240, 8385 x 7785): the shared picture scaled to fit it whole, centred.
+    // The map fills the left part (240, 240, 8385 x 7785): the menu windows' map, drawn for that size.
     auto style = shared::surface_map_style();
-    const double fit = std::min(8385.0 / shared::map::kPictureWidth, 7785.0 / shared::map::kPictureHeight);
-    style.width = static_cast<int>(shared::map::kPictureWidth * fit);
-    style.height = static_cast<int>(shared::map::kPictureHeight * fit);
-    style.left = 240 + (8385 - style.width) / 2;
+    style.left = 240;
     style.top = 240;
     map.design(style);
 
@@ -62,10 +59,7 @@ void Form7::design() {
     Label7.fore_color(kWhite).font("ＭＳ ゴシック", 14.25, true);
     Label1.move(x + 1000, 1950, 330, 375).caption("年").back_style(0).fore_color(kWhite);
     Label1.font("ＭＳ Ｐゴシック", 12);
-    Label6.move(x + 1350, 1920, 780, 435)
-        .alignment(ui::align::Center)
-        .border_style(1)
-        .back_color(kDarkGreen);
+    Label6.move(x + 1350, 1920, 780, 435).alignment(ui::align::Center).border_style(1).back_color(kDarkGreen);
     Label6.fore_color(kWhite).font("ＭＳ ゴシック", 14.25, true);
     Label2.move(x + 2175, 1950, 330, 375).caption("月").back_style(0).fore_color(kWhite);
     Label2.font("ＭＳ Ｐゴシック", 12);

@@ -18,7 +18,7 @@ class Form7 : public platform::ui::Form {
   public:
     Form7(platform::ui::App& app, ObsviewProgram& p);
 
-    shared::StationMap map{*this};
+    shared::StationMap map{*this, shared::menu_map_layout()};
     platform::ui::Label lbltitle{*this, "lbltitle"};
     platform::ui::Image Image2{*this, "Image2"};
     platform::ui::Label Label3{*this, "Label3"};

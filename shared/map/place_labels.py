@@ -1,0 +1,207 @@
+"""Places the station labels of a map once, when its picture is drawn, so that the programs need not.
+
+A user picks a station by its label, so a label must read as its station's: it stands beside its own dot,
+nearer to it than to any other dot, covers no other dot and no other label, stays inside its own area of the
+picture (an inset's label inside the inset) and keeps off another island's land. place() tries a ring of
+places round each dot and keeps, for every label, one that breaks none of these; where the labels crowd, a
+search of the conflicts moves the neighbours until each has room.
+
+Standard library only.
+"""
+import math
+import random
+
+DOT_R = 3.0  # a dot's radius with a little room, pixels
+
+
+def box_distance(box, x, y):
+    """How far the point lies from the box, 0 inside it."""
+    dx = max(box[0] - x, 0.0, x - box[2])
+    dy = max(box[1] - y, 0.0, y - box[3])
+    return math.hypot(dx, dy)
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def candidates(x, y, w, h):
+    """Places round the dot with their costs: beside it first, then above and below it (slid along), then
+    farther off; last, over the dot itself, with the dot at one end of the label."""
+    out = []
+    for gap in (1.0, 3.0, 5.0, 8.0, 12.0):
+        far = gap * 4
+        for sy, rank in ((0.0, 0), (-0.3, 2), (0.3, 2)):
+            out.append(((x + gap, y - h / 2 + sy * h), far + rank))
+            out.append(((x - gap - w, y - h / 2 + sy * h), far + rank + 1))
+        for f, rank in ((0.5, 1), (0.3, 2), (0.7, 2), (0.1, 3), (0.9, 3)):
+            out.append(((x - f * w, y - gap - h), far + rank))
+            out.append(((x - f * w, y + gap), far + rank))
+    for f in (0.12, 0.88):
+        out.append(((x - f * w, y - h / 2), 60))
+    # On whole pixels, so that boxes which touch still touch in the windows' twips.
+    return [((round(l), round(t), round(l) + w, round(t) + h), cost) for (l, t), cost in out]
+
+
+def fill_ids(grid, rings, number, clip):
+    """Even-odd fill of one island's rings into the grid of island numbers, one sample a pixel."""
+    x0c, y0c, x1c, y1c = clip
+    edges = []
+    for r in rings:
+        for (ax, ay), (bx, by) in zip(r, r[1:] + r[:1]):
+            if ay != by:
+                edges.append((ax, ay, bx, by))
+    if not edges:
+        return
+    ymin = max(int(min(min(e[1], e[3]) for e in edges)), int(y0c), 0)
+    ymax = min(int(max(max(e[1], e[3]) for e in edges)) + 1, int(y1c), len(grid) - 1)
+    for py in range(ymin, ymax + 1):
+        y = py + 0.5
+        xs = sorted(ax + (y - ay) * (bx - ax) / (by - ay) for ax, ay, bx, by in edges if (ay > y) != (by > y))
+        for a, b in zip(xs[0::2], xs[1::2]):
+            for px in range(max(int(a + 0.5), int(x0c), 0), min(int(b + 0.5), int(x1c), len(grid[0]))):
+                grid[py][px] = number
+
+
+def land_under(island):
+    """land(box) for place(): the share of the box each island takes, from a grid of island numbers (0:
+    sea), every other pixel sampled."""
+    h, w = len(island), len(island[0])
+
+    def land(box):
+        counts = {}
+        n = 0
+        for y in range(int(box[1]), int(math.ceil(box[3])), 2):
+            for x in range(int(box[0]), int(math.ceil(box[2])), 2):
+                if 0 <= x < w and 0 <= y < h:
+                    n += 1
+                    k = island[y][x]
+                    if k:
+                        counts[k] = counts.get(k, 0) + 1
+        return {k: v / max(n, 1) for k, v in counts.items()}
+
+    return land
+
+
+def own_island(island, x, y):
+    """The island under a dot, or the nearest within a few pixels (a cape's dot, a small island's)."""
+    h, w = len(island), len(island[0])
+    best = None
+    for dy in range(-4, 5):
+        for dx in range(-4, 5):
+            qx, qy = int(x) + dx, int(y) + dy
+            if 0 <= qx < w and 0 <= qy < h and island[qy][qx]:
+                d = dx * dx + dy * dy
+                if best is None or d < best[0]:
+                    best = (d, island[qy][qx])
+    return best[1] if best else 0
+
+
+def place(stations, area, inside=None, land=None, seed=7):
+    """stations: dicts with index, x, y (the dot), w, h (the label box), region (a name) and, optionally,
+    fixed (a box that stays) and same (indexes whose dot is the same place). area: (left, top, right, bottom)
+    of the picture. inside(box, region): whether a box lies within the region. land(box): a mapping of the
+    island numbers under the box to their share of it; the station's own island is s["island"].
+    Sets s["box"] for each; returns the labels that break a rule (empty when every label is sound)."""
+    dots = [(s["index"], s["x"], s["y"]) for s in stations if not s.get("obstacle")]
+    opts = {}
+    crowded = []
+    for s in stations:
+        if s.get("fixed"):
+            opts[s["index"]] = [(s["fixed"], 0.0)]
+            continue
+        same = set(s.get("same", ())) | {s["index"]}
+        near = [(i, x, y) for i, x, y in dots if i not in same and abs(x - s["x"]) < 80 and abs(y - s["y"]) < 60]
+        good = []
+        for box, cost in candidates(s["x"], s["y"], s["w"], s["h"]):
+            if box[0] < area[0] + 1 or box[1] < area[1] + 1 or box[2] > area[2] - 1 or box[3] > area[3] - 1:
+                continue
+            if inside and not inside(box, s["region"]):
+                continue
+            own = box_distance(box, s["x"], s["y"])
+            if own > s["h"]:
+                continue  # within a label's height of its dot
+            if any(box_distance(box, x, y) <= max(own + 2.0, DOT_R) for _, x, y in near):
+                continue
+            if land:
+                shares = land(box)
+                foreign = sum(v for k, v in shares.items() if k != s.get("island"))
+                sea = 1.0 - sum(shares.values())
+                cost += 60 * foreign + 3 * sea
+            good.append((box, cost))
+        if not good:
+            crowded.append(s["index"])
+            good = [(b, c + 500) for b, c in candidates(s["x"], s["y"], s["w"], s["h"])
+                    if area[0] < b[0] and area[1] < b[1] and b[2] < area[2] and b[3] < area[3]]
+        good.sort(key=lambda g: g[1])
+        opts[s["index"]] = good[:60]
+    by_index = {s["index"]: s for s in stations}
+    # Neighbours: labels whose places could meet.
+    reach = {i: (min(b[0] for b, _ in o), min(b[1] for b, _ in o), max(b[2] for b, _ in o),
+                 max(b[3] for b, _ in o)) for i, o in opts.items()}
+    nbrs = {i: [j for j in opts if j != i and overlaps(reach[i], reach[j])] for i in opts}
+    choice = {i: 0 for i in opts}
+
+    def conflicts(i, k):
+        b = opts[i][k][0]
+        return sum(1 for j in nbrs[i] if overlaps(b, opts[j][choice[j]][0]))
+
+    rng = random.Random(seed)
+    # Most constrained first, then repair: each label in conflict takes its least bad place.
+    order = sorted(opts, key=lambda i: (len(opts[i]), i))
+    placed = set()
+    for i in order:
+        best = None
+        for k, (b, cost) in enumerate(opts[i]):
+            hits = sum(1 for j in nbrs[i] if j in placed and overlaps(b, opts[j][choice[j]][0]))
+            v = hits * 1000 + cost
+            if best is None or v < best[0]:
+                best = (v, k)
+        choice[i] = best[1]
+        placed.add(i)
+    bad = {i for i in opts if conflicts(i, choice[i])}
+    for step in range(150000):
+        if not bad:
+            break
+        i = rng.choice(sorted(bad))
+        if rng.random() < 0.1:
+            choice[i] = rng.randrange(len(opts[i]))
+        else:
+            scored = [(conflicts(i, k) * 1000 + c + rng.random() * 8, k) for k, (b, c) in enumerate(opts[i])]
+            choice[i] = min(scored)[1]
+        for j in [i] + nbrs[i]:
+            if conflicts(j, choice[j]):
+                bad.add(j)
+            else:
+                bad.discard(j)
+    # Then, with no conflict left, each label moves nearer where a nearer free place is.
+    for _ in range(3):
+        for i in order:
+            for k in range(choice[i]):
+                if not conflicts(i, k):
+                    choice[i] = k
+                    break
+    broken = list(crowded)
+    for i in opts:
+        by_index[i]["box"] = opts[i][choice[i]][0]
+        if conflicts(i, choice[i]) and i not in broken:
+            broken.append(i)
+    return broken
+
+
+def place_shrinking(stations, fonts, area, inside=None, land=None):
+    """place(), and where the labels crowd, the crowded ones take a smaller font (and box) until each has a
+    sound place. fonts: (points, width by caption, height), largest first; sets s["font"], the index of the
+    font each label takes. Returns the labels that break a rule even so."""
+    for s in stations:
+        s["font"] = 0
+    broken = []
+    for round_ in range(5 * len(fonts)):
+        broken = place(stations, area, inside, land, seed=round_)
+        if not broken:
+            break
+        for s in stations:
+            if s["index"] in broken and s["font"] + 1 < len(fonts) and not s.get("fixed"):
+                s["font"] += 1
+                s["w"], s["h"] = fonts[s["font"]][1](s["name"]), fonts[s["font"]][2]
+    return broken

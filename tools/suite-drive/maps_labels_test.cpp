@@ -1,0 +1,166 @@
+// Every station map of the suite as its window shows it: each label by its own station (nearer to it than to
+// any other station, within about one label height, over no other station), each station on land, and the
+// lines that fence the insets inside the picture and clear of the window's buttons.
+#include "platform/headless/driver.h"
+#include "shared/map/station_map_layout.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+void register_all_programs();
+
+namespace {
+
+namespace ui = platform::ui;
+namespace map = shared::map;
+using platform::headless::Driver;
+
+struct Place {
+    int index;
+    double x, y; // twips from the picture's corner
+};
+
+std::vector<Place> full_map_places() {
+    std::vector<Place> v;
+    for (const auto& l : map::station_labels())
+        if (l.on_map) {
+            auto p = map::station_point(l);
+            v.push_back({l.index, p.x, p.y});
+        }
+    return v;
+}
+
+std::vector<Place> menu_map_places() {
+    std::vector<Place> v;
+    for (const auto& p : map::menu_places())
+        v.push_back({p.index, static_cast<double>(p.x), static_cast<double>(p.y)});
+    return v;
+}
+
+struct MapCase {
+    const char* program;
+    const char* form;
+    const char* picture; // the picture's control
+    const char* picture_file;
+    std::function<std::vector<Place>()> places;
+    const char* frames; // the line array that fences the insets
+};
+
+double box_distance(const ui::Control& c, double x, double y) {
+    const double dx = std::max({c.left() - x, 0.0, x - (c.left() + c.width())});
+    const double dy = std::max({c.top() - y, 0.0, y - (c.top() + c.height())});
+    return std::hypot(dx, dy);
+}
+
+// Land within a few pixels of the dot (the dot itself is drawn over the land, and a cape's dot stands at the
+// coast): a pixel greener than it is blue.
+bool on_land(const QImage& picture, double x, double y) {
+    const int px = static_cast<int>(x / 15), py = static_cast<int>(y / 15);
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            if (!picture.valid(px + dx, py + dy))
+                continue;
+            QRgb c = picture.pixel(px + dx, py + dy);
+            if (qGreen(c) > qBlue(c) + 20 && qGreen(c) > qRed(c) + 20)
+                return true;
+        }
+    return false;
+}
+
+class MapsLabels : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { register_all_programs(); }
+};
+
+TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture) {
+    const MapCase cases[] = {
+        {"youso", "form7", "Image1", map::kPictureFile, full_map_places, "Line1"},
+        {"obsview", "form7", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
+        {"tablebook", "frmedit", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
+        {"peakbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
+        {"frostbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
+        {"normview", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
+        {"dadev", "frmchiten", "Image1", map::kPictureFile, full_map_places, "Line1"},
+    };
+    double worst = 0;
+    std::string worst_at;
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.program);
+        Driver d;
+        d.start(c.program, {.screen_width = 1366, .screen_height = 768});
+        ui::Form& f = d.form(c.form);
+        const ui::Control* pic = f.find_control(c.picture);
+        ASSERT_NE(pic, nullptr);
+        QImage picture(QString::fromStdString(d.dir() + "/" + c.picture_file));
+        ASSERT_FALSE(picture.isNull()) << c.picture_file;
+        const std::vector<Place> places = c.places();
+        int labels = 0;
+        for (const Place& own : places) {
+            const ui::Control* l = f.find_control("lblchiten", own.index);
+            if (!l || l->state().parked)
+                continue;
+            ++labels;
+            const double ox = pic->left() + own.x, oy = pic->top() + own.y;
+            EXPECT_TRUE(on_land(picture, own.x, own.y)) << own.index << " not on land";
+            const double d_own = box_distance(*l, ox, oy);
+            EXPECT_LE(d_own, l->height()) << own.index << " stands " << d_own << " twips from its station";
+            if (d_own > worst)
+                worst = d_own, worst_at = std::string(c.program) + " " + std::to_string(own.index);
+            for (const Place& other : places) {
+                // Two names of one place (a station and its old site) share a dot.
+                if (other.index == own.index || std::hypot(other.x - own.x, other.y - own.y) < 30)
+                    continue;
+                const double d_other = box_distance(*l, pic->left() + other.x, pic->top() + other.y);
+                EXPECT_GT(d_other, d_own)
+                    << own.index << " is nearer " << other.index << " than its own station";
+            }
+        }
+        EXPECT_GT(labels, 150);
+        // The lines fence areas of the picture, and no button stands over them.
+        const int right = pic->left() + pic->width(), bottom = pic->top() + pic->height();
+        for (const ui::Control* line : f.controls()) {
+            if (line->kind() != ui::Kind::Line || line->name() != c.frames)
+                continue;
+            const auto& s = line->state();
+            for (auto [x, y] : {std::pair(s.x1, s.y1), std::pair(s.x2, s.y2)}) {
+                EXPECT_TRUE(x >= pic->left() && x <= right && y >= pic->top() && y <= bottom)
+                    << "a line ends at " << x << "," << y << " outside the picture";
+            }
+            for (const ui::Control* b : f.controls())
+                if (b->kind() == ui::Kind::CommandButton && b->visible()) {
+                    const bool apart =
+                        std::max(s.x1, s.x2) < b->left() || std::min(s.x1, s.x2) > b->left() + b->width() ||
+                        std::max(s.y1, s.y2) < b->top() || std::min(s.y1, s.y2) > b->top() + b->height();
+                    EXPECT_TRUE(apart) << "a line runs under " << b->name();
+                }
+        }
+    }
+    std::printf("worst distance: %.0f twips (%s)\n", worst, worst_at.c_str());
+
+    // aloftnorms' labels stand at the window's own places, its picture fitted to them; the frame round
+    // 南鳥島 stays inside that picture, clear of the buttons.
+    Driver d;
+    d.start("aloftnorms", {.screen_width = 1366, .screen_height = 768});
+    ui::Form& f = d.form("Form2");
+    const ui::Control* pic = f.find_control("Picture1");
+    const ui::Control* frame = f.find_control("Shape3");
+    ASSERT_TRUE(pic && frame);
+    EXPECT_GE(frame->left(), pic->left());
+    EXPECT_GE(frame->top(), pic->top());
+    EXPECT_LE(frame->left() + frame->width(), pic->left() + pic->width());
+    EXPECT_LE(frame->top() + frame->height(), pic->top() + pic->height());
+    for (const char* button : {"cmdgo", "cmdend"}) {
+        const ui::Control* b = f.find_control(button);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->left() > frame->left() + frame->width() || b->top() > frame->top() + frame->height())
+            << button;
+    }
+}
+
+} // namespace
