@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform::qt {
 
@@ -19,6 +22,31 @@ namespace mb = ui::mb;
 QWidget* dialog_parent() {
     return QApplication::activeWindow();
 }
+
+// A message box as wide as its title needs, up to the screen's width, as the old toolkit's boxes are: Qt
+// sizes a box by its text and buttons alone, and the window manager cuts a longer title.
+class TitledBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+    void set_title(const QString& title) {
+        title_ = title;
+        setWindowTitle(title);
+    }
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e); // sizes the box to its text
+        int want = title_width(title_, windowFlags());
+        if (QScreen* s = screen())
+            want = std::min(want, s->availableGeometry().width() - 8);
+        if (width() < want)
+            setFixedSize(want, height());
+        setWindowTitle(fitted_title(title_, width(), windowFlags()));
+    }
+
+  private:
+    QString title_;
+};
 
 } // namespace
 
@@ -71,9 +99,9 @@ int box_escape_answer(int style) {
 }
 
 int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
-    QMessageBox box(dialog_parent());
+    TitledBox box(dialog_parent());
     style_box(box);
-    box.setWindowTitle(qstr(r.title));
+    box.set_title(qstr(r.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(from_crlf(r.prompt));
     switch (r.style & 0x70) {

@@ -6,6 +6,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/render.h"
 #include "platform/qt/text_fit.h"
+#include "platform/qt/window_frame.h"
 #include "platform/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -434,6 +435,22 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
     if (on_moved && !isMaximized() && !isMinimized())
         on_moved(pos());
+}
+
+void FormWindow::set_caption(const QString& caption) {
+    caption_ = caption;
+    fit_caption();
+}
+
+void FormWindow::fit_caption() {
+    QString shown = fitted_title(caption_, frameGeometry().width(), windowFlags());
+    if (windowTitle() != shown)
+        setWindowTitle(shown);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    fit_caption();
 }
 
 void FormWindow::changeEvent(QEvent* e) {

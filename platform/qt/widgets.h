@@ -121,7 +121,15 @@ class FormWindow : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool closing_by_program = false;
+    // The program's caption, shown in the title bar as the frame's width holds it (see fitted_title).
+    void set_caption(const QString& caption);
+    const QString& caption() const { return caption_; }
+
+  private:
+    void fit_caption();
+    QString caption_;
 };
 
 } // namespace platform::qt

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -114,6 +115,46 @@ QIcon plain_window_icon() {
         return QIcon(pm);
     }();
     return icon;
+}
+
+namespace {
+
+// The title bar's font and room as the window manager lays them out (openbox's default: a bold "sans" of 8
+// points; each box and the icon a square of the bar's height, the label padded on both sides).
+QFont title_font() {
+    QFont f(QStringLiteral("Sans"));
+    f.setPointSizeF(8);
+    f.setBold(true);
+    return f;
+}
+constexpr int kTitleBarHeight = 26, kTitlePadding = 16;
+
+int boxes_of(Qt::WindowFlags flags) {
+    int n = 1; // the icon
+    if (flags & Qt::WindowCloseButtonHint)
+        ++n;
+    if (flags & Qt::WindowMinimizeButtonHint)
+        ++n;
+    if (flags & Qt::WindowMaximizeButtonHint)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+int title_width(const QString& caption, Qt::WindowFlags flags) {
+    QFontMetrics m(title_font());
+    return m.horizontalAdvance(caption) + boxes_of(flags) * kTitleBarHeight + 2 * kTitlePadding;
+}
+
+QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags flags) {
+    if (caption.isEmpty())
+        return QStringLiteral(" ");
+    const int room = outer_width - boxes_of(flags) * kTitleBarHeight - 2 * kTitlePadding;
+    QFontMetrics m(title_font());
+    if (m.horizontalAdvance(caption) <= room)
+        return caption;
+    return m.elidedText(caption, Qt::ElideRight, std::max(room, m.horizontalAdvance(QChar(0x2026))));
 }
 
 void style_box(QDialog& d) {
