@@ -374,7 +374,11 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     p.setFont(font());
     QColor fore = isEnabled() ? qcolor(s.fore_color) : kShadow;
     p.setPen(fore);
-    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, from_crlf(s.caption));
+    QString caption = from_crlf(s.caption);
+    // Broken where the old toolkit broke it, every line whole; a caption with an access key keeps Qt's breaks.
+    if (!caption.contains(QLatin1Char('&')))
+        caption = broken_caption(caption, font(), text.width());
+    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
     if (hasFocus()) {
         QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(dots);
