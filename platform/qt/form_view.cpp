@@ -965,6 +965,15 @@ void FormView::apply_geometry_of_window() {
     QSize client(px(form_->scale_width()), px(form_->scale_height()));
     QPoint at(set_.px(s.left), set_.px(s.top));
     if (sub_) {
+        // A maximised child fills its frame's area as the window manager leaves it, which may be larger than
+        // the frame the model reckons with: a fixed size would leave the bottom of a tall drawing cut off.
+        if (s.window_state == ui::window_state::Maximized) {
+            sub_->setMinimumSize(0, 0);
+            sub_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (shown_ && !sub_->isMaximized())
+                sub_->showMaximized();
+            return;
+        }
         QSize outer = child_window_size(*sub_, client);
         sub_->move(inside_frame(at, outer, sub_->mdiArea()));
         if (fixed_border(s)) {
