@@ -81,7 +81,8 @@ class ButtonWidget : public QPushButton {
 // scroll a cut item whole into view between the two clicks, and the double click would open the next one).
 class ListWidget : public QListWidget {
   public:
-    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+    // An item wider than the list is cut at the list's edge, as the old lists cut it, not shortened with "…".
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) { setTextElideMode(Qt::ElideNone); }
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
