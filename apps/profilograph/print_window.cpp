@@ -54,7 +54,7 @@ void Form3::Command1_Click() {
         r.title = chosen;
         r.filter = "PDF ファイル (*.pdf)|*.pdf";
         r.default_ext = "pdf";
-        r.file_name = app().print_file();
+        r.file_name = app().print_file().empty() ? std::string("印刷.pdf") : app().print_file();
         r.flags = 0x2; // ask before replacing a file
         ui::FileDialogAnswer a = app().backend().file_dialog(r);
         if (a.cancelled || a.file_name.empty())
