@@ -21,7 +21,7 @@ shared::ProgressDesign progress_design() {
 } // namespace
 
 Drifttable::Drifttable(ui::App& a)
-    : app(a), Form4(a, "Form4", "Form4", ui::rgb(0, 0, 64)), form9(a, progress_design()), Form2(a, *this),
+    : app(a), Form4(a, "Form4", "", ui::rgb(0, 0, 64)), form9(a, progress_design()), Form2(a, *this),
       Form3(a, *this), Form23(a), Form14(a, *this), Form17(a), Form10(a, *this), Form11(a, *this),
       Form6(a, *this), Form13(a, *this), Form16(a, *this), Form20(a, *this) {
     Form17.on_period = [this](int kikan) {

@@ -32,20 +32,37 @@ void Form3::on_load() {
             Combo1.list_index(i);
         ++i;
     }
+    // A PDF file beside the queues, as the print dialog of the other programs offers it: it is chosen when
+    // the last print went into one, or when there is no queue to print on.
+    Combo1.add_item(ui::App::kPdfFilePrinter);
+    if (!app().print_file().empty() || Combo1.list_index() < 0)
+        Combo1.list_index(i);
     move(static_cast<int>(app().screen_width() * 0.07), static_cast<int>(app().screen_height() * 0.45));
 }
 
 void Form3::Command1_Click() {
-    // Without a chosen printer there is nothing to print on: the dialog says so and stays.
-    if (Combo1.list_count() == 0) {
-        app().msgbox("プリンタがインストールされていません。", ui::mb::OK + ui::mb::Exclamation, kTitle);
-        return;
-    }
     if (Combo1.list_index() < 0) {
         app().msgbox("プリンタを選んでください。", ui::mb::OK + ui::mb::Exclamation, kTitle);
         return;
     }
-    app().set_current_printer(Combo1.list(Combo1.list_index()));
+    const std::string chosen = Combo1.list(Combo1.list_index());
+    if (Combo1.list_index() == Combo1.list_count() - 1) {
+        // The file is named in a save dialog; cancelling it leaves this dialog open and the printer as it
+        // was.
+        ui::FileDialogRequest r;
+        r.save = true;
+        r.title = chosen;
+        r.filter = "PDF ファイル (*.pdf)|*.pdf";
+        r.default_ext = "pdf";
+        r.file_name = app().print_file().empty() ? std::string("印刷.pdf") : app().print_file();
+        r.flags = 0x2; // ask before replacing a file
+        ui::FileDialogAnswer a = app().backend().file_dialog(r);
+        if (a.cancelled || a.file_name.empty())
+            return;
+        app().set_print_file(a.file_name);
+    } else {
+        app().set_current_printer(chosen);
+    }
     if (main_.plot.PlotDone == 1) {
         app().mouse_pointer(ui::pointer::Hourglass);
         auto target = shared::print::PrintSurface::printer(app());

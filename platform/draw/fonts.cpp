@@ -123,6 +123,16 @@ struct Face {
             notdef = adv / upem;
     }
 
+    // The line from the typographic ascent and descent where the face has them and they make up its em.
+    void line_of_one_em() {
+        auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+        if (!os2 || os2->version == 0xFFFF || os2->sTypoAscender - os2->sTypoDescender != upem)
+            return;
+        ascent = os2->sTypoAscender / upem;
+        descent = -os2->sTypoDescender / upem;
+        external_leading = 0;
+    }
+
     // The advance in ems, or kMissing when the face has no glyph for c.
     double own_advance(char32_t c) {
         float* slot = nullptr;
@@ -232,6 +242,13 @@ class FaceCache {
         // the words after a run onto the field before them.
         if (key.first == kPGothic || key.first == kPMincho)
             f->blank = 1.0 / 3;
+        // The faces the programs name set a line in one em: their ascent and descent make up the em, and the
+        // layouts count rows of that height down a sheet to a note at a fixed place. IPA's Windows descent
+        // reaches a tenth of an em deeper, for the lowest marks; its typographic ascent and descent are the
+        // em, as the named faces' are.
+        if (f->ft &&
+            (key.first == kGothic || key.first == kMincho || key.first == kPGothic || key.first == kPMincho))
+            f->line_of_one_em();
         faces_[key] = f;
         // Code points a face lacks come from the fallback family; the fallback family's own gaps from
         // IPAPGothic.

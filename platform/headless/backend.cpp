@@ -224,14 +224,27 @@ std::vector<std::string> overprints_seen() {
 
 void HeadlessBackend::print_document(draw::Document&& doc) {
     // No queue here and no file to print into: the desktop's print dialog would have been cancelled.
-    if (printers_.empty())
+    if (printers_.empty() && print_file_.empty())
         throw ui::Error(ui::err::PrinterError, "no printer is installed");
     note_overprints(doc);
     documents_.push_back(std::move(doc));
 }
-std::vector<std::string> HeadlessBackend::printers() { return printers_; }
-std::string HeadlessBackend::current_printer() { return printer_; }
-void HeadlessBackend::set_current_printer(const std::string& name) { printer_ = name; }
+std::vector<std::string> HeadlessBackend::printers() {
+    return printers_;
+}
+std::string HeadlessBackend::current_printer() {
+    return printer_;
+}
+void HeadlessBackend::set_current_printer(const std::string& name) {
+    printer_ = name;
+    print_file_.clear();
+}
+void HeadlessBackend::set_print_file(const std::string& path) {
+    print_file_ = path;
+}
+std::string HeadlessBackend::print_file() {
+    return print_file_;
+}
 void HeadlessBackend::set_printers(std::vector<std::string> names) {
     printers_ = std::move(names);
     printer_ = printers_.empty() ? std::string() : printers_.front();

@@ -73,6 +73,8 @@ class HeadlessBackend : public ui::Backend {
     std::vector<std::string> printers() override;
     std::string current_printer() override;
     void set_current_printer(const std::string& name) override;
+    void set_print_file(const std::string& path) override;
+    std::string print_file() override;
     ui::ClockTime now() override;
     void beep() override;
     int start_program(const std::vector<std::string>& argv, int window_style) override;
@@ -137,6 +139,7 @@ class HeadlessBackend : public ui::Backend {
     bool driven_ = false;
     std::vector<std::string> printers_{"PDF"};
     std::string printer_ = "PDF";
+    std::string print_file_;
     int screen_w_ = 1280, screen_h_ = 1024;
 
     struct TimerEntry {

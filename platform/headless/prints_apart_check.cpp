@@ -20,15 +20,10 @@ struct Known {
     const char* why;
 };
 const Known kKnown[] = {
-    {"dadev_tests PrintTest.*",
-     "the statistics and snow tables' element headings are wider than their columns at their size, in a "
-     "fixed-pitch face"},
     {"hazardlog_tests HazardlogShortSheet.ValueLinesByKind",
      "a value of eight characters in the six-character field"},
     {"netdaily_tests DataWindowTest.FourElementMonthOnThreeSheetsAndTheOtherGroups",
      "the times of neighbouring extremes are wider than their columns"},
-    {"phenology_tests PhenologyTest.ThreePrints",
-     "the note under a table stands at a fixed place that a long table reaches"},
 };
 
 // A name ending in "*" stands for every test whose name begins with the rest.

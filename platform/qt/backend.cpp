@@ -385,6 +385,21 @@ void QtBackend::set_current_printer(const std::string& name) {
     p.setPrinterName(qstr(name));
 }
 
+void QtBackend::set_print_file(const std::string& path) {
+    QPrinter& p = printer();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(qstr(path));
+    // As if named in the print dialog: the next run goes into this file without asking again.
+    printer_chosen_ = true;
+    file_run_.clear();
+}
+
+std::string QtBackend::print_file() {
+    if (!printer_ || printer_->outputFormat() != QPrinter::PdfFormat || !printer_chosen_)
+        return {};
+    return utf8(printer_->outputFileName());
+}
+
 // --- services ----------------------------------------------------------------------------------------------
 
 void QtBackend::clipboard_clear() {

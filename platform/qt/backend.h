@@ -58,6 +58,8 @@ class QtBackend final : public ui::Backend {
     void print_document(draw::Document&& doc) override;
     std::vector<std::string> printers() override;
     std::string current_printer() override;
+    void set_print_file(const std::string& path) override;
+    std::string print_file() override;
     void set_current_printer(const std::string& name) override;
 
     ui::ClockTime now() override;

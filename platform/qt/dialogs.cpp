@@ -1,14 +1,20 @@
 #include "platform/qt/dialogs.h"
 
 #include "platform/qt/convert.h"
+#include "platform/qt/form_view.h"
 #include "platform/qt/window_frame.h"
+#include "platform/ui/app.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace platform::qt {
 
@@ -16,9 +22,47 @@ namespace {
 
 namespace mb = ui::mb;
 
-QWidget* dialog_parent() {
-    return QApplication::activeWindow();
+// The window a box belongs to: the active one, unless the program has just closed it (the window manager has
+// not moved the focus yet), where a box transient for a withdrawn window stays off the screen until the
+// window manager gives up on it; then the window of the program's active form.
+QWidget* dialog_parent(WindowSet& set) {
+    QWidget* w = QApplication::activeWindow();
+    if (w && w->isVisible())
+        return w;
+    for (FormView* v : set.views())
+        if (QWidget* top = v->window() ? v->window()->window() : nullptr;
+            top && top->isVisible() && v->form().app().active_form() == &v->form())
+            return top;
+    return nullptr;
 }
+
+// A message box as wide as its title needs, up to the screen's width, as the old toolkit's boxes are: Qt
+// sizes a box by its text and buttons alone, and the window manager cuts a longer title.
+class TitledBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+    void set_title(const QString& title) {
+        title_ = title;
+        setWindowTitle(title);
+    }
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e); // sizes the box to its text
+        int want = title_width(title_, windowFlags());
+        if (QScreen* s = screen())
+            want = std::min(want, s->availableGeometry().width() - 8);
+        // Qt sizes the box again whenever its layout asks: the text's label is made that much wider.
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && width() < want) {
+            label->setMinimumWidth(label->width() + want - width());
+            setFixedSize(want, height());
+        }
+        setWindowTitle(fitted_title(title_, width(), windowFlags()));
+    }
+
+  private:
+    QString title_;
+};
 
 } // namespace
 
@@ -71,9 +115,9 @@ int box_escape_answer(int style) {
 }
 
 int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
-    QMessageBox box(dialog_parent());
+    TitledBox box(dialog_parent(set));
     style_box(box);
-    box.setWindowTitle(qstr(r.title));
+    box.set_title(qstr(r.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(from_crlf(r.prompt));
     switch (r.style & 0x70) {
@@ -129,7 +173,7 @@ int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
 
 std::optional<std::string> input_box(WindowSet& set, const std::string& prompt, const std::string& title,
                                      const std::string& def) {
-    QInputDialog d(dialog_parent());
+    QInputDialog d(dialog_parent(set));
     style_box(d);
     d.setWindowTitle(qstr(title));
     d.setLabelText(from_crlf(prompt));
@@ -167,7 +211,7 @@ QStringList name_filters(const std::string& filter) {
 }
 
 ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r) {
-    QFileDialog d(dialog_parent());
+    QFileDialog d(dialog_parent(set));
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(!r.save && (r.flags & file_flags::FileMustExist) ? QFileDialog::ExistingFile

@@ -320,7 +320,7 @@ void FormView::build() {
     apply_form_look();
     apply_window_style();
     if (top_)
-        top_->setWindowTitle(qstr(form_->state().caption));
+        top_->set_caption(qstr(form_->state().caption));
     rebuild_menus();
     menus_dirty_ = false;
 }
@@ -884,7 +884,7 @@ void FormView::form_changed(ui::Prop p) {
         if (sub_)
             sub_->setWindowTitle(qstr(form_->state().caption));
         else if (top_)
-            top_->setWindowTitle(qstr(form_->state().caption));
+            top_->set_caption(qstr(form_->state().caption));
         apply_window_style(); // a caption that comes or goes brings or takes the title bar
         break;
     case ui::Prop::Geometry:
@@ -925,6 +925,8 @@ void FormView::apply_form_look() {
         sub_->setWindowTitle(qstr(s.caption));
     if (!s.icon.empty() && QFileInfo(qstr(s.icon)).isFile() && window())
         window()->setWindowIcon(QIcon(qstr(s.icon)));
+    else if (top_ && !top_->testAttribute(Qt::WA_SetWindowIcon))
+        top_->setWindowIcon(plain_window_icon()); // a design without an icon: a plain window's, not Qt's logo
 }
 
 void FormView::apply_window_style() {
@@ -937,6 +939,7 @@ void FormView::apply_window_style() {
         return;
     bool visible = top_->isVisible();
     top_->setWindowFlags(f);
+    top_->set_caption(top_->caption()); // the boxes take their room beside it
     if (shown_)
         apply_geometry_of_window();
     if (visible) {
@@ -962,6 +965,15 @@ void FormView::apply_geometry_of_window() {
     QSize client(px(form_->scale_width()), px(form_->scale_height()));
     QPoint at(set_.px(s.left), set_.px(s.top));
     if (sub_) {
+        // A maximised child fills its frame's area as the window manager leaves it, which may be larger than
+        // the frame the model reckons with: a fixed size would leave the bottom of a tall drawing cut off.
+        if (s.window_state == ui::window_state::Maximized) {
+            sub_->setMinimumSize(0, 0);
+            sub_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (shown_ && !sub_->isMaximized())
+                sub_->showMaximized();
+            return;
+        }
         QSize outer = child_window_size(*sub_, client);
         sub_->move(inside_frame(at, outer, sub_->mdiArea()));
         if (fixed_border(s)) {

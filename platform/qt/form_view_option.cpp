@@ -1,6 +1,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/form_view_parts.h"
+#include "platform/qt/text_fit.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -54,8 +55,10 @@ template <class Button> class WholeButton : public Button {
         QString caption = opt.text;
         opt.text.clear();
         p.drawControl(kRadio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, opt);
-        p.drawItemText(caption_area(),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+        const QRect area = caption_area();
+        if (!caption.contains(QLatin1Char('&')))
+            caption = broken_caption(caption, this->font(), area.width());
+        p.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                        opt.palette, this->isEnabled(), caption, this->foregroundRole());
     }
 };

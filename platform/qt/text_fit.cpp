@@ -22,6 +22,26 @@ QFont stretched(const QFont& font, int stretch) {
     return f;
 }
 
+constexpr QChar kWordJoiner(0x2060);
+
+bool blank(QChar c) {
+    return c == QLatin1Char(' ') || c == QChar(0x3000);
+}
+
+// The paragraph with its breaks where the old toolkit put them: at blanks. Qt would also break between any two
+// ideographs or kana ("（人・棟な" / "ど）数"); a joiner between them keeps a run whole, and the layout breaks
+// inside it only where the run alone is wider than the line.
+QString blank_breaks(const QString& para) {
+    QString out;
+    out.reserve(para.size() * 2);
+    for (qsizetype i = 0; i < para.size(); ++i) {
+        if (i > 0 && !blank(para[i]) && !blank(para[i - 1]) && !para[i].isLowSurrogate())
+            out += kWordJoiner;
+        out += para[i];
+    }
+    return out;
+}
+
 // Lays out one paragraph at `width` (on one line unless `wrap`). A last line of a single character takes the
 // one before it along: where ours leave it alone, the designed faces, a little narrower, seldom do.
 void lay_out(QTextLayout& layout, Qt::Alignment align, double width, bool wrap) {
@@ -51,7 +71,7 @@ int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
             n += QFontMetricsF(font).horizontalAdvance(para) > width ? 2 : 1;
             continue;
         }
-        QTextLayout layout(para, font);
+        QTextLayout layout(blank_breaks(para), font);
         lay_out(layout, Qt::AlignLeft, width, wrap);
         n += std::max(1, layout.lineCount());
     }
@@ -85,15 +105,60 @@ FittedText fit_text(const QString& text, const QFont& font, double width, bool w
     FittedText fit;
     fit.stretch = stretch_for(text, font, width, wrap);
     QFont f = stretched(font, fit.stretch);
-    for (const QString& para : text.split(QLatin1Char('\n'))) {
+    for (const QString& given : text.split(QLatin1Char('\n'))) {
+        const QString para = blank_breaks(given);
         QTextLayout layout(para, f);
         lay_out(layout, Qt::AlignLeft, width, wrap);
         for (int i = 0; i < layout.lineCount(); ++i)
-            fit.lines << para.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+            fit.lines << para.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()).remove(kWordJoiner);
         if (layout.lineCount() == 0)
             fit.lines << QString();
     }
     return fit;
+}
+
+QString broken_caption(const QString& text, const QFont& font, double width) {
+    const QFontMetricsF m(font);
+    QStringList out;
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        QString line;
+        auto end_line = [&] {
+            while (!line.isEmpty() && blank(line.back()))
+                line.chop(1);
+            out << line;
+            line.clear();
+        };
+        for (qsizetype i = 0; i < para.size();) {
+            // The next run: blanks, or characters up to the next blank.
+            qsizetype j = i;
+            const bool blanks = blank(para[i]);
+            while (j < para.size() && blank(para[j]) == blanks)
+                ++j;
+            const QString run = para.mid(i, j - i);
+            i = j;
+            if (m.horizontalAdvance(line + run) <= width) {
+                line += run;
+                continue;
+            }
+            // The line ends at blanks that do not fit (they are not drawn), or before a run that does not.
+            if (blanks) {
+                end_line();
+                continue;
+            }
+            if (!line.isEmpty())
+                end_line();
+            // A run wider than a line alone breaks between its characters.
+            for (qsizetype k = 0; k < run.size(); ++k) {
+                const qsizetype n = run[k].isHighSurrogate() && k + 1 < run.size() ? 2 : 1;
+                if (!line.isEmpty() && m.horizontalAdvance(line + run.mid(k, n)) > width)
+                    end_line();
+                line += run.mid(k, n);
+                k += n - 1;
+            }
+        }
+        end_line();
+    }
+    return out.join(QLatin1Char('\n'));
 }
 
 void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
@@ -102,7 +167,7 @@ void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const
     const double em = em_of(font, p.device());
     double y = 0;
     for (const QString& para : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(para, f, p.device());
+        QTextLayout layout(blank_breaks(para), f, p.device());
         lay_out(layout, align, box.width(), wrap);
         for (int i = 0; i < layout.lineCount(); ++i) {
             QTextLine line = layout.lineAt(i);

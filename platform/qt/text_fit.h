@@ -26,6 +26,11 @@ struct FittedText {
 // stretch that gives it the fewest lines, the least narrowing among those, and its lines.
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap);
 
+// A caption broken into lines at `width` as the old toolkit broke it: at its blanks (a run of blanks that ends a
+// line is not drawn), and inside a run of other characters only where that run alone is wider than a line;
+// joined by line feeds, for the style to draw as they stand.
+QString broken_caption(const QString& text, const QFont& font, double width);
+
 // Draws `text` in `box`, from its top, in lines one em apart; `align` is Qt's horizontal alignment.
 void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
                       Qt::Alignment align, bool wrap);

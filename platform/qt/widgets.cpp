@@ -6,6 +6,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/render.h"
 #include "platform/qt/text_fit.h"
+#include "platform/qt/window_frame.h"
 #include "platform/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -373,7 +374,11 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     p.setFont(font());
     QColor fore = isEnabled() ? qcolor(s.fore_color) : kShadow;
     p.setPen(fore);
-    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, from_crlf(s.caption));
+    QString caption = from_crlf(s.caption);
+    // Broken where the old toolkit broke it, every line whole; a caption with an access key keeps Qt's breaks.
+    if (!caption.contains(QLatin1Char('&')))
+        caption = broken_caption(caption, font(), text.width());
+    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
     if (hasFocus()) {
         QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(dots);
@@ -434,6 +439,22 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
     if (on_moved && !isMaximized() && !isMinimized())
         on_moved(pos());
+}
+
+void FormWindow::set_caption(const QString& caption) {
+    caption_ = caption;
+    fit_caption();
+}
+
+void FormWindow::fit_caption() {
+    QString shown = fitted_title(caption_, frameGeometry().width(), windowFlags());
+    if (windowTitle() != shown)
+        setWindowTitle(shown);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    fit_caption();
 }
 
 void FormWindow::changeEvent(QEvent* e) {

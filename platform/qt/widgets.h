@@ -81,7 +81,8 @@ class ButtonWidget : public QPushButton {
 // scroll a cut item whole into view between the two clicks, and the double click would open the next one).
 class ListWidget : public QListWidget {
   public:
-    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+    // An item wider than the list is cut at the list's edge, as the old lists cut it, not shortened with "…".
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) { setTextElideMode(Qt::ElideNone); }
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   protected:
@@ -121,7 +122,15 @@ class FormWindow : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool closing_by_program = false;
+    // The program's caption, shown in the title bar as the frame's width holds it (see fitted_title).
+    void set_caption(const QString& caption);
+    const QString& caption() const { return caption_; }
+
+  private:
+    void fit_caption();
+    QString caption_;
 };
 
 } // namespace platform::qt

@@ -1,9 +1,11 @@
 #include "platform/qt/window_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -114,6 +116,41 @@ QIcon plain_window_icon() {
         return QIcon(pm);
     }();
     return icon;
+}
+
+namespace {
+
+// The title bar's font and room as the window manager lays them out, with room to spare: openbox's default
+// is a bold "sans" of 8 points, and it draws its icon and all three boxes whatever a window asks for (it
+// leaves the minimise and maximise functions out, not their boxes).
+QFont title_font() {
+    QFont f(QStringLiteral("Sans"));
+    f.setPointSizeF(8);
+    f.setBold(true);
+    return f;
+}
+constexpr int kTitleBarParts = 110; // icon, boxes, borders and the label's padding, in pixels
+constexpr double kTitleSlack = 1.25; // the window manager's face may run wider than ours
+
+int title_text_width(const QString& caption) {
+    return static_cast<int>(std::ceil(QFontMetrics(title_font()).horizontalAdvance(caption) * kTitleSlack));
+}
+
+} // namespace
+
+int title_width(const QString& caption, Qt::WindowFlags) {
+    return title_text_width(caption) + kTitleBarParts;
+}
+
+QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
+    if (caption.isEmpty())
+        return QStringLiteral(" ");
+    const int room = outer_width - kTitleBarParts;
+    if (title_text_width(caption) <= room)
+        return caption;
+    QFontMetrics m(title_font());
+    return m.elidedText(caption, Qt::ElideRight,
+                        std::max(static_cast<int>(room / kTitleSlack), m.horizontalAdvance(QChar(0x2026))));
 }
 
 void style_box(QDialog& d) {

@@ -38,6 +38,14 @@ QColor frame_background(const ui::FormState& s);
 // The icon of a window whose design gives none: a plain window, where Qt would show its own logo.
 QIcon plain_window_icon();
 
+// The text a top-level window's title bar shows for `caption`: the caption whole where a frame `outer_width`
+// pixels wide holds it beside the icon and the boxes of `flags`, else cut at its end with "…" (a window
+// manager cuts a long title in its middle); a blank for an empty caption, where Qt would name the program
+// instead.
+QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags flags);
+// The outer width a frame needs to show `caption` whole beside the icon and the boxes of `flags`.
+int title_width(const QString& caption, Qt::WindowFlags flags);
+
 // A message or input box: a dialog to the window manager, transient for the program's active window, with a
 // close box and no minimise or maximise box, of the size its contents take.
 void style_box(QDialog& d);

@@ -200,9 +200,21 @@ draw::Surface& App::printer() {
     return *printer_;
 }
 
-std::vector<std::string> App::printers() { return backend_->printers(); }
-std::string App::current_printer() { return backend_->current_printer(); }
-void App::set_current_printer(const std::string& name) { backend_->set_current_printer(name); }
+std::vector<std::string> App::printers() {
+    return backend_->printers();
+}
+std::string App::current_printer() {
+    return backend_->current_printer();
+}
+void App::set_current_printer(const std::string& name) {
+    backend_->set_current_printer(name);
+}
+void App::set_print_file(const std::string& path) {
+    backend_->set_print_file(path);
+}
+std::string App::print_file() {
+    return backend_->print_file();
+}
 
 int App::start_program(const std::vector<std::string>& argv, int style) {
     if (argv.empty() || argv[0].empty())

@@ -94,6 +94,10 @@ class App {
     // as long as the program runs.
     std::string current_printer();
     void set_current_printer(const std::string& name);
+    // A PDF file as the printer, offered beside the queues by the name the print dialog gives it.
+    static constexpr const char* kPdfFilePrinter = "PDF ファイルに出力";
+    void set_print_file(const std::string& path);
+    std::string print_file();
 
     // Start a program by its argument vector; 0 or the toolkit's error number.
     int start_program(const std::vector<std::string>& argv, int window_style = start_style::NormalFocus);

@@ -90,6 +90,11 @@ class Backend {
     virtual std::vector<std::string> printers() = 0;
     virtual std::string current_printer() = 0;
     virtual void set_current_printer(const std::string& name) = 0;
+    // Makes a PDF file the program's printer until another printer is made current: what the program prints
+    // next goes into that file (a machine without a print queue prints so too).
+    virtual void set_print_file(const std::string& path) = 0;
+    // The PDF file the program prints into, empty while it prints on a queue.
+    virtual std::string print_file() = 0;
 
     virtual ClockTime now() = 0;
     virtual void beep() = 0;

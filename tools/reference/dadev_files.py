@@ -67,15 +67,59 @@ RIGHT = [0, 8, 20, 27, 36, 43, 51, 59, 69, 77, 84, 93, 100, 106, 112, 118, 124, 
          172, 178, 184, 190]
 
 
+def halves(text):
+    """The width of a text in the fixed-pitch heading face, in half-width columns."""
+    return sum(1 if ord(ch) < 0x80 or 0xFF61 <= ord(ch) <= 0xFF9F else 2 for ch in text)
+
+
+def room(x, next_x, size):
+    """How many half-width columns at `size` points a column from x to next_x (millimetres) holds: the text
+    starts a millimetre in, as the prints place it, and keeps a little apart from the next column's text."""
+    return int((next_x - x - 0.3) / (size * 20 / 56.7 / 2))
+
+
+def wrapped(x, next_x, y, size, text, lines):
+    """A heading in its column: on one line where it fits, else (where `lines` is 2) broken onto a second line
+    two millimetres below, at the break that gives the most even lines without parting a Latin word or a
+    bracket from its neighbour, else set smaller."""
+    n = room(x, next_x, size)
+    if halves(text) <= n:
+        return [(x, y, size, text)]
+    if lines > 1:
+        def parts_word(i):
+            a, b = text[i - 1], text[i]
+            return a.isascii() and b.isascii() and (a.isalnum() or a == "(") and (b.isalnum() or b in ")/")
+        cuts = [i for i in range(1, len(text))
+                if not parts_word(i) and text[i] != ")" and halves(text[:i]) <= n and halves(text[i:]) <= n]
+        if cuts:
+            i = min(cuts, key=lambda i: (max(halves(text[:i]), halves(text[i:])), -i))
+            return [(x, y, size, text[:i]), (x, y + 2, size, text[i:])]
+    while size > 3 and halves(text) > room(x, next_x, size):
+        size -= 1
+    assert halves(text) <= room(x, next_x, size), text
+    return [(x, y, size, text)]
+
+
 def stats_print_texts():
+    # The left sheet's 36 entries are one line each (the print takes the first 36 for it): a heading too wide
+    # for its column is set smaller. The right sheet's break onto a second line.
     left = [(1, 14, 7, "地点")]
-    left += [(LEFT[c + 1], 14, 5, STATS[c - 1][0]) for c in range(1, 22)]
-    left += [(LEFT[c + 1], 18, 5, STATS[c - 1][1]) for c in range(1, 15)]
+    for c in range(1, 22):
+        left += wrapped(LEFT[c + 1], LEFT[c + 2], 14, 5, LEFT_NAMES.get(c, STATS[c - 1][0]), 1)
+    for c in range(1, 15):
+        left += wrapped(LEFT[c + 1], LEFT[c + 2], 18, 5, STATS[c - 1][1], 1)
     assert len(left) == 36
     right = [(1, 14, 7, "地点")]
-    right += [(RIGHT[c - 20], 14, 5, STATS[c - 1][0]) for c in range(22, 47)]
-    right += [(RIGHT[c - 20], 18, 5, STATS[c - 1][1]) for c in range(22, 47)]
+    for c in range(22, 47):
+        right += wrapped(RIGHT[c - 20], RIGHT[c - 19], 14, 5, STATS[c - 1][0], 2)
+    for c in range(22, 47):
+        right += wrapped(RIGHT[c - 20], RIGHT[c - 19], 18, 5, STATS[c - 1][1], 2)
     return left + right
+
+
+# The left sheet shows no second line for its last columns: the maximum wind's direction is named by its
+# second half.
+LEFT_NAMES = {21: "起時風向"}
 
 
 # Section 6: the daily values print's headings, x offsets from the form's left edge (x(i) of the print).
@@ -121,8 +165,10 @@ SNOW_X = [0, 8, 21, 28, 35, 42, 49, 56, 63, 70, 78, 85, 92]
 
 def snow_print_texts():
     texts = [(1, 8, 7, "地点")]
-    texts += [(SNOW_X[k + 1], 14, 5, SNOW[k - 1][0]) for k in range(1, 11)]
-    texts += [(SNOW_X[k + 1], 18, 5, SNOW[k - 1][1]) for k in range(1, 11)]
+    for k in range(1, 11):
+        texts += wrapped(SNOW_X[k + 1], SNOW_X[k + 2], 14, 5, SNOW[k - 1][0], 2)
+    for k in range(1, 11):
+        texts += wrapped(SNOW_X[k + 1], SNOW_X[k + 2], 18, 5, SNOW[k - 1][1], 2)
     return texts
 
 def layout():

@@ -257,7 +257,7 @@ TEST_F(PrintTest, SnowTableInTwoHalves) {
     // The section-5 headings twice: in the left half and 92 mm further right.
     int headings = 0;
     for (const auto& x : v)
-        headings += x.text == "最深積雪";
+        headings += x.text == "日降";
     EXPECT_EQ(headings, 2);
 }
 

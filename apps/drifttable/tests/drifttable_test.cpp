@@ -121,7 +121,7 @@ TEST_F(DrifttableTest, OpeningState) {
     ready();
     const auto& backdrop = d.form("Form4").state();
     EXPECT_EQ(backdrop.back_color, 0x00400000u);
-    EXPECT_EQ(backdrop.caption, "Form4");
+    EXPECT_EQ(backdrop.caption, ""); // no internal name in its title bar
     EXPECT_EQ(caption("Form2.lblmsg"), "表示形式を選択してください。");
     EXPECT_TRUE(shown("Form2.cmdstart"));
     EXPECT_TRUE(shown("Form2.Image2"));

@@ -59,9 +59,8 @@ void Form5::on_load() {
     page1.enabled(true);
     page2.enabled(record_->is_long());
     pagesel.enabled(record_->is_long());
+    // Both items stay enabled after the opening: either page can be chosen, page 1 is shown.
     preview_draw();
-    if (record_->is_long())
-        page1.enabled(false);
 }
 
 SheetInput Form5::input() const {

@@ -91,7 +91,8 @@ bool line_of(const hz::CodeTables& t, const hz::ValueEntry& e, bool digits, Line
     case 12:
     case 13: {
         l.caption = e.element_code == 12 ? "最 大 瞬 間 風 速" : "最   大   風   速";
-        label(5.45, "風向          風速               m/s");
+        for (auto& piece : unit_label_pieces(5.45, "風向          風速               m/s"))
+            label(piece.at, piece.text);
         time(w2 < 1 ? kDate : kDateTime);
         std::int64_t dir = floor_div(v, 1000);
         l.data.push_back({6.4, dir >= 0 && dir <= 100 ? text::left(name_at(t.fukou_name, static_cast<long>(dir)), 3) : ""});

@@ -3,6 +3,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace hazardlog {
@@ -208,6 +209,17 @@ std::string damage71_text(const hz::CodeTables& t, std::int32_t v) {
 std::string six_wide(const std::string& s) {
     std::size_t n = text::len(s);
     return n >= 6 ? s : std::string(6 - n, ' ') + s;
+}
+
+std::vector<LabelPiece> unit_label_pieces(double at, const std::string& label) {
+    static const std::string kWind = "風向          風速               m/s";
+    if (label != kWind)
+        return {{at, label}};
+    // Sheet centimetres per em of the lines' 9-point faces (the preview scales faces and centimetres alike);
+    // the proportional face's blank is a third of an em.
+    constexpr double kEm = 9 * 20 / 567.0, kBlank = kEm / 3;
+    const double speed = std::max(at + 2 * kEm + 10 * kBlank, 6.4 + 3 * kEm + kBlank);
+    return {{at, "風向"}, {speed, "風速"}, {at + 4 * kEm + 25 * kBlank, "m/s"}};
 }
 
 std::string csv_field(const std::string& s, bool always) {

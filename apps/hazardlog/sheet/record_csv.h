@@ -8,6 +8,7 @@
 #include "shared/hazard/event_record.h"
 
 #include <string>
+#include <vector>
 
 namespace hazardlog {
 
@@ -28,6 +29,16 @@ std::string damage71_text(const shared::hazard::CodeTables& t, std::int32_t v);
 
 // A text right-aligned in a field of six characters; a longer text is kept whole.
 std::string six_wide(const std::string& text);
+
+// The printed unit label of a value line as its pieces, each at its offset in sheet centimetres: the label
+// whole at `at`, except the wind label "風向          風速               m/s", whose "風速" stands after the
+// direction's field (three full-width characters of the fixed face from 6.4 cm, then a blank of the
+// proportional one): the label's own blanks would run it into a direction of three characters.
+struct LabelPiece {
+    double at;
+    std::string text;
+};
+std::vector<LabelPiece> unit_label_pieces(double at, const std::string& label);
 
 // The eight fields of a value entry; `dates_shown` by the record's no_times_mark.
 std::string IJYO_csv(const shared::hazard::CodeTables& t, const shared::hazard::ValueEntry& e, bool dates_shown);

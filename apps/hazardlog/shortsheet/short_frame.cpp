@@ -1,6 +1,7 @@
 // The short sheet's frame: the title, the outer box and the ruling of the header band, the abnormal-value
 // block and the damage block, with the header captions and the kind captions of the value block.
 #include "apps/hazardlog/record_sheet_print/sheet_print.h"
+#include "apps/hazardlog/sheet/record_csv.h"
 
 #include "platform/text/strings.h"
 
@@ -158,7 +159,8 @@ void KOUMOKU_old_PRT(const PrintSurface& s, PrintState& st, const SheetInput& in
     s.text_at(st.x(6.0), st.y(3.05), size, "観         測         値");
     for (auto& r : rows)
         if (r.unit)
-            s.text_at(st.x(r.unit_x), st.y(r.unit_y), size, r.unit);
+            for (const LabelPiece& piece : unit_label_pieces(r.unit_x, r.unit))
+                s.text_at(st.x(piece.at), st.y(r.unit_y), size, piece.text);
     s.text_at(st.x(10.4), st.y(3.05), size, "起   時       期   間");
     for (auto& r : rows) {
         s.text_at(st.x(10.5), st.y(r.date_y), size, r.date);

@@ -129,7 +129,8 @@ void value_line(const PrintSurface& s, PrintState& st, const SheetInput& in, int
         if (k->period_caption)
             put(5.45, st.line_y, k->period_caption);
         if (k->unit)
-            put(k->unit_x, st.line_y, k->unit);
+            for (const LabelPiece& piece : unit_label_pieces(k->unit_x, k->unit))
+                put(piece.at, st.line_y, piece.text);
         put(10.5, st.line_y, k->date_caption);
         if (two_rows)
             put(10.5, static_cast<float>(st.line_y + 0.4 * st.cm_unit), kSecondRow);

@@ -11,8 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -122,6 +122,11 @@ namespace hazardlog::testing {
 
 // The box on show: its text and title.
 // The texts of a printed document, page after page.
+// Where the wind line's label stands apart on the sheets (sheet centimetres, 9-point faces): "風速" after
+// the direction's field of three full-width characters from 6.4 cm and a blank of a third of an em; "m/s"
+// where the label's own blanks put it, this far from "風向".
+constexpr double kSpeedWord = 6.4 + (3 + 1.0 / 3) * 9 * 20 / 567, kMps = (4 + 25.0 / 3) * 9 * 20 / 567;
+
 inline std::vector<const platform::draw::TextItem*> printed_texts(const platform::draw::Document& doc) {
     std::vector<const platform::draw::TextItem*> out;
     for (auto& page : doc.pages)

@@ -391,8 +391,9 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
         {1.2, 3.45, "最 低 海 面 気 圧"}, {1.2, 4.8, "期  間  降  水  量"}, {10.5, 4.65, "月    日     時     分～"},
         {10.5, 5.05, "月    日     時     分"}, {1.2, 7.45, "降 水 継 続 日 数"}, {1.2, 9.85, "期 間 平 均 気 温"},
         {10.5, 9.85, "月    日～     月     日"}, {1.2, 11.05, "月 間 日 照 時 間"}, {10.5, 11.05, "月"},
-        {10.5, 11.45, "月    日     時    分"}, {1.2, 13.85, "視             程"}, {5.5, 3.85, "風向          風速               m/s"},
-        {17.3, 10.25, "報   告   刊   行   物"}, {29.6, 6.25, "隻"}, {14.2, 3.05, "観   測   地   点"}};
+        {10.5, 11.45, "月    日     時    分"}, {1.2, 13.85, "視             程"}, {5.5, 3.85, "風向"},
+        {kSpeedWord, 3.85, "風速"}, {5.5 + kMps, 3.85, "m/s"}, {17.3, 10.25, "報   告   刊   行   物"},
+        {29.6, 6.25, "隻"}, {14.2, 3.05, "観   測   地   点"}};
     for (auto& [x, y, txt] : rows)
         EXPECT_EQ(text_at(d, sx(x), sy(y)), txt) << txt;
     EXPECT_EQ(text_at(d, sx(9.2), sy(12.25)), "");
@@ -485,7 +486,8 @@ TEST(HazardlogPreview, PagesAsPrintedAndOnePreviewAtATime) {
         }
     };
     same(h.d.printed()[0]);
-    EXPECT_FALSE(h.d.control("Form5.page1").enabled());
+    EXPECT_TRUE(h.d.control("Form5.page1").enabled());
+    EXPECT_TRUE(h.d.control("Form5.page2").enabled());
     h.d.click("Form5.page2");
     same(h.d.printed()[1]);
     h.d.click("Form5.page1");
@@ -506,12 +508,11 @@ TEST(HazardlogPreview, PagesAsPrintedAndOnePreviewAtATime) {
 }
 
 // A record whose value lines fill every field: dates and times of two digits and of one, two-value
-// temperatures, full-width site names. (A direction name of three characters meets "風速" at the places the
-// sheet gives them: the sheet was laid out for names of two.)
+// temperatures, full-width site names, a direction name of three characters.
 struct FullLinesTree : Tree {
     hz::EventRecord lng = event(662, 44, 2005, 4, 1, 5, 1, 7), shrt = event(662, 44, 1985, 5, 1, 5, 1, 7);
     FullLinesTree() {
-        tables.fukou_name[11] = "南東";
+        tables.fukou_name[11] = "東南東";
         tables.fukou_order[static_cast<std::size_t>(++tables.fukou_count)] = 11;
         tables.fukou_place[11] = static_cast<std::int16_t>(tables.fukou_count);
         code_tables();
@@ -559,7 +560,7 @@ TEST(HazardlogSheetPrint, TheValueLinesStandApartOnPaperAndInThePreview) {
                     return tx && platform::text::rtrim(tx->text) == s;
                 });
             };
-            EXPECT_TRUE(has("南東"));
+            EXPECT_TRUE(has("東南東"));
             EXPECT_TRUE(has("   1.2"));
         }
         h.d.click("Form9.inpre");

@@ -61,7 +61,6 @@ struct SheetCase {
 const char* P = "ＭＳ Ｐ明朝";
 
 std::vector<SheetCase> sheet_cases() {
-    const std::string wind = "風向          風速               m/s";
     const std::string temp = " ℃  平年差              ℃";
     return {
         {"pressure, wind, precipitation, snow",
@@ -80,8 +79,12 @@ std::vector<SheetCase> sheet_cases() {
              {11.6, row(3.85), " 0"}, {12.4, row(3.85), " 5"}, {13.9, row(3.85), site("地点", true)},
              {8.1, row(3.85), "    .0"}, {13.9, row(3.85), site("大島", true)},
              // A second code 11: extra row 1 with the kind's captions.
-             {1.2, extra(1), "最   大   風   速", P}, {5.5, extra(1), wind, P},
-             {10.5, extra(1), "月    日     時     分", P}, {8.1, extra(1), "  99.9"},
+             {1.2, extra(1), "最   大   風   速", P},
+             {5.5, extra(1), "風向", P},
+             {kSpeedWord, extra(1), "風速", P},
+             {5.5 + kMps, extra(1), "m/s", P},
+             {10.5, extra(1), "月    日     時     分", P},
+             {8.1, extra(1), "  99.9"},
              // A direction outside the table: no name, the line goes on.
              {8.1, row(4.25), "    .0"},
              {8.1, row(4.65), " 123.4"}, {10.1, row(4.65), " 8"}, {12.4, row(4.65), " 7"},

@@ -41,8 +41,7 @@ void MenuWindow::design() {
     cmdchiten.in(Frame1).move(120, 360, 2775, 375).caption("地点別表示(全要素)　     ");
     cmdfuken.in(Frame1).move(120, 840, 2775, 375).caption("要素別表示(府県全地点)");
     cmdprint.in(Frame1).move(120, 1320, 2775, 375).caption("月・年月別値連続印刷　　");
-    for (ui::CommandButton* b : {&cmdchiten, &cmdfuken, &cmdprint})
-        b->font("ＭＳ Ｐゴシック", 11.25);
+    // The mode buttons keep the frame's face: at a larger one their captions reach under the lamps.
     const int tops[3] = {480, 960, 1440};
     int i = 0;
     for (ui::PictureBox* pic : {&Picture1, &Picture2, &Picture3}) {

@@ -93,7 +93,8 @@ TEST_F(DialogsTest, PrintListsThePrintersWithTheCurrentOneChosen) {
     EXPECT_FALSE(d->form("Form3").loaded());
     d->click("Form1.Command1");
     d->click("Form1.Command4");
-    EXPECT_EQ(items(*d, "Form3.Combo1"), (std::vector<std::string>{"Office", "Laser", "PDF"}));
+    EXPECT_EQ(items(*d, "Form3.Combo1"),
+              (std::vector<std::string>{"Office", "Laser", "PDF", "PDF ファイルに出力"}));
     EXPECT_EQ(d->control("Form3.Combo1").state().list_index, 1);
     // Cancel after choosing another printer changes nothing.
     d->pick("Form3.Combo1", "PDF");
@@ -132,16 +133,33 @@ TEST_F(DialogsTest, PrintListsThePrintersWithTheCurrentOneChosen) {
     EXPECT_TRUE(title16);
 }
 
-TEST_F(DialogsTest, PrintWithoutAPrinterSaysSoAndStays) {
+TEST_F(DialogsTest, PrintWithoutAQueueGoesIntoAPdfFile) {
     start(DisplaySettings{}, {}, "");
     d->click("Form1.Command1");
     d->click("Form1.Command4");
+    EXPECT_EQ(items(*d, "Form3.Combo1"), (std::vector<std::string>{"PDF ファイルに出力"}));
+    EXPECT_EQ(d->control("Form3.Combo1").state().list_index, 0);
+    // Cancelling the file's name prints nothing and leaves the dialog open.
     d->click("Form3.Command1");
     ASSERT_NE(d->box(), nullptr);
-    EXPECT_EQ(d->box()->msg.prompt, "プリンタがインストールされていません。");
-    d->answer("ok");
+    EXPECT_TRUE(d->box()->file.save);
+    d->file_cancel();
+    EXPECT_TRUE(d->printed().empty());
     EXPECT_TRUE(d->form("Form3").visible());
-    EXPECT_FALSE(d->ended());
+    const std::string pdf = (t.prog() / "diagram.pdf").string();
+    d->click("Form3.Command1");
+    d->file(pdf);
+    EXPECT_EQ(d->box(), nullptr);
+    EXPECT_FALSE(d->form("Form3").loaded());
+    ASSERT_EQ(d->printed().size(), 1u);
+    EXPECT_EQ(d->app().print_file(), pdf);
+    // The next opening offers the same file again.
+    d->click("Form1.Command4");
+    EXPECT_EQ(d->control("Form3.Combo1").state().list_index, 0);
+    d->click("Form3.Command1");
+    EXPECT_EQ(d->box()->file.file_name, pdf);
+    d->file(pdf);
+    EXPECT_EQ(d->printed().size(), 2u);
 }
 
 } // namespace

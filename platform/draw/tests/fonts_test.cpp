@@ -137,16 +137,17 @@ TEST(TextWidth, OddInputNeverBreaksTheMeasure) {
     EXPECT_DOUBLE_EQ(text_width_twips(Font{"ＭＳ ゴシック", -3}, "12"), 0);
 }
 
-TEST(TextHeight, IsTheFontsLineHeightInTwips) {
-    // IPAGothic's Windows ascent and descent are 1802 and 401 units of a 2048-unit em, with no extra leading.
+TEST(TextHeight, IsOneEmInTheFacesTheProgramsName) {
+    // As in the faces the programs name, a line is one em: IPA's typographic ascent and descent (1802 and 246
+    // units of a 2048-unit em), not its deeper Windows descent, in every one of the four stand-ins.
     Font f{"ＭＳ ゴシック", 10};
-    EXPECT_NEAR(text_height_twips(f), 200.0 * (1802 + 401) / 2048, 1e-9);
+    EXPECT_NEAR(text_height_twips(f), 200.0, 1e-9);
     auto m = font_metrics(f);
     EXPECT_NEAR(m.ascent, 200.0 * 1802 / 2048, 1e-9);
     EXPECT_DOUBLE_EQ(m.average_width, 100);
     EXPECT_DOUBLE_EQ(text_height_twips(Font{"ＭＳ ゴシック", 20}), 2 * text_height_twips(f));
-    // The mincho face has a deeper descent than the gothic one.
-    EXPECT_GT(text_height_twips(Font{"ＭＳ 明朝", 10}), text_height_twips(f));
+    for (const char* face : {"ＭＳ 明朝", "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"})
+        EXPECT_NEAR(text_height_twips(Font{face, 9.5}), 190.0, 1e-9) << face;
 }
 
 TEST(Fonts, MeasuringFromTwoThreadsGivesTheSameAnswers) {

@@ -2,6 +2,7 @@
 #include "helpers.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/dialogs.h"
+#include "platform/qt/window_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,26 @@ TEST_F(QtDialogs, EscapeGivesCancelWhereThereIsOne) {
     }
     EXPECT_EQ(qt::box_escape_answer(mb::YesNo), 0) << "a yes-or-no question has no way out";
     EXPECT_EQ(qt::box_escape_answer(mb::AbortRetryIgnore), 0);
+}
+
+// A box is as wide as its title needs (the window manager would cut it in the middle), up to the screen's
+// width; a title wider than that is cut at its end.
+TEST_F(QtDialogs, ABoxShowsItsTitleWhole) {
+    const std::string longest(400, 'x');
+    for (const std::string& title : {std::string("年報 月別値表"), std::string("要素別平年値"), longest}) {
+        when_shown<QMessageBox>([&](QMessageBox* box) {
+            const QString want = QString::fromStdString(title);
+            if (title == longest) {
+                EXPECT_TRUE(box->windowTitle().endsWith(QChar(0x2026)));
+                EXPECT_TRUE(want.startsWith(box->windowTitle().chopped(1)));
+            } else {
+                EXPECT_EQ(box->windowTitle(), want);
+                EXPECT_GE(box->width(), qt::title_width(want, box->windowFlags())) << title;
+            }
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        backend.msgbox({"印刷出力しました。", title, mb::OK});
+    }
 }
 
 TEST_F(QtDialogs, InputBoxGivesTheTextOrNothing) {

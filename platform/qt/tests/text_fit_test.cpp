@@ -148,3 +148,25 @@ TEST(TextFit, ListColumnsShowTheirTexts) {
     EXPECT_GT(list.columnWidth(2),
               QFontMetricsF(list.header()->font()).horizontalAdvance(QStringLiteral("番号")));
 }
+
+// Captions that their boxes cannot hold on one line break as the old toolkit broke them: at their blanks, and
+// inside a run of other characters only where the run alone is wider than the line; every line whole.
+TEST(TextFit, CaptionsBreakAtTheirBlanksFirst) {
+    struct Case {
+        const char* caption;
+        const char* face;
+        double size;
+        int width_twips;
+        QStringList lines;
+    } cases[] = {
+        {"被害　　　　　　（人・棟など）数", "ＭＳ Ｐゴシック", 9, 2400, {"被害", "（人・棟など）数"}},
+        {"          緯度・経度からの地点検索ボタン　　　　　　　　　　（全地点）", "ＭＳ Ｐゴシック", 9.75,
+         3255 - 90, {"", "緯度・経度からの地点検索ボタン", "（全地点）"}},
+        {"緯度・経度からの地点検索ボタン", "ＭＳ Ｐゴシック", 9.75, 1500, {"緯度・経度からの", "地点検索ボタン"}},
+    };
+    for (const Case& c : cases) {
+        const QFont f = face(c.face, c.size);
+        QString got = qt::broken_caption(QString::fromUtf8(c.caption), f, c.width_twips / 15.0);
+        EXPECT_EQ(got.split(QLatin1Char('\n')), c.lines) << c.caption << " -> " << got.toStdString();
+    }
+}

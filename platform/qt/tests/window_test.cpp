@@ -813,6 +813,34 @@ TEST_F(QtDesktop, TopLevelWindowsAskTheWindowManagerForTheBoxesTheirDesignsGive)
     EXPECT_TRUE(settings.visible()) << "no close box: nothing closes it but its own menus";
 }
 
+// A top-level window's title: the design's caption whole where the frame holds it, else cut at its end; an
+// empty caption an empty title (not the program's name); a window whose design gives no icon a plain one.
+TEST_F(QtDesktop, TitlesShowTheirCaptionsAndNoProgramName) {
+    struct Top : public ui::Form {
+        Top(ui::App& a, std::string name, std::string caption, int width)
+            : Form(a, std::move(name)), caption_(std::move(caption)), width_(width) {}
+        std::string caption_;
+        int width_;
+
+      protected:
+        void design() override { caption(caption_).move(0, 0, width_, 3000); }
+    };
+    const std::string long_caption = "霜・雪・結氷の初終日と初冠雪";
+    Top plain(*app, "Form4", "", 6000), wide(*app, "Form1", long_caption, 12000),
+        narrow(*app, "frmVudor", long_caption, 2400);
+    for (Top* t : {&plain, &wide, &narrow})
+        t->show();
+    pump();
+    const QImage qt_logo = QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16, 16).toImage();
+    EXPECT_EQ(view(plain).window()->windowTitle(), QStringLiteral(" "));
+    EXPECT_EQ(view(wide).window()->windowTitle().toStdString(), long_caption);
+    const QString cut = view(narrow).window()->windowTitle();
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(QString::fromStdString(long_caption).startsWith(cut.chopped(1))) << cut.toStdString();
+    for (Top* t : {&plain, &wide, &narrow})
+        EXPECT_NE(view(*t).window()->windowIcon().pixmap(16, 16).toImage(), qt_logo) << t->name();
+}
+
 TEST_F(QtDesktop, ServicesOfTheDesktop) {
     backend.clipboard_set_text("年\t月\r\n1995\t1");
     EXPECT_EQ(backend.clipboard_text(), "年\t月\r\n1995\t1");
