@@ -6,6 +6,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/render.h"
+#include "platform/qt/start_probe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -120,6 +122,13 @@ void QtBackend::end_if_ended() {
 
 // --- events ------------------------------------------------------------------------------------------------
 
+namespace {
+bool any_window_on_show() {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
+}
+} // namespace
+
 void QtBackend::run_until(const std::function<bool()>& done) {
     ++depth_;
     struct Leave {
@@ -142,6 +151,8 @@ void QtBackend::run_until(const std::function<bool()>& done) {
         // Widgets dropped by the program's top-level code go now; nothing of theirs is on the stack here.
         if (depth_ == 1)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (depth_ == 1 && start_probe_wanted() && any_window_on_show())
+            start_probe_report();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
