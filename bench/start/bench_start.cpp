@@ -1,9 +1,9 @@
 // Each program of the installed suite from its start to its first window shown and painted, at rest, on the
 // offscreen platform and a demo disc, beside the floor: a bare Qt 6 Widgets program showing one main window
-// with a label. The two run in turn, the floor first, so that the ratio of each pair holds while the machine's
-// speed drifts. Reported: the program's time (manual time), the floor's, their ratio and the resident memory
-// of both at that moment. The probe is the platform's (SUITE_START_PROBE): the time runs from just before the
-// process is made to the line it writes once its first window is painted.
+// with a label. The two run in turn, the floor first, so that the ratio of each pair holds while the
+// machine's speed drifts. Reported: the program's time (manual time), the floor's, their ratio and the
+// resident memory of both at that moment. The probe is the platform's (SUITE_START_PROBE): the time runs from
+// just before the process is made to the line it writes once its first window is painted.
 #include "shared/fixtures/fixture_tree.h"
 
 #include <benchmark/benchmark.h>
@@ -134,7 +134,8 @@ struct Suite {
             return;
         }
         std::string write = std::string(DEMODISC) + " " + disc.string() + " >/dev/null";
-        std::string configure = std::string(DEMODISC) + " --configure " + suite.string() + " " + disc.string();
+        std::string configure =
+            std::string(DEMODISC) + " --configure " + suite.string() + " " + disc.string();
         if (std::system(write.c_str()) != 0 || std::system(configure.c_str()) != 0)
             error = "the demo disc could not be written";
     }

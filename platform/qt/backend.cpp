@@ -413,12 +413,29 @@ void QtBackend::clipboard_set_picture(const draw::Surface& s, int w, int h) {
 }
 
 ui::ClockTime QtBackend::now() {
-    QDateTime t = QDateTime::currentDateTime();
+    // The local time costs a look at the time zone a reading, and the programs' busy waits read the clock
+    // thousands of times: the wall clock is read once a second, and the monotonic clock carries it between.
+    const auto at = std::chrono::steady_clock::now();
     ui::ClockTime c;
-    c.year = t.date().year();
-    c.month = t.date().month();
-    c.day = t.date().day();
-    c.seconds = t.time().msecsSinceStartOfDay() / 1000.0;
+    if (clock_base_ && at - clock_base_->at < std::chrono::seconds(1)) {
+        c = clock_base_->time;
+        c.seconds += std::chrono::duration<double>(at - clock_base_->at).count();
+    }
+    if (!clock_base_ || at - clock_base_->at >= std::chrono::seconds(1) || c.seconds >= 86400) {
+        QDateTime t = QDateTime::currentDateTime();
+        c.year = t.date().year();
+        c.month = t.date().month();
+        c.day = t.date().day();
+        c.seconds = t.time().msecsSinceStartOfDay() / 1000.0;
+        const bool same_day = clock_base_ && clock_base_->time.day == c.day &&
+                              clock_base_->time.month == c.month && clock_base_->time.year == c.year;
+        clock_base_ = ClockBase{at, c};
+        // The wall clock's milliseconds may lie a little behind the monotonic clock's carry: within a day the
+        // reading never goes back by that little.
+        if (same_day && c.seconds < last_seconds_ && last_seconds_ - c.seconds < 0.01)
+            c.seconds = clock_base_->time.seconds = last_seconds_;
+    }
+    last_seconds_ = c.seconds;
     return c;
 }
 
