@@ -5,8 +5,10 @@
 #include "platform/ui/form.h"
 #include "shared/hazard/event_record.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hazardlog {
 
@@ -81,6 +83,10 @@ class Form8 : public platform::ui::Form {
     HazardlogProgram& p_;
     shared::hazard::EventRecord reread_;
     int reread_office_row_ = -1;
+    // The first search's table and hits keep their room from one search to the next: the largest table is
+    // tens of megabytes, which the system would otherwise hand out and fault in anew at every search.
+    std::vector<shared::hazard::RecordHeader> entries_;
+    std::vector<std::uint32_t> hits_;
 };
 
 } // namespace hazardlog
