@@ -246,12 +246,12 @@ std::uint64_t text_order(std::string_view s) {
 // that the rows are written once, in their places. A radix sort of the keys, a byte at a time from the
 // lowest, keeps hits of one key in the order found, as the stable sorts did; the bytes that all keys share
 // are passed over.
-void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries, ResultRows& texts) {
-    struct Key {
-        std::uint64_t key;
-        std::uint32_t entry;
-    };
-    std::vector<Key> keys(hits.size()), room(hits.size());
+// `keys` and `room` are the sort's rooms, kept by the caller.
+void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries,
+               ResultRows& texts, std::vector<SortKey>& keys, std::vector<SortKey>& room) {
+    using Key = SortKey;
+    keys.resize(hits.size());
+    room.resize(hits.size());
     std::uint64_t all_or = 0, all_and = ~std::uint64_t{0};
     for (std::size_t k = 0; k < hits.size(); ++k) {
         const hz::RecordHeader& h = entries[hits[k]];
@@ -587,7 +587,7 @@ void Form8::first_search() {
     auto put_rows = [&](bool sorted) {
         ResultRows texts(t);
         if (sorted)
-            sort_hits(hits, *entries, texts);
+            sort_hits(hits, *entries, texts, sort_keys_, sort_room_);
         rows.resize(hits.size());
         // Sorted hits reach all over a table of tens of megabytes: the entries a few rows ahead are asked
         // for early, so that the memory's waits overlap instead of coming one by one.
