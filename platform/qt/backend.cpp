@@ -158,13 +158,14 @@ void QtBackend::run_until(const std::function<bool()>& done) {
 }
 
 void QtBackend::do_events() {
+    // The windows show what the work has done so far before the driver's hook looks at them.
+    set_.apply_modality();
+    set_.sync_all();
     if (on_yield) {
         auto f = std::move(on_yield);
         on_yield = nullptr;
         f();
     }
-    set_.apply_modality();
-    set_.sync_all();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     if (app_ && app_->should_stop())
         throw ui::EndProgram{};
@@ -173,6 +174,7 @@ void QtBackend::do_events() {
 void QtBackend::program_ended() {
     for (auto& [c, t] : timers_)
         t->stop();
+    due_.clear();
     set_.close_modals();
     for (FormView* v : set_.views())
         if (QWidget* w = v->window())
@@ -412,7 +414,42 @@ void QtBackend::clipboard_set_picture(const draw::Surface& s, int w, int h) {
     QGuiApplication::clipboard()->setImage(surface_image(s, w, h));
 }
 
+void QtBackend::use_driver_clock() {
+    clock_day_ = now();
+    clock_ms_ = static_cast<long>(clock_day_.seconds * 1000);
+    driver_clock_ = true;
+    for (auto& [c, t] : timers_)
+        t->stop();
+}
+
+bool QtBackend::advance_clock_to(long target) {
+    auto next = due_.end();
+    for (auto it = due_.begin(); it != due_.end(); ++it)
+        if (it->second <= target && (next == due_.end() || it->second < next->second))
+            next = it;
+    if (next == due_.end()) {
+        clock_ms_ = std::max(clock_ms_, target);
+        return false;
+    }
+    ui::Control* t = next->first;
+    clock_ms_ = std::max(clock_ms_, next->second);
+    next->second += std::max(1, t->state().interval);
+    // The tick runs from the event loop, as a real timer's does: it may show a box and wait there.
+    QTimer::singleShot(0, set_.context(), [this, t] {
+        if (due_.count(t))
+            fire_timer(t);
+    });
+    return true;
+}
+
 ui::ClockTime QtBackend::now() {
+    if (driver_clock_) {
+        // A program that polls the clock in a busy wait sees it move, so that its wait passes at once.
+        ++clock_ms_;
+        ui::ClockTime c = clock_day_;
+        c.seconds = static_cast<double>(clock_ms_ % (24L * 3600 * 1000)) / 1000.0;
+        return c;
+    }
     // The local time costs a look at the time zone a reading, and the programs' busy waits read the clock
     // thousands of times: the wall clock is read once a second, and the monotonic clock carries it between.
     const auto at = std::chrono::steady_clock::now();
@@ -443,41 +480,40 @@ void QtBackend::beep() {
     QApplication::beep();
 }
 
-int QtBackend::start_program(const std::vector<std::string>& argv, int window_style) {
-    if (start_hook)
-        return start_hook(argv, window_style);
-    QString exe = qstr(argv.front());
+QString QtBackend::program_file(const std::string& command) const {
+    QString exe = qstr(command);
     exe.replace(QLatin1Char('\\'), QLatin1Char('/'));
     auto runnable = [](const QString& p) {
         QFileInfo f(p);
         return f.isFile() && f.isExecutable();
     };
-    QString program;
     QStringList candidates{exe};
     // The programs name their siblings as they were named on the old system.
     if (exe.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
         candidates << exe.left(exe.size() - 4);
     for (const QString& c : candidates) {
         if (c.contains(QLatin1Char('/'))) {
-            if (runnable(c)) {
-                program = c;
-                break;
-            }
+            if (runnable(c))
+                return c;
         } else {
             QString here = app_ ? qstr(app_->path()) + QLatin1Char('/') + c : QString();
-            if (!here.isEmpty() && runnable(here)) {
-                program = here;
-                break;
-            }
+            if (!here.isEmpty() && runnable(here))
+                return here;
             QString found = QStandardPaths::findExecutable(c);
-            if (!found.isEmpty()) {
-                program = found;
-                break;
-            }
+            if (!found.isEmpty())
+                return found;
         }
     }
+    return {};
+}
+
+int QtBackend::start_program(const std::vector<std::string>& argv, int window_style) {
+    // A start that cannot be made fails the same with a driver's hook as without it.
+    QString program = program_file(argv.front());
     if (program.isEmpty())
         return ui::err::FileNotFound;
+    if (start_hook)
+        return start_hook(argv, window_style);
     QStringList args;
     for (std::size_t i = 1; i < argv.size(); ++i)
         args << qstr(argv[i]);
@@ -519,6 +555,14 @@ void QtBackend::set_mouse_pointer(int pointer) {
 }
 
 void QtBackend::timer_changed(ui::Control& t) {
+    if (driver_clock_) {
+        const auto& s = t.state();
+        if (s.enabled && s.interval > 0 && t.form().loaded())
+            due_[&t] = clock_ms_ + s.interval;
+        else
+            due_.erase(&t);
+        return;
+    }
     auto& q = timers_[&t];
     if (!q) {
         q = std::make_unique<QTimer>();

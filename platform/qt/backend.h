@@ -78,8 +78,16 @@ class QtBackend final : public ui::Backend {
     void set_print_to_pdf(std::string path) { pdf_path_ = std::move(path); }
     int documents_printed() const { return printed_; }
 
+    // A test driver's clock: from here on the program's timers and its reads of the clock go by it, and it
+    // moves only by a millisecond at each read and by advance_clock, as the headless driver's does.
+    void use_driver_clock();
+    // Moves the driver's clock towards TARGET (milliseconds since midnight, as driver_clock() gives): to the
+    // first timer due by then, whose tick is posted to the event loop (true), else to TARGET (false).
+    bool advance_clock_to(long target);
+    long driver_clock() const { return clock_ms_; }
+
     // A test driver's hooks: the program's next yield to pending events (once); a document goes to print; a
-    // program start (answered by the hook instead of starting anything).
+    // program start that can be made (answered by the hook instead of starting anything).
     std::function<void()> on_yield;
     std::function<void(const draw::Document&)> on_printed;
     std::function<int(const std::vector<std::string>& argv, int window_style)> start_hook;
@@ -89,6 +97,8 @@ class QtBackend final : public ui::Backend {
     // Renders the document to a PDF file and hands it to the chosen CUPS queue; false and a reason when the
     // queue does not take it.
     bool send_to_queue(const draw::Document& doc, QPrinter& chosen, std::string& reason);
+    // The executable a program start names, found as the old system found it; empty when there is none.
+    QString program_file(const std::string& command) const;
     void fire_timer(ui::Control* t);
     void end_if_ended();
 
@@ -101,6 +111,11 @@ class QtBackend final : public ui::Backend {
     std::string pdf_path_;
     int printed_ = 0;
     std::unordered_map<ui::Control*, std::unique_ptr<QTimer>> timers_;
+    // On the driver's clock: when each running timer is due next.
+    bool driver_clock_ = false;
+    long clock_ms_ = 0;
+    ui::ClockTime clock_day_;
+    std::unordered_map<ui::Control*, long> due_;
     std::unordered_set<ui::Control*> firing_;
     int depth_ = 0;
     bool wait_cursor_ = false;

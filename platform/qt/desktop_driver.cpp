@@ -16,6 +16,8 @@
 #include "platform/qt/x_input.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,9 +34,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSizeGrip>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QThread>
@@ -50,6 +56,8 @@
 #include <future>
 #include <iostream>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -84,12 +92,17 @@ struct Key {
 };
 
 // Counts what reached the program: the user's button and key releases (Qt marks those that came from the
-// window system as spontaneous).
+// window system as spontaneous), and windows that came or went. A press or a key whose own work shows a box
+// or closes its window has reached the program even though its release goes to no window of it.
 class InputCounter : public QObject {
   public:
-    std::atomic<long> releases{0}, key_releases{0};
+    std::atomic<long> releases{0}, key_releases{0}, wheels{0}, windows{0};
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!e->spontaneous() || !o->isWidgetType())
+        if (!o->isWidgetType())
+            return false;
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && static_cast<QWidget*>(o)->isWindow())
+            ++windows;
+        if (!e->spontaneous())
             return false;
         switch (e->type()) {
         case QEvent::MouseButtonRelease:
@@ -97,6 +110,9 @@ class InputCounter : public QObject {
             break;
         case QEvent::KeyRelease:
             ++key_releases;
+            break;
+        case QEvent::Wheel:
+            ++wheels;
             break;
         default:
             break;
@@ -157,6 +173,9 @@ class DesktopDriver final : public headless::UserDriver {
         ui::ProgramInfo copy = *info;
         gui([this, copy, dir] {
             backend_ = std::make_unique<QtBackend>();
+            // The program's timers go by the script's clock, as headless: `wait 999` before a one-second
+            // guard is 999 ms for the program too, however long the actions around it take on the screen.
+            backend_->use_driver_clock();
             backend_->start_hook = [this](const std::vector<std::string>& argv, int style) {
                 started_programs_.push_back(headless::Started{argv, style});
                 return 0;
@@ -277,40 +296,44 @@ class DesktopDriver final : public headless::UserDriver {
     }
 
     void click_then(const std::string& target, const std::string& then_target) override {
-        Aim first, then;
+        Aim first;
         gui([&] {
             check_running();
             ui::Control& c = control(target);
             check_can_act(c, target);
             first = aim_at_control(c, target);
-            ui::Control& t = control(then_target);
-            then = aim_at_control(t, then_target);
+            control(then_target);
         });
-        arm_then(then);
+        arm_then(then_target);
         press_and_release(first, 1);
         settle_then();
     }
 
     void answer_then(const std::string& button, const std::string& then_target) override {
-        Aim then;
         Aim aim;
         gui([&] {
             check_running();
             aim = aim_at_box_button(button);
-            then = aim_at_control(control(then_target), then_target);
+            control(then_target);
         });
-        arm_then(then);
+        arm_then(then_target);
         press_and_release(aim, 1);
         settle_then();
     }
 
     void dblclick(const std::string& target) override {
         Aim aim;
+        std::optional<std::pair<int, int>> cell;
         gui([&] {
             check_running();
             ui::Control& c = control(target);
             check_can_act(c, target);
             aim = aim_at_control(c, target);
+            // A grid is double-clicked on its current cell, the one the user chose.
+            if (auto* g = dynamic_cast<ui::Grid*>(&c)) {
+                cell = {g->row(), g->col()};
+                return;
+            }
             // A list is double-clicked on its chosen item, where a user's double click lands.
             if (auto* view = qobject_cast<QAbstractItemView*>(widget(c)); view && view->currentIndex().isValid()) {
                 view->scrollTo(view->currentIndex());
@@ -319,6 +342,10 @@ class DesktopDriver final : public headless::UserDriver {
                                   view->visualRect(view->currentIndex()) & view->viewport()->rect(), target);
             }
         });
+        if (cell) {
+            bring_into_view(target, cell->first, cell->second);
+            aim = aim_at_cell(target, cell->first, cell->second);
+        }
         press_and_release(aim, 2);
         settle();
     }
@@ -396,25 +423,82 @@ class DesktopDriver final : public headless::UserDriver {
     }
 
     void cell(const std::string& target, int row, int col) override {
+        bring_into_view(target, row, col);
         Aim aim = aim_at_cell(target, row, col);
         press_and_release(aim, 1);
         settle();
     }
 
     void drag(const std::string& target, int r0, int c0, int r1, int c1) override {
+        bring_into_view(target, r0, c0);
         Aim from = aim_at_cell(target, r0, c0), to = aim_at_cell(target, r1, c1);
         check_point(from);
         check_point(to);
-        long before = counter_->releases.load();
+        press_drag_release(from, to.at);
+        settle();
+    }
+
+    // The button pressed at FROM, the pointer moved through the middle to TO, and released there.
+    void press_drag_release(const Aim& from, QPoint to) {
+        long before = counter_->releases.load(), windows = counter_->windows.load();
         move_to(from.at);
         x_.button(true);
         x_.sync();
-        move_to(QPoint((from.at.x() + to.at.x()) / 2, (from.at.y() + to.at.y()) / 2));
-        move_to(to.at);
+        move_to(QPoint((from.at.x() + to.x()) / 2, (from.at.y() + to.y()) / 2));
+        move_to(to);
         x_.button(false);
         x_.sync();
-        wait_delivered(counter_->releases, before + 1, from);
+        last_click_ = Clock::now();
+        wait_delivered(counter_->releases, before + 1, windows, from);
+    }
+
+    void wheel(const std::string& target, int notches, int row, int col) override {
+        Aim aim;
+        gui([&] {
+            check_running();
+            ui::Control& c = scrolling_target(target);
+            aim = aim_at_control(c, target);
+        });
+        if (row >= 0)
+            aim = aim_at_cell(target, row, col);
+        check_point(aim);
+        long before = counter_->wheels.load();
+        for (int i = 0; i < std::abs(notches); ++i) {
+            x_.button(true, notches > 0 ? 5 : 4);
+            x_.button(false, notches > 0 ? 5 : 4);
+        }
+        x_.sync();
+        auto deadline = Clock::now() + kDeliveryTimeout;
+        while (counter_->wheels.load() < before + std::abs(notches)) {
+            if (Clock::now() > deadline)
+                throw DriverError("the wheel over " + target + " never reached the program");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         settle();
+    }
+
+    void scroll(const std::string& target, const std::string& how, int times) override {
+        ScrollStep step = parse_scroll(how);
+        QStyle::SubControl part = step.page ? (step.rows < 0 ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage)
+                                            : (step.rows < 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+        for (int i = 0; i < times; ++i) {
+            Aim aim;
+            bool at_end = false;
+            gui([&] {
+                check_running();
+                ui::Control& c = scrolling_target(target);
+                QScrollBar* bar = scroll_bar_of(c, step.sideways, target);
+                QRect r = scroll_bar_part(bar, part);
+                // A thumb at the end leaves no trough on that side, and its arrow moves nothing.
+                at_end = r.isEmpty() || (step.rows < 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum());
+                if (!at_end)
+                    aim = aim_at_rect(bar, r, target + "'s scroll bar");
+            });
+            if (at_end)
+                break;
+            press_and_release(aim, 1);
+            settle();
+        }
     }
 
     void close(const std::string& name) override {
@@ -446,6 +530,7 @@ class DesktopDriver final : public headless::UserDriver {
     void answer(const std::string& button) override {
         bool popup = false;
         Aim aim;
+        const QWidget* answered = nullptr;
         gui([&] {
             check_running();
             Box* b = box();
@@ -454,6 +539,7 @@ class DesktopDriver final : public headless::UserDriver {
                 return;
             }
             aim = aim_at_box_button(button);
+            answered = backend_->windows().boxes_on_show.back().dialog.data();
         });
         if (popup) {
             keys({Key{"Escape"}});
@@ -462,6 +548,7 @@ class DesktopDriver final : public headless::UserDriver {
         }
         press_and_release(aim, 1);
         settle();
+        type_on_after(answered);
     }
 
     void input(const std::string& text) override {
@@ -496,7 +583,6 @@ class DesktopDriver final : public headless::UserDriver {
                 throw DriverError("the file dialog has no file name box");
             if (auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
                 filters = types->count();
-            ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the file dialog's accept button");
         });
         if (filter_index > 0) {
             if (filter_index > filters)
@@ -509,6 +595,13 @@ class DesktopDriver final : public headless::UserDriver {
         });
         keys({Key{"a", true}});
         type_text(edit, path);
+        // The accept button is enabled once the name box holds a name.
+        settle();
+        gui([&] {
+            check_running();
+            ok = aim_at_dialog_button(dialog_of(Box::FileDialog, "file dialog"), QDialogButtonBox::AcceptRole,
+                                      "the file dialog's accept button");
+        });
         press_and_release(ok, 1);
         settle();
     }
@@ -519,17 +612,36 @@ class DesktopDriver final : public headless::UserDriver {
 
     void printer_ok(int copies) override {
         QPointer<QWidget> spin;
-        Aim ok, at_spin;
-        gui([&] {
-            check_running();
+        Aim ok, at_spin, at_options;
+        bool hidden = false;
+        // The count of copies lies among the dialog's options, which a user opens first.
+        auto find_copies = [&] {
             QDialog* d = dialog_of(Box::PrinterDialog, "printer dialog");
             auto* s = d->findChild<QSpinBox*>(QStringLiteral("copies"));
+            hidden = copies != 1 && (!s || !s->isVisible());
             if (s && s->isVisible() && s->value() != copies) {
                 spin = s;
                 at_spin = aim_at_rect(s, s->rect(), "the printer dialog's copies");
             }
             ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the printer dialog's print button");
+            if (hidden)
+                at_options = aim_at_dialog_button(d, QDialogButtonBox::ResetRole,
+                                                  "the printer dialog's options button");
+        };
+        gui([&] {
+            check_running();
+            find_copies();
         });
+        if (hidden) {
+            press_and_release(at_options, 1);
+            settle();
+            gui([&] {
+                check_running();
+                find_copies();
+            });
+            if (hidden)
+                throw DriverError("the printer dialog shows no count of copies, even with its options open");
+        }
         if (spin) {
             press_and_release(at_spin, 1);
             settle();
@@ -545,8 +657,19 @@ class DesktopDriver final : public headless::UserDriver {
     }
 
     void wait(long ms) override {
-        gui([&] { check_running(); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        long target = 0;
+        gui([&] {
+            check_running();
+            target = backend_->driver_clock() + std::max(0L, ms);
+        });
+        // Each tick due by then, in turn, each run to rest (a tick may show a box and wait there).
+        for (;;) {
+            bool ticked = false;
+            gui([&] { ticked = !ended_ && backend_->advance_clock_to(target); });
+            if (!ticked)
+                break;
+            settle();
+        }
         settle();
     }
 
@@ -732,15 +855,21 @@ class DesktopDriver final : public headless::UserDriver {
         throw DriverError("window " + target + " shows no background between its controls");
     }
 
+    // The desktop view of a grid a user can click cell ROW COL of.
+    GridView* grid_view_of(const std::string& target, int row, int col) const {
+        ui::Grid& g = cells_target(target, {{row, col}});
+        FormView* v = backend_->view_of(g.form());
+        GridView* gv = v ? v->grid_of(g) : nullptr;
+        if (!gv)
+            throw DriverError(target + " is not on show");
+        return gv;
+    }
+
     Aim aim_at_cell(const std::string& target, int row, int col) {
         Aim aim;
         gui([&] {
             check_running();
-            ui::Grid& g = cells_target(target, {{row, col}});
-            FormView* v = backend_->view_of(g.form());
-            GridView* gv = v ? v->grid_of(g) : nullptr;
-            if (!gv)
-                throw DriverError(target + " is not on show");
+            GridView* gv = grid_view_of(target, row, col);
             QRect r = gv->cell_rect(row, col);
             if (r.isEmpty())
                 throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " +
@@ -750,7 +879,159 @@ class DesktopDriver final : public headless::UserDriver {
         return aim;
     }
 
+    // --- scroll bars ---
+
+    // The scroll bar a user would take to scroll control C (the one of its direction, for a scroll area).
+    QScrollBar* scroll_bar_of(ui::Control& c, bool sideways, const std::string& target) const {
+        QWidget* w = widget(c);
+        if (!w || !w->isVisible())
+            throw DriverError(target + " is not on show");
+        QScrollBar* bar = qobject_cast<QScrollBar*>(w);
+        if (!bar) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(w);
+            if (!area)
+                area = w->findChild<QAbstractScrollArea*>();
+            if (area)
+                bar = sideways ? area->horizontalScrollBar() : area->verticalScrollBar();
+            else
+                bar = w->findChild<QScrollBar*>();
+        }
+        if (!bar || !bar->isVisible())
+            throw DriverError(target + " shows no " + (sideways ? "horizontal" : "vertical") + " scroll bar");
+        return bar;
+    }
+
+    static QStyleOptionSlider slider_option(QScrollBar* bar) {
+        QStyleOptionSlider o;
+        o.initFrom(bar);
+        o.subControls = QStyle::SC_All;
+        o.activeSubControls = QStyle::SC_None;
+        o.orientation = bar->orientation();
+        o.minimum = bar->minimum();
+        o.maximum = bar->maximum();
+        o.sliderPosition = bar->sliderPosition();
+        o.sliderValue = bar->value();
+        o.singleStep = bar->singleStep();
+        o.pageStep = bar->pageStep();
+        o.upsideDown = bar->invertedAppearance();
+        if (bar->orientation() == Qt::Horizontal)
+            o.state |= QStyle::State_Horizontal;
+        return o;
+    }
+
+    // Where a part of a scroll bar (an arrow, a trough, the thumb) is drawn, in the bar's coordinates.
+    static QRect scroll_bar_part(QScrollBar* bar, QStyle::SubControl part) {
+        QStyleOptionSlider o = slider_option(bar);
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+    }
+
+    // A user scrolls a grid until the cell shows whole: the thumb dragged near the place, then the arrows
+    // clicked until it is there. Fixed cells are always on show.
+    void bring_into_view(const std::string& target, int row, int col) {
+        bool drags[2] = {true, true}; // a thumb that a drag did not move is stepped by its arrows instead
+        for (int turn = 0; turn < 64; ++turn) {
+            int want[2] = {0, 0}; // rows down (or up), columns right (or left)
+            int far[2] = {0, 0};  // how far off, for a drag
+            QPointer<QScrollBar> bars[2];
+            gui([&] {
+                check_running();
+                GridView* gv = grid_view_of(target, row, col);
+                const ui::Grid& g = gv->grid();
+                QRect whole = gv->cell_rect(row, col, false);
+                if (whole.isEmpty())
+                    throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
+                                      " is hidden (no width or height)");
+                int fr = g.fixed_rows(), fc = g.fixed_cols();
+                QScrollBar* vb = gv->verticalScrollBar();
+                QScrollBar* hb = gv->horizontalScrollBar();
+                int top = fr + vb->value(), left = fc + hb->value();
+                QRect body = gv->viewport()->geometry();
+                auto off = [](int at, int first, bool cut_after, QScrollBar* bar) {
+                    if (at < first)
+                        return bar->value() > bar->minimum() ? -1 : 0;
+                    if (cut_after)
+                        return bar->value() < bar->maximum() ? 1 : 0;
+                    return 0;
+                };
+                // A row is on show when it lies between the body's top and bottom, whatever the columns show.
+                bool rows_cut = whole.bottom() > body.bottom() && whole.top() > body.top();
+                bool cols_cut = whole.right() > body.right() && whole.left() > body.left();
+                if (row >= fr) {
+                    want[0] = off(row, top, rows_cut && row >= top, vb);
+                    far[0] = want[0] < 0 ? top - row : row - top - std::max(1, vb->pageStep()) + 1;
+                }
+                if (col >= fc) {
+                    want[1] = off(col, left, cols_cut && col >= left, hb);
+                    far[1] = want[1] < 0 ? left - col : col - left - std::max(1, hb->pageStep()) + 1;
+                }
+                bars[0] = vb;
+                bars[1] = hb;
+            });
+            if (want[0] == 0 && want[1] == 0)
+                return;
+            for (int k = 0; k < 2; ++k) {
+                if (want[k] == 0)
+                    continue;
+                if (far[k] > 2 && drags[k])
+                    drags[k] = drag_thumb(bars[k], want[k] * far[k], target);
+                else
+                    scroll(target, k == 0 ? (want[k] < 0 ? "up" : "down") : (want[k] < 0 ? "left" : "right"), 1);
+                break;
+            }
+        }
+        throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
+                          " cannot be scrolled into view");
+    }
+
+    // Drags a scroll bar's thumb by BY steps (rows or columns), as far as the pointer's pixels allow; false
+    // when the thumb did not move.
+    bool drag_thumb(const QPointer<QScrollBar>& bar, int by, const std::string& target) {
+        Aim from;
+        QPoint shift;
+        int was = 0;
+        gui([&] {
+            if (!bar)
+                throw DriverError(target + "'s scroll bar went away");
+            QStyleOptionSlider o = slider_option(bar);
+            QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, bar);
+            QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+            bool horizontal = bar->orientation() == Qt::Horizontal;
+            int span = horizontal ? groove.width() - thumb.width() : groove.height() - thumb.height();
+            int to = std::clamp(bar->value() + by, bar->minimum(), bar->maximum());
+            int p0 = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), bar->value(), span);
+            int p1 = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), to, span);
+            shift = horizontal ? QPoint(p1 - p0, 0) : QPoint(0, p1 - p0);
+            was = bar->value();
+            from = aim_at_rect(bar, thumb, target + "'s scroll bar thumb");
+        });
+        check_point(from);
+        press_drag_release(from, from.at + shift);
+        settle();
+        bool moved = false;
+        gui([&] { moved = bar && bar->value() != was; });
+        return moved;
+    }
+
     Aim aim_at_subwindow_close(QMdiSubWindow* sub, const std::string& name) const {
+        // A maximised child's buttons stand in the corner of its frame's menu bar.
+        if (sub->isMaximized())
+            if (auto* frame = qobject_cast<QMainWindow*>(sub->window()))
+                if (auto* mb = qobject_cast<QMenuBar*>(frame->menuWidget()))
+                    if (QWidget* corner = mb->cornerWidget(Qt::TopRightCorner);
+                        corner && corner->isVisible()) {
+                        QStyleOptionComplex o;
+                        o.initFrom(corner);
+                        Qt::WindowFlags f = sub->windowFlags();
+                        o.subControls = QStyle::SC_MdiCloseButton;
+                        if (f & Qt::WindowMinimizeButtonHint)
+                            o.subControls |= QStyle::SC_MdiMinButton;
+                        if (f & Qt::WindowMaximizeButtonHint)
+                            o.subControls |= QStyle::SC_MdiNormalButton;
+                        QRect r = corner->style()->subControlRect(QStyle::CC_MdiControls, &o,
+                                                                  QStyle::SC_MdiCloseButton, corner);
+                        if (!r.isEmpty())
+                            return aim_at_rect(corner, r, "the close button of " + name);
+                    }
         QStyleOptionTitleBar o;
         o.initFrom(sub);
         o.titleBarFlags = sub->windowFlags();
@@ -1012,21 +1293,32 @@ class DesktopDriver final : public headless::UserDriver {
         return aim.at;
     }
 
-    // A press must reach the window it aims at: nothing lies on top of that point.
-    void check_point(const Aim& aim) {
-        // The window manager maps and stacks windows in its own time: a user waits a moment for a window that
-        // is still coming up.
-        auto deadline = Clock::now() + std::chrono::seconds(2);
-        unsigned long under = 0;
+    // Waits a moment for the pointer at the aimed point to be over the aimed window: the window manager maps
+    // and stacks windows in its own time, and a user waits for a window that is still coming up.
+    bool point_reached(const Aim& aim, std::chrono::milliseconds patience, unsigned long& under) {
+        auto deadline = Clock::now() + patience;
         for (;;) {
             move_to(on_screen(aim));
             under = x_.window_under_pointer();
             if (under == aim.window)
-                return;
+                return true;
             if (Clock::now() > deadline)
-                break;
+                return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+    }
+
+    // A press must reach the window it aims at. Another window over that point is moved out of the way as a
+    // user does it: a click on a free spot of the aimed window (its title bar, its background) brings it to
+    // the front; a window of which nothing shows is switched to as a taskbar does. What still lies over the
+    // point then (a part of the window itself is found before this) makes the click one no user could make.
+    void check_point(const Aim& aim) {
+        unsigned long under = 0;
+        if (point_reached(aim, std::chrono::seconds(2), under))
+            return;
+        if (under && x_.top_of(under) != x_.top_of(aim.window) && bring_to_front(aim) &&
+            point_reached(aim, std::chrono::seconds(2), under))
+            return;
         std::string by = "another window";
         gui([&] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -1043,6 +1335,112 @@ class DesktopDriver final : public headless::UserDriver {
                           ") it is covered by " + by);
     }
 
+    // Brings the aimed point's window to the front; false when it is no window of the program's.
+    bool bring_to_front(const Aim& aim) {
+        std::vector<QPoint> spots; // on the screen, best first
+        std::string name;
+        gui([&] {
+            QWidget* top = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->internalWinId() == aim.window)
+                    top = w;
+            if (!top)
+                return;
+            name = "window \"" + utf8(top->windowTitle()) + "\"";
+            spots = free_spots(top);
+        });
+        if (name.empty())
+            return false;
+        unsigned long frame = x_.top_of(aim.window);
+        for (QPoint p : spots) {
+            unsigned long at = x_.window_at(p.x(), p.y());
+            if (at != aim.window && x_.top_of(at) != frame)
+                continue;
+            if (at == aim.window) {
+                Aim spot;
+                spot.at = p;
+                spot.window = at;
+                spot.what = "a free spot of " + name;
+                int sx = 0, sy = 0;
+                spot.local = x_.to_screen(at, 0, 0, sx, sy) ? p - QPoint(sx, sy) : p;
+                press_and_release(spot, 1);
+            } else {
+                // The window manager's title bar: the press is the window manager's, the program sees none.
+                move_to(p);
+                x_.button(true);
+                x_.button(false);
+                x_.sync();
+                last_click_ = Clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            settle();
+            unsigned long under = 0;
+            if (point_reached(aim, std::chrono::milliseconds(300), under))
+                return true;
+            break;
+        }
+        // Nothing of it shows, or a click does not raise it (no window manager): switched to as a taskbar
+        // does, once the program's own activation of another window has had its moment.
+        auto deadline = Clock::now() + std::chrono::seconds(6);
+        bool pending = true;
+        while (pending && Clock::now() < deadline) {
+            gui([&] { pending = backend_->windows().activation_pending(); });
+            if (pending)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        x_.activate(aim.window);
+        settle();
+        return true;
+    }
+
+    // Spots where a user's click brings a window to the front and does nothing else: the middle of the
+    // title bar its window manager gives it, then its background and the bare parts of its frame window,
+    // on the screen, where no other window of the program's lies by Qt's account.
+    std::vector<QPoint> free_spots(QWidget* top) const {
+        std::vector<QRect> others;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != top && w->isVisible() && !w->isMinimized())
+                others.push_back(w->frameGeometry());
+        auto free = [&](QPoint p) {
+            for (const QRect& r : others)
+                if (r.contains(p))
+                    return false;
+            return true;
+        };
+        std::vector<QPoint> spots;
+        QRect frame = top->frameGeometry(), client = top->geometry();
+        // The title bar: its middle third, away from its buttons.
+        if (client.top() > frame.top() + 6) {
+            int y = (frame.top() + client.top()) / 2;
+            for (int x = frame.left() + frame.width() / 3; x < frame.right() - frame.width() / 3; x += 12)
+                if (free(QPoint(x, y)))
+                    spots.emplace_back(x, y);
+        }
+        // Widgets a click would act on: every control's, and the parts of a window that do something.
+        std::set<QWidget*> acting;
+        for (ui::Form* f : app_->forms())
+            if (FormView* v = backend_->view_of(*f); v && f->loaded())
+                for (ui::Control* c : f->controls())
+                    if (QWidget* w = v->widget_of(*c))
+                        acting.insert(w);
+        auto harmless = [&](QWidget* hit) {
+            for (QWidget* w = hit; w && w != top; w = w->parentWidget())
+                if (acting.count(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QMenuBar*>(w) ||
+                    qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+                    qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTabBar*>(w) ||
+                    qobject_cast<QMdiSubWindow*>(w) || qobject_cast<QSizeGrip*>(w))
+                    return false;
+            return true;
+        };
+        for (int y = 4; y < top->height(); y += 16)
+            for (int x = 4; x < top->width(); x += 16) {
+                QPoint g = top->mapToGlobal(QPoint(x, y));
+                if (free(g) && harmless(top->childAt(x, y)))
+                    spots.push_back(g);
+            }
+        return spots;
+    }
+
     void press_and_release(const Aim& aim, int clicks) { press_with(aim, Key{}, clicks); }
 
     // A click (or a double click) with the modifiers of MODS held (Ctrl+click in a list of several choices).
@@ -1055,7 +1453,7 @@ class DesktopDriver final : public headless::UserDriver {
                 std::this_thread::sleep_until(due);
         }
         check_point(aim);
-        long before = counter_->releases.load();
+        long before = counter_->releases.load(), windows = counter_->windows.load();
         std::vector<unsigned> held = modifiers_down(mods);
         for (int i = 0; i < clicks; ++i) {
             x_.button(true);
@@ -1069,12 +1467,14 @@ class DesktopDriver final : public headless::UserDriver {
         last_click_ = Clock::now();
         // A double click's first click may take the widget away (a list that opens a window): its second
         // release then goes elsewhere.
-        wait_delivered(counter_->releases, before + 1, aim);
+        wait_delivered(counter_->releases, before + 1, windows, aim);
     }
 
-    void wait_delivered(const std::atomic<long>& counter, long want, const Aim& aim) {
+    // The release has reached the program, or the press's own work has shown or closed a window (a message
+    // box takes the release, an unloaded window never sees it).
+    void wait_delivered(const std::atomic<long>& counter, long want, long windows, const Aim& aim) {
         auto deadline = Clock::now() + kDeliveryTimeout;
-        while (counter.load() < want) {
+        while (counter.load() < want && counter_->windows.load() == windows) {
             if (Clock::now() > deadline)
                 throw DriverError("the click on " + aim.what + " never reached the program");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -1104,7 +1504,7 @@ class DesktopDriver final : public headless::UserDriver {
 
     // Presses and releases a key with its modifiers; returns once the program has had the release.
     void send_key(unsigned code, Key mods) {
-        long before = counter_->key_releases.load();
+        long before = counter_->key_releases.load(), windows = counter_->windows.load();
         std::vector<unsigned> held = modifiers_down(mods);
         x_.key(code, true);
         x_.key(code, false);
@@ -1112,7 +1512,7 @@ class DesktopDriver final : public headless::UserDriver {
         x_.sync();
         last_click_ = Clock::now();
         auto deadline = Clock::now() + kDeliveryTimeout;
-        while (counter_->key_releases.load() <= before) {
+        while (counter_->key_releases.load() <= before && counter_->windows.load() == windows) {
             if (Clock::now() > deadline)
                 throw DriverError("a key never reached the program (no window of it has the keyboard)");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -1129,25 +1529,48 @@ class DesktopDriver final : public headless::UserDriver {
     }
 
     // Types TEXT into the focused editor: what the keyboard has keys for as keys; the rest (Japanese) as an
-    // input method commits it.
+    // input method commits it. A box that a key brings up (a box that checks each change) stops the typing
+    // there, as it stops a user's: the rest is typed on once the script has answered that box.
     void type_text(const QPointer<QWidget>& editor, const std::string& text) {
+        typing_on_.reset();
         QString t = qstr(text);
         QString pending;
-        auto commit = [&] {
+        // True when a box came up and the rest waits for its answer.
+        auto stopped_by_box = [&](long windows, const QString& rest) {
+            if (rest.isEmpty() || counter_->windows.load() == windows)
+                return false;
+            settle();
+            const QWidget* dialog = nullptr;
+            gui([&] {
+                auto& boxes = backend_->windows().boxes_on_show;
+                if (!boxes.empty() && boxes.back().kind == WindowSet::BoxOnShow::MsgBox)
+                    dialog = boxes.back().dialog.data();
+            });
+            if (!dialog)
+                return false;
+            typing_on_ = TypingOn{editor, utf8(rest), dialog};
+            return true;
+        };
+        auto commit = [&](const QString& rest) {
             if (pending.isEmpty())
-                return;
+                return false;
             QString str = pending;
             pending.clear();
+            long windows = counter_->windows.load();
             gui([editor, str] {
                 QWidget* w = editor ? editor.data() : QApplication::focusWidget();
                 if (!w)
                     throw DriverError("no box has the keyboard for the text");
-                QInputMethodEvent e;
-                e.setCommitString(str);
-                QCoreApplication::sendEvent(w, &e);
+                // Posted, so that a box its change brings up waits in the event loop, not in this call.
+                auto* e = new QInputMethodEvent;
+                e->setCommitString(str);
+                QCoreApplication::postEvent(w, e);
             });
+            settle();
+            return stopped_by_box(windows, rest);
         };
-        for (QChar ch : t) {
+        for (int i = 0; i < t.size(); ++i) {
+            QChar ch = t[i];
             unsigned code = 0;
             Key mods;
             if (ch == QLatin1Char('\n'))
@@ -1157,13 +1580,41 @@ class DesktopDriver final : public headless::UserDriver {
             else if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f)
                 code = x_.char_code(ch.unicode(), mods.shift);
             if (code) {
-                commit();
+                if (commit(t.mid(i)))
+                    return;
+                long windows = counter_->windows.load();
                 send_key(code, mods);
+                if (stopped_by_box(windows, t.mid(i + 1)))
+                    return;
             } else {
                 pending += ch;
             }
         }
-        commit();
+        commit(QString());
+    }
+
+    // The rest of a text whose typing a box stopped: typed on once that box is answered.
+    struct TypingOn {
+        QPointer<QWidget> editor;
+        std::string rest;
+        const QWidget* box; // which box stopped it (compared, never used: it is gone once answered)
+    };
+    std::optional<TypingOn> typing_on_;
+
+    void type_on_after(const QWidget* answered) {
+        if (!typing_on_ || !answered || typing_on_->box != answered)
+            return;
+        TypingOn on = *typing_on_;
+        typing_on_.reset();
+        bool gone = false;
+        gui([&] {
+            check_running();
+            gone = !on.editor || !on.editor->isVisible();
+        });
+        if (gone)
+            return;
+        type_text(on.editor, on.rest);
+        settle();
     }
 
     // A key as a script names it, by its X name.
@@ -1192,18 +1643,27 @@ class DesktopDriver final : public headless::UserDriver {
     // --- a click while the work runs ---
 
     // The program's first yield during the work stops the work there until this thread has sent the press
-    // (the program's thread sends no input of its own), then lets the work see it.
-    void arm_then(const Aim& then) {
+    // (the program's thread sends no input of its own), then lets the work see it. The control is looked for
+    // there, as the work has left the window: a stop button may show only while the work runs.
+    void arm_then(const std::string& then_target) {
         armed_then_ = std::make_shared<ThenState>();
-        armed_then_->aim = then;
         auto state = armed_then_;
-        gui([this, state] {
-            backend_->on_yield = [this, state] {
+        gui([this, state, then_target] {
+            backend_->on_yield = [this, state, then_target] {
                 long before = counter_->releases.load();
                 std::unique_lock<std::mutex> lock(state->m);
+                try {
+                    ui::Control& c = control(then_target);
+                    check_can_act(c, then_target);
+                    state->aim = aim_at_control(c, then_target);
+                } catch (const DriverError& e) {
+                    state->error = e.what();
+                }
                 state->fired = true;
                 state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
                 lock.unlock();
+                if (!state->error.empty())
+                    return;
                 auto deadline = Clock::now() + kDeliveryTimeout;
                 while (counter_->releases.load() <= before && Clock::now() < deadline)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -1218,11 +1678,13 @@ class DesktopDriver final : public headless::UserDriver {
         std::lock_guard<std::mutex> lock(state->m);
         if (!state->fired || state->sent)
             return;
-        move_to(on_screen(state->aim));
-        x_.button(true);
-        x_.button(false);
-        x_.sync();
-        last_click_ = Clock::now();
+        if (state->error.empty()) {
+            move_to(on_screen(state->aim));
+            x_.button(true);
+            x_.button(false);
+            x_.sync();
+            last_click_ = Clock::now();
+        }
         state->sent = true;
         state->cv.notify_all();
     }
@@ -1232,10 +1694,14 @@ class DesktopDriver final : public headless::UserDriver {
         auto state = armed_then_;
         armed_then_.reset();
         bool fired = false;
+        std::string error;
         if (state) {
             std::lock_guard<std::mutex> lock(state->m);
             fired = state->fired;
+            error = state->error;
         }
+        if (!error.empty())
+            throw DriverError("at the work's first yield: " + error);
         bool box_waits = false;
         gui([&] {
             Box* b = box();
@@ -1255,6 +1721,7 @@ class DesktopDriver final : public headless::UserDriver {
 
     struct ThenState {
         Aim aim;
+        std::string error; // why the control could not be clicked at the yield
         std::mutex m;
         std::condition_variable cv;
         bool fired = false, sent = false;

@@ -1287,6 +1287,13 @@ bool FormView::filter(QObject* o, QEvent* e) {
             });
             return true;
         }
+        // An option button or check box whose program handles a double click gets it; its first click has
+        // chosen it already, and the second press is no further click.
+        if ((kind == Kind::OptionButton || kind == Kind::CheckBox) && c->on_dblclick &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            user(c, [c] { c->on_dblclick(); });
+            return true;
+        }
         return false;
     case QEvent::MouseMove: {
         if (!c->on_mouse_move)

@@ -274,8 +274,18 @@ void FormView::apply_list(View& v, ui::Prop p) {
             for (const auto& item : s.items)
                 cb->addItem(qstr(item.text));
         }
-        if (cb->currentIndex() != s.list_index)
+        if (cb->currentIndex() != s.list_index) {
+            // A user who types over the item a box shows takes the choice away, and Qt empties the text with
+            // it: the text being typed stays, or the key just typed would be lost.
+            QLineEdit* edit = cb->lineEdit();
+            QString typed = edit ? edit->text() : QString();
+            int caret = edit ? edit->cursorPosition() : 0;
             cb->setCurrentIndex(s.list_index);
+            if (editable && editing_ == c && edit && edit->text() != typed) {
+                edit->setText(typed);
+                edit->setCursorPosition(caret);
+            }
+        }
         if (editable && editing_ != c) {
             QString t = first_line(s.text);
             if (cb->currentText() != t)

@@ -46,6 +46,9 @@ class WindowSet {
     // program's end unwinds to here, and the run loop then ends the program.
     void act(ui::App& app, const std::function<void()>& f);
 
+    // What the set's own deferred work is queued on.
+    QObject* context() const { return context_.get(); }
+
     // Brings every view in step with the model (grids, drawings, menus): now, or soon.
     void sync_all();
     void request_sync();

@@ -39,8 +39,8 @@ bool XInput::open(std::string& error) {
 void XInput::move(int x, int y) {
     XTestFakeMotionEvent(dpy(display_), -1, x, y, 0);
 }
-void XInput::button(bool down) {
-    XTestFakeButtonEvent(dpy(display_), 1, down ? True : False, 0);
+void XInput::button(bool down, unsigned number) {
+    XTestFakeButtonEvent(dpy(display_), number, down ? True : False, 0);
 }
 void XInput::key(unsigned code, bool down) {
     XTestFakeKeyEvent(dpy(display_), code, down ? True : False, 0);
@@ -87,6 +87,55 @@ unsigned long XInput::window_under_pointer() {
         w = child;
     }
     return w;
+}
+
+unsigned long XInput::window_at(int x, int y) {
+    Display* d = dpy(display_);
+    Window root = DefaultRootWindow(d);
+    Window w = root;
+    for (int depth = 0; depth < 32; ++depth) {
+        Window child = 0;
+        int cx = 0, cy = 0;
+        if (!XTranslateCoordinates(d, root, w, x, y, &cx, &cy, &child) || !child)
+            break;
+        w = child;
+    }
+    return w;
+}
+
+unsigned long XInput::top_of(unsigned long window) {
+    Display* d = dpy(display_);
+    Window w = window;
+    for (int depth = 0; depth < 32; ++depth) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &n))
+            return 0;
+        if (children)
+            XFree(children);
+        if (!parent || parent == root)
+            return w;
+        w = parent;
+    }
+    return w;
+}
+
+void XInput::activate(unsigned long window) {
+    Display* d = dpy(display_);
+    if (window_manager()) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.format = 32;
+        e.xclient.window = window;
+        e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+        e.xclient.data.l[0] = 2; // a user's request, as from a task bar
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    } else {
+        XRaiseWindow(d, window);
+        XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    }
+    XSync(d, False);
 }
 
 bool XInput::window_manager() const {

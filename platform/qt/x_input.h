@@ -17,7 +17,8 @@ class XInput {
     bool open(std::string& error);
 
     void move(int x, int y);
-    void button(bool down);
+    // Button 1 is the left one; 4 and 5 are a wheel's notch up and down, 6 and 7 left and right.
+    void button(bool down, unsigned number = 1);
     // A key by its X name ("Return", "a", "F5", "Control_L"); 0 when the keyboard has no such key.
     unsigned key_code(const std::string& name) const;
     // The key code of a character (0 when none) and whether it takes Shift.
@@ -32,6 +33,13 @@ class XInput {
     bool to_screen(unsigned long window, int x, int y, int& sx, int& sy);
     // The deepest window under the pointer: where the server sends a press now.
     unsigned long window_under_pointer();
+    // The deepest window at a point of the screen: where a press there would go.
+    unsigned long window_at(int x, int y);
+    // The window a window lies in among the screen's own (its window manager's frame, or itself unframed).
+    unsigned long top_of(unsigned long window);
+    // Brings a window to the front and gives it the keyboard as a taskbar does: through the window manager,
+    // or with none running, by raising it and focusing it.
+    void activate(unsigned long window);
     // Whether a window manager runs on this screen.
     bool window_manager() const;
     // Asks for a window to be closed as a user's click on its close box does: through the window manager, or

@@ -1,5 +1,9 @@
 // demodisc DISC            writes the synthetic data disc into the folder DISC
 // demodisc --configure SUITE DISC   points the installed suite's programs at the disc
+// demodisc --check DISC    reads a written disc through the programs' readers; non-zero when a value
+// contradicts
+//                          another
+#include "tools/demodisc/check.h"
 #include "tools/demodisc/demodisc.h"
 
 #include "platform/text/cp932.h"
@@ -7,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 namespace demodisc {
@@ -26,8 +31,12 @@ void write_file(const std::filesystem::path& p, std::string_view bytes) {
 }
 } // namespace
 
-void Disc::write(std::string_view relative, std::string_view bytes) const { write_file(root / relative, bytes); }
-void Suite::write(std::string_view relative, std::string_view bytes) const { write_file(root / relative, bytes); }
+void Disc::write(std::string_view relative, std::string_view bytes) const {
+    write_file(root / relative, bytes);
+}
+void Suite::write(std::string_view relative, std::string_view bytes) const {
+    write_file(root / relative, bytes);
+}
 
 void Suite::write_settings(std::string_view relative) const {
     auto bytes = platform::text::utf8_to_cp932(disc.string());
@@ -54,6 +63,8 @@ int main(int argc, char** argv) {
             std::printf("demo disc written to %s (%zu parts)\n", d.root.c_str(), ps.size());
             return 0;
         }
+        if (argc == 3 && std::string(argv[1]) == "--check")
+            return check_disc(std::filesystem::absolute(argv[2]), std::cout);
         if (argc == 4 && std::string(argv[1]) == "--configure") {
             Suite s{std::filesystem::absolute(argv[2]), std::filesystem::absolute(argv[3])};
             for (auto& p : ps)
@@ -65,6 +76,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demodisc: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: demodisc DISC | demodisc --configure SUITE DISC\n");
+    std::fprintf(stderr, "usage: demodisc DISC | demodisc --configure SUITE DISC | demodisc --check DISC\n");
     return 2;
 }

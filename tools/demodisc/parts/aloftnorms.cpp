@@ -93,7 +93,10 @@ void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
                 }
                 auto line = afx::sonde_monthly(s.number, kCodes[e], time, level, cells);
                 line.years = level <= 10 ? 24 : 30;
-                line.first_year = level <= 10 ? 1987 : 1981;
+                // The period of the normals the suite's menus name; the highest levels from their first
+                // years.
+                line.first_year = level <= 10 ? 1977 : 1971;
+                line.last_year = 2000;
                 lines.push_back(fx::normals_line(line));
             }
         }

@@ -38,6 +38,11 @@ int days_of(int month) {
     return month == 2 ? 28 : (month == 7 || month == 1 ? 31 : 30);
 }
 
+// The day's turn of the wind from the prevailing direction, degrees.
+double day_turn(const Station& s, int day) {
+    return (noise(s.number, day, 41) - 0.5) * 100;
+}
+
 struct Hour {
     int precipitation, direction, speed, snow;
     double temperature, sunshine;
@@ -56,8 +61,15 @@ Hour hour_of(const Station& s, int month, int day, int h) {
         wet ? std::max(1, static_cast<int>(std::lround(
                               per_hour * (0.2 - 0.8 * std::log(std::max(0.01, noise(s.number, day, h)))))))
             : 0;
-    v.direction = 1 + static_cast<int>(noise(s.number, day, h + 40) * 16);
-    v.speed = static_cast<int>(1 + noise(s.number, h, day + 7) * (s.number / 1000 == 11 ? 9 : 5));
+    // The wind turns slowly: the season's prevailing direction, the day's deviation from it carried over from
+    // the day before through the hours, a few degrees from hour to hour; its strength is mostly the day's.
+    const double prevailing = month <= 3 || month >= 11 ? 315 : 170;
+    const double w = h / 24.0;
+    const double angle = prevailing + day_turn(s, day - 1) * (1 - w) + day_turn(s, day) * w +
+                         (noise(s.number, day, h + 40) - 0.5) * 20;
+    v.direction = static_cast<int>((std::lround(std::fmod(angle + 720, 360) / 22.5) + 15) % 16) + 1;
+    v.speed = static_cast<int>(1 + (0.7 * noise(s.number, day, 7) + 0.3 * noise(s.number, h, day + 7)) *
+                                       (s.number / 1000 == 11 ? 9 : 5));
     if (noise(s.number, day, h + 80) < 0.05)
         v.direction = v.speed = 0; // calm
     v.sunshine = (!wet && h >= 7 && h <= 17) ? std::round(noise(s.number, day, h + 90) * 10) / 10 : 0.0;

@@ -7,6 +7,7 @@
 #include "platform/text/cp932.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/normals/fixtures.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/rain_climate.h"
 
@@ -64,10 +65,12 @@ struct Climate {
     double humidity;        // %
     double snow;            // deepest snow of midwinter, cm (0: none)
     int wind;               // prevailing direction 1..16
+    double height;          // metres
     int mountains;          // 0..3
     int index;
 };
 
+// The disc's one climate's figures where it has the station; the older curve by latitude where not.
 Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
     Climate c;
     c.index = s.index;
@@ -77,15 +80,39 @@ Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
     c.rain = 1900 - 25 * (label.latitude - 30) + (s.index % 7) * 70;
     c.regime = demodisc::rain::surface_regime(s.index, label.latitude);
     c.humidity = 64 + s.index % 11;
+    if (const auto* st = demodisc::climate::station(s.index)) {
+        c.mean = demodisc::climate::yearly_mean(*st);
+        c.amplitude = demodisc::climate::yearly_half_range(*st);
+        c.rain = st->year_mm;
+        c.regime = st->regime;
+        c.humidity = st->humidity;
+    }
     c.snow = c.mean < 13 ? std::round((13 - c.mean) * 14) : 0;
     c.wind = s.index % 16 + 1;
+    c.height = s.height;
     c.mountains = c.mean < 17 ? s.index % 4 : 0;
     return c;
 }
 
-// The value of a month (1..12) of a yearly curve, coldest in late January.
+// The month of the curve's coldest day, on the scale of month_curve (January 1 at 0.5).
+constexpr double kColdest = 0.5 + demodisc::climate::kColdestDay * 12 / 365.25;
+
+// The sea-level pressure of the curve at month t: the winter's high, the summer's low, as the climate's days.
+double sea_level(double t) {
+    return 1011.5 + 4.5 * std::cos(2 * kPi * (t - kColdest) / 12);
+}
+// The station's pressure below it, by its height at the month's temperature.
+double station_level(const Climate& c, double t, double temp) {
+    return sea_level(t) * std::exp(-9.80665 * c.height / (287.05 * (temp + 273.15 + 0.0065 * c.height / 2)));
+}
+// The mean wind: the winter monsoon's stronger, the summer's weaker.
+double wind_speed(const Climate& c, double t) {
+    return 2.5 + c.index % 6 * 0.4 + 0.6 * std::cos(2 * kPi * (t - kColdest) / 12);
+}
+
+// The value of a month (1..12) of a yearly curve, coldest at the climate's coldest day.
 double month_curve(double mean, double amplitude, int m) {
-    return mean - amplitude * std::cos(2 * kPi * (m - 0.6) / 12);
+    return mean - amplitude * std::cos(2 * kPi * (m - kColdest) / 12);
 }
 
 std::vector<int> scaled(const std::vector<double>& v, bool whole) {
@@ -187,17 +214,21 @@ Daily daily_of(const Climate& c, int code) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= kMonthDays[m]; ++d) {
             const double t = m + (d - 0.5) / kMonthDays[m] - 0.5;
-            const double temp = c.mean - c.amplitude * std::cos(2 * kPi * (t - 0.6) / 12);
+            const double temp = c.mean - c.amplitude * std::cos(2 * kPi * (t - kColdest) / 12);
             const double cold = std::max(0.0, -temp + 2);
             const double days = kMonthDays[m];
             double v = 0;
             switch (code) {
-            case 100: v = 1013.5 + 2 * std::cos(2 * kPi * (t - 1) / 12); break;
+            case 100:
+                v = sea_level(t);
+                break;
             case 500: v = temp; break;
             case 600: v = temp + 4.5; break;
             case 700: v = temp - 4.5; break;
             case 2000: v = c.humidity + 8 * std::sin(2 * kPi * (t - 4) / 12); break;
-            case 2600: v = 2.5 + c.index % 6 * 0.4 + 0.5 * std::cos(2 * kPi * (t - 3) / 12); break;
+            case 2600:
+                v = wind_speed(c, t);
+                break;
             case 3000: v = 6.5 + 1.5 * std::sin(2 * kPi * (t - 3) / 12); break;
             case 3500: v = (160 + 40 * std::sin(2 * kPi * (t - 2) / 12)) / days; break;
             case 3800: v = 13 + 7 * std::sin(2 * kPi * (t - 2.5) / 12); break;
@@ -317,8 +348,14 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
         radiation.push_back(13 + 7 * std::sin(2 * kPi * (m - 2.5) / 12));
     }
     Lines monthly{"11", c, {}}, seasonal3{"10", c, {}};
-    monthly.add(100, with_year(std::vector<double>(12, 1013.5), false));
-    monthly.add(200, with_year(std::vector<double>(12, 1013.5 - c.index % 40 * 0.3), false));
+    std::vector<double> sea, station, speeds;
+    for (int m = 1; m <= 12; ++m) {
+        sea.push_back(sea_level(m));
+        station.push_back(station_level(c, m, temp[static_cast<std::size_t>(m - 1)]));
+        speeds.push_back(wind_speed(c, m));
+    }
+    monthly.add(100, with_year(sea, false));
+    monthly.add(200, with_year(station, false));
     monthly.with_classes(500, with_year(temp, false), 0.6, false);
     monthly.add(600, with_year(high, false));
     monthly.add(700, with_year(low, false));
@@ -334,7 +371,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
     monthly.add(2300, with_year(std::vector<double>(12, 1.5), true));
     monthly.add(2400, with_year(std::vector<double>(12, 0.3), true));
     monthly.add(2500, with_year(std::vector<double>(12, 0), true));
-    auto speed = with_year(std::vector<double>(12, 2.5 + c.index % 6 * 0.4), false);
+    auto speed = with_year(speeds, false);
     monthly.add(2600, speed);
     if (c.index % 9 == 0)
         monthly.lines.back().cells[2] = fx::missing(); // a month the record does not cover

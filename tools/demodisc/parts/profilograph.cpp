@@ -7,6 +7,7 @@
 #include "apps/profilograph/fixtures/wpr_writer.h"
 #include "apps/profilograph/settings.h"
 #include "platform/text/cp932.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <cmath>
@@ -18,16 +19,19 @@ namespace {
 namespace fx = profilograph::fixtures;
 
 struct Station {
-    int no, lat, lon, alt;
+    int no, lat, lon, alt; // last three digits; hundredths of a degree; metres
     const char* name;
     bool companions; // qc and bm files
     bool first_day;  // 14 July too
 };
-constexpr Station kStations[] = {
-    {421, 3571, 13972, 35, "北浜", true, true},
-    {582, 3622, 13810, 780, "高原台", false, true},
-    {636, 3318, 13042, 12, "南岬", false, false},
-};
+
+// The profilers stand at surface observatories of the disc's station table, under their numbers and names.
+Station profiler(int no, bool companions, bool first_day) {
+    const auto& s = *demodisc::climate::station(no);
+    return {no, static_cast<int>(std::lround(s.latitude * 100)), static_cast<int>(std::lround(s.longitude * 100)),
+            static_cast<int>(std::lround(s.height)), s.name, companions, first_day};
+}
+const Station kStations[] = {profiler(662, true, true), profiler(618, false, true), profiler(813, false, false)};
 
 // A repeatable value in -0.5..0.5 for each triple (splitmix64 over the three numbers).
 double noise(int a, int b, int c) {

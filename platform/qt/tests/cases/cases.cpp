@@ -1,0 +1,233 @@
+// A small program (not of the suite) with what a desktop run must get through as a user does: file and
+// printer dialogs, a window under a maximised one, presses whose work takes the release, a box that reacts to
+// each key, a stop button that shows only while work runs, a grid's chosen cell, a frame window's maximised
+// child, a program start, a click guard on a timer and option buttons that take double clicks.
+#include "platform/ui/app.h"
+
+#include <memory>
+
+namespace {
+
+using namespace platform::ui;
+
+struct CasesState;
+
+class frmcase : public Form {
+  public:
+    frmcase(App& app, CasesState& st);
+    Label lblmsg{*this, "lblmsg"};
+    CommandButton cmdsave{*this, "cmdsave"};
+    CommandButton cmdhello{*this, "cmdhello"};
+    CommandButton cmdwide{*this, "cmdwide"};
+    CommandButton cmdpick{*this, "cmdpick"};
+    CommandButton cmdrun{*this, "cmdrun"};
+    CommandButton cmdstop{*this, "cmdstop"};
+    CommandButton cmdprint{*this, "cmdprint"};
+    CommandButton cmdframe{*this, "cmdframe"};
+    CommandButton cmdstart{*this, "cmdstart"};
+    CommandButton cmdmissing{*this, "cmdmissing"};
+    Label lblguard{*this, "lblguard"};
+    ControlArray<OptionButton> optkind{*this, "optkind"};
+    CheckBox chkall{*this, "chkall"};
+    TextBox txtyear{*this, "txtyear"};
+    ListBox lstpoint{*this, "lstpoint"};
+    Grid grdday{*this, "grdday"};
+    Timer tmrguard{*this, "tmrguard"};
+    CommonDialog CommonDialog1{*this, "CommonDialog1"};
+
+  protected:
+    void design() override {
+        caption("試験").move(0, 0, 9600, 6600);
+        lblmsg.caption("ようこそ").move(120, 120, 6000, 300);
+        cmdsave.caption("保存...").move(120, 480, 1300, 400);
+        cmdhello.caption("挨拶").move(6600, 480, 1500, 400);
+        cmdwide.caption("全画面").move(120, 1000, 1300, 400);
+        cmdpick.caption("日の選択").move(1500, 1000, 1300, 400);
+        cmdrun.caption("実行").move(2880, 1000, 1300, 400);
+        cmdstop.caption("中止").move(4260, 1000, 1300, 400).visible(false);
+        cmdprint.caption("印刷...").move(5640, 1000, 1300, 400);
+        cmdframe.caption("親窓").move(7020, 1000, 1300, 400);
+        cmdstart.caption("起動").move(120, 1500, 1300, 400);
+        cmdmissing.caption("無い起動").move(1500, 1500, 1300, 400);
+        lblguard.caption("一度だけ").move(2880, 1560, 1300, 300);
+        for (int i = 0; i < 2; ++i)
+            optkind.add(i).caption(i == 0 ? "気温" : "降水量").move(4260 + 1300 * i, 1540, 1200, 300);
+        chkall.caption("全部").move(6860, 1540, 1200, 300);
+        txtyear.move(120, 2100, 1500, 330);
+        lstpoint.move(120, 2600, 1500, 1200);
+        grdday.move(3600, 2100, 5000, 3000);
+        tmrguard.interval(1000).enabled(false);
+    }
+    void on_load() override;
+
+  private:
+    CasesState& st_;
+    bool stop_ = false, warned_ = false, guard_ = false;
+    int presses_ = 0;
+};
+
+// A window that opens maximised, over every other.
+class frmwide : public Form {
+  public:
+    explicit frmwide(App& app) : Form(app, "frmwide") {}
+    Label lblwide{*this, "lblwide"};
+
+  protected:
+    void design() override {
+        caption("全画面").move(0, 0, 6000, 4000).window_state(window_state::Maximized);
+        lblwide.caption("画面いっぱいの窓").move(120, 120, 3000, 300);
+    }
+};
+
+// A choice of day that closes at the press which chooses.
+class frmpick : public Form {
+  public:
+    frmpick(App& app, Label& report) : Form(app, "frmpick"), report_(report) {
+        lstday.on_click = [this] {
+            report_.caption(lstday.text());
+            unload();
+        };
+    }
+    ListBox lstday{*this, "lstday"};
+
+  protected:
+    void design() override {
+        caption("日").move(0, 0, 2400, 1800).border_style(border::FixedDialog);
+        lstday.move(120, 120, 2000, 1400);
+    }
+    void on_load() override {
+        for (int d = 1; d <= 3; ++d)
+            lstday.add_item(std::to_string(d) + "日");
+        center_on_screen();
+    }
+
+  private:
+    Label& report_;
+};
+
+// A frame window with a menu bar, where a maximised child's buttons go.
+class frmframe : public Form {
+  public:
+    explicit frmframe(App& app) : Form(app, "frmframe") { make_mdi_frame(); }
+    Menu mnuwindow{*this, "mnuwindow"};
+
+  protected:
+    void design() override {
+        caption("親窓").move(600, 600, 7200, 5400);
+        mnuwindow.caption("ウィンドウ");
+    }
+};
+
+class frmchild : public Form {
+  public:
+    frmchild(App& app, Form& frame) : Form(app, "frmchild") { make_mdi_child(frame); }
+    Label lblchild{*this, "lblchild"};
+
+  protected:
+    void design() override {
+        caption("子窓").move(0, 0, 4800, 3000).window_state(window_state::Maximized);
+        lblchild.caption("最大化された子窓").move(120, 120, 3000, 300);
+    }
+};
+
+struct CasesState {
+    explicit CasesState(App& app)
+        : main(app, *this), wide(app), pick(app, main.lblmsg), frame(app), child(app, frame) {}
+    frmcase main;
+    frmwide wide;
+    frmpick pick;
+    frmframe frame;
+    frmchild child;
+};
+
+frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
+    cmdsave.on_click = [this] {
+        CommonDialog1.filter("テキスト (*.txt)|*.txt|すべて (*.*)|*.*");
+        CommonDialog1.file_name("");
+        CommonDialog1.show_save();
+        lblmsg.caption(CommonDialog1.cancelled() ? "取消" : "保存 " + CommonDialog1.file_title());
+    };
+    cmdhello.on_click = [this] { lblmsg.caption("こんにちは"); };
+    cmdwide.on_click = [this] { st_.wide.show(); };
+    cmdpick.on_click = [this] { st_.pick.show(); };
+    cmdrun.on_click = [this] {
+        stop_ = false;
+        cmdstop.visible(true);
+        for (int i = 0; i < 200 && !stop_; ++i)
+            this->app().do_events();
+        cmdstop.visible(false);
+        lblmsg.caption(stop_ ? "中止しました" : "完了");
+    };
+    cmdstop.on_click = [this] { stop_ = true; };
+    cmdprint.on_click = [this] {
+        CommonDialog1.copies(1);
+        CommonDialog1.show_printer();
+        if (!CommonDialog1.cancelled())
+            lblmsg.caption("部数 " + std::to_string(CommonDialog1.copies()));
+    };
+    cmdframe.on_click = [this] {
+        st_.frame.show();
+        st_.child.show();
+    };
+    cmdstart.on_click = [this] {
+        int err = this->app().start_program({"/bin/sh", "-c", "true"});
+        lblmsg.caption(err ? "起動できません" : "起動しました");
+    };
+    cmdmissing.on_click = [this] {
+        int err = this->app().start_program({this->app().path() + "/none/missing"});
+        lblmsg.caption(err ? "起動できません " + std::to_string(err) : "起動しました");
+    };
+    // A second press within the guard's second does nothing.
+    lblguard.on_click = [this] {
+        if (guard_)
+            return;
+        guard_ = true;
+        tmrguard.enabled(true);
+        lblmsg.caption("押下 " + std::to_string(++presses_));
+    };
+    tmrguard.on_timer = [this] {
+        guard_ = false;
+        tmrguard.enabled(false);
+    };
+    optkind.on_click = [this](int i) { lblmsg.caption("種類 " + std::to_string(i)); };
+    optkind.on_dblclick = [this](int i) { lblmsg.caption("決定 " + std::to_string(i)); };
+    chkall.on_dblclick = [this] { lblmsg.caption("全部決定"); };
+    // The first digit of a year is no year on the disc yet: the box says so once.
+    txtyear.on_change = [this] {
+        if (warned_ || txtyear.text().empty())
+            return;
+        warned_ = true;
+        this->app().msgbox("指定した年のデータはありません", 48);
+    };
+    lstpoint.on_click = [this] {
+        this->app().msgbox(lstpoint.text() + "は選べません", 48);
+        lblmsg.caption("選択 " + lstpoint.text());
+    };
+    grdday.on_dblclick = [this] { lblmsg.caption("行 " + std::to_string(grdday.row())); };
+}
+
+void frmcase::on_load() {
+    for (const char* p : {"札幌", "東京", "那覇"})
+        lstpoint.add_item(p);
+    grdday.rows(41).cols(2);
+    for (int r = 1; r <= 40; ++r)
+        grdday.text_matrix(r, 0, std::to_string(r) + "日");
+    center_on_screen();
+}
+
+class CasesProgram : public Program {
+  public:
+    explicit CasesProgram(App& app) : st_(app) {}
+    void start() override { st_.main.show(); }
+
+  private:
+    CasesState st_;
+};
+
+} // namespace
+
+void register_cases() {
+    register_program(ProgramInfo{"cases", "試験",
+                                 [](App& app) { return std::make_unique<CasesProgram>(app); },
+                                 SUITE_SOURCE_DIR "/platform/qt/tests/cases/files"});
+}

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Writes the demo disc as tools/run does, checks it, then changes one month's highest temperature against
+# its days and expects the check to fail naming the file and the value.
+set -eu
+demodisc=$1
+disc=$(mktemp -d)
+trap 'rm -rf "$disc"' EXIT
+"$demodisc" "$disc/demo-disc" >/dev/null
+"$demodisc" --check "$disc/demo-disc"
+file="$disc/demo-disc/surface/10day_monthly/2004/s10dm2004.662"
+# Line 8 is February's month line; columns 72-75 its highest temperature in tenths.
+sed -i '8s/^\(.\{71\}\).\{4\}/\1 999/' "$file"
+if "$demodisc" --check "$disc/demo-disc" >"$disc/out"; then
+    echo "the check passed a disc with a changed value"
+    exit 1
+fi
+cat "$disc/out"
+grep -q 's10dm2004.662: month 2 period 4: highest temperature 99.9' "$disc/out"

@@ -1,0 +1,360 @@
+// demodisc --check DISC: reads a written disc through the programs' own readers and holds it to what a reader
+// of the real discs expects of it. Each rule of the table below looks at one kind of file; every breach is
+// told with its file and values, and any breach makes the check fail.
+#include "tools/demodisc/check.h"
+
+#include "apps/dadev/station_lists.h"
+#include "apps/tablebook/sa_record.h"
+#include "shared/formats/sd_register_file.h"
+#include "shared/normals/surface_station_index.h"
+#include "shared/s10dm/s10dm_data.h"
+#include "shared/s10dm/s10dm_record.h"
+#include "shared/shd/shd_text_file.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace demodisc {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace s10 = shared::s10dm;
+namespace shd = shared::shd;
+namespace sd = shared::sd;
+using E = s10::Element;
+
+int days_in(int year, int month) {
+    static constexpr int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : d[month - 1];
+}
+int period_days(int year, int month, int period) {
+    return period == 4 ? days_in(year, month) : period < 3 ? 10 : days_in(year, month) - 20;
+}
+
+// A stored tenth as the tables show it: 99.9, -0.5.
+std::string tenth(int v) {
+    std::string s = std::to_string(v < 0 ? -v : v);
+    if (s.size() < 2)
+        s.insert(0, "0");
+    return (v < 0 ? "-" : "") + s.substr(0, s.size() - 1) + "." + s.substr(s.size() - 1);
+}
+
+std::string read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The days of a station's month as the daily files keep them: whole numbers of the files' steps.
+struct DayValues {
+    int day = 0;
+    int max_t = 0, min_t = 0; // tenths
+    int rain = 0;             // tenths of a mm
+};
+
+struct Checker {
+    fs::path root;
+    std::ostream& out;
+    int breaches = 0;
+    int files = 0;
+
+    void breach(const fs::path& file, const std::string& what) {
+        ++breaches;
+        if (breaches <= 200)
+            out << fs::relative(file, root).generic_string() << ": " << what << "\n";
+    }
+
+    // Calls f(path, match) for every file under `relative` whose name matches `pattern`, counting them.
+    template <typename F> void each_file(const std::string& relative, const char* pattern, F f) {
+        const fs::path base = root / relative;
+        if (!fs::exists(base))
+            return;
+        const std::regex name(pattern);
+        for (const auto& e : fs::recursive_directory_iterator(base)) {
+            std::smatch m;
+            const std::string fn = e.path().filename().string();
+            if (!e.is_regular_file() || !std::regex_match(fn, m, name))
+                continue;
+            ++files;
+            f(e.path(), m);
+        }
+    }
+
+    // station index -> year -> month -> days, from the daily text files and the registers.
+    std::map<int, std::map<int, std::map<int, std::vector<DayValues>>>> days;
+
+    void read_daily_files() {
+        each_file("surface/hourly_daily", "shd(\\d{4})\\.(\\d{3})",
+                  [&](const fs::path& path, const std::smatch& m) {
+                      const int year = std::stoi(m[1]), index = std::stoi(m[2]);
+                      auto f = shd::TextFile::from_bytes(read_bytes(path));
+                      if (!f.ok()) {
+                          breach(path, "not readable as a daily file");
+                          return;
+                      }
+                      const int shift = shd::is_long_line(f.line_length()) ? shd::kLongLineShift : 0;
+                      auto& station = days[index][year];
+                      for (std::size_t i = 0; i < f.record_count(); ++i) {
+                          const shd::DayLine l = f.line(i);
+                          DayValues d;
+                          d.day = l.day();
+                          d.max_t = shd::split(l.daily_item(shd::daily::max_temperature, shift)).value;
+                          d.min_t = shd::split(l.daily_item(shd::daily::min_temperature, shift)).value;
+                          d.rain = shd::split(l.daily_item(shd::daily::precipitation, shift)).value;
+                          station[l.month()].push_back(d);
+                      }
+                  });
+    }
+
+    void read_registers() {
+        each_file(
+            "surface/genbo", "sd(\\d{4})(\\d{2})\\.(\\d{3})",
+            [&](const fs::path& path, const std::smatch& m) {
+                const int year = std::stoi(m[1]), month = std::stoi(m[2]), index = std::stoi(m[3]);
+                auto f = sd::RegisterFile::from_bytes(read_bytes(path));
+                std::vector<DayValues> month_days;
+                for (int d = 1; d <= f.days_available(); ++d) {
+                    const sd::DayRecord r = f.day(d);
+                    DayValues v;
+                    v.day = r.day_of_month();
+                    v.max_t = sd::decode_item(r.daily(14)).q;
+                    v.min_t = sd::decode_item(r.daily(16)).q;
+                    v.rain = sd::decode_item(r.daily(32)).q * 5; // half millimetres
+                    month_days.push_back(v);
+                    // A day's extremes hold its hours.
+                    for (int h = 1; h <= 24; ++h) {
+                        const auto t = sd::decode_item(r.hourly(h, 5));
+                        if (t.r != 1 && (t.q > v.max_t || t.q < v.min_t))
+                            breach(path, "day " + std::to_string(v.day) + " hour " + std::to_string(h) +
+                                             ": " + std::to_string(t.q) + " lies outside the day's minimum " +
+                                             tenth(v.min_t) + " and maximum " + tenth(v.max_t));
+                    }
+                }
+                auto& kept = days[index][year][month];
+                if (kept.empty())
+                    kept = month_days;
+                else
+                    for (std::size_t i = 0; i < std::min(kept.size(), month_days.size()); ++i)
+                        if (kept[i].max_t != month_days[i].max_t || kept[i].rain != month_days[i].rain)
+                            breach(path, "day " + std::to_string(month_days[i].day) +
+                                             " differs from the daily file of the same station and year");
+            });
+    }
+
+    // The rules of one statistics line, alone and against the days it summarises.
+    void check_line(const fs::path& file, const s10::S10dmData& d, int year, int month, int period) {
+        auto v = [&](E e) { return d.at(e, month, period).raw; };
+        auto rc = [&](E e) { return d.at(e, month, period).rc; };
+        const std::string where =
+            "month " + std::to_string(month) + " period " + std::to_string(period) + ": ";
+        auto order = [&](const std::vector<std::pair<E, const char*>>& chain) {
+            for (std::size_t i = 1; i < chain.size(); ++i)
+                if (v(chain[i - 1].first) > v(chain[i].first))
+                    breach(file, where + chain[i - 1].second + " " + std::to_string(v(chain[i - 1].first)) +
+                                     " above " + chain[i].second + " " + std::to_string(v(chain[i].first)));
+        };
+        order({{E::temp_lowest, "lowest temperature"},
+               {E::temp_min_mean, "mean daily minimum"},
+               {E::temp_mean, "mean temperature"},
+               {E::temp_max_mean, "mean daily maximum"},
+               {E::temp_highest, "highest temperature"}});
+        order({{E::humidity_min, "minimum humidity"}, {E::humidity_mean, "mean humidity"}});
+        order({{E::wind_mean, "mean wind"}, {E::wind_max, "maximum wind"}, {E::gust_max, "maximum gust"}});
+        order({{E::precip_hour_max, "maximum 1-hour precipitation"},
+               {E::precip_day_max, "maximum daily precipitation"},
+               {E::precip_total, "precipitation total"}});
+        order({{E::precip_day_max, "maximum daily precipitation"},
+               {E::precip24_max, "maximum 24-hour precipitation"}});
+        order({{E::precip_days_30, "days of 30 mm"},
+               {E::precip_days_10, "days of 10 mm"},
+               {E::precip_days_1, "days of 1 mm"},
+               {E::precip_days_0_5, "days of 0.5 mm"}});
+        order({{E::snow_days_100, "days of 100 cm"},
+               {E::snow_days_50, "days of 50 cm"},
+               {E::snow_days_20, "days of 20 cm"},
+               {E::snow_days_10, "days of 10 cm"},
+               {E::snow_days_0, "days of snow cover"}});
+        const int n = period_days(year, month, period);
+        if (v(E::precip_days_0_5) > n)
+            breach(file, where + std::to_string(v(E::precip_days_0_5)) + " days of precipitation in " +
+                             std::to_string(n) + " days");
+        // The days of 1 mm or more, 10 mm or more hold at least their share of the total.
+        if (v(E::precip_days_1) * 10 > v(E::precip_total) || v(E::precip_days_10) * 100 > v(E::precip_total))
+            breach(file, where + "days of 1 mm " + std::to_string(v(E::precip_days_1)) + " and of 10 mm " +
+                             std::to_string(v(E::precip_days_10)) + " against a total of " +
+                             tenth(v(E::precip_total)) + " mm");
+        if (v(E::precip_total) >= 10 && v(E::precip_days_0_5) == 0)
+            breach(file, where + "a total of " + tenth(v(E::precip_total)) + " mm on no day");
+        if (v(E::snowfall_total) > 0 && v(E::temp_lowest) > 30)
+            breach(file, where + std::to_string(v(E::snowfall_total)) +
+                             " cm of snowfall while it never fell below " + tenth(v(E::temp_lowest)) +
+                             " degrees");
+        for (E day :
+             {E::temp_highest_day, E::temp_lowest_day, E::humidity_min_day, E::wind_max_day, E::gust_max_day,
+              E::precip_day_max_day, E::precip_hour_max_day, E::snow_depth_max_day}) {
+            const int first = period == 2 ? 11 : period == 3 ? 21 : 1, last = first + n - 1;
+            if (rc(day) != 6 && rc(day) != 2 && (v(day) < first || v(day) > last))
+                breach(file, where + s10::line_columns(day).name + " " + std::to_string(v(day)) +
+                                 " lies outside the period");
+        }
+
+        // Against the days of the daily files or registers.
+        auto st = days.find(d.station_index);
+        if (st == days.end())
+            return;
+        auto yr = st->second.find(year);
+        if (yr == st->second.end())
+            return;
+        auto mo = yr->second.find(month);
+        if (mo == yr->second.end())
+            return;
+        const int first = period == 2 ? 11 : period == 3 ? 21 : 1, last = first + n - 1;
+        int hi = -9999, lo = 9999, sum = 0, wet = 0, count = 0, hi_day = 0, lo_day = 0;
+        for (const DayValues& dv : mo->second) {
+            if (dv.day < first || dv.day > last)
+                continue;
+            ++count;
+            if (dv.max_t >= hi)
+                hi = dv.max_t, hi_day = dv.day;
+            if (dv.min_t <= lo)
+                lo = dv.min_t, lo_day = dv.day;
+            sum += dv.rain;
+            wet += dv.rain >= 10 ? 1 : 0;
+        }
+        if (count != n)
+            return; // the days of a month the registers hold only in part
+        auto at_day = [&](int day, int DayValues::*f) {
+            for (const DayValues& dv : mo->second)
+                if (dv.day == day)
+                    return dv.*f;
+            return -99999;
+        };
+        if (v(E::temp_highest) != hi || at_day(v(E::temp_highest_day), &DayValues::max_t) != hi)
+            breach(file, where + "highest temperature " + tenth(v(E::temp_highest)) + " on day " +
+                             std::to_string(v(E::temp_highest_day)) + ", the days' highest " + tenth(hi) +
+                             " on day " + std::to_string(hi_day));
+        if (v(E::temp_lowest) != lo || at_day(v(E::temp_lowest_day), &DayValues::min_t) != lo)
+            breach(file, where + "lowest temperature " + tenth(v(E::temp_lowest)) + " on day " +
+                             std::to_string(v(E::temp_lowest_day)) + ", the days' lowest " + tenth(lo) +
+                             " on day " + std::to_string(lo_day));
+        if (v(E::precip_total) != sum)
+            breach(file, where + "precipitation total " + tenth(v(E::precip_total)) + " mm, the days' " +
+                             tenth(sum) + " mm");
+        if (v(E::precip_days_1) != wet)
+            breach(file, where + std::to_string(v(E::precip_days_1)) +
+                             " days of 1 mm or more, the days have " + std::to_string(wet));
+    }
+
+    void read_statistics() {
+        each_file(
+            "surface/10day_monthly", "s10dm(\\d{4})\\.(\\d{3})",
+            [&](const fs::path& path, const std::smatch& m) {
+                const int year = std::stoi(m[1]);
+                const auto file = s10::File::from_bytes(read_bytes(path));
+                const auto r = s10::s10dm_read(file);
+                if (r.skipped > 0)
+                    breach(path, std::to_string(r.skipped) + " lines of no month and period");
+                if (r.data.station_index != std::stoi(m[2]) || r.data.year != year)
+                    breach(path, "its lines name station " + std::to_string(r.data.station_index) +
+                                     " and year " + std::to_string(r.data.year));
+                for (int month = 1; month <= 12; ++month) {
+                    for (int p = 1; p <= 4; ++p)
+                        check_line(path, r.data, year, month, p);
+                    // The month's total is its periods' and its extremes are theirs.
+                    int sum = 0, hi = -9999;
+                    for (int p = 1; p <= 3; ++p)
+                        sum += r.data.at(E::precip_total, month, p).raw,
+                            hi = std::max(hi, r.data.at(E::temp_highest, month, p).raw);
+                    if (sum != r.data.at(E::precip_total, month, 4).raw ||
+                        hi != r.data.at(E::temp_highest, month, 4).raw)
+                        breach(path, "month " + std::to_string(month) + ": the month's total " +
+                                         tenth(r.data.at(E::precip_total, month, 4).raw) + " mm or highest " +
+                                         tenth(r.data.at(E::temp_highest, month, 4).raw) +
+                                         " is not its 10-day periods' (" + tenth(sum) + " mm, " + tenth(hi) +
+                                         ")");
+                }
+                // The year's file of the same station.
+                const fs::path annual =
+                    root / "surface" / "annually" / m[1].str() / ("sa" + m[1].str() + "." + m[2].str());
+                if (fs::exists(annual)) {
+                    ++files;
+                    const auto sa = tablebook::sa_read(read_bytes(annual));
+                    int hi = -9999, hi_month = 0, total = 0;
+                    for (int month = 1; month <= 12; ++month) {
+                        total += r.data.at(E::precip_total, month, 4).raw;
+                        if (r.data.at(E::temp_highest, month, 4).raw >= hi)
+                            hi = r.data.at(E::temp_highest, month, 4).raw, hi_month = month;
+                    }
+                    if (sa.at(E::temp_highest).raw != hi || sa.at(E::temp_highest_day).raw / 100 != hi_month)
+                        breach(annual, "the year's highest " + tenth(sa.at(E::temp_highest).raw) + " dated " +
+                                           std::to_string(sa.at(E::temp_highest_day).raw) +
+                                           ", the months' highest " + tenth(hi) + " in month " +
+                                           std::to_string(hi_month));
+                    if (sa.at(E::precip_total).raw != total)
+                        breach(annual, "the year's precipitation " + tenth(sa.at(E::precip_total).raw) +
+                                           " mm, the months' " + tenth(total) + " mm");
+                }
+            });
+    }
+
+    // A station keeps one number and name in every list of stations on the disc.
+    void check_station_lists() {
+        std::map<int, std::pair<std::string, fs::path>> names;
+        auto keep = [&](int no, const std::string& name, const fs::path& file) {
+            auto [it, fresh] = names.emplace(no, std::make_pair(name, file));
+            if (!fresh && it->second.first != name)
+                breach(file, "station " + std::to_string(no) + " is " + name + " here and " +
+                                 it->second.first + " in " +
+                                 fs::relative(it->second.second, root).generic_string());
+        };
+        const fs::path master = root / "surface" / "smaster.index";
+        if (fs::exists(master)) {
+            ++files;
+            for (const auto& s : dadev::read_station_master(master.string(), 1985).stations)
+                keep(s.no, s.name, master);
+        }
+        const fs::path normals = root / "normal_surface" / shared::normals::kSurfaceStationIndexFile;
+        if (fs::exists(normals)) {
+            ++files;
+            if (auto index = shared::normals::read_surface_station_index(normals.string()))
+                for (const auto& s : index->stations)
+                    if (const int n = std::atoi(s.number.c_str()); n > 47000 && n < 48000)
+                        keep(n - 47000, s.name, normals);
+        }
+        each_file("surface/genbo", "ids\\d{6}\\.csv", [&](const fs::path& path, const std::smatch&) {
+            for (const auto& s : dadev::read_station_index(path.string(), 2004, true).stations)
+                keep(s.no, s.name, path);
+        });
+    }
+};
+
+} // namespace
+
+int check_disc(const std::filesystem::path& root, std::ostream& out) {
+    Checker c{root, out};
+    c.read_daily_files();
+    c.read_registers();
+    c.read_statistics();
+    c.check_station_lists();
+    if (c.files == 0) {
+        out << root.string() << ": no files of a data disc\n";
+        return 1;
+    }
+    if (c.breaches > 0) {
+        out << c.breaches << " values contradict others (" << c.files << " files read)\n";
+        return 1;
+    }
+    out << c.files << " files read; every value agrees with the others\n";
+    return 0;
+}
+
+} // namespace demodisc

@@ -1,0 +1,721 @@
+#include "tools/demodisc/climate.h"
+
+#include "shared/map/station_map_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+
+namespace demodisc::climate {
+
+namespace {
+
+namespace s10 = shared::s10dm;
+using E = s10::Element;
+
+constexpr double kPi = 3.14159265358979;
+
+// What the map's coordinates do not say of a station: the barometer's height (the published station tables),
+// how far inland it lies, its reading and the climate figures the demo stations are known by.
+struct Extra {
+    int index;
+    double height;
+    double inland = 0;
+    const char* kana = "";
+    const char* roman = "";
+    double year_mm = 0;  // 0: the usual of its side of the country
+    double humidity = 0; // 0: 72 %
+};
+
+constexpr Extra kExtras[] = {
+    {401, 2.8, 0, "ワッカナイ", "WAKKANAI", 1110, 77},
+    {402, 6.7},
+    {404, 7.5},
+    {405, 13.6},
+    {406, 23.6},
+    {407, 119.8, 1},
+    {409, 37.6},
+    {411, 24.9},
+    {412, 17.4, 0.2, "サッポロ", "SAPPORO", 1150, 70},
+    {413, 40.5, 0.8},
+    {417, 38.4, 0.8},
+    {418, 4.5, 0, "クシロ", "KUSHIRO", 1080, 79},
+    {420, 25.2},
+    {421, 33.4},
+    {423, 39.9},
+    {424, 6.4},
+    {426, 32.8},
+    {428, 3.6},
+    {429, 16.0},
+    {430, 35.0, 0, "ハコダテ", "HAKODATE", 1190, 75},
+    {433, 176.1, 0.8},
+    {435, 15.6},
+    {440, 32.1},
+    {512, 36.9},
+    {520, 105.1, 1},
+    {570, 212.1, 1},
+    {574, 66.1},
+    {575, 2.8, 0, "アオモリ", "AOMORI", 1350, 74},
+    {576, 2.9},
+    {581, 27.1},
+    {582, 6.3, 0, "アキタ", "AKITA", 1740, 73},
+    {584, 155.2, 1},
+    {585, 42.5},
+    {587, 3.1},
+    {588, 152.5, 1},
+    {590, 38.9, 0.2, "センダイ", "SENDAI", 1250, 71},
+    {592, 42.5},
+    {595, 67.4, 1},
+    {597, 355.1, 1},
+    {598, 3.3},
+    {600, 5.2},
+    {602, 5.5},
+    {604, 4.1},
+    {605, 5.7, 0, "カナザワ", "KANAZAWA", 2400, 73},
+    {606, 11.6},
+    {607, 8.6},
+    {610, 418.2, 1, "ナガノ", "NAGANO", 930, 74},
+    {612, 12.9},
+    {615, 119.4, 1},
+    {616, 8.8},
+    {617, 560.1, 1},
+    {618, 610.0, 1},
+    {620, 760.1, 1},
+    {622, 999.1, 1},
+    {623, 999.1, 1},
+    {624, 112.1, 1, "マエバシ", "MAEBASHI", 1250, 64},
+    {626, 30.0, 1},
+    {627, 868.0},
+    {629, 29.3},
+    {631, 1.6},
+    {632, 12.7, 0.5},
+    {636, 51.1, 0.3, "ナゴヤ", "NAGOYA", 1580, 66},
+    {637, 516.4, 1},
+    {638, 272.8, 1},
+    {639, 3775.1, 0, "フジサン", "FUJISAN", 2300, 62},
+    {640, 859.6, 1},
+    {641, 232.1, 1},
+    {646, 25.2, 0.5},
+    {648, 20.1},
+    {649, 159.2, 1},
+    {650, 100.0, 1},
+    {651, 2.7},
+    {653, 6.2},
+    {654, 31.7},
+    {655, 44.7},
+    {656, 14.1},
+    {657, 20.5},
+    {662, 25.2, 0.2, "トウキョウ", "TOKYO", 1600, 63},
+    {663, 15.3},
+    {666, 54.7},
+    {668, 66.9},
+    {670, 39.1},
+    {672, 5.8},
+    {673, 5.0},
+    {674, 11.9},
+    {675, 74.0},
+    {676, 23.0},
+    {677, 36.4},
+    {678, 151.2},
+    {682, 3.5},
+    {684, 55.0},
+    {690, 1291.9, 1},
+    {740, 26.5},
+    {741, 16.9},
+    {742, 2.0},
+    {744, 6.5},
+    {746, 7.1},
+    {747, 3.4},
+    {750, 2.0},
+    {751, 1376.0},
+    {754, 2.8},
+    {755, 19.0},
+    {756, 145.6, 1},
+    {759, 41.4, 1},
+    {761, 87.3, 0.5},
+    {762, 3.3},
+    {763, 1.0},
+    {765, 3.6, 0.2, "ヒロシマ", "HIROSHIMA", 1570, 67},
+    {766, 3.7},
+    {767, 1.9},
+    {768, 5.3},
+    {769, 38.2},
+    {770, 5.3},
+    {772, 23.0, 0.3, "オオサカ", "OSAKA", 1340, 64},
+    {776, 109.3},
+    {777, 13.9},
+    {778, 73.0},
+    {780, 104.4, 1},
+    {784, 16.7, 0.5},
+    {800, 3.7},
+    {805, 57.8},
+    {807, 2.5, 0.1, "フクオカ", "FUKUOKA", 1690, 68},
+    {809, 37.4, 1},
+    {812, 3.9},
+    {813, 5.5, 0.5},
+    {814, 82.9, 1},
+    {815, 4.6},
+    {816, 29.0},
+    {817, 26.9},
+    {818, 677.5},
+    {819, 37.7, 0.5},
+    {821, 1142.3},
+    {822, 19.0},
+    {823, 40.1},
+    {824, 145.8, 1},
+    {827, 3.9, 0, "カゴシマ", "KAGOSHIMA", 2430, 70},
+    {829, 153.8, 1},
+    {830, 9.2},
+    {831, 29.5},
+    {835, 2.9},
+    {836, 37.3},
+    {837, 17.1},
+    {838, 3.0},
+    {843, 25.1},
+    {887, 32.2},
+    {890, 3.7},
+    {891, 8.7},
+    {892, 2.4},
+    {893, 0.5, 0, "コウチ", "KOCHI", 2670, 70},
+    {894, 1945.0},
+    {895, 1.6},
+    {897, 2.0},
+    {898, 31.0},
+    {899, 185.0},
+    {909, 2.8},
+    {912, 30.0},
+    {917, 9.0},
+    {918, 5.7},
+    {927, 39.9},
+    {929, 4.1},
+    {936, 28.1, 0, "ナハ", "NAHA", 2160, 74},
+    {940, 6.1},
+    {941, 27.0},
+    {942, 27.0},
+    {945, 15.3},
+    {963, 80.0},
+    {971, 3.0, 0, "チチジマ", "CHICHIJIMA", 1290, 77},
+    {991, 9.0},
+};
+
+double usual_year_mm(rain::Regime r) {
+    switch (r) {
+    case rain::Regime::sea_of_japan:
+        return 2000;
+    case rain::Regime::hokkaido:
+        return 1100;
+    case rain::Regime::islands:
+        return 2100;
+    case rain::Regime::pacific:
+        break;
+    }
+    return 1550;
+}
+
+std::vector<Station> make_stations() {
+    std::vector<Station> out;
+    for (const auto& l : shared::map::station_labels()) {
+        if (l.latitude < 20 || l.index < 401 || l.index > 991)
+            continue; // the Antarctic station is no surface station of Japan
+        const Extra* x = nullptr;
+        for (const auto& e : kExtras)
+            if (e.index == l.index)
+                x = &e;
+        Station s{};
+        s.number = 47000 + l.index;
+        s.name = l.caption;
+        s.kana = x ? x->kana : "";
+        s.roman = x ? x->roman : "";
+        s.latitude = l.latitude;
+        s.longitude = l.longitude;
+        s.height = x ? x->height : 20;
+        s.inland = x ? x->inland : 0;
+        s.regime = rain::surface_regime(l.index, l.latitude);
+        s.year_mm = x && x->year_mm > 0 ? x->year_mm : usual_year_mm(s.regime);
+        s.humidity = x && x->humidity > 0 ? x->humidity : 72;
+        out.push_back(s);
+    }
+    return out;
+}
+
+// A small deterministic generator: the disc is the same on every machine.
+struct Random {
+    std::uint64_t s;
+    double next() {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(s >> 11) / 9007199254740992.0;
+    }
+    double between(double a, double b) { return a + (b - a) * next(); }
+    double normal() {
+        double u = std::max(1e-12, next()), v = next();
+        return std::sqrt(-2 * std::log(u)) * std::cos(2 * kPi * v);
+    }
+};
+
+double saturation(double t) {
+    return 6.11 * std::pow(10.0, 7.5 * t / (237.3 + t));
+}
+
+double round_to(double v, double step) {
+    return std::round(v / step) * step;
+}
+
+bool summit(const Station& s) {
+    return s.height > 800 && s.inland == 0;
+}
+
+// The prevailing wind, degrees from north: the winter monsoon from the north-west, the summer's from the
+// south (south-east in the north).
+double prevailing(const Station& s, int day_of_year) {
+    double winter = 0.5 + 0.5 * std::cos(2 * kPi * (day_of_year - 15) / 365.25);
+    double summer_from = s.latitude > 41 ? 140 : 180;
+    double winter_from = s.regime == rain::Regime::islands        ? 20
+                         : s.regime == rain::Regime::sea_of_japan ? 300
+                                                                  : 330;
+    // Turn through the west, the shorter way between them.
+    return summer_from + (winter_from - summer_from) * winter;
+}
+
+int direction_number(double degrees) {
+    int n = static_cast<int>(std::lround(std::fmod(degrees + 720, 360) / 22.5)) % 16;
+    return n == 0 ? 16 : n;
+}
+
+// The fraction of hour h (1 to 24, the hour ending then) with the sun up, and the sun's height at its middle.
+void sun_of(const Station& s, int doy, int h, double& up, double& elevation) {
+    const double decl = 23.44 * std::sin(2 * kPi * (doy - 80) / 365.25) * kPi / 180;
+    const double lat = s.latitude * kPi / 180;
+    double cos_h0 = -std::tan(lat) * std::tan(decl);
+    double h0 = std::acos(std::clamp(cos_h0, -1.0, 1.0)) * 12 / kPi; // half the day, hours
+    // Local solar time: Japan's clock is that of 135 degrees east.
+    double noon = 12 - (s.longitude - 135) / 15;
+    double rise = noon - h0, set = noon + h0;
+    up = std::clamp(std::min<double>(h, set) - std::max<double>(h - 1, rise), 0.0, 1.0);
+    double mid = h - 0.5, ha = (mid - noon) * kPi / 12;
+    double sin_e = std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::cos(ha);
+    elevation = std::max(0.0, sin_e);
+}
+
+Year make_year(const Station& s, int y) {
+    Year out;
+    out.year = y;
+    Random rnd{static_cast<std::uint64_t>(s.number) * 1000003ull + static_cast<std::uint64_t>(y) * 7919ull};
+    // The weather carried from the year before: run the generator through a few weeks first.
+    const double mean = yearly_mean(s), half = yearly_half_range(s);
+    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0;
+    bool wet = false;
+    double prev_sea = 1013, prev_dir = prevailing(s, 0);
+    const int n_days = days_in(y, 2) == 29 ? 366 : 365;
+    const bool mountain = summit(s);
+    const double wind_mean =
+        mountain ? 11.0 : 3.4 - 1.6 * s.inland + (s.regime == rain::Regime::islands ? 1.2 : 0);
+    for (int warm = -30; warm < n_days; ++warm) {
+        const int doy = std::max(warm, 0);
+        int month = 1, mday = doy + 1;
+        while (mday > days_in(y, month))
+            mday -= days_in(y, month), ++month;
+        const double season =
+            -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
+        // Persistence: each anomaly keeps most of yesterday's.
+        t_anom = 0.72 * t_anom + (1.4 + 0.5 * (1 - season)) * rnd.normal();
+        p_anom = 0.7 * p_anom + (4.0 + 1.5 * (1 - season)) * rnd.normal();
+        w_anom = 0.6 * w_anom + 0.5 * rnd.normal();
+        dir_dev = 0.8 * dir_dev + 22 * rnd.normal();
+        cloud_anom = 0.6 * cloud_anom + 0.9 * rnd.normal();
+        // Rain in spells: a wet day follows a wet day more often than a dry day.
+        const double f = rain::wet_day_chance(s.regime, month);
+        const double p_ww =
+            s.regime == rain::Regime::sea_of_japan && (month <= 2 || month >= 11) ? 0.72 : 0.55;
+        const double p_dw = std::clamp(f * (1 - p_ww) / (1 - f), 0.02, 0.95);
+        wet = rnd.next() < (wet ? p_ww : p_dw);
+        const double drizzle = !wet && rnd.next() < 0.12;
+
+        const double t_day = mean + half * season + t_anom - (wet ? 0.8 : 0);
+        const double range =
+            wet ? 3.0 + rnd.between(0, 1.5) : (mountain ? 5 : 6.5 + 3.5 * s.inland) + rnd.between(-1.5, 1.5);
+        const double sea_day = 1013 + 4.5 * -season + p_anom - (wet ? 6 : 0);
+        const double day_dir = prevailing(s, doy) + dir_dev;
+        const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
+                                                   std::exp(0.35 * w_anom) * (wet ? 1.25 : 1));
+        // The winter monsoon's clouds lie on the Sea of Japan side; the Pacific side's winter is clear.
+        const double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
+        const double cloud_day = wet ? rnd.between(8.5, 10) : std::clamp(sky + 2.0 * cloud_anom, 0.0, 9.0);
+        const double rh_climate =
+            s.humidity + 8 * season * (s.regime == rain::Regime::sea_of_japan ? 0.3 : 1);
+        const double rh_day = std::clamp(rh_climate + (wet ? 16 : -4) + 4 * rnd.normal(), 25.0, 97.0);
+        const double e_day =
+            saturation(t_day) * rh_day / 100 * (1 + 0.015 * range); // the mean RH near rh_day
+
+        // The day's rain: an amount about the month's wet-day mean, over a spell of hours.
+        std::array<double, 24> fall{};
+        if (wet || drizzle) {
+            double m = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
+            double amount = drizzle ? 0.5 : std::max(1.0, m * -std::log(std::max(1e-6, rnd.next())) * 0.9);
+            amount = std::min(amount, 9 * m);
+            int length = drizzle ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
+            int start = static_cast<int>(rnd.between(0, 24));
+            double weights = 0;
+            std::array<double, 24> w{};
+            for (int k = 0; k < length; ++k) {
+                double x = (k + 0.5) / length;
+                w[static_cast<std::size_t>((start + k) % 24)] =
+                    (0.2 + std::sin(kPi * x)) * rnd.between(0.5, 1.5);
+            }
+            for (double v : w)
+                weights += v;
+            for (std::size_t k = 0; k < 24; ++k)
+                fall[k] = round_to(amount * w[k] / weights, 0.5);
+            if (std::all_of(fall.begin(), fall.end(), [](double v) { return v == 0; }))
+                fall[static_cast<std::size_t>(start)] = 0.5;
+        }
+
+        if (warm < 0) {
+            prev_sea = sea_day, prev_dir = day_dir;
+            continue;
+        }
+        Day d;
+        d.month = month;
+        d.day = mday;
+        double t_sum = 0, ps_sum = 0, p_sum = 0, e_sum = 0, rh_sum = 0, ws_sum = 0, cloud_sum = 0;
+        d.min_sea_pressure = 2000, d.max_temperature = -99, d.min_temperature = 99, d.min_humidity = 101;
+        double hour_wind_max = -1, gust_max = -1;
+        std::array<int, 17> dirs{};
+        for (int h = 1; h <= 24; ++h) {
+            Hour& o = d.hours[static_cast<std::size_t>(h - 1)];
+            const double w = h / 24.0; // from yesterday's weather to today's through the day
+            const double shape =
+                std::cos(2 * kPi * (h - 14.5) / 24) + 0.2 * std::cos(4 * kPi * (h - 14.5) / 24);
+            o.temperature = round_to(t_day + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
+            const double e = std::min(e_day, saturation(o.temperature) * 0.99);
+            o.vapour_pressure = round_to(e, 0.1);
+            o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
+            const double le = std::log10(std::max(0.1, e) / 6.11);
+            o.dew_point = round_to(237.3 * le / (7.5 - le), 0.1);
+            o.sea_pressure =
+                round_to(prev_sea + (sea_day - prev_sea) * w + 0.8 * std::cos(2 * kPi * (h - 10) / 12), 0.1);
+            const double tk = o.temperature + 273.15 + 0.0065 * s.height / 2;
+            o.station_pressure =
+                round_to(o.sea_pressure * std::exp(-9.80665 * s.height / (287.05 * tk)), 0.1);
+            double daytime = h >= 8 && h <= 19 ? std::sin(kPi * (h - 7) / 13) : 0;
+            o.speed = round_to(std::max(0.0, speed_day * (0.75 + 0.5 * daytime) + 0.4 * rnd.normal()), 0.1);
+            const double angle =
+                prev_dir + (day_dir - prev_dir) * w + 8 * rnd.normal() + (mountain ? 0 : 25 * daytime);
+            o.direction = o.speed < 0.3 ? 0 : direction_number(angle);
+            o.cloud = static_cast<int>(std::clamp(std::lround(cloud_day + rnd.between(-1.2, 1.2)), 0l, 10l));
+            double up = 0, elev = 0;
+            sun_of(s, doy, h, up, elev);
+            const double rain_h = fall[static_cast<std::size_t>(h - 1)];
+            o.sunshine =
+                rain_h > 0
+                    ? 0
+                    : round_to(up * std::clamp(1.1 - o.cloud / 9.0 + 0.1 * rnd.normal(), 0.0, 1.0), 0.1);
+            o.radiation =
+                round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
+            o.precipitation = rain_h;
+            // Snow: what falls below a degree lies; it melts in the warm hours and settles.
+            if (rain_h > 0 && o.temperature < 0.5) {
+                const double cm = rain_h * 1.2;
+                d.snowfall += cm;
+                snow += cm;
+            }
+            if (snow > 0) {
+                snow = std::max(0.0, snow * 0.999 - std::max(0.0, o.temperature) * 0.2 -
+                                         (rain_h > 0 && o.temperature >= 1 ? rain_h * 0.3 : 0));
+            }
+            o.snow_depth = std::round(snow);
+            d.snow_depth = std::max(d.snow_depth, o.snow_depth);
+
+            t_sum += o.temperature, ps_sum += o.sea_pressure, p_sum += o.station_pressure,
+                e_sum += o.vapour_pressure, rh_sum += o.humidity, ws_sum += o.speed, cloud_sum += o.cloud;
+            d.sunshine += o.sunshine, d.radiation += o.radiation, d.precipitation += rain_h;
+            if (o.sea_pressure < d.min_sea_pressure)
+                d.min_sea_pressure = o.sea_pressure, d.min_sea_hour = h;
+            if (o.temperature >= d.max_temperature)
+                d.max_temperature = o.temperature, d.max_temperature_hour = h;
+            if (o.temperature < d.min_temperature)
+                d.min_temperature = o.temperature, d.min_temperature_hour = h;
+            if (o.humidity < d.min_humidity)
+                d.min_humidity = o.humidity, d.min_humidity_hour = h;
+            if (o.speed > hour_wind_max)
+                hour_wind_max = o.speed, d.max_wind_hour = h, d.max_wind_direction = o.direction;
+            const double gust = o.speed * rnd.between(1.4, 1.9) + 0.5;
+            if (gust > gust_max)
+                gust_max = gust, d.max_gust_direction = o.direction;
+            if (rain_h > d.max_1h)
+                d.max_1h = rain_h, d.max_1h_hour = h;
+            ++dirs[static_cast<std::size_t>(o.direction)];
+        }
+        // Between the hours the extremes go a little further than the hours show.
+        d.max_temperature = round_to(d.max_temperature + rnd.between(0.1, 0.6), 0.1);
+        d.min_temperature = round_to(d.min_temperature - rnd.between(0.1, 0.6), 0.1);
+        d.min_humidity = std::max(5.0, d.min_humidity - std::round(rnd.between(0, 4)));
+        d.mean_temperature = round_to(t_sum / 24, 0.1);
+        d.mean_sea_pressure = round_to(ps_sum / 24, 0.1);
+        d.mean_station_pressure = round_to(p_sum / 24, 0.1);
+        d.mean_vapour_pressure = round_to(e_sum / 24, 0.1);
+        d.mean_humidity = std::round(rh_sum / 24);
+        d.mean_wind = round_to(ws_sum / 24, 0.1);
+        d.max_wind = round_to(hour_wind_max + rnd.between(0, 0.8), 0.1);
+        d.max_gust = round_to(std::max(gust_max, d.max_wind + 1), 0.1);
+        d.cloud = round_to(cloud_sum / 24, 0.1);
+        d.sunshine = round_to(d.sunshine, 0.1);
+        d.radiation = round_to(d.radiation, 0.1);
+        d.precipitation = round_to(d.precipitation, 0.5);
+        d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * rnd.between(0.25, 0.5), 0.5)) : 0;
+        d.snowfall = std::round(d.snowfall);
+        d.evaporation =
+            round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
+        const Hour& dawn = d.hours[5];
+        d.fog = !wet && dawn.humidity >= 96 && dawn.speed < 2.0;
+        d.thunder =
+            wet &&
+            ((month >= 5 && month <= 9 && d.max_1h >= 8) ||
+             (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
+        out.days.push_back(d);
+        prev_sea = sea_day, prev_dir = day_dir;
+    }
+    return out;
+}
+
+int latest_extreme(std::span<const Day> days, double Day::*field, bool highest) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < days.size(); ++i) {
+        double v = days[i].*field, b = days[best].*field;
+        if (highest ? v >= b : v <= b)
+            best = i;
+    }
+    return static_cast<int>(best);
+}
+
+int tenths(double v) {
+    return static_cast<int>(std::lround(v * 10));
+}
+
+} // namespace
+
+// From latitude, height and distance from the sea.
+double yearly_mean(const Station& s) {
+    double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland;
+    if (s.latitude > 40)
+        t -= 0.25 * (s.latitude - 40);
+    return t;
+}
+double yearly_half_range(const Station& s) {
+    return 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
+}
+std::span<const Station> stations() {
+    static const std::vector<Station> s = make_stations();
+    return s;
+}
+
+const Station* station(int number) {
+    for (const auto& s : stations())
+        if (s.number == number || s.index() == number)
+            return &s;
+    return nullptr;
+}
+
+int days_in(int year, int month) {
+    static constexpr int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : d[month - 1];
+}
+
+std::span<const Day> Year::period(int month, int p) const {
+    if (month == 0)
+        return days;
+    std::size_t first = 0;
+    for (int m = 1; m < month; ++m)
+        first += static_cast<std::size_t>(days_in(year, m));
+    std::size_t n = static_cast<std::size_t>(days_in(year, month));
+    if (p >= 1 && p <= 3) {
+        first += static_cast<std::size_t>(10 * (p - 1));
+        n = p < 3 ? 10 : n - 20;
+    }
+    return std::span<const Day>(days).subspan(first, n);
+}
+
+const Year& year_of(const Station& s, int year) {
+    static std::map<std::pair<int, int>, Year> kept;
+    static std::mutex m;
+    std::lock_guard<std::mutex> lock(m);
+    auto key = std::make_pair(s.number, year);
+    auto it = kept.find(key);
+    if (it == kept.end())
+        it = kept.emplace(key, make_year(s, year)).first;
+    return it->second;
+}
+
+int plain_code(int year) {
+    return year < 1991 ? 0 : 8;
+}
+int none_code(int year) {
+    return year < 1991 ? 2 : 6;
+}
+
+Stats statistics(const Station& s, int year, int month, int period) {
+    const Year& y = year_of(s, year);
+    const std::span<const Day> days = y.period(month, period);
+    Stats st;
+    const int plain = plain_code(year), none = none_code(year);
+    auto set = [&](E e, std::int32_t v, int code) {
+        st.raw[static_cast<std::size_t>(e)] = v;
+        st.rc[static_cast<std::size_t>(e)] = code;
+    };
+    const double n = static_cast<double>(days.size());
+    auto mean = [&](double Day::*f) {
+        double sum = 0;
+        for (const Day& d : days)
+            sum += d.*f;
+        return sum / n;
+    };
+    auto total = [&](double Day::*f) {
+        double sum = 0;
+        for (const Day& d : days)
+            sum += d.*f;
+        return sum;
+    };
+    auto count = [&](auto pred) {
+        int c = 0;
+        for (const Day& d : days)
+            c += pred(d) ? 1 : 0;
+        return c;
+    };
+    // The day of an extreme: the day of the month, or month * 100 + day in the year's line.
+    auto date = [&](int i) {
+        const Day& d = days[static_cast<std::size_t>(i)];
+        return month == 0 ? d.month * 100 + d.day : d.day;
+    };
+    auto extreme = [&](E value, E day, double Day::*f, bool highest, bool tenth, bool phenomenon) {
+        int i = latest_extreme(days, f, highest);
+        double v = days[static_cast<std::size_t>(i)].*f;
+        bool nothing = phenomenon && v <= 0;
+        set(value, tenth ? tenths(v) : static_cast<int>(std::lround(v)), nothing ? none : plain);
+        set(day, nothing ? 0 : date(i), nothing ? none : plain);
+        return i;
+    };
+    set(E::pressure_station, tenths(mean(&Day::mean_station_pressure)), plain);
+    set(E::pressure_sea, tenths(mean(&Day::mean_sea_pressure)), plain);
+    set(E::temp_mean, tenths(mean(&Day::mean_temperature)), plain);
+    set(E::temp_max_mean, tenths(mean(&Day::max_temperature)), plain);
+    set(E::temp_min_mean, tenths(mean(&Day::min_temperature)), plain);
+    extreme(E::temp_highest, E::temp_highest_day, &Day::max_temperature, true, true, false);
+    extreme(E::temp_lowest, E::temp_lowest_day, &Day::min_temperature, false, true, false);
+    set(E::vapour_pressure, tenths(mean(&Day::mean_vapour_pressure)), plain);
+    set(E::humidity_mean, static_cast<int>(std::lround(mean(&Day::mean_humidity))), plain);
+    extreme(E::humidity_min, E::humidity_min_day, &Day::min_humidity, false, false, false);
+    set(E::wind_mean, tenths(mean(&Day::mean_wind)), plain);
+    int w = extreme(E::wind_max, E::wind_max_day, &Day::max_wind, true, true, false);
+    set(E::wind_max_dir, days[static_cast<std::size_t>(w)].max_wind_direction, plain);
+    int g = extreme(E::gust_max, E::gust_max_day, &Day::max_gust, true, true, false);
+    set(E::gust_max_dir, days[static_cast<std::size_t>(g)].max_gust_direction, plain);
+    std::array<int, 17> dirs{};
+    for (const Day& d : days)
+        for (const Hour& h : d.hours)
+            ++dirs[static_cast<std::size_t>(h.direction)];
+    int mode = 1;
+    for (int k = 1; k <= 16; ++k)
+        if (dirs[static_cast<std::size_t>(k)] > dirs[static_cast<std::size_t>(mode)])
+            mode = k;
+    set(E::wind_mode_dir, mode, plain);
+    set(E::cloud_mean, tenths(mean(&Day::cloud)), plain);
+    const double sun = total(&Day::sunshine);
+    set(E::sunshine_hours, tenths(sun), plain);
+    double possible = 0; // the hours the sun was up, for the sunshine percentage
+    for (const Day& d : days) {
+        int doy = 0;
+        for (int m = 1; m < d.month; ++m)
+            doy += days_in(year, m);
+        doy += d.day - 1;
+        double decl = 23.44 * std::sin(2 * kPi * (doy - 80) / 365.25) * kPi / 180;
+        double lat = s.latitude * kPi / 180;
+        possible += 24 / kPi * std::acos(std::clamp(-std::tan(lat) * std::tan(decl), -1.0, 1.0));
+    }
+    set(E::sunshine_ratio, static_cast<int>(std::lround(100 * sun / possible)), plain);
+    set(E::no_sunshine_days, count([](const Day& d) { return d.sunshine == 0; }), plain);
+    set(E::solar_radiation, tenths(mean(&Day::radiation)), plain);
+    set(E::evaporation, tenths(total(&Day::evaporation)), plain);
+    const double rain = total(&Day::precipitation);
+    set(E::precip_total, tenths(rain), rain > 0 ? plain : none);
+    extreme(E::precip_day_max, E::precip_day_max_day, &Day::precipitation, true, true, true);
+    extreme(E::precip_hour_max, E::precip_hour_max_day, &Day::max_1h, true, true, true);
+    set(E::precip_days_0_5, count([](const Day& d) { return d.precipitation >= 0.5; }), plain);
+    set(E::precip_days_1, count([](const Day& d) { return d.precipitation >= 1; }), plain);
+    set(E::precip_days_10, count([](const Day& d) { return d.precipitation >= 10; }), plain);
+    set(E::precip_days_30, count([](const Day& d) { return d.precipitation >= 30; }), plain);
+    const double fall = total(&Day::snowfall);
+    set(E::snowfall_total, static_cast<int>(std::lround(fall)), fall > 0 ? plain : none);
+    extreme(E::snow_depth_max, E::snow_depth_max_day, &Day::snow_depth, true, false, true);
+    set(E::snow_days_10, count([](const Day& d) { return d.snow_depth >= 10; }), plain);
+    set(E::snow_days_20, count([](const Day& d) { return d.snow_depth >= 20; }), plain);
+    set(E::snow_days_50, count([](const Day& d) { return d.snow_depth >= 50; }), plain);
+    set(E::snow_days_100, count([](const Day& d) { return d.snow_depth >= 100; }), plain);
+    set(E::snow_days_0, count([](const Day& d) { return d.snow_depth >= 1; }), plain);
+    set(E::snowfall_days, count([](const Day& d) { return d.snowing(); }), plain);
+    set(E::fog_days, count([](const Day& d) { return d.fog; }), plain);
+    set(E::thunder_days, count([](const Day& d) { return d.thunder; }), plain);
+    set(E::clear_days, count([](const Day& d) { return d.cloud < 1.5; }), plain);
+    set(E::overcast_days, count([](const Day& d) { return d.cloud >= 8.5; }), plain);
+    set(E::extra_count_a, count([](const Day& d) { return d.max_wind >= 15; }), plain);
+    set(E::extra_count_b, count([](const Day& d) { return d.max_gust >= 20; }), plain);
+    // The largest fall of 24 hours on end, dated by the day the period ends in.
+    std::vector<double> hours;
+    for (const Day& d : days)
+        for (const Hour& h : d.hours)
+            hours.push_back(h.precipitation);
+    double best = 0, run = 0;
+    std::size_t best_end = 0;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        run += hours[i];
+        if (i >= 24)
+            run -= hours[i - 24];
+        if (run > best + 1e-9)
+            best = run, best_end = i;
+    }
+    const Day& wet_end = days[best_end / 24];
+    set(E::precip24_max, tenths(round_to(best, 0.5)), best > 0 ? plain : none);
+    set(E::precip24_max_date, best > 0 ? wet_end.month * 100 + wet_end.day : 0, best > 0 ? plain : none);
+
+    st.hot_days = count([](const Day& d) { return d.max_temperature >= 30; });
+    st.summer_days = count([](const Day& d) { return d.max_temperature >= 25; });
+    st.frost_days = count([](const Day& d) { return d.min_temperature < 0; });
+    st.ice_days = count([](const Day& d) { return d.max_temperature < 0; });
+    st.max_10min = days[static_cast<std::size_t>(latest_extreme(days, &Day::max_10min, true))].max_10min;
+    st.gale_days = count([](const Day& d) { return d.max_wind >= 10; });
+    int sf = latest_extreme(days, &Day::snowfall, true);
+    st.snowfall_day_max = static_cast<int>(days[static_cast<std::size_t>(sf)].snowfall);
+    st.snowfall_day_max_day = st.snowfall_day_max > 0 ? date(sf) : 0;
+    return st;
+}
+
+void put_statistics(s10::LineBuilder& line, const Stats& st) {
+    for (const auto& c : s10::line_columns())
+        line.field(c.element, st.get(c.element), st.code(c.element));
+    const int plain = st.code(E::temp_mean);
+    auto further = [&line](int first, int width, int value, int code) {
+        line.cell(first, first + width - 2, value).cell(first + width - 1, first + width - 1, code);
+    };
+    further(88, 3, st.hot_days, plain);
+    further(91, 3, st.summer_days, plain);
+    further(94, 3, st.frost_days, plain);
+    further(97, 3, st.ice_days, plain);
+    further(271, 5, tenths(st.max_10min), st.max_10min > 0 ? plain : st.code(E::precip_hour_max));
+    further(341, 3, st.gale_days, plain);
+    further(391, 4, st.snowfall_day_max, st.snowfall_day_max > 0 ? plain : st.code(E::snowfall_total));
+    further(395, 3, st.snowfall_day_max_day, st.snowfall_day_max > 0 ? plain : st.code(E::snowfall_total));
+}
+
+std::string statistics_file(const Station& s, int year) {
+    std::vector<s10::LineBuilder> lines;
+    for (int m = 1; m <= 12; ++m)
+        for (int p = 1; p <= 4; ++p) {
+            s10::LineBuilder l(s.index(), year, m, p);
+            put_statistics(l, statistics(s, year, m, p));
+            lines.push_back(l);
+        }
+    return s10::statistics_file(lines);
+}
+
+} // namespace demodisc::climate

@@ -1,0 +1,113 @@
+#pragma once
+// The demo disc's one station table and one climate. Every surface station has its hours and days of every
+// year made here, once, from a seasonal and daily cycle by its latitude, height and side of the country, with
+// weather that lasts several days (an anomaly carried from day to day), rain in spells (a wet day follows a
+// wet day more often than a dry one), winds that turn slowly and snow only when it is cold. The parts of the
+// disc write their files from these series, and the statistics of a period from its days by the rules the
+// statistics files follow.
+#include "shared/s10dm/fixture.h"
+#include "tools/demodisc/rain_climate.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace demodisc::climate {
+
+struct Station {
+    int number;        // 47662
+    const char* name;  // 東京
+    const char* kana;  // トウキョウ
+    const char* roman; // TOKYO
+    double latitude, longitude;
+    double height; // barometer above the sea, metres
+    double inland; // 0 on the coast .. 1 far from the sea: a wider daily and yearly range
+    rain::Regime regime;
+    double year_mm;  // the year's precipitation
+    double humidity; // yearly mean relative humidity, %
+    int index() const { return number - 47000; }
+};
+
+// The disc's surface stations; every part takes its stations, their numbers, names and places from here.
+std::span<const Station> stations();
+const Station* station(int number); // by number (47662) or by index (662); nullptr when not in the table
+
+struct Hour {
+    double station_pressure, sea_pressure; // hPa
+    double temperature, dew_point;         // degrees
+    double vapour_pressure;                // hPa
+    double humidity;                       // %
+    int direction;                         // 0 calm, 1 NNE .. 16 N
+    double speed;                          // m/s
+    double sunshine;                       // hours (0 to 1)
+    double radiation;                      // MJ/m2
+    double precipitation;                  // mm, in steps of 0.5
+    double snow_depth;                     // cm
+    int cloud;                             // 0 to 10
+};
+
+struct Day {
+    int month = 0, day = 0;
+    std::array<Hour, 24> hours{}; // hours[0] is 01:00, hours[23] 24:00
+    double mean_station_pressure = 0, mean_sea_pressure = 0, min_sea_pressure = 0;
+    double mean_temperature = 0, max_temperature = 0, min_temperature = 0;
+    double mean_vapour_pressure = 0, mean_humidity = 0, min_humidity = 0;
+    double mean_wind = 0, max_wind = 0, max_gust = 0;
+    int max_wind_direction = 0, max_gust_direction = 0;
+    double sunshine = 0, radiation = 0, cloud = 0, evaporation = 0;
+    double precipitation = 0, max_1h = 0, max_10min = 0;
+    double snowfall = 0, snow_depth = 0; // the day's snowfall and its deepest snow, cm
+    // The hour (1 to 24) of each extreme.
+    int min_sea_hour = 1, max_temperature_hour = 1, min_temperature_hour = 1, min_humidity_hour = 1,
+        max_wind_hour = 1, max_1h_hour = 0;
+    bool fog = false, thunder = false;
+    bool wet() const { return precipitation >= 1.0; }
+    bool snowing() const { return snowfall > 0; }
+};
+
+struct Year {
+    int year = 0;
+    std::vector<Day> days; // January 1 on
+    // The days of a month and period (1, 2, 3 the 10-day periods, 4 the month; month 0 the whole year).
+    std::span<const Day> period(int month, int period) const;
+};
+
+int days_in(int year, int month);
+
+// The climate's own normals: the yearly mean temperature and half its range, and the coldest day of the
+// curve between them (days from January 1).
+double yearly_mean(const Station& s);
+double yearly_half_range(const Station& s);
+inline constexpr double kColdestDay = 32;
+
+// The year of a station, made on first use and kept: the same on every call and every machine.
+const Year& year_of(const Station& s, int year);
+
+// The statistics of a period as the statistics files store them: each element's whole number (tenths for a
+// tenths cell) and its RemarkCode in the coding of the year (before 1991 the older codes), and the further
+// cells some programs read besides.
+struct Stats {
+    std::array<std::int32_t, shared::s10dm::kElementCount> raw{}, rc{};
+    int hot_days = 0, summer_days = 0, frost_days = 0, ice_days = 0; // max >= 30, max >= 25, min < 0, max < 0
+    double max_10min = 0;
+    int gale_days = 0; // days of a maximum wind of 10 m/s or more
+    int snowfall_day_max = 0, snowfall_day_max_day = 0;
+    std::int32_t get(shared::s10dm::Element e) const { return raw[static_cast<std::size_t>(e)]; }
+    std::int32_t code(shared::s10dm::Element e) const { return rc[static_cast<std::size_t>(e)]; }
+};
+
+// month 1..12 with period 1..4; month 0 the year (its day fields then hold month * 100 + day).
+Stats statistics(const Station& s, int year, int month, int period);
+
+// The statistics line of a station's month and period, every element and further cell at its columns.
+void put_statistics(shared::s10dm::LineBuilder& line, const Stats& st);
+
+// The statistics file of a station's year: every month's three 10-day periods and the month.
+std::string statistics_file(const Station& s, int year);
+
+// The code of a plain value and of a value of no phenomenon in a year's coding.
+int plain_code(int year);
+int none_code(int year);
+
+} // namespace demodisc::climate
