@@ -175,13 +175,15 @@ void MenuWindow::data_kenshaku() {
     Shape1.fill_color(kBlack).back_color(kBlack);
     message("開始年と終了年を選択してください", kWhite);
     // The whole table is read and closed before any entry is looked at.
-    auto entries = hz::read_search_table(path);
-    if (!entries) {
-        fail(kSearchFailed);
+    std::vector<hz::RecordHeader> entries;
+    std::uint64_t length = 0;
+    if (auto e = hz::read_search_table(path, entries, length); e != platform::files::FileError::none) {
+        fail(e == platform::files::FileError::too_large ? hz::search_table_too_large_text(path, length)
+                                                        : std::string(kSearchFailed));
         return;
     }
     int counted = 0;
-    for (const auto& e : *entries) {
+    for (const auto& e : entries) {
         const int w3 = e.word(3);
         if (e.word(1) == 0 || (w3 >= 16 && w3 <= 70) || (w3 >= 100 && w3 <= 1970) || w3 < 0)
             continue;
@@ -354,9 +356,9 @@ void MenuWindow::cmdstart_Click() {
     std::string outside;
     if (st.hazard_kind == 3) {
         damage_run(outside);
-    } else if (!count_run(outside)) {
+    } else if (std::string failure = count_run(outside); !failure.empty()) {
         restore();
-        app().msgbox(table_path(st) + kNotFound, ui::mb::Exclamation, "注意");
+        app().msgbox(failure, ui::mb::Exclamation, "注意");
         return;
     }
     prgbar1.value(0);
@@ -371,20 +373,22 @@ void MenuWindow::cmdstart_Click() {
     app().mouse_pointer(ui::pointer::Arrow);
 }
 
-bool MenuWindow::count_run(std::string& warning) {
+std::string MenuWindow::count_run(std::string& warning) {
     State& st = p_.st;
     const std::string path = table_path(st);
+    std::vector<hz::RecordHeader> entries;
+    std::uint64_t length = 0;
     if (!platform::files::file_exists(path))
-        return false;
-    auto entries = hz::read_search_table(path);
-    if (!entries)
-        return false;
+        return path + kNotFound;
+    if (auto e = hz::read_search_table(path, entries, length); e != platform::files::FileError::none)
+        return e == platform::files::FileError::too_large ? hz::search_table_too_large_text(path, length)
+                                                          : path + kNotFound;
     const int max = prgbar1.max();
-    OutsideMonths outside = count_entries(*entries, st.hazard_kind, st.sel_start_year, st.sel_end_year,
+    OutsideMonths outside = count_entries(entries, st.hazard_kind, st.sel_start_year, st.sel_end_year,
                                           *st.hazard_counts, [&](int n) { prgbar1.value(std::min(n, max)); });
     if (outside.count)
         warning = outside_months_warning(path, outside);
-    return true;
+    return {};
 }
 
 void MenuWindow::damage_run(std::string& warning) {

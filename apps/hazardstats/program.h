@@ -111,7 +111,8 @@ class MenuWindow : public platform::ui::Form {
     int choice_from_marks();
     void message(const std::string& text, platform::ui::Color color, double size = 12);
     // Each sets the run's one warning of the records it passed over (empty when none).
-    bool count_run(std::string& warning);
+    // count_run returns the message of a table it could not read (empty when it ran).
+    std::string count_run(std::string& warning);
     void damage_run(std::string& warning);
     Hazardstats& p_;
 };

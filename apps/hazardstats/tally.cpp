@@ -23,29 +23,35 @@ constexpr int kAreas = kLastArea - kFirstArea + 1;
 constexpr int kYears = kLastYear - kFirstYear + 1;
 } // namespace
 
-HazardCounts::HazardCounts() : cells_(static_cast<std::size_t>(kAreas) * kYears * kMonths * kCodes, 0) {}
+HazardCounts::HazardCounts() : years_(static_cast<std::size_t>(kAreas) * kYears) {}
 
 bool HazardCounts::in_bounds(int area, int year, int month, int code) {
     return area >= kFirstArea && area <= kLastArea && year >= kFirstYear && year <= kLastYear && month >= 0 &&
            month < kMonths && code >= 0 && code < kCodes;
 }
 
-std::size_t HazardCounts::index(int area, int year, int month, int code) {
-    return ((static_cast<std::size_t>(area - kFirstArea) * kYears + static_cast<std::size_t>(year - kFirstYear)) *
-                kMonths +
-            static_cast<std::size_t>(month)) *
-               kCodes +
-           static_cast<std::size_t>(code);
+std::size_t HazardCounts::year_index(int area, int year) {
+    return static_cast<std::size_t>(area - kFirstArea) * kYears + static_cast<std::size_t>(year - kFirstYear);
+}
+
+std::size_t HazardCounts::cell_index(int month, int code) {
+    return static_cast<std::size_t>(month) * kCodes + static_cast<std::size_t>(code);
 }
 
 std::int32_t HazardCounts::at(int area, int year, int month, int code) const {
-    return in_bounds(area, year, month, code) ? cells_[index(area, year, month, code)] : 0;
+    if (!in_bounds(area, year, month, code))
+        return 0;
+    const auto& cells = years_[year_index(area, year)];
+    return cells ? (*cells)[cell_index(month, code)] : 0;
 }
 
 void HazardCounts::add(int area, int year, int month, int code, std::int64_t v) {
     if (!in_bounds(area, year, month, code))
         return;
-    std::int32_t& c = cells_[index(area, year, month, code)];
+    auto& cells = years_[year_index(area, year)];
+    if (!cells)
+        cells = std::make_unique<Year>(); // zeroed
+    std::int32_t& c = (*cells)[cell_index(month, code)];
     std::int64_t s = static_cast<std::int64_t>(c) + v;
     s = std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     c = static_cast<std::int32_t>(s);
@@ -54,12 +60,13 @@ void HazardCounts::add(int area, int year, int month, int code, std::int64_t v) 
 void HazardCounts::clear_area(int area) {
     if (area < kFirstArea || area > kLastArea)
         return;
-    auto first = cells_.begin() + static_cast<std::ptrdiff_t>(index(area, kFirstYear, 0, 0));
-    std::fill(first, first + static_cast<std::ptrdiff_t>(kYears) * kMonths * kCodes, 0);
+    for (int y = kFirstYear; y <= kLastYear; ++y)
+        years_[year_index(area, y)].reset();
 }
 
 void HazardCounts::clear() {
-    std::fill(cells_.begin(), cells_.end(), 0);
+    for (auto& cells : years_)
+        cells.reset();
 }
 
 std::int64_t HazardCounts::sum(int area, int code, int first_year, int last_year, int first_month,

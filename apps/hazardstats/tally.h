@@ -5,8 +5,10 @@
 #include "apps/hazardstats/code_table.h"
 #include "shared/hazard/event_record.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,9 @@ inline constexpr int kNationColumn = 95; // the area code of the nation-total co
 // value is the year itself.
 int year_of_word(long v);
 
-// hazard_counts: one signed 32-bit cell per area 11..94, year 1971..2050, month 0..12 and code 0..99.
+// hazard_counts: one signed 32-bit cell per area 11..94, year 1971..2050, month 0..12 and code 0..99. A run
+// counts into a few areas and years of the 6 720: the cells of an area's year are made at its first count,
+// and the others read 0.
 class HazardCounts {
   public:
     HazardCounts();
@@ -36,8 +40,10 @@ class HazardCounts {
     std::int64_t sum(int area, int code, int first_year, int last_year, int first_month, int last_month) const;
 
   private:
-    static std::size_t index(int area, int year, int month, int code);
-    std::vector<std::int32_t> cells_;
+    using Year = std::array<std::int32_t, static_cast<std::size_t>(kMonths) * kCodes>;
+    static std::size_t year_index(int area, int year);
+    static std::size_t cell_index(int month, int code);
+    std::vector<std::unique_ptr<Year>> years_;
 };
 
 // The item tables of the chosen kind: item_name, item_unit, item_used by code.

@@ -75,7 +75,9 @@ namespace {
 // Calls `line` for every line of the file, without its line end, until it returns false. Lines are read a
 // block at a time, so that a large file is never held whole; only the first kKeep bytes of an over-long line
 // are kept, which is more than a rank line has columns.
-bool each_line(const platform::files::InputFile& f, const std::function<bool(std::string_view)>& line) {
+// A file that grows beyond `bound` while it is read is refused too (too_large set).
+bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& too_large,
+               const std::function<bool(std::string_view)>& line) {
     constexpr std::size_t kBlock = 1 << 20, kKeep = 4096;
     std::string block(kBlock, '\0');
     std::string carry;
@@ -88,6 +90,10 @@ bool each_line(const platform::files::InputFile& f, const std::function<bool(std
         if (*n == 0)
             break;
         offset += *n;
+        if (offset > bound) {
+            too_large = true;
+            return false;
+        }
         std::string_view data(block.data(), *n);
         while (!data.empty()) {
             std::size_t nl = data.find('\n');
@@ -119,7 +125,7 @@ bool each_line(const platform::files::InputFile& f, const std::function<bool(std
 } // namespace
 
 RankReadResult read_rank_file(const std::string& path, const RankSelection& sel, RankTable& table,
-                              const std::function<void(int)>& progress) {
+                              const std::function<void(int)>& progress, std::uint64_t* length) {
     table.clear();
     auto bar = [&](long v) {
         if (progress)
@@ -128,7 +134,12 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
     auto f = platform::files::open_read(path);
     if (!f)
         return RankReadResult::cannot_open;
-    bool read = each_line(*f, [&](std::string_view line) {
+    if (length)
+        *length = f->length();
+    if (f->length() > kMaxRankFileBytes)
+        return RankReadResult::too_large;
+    bool too_large = false;
+    bool read = each_line(*f, kMaxRankFileBytes, too_large, [&](std::string_view line) {
         SondeRankKey k = decode_rank_key(line);
         long s = k.station % 1000;
         bar(s - 400);
@@ -157,7 +168,21 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
         table.rank_period[m][v] = std::move(r.period);
         return true;
     });
+    if (too_large) {
+        table.clear();
+        if (length)
+            *length = std::max(*length, kMaxRankFileBytes + 1);
+        return RankReadResult::too_large;
+    }
     return read ? RankReadResult::ok : RankReadResult::cannot_read;
+}
+
+std::string rank_read_message(RankReadResult r, const std::string& path, std::uint64_t length) {
+    if (r == RankReadResult::too_large)
+        return "ランクファイルが大きすぎるため読み込めませんでした。\r\n" + path + "\r\n大きさ " +
+               std::to_string(length) + " バイト（読み込めるのは " + std::to_string(kMaxRankFileBytes) +
+               " バイトまで）";
+    return "ランクファイルを読み込めませんでした。\r\n" + path;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // over which they were ranked. Lines are grouped by station in ascending order of the station number's last
 // three digits, so a reader stops at the first line past the chosen station.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,12 +66,22 @@ struct RankSelection {
     int hour = 0;    // 3, 9, 15 or 21
 };
 
-enum class RankReadResult { ok, cannot_open, cannot_read };
+// The largest real file: 21 stations, 36 items and hours (fourteen items at 09h and 21h, four at 03h and
+// 15h), 25 levels and 13 months, a line of 207 characters and its line end each (about 49 MiB). The limit is
+// 16 times that: it guards against a runaway file, never a real one.
+inline constexpr std::uint64_t kLargestRankFileBytes = 21ull * 36 * kLevels * kMonths * 209;
+inline constexpr std::uint64_t kMaxRankFileBytes = 16 * kLargestRankFileBytes;
 
-// Empties the table and fills it with the chosen station's lines of the chosen item and hour; progress gets the
-// value of the start-up window's bar (0 to 991) as the reading goes.
+enum class RankReadResult { ok, cannot_open, cannot_read, too_large };
+
+// Empties the table and fills it with the chosen station's lines of the chosen item and hour; progress gets
+// the value of the start-up window's bar (0 to 991) as the reading goes. A file longer than kMaxRankFileBytes
+// is too_large, unread (its length then in `length`, when given).
 RankReadResult read_rank_file(const std::string& path, const RankSelection& sel, RankTable& table,
-                              const std::function<void(int)>& progress = {});
+                              const std::function<void(int)>& progress = {}, std::uint64_t* length = nullptr);
+
+// The message of a read that failed: the file's name, and for one over the limit its size and the limit.
+std::string rank_read_message(RankReadResult r, const std::string& path, std::uint64_t length);
 
 // The display text of one entry (month, level, rank) for the item.
 std::string rank_cell_text(const RankTable& table, int item, int month, int level, int rank);

@@ -95,12 +95,13 @@ void RankWindow::read_ruror() {
     sel.station = st.sel_chiten_index;
     sel.item = st.komoku_code;
     sel.hour = platform::text::val_integer<int>(platform::text::left(st.sel_hour, 2));
-    RankReadResult r = read_rank_file(st.work_path, sel, st.rank, [&bar](int v) { bar.value(v); });
+    std::uint64_t length = 0;
+    RankReadResult r = read_rank_file(
+        st.work_path, sel, st.rank, [&bar](int v) { bar.value(v); }, &length);
     if (r != RankReadResult::ok) {
         // The table stays empty, so the window shows its no-data label below the message.
         st.rank.clear();
-        app().msgbox("ランクファイルを読み込めませんでした。\r\n" + st.work_path, ui::mb::Exclamation,
-                     "注意");
+        app().msgbox(rank_read_message(r, st.work_path, length), ui::mb::Exclamation, "注意");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/hazard/fixtures.h"
+#include "shared/hazard/search_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,6 +71,19 @@ void BM_FirstSearch100000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstSearch100000)->Unit(benchmark::kMillisecond);
+
+// The largest table the record files' names allow, half of it hits (goal: 80 ms, and no more page faults a
+// search than at 100 000 entries).
+void BM_FirstSearchLargest(benchmark::State& state) {
+    Setup s(static_cast<int>(shared::hazard::kLargestSearchTableBytes / shared::hazard::kHeaderBytes), false);
+    platform::headless::Driver d;
+    start(d, s);
+    for (auto _ : state) {
+        d.click("Form8.Command1");
+        d.answer("ok");
+    }
+}
+BENCHMARK(BM_FirstSearchLargest)->Unit(benchmark::kMillisecond);
 
 void BM_SecondSearch2000(benchmark::State& state) {
     Setup s(4000, true);

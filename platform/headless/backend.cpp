@@ -137,6 +137,11 @@ std::string box_text(const Box& b) {
 void HeadlessBackend::wait_for_box(Box& b) {
     if (!driven_)
         throw UnansweredBox(box_text(b) + " with no driver to answer it");
+    if (program_thread_ != std::thread::id{} && std::this_thread::get_id() != program_thread_)
+        throw UnansweredBox(
+            "reading a window that the program had not opened loaded it on the driver's side, "
+            "and its load showed " +
+            box_text(b) + ", which nobody can answer there; read only windows the program opened");
     Box* prev = box_;
     box_ = &b;
     struct Restore {

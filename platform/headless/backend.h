@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform::headless {
@@ -89,6 +90,9 @@ class HeadlessBackend : public ui::Backend {
     // A driver runs the program on a thread of its own and answers its boxes; without one a box fails at
     // once.
     void set_driven(bool v) { driven_ = v; }
+    // The thread the program runs on: a box shown on any other (by a window that a driver's read loaded)
+    // fails at once, since only the program's thread waits for the driver's answers.
+    void set_program_thread(std::thread::id id) { program_thread_ = id; }
     // Hands an action to the program and returns once the program is idle again (or has ended).
     void post_and_wait(std::function<void()> action);
     // Hands an action to run at the program's next yield to pending events (a click while long work runs).
@@ -137,6 +141,7 @@ class HeadlessBackend : public ui::Backend {
     int beeps_ = 0, pointer_ = 0;
     bool start_any_ = false;
     bool driven_ = false;
+    std::thread::id program_thread_;
     std::vector<std::string> printers_{"PDF"};
     std::string printer_ = "PDF";
     std::string print_file_;

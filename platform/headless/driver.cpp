@@ -123,6 +123,7 @@ void Driver::start(const ui::ProgramInfo& info, DriverOptions options) {
 }
 
 void Driver::run_program(const ui::ProgramInfo& info) {
+    backend_.set_program_thread(std::this_thread::get_id());
     try {
         app_ = std::make_unique<ui::App>(backend_, info.title, dir_);
         program_ = info.make(*app_);

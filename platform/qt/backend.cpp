@@ -6,6 +6,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/render.h"
+#include "platform/qt/start_probe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -120,6 +122,13 @@ void QtBackend::end_if_ended() {
 
 // --- events ------------------------------------------------------------------------------------------------
 
+namespace {
+bool any_window_on_show() {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
+}
+} // namespace
+
 void QtBackend::run_until(const std::function<bool()>& done) {
     ++depth_;
     struct Leave {
@@ -142,6 +151,8 @@ void QtBackend::run_until(const std::function<bool()>& done) {
         // Widgets dropped by the program's top-level code go now; nothing of theirs is on the stack here.
         if (depth_ == 1)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (depth_ == 1 && start_probe_wanted() && any_window_on_show())
+            start_probe_report();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
@@ -454,12 +465,29 @@ ui::ClockTime QtBackend::now() {
         c.seconds = static_cast<double>(clock_ms_ % (24L * 3600 * 1000)) / 1000.0;
         return c;
     }
-    QDateTime t = QDateTime::currentDateTime();
+    // The local time costs a look at the time zone a reading, and the programs' busy waits read the clock
+    // thousands of times: the wall clock is read once a second, and the monotonic clock carries it between.
+    const auto at = std::chrono::steady_clock::now();
     ui::ClockTime c;
-    c.year = t.date().year();
-    c.month = t.date().month();
-    c.day = t.date().day();
-    c.seconds = t.time().msecsSinceStartOfDay() / 1000.0;
+    if (clock_base_ && at - clock_base_->at < std::chrono::seconds(1)) {
+        c = clock_base_->time;
+        c.seconds += std::chrono::duration<double>(at - clock_base_->at).count();
+    }
+    if (!clock_base_ || at - clock_base_->at >= std::chrono::seconds(1) || c.seconds >= 86400) {
+        QDateTime t = QDateTime::currentDateTime();
+        c.year = t.date().year();
+        c.month = t.date().month();
+        c.day = t.date().day();
+        c.seconds = t.time().msecsSinceStartOfDay() / 1000.0;
+        const bool same_day = clock_base_ && clock_base_->time.day == c.day &&
+                              clock_base_->time.month == c.month && clock_base_->time.year == c.year;
+        clock_base_ = ClockBase{at, c};
+        // The wall clock's milliseconds may lie a little behind the monotonic clock's carry: within a day the
+        // reading never goes back by that little.
+        if (same_day && c.seconds < last_seconds_ && last_seconds_ - c.seconds < 0.01)
+            c.seconds = clock_base_->time.seconds = last_seconds_;
+    }
+    last_seconds_ = c.seconds;
     return c;
 }
 

@@ -8,7 +8,9 @@
 #include <QLocale>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -119,6 +121,13 @@ class QtBackend final : public ui::Backend {
     std::unordered_set<ui::Control*> firing_;
     int depth_ = 0;
     bool wait_cursor_ = false;
+    // The last reading of the wall clock, and the monotonic clock then (see now()).
+    struct ClockBase {
+        std::chrono::steady_clock::time_point at;
+        ui::ClockTime time;
+    };
+    std::optional<ClockBase> clock_base_;
+    double last_seconds_ = 0;
 };
 
 } // namespace platform::qt

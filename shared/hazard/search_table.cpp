@@ -18,9 +18,8 @@ RecordHeader header_of(std::string_view bytes, bool big_endian) {
     return h;
 }
 
-std::vector<RecordHeader> parse_search_table(std::string_view bytes) {
-    std::vector<RecordHeader> entries;
-    entries.reserve(bytes.size() / kHeaderBytes);
+namespace {
+void append_entries(std::string_view bytes, std::vector<RecordHeader>& entries) {
     for (std::size_t at = 0; at + kHeaderBytes <= bytes.size(); at += kHeaderBytes) {
         // The table's words are little-endian, as this machine's are: a whole header is its bytes as they
         // stand.
@@ -32,17 +31,57 @@ std::vector<RecordHeader> parse_search_table(std::string_view bytes) {
             entries.push_back(header_of(bytes.substr(at, kHeaderBytes), false));
         }
     }
+}
+} // namespace
+
+std::vector<RecordHeader> parse_search_table(std::string_view bytes) {
+    std::vector<RecordHeader> entries;
+    entries.reserve(bytes.size() / kHeaderBytes);
+    append_entries(bytes, entries);
     return entries;
 }
 
-std::optional<std::vector<RecordHeader>> read_search_table(std::string_view path) {
+platform::files::FileError read_search_table(std::string_view path, std::vector<RecordHeader>& entries,
+                                             std::uint64_t& length) {
+    using platform::files::FileError;
+    entries.clear();
     auto file = platform::files::open_read(path);
-    if (!file || file->length() > kMaxSearchTableBytes)
-        return std::nullopt;
-    auto bytes = file->read_all();
-    if (!bytes || bytes->size() > kMaxSearchTableBytes)
-        return std::nullopt;
-    return parse_search_table(*bytes);
+    if (!file)
+        return file.error();
+    length = file->length();
+    if (length > kMaxSearchTableBytes)
+        return FileError::too_large;
+    entries.reserve(static_cast<std::size_t>(length / kHeaderBytes));
+    constexpr std::size_t kBlock = kHeaderBytes * 4096;
+    std::string block(kBlock, '\0');
+    std::uint64_t offset = 0;
+    std::size_t held = 0; // the bytes of an entry cut by the block's end
+    for (;;) {
+        auto got = file->read_at(offset, block.data() + held, kBlock - held);
+        if (!got)
+            return got.error();
+        if (*got == 0)
+            break;
+        offset += *got;
+        // A file that grew while it was read is held to the same limit.
+        if (offset > kMaxSearchTableBytes) {
+            length = offset;
+            entries.clear();
+            return FileError::too_large;
+        }
+        const std::size_t have = held + *got, whole = have / kHeaderBytes * kHeaderBytes;
+        append_entries(std::string_view(block.data(), whole), entries);
+        held = have - whole;
+        std::memmove(block.data(), block.data() + whole, held);
+    }
+    length = offset;
+    return FileError::none;
+}
+
+std::string search_table_too_large_text(std::string_view path, std::uint64_t length) {
+    return "検索用テーブルファイルが大きすぎるため読み込めません\r" + std::string(path) + "\r大きさ " +
+           std::to_string(length) + " バイト（読み込めるのは " + std::to_string(kMaxSearchTableBytes) +
+           " バイトまで）";
 }
 
 } // namespace shared::hazard

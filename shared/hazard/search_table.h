@@ -3,7 +3,10 @@
 // file header. The number of entries is the length divided by 48; trailing bytes form no entry.
 #include "shared/hazard/event_record.h"
 
-#include <optional>
+#include "platform/files/error.h"
+
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +23,13 @@ inline constexpr std::uint64_t kMaxSearchTableBytes = 16 * kLargestSearchTableBy
 RecordHeader header_of(std::string_view bytes, bool big_endian);
 // Entries of a table's bytes, in file order.
 std::vector<RecordHeader> parse_search_table(std::string_view bytes);
-// Nothing when the file cannot be opened or read, or is larger than any table.
-std::optional<std::vector<RecordHeader>> read_search_table(std::string_view path);
+// The table file's entries into `entries`, whose room a caller keeps from one read to the next (a table of
+// tens of megabytes is then neither asked of the system nor touched anew at every search). The file is read a
+// block at a time. too_large (7) for a file longer than kMaxSearchTableBytes, its length then in `length`;
+// the file layer's error where it cannot be opened or read.
+platform::files::FileError read_search_table(std::string_view path, std::vector<RecordHeader>& entries,
+                                             std::uint64_t& length);
+// What a program says of a table file over the limit: its name, its size and the limit.
+std::string search_table_too_large_text(std::string_view path, std::uint64_t length);
 
 } // namespace shared::hazard

@@ -248,12 +248,12 @@ std::uint64_t text_order(std::string_view s) {
 // that the rows are written once, in their places. A radix sort of the keys, a byte at a time from the
 // lowest, keeps hits of one key in the order found, as the stable sorts did; the bytes that all keys share
 // are passed over.
-void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries, ResultRows& texts) {
-    struct Key {
-        std::uint64_t key;
-        std::uint32_t entry;
-    };
-    std::vector<Key> keys(hits.size()), room(hits.size());
+// `keys` and `room` are the sort's rooms, kept by the caller.
+void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries,
+               ResultRows& texts, std::vector<SortKey>& keys, std::vector<SortKey>& room) {
+    using Key = SortKey;
+    keys.resize(hits.size());
+    room.resize(hits.size());
     std::uint64_t all_or = 0, all_and = ~std::uint64_t{0};
     for (std::size_t k = 0; k < hits.size(); ++k) {
         const hz::RecordHeader& h = entries[hits[k]];
@@ -564,11 +564,18 @@ void Form8::first_search() {
         message_a();
         return reset();
     }
-    auto entries = hz::read_search_table(table_path);
-    if (!entries) {
+    std::uint64_t table_length = 0;
+    const files::FileError table_read = hz::read_search_table(table_path, entries_, table_length);
+    if (table_read == files::FileError::too_large) {
+        app().msgbox(hz::search_table_too_large_text(table_path, table_length), ui::mb::Exclamation,
+                     "ファイルエラー");
+        return reset();
+    }
+    if (table_read != files::FileError::none) {
         message_b();
         return reset();
     }
+    const std::vector<hz::RecordHeader>* entries = &entries_;
     // The rows of the list before give their room to the new ones.
     std::vector<ui::ListView::Item> rows = ListView1.take_items();
     ListView2.clear_items();
@@ -576,15 +583,22 @@ void Form8::first_search() {
 
     // The hits are gathered as entry numbers and their rows made once, straight into the list: sorted at the
     // end of the search, as found after a stop.
-    std::vector<std::uint32_t> hits;
+    std::vector<std::uint32_t>& hits = hits_;
+    hits.clear();
     hits.reserve(entries->size());
     auto put_rows = [&](bool sorted) {
         ResultRows texts(t);
         if (sorted)
-            sort_hits(hits, *entries, texts);
+            sort_hits(hits, *entries, texts, sort_keys_, sort_room_);
         rows.resize(hits.size());
-        for (std::size_t k = 0; k < hits.size(); ++k)
+        // Sorted hits reach all over a table of tens of megabytes: the entries a few rows ahead are asked
+        // for early, so that the memory's waits overlap instead of coming one by one.
+        constexpr std::size_t kAhead = 16;
+        for (std::size_t k = 0; k < hits.size(); ++k) {
+            if (k + kAhead < hits.size())
+                __builtin_prefetch(&(*entries)[hits[k + kAhead]]);
             texts.fill(rows[k], (*entries)[hits[k]]);
+        }
         ListView1.add_items(std::move(rows));
     };
     long read = 0;

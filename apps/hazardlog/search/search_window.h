@@ -5,13 +5,21 @@
 #include "platform/ui/form.h"
 #include "shared/hazard/event_record.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hazardlog {
 
 class HazardlogProgram;
 struct Module;
+
+// A hit of the first search with the key of its place in the list.
+struct SortKey {
+    std::uint64_t key;
+    std::uint32_t entry;
+};
 
 // The path of a listed record: data_dir\fukenNN\sg<year><serial>.<ooo>, from the row's area name, year and
 // serial; nothing when no office row names the area or the year or serial is no number.
@@ -81,6 +89,11 @@ class Form8 : public platform::ui::Form {
     HazardlogProgram& p_;
     shared::hazard::EventRecord reread_;
     int reread_office_row_ = -1;
+    // The first search's table, hits and sort keep their room from one search to the next: the largest table
+    // is tens of megabytes, which the system would otherwise hand out and fault in anew at every search.
+    std::vector<shared::hazard::RecordHeader> entries_;
+    std::vector<std::uint32_t> hits_;
+    std::vector<SortKey> sort_keys_, sort_room_;
 };
 
 } // namespace hazardlog

@@ -220,12 +220,20 @@ TEST(HazardlogSearch, MessagesAndRefusals) {
     EXPECT_EQ(box_text(h.d), "検索用のテーブルファイルが見つかりません\rメニューからテーブルファイル作成を選択し実行して下さい");
     EXPECT_EQ(h.d.box()->msg.style, 16);
     h.d.answer("ok");
-    // Message B: a table that cannot be read (a file beyond any table's size is refused).
-    std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kMaxSearchTableBytes + 1);
+    // A table beyond the reader's old whole-file bound (64 MiB) but within the table's own limit is read.
+    std::filesystem::resize_file(std::filesystem::path(t.table_path()), 70 << 20);
     h.run([&] { h.module().table_file = t.table_path(); });
     h.d.click("Form8.Command1");
     h.d.answer("ok");
+    EXPECT_EQ(h.d.box(), nullptr);
+    EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 0");
+    // A file beyond any table's size is refused unread, saying so: it is there, only too large.
+    std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kMaxSearchTableBytes + 1);
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
     EXPECT_EQ(box_title(h.d), "ファイルエラー");
+    EXPECT_EQ(box_text(h.d), "検索用テーブルファイルが大きすぎるため読み込めません\r" + t.table_path() +
+                                 "\r大きさ 510935041 バイト（読み込めるのは 510935040 バイトまで）");
     h.d.answer("ok");
     EXPECT_TRUE(h.d.control("Form8.Command7").enabled());
 }

@@ -8,6 +8,8 @@
 #include "shared/network/area_code.h"
 #include "shared/network/files.h"
 
+#include <algorithm>
+
 namespace netdaily {
 
 namespace ui = platform::ui;
@@ -141,13 +143,25 @@ void StartWindow::data_kensaku() {
     lstmonth.clear();
     lblmsg.font_size(12).caption("データが見当りません。パスを設定しなおして下さい");
     Shape1.back_color(kRed);
+    // The hourly folder is listed once, and only the month folders it holds are looked into: a look-up of
+    // each of the 540 months would walk the whole path name by name for every absent one.
+    std::vector<std::string> month_folders;
+    const auto hourly = platform::files::locate(net::data_subpath(st.data_path, "vovezo\\hourly\\"));
+    if (hourly)
+        if (auto listed = platform::files::list_folders(hourly->string()))
+            for (auto& e : *listed)
+                month_folders.push_back(std::move(e.name));
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         auto& months = st.index_avail[static_cast<std::size_t>(y - kFirstYear)];
         bool any = false;
         for (int m = 1; m <= 12; ++m) {
             std::string yyyymm = yyyymm_text(y, m);
-            auto entry = platform::files::entry_of(net::index_path(st.data_path, yyyymm));
-            bool found = entry.ok() && !entry->folder;
+            bool found = false;
+            if (std::find(month_folders.begin(), month_folders.end(), yyyymm) != month_folders.end()) {
+                auto entry =
+                    platform::files::entry_of((*hourly / yyyymm / ("idx" + yyyymm + ".csv")).string());
+                found = entry.ok() && !entry->folder;
+            }
             months[static_cast<std::size_t>(m)] = found ? 1 : 0;
             if (found) {
                 any = true;

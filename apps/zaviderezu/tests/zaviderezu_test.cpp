@@ -2,9 +2,10 @@
 // choice, the first-rank table, the ten ranks of a month, copy, both prints and the path dialog, on small
 // rank files written by the fixture writer.
 #include "apps/zaviderezu/fixtures/rank_file_writer.h"
-#include "platform/headless/driver.h"
+#include "apps/zaviderezu/rank_file.h"
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
+#include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 
@@ -221,6 +222,40 @@ TEST_F(ZaviderezuTest, FirstRankTableCellsClicksAndCopy) {
     d.click("Form4.mnu_close");
     EXPECT_FALSE(d.form("Form4").loaded());
     EXPECT_EQ(d.control("frmedit.prgbar1").state().value, 0);
+}
+
+// A rank file beyond any real one (16 times the largest) is refused unread, its size and the limit named.
+TEST_F(ZaviderezuTest, ARankFileOverTheLimitIsNamedWithItsSize) {
+    Tree t;
+    t.sample();
+    fs::resize_file(t.data() / "upperair/sonde/data/rank/krnk2005.txt", zaviderezu::kMaxRankFileBytes + 1);
+    Driver d;
+    open_sapporo(d, t);
+    ASSERT_NE(d.box(), nullptr);
+    const std::string text = d.box()->msg.prompt;
+    EXPECT_EQ(text.rfind("ランクファイルが大きすぎるため読み込めませんでした。\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("krnk2005.txt\r\n大きさ 821620801 バイト（読み込めるのは 821620800 バイトまで）"),
+              std::string::npos)
+        << text;
+    d.answer("ok");
+    EXPECT_TRUE(visible(d, "Form4.Label1"));
+}
+
+// The driver never waits for ever. With the rank file a folder the start finds no file, and the display
+// button says so in a box; a read of the table window, which the program never opened, loads it on the
+// driver's side, where the box its load shows could never be answered. The read fails, saying why.
+TEST_F(ZaviderezuTest, AReadThatLoadsAWindowShowingABoxFails) {
+    Tree t;
+    fs::create_directories(t.data() / "upperair/sonde/data/rank/krnk2005.txt");
+    Driver d;
+    open_sapporo(d, t);
+    ASSERT_NE(d.box(), nullptr);
+    try {
+        d.show_grid("Form4.MSFlexGrid1");
+        ADD_FAILURE() << "the read did not fail";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("which nobody can answer there"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(ZaviderezuTest, TenRanksOfAMonthAndOfTheYear) {

@@ -231,12 +231,16 @@ TEST(SearchTable, OnlyARunawayTableIsRefused) {
             << fx::search_table_bytes({fx::header(662, 44, 98, 5, 3, 1)});
     }
     std::filesystem::resize_file(path, kLargestSearchTableBytes);
-    auto largest = read_search_table(path.string());
-    ASSERT_TRUE(largest);
-    EXPECT_EQ(largest->size(), 665280u);
-    EXPECT_EQ((*largest)[0].word(1), 662);
+    std::vector<RecordHeader> largest;
+    std::uint64_t length = 0;
+    ASSERT_EQ(read_search_table(path.string(), largest, length), platform::files::FileError::none);
+    EXPECT_EQ(largest.size(), 665280u);
+    EXPECT_EQ(length, kLargestSearchTableBytes);
+    EXPECT_EQ(largest[0].word(1), 662);
     std::filesystem::resize_file(path, kMaxSearchTableBytes + 1);
-    EXPECT_FALSE(read_search_table(path.string()));
+    EXPECT_EQ(read_search_table(path.string(), largest, length), platform::files::FileError::too_large);
+    EXPECT_EQ(length, kMaxSearchTableBytes + 1);
+    EXPECT_TRUE(largest.empty());
     std::filesystem::remove_all(dir);
 }
 
