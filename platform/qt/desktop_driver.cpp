@@ -3,6 +3,8 @@
 // reads the program's state on the main thread while that waits for events, and sends the mouse and the
 // keyboard through the X server's test extension, so that every press and key goes the way a user's does:
 // through the window manager, to the window that is on top at that point, to the widget under it.
+#include "platform/qt/desktop_driver.h"
+
 #include "platform/files/program_folder.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
@@ -68,6 +70,8 @@ constexpr auto kSettleTimeout = std::chrono::seconds(30);
 constexpr auto kDeliveryTimeout = std::chrono::seconds(10);
 // The event loop counts as at rest when it has waited this long for events without waking.
 constexpr auto kQuiet = std::chrono::milliseconds(60);
+// Two clicks farther apart than this (in pixels, across and down) make no double click, whatever their time.
+constexpr int kDoubleClickApart = 40;
 
 // A point on the screen and the X window a press there must reach.
 struct Aim {
@@ -87,7 +91,7 @@ struct Key {
 // window system as spontaneous).
 class InputCounter : public QObject {
   public:
-    std::atomic<long> releases{0}, key_releases{0};
+    std::atomic<long> releases{0}, key_releases{0}, wheels{0};
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!e->spontaneous() || !o->isWidgetType())
             return false;
@@ -98,6 +102,9 @@ class InputCounter : public QObject {
         case QEvent::KeyRelease:
             ++key_releases;
             break;
+        case QEvent::Wheel:
+            ++wheels;
+            break;
         default:
             break;
         }
@@ -105,7 +112,7 @@ class InputCounter : public QObject {
     }
 };
 
-class DesktopDriver final : public headless::UserDriver {
+class DesktopDriver final : public DesktopInput {
   public:
     explicit DesktopDriver(QObject* context) : context_(context) {
         std::string error;
@@ -148,8 +155,17 @@ class DesktopDriver final : public headless::UserDriver {
         const ui::ProgramInfo* info = ui::find_program(program);
         if (!info)
             throw DriverError("unknown program '" + program + "'");
-        if (app_)
+        if (app_ && !ended_)
             throw DriverError("a program runs already");
+        if (app_) {
+            // A program that has ended may be started again (the monkey's run goes on after a user's exit):
+            // the ended one's objects are left, as at the process's end.
+            (void)backend_.release();
+            (void)app_.release();
+            (void)program_.release();
+            ended_ = false;
+            running_ = false;
+        }
         bool temporary = false;
         std::string dir = headless::prepare_program_folder(*info, options.dir, options.bare, temporary);
         temp_dir_ = temporary ? dir : std::string();
@@ -403,17 +419,8 @@ class DesktopDriver final : public headless::UserDriver {
 
     void drag(const std::string& target, int r0, int c0, int r1, int c1) override {
         Aim from = aim_at_cell(target, r0, c0), to = aim_at_cell(target, r1, c1);
-        check_point(from);
         check_point(to);
-        long before = counter_->releases.load();
-        move_to(from.at);
-        x_.button(true);
-        x_.sync();
-        move_to(QPoint((from.at.x() + to.at.x()) / 2, (from.at.y() + to.at.y()) / 2));
-        move_to(to.at);
-        x_.button(false);
-        x_.sync();
-        wait_delivered(counter_->releases, before + 1, from);
+        press_move_release(from, to.at);
         settle();
     }
 
@@ -566,6 +573,50 @@ class DesktopDriver final : public headless::UserDriver {
         }
     }
 
+    // --- raw input, for the monkey ---
+
+    void click_at(const QPointer<QWidget>& w, QPoint local, int clicks) override {
+        Aim aim = aim_at_point(w, local);
+        press_and_release(aim, clicks);
+        settle();
+    }
+
+    void drag_at(const QPointer<QWidget>& w, QPoint from, QPoint to) override {
+        Aim aim = aim_at_point(w, from);
+        press_move_release(aim, aim.at + (to - from));
+        settle();
+    }
+
+    void wheel_at(const QPointer<QWidget>& w, QPoint local, int notches) override {
+        Aim aim = aim_at_point(w, local);
+        check_point(aim);
+        long before = counter_->wheels.load();
+        x_.wheel(notches);
+        x_.sync();
+        wait_delivered(counter_->wheels, before + 1, aim);
+        settle();
+    }
+
+    void press_key(const std::string& k) override {
+        gui([&] { check_running(); });
+        keys({x_key(k)});
+        settle();
+    }
+
+    QWidget* widget_of(const ui::Control& c) const override { return widget(c); }
+    GridView* grid_view_of(const ui::Control& c) const override {
+        FormView* v = backend_->view_of(c.form());
+        return v ? v->grid_of(c) : nullptr;
+    }
+    QWidget* window_of(const ui::Form& f) const override {
+        FormView* v = backend_ ? backend_->view_of(f) : nullptr;
+        return v ? v->window() : nullptr;
+    }
+    QWidget* canvas_of(const ui::Form& f) const override {
+        FormView* v = backend_ ? backend_->view_of(f) : nullptr;
+        return v ? v->canvas() : nullptr;
+    }
+
   private:
     // --- the program's thread ---
 
@@ -708,6 +759,18 @@ class DesktopDriver final : public headless::UserDriver {
                         if (v->widget_of(*c) == p)
                             return f->name() + "." + c->qualified_name();
         return std::string("a ") + w->metaObject()->className();
+    }
+
+    // A point of W, which the caller found on show; its events may have taken W away since.
+    Aim aim_at_point(const QPointer<QWidget>& w, QPoint local) {
+        Aim aim;
+        gui([&] {
+            check_running();
+            if (!w || !w->isVisible())
+                throw DriverError("the widget is no longer on show");
+            aim = aim_at_rect(w, QRect(local - QPoint(1, 1), QSize(3, 3)), name_of(w));
+        });
+        return aim;
     }
 
     Aim aim_at_control(ui::Control& c, const std::string& target) const {
@@ -1045,11 +1108,31 @@ class DesktopDriver final : public headless::UserDriver {
 
     void press_and_release(const Aim& aim, int clicks) { press_with(aim, Key{}, clicks); }
 
+    // A drag: the button pressed at FROM, the pointer moved on to TO (a point of the screen), released there.
+    void press_move_release(const Aim& from, QPoint to) {
+        check_point(from);
+        long before = counter_->releases.load();
+        QPoint start = on_screen(from);
+        to += start - from.at;
+        x_.button(true);
+        x_.sync();
+        move_to(QPoint((start.x() + to.x()) / 2, (start.y() + to.y()) / 2));
+        move_to(to);
+        x_.button(false);
+        x_.sync();
+        last_click_ = Clock::now();
+        last_click_at_.reset();
+        wait_delivered(counter_->releases, before + 1, from);
+    }
+
     // A click (or a double click) with the modifiers of MODS held (Ctrl+click in a list of several choices).
     void press_with(const Aim& aim, const Key& mods, int clicks = 1) {
         // A click that follows the last one within the double-click time would make a double click of the
-        // two: a user who means two clicks waits that long.
-        if (last_click_) {
+        // two: a user who means two clicks waits that long. One farther away than the toolkit's double-click
+        // distance makes none.
+        QPoint here = on_screen(aim);
+        bool apart = last_click_at_ && (here - *last_click_at_).manhattanLength() > kDoubleClickApart;
+        if (last_click_ && !apart) {
             auto due = *last_click_ + std::chrono::milliseconds(double_click_ms_ + 50);
             if (Clock::now() < due)
                 std::this_thread::sleep_until(due);
@@ -1067,6 +1150,7 @@ class DesktopDriver final : public headless::UserDriver {
         modifiers_up(held);
         x_.sync();
         last_click_ = Clock::now();
+        last_click_at_ = here;
         // A double click's first click may take the widget away (a list that opens a window): its second
         // release then goes elsewhere.
         wait_delivered(counter_->releases, before + 1, aim);
@@ -1111,6 +1195,7 @@ class DesktopDriver final : public headless::UserDriver {
         modifiers_up(held);
         x_.sync();
         last_click_ = Clock::now();
+        last_click_at_.reset();
         auto deadline = Clock::now() + kDeliveryTimeout;
         while (counter_->key_releases.load() <= before) {
             if (Clock::now() > deadline)
@@ -1223,6 +1308,7 @@ class DesktopDriver final : public headless::UserDriver {
         x_.button(false);
         x_.sync();
         last_click_ = Clock::now();
+        last_click_at_.reset();
         state->sent = true;
         state->cv.notify_all();
     }
@@ -1267,6 +1353,7 @@ class DesktopDriver final : public headless::UserDriver {
     std::atomic<long> wakes_{0};
     std::atomic<Clock::rep> blocked_since_{0};
     std::optional<Clock::time_point> last_click_;
+    std::optional<QPoint> last_click_at_; // where the last click was, when the last input was one
     int double_click_ms_ = 400;
     std::unique_ptr<QtBackend> backend_;
     std::unique_ptr<ui::App> app_;
@@ -1283,9 +1370,9 @@ class DesktopDriver final : public headless::UserDriver {
 
 } // namespace
 
-int run_desktop_script(const std::string& script, const headless::ScriptOptions& options) {
+int run_on_desktop(const char* who, const std::function<int(QObject& context)>& run) {
     if (!display_available()) {
-        std::fprintf(stderr, "suite-drive --desktop: no X display (DISPLAY is not set)\n");
+        std::fprintf(stderr, "%s: no X display (DISPLAY is not set)\n", who);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -1296,11 +1383,7 @@ int run_desktop_script(const std::string& script, const headless::ScriptOptions&
     prepare_application();
     QObject context;
     std::thread runner([&] {
-        headless::ScriptOptions o = options;
-        o.make_driver = [&]() -> std::unique_ptr<headless::UserDriver> {
-            return std::make_unique<DesktopDriver>(&context);
-        };
-        int rc = headless::run_script_file(script, std::cout, o);
+        int rc = run(context);
         // The program may still be on show, deep in its own loops: the run ends here, as a user's session
         // would, without unwinding it (the driver has removed the folder it made).
         std::cout.flush();
@@ -1310,6 +1393,18 @@ int run_desktop_script(const std::string& script, const headless::ScriptOptions&
     runner.detach();
     for (;;)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+std::unique_ptr<DesktopInput> make_desktop_driver(QObject* context) {
+    return std::make_unique<DesktopDriver>(context);
+}
+
+int run_desktop_script(const std::string& script, const headless::ScriptOptions& options) {
+    return run_on_desktop("suite-drive --desktop", [&](QObject& context) {
+        headless::ScriptOptions o = options;
+        o.make_driver = [&]() -> std::unique_ptr<headless::UserDriver> { return make_desktop_driver(&context); };
+        return headless::run_script_file(script, std::cout, o);
+    });
 }
 
 } // namespace platform::qt

@@ -42,6 +42,13 @@ void XInput::move(int x, int y) {
 void XInput::button(bool down) {
     XTestFakeButtonEvent(dpy(display_), 1, down ? True : False, 0);
 }
+void XInput::wheel(int notches) {
+    unsigned b = notches > 0 ? 4 : 5;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
+        XTestFakeButtonEvent(dpy(display_), b, True, 0);
+        XTestFakeButtonEvent(dpy(display_), b, False, 0);
+    }
+}
 void XInput::key(unsigned code, bool down) {
     XTestFakeKeyEvent(dpy(display_), code, down ? True : False, 0);
 }

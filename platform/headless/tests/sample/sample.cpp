@@ -2,6 +2,7 @@
 // so that the window model and the driver can be checked end to end.
 #include "platform/ui/app.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -224,6 +225,12 @@ frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
         tmrguard.enabled(false);
     };
     MSFlexGrid1.on_click = [this] {
+        // A fault planted for the monkey's own test, with SAMPLE_PLANTED_CRASH set: a grid click while the
+        // bold box is checked writes through a null pointer.
+        if (chkbold.value() == 1 && std::getenv("SAMPLE_PLANTED_CRASH")) {
+            int* volatile nowhere = nullptr;
+            *nowhere = 1;
+        }
         lblmsg.caption("行 " + std::to_string(MSFlexGrid1.mouse_row()) + " 列 " + std::to_string(MSFlexGrid1.mouse_col()));
     };
     mnu_clip.on_click = [this] {
