@@ -283,7 +283,9 @@ class Monkey {
                     menus.push_back(c);
                 continue;
             }
-            if (c->kind() == ui::Kind::Timer || c->kind() == ui::Kind::CommonDialog)
+            // What takes no input: timers, dialogs' stand-ins, drawn lines and shapes.
+            if (c->kind() == ui::Kind::Timer || c->kind() == ui::Kind::CommonDialog ||
+                c->kind() == ui::Kind::Line || c->kind() == ui::Kind::Shape)
                 continue;
             QWidget* w = d_.widget_of(*c);
             if (!w || !w->isVisible() || !w->isEnabled() || w->width() <= 0 || w->height() <= 0)

@@ -169,8 +169,9 @@ int run_monkey(MonkeyOptions o) {
         return 2;
     }
     fs::path scratch = tmpl;
-    for (const char* d : {"home", "tmp", "files", "top"})
+    for (const char* d : {"home", "tmp", "files", "top", "runtime"})
         fs::create_directories(scratch / d);
+    fs::permissions(scratch / "runtime", fs::perms::owner_all, ec);
     auto fail_setup = [&](const std::string& why) {
         std::fprintf(stderr, "monkey: %s\n", why.c_str());
         fs::remove_all(scratch, ec);
@@ -230,6 +231,7 @@ int run_monkey(MonkeyOptions o) {
         setenv("XDG_DATA_HOME", (scratch / "home" / ".local/share").c_str(), 1);
         setenv("XDG_CACHE_HOME", (scratch / "home" / ".cache").c_str(), 1);
         setenv("TMPDIR", (scratch / "tmp").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
         int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0)
             dup2(fd, 2);
