@@ -598,7 +598,12 @@ class DesktopDriver final : public DesktopInput {
     }
 
     void press_key(const std::string& k) override {
-        gui([&] { check_running(); });
+        gui([&] {
+            check_running();
+            // Keys go where the keyboard is: nowhere of the program's when none of its windows is active.
+            if (!QApplication::activeWindow())
+                throw DriverError("no window of the program has the keyboard");
+        });
         keys({x_key(k)});
         settle();
     }
@@ -1402,7 +1407,9 @@ std::unique_ptr<DesktopInput> make_desktop_driver(QObject* context) {
 int run_desktop_script(const std::string& script, const headless::ScriptOptions& options) {
     return run_on_desktop("suite-drive --desktop", [&](QObject& context) {
         headless::ScriptOptions o = options;
-        o.make_driver = [&]() -> std::unique_ptr<headless::UserDriver> { return make_desktop_driver(&context); };
+        o.make_driver = [&]() -> std::unique_ptr<headless::UserDriver> {
+            return make_desktop_driver(&context);
+        };
         return headless::run_script_file(script, std::cout, o);
     });
 }

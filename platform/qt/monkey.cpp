@@ -193,9 +193,11 @@ class Monkey {
             return answer_box(*b);
         std::vector<ui::Form*> shown;
         ui::Form* active = nullptr;
+        std::size_t windows = 0; // on the desktop, not inside a frame window
         for (ui::Form* f : d_.app().forms())
             if (f->visible() && d_.window_of(*f) && d_.window_of(*f)->isVisible()) {
                 shown.push_back(f);
+                windows += f->mdi_parent() ? 0 : 1;
                 if (d_.window_of(*f) == QApplication::activeWindow() ||
                     d_.window_of(*f)->isAncestorOf(QApplication::activeWindow()))
                     active = f;
@@ -204,7 +206,7 @@ class Monkey {
             return {"wait 200", [this] { d_.wait(200); }};
         // Mostly the window that has the keyboard, as a user works: a window behind a modal one refuses.
         ui::Form* f = active && chance(85) ? active : one_of(shown);
-        return act_on(*f, shown.size());
+        return act_on(*f, windows);
     }
 
     Action answer_box(Box& b) {
@@ -310,7 +312,13 @@ class Monkey {
                     bars.push_back(sb);
 
         auto name = [&](ui::Control* c) { return f.name() + "." + c->qualified_name(); };
-        auto pick_control = [&]() -> ui::Control* { return one_of(one_of(groups)); };
+        // What ends the program is drawn once more: a run that ends at every other action tests only the
+        // start (and a user's exit is found all the same).
+        auto not_exit = [&](const std::function<ui::Control*()>& draw) {
+            ui::Control* c = draw();
+            return c->state().caption.find("終了") == std::string::npos ? c : draw();
+        };
+        auto pick_control = [&]() -> ui::Control* { return not_exit([&] { return one_of(one_of(groups)); }); };
 
         struct Choice {
             int weight;
@@ -360,13 +368,14 @@ class Monkey {
         }
         if (!menus.empty())
             choices.push_back({10, [&] {
-                                   std::string t = name(one_of(menus));
+                                   std::string t = name(not_exit([&] { return one_of(menus); }));
                                    return Action{"click " + t, [this, t] { d_.click(t); }};
                                }});
         if (!bars.empty())
             choices.push_back({7, [&] { return scroll_bar(*one_of(bars)); }});
-        // Never the last window: closing it ends the program, which then has nothing more to show.
-        if (windows > 1)
+        // Never the last window: closing it ends the program, which then has nothing more to show. A child
+        // window may go; its frame only when another window stands beside it.
+        if (f.mdi_parent() || windows > 1)
             choices.push_back({2, [&] {
                                    std::string t = f.name();
                                    return Action{"close " + t, [this, t] { d_.close(t); }};
