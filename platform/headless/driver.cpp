@@ -408,16 +408,119 @@ void Driver::key(const std::string& target, const std::string& k) {
     act([&c, ascii, code, shift] { c.user_key(ascii, code, shift); });
 }
 
+namespace {
+
+// The desktop grid's border and scroll bars, in twips: how far a headless grid scrolls follows from them.
+constexpr int kGridBorder = 30, kScrollBar = 240;
+// A list's item, in twips, for how many items a list shows.
+constexpr int kListItem = 240;
+
+ui::Grid::ScrollRange range_of(const ui::Grid& g) {
+    return g.scroll_range(kGridBorder, kScrollBar);
+}
+
+// A user scrolls a cell that is out of view into it before clicking it: as few rows and columns as bring it
+// whole into view. Fixed cells are always on show.
+void bring_into_view(ui::Grid& g, int r, int c) {
+    ui::Grid::ScrollRange sr = range_of(g);
+    int top = g.top_row(), left = g.left_col();
+    if (r >= g.fixed_rows()) {
+        if (r < top)
+            top = r;
+        else if (r >= top + sr.rows_on_show)
+            top = r - sr.rows_on_show + 1;
+        top = std::min(top, std::max(sr.last_top_row, g.top_row()));
+    }
+    if (c >= g.fixed_cols()) {
+        if (c < left)
+            left = c;
+        else if (c >= left + sr.cols_on_show)
+            left = c - sr.cols_on_show + 1;
+        left = std::min(left, std::max(sr.last_left_col, g.left_col()));
+    }
+    g.user_scroll_to(top, left);
+}
+
+int list_rows_on_show(const ui::Control& c) {
+    return std::max(1, (c.state().height - 2 * kGridBorder) / kListItem);
+}
+
+} // namespace
+
 void Driver::cell(const std::string& target, int row, int col) {
     check_running();
     ui::Grid& g = cells_target(target, {{row, col}});
-    act([&g, row, col] { g.user_cell(row, col); });
+    act([&g, row, col] {
+        bring_into_view(g, row, col);
+        g.user_cell(row, col);
+    });
 }
 
 void Driver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
     check_running();
     ui::Grid& g = cells_target(target, {{r0, c0}, {r1, c1}});
-    act([&g, r0, c0, r1, c1] { g.user_drag(r0, c0, r1, c1); });
+    act([&g, r0, c0, r1, c1] {
+        bring_into_view(g, r0, c0);
+        g.user_drag(r0, c0, r1, c1);
+    });
+}
+
+void Driver::wheel(const std::string& target, int notches, int row, int col) {
+    check_running();
+    ui::Control& c = scrolling_target(target);
+    // Every part of a grid scrolls its body: where the pointer stands only has to be a cell.
+    if (row >= 0)
+        cells_target(target, {{row, col}});
+    // A notch moves three rows, as the desktop's wheel does.
+    int rows = 3 * notches;
+    act([&c, rows] {
+        if (c.kind() == ui::Kind::Grid) {
+            auto& g = static_cast<ui::Grid&>(c);
+            ui::Grid::ScrollRange sr = range_of(g);
+            // A grid with no rows to scroll turns the wheel sideways.
+            if (sr.last_top_row <= g.fixed_rows() && sr.last_left_col > g.fixed_cols())
+                g.user_scroll_to(g.top_row(), std::min(g.left_col() + rows, sr.last_left_col));
+            else
+                g.user_scroll_to(std::min(g.top_row() + rows, std::max(sr.last_top_row, g.top_row())),
+                                 g.left_col());
+        } else if (c.kind() == ui::Kind::HScrollBar || c.kind() == ui::Kind::VScrollBar) {
+            c.user_scroll(c.state().value + rows * c.state().small_change);
+        } else if (c.kind() != ui::Kind::TextBox) {
+            int count = static_cast<int>(c.state().items.size());
+            int last = std::max(0, count - list_rows_on_show(c));
+            c.top_index(std::clamp(c.state().top_index + rows, 0, last));
+        }
+    });
+}
+
+void Driver::scroll(const std::string& target, const std::string& how, int times) {
+    check_running();
+    ui::Control& c = scrolling_target(target);
+    ScrollStep step = parse_scroll(how);
+    act([&c, step, times] {
+        for (int i = 0; i < times; ++i) {
+            if (c.kind() == ui::Kind::Grid) {
+                auto& g = static_cast<ui::Grid&>(c);
+                ui::Grid::ScrollRange sr = range_of(g);
+                int top = g.top_row(), left = g.left_col();
+                if (step.sideways)
+                    left = std::min(left + step.rows * (step.page ? sr.cols_on_show : 1),
+                                    std::max(sr.last_left_col, left));
+                else
+                    top = std::min(top + step.rows * (step.page ? sr.rows_on_show : 1),
+                                   std::max(sr.last_top_row, top));
+                g.user_scroll_to(top, left);
+            } else if (c.kind() == ui::Kind::HScrollBar || c.kind() == ui::Kind::VScrollBar) {
+                const auto& s = c.state();
+                c.user_scroll(s.value + step.rows * (step.page ? s.large_change : s.small_change));
+            } else if (c.kind() != ui::Kind::TextBox) {
+                int count = static_cast<int>(c.state().items.size());
+                int on_show = list_rows_on_show(c);
+                int last = std::max(0, count - on_show);
+                c.top_index(std::clamp(c.state().top_index + step.rows * (step.page ? on_show : 1), 0, last));
+            }
+        }
+    });
 }
 
 void Driver::close(const std::string& name) {

@@ -60,6 +60,12 @@ class UserDriver {
     // A mouse drag across a grid from the cell pressed to the cell released: one click event.
     virtual void drag(const std::string& target, int row0, int col0, int row1, int col1) = 0;
     virtual void close(const std::string& form) = 0;
+    // N notches of the mouse wheel over TARGET's visible centre (a grid's cell ROW COL when given, a fixed one
+    // too): positive scrolls down (or right, for a control that scrolls only sideways), negative up.
+    virtual void wheel(const std::string& target, int notches, int row = -1, int col = -1) = 0;
+    // Clicks on TARGET's scroll bar, TIMES of them: an arrow (HOW: up down left right) or the trough beside the
+    // thumb (pageup pagedown).
+    virtual void scroll(const std::string& target, const std::string& how, int times) = 0;
     virtual void answer(const std::string& button) = 0; // ok cancel yes no abort retry ignore
     virtual void input(const std::string& text) = 0;
     virtual void input_cancel() = 0;
@@ -134,6 +140,17 @@ class UserDriver {
         int shift = 0;
     };
     static KeyName parse_key(const std::string& key);
+    // The control a user can scroll (a grid, a list, a multi-line text box, a scroll bar), checked as a user
+    // would find it.
+    ui::Control& scrolling_target(const std::string& target) const;
+    // A scroll bar click as a script names it: the rows (or items, or steps) it moves, negative up or left, and
+    // whether it moves sideways; a page is PAGE rows.
+    struct ScrollStep {
+        int rows = 0;
+        bool sideways = false;
+        bool page = false;
+    };
+    static ScrollStep parse_scroll(const std::string& how);
 
     std::vector<std::string> shown_, faults_;
 };
@@ -161,6 +178,8 @@ class Driver final : public UserDriver {
     void cell(const std::string& target, int row, int col) override;
     void drag(const std::string& target, int row0, int col0, int row1, int col1) override;
     void close(const std::string& form) override;
+    void wheel(const std::string& target, int notches, int row = -1, int col = -1) override;
+    void scroll(const std::string& target, const std::string& how, int times) override;
     void answer(const std::string& button) override;
     void input(const std::string& text) override;
     void input_cancel() override;

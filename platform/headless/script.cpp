@@ -150,6 +150,19 @@ class Runner {
             d().drag(target, r0, c0, r1, c1);
         } else if (verb == "close") {
             d().close(word());
+        } else if (verb == "wheel") {
+            std::string target = word();
+            int notches = number();
+            if (more()) {
+                int r = number();
+                d().wheel(target, notches, r, number());
+            } else {
+                d().wheel(target, notches);
+            }
+        } else if (verb == "scroll") {
+            std::string target = word();
+            std::string how = word();
+            d().scroll(target, how, more() ? number() : 1);
         } else if (verb == "answer") {
             std::string button = word();
             if (more()) {
@@ -342,6 +355,12 @@ class Runner {
                 check(shown, name + " shown", loaded ? "loaded but hidden" : "unloaded");
             else
                 check(!loaded, name + " unloaded", shown ? "shown" : "loaded, hidden");
+        } else if (what == "toprow" || what == "leftcol") {
+            std::string target = word();
+            int n = number();
+            auto& g = d().grid(target);
+            int actual = what == "toprow" ? g.top_row() : g.left_col();
+            check(actual == n, what + " " + std::to_string(n), std::to_string(actual));
         } else if (what == "cell") {
             std::string target = word();
             int r = number(), c = number();

@@ -321,6 +321,44 @@ ui::Grid& UserDriver::cells_target(const std::string& target,
     return g;
 }
 
+ui::Control& UserDriver::scrolling_target(const std::string& target) const {
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    switch (c.kind()) {
+    case ui::Kind::Grid:
+    case ui::Kind::ListBox:
+    case ui::Kind::FileListBox:
+    case ui::Kind::DirListBox:
+    case ui::Kind::ListView:
+    case ui::Kind::HScrollBar:
+    case ui::Kind::VScrollBar:
+        return c;
+    case ui::Kind::TextBox:
+        if (c.state().multi_line)
+            return c;
+        break;
+    default:
+        break;
+    }
+    throw DriverError(target + " does not scroll");
+}
+
+UserDriver::ScrollStep UserDriver::parse_scroll(const std::string& how) {
+    if (how == "up")
+        return {-1, false, false};
+    if (how == "down")
+        return {1, false, false};
+    if (how == "left")
+        return {-1, true, false};
+    if (how == "right")
+        return {1, true, false};
+    if (how == "pageup")
+        return {-1, false, true};
+    if (how == "pagedown")
+        return {1, false, true};
+    throw DriverError("scroll up|down|left|right|pageup|pagedown, not '" + how + "'");
+}
+
 ui::Form& UserDriver::closing_target(const std::string& name) const {
     ui::Form& f = form(name);
     check_no_box("close " + name);

@@ -33,9 +33,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QThread>
@@ -72,6 +74,33 @@ constexpr auto kDeliveryTimeout = std::chrono::seconds(10);
 constexpr auto kQuiet = std::chrono::milliseconds(60);
 // Two clicks farther apart than this (in pixels, across and down) make no double click, whatever their time.
 constexpr int kDoubleClickApart = 40;
+
+QStyleOptionSlider slider_option(QScrollBar* bar) {
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.subControls = QStyle::SC_All;
+    o.activeSubControls = QStyle::SC_None;
+    o.orientation = bar->orientation();
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = bar->sliderPosition();
+    o.sliderValue = bar->value();
+    o.singleStep = bar->singleStep();
+    o.pageStep = bar->pageStep();
+    o.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        o.state |= QStyle::State_Horizontal;
+    return o;
+}
+
+} // namespace
+
+QRect scroll_bar_part(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider o = slider_option(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+}
+
+namespace {
 
 // A point on the screen and the X window a press there must reach.
 struct Aim {
@@ -412,16 +441,72 @@ class DesktopDriver final : public DesktopInput {
     }
 
     void cell(const std::string& target, int row, int col) override {
+        bring_into_view(target, row, col);
         Aim aim = aim_at_cell(target, row, col);
         press_and_release(aim, 1);
         settle();
     }
 
     void drag(const std::string& target, int r0, int c0, int r1, int c1) override {
+        bring_into_view(target, r0, c0);
         Aim from = aim_at_cell(target, r0, c0), to = aim_at_cell(target, r1, c1);
         check_point(to);
         press_move_release(from, to.at);
         settle();
+    }
+
+    void wheel(const std::string& target, int notches, int row, int col) override {
+        Aim aim;
+        gui([&] {
+            check_running();
+            ui::Control& c = scrolling_target(target);
+            aim = aim_at_control(c, target);
+        });
+        if (row >= 0)
+            aim = aim_at_cell(target, row, col);
+        send_wheel(aim, notches);
+        settle();
+    }
+
+    // NOTCHES turns of the wheel at AIM (down when positive); returns once the program has had them.
+    void send_wheel(const Aim& aim, int notches) {
+        check_point(aim);
+        long before = counter_->wheels.load();
+        for (int i = 0; i < std::abs(notches); ++i) {
+            x_.button(true, notches > 0 ? 5 : 4);
+            x_.button(false, notches > 0 ? 5 : 4);
+        }
+        x_.sync();
+        auto deadline = Clock::now() + kDeliveryTimeout;
+        while (counter_->wheels.load() < before + std::abs(notches)) {
+            if (Clock::now() > deadline)
+                throw DriverError("the wheel over " + aim.what + " never reached the program");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void scroll(const std::string& target, const std::string& how, int times) override {
+        ScrollStep step = parse_scroll(how);
+        QStyle::SubControl part = step.page ? (step.rows < 0 ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage)
+                                            : (step.rows < 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+        for (int i = 0; i < times; ++i) {
+            Aim aim;
+            bool at_end = false;
+            gui([&] {
+                check_running();
+                ui::Control& c = scrolling_target(target);
+                QScrollBar* bar = scroll_bar_of(c, step.sideways, target);
+                QRect r = scroll_bar_part(bar, part);
+                // A thumb at the end leaves no trough on that side, and its arrow moves nothing.
+                at_end = r.isEmpty() || (step.rows < 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum());
+                if (!at_end)
+                    aim = aim_at_rect(bar, r, target + "'s scroll bar");
+            });
+            if (at_end)
+                break;
+            press_and_release(aim, 1);
+            settle();
+        }
     }
 
     void close(const std::string& name) override {
@@ -588,12 +673,7 @@ class DesktopDriver final : public DesktopInput {
     }
 
     void wheel_at(const QPointer<QWidget>& w, QPoint local, int notches) override {
-        Aim aim = aim_at_point(w, local);
-        check_point(aim);
-        long before = counter_->wheels.load();
-        x_.wheel(notches);
-        x_.sync();
-        wait_delivered(counter_->wheels, before + 1, aim);
+        send_wheel(aim_at_point(w, local), notches);
         settle();
     }
 
@@ -609,10 +689,6 @@ class DesktopDriver final : public DesktopInput {
     }
 
     QWidget* widget_of(const ui::Control& c) const override { return widget(c); }
-    GridView* grid_view_of(const ui::Control& c) const override {
-        FormView* v = backend_->view_of(c.form());
-        return v ? v->grid_of(c) : nullptr;
-    }
     QWidget* window_of(const ui::Form& f) const override {
         FormView* v = backend_ ? backend_->view_of(f) : nullptr;
         return v ? v->window() : nullptr;
@@ -800,15 +876,21 @@ class DesktopDriver final : public DesktopInput {
         throw DriverError("window " + target + " shows no background between its controls");
     }
 
+    // The desktop view of a grid a user can click cell ROW COL of.
+    GridView* grid_view_of(const std::string& target, int row, int col) const {
+        ui::Grid& g = cells_target(target, {{row, col}});
+        FormView* v = backend_->view_of(g.form());
+        GridView* gv = v ? v->grid_of(g) : nullptr;
+        if (!gv)
+            throw DriverError(target + " is not on show");
+        return gv;
+    }
+
     Aim aim_at_cell(const std::string& target, int row, int col) {
         Aim aim;
         gui([&] {
             check_running();
-            ui::Grid& g = cells_target(target, {{row, col}});
-            FormView* v = backend_->view_of(g.form());
-            GridView* gv = v ? v->grid_of(g) : nullptr;
-            if (!gv)
-                throw DriverError(target + " is not on show");
+            GridView* gv = grid_view_of(target, row, col);
             QRect r = gv->cell_rect(row, col);
             if (r.isEmpty())
                 throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " +
@@ -816,6 +898,124 @@ class DesktopDriver final : public DesktopInput {
             aim = aim_at_rect(gv, r, target + " cell " + std::to_string(row) + " " + std::to_string(col));
         });
         return aim;
+    }
+
+    // --- scroll bars ---
+
+    // The scroll bar a user would take to scroll control C (the one of its direction, for a scroll area).
+    QScrollBar* scroll_bar_of(ui::Control& c, bool sideways, const std::string& target) const {
+        QWidget* w = widget(c);
+        if (!w || !w->isVisible())
+            throw DriverError(target + " is not on show");
+        QScrollBar* bar = qobject_cast<QScrollBar*>(w);
+        if (!bar) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(w);
+            if (!area)
+                area = w->findChild<QAbstractScrollArea*>();
+            if (area)
+                bar = sideways ? area->horizontalScrollBar() : area->verticalScrollBar();
+            else
+                bar = w->findChild<QScrollBar*>();
+        }
+        if (!bar || !bar->isVisible())
+            throw DriverError(target + " shows no " + (sideways ? "horizontal" : "vertical") + " scroll bar");
+        return bar;
+    }
+
+    // A user scrolls a grid until the cell shows whole: the thumb dragged near the place, then the arrows
+    // clicked until it is there. Fixed cells are always on show.
+    void bring_into_view(const std::string& target, int row, int col) {
+        bool drags[2] = {true, true}; // a thumb that a drag did not move is stepped by its arrows instead
+        for (int turn = 0; turn < 64; ++turn) {
+            int want[2] = {0, 0}; // rows down (or up), columns right (or left)
+            int far[2] = {0, 0};  // how far off, for a drag
+            QPointer<QScrollBar> bars[2];
+            gui([&] {
+                check_running();
+                GridView* gv = grid_view_of(target, row, col);
+                const ui::Grid& g = gv->grid();
+                QRect whole = gv->cell_rect(row, col, false);
+                if (whole.isEmpty())
+                    throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
+                                      " is hidden (no width or height)");
+                int fr = g.fixed_rows(), fc = g.fixed_cols();
+                QScrollBar* vb = gv->verticalScrollBar();
+                QScrollBar* hb = gv->horizontalScrollBar();
+                int top = fr + vb->value(), left = fc + hb->value();
+                QRect body = gv->viewport()->geometry();
+                auto off = [](int at, int first, bool cut_after, QScrollBar* bar) {
+                    if (at < first)
+                        return bar->value() > bar->minimum() ? -1 : 0;
+                    if (cut_after)
+                        return bar->value() < bar->maximum() ? 1 : 0;
+                    return 0;
+                };
+                // A row is on show when it lies between the body's top and bottom, whatever the columns show.
+                bool rows_cut = whole.bottom() > body.bottom() && whole.top() > body.top();
+                bool cols_cut = whole.right() > body.right() && whole.left() > body.left();
+                if (row >= fr) {
+                    want[0] = off(row, top, rows_cut && row >= top, vb);
+                    far[0] = want[0] < 0 ? top - row : row - top - std::max(1, vb->pageStep()) + 1;
+                }
+                if (col >= fc) {
+                    want[1] = off(col, left, cols_cut && col >= left, hb);
+                    far[1] = want[1] < 0 ? left - col : col - left - std::max(1, hb->pageStep()) + 1;
+                }
+                bars[0] = vb;
+                bars[1] = hb;
+            });
+            if (want[0] == 0 && want[1] == 0)
+                return;
+            for (int k = 0; k < 2; ++k) {
+                if (want[k] == 0)
+                    continue;
+                if (far[k] > 2 && drags[k])
+                    drags[k] = drag_thumb(bars[k], want[k] * far[k], target);
+                else
+                    scroll(target, k == 0 ? (want[k] < 0 ? "up" : "down") : (want[k] < 0 ? "left" : "right"), 1);
+                break;
+            }
+        }
+        throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
+                          " cannot be scrolled into view");
+    }
+
+    // Drags a scroll bar's thumb by BY steps (rows or columns), as far as the pointer's pixels allow; false
+    // when the thumb did not move.
+    bool drag_thumb(const QPointer<QScrollBar>& bar, int by, const std::string& target) {
+        Aim from;
+        QPoint shift;
+        int was = 0;
+        gui([&] {
+            if (!bar)
+                throw DriverError(target + "'s scroll bar went away");
+            QStyleOptionSlider o = slider_option(bar);
+            QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, bar);
+            QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+            bool horizontal = bar->orientation() == Qt::Horizontal;
+            int span = horizontal ? groove.width() - thumb.width() : groove.height() - thumb.height();
+            int to = std::clamp(bar->value() + by, bar->minimum(), bar->maximum());
+            int p0 = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), bar->value(), span);
+            int p1 = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), to, span);
+            shift = horizontal ? QPoint(p1 - p0, 0) : QPoint(0, p1 - p0);
+            was = bar->value();
+            from = aim_at_rect(bar, thumb, target + "'s scroll bar thumb");
+        });
+        check_point(from);
+        long before = counter_->releases.load();
+        move_to(from.at);
+        x_.button(true);
+        x_.sync();
+        move_to(from.at + shift / 2);
+        move_to(from.at + shift);
+        x_.button(false);
+        x_.sync();
+        last_click_ = Clock::now();
+        wait_delivered(counter_->releases, before + 1, from);
+        settle();
+        bool moved = false;
+        gui([&] { moved = bar && bar->value() != was; });
+        return moved;
     }
 
     Aim aim_at_subwindow_close(QMdiSubWindow* sub, const std::string& name) const {

@@ -5,6 +5,8 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include <functional>
@@ -14,8 +16,6 @@
 class QObject;
 
 namespace platform::qt {
-
-class GridView;
 
 class DesktopInput : public headless::UserDriver {
   public:
@@ -28,17 +28,19 @@ class DesktopInput : public headless::UserDriver {
     virtual void click_at(const QPointer<QWidget>& w, QPoint local, int clicks) = 0;
     // A press at FROM, a move and a release at TO, both in W's coordinates.
     virtual void drag_at(const QPointer<QWidget>& w, QPoint from, QPoint to) = 0;
-    // NOTCHES turns of the mouse wheel at LOCAL of W: away from the user when positive.
+    // NOTCHES turns of the mouse wheel at LOCAL of W: down (towards the user) when positive.
     virtual void wheel_at(const QPointer<QWidget>& w, QPoint local, int notches) = 0;
     // A key as a script names it ("Tab", "Ctrl+C") to whatever has the keyboard now.
     virtual void press_key(const std::string& key) = 0;
-    // The widget that shows control C (a grid's view), the window of form F and the area that holds its
+    // The widget that shows control C, the window of form F and the area that holds its
     // controls; null when not on show.
     virtual QWidget* widget_of(const ui::Control& c) const = 0;
-    virtual GridView* grid_view_of(const ui::Control& c) const = 0;
     virtual QWidget* window_of(const ui::Form& f) const = 0;
     virtual QWidget* canvas_of(const ui::Form& f) const = 0;
 };
+
+// Where a part of a scroll bar (an arrow, a trough, the thumb) is drawn, in the bar's coordinates.
+QRect scroll_bar_part(QScrollBar* bar, QStyle::SubControl part);
 
 // A desktop driver whose program runs in the event loop of the thread that owns CONTEXT.
 std::unique_ptr<DesktopInput> make_desktop_driver(QObject* context);

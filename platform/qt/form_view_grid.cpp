@@ -43,12 +43,7 @@ void FormView::wire_grid(ui::Control& c, View& v) {
         };
         g->on_scrolled = [h, grid](int top, int left) {
             if (FormView* view = h->view)
-                view->user(grid, [grid, top, left] {
-                    if (top < grid->rows())
-                        grid->top_row(top);
-                    if (left < grid->cols())
-                        grid->left_col(left);
-                });
+                view->user(grid, [grid, top, left] { grid->user_scroll_to(top, left); });
         };
         g->on_move = [h, grid](int r, int c) {
             if (FormView* view = h->view)

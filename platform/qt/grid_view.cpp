@@ -3,7 +3,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -413,7 +413,7 @@ void GridView::scroll_to_model() {
     scrolling_by_program_ = false;
 }
 
-QRect GridView::cell_rect(int r, int c) const {
+QRect GridView::cell_rect(int r, int c, bool shown_only) const {
     int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
     GridModel::Part part =
         r < fr ? (c < fc ? GridModel::Corner : GridModel::Top) : (c < fc ? GridModel::Left : GridModel::Body);
@@ -422,6 +422,8 @@ QRect GridView::cell_rect(int r, int c) const {
     QRect cell = v->visualRect(m->index(r - m->first_row(), c - m->first_col()));
     if (cell.isEmpty())
         return {};
+    if (!shown_only)
+        return QRect(v->viewport()->mapTo(this, cell.topLeft()), cell.size());
     QRect shown = cell.intersected(v->viewport()->rect());
     if (shown.isEmpty())
         return {};
@@ -443,6 +445,12 @@ bool GridView::cell_at(QObject* viewport, const QPoint& pos, int& r, int& c) con
 }
 
 bool GridView::eventFilter(QObject* o, QEvent* e) {
+    // The scroll area watches its own scroll bars through this same function: what is not for one of the four
+    // parts' viewports goes on to it untouched, or the bars would lose their presses and a wheel event sent on
+    // from here would come back here through them.
+    bool part = std::any_of(views_.begin(), views_.end(), [o](QTableView* v) { return v && v->viewport() == o; });
+    if (!part)
+        return QTableView::eventFilter(o, e);
     if (!attached_)
         return false;
     switch (e->type()) {
@@ -483,15 +491,38 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     case QEvent::Wheel:
-        if (o != viewport()) {
-            // The fixed parts scroll the grid too.
-            QCoreApplication::sendEvent(viewport(), e);
-            return true;
-        }
-        return false;
+        // Every part of the grid, the fixed ones too, scrolls the body; the event ends here.
+        wheel(static_cast<QWheelEvent*>(e));
+        return true;
     default:
         return false;
     }
+}
+
+void GridView::wheelEvent(QWheelEvent* e) {
+    if (attached_)
+        wheel(e);
+    else
+        e->accept();
+}
+
+// The wheel moves the body's scroll bars by the desktop's lines a notch (three rows), columns with Shift or a
+// sideways wheel; a grid that has no rows to scroll turns it sideways. The event is taken here and goes no
+// further.
+void GridView::wheel(QWheelEvent* e) {
+    e->accept();
+    QPoint delta = e->angleDelta();
+    bool sideways = std::abs(delta.x()) > std::abs(delta.y()) || (e->modifiers() & Qt::ShiftModifier);
+    int amount = sideways ? (delta.x() != 0 ? -delta.x() : -delta.y()) : -delta.y();
+    QScrollBar* bar = sideways ? horizontalScrollBar() : verticalScrollBar();
+    if (!sideways && bar->maximum() <= bar->minimum())
+        bar = horizontalScrollBar();
+    // Fine wheels send parts of a notch: they are kept until they make a row.
+    wheel_rest_ += amount * QApplication::wheelScrollLines();
+    int rows = wheel_rest_ / 120;
+    wheel_rest_ -= rows * 120;
+    if (rows != 0)
+        bar->setValue(std::clamp(bar->value() + rows, bar->minimum(), bar->maximum()));
 }
 
 void GridView::keyPressEvent(QKeyEvent* e) {

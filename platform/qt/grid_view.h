@@ -78,8 +78,9 @@ class GridView : public QTableView {
     const ui::Grid& grid() const { return grid_; }
     GridModel& model_of(GridModel::Part part) { return *models_[part]; }
     QTableView* view_of(GridModel::Part part) { return views_[part]; }
-    // The rectangle of a cell in this widget's coordinates (empty when it is not on show).
-    QRect cell_rect(int r, int c) const;
+    // The rectangle of a cell in this widget's coordinates: the part on show (empty when none is), or with
+    // SHOWN_ONLY false the whole cell wherever it lies.
+    QRect cell_rect(int r, int c, bool shown_only = true) const;
 
     const QFont& cell_font(bool bold) const { return bold ? bold_font_ : font_; }
     bool focused() const { return hasFocus(); }
@@ -95,9 +96,11 @@ class GridView : public QTableView {
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    void wheel(QWheelEvent* e);
     void layout_parts();
     bool cell_at(QObject* viewport, const QPoint& pos, int& r, int& c) const;
     void apply_sizes(bool reshaped);
@@ -118,6 +121,7 @@ class GridView : public QTableView {
     bool attached_ = true;
     bool scrolling_by_program_ = false;
     bool pressed_ = false;
+    int wheel_rest_ = 0;
     int press_r_ = 0, press_c_ = 0;
 };
 

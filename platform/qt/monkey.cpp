@@ -7,12 +7,10 @@
 
 #include "platform/qt/desktop_driver.h"
 #include "platform/qt/dialogs.h"
-#include "platform/qt/grid_view.h"
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,9 +34,6 @@ using headless::Box;
 using headless::DriverError;
 using headless::ProgramFailed;
 using Clock = std::chrono::steady_clock;
-
-// Whether wheel notches go to grids too.
-constexpr bool kWheelOverGrids = false;
 
 // What a user types into a box: numbers in and out of range, words, Japanese, a long line, a format string.
 const char* const kTexts[] = {"",      "0",           "1",   "-1",    "12",  "31",   "1995",
@@ -318,7 +313,9 @@ class Monkey {
             ui::Control* c = draw();
             return c->state().caption.find("終了") == std::string::npos ? c : draw();
         };
-        auto pick_control = [&]() -> ui::Control* { return not_exit([&] { return one_of(one_of(groups)); }); };
+        auto pick_control = [&]() -> ui::Control* {
+            return not_exit([&] { return one_of(one_of(groups)); });
+        };
 
         struct Choice {
             int weight;
@@ -420,27 +417,19 @@ class Monkey {
         QPointer<QWidget> w = d_.widget_of(c);
         QPoint p = point_in(w->rect());
         int notches = (chance(50) ? 1 : -1) * (1 + below(3));
-        if (!kWheelOverGrids)
-            for (QWidget* under = w->childAt(p) ? w->childAt(p) : w.data(); under;
-                 under = under->parentWidget())
-                if (dynamic_cast<GridView*>(under))
-                    return key_action(one_of(kKeys));
         return {"# wheel " + std::to_string(notches) + " at " + xy(p) + " of " + name(&c),
                 [this, w, p, notches] { d_.wheel_at(w, p, notches); }};
     }
 
     template <class Name> Action cell(ui::Control& c, const Name& name, bool drag) {
         auto& g = static_cast<ui::Grid&>(c);
-        GridView* gv = d_.grid_view_of(c);
         int rows = g.rows(), cols = g.cols();
-        // A cell on show: the first rows and columns are the likeliest.
+        // Mostly the first rows and columns, where a table's heads and first values are; the driver scrolls a
+        // cell out of view into view first, as a user would.
         auto shown_cell = [&](int& r, int& col) {
-            for (int i = 0; i < 40; ++i) {
-                r = below(i < 30 ? std::min(rows, 40) : rows);
-                col = below(i < 30 ? std::min(cols, 20) : cols);
-                if (!gv || !gv->cell_rect(r, col).isEmpty())
-                    return;
-            }
+            bool near = chance(70);
+            r = below(near ? std::min(rows, 40) : rows);
+            col = below(near ? std::min(cols, 20) : cols);
         };
         std::string t = name(&c);
         if (rows <= 0 || cols <= 0)
@@ -478,21 +467,8 @@ class Monkey {
             QPoint p = point_in(r);
             return {"# click at " + xy(p) + " of a scroll bar", [this, w, p] { d_.click_at(w, p, 1); }};
         }
-        // The handle, dragged along the bar.
-        QStyleOptionSlider o;
-        o.initFrom(&sb);
-        o.subControls = QStyle::SC_All;
-        o.orientation = sb.orientation();
-        o.minimum = sb.minimum();
-        o.maximum = sb.maximum();
-        o.sliderPosition = sb.sliderPosition();
-        o.sliderValue = sb.value();
-        o.singleStep = sb.singleStep();
-        o.pageStep = sb.pageStep();
-        o.upsideDown = sb.invertedAppearance();
-        if (sb.orientation() == Qt::Horizontal)
-            o.state |= QStyle::State_Horizontal;
-        QRect handle = sb.style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, &sb);
+        // The thumb, dragged along the bar.
+        QRect handle = scroll_bar_part(&sb, QStyle::SC_ScrollBarSlider);
         if (handle.isEmpty())
             handle = r;
         QPoint a = handle.center(), b = point_in(r.adjusted(-20, -20, 20, 20));

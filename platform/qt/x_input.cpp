@@ -39,15 +39,8 @@ bool XInput::open(std::string& error) {
 void XInput::move(int x, int y) {
     XTestFakeMotionEvent(dpy(display_), -1, x, y, 0);
 }
-void XInput::button(bool down) {
-    XTestFakeButtonEvent(dpy(display_), 1, down ? True : False, 0);
-}
-void XInput::wheel(int notches) {
-    unsigned b = notches > 0 ? 4 : 5;
-    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i) {
-        XTestFakeButtonEvent(dpy(display_), b, True, 0);
-        XTestFakeButtonEvent(dpy(display_), b, False, 0);
-    }
+void XInput::button(bool down, unsigned number) {
+    XTestFakeButtonEvent(dpy(display_), number, down ? True : False, 0);
 }
 void XInput::key(unsigned code, bool down) {
     XTestFakeKeyEvent(dpy(display_), code, down ? True : False, 0);

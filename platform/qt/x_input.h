@@ -17,9 +17,8 @@ class XInput {
     bool open(std::string& error);
 
     void move(int x, int y);
-    void button(bool down);
-    // NOTCHES turns of the wheel (buttons 4 and 5): away from the user when positive.
-    void wheel(int notches);
+    // Button 1 is the left one; 4 and 5 are a wheel's notch up and down, 6 and 7 left and right.
+    void button(bool down, unsigned number = 1);
     // A key by its X name ("Return", "a", "F5", "Control_L"); 0 when the keyboard has no such key.
     unsigned key_code(const std::string& name) const;
     // The key code of a character (0 when none) and whether it takes Shift.

@@ -466,4 +466,68 @@ void Grid::user_select_to(int r, int c) {
         on_click();
 }
 
+void Grid::user_scroll_to(int top, int left) {
+    int fr = std::min(fixed_rows_, rows_ - 1), fc = std::min(fixed_cols_, cols_ - 1);
+    top = std::clamp(top, std::max(0, fr), std::max(0, rows_ - 1));
+    left = std::clamp(left, std::max(0, fc), std::max(0, cols_ - 1));
+    if (top == top_row_ && left == left_col_)
+        return;
+    top_row_ = top;
+    left_col_ = left;
+    notify(Prop::Selection);
+    fire(on_scroll);
+}
+
+Grid::ScrollRange Grid::scroll_range(int border, int bar) const {
+    auto size_of = [](const std::vector<int>& sizes, int i, int fallback) {
+        int v = sizes[static_cast<std::size_t>(i)];
+        return v < 0 ? fallback : v;
+    };
+    int fr = std::min(fixed_rows_, rows_), fc = std::min(fixed_cols_, cols_);
+    int fixed_h = 0, fixed_w = 0, body_h = 0, body_w = 0;
+    for (int r = 0; r < rows_; ++r)
+        (r < fr ? fixed_h : body_h) += size_of(row_height_, r, kDefaultRowHeight);
+    for (int c = 0; c < cols_; ++c)
+        (c < fc ? fixed_w : body_w) += size_of(col_width_, c, kDefaultColWidth);
+    int inner_w = state().width - 2 * border - fixed_w, inner_h = state().height - 2 * border - fixed_h;
+    // A scroll bar shows where the cells overflow, and takes room from the other direction.
+    bool vbar = body_h > inner_h, hbar = body_w > inner_w;
+    if (vbar && !hbar)
+        hbar = body_w > inner_w - bar;
+    if (hbar && !vbar)
+        vbar = body_h > inner_h - bar;
+    int view_h = inner_h - (hbar ? bar : 0), view_w = inner_w - (vbar ? bar : 0);
+    // The last page: as many whole rows as fit, counted from the end (hidden rows take no room).
+    auto last_first = [&](const std::vector<int>& sizes, int from, int count, int room, int fallback) {
+        int used = 0, fit = 0;
+        for (int i = count - 1; i >= from; --i) {
+            int v = size_of(sizes, i, fallback);
+            if (v <= 0)
+                continue;
+            used += v;
+            if (used > room)
+                break;
+            ++fit;
+        }
+        return std::max(from, count - std::max(fit, 1));
+    };
+    auto on_show = [&](const std::vector<int>& sizes, int first, int count, int room, int fallback) {
+        int used = 0, n = 0;
+        for (int i = first; i < count; ++i) {
+            int v = size_of(sizes, i, fallback);
+            if (used + v > room)
+                break;
+            used += v;
+            ++n;
+        }
+        return std::max(1, n);
+    };
+    ScrollRange r;
+    r.last_top_row = rows_ > fr ? last_first(row_height_, fr, rows_, view_h, kDefaultRowHeight) : top_row_;
+    r.last_left_col = cols_ > fc ? last_first(col_width_, fc, cols_, view_w, kDefaultColWidth) : left_col_;
+    r.rows_on_show = on_show(row_height_, top_row_, rows_, view_h, kDefaultRowHeight);
+    r.cols_on_show = on_show(col_width_, left_col_, cols_, view_w, kDefaultColWidth);
+    return r;
+}
+
 } // namespace platform::ui

@@ -101,6 +101,18 @@ class Grid : public Control {
     // A mouse drag from the cell pressed (r0, c0) to the cell released (r1, c1), as the desktop grid reports it.
     void user_drag(int r0, int c0, int r1, int c1);
 
+    // A user's scroll (the wheel, a scroll bar, a cell brought into view): the first scrollable row and column on
+    // show become TOP and LEFT, within what the grid can scroll to, and Scroll fires once when they moved.
+    void user_scroll_to(int top, int left);
+
+    // How far the grid scrolls by whole rows and columns, as its scroll bars allow, for a control of its present
+    // size with a border of BORDER twips on each side and scroll bars BAR twips thick where its cells overflow.
+    struct ScrollRange {
+        int last_top_row = 0, last_left_col = 0; // the greatest TopRow and LeftCol
+        int rows_on_show = 1, cols_on_show = 1;  // whole scrollable rows and columns on show from TopRow/LeftCol
+    };
+    ScrollRange scroll_range(int border, int bar) const;
+
     // The views ask for a generation number to know when to repaint.
     std::uint64_t generation() const { return generation_; }
 

@@ -67,6 +67,7 @@ class frmmain : public Form {
     Menu mnu_clip{*this, "mnu_clip"};
     Menu mnu_sep{*this, "mnu_sep"};
     Menu mnu_close{*this, "mnu_close"};
+    Menu mnu_table{*this, "mnu_table"};
     Menu mnupop{*this, "mnupop"};
     Menu mnupop_a{*this, "mnupop_a"};
     CommonDialog CommonDialog1{*this, "CommonDialog1"};
@@ -111,6 +112,7 @@ class frmmain : public Form {
         mnu_clip.caption("クリップボード").under(mnufile);
         mnu_sep.caption("-").under(mnufile);
         mnu_close.caption("閉じる").under(mnufile);
+        mnu_table.caption("表").under(mnufile);
         mnupop.caption("ポップ").visible(false);
         mnupop_a.caption("ポップ項目").under(mnupop);
         txtnote.move(120, 5300, 3000, 600).multi_line(true);
@@ -141,11 +143,54 @@ class frmmemo : public Form {
     Form& over_;
 };
 
+// A table larger than its window, with fixed rows and a fixed column, a long list and a long text: what the
+// wheel and the scroll bars move.
+class frmtable : public Form {
+  public:
+    explicit frmtable(App& app) : Form(app, "frmtable") {}
+    Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    ListBox lstitems{*this, "lstitems"};
+    TextBox txtlines{*this, "txtlines"};
+    Label lblscroll{*this, "lblscroll"};
+
+  protected:
+    void design() override {
+        caption("表").move(0, 0, 9000, 6600);
+        MSFlexGrid1.move(120, 120, 6000, 4000);
+        lstitems.move(6300, 120, 2400, 2000);
+        txtlines.move(6300, 2300, 2400, 1800).multi_line(true).scroll_bars(2);
+        lblscroll.move(120, 4300, 6000, 300);
+    }
+    void on_load() override {
+        MSFlexGrid1.rows(60).cols(20).fixed_rows(2).fixed_cols(1);
+        for (int r = 0; r < 60; ++r)
+            for (int c = 0; c < 20; ++c)
+                MSFlexGrid1.text_matrix(r, c, r < 2 || c < 1 ? std::to_string(r) + ":" + std::to_string(c)
+                                                             : std::to_string(r * 100 + c));
+        MSFlexGrid1.on_scroll = [this] {
+            lblscroll.caption("上 " + std::to_string(MSFlexGrid1.top_row()) + " 左 " +
+                              std::to_string(MSFlexGrid1.left_col()));
+        };
+        MSFlexGrid1.on_click = [this] {
+            lblscroll.caption("行 " + std::to_string(MSFlexGrid1.mouse_row()) + " 列 " +
+                              std::to_string(MSFlexGrid1.mouse_col()));
+        };
+        std::string text;
+        for (int i = 1; i <= 50; ++i) {
+            lstitems.add_item("項目 " + std::to_string(i));
+            text += "行 " + std::to_string(i) + "\r\n";
+        }
+        txtlines.text(text);
+        center_on_screen();
+    }
+};
+
 struct SampleState {
-    explicit SampleState(App& app) : main(app, *this), dialog(app, *this), memo(app, main) {}
+    explicit SampleState(App& app) : main(app, *this), dialog(app, *this), memo(app, main), table(app) {}
     frmmain main;
     frmdialog dialog;
     frmmemo memo;
+    frmtable table;
     std::string name;
     bool cancelled = true;
 };
@@ -239,6 +284,7 @@ frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
         this->app().msgbox("クリップボードに出力しました");
     };
     mnu_close.on_click = [this] { unload(); };
+    mnu_table.on_click = [this] { st_.table.show(); };
     mnupop_a.on_click = [this] { lblmsg.caption("ポップ項目"); };
     picmap.on_mouse_down = [this](int button, int, double, double) {
         if (button == 2)
