@@ -186,21 +186,22 @@ class Monkey {
     Action choose() {
         if (Box* b = d_.box())
             return answer_box(*b);
-        std::vector<ui::Form*> shown;
-        ui::Form* active = nullptr;
+        std::vector<ui::Form*> shown, active;
         std::size_t windows = 0; // on the desktop, not inside a frame window
-        for (ui::Form* f : d_.app().forms())
-            if (f->visible() && d_.window_of(*f) && d_.window_of(*f)->isVisible()) {
-                shown.push_back(f);
-                windows += f->mdi_parent() ? 0 : 1;
-                if (d_.window_of(*f) == QApplication::activeWindow() ||
-                    d_.window_of(*f)->isAncestorOf(QApplication::activeWindow()))
-                    active = f;
-            }
+        for (ui::Form* f : d_.app().forms()) {
+            QWidget* w = d_.window_of(*f);
+            if (!f->visible() || !w || !w->isVisible())
+                continue;
+            shown.push_back(f);
+            windows += f->mdi_parent() ? 0 : 1;
+            // The window that has the keyboard: a frame window and the child windows inside it.
+            if (QApplication::activeWindow() && w->window() == QApplication::activeWindow())
+                active.push_back(f);
+        }
         if (shown.empty())
             return {"wait 200", [this] { d_.wait(200); }};
         // Mostly the window that has the keyboard, as a user works: a window behind a modal one refuses.
-        ui::Form* f = active && chance(85) ? active : one_of(shown);
+        ui::Form* f = !active.empty() && chance(85) ? one_of(active) : one_of(shown);
         return act_on(*f, windows);
     }
 
@@ -363,8 +364,12 @@ class Monkey {
             choices.push_back({12, [&] { return cell(*one_of(grids), name, false); }});
             choices.push_back({5, [&] { return cell(*one_of(grids), name, true); }});
         }
+        // A menu bar of nothing but an exit is seldom used.
+        bool only_exits = std::all_of(menus.begin(), menus.end(), [](ui::Control* m) {
+            return m->state().caption.find("終了") != std::string::npos;
+        });
         if (!menus.empty())
-            choices.push_back({10, [&] {
+            choices.push_back({only_exits ? 1 : 10, [&] {
                                    std::string t = name(not_exit([&] { return one_of(menus); }));
                                    return Action{"click " + t, [this, t] { d_.click(t); }};
                                }});
