@@ -14,11 +14,13 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -55,15 +57,15 @@ std::map<std::string, FileMark> fingerprint(const fs::path& dir) {
             continue;
         }
         FileMark m;
-        std::uint64_t h = 1469598103934665603ull; // FNV-1a
+        // Both fingerprints are taken by this process, so the library's string hash serves (and is as fast
+        // in a sanitizer build as in any).
         std::ifstream in(e.path(), std::ios::binary);
         while (in) {
             in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-            for (std::streamsize i = 0; i < in.gcount(); ++i)
-                h = (h ^ static_cast<unsigned char>(buf[static_cast<std::size_t>(i)])) * 1099511628211ull;
-            m.size += static_cast<std::uintmax_t>(in.gcount());
+            auto n = static_cast<std::size_t>(in.gcount());
+            m.hash = m.hash * 31 + std::hash<std::string_view>{}(std::string_view(buf.data(), n));
+            m.size += n;
         }
-        m.hash = h;
         marks[rel] = m;
     }
     return marks;
