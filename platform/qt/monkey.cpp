@@ -101,7 +101,7 @@ class Monkey {
         while (Clock::now() < end) {
             if (d_.ended()) {
                 if (!d_.failure().empty())
-                    return failed(d_.failure());
+                    return failed("the program failed: " + d_.failure());
                 // A user's exit: the run goes on with the program started again.
                 write_log("start " + o_.program + "  # after the program ended\n");
                 d_.start(o_.program, headless::DriverOptions{o_.dir});
@@ -137,7 +137,7 @@ class Monkey {
 
   private:
     int failed(const std::string& why) {
-        std::cout << "monkey: the program failed with an unhandled error: " << why << std::endl;
+        std::cout << "monkey: " << why << std::endl;
         return 3;
     }
 
@@ -502,7 +502,7 @@ int run_monkey_child(const MonkeyOptions& options) {
             (void)driver.release(); // the program's objects stay to the process's end
             return rc;
         } catch (const ProgramFailed& e) {
-            std::cout << "monkey: the program failed with an unhandled error: " << e.what() << std::endl;
+            std::cout << "monkey: " << e.what() << std::endl;
             return 3;
         } catch (const std::exception& e) {
             std::cout << "monkey: " << e.what() << std::endl;
