@@ -35,7 +35,8 @@ using headless::DriverError;
 using headless::ProgramFailed;
 using Clock = std::chrono::steady_clock;
 
-// What a user types into a box: numbers in and out of range, words, Japanese, a long line, a format string.
+// What a user types into a box: numbers in and out of range, words, Japanese, full-width digits, a format
+// string, quotes and separators.
 const char* const kTexts[] = {"",      "0",           "1",   "-1",    "12",  "31",   "1995",
                               "2004",  "99999999999", "1.5", "-0.5",  "abc", "東京", "２００４",
                               "47662", "%s%n%d",      "\"",  "a,b",   " ",   "13",   "0229",
