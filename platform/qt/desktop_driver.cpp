@@ -477,7 +477,7 @@ class DesktopDriver final : public DesktopInput {
             x_.button(false, notches > 0 ? 5 : 4);
         }
         x_.sync();
-        auto deadline = Clock::now() + kDeliveryTimeout;
+        auto deadline = Clock::now() + delivery_timeout_;
         while (counter_->wheels.load() < before + std::abs(notches)) {
             if (Clock::now() > deadline)
                 throw DriverError("the wheel over " + aim.what + " never reached the program");
@@ -688,6 +688,8 @@ class DesktopDriver final : public DesktopInput {
         settle();
     }
 
+    void set_delivery_timeout(std::chrono::milliseconds t) override { delivery_timeout_ = t; }
+
     QWidget* widget_of(const ui::Control& c) const override { return widget(c); }
     QWidget* window_of(const ui::Form& f) const override {
         FormView* v = backend_ ? backend_->view_of(f) : nullptr;
@@ -849,6 +851,12 @@ class DesktopDriver final : public DesktopInput {
             check_running();
             if (!w || !w->isVisible())
                 throw DriverError("the widget is no longer on show");
+            // A window behind a modal one takes no input, as check_form_on_show says of a named control (a
+            // list dropped from the modal one's combo box does).
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && w->window() != modal && w->window() != QApplication::activePopupWidget() &&
+                !modal->isAncestorOf(w))
+                throw DriverError("a modal window is on show: " + name_of(w) + " cannot be reached");
             aim = aim_at_rect(w, QRect(local - QPoint(1, 1), QSize(3, 3)), name_of(w));
         });
         return aim;
@@ -1362,7 +1370,7 @@ class DesktopDriver final : public DesktopInput {
     }
 
     void wait_delivered(const std::atomic<long>& counter, long want, const Aim& aim) {
-        auto deadline = Clock::now() + kDeliveryTimeout;
+        auto deadline = Clock::now() + delivery_timeout_;
         while (counter.load() < want) {
             if (Clock::now() > deadline)
                 throw DriverError("the click on " + aim.what + " never reached the program");
@@ -1401,7 +1409,7 @@ class DesktopDriver final : public DesktopInput {
         x_.sync();
         last_click_ = Clock::now();
         last_click_at_.reset();
-        auto deadline = Clock::now() + kDeliveryTimeout;
+        auto deadline = Clock::now() + delivery_timeout_;
         while (counter_->key_releases.load() <= before) {
             if (Clock::now() > deadline)
                 throw DriverError("a key never reached the program (no window of it has the keyboard)");
@@ -1557,6 +1565,7 @@ class DesktopDriver final : public DesktopInput {
     std::atomic<bool> blocked_{false};
     std::atomic<long> wakes_{0};
     std::atomic<Clock::rep> blocked_since_{0};
+    std::chrono::milliseconds delivery_timeout_ = kDeliveryTimeout;
     std::optional<Clock::time_point> last_click_;
     std::optional<QPoint> last_click_at_; // where the last click was, when the last input was one
     int double_click_ms_ = 400;

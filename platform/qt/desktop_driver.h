@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ class DesktopInput : public headless::UserDriver {
     virtual void wheel_at(const QPointer<QWidget>& w, QPoint local, int notches) = 0;
     // A key as a script names it ("Tab", "Ctrl+C") to whatever has the keyboard now.
     virtual void press_key(const std::string& key) = 0;
+    // How long an input may take to reach the program before the action counts as one that a user could not
+    // make (10 s unless set).
+    virtual void set_delivery_timeout(std::chrono::milliseconds t) = 0;
     // The widget that shows control C, the window of form F and the area that holds its
     // controls; null when not on show.
     virtual QWidget* widget_of(const ui::Control& c) const = 0;

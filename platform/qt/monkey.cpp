@@ -8,6 +8,7 @@
 #include "platform/qt/desktop_driver.h"
 #include "platform/qt/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
@@ -187,6 +188,22 @@ class Monkey {
     Action choose() {
         if (Box* b = d_.box())
             return answer_box(*b);
+        // A list dropped from a combo box: a user picks an item of it or lets it go with Esc (a click
+        // elsewhere only closes it).
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            auto* view = popup->findChild<QAbstractItemView*>();
+            int n = view && view->model() ? view->model()->rowCount() : 0;
+            if (n > 0 && chance(70)) {
+                QRect r = view->visualRect(view->model()->index(below(n), 0)) & view->viewport()->rect();
+                if (!r.isEmpty()) {
+                    QPointer<QWidget> vp = view->viewport();
+                    QPoint p = r.center();
+                    return {"# click at " + xy(p) + " of a dropped list",
+                            [this, vp, p] { d_.click_at(vp, p, 1); }};
+                }
+            }
+            return key_action("Esc");
+        }
         std::vector<ui::Form*> shown, active;
         std::size_t windows = 0; // on the desktop, not inside a frame window
         for (ui::Form* f : d_.app().forms()) {
@@ -313,7 +330,7 @@ class Monkey {
         // start (and a user's exit is found all the same).
         auto not_exit = [&](const std::function<ui::Control*()>& draw) {
             ui::Control* c = draw();
-            return c->state().caption.find("終了") == std::string::npos ? c : draw();
+            return ends(*c) ? draw() : c;
         };
         auto pick_control = [&]() -> ui::Control* {
             return not_exit([&] { return one_of(one_of(groups)); });
@@ -366,9 +383,7 @@ class Monkey {
             choices.push_back({5, [&] { return cell(*one_of(grids), name, true); }});
         }
         // A menu bar of nothing but an exit is seldom used.
-        bool only_exits = std::all_of(menus.begin(), menus.end(), [](ui::Control* m) {
-            return m->state().caption.find("終了") != std::string::npos;
-        });
+        bool only_exits = std::all_of(menus.begin(), menus.end(), [](ui::Control* m) { return ends(*m); });
         if (!menus.empty())
             choices.push_back({only_exits ? 1 : 10, [&] {
                                    std::string t = name(not_exit([&] { return one_of(menus); }));
@@ -393,6 +408,12 @@ class Monkey {
             at -= c.weight;
         }
         return choices.back().make();
+    }
+
+    // Whether a button or menu item says that it ends the program or closes its window.
+    static bool ends(const ui::Control& c) {
+        const std::string& t = c.state().caption;
+        return t.find("終了") != std::string::npos || t.find("閉じる") != std::string::npos;
     }
 
     // A menu item whose menus above it are all on show and enabled.
@@ -498,6 +519,9 @@ int run_monkey_child(const MonkeyOptions& options) {
     return run_on_desktop("suite-drive --desktop --monkey", [&](QObject& context) {
         try {
             auto driver = make_desktop_driver(&context);
+            // An input that went astray (a click that only closed a dropped list) costs a turn, not ten
+            // seconds.
+            driver->set_delivery_timeout(std::chrono::seconds(2));
             Monkey m(*driver, options);
             int rc = m.run();
             (void)driver.release(); // the program's objects stay to the process's end
