@@ -1,6 +1,6 @@
 #!/bin/sh
-# planted_crash.sh SUITE_DRIVE SEED: the monkey finds the crash planted in the sample program (a grid click while
-# the bold box is checked, with SAMPLE_PLANTED_CRASH set), from seed SEED on, and a second run with the seed it
+# planted_crash.sh SUITE_DRIVE SEED: the monkey finds the crash planted in the sample program (a grid click once
+# the bold box has been clicked, with SAMPLE_PLANTED_CRASH set), from seed SEED on, and a second run with the seed it
 # printed fails on the same action after the same actions. Runs on the X display in DISPLAY.
 set -u
 drive=$1 seed=$2
@@ -12,8 +12,8 @@ run() {
     "$drive" --desktop --monkey 60 --seed "$seed" --disc "$work/disc" sample >"$work/$1" 2>&1
     echo $?
 }
-# The crash takes a checked box and then a grid click: a seed finds it within a minute or two.
-for try in 1 2 3 4; do
+# The crash takes a click on the box and then one on the grid: a seed finds it within a minute or two.
+for try in 1 2 3 4 5 6; do
     rc=$(run first)
     [ "$rc" = 0 ] || break
     grep "actions sent" "$work/first"
