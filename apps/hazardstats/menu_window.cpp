@@ -216,6 +216,9 @@ void MenuWindow::lststartyear_Click() {
     lstendyear.clear();
     if (i >= 0) {
         st.sel_start_year = text::val_integer<int>(lststartyear.list(i));
+        // The start button keeps its state, so the range kept for it must not run backwards: a last year
+        // earlier than the new first one becomes the first.
+        st.sel_end_year = std::max(st.sel_end_year, st.sel_start_year);
         lstendyear.enabled(true);
         for (int k = 0; k < lststartyear.list_count(); ++k)
             if (text::val_integer<int>(lststartyear.list(k)) >= st.sel_start_year)

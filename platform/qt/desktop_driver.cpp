@@ -3,6 +3,8 @@
 // reads the program's state on the main thread while that waits for events, and sends the mouse and the
 // keyboard through the X server's test extension, so that every press and key goes the way a user's does:
 // through the window manager, to the window that is on top at that point, to the widget under it.
+#include "platform/qt/desktop_driver.h"
+
 #include "platform/files/program_folder.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
@@ -76,6 +78,35 @@ constexpr auto kSettleTimeout = std::chrono::seconds(30);
 constexpr auto kDeliveryTimeout = std::chrono::seconds(10);
 // The event loop counts as at rest when it has waited this long for events without waking.
 constexpr auto kQuiet = std::chrono::milliseconds(60);
+// Two clicks farther apart than this (in pixels, across and down) make no double click, whatever their time.
+constexpr int kDoubleClickApart = 40;
+
+QStyleOptionSlider slider_option(QScrollBar* bar) {
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.subControls = QStyle::SC_All;
+    o.activeSubControls = QStyle::SC_None;
+    o.orientation = bar->orientation();
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = bar->sliderPosition();
+    o.sliderValue = bar->value();
+    o.singleStep = bar->singleStep();
+    o.pageStep = bar->pageStep();
+    o.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        o.state |= QStyle::State_Horizontal;
+    return o;
+}
+
+} // namespace
+
+QRect scroll_bar_part(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider o = slider_option(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+}
+
+namespace {
 
 // A point on the screen and the X window a press there must reach.
 struct Aim {
@@ -121,7 +152,7 @@ class InputCounter : public QObject {
     }
 };
 
-class DesktopDriver final : public headless::UserDriver {
+class DesktopDriver final : public DesktopInput {
   public:
     explicit DesktopDriver(QObject* context) : context_(context) {
         std::string error;
@@ -164,8 +195,17 @@ class DesktopDriver final : public headless::UserDriver {
         const ui::ProgramInfo* info = ui::find_program(program);
         if (!info)
             throw DriverError("unknown program '" + program + "'");
-        if (app_)
+        if (app_ && !ended_)
             throw DriverError("a program runs already");
+        if (app_) {
+            // A program that has ended may be started again (the monkey's run goes on after a user's exit):
+            // the ended one's objects are left, as at the process's end.
+            (void)backend_.release();
+            (void)app_.release();
+            (void)program_.release();
+            ended_ = false;
+            running_ = false;
+        }
         bool temporary = false;
         std::string dir = headless::prepare_program_folder(*info, options.dir, options.bare, temporary);
         temp_dir_ = temporary ? dir : std::string();
@@ -432,24 +472,9 @@ class DesktopDriver final : public headless::UserDriver {
     void drag(const std::string& target, int r0, int c0, int r1, int c1) override {
         bring_into_view(target, r0, c0);
         Aim from = aim_at_cell(target, r0, c0), to = aim_at_cell(target, r1, c1);
-        check_point(from);
         check_point(to);
-        press_drag_release(from, to.at);
+        press_move_release(from, to.at);
         settle();
-    }
-
-    // The button pressed at FROM, the pointer moved through the middle to TO, and released there.
-    void press_drag_release(const Aim& from, QPoint to) {
-        long before = counter_->releases.load(), windows = counter_->windows.load();
-        move_to(from.at);
-        x_.button(true);
-        x_.sync();
-        move_to(QPoint((from.at.x() + to.x()) / 2, (from.at.y() + to.y()) / 2));
-        move_to(to);
-        x_.button(false);
-        x_.sync();
-        last_click_ = Clock::now();
-        wait_delivered(counter_->releases, before + 1, windows, from);
     }
 
     void wheel(const std::string& target, int notches, int row, int col) override {
@@ -461,6 +486,12 @@ class DesktopDriver final : public headless::UserDriver {
         });
         if (row >= 0)
             aim = aim_at_cell(target, row, col);
+        send_wheel(aim, notches);
+        settle();
+    }
+
+    // NOTCHES turns of the wheel at AIM (down when positive); returns once the program has had them.
+    void send_wheel(const Aim& aim, int notches) {
         check_point(aim);
         long before = counter_->wheels.load();
         for (int i = 0; i < std::abs(notches); ++i) {
@@ -468,13 +499,12 @@ class DesktopDriver final : public headless::UserDriver {
             x_.button(false, notches > 0 ? 5 : 4);
         }
         x_.sync();
-        auto deadline = Clock::now() + kDeliveryTimeout;
+        auto deadline = Clock::now() + delivery_timeout_;
         while (counter_->wheels.load() < before + std::abs(notches)) {
             if (Clock::now() > deadline)
-                throw DriverError("the wheel over " + target + " never reached the program");
+                throw DriverError("the wheel over " + aim.what + " never reached the program");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        settle();
     }
 
     void scroll(const std::string& target, const std::string& how, int times) override {
@@ -689,6 +719,48 @@ class DesktopDriver final : public headless::UserDriver {
         }
     }
 
+    // --- raw input, for the monkey ---
+
+    void click_at(const QPointer<QWidget>& w, QPoint local, int clicks) override {
+        Aim aim = aim_at_point(w, local);
+        press_and_release(aim, clicks);
+        settle();
+    }
+
+    void drag_at(const QPointer<QWidget>& w, QPoint from, QPoint to) override {
+        Aim aim = aim_at_point(w, from);
+        press_move_release(aim, aim.at + (to - from));
+        settle();
+    }
+
+    void wheel_at(const QPointer<QWidget>& w, QPoint local, int notches) override {
+        send_wheel(aim_at_point(w, local), notches);
+        settle();
+    }
+
+    void press_key(const std::string& k) override {
+        gui([&] {
+            check_running();
+            // Keys go where the keyboard is: nowhere of the program's when none of its windows is active.
+            if (!QApplication::activeWindow())
+                throw DriverError("no window of the program has the keyboard");
+        });
+        keys({x_key(k)});
+        settle();
+    }
+
+    void set_delivery_timeout(std::chrono::milliseconds t) override { delivery_timeout_ = t; }
+
+    QWidget* widget_of(const ui::Control& c) const override { return widget(c); }
+    QWidget* window_of(const ui::Form& f) const override {
+        FormView* v = backend_ ? backend_->view_of(f) : nullptr;
+        return v ? v->window() : nullptr;
+    }
+    QWidget* canvas_of(const ui::Form& f) const override {
+        FormView* v = backend_ ? backend_->view_of(f) : nullptr;
+        return v ? v->canvas() : nullptr;
+    }
+
   private:
     // --- the program's thread ---
 
@@ -833,6 +905,24 @@ class DesktopDriver final : public headless::UserDriver {
         return std::string("a ") + w->metaObject()->className();
     }
 
+    // A point of W, which the caller found on show; its events may have taken W away since.
+    Aim aim_at_point(const QPointer<QWidget>& w, QPoint local) {
+        Aim aim;
+        gui([&] {
+            check_running();
+            if (!w || !w->isVisible())
+                throw DriverError("the widget is no longer on show");
+            // A window behind a modal one takes no input, as check_form_on_show says of a named control (a
+            // list dropped from the modal one's combo box does).
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && w->window() != modal && w->window() != QApplication::activePopupWidget() &&
+                !modal->isAncestorOf(w))
+                throw DriverError("a modal window is on show: " + name_of(w) + " cannot be reached");
+            aim = aim_at_rect(w, QRect(local - QPoint(1, 1), QSize(3, 3)), name_of(w));
+        });
+        return aim;
+    }
+
     Aim aim_at_control(ui::Control& c, const std::string& target) const {
         QWidget* w = widget(c);
         if (!w || !w->isVisible())
@@ -899,30 +989,6 @@ class DesktopDriver final : public headless::UserDriver {
         if (!bar || !bar->isVisible())
             throw DriverError(target + " shows no " + (sideways ? "horizontal" : "vertical") + " scroll bar");
         return bar;
-    }
-
-    static QStyleOptionSlider slider_option(QScrollBar* bar) {
-        QStyleOptionSlider o;
-        o.initFrom(bar);
-        o.subControls = QStyle::SC_All;
-        o.activeSubControls = QStyle::SC_None;
-        o.orientation = bar->orientation();
-        o.minimum = bar->minimum();
-        o.maximum = bar->maximum();
-        o.sliderPosition = bar->sliderPosition();
-        o.sliderValue = bar->value();
-        o.singleStep = bar->singleStep();
-        o.pageStep = bar->pageStep();
-        o.upsideDown = bar->invertedAppearance();
-        if (bar->orientation() == Qt::Horizontal)
-            o.state |= QStyle::State_Horizontal;
-        return o;
-    }
-
-    // Where a part of a scroll bar (an arrow, a trough, the thumb) is drawn, in the bar's coordinates.
-    static QRect scroll_bar_part(QScrollBar* bar, QStyle::SubControl part) {
-        QStyleOptionSlider o = slider_option(bar);
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
     }
 
     // A user scrolls a grid until the cell shows whole: the thumb dragged near the place, then the arrows
@@ -1004,8 +1070,7 @@ class DesktopDriver final : public headless::UserDriver {
             was = bar->value();
             from = aim_at_rect(bar, thumb, target + "'s scroll bar thumb");
         });
-        check_point(from);
-        press_drag_release(from, from.at + shift);
+        press_move_release(from, from.at + shift);
         settle();
         bool moved = false;
         gui([&] { moved = bar && bar->value() != was; });
@@ -1443,11 +1508,31 @@ class DesktopDriver final : public headless::UserDriver {
 
     void press_and_release(const Aim& aim, int clicks) { press_with(aim, Key{}, clicks); }
 
+    // A drag: the button pressed at FROM, the pointer moved on to TO (a point of the screen), released there.
+    void press_move_release(const Aim& from, QPoint to) {
+        check_point(from);
+        long before = counter_->releases.load(), windows = counter_->windows.load();
+        QPoint start = on_screen(from);
+        to += start - from.at;
+        x_.button(true);
+        x_.sync();
+        move_to(QPoint((start.x() + to.x()) / 2, (start.y() + to.y()) / 2));
+        move_to(to);
+        x_.button(false);
+        x_.sync();
+        last_click_ = Clock::now();
+        last_click_at_.reset();
+        wait_delivered(counter_->releases, before + 1, windows, from);
+    }
+
     // A click (or a double click) with the modifiers of MODS held (Ctrl+click in a list of several choices).
     void press_with(const Aim& aim, const Key& mods, int clicks = 1) {
         // A click that follows the last one within the double-click time would make a double click of the
-        // two: a user who means two clicks waits that long.
-        if (last_click_) {
+        // two: a user who means two clicks waits that long. One farther away than the toolkit's double-click
+        // distance makes none.
+        QPoint here = on_screen(aim);
+        bool apart = last_click_at_ && (here - *last_click_at_).manhattanLength() > kDoubleClickApart;
+        if (last_click_ && !apart) {
             auto due = *last_click_ + std::chrono::milliseconds(double_click_ms_ + 50);
             if (Clock::now() < due)
                 std::this_thread::sleep_until(due);
@@ -1465,6 +1550,7 @@ class DesktopDriver final : public headless::UserDriver {
         modifiers_up(held);
         x_.sync();
         last_click_ = Clock::now();
+        last_click_at_ = here;
         // A double click's first click may take the widget away (a list that opens a window): its second
         // release then goes elsewhere.
         wait_delivered(counter_->releases, before + 1, windows, aim);
@@ -1473,7 +1559,7 @@ class DesktopDriver final : public headless::UserDriver {
     // The release has reached the program, or the press's own work has shown or closed a window (a message
     // box takes the release, an unloaded window never sees it).
     void wait_delivered(const std::atomic<long>& counter, long want, long windows, const Aim& aim) {
-        auto deadline = Clock::now() + kDeliveryTimeout;
+        auto deadline = Clock::now() + delivery_timeout_;
         while (counter.load() < want && counter_->windows.load() == windows) {
             if (Clock::now() > deadline)
                 throw DriverError("the click on " + aim.what + " never reached the program");
@@ -1511,7 +1597,8 @@ class DesktopDriver final : public headless::UserDriver {
         modifiers_up(held);
         x_.sync();
         last_click_ = Clock::now();
-        auto deadline = Clock::now() + kDeliveryTimeout;
+        last_click_at_.reset();
+        auto deadline = Clock::now() + delivery_timeout_;
         while (counter_->key_releases.load() <= before && counter_->windows.load() == windows) {
             if (Clock::now() > deadline)
                 throw DriverError("a key never reached the program (no window of it has the keyboard)");
@@ -1684,6 +1771,7 @@ class DesktopDriver final : public headless::UserDriver {
             x_.button(false);
             x_.sync();
             last_click_ = Clock::now();
+            last_click_at_.reset();
         }
         state->sent = true;
         state->cv.notify_all();
@@ -1733,7 +1821,9 @@ class DesktopDriver final : public headless::UserDriver {
     std::atomic<bool> blocked_{false};
     std::atomic<long> wakes_{0};
     std::atomic<Clock::rep> blocked_since_{0};
+    std::chrono::milliseconds delivery_timeout_ = kDeliveryTimeout;
     std::optional<Clock::time_point> last_click_;
+    std::optional<QPoint> last_click_at_; // where the last click was, when the last input was one
     int double_click_ms_ = 400;
     std::unique_ptr<QtBackend> backend_;
     std::unique_ptr<ui::App> app_;
@@ -1750,9 +1840,9 @@ class DesktopDriver final : public headless::UserDriver {
 
 } // namespace
 
-int run_desktop_script(const std::string& script, const headless::ScriptOptions& options) {
+int run_on_desktop(const char* who, const std::function<int(QObject& context)>& run) {
     if (!display_available()) {
-        std::fprintf(stderr, "suite-drive --desktop: no X display (DISPLAY is not set)\n");
+        std::fprintf(stderr, "%s: no X display (DISPLAY is not set)\n", who);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -1763,11 +1853,7 @@ int run_desktop_script(const std::string& script, const headless::ScriptOptions&
     prepare_application();
     QObject context;
     std::thread runner([&] {
-        headless::ScriptOptions o = options;
-        o.make_driver = [&]() -> std::unique_ptr<headless::UserDriver> {
-            return std::make_unique<DesktopDriver>(&context);
-        };
-        int rc = headless::run_script_file(script, std::cout, o);
+        int rc = run(context);
         // The program may still be on show, deep in its own loops: the run ends here, as a user's session
         // would, without unwinding it (the driver has removed the folder it made).
         std::cout.flush();
@@ -1777,6 +1863,20 @@ int run_desktop_script(const std::string& script, const headless::ScriptOptions&
     runner.detach();
     for (;;)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+std::unique_ptr<DesktopInput> make_desktop_driver(QObject* context) {
+    return std::make_unique<DesktopDriver>(context);
+}
+
+int run_desktop_script(const std::string& script, const headless::ScriptOptions& options) {
+    return run_on_desktop("suite-drive --desktop", [&](QObject& context) {
+        headless::ScriptOptions o = options;
+        o.make_driver = [&]() -> std::unique_ptr<headless::UserDriver> {
+            return make_desktop_driver(&context);
+        };
+        return headless::run_script_file(script, std::cout, o);
+    });
 }
 
 } // namespace platform::qt

@@ -2,6 +2,7 @@
 // so that the window model and the driver can be checked end to end.
 #include "platform/ui/app.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -123,6 +124,7 @@ class frmmain : public Form {
     SampleState& st_;
     bool stop_ = false;
     bool responce_ = true;
+    bool bold_clicked_ = false;
 };
 
 // A modeless note that opens over the main window's end button.
@@ -250,7 +252,10 @@ frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
     cmdend.on_click = [this] { this->app().end(); };
     cmdmemo.on_click = [this] { st_.memo.show(); };
     optkind.on_click = [this](int i) { lblmsg.caption("種類 " + std::to_string(i)); };
-    chkbold.on_click = [this] { lblmsg.font_bold(chkbold.value() == 1); };
+    chkbold.on_click = [this] {
+        bold_clicked_ = true;
+        lblmsg.font_bold(chkbold.value() == 1);
+    };
     lstyear.on_click = [this] {
         lblmsg.caption(lstyear.text() + "年");
         // Another year: the earlier choice of month no longer holds.
@@ -269,6 +274,12 @@ frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
         tmrguard.enabled(false);
     };
     MSFlexGrid1.on_click = [this] {
+        // A fault planted for the monkey's own test, with SAMPLE_PLANTED_CRASH set: a grid click once the
+        // bold box has been clicked writes through a null pointer.
+        if (bold_clicked_ && std::getenv("SAMPLE_PLANTED_CRASH")) {
+            int* volatile nowhere = nullptr;
+            *nowhere = 1;
+        }
         lblmsg.caption("行 " + std::to_string(MSFlexGrid1.mouse_row()) + " 列 " + std::to_string(MSFlexGrid1.mouse_col()));
     };
     mnu_clip.on_click = [this] {

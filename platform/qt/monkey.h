@@ -1,0 +1,30 @@
+#pragma once
+// suite-drive --desktop --monkey SECONDS [--seed N] PROGRAM: random real input, for SECONDS, to whatever the
+// program shows on the demo disc. The run is watched from outside: a supervisor process prepares a scratch
+// folder, the disc and the program's folder, runs the monkey in a child process and judges how it ended.
+#include <cstdint>
+#include <string>
+
+namespace platform::qt {
+
+struct MonkeyOptions {
+    std::string program;
+    double seconds = 20;
+    std::uint64_t seed = 0;
+    bool seeded = false; // a seed was given (else one is drawn and printed)
+    std::string disc;    // the demo disc to run on; empty: one is written into the scratch folder
+    std::string folder;  // the program's folder below the installed suite's top ("normshub/youso")
+    std::string bin_dir; // where suite-drive and demodisc lie
+    // The child's side, set by the supervisor.
+    std::string dir, log, scratch;
+};
+
+// The supervisor: returns 0 when the run held, 1 when it found a fault (after printing the seed and the last
+// actions), 2 when it could not run.
+int run_monkey(MonkeyOptions options);
+
+// The child: sends the actions, one line each to the log as it goes. Exits 0 after the whole time, 3 when the
+// program failed with an unhandled error, 2 when it stopped taking input (the driver's hang).
+int run_monkey_child(const MonkeyOptions& options);
+
+} // namespace platform::qt
