@@ -5,6 +5,7 @@
 // zaviderezu's settings file in the installed suite, pointing at the disc.
 #include "apps/zaviderezu/fixtures/rank_file_writer.h"
 #include "platform/text/cp932.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
@@ -37,21 +38,17 @@ struct Random {
     int below(int n) { return static_cast<int>(next() * n); }
 };
 
-// Standard atmosphere height of a level, metres.
-double height_of(int hpa) {
-    return 44330.8 * (1.0 - std::pow(hpa / 1013.25, 0.190263));
-}
-
-// The temperature of a level in a month: the ground's season (coldest in late January, warmest in August) cooling
-// by the standard lapse rate up to a tropopause that is higher in the south and in summer, warming slowly above it.
+// The temperature of a level in a month: the ground's season (coldest in late January, warmest in August)
+// cooling by a lapse rate of 5.5 K/km up to a tropopause that is higher in the south and in summer, warming
+// slowly above it.
 double temperature_of(const Sonde& s, double z, int month) {
     const double pi = 3.14159265358979;
     const double season = -std::cos((month - 1.8) / 6.0 * pi); // -1 in midwinter, 1 in midsummer
     const double tropopause = 10500 + 4500 * (s.surface_t - 8) / 15 + 1000 * season;
     const double ground = s.surface_t + s.amplitude * season;
     if (z <= tropopause)
-        return ground - 6.5 * z / 1000;
-    return ground - 6.5 * tropopause / 1000 + 1.2 * (z - tropopause) / 1000 + 3 * season;
+        return ground - 5.5 * z / 1000;
+    return ground - 5.5 * tropopause / 1000 + 1.2 * (z - tropopause) / 1000 + 3 * season;
 }
 
 bool high_first(int item) {
@@ -59,7 +56,7 @@ bool high_first(int item) {
 }
 
 RankLineFields month_line(const Sonde& s, int item, int hpa, int month, int hour, Random& rnd) {
-    double z = height_of(hpa);
+    double z = demodisc::climate::standard_height(hpa);
     double t = temperature_of(s, z, month);
     RankLineFields rec;
     rec.item = item, rec.hpa = hpa, rec.station = s.number, rec.month = month, rec.hour = hour;
