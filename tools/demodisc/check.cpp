@@ -7,6 +7,7 @@
 #include "apps/tablebook/sa_record.h"
 #include "apps/vorudovu/rank_file.h"
 #include "shared/formats/sd_register_file.h"
+#include "shared/hazard/event_record.h"
 #include "shared/normals/surface_station_index.h"
 #include "shared/rank/rank_line.h"
 #include "shared/s10dm/s10dm_data.h"
@@ -398,6 +399,71 @@ struct Checker {
         });
     }
 
+    // An event record tells one story: its daily mean temperatures lie between its daily minimum and maximum,
+    // its spells fit inside the event, and a typhoon comes only from June to October.
+    void check_event_records() {
+        namespace hz = shared::hazard;
+        each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
+            const auto r = hz::read_event_record(path.string(), false);
+            if (!r) {
+                breach(path, "not readable as an event record");
+                return;
+            }
+            const auto& h = r->header;
+            const int month = h.word(5), day = h.word(6), end_month = h.word(7), end_day = h.word(8);
+            const int year = hz::year_of_word(h.word(3));
+            int length = 1;
+            if (end_month > 0) {
+                const int end_year = end_month * 100 + end_day < month * 100 + day ? year + 1 : year;
+                length = 0;
+                for (int y = year, m = month, d = day;; ++length) {
+                    if (y == end_year && m == end_month && d == end_day) {
+                        ++length;
+                        break;
+                    }
+                    if (++d > days_in(y, m))
+                        d = 1, m = m == 12 ? (++y, 1) : m + 1;
+                    if (length > 400)
+                        break;
+                }
+            }
+            long lowest_mean = LONG_MAX, highest_mean = LONG_MIN, highest = LONG_MIN, lowest = LONG_MAX;
+            for (const auto& v : r->values) {
+                const long t = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
+                switch (v.element_code) {
+                case 30:
+                    lowest_mean = std::min(lowest_mean, t), highest_mean = std::max(highest_mean, t);
+                    break;
+                case 31:
+                case 60:
+                    highest = std::max(highest, t);
+                    break;
+                case 32:
+                case 61:
+                    lowest = std::min(lowest, t);
+                    break;
+                case 25:
+                case 26:
+                    if (v.stored_value > length)
+                        breach(path, "a spell of " + std::to_string(v.stored_value) +
+                                         " days in an event of " + std::to_string(length));
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (highest != LONG_MIN && highest_mean != LONG_MIN && highest_mean > highest)
+                breach(path, "a daily mean of " + tenth(static_cast<int>(highest_mean)) +
+                                 " above the maximum " + tenth(static_cast<int>(highest)));
+            if (lowest != LONG_MAX && lowest_mean != LONG_MAX && lowest_mean < lowest)
+                breach(path, "a daily mean of " + tenth(static_cast<int>(lowest_mean)) +
+                                 " below the minimum " + tenth(static_cast<int>(lowest)));
+            for (int w = 22; w <= 24; ++w)
+                if (h.word(w) == 1 && (month < 6 || month > 10))
+                    breach(path, "a typhoon in month " + std::to_string(month));
+        });
+    }
+
     void check_network_ranks() {
         const fs::path path = root / "vovezo" / "rank" / "rrank.txt";
         if (!fs::exists(path))
@@ -459,6 +525,7 @@ int check_disc(const std::filesystem::path& root, std::ostream& out) {
     c.check_station_lists();
     c.check_surface_ranks();
     c.check_network_ranks();
+    c.check_event_records();
     if (c.files == 0) {
         out << root.string() << ": no files of a data disc\n";
         return 1;

@@ -270,13 +270,22 @@ std::vector<hz::EventRecord> events() {
             e.header.w[22] = situation_of(1 + r.next(15), month);
             bool is_long = out.size() % 3 == 0;
             int values = is_long ? 19 + r.next(6) : 4 + r.next(9);
+            const cl::Station* office = cl::station(area.office);
+            const EventDays event =
+                office ? days_of(*office, year, month, day, end_month, end_day) : EventDays{};
+            if (office)
+                e.header.w[9] = abnormal_weather_of(event);
             for (int k = 1; k <= values; ++k) {
                 int code = kElements[next_element++ % std::size(kElements)];
                 auto& v = e.values[static_cast<std::size_t>(k)];
                 v.element_code = static_cast<std::int16_t>(code);
                 v.stored_value = stored_value(code, r);
-                v.words = {static_cast<std::int16_t>(month * 100 + day), static_cast<std::int16_t>(r.next(24) * 100 + r.next(60)),
-                           static_cast<std::int16_t>(end_month * 100 + end_day), static_cast<std::int16_t>(r.next(24) * 100),
+                if (office)
+                    v.stored_value = event_value(code, *office, event).value_or(v.stored_value);
+                v.words = {static_cast<std::int16_t>(month * 100 + day),
+                           static_cast<std::int16_t>(r.next(24) * 100 + r.next(60)),
+                           static_cast<std::int16_t>(end_month * 100 + end_day),
+                           static_cast<std::int16_t>(r.next(24) * 100),
                            static_cast<std::int16_t>(k % 3 ? area.office - 47000 : r.next(999))};
                 // Long records carry a few names of the full 32 bytes.
                 v.site_name = k % 3 ? "" : (is_long && k % 6 == 0 ? "石狩川河口左岸第二観測所付近地点" : area.site);
