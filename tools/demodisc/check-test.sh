@@ -1,6 +1,6 @@
 #!/bin/sh
 # Writes the demo disc as tools/run does, checks it, then changes one month's highest temperature against
-# its days and expects the check to fail naming the file and the value.
+# its days and expects the check to fail naming the file and the value; then a rank dated out of its month.
 set -eu
 demodisc=$1
 disc=$(mktemp -d)
@@ -16,3 +16,8 @@ if "$demodisc" --check "$disc/demo-disc" >"$disc/out"; then
 fi
 cat "$disc/out"
 grep -q 's10dm2004.662: month 2 period 4: highest temperature 99.9' "$disc/out"
+# A rank dated out of its month: Tokyo's highest July mean moved to March.
+rank="$disc/demo-disc/surface/rank/srank.662"
+sed -i 's/^\( 09  66207.\{42\}\)../\103/' "$rank"
+"$demodisc" --check "$disc/demo-disc" >"$disc/out" || true
+grep -q 'srank.662: station 662 item 9 month 7: .*-03-.*not in the month it ranks' "$disc/out"

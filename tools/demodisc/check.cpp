@@ -5,13 +5,17 @@
 
 #include "apps/dadev/station_lists.h"
 #include "apps/tablebook/sa_record.h"
+#include "apps/vorudovu/rank_file.h"
 #include "shared/formats/sd_register_file.h"
+#include "shared/hazard/event_record.h"
 #include "shared/normals/surface_station_index.h"
+#include "shared/rank/rank_line.h"
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 #include "shared/shd/shd_text_file.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -306,6 +310,180 @@ struct Checker {
             });
     }
 
+    // One rank as the rules below compare it: the larger key the better.
+    struct Rank {
+        long key = 0, value = 0;
+        int month = 0;     // of its date
+        bool none = false; // no phenomenon
+        std::string date;
+    };
+    using Ranks = std::map<int, std::map<int, std::vector<Rank>>>; // item -> month (13 the year) -> ranks
+
+    static bool smallest_first(int item) {
+        for (int s : {7, 8, 10, 12, 14, 16, 19})
+            if (item == s)
+                return true;
+        return false;
+    }
+    static Rank rank_of(int item, long value, long speed, int remark, const std::string& year,
+                        const std::string& month, const std::string& day) {
+        Rank r;
+        r.value = item == 1 || item == 2 ? speed : value;
+        r.key = item == 1 || item == 2 ? speed : smallest_first(item) ? -value : value;
+        r.month = std::atoi(month.c_str());
+        r.none = remark == 6;
+        r.date = year + "-" + month + "-" + day;
+        return r;
+    }
+
+    // A station's ranks of the monthly items: each month's dated in that month, the year's first the best of
+    // the months' firsts, the highest monthly mean in summer and the lowest in winter, no snow in July but
+    // where July stays cool.
+    void check_ranks(const fs::path& path, const std::string& station, const Ranks& ranks) {
+        auto told = [&](int item, int month, const Rank& r) {
+            return station + " item " + std::to_string(item) + " month " + std::to_string(month) + ": " +
+                   std::to_string(r.value) + " dated " + r.date;
+        };
+        for (const auto& [item, months] : ranks) {
+            if (item > 20)
+                continue;
+            long best = LONG_MIN;
+            for (const auto& [m, list] : months) {
+                if (m == 13 || list.empty())
+                    continue;
+                for (const auto& r : list)
+                    if (!r.none && r.month != m)
+                        breach(path, told(item, m, r) + ", not in the month it ranks");
+                if (!list.front().none)
+                    best = std::max(best, list.front().key);
+            }
+            const auto year = months.find(13);
+            if (year == months.end() || year->second.empty() || best == LONG_MIN)
+                continue;
+            const Rank& first = year->second.front();
+            if (first.key != best)
+                breach(path, told(item, 13, first) + ", the months' best " +
+                                 std::to_string(smallest_first(item) ? -best : best));
+            if ((item == 9 && (first.month < 6 || first.month > 9)) ||
+                (item == 10 && first.month > 2 && first.month < 12))
+                breach(path, told(item, 13, first) + ", out of its season");
+        }
+        auto july_first = [&](int item) -> const Rank* {
+            const auto i = ranks.find(item);
+            if (i == ranks.end())
+                return nullptr;
+            const auto m = i->second.find(7);
+            return m == i->second.end() || m->second.empty() ? nullptr : &m->second.front();
+        };
+        const Rank* hot = july_first(6);
+        const bool cool_july = hot && hot->value < 200;
+        for (int item : {0, 15, 17})
+            if (const Rank* r = july_first(item); r && !cool_july && !r->none && r->value > 0)
+                breach(path, told(item, 7, *r) + ", snow in July");
+    }
+
+    void check_surface_ranks() {
+        namespace rk = shared::rank;
+        each_file("surface/rank", "srank\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+            Ranks ranks;
+            for (const auto& text : rk::split_rank_lines(read_bytes(path))) {
+                const rk::RankLine l = rk::cut_rank_line(text);
+                auto& list = ranks[l.item][l.month];
+                for (const auto& f : l.fields)
+                    if (f.find_first_not_of(' ') != std::string::npos)
+                        list.push_back(rank_of(l.item, rk::field_value(f), rk::wind_speed(f),
+                                               rk::field_remark(f), rk::field_year(f), rk::field_month(f),
+                                               rk::field_day(f)));
+            }
+            check_ranks(path, "station " + m[1].str(), ranks);
+        });
+    }
+
+    // An event record tells one story: its daily mean temperatures lie between its daily minimum and maximum,
+    // its spells fit inside the event, and a typhoon comes only from June to October.
+    void check_event_records() {
+        namespace hz = shared::hazard;
+        each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
+            const auto r = hz::read_event_record(path.string(), false);
+            if (!r) {
+                breach(path, "not readable as an event record");
+                return;
+            }
+            const auto& h = r->header;
+            const int month = h.word(5), day = h.word(6), end_month = h.word(7), end_day = h.word(8);
+            const int year = hz::year_of_word(h.word(3));
+            int length = 1;
+            if (end_month > 0) {
+                const int end_year = end_month * 100 + end_day < month * 100 + day ? year + 1 : year;
+                length = 0;
+                for (int y = year, m = month, d = day;; ++length) {
+                    if (y == end_year && m == end_month && d == end_day) {
+                        ++length;
+                        break;
+                    }
+                    if (++d > days_in(y, m))
+                        d = 1, m = m == 12 ? (++y, 1) : m + 1;
+                    if (length > 400)
+                        break;
+                }
+            }
+            long lowest_mean = LONG_MAX, highest_mean = LONG_MIN, highest = LONG_MIN, lowest = LONG_MAX;
+            for (const auto& v : r->values) {
+                const long t = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
+                switch (v.element_code) {
+                case 30:
+                    lowest_mean = std::min(lowest_mean, t), highest_mean = std::max(highest_mean, t);
+                    break;
+                case 31:
+                case 60:
+                    highest = std::max(highest, t);
+                    break;
+                case 32:
+                case 61:
+                    lowest = std::min(lowest, t);
+                    break;
+                case 25:
+                case 26:
+                    if (v.stored_value > length)
+                        breach(path, "a spell of " + std::to_string(v.stored_value) +
+                                         " days in an event of " + std::to_string(length));
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (highest != LONG_MIN && highest_mean != LONG_MIN && highest_mean > highest)
+                breach(path, "a daily mean of " + tenth(static_cast<int>(highest_mean)) +
+                                 " above the maximum " + tenth(static_cast<int>(highest)));
+            if (lowest != LONG_MAX && lowest_mean != LONG_MAX && lowest_mean < lowest)
+                breach(path, "a daily mean of " + tenth(static_cast<int>(lowest_mean)) +
+                                 " below the minimum " + tenth(static_cast<int>(lowest)));
+            for (int w = 22; w <= 24; ++w)
+                if (h.word(w) == 1 && (month < 6 || month > 10))
+                    breach(path, "a typhoon in month " + std::to_string(month));
+        });
+    }
+
+    void check_network_ranks() {
+        const fs::path path = root / "vovezo" / "rank" / "rrank.txt";
+        if (!fs::exists(path))
+            return;
+        ++files;
+        vorudovu::RankFile file(path.string());
+        std::map<long, Ranks> stations;
+        for (long n = 1; n <= file.records(); ++n) {
+            const vorudovu::NetworzenitRecord r = vorudovu::cut_record(file.record(n));
+            auto& list = stations[r.station][r.item][r.month];
+            for (const auto& text : r.fields) {
+                const vorudovu::RankField f = vorudovu::cut_rank_field(text);
+                if (!f.year.empty() && f.year != "    ")
+                    list.push_back(rank_of(r.item, f.value, f.speed, f.remark, f.year, f.month, f.day));
+            }
+        }
+        for (const auto& [no, ranks] : stations)
+            check_ranks(path, "station " + std::to_string(no), ranks);
+    }
+
     // A station keeps one number and name in every list of stations on the disc.
     void check_station_lists() {
         std::map<int, std::pair<std::string, fs::path>> names;
@@ -345,6 +523,9 @@ int check_disc(const std::filesystem::path& root, std::ostream& out) {
     c.read_registers();
     c.read_statistics();
     c.check_station_lists();
+    c.check_surface_ranks();
+    c.check_network_ranks();
+    c.check_event_records();
     if (c.files == 0) {
         out << root.string() << ": no files of a data disc\n";
         return 1;

@@ -496,6 +496,21 @@ int tenths(double v) {
 } // namespace
 
 // From latitude, height and distance from the sea.
+// The height of a pressure in the standard atmosphere, metres: the troposphere's lapse of 6.5 K/km to 11 km,
+// the isothermal layer to 20 km, then warming by 1 K/km to 32 km, by 2.8 K/km to 47 km and isothermal above.
+double standard_height(double p) {
+    constexpr double g_over_r = 9.80665 / 287.053;
+    if (p >= 226.32)
+        return 44330.8 * (1.0 - std::pow(p / 1013.25, 0.190263));
+    if (p >= 54.749)
+        return 11000 + 216.65 / g_over_r * std::log(226.32 / p);
+    if (p >= 8.6802)
+        return 20000 + 216.65 / 0.001 * (std::pow(p / 54.749, -0.001 / g_over_r) - 1);
+    if (p >= 1.1091)
+        return 32000 + 228.65 / 0.0028 * (std::pow(p / 8.6802, -0.0028 / g_over_r) - 1);
+    return 47000 + 270.65 / g_over_r * std::log(1.1091 / p);
+}
+
 double yearly_mean(const Station& s) {
     double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland;
     if (s.latitude > 40)

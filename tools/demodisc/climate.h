@@ -81,6 +81,9 @@ double yearly_mean(const Station& s);
 double yearly_half_range(const Station& s);
 inline constexpr double kColdestDay = 32;
 
+// The height of a pressure (hPa) in the standard atmosphere, metres.
+double standard_height(double p);
+
 // The year of a station, made on first use and kept: the same on every call and every machine.
 const Year& year_of(const Station& s, int year);
 

@@ -1,10 +1,16 @@
-// The records of abnormal weather and weather disasters (sgdata): about forty events in five areas from 1985 to
-// 2006 in all three layouts, with values of every element family, damage figures and summaries, the search
-// table of their headers, and hazardlog's settings file in the installed suite pointing at them.
+// The records of abnormal weather and weather disasters (sgdata): about forty events in five areas from 1985
+// to 2006 in all three layouts, with values of every element family, damage figures and summaries, the search
+// table of their headers, and hazardlog's settings file in the installed suite pointing at them. Tokyo's
+// records for the printed sheets take their weather from the days of the disc's one climate, so that each
+// tells one story; a typhoon comes only from June to October.
 #include "platform/text/cp932.h"
 #include "shared/hazard/fixtures.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -49,6 +55,170 @@ std::int32_t stored_value(int code, Random& r) {
     case 45: return 50 + r.next(500);
     default: return 0;
     }
+}
+
+namespace cl = demodisc::climate;
+
+// A temperature as the records code it: tenths, below zero 500 and the tenths below, then three digits of the
+// departure (999: none given).
+std::int32_t temperature_value(double degrees) {
+    const int t = static_cast<int>(std::lround(degrees * 10));
+    return (t >= 0 ? t : 500 - t) * 1000 + 999;
+}
+
+// The days of an event at a station, from the start to the end date (in the next year when it is earlier).
+struct EventDays {
+    std::vector<const cl::Day*> days;
+    std::span<const cl::Day> month; // the start's month
+};
+EventDays days_of(const cl::Station& s, int year, int month, int day, int end_month, int end_day) {
+    EventDays e;
+    const int end_year = end_month * 100 + end_day < month * 100 + day ? year + 1 : year;
+    for (int y = year; y <= end_year; ++y)
+        for (const auto& d : cl::year_of(s, y).days) {
+            const long at = y * 10000L + d.month * 100 + d.day;
+            if (at >= year * 10000L + month * 100 + day &&
+                at <= end_year * 10000L + end_month * 100 + end_day)
+                e.days.push_back(&d);
+        }
+    e.month = cl::year_of(s, year).period(month, 4);
+    return e;
+}
+
+// The value of an element in an event, from the station's days: the extremes of the event's days, its sums
+// and the longest spells inside it, the means of the event and of its month. No value for the sea and sight.
+std::optional<std::int32_t> event_value(int code, const cl::Station& s, const EventDays& e) {
+    if (e.days.empty())
+        return std::nullopt;
+    const auto& days = e.days;
+    auto most = [&](auto f) {
+        double v = f(*days.front());
+        for (const auto* d : days)
+            v = std::max(v, f(*d));
+        return v;
+    };
+    auto least = [&](auto f) { return -most([&](const cl::Day& d) { return -f(d); }); };
+    auto sum = [&](auto f) {
+        double v = 0;
+        for (const auto* d : days)
+            v += f(*d);
+        return v;
+    };
+    auto month_sum = [&](auto f) {
+        double v = 0;
+        for (const auto& d : e.month)
+            v += f(d);
+        return v;
+    };
+    auto longest = [&](bool wet) {
+        int run = 0, best = 0;
+        for (const auto* d : days)
+            best = std::max(best, run = d->wet() == wet ? run + 1 : 0);
+        return best;
+    };
+    auto wind = [&](bool gust) {
+        const cl::Day* top = days.front();
+        for (const auto* d : days)
+            if ((gust ? d->max_gust : d->max_wind) > (gust ? top->max_gust : top->max_wind))
+                top = d;
+        const int dir = gust ? top->max_gust_direction : top->max_wind_direction;
+        return (dir == 0 ? 16 : dir) * 1000 +
+               static_cast<int>(std::lround((gust ? top->max_gust : top->max_wind) * 10));
+    };
+    auto tenths = [](double v) { return static_cast<std::int32_t>(std::lround(v * 10)); };
+    const bool winter = days.front()->month <= 3 || days.front()->month >= 11;
+    switch (code) {
+    case 10:
+        return tenths(least([](const cl::Day& d) { return d.min_sea_pressure; }));
+    case 11:
+    case 13:
+        return wind(false);
+    case 12:
+        return wind(true);
+    case 20:
+        return tenths(sum([](const cl::Day& d) { return d.precipitation; }));
+    case 21:
+        return tenths(most([](const cl::Day& d) { return d.precipitation; }));
+    case 22: {
+        std::vector<double> hours;
+        for (const auto* d : days)
+            for (const auto& h : d->hours)
+                hours.push_back(h.precipitation);
+        double best = 0;
+        for (std::size_t i = 0; i < hours.size(); ++i) {
+            double v = 0;
+            for (std::size_t k = i; k < hours.size() && k < i + 24; ++k)
+                v += hours[k];
+            best = std::max(best, v);
+        }
+        return tenths(best);
+    }
+    case 23:
+    case 53:
+        return tenths(most([](const cl::Day& d) { return d.max_1h; }));
+    case 24:
+        return tenths(most([](const cl::Day& d) { return d.max_10min; }));
+    case 25:
+        return longest(true);
+    case 26:
+        return longest(false);
+    case 27:
+    case 50:
+    case 51:
+    case 52:
+        return static_cast<std::int32_t>(std::lround(most([](const cl::Day& d) { return d.snowfall; })));
+    case 28:
+        return static_cast<std::int32_t>(std::lround(most([](const cl::Day& d) { return d.snow_depth; })));
+    case 29:
+        return tenths(month_sum([](const cl::Day& d) { return d.precipitation; }));
+    case 30:
+        return temperature_value(winter ? least([](const cl::Day& d) { return d.mean_temperature; })
+                                        : most([](const cl::Day& d) { return d.mean_temperature; }));
+    case 31:
+    case 60:
+        return temperature_value(most([](const cl::Day& d) { return d.max_temperature; }));
+    case 32:
+    case 61:
+        return temperature_value(least([](const cl::Day& d) { return d.min_temperature; }));
+    case 33:
+        return temperature_value(sum([](const cl::Day& d) { return d.mean_temperature; }) /
+                                 static_cast<double>(days.size()));
+    case 34:
+        return temperature_value(month_sum([](const cl::Day& d) { return d.mean_temperature; }) /
+                                 static_cast<double>(std::max<std::size_t>(1, e.month.size())));
+    case 35:
+        return static_cast<std::int32_t>(least([](const cl::Day& d) { return d.min_humidity; }));
+    case 36:
+        return static_cast<std::int32_t>(std::lround(
+            0.9 * sum([](const cl::Day& d) { return d.mean_humidity; }) / static_cast<double>(days.size())));
+    case 37:
+    case 62:
+        return tenths(month_sum([](const cl::Day& d) { return d.sunshine; }));
+    case 38:
+    case 63:
+        return tenths(sum([](const cl::Day& d) { return d.sunshine; }));
+    case 46: {
+        // The bay's water lags the air and swings less.
+        const double season =
+            -std::cos(2 * 3.14159265 * ((days.front()->month - 1) * 30.4 - cl::kColdestDay - 20) / 365.25);
+        return temperature_value(cl::yearly_mean(s) + 3 + 0.7 * cl::yearly_half_range(s) * season);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The abnormal weather the event's days tell: heavy snow, heavy rain, or else the wind.
+std::int16_t abnormal_weather_of(const EventDays& e) {
+    double rain = 0, snow = 0;
+    for (const auto* d : e.days)
+        rain += d->precipitation, snow += d->snowfall;
+    return e.days.empty() ? 1 : snow >= 5 ? 5 : rain >= 30 ? 1 : 2;
+}
+
+// A synoptic situation that fits the month: no typhoon outside June to October.
+std::int16_t situation_of(int code, int month) {
+    return static_cast<std::int16_t>(code == 1 && (month < 6 || month > 10) ? 2 : code);
 }
 
 constexpr int kElements[] = {10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
@@ -96,17 +266,26 @@ std::vector<hz::EventRecord> events() {
             e.header.w[18] = static_cast<std::int16_t>(1 + r.next(4));
             bool old_regions = year * 100 + month < 199004;
             e.header.w[19] = static_cast<std::int16_t>(old_regions ? 10 * (1 + r.next(9)) + r.next(10)
-                                                                    : 100 * (1 + r.next(3)) + 1 + r.next(8));
-            e.header.w[22] = static_cast<std::int16_t>(1 + r.next(15));
+                                                                   : 100 * (1 + r.next(3)) + 1 + r.next(8));
+            e.header.w[22] = situation_of(1 + r.next(15), month);
             bool is_long = out.size() % 3 == 0;
             int values = is_long ? 19 + r.next(6) : 4 + r.next(9);
+            const cl::Station* office = cl::station(area.office);
+            const EventDays event =
+                office ? days_of(*office, year, month, day, end_month, end_day) : EventDays{};
+            if (office)
+                e.header.w[9] = abnormal_weather_of(event);
             for (int k = 1; k <= values; ++k) {
                 int code = kElements[next_element++ % std::size(kElements)];
                 auto& v = e.values[static_cast<std::size_t>(k)];
                 v.element_code = static_cast<std::int16_t>(code);
                 v.stored_value = stored_value(code, r);
-                v.words = {static_cast<std::int16_t>(month * 100 + day), static_cast<std::int16_t>(r.next(24) * 100 + r.next(60)),
-                           static_cast<std::int16_t>(end_month * 100 + end_day), static_cast<std::int16_t>(r.next(24) * 100),
+                if (office)
+                    v.stored_value = event_value(code, *office, event).value_or(v.stored_value);
+                v.words = {static_cast<std::int16_t>(month * 100 + day),
+                           static_cast<std::int16_t>(r.next(24) * 100 + r.next(60)),
+                           static_cast<std::int16_t>(end_month * 100 + end_day),
+                           static_cast<std::int16_t>(r.next(24) * 100),
                            static_cast<std::int16_t>(k % 3 ? area.office - 47000 : r.next(999))};
                 // Long records carry a few names of the full 32 bytes.
                 v.site_name = k % 3 ? "" : (is_long && k % 6 == 0 ? "石狩川河口左岸第二観測所付近地点" : area.site);
@@ -139,20 +318,28 @@ std::vector<hz::EventRecord> events() {
     // Records for the printed sheet: a long one of one page and one of two, with every element code of the
     // value table and the 30 damage rows, on both sides of 7/8 January 1989 and over the new year of 1991/92.
     const Area& tokyo = kAreas[1];
-    auto sheet_record = [&](int year, int serial, int month, int day, int end_month, int end_day, int first_code,
-                            int summary_lines, int remarks_lines, hz::Layout layout) {
+    const cl::Station* tokyo_station = cl::station(tokyo.office);
+    auto sheet_record = [&](int year, int serial, int month, int day, int end_month, int end_day,
+                            int first_code, int summary_lines, int remarks_lines, hz::Layout layout) {
         hz::EventRecord e;
         e.header = fx::header(tokyo.office, tokyo.area, year - 1900, serial, month, day, end_month, end_day);
-        e.header.w[9] = 1, e.header.w[13] = 2, e.header.w[18] = 1, e.header.w[22] = 1;
+        e.header.w[9] = 1, e.header.w[13] = 2, e.header.w[18] = 1, e.header.w[22] = situation_of(1, month);
         e.header.w[19] = static_cast<std::int16_t>(year * 100 + month < 199004 ? 11 : 101);
         int entries = layout == hz::Layout::long_big_endian ? 24 : 12;
+        const EventDays event =
+            tokyo_station ? days_of(*tokyo_station, year, month, day, end_month, end_day) : EventDays{};
+        e.header.w[9] = abnormal_weather_of(event);
         for (int k = 1; k <= entries; ++k) {
             int code = kElements[static_cast<std::size_t>(first_code + k - 1) % std::size(kElements)];
             auto& v = e.values[static_cast<std::size_t>(k)];
             v.element_code = static_cast<std::int16_t>(code);
             v.stored_value = stored_value(code, r);
-            v.words = {static_cast<std::int16_t>(month * 100 + day), static_cast<std::int16_t>(k % 2 ? 1430 : 0),
-                       static_cast<std::int16_t>(end_month * 100 + end_day), static_cast<std::int16_t>(k % 3 ? 900 : 0),
+            if (tokyo_station)
+                v.stored_value = event_value(code, *tokyo_station, event).value_or(v.stored_value);
+            v.words = {static_cast<std::int16_t>(month * 100 + day),
+                       static_cast<std::int16_t>(k % 2 ? 1430 : 0),
+                       static_cast<std::int16_t>(end_month * 100 + end_day),
+                       static_cast<std::int16_t>(k % 3 ? 900 : 0),
                        static_cast<std::int16_t>(k % 2 ? k : tokyo.office + 47000 - 65536)};
             v.site_name = tokyo.site;
         }
@@ -184,14 +371,20 @@ std::vector<hz::EventRecord> events() {
         e.header = fx::header(tokyo.office, tokyo.area, year - 1900, serial, month, day, end_month, end_day);
         e.header.w[9] = 3, e.header.w[13] = 1, e.header.w[14] = 4, e.header.w[18] = 2, e.header.w[22] = 2;
         e.header.w[19] = 102;
-        const std::int16_t sites[] = {0, 999, 1000, -17874, static_cast<std::int16_t>(tokyo.office + 47000 - 65536)};
+        const std::int16_t sites[] = {0, 999, 1000, -17874,
+                                      static_cast<std::int16_t>(tokyo.office + 47000 - 65536)};
+        const EventDays event =
+            tokyo_station ? days_of(*tokyo_station, year, month, day, end_month, end_day) : EventDays{};
         for (std::size_t k = 0; k < codes.size() && k < 12; ++k) {
             auto& v = e.values[k + 1];
             v.element_code = static_cast<std::int16_t>(codes[k]);
             v.stored_value = stored_value(codes[k], r);
-            v.words = {static_cast<std::int16_t>(month * 100 + day), static_cast<std::int16_t>(k % 2 ? 1430 : 605),
-                       static_cast<std::int16_t>(end_month * 100 + end_day), static_cast<std::int16_t>(k % 3 ? 2100 : 900),
-                       sites[k % std::size(sites)]};
+            if (tokyo_station)
+                v.stored_value = event_value(codes[k], *tokyo_station, event).value_or(v.stored_value);
+            v.words = {static_cast<std::int16_t>(month * 100 + day),
+                       static_cast<std::int16_t>(k % 2 ? 1430 : 605),
+                       static_cast<std::int16_t>(end_month * 100 + end_day),
+                       static_cast<std::int16_t>(k % 3 ? 2100 : 900), sites[k % std::size(sites)]};
             v.site_name = k % 5 == 4 ? "東京" : tokyo.site;
         }
         const int rows[] = {10, 11, 20, 23, 31, 40, 41, 50, 53, 61, 64, 66};

@@ -6,12 +6,16 @@
 // files rank\rank<item>.txt and rank\ran3<item>.txt made from the same lines in ascending station order;
 // peakbook's settings pointing at the disc.
 #include "shared/rank/fixtures.h"
+#include "shared/rank/rank_line.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -68,13 +72,56 @@ bool cold_item(int item) {
     return false;
 }
 
+// The station's monthly mean temperatures (index 1-12) and its mean daily range, from the disc's one climate:
+// the temperature and snow records follow them.
+struct Seasons {
+    std::array<double, 13> t{};
+    double range = 7;
+    double coldest() const { return *std::min_element(t.begin() + 1, t.end()); }
+    double warmest() const { return *std::max_element(t.begin() + 1, t.end()); }
+    // The mean of the three months that end in m.
+    double three(int m) const {
+        return (t[(m + 9) % 12 + 1] + t[(m + 10) % 12 + 1] + t[static_cast<std::size_t>(m)]) / 3;
+    }
+};
+
+Seasons seasons_of(const Station& st) {
+    Seasons out;
+    const auto* s = demodisc::climate::station(47000 + st.code);
+    const double mean = s ? demodisc::climate::yearly_mean(*s) : 6 + 16 * st.warm;
+    const double half = s ? demodisc::climate::yearly_half_range(*s) : 12 - 5 * st.warm;
+    out.range = s ? 7 + 3.5 * s->inland : 7;
+    int first = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const int mid = first + 15;
+        out.t[static_cast<std::size_t>(m)] =
+            mean + half * -std::cos(2 * 3.14159265 * (mid - demodisc::climate::kColdestDay) / 365.25);
+        first += demodisc::climate::days_in(2001, m);
+    }
+    return out;
+}
+
+// How snowy a month (or period) of mean temperature t is: 0 where no snow lies, 1 in the coldest.
+double snowiness(double t) {
+    return std::clamp((9 - t) / 12, 0.0, 1.0);
+}
+
+int tenths(double v) {
+    return static_cast<int>(std::lround(v * 10));
+}
+int whole(double v) {
+    return static_cast<int>(std::lround(std::max(0.0, v)));
+}
+
 // The record value (rank 1) of an item at a station in a month (13: the year; three-month items: the period
 // that ends in that month), in the files' stored unit.
-int record(int item, const Station& st, int m) {
-    const double w = st.warm, s = m == 13 ? 1 : summer(m), c = 1 - w;
+int record(int item, const Station& st, const Seasons& se, int m) {
+    const double w = st.warm, s = m == 13 ? 1 : summer(m);
+    const double t = m >= 1 && m <= 12 ? se.t[static_cast<std::size_t>(m)] : 0;
+    const double t3 = item >= 51 ? se.three(m) : 0, cold = se.coldest(), hot = se.warmest();
     switch (item) {
     case 0:
-        return static_cast<int>(250 * c * (1 - s));
+        return whole(250 * snowiness(t));
     case 3:
         return static_cast<int>(150 + 150 * s + 100 * w);
     case 4:
@@ -82,15 +129,15 @@ int record(int item, const Station& st, int m) {
     case 5:
         return static_cast<int>(1200 + 2400 * s + 1500 * w);
     case 6:
-        return static_cast<int>(80 + 260 * s + 120 * w);
+        return tenths(t + se.range / 2 + 7);
     case 7:
-        return static_cast<int>(-250 + 270 * s + 260 * w);
+        return tenths(t - se.range / 2 - 7);
     case 8:
         return static_cast<int>(5 + 15 * s);
     case 9:
-        return static_cast<int>(-20 + 280 * s + 130 * w);
+        return tenths(t + 2.8);
     case 10:
-        return static_cast<int>(-100 + 250 * s + 150 * w);
+        return tenths(t - 2.8);
     case 11:
         return static_cast<int>(2500 + 5000 * s + 3000 * w);
     case 12:
@@ -100,21 +147,21 @@ int record(int item, const Station& st, int m) {
     case 14:
         return static_cast<int>(300 + 400 * s);
     case 15:
-        return static_cast<int>(200 * c * (1 - s));
+        return whole(150 * snowiness(t));
     case 16:
         return static_cast<int>(9550 + 200 * (1 - w) + 50 * s);
     case 17:
-        return static_cast<int>(90 * c * (1 - s));
+        return whole(60 * snowiness(t));
     case 18:
         return static_cast<int>(1800 + 3000 * s + 2000 * w);
     case 19:
-        return static_cast<int>(-150 + 250 * s + 200 * w);
+        return tenths(t - 7);
     case 20:
-        return static_cast<int>(0 + 250 * s + 100 * w);
+        return tenths(t + 5);
     case 21:
-        return static_cast<int>(90 + 150 * w);
+        return tenths((cold + hot) / 2 + 1.3);
     case 22:
-        return static_cast<int>(50 + 150 * w);
+        return tenths((cold + hot) / 2 - 1.3);
     case 23:
         return static_cast<int>(16000 + 20000 * w);
     case 24:
@@ -124,27 +171,27 @@ int record(int item, const Station& st, int m) {
     case 26:
         return static_cast<int>(14000 + 1500 * w);
     case 27:
-        return static_cast<int>(900 * c);
+        return whole((7 - cold) * 60);
     case 28:
-        return static_cast<int>(110 * c);
+        return whole((3 - cold) * 12);
     case 29:
-        return static_cast<int>(90 + 120 * w);
+        return whole((hot - 14) * 14);
     case 30:
-        return static_cast<int>(20 + 90 * w);
+        return whole((hot - 20) * 12);
     case 31:
-        return static_cast<int>(12 * w);
+        return whole((hot - 24) * 5);
     case 32:
-        return static_cast<int>(160 * c);
+        return whole((8 - cold) * 14);
     case 33:
-        return static_cast<int>(5 + 100 * w);
+        return whole((hot - 22) * 15);
     case 34:
-        return static_cast<int>(140 * c);
+        return whole((2 - cold) * 20);
     case 35:
-        return static_cast<int>(60 + 120 * w);
+        return whole((hot - 21) * 16);
     case 51:
-        return static_cast<int>(20 + 260 * s + 130 * w);
+        return tenths(t3 + 1.8);
     case 52:
-        return static_cast<int>(-80 + 240 * s + 150 * w);
+        return tenths(t3 - 1.8);
     case 53:
         return static_cast<int>(6000 + 9000 * s + 5000 * w);
     case 54:
@@ -154,29 +201,18 @@ int record(int item, const Station& st, int m) {
     case 56:
         return static_cast<int>(1500 + 1500 * s);
     case 57:
-        return static_cast<int>(70 * s * w);
+        return whole((t3 - 18) * 9);
     case 58:
-        return static_cast<int>(60 * s * w);
+        return whole((t3 - 22) * 10);
     case 59:
-        return static_cast<int>(60 * c * (1 - s));
+        return whole((2 - t3) * 12);
     case 60:
-        return static_cast<int>(85 * c * (1 - s));
+        return whole((9 - t3) * 10);
     case 61:
-        return static_cast<int>(700 * c * (1 - s));
+        return whole(700 * snowiness(t3));
     default:
         return 0;
     }
-}
-
-// The whole year's record of a monthly item is the most extreme of its months.
-int year_record(int item, const Station& st) {
-    if (year_item(item))
-        return record(item, st, 13);
-    int best = record(item, st, 1);
-    for (int m = 2; m <= 12; ++m)
-        best =
-            smallest_first(item) ? std::min(best, record(item, st, m)) : std::max(best, record(item, st, m));
-    return best;
 }
 
 int remark_of(Random& rnd) {
@@ -184,7 +220,7 @@ int remark_of(Random& rnd) {
     return k == 0 ? 4 : k == 1 ? 5 : k == 2 ? 9 : k < 6 ? 7 : 8;
 }
 
-fx::RankLineFields line(int item, const Station& st, int m, Random& rnd) {
+fx::RankLineFields line(int item, const Station& st, const Seasons& se, int m, Random& rnd) {
     fx::RankLineFields f;
     f.item = item, f.station = st.code, f.month = m;
     f.first_year = st.first_year, f.last_year = 2004;
@@ -192,12 +228,13 @@ fx::RankLineFields line(int item, const Station& st, int m, Random& rnd) {
     if (st.code == 646 && (item == 16 || item == 9) && m == 2)
         f.first_year = 2004;
     const int ranks = item <= 35 && five_places(item) ? 5 : 10;
-    const bool none = cold_item(item) && st.warm > 0.75;
-    const int best = m == 13 && item <= 35 ? year_record(item, st) : record(item, st, m);
+    const int best = record(item, st, se, m);
+    // Snow and frost where the month never sees them: no phenomenon.
+    const bool none = cold_item(item) && (st.warm > 0.75 || best == 0);
     const int step = std::max(1, std::abs(best) / 40);
     for (int r = 1; r <= ranks; ++r) {
         const int year = f.first_year + rnd.below(2004 - f.first_year + 1);
-        const int month = m == 13 || item >= 51 ? 1 + rnd.below(12) : m;
+        const int month = m == 13 ? 1 + rnd.below(12) : m;
         const int day = 1 + rnd.below(28);
         std::string& field = f.fields[static_cast<std::size_t>(r - 1)];
         if (none) {
@@ -221,17 +258,52 @@ fx::RankLineFields line(int item, const Station& st, int m, Random& rnd) {
     return f;
 }
 
+// The whole year's ranks of a monthly item: the best of its months' ranks, with their dates.
+fx::RankLineFields year_line(const std::vector<fx::RankLineFields>& months) {
+    fx::RankLineFields f = months.front();
+    f.month = 13;
+    const int item = f.item;
+    auto key = [&](const std::string& field) {
+        if (item == 1 || item == 2)
+            return shared::rank::wind_speed(field);
+        const int v = shared::rank::field_value(field);
+        return smallest_first(item) ? -v : v;
+    };
+    std::vector<std::string> all;
+    for (const auto& l : months)
+        for (const auto& field : l.fields)
+            if (!field.empty() && shared::rank::field_remark(field) != 6)
+                all.push_back(field);
+    std::stable_sort(all.begin(), all.end(),
+                     [&](const std::string& x, const std::string& y) { return key(x) > key(y); });
+    const std::size_t ranks = static_cast<std::size_t>(five_places(item) ? 5 : 10);
+    if (all.empty()) // no month sees it: the year's first line says so
+        all.assign(months.front().fields.begin(), months.front().fields.begin() + static_cast<long>(ranks));
+    for (std::size_t r = 0; r < f.fields.size(); ++r)
+        f.fields[r] = r < ranks && r < all.size() ? all[r] : std::string();
+    return f;
+}
+
 void write_disc(const demodisc::Disc& disc) {
     std::map<int, std::vector<fx::RankLineFields>> national; // by item, stations ascending
     for (const Station& st : kStations) {
         Random rnd{static_cast<std::uint32_t>(st.code * 7919)};
+        const Seasons se = seasons_of(st);
         std::vector<fx::RankLineFields> one, three;
-        for (int item = 0; item <= 35; ++item)
-            for (int m = year_item(item) ? 13 : 1; m <= 13; ++m)
-                one.push_back(line(item, st, m, rnd));
+        for (int item = 0; item <= 35; ++item) {
+            if (year_item(item)) {
+                one.push_back(line(item, st, se, 13, rnd));
+                continue;
+            }
+            std::vector<fx::RankLineFields> months;
+            for (int m = 1; m <= 12; ++m)
+                months.push_back(line(item, st, se, m, rnd));
+            one.insert(one.end(), months.begin(), months.end());
+            one.push_back(year_line(months));
+        }
         for (int item = 51; item <= 61; ++item)
             for (int p = 1; p <= 12; ++p)
-                three.push_back(line(item, st, p, rnd));
+                three.push_back(line(item, st, se, p, rnd));
         char ext[8];
         std::snprintf(ext, sizeof ext, "%03d", st.code);
         disc.write(std::string("surface/rank/srank.") + ext, fx::rank_file(one));

@@ -4,7 +4,12 @@
 // and 8. The temperatures follow each station's climate, from the northern coast to the subtropical islands.
 // And vorudovu's settings file in the installed suite.
 #include "apps/vorudovu/fixtures/rank_writer.h"
+#include "apps/vorudovu/rank_file.h"
 #include "tools/demodisc/demodisc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -43,10 +48,52 @@ const Station kStations[] = {
     {54271, "湯沢", 5, 1976, 2005, {-0.5, 23.5}},   {54281, "糸魚川", 3, 1976, 2005, {3.5, 25.0}},
 };
 
+bool smallest_first(int item) {
+    return item == 7 || item == 10 || item == 12 || item == 14 || item == 19 || item == 22 || item == 24 ||
+           item == 26;
+}
+
+// The station's ranks held to its seasons: snow only in a month cold enough for it, and the whole year's
+// ranks of a monthly item the best of its months' ranks, with their dates.
+void keep_seasons(std::vector<fx::RankRecordFields>& block, const Station& s) {
+    auto mean = [&](int m) {
+        return s.climate.mean_jan +
+               (s.climate.mean_jul - s.climate.mean_jan) * (0.5 - 0.5 * std::cos((m - 1) / 6.0 * 3.14159265));
+    };
+    auto key = [](int item, const std::string& f) {
+        const auto c = vorudovu::cut_rank_field(f);
+        if (item == 1)
+            return static_cast<long>(c.speed);
+        return smallest_first(item) ? -c.value : c.value;
+    };
+    std::map<int, std::vector<std::string>> months; // item -> every month's fields
+    for (auto& r : block) {
+        const bool snow = r.item == 0 || r.item == 15 || r.item == 17;
+        if (snow && r.month <= 12 && mean(r.month) > 9)
+            for (auto& f : r.fields)
+                f = fx::rank_field(0, 8, std::atoi(vorudovu::cut_rank_field(f).year.c_str()), r.month, 0);
+        if (r.month <= 12) {
+            auto& all = months[r.item];
+            all.insert(all.end(), r.fields.begin(), r.fields.end());
+            continue;
+        }
+        const auto it = months.find(r.item);
+        if (it == months.end())
+            continue; // an item of the whole year alone
+        std::vector<std::string> all = it->second;
+        std::stable_sort(all.begin(), all.end(), [&](const std::string& a, const std::string& b) {
+            return key(r.item, a) > key(r.item, b);
+        });
+        for (std::size_t k = 0; k < r.fields.size(); ++k)
+            r.fields[k] = all[k];
+    }
+}
+
 void write_disc(const demodisc::Disc& disc) {
     std::vector<fx::RankRecordFields> all;
     for (const Station& s : kStations) {
         auto b = fx::station_block(s.no, s.name, s.kind, s.first_year, s.last_year, true, &s.climate);
+        keep_seasons(b, s);
         all.insert(all.end(), b.begin(), b.end());
     }
     disc.write("vovezo/rank/rrank.txt", fx::rank_file(all));

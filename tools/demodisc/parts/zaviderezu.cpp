@@ -1,14 +1,18 @@
 // The yearly upper-air rank file of 2005 (upperair\sonde\data\rank\krnk2005.txt) for 札幌, 館野 and 那覇: every
 // rankable item at 09h and 21h, the wind items also at 03h and 15h, 25 levels, the twelve months and the whole
-// year, ten ranks each with plausible values and dates; one level of 館野 has no whole-year line. And
+// year, ten ranks each with plausible values and dates (each month's temperatures and heights from its season
+// and its level, the whole year's ranks the best of the months'); one level of 館野 has no whole-year line. And
 // zaviderezu's settings file in the installed suite, pointing at the disc.
 #include "apps/zaviderezu/fixtures/rank_file_writer.h"
 #include "platform/text/cp932.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -34,27 +38,33 @@ struct Random {
     int below(int n) { return static_cast<int>(next() * n); }
 };
 
-// Standard atmosphere height of a level, metres.
-double height_of(int hpa) {
-    return 44330.8 * (1.0 - std::pow(hpa / 1013.25, 0.190263));
+// The temperature of a level in a month: the ground's season (coldest in late January, warmest in August)
+// cooling by a lapse rate of 5.5 K/km up to a tropopause that is higher in the south and in summer, warming
+// slowly above it.
+double temperature_of(const Sonde& s, double z, int month) {
+    const double pi = 3.14159265358979;
+    const double season = -std::cos((month - 1.8) / 6.0 * pi); // -1 in midwinter, 1 in midsummer
+    const double tropopause = 10500 + 4500 * (s.surface_t - 8) / 15 + 1000 * season;
+    const double ground = s.surface_t + s.amplitude * season;
+    if (z <= tropopause)
+        return ground - 5.5 * z / 1000;
+    return ground - 5.5 * tropopause / 1000 + 1.2 * (z - tropopause) / 1000 + 3 * season;
 }
 
-std::string line_for(const Sonde& s, int item, int hpa, int month, int hour, Random& rnd) {
-    const double pi = 3.14159265358979;
-    int m = month == 13 ? 7 : month;
-    double season = std::cos((m - 7.5) / 6.0 * pi); // 1 in midsummer
-    double z = height_of(hpa);
-    double t = s.surface_t + s.amplitude * season - 6.5 * std::min(z, 11000.0) / 1000.0;
-    if (z > 20000)
-        t += (z - 20000) / 1000.0;
+bool high_first(int item) {
+    return item == 1 || item == 3 || item == 7 || item == 11 || item == 13 || item == 17;
+}
+
+RankLineFields month_line(const Sonde& s, int item, int hpa, int month, int hour, Random& rnd) {
+    double z = demodisc::climate::standard_height(hpa);
+    double t = temperature_of(s, z, month);
     RankLineFields rec;
     rec.item = item, rec.hpa = hpa, rec.station = s.number, rec.month = month, rec.hour = hour;
     rec.first = std::to_string(s.first_year) + "07";
     rec.last = "200512";
-    bool high_first = item == 1 || item == 3 || item == 7 || item == 11 || item == 13 || item == 17;
     bool monthly = item >= 11;
     for (int k = 0; k < 10; ++k) {
-        double spread = (10 - k) * (monthly ? 0.3 : 0.8) * (high_first ? 1 : -1);
+        double spread = (10 - k) * (monthly ? 0.3 : 0.8) * (high_first(item) ? 1 : -1);
         long v = 0;
         switch (item) {
         case 1: case 2: case 11: case 12:
@@ -77,15 +87,32 @@ std::string line_for(const Sonde& s, int item, int hpa, int month, int hour, Ran
             v = std::lround(std::max(0.0, (hpa < 400 && hpa > 100 ? 35.0 : 10.0) + spread) * 10);
         }
         int year = s.first_year + 1 + rnd.below(2005 - s.first_year);
-        int mon = month == 13 ? 1 + rnd.below(12) : month;
         int day = 1 + rnd.below(28);
         auto& f = rec.ranks[static_cast<std::size_t>(k)];
         f.value = v;
-        f.date = monthly ? year * 10000L + mon * 100L : year * 10000L + mon * 100L + day;
+        f.date = monthly ? year * 10000L + month * 100L : year * 10000L + month * 100L + day;
         // A few ranks of the highest levels are missing, as the early soundings rarely reached them.
         f.remark = (hpa <= 10 && k >= 7) ? '0' : '8';
     }
-    return zaviderezu::fixtures::rank_line(rec);
+    return rec;
+}
+
+// The whole year's ranks: the best of the months' ranks, with their dates; the missing ranks last.
+RankLineFields year_line(const std::vector<RankLineFields>& months) {
+    RankLineFields rec = months.front();
+    rec.month = 13;
+    const int item = rec.item;
+    auto key = [&](const auto& f) {
+        const long v = item == 7 || item == 8 ? f.value % 10000 : f.value;
+        return std::make_pair(f.remark != '0', high_first(item) ? v : -v);
+    };
+    std::vector<zaviderezu::fixtures::RankFieldFields> all;
+    for (const auto& m : months)
+        all.insert(all.end(), m.ranks.begin(), m.ranks.end());
+    std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) { return key(a) > key(b); });
+    for (std::size_t k = 0; k < rec.ranks.size(); ++k)
+        rec.ranks[k] = all[k];
+    return rec;
 }
 
 void write_disc(const demodisc::Disc& disc) {
@@ -97,12 +124,16 @@ void write_disc(const demodisc::Disc& disc) {
             for (int hour : {3, 9, 15, 21}) {
                 if (!wind && (hour == 3 || hour == 15))
                     continue;
-                for (int hpa : kLevels)
-                    for (int month = 1; month <= 13; ++month) {
-                        if (month == 13 && s.number == 47646 && hpa == 925)
-                            continue; // one level without a whole-year line
-                        lines.push_back(line_for(s, item, hpa, month, hour, rnd));
+                for (int hpa : kLevels) {
+                    std::vector<RankLineFields> months;
+                    for (int month = 1; month <= 12; ++month) {
+                        months.push_back(month_line(s, item, hpa, month, hour, rnd));
+                        lines.push_back(zaviderezu::fixtures::rank_line(months.back()));
                     }
+                    if (s.number == 47646 && hpa == 925)
+                        continue; // one level without a whole-year line
+                    lines.push_back(zaviderezu::fixtures::rank_line(year_line(months)));
+                }
             }
         }
     disc.write("upperair/sonde/data/rank/krnk2005.txt", zaviderezu::fixtures::rank_file(lines));

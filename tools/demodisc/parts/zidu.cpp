@@ -4,6 +4,7 @@
 // soundings, and the 0.1 m/s wind instrument (code 31) on even days. Also zidu's settings file in the
 // installed suite, pointing at the disc.
 #include "apps/zidu/fixtures.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
@@ -40,27 +41,13 @@ struct Level {
     int height, temp, rh, dir, speed; // metres, 0.1 C, %, degrees, 0.1 m/s
 };
 
-// The height of a pressure in the standard atmosphere, metres: the troposphere's lapse of 6.5 K/km to 11 km,
-// the isothermal layer to 20 km, then warming by 1 K/km to 32 km, by 2.8 K/km to 47 km and isothermal above.
-double standard_height(double p) {
-    constexpr double g_over_r = 9.80665 / 287.053;
-    if (p >= 226.32)
-        return 44330.8 * (1.0 - std::pow(p / 1013.25, 0.190263));
-    if (p >= 54.749)
-        return 11000 + 216.65 / g_over_r * std::log(226.32 / p);
-    if (p >= 8.6802)
-        return 20000 + 216.65 / 0.001 * (std::pow(p / 54.749, -0.001 / g_over_r) - 1);
-    if (p >= 1.1091)
-        return 32000 + 228.65 / 0.0028 * (std::pow(p / 8.6802, -0.0028 / g_over_r) - 1);
-    return 47000 + 270.65 / g_over_r * std::log(1.1091 / p);
-}
-
 // A sounding at pressure p (hPa) of a station in a month, for day d.
 Level level_at(const Station& s, int month, int d, double p) {
     double lat = std::abs(s.latitude);
     bool summer = (s.latitude >= 0) == (month >= 5 && month <= 9);
     double t0 = (summer ? 40.0 - 0.45 * lat : 30.0 - 0.75 * lat) + 3.0 * noise(s.number, d, 1);
-    double z = standard_height(p) * (1.0 + 0.01 * noise(s.number, d, 6)) * (summer ? 1.01 : 0.99);
+    double z =
+        demodisc::climate::standard_height(p) * (1.0 + 0.01 * noise(s.number, d, 6)) * (summer ? 1.01 : 0.99);
     double t = z < 11000 ? t0 - 6.5 * z / 1000
                          : t0 - 71.5 + (z > 20000 ? (std::min(z, 32000.0) - 20000) / 1000.0 : 0.0) +
                                (z > 32000 ? 2.8 * (std::min(z, 47000.0) - 32000) / 1000.0 : 0.0);
