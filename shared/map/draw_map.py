@@ -165,7 +165,7 @@ def draw_outline(canvas, rings, color, clip):
                         canvas[py][px] = tuple((b[i] + color[i]) // 2 for i in range(3))
 
 
-def spot_small_island(canvas, rings, clip):
+def spot_small_island(canvas, rings, clip, color=LAND):
     """An island smaller than a pixel or two would vanish in the sea: it gets a spot of land. Returns the
     rings that stand for the island on the picture."""
     xs, ys = [p[0] for p in rings[0]], [p[1] for p in rings[0]]
@@ -174,8 +174,21 @@ def spot_small_island(canvas, rings, clip):
     cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
     if not (clip[0] <= cx < clip[2] and clip[1] <= cy < clip[3]):
         return rings
-    disc(canvas, cx, cy, 3.5, LAND)
+    disc(canvas, cx, cy, 3.5, color)
     return [[(cx - 3, cy - 3), (cx + 3, cy - 3), (cx + 3, cy + 3), (cx - 3, cy + 3)]]
+
+
+def spot_station_island(canvas, japan, t, lon, lat, clip, color=LAND):
+    """spot_small_island() for the islands a station stands on (within a few kilometres of it), so that its dot
+    lies on land; returns the spots' rings."""
+    out = []
+    for poly in japan:
+        if any(abs(x - lon) < 0.05 and abs(y - lat) < 0.05 for x, y in poly[0]):
+            rings = [[project(t, x, y) for x, y in r] for r in poly]
+            spot = spot_small_island(canvas, rings, clip, color)
+            if spot is not rings:
+                out += spot
+    return out
 
 
 def disc(canvas, cx, cy, radius, color):

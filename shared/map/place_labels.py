@@ -205,3 +205,36 @@ def place_shrinking(stations, fonts, area, inside=None, land=None):
                 s["font"] += 1
                 s["w"], s["h"] = fonts[s["font"]][1](s["name"]), fonts[s["font"]][2]
     return broken
+
+
+def inset_beside(label, w, h, area, taken, gap=2):
+    """Where a small inset of w x h pixels goes when its label stands at a fixed place (the label box given):
+    the inset's centre, its island's dot, lies within a label's height of the label, so the inset touches the
+    label above it, else to its left, right or below, inside the area and clear of the boxes taken (the other
+    labels and insets). Returns the inset's box, or None where no side has room."""
+    l, t, r, b = label
+    cx, cy = (l + r) / 2, (t + b) / 2
+    for x, y in ((cx, t - gap - h / 2), (l - gap - w / 2, cy), (r + gap + w / 2, cy), (cx, b + gap + h / 2)):
+        box = (round(x - w / 2), round(y - h / 2), round(x - w / 2) + w, round(y - h / 2) + h)
+        if box[0] < area[0] + 1 or box[1] < area[1] + 1 or box[2] > area[2] - 1 or box[3] > area[3] - 1:
+            continue
+        if box_distance(label, (box[0] + box[2]) / 2, (box[1] + box[3]) / 2) > b - t:
+            continue
+        if not any(overlaps(box, o) for o in taken):
+            return box
+    return None
+
+
+def check_fixed(labels, dots):
+    """The rules a label at a fixed place must keep with the picture drawn under it: within a label's height
+    of its own dot, nearer its own dot than any other and over no other dot. labels: {index: box}; dots:
+    {index: (x, y)}. Returns the broken ones as text."""
+    bad = []
+    for i, box in labels.items():
+        own = box_distance(box, *dots[i])
+        if own > box[3] - box[1]:
+            bad.append("%d stands %.1f px from its dot" % (i, own))
+        for j, (x, y) in dots.items():
+            if j != i and box_distance(box, x, y) <= max(own, DOT_R):
+                bad.append("%d is as near %d as its own dot" % (i, j))
+    return bad

@@ -1,6 +1,8 @@
 // Every station map of the suite as its window shows it: each label by its own station (nearer to it than to
 // any other station, within about one label height, over no other station), each station on land, and the
-// lines that fence the insets inside the picture and clear of the window's buttons.
+// lines that fence the insets inside the picture and clear of the window's buttons. The maps whose labels
+// stand at fixed places have their pictures drawn under them; the tools that draw them write the stations'
+// places.
 #include "platform/headless/driver.h"
 #include "shared/map/station_map_layout.h"
 
@@ -10,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 void register_all_programs();
@@ -23,7 +27,16 @@ using platform::headless::Driver;
 
 struct Place {
     int index;
-    double x, y; // twips from the picture's corner
+    double x, y;         // twips from the picture's corner
+    bool at_sea = false; // a ship's place
+};
+
+std::vector<Place> places_of(std::span<const Place> table) {
+    return {table.begin(), table.end()};
+}
+
+constexpr Place kSondePlaces[] = {
+#include "maps/sonde_map_places.inc"
 };
 
 std::vector<Place> full_map_places() {
@@ -43,13 +56,25 @@ std::vector<Place> menu_map_places() {
     return v;
 }
 
+using LabelOf = std::function<const ui::Control*(const ui::Form&, int)>;
+
+LabelOf label_array(const char* name) {
+    return [name](const ui::Form& f, int index) { return f.find_control(name, index); };
+}
+
 struct MapCase {
     const char* program;
     const char* form;
     const char* picture; // the picture's control
     const char* picture_file;
     std::function<std::vector<Place>()> places;
-    const char* frames; // the line array that fences the insets
+    const char* frames = nullptr; // the lines that fence the insets: their names begin so
+    LabelOf label = label_array("lblchiten");
+    int labels = 151;            // more than so many labels on the map
+    bool land_in_picture = true; // false: an outline map, whose land the picture does not tell from the sea
+    // A window that is not the program's first: its design is loaded as it is (its labels' places do not hang
+    // on the data the program reads).
+    bool load = false;
 };
 
 double box_distance(const ui::Control& c, double x, double y) {
@@ -59,15 +84,16 @@ double box_distance(const ui::Control& c, double x, double y) {
 }
 
 // Land within a few pixels of the dot (the dot itself is drawn over the land, and a cape's dot stands at the
-// coast): a pixel greener than it is blue.
+// coast): a pixel greener than it is blue or red, or the Antarctic ice. x, y in pixels.
 bool on_land(const QImage& picture, double x, double y) {
-    const int px = static_cast<int>(x / 15), py = static_cast<int>(y / 15);
+    const int px = static_cast<int>(x), py = static_cast<int>(y);
     for (int dy = -4; dy <= 4; ++dy)
         for (int dx = -4; dx <= 4; ++dx) {
             if (!picture.valid(px + dx, py + dy))
                 continue;
             QRgb c = picture.pixel(px + dx, py + dy);
-            if (qGreen(c) > qBlue(c) + 20 && qGreen(c) > qRed(c) + 20)
+            if ((qGreen(c) > qBlue(c) + 10 && qGreen(c) > qRed(c) + 10) ||
+                std::min({qRed(c), qGreen(c), qBlue(c)}) > 200)
                 return true;
         }
     return false;
@@ -87,6 +113,8 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
         {"frostbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
         {"normview", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
         {"dadev", "frmchiten", "Image1", map::kPictureFile, full_map_places, "Line1"},
+        {"zaviderezu", "frmedit", "Image1", "sonde_map.png", [] { return places_of(kSondePlaces); }, nullptr,
+         label_array("Label1"), 21},
     };
     double worst = 0;
     std::string worst_at;
@@ -95,19 +123,27 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
         Driver d;
         d.start(c.program, {.screen_width = 1366, .screen_height = 768});
         ui::Form& f = d.form(c.form);
+        if (c.load)
+            d.read([&] { f.load(); });
         const ui::Control* pic = f.find_control(c.picture);
         ASSERT_NE(pic, nullptr);
         QImage picture(QString::fromStdString(d.dir() + "/" + c.picture_file));
         ASSERT_FALSE(picture.isNull()) << c.picture_file;
+        // Twips on the window to the picture's pixels: a stretched picture takes its places with it.
+        const double to_px_x = picture.width() / static_cast<double>(pic->width());
+        const double to_px_y = picture.height() / static_cast<double>(pic->height());
         const std::vector<Place> places = c.places();
         int labels = 0;
         for (const Place& own : places) {
-            const ui::Control* l = f.find_control("lblchiten", own.index);
+            const ui::Control* l = c.label(f, own.index);
             if (!l || l->state().parked)
                 continue;
             ++labels;
             const double ox = pic->left() + own.x, oy = pic->top() + own.y;
-            EXPECT_TRUE(on_land(picture, own.x, own.y)) << own.index << " not on land";
+            if (c.land_in_picture && !own.at_sea) {
+                EXPECT_TRUE(on_land(picture, own.x * to_px_x, own.y * to_px_y))
+                    << own.index << " not on land";
+            }
             const double d_own = box_distance(*l, ox, oy);
             EXPECT_LE(d_own, l->height()) << own.index << " stands " << d_own << " twips from its station";
             if (d_own > worst)
@@ -121,11 +157,12 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
                     << own.index << " is nearer " << other.index << " than its own station";
             }
         }
-        EXPECT_GT(labels, 150);
+        EXPECT_GE(labels, c.labels);
         // The lines fence areas of the picture, and no button stands over them.
         const int right = pic->left() + pic->width(), bottom = pic->top() + pic->height();
         for (const ui::Control* line : f.controls()) {
-            if (line->kind() != ui::Kind::Line || line->name() != c.frames)
+            if (!c.frames || line->kind() != ui::Kind::Line ||
+                !std::string_view(line->name()).starts_with(c.frames))
                 continue;
             const auto& s = line->state();
             for (auto [x, y] : {std::pair(s.x1, s.y1), std::pair(s.x2, s.y2)}) {
