@@ -420,6 +420,7 @@ def upper_air(atlas, out_png):
     disc(canvas, SYOWA_AT[0], SYOWA_AT[1], 2.6, DOT)
     stations = {s["index"]: s for s in read_stations(os.path.join(here, "station_coordinates.csv"))}
     for i in UA_STATIONS:
+        spot_station_island(canvas, japan, UA, stations[i]["lon"], stations[i]["lat"], UA["clip"])
         x, y = project(UA, stations[i]["lon"], stations[i]["lat"])
         disc(canvas, x, y, 2.6, DOT)
     for x, y in UA_SHIPS:

@@ -3,6 +3,7 @@
 // lines that fence the insets inside the picture and clear of the window's buttons. The maps whose labels
 // stand at fixed places have their pictures drawn under them; the tools that draw them write the stations'
 // places.
+#include "apps/zidu/selection/map_layout.h"
 #include "platform/headless/driver.h"
 #include "shared/map/station_map_layout.h"
 
@@ -53,6 +54,13 @@ std::vector<Place> menu_map_places() {
     std::vector<Place> v;
     for (const auto& p : map::menu_places())
         v.push_back({p.index, static_cast<double>(p.x), static_cast<double>(p.y)});
+    return v;
+}
+
+std::vector<Place> zidu_places() {
+    std::vector<Place> v;
+    for (const auto& l : zidu::map_labels())
+        v.push_back({l.index, static_cast<double>(l.x), static_cast<double>(l.y), l.index >= 995});
     return v;
 }
 
@@ -115,6 +123,8 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
         {"dadev", "frmchiten", "Image1", map::kPictureFile, full_map_places, "Line1"},
         {"zaviderezu", "frmedit", "Image1", "sonde_map.png", [] { return places_of(kSondePlaces); }, nullptr,
          label_array("Label1"), 21},
+        {"zidu", "Form5", "Image1", "zidu_map.png", zidu_places, nullptr, label_array("Label1"), 26, true,
+         true},
     };
     double worst = 0;
     std::string worst_at;
