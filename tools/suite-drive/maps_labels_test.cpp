@@ -39,6 +39,9 @@ std::vector<Place> places_of(std::span<const Place> table) {
 constexpr Place kSondePlaces[] = {
 #include "maps/sonde_map_places.inc"
 };
+constexpr Place kAloftPlaces[] = {
+#include "maps/aloft_map_places.inc"
+};
 
 std::vector<Place> full_map_places() {
     std::vector<Place> v;
@@ -68,6 +71,11 @@ using LabelOf = std::function<const ui::Control*(const ui::Form&, int)>;
 
 LabelOf label_array(const char* name) {
     return [name](const ui::Form& f, int index) { return f.find_control(name, index); };
+}
+
+// aloftnorms' labels: one control each, "lbl" and the index.
+const ui::Control* aloft_label(const ui::Form& f, int index) {
+    return f.find_control("lbl" + std::to_string(index));
 }
 
 struct MapCase {
@@ -125,6 +133,8 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
          label_array("Label1"), 21},
         {"zidu", "Form5", "Image1", "zidu_map.png", zidu_places, nullptr, label_array("Label1"), 26, true,
          true},
+        {"aloftnorms", "Form2", "Picture1", "aloft_map.png", [] { return places_of(kAloftPlaces); }, nullptr,
+         aloft_label, 19, false},
     };
     double worst = 0;
     std::string worst_at;
