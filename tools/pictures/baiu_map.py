@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws baiu's map of the rainy-season regions (557 x 517 pixels, Japan on black).
 
-    python3 tools/pictures/baiu_map.py COUNTRIES_10M_JSON apps/baiu/files/baiu_map.png
+    python3 tools/pictures/baiu_map.py COUNTRIES_10M_JSON apps/baiu/files/baiu_map.png \
+        [tools/suite-drive/maps/baiu_map_places.inc]
 
 The region names of the map window stand at fixed places; the projection is fitted to them: a least-squares fit
 of x on the longitude and y on the latitude takes each name's centre as a point inside its region (the points
@@ -10,7 +11,8 @@ are public facts: the regions of the rainy-season forecasts, Yamaguchi with nort
 where the region changes. Coasts in green, the capitals as red dots. Hokkaido, which has no rainy season, is
 drawn small at the upper left, where the window's title covers it; Amami and Okinawa lie in an inset at the
 lower right. Standard library only, with the drawing helpers of shared/map/draw_map.py; the picture is
-committed, and the tool checks that every name lies on its region.
+committed, and the tool checks that every name lies on its region, and writes, for the test of the window, each
+region's land nearest the centre of its name.
 """
 import math
 import os
@@ -18,7 +20,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "shared", "map"))
+sys.path.insert(0, HERE)
 import draw_map as dm  # noqa: E402
+import fitted_map as fm  # noqa: E402
 
 W, H = 557, 517
 # The picture is stretched into 8895 x 8055 twips at (120, 0) of the window.
@@ -59,22 +63,14 @@ def centre(left, top, width):
     return (left + width / 2 - 120) / SX, (top + 127) / SY
 
 
-def fit(xs, ys):
-    n = len(xs)
-    mx, my = sum(xs) / n, sum(ys) / n
-    b = sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
-    return b, my - b * mx
-
-
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         raise SystemExit(__doc__)
     dm.WIDTH, dm.HEIGHT = W, H
     japan = dm.read_japan(sys.argv[1])
     main_names = [n for n in NAMES if n[0] not in SOUTH]
-    kx, ox = fit([n[5] for n in main_names], [centre(n[1], n[2], n[3])[0] for n in main_names])
-    ky, oy = fit([n[4] for n in main_names], [centre(n[1], n[2], n[3])[1] for n in main_names])
-    main_t = dict(lon0=0.0, lat0=0.0, kx=kx, ky=-ky, ox=ox, oy=oy, clip=(0, 0, W, H))
+    main_t = fm.fit_projection([(n[5], n[4]) + centre(n[1], n[2], n[3]) for n in main_names], (0, 0, W, H))
+    kx, ky = main_t["kx"], -main_t["ky"]
     # The southern inset, a little larger than the main map: Amami's point under its name.
     am = next(n for n in NAMES if n[0] == 33)
     ax, ay = centre(am[1], am[2], am[3])
@@ -131,6 +127,16 @@ def main():
             bad.append((code, count))
     if bad:
         raise SystemExit("names off their regions: %s" % bad)
+    # Each region's place for the test of the window's names: its land nearest the centre of its name.
+    places, boxes = {}, {}
+    for code, left, top, width, _, _ in NAMES:
+        cx, cy = centre(left, top, width)
+        places[code] = min(((x + 0.5, y + 0.5) for y in range(H) for x in range(W) if region[y][x] == code),
+                           key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
+        boxes[code] = ((left - 120) / SX, top / SY, (left - 120 + width) / SX, (top + 255) / SY)
+    fm.check(boxes, places)
+    if len(sys.argv) == 4:
+        fm.write_places(sys.argv[3], places, (SX, SY))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // lines that fence the insets inside the picture and clear of the window's buttons. The maps whose labels
 // stand at fixed places have their pictures drawn under them; the tools that draw them write the stations'
 // places.
+#include "apps/baiu/table_window.h"
 #include "apps/zidu/selection/map_layout.h"
 #include "platform/headless/driver.h"
 #include "shared/map/station_map_layout.h"
@@ -42,6 +43,10 @@ constexpr Place kSondePlaces[] = {
 constexpr Place kAloftPlaces[] = {
 #include "maps/aloft_map_places.inc"
 };
+// Each region's name by its region: the region's land nearest the name.
+constexpr Place kBaiuPlaces[] = {
+#include "maps/baiu_map_places.inc"
+};
 
 std::vector<Place> full_map_places() {
     std::vector<Place> v;
@@ -76,6 +81,14 @@ LabelOf label_array(const char* name) {
 // aloftnorms' labels: one control each, "lbl" and the index.
 const ui::Control* aloft_label(const ui::Form& f, int index) {
     return f.find_control("lbl" + std::to_string(index));
+}
+
+// baiu's region names, indexed by the region's place on the map.
+const ui::Control* baiu_label(const ui::Form& f, int code) {
+    for (const auto& r : baiu::kRegions)
+        if (r.code == code)
+            return f.find_control("lblchiiki", r.map_index);
+    return nullptr;
 }
 
 struct MapCase {
@@ -135,6 +148,8 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
          true},
         {"aloftnorms", "Form2", "Picture1", "aloft_map.png", [] { return places_of(kAloftPlaces); }, nullptr,
          aloft_label, 19, false},
+        {"baiu", "Form1", "Image1", "baiu_map.png", [] { return places_of(kBaiuPlaces); }, "Line", baiu_label,
+         12, true, true},
     };
     double worst = 0;
     std::string worst_at;
