@@ -1,12 +1,15 @@
 #include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace demodisc::network {
 
@@ -147,6 +150,19 @@ const std::array<Figures, 13>& normals(long number) {
     std::array<Figures, 13> n = make_normals(number);
     std::lock_guard<std::mutex> lock(m);
     return made.emplace(number, n).first->second;
+}
+
+void side_by_side(std::size_t n, const std::function<void(std::size_t)>& f) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < n;)
+            f(i);
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 4; ++k)
+        threads.emplace_back(work);
+    for (auto& t : threads)
+        t.join();
 }
 
 } // namespace demodisc::network

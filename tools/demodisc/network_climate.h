@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <span>
 
 namespace demodisc::network {
@@ -166,5 +167,9 @@ Figures figures(std::span<const climate::Day> days);
 // The station's normals, months 1 to 12: what its months are on average in the climate, and the snow's
 // figures the means over kNormalsFirst..kNormalsLast of its months' days.
 const std::array<Figures, 13>& normals(long number);
+
+// Calls f(0) .. f(n - 1) on a few threads side by side: for work on the long series whose results do not
+// depend on the order (each station-year its own).
+void side_by_side(std::size_t n, const std::function<void(std::size_t)>& f);
 
 } // namespace demodisc::network

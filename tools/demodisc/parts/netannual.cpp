@@ -342,17 +342,28 @@ void write_disc(const demodisc::Disc& disc) {
         index.push_back({s.number, place_of(s).name, s.kind, reading_of(s), s.first_ym, s.last_ym});
     disc.write("vovezo/rknmaster.index",
                platform::text::utf8_to_cp932_lossy(nfx::index_text("200612", index)));
+    struct File {
+        const Station* s;
+        int year;
+        std::string bytes;
+    };
+    std::vector<File> files;
     for (int year = 1996; year <= 2006; ++year)
-        for (std::size_t i = 0; i < std::size(kStations); ++i) {
-            const Station& s = kStations[i];
+        for (const Station& s : kStations)
             // A station's later record writes the years of its own period; one station-year is missing.
-            if (year < s.first_ym / 100 || year > s.last_ym / 100 || (s.number == 44116 && year == 2001))
-                continue;
-            char name[96];
-            std::snprintf(name, sizeof name, "vovezo/monthly_annually/%04d/area%02ld/rka%05ld_%04d.csv", year,
-                          s.number / 1000, s.number, year);
-            disc.write(name, fx::monthly_annual_file(year, s.number, station_year(s, year)));
-        }
+            if (year >= s.first_ym / 100 && year <= s.last_ym / 100 && !(s.number == 44116 && year == 2001))
+                files.push_back({&s, year, {}});
+    // Each station-year is made from its own days, a few side by side.
+    demodisc::network::side_by_side(files.size(), [&](std::size_t i) {
+        File& f = files[i];
+        f.bytes = fx::monthly_annual_file(f.year, f.s->number, station_year(*f.s, f.year));
+    });
+    for (const File& f : files) {
+        char name[96];
+        std::snprintf(name, sizeof name, "vovezo/monthly_annually/%04d/area%02ld/rka%05ld_%04d.csv", f.year,
+                      f.s->number / 1000, f.s->number, f.year);
+        disc.write(name, f.bytes);
+    }
     for (int year = 1999; year <= 2002; ++year) {
         std::vector<fx::SeasonStation> season;
         for (const SnowStation& s : kSnowStations)

@@ -7,11 +7,9 @@
 #include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -248,24 +246,12 @@ void write_station(const demodisc::Disc& disc, const Place& p) {
         throw std::runtime_error("the normals of " + std::to_string(p.number) + " cannot be written");
 }
 
-// The normals' long series are made a few stations at a time, side by side: each station's years are its own,
-// so the values do not depend on the order.
-void make_normals() {
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < std::size(demodisc::network::kPlaces);)
-            if (demodisc::network::kPlaces[i].kind != 0)
-                demodisc::network::normals(demodisc::network::kPlaces[i].number);
-    };
-    std::vector<std::thread> threads;
-    for (int k = 0; k < 4; ++k)
-        threads.emplace_back(work);
-    for (auto& t : threads)
-        t.join();
-}
-
 void write_disc(const demodisc::Disc& disc) {
-    make_normals();
+    // The snow normals' long series are made a few stations at a time.
+    demodisc::network::side_by_side(std::size(demodisc::network::kPlaces), [](std::size_t i) {
+        if (demodisc::network::kPlaces[i].kind != 0)
+            demodisc::network::normals(demodisc::network::kPlaces[i].number);
+    });
     std::vector<nfx::IndexStation> index;
     for (const Place& p : demodisc::network::kPlaces) {
         if (p.kind == 0)
