@@ -4,6 +4,11 @@
 #include "tools/demodisc/check.h"
 
 #include "apps/dadev/station_lists.h"
+#include "apps/depthview/program.h"
+#include "apps/depthview/season_file.h"
+#include "apps/drifttable/snow_tables.h"
+#include "apps/netannual/program.h"
+#include "apps/netannual/stations.h"
 #include "apps/rainview/records.h"
 #include "apps/tablebook/sa_record.h"
 #include "apps/vorudovu/rank_file.h"
@@ -608,6 +613,49 @@ struct Checker {
                   });
     }
 
+    // A commissioned snow station keeps one number and name in drifttable's index on the disc and in the
+    // lists depthview and netannual keep beside them in the installed suite.
+    void check_snow_lists(const fs::path& suite) {
+        std::map<long, std::pair<std::string, fs::path>> names;
+        auto keep = [&](long no, std::string name, const fs::path& file) {
+            // The lists pad their names with spaces, full-width or not.
+            auto pad = [&](std::size_t at) {
+                return name.compare(at, 1, " ") == 0 ? 1 : name.compare(at, 3, "\xE3\x80\x80") == 0 ? 3 : 0;
+            };
+            while (!name.empty() && name.back() == ' ')
+                name.pop_back();
+            while (name.size() >= 3 && name.compare(name.size() - 3, 3, "\xE3\x80\x80") == 0)
+                name.resize(name.size() - 3);
+            while (!name.empty() && pad(0) > 0)
+                name.erase(0, static_cast<std::size_t>(pad(0)));
+            auto [it, fresh] = names.emplace(no, std::make_pair(name, file));
+            if (!fresh && it->second.first != name)
+                breach(file, "snow station " + std::to_string(no) + " is " + name + " here and " +
+                                 it->second.first + " in " + it->second.second.generic_string());
+        };
+        const fs::path index = root / "normal_voluntsnow" / "voluntsnow_station_index.csv";
+        if (fs::exists(index)) {
+            ++files;
+            for (const auto& s : drifttable::read_snow_index(index.string()).stations)
+                keep(s.number, s.kanji, fs::relative(index, root));
+        }
+        if (suite.empty())
+            return;
+        const fs::path depth = suite / "depthview" / depthview::kIndexFile;
+        if (fs::exists(depth)) {
+            ++files;
+            const auto m = depthview::parse_master_index(read_bytes(depth), 100000);
+            for (std::size_t i = 0; i < m.number.size(); ++i)
+                keep(m.number[i], m.name[i], depth);
+        }
+        const fs::path ruinen = suite / "netannual" / netannual::kRuinenFile;
+        if (fs::exists(ruinen)) {
+            ++files;
+            for (const auto& r : netannual::parse_ruinen_index(read_bytes(ruinen)).records)
+                keep(r.number, r.name, ruinen);
+        }
+    }
+
     // A station keeps one number and name in every list of stations on the disc.
     void check_station_lists() {
         std::map<int, std::pair<std::string, fs::path>> names;
@@ -641,7 +689,7 @@ struct Checker {
 
 } // namespace
 
-int check_disc(const std::filesystem::path& root, std::ostream& out) {
+int check_disc(const std::filesystem::path& root, std::ostream& out, const std::filesystem::path& suite) {
     Checker c{root, out};
     c.read_daily_files();
     c.read_registers();
@@ -651,6 +699,7 @@ int check_disc(const std::filesystem::path& root, std::ostream& out) {
     c.check_network_ranks();
     c.check_network_normals();
     c.check_n_hour_totals();
+    c.check_snow_lists(suite);
     c.check_event_records();
     if (c.files == 0) {
         out << root.string() << ": no files of a data disc\n";
