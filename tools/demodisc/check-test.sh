@@ -1,12 +1,18 @@
 #!/bin/sh
-# Writes the demo disc as tools/run does, checks it, then changes one month's highest temperature against
-# its days and expects the check to fail naming the file and the value; then a rank dated out of its month.
+# Writes the demo disc as tools/run does, checks it with the station lists of the suite the build assembled
+# beside the program, then changes one month's highest temperature against its days and expects the check to
+# fail naming the file and the value; then a rank dated out of its month.
 set -eu
 demodisc=$1
 disc=$(mktemp -d)
 trap 'rm -rf "$disc"' EXIT
 "$demodisc" "$disc/demo-disc" >/dev/null
-"$demodisc" --check "$disc/demo-disc"
+suite=$(dirname "$demodisc")/../suite
+if [ -d "$suite" ]; then
+    "$demodisc" --check "$disc/demo-disc" "$suite"
+else
+    "$demodisc" --check "$disc/demo-disc"
+fi
 file="$disc/demo-disc/surface/10day_monthly/2004/s10dm2004.662"
 # Line 8 is February's month line; columns 72-75 its highest temperature in tenths.
 sed -i '8s/^\(.\{71\}\).\{4\}/\1 999/' "$file"

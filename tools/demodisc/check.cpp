@@ -4,10 +4,19 @@
 #include "tools/demodisc/check.h"
 
 #include "apps/dadev/station_lists.h"
+#include "apps/depthview/program.h"
+#include "apps/depthview/season_file.h"
+#include "apps/drifttable/snow_tables.h"
+#include "apps/netannual/program.h"
+#include "apps/netannual/stations.h"
+#include "apps/rainview/records.h"
 #include "apps/tablebook/sa_record.h"
 #include "apps/vorudovu/rank_file.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/hazard/event_record.h"
+#include "shared/network/files.h"
+#include "shared/network/records.h"
+#include "shared/normals/normals_record.h"
 #include "shared/normals/surface_station_index.h"
 #include "shared/rank/rank_line.h"
 #include "shared/s10dm/s10dm_data.h"
@@ -15,6 +24,7 @@
 #include "shared/shd/shd_text_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -484,6 +494,168 @@ struct Checker {
             check_ranks(path, "station " + std::to_string(no), ranks);
     }
 
+    // The network normals of a month: its days of 1 mm or more at most its days, each heavier fall's days at
+    // most the lighter's, and the month's total what those days can hold: at least each day's lower limit
+    // and, with no day of 100 mm, less than each day's upper one. The days are means (tenths), so the bounds
+    // allow for their rounding.
+    void check_network_normals() {
+        namespace nr = shared::normals;
+        each_file(
+            "normal_vovezo/monthly", "nml_rkn_m_\\d{5}\\.csv", [&](const fs::path& path, const std::smatch&) {
+                auto lines = nr::read_normals_lines(path.string());
+                if (!lines) {
+                    breach(path, "not readable as a normals file");
+                    return;
+                }
+                std::map<int, std::vector<nr::NormalsCell>> cells;
+                for (const auto& l : *lines) {
+                    const nr::NormalsRecord r = nr::parse_normals_line(l, 12);
+                    cells[r.element] = r.cells;
+                }
+                static constexpr int kCodes[6] = {4600, 4700, 4800, 4100, 4200, 4300};
+                static constexpr double kLimits[7] = {1, 10, 30, 50, 70, 100, 0};
+                if (!cells.count(4000) ||
+                    std::any_of(std::begin(kCodes), std::end(kCodes), [&](int c) { return !cells.count(c); }))
+                    return;
+                for (std::size_t m = 0; m < 12; ++m) {
+                    auto present = [&](int code) { return cells[code][m].flag == nr::NormalsFlag::present; };
+                    if (!present(4000) ||
+                        std::any_of(std::begin(kCodes), std::end(kCodes), [&](int c) { return !present(c); }))
+                        continue;
+                    const double total = cells[4000][m].value / 10.0;
+                    double d[7] = {};
+                    for (std::size_t k = 0; k < 6; ++k)
+                        d[k] = cells[kCodes[k]][m].value / 10.0;
+                    const int month = static_cast<int>(m) + 1;
+                    const std::string where = "month " + std::to_string(month) + ": ";
+                    if (d[0] > days_in(2000, month))
+                        breach(path, where + tenth(static_cast<int>(d[0] * 10)) + " days of 1 mm or more");
+                    for (std::size_t k = 1; k < 6; ++k)
+                        if (d[k] > d[k - 1] + 0.05)
+                            breach(path, where + tenth(static_cast<int>(d[k] * 10)) + " days of " +
+                                             std::to_string(static_cast<int>(kLimits[k])) +
+                                             " mm or more, more than the " +
+                                             tenth(static_cast<int>(d[k - 1] * 10)) + " of " +
+                                             std::to_string(static_cast<int>(kLimits[k - 1])) + " mm");
+                    double lower = 0, upper = (days_in(2000, month) - d[0]) * kLimits[0], slack = 0.05;
+                    for (std::size_t k = 0; k < 6; ++k) {
+                        lower += kLimits[k] * (d[k] - d[k + 1]);
+                        upper += kLimits[k + 1] * (d[k] - d[k + 1]);
+                        slack += 0.05 * (kLimits[k] + kLimits[k + 1]);
+                    }
+                    if (total < lower - slack)
+                        breach(path, where + "a total of " + tenth(cells[4000][m].value) + " mm below the " +
+                                         std::to_string(static_cast<int>(lower)) +
+                                         " mm its days of 1 mm or more hold");
+                    if (d[5] == 0 && total > upper + slack)
+                        breach(path, where + "a total of " + tenth(cells[4000][m].value) + " mm above the " +
+                                         std::to_string(static_cast<int>(upper)) + " mm its days can hold");
+                }
+            });
+    }
+
+    // rainview's N-hour maxima of a day are the largest sums of N hours of the network's hourly files ending
+    // in that day: for the spans of up to a day, on the days after a month's first (whose spans reach into
+    // the month before, which the disc may not hold).
+    void check_n_hour_totals() {
+        namespace net = shared::network;
+        static constexpr int kSlots[][2] = {{1, 1}, {8, 2}, {2, 3}, {3, 6}, {4, 12}, {5, 24}}; // slot, hours
+        each_file("vovezo/hourly", "rh(\\d{5})_(\\d{4})(\\d{2})\\.csv",
+                  [&](const fs::path& path, const std::smatch& m) {
+                      const std::string station = m[1];
+                      const int year = std::stoi(m[2]), month = std::stoi(m[3]);
+                      const fs::path daily = root / "vovezo" / "rainview_daily" / m[2].str() /
+                                             ("area" + station.substr(0, 2)) /
+                                             ("rnhd" + m[2].str() + "." + station);
+                      const rainview::RecordFile rain(daily.string(), rainview::kDailyBytes);
+                      if (!rain.exists())
+                          return;
+                      const auto lines = net::read_lines(path.string());
+                      if (!lines) {
+                          breach(path, "not readable as an hourly file");
+                          return;
+                      }
+                      std::vector<long> hours(static_cast<std::size_t>(days_in(year, month)) * 24, -1);
+                      for (const auto& l : *lines) {
+                          if (l.size() < 12 || !std::isdigit(static_cast<unsigned char>(l[0])) ||
+                              !std::isdigit(static_cast<unsigned char>(l[3])))
+                              continue;
+                          const net::NetworkHourRecord r = net::hour_record_make(l);
+                          const std::size_t at = static_cast<std::size_t>((r.day - 1) * 24 + r.hour - 1);
+                          if (r.day >= 1 && r.hour >= 1 && r.hour <= 24 && at < hours.size() &&
+                              r.precipitation != net::kMissing)
+                              hours[at] = r.precipitation;
+                      }
+                      for (int d = 2; d <= days_in(year, month); ++d) {
+                          const rainview::RainDailyRecord rec = rainview::daily_record(rain, month, d);
+                          for (const auto& [slot, n] : kSlots) {
+                              const rainview::DailyValue& v = rec.slot[static_cast<std::size_t>(slot)];
+                              if (v.code != 8 && v.code != 1)
+                                  continue;
+                              long best = 0;
+                              bool whole = true;
+                              for (int end = (d - 1) * 24; end < d * 24; ++end) {
+                                  long sum = 0;
+                                  for (int k = 0; k < n; ++k) {
+                                      const long h = hours[static_cast<std::size_t>(end - k)];
+                                      whole = whole && h >= 0;
+                                      sum += std::max(0L, h);
+                                  }
+                                  best = std::max(best, sum * 10);
+                              }
+                              if (whole && v.value != best)
+                                  breach(daily, std::to_string(month) + "/" + std::to_string(d) +
+                                                    ": the largest " + std::to_string(n) + "-hour total " +
+                                                    tenth(v.value) + " where the hours add up to " +
+                                                    tenth(static_cast<int>(best)));
+                          }
+                      }
+                  });
+    }
+
+    // A commissioned snow station keeps one number and name in drifttable's index on the disc and in the
+    // lists depthview and netannual keep beside them in the installed suite.
+    void check_snow_lists(const fs::path& suite) {
+        std::map<long, std::pair<std::string, fs::path>> names;
+        auto keep = [&](long no, std::string name, const fs::path& file) {
+            // The lists pad their names with spaces, full-width or not.
+            auto pad = [&](std::size_t at) {
+                return name.compare(at, 1, " ") == 0 ? 1 : name.compare(at, 3, "\xE3\x80\x80") == 0 ? 3 : 0;
+            };
+            while (!name.empty() && name.back() == ' ')
+                name.pop_back();
+            while (name.size() >= 3 && name.compare(name.size() - 3, 3, "\xE3\x80\x80") == 0)
+                name.resize(name.size() - 3);
+            while (!name.empty() && pad(0) > 0)
+                name.erase(0, static_cast<std::size_t>(pad(0)));
+            auto [it, fresh] = names.emplace(no, std::make_pair(name, file));
+            if (!fresh && it->second.first != name)
+                breach(file, "snow station " + std::to_string(no) + " is " + name + " here and " +
+                                 it->second.first + " in " + it->second.second.generic_string());
+        };
+        const fs::path index = root / "normal_voluntsnow" / "voluntsnow_station_index.csv";
+        if (fs::exists(index)) {
+            ++files;
+            for (const auto& s : drifttable::read_snow_index(index.string()).stations)
+                keep(s.number, s.kanji, fs::relative(index, root));
+        }
+        if (suite.empty())
+            return;
+        const fs::path depth = suite / "depthview" / depthview::kIndexFile;
+        if (fs::exists(depth)) {
+            ++files;
+            const auto m = depthview::parse_master_index(read_bytes(depth), 100000);
+            for (std::size_t i = 0; i < m.number.size(); ++i)
+                keep(m.number[i], m.name[i], depth);
+        }
+        const fs::path ruinen = suite / "netannual" / netannual::kRuinenFile;
+        if (fs::exists(ruinen)) {
+            ++files;
+            for (const auto& r : netannual::parse_ruinen_index(read_bytes(ruinen)).records)
+                keep(r.number, r.name, ruinen);
+        }
+    }
+
     // A station keeps one number and name in every list of stations on the disc.
     void check_station_lists() {
         std::map<int, std::pair<std::string, fs::path>> names;
@@ -517,7 +689,7 @@ struct Checker {
 
 } // namespace
 
-int check_disc(const std::filesystem::path& root, std::ostream& out) {
+int check_disc(const std::filesystem::path& root, std::ostream& out, const std::filesystem::path& suite) {
     Checker c{root, out};
     c.read_daily_files();
     c.read_registers();
@@ -525,6 +697,9 @@ int check_disc(const std::filesystem::path& root, std::ostream& out) {
     c.check_station_lists();
     c.check_surface_ranks();
     c.check_network_ranks();
+    c.check_network_normals();
+    c.check_n_hour_totals();
+    c.check_snow_lists(suite);
     c.check_event_records();
     if (c.files == 0) {
         out << root.string() << ": no files of a data disc\n";

@@ -298,6 +298,16 @@ void sun_of(const Station& s, int doy, int h, double& up, double& elevation) {
     elevation = std::max(0.0, sin_e);
 }
 
+double wind_mean_of(const Station& s) {
+    return summit(s) ? 11.0 : 3.4 - 1.6 * s.inland + (s.regime == rain::Regime::islands ? 1.2 : 0);
+}
+
+// The spreads of make_year's anomalies once they have settled: an innovation of spread e kept a share a of
+// each day has the spread e / sqrt(1 - a * a).
+double settled(double e, double a) {
+    return e / std::sqrt(1 - a * a);
+}
+
 Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
@@ -309,8 +319,7 @@ Year make_year(const Station& s, int y) {
     double prev_sea = 1013, prev_dir = prevailing(s, 0);
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
     const bool mountain = summit(s);
-    const double wind_mean =
-        mountain ? 11.0 : 3.4 - 1.6 * s.inland + (s.regime == rain::Regime::islands ? 1.2 : 0);
+    const double wind_mean = wind_mean_of(s);
     for (int warm = -30; warm < n_days; ++warm) {
         const int doy = std::max(warm, 0);
         int month = 1, mday = doy + 1;
@@ -479,6 +488,10 @@ Year make_year(const Station& s, int y) {
     return out;
 }
 
+double below(double z) { // the standard normal distribution
+    return 0.5 * std::erfc(-z / std::sqrt(2.0));
+}
+
 int latest_extreme(std::span<const Day> days, double Day::*field, bool highest) {
     std::size_t best = 0;
     for (std::size_t i = 1; i < days.size(); ++i) {
@@ -550,6 +563,83 @@ std::span<const Day> Year::period(int month, int p) const {
         n = p < 3 ? 10 : n - 20;
     }
     return std::span<const Day>(days).subspan(first, n);
+}
+
+Expected expected(const Station& s, int month) {
+    Expected o;
+    const double mean = yearly_mean(s), half = yearly_half_range(s);
+    const bool mountain = summit(s);
+    const int first = [&] {
+        int d = 0;
+        for (int m = 1; m < month; ++m)
+            d += days_in(2001, m);
+        return d;
+    }();
+    const int n = days_in(2001, month);
+    const double f = rain::wet_day_chance(s.regime, month);
+    // A wet day's fall: max(1, c * E) for an exponential E, its mean 1 + c e^(-1/c); a dry day drizzles 0.5
+    // mm now and then.
+    const double c = 0.9 * rain::wet_day_mean(s.regime, s.year_mm, month, n);
+    const double limits[6] = {1, 10, 30, 50, 70, 100};
+    // The daily cycle's reach above and below the day's mean (make_year's hourly shape).
+    constexpr double kUp = 1.128, kDown = 0.762, kDaytime = 0.921;
+    const double wind_sd = 0.35 * settled(0.5, 0.6);
+    for (int k = 0; k < n; ++k) {
+        const int doy = first + k;
+        const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
+        const double t_sd = std::sqrt(std::pow(settled(1.4 + 0.5 * (1 - season), 0.72), 2) + 0.3);
+        o.rain += f * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
+        for (std::size_t i = 0; i < 6; ++i)
+            o.rain_days[i] += f * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
+        const double dry_range = mountain ? 5 : 6.5 + 3.5 * s.inland;
+        const double speed =
+            wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
+        double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
+        // The share of the sun's hours that shine under a dry day's clouds: spread about the season's sky.
+        double shine = 0;
+        for (int q = -6; q <= 6; ++q) {
+            const double z = q / 2.0, w = std::exp(-z * z / 2);
+            const double cloud = std::clamp(sky + z * 2 * settled(0.9, 0.6), 0.0, 9.0);
+            shine += w * std::clamp(1.1 - cloud / 9.0, 0.0, 1.0);
+        }
+        double weights = 0;
+        for (int q = -6; q <= 6; ++q)
+            weights += std::exp(-q * q / 8.0);
+        shine /= weights;
+        const double decl = 23.44 * std::sin(2 * kPi * (doy - 80) / 365.25) * kPi / 180;
+        const double day_length =
+            24 / kPi * std::acos(std::clamp(-std::tan(s.latitude * kPi / 180) * std::tan(decl), -1.0, 1.0));
+        o.sunshine += day_length * ((1 - f) * shine + f * 0.03);
+        for (int wet = 0; wet <= 1; ++wet) {
+            const double p = wet ? f : 1 - f;
+            const double t = mean + half * season - (wet ? 0.8 : 0);
+            const double range = wet ? 3.75 : dry_range;
+            const double hi = t + range / 2 * kUp / 1.05 + 0.45, lo = t - range / 2 * kDown / 1.05 - 0.45;
+            o.mean_t += p * t;
+            o.max_t += p * hi;
+            o.min_t += p * lo;
+            o.max_35 += p * below((hi - 35) / t_sd);
+            o.max_30 += p * below((hi - 30) / t_sd);
+            o.max_25 += p * below((hi - 25) / t_sd);
+            o.max_below_0 += p * below(-hi / t_sd);
+            o.min_25 += p * below((lo - 25) / t_sd);
+            o.min_below_0 += p * below(-lo / t_sd);
+            const double day_speed = std::max(0.5, speed * (wet ? 1.25 : 1));
+            o.wind += p * day_speed * kDaytime;
+            const double wind_limits[4] = {10, 15, 20, 30};
+            for (std::size_t i = 0; i < 4; ++i) {
+                // The day's strongest hour: its afternoon's speed and a little more.
+                const double need = (wind_limits[i] - 1.0) / (1.25 * day_speed);
+                o.wind_days[i] += p * below(-std::log(need) / wind_sd);
+            }
+        }
+    }
+    o.mean_t /= n, o.max_t /= n, o.min_t /= n, o.wind /= n;
+    return o;
+}
+
+Year year_made(const Station& s, int year) {
+    return make_year(s, year);
 }
 
 const Year& year_of(const Station& s, int year) {

@@ -86,6 +86,22 @@ double standard_height(double p);
 
 // The year of a station, made on first use and kept: the same on every call and every machine.
 const Year& year_of(const Station& s, int year);
+// The same year made anew and not kept, for the long series a part reads once (a station's normals).
+Year year_made(const Station& s, int year);
+
+// What a month of the climate's days is on average at a station, from the same seasonal and daily cycle,
+// spells and spreads the days are drawn with: a cheap stand-in for the mean over many years of the days
+// themselves (normals), without snow.
+struct Expected {
+    double rain = 0;                   // mm
+    std::array<double, 6> rain_days{}; // of 1, 10, 30, 50, 70 and 100 mm or more
+    double mean_t = 0, max_t = 0, min_t = 0;
+    double max_35 = 0, max_30 = 0, max_25 = 0, max_below_0 = 0, min_25 = 0, min_below_0 = 0;
+    double wind = 0;                   // mean, m/s
+    std::array<double, 4> wind_days{}; // of a maximum wind of 10, 15, 20 and 30 m/s or more
+    double sunshine = 0;               // hours
+};
+Expected expected(const Station& s, int month);
 
 // The statistics of a period as the statistics files store them: each element's whole number (tenths for a
 // tenths cell) and its RemarkCode in the coding of the year (before 1991 the older codes), and the further

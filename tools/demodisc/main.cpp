@@ -1,7 +1,7 @@
 // demodisc DISC            writes the synthetic data disc into the folder DISC
 // demodisc --configure SUITE DISC   points the installed suite's programs at the disc
-// demodisc --check DISC    reads a written disc through the programs' readers; non-zero when a value
-// contradicts
+// demodisc --check DISC [SUITE]   reads a written disc (and the station lists the installed suite's programs
+//                          keep beside them) through the programs' readers; non-zero when a value contradicts
 //                          another
 #include "tools/demodisc/check.h"
 #include "tools/demodisc/demodisc.h"
@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
             std::printf("demo disc written to %s (%zu parts)\n", d.root.c_str(), ps.size());
             return 0;
         }
-        if (argc == 3 && std::string(argv[1]) == "--check")
-            return check_disc(std::filesystem::absolute(argv[2]), std::cout);
+        if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--check")
+            return check_disc(std::filesystem::absolute(argv[2]), std::cout,
+                              argc == 4 ? std::filesystem::absolute(argv[3]) : std::filesystem::path());
         if (argc == 4 && std::string(argv[1]) == "--configure") {
             Suite s{std::filesystem::absolute(argv[2]), std::filesystem::absolute(argv[3])};
             for (auto& p : ps)
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demodisc: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: demodisc DISC | demodisc --configure SUITE DISC | demodisc --check DISC\n");
+    std::fprintf(stderr,
+                 "usage: demodisc DISC | demodisc --configure SUITE DISC | demodisc --check DISC [SUITE]\n");
     return 2;
 }

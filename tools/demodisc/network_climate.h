@@ -1,11 +1,15 @@
 #pragma once
-// The climate of the network's demo stations, which the hourly and daily files, netdaily's normals and the
-// network normals on the disc are all made from: the monthly mean temperatures of January and July and the
-// share of wet hours, the year's precipitation and how it falls through the months; and each station's
-// reading.
+// The network's stations in the disc's one climate: each station's place, from which the climate makes its
+// hours and days as it makes the surface stations', its year's precipitation and side of the country; the
+// hourly, daily and 10-day files, the 10-minute and N-hour values, netannual's years and the network
+// normals are all made from it.
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/rain_climate.h"
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <span>
 
 namespace demodisc::network {
 
@@ -13,37 +17,98 @@ struct Station {
     long number;
     const char* name;
     int kind;
-    double mean_jan, mean_jul; // monthly mean temperatures
-    double wet;                // share of wet hours
-    const char* reading;       // the name's reading in capitals, as the index keeps it beside the name
-    double year_mm = 0;        // the year's precipitation (0: the usual of its part of the country)
+    const char* reading; // the name's reading in capitals, as the index keeps it beside the name
+    double year_mm = 0;  // the year's precipitation (0: the usual of its part of the country)
 };
 
-// Area 44 holds one station of every kind the tables filter by (four elements, three, two, rain only,
-// temperature and sunshine); area 43 enough four-element stations for the two-sheet prints.
+// The stations of the network's hourly, daily and 10-day files. Area 44 holds one station of every kind the
+// tables filter by (four elements, three, two, rain only, temperature and sunshine); area 43 enough
+// four-element stations for the two-sheet prints.
 inline constexpr Station kStations[] = {
-    {11016, "稚内", 11110, -4.7, 17.3, 0.22, "WAKKANAI", 1110},
-    {11046, "浜頓別", 1, -6.5, 16.6, 0.25, "HAMATONBETSU", 1150},
-    {43041, "寄居", 11110, 3.6, 25.0, 0.11, "YORII", 1350},
-    {43046, "熊谷", 11110, 4.0, 26.8, 0.10, "KUMAGAYA", 1300},
-    {43051, "秩父", 11110, 2.2, 24.8, 0.12, "CHICHIBU", 1450},
-    {43056, "鳩山", 11110, 3.3, 25.5, 0.11, "HATOYAMA", 1450},
-    {43061, "久喜", 11110, 3.7, 25.8, 0.10, "KUKI", 1250},
-    {43066, "所沢", 11110, 3.9, 25.6, 0.10, "TOKOROZAWA", 1450},
-    {43071, "さいたま", 11110, 4.3, 26.2, 0.10, "SAITAMA", 1350},
-    {43076, "越谷", 11110, 4.2, 26.0, 0.10, "KOSHIGAYA", 1350},
-    {43081, "飯能", 11110, 3.4, 25.1, 0.11, "HANNO", 1550},
-    {43086, "本庄", 11110, 3.8, 25.9, 0.10, "HONJO", 1250},
-    {43091, "小川", 11110, 3.0, 25.2, 0.11, "OGAWA", 1400},
-    {43096, "浦山", 10000, 1.8, 23.9, 0.13, "URAYAMA", 1900},
-    {43101, "三峰", 1, -1.0, 20.6, 0.14, "MITSUMINE", 2000},
-    {44132, "東京", 11110, 5.2, 25.0, 0.10, "TOKYO", 1600},
-    {44136, "府中", 10000, 4.4, 24.9, 0.10, "FUCHU", 1560},
-    {44116, "青梅", 11100, 3.5, 24.2, 0.11, "OME", 1650},
-    {44121, "八王子", 11000, 3.9, 25.1, 0.10, "HACHIOJI", 1700},
-    {44141, "江戸川", 110, 5.0, 25.9, 0.10, "EDOGAWA", 1480},
-    {54232, "新潟", 11110, 2.8, 24.6, 0.25, "NIIGATA", 1850},
-    {54151, "津川", 1, 0.9, 24.4, 0.28, "TSUGAWA", 2400},
+    {11016, "稚内", 11110, "WAKKANAI", 1110},    {11046, "浜頓別", 1, "HAMATONBETSU", 1150},
+    {43041, "寄居", 11110, "YORII", 1350},       {43046, "熊谷", 11110, "KUMAGAYA", 1300},
+    {43051, "秩父", 11110, "CHICHIBU", 1450},    {43056, "鳩山", 11110, "HATOYAMA", 1450},
+    {43061, "久喜", 11110, "KUKI", 1250},        {43066, "所沢", 11110, "TOKOROZAWA", 1450},
+    {43071, "さいたま", 11110, "SAITAMA", 1350}, {43076, "越谷", 11110, "KOSHIGAYA", 1350},
+    {43081, "飯能", 11110, "HANNO", 1550},       {43086, "本庄", 11110, "HONJO", 1250},
+    {43091, "小川", 11110, "OGAWA", 1400},       {43096, "浦山", 10000, "URAYAMA", 1900},
+    {43101, "三峰", 1, "MITSUMINE", 2000},       {44132, "東京", 11110, "TOKYO", 1600},
+    {44136, "府中", 10000, "FUCHU", 1560},       {44116, "青梅", 11100, "OME", 1650},
+    {44121, "八王子", 11000, "HACHIOJI", 1700},  {44141, "江戸川", 110, "EDOGAWA", 1480},
+    {54232, "新潟", 11110, "NIIGATA", 1850},     {54151, "津川", 1, "TSUGAWA", 2400},
+};
+
+// Every network station of the disc, with its place: the network normals' index lists those of a kind, the
+// other parts take their stations' names, readings and places from here. Coordinates rounded from the
+// published station lists; how far inland each lies (0 on the coast .. 1 far from the sea) estimated.
+struct Place {
+    long number;
+    const char* name;
+    const char* reading;
+    int kind; // the normals index's element flags; 0: no normals on the disc
+    const char *lat_d, *lat_m, *lon_d, *lon_m, *height;
+    double inland;
+    int years = 22; // the years of its normals
+};
+
+inline constexpr Place kPlaces[] = {
+    {11001, "宗谷岬", "SOYAMISAKI", 11100, "45", "31.2", "141", "56.1", "  26", 0},
+    {11016, "稚内", "WAKKANAI", 11110, "45", "24.9", "141", "40.7", "   3", 0},
+    {11046, "浜頓別", "HAMATONBETSU", 1, "45", " 7.4", "142", "21.6", "  13", 0.2},
+    {11061, "沼川", "NUMAKAWA", 10000, "45", "15.0", "141", "51.2", "  15", 0.5},
+    {11091, "中頓別", "NAKATONBETSU", 10000, "44", "58.2", "142", "17.0", "  26", 0.8, 7},
+    {43041, "寄居", "YORII", 11110, "36", " 7.1", "139", "11.5", "  94", 1},
+    {43046, "熊谷", "KUMAGAYA", 11110, "36", " 9.0", "139", "22.8", "  30", 1},
+    {43051, "秩父", "CHICHIBU", 11110, "35", "59.5", "139", " 4.6", " 232", 1},
+    {43056, "鳩山", "HATOYAMA", 11110, "36", " 0.0", "139", "20.0", "  50", 1},
+    {43061, "久喜", "KUKI", 11110, "36", " 5.0", "139", "40.0", "  12", 1},
+    {43066, "所沢", "TOKOROZAWA", 11110, "35", "47.0", "139", "29.0", "  75", 0.8},
+    {43071, "さいたま", "SAITAMA", 11110, "35", "52.5", "139", "35.3", "   8", 0.7},
+    {43076, "越谷", "KOSHIGAYA", 11110, "35", "52.0", "139", "47.0", "   5", 0.7},
+    {43081, "飯能", "HANNO", 11110, "35", "51.0", "139", "19.0", " 120", 1},
+    {43086, "本庄", "HONJO", 11110, "36", "14.0", "139", "11.0", "  60", 1},
+    {43091, "小川", "OGAWA", 11110, "36", " 3.0", "139", "16.0", "  90", 1},
+    {43096, "浦山", "URAYAMA", 10000, "35", "57.0", "139", " 3.0", " 400", 1},
+    {43101, "三峰", "MITSUMINE", 1, "35", "55.0", "138", "56.0", "1100", 1},
+    {44016, "小河内", "OGOCHI", 11100, "35", "47.5", "139", " 3.2", " 530", 1},
+    {44026, "桧原", "HINOHARA", 10000, "35", "43.6", "139", " 7.0", " 300", 1},
+    {44046, "練馬", "NERIMA", 11110, "35", "44.1", "139", "40.5", "  38", 0.4},
+    {44056, "世田谷", "SETAGAYA", 11110, "35", "36.4", "139", "39.0", "  42", 0.3},
+    {44061, "小平", "KOTAIRA", 11100, "35", "43.3", "139", "28.5", "  80", 0.6},
+    {44066, "調布", "CHOFU", 11110, "35", "39.4", "139", "32.3", "  40", 0.5},
+    {44071, "江戸川臨海", "EDOGAWARINKAI", 11110, "35", "39.0", "139", "51.8", "   4", 0},
+    {44076, "新木場", "SHINKIBA", 10000, "35", "38.8", "139", "49.6", "   5", 0},
+    {44081, "羽田", "HANEDA", 11110, "35", "33.2", "139", "46.8", "   4", 0},
+    {44086, "五日市", "ITSUKAICHI", 10000, "35", "44.1", "139", "13.6", " 170", 1},
+    {44116, "青梅", "OME", 11100, "35", "47.2", "139", "18.6", " 155", 1},
+    {44121, "八王子", "HACHIOJI", 11100, "35", "39.9", "139", "19.0", " 123", 0.9},
+    {44132, "東京", "TOKYO", 11110, "35", "41.5", "139", "45.0", "  25", 0.2},
+    {44136, "府中", "FUCHU", 10000, "35", "40.0", "139", "29.2", "  44", 0.6},
+    {44141, "江戸川", "EDOGAWA", 11110, "35", "40.5", "139", "52.0", "   5", 0.1},
+    {44166, "大島", "OSHIMA", 11110, "34", "45.0", "139", "21.7", "  75", 0},
+    {44171, "新島", "NIIJIMA", 11100, "34", "22.1", "139", "16.1", "  23", 0},
+    {44176, "神津島", "KOZUSHIMA", 11100, "34", "12.8", "139", " 8.3", "  40", 0},
+    {44181, "三宅島", "MIYAKEJIMA", 11110, "34", " 7.2", "139", "31.1", "  36", 0},
+    {44186, "八丈島", "HACHIJOJIMA", 11110, "33", " 7.3", "139", "46.8", "  79", 0},
+    {44191, "父島", "CHICHIJIMA", 11110, "27", " 5.5", "142", "11.0", "   3", 0},
+    {54011, "相川", "AIKAWA", 11110, "38", " 1.8", "138", "14.3", "   6", 0},
+    {54151, "津川", "TSUGAWA", 1, "37", "40.0", "139", "27.3", "  60", 1},
+    {54232, "新潟", "NIIGATA", 11110, "37", "53.5", "139", " 1.1", "   4", 0},
+    {11076, "豊富", "TOYOTOMI", 0, "45", " 6.0", "141", "46.8", "  14", 0.6},
+    {11106, "枝幸", "ESASHI", 0, "44", "56.3", "142", "35.0", "   7", 0},
+    {11121, "歌登", "UTANOBORI", 0, "44", "49.8", "142", "28.6", "  30", 0.8},
+    {44036, "奥多摩", "OKUTAMA", 0, "35", "48.5", "139", " 5.7", " 343", 1},
+    {44068, "調布", "CHOFU", 0, "35", "39.4", "139", "32.3", "  40", 0.5},
+    {44091, "大手町", "OTEMACHI", 0, "35", "41.4", "139", "45.6", "   6", 0.2},
+    {44101, "町田", "MACHIDA", 0, "35", "33.1", "139", "26.6", "  67", 0.6},
+    {44106, "日野", "HINO", 0, "35", "40.1", "139", "23.5", "  75", 0.7},
+    {44111, "立川", "TACHIKAWA", 0, "35", "42.5", "139", "24.7", "  90", 0.7},
+    {54157, "新津", "NIITSU", 0, "37", "48.0", "139", " 7.3", "   5", 0.4},
+    {54241, "長岡", "NAGAOKA", 0, "37", "26.9", "138", "51.0", "  22", 0.6},
+    {54251, "高田", "TAKADA", 0, "37", " 6.2", "138", "14.8", "  13", 0.3},
+    {54261, "十日町", "TOKAMACHI", 0, "37", " 7.8", "138", "45.3", " 170", 1},
+    {54271, "湯沢", "YUZAWA", 0, "36", "56.0", "138", "48.7", " 340", 1},
+    {54281, "糸魚川", "ITOIGAWA", 0, "37", " 2.3", "137", "51.8", "  10", 0},
 };
 
 // How rain falls through the year at a station of the area: the area's side of the country.
@@ -74,24 +139,37 @@ inline double year_rain(const Station& s) {
     }
 }
 
-// The month's precipitation of the normals, mm.
-inline double monthly_rain(const Station& s, int m) {
-    return rain::month_total(regime_of(s.number), year_rain(s), m);
-}
+// The station's place, or nullptr.
+const Place* place(long number);
 
-// The share of the month's hours with rain: the station's share of the year, more in its wet months.
-inline double wet_hours(const Station& s, int m) {
-    rain::Regime r = regime_of(s.number);
-    double mean = 0;
-    for (int k = 1; k <= 12; ++k)
-        mean += rain::wet_day_chance(r, k) / 12;
-    return s.wet * rain::wet_day_chance(r, m) / mean;
-}
+// The station in the disc's one climate, by its place: its hours and days as the surface stations' are made.
+// Throws for a number not in kPlaces.
+const climate::Station& climate_station(long number);
 
-// The monthly mean temperature in tenths of a degree: a cosine between the January and July means.
-inline int monthly_mean(const Station& s, int m) {
-    double c = std::cos((m - 1) * 3.14159265 / 6.0);
-    return static_cast<int>(std::lround(((s.mean_jan + s.mean_jul) / 2 + c * (s.mean_jan - s.mean_jul) / 2) * 10));
-}
+// The climate's day of a network station (year kept once made).
+const climate::Day& day_of(long number, int year, int month, int day);
+
+// The day's hourly precipitation as the network's hourly files keep it, whole millimetres: each hour the
+// rounded running total less the one before, so that the hours add up to the day's rounded total.
+std::array<int, 24> hourly_rain(const climate::Day& d);
+
+inline constexpr int kNormalsFirst = 1979, kNormalsLast = 2000;
+
+// A month's figures of the network normals: the climate's averages, or those of a month's days, and the
+// snow's.
+struct Figures : climate::Expected {
+    double snowfall = 0, snow_depth = 0; // cm: the month's fall and its deepest snow
+    std::array<double, 5> snow_days{};   // of 5, 10, 20, 50 and 100 cm of snow or more
+};
+
+Figures figures(std::span<const climate::Day> days);
+
+// The station's normals, months 1 to 12: what its months are on average in the climate, and the snow's
+// figures the means over kNormalsFirst..kNormalsLast of its months' days.
+const std::array<Figures, 13>& normals(long number);
+
+// Calls f(0) .. f(n - 1) on a few threads side by side: for work on the long series whose results do not
+// depend on the order (each station-year its own).
+void side_by_side(std::size_t n, const std::function<void(std::size_t)>& f);
 
 } // namespace demodisc::network

@@ -1,11 +1,13 @@
 // The network's 10-minute files (rkn10\rkntYYYY.MM) of January, February and July 2006 for the network demo
-// stations, in ascending order, each station's kind by its index flags; and August 1998 for two stations with
-// the yearly station indexes of that year (vovezo\1998\stnidx\idx), so that the older route is walked too.
+// stations, in ascending order, each station's kind by its index flags, from the hours the network's hourly
+// files hold; and August 1998 for two stations with the yearly station indexes of that year
+// (vovezo\1998\stnidx\idx), so that the older route is walked too.
 #include "apps/fineview/fixtures/ten_minute_writer.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -23,19 +25,6 @@ struct Station {
 constexpr Station kStations[] = {{11016, 4}, {11046, 9}, {44116, 3}, {44132, 4},
                                  {44136, 1}, {54151, 9}, {54232, 4}};
 
-// The station's climate, which the network's hourly and daily demo files share.
-const demodisc::network::Station& climate_of(const Station& st) {
-    for (const auto& c : demodisc::network::kStations)
-        if (c.number == st.number)
-            return c;
-    throw std::runtime_error("no climate for the 10-minute station " + std::to_string(st.number));
-}
-
-int days_of(int year, int month) {
-    static constexpr int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && year % 4 == 0 ? 29 : d[month - 1];
-}
-
 double noise(long a, long b, long c) {
     std::uint32_t h = static_cast<std::uint32_t>(a * 73856093L ^ b * 19349663L ^ c * 83492791L);
     h ^= h >> 13;
@@ -44,57 +33,83 @@ double noise(long a, long b, long c) {
     return (h % 10000) / 10000.0;
 }
 
+// An hour's whole amount (its rain in tenths of a mm, its sunshine in minutes) shared among its six 10-minute
+// slots by weights from the station's sequence, the slots adding up to the hour; none holds more than `most`.
+std::array<int, 7> spread(int amount, long station, long salt, int most) {
+    std::array<int, 7> out{};
+    if (amount <= 0)
+        return out;
+    std::array<double, 7> w{};
+    double sum = 0;
+    for (std::size_t s = 1; s <= 6; ++s)
+        sum += w[s] = 0.2 + noise(station, salt, static_cast<long>(s));
+    double running = 0;
+    long before = 0;
+    for (std::size_t s = 1; s <= 6; ++s) {
+        running += amount * w[s] / sum;
+        const long now = std::lround(running);
+        out[s] = static_cast<int>(now - before);
+        before = now;
+    }
+    for (std::size_t s = 1; s <= 6; ++s)
+        for (std::size_t t = 1; t <= 6; ++t)
+            while (out[s] > most && out[t] < most)
+                --out[s], ++out[t];
+    return out;
+}
+
+// The 10-minute values of hour h (0 to 23: the slots of the hour ending at h + 1 o'clock) from the same hours
+// the network's hourly files hold: the slots' rain and sunshine add up to the hour's; the last slot's
+// temperature and wind are the hour's, the slots before moving there from the hour before.
 std::int16_t item(const Station& st, int year, int month, int d, int h, int s, int k) {
-    const double pi = 3.14159265358979;
-    const auto& c = climate_of(st);
-    double base = demodisc::network::monthly_mean(c, month) / 10.0;
-    double hour = h + s / 6.0;
-    double t = base + 3.5 * std::sin((hour - 9) * pi / 12.0) + 3.0 * (noise(st.number, d, 1) - 0.5);
-    // Wet hours as often as the month's rain days come; their 10 minutes make the month's rain (tenths of
-    // mm).
-    double wet_share = demodisc::network::wet_hours(c, month);
-    bool wet = noise(st.number, d * 24 + h, month) < wet_share;
-    double per_slot =
-        demodisc::network::monthly_rain(c, month) * 10 / (wet_share * 144 * days_of(year, month));
-    int rain = wet ? static_cast<int>(std::lround(per_slot * 2 * noise(st.number, d * 144 + h * 6, s))) : 0;
+    namespace net = demodisc::network;
+    const demodisc::climate::Day& day = net::day_of(st.number, year, month, d);
+    const auto& hour = day.hours[static_cast<std::size_t>(h)];
+    const auto& before = h > 0   ? day.hours[static_cast<std::size_t>(h - 1)]
+                         : d > 1 ? net::day_of(st.number, year, month, d - 1).hours[23]
+                                 : hour;
+    const long salt = (month * 32 + d) * 24 + h;
     int flags = 0;
     // A few slots with quality bits from 2003 on, and a no-value marker now and then.
     if (year >= 2003 && noise(st.number, d, h * 6 + s) < 0.004)
         flags = 16;
     if (st.kind == 9) {
-        bool snow_season = month <= 4 || month >= 11;
-        int depth =
-            !snow_season ? 0 : std::max(0, static_cast<int>(20 + 30 * noise(st.number, d / 5, 3) + d));
         if (k == 1)
-            return static_cast<std::int16_t>(flags * 1000 + depth);
+            return static_cast<std::int16_t>(flags * 1000 + std::lround(hour.snow_depth));
         if (k == 2)
             return static_cast<std::int16_t>(s == 6 && h == 8 ? 1 : 0);
         return 0;
     }
-    if (k == 1)
+    const std::size_t slot = static_cast<std::size_t>(s);
+    if (k == 1) {
+        const int rain =
+            spread(net::hourly_rain(day)[static_cast<std::size_t>(h)] * 10, st.number, salt, 9999)[slot];
         return static_cast<std::int16_t>(flags * 1000 + (noise(st.number, d, h + 300) < 0.002 ? 991 : rain));
+    }
+    const double along = s / 6.0;
     if (k == 2) {
-        int tenths = static_cast<int>(std::lround(t * 10));
-        int sun = (!wet && h >= 7 && h <= 16) ? static_cast<int>(noise(st.number, d, h * 6 + s + 90) * 10) : 0;
-        if (st.kind != 4)
-            sun = 0;
+        const double t = before.temperature + (hour.temperature - before.temperature) * along;
+        const int tenths = static_cast<int>(std::lround(t * 10));
+        const int sun = st.kind != 4 ? 0
+                                     : spread(static_cast<int>(std::lround(hour.sunshine * 60)), st.number,
+                                              salt + 7, 10)[slot];
         // The sunshine minutes ride in the thousands, negated with a negative temperature.
         return static_cast<std::int16_t>(tenths < 0 ? -(sun * 1000) + tenths : sun * 1000 + tenths);
     }
     if (st.kind == 1)
         return 0;
-    int dir = 1 + static_cast<int>(noise(st.number, d, h + 40) * 16);
-    int speed = static_cast<int>(1 + noise(st.number, h * 6 + s, d + 7) * 6);
-    if (noise(st.number, d, h + 80) < 0.05)
-        dir = speed = 0;
+    // The network's hourly files keep the hour's wind in whole metres a second, calm below a half.
+    const int speed = static_cast<int>(std::lround(before.speed + (hour.speed - before.speed) * along));
+    const int dir = speed == 0 ? 0 : s >= 4 || before.direction == 0 ? hour.direction : before.direction;
     return static_cast<std::int16_t>(dir * 1000 + speed);
 }
 
 std::string month_file(int year, int month, int days, const std::vector<Station>& stations) {
     std::vector<StationMonthFields> months;
     for (const auto& st : stations)
-        months.push_back({st.number, st.kind, year, month, days,
-                          [st, year, month](int d, int h, int s, int k) { return item(st, year, month, d, h, s, k); }});
+        months.push_back(
+            {st.number, st.kind, year, month, days,
+             [st, year, month](int d, int h, int s, int k) { return item(st, year, month, d, h, s, k); }});
     return fineview::fixtures::ten_minute_file(months);
 }
 

@@ -1,8 +1,9 @@
 // netannual's data: the network station index with the records' periods (vovezo\rknmaster.index), the
 // monthly and annual statistics of 1996 to 2006 (vovezo\monthly_annually\YYYY\areaNN\rka…_YYYY.csv) and the
 // cold-season files of the commissioned snow stations of 1999 to 2002; and the program's settings file in
-// the installed suite, pointing at the disc. Values come from a simple climate per station, with the marks
-// of the files (8 normal, 5 quasi-normal, 4 too few data, and a few missing).
+// the installed suite, pointing at the disc. Values come from the disc's one climate at each station (its
+// days of each year), with the marks of the files (8 normal, 5 quasi-normal, 4 too few data, and a few
+// missing).
 #include "apps/netannual/fixtures/record_writer.h"
 #include "platform/text/cp932.h"
 #include "shared/network/fixtures.h"
@@ -10,8 +11,12 @@
 #include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -20,31 +25,35 @@ namespace nfx = shared::network::fixtures;
 
 struct Station {
     long number;
-    const char* name;
-    const char* reading;
     int kind;
     long first_ym, last_ym;
-    double mean_jan, mean_jul, rain; // monthly mean temperatures; yearly precipitation, mm
 };
 
-// The network demo stations of netdaily's disc and a few more of their areas. 44132 changed from three to
-// four elements at the start of 2003; 11046 and 54151 measure snow depth.
+// The network demo stations of netdaily's disc and a few more of their areas, named and placed as the
+// network's station table has them. 44132 changed from three to four elements at the start of 2003; 11046
+// and 54151 measure snow depth.
 constexpr Station kStations[] = {
-    {11001, "宗谷岬", "soyamisaki", 11100, 197601, 200612, -4.9, 16.8, 1050},
-    {11016, "稚内", "wakkanai", 11110, 197601, 200612, -4.7, 17.3, 1100},
-    {11046, "浜頓別", "hamatonbetsu", 1, 199011, 200612, -6.5, 16.6, 1000},
-    {11061, "枝幸", "esashi", 11110, 197601, 200612, -5.6, 17.5, 1000},
-    {44116, "青梅", "oume", 11100, 197601, 200612, 3.5, 24.2, 1600},
-    {44121, "八王子", "hachioji", 11000, 197601, 200612, 3.9, 25.1, 1550},
-    {44132, "東京", "tokyo", 11100, 197601, 200212, 5.2, 25.0, 1500},
-    {44132, "東京", "tokyo", 11110, 200301, 200612, 5.2, 25.0, 1500},
-    {44136, "府中", "fuchu", 10000, 197601, 200612, 4.4, 24.9, 1550},
-    {44141, "江戸川", "edogawa", 110, 199001, 200612, 5.0, 25.9, 1450},
-    {54056, "高田", "takada", 11110, 197601, 200612, 1.9, 25.2, 2700},
-    {54151, "津川", "tsugawa", 1, 199511, 200612, 0.9, 24.4, 2100},
-    {54232, "新潟", "niigata", 11110, 197601, 200612, 2.8, 24.6, 1800},
-    {54286, "十日町", "tokamachi", 10000, 197601, 200612, 0.8, 24.5, 2600},
+    {11001, 11100, 197601, 200612}, {11016, 11110, 197601, 200612}, {11046, 1, 199011, 200612},
+    {11106, 11110, 197601, 200612}, {44116, 11100, 197601, 200612}, {44121, 11000, 197601, 200612},
+    {44132, 11100, 197601, 200212}, {44132, 11110, 200301, 200612}, {44136, 10000, 197601, 200612},
+    {44141, 110, 199001, 200612},   {54251, 11110, 197601, 200612}, {54151, 1, 199511, 200612},
+    {54232, 11110, 197601, 200612}, {54261, 10000, 197601, 200612},
 };
+
+const demodisc::network::Place& place_of(const Station& s) {
+    const auto* p = demodisc::network::place(s.number);
+    if (!p)
+        throw std::runtime_error("no place for the netannual station " + std::to_string(s.number));
+    return *p;
+}
+
+// The index keeps the reading in small letters.
+std::string reading_of(const Station& s) {
+    std::string r = place_of(s).reading;
+    for (char& c : r)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
 
 double noise(long a, long b, long c) {
     std::uint32_t h = static_cast<std::uint32_t>(a * 73856093L ^ b * 19349663L ^ c * 83492791L);
@@ -102,121 +111,171 @@ long most(const std::array<long, 13>& v) {
 long least(const std::array<long, 13>& v) {
     return *std::min_element(v.begin() + 1, v.end());
 }
-// The month whose value is the year's extreme.
-int month_of(const std::array<long, 13>& v, bool highest) {
-    int best = 1;
-    for (int m = 2; m <= 12; ++m)
-        if (highest ? v[static_cast<std::size_t>(m)] > v[static_cast<std::size_t>(best)]
-                    : v[static_cast<std::size_t>(m)] < v[static_cast<std::size_t>(best)])
-            best = m;
-    return best;
+// A month's values of the climate's days at the station, in the file's units (tenths of a mm, a degree, a
+// m/s and an hour; whole centimetres of snow), with the dates of the extremes.
+struct Month {
+    long rain = 0, hour_max = 0, day_max = 0, days_1 = 0, days_10 = 0, days_30 = 0;
+    long hour_max_at = 0, day_max_at = 0;
+    long wind = 0, wind_max = 0, wind_max_at = 0, wind_dir = 0, wind_mode = 0;
+    long mean_t = 0, max_t = 0, min_t = 0, highest = 0, highest_at = 0, lowest = 0, lowest_at = 0;
+    long max_25 = 0, max_30 = 0, min_below_0 = 0;
+    long sunshine = 0;
+    long depth = 0, depth_at = 0, depth_3 = 0, increase = 0, increase_max = 0, increase_at = 0;
+    std::array<int, 17> directions{}; // the hours of each direction
+};
+
+long tenths(double v) {
+    return std::lround(v * 10);
 }
 
-double temperature(const Station& s, int m) {
-    return s.mean_jan + (s.mean_jul - s.mean_jan) * (1 - std::cos((m - 1) * 3.14159265 / 6.0)) / 2 *
-                            (m <= 7 ? 1.0 : 1.0) -
-           (m == 8 ? -0.8 : 0.0);
+// The minutes past the hour of an extreme between the hourly readings: the same on every run.
+int minute_of(long station, int month, int day, int salt) {
+    return static_cast<int>(noise(station, month * 32 + day, salt) * 60);
+}
+
+// The most frequent of the 16 directions (calm not counted).
+long mode_of(const std::array<int, 17>& hours) {
+    long mode = 1;
+    for (int d = 1; d <= 16; ++d)
+        if (hours[static_cast<std::size_t>(d)] > hours[static_cast<std::size_t>(mode)])
+            mode = d;
+    return mode;
+}
+
+Month month_of_days(long n, int m, std::span<const demodisc::climate::Day> days, double& depth_before) {
+    Month o;
+    double wind = 0, mean_t = 0, max_t = 0, min_t = 0, sun = 0;
+    double highest = -99, lowest = 99, hour_max = -1, day_max = -1, wind_max = -1, increase_max = 0;
+    for (const auto& d : days) {
+        o.days_1 += d.precipitation >= 1;
+        o.days_10 += d.precipitation >= 10;
+        o.days_30 += d.precipitation >= 30;
+        if (d.max_1h > hour_max)
+            hour_max = d.max_1h, o.hour_max_at = packed(m, d.day, d.max_1h_hour, 0);
+        if (d.precipitation > day_max)
+            day_max = d.precipitation, o.day_max_at = packed(m, d.day, 0, 0);
+        wind += d.mean_wind, mean_t += d.mean_temperature, max_t += d.max_temperature,
+            min_t += d.min_temperature, sun += d.sunshine;
+        if (d.max_wind > wind_max)
+            wind_max = d.max_wind, o.wind_dir = d.max_wind_direction,
+            o.wind_max_at = packed(m, d.day, d.max_wind_hour - 1, minute_of(n, m, d.day, 8));
+        if (d.max_temperature > highest)
+            highest = d.max_temperature,
+            o.highest_at = packed(m, d.day, d.max_temperature_hour - 1, minute_of(n, m, d.day, 16));
+        if (d.min_temperature < lowest)
+            lowest = d.min_temperature,
+            o.lowest_at = packed(m, d.day, d.min_temperature_hour - 1, minute_of(n, m, d.day, 18));
+        o.max_25 += d.max_temperature >= 25;
+        o.max_30 += d.max_temperature >= 30;
+        o.min_below_0 += d.min_temperature < 0;
+        o.rain += tenths(d.precipitation);
+        o.depth_3 += d.snow_depth >= 3;
+        if (d.snow_depth > o.depth)
+            o.depth = std::lround(d.snow_depth), o.depth_at = packed(m, d.day, 0, 0);
+        for (const auto& h : d.hours) {
+            ++o.directions[static_cast<std::size_t>(h.direction)];
+            const double rise = h.snow_depth - depth_before;
+            depth_before = h.snow_depth;
+            if (rise <= 0)
+                continue;
+            o.increase += std::lround(rise);
+            if (rise > increase_max)
+                increase_max = rise, o.increase_at = packed(m, d.day, 0, 0);
+        }
+    }
+    const double k = static_cast<double>(days.size());
+    o.hour_max = tenths(hour_max), o.day_max = tenths(day_max), o.wind_max = tenths(wind_max);
+    o.wind = tenths(wind / k), o.mean_t = tenths(mean_t / k), o.max_t = tenths(max_t / k),
+    o.min_t = tenths(min_t / k), o.highest = tenths(highest), o.lowest = tenths(lowest),
+    o.sunshine = tenths(sun);
+    o.increase_max = std::lround(increase_max);
+    if (o.depth == 0)
+        o.depth_at = packed(m, 0, 0, 0);
+    if (o.increase_max == 0)
+        o.increase_at = packed(m, 0, 0, 0);
+    o.wind_mode = mode_of(o.directions);
+    return o;
 }
 
 std::vector<fx::ItemLine> station_year(const Station& s, int year) {
     Builder b{s, year, {}};
     const long n = s.number;
-    auto rain_of = [&](int m) {
-        // The month's share of the year on the station's side of the country, a wetter or drier year.
-        double share = demodisc::rain::share(demodisc::network::regime_of(n), m) *
-                       (1.0 + 0.5 * (noise(n, year, m) - 0.5));
-        return std::lround(s.rain * share * 10);
+    const demodisc::climate::Year y =
+        demodisc::climate::year_made(demodisc::network::climate_station(n), year);
+    std::array<Month, 13> mo{};
+    // The snow lying at the end of the year before, where snow is measured.
+    double depth = s.kind % 10 != 1
+                       ? 0
+                       : demodisc::climate::year_made(demodisc::network::climate_station(n), year - 1)
+                             .days.back()
+                             .hours.back()
+                             .snow_depth;
+    for (int m = 1; m <= 12; ++m)
+        mo[static_cast<std::size_t>(m)] = month_of_days(n, m, y.period(m, 4), depth);
+    // An item of each month's field; the year's cell from `year_of` over them.
+    auto item = [&](int number, long Month::*field, auto year_of) {
+        b.item(
+            number, [&](int m) { return mo[static_cast<std::size_t>(m)].*field; }, year_of);
     };
-    std::array<long, 13> rain{}, day_max{}, hour_max{}, tmax{}, tmin{}, wmax{};
-    for (int m = 1; m <= 12; ++m) {
-        const std::size_t k = static_cast<std::size_t>(m);
-        rain[k] = rain_of(m);
-        day_max[k] = std::lround(rain[k] * (0.2 + 0.2 * noise(n, m, year)));
-        hour_max[k] = std::lround(day_max[k] * (0.2 + 0.3 * noise(n, m, year + 1)));
-        tmax[k] = std::lround((temperature(s, m) + 8 + 4 * noise(n, m, 3)) * 10);
-        tmin[k] = std::lround((temperature(s, m) - 8 - 4 * noise(n, m, 4)) * 10);
-        wmax[k] = std::lround((6 + 8 * noise(n, m, year + 5)) * 10);
-    }
-    auto day_of = [&](int m, int salt) { return 1 + static_cast<int>(noise(n, year * 13 + m, salt) * kDays[m]); };
-    auto hour_of = [&](int m, int salt) { return 1 + static_cast<int>(noise(n, m, year + salt) * 23); };
-    auto minute_of = [&](int m, int salt) { return static_cast<int>(noise(n, m * 7, year + salt) * 60); };
-    const bool rain_el = s.kind / 10000 % 10 == 1, wind = s.kind / 1000 % 10 == 1, temp = s.kind / 100 % 10 == 1,
-               sun = s.kind / 10 % 10 == 1, snow = s.kind % 10 == 1;
+    // The year's date of an extreme: that of the month that holds it.
+    auto at = [&](long Month::*field, long Month::*when, bool highest) {
+        return [&mo, field, when, highest](const std::array<long, 13>&) {
+            int best = 1;
+            for (int m = 2; m <= 12; ++m) {
+                const long v = mo[static_cast<std::size_t>(m)].*field,
+                           w = mo[static_cast<std::size_t>(best)].*field;
+                if (highest ? v >= w : v <= w)
+                    best = m;
+            }
+            return mo[static_cast<std::size_t>(best)].*when;
+        };
+    };
+    const bool rain_el = s.kind / 10000 % 10 == 1, wind = s.kind / 1000 % 10 == 1,
+               temp = s.kind / 100 % 10 == 1, sun = s.kind / 10 % 10 == 1, snow = s.kind % 10 == 1;
     if (rain_el) {
-        b.item(1, [&](int m) { return rain[static_cast<std::size_t>(m)]; }, sum);
-        b.item(2, [&](int m) { return hour_max[static_cast<std::size_t>(m)]; }, most);
-        b.item(3, [&](int m) { return packed(m, day_of(m, 2), hour_of(m, 2), minute_of(m, 2)); },
-               [&](const std::array<long, 13>&) {
-                   int m = month_of(hour_max, true);
-                   return packed(m, day_of(m, 2), hour_of(m, 2), minute_of(m, 2));
-               });
-        b.item(4, [&](int m) { return day_max[static_cast<std::size_t>(m)]; }, most);
-        b.item(5, [&](int m) { return packed(m, day_of(m, 4), 0, 0); },
-               [&](const std::array<long, 13>&) {
-                   int m = month_of(day_max, true);
-                   return packed(m, day_of(m, 4), 0, 0);
-               });
-        b.item(26, [&](int m) { return std::lround(rain[static_cast<std::size_t>(m)] / 10.0 / 12 + 4); }, sum);
-        b.item(27, [&](int m) { return std::lround(rain[static_cast<std::size_t>(m)] / 10.0 / 40); }, sum);
-        b.item(28, [&](int m) { return std::lround(rain[static_cast<std::size_t>(m)] / 10.0 / 110); }, sum);
+        item(1, &Month::rain, sum);
+        item(2, &Month::hour_max, most);
+        item(3, &Month::hour_max_at, at(&Month::hour_max, &Month::hour_max_at, true));
+        item(4, &Month::day_max, most);
+        item(5, &Month::day_max_at, at(&Month::day_max, &Month::day_max_at, true));
+        item(26, &Month::days_1, sum);
+        item(27, &Month::days_10, sum);
+        item(28, &Month::days_30, sum);
     }
     if (wind) {
-        b.item(6, [&](int m) { return std::lround((2.5 + 2 * noise(n, m, year + 6)) * 10); }, mean);
-        b.item(7, [&](int m) { return wmax[static_cast<std::size_t>(m)]; }, most);
-        b.item(8, [&](int m) { return packed(m, day_of(m, 8), hour_of(m, 8), minute_of(m, 8)); },
-               [&](const std::array<long, 13>&) {
-                   int m = month_of(wmax, true);
-                   return packed(m, day_of(m, 8), hour_of(m, 8), minute_of(m, 8));
-               });
-        b.item(9, [&](int m) { return 1 + static_cast<long>(noise(n, m, year + 9) * 16); },
-               [&](const std::array<long, 13>& v) { return v[static_cast<std::size_t>(month_of(wmax, true))]; });
-        b.item(10, [&](int m) { return m == 6 && n % 2 == 0 ? 0 : 1 + static_cast<long>(noise(n, m, year + 10) * 16); },
-               [&](const std::array<long, 13>& v) { return v[1]; });
+        item(6, &Month::wind, mean);
+        item(7, &Month::wind_max, most);
+        item(8, &Month::wind_max_at, at(&Month::wind_max, &Month::wind_max_at, true));
+        item(9, &Month::wind_dir, at(&Month::wind_max, &Month::wind_dir, true));
+        item(10, &Month::wind_mode, [&](const std::array<long, 13>&) {
+            std::array<int, 17> all{};
+            for (int m = 1; m <= 12; ++m)
+                for (std::size_t d = 0; d < all.size(); ++d)
+                    all[d] += mo[static_cast<std::size_t>(m)].directions[d];
+            return mode_of(all);
+        });
     }
     if (temp) {
-        b.item(12, [&](int m) { return std::lround(temperature(s, m) * 10); }, mean);
-        b.item(13, [&](int m) { return tmax[static_cast<std::size_t>(m)] - 30; }, mean);
-        b.item(14, [&](int m) { return tmin[static_cast<std::size_t>(m)] + 30; }, mean);
-        b.item(15, [&](int m) { return tmax[static_cast<std::size_t>(m)]; }, most);
-        b.item(16, [&](int m) { return packed(m, day_of(m, 16), 13 + m % 3, minute_of(m, 16)); },
-               [&](const std::array<long, 13>&) {
-                   int m = month_of(tmax, true);
-                   return packed(m, day_of(m, 16), 13 + m % 3, minute_of(m, 16));
-               });
-        b.item(17, [&](int m) { return tmin[static_cast<std::size_t>(m)]; }, least);
-        b.item(18, [&](int m) { return packed(m, day_of(m, 18), 4 + m % 3, minute_of(m, 18)); },
-               [&](const std::array<long, 13>&) {
-                   int m = month_of(tmin, false);
-                   return packed(m, day_of(m, 18), 4 + m % 3, minute_of(m, 18));
-               });
-        b.item(39, [&](int m) { return std::clamp((tmax[static_cast<std::size_t>(m)] - 220) / 4, 0L, 31L); }, sum);
-        b.item(40, [&](int m) { return std::clamp((tmax[static_cast<std::size_t>(m)] - 290) / 3, 0L, 31L); }, sum);
-        b.item(42, [&](int m) { return std::clamp(-tmin[static_cast<std::size_t>(m)] / 3, 0L, 31L); }, sum);
+        item(12, &Month::mean_t, mean);
+        item(13, &Month::max_t, mean);
+        item(14, &Month::min_t, mean);
+        item(15, &Month::highest, most);
+        item(16, &Month::highest_at, at(&Month::highest, &Month::highest_at, true));
+        item(17, &Month::lowest, least);
+        item(18, &Month::lowest_at, at(&Month::lowest, &Month::lowest_at, false));
+        item(39, &Month::max_25, sum);
+        item(40, &Month::max_30, sum);
+        item(42, &Month::min_below_0, sum);
     }
     if (sun)
-        b.item(19, [&](int m) { return std::lround((130 + 60 * noise(n, m, year + 19)) * 10); }, sum);
+        item(19, &Month::sunshine, sum);
     if (snow) {
-        auto depth = [&](int m) -> long {
-            if (m >= 5 && m <= 10)
-                return 0;
-            double shape = m == 1 || m == 2 ? 1.0 : m == 12 || m == 3 ? 0.6 : 0.2;
-            return std::lround(shape * (60 + 60 * noise(n, m, year + 24)));
-        };
-        b.item(24, depth, most);
-        std::array<long, 13> deepest{}, largest{};
-        for (int m = 1; m <= 12; ++m) {
-            deepest[static_cast<std::size_t>(m)] = depth(m);
-            largest[static_cast<std::size_t>(m)] = depth(m) / 6;
-        }
-        // The season's dates are those of its deepest month and of its largest increase.
-        auto date_of = [&](int m, int salt) { return depth(m) == 0 ? packed(m, 0, 0, 0) : packed(m, day_of(m, salt), 0, 0); };
-        b.item(25, [&](int m) { return date_of(m, 25); },
-               [&](const std::array<long, 13>&) { return date_of(month_of(deepest, true), 25); });
-        b.item(57, [&](int m) { return depth(m) > 3 ? std::min<long>(kDays[m], depth(m) / 3) : 0; }, sum);
-        b.item(20, [&](int m) { return depth(m) * 2; }, sum);
-        b.item(22, [&](int m) { return depth(m) / 6; }, most);
-        b.item(23, [&](int m) { return date_of(m, 23); },
-               [&](const std::array<long, 13>&) { return date_of(month_of(largest, true), 23); });
+        item(24, &Month::depth, most);
+        item(25, &Month::depth_at, at(&Month::depth, &Month::depth_at, true));
+        item(57, &Month::depth_3, sum);
+        item(20, &Month::increase, sum);
+        item(22, &Month::increase_max, most);
+        item(23, &Month::increase_at, at(&Month::increase_max, &Month::increase_at, true));
     }
     return b.lines;
 }
@@ -229,7 +288,7 @@ struct SnowStation {
     int missing_season;
 };
 constexpr SnowStation kSnowStations[] = {
-    {11501, 120, 0}, {11502, 110, 0}, {11503, 90, 0},  {31501, 380, 0},  {31502, 140, 0},
+    {11501, 120, 0}, {11502, 110, 0}, {11503, 90, 0},  {31501, 380, 0},    {31502, 140, 0},
     {54501, 260, 0}, {54502, 230, 0}, {54503, 250, 0}, {54504, 300, 2001}, {54505, 330, 0},
 };
 
@@ -280,19 +339,31 @@ fx::SeasonStation snow_season(const SnowStation& s, int year) {
 void write_disc(const demodisc::Disc& disc) {
     std::vector<nfx::IndexStation> index;
     for (const Station& s : kStations)
-        index.push_back({s.number, s.name, s.kind, s.reading, s.first_ym, s.last_ym});
-    disc.write("vovezo/rknmaster.index", platform::text::utf8_to_cp932_lossy(nfx::index_text("200612", index)));
+        index.push_back({s.number, place_of(s).name, s.kind, reading_of(s), s.first_ym, s.last_ym});
+    disc.write("vovezo/rknmaster.index",
+               platform::text::utf8_to_cp932_lossy(nfx::index_text("200612", index)));
+    struct File {
+        const Station* s;
+        int year;
+        std::string bytes;
+    };
+    std::vector<File> files;
     for (int year = 1996; year <= 2006; ++year)
-        for (std::size_t i = 0; i < std::size(kStations); ++i) {
-            const Station& s = kStations[i];
+        for (const Station& s : kStations)
             // A station's later record writes the years of its own period; one station-year is missing.
-            if (year < s.first_ym / 100 || year > s.last_ym / 100 || (s.number == 44116 && year == 2001))
-                continue;
-            char name[96];
-            std::snprintf(name, sizeof name, "vovezo/monthly_annually/%04d/area%02ld/rka%05ld_%04d.csv", year,
-                          s.number / 1000, s.number, year);
-            disc.write(name, fx::monthly_annual_file(year, s.number, station_year(s, year)));
-        }
+            if (year >= s.first_ym / 100 && year <= s.last_ym / 100 && !(s.number == 44116 && year == 2001))
+                files.push_back({&s, year, {}});
+    // Each station-year is made from its own days, a few side by side.
+    demodisc::network::side_by_side(files.size(), [&](std::size_t i) {
+        File& f = files[i];
+        f.bytes = fx::monthly_annual_file(f.year, f.s->number, station_year(*f.s, f.year));
+    });
+    for (const File& f : files) {
+        char name[96];
+        std::snprintf(name, sizeof name, "vovezo/monthly_annually/%04d/area%02ld/rka%05ld_%04d.csv", f.year,
+                      f.s->number / 1000, f.s->number, f.year);
+        disc.write(name, f.bytes);
+    }
     for (int year = 1999; year <= 2002; ++year) {
         std::vector<fx::SeasonStation> season;
         for (const SnowStation& s : kSnowStations)

@@ -1,7 +1,7 @@
 // The observation network's data: the station index of a few months and the hourly, daily and 10-day/monthly
-// files of a few stations of three areas, with values made up from a simple climate (a seasonal and daily
-// temperature cycle, showers from a fixed pseudo-random sequence, snow in the northern winter); and
-// netdaily's settings file in the installed suite, pointing at the disc.
+// files of a few stations of three areas, each hour the station's hour of 2006 in the disc's one climate and
+// the days and periods made from those hours; and netdaily's settings file in the installed suite, pointing
+// at the disc.
 #include "platform/text/cp932.h"
 #include "shared/network/fixtures.h"
 #include "shared/normals/fixtures.h"
@@ -17,30 +17,15 @@ namespace {
 
 namespace fx = shared::network::fixtures;
 
-using demodisc::network::Station;
 using demodisc::network::kStations;
+using demodisc::network::Station;
 
 constexpr const char* kMonths[] = {"200601", "200602", "200607"};
 
-// A fixed pseudo-random sequence, so that the disc is the same on every machine.
-double noise(long a, long b, long c) {
-    std::uint32_t h = static_cast<std::uint32_t>(a * 73856093L ^ b * 19349663L ^ c * 83492791L);
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return (h % 10000) / 10000.0;
-}
+constexpr int kYear = 2006;
 
 int month_of(const char* yyyymm) {
     return (yyyymm[4] - '0') * 10 + (yyyymm[5] - '0');
-}
-int days_of(int month) {
-    return month == 2 ? 28 : (month == 7 || month == 1 ? 31 : 30);
-}
-
-// The day's turn of the wind from the prevailing direction, degrees.
-double day_turn(const Station& s, int day) {
-    return (noise(s.number, day, 41) - 0.5) * 100;
 }
 
 struct Hour {
@@ -48,38 +33,26 @@ struct Hour {
     double temperature, sunshine;
 };
 
-Hour hour_of(const Station& s, int month, int day, int h) {
+// The hour (1 to 24) of the station's day in the disc's one climate, in the hourly files' steps: whole
+// millimetres and metres a second (calm below half a metre), tenths of a degree and an hour, whole
+// centimetres.
+Hour hour_of(const demodisc::climate::Day& d, int h) {
+    const auto& o = d.hours[static_cast<std::size_t>(h - 1)];
     Hour v{};
-    double base = demodisc::network::monthly_mean(s, month) / 10.0;
-    double cycle = 3.5 * std::sin((h - 9) * 3.14159265 / 12.0);
-    v.temperature = std::round((base + cycle + 4.0 * (noise(s.number, day, 1) - 0.5)) * 10) / 10;
-    // Wet hours as often as the month's rain days come, each falling about the month's share of its rain.
-    double wet_share = demodisc::network::wet_hours(s, month);
-    bool wet = noise(s.number, day * 24 + h, month) < wet_share;
-    double per_hour = demodisc::network::monthly_rain(s, month) / (wet_share * 24 * days_of(month));
-    v.precipitation =
-        wet ? std::max(1, static_cast<int>(std::lround(
-                              per_hour * (0.2 - 0.8 * std::log(std::max(0.01, noise(s.number, day, h)))))))
-            : 0;
-    // The wind turns slowly: the season's prevailing direction, the day's deviation from it carried over from
-    // the day before through the hours, a few degrees from hour to hour; its strength is mostly the day's.
-    const double prevailing = month <= 3 || month >= 11 ? 315 : 170;
-    const double w = h / 24.0;
-    const double angle = prevailing + day_turn(s, day - 1) * (1 - w) + day_turn(s, day) * w +
-                         (noise(s.number, day, h + 40) - 0.5) * 20;
-    v.direction = static_cast<int>((std::lround(std::fmod(angle + 720, 360) / 22.5) + 15) % 16) + 1;
-    v.speed = static_cast<int>(1 + (0.7 * noise(s.number, day, 7) + 0.3 * noise(s.number, h, day + 7)) *
-                                       (s.number / 1000 == 11 ? 9 : 5));
-    if (noise(s.number, day, h + 80) < 0.05)
-        v.direction = v.speed = 0; // calm
-    v.sunshine = (!wet && h >= 7 && h <= 17) ? std::round(noise(s.number, day, h + 90) * 10) / 10 : 0.0;
-    bool snowy = month != 7 && s.mean_jan < 3.0;
-    v.snow = snowy ? std::max(0, static_cast<int>(20 + 30 * noise(s.number, day / 5, 3) + day)) : 0;
+    v.precipitation = demodisc::network::hourly_rain(d)[static_cast<std::size_t>(h - 1)];
+    v.speed = static_cast<int>(std::lround(o.speed));
+    v.direction = v.speed == 0 ? 0 : o.direction;
+    v.temperature = o.temperature + 0.0; // never "-0.0"
+    v.sunshine = o.sunshine;
+    v.snow = static_cast<int>(std::lround(o.snow_depth));
     return v;
 }
 
 void write_station_month(const demodisc::Disc& disc, const Station& s, const char* yyyymm) {
-    int month = month_of(yyyymm), days = days_of(month);
+    const int month = month_of(yyyymm);
+    const auto& year = demodisc::climate::year_of(demodisc::network::climate_station(s.number), kYear);
+    const auto month_days = year.period(month, 4);
+    const int days = static_cast<int>(month_days.size());
     bool snow_only = s.kind == 1;
     bool has_wind = s.kind >= 11000, has_temp = s.kind >= 11100 || s.kind == 110,
          has_sun = s.kind == 11110 || s.kind == 110, has_rain = !snow_only && s.kind != 110;
@@ -90,15 +63,24 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
         int precipitation = 0, max_1h = 0, max_day = 0, max_day_day = 1, wind_max = 0, wind_dir = 0;
         double temp = 0, tmax = 0, tmin = 0, sun = 0, wind = 0, highest = -99, lowest = 99;
         int highest_time = 0, lowest_time = 0, max_1h_time = 0, wind_time = 0, days = 0, snow_max = 0;
-        int snow_time = 0, wet_days = 0;
+        int snow_time = 0, wet_days = 0, snow_increase = 0, snow_difference = 0, snow_increase_max = 0;
+        int snow_increase_day = 0;
     } sums[5];
     for (int d = 1; d <= days; ++d) {
         fx::DayValues dv;
         dv.day = d;
-        int total = 0, max1 = 0, wmax = 0, wdir = 0, snow_max = 0;
+        int total = 0, max1 = 0, wmax = 0, wdir = 0, snow_max = 0, snow_increase = 0;
         double tsum = 0, hi = -99, lo = 99, sun = 0, wsum = 0;
+        const demodisc::climate::Day& today = month_days[static_cast<std::size_t>(d - 1)];
+        // The day before (the year's first day its own), for the snow's rise through the hours and the day's
+        // difference at 09:00.
+        const std::size_t at = static_cast<std::size_t>(&today - year.days.data());
+        const demodisc::climate::Day& yesterday = year.days[at == 0 ? 0 : at - 1];
+        int depth_before = hour_of(yesterday, 24).snow;
         for (int h = 1; h <= 24; ++h) {
-            Hour v = hour_of(s, month, d, h);
+            Hour v = hour_of(today, h);
+            snow_increase += std::max(0, v.snow - depth_before);
+            depth_before = v.snow;
             fx::HourValues hv;
             hv.day = d;
             hv.hour = h;
@@ -137,8 +119,8 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
         dv.sunshine = opt(has_sun, std::round(sun * 10) / 10);
         if (snow_only) {
             dv.snow_depth_max = snow_max;
-            dv.snow_increase_sum = month == 7 ? 0 : static_cast<int>(noise(s.number, d, 5) * 6);
-            dv.snow_difference_9h = month == 7 ? 0 : static_cast<int>(noise(s.number, d, 6) * 8) - 3;
+            dv.snow_increase_sum = snow_increase;
+            dv.snow_difference_9h = hour_of(today, 9).snow - hour_of(yesterday, 9).snow;
         }
         daily.push_back(dv);
         for (int p : {d <= 10 ? 1 : d <= 20 ? 2 : 3, 4}) {
@@ -175,6 +157,12 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
                 x.snow_time = d * 100 + 9;
             }
             x.wet_days += total >= 1;
+            x.snow_increase += snow_increase;
+            x.snow_difference += hour_of(today, 9).snow - hour_of(yesterday, 9).snow;
+            if (snow_increase > x.snow_increase_max) {
+                x.snow_increase_max = snow_increase;
+                x.snow_increase_day = d;
+            }
             ++x.days;
         }
     }
@@ -206,10 +194,10 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
         if (snow_only) {
             t.snow_depth_max = x.snow_max;
             t.snow_depth_max_time = x.snow_time;
-            t.snow_increase_sum = x.days;
-            t.snow_difference_9h_sum = x.days / 2;
-            t.snow_increase_max = 5;
-            t.snow_increase_max_day = 1;
+            t.snow_increase_sum = x.snow_increase;
+            t.snow_difference_9h_sum = x.snow_difference;
+            t.snow_increase_max = x.snow_increase_max;
+            t.snow_increase_max_day = std::max(1, x.snow_increase_day);
         }
         t.day_count = std::min(x.wet_days, 99);
         periods.push_back(t);
@@ -238,13 +226,14 @@ void write_disc(const demodisc::Disc& disc) {
 }
 
 // netdaily's normals beside the program (kind "21", 1979-2000): mean, highest and lowest temperature,
-// sunshine and precipitation of every month from the same climate as the disc's values, and the greatest snow
-// depth of the snow stations. Lines in station order, as the reader expects them.
+// sunshine and precipitation of every month, the network normals' own values, and the greatest snow depth of
+// the snow stations. Lines in station order, as the reader expects them.
 std::string normals_file() {
     std::vector<const Station*> order;
     for (const Station& s : kStations)
         order.push_back(&s);
-    std::sort(order.begin(), order.end(), [](const Station* a, const Station* b) { return a->number < b->number; });
+    std::sort(order.begin(), order.end(),
+              [](const Station* a, const Station* b) { return a->number < b->number; });
     std::string text;
     auto line = [&](const Station& s, int element, auto value_of) {
         std::vector<int> values;
@@ -259,22 +248,26 @@ std::string normals_file() {
     };
     for (const Station* p : order) {
         const Station& s = *p;
-        auto mean = [&](int m) { return demodisc::network::monthly_mean(s, m); };
+        const auto& n = demodisc::network::normals(s.number);
+        auto of = [&](auto value, double unit) {
+            return [&n, value, unit](int m) {
+                return static_cast<int>(std::lround(value(n[static_cast<std::size_t>(m)]) * unit));
+            };
+        };
+        using F = demodisc::network::Figures;
         if (s.kind == 1) {
-            line(s, 6200, [&](int m) { return m <= 3 || m == 12 ? 40 + 10 * (m == 12 ? 0 : m) : 0; });
+            line(s, 6200, of([](const F& f) { return f.snow_depth; }, 1));
             continue;
         }
         if (s.kind >= 11100 || s.kind == 110) {
-            line(s, 500, mean);
-            line(s, 600, [&](int m) { return mean(m) + 45; });
-            line(s, 700, [&](int m) { return mean(m) - 40; });
+            line(s, 500, of([](const F& f) { return f.mean_t; }, 10));
+            line(s, 600, of([](const F& f) { return f.max_t; }, 10));
+            line(s, 700, of([](const F& f) { return f.min_t; }, 10));
         }
         if (s.kind == 11110 || s.kind == 110)
-            line(s, 3500, [&](int m) { return 1500 + (m >= 4 && m <= 8 ? 300 : 0); });
+            line(s, 3500, of([](const F& f) { return f.sunshine; }, 10));
         if (s.kind != 110)
-            line(s, 4000, [&](int m) {
-                return static_cast<int>(std::lround(demodisc::network::monthly_rain(s, m) * 10));
-            });
+            line(s, 4000, of([](const F& f) { return f.rain; }, 10));
     }
     return text;
 }

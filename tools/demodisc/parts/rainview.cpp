@@ -1,10 +1,12 @@
 // The N-hour precipitation maxima of the five network demo stations that measure rain, for 2006: the daily
 // file (366 records), the monthly and annual file (13 records, the largest of the daily records) and the
 // extremes and ranking file (104 records, statistics from 1976 on), with every remark code the viewer tells
-// apart; the falls follow each station's rain through the seasons. And rainview's settings line in the
+// apart; each day's N-hour totals the sums of the hours the network's hourly files hold, the ranks following
+// each station's rain through the seasons. And rainview's settings line in the
 // installed suite.
 #include "apps/rainview/fixtures/record_writer.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 #include "tools/demodisc/rain_climate.h"
 
 #include <algorithm>
@@ -56,24 +58,36 @@ std::string area_folder(long station) {
     return "area" + std::to_string(station / 1000);
 }
 
-// A day's fall, mm: wet days by the month's chance, their falls spread about the month's mean (now and then
-// a heavy day, most falls small).
-double day_fall(const Station& s, int month, int day) {
-    int days = month == 2 ? 28 : kLeapDays[month];
-    if (day > days || noise(s.number, month * 32 + day, 1) >= demodisc::rain::wet_day_chance(s.regime, month))
-        return 0;
-    double mean = demodisc::rain::wet_day_mean(s.regime, s.year_mm, month, days);
-    double u = std::max(0.01, noise(s.number, month * 32 + day, 2));
-    return std::round(std::min(6.0, 0.2 - 0.8 * std::log(u)) * mean * 2) / 2;
+// The year's hours of precipitation as the network's hourly files keep them (whole mm), the last three days
+// of the year before first, so that the longer spans of early January reach back into December.
+std::vector<int> hours_of(const Station& s) {
+    namespace net = demodisc::network;
+    std::vector<int> hours;
+    for (int y : {kYear - 1, kYear}) {
+        const auto& days = demodisc::climate::year_of(net::climate_station(s.number), y).days;
+        for (std::size_t i = y == kYear ? 0 : days.size() - 3; i < days.size(); ++i)
+            for (int v : net::hourly_rain(days[i]))
+                hours.push_back(v);
+    }
+    return hours;
 }
 
-// The largest N-hour total of the day (tenths of a millimetre): up to a day from the day's own fall, longer
-// spans adding the days before.
-long n_hour(const std::vector<double>& falls, std::size_t at, int hours) {
-    double v = falls[at] * demodisc::rain::hours_share(hours);
-    for (int back = 1; back < hours / 24 && back <= static_cast<int>(at); ++back)
-        v += falls[at - static_cast<std::size_t>(back)];
-    return std::lround(v * 10);
+struct Span {
+    long value = 0; // tenths of a millimetre
+    int hour = 0;   // the hour (1 to 24) the span ends at
+};
+
+// The largest N-hour total of the spans that end within the day (its first hour at `first`).
+Span n_hour(const std::vector<int>& hours, std::size_t first, int n) {
+    Span best;
+    for (std::size_t end = first; end < first + 24; ++end) {
+        long sum = 0;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(n) && k <= end; ++k)
+            sum += hours[end - k];
+        if (sum * 10 > best.value)
+            best = {sum * 10, static_cast<int>(end - first) + 1};
+    }
+    return best;
 }
 
 // The record month's heaviest 24 hours of the years before (mm): the wetter the month, the heavier; the
@@ -88,14 +102,12 @@ double record_fall(const Station& s, int month) {
 
 void write_station(const demodisc::Disc& disc, const Station& s) {
     const std::string st = std::to_string(s.number);
-    // Every day of the leap year's records, in order.
-    std::vector<double> falls;
+    const std::vector<int> hours = hours_of(s);
+    // Every day of the leap year's records, in order (29 February empty in a common year).
     std::vector<std::pair<int, int>> dates;
     for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= kLeapDays[m]; ++d) {
-            falls.push_back(day_fall(s, m, d));
+        for (int d = 1; d <= kLeapDays[m]; ++d)
             dates.emplace_back(m, d);
-        }
     struct Max {
         long value = 0;
         int day = 1, hour = 0;
@@ -104,17 +116,18 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
     std::array<std::array<Max, 11>, 14> maxima{};
     std::array<std::array<int, 11>, 14> max_month{};
     std::string daily;
-    for (std::size_t n = 0; n < falls.size(); ++n) {
+    std::size_t first = 72; // the first hour of the day: after the year before's three days
+    for (std::size_t n = 0; n < dates.size(); ++n) {
         auto [month, day] = dates[n];
         std::array<rf::DailySlot, 11> slots{};
         char c = code_of(s.number, static_cast<long>(n) + 1, 3);
-        // The heaviest hour of the day, and the longer spans ending a little after it.
-        int peak = static_cast<int>(noise(s.number, static_cast<long>(n) + 1, 0) * 20);
+        const bool real = !(month == 2 && day == 29);
         for (int k = 1; k <= 10; ++k) {
-            long v = n_hour(falls, n, kHours[k]);
-            int hour = std::min(23, peak + std::min(kHours[k], 24) / 3);
+            const Span span = real ? n_hour(hours, first, kHours[k]) : Span{};
+            const long v = span.value;
+            const int hour = span.hour;
             slots[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(std::min(v, 32000L)),
-                                                  code_number(c), static_cast<std::int16_t>(hour * 100 + 10)};
+                                                  code_number(c), static_cast<std::int16_t>(hour * 100)};
             for (int at : {month, 13}) {
                 Max& x = maxima[static_cast<std::size_t>(at)][static_cast<std::size_t>(k)];
                 if (v > x.value) {
@@ -124,6 +137,8 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
             }
         }
         daily += rf::daily_record(slots);
+        if (real)
+            first += 24;
     }
     disc.write("vovezo/rainview_daily/2006/" + area_folder(s.number) + "/rnhd2006." + st, daily);
 
@@ -132,7 +147,7 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
         std::array<rf::MonthlySlot, 11> slots{};
         for (int k = 1; k <= 10; ++k) {
             const Max& x = maxima[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
-            long when = x.day * 10000L + x.hour * 100 + 10;
+            long when = x.day * 10000L + x.hour * 100;
             if (m == 13)
                 when += max_month[13][static_cast<std::size_t>(k)] * 1000000L;
             slots[static_cast<std::size_t>(k)] = {x.value, code_of(s.number, m, k + 20), when};

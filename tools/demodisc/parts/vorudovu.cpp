@@ -1,11 +1,13 @@
 // The network's national rank file for vorudovu: 42 stations of the areas 宗谷, 東京 and 新潟 (the network
 // demo stations among them), every item of each station's kind for the months and the whole year, ten ranks
 // from 1976 on; a station renumbered in its last year, a varying wind direction, a few remarks other than 1
-// and 8. The temperatures follow each station's climate, from the northern coast to the subtropical islands.
+// and 8. The temperatures follow each station's monthly means in the disc's one climate, from the northern
+// coast to the subtropical islands.
 // And vorudovu's settings file in the installed suite.
 #include "apps/vorudovu/fixtures/rank_writer.h"
 #include "apps/vorudovu/rank_file.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,36 +19,32 @@ namespace fx = vorudovu::fixtures;
 
 struct Station {
     long no;
-    const char* name;
     int kind; // 1 rain, 3 three elements, 4 four elements, 5 snow depth
     int first_year = 1976, last_year = 2005;
-    vorudovu::fixtures::RankClimate climate; // its monthly mean temperatures of January and July
 };
 
-// Numbered and named as the network normals of the disc number them: a station keeps one number everywhere.
+// Numbered and named as the network's station table has them, as the network normals number them: a
+// station keeps one number everywhere.
 const Station kStations[] = {
-    {11001, "宗谷岬", 3, 1976, 2005, {-4.9, 16.6}}, {11016, "稚内", 4, 1976, 2005, {-4.7, 17.3}},
-    {11046, "浜頓別", 5, 1976, 2005, {-6.5, 16.6}}, {11061, "沼川", 1, 1976, 2005, {-7.6, 16.9}},
-    {11076, "豊富", 3, 1976, 2005, {-6.8, 17.2}},   {11091, "中頓別", 1, 1976, 2005, {-8.6, 17.4}},
-    {11106, "枝幸", 4, 1976, 2005, {-5.6, 16.8}},   {11121, "歌登", 1, 1976, 2005, {-8.0, 17.5}},
-    {44016, "小河内", 3, 1976, 2005, {0.9, 22.6}},  {44026, "桧原", 1, 1976, 2005, {1.8, 23.6}},
-    {44036, "奥多摩", 5, 1976, 2005, {1.5, 23.5}},  {44046, "練馬", 4, 1976, 2005, {4.6, 26.4}},
-    {44056, "世田谷", 1, 1976, 2005, {5.0, 26.3}},  {44061, "小平", 1, 1976, 2005, {3.9, 25.4}},
-    {44066, "調布", 1, 1976, 2005, {4.5, 25.9}},    {44068, "調布", 1, 2005, 2005, {4.5, 25.9}},
-    {44076, "新木場", 3, 1976, 2005, {5.7, 26.1}},  {44081, "羽田", 4, 1976, 2005, {5.9, 26.1}},
-    {44086, "五日市", 3, 1976, 2005, {3.0, 24.8}},  {44091, "大手町", 1, 1976, 2005, {5.4, 26.4}},
-    {44101, "町田", 3, 1976, 2005, {4.0, 25.3}},    {44106, "日野", 1, 1976, 2005, {3.8, 25.4}},
-    {44111, "立川", 1, 1976, 2005, {3.6, 25.3}},    {44116, "青梅", 3, 1976, 2005, {3.5, 24.2}},
-    {44121, "八王子", 3, 1976, 2005, {3.9, 25.1}},  {44132, "東京", 4, 1976, 2005, {5.2, 25.0}},
-    {44136, "府中", 1, 1976, 2005, {4.4, 24.9}},    {44141, "江戸川", 4, 1976, 2005, {5.0, 25.9}},
-    {44166, "大島", 4, 1976, 2005, {7.6, 25.2}},    {44171, "新島", 3, 1976, 2005, {8.5, 25.0}},
-    {44176, "神津島", 1, 1976, 2005, {8.8, 25.1}},  {44181, "三宅島", 4, 1976, 2005, {9.4, 25.6}},
-    {44186, "八丈島", 4, 1976, 2005, {10.1, 25.9}}, {44191, "父島", 4, 1976, 2005, {18.4, 28.1}},
-    {54151, "津川", 5, 1976, 2005, {0.9, 24.4}},    {54157, "新津", 1, 1976, 2005, {2.0, 25.0}},
-    {54232, "新潟", 4, 1976, 2005, {2.8, 24.6}},    {54241, "長岡", 4, 1976, 2005, {1.5, 25.0}},
-    {54251, "高田", 4, 1976, 2005, {2.0, 25.2}},    {54261, "十日町", 5, 1976, 2005, {-0.5, 24.0}},
-    {54271, "湯沢", 5, 1976, 2005, {-0.5, 23.5}},   {54281, "糸魚川", 3, 1976, 2005, {3.5, 25.0}},
+    {11001, 3, 1976, 2005}, {11016, 4, 1976, 2005}, {11046, 5, 1976, 2005}, {11061, 1, 1976, 2005},
+    {11076, 3, 1976, 2005}, {11091, 1, 1976, 2005}, {11106, 4, 1976, 2005}, {11121, 1, 1976, 2005},
+    {44016, 3, 1976, 2005}, {44026, 1, 1976, 2005}, {44036, 5, 1976, 2005}, {44046, 4, 1976, 2005},
+    {44056, 1, 1976, 2005}, {44061, 1, 1976, 2005}, {44066, 1, 1976, 2005}, {44068, 1, 2005, 2005},
+    {44076, 3, 1976, 2005}, {44081, 4, 1976, 2005}, {44086, 3, 1976, 2005}, {44091, 1, 1976, 2005},
+    {44101, 3, 1976, 2005}, {44106, 1, 1976, 2005}, {44111, 1, 1976, 2005}, {44116, 3, 1976, 2005},
+    {44121, 3, 1976, 2005}, {44132, 4, 1976, 2005}, {44136, 1, 1976, 2005}, {44141, 4, 1976, 2005},
+    {44166, 4, 1976, 2005}, {44171, 3, 1976, 2005}, {44176, 1, 1976, 2005}, {44181, 4, 1976, 2005},
+    {44186, 4, 1976, 2005}, {44191, 4, 1976, 2005}, {54151, 5, 1976, 2005}, {54157, 1, 1976, 2005},
+    {54232, 4, 1976, 2005}, {54241, 4, 1976, 2005}, {54251, 4, 1976, 2005}, {54261, 5, 1976, 2005},
+    {54271, 5, 1976, 2005}, {54281, 3, 1976, 2005},
 };
+
+// The station's monthly mean temperatures of January and July in the disc's one climate, which its
+// temperature ranks follow.
+vorudovu::fixtures::RankClimate climate_of(const Station& s) {
+    const auto& c = demodisc::network::climate_station(s.no);
+    return {demodisc::climate::expected(c, 1).mean_t, demodisc::climate::expected(c, 7).mean_t};
+}
 
 bool smallest_first(int item) {
     return item == 7 || item == 10 || item == 12 || item == 14 || item == 19 || item == 22 || item == 24 ||
@@ -55,10 +53,9 @@ bool smallest_first(int item) {
 
 // The station's ranks held to its seasons: snow only in a month cold enough for it, and the whole year's
 // ranks of a monthly item the best of its months' ranks, with their dates.
-void keep_seasons(std::vector<fx::RankRecordFields>& block, const Station& s) {
+void keep_seasons(std::vector<fx::RankRecordFields>& block, const vorudovu::fixtures::RankClimate& c) {
     auto mean = [&](int m) {
-        return s.climate.mean_jan +
-               (s.climate.mean_jul - s.climate.mean_jan) * (0.5 - 0.5 * std::cos((m - 1) / 6.0 * 3.14159265));
+        return c.mean_jan + (c.mean_jul - c.mean_jan) * (0.5 - 0.5 * std::cos((m - 1) / 6.0 * 3.14159265));
     };
     auto key = [](int item, const std::string& f) {
         const auto c = vorudovu::cut_rank_field(f);
@@ -92,8 +89,10 @@ void keep_seasons(std::vector<fx::RankRecordFields>& block, const Station& s) {
 void write_disc(const demodisc::Disc& disc) {
     std::vector<fx::RankRecordFields> all;
     for (const Station& s : kStations) {
-        auto b = fx::station_block(s.no, s.name, s.kind, s.first_year, s.last_year, true, &s.climate);
-        keep_seasons(b, s);
+        const auto climate = climate_of(s);
+        const char* name = demodisc::network::place(s.no)->name;
+        auto b = fx::station_block(s.no, name, s.kind, s.first_year, s.last_year, true, &climate);
+        keep_seasons(b, climate);
         all.insert(all.end(), b.begin(), b.end());
     }
     disc.write("vovezo/rank/rrank.txt", fx::rank_file(all));

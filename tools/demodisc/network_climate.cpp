@@ -1,0 +1,168 @@
+#include "tools/demodisc/network_climate.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace demodisc::network {
+
+namespace {
+
+double degrees(const char* d, const char* m) {
+    return std::atof(d) + std::atof(m) / 60;
+}
+
+climate::Station make_station(const Place& p) {
+    climate::Station s{};
+    s.number = static_cast<int>(p.number);
+    s.name = p.name;
+    s.kana = "";
+    s.roman = p.reading;
+    s.latitude = degrees(p.lat_d, p.lat_m);
+    s.longitude = degrees(p.lon_d, p.lon_m);
+    s.height = std::atof(p.height);
+    s.inland = p.inland;
+    s.regime = regime_of(p.number);
+    s.year_mm = 0;
+    for (const Station& k : kStations)
+        if (k.number == p.number)
+            s.year_mm = year_rain(k);
+    if (s.year_mm == 0)
+        s.year_mm = year_rain(Station{p.number, p.name, 0, p.reading});
+    s.humidity = s.regime == rain::Regime::sea_of_japan ? 76 : s.regime == rain::Regime::islands ? 77 : 70;
+    return s;
+}
+
+} // namespace
+
+const Place* place(long number) {
+    for (const Place& p : kPlaces)
+        if (p.number == number)
+            return &p;
+    return nullptr;
+}
+
+const climate::Station& climate_station(long number) {
+    static std::map<long, climate::Station> made;
+    static std::mutex m;
+    std::lock_guard<std::mutex> lock(m);
+    auto it = made.find(number);
+    if (it != made.end())
+        return it->second;
+    const Place* p = place(number);
+    if (!p)
+        throw std::runtime_error("no place for the network station " + std::to_string(number));
+    return made.emplace(number, make_station(*p)).first->second;
+}
+
+const climate::Day& day_of(long number, int year, int month, int day) {
+    return climate::year_of(climate_station(number), year)
+        .period(month, 4)[static_cast<std::size_t>(day - 1)];
+}
+
+std::array<int, 24> hourly_rain(const climate::Day& d) {
+    std::array<int, 24> out{};
+    double total = 0;
+    long before = 0;
+    for (std::size_t h = 0; h < 24; ++h) {
+        total += d.hours[h].precipitation;
+        const long now = std::lround(total + 1e-9);
+        out[h] = static_cast<int>(now - before);
+        before = now;
+    }
+    return out;
+}
+
+Figures figures(std::span<const climate::Day> days) {
+    Figures f;
+    for (const climate::Day& d : days) {
+        f.rain += d.precipitation;
+        int k = 0;
+        for (double limit : {1, 10, 30, 50, 70, 100})
+            f.rain_days[static_cast<std::size_t>(k++)] += d.precipitation >= limit;
+        f.mean_t += d.mean_temperature / static_cast<double>(days.size());
+        f.max_t += d.max_temperature / static_cast<double>(days.size());
+        f.min_t += d.min_temperature / static_cast<double>(days.size());
+        f.max_35 += d.max_temperature >= 35;
+        f.max_30 += d.max_temperature >= 30;
+        f.max_25 += d.max_temperature >= 25;
+        f.max_below_0 += d.max_temperature < 0;
+        f.min_25 += d.min_temperature >= 25;
+        f.min_below_0 += d.min_temperature < 0;
+        f.wind += d.mean_wind / static_cast<double>(days.size());
+        k = 0;
+        for (double limit : {10, 15, 20, 30})
+            f.wind_days[static_cast<std::size_t>(k++)] += d.max_wind >= limit;
+        f.sunshine += d.sunshine;
+        f.snowfall += d.snowfall;
+        f.snow_depth = std::max(f.snow_depth, d.snow_depth);
+        k = 0;
+        for (double limit : {5, 10, 20, 50, 100})
+            f.snow_days[static_cast<std::size_t>(k++)] += d.snow_depth >= limit;
+    }
+    return f;
+}
+
+namespace {
+
+std::array<Figures, 13> make_normals(long number) {
+    const climate::Station& s = climate_station(number);
+    std::array<Figures, 13> out{};
+    for (int m = 1; m <= 12; ++m)
+        static_cast<climate::Expected&>(out[static_cast<std::size_t>(m)]) = climate::expected(s, m);
+    // Snow lies as the days before left it: its normals are the means of the years' own days, read once.
+    const Place* p = place(number);
+    if (!p || p->kind != 1)
+        return out;
+    const double w = 1.0 / (kNormalsLast - kNormalsFirst + 1);
+    for (int y = kNormalsFirst; y <= kNormalsLast; ++y) {
+        const climate::Year year = climate::year_made(s, y);
+        for (int m = 1; m <= 12; ++m) {
+            const Figures days = figures(year.period(m, 4));
+            Figures& f = out[static_cast<std::size_t>(m)];
+            f.snowfall += w * days.snowfall;
+            f.snow_depth += w * days.snow_depth;
+            for (std::size_t k = 0; k < f.snow_days.size(); ++k)
+                f.snow_days[k] += w * days.snow_days[k];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+const std::array<Figures, 13>& normals(long number) {
+    static std::map<long, std::array<Figures, 13>> made;
+    static std::mutex m;
+    {
+        std::lock_guard<std::mutex> lock(m);
+        auto it = made.find(number);
+        if (it != made.end())
+            return it->second;
+    }
+    std::array<Figures, 13> n = make_normals(number);
+    std::lock_guard<std::mutex> lock(m);
+    return made.emplace(number, n).first->second;
+}
+
+void side_by_side(std::size_t n, const std::function<void(std::size_t)>& f) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < n;)
+            f(i);
+    };
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 4; ++k)
+        threads.emplace_back(work);
+    for (auto& t : threads)
+        t.join();
+}
+
+} // namespace demodisc::network
