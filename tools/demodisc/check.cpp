@@ -6,6 +6,7 @@
 #include "apps/dadev/station_lists.h"
 #include "apps/tablebook/sa_record.h"
 #include "apps/vorudovu/rank_file.h"
+#include "apps/world/world_files.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/hazard/event_record.h"
 #include "shared/normals/surface_station_index.h"
@@ -484,6 +485,139 @@ struct Checker {
             check_ranks(path, "station " + std::to_string(no), ranks);
     }
 
+    // world's month lines against the days of its daily files, read as the month window reads them: each
+    // extreme is the days' on the stated day, totals and day counts are the days', means lie between their
+    // extremes; and July is warmer than January north of 25 degrees, colder south of it.
+    void check_world() {
+        const fs::path base = root / "world";
+        std::map<long, double> latitude;
+        if (const fs::path idx = base / "world.idx"; fs::exists(idx)) {
+            ++files;
+            for (const auto& e : world::parse_index(read_bytes(idx)).items)
+                if (e.ido != -9999)
+                    latitude[e.number] = e.ido / 100 + (e.ido % 100) / 60.0;
+        }
+        std::map<long, std::map<int, long>> means; // station -> month -> mean temperature of 2004
+        each_file("world", "mn(\\d{4})(\\d{2})\\.dat", [&](const fs::path& path, const std::smatch& m) {
+            const int year = std::stoi(m[1]), month = std::stoi(m[2]);
+            const int n = world::days_in_month(year, month);
+            std::vector<std::string> daily(static_cast<std::size_t>(n) + 1);
+            for (int d = 1; d <= n; ++d) {
+                const fs::path f = base / m[1].str() / "daily" /
+                                   ("dy" + m[2].str() + (d < 10 ? "0" : "") + std::to_string(d) + ".dat");
+                if (fs::exists(f))
+                    ++files, daily[static_cast<std::size_t>(d)] = read_bytes(f);
+            }
+            world::for_each_line(read_bytes(path), [&](std::size_t, std::string_view line) {
+                const long no = world::column_value(line, 1, 5);
+                check_world_month(path, no, month, world::month_fields(line), daily);
+                const auto f = world::month_fields(line);
+                if (year == 2004 && f[2] != "-999")
+                    means[no][month] = std::atol(f[2].c_str());
+                return true;
+            });
+        });
+        for (const auto& [no, months] : means) {
+            const auto lat = latitude.find(no);
+            if (lat == latitude.end() || !months.count(1) || !months.count(7) || std::abs(lat->second) < 25)
+                continue;
+            const long jan = months.at(1), jul = months.at(7);
+            if ((lat->second > 0) != (jul > jan))
+                breach(base / "2004" / "month", "station " + std::to_string(no) + " at latitude " +
+                                                    std::to_string(static_cast<int>(lat->second)) +
+                                                    ": January's mean " + tenth(static_cast<int>(jan)) +
+                                                    ", July's " + tenth(static_cast<int>(jul)));
+        }
+    }
+
+    void check_world_month(const fs::path& path, long no, int month, const std::array<std::string, 55>& f,
+                           const std::vector<std::string>& daily) {
+        // The station's kept fields of each day, as the month window takes them.
+        std::vector<world::DayFields> days;
+        for (std::size_t d = 1; d < daily.size(); ++d) {
+            world::DayFields day = world::blank_day();
+            world::for_each_line(daily[d], [&](std::size_t, std::string_view line) {
+                if (world::column_value(line, 1, 5) != no ||
+                    world::column_value(line, 12, 2) != static_cast<long>(d))
+                    return true;
+                day = world::day_fields(line);
+                return false;
+            });
+            days.push_back(day);
+        }
+        const std::string who = "station " + std::to_string(no) + " month " + std::to_string(month) + ": ";
+        auto value = [](const std::string& t, long& v) {
+            if (world::is_blank(t) || t == "-999" || t == "-99" || t == "-9999" || t == "  -1" || t == "-1")
+                return false;
+            v = std::atol(t.c_str());
+            return true;
+        };
+        // The extreme field `k` dated by field `date`, against daily field `dk`; the largest when `high`.
+        auto extreme = [&](const char* what, int k, int date, int dk, bool high, bool tenths) {
+            long v = 0, best = 0;
+            int best_day = 0;
+            for (std::size_t i = 0; i < days.size(); ++i)
+                if (long x = 0; value(days[i].field[static_cast<std::size_t>(dk)], x) &&
+                                (best_day == 0 || (high ? x > best : x < best)))
+                    best = x, best_day = static_cast<int>(i) + 1;
+            if (!value(f[static_cast<std::size_t>(k)], v))
+                return;
+            const int on = std::atoi(f[static_cast<std::size_t>(date)].c_str()) % 100;
+            long there = 0;
+            const bool dated =
+                on >= 1 && on <= static_cast<int>(days.size()) &&
+                value(days[static_cast<std::size_t>(on - 1)].field[static_cast<std::size_t>(dk)], there);
+            if (best_day == 0 || v != best || !dated || there != best) {
+                auto shown = [&](long x) { return tenths ? tenth(static_cast<int>(x)) : std::to_string(x); };
+                breach(path, who + what + " " + shown(v) + " on day " + std::to_string(on) + ", the days' " +
+                                 shown(best) + " on day " + std::to_string(best_day));
+            }
+        };
+        extreme("highest temperature", 23, 24, 5, true, true);
+        extreme("lowest temperature", 25, 26, 7, false, true);
+        extreme("maximum wind", 36, 38, 15, true, false);
+        // Totals and counts of the days.
+        long total = 0, mm1 = 0;
+        std::array<long, 5> flags{}; // sand, rain, fog, snow, thunder
+        for (const auto& d : days) {
+            long x = 0;
+            if (value(d.field[11], x))
+                total += x, mm1 += x >= 1;
+            for (std::size_t i = 0; i < 5; ++i)
+                flags[i] += d.field[20 + i] == "1";
+        }
+        if (long v = 0; value(f[14], v) && v != total)
+            breach(path,
+                   who + "precipitation " + std::to_string(v) + " mm, the days' " + std::to_string(total));
+        if (long v = 0; value(f[33], v) && v > 0)
+            extreme("maximum daily precipitation", 33, 34, 11, true, false);
+        static constexpr std::pair<int, const char*> kCounts[] = {{43, "days of dust storms"},
+                                                                  {44, "rain days"},
+                                                                  {45, "fog days"},
+                                                                  {46, "snow days"},
+                                                                  {47, "thunder days"}};
+        for (std::size_t i = 0; i < 5; ++i)
+            if (long v = 0; value(f[static_cast<std::size_t>(kCounts[i].first)], v) && v != flags[i])
+                breach(path, who + std::to_string(v) + " " + kCounts[i].second + ", the days have " +
+                                 std::to_string(flags[i]));
+        if (long v = 0; value(f[49], v) && v != mm1)
+            breach(path,
+                   who + std::to_string(v) + " days of 1 mm or more, the days have " + std::to_string(mm1));
+        // Each mean between its extremes.
+        auto between = [&](const char* what, int lo, int mean, int hi) {
+            long a = 0, b = 0, c = 0;
+            if (value(f[static_cast<std::size_t>(lo)], a) && value(f[static_cast<std::size_t>(mean)], b) &&
+                value(f[static_cast<std::size_t>(hi)], c) && (b < a || b > c))
+                breach(path, who + what + " " + std::to_string(b) + " outside " + std::to_string(a) + " to " +
+                                 std::to_string(c));
+        };
+        between("mean temperature", 25, 2, 23);
+        between("mean daily minimum", 25, 6, 2);
+        between("mean daily maximum", 2, 4, 23);
+        between("mean humidity", 30, 10, 28);
+        between("mean pressure", 20, 0, 18);
+    }
+
     // A station keeps one number and name in every list of stations on the disc.
     void check_station_lists() {
         std::map<int, std::pair<std::string, fs::path>> names;
@@ -526,6 +660,7 @@ int check_disc(const std::filesystem::path& root, std::ostream& out) {
     c.check_surface_ranks();
     c.check_network_ranks();
     c.check_event_records();
+    c.check_world();
     if (c.files == 0) {
         out << root.string() << ": no files of a data disc\n";
         return 1;
