@@ -3,17 +3,22 @@
 // told with its file and values, and any breach makes the check fail.
 #include "tools/demodisc/check.h"
 
+#include "apps/aloftnorms/sonde_tables.h"
 #include "apps/dadev/station_lists.h"
 #include "apps/tablebook/sa_record.h"
 #include "apps/vorudovu/rank_file.h"
 #include "apps/world/world_files.h"
+#include "apps/zaviderezu/rank_file.h"
+#include "apps/zidu/selection/station_month.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/hazard/event_record.h"
+#include "shared/normals/normals_record.h"
 #include "shared/normals/surface_station_index.h"
 #include "shared/rank/rank_line.h"
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 #include "shared/shd/shd_text_file.h"
+#include "tools/demodisc/climate.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,8 +27,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 namespace demodisc {
 
@@ -618,6 +625,140 @@ struct Checker {
         between("mean pressure", 20, 0, 18);
     }
 
+    // A column of upper-air heights, (hPa, metres) from the ground up: each height above the one below it
+    // and near the standard atmosphere's (within 10 %, as far as polar winters take them; 250 m near the
+    // ground).
+    void check_heights(const fs::path& path, const std::string& where,
+                       const std::vector<std::pair<double, long>>& column) {
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            const auto [p, z] = column[i];
+            const double standard = climate::standard_height(p);
+            auto level = [](double hpa) { return std::to_string(std::lround(hpa)) + " hPa"; };
+            if (i > 0 && z <= column[i - 1].second)
+                breach(path, where + level(p) + " at " + std::to_string(z) + " m, not above " +
+                                 level(column[i - 1].first) + " at " + std::to_string(column[i - 1].second) +
+                                 " m");
+            if (std::abs(static_cast<double>(z) - standard) > std::max(250.0, 0.10 * standard))
+                breach(path, where + level(p) + " at " + std::to_string(z) + " m, the standard atmosphere " +
+                                 std::to_string(std::lround(standard)) + " m");
+        }
+    }
+
+    // zidu's soundings of the designated levels, each day and time through its reader.
+    void check_soundings() {
+        each_file(
+            "upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
+                zidu::DefFile def;
+                if (zidu::read_def(path.string(), def)) {
+                    breach(path, "not readable as a definition file");
+                    return;
+                }
+                const int year = std::stoi(m[2]), month = std::stoi(m[3]);
+                fs::path spl = path;
+                spl.replace_extension(".spl");
+                ++files;
+                for (int e = 1; e <= zidu::kMaxEntries; ++e) {
+                    const int station = def.station_numbers[static_cast<std::size_t>(e)];
+                    if (station == 0)
+                        continue;
+                    for (int slot = 1; slot <= 4; ++slot) {
+                        std::vector<zidu::Words> days;
+                        if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4,
+                                                   slot, days_in(year, month), station, zidu::kSplRecord / 2,
+                                                   days))
+                            continue;
+                        for (std::size_t d = 0; d < days.size(); ++d) {
+                            const zidu::Words& w = days[d];
+                            if (w.size() < 6 + 7 * zidu::kLevels || zidu::missing(w[1]))
+                                continue;
+                            std::vector<std::pair<double, long>> column;
+                            for (int L = 2; L <= zidu::kLevels; ++L) {
+                                long z = w[static_cast<std::size_t>(6 + 7 * (L - 1))];
+                                if (zidu::missing(static_cast<int>(z)))
+                                    continue;
+                                if (L >= 24 && z < 0)
+                                    z = -z + 30000; // the top levels count from 30000 m
+                                column.emplace_back(
+                                    std::atof(def.level_captions[static_cast<std::size_t>(L)].c_str()), z);
+                            }
+                            check_heights(spl,
+                                          "station " + std::to_string(station) + " day " +
+                                              std::to_string(d + 1) + " time " +
+                                              std::to_string(def.hours[static_cast<std::size_t>(slot)]) +
+                                              "h: ",
+                                          column);
+                        }
+                    }
+                }
+            });
+    }
+
+    // aloftnorms' monthly normals: the heights of every month and time, and months that differ.
+    void check_upper_air_normals() {
+        namespace an = aloftnorms;
+        each_file(
+            "normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv",
+            [&](const fs::path& path, const std::smatch& m) {
+                auto t = std::make_unique<an::MonthlyTables>();
+                t->clear();
+                if (!an::read_monthly_file(path.string(), m[1].str(), *t)) {
+                    breach(path, "not readable as upper-air normals");
+                    return;
+                }
+                const int height = an::sonde_element(8000), temperature = an::sonde_element(500);
+                for (std::size_t time = 1; time <= 2; ++time) {
+                    int differ = 0;
+                    for (std::size_t month = 1; month <= 12; ++month) {
+                        const auto& v = t->tuki_table[time][month];
+                        std::vector<std::pair<double, long>> column;
+                        for (int L = an::kLevels; L >= 1; --L)
+                            if (const auto z =
+                                    v[static_cast<std::size_t>(height)][static_cast<std::size_t>(L)];
+                                z != shared::normals::kMissing)
+                                column.emplace_back(an::kLevelTable[static_cast<std::size_t>(L)], z);
+                        check_heights(path,
+                                      "time " + std::to_string(time == 1 ? 9 : 21) + "h month " +
+                                          std::to_string(month) + ": ",
+                                      column);
+                        if (month == 2)
+                            for (int L = 1; L <= an::kLevels; ++L)
+                                differ +=
+                                    v[static_cast<std::size_t>(temperature)][static_cast<std::size_t>(L)] !=
+                                    t->tuki_table[time][1][static_cast<std::size_t>(temperature)]
+                                                 [static_cast<std::size_t>(L)];
+                    }
+                    if (differ == 0)
+                        breach(path, "time " + std::to_string(time == 1 ? 9 : 21) +
+                                         "h: January's temperatures equal February's at every level");
+                }
+            });
+    }
+
+    // zaviderezu's ranks of heights: each month's first ranks rise with falling pressure near the standard
+    // atmosphere.
+    void check_upper_air_ranks() {
+        each_file("upperair", "krnk\\d{4}\\.txt", [&](const fs::path& path, const std::smatch&) {
+            std::map<std::tuple<long, int, int, int>, std::map<int, long, std::greater<>>> firsts;
+            std::istringstream in(read_bytes(path));
+            for (std::string line; std::getline(in, line);) {
+                const auto key = zaviderezu::decode_rank_key(line);
+                if (key.item != 1 && key.item != 2 && key.item != 11 && key.item != 12)
+                    continue;
+                const auto l = zaviderezu::decode_rank_line(line);
+                if (l.ranks[1].date != 0)
+                    firsts[{l.station, l.item, l.hour, l.month}][l.hpa] = l.ranks[1].value;
+            }
+            for (const auto& [k, levels] : firsts) {
+                std::vector<std::pair<double, long>> column(levels.begin(), levels.end());
+                check_heights(path,
+                              "station " + std::to_string(std::get<0>(k)) + " item " +
+                                  std::to_string(std::get<1>(k)) + " " + std::to_string(std::get<2>(k)) +
+                                  "h month " + std::to_string(std::get<3>(k)) + ": ",
+                              column);
+            }
+        });
+    }
+
     // A station keeps one number and name in every list of stations on the disc.
     void check_station_lists() {
         std::map<int, std::pair<std::string, fs::path>> names;
@@ -661,6 +802,9 @@ int check_disc(const std::filesystem::path& root, std::ostream& out) {
     c.check_network_ranks();
     c.check_event_records();
     c.check_world();
+    c.check_soundings();
+    c.check_upper_air_normals();
+    c.check_upper_air_ranks();
     if (c.files == 0) {
         out << root.string() << ": no files of a data disc\n";
         return 1;
