@@ -436,6 +436,7 @@ struct Checker {
                 }
             }
             long lowest_mean = LONG_MAX, highest_mean = LONG_MIN, highest = LONG_MIN, lowest = LONG_MAX;
+            long highest_wave = -1, significant_wave = -1, sea_scale = -1;
             for (const auto& v : r->values) {
                 const long t = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
                 switch (v.element_code) {
@@ -449,6 +450,15 @@ struct Checker {
                 case 32:
                 case 61:
                     lowest = std::min(lowest, t);
+                    break;
+                case 42:
+                    sea_scale = v.stored_value;
+                    break;
+                case 43:
+                    highest_wave = v.stored_value;
+                    break;
+                case 44:
+                    significant_wave = v.stored_value;
                     break;
                 case 25:
                 case 26:
@@ -466,6 +476,18 @@ struct Checker {
             if (lowest != LONG_MAX && lowest_mean != LONG_MAX && lowest_mean < lowest)
                 breach(path, "a daily mean of " + tenth(static_cast<int>(lowest_mean)) +
                                  " below the minimum " + tenth(static_cast<int>(lowest)));
+            // The highest wave stands above the significant one, and the wind sea's scale is that height's.
+            if (highest_wave >= 0 && significant_wave >= 0 && highest_wave < significant_wave)
+                breach(path, "a highest wave of " + tenth(static_cast<int>(highest_wave)) +
+                                 " m below the significant wave's " +
+                                 tenth(static_cast<int>(significant_wave)) + " m");
+            static constexpr int kScaleTop[] = {0, 1, 5, 12, 25, 40, 60, 90, 140}; // tenths of a metre
+            if (sea_scale >= 0 && significant_wave >= 0 &&
+                ((sea_scale > 0 && significant_wave <= kScaleTop[std::min<long>(sea_scale, 9) - 1]) ||
+                 (sea_scale < 9 && significant_wave > kScaleTop[sea_scale])))
+                breach(path, "a wind sea of scale " + std::to_string(sea_scale) +
+                                 " under a significant wave of " + tenth(static_cast<int>(significant_wave)) +
+                                 " m");
             for (int w = 22; w <= 24; ++w)
                 if (h.word(w) == 1 && (month < 6 || month > 10))
                     breach(path, "a typhoon in month " + std::to_string(month));
