@@ -572,6 +572,10 @@ struct Checker {
                 day = world::day_fields(line);
                 return false;
             });
+            // An amount the day table shows as missing (its remark 0 or 5 to 9) counts for nothing.
+            if (const std::string& r = day.field[12];
+                r.size() > 1 && (r[1] == '0' || (r[1] >= '5' && r[1] <= '9')))
+                day.field[11].clear();
             days.push_back(day);
         }
         const std::string who = "station " + std::to_string(no) + " month " + std::to_string(month) + ": ";

@@ -232,6 +232,7 @@ struct Day {
     double sea = 1013.2;            // hPa
     long t = 0, tmax = 0, tmin = 0; // tenths
     bool tmax_missing = false;
+    bool rain_rejected = false; // its amount failed the check (remark 5): shown as missing, not counted
     long rh = 0;   // -99 missing
     long rain = 0; // mm; -1 none at all
     bool wet = false;
@@ -304,14 +305,15 @@ std::vector<Day> days_of(const Station& s, int year, int month) {
         day.sand = dusty && !wet && day.wind_max >= 10 && rnd.uniform() < 0.4;
     }
     // What the disc holds: New York's maxima of January 1998 were lost, Tokyo's humidity of July 2004 too,
-    // a few humidities elsewhere; London filed nothing on the 10th and Moscow's line of the 20th carries the
-    // 21st; Cairo has no rain at all in July.
+    // a few humidities elsewhere, a few amounts of rain failed their check; London filed nothing on the 10th
+    // and Moscow's line of the 20th carries the 21st; Cairo has no rain at all in July.
     for (int d = 1; d <= n; ++d) {
         Day& day = days[static_cast<std::size_t>(d - 1)];
         if (s.no == 72503 && year == 1998)
             day.tmax_missing = true;
         if ((s.no == 47662 && month == 7) || noise(s.no, year * 100 + month, d) > 0.98)
             day.rh = -99;
+        day.rain_rejected = noise(s.no, year * 100 + month, d) < 0.03;
         if ((s.no == 3772 && d == 10) || (s.no == 27612 && d == 20))
             day.present = false;
         if (s.no == 62366 && month == 7)
@@ -357,14 +359,14 @@ fx::MonthFields month_of(const Station& s, int year, int month) {
         tn.add(day.tmin, d);
         if (day.rh >= 0)
             rh.add(day.rh, d);
-        if (day.rain >= 0)
+        if (day.rain >= 0 && !day.rain_rejected)
             rain.add(day.rain, d);
         wind.add(day.wind, d);
         gust.add(day.wind_max, d);
         cloud.add(day.cloud, d);
         ++directions[static_cast<std::size_t>(day.direction)];
-        wet += day.rain_flag, mm1 += day.rain >= 1, fog += day.fog, snow += day.snow, thunder += day.thunder,
-            sand += day.sand, clear += day.cloud < 15, overcast += day.cloud >= 85;
+        wet += day.rain_flag, mm1 += day.rain >= 1 && !day.rain_rejected, fog += day.fog, snow += day.snow,
+            thunder += day.thunder, sand += day.sand, clear += day.cloud < 15, overcast += day.cloud >= 85;
     }
     // The hours between the daily means: a day's highest pressure and humidity lie above its mean, its
     // lowest below.
@@ -398,7 +400,7 @@ fx::MonthFields month_of(const Station& s, int year, int month) {
     f(13, d);
     const bool no_rain = rain.count == 0;
     f(14, no_rain ? "-1" : num(std::lround(rain.sum)));
-    f(15, d);
+    f(15, num(rain.count));
     f(16, num(wind.mean()));
     f(17, d);
     f(23, tx.count == 0 ? "-999" : num(tx.hi));
@@ -417,7 +419,7 @@ fx::MonthFields month_of(const Station& s, int year, int month) {
     f(32, num(rh.count));
     f(33, no_rain ? "-1" : num(rain.hi));
     f(34, no_rain || rain.hi == 0 ? "0" : date(rain.hi_day));
-    f(35, d);
+    f(35, num(rain.count));
     f(36, num(gust.hi));
     f(37, num(days[static_cast<std::size_t>(gust.hi_day - 1)].direction));
     f(38, date(gust.hi_day));
@@ -505,7 +507,7 @@ fx::DailyFields day_line(const Station& s, const Day& day, int year, int month, 
     f(9, num(day.rh));
     f(10, tq);
     f(11, num(day.rain));
-    f(12, timeless ? "  " : std::string(1, digit) + (r > 0.9 ? "5" : "4"));
+    f(12, timeless ? "  " : std::string(1, digit) + (day.rain_rejected ? "5" : "4"));
     f(13, num(day.wind));
     f(14, tq);
     f(15, num(day.wind_max));
