@@ -1,7 +1,8 @@
 #!/bin/sh
 # Writes the demo disc as tools/run does, checks it with the station lists of the suite the build assembled
 # beside the program, then changes one month's highest temperature against its days and expects the check to
-# fail naming the file and the value; then a rank dated out of its month.
+# fail naming the file and the value; then a rank dated out of its month and an upper-air height below the
+# level under it.
 set -eu
 demodisc=$1
 disc=$(mktemp -d)
@@ -27,3 +28,8 @@ rank="$disc/demo-disc/surface/rank/srank.662"
 sed -i 's/^\( 09  66207.\{42\}\)../\103/' "$rank"
 "$demodisc" --check "$disc/demo-disc" >"$disc/out" || true
 grep -q 'srank.662: station 662 item 9 month 7: .*-03-.*not in the month it ranks' "$disc/out"
+# An upper-air normal height below the level under it: 館野's January 5 hPa at 09h put at 25972 m.
+normals="$disc/demo-disc/normal_upperair/monthly/nml_snd_m_47646.csv"
+sed -i '/^41 47646 8000 24 1977 2000  9    5 /s/^\(.\{34\}\).\{7\}/\1  25972/' "$normals"
+"$demodisc" --check "$disc/demo-disc" >"$disc/out" || true
+grep -q 'nml_snd_m_47646.csv: time 9h month 1: 5 hPa at 25972 m, not above 10 hPa' "$disc/out"

@@ -3,6 +3,7 @@
 // told with its file and values, and any breach makes the check fail.
 #include "tools/demodisc/check.h"
 
+#include "apps/aloftnorms/sonde_tables.h"
 #include "apps/dadev/station_lists.h"
 #include "apps/depthview/program.h"
 #include "apps/depthview/season_file.h"
@@ -12,6 +13,9 @@
 #include "apps/rainview/records.h"
 #include "apps/tablebook/sa_record.h"
 #include "apps/vorudovu/rank_file.h"
+#include "apps/world/world_files.h"
+#include "apps/zaviderezu/rank_file.h"
+#include "apps/zidu/selection/station_month.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/hazard/event_record.h"
 #include "shared/network/files.h"
@@ -22,6 +26,7 @@
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 #include "shared/shd/shd_text_file.h"
+#include "tools/demodisc/climate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,8 +36,10 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 namespace demodisc {
 
@@ -438,6 +445,7 @@ struct Checker {
                 }
             }
             long lowest_mean = LONG_MAX, highest_mean = LONG_MIN, highest = LONG_MIN, lowest = LONG_MAX;
+            long highest_wave = -1, significant_wave = -1, sea_scale = -1;
             for (const auto& v : r->values) {
                 const long t = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
                 switch (v.element_code) {
@@ -451,6 +459,15 @@ struct Checker {
                 case 32:
                 case 61:
                     lowest = std::min(lowest, t);
+                    break;
+                case 42:
+                    sea_scale = v.stored_value;
+                    break;
+                case 43:
+                    highest_wave = v.stored_value;
+                    break;
+                case 44:
+                    significant_wave = v.stored_value;
                     break;
                 case 25:
                 case 26:
@@ -468,6 +485,18 @@ struct Checker {
             if (lowest != LONG_MAX && lowest_mean != LONG_MAX && lowest_mean < lowest)
                 breach(path, "a daily mean of " + tenth(static_cast<int>(lowest_mean)) +
                                  " below the minimum " + tenth(static_cast<int>(lowest)));
+            // The highest wave stands above the significant one, and the wind sea's scale is that height's.
+            if (highest_wave >= 0 && significant_wave >= 0 && highest_wave < significant_wave)
+                breach(path, "a highest wave of " + tenth(static_cast<int>(highest_wave)) +
+                                 " m below the significant wave's " +
+                                 tenth(static_cast<int>(significant_wave)) + " m");
+            static constexpr int kScaleTop[] = {0, 1, 5, 12, 25, 40, 60, 90, 140}; // tenths of a metre
+            if (sea_scale >= 0 && significant_wave >= 0 &&
+                ((sea_scale > 0 && significant_wave <= kScaleTop[std::min<long>(sea_scale, 9) - 1]) ||
+                 (sea_scale < 9 && significant_wave > kScaleTop[sea_scale])))
+                breach(path, "a wind sea of scale " + std::to_string(sea_scale) +
+                                 " under a significant wave of " + tenth(static_cast<int>(significant_wave)) +
+                                 " m");
             for (int w = 22; w <= 24; ++w)
                 if (h.word(w) == 1 && (month < 6 || month > 10))
                     breach(path, "a typhoon in month " + std::to_string(month));
@@ -656,6 +685,277 @@ struct Checker {
         }
     }
 
+    // world's month lines against the days of its daily files, read as the month window reads them: each
+    // extreme is the days' on the stated day, totals and day counts are the days', means lie between their
+    // extremes; and July is warmer than January north of 25 degrees, colder south of it.
+    void check_world() {
+        const fs::path base = root / "world";
+        std::map<long, double> latitude;
+        if (const fs::path idx = base / "world.idx"; fs::exists(idx)) {
+            ++files;
+            for (const auto& e : world::parse_index(read_bytes(idx)).items)
+                if (e.ido != -9999)
+                    latitude[e.number] = e.ido / 100 + (e.ido % 100) / 60.0;
+        }
+        std::map<long, std::map<int, long>> means; // station -> month -> mean temperature of 2004
+        each_file("world", "mn(\\d{4})(\\d{2})\\.dat", [&](const fs::path& path, const std::smatch& m) {
+            const int year = std::stoi(m[1]), month = std::stoi(m[2]);
+            const int n = world::days_in_month(year, month);
+            std::vector<std::string> daily(static_cast<std::size_t>(n) + 1);
+            for (int d = 1; d <= n; ++d) {
+                const fs::path f = base / m[1].str() / "daily" /
+                                   ("dy" + m[2].str() + (d < 10 ? "0" : "") + std::to_string(d) + ".dat");
+                if (fs::exists(f))
+                    ++files, daily[static_cast<std::size_t>(d)] = read_bytes(f);
+            }
+            world::for_each_line(read_bytes(path), [&](std::size_t, std::string_view line) {
+                const long no = world::column_value(line, 1, 5);
+                check_world_month(path, no, month, world::month_fields(line), daily);
+                const auto f = world::month_fields(line);
+                if (year == 2004 && f[2] != "-999")
+                    means[no][month] = std::atol(f[2].c_str());
+                return true;
+            });
+        });
+        for (const auto& [no, months] : means) {
+            const auto lat = latitude.find(no);
+            if (lat == latitude.end() || !months.count(1) || !months.count(7) || std::abs(lat->second) < 25)
+                continue;
+            const long jan = months.at(1), jul = months.at(7);
+            if ((lat->second > 0) != (jul > jan))
+                breach(base / "2004" / "month", "station " + std::to_string(no) + " at latitude " +
+                                                    std::to_string(static_cast<int>(lat->second)) +
+                                                    ": January's mean " + tenth(static_cast<int>(jan)) +
+                                                    ", July's " + tenth(static_cast<int>(jul)));
+        }
+    }
+
+    void check_world_month(const fs::path& path, long no, int month, const std::array<std::string, 55>& f,
+                           const std::vector<std::string>& daily) {
+        // The station's kept fields of each day, as the month window takes them.
+        std::vector<world::DayFields> days;
+        for (std::size_t d = 1; d < daily.size(); ++d) {
+            world::DayFields day = world::blank_day();
+            world::for_each_line(daily[d], [&](std::size_t, std::string_view line) {
+                if (world::column_value(line, 1, 5) != no ||
+                    world::column_value(line, 12, 2) != static_cast<long>(d))
+                    return true;
+                day = world::day_fields(line);
+                return false;
+            });
+            // An amount the day table shows as missing (its remark 0 or 5 to 9) counts for nothing.
+            if (const std::string& r = day.field[12];
+                r.size() > 1 && (r[1] == '0' || (r[1] >= '5' && r[1] <= '9')))
+                day.field[11].clear();
+            days.push_back(day);
+        }
+        const std::string who = "station " + std::to_string(no) + " month " + std::to_string(month) + ": ";
+        auto value = [](const std::string& t, long& v) {
+            if (world::is_blank(t) || t == "-999" || t == "-99" || t == "-9999" || t == "  -1" || t == "-1")
+                return false;
+            v = std::atol(t.c_str());
+            return true;
+        };
+        // The extreme field `k` dated by field `date`, against daily field `dk`; the largest when `high`.
+        auto extreme = [&](const char* what, int k, int date, int dk, bool high, bool tenths) {
+            long v = 0, best = 0;
+            int best_day = 0;
+            for (std::size_t i = 0; i < days.size(); ++i)
+                if (long x = 0; value(days[i].field[static_cast<std::size_t>(dk)], x) &&
+                                (best_day == 0 || (high ? x > best : x < best)))
+                    best = x, best_day = static_cast<int>(i) + 1;
+            if (!value(f[static_cast<std::size_t>(k)], v))
+                return;
+            const int on = std::atoi(f[static_cast<std::size_t>(date)].c_str()) % 100;
+            long there = 0;
+            const bool dated =
+                on >= 1 && on <= static_cast<int>(days.size()) &&
+                value(days[static_cast<std::size_t>(on - 1)].field[static_cast<std::size_t>(dk)], there);
+            if (best_day == 0 || v != best || !dated || there != best) {
+                auto shown = [&](long x) { return tenths ? tenth(static_cast<int>(x)) : std::to_string(x); };
+                breach(path, who + what + " " + shown(v) + " on day " + std::to_string(on) + ", the days' " +
+                                 shown(best) + " on day " + std::to_string(best_day));
+            }
+        };
+        extreme("highest temperature", 23, 24, 5, true, true);
+        extreme("lowest temperature", 25, 26, 7, false, true);
+        extreme("maximum wind", 36, 38, 15, true, false);
+        // Totals and counts of the days.
+        long total = 0, mm1 = 0;
+        std::array<long, 5> flags{}; // sand, rain, fog, snow, thunder
+        for (const auto& d : days) {
+            long x = 0;
+            if (value(d.field[11], x))
+                total += x, mm1 += x >= 1;
+            for (std::size_t i = 0; i < 5; ++i)
+                flags[i] += d.field[20 + i] == "1";
+        }
+        if (long v = 0; value(f[14], v) && v != total)
+            breach(path,
+                   who + "precipitation " + std::to_string(v) + " mm, the days' " + std::to_string(total));
+        if (long v = 0; value(f[33], v) && v > 0)
+            extreme("maximum daily precipitation", 33, 34, 11, true, false);
+        static constexpr std::pair<int, const char*> kCounts[] = {{43, "days of dust storms"},
+                                                                  {44, "rain days"},
+                                                                  {45, "fog days"},
+                                                                  {46, "snow days"},
+                                                                  {47, "thunder days"}};
+        for (std::size_t i = 0; i < 5; ++i)
+            if (long v = 0; value(f[static_cast<std::size_t>(kCounts[i].first)], v) && v != flags[i])
+                breach(path, who + std::to_string(v) + " " + kCounts[i].second + ", the days have " +
+                                 std::to_string(flags[i]));
+        if (long v = 0; value(f[49], v) && v != mm1)
+            breach(path,
+                   who + std::to_string(v) + " days of 1 mm or more, the days have " + std::to_string(mm1));
+        // Each mean between its extremes.
+        auto between = [&](const char* what, int lo, int mean, int hi) {
+            long a = 0, b = 0, c = 0;
+            if (value(f[static_cast<std::size_t>(lo)], a) && value(f[static_cast<std::size_t>(mean)], b) &&
+                value(f[static_cast<std::size_t>(hi)], c) && (b < a || b > c))
+                breach(path, who + what + " " + std::to_string(b) + " outside " + std::to_string(a) + " to " +
+                                 std::to_string(c));
+        };
+        between("mean temperature", 25, 2, 23);
+        between("mean daily minimum", 25, 6, 2);
+        between("mean daily maximum", 2, 4, 23);
+        between("mean humidity", 30, 10, 28);
+        between("mean pressure", 20, 0, 18);
+    }
+
+    // A column of upper-air heights, (hPa, metres) from the ground up: each height above the one below it
+    // and near the standard atmosphere's (within 10 %, as far as polar winters take them; 250 m near the
+    // ground).
+    void check_heights(const fs::path& path, const std::string& where,
+                       const std::vector<std::pair<double, long>>& column) {
+        for (std::size_t i = 0; i < column.size(); ++i) {
+            const auto [p, z] = column[i];
+            const double standard = climate::standard_height(p);
+            auto level = [](double hpa) { return std::to_string(std::lround(hpa)) + " hPa"; };
+            if (i > 0 && z <= column[i - 1].second)
+                breach(path, where + level(p) + " at " + std::to_string(z) + " m, not above " +
+                                 level(column[i - 1].first) + " at " + std::to_string(column[i - 1].second) +
+                                 " m");
+            if (std::abs(static_cast<double>(z) - standard) > std::max(250.0, 0.10 * standard))
+                breach(path, where + level(p) + " at " + std::to_string(z) + " m, the standard atmosphere " +
+                                 std::to_string(std::lround(standard)) + " m");
+        }
+    }
+
+    // zidu's soundings of the designated levels, each day and time through its reader.
+    void check_soundings() {
+        each_file(
+            "upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
+                zidu::DefFile def;
+                if (zidu::read_def(path.string(), def)) {
+                    breach(path, "not readable as a definition file");
+                    return;
+                }
+                const int year = std::stoi(m[2]), month = std::stoi(m[3]);
+                fs::path spl = path;
+                spl.replace_extension(".spl");
+                ++files;
+                for (int e = 1; e <= zidu::kMaxEntries; ++e) {
+                    const int station = def.station_numbers[static_cast<std::size_t>(e)];
+                    if (station == 0)
+                        continue;
+                    for (int slot = 1; slot <= 4; ++slot) {
+                        std::vector<zidu::Words> days;
+                        if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4,
+                                                   slot, days_in(year, month), station, zidu::kSplRecord / 2,
+                                                   days))
+                            continue;
+                        for (std::size_t d = 0; d < days.size(); ++d) {
+                            const zidu::Words& w = days[d];
+                            if (w.size() < 6 + 7 * zidu::kLevels || zidu::missing(w[1]))
+                                continue;
+                            std::vector<std::pair<double, long>> column;
+                            for (int L = 2; L <= zidu::kLevels; ++L) {
+                                long z = w[static_cast<std::size_t>(6 + 7 * (L - 1))];
+                                if (zidu::missing(static_cast<int>(z)))
+                                    continue;
+                                if (L >= 24 && z < 0)
+                                    z = -z + 30000; // the top levels count from 30000 m
+                                column.emplace_back(
+                                    std::atof(def.level_captions[static_cast<std::size_t>(L)].c_str()), z);
+                            }
+                            check_heights(spl,
+                                          "station " + std::to_string(station) + " day " +
+                                              std::to_string(d + 1) + " time " +
+                                              std::to_string(def.hours[static_cast<std::size_t>(slot)]) +
+                                              "h: ",
+                                          column);
+                        }
+                    }
+                }
+            });
+    }
+
+    // aloftnorms' monthly normals: the heights of every month and time, and months that differ.
+    void check_upper_air_normals() {
+        namespace an = aloftnorms;
+        each_file(
+            "normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv",
+            [&](const fs::path& path, const std::smatch& m) {
+                auto t = std::make_unique<an::MonthlyTables>();
+                t->clear();
+                if (!an::read_monthly_file(path.string(), m[1].str(), *t)) {
+                    breach(path, "not readable as upper-air normals");
+                    return;
+                }
+                const int height = an::sonde_element(8000), temperature = an::sonde_element(500);
+                for (std::size_t time = 1; time <= 2; ++time) {
+                    int differ = 0;
+                    for (std::size_t month = 1; month <= 12; ++month) {
+                        const auto& v = t->tuki_table[time][month];
+                        std::vector<std::pair<double, long>> column;
+                        for (int L = an::kLevels; L >= 1; --L)
+                            if (const auto z =
+                                    v[static_cast<std::size_t>(height)][static_cast<std::size_t>(L)];
+                                z != shared::normals::kMissing)
+                                column.emplace_back(an::kLevelTable[static_cast<std::size_t>(L)], z);
+                        check_heights(path,
+                                      "time " + std::to_string(time == 1 ? 9 : 21) + "h month " +
+                                          std::to_string(month) + ": ",
+                                      column);
+                        if (month == 2)
+                            for (int L = 1; L <= an::kLevels; ++L)
+                                differ +=
+                                    v[static_cast<std::size_t>(temperature)][static_cast<std::size_t>(L)] !=
+                                    t->tuki_table[time][1][static_cast<std::size_t>(temperature)]
+                                                 [static_cast<std::size_t>(L)];
+                    }
+                    if (differ == 0)
+                        breach(path, "time " + std::to_string(time == 1 ? 9 : 21) +
+                                         "h: January's temperatures equal February's at every level");
+                }
+            });
+    }
+
+    // zaviderezu's ranks of heights: each month's first ranks rise with falling pressure near the standard
+    // atmosphere.
+    void check_upper_air_ranks() {
+        each_file("upperair", "krnk\\d{4}\\.txt", [&](const fs::path& path, const std::smatch&) {
+            std::map<std::tuple<long, int, int, int>, std::map<int, long, std::greater<>>> firsts;
+            std::istringstream in(read_bytes(path));
+            for (std::string line; std::getline(in, line);) {
+                const auto key = zaviderezu::decode_rank_key(line);
+                if (key.item != 1 && key.item != 2 && key.item != 11 && key.item != 12)
+                    continue;
+                const auto l = zaviderezu::decode_rank_line(line);
+                if (l.ranks[1].date != 0)
+                    firsts[{l.station, l.item, l.hour, l.month}][l.hpa] = l.ranks[1].value;
+            }
+            for (const auto& [k, levels] : firsts) {
+                std::vector<std::pair<double, long>> column(levels.begin(), levels.end());
+                check_heights(path,
+                              "station " + std::to_string(std::get<0>(k)) + " item " +
+                                  std::to_string(std::get<1>(k)) + " " + std::to_string(std::get<2>(k)) +
+                                  "h month " + std::to_string(std::get<3>(k)) + ": ",
+                              column);
+            }
+        });
+    }
+
     // A station keeps one number and name in every list of stations on the disc.
     void check_station_lists() {
         std::map<int, std::pair<std::string, fs::path>> names;
@@ -701,6 +1001,10 @@ int check_disc(const std::filesystem::path& root, std::ostream& out, const std::
     c.check_n_hour_totals();
     c.check_snow_lists(suite);
     c.check_event_records();
+    c.check_world();
+    c.check_soundings();
+    c.check_upper_air_normals();
+    c.check_upper_air_ranks();
     if (c.files == 0) {
         out << root.string() << ": no files of a data disc\n";
         return 1;

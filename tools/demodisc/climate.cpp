@@ -524,6 +524,55 @@ double standard_height(double p) {
     return 47000 + 270.65 / g_over_r * std::log(1.1091 / p);
 }
 
+double aloft_season(double month) {
+    return -std::cos((month - 1.8) / 6.0 * 3.14159265358979);
+}
+
+Aloft aloft_of(int number, double latitude) {
+    if (latitude < -60)
+        return {latitude, -10.5, -8.5}; // the Antarctic coast: warmest in January
+    if (const Station* s = station(number))
+        return {latitude, yearly_mean(*s), yearly_half_range(*s)};
+    Station sea{};
+    sea.latitude = latitude;
+    return {latitude, yearly_mean(sea) + 1, yearly_half_range(sea) - 2}; // the open sea: milder
+}
+
+double aloft_temperature(const Aloft& a, double z, double month) {
+    const double season = aloft_season(month) * (a.amplitude < 0 ? -1 : 1);
+    const double tropopause = 10500 + 4500 * std::clamp((a.surface_t - 8) / 15, -0.3, 1.2) + 1000 * season;
+    const double ground = a.surface_t + a.amplitude * aloft_season(month);
+    // A winter's ground inversion makes the lower air's lapse smaller than a summer's.
+    const double lapse = 6.0 + 0.5 * season;
+    if (z <= tropopause)
+        return ground - lapse * z / 1000;
+    double t = ground - lapse * tropopause / 1000 + 1.2 * (z - tropopause) / 1000 + 3 * season;
+    // The ozone layer warms the air faster up to the stratopause, and the mesosphere cools again.
+    t += 1.2 * std::clamp(z - 34000, 0.0, 15000.0) / 1000;
+    t -= 4.0 * std::max(0.0, z - 51000) / 1000 + 1.2 * std::max(0.0, z - 47000) / 1000;
+    return t;
+}
+
+double aloft_height(const Aloft& a, double p, double month) {
+    // The hypsometric relation over thin layers, each at the temperature of its standard height.
+    constexpr double r_over_g = 287.053 / 9.80665;
+    const double ground_p = 1013.25 - 4 * aloft_season(month) * (a.amplitude < 0 ? -1 : 1);
+    const int steps = 48;
+    const double step = std::log(ground_p / p) / steps;
+    double z = 0;
+    for (int i = 0; i < steps; ++i) {
+        const double mid = ground_p * std::exp(-(i + 0.5) * step);
+        z += r_over_g * (273.15 + aloft_temperature(a, standard_height(mid), month)) * step;
+    }
+    return z;
+}
+
+double aloft_westerly(const Aloft& a, double p, double month) {
+    const double jet = std::exp(-std::pow(std::log(p / 225) / 0.55, 2));
+    const double winter = -aloft_season(month) * (a.amplitude < 0 ? -1 : 1);
+    return 6 + (30 + 25 * winter) * jet * std::max(0.2, 1 - std::abs(std::abs(a.latitude) - 35) / 30);
+}
+
 double yearly_mean(const Station& s) {
     double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland;
     if (s.latitude > 40)

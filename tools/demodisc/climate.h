@@ -84,6 +84,23 @@ inline constexpr double kColdestDay = 32;
 // The height of a pressure (hPa) in the standard atmosphere, metres.
 double standard_height(double p);
 
+// The upper air over a sounding station: the ground's season (coldest in late January, warmest in August)
+// cooling by 5.5 K/km in winter, 6.5 in summer, up to a tropopause higher in the south and in summer, warming
+// slowly above it and faster from 34 km to the stratopause near 50 km; heights from those temperatures by the
+// hypsometric relation; a westerly jet near 225 hPa, strongest in winter. `month` may carry a fraction (1.0
+// mid-January).
+struct Aloft {
+    double latitude;
+    double surface_t; // the ground's yearly mean temperature, degrees
+    double amplitude; // half its yearly range; negative south of the equator, where the seasons turn
+};
+// The upper air over a station by its number (its place in the station table when it has one) and latitude.
+Aloft aloft_of(int number, double latitude);
+double aloft_season(double month);                                // -1 in late January, 1 in late July
+double aloft_temperature(const Aloft& a, double z, double month); // degrees at z metres
+double aloft_height(const Aloft& a, double p, double month);      // geopotential metres of p hPa
+double aloft_westerly(const Aloft& a, double p, double month);    // m/s
+
 // The year of a station, made on first use and kept: the same on every call and every machine.
 const Year& year_of(const Station& s, int year);
 // The same year made anew and not kept, for the long series a part reads once (a station's normals).

@@ -1,13 +1,16 @@
 // The upper-air normals: the station index of the 19 upper-air stations, the monthly radiosonde normals of
-// four of them at both times, and the rocket normals of 47513 in both divisions. The values come from a
-// standard atmosphere varied by latitude and season: a tropopause lower in the north, a jet near 200-250 hPa
-// that is stronger in winter, no humidity above 300 hPa, and a few missing cells.
+// four of them at both times, and the rocket normals of 47513 in both divisions. Every month's temperatures,
+// heights and winds come from the upper-air model the soundings and their ranks share (a tropopause lower in
+// the north and in winter, a jet near 200-250 hPa that is stronger in winter); no humidity above 300 hPa,
+// and a few missing cells.
 #include "apps/aloftnorms/fixtures/aloft_writer.h"
 #include "platform/text/number_format.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -19,55 +22,34 @@ constexpr double kPi = 3.14159265358979;
 constexpr int kLevels[] = {5,   10,  15,  20,  30,  40,  50,  70,  100, 125, 150, 175, 200,
                            250, 300, 350, 400, 500, 600, 700, 800, 850, 900, 925, 1000};
 
-// The season's part: 1 in midwinter (January), -1 in midsummer.
+namespace cl = demodisc::climate;
+
+// The season's part: 1 in midwinter (late January), -1 in midsummer, as the upper air's model has it.
 double winter(int month) {
-    return std::cos(2 * kPi * (month - 1.5) / 12);
-}
-
-// Height in km of a pressure level in hPa.
-double height_km(double p) {
-    return p > 226.3 ? 44.33 * (1 - std::pow(p / 1013.25, 0.19)) : 11 + 6.34 * std::log(226.3 / p);
-}
-
-// Temperature in degrees C at a height, for a latitude and month.
-double temperature(double z, double lat, int month) {
-    const double surface = 27 - 0.75 * (lat - 24) + (3 + 0.35 * (lat - 24)) * -winter(month);
-    const double tropopause = 16 - 0.3 * (lat - 24) + 0.8 * -winter(month);
-    if (z <= tropopause)
-        return surface - 6.5 * z;
-    const double top = surface - 6.5 * tropopause;
-    if (z <= 20)
-        return top + 0.3 * (z - tropopause);
-    if (z <= 48)
-        return top + 0.3 * (20 - tropopause) + 2.4 * (z - 20);
-    return top + 0.3 * (20 - tropopause) + 67 - 2.5 * (z - 48);
-}
-
-// Westerly wind speed in m/s, with the jet near 225 hPa.
-double wind(double p, double lat, int month) {
-    const double jet = std::exp(-std::pow(std::log(p / 225) / 0.55, 2));
-    return 6 + (30 + 25 * winter(month)) * jet * (1 - std::abs(lat - 35) / 30);
+    return -cl::aloft_season(month);
 }
 
 struct Sonde {
     const char* number;
     double lat;
+    cl::Aloft air() const { return cl::aloft_of(std::atoi(number), lat); }
 };
 
 void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
     std::vector<std::string> lines;
     for (int time : {9, 21}) {
         for (int level : kLevels) {
-            const double z = height_km(level);
+            const cl::Aloft air = s.air();
             std::array<std::array<double, 13>, 9> v{};
             for (int m = 1; m <= 12; ++m) {
                 const auto i = static_cast<std::size_t>(m - 1);
-                const double t = temperature(z, s.lat, m) + (time == 21 ? -0.4 : 0);
-                const double u = wind(level, s.lat, m);
+                const double z = cl::aloft_height(air, level, m);
+                const double t = cl::aloft_temperature(air, z, m) + (time == 21 ? -0.4 : 0);
+                const double u = cl::aloft_westerly(air, level, m);
                 v[1][i] = std::round(t * 10);
                 v[2][i] = std::round(std::max(10.0, 78 - 0.06 * (1000 - level)) + 8 * -winter(m));
                 v[3][i] = std::round(u * 10);
-                v[4][i] = std::round(z * 1000 + (level >= 850 ? 0 : 40 * -winter(m)));
+                v[4][i] = std::round(z);
                 v[5][i] = std::round(u * 8.5);
                 v[6][i] = std::round(270 + 12 * winter(m) * (level > 500 ? 1 : -0.5));
                 v[7][i] = std::round(u * 8.4);
@@ -105,7 +87,7 @@ void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
 }
 
 void write_rocket(const demodisc::Disc& disc) {
-    constexpr double lat = 39.03;
+    const cl::Aloft air = cl::aloft_of(47513, 39.03);
     std::vector<std::string> lines;
     auto line = [&](int division, int element, int level, const std::function<afx::RocketCell(int)>& cell) {
         afx::RocketLineFields f;
@@ -134,7 +116,7 @@ void write_rocket(const demodisc::Disc& disc) {
             return afx::rocket_value(std::round(z * 100 + 3 * winter(month_of(m))));
         });
         line(division, 500, static_cast<int>(p_or_height), [&](int m) {
-            return afx::rocket_value(std::round(temperature(z, lat, month_of(m)) * 10) / 10);
+            return afx::rocket_value(std::round(cl::aloft_temperature(air, z * 1000, month_of(m)) * 10) / 10);
         });
         line(division, 2600, static_cast<int>(p_or_height),
              [&](int m) { return afx::rocket_value(std::round(std::abs(wind_of(z, m)) * 10) / 10 + 3); });
@@ -162,16 +144,16 @@ void write_rocket(const demodisc::Disc& disc) {
 
 // 館野's daily temperatures: the monthly curve drawn smoothly through the days.
 void write_daily(const demodisc::Disc& disc) {
-    constexpr double lat = 36.06;
+    const cl::Aloft air = cl::aloft_of(47646, 36.06);
     std::vector<std::string> lines;
     for (int time : {9, 21})
         for (int level : kLevels)
             for (int m = 1; m <= 12; ++m) {
                 std::vector<fx::NormalsCell> cells;
                 for (int day = 1; day <= 31; ++day) {
-                    const double t0 = temperature(height_km(level), lat, m);
-                    const double t1 = temperature(height_km(level), lat, m % 12 + 1);
-                    const double t = t0 + (t1 - t0) * (day - 1) / 31.0 + (time == 21 ? -0.4 : 0);
+                    const double month = m + (day - 16) / 31.0;
+                    const double z = cl::aloft_height(air, level, month);
+                    const double t = cl::aloft_temperature(air, z, month) + (time == 21 ? -0.4 : 0);
                     cells.push_back(fx::present(static_cast<int>(std::round(t * 10))));
                 }
                 lines.push_back(fx::normals_line(afx::sonde_daily("47646", 500, time, level, m, cells)));

@@ -85,8 +85,60 @@ EventDays days_of(const cl::Station& s, int year, int month, int day, int end_mo
     return e;
 }
 
+// The wind-sea scale (0 to 9) of a significant wave height in metres.
+int wind_sea_scale(double h) {
+    static constexpr double kUpper[] = {0, 0.1, 0.5, 1.25, 2.5, 4, 6, 9, 14};
+    int scale = 0;
+    while (scale < 9 && h > kUpper[scale])
+        ++scale;
+    return scale;
+}
+
+// The sea and the sight of an event from its days at the office: waves raised by the strongest wind (over
+// the water) and a short fetch (the significant height about 0.3 m + 0.012 U^2, the highest wave 1.6 times
+// it), the surge of the lowest pressure and that wind on top of the high water of the day's tide, and the
+// shortest sight in the event's fog, snow or heaviest hour of rain.
+std::int32_t sea_value(int code, const EventDays& e) {
+    double wind = 0, low = 1013.25, hour = 0, snow = 0, humidity = 0;
+    bool fog = false;
+    for (const auto* d : e.days) {
+        wind = std::max(wind, d->max_wind);
+        low = std::min(low, d->min_sea_pressure);
+        hour = std::max(hour, d->max_1h);
+        snow = std::max(snow, d->snowfall);
+        humidity = std::max(humidity, d->mean_humidity);
+        fog = fog || d->fog;
+    }
+    const double sea_wind = 1.5 * wind; // the open water's wind runs stronger than the office's
+    const double significant = 0.3 + 0.012 * sea_wind * sea_wind;
+    const double surge = std::max(0.0, 1013.25 - low) + 0.1 * wind * wind;
+    const double spring = std::abs(std::cos(2 * 3.14159265 * e.days.front()->day / 14.77));
+    switch (code) {
+    case 40:
+        return static_cast<std::int32_t>(std::lround(95 + 45 * spring + surge));
+    case 41:
+        return static_cast<std::int32_t>(std::lround(surge));
+    case 42:
+        return wind_sea_scale(static_cast<double>(std::lround(10 * significant)) / 10); // of the height shown
+    case 43:
+        return static_cast<std::int32_t>(std::lround(16 * significant));
+    case 44:
+        return static_cast<std::int32_t>(std::lround(10 * significant));
+    default: {
+        double sight = 30000 * (1.1 - humidity / 100);
+        if (hour > 0)
+            sight = std::min(sight, 12000 / (1 + hour / 3));
+        if (snow > 0)
+            sight = std::min(sight, 4000 / (1 + snow / 5));
+        if (fog)
+            sight = std::min(sight, 400.0);
+        return static_cast<std::int32_t>(std::lround(std::max(100.0, sight) / 100) * 100);
+    }
+    }
+}
+
 // The value of an element in an event, from the station's days: the extremes of the event's days, its sums
-// and the longest spells inside it, the means of the event and of its month. No value for the sea and sight.
+// and the longest spells inside it, the means of the event and of its month, the sea and the sight.
 std::optional<std::int32_t> event_value(int code, const cl::Station& s, const EventDays& e) {
     if (e.days.empty())
         return std::nullopt;
@@ -197,6 +249,13 @@ std::optional<std::int32_t> event_value(int code, const cl::Station& s, const Ev
     case 38:
     case 63:
         return tenths(sum([](const cl::Day& d) { return d.sunshine; }));
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+        return sea_value(code, e);
     case 46: {
         // The bay's water lags the air and swings less.
         const double season =

@@ -1,12 +1,17 @@
 // The world climate data (world\): the station index of 47 stations in every region, the normals file, and
-// the month and daily files of January 1998, January 2004 and July 2004, with missing values, trace amounts,
-// calm winds, pressure indicators 0, 8, 2 and 3, the remarks of the daily lines and a station of unknown
-// position.
+// the month, daily and synoptic files of January 1998, January 2004 and July 2004. Each station's days come
+// from its climate (published class, yearly mean and range, rainy season, warmest time of year), with weather
+// that lasts a few days; the month lines are those days' statistics and the reports follow the days. Kept:
+// missing values, days without rain of a dry month, calm winds, pressure indicators 0, 8, 2 and 3, the
+// remarks of the daily lines, a station of unknown position and a few lines the reader cannot take.
 #include "apps/world/daily_logic.h"
 #include "apps/world/fixtures/world_writer.h"
 #include "apps/world/world_files.h"
 #include "tools/demodisc/demodisc.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,59 +29,88 @@ struct Station {
     int kiatukei;
     int jisa;
     char indicator; // of the mean pressure
+    // The station's climate as the published normals and its climate class give it: the class, the yearly
+    // mean temperature, half its yearly range, the mean daily range, the year's precipitation (mm), when it
+    // falls ('u' all year, 's' more in summer, 'm' in a summer monsoon, 'w' in winter, 'b' in two rainy
+    // seasons), the mean humidity (%),
+    // and the warmest time of year in months from January 1 (0: mid-July north, mid-January south).
+    const char* climate_class;
+    double t_year, half_range, day_range, rain_year;
+    char regime;
+    double rh, peak;
 };
 
 // Positions in hundredths of a degree with their minutes as the two-digit remainder, as the index writes
 // them.
 const std::vector<Station>& stations() {
     static const std::vector<Station> s = {
-        {3772, "LONDON/HEATHROW", "UNITED KINGDOM", 5128, -27, 24, 0, '0'},
-        {2974, "HELSINKI-VANTAA", "FINLAND", 6019, 2458, 51, 200, '0'},
-        {7150, "PARIS-LE BOURGET", "FRANCE", 4858, 227, 52, 100, '0'},
-        {8221, "MADRID", "SPAIN", 4028, -334, 609, 100, '8'},
-        {10384, "BERLIN-TEMPELHOF", "GERMANY", 5228, 1324, 49, 100, '0'},
-        {16242, "ROMA CIAMPINO", "ITALY", 4148, 1235, 131, 100, '0'},
-        {27612, "MOSKVA", "RUSSIAN FED.", 5545, 3738, 156, 300, '0'},
-        {40754, "TEHRAN-MEHRABAD", "IRAN", 3541, 5119, 1191, 350, '8'},
-        {42182, "NEW DELHI", "INDIA", 2835, 7712, 216, 550, '0'},
-        {43003, "MUMBAI/SANTACRUZ", "INDIA", 1907, 7251, 14, 550, '0'},
-        {44292, "ULAANBAATAR", "MONGOLIA", 4755, 10650, 1306, 800, '2'},
-        {44454, "KATHMANDU AIRPORT", "NEPAL", 2742, 8522, 1337, 575, '8'},
-        {45005, "HONG KONG OBSERVATORY", "HONG KONG", 2218, 11410, 62, 800, '0'},
-        {47108, "SEOUL", "KOREA REP. OF", 3734, 12658, 86, 900, '0'},
-        {47412, "SAPPORO", "JAPAN", 4303, 14120, 17, 900, '0'},
-        {47662, "TOKYO", "JAPAN", 3541, 13946, 6, 900, '0'},
-        {48456, "BANGKOK", "THAILAND", 1344, 10030, 4, 700, '0'},
-        {48698, "SINGAPORE/CHANGI", "SINGAPORE", 122, 10359, 15, 800, '0'},
-        {54511, "BEIJING", "CHINA", 3956, 11617, 55, 800, '0'},
-        {60390, "ALGER/DAR EL BEIDA", "ALGERIA", 3643, 315, 25, 100, '0'},
-        {61641, "DAKAR/YOFF", "SENEGAL", 1444, -1730, 24, 0, '0'},
-        {62366, "CAIRO AIRPORT", "EGYPT", 3008, 3124, 74, 200, '0'},
-        {63740, "NAIROBI/DAGORETTI", "KENYA", -118, 3645, 1798, 300, '8'},
-        {65201, "LAGOS/IKEJA", "NIGERIA", 635, 320, 38, 100, '0'},
-        {68816, "CAPE TOWN", "SOUTH AFRICA", -3358, 1836, 46, 200, '0'},
-        {70273, "ANCHORAGE", "U.S.A.", 6110, -14959, 40, -900, '0'},
-        {71624, "TORONTO", "CANADA", 4341, -7938, 173, -500, '0'},
-        {71801, "ST. JOHNS", "CANADA", 4737, -5244, 141, -350, '0'},
-        {72295, "LOS ANGELES", "U.S.A.", 3356, -11824, 32, -800, '0'},
-        {72503, "NEW YORK/LA GUARDIA", "U.S.A.", 4046, -7353, 3, -500, '0'},
-        {76679, "MEXICO CITY", "MEXICO", 1926, -9905, 2234, -600, '3'},
-        {78325, "HAVANA/CASA BLANCA", "CUBA", 2309, -8221, 50, -500, '0'},
-        {80222, "BOGOTA/ELDORADO", "COLOMBIA", 442, -7409, 2547, -500, '8'},
-        {83743, "RIO DE JANEIRO", "BRAZIL", -2254, -4310, 5, -300, '0'},
-        {84628, "LIMA-CALLAO", "PERU", -1200, -7707, 13, -500, '0'},
-        {85574, "SANTIAGO", "CHILE", -3323, -7047, 476, -400, '0'},
-        {87576, "BUENOS AIRES/EZEIZA", "ARGENTINA", -3449, -5832, 20, -300, '0'},
-        {89532, "SYOWA", "ANTARCTICA", -6900, 3935, 18, 300, '0'},
-        {89664, "MCMURDO", "ANTARCTICA", -9999, -99999, -999, 1200, '9'},
-        {91182, "HONOLULU", "HAWAII", 2120, -15755, 2, -1000, '0'},
-        {91680, "NADI", "FIJI", -1745, 17727, 18, 1200, '0'},
-        {93119, "AUCKLAND AIRPORT", "NEW ZEALAND", -3701, 17447, 6, 1200, '0'},
-        {94610, "PERTH AIRPORT", "AUSTRALIA", -3156, 11557, 15, 800, '0'},
-        {94767, "SYDNEY", "AUSTRALIA", -3357, 15111, 6, 1000, '0'},
-        {96745, "JAKARTA/OBSERVATORY", "INDONESIA", -611, 10650, 8, 700, '0'},
-        {98429, "MANILA", "PHILIPPINES", 1431, 12059, 21, 800, '0'},
-        {99999, "SHIP (NO COUNTRY)", "UNKNOWN", 0, 0, -999, 0, '9'},
+        {3772, "LONDON/HEATHROW", "UNITED KINGDOM", 5128, -27, 24, 0, '0', "Cfb", 11.3, 6.8, 8, 600, 'u', 78,
+         0},
+        {2974, "HELSINKI-VANTAA", "FINLAND", 6019, 2458, 51, 200, '0', "Dfb", 5.9, 11.0, 7, 650, 's', 79, 0},
+        {7150, "PARIS-LE BOURGET", "FRANCE", 4858, 227, 52, 100, '0', "Cfb", 12.0, 7.7, 9, 640, 'u', 75, 0},
+        {8221, "MADRID", "SPAIN", 4028, -334, 609, 100, '8', "Csa", 14.5, 9.3, 12, 420, 'w', 58, 0},
+        {10384, "BERLIN-TEMPELHOF", "GERMANY", 5228, 1324, 49, 100, '0', "Cfb", 9.9, 9.7, 8, 580, 's', 75, 0},
+        {16242, "ROMA CIAMPINO", "ITALY", 4148, 1235, 131, 100, '0', "Csa", 15.5, 8.5, 11, 800, 'w', 72, 7.1},
+        {27612, "MOSKVA", "RUSSIAN FED.", 5545, 3738, 156, 300, '0', "Dfb", 5.8, 12.8, 8, 700, 's', 77, 0},
+        {40754, "TEHRAN-MEHRABAD", "IRAN", 3541, 5119, 1191, 350, '8', "BSk", 17.0, 13.5, 11, 230, 'w', 40,
+         0},
+        {42182, "NEW DELHI", "INDIA", 2835, 7712, 216, 550, '0', "Cwa", 25.0, 9.5, 12, 800, 'm', 60, 5.5},
+        {43003, "MUMBAI/SANTACRUZ", "INDIA", 1907, 7251, 14, 550, '0', "Aw", 27.2, 2.8, 8, 2200, 'm', 72,
+         4.5},
+        {44292, "ULAANBAATAR", "MONGOLIA", 4755, 10650, 1306, 800, '2', "Dwc", -0.4, 19.5, 14, 270, 'm', 62,
+         0},
+        {44454, "KATHMANDU AIRPORT", "NEPAL", 2742, 8522, 1337, 575, '8', "Cwa", 18.5, 6.5, 12, 1400, 'm', 75,
+         6},
+        {45005, "HONG KONG OBSERVATORY", "HONG KONG", 2218, 11410, 62, 800, '0', "Cwa", 23.3, 6.3, 5, 2400,
+         'm', 78, 0},
+        {47108, "SEOUL", "KOREA REP. OF", 3734, 12658, 86, 900, '0', "Dwa", 12.5, 14.0, 8, 1450, 'm', 65, 0},
+        {47412, "SAPPORO", "JAPAN", 4303, 14120, 17, 900, '0', "Dfa", 8.9, 12.0, 8, 1100, 'u', 70, 7.0},
+        {47662, "TOKYO", "JAPAN", 3541, 13946, 6, 900, '0', "Cfa", 15.8, 10.7, 8.5, 1500, 's', 62, 6.9},
+        {48456, "BANGKOK", "THAILAND", 1344, 10030, 4, 700, '0', "Aw", 28.6, 1.8, 9, 1500, 'm', 75, 3.8},
+        {48698, "SINGAPORE/CHANGI", "SINGAPORE", 122, 10359, 15, 800, '0', "Af", 27.5, 0.9, 7, 2200, 'u', 82,
+         5},
+        {54511, "BEIJING", "CHINA", 3956, 11617, 55, 800, '0', "Dwa", 12.5, 15.0, 11, 570, 'm', 55, 0},
+        {60390, "ALGER/DAR EL BEIDA", "ALGERIA", 3643, 315, 25, 100, '0', "Csa", 18.2, 7.0, 10, 680, 'w', 72,
+         7.2},
+        {61641, "DAKAR/YOFF", "SENEGAL", 1444, -1730, 24, 0, '0', "BSh", 24.5, 3.5, 6, 360, 'm', 75, 8.5},
+        {62366, "CAIRO AIRPORT", "EGYPT", 3008, 3124, 74, 200, '0', "BWh", 22.0, 7.5, 12, 25, 'w', 55, 0},
+        {63740, "NAIROBI/DAGORETTI", "KENYA", -118, 3645, 1798, 300, '8', "Cwb", 17.8, 1.5, 12, 900, 'b', 72,
+         2},
+        {65201, "LAGOS/IKEJA", "NIGERIA", 635, 320, 38, 100, '0', "Aw", 27.0, 1.5, 7, 1500, 's', 82, 2},
+        {68816, "CAPE TOWN", "SOUTH AFRICA", -3358, 1836, 46, 200, '0', "Csb", 17.0, 4.0, 9, 520, 'w', 72,
+         0.9},
+        {70273, "ANCHORAGE", "U.S.A.", 6110, -14959, 40, -900, '0', "Dfc", 2.5, 11.0, 7, 420, 's', 70, 0},
+        {71624, "TORONTO", "CANADA", 4341, -7938, 173, -500, '0', "Dfa", 8.5, 13.0, 9, 830, 'u', 72, 0},
+        {71801, "ST. JOHNS", "CANADA", 4737, -5244, 141, -350, '0', "Dfb", 5.0, 10.0, 7, 1500, 'u', 82, 7.2},
+        {72295, "LOS ANGELES", "U.S.A.", 3356, -11824, 32, -800, '0', "Csb", 17.5, 3.5, 8, 380, 'w', 70, 7.5},
+        {72503, "NEW YORK/LA GUARDIA", "U.S.A.", 4046, -7353, 3, -500, '0', "Cfa", 13.0, 12.0, 7, 1100, 'u',
+         64, 0},
+        {76679, "MEXICO CITY", "MEXICO", 1926, -9905, 2234, -600, '3', "Cwb", 16.5, 3.0, 14, 800, 'm', 55,
+         4.5},
+        {78325, "HAVANA/CASA BLANCA", "CUBA", 2309, -8221, 50, -500, '0', "Aw", 25.5, 2.8, 7, 1200, 's', 77,
+         7},
+        {80222, "BOGOTA/ELDORADO", "COLOMBIA", 442, -7409, 2547, -500, '8', "Cfb", 13.5, 0.5, 12, 800, 'b',
+         80, 2.5},
+        {83743, "RIO DE JANEIRO", "BRAZIL", -2254, -4310, 5, -300, '0', "Aw", 23.8, 2.8, 7, 1200, 's', 79,
+         1.2},
+        {84628, "LIMA-CALLAO", "PERU", -1200, -7707, 13, -500, '0', "BWh", 19.5, 3.5, 6, 10, 'w', 82, 1.5},
+        {85574, "SANTIAGO", "CHILE", -3323, -7047, 476, -400, '0', "Csb", 14.5, 6.0, 15, 310, 'w', 65, 0},
+        {87576, "BUENOS AIRES/EZEIZA", "ARGENTINA", -3449, -5832, 20, -300, '0', "Cfa", 16.5, 6.5, 11, 1000,
+         'u', 73, 0},
+        {89532, "SYOWA", "ANTARCTICA", -6900, 3935, 18, 300, '0', "EF", -10.5, 8.5, 5, 200, 'u', 70, 0.3},
+        {89664, "MCMURDO", "ANTARCTICA", -9999, -99999, -999, 1200, '9', "EF", -16.9, 11.0, 6, 180, 'u', 70,
+         0.3},
+        {91182, "HONOLULU", "HAWAII", 2120, -15755, 2, -1000, '0', "As", 25.5, 2.2, 7, 450, 'w', 70, 8},
+        {91680, "NADI", "FIJI", -1745, 17727, 18, 1200, '0', "Aw", 25.5, 1.8, 9, 1900, 's', 77, 1},
+        {93119, "AUCKLAND AIRPORT", "NEW ZEALAND", -3701, 17447, 6, 1200, '0', "Cfb", 15.3, 4.0, 8, 1100, 'w',
+         80, 1},
+        {94610, "PERTH AIRPORT", "AUSTRALIA", -3156, 11557, 15, 800, '0', "Csa", 18.5, 5.5, 12, 730, 'w', 60,
+         1},
+        {94767, "SYDNEY", "AUSTRALIA", -3357, 15111, 6, 1000, '0', "Cfa", 18.0, 5.0, 8, 1200, 'u', 70, 0.8},
+        {96745, "JAKARTA/OBSERVATORY", "INDONESIA", -611, 10650, 8, 700, '0', "Am", 27.5, 0.6, 8, 1800, 'm',
+         80, 9.5},
+        {98429, "MANILA", "PHILIPPINES", 1431, 12059, 21, 800, '0', "Am", 27.8, 1.8, 8, 2000, 'm', 78, 4.5},
+        {99999, "SHIP (NO COUNTRY)", "UNKNOWN", 0, 0, -999, 0, '9', "Af", 27.0, 1.0, 4, 1000, 'u', 80, 0},
     };
     return s;
 }
@@ -93,24 +127,80 @@ double degrees(long hundredths) {
     return static_cast<double>(hundredths / 100) + static_cast<double>(hundredths % 100) / 60.0;
 }
 
-// The climate of a month: mean temperature (°C), daily range, precipitation (mm), humidity (%).
-struct Climate {
-    double t, range, rain, rh;
-};
+constexpr double kPi = 3.14159265358979;
 
-Climate climate(const Station& s, int month) {
-    const double lat = s.ido == -9999 ? -77.8 : degrees(s.ido);
-    const double a = std::fabs(lat);
-    const double mean = 28 - 0.55 * std::max(0.0, a - 15) - 0.0065 * std::max(0, s.kiatukei);
-    const double amp = std::min(32.0, 0.42 * a);
-    const double season = std::cos((month - 7) * 3.14159 / 6) * (lat >= 0 ? 1 : -1); // 1: mid-summer
-    Climate c;
-    c.t = mean + amp * season / 2;
-    c.range = 6 + 4 * noise(s.no, month, 1);
-    const double wet = a < 20 ? 180 + 120 * season : 40 + 50 * noise(s.no, month, 2);
-    c.rain = s.no == 62366 ? (month == 7 ? -1 : 5) : wet;
-    c.rh = a < 20 ? 78 : 65 + 10 * noise(s.no, month, 3);
-    return c;
+double latitude_of(const Station& s) {
+    return s.ido == -9999 ? -77.8 : degrees(s.ido);
+}
+bool south(const Station& s) {
+    return latitude_of(s) < 0;
+}
+
+// 1 at the station's warmest time of year, -1 at its coldest; t in months from January 1.
+double season_at(const Station& s, double t) {
+    const double peak = s.peak > 0 ? s.peak : south(s) ? 0.6 : 6.6;
+    return std::cos(2 * kPi * (t - peak) / 12);
+}
+// 1 in the local midsummer, -1 in midwinter, whatever the warmest month: the rains follow the sun.
+double summer_at(const Station& s, double t) {
+    return std::cos(2 * kPi * (t - (south(s) ? 0.6 : 6.6)) / 12);
+}
+
+double month_temperature(const Station& s, int month) {
+    // The mean of the curve over the month: its value at mid-month, a little flattened.
+    return s.t_year + 0.99 * s.half_range * season_at(s, month - 0.5);
+}
+
+// The month's share of the year's precipitation by the station's rainy season.
+double rain_weight(const Station& s, int month) {
+    const double summer = summer_at(s, month - 0.5);
+    switch (s.regime) {
+    case 'm':
+        return std::max(0.03, 1 + 1.5 * summer);
+    case 's':
+        return 1 + 0.6 * summer;
+    case 'w':
+        return std::max(0.02, 1 - 1.5 * summer);
+    case 'b':
+        return std::max(0.2, 1 + 0.9 * std::cos(4 * kPi * (month - 4.3) / 12));
+    default:
+        return 1 + 0.2 * summer;
+    }
+}
+double month_rain(const Station& s, int month) {
+    double sum = 0;
+    for (int m = 1; m <= 12; ++m)
+        sum += rain_weight(s, m);
+    return s.rain_year * rain_weight(s, month) / sum;
+}
+double month_humidity(const Station& s, int month) {
+    const double summer = summer_at(s, month - 0.5);
+    const double wet = s.regime == 'm' ? 10 : s.regime == 's' ? 4 : s.regime == 'w' ? -8 : 0;
+    return std::clamp(s.rh + wet * summer, 15.0, 95.0);
+}
+// Sea-level pressure of the month: continental highs in winter, lows in summer.
+double month_sea_pressure(const Station& s, int month) {
+    const bool continental = s.climate_class[0] == 'D' || s.climate_class[1] == 'W' || s.no == 40754;
+    return 1013.2 - (continental ? 7.0 : 2.0) * summer_at(s, month - 0.5);
+}
+double vapour(double t, double rh) {
+    return 6.11 * std::exp(17.27 * t / (t + 237.3)) * rh / 100;
+}
+
+// Rain on a wet day, mm: heavier in the tropics.
+double intensity(const Station& s) {
+    switch (s.climate_class[0]) {
+    case 'A':
+        return 14;
+    case 'B':
+        return 5;
+    case 'E':
+        return 1.5;
+    case 'D':
+        return 4.5;
+    default:
+        return 6.5;
+    }
 }
 
 std::string num(long v) {
@@ -121,108 +211,254 @@ long tenths(double v) {
     return std::lround(v * 10);
 }
 
-long pressure_of(const Station& s, double wobble) {
+// A pressure in the units of the station's indicator: tenths of hPa at sea level (0) or at the station (8),
+// whole geopotential metres of 850 hPa (2) or 700 hPa (3).
+long pressure_of(const Station& s, double sea) {
     switch (s.indicator) {
     case '8':
-        return tenths((1013.2 + wobble) * std::exp(-std::max(0, s.kiatukei) / 8000.0));
+        return tenths(sea * std::exp(-std::max(0, s.kiatukei) / 8400.0));
     case '2':
-        return std::lround(1500 + wobble * 8);
+        return std::lround(1457 + 8 * (sea - 1013.2));
     case '3':
-        return std::lround(3150 + wobble * 8);
+        return std::lround(3130 + 8 * (sea - 1013.2));
     default:
-        return tenths(1013.2 + wobble);
+        return tenths(sea);
     }
 }
 
+// One day at a station, as its daily line gives it.
+struct Day {
+    bool present = true;            // the station filed the day
+    double sea = 1013.2;            // hPa
+    long t = 0, tmax = 0, tmin = 0; // tenths
+    bool tmax_missing = false;
+    bool rain_rejected = false; // its amount failed the check (remark 5): shown as missing, not counted
+    long rh = 0;   // -99 missing
+    long rain = 0; // mm; -1 none at all
+    bool wet = false;
+    long wind = 0, wind_max = 0;
+    int direction = 0; // 1..36
+    long cloud = 0;    // tenths of the sky, in tenths (0..100)
+    bool sand = false, rain_flag = false, fog = false, snow = false, thunder = false;
+};
+
+struct Random {
+    std::uint32_t s;
+    double uniform() {
+        s = s * 1664525u + 1013904223u;
+        return (static_cast<double>(s >> 8) + 0.5) / 16777216.0;
+    }
+    double normal() { return std::sqrt(-2 * std::log(uniform())) * std::cos(2 * kPi * uniform()); }
+};
+
+// The days of a station's month: the month's climate with weather that lasts a few days (anomalies carried
+// from day to day, rain in spells) and winds that turn slowly. Days the disc does not hold are not present.
+std::vector<Day> days_of(const Station& s, int year, int month) {
+    const int n = world::days_in_month(year, month);
+    const double a = std::fabs(latitude_of(s));
+    const bool continental = s.climate_class[0] == 'D' || s.climate_class[0] == 'B';
+    const double sigma_t = (a < 20 ? 0.8 : std::min(4.0, 1.0 + 0.08 * (a - 20))) * (continental ? 1.3 : 1.0);
+    const double sigma_p = a < 20 ? 1.5 : std::min(8.0, 1.5 + 0.22 * (a - 20));
+    const double mean_rain = month_rain(s, month);
+    const double wet_share = std::min(0.7, mean_rain / intensity(s) / n);
+    const double stay_wet = wet_share + 0.4 * (1 - wet_share);
+    const double turn_wet = wet_share * (1 - stay_wet) / std::max(0.05, 1 - wet_share);
+    const double base_wind = 2 + 3 * noise(s.no, 5, 5) + (a > 40 ? 1 : 0);
+    const double base_cloud = s.climate_class[0] == 'B' ? 20 : s.climate_class[0] == 'A' ? 55 : 50;
+    const bool dusty = s.climate_class[0] == 'B' && s.climate_class[1] != 'S' && s.no != 84628;
+    Random rnd{static_cast<std::uint32_t>(s.no * 7919 + year * 131 + month * 17)};
+    double ta = 0, pa = 0, ha = 0, wa = 0, ca = 0;
+    double dir = 27 * noise(s.no, month, 21) + 1;
+    bool wet = false;
+    for (int k = 0; k < 12; ++k) // a few days before the month, so its first day carries weather already
+        ta = 0.7 * ta + sigma_t * 0.71 * rnd.normal(), pa = 0.7 * pa + sigma_p * 0.71 * rnd.normal();
+    std::vector<Day> days(static_cast<std::size_t>(n));
+    for (int d = 1; d <= n; ++d) {
+        Day& day = days[static_cast<std::size_t>(d - 1)];
+        const double t = month - 1 + (d - 0.5) / n;
+        ta = 0.7 * ta + sigma_t * 0.71 * rnd.normal();
+        pa = 0.7 * pa + sigma_p * 0.71 * rnd.normal();
+        ha = 0.6 * ha + 6 * 0.8 * rnd.normal();
+        wa = 0.6 * wa + 0.8 * rnd.normal();
+        ca = 0.5 * ca + 20 * 0.87 * rnd.normal();
+        // A low brings the rain; a wet day stays wet more often than a dry day turns wet.
+        wet = rnd.uniform() < (wet ? stay_wet : turn_wet) * (pa < 0 ? 1.3 : 0.7);
+        dir += 2.5 * rnd.normal() + (wet ? 3 : 0);
+        const double mean = s.t_year + s.half_range * season_at(s, t) + ta - (wet ? 0.8 : 0);
+        const double range = s.day_range * (wet ? 0.65 : 1.0) * (0.85 + 0.3 * rnd.uniform());
+        day.t = tenths(mean);
+        day.tmax = tenths(mean + 0.55 * range);
+        day.tmin = tenths(mean - 0.45 * range);
+        day.sea = month_sea_pressure(s, month) + pa - (wet ? 3 : 0);
+        const double h = month_humidity(s, month) + ha + (wet ? 10 : -3);
+        day.rh = std::lround(std::clamp(h, 12.0, 100.0));
+        day.wet = wet;
+        day.rain = wet ? std::lround(intensity(s) * -std::log(rnd.uniform()) * 0.9) : 0;
+        day.wind = std::max(0L, std::lround(base_wind + wa + (wet ? 1 : 0)));
+        day.wind_max = day.wind * 2 + 2 + std::lround(3 * rnd.uniform()) + (wet ? 2 : 0);
+        day.direction = static_cast<int>(std::fmod(std::fmod(dir, 36.0) + 36.0, 36.0)) + 1;
+        day.cloud = std::lround(std::clamp(base_cloud + ca + (wet ? 35 : -10), 0.0, 100.0));
+        day.snow = wet && mean < 1.0;
+        day.rain_flag = wet && mean > -1.0;
+        day.thunder = wet && mean > 18 && rnd.uniform() < 0.3;
+        day.fog = !wet && h > 85 && range < 8 && rnd.uniform() < 0.5;
+        day.sand = dusty && !wet && day.wind_max >= 10 && rnd.uniform() < 0.4;
+    }
+    // What the disc holds: New York's maxima of January 1998 were lost, Tokyo's humidity of July 2004 too,
+    // a few humidities elsewhere, a few amounts of rain failed their check; London filed nothing on the 10th
+    // and Moscow's line of the 20th carries the 21st; Cairo has no rain at all in July.
+    for (int d = 1; d <= n; ++d) {
+        Day& day = days[static_cast<std::size_t>(d - 1)];
+        if (s.no == 72503 && year == 1998)
+            day.tmax_missing = true;
+        if ((s.no == 47662 && month == 7) || noise(s.no, year * 100 + month, d) > 0.98)
+            day.rh = -99;
+        day.rain_rejected = noise(s.no, year * 100 + month, d) < 0.03;
+        if ((s.no == 3772 && d == 10) || (s.no == 27612 && d == 20))
+            day.present = false;
+        if (s.no == 62366 && month == 7)
+            day.wet = day.rain_flag = day.thunder = false, day.rain = -1;
+    }
+    return days;
+}
+
 fx::MonthFields month_of(const Station& s, int year, int month) {
-    const Climate c = climate(s, month);
-    const int days = world::days_in_month(year, month);
+    const std::vector<Day> days = days_of(s, year, month);
     fx::MonthFields m;
     m.number = s.no;
     m.year = year;
     m.month = month;
     auto f = [&](int k, std::string t) { m.field[static_cast<std::size_t>(k)] = std::move(t); };
-    const std::string d = num(days);
-    const long p = pressure_of(s, 3 * (noise(s.no, year, month) - 0.5));
+    auto date = [&](int d) { return num(month * 100 + d); };
+    struct Extremes {
+        long count = 0;
+        double sum = 0;
+        long hi = LONG_MIN, lo = LONG_MAX;
+        int hi_day = 0, lo_day = 0;
+        void add(long v, int d) {
+            ++count, sum += static_cast<double>(v);
+            if (v > hi)
+                hi = v, hi_day = d;
+            if (v < lo)
+                lo = v, lo_day = d;
+        }
+        long mean() const { return std::lround(sum / static_cast<double>(count)); }
+    };
+    Extremes p, t, tx, tn, rh, rain, wind, cloud, gust;
+    std::array<int, 37> directions{};
+    int wet = 0, mm1 = 0, fog = 0, snow = 0, thunder = 0, sand = 0, clear = 0, overcast = 0, present = 0;
+    for (int d = 1; d <= static_cast<int>(days.size()); ++d) {
+        const Day& day = days[static_cast<std::size_t>(d - 1)];
+        if (!day.present)
+            continue;
+        ++present;
+        p.add(pressure_of(s, day.sea), d);
+        t.add(day.t, d);
+        if (!day.tmax_missing)
+            tx.add(day.tmax, d);
+        tn.add(day.tmin, d);
+        if (day.rh >= 0)
+            rh.add(day.rh, d);
+        if (day.rain >= 0 && !day.rain_rejected)
+            rain.add(day.rain, d);
+        wind.add(day.wind, d);
+        gust.add(day.wind_max, d);
+        cloud.add(day.cloud, d);
+        ++directions[static_cast<std::size_t>(day.direction)];
+        wet += day.rain_flag, mm1 += day.rain >= 1 && !day.rain_rejected, fog += day.fog, snow += day.snow,
+            thunder += day.thunder, sand += day.sand, clear += day.cloud < 15, overcast += day.cloud >= 85;
+    }
+    // The hours between the daily means: a day's highest pressure and humidity lie above its mean, its
+    // lowest below.
+    const bool height = s.indicator == '2' || s.indicator == '3';
     f(54, std::string(1, s.indicator));
     m.high_indicator = m.low_indicator = std::string(1, s.indicator);
+    const std::string d = num(present);
     if (s.indicator == '9') {
         f(0, "-9999");
     } else {
-        f(0, num(p));
-        f(18, num(p + (s.indicator == '2' || s.indicator == '3' ? 60 : 150)));
-        f(20, num(p - (s.indicator == '2' || s.indicator == '3' ? 70 : 180)));
-        f(19, num(month * 100 + 3 + year % 7));
-        f(21, num(month * 100 + 17 + year % 5));
+        f(0, num(p.mean()));
+        f(18, num(p.hi + (height ? 12 : 25)));
+        f(19, date(p.hi_day));
+        f(20, num(p.lo - (height ? 15 : 30)));
+        f(21, date(p.lo_day));
         f(22, d);
     }
     f(1, d);
-    f(2, num(tenths(c.t)));
+    f(2, num(t.mean()));
     f(3, d);
-    // New York's maximum of January 1998 is missing, Tokyo's July 2004 humidity too.
-    f(4, s.no == 72503 && year == 1998 ? "-999" : num(tenths(c.t + c.range / 2)));
-    f(5, d);
-    f(6, num(tenths(c.t - c.range / 2)));
+    f(4, tx.count == 0 ? "-999" : num(tx.mean()));
+    f(5, num(tx.count));
+    f(6, num(tn.mean()));
     f(7, d);
-    f(8, num(tenths(6.1 * std::exp(17.3 * c.t / (c.t + 237.3)) * c.rh / 100)));
-    f(9, d);
-    f(10, s.no == 47662 && month == 7 ? "-99" : num(std::lround(c.rh)));
-    f(11, s.no == 47662 && month == 7 ? "0" : d);
-    f(12, num(std::lround(30 + 60 * noise(s.no, month, 4))));
+    const double mean_t = static_cast<double>(t.mean()) / 10;
+    f(8, rh.count == 0 ? "-999" : num(tenths(vapour(mean_t, static_cast<double>(rh.mean())))));
+    f(9, num(rh.count));
+    f(10, rh.count == 0 ? "-99" : num(rh.mean()));
+    f(11, num(rh.count));
+    f(12, num(cloud.mean()));
     f(13, d);
-    f(14, c.rain < 0 ? "-1" : num(std::lround(c.rain)));
-    f(15, d);
-    f(16, num(std::lround(2 + 4 * noise(s.no, month, 5))));
+    const bool no_rain = rain.count == 0;
+    f(14, no_rain ? "-1" : num(std::lround(rain.sum)));
+    f(15, num(rain.count));
+    f(16, num(wind.mean()));
     f(17, d);
-    f(23, num(tenths(c.t + c.range / 2 + 4)));
-    f(24, num(month * 100 + 9));
-    f(25, num(tenths(c.t - c.range / 2 - 4)));
-    f(26, num(month * 100 + 22));
+    f(23, tx.count == 0 ? "-999" : num(tx.hi));
+    f(24, tx.count == 0 ? "0" : date(tx.hi_day));
+    f(25, num(tn.lo));
+    f(26, date(tn.lo_day));
     f(27, d);
-    f(28, "100");
-    f(29, num(month * 100 + 14));
-    f(30, num(std::lround(c.rh - 40)));
-    f(31, num(month * 100 + 2));
-    f(32, d);
-    f(33, c.rain < 0 ? "-1" : num(std::lround(c.rain / 4)));
-    f(34, num(month * 100 + 11));
-    f(35, d);
-    f(36, num(std::lround(10 + 8 * noise(s.no, month, 6))));
-    f(37, s.no == 48698 ? "0" : num(1 + static_cast<long>(35 * noise(s.no, month, 7))));
-    f(38, num(month * 100 + 19));
+    if (rh.count > 0) {
+        f(28, num(std::min(100L, rh.hi + 12)));
+        f(29, date(rh.hi_day));
+        f(30, num(std::max(5L, rh.lo - 20)));
+        f(31, date(rh.lo_day));
+    } else {
+        f(28, "-99"), f(29, "0"), f(30, "-99"), f(31, "0");
+    }
+    f(32, num(rh.count));
+    f(33, no_rain ? "-1" : num(rain.hi));
+    f(34, no_rain || rain.hi == 0 ? "0" : date(rain.hi_day));
+    f(35, num(rain.count));
+    f(36, num(gust.hi));
+    f(37, num(days[static_cast<std::size_t>(gust.hi_day - 1)].direction));
+    f(38, date(gust.hi_day));
     f(39, d);
-    f(40, num(1 + static_cast<long>(35 * noise(s.no, month, 8))));
-    f(41, num(20 + static_cast<long>(60 * noise(s.no, month, 9))));
+    const auto most = std::max_element(directions.begin() + 1, directions.end());
+    f(40, num(most - directions.begin()));
+    f(41, num(*most));
     f(42, d);
-    const int rain_days = c.rain < 0 ? 0 : static_cast<int>(std::min<double>(days - 2, c.rain / 12));
-    f(43, s.no == 62366 ? "2" : "0");
-    f(44, num(rain_days));
-    f(45, num(static_cast<long>(4 * noise(s.no, month, 10))));
-    f(46, c.t < 1 ? num(rain_days) : "0");
-    f(47, degrees(std::labs(s.ido)) < 25 ? "6" : "1");
+    f(43, num(sand));
+    f(44, num(wet));
+    f(45, num(fog));
+    f(46, num(snow));
+    f(47, num(thunder));
     f(48, s.no == 89664 ? "-9" : d);
-    f(49, num(std::max(0, rain_days - 2)));
+    f(49, num(mm1));
     f(50, d);
-    f(51, num(static_cast<long>(5 * noise(s.no, month, 11))));
-    f(52, num(static_cast<long>(8 * noise(s.no, month, 12))));
+    f(51, num(clear));
+    f(52, num(overcast));
     f(53, d);
     return m;
 }
 
+// The normals of 1951-1980, a few tenths cooler than the later years.
 fx::NormalsFields normals_of(const Station& s) {
     fx::NormalsFields n;
     n.number = s.no;
     for (int m = 1; m <= 12; ++m) {
-        const Climate c = climate(s, m);
         auto& b = n.month[static_cast<std::size_t>(m)];
         // Nairobi's normal is of the sea-level pressure, while its reports give the station level.
         const char ind = s.no == 63740 ? '0' : s.indicator;
-        b.pressure = s.indicator == '9' ? "-9999" : num(ind == '0' ? tenths(1013.2) : pressure_of(s, 0));
+        const double t = month_temperature(s, m) - 0.3;
+        b.pressure = s.indicator == '9' ? "-9999"
+                                        : num(ind == '0' ? tenths(month_sea_pressure(s, m))
+                                                         : pressure_of(s, month_sea_pressure(s, m)));
         b.indicator = std::string(1, ind);
-        b.temperature = num(tenths(c.t + 0.3));
-        b.vapour = num(tenths(6.1 * std::exp(17.3 * c.t / (c.t + 237.3)) * c.rh / 100 - 0.2));
-        b.humidity = num(std::lround(c.rh + 2));
-        b.precipitation = c.rain < 0 ? "0" : num(tenths(c.rain * 0.9));
+        b.temperature = num(tenths(t));
+        b.vapour = num(tenths(vapour(t, month_humidity(s, m))));
+        b.humidity = num(std::lround(month_humidity(s, m)));
+        b.precipitation = num(tenths(month_rain(s, m)));
     }
     return n;
 }
@@ -237,58 +473,56 @@ int first_report(const Station& s) {
     return h;
 }
 
-// Weather codes of a day's four reports, from the day's rain and cloud.
-char weather_code(bool rain, double cloud, bool cold, double r) {
-    if (rain)
-        return cold ? 'C' : r < 0.15 ? 'F' : 'A';
-    return cloud < 15 ? '1' : cloud < 50 ? '2' : cloud < 80 ? '3' : '4';
+// The weather code of a report of the day.
+char weather_code(const Day& d, bool raining) {
+    if (raining && d.wet)
+        return d.thunder ? 'F' : d.snow && d.rain_flag ? 'B' : d.snow ? 'C' : 'A';
+    if (d.fog)
+        return '8';
+    if (d.sand)
+        return '6';
+    return d.cloud < 15 ? '1' : d.cloud < 50 ? '2' : d.cloud < 80 ? '3' : '4';
 }
 
-fx::DailyFields day_of(const Station& s, int year, int month, int day) {
-    const Climate c = climate(s, month);
-    fx::DailyFields d;
-    d.number = s.no;
-    d.day = day;
-    auto f = [&](int k, std::string t) { d.field[static_cast<std::size_t>(k)] = std::move(t); };
-    const double r = noise(s.no, year * 100 + month, day);
-    const double t = c.t + 4 * (r - 0.5);
-    const bool rain = c.rain > 0 && r < c.rain / 400;
-    const double cloud = std::min(100.0, 100 * noise(s.no, day, month) + (rain ? 40 : 0));
+fx::DailyFields day_line(const Station& s, const Day& day, int year, int month, int d) {
+    fx::DailyFields out;
+    out.number = s.no;
+    out.day = d;
+    auto f = [&](int k, std::string t) { out.field[static_cast<std::size_t>(k)] = std::move(t); };
+    const double r = noise(s.no, year * 100 + month, d);
     // The report-time digit: the first six-hourly report of the station's local day.
     const char digit = static_cast<char>('0' + first_report(s) / 6 + 3);
     // 1998 gave no report times at Sydney, so its table cannot head the weather columns.
     const bool timeless = s.no == 94767 && year == 1998;
     const std::string tq = timeless ? "  " : std::string(1, digit) + (r < 0.1 ? "1" : "F");
     if (s.indicator != '9')
-        f(1, num(pressure_of(s, 6 * (r - 0.5))));
-    f(2, std::string(1, s.indicator) + " " + (r > 0.97 ? "0" : "F"));
-    f(3, num(tenths(t)));
+        f(1, num(pressure_of(s, day.sea)));
+    f(2, std::string(1, s.indicator) + " F");
+    f(3, num(day.t));
     f(4, tq);
-    f(5, num(tenths(t + c.range / 2)));
+    f(5, day.tmax_missing ? "-999" : num(day.tmax));
     f(6, r < 0.05 ? "2" : "0");
-    f(7, num(tenths(t - c.range / 2)));
+    f(7, num(day.tmin));
     f(8, "0");
-    f(9, r > 0.93 ? "-99" : num(std::lround(c.rh + 10 * (r - 0.5))));
+    f(9, num(day.rh));
     f(10, tq);
-    const long mm = rain ? std::lround(c.rain / 6 * (0.5 + r)) : 0;
-    f(11, s.no == 62366 && month == 7 && day % 9 == 0 ? "-1" : num(mm));
-    f(12, timeless ? "  " : std::string(1, digit) + (r > 0.9 ? "5" : "4"));
-    f(13, num(std::lround(2 + 4 * r)));
+    f(11, num(day.rain));
+    f(12, timeless ? "  " : std::string(1, digit) + (day.rain_rejected ? "5" : "4"));
+    f(13, num(day.wind));
     f(14, tq);
-    f(15, num(std::lround(6 + 10 * r)));
-    f(16, r > 0.95 ? "99" : num(1 + static_cast<long>(35 * noise(s.no, day, 3))));
-    f(18, num(std::lround(cloud)));
+    f(15, num(day.wind_max));
+    f(16, num(day.direction));
+    f(18, num(day.cloud));
     f(19, tq);
-    f(20, s.no == 62366 && day == 5 ? "1" : "0");
-    f(21, rain ? "1" : "0");
-    f(22, r > 0.9 ? "1" : "0");
-    f(23, rain && c.t < 1 ? "1" : "0");
-    f(24, rain && r < 0.15 ? "1" : "0");
+    f(20, day.sand ? "1" : "0");
+    f(21, day.rain_flag ? "1" : "0");
+    f(22, day.fog ? "1" : "0");
+    f(23, day.snow ? "1" : "0");
+    f(24, day.thunder ? "1" : "0");
     f(26, timeless ? " " : std::string(1, digit));
     for (std::size_t i = 1; i <= 4; ++i)
-        d.flag[i] = std::string(
-            1, weather_code(rain && i % 2 == 1, cloud, c.t < 1, noise(s.no, day, static_cast<long>(i))));
-    return d;
+        out.flag[i] = std::string(1, weather_code(day, noise(s.no, d, static_cast<long>(i)) < 0.6));
+    return out;
 }
 
 // The stations of a month: all, but for those that started reporting later and those that stopped.
@@ -316,21 +550,24 @@ void write_disc(const demodisc::Disc& disc) {
     const std::pair<int, int> months[] = {{1998, 1}, {2004, 1}, {2004, 7}};
     for (auto [y, m] : months) {
         std::vector<std::string> lines;
+        std::vector<std::pair<const Station*, std::vector<Day>>> series;
         for (const Station& s : stations())
-            if (reports(s, y, m))
+            if (reports(s, y, m)) {
                 lines.push_back(fx::month_line(month_of(s, y, m)));
+                series.emplace_back(&s, days_of(s, y, m));
+            }
         char name[64];
         std::snprintf(name, sizeof name, "world/%04d/month/mn%04d%02d.dat", y, y, m);
         disc.write(name, fx::file_of(lines));
         for (int d = 1; d <= world::days_in_month(y, m); ++d) {
             std::vector<std::string> day;
-            for (const Station& s : stations()) {
-                // London files nothing on the 10th; Moscow's line of the 20th carries the 21st.
-                if (!reports(s, y, m) || (s.no == 3772 && d == 10))
+            for (const auto& [s, days] : series) {
+                const Day& dd = days[static_cast<std::size_t>(d - 1)];
+                fx::DailyFields f = day_line(*s, dd, y, m, d);
+                if (s->no == 27612 && d == 20)
+                    f.day = 21; // the line the reader does not take for the 20th
+                else if (!dd.present)
                     continue;
-                fx::DailyFields f = day_of(s, y, m, d);
-                if (s.no == 27612 && d == 20)
-                    f.day = 21;
                 day.push_back(fx::daily_line(f));
             }
             std::snprintf(name, sizeof name, "world/%04d/daily/dy%02d%02d.dat", y, m, d);
@@ -344,43 +581,49 @@ void write_disc(const demodisc::Disc& disc) {
     }
 }
 
-// The synoptic reports of one UTC day: four a station, at 00, 06, 12 and 18 UTC, but Sapporo files an hour
-// early (23, 05, 11 and 17 UTC); Tokyo sent nothing on the 15th. Codes run through their tables, with the
-// missing marks and the flags of the reports.
+// The synoptic reports of one UTC day from the station's days: four a station, at 00, 06, 12 and 18 UTC,
+// but Sapporo files an hour early (23, 05, 11 and 17 UTC); Tokyo sent nothing on the 15th. A report's
+// temperature follows the daily cycle between the local day's minimum and maximum, its weather and
+// visibility the day's; the codes keep the missing marks and the flags of the reports.
 std::string hour_file_of(int year, int month, int day) {
-    static constexpr const char* kVisibility[16] = {"00", " 5", "20", "50", "51", "56", "65", "80",
-                                                    "81", "88", "89", "90", "94", "97", "99", "-9"};
     std::vector<std::string> lines;
+    const int n = world::days_in_month(year, month);
     for (const Station& s : stations()) {
         if (!reports(s, year, month) || (s.no == 47662 && day == 15))
             continue;
-        const Climate c = climate(s, month);
+        const std::vector<Day> days = days_of(s, year, month);
         for (int k = 0; k < 4; ++k) {
             const int hour = s.no == 47412 ? (k == 0 ? 5 : k == 1 ? 11 : k == 2 ? 17 : 23) : 6 * k;
+            const int local = hour + s.jisa / 100;
+            const int local_day = std::clamp(day + (local < 0 ? -1 : local >= 24 ? 1 : 0), 1, n);
+            const double local_hour = std::fmod(local + 24.0, 24.0);
+            const Day& dd = days[static_cast<std::size_t>(local_day - 1)];
             const double r = noise(s.no, year * 400 + month * 32 + day, k);
+            const double cycle = 0.5 + 0.5 * std::cos(2 * kPi * (local_hour - 14.5) / 24); // 1 at 14:30
             fx::HourFields f = fx::report(s.no, day, hour);
             auto set = [&](world::Hr h, std::string t) {
                 f.field[static_cast<std::size_t>(h)] = std::move(t);
             };
             using world::Hr;
             if (s.indicator != '9')
-                set(Hr::pressure, num(pressure_of(s, 6 * (r - 0.5))));
+                set(Hr::pressure, num(pressure_of(s, dd.sea + 1.5 * (r - 0.5))));
             set(Hr::indicator, std::string(1, s.indicator) + " ");
-            const double t = c.t + c.range * (k == 1 || k == 2 ? 0.3 : -0.3) + 2 * (r - 0.5);
-            set(Hr::temperature, r > 0.96 ? "-999" : num(tenths(t)));
+            const long t = dd.tmin + std::lround(static_cast<double>(dd.tmax - dd.tmin) * cycle);
+            set(Hr::temperature, r > 0.97 ? "-999" : num(t));
             if (k == 2)
-                set(Hr::maximum, num(tenths(t + 2)));
+                set(Hr::maximum, num(dd.tmax));
             if (k == 0)
-                set(Hr::minimum, num(tenths(t - 2)));
-            set(Hr::humidity, r < 0.03 ? "-99" : num(std::lround(c.rh + 15 * (r - 0.5))));
-            const bool rain = c.rain > 0 && r < c.rain / 500;
+                set(Hr::minimum, num(dd.tmin));
+            const long rh = dd.rh < 0 ? -99 : std::clamp(dd.rh + std::lround(12 * (0.5 - cycle)), 5L, 100L);
+            set(Hr::humidity, r < 0.03 ? "-99" : num(rh));
+            const bool rain = dd.wet && noise(s.no, day * 4 + k, 12) < 0.6;
             if (k % 2 == 0)
-                set(Hr::precipitation, num(rain ? std::lround(c.rain / 40 * (1 + r)) : 0));
-            set(Hr::direction, r < 0.1    ? "00"
-                               : r > 0.97 ? "99"
-                                          : num(1 + static_cast<long>(35 * noise(s.no, day, k))));
-            set(Hr::speed, r < 0.1 ? "0" : num(std::lround(1 + 8 * r)));
-            const int amount = static_cast<int>(10 * noise(s.no, day * 4 + k, 7)) % 10;
+                set(Hr::precipitation, num(dd.rain > 0 ? (dd.rain + 1) / 2 : 0));
+            const bool calm = dd.wind == 0 && r < 0.5;
+            set(Hr::direction, calm ? "00" : r > 0.98 ? "99" : num((dd.direction + k) % 36 + 1));
+            set(Hr::speed, calm ? "0" : num(std::max(1L, dd.wind + std::lround(2 * (cycle - 0.3)))));
+            const int amount =
+                r > 0.97 ? 9 : static_cast<int>(std::lround(static_cast<double>(dd.cloud) * 0.08));
             set(Hr::total, amount == 9 ? "/" : num(amount));
             if (r > 0.9)
                 set(Hr::total_flag, "A");
@@ -400,20 +643,44 @@ std::string hour_file_of(int year, int month, int day) {
             cloud(Hr::middle, Hr::middle_flag, 9);
             cloud(Hr::high, Hr::high_flag, 10);
             const double w = noise(s.no, day * 4 + k, 11);
-            if (w < 0.05)
+            const bool weather = rain || dd.fog || dd.sand;
+            if (w < 0.03)
                 set(Hr::present, "-9");
-            else if (!rain && w < 0.5)
+            else if (!weather && w < 0.4)
                 set(Hr::present_flag, "1");
+            else if (rain)
+                set(Hr::present, num(dd.thunder ? 95
+                                     : dd.snow  ? 71 + static_cast<long>(3 * w)
+                                                : 60 + static_cast<long>(5 * w)));
+            else if (dd.fog && (local_hour < 10 || local_hour > 20))
+                set(Hr::present, "45");
+            else if (dd.sand)
+                set(Hr::present, "07");
             else
-                set(Hr::present, num(rain ? 60 + static_cast<long>(5 * w) : amount >= 8 ? 3 : 2));
-            if (w > 0.93)
-                set(Hr::present_flag, w > 0.97 ? "B" : "A");
-            set(Hr::past, w < 0.07 ? "/" : num(rain ? 6 : amount >= 6 ? 2 : 0));
-            if (!rain && w > 0.4 && w < 0.5)
-                set(Hr::past, ""), set(Hr::past_flag, "1");
+                set(Hr::present, num(amount >= 6 ? 3 : 2));
             if (w > 0.95)
-                set(Hr::past_flag, "A");
-            set(Hr::visibility, kVisibility[(day + k + s.no) % 16]);
+                set(Hr::present_flag, w > 0.98 ? "B" : "A");
+            set(Hr::past, w < 0.05 ? "/"
+                                   : num(dd.wet        ? (dd.snow      ? 7
+                                                          : dd.thunder ? 9
+                                                                       : 6)
+                                         : amount >= 6 ? 2
+                                                       : 0));
+            if (!dd.wet && w > 0.4 && w < 0.5)
+                set(Hr::past, ""), set(Hr::past_flag, "1");
+            // Visibility by the weather: fog and dust close it in, rain lowers it, a clear day sees far.
+            static constexpr const char* kFog[] = {"90", " 5", "94"};
+            static constexpr const char* kRain[] = {"20", "50", "56", "65"};
+            static constexpr const char* kDust[] = {" 5", "20", "51"};
+            static constexpr const char* kFair[] = {"65", "80", "81", "88", "89", "97", "99"};
+            const auto pick = [&](const auto& codes) {
+                return codes[static_cast<std::size_t>(w * 1000) % std::size(codes)];
+            };
+            set(Hr::visibility, r < 0.01                                         ? "-9"
+                                : dd.fog && (local_hour < 10 || local_hour > 20) ? pick(kFog)
+                                : dd.sand                                        ? pick(kDust)
+                                : rain                                           ? pick(kRain)
+                                                                                 : pick(kFair));
             lines.push_back(fx::hour_line(f));
         }
     }

@@ -20,11 +20,10 @@ using zaviderezu::fixtures::RankLineFields;
 
 struct Sonde {
     long number;
-    double surface_t;  // yearly mean temperature at the ground, degrees
-    double amplitude;  // half its yearly range
+    double latitude;
     int first_year;
 };
-constexpr Sonde kStations[] = {{47412, 8.9, 13.0, 1957}, {47646, 13.8, 11.0, 1957}, {47936, 23.1, 5.8, 1957}};
+constexpr Sonde kStations[] = {{47412, 43.06, 1957}, {47646, 36.06, 1957}, {47936, 26.21, 1957}};
 constexpr int kLevels[] = {1000, 925, 900, 850, 800, 700, 600, 500, 400, 350, 300, 250, 200,
                            175,  150, 125, 100, 70,  50,  40,  30,  20,  15,  10,  5};
 constexpr int kItems[] = {1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 14, 16, 17, 18};
@@ -38,17 +37,9 @@ struct Random {
     int below(int n) { return static_cast<int>(next() * n); }
 };
 
-// The temperature of a level in a month: the ground's season (coldest in late January, warmest in August)
-// cooling by a lapse rate of 5.5 K/km up to a tropopause that is higher in the south and in summer, warming
-// slowly above it.
-double temperature_of(const Sonde& s, double z, int month) {
-    const double pi = 3.14159265358979;
-    const double season = -std::cos((month - 1.8) / 6.0 * pi); // -1 in midwinter, 1 in midsummer
-    const double tropopause = 10500 + 4500 * (s.surface_t - 8) / 15 + 1000 * season;
-    const double ground = s.surface_t + s.amplitude * season;
-    if (z <= tropopause)
-        return ground - 5.5 * z / 1000;
-    return ground - 5.5 * tropopause / 1000 + 1.2 * (z - tropopause) / 1000 + 3 * season;
+// A station's upper air, from the model the soundings and the normals share.
+demodisc::climate::Aloft air_of(const Sonde& s) {
+    return demodisc::climate::aloft_of(static_cast<int>(s.number), s.latitude);
 }
 
 bool high_first(int item) {
@@ -56,8 +47,9 @@ bool high_first(int item) {
 }
 
 RankLineFields month_line(const Sonde& s, int item, int hpa, int month, int hour, Random& rnd) {
-    double z = demodisc::climate::standard_height(hpa);
-    double t = temperature_of(s, z, month);
+    const auto air = air_of(s);
+    double z = demodisc::climate::aloft_height(air, hpa, month);
+    double t = demodisc::climate::aloft_temperature(air, z, month);
     RankLineFields rec;
     rec.item = item, rec.hpa = hpa, rec.station = s.number, rec.month = month, rec.hour = hour;
     rec.first = std::to_string(s.first_year) + "07";
@@ -68,7 +60,7 @@ RankLineFields month_line(const Sonde& s, int item, int hpa, int month, int hour
         long v = 0;
         switch (item) {
         case 1: case 2: case 11: case 12:
-            v = std::lround(z + 6 * t + spread * 12);
+            v = std::lround(z + spread * 12);
             break;
         case 3: case 4: case 13: case 14:
             v = std::lround((t + spread) * 10);

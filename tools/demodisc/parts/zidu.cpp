@@ -1,6 +1,6 @@
 // The upper-air soundings: January and July 2005 of eight radiosonde stations, July 2005 of one research ship
-// and May 2003 of the Antarctic station, with values made up from a standard atmosphere shifted by the
-// station's latitude and the season; soundings at 09h and 21h only (03h and 15h empty), a few missed
+// and May 2003 of the Antarctic station, with values from the upper-air model the normals and ranks share
+// (by the station's latitude and the season); soundings at 09h and 21h only (03h and 15h empty), a few missed
 // soundings, and the 0.1 m/s wind instrument (code 31) on even days. Also zidu's settings file in the
 // installed suite, pointing at the disc.
 #include "apps/zidu/fixtures.h"
@@ -41,28 +41,33 @@ struct Level {
     int height, temp, rh, dir, speed; // metres, 0.1 C, %, degrees, 0.1 m/s
 };
 
-// A sounding at pressure p (hPa) of a station in a month, for day d.
+// A sounding at pressure p (hPa) of a station in a month, for day d: the upper-air model the normals and
+// ranks share, with the day's weather.
 Level level_at(const Station& s, int month, int d, double p) {
-    double lat = std::abs(s.latitude);
-    bool summer = (s.latitude >= 0) == (month >= 5 && month <= 9);
-    double t0 = (summer ? 40.0 - 0.45 * lat : 30.0 - 0.75 * lat) + 3.0 * noise(s.number, d, 1);
-    double z =
-        demodisc::climate::standard_height(p) * (1.0 + 0.01 * noise(s.number, d, 6)) * (summer ? 1.01 : 0.99);
-    double t = z < 11000 ? t0 - 6.5 * z / 1000
-                         : t0 - 71.5 + (z > 20000 ? (std::min(z, 32000.0) - 20000) / 1000.0 : 0.0) +
-                               (z > 32000 ? 2.8 * (std::min(z, 47000.0) - 32000) / 1000.0 : 0.0);
+    namespace cl = demodisc::climate;
+    const cl::Aloft air = cl::aloft_of(47000 + s.number, s.latitude);
+    const double when = month + (d - 16) / 31.0;
+    const double z = cl::aloft_height(air, p, when) * (1.0 + 0.004 * noise(s.number, d, 6));
+    const double t = cl::aloft_temperature(air, z, when) + 3.0 * noise(s.number, d, 1);
     double rh = std::max(5.0, 80.0 - z / 250.0 + 15.0 * noise(s.number, d, 2));
-    double jet = std::exp(-std::pow((p - 250.0) / 120.0, 2.0));
-    double speed = 3.0 + (summer ? 20.0 : 45.0) * jet + 4.0 * noise(s.number, d, 3);
+    double speed = cl::aloft_westerly(air, p, when) + 4.0 * noise(s.number, d, 3);
     double dir = 270.0 + 40.0 * noise(s.number, d, 4);
     return {static_cast<int>(std::lround(z)), static_cast<int>(std::lround(t * 10)),
             static_cast<int>(std::lround(std::min(rh, 100.0))), static_cast<int>(std::lround(dir)) % 360 + 1,
             static_cast<int>(std::lround(std::max(0.0, speed) * 10))};
 }
 
-// The 30000 m rule of the top levels.
+// The designated levels of the soundings, the upper-air normals' and ranks' 25: only the last three can lie
+// above the 32767 m a height word holds.
+constexpr int kPressures[] = {1000, 925, 900, 850, 800, 700, 600, 500, 400, 350, 300, 250, 200,
+                              175,  150, 125, 100, 70,  50,  40,  30,  20,  15,  10,  5};
+double level_pressure(int level) {
+    return kPressures[level - 2];
+}
+
+// The 30000 m rule of the last three levels.
 int height_word(int z, int level) {
-    return (level >= 24 && z >= 30000) ? -(z - 30000) : std::min(z, 32000);
+    return (level >= 24 && z >= 30000) ? -(z - 30000) : z;
 }
 
 bool sounded(const Station& s, int day, int slot) {
@@ -81,6 +86,8 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
     for (const auto& s : stations)
         entries.push_back({s.name, s.number});
     zidu::DefFile def = fx::make_def(entries);
+    for (int L = 2; L <= 26; ++L)
+        def.level_captions[static_cast<std::size_t>(L)] = std::to_string(kPressures[L - 2]) + "hPa";
     int n = static_cast<int>(stations.size());
     auto spl = fx::spl_file(n), mon = fx::mon_file(n), tem = fx::tem_file(n, layout), win = fx::win_file(n),
          ind = fx::ind_file(n);
@@ -134,7 +141,7 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                 for (int j = 1; j <= 5; ++j)
                     fx::spl_value(r, 1, j, svals[j - 1]);
                 for (int L = 2; L <= 26; ++L) {
-                    Level lv = level_at(s, mo.month, d, fx::level_pressure(L));
+                    Level lv = level_at(s, mo.month, d, level_pressure(L));
                     int vals[5] = {height_word(lv.height, L), lv.temp, L <= 12 ? lv.rh : kMissing, lv.dir, lv.speed};
                     for (int j = 1; j <= 5; ++j)
                         fx::spl_value(r, L, j, vals[j - 1]);
