@@ -11,8 +11,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <tuple>
 #include <cmath>
+#include <memory>
+#include <tuple>
 
 namespace hazardlog {
 
@@ -564,8 +565,9 @@ void Form8::first_search() {
         message_a();
         return reset();
     }
+    // Read into the spare room: the list on show makes its rows from the table before until it is cleared.
     std::uint64_t table_length = 0;
-    const files::FileError table_read = hz::read_search_table(table_path, entries_, table_length);
+    const files::FileError table_read = hz::read_search_table(table_path, spare_entries_, table_length);
     if (table_read == files::FileError::too_large) {
         app().msgbox(hz::search_table_too_large_text(table_path, table_length), ui::mb::Exclamation,
                      "ファイルエラー");
@@ -575,31 +577,25 @@ void Form8::first_search() {
         message_b();
         return reset();
     }
+    ListView1.clear_items();
+    entries_.swap(spare_entries_);
     const std::vector<hz::RecordHeader>* entries = &entries_;
-    // The rows of the list before give their room to the new ones.
-    std::vector<ui::ListView::Item> rows = ListView1.take_items();
     ListView2.clear_items();
     ListView2.visible(false);
 
-    // The hits are gathered as entry numbers and their rows made once, straight into the list: sorted at the
-    // end of the search, as found after a stop.
+    // The hits are gathered as entry numbers, sorted at the end of the search, as found after a stop. A row's
+    // texts are made when the list first shows or reads it: of a list of hundreds of thousands of rows, most
+    // are never looked at.
     std::vector<std::uint32_t>& hits = hits_;
     hits.clear();
     hits.reserve(entries->size());
     auto put_rows = [&](bool sorted) {
-        ResultRows texts(t);
+        auto texts = std::make_shared<ResultRows>(t);
         if (sorted)
-            sort_hits(hits, *entries, texts, sort_keys_, sort_room_);
-        rows.resize(hits.size());
-        // Sorted hits reach all over a table of tens of megabytes: the entries a few rows ahead are asked
-        // for early, so that the memory's waits overlap instead of coming one by one.
-        constexpr std::size_t kAhead = 16;
-        for (std::size_t k = 0; k < hits.size(); ++k) {
-            if (k + kAhead < hits.size())
-                __builtin_prefetch(&(*entries)[hits[k + kAhead]]);
-            texts.fill(rows[k], (*entries)[hits[k]]);
-        }
-        ListView1.add_items(std::move(rows));
+            sort_hits(hits, *entries, *texts, sort_keys_, sort_room_);
+        ListView1.set_rows(hits.size(), [this, texts](std::size_t k, ui::ListView::Item& row) {
+            texts->fill(row, entries_[hits_[k]]);
+        });
     };
     long read = 0;
     for (std::size_t i = 0; i < entries->size(); ++i) {
