@@ -96,6 +96,7 @@ class Form8 : public platform::ui::Form {
     std::vector<shared::hazard::RecordHeader> entries_, spare_entries_;
     std::vector<std::uint32_t> hits_;
     std::vector<SortKey> sort_keys_, sort_room_;
+    std::vector<std::uint32_t> sort_ranks_;
 };
 
 } // namespace hazardlog
