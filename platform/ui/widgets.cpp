@@ -49,7 +49,31 @@ void ListView::reset() {
     Control::reset();
     columns_.clear();
     items_.clear();
+    made_.make = nullptr;
+    made_.count = 0;
     sort_key_ = 0;
+}
+ListView::Item& ListView::row(std::size_t i) const {
+    auto& page = made_.pages[i / MadeRows::kPage];
+    if (!page)
+        page = std::make_unique<Item[]>(MadeRows::kPage);
+    Item& it = page[i % MadeRows::kPage];
+    if (!made_.made[i]) {
+        made_.make(i, it);
+        it.selected = false;
+        made_.made[i] = true;
+    }
+    return it;
+}
+void ListView::make_all() {
+    if (!made_.make)
+        return;
+    std::vector<Item> all(made_.count);
+    for (std::size_t i = 0; i < made_.count; ++i)
+        all[i] = std::move(row(i));
+    items_ = std::move(all);
+    made_.make = nullptr;
+    made_.count = 0;
 }
 void ListView::add_column(std::string text, int width, int alignment) {
     touch();
@@ -63,6 +87,7 @@ void ListView::clear_columns() {
 }
 int ListView::add_item(std::string text, std::string key) {
     touch();
+    make_all();
     Item it;
     it.text = std::move(text);
     it.key = std::move(key);
@@ -72,6 +97,7 @@ int ListView::add_item(std::string text, std::string key) {
 }
 void ListView::add_items(std::vector<Item> items) {
     touch();
+    make_all();
     if (items_.empty())
         items_ = std::move(items);
     else
@@ -79,10 +105,21 @@ void ListView::add_items(std::vector<Item> items) {
                       std::make_move_iterator(items.end()));
     notify(Prop::Items);
 }
+void ListView::set_rows(std::size_t count, std::function<void(std::size_t, Item&)> make) {
+    touch();
+    items_.clear();
+    made_.count = count;
+    made_.make = count > 0 ? std::move(make) : nullptr;
+    if (made_.pages.size() < (count + MadeRows::kPage - 1) / MadeRows::kPage)
+        made_.pages.resize((count + MadeRows::kPage - 1) / MadeRows::kPage);
+    made_.made.assign(count, false);
+    notify(Prop::Items);
+}
 void ListView::sub_item(int item, int sub, std::string text) {
     touch();
     if (item < 0 || item >= count() || sub < 1)
         throw Error(35600, "Index out of bounds");
+    make_all();
     auto& v = items_[item].sub_items;
     if (static_cast<int>(v.size()) < sub)
         v.resize(sub);
@@ -90,33 +127,34 @@ void ListView::sub_item(int item, int sub, std::string text) {
     notify(Prop::Items);
 }
 std::string ListView::sub_item(int item, int sub) const {
-    touch();
-    if (item < 0 || item >= count())
-        throw Error(35600, "Index out of bounds");
+    const Item& it = this->item(item);
     if (sub == 0)
-        return items_[item].text;
-    auto& v = items_[item].sub_items;
+        return it.text;
+    auto& v = it.sub_items;
     return sub >= 1 && sub <= static_cast<int>(v.size()) ? v[sub - 1] : std::string();
 }
 ListView::Item& ListView::item(int i) {
     touch();
     if (i < 0 || i >= count())
         throw Error(35600, "Index out of bounds");
-    return items_[i];
+    return made_.make ? row(static_cast<std::size_t>(i)) : items_[i];
 }
 const ListView::Item& ListView::item(int i) const {
     touch();
     if (i < 0 || i >= count())
         throw Error(35600, "Index out of bounds");
-    return items_[i];
+    return made_.make ? row(static_cast<std::size_t>(i)) : items_[i];
 }
 void ListView::clear_items() {
     touch();
     items_.clear();
+    made_.make = nullptr;
+    made_.count = 0;
     notify(Prop::Items);
 }
 std::vector<ListView::Item> ListView::take_items() {
     touch();
+    make_all();
     std::vector<Item> taken = std::move(items_);
     items_.clear();
     notify(Prop::Items);
@@ -124,19 +162,35 @@ std::vector<ListView::Item> ListView::take_items() {
 }
 int ListView::selected_item() const {
     touch();
-    for (int i = 0; i < count(); ++i)
-        if (items_[i].selected)
-            return i;
+    if (!made_.make) {
+        for (int i = 0; i < count(); ++i)
+            if (items_[i].selected)
+                return i;
+        return -1;
+    }
+    // A row not made yet was never selected.
+    for (std::size_t i = 0; i < made_.count; ++i)
+        if (made_.made[i] && row(i).selected)
+            return static_cast<int>(i);
     return -1;
 }
 void ListView::select(int i) {
     touch();
-    for (int k = 0; k < count(); ++k)
-        items_[k].selected = k == i;
+    if (!made_.make) {
+        for (int k = 0; k < count(); ++k)
+            items_[k].selected = k == i;
+    } else {
+        if (i >= 0 && i < count())
+            row(static_cast<std::size_t>(i));
+        for (std::size_t k = 0; k < made_.count; ++k)
+            if (made_.made[k])
+                row(k).selected = static_cast<int>(k) == i;
+    }
     notify(Prop::Selection);
 }
 void ListView::sort_by(int column, bool descending) {
     touch();
+    make_all();
     sort_key_ = column;
     auto key = [column](const Item& it) -> const std::string& {
         static const std::string empty;

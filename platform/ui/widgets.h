@@ -3,7 +3,9 @@
 #include "platform/draw/surface.h"
 #include "platform/ui/control.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace platform::ui {
@@ -53,11 +55,16 @@ class ListView : public Control {
     std::string sub_item(int item, int sub) const;
     Item& item(int i);
     const Item& item(int i) const;
-    int count() const { return static_cast<int>(items_.size()); }
+    int count() const { return static_cast<int>(made_.make ? made_.count : items_.size()); }
     void clear_items();
     // Empties the list and hands its rows over, so that a list filled anew from them (add_items) reuses their
     // room instead of freeing tens of thousands of texts and making them again.
     std::vector<Item> take_items();
+    // Fills the list with `count` rows whose texts are made only when a row is first asked for: a list of
+    // hundreds of thousands of rows then costs the rows shown or read, not all of them. `make` writes row
+    // `row` into the room of a row made before (its text, sub_items, key and tag); what it reads from must
+    // stay as it is until the list is filled anew or cleared. Any change to the rows makes them all first.
+    void set_rows(std::size_t count, std::function<void(std::size_t row, Item& item)> make);
     int selected_item() const; // -1 when none
     void select(int i);
     // A stable sort by a column (0 the item text), ascending or descending, by text.
@@ -68,8 +75,19 @@ class ListView : public Control {
     std::function<void(int column)> on_column_click;
 
   private:
+    // The rows of set_rows, made as they are asked for, in pages that a later filling reuses.
+    struct MadeRows {
+        static constexpr std::size_t kPage = 256;
+        std::size_t count = 0;
+        std::function<void(std::size_t, Item&)> make;
+        std::vector<std::unique_ptr<Item[]>> pages;
+        std::vector<bool> made;
+    };
+    Item& row(std::size_t i) const;
+    void make_all();
     std::vector<Column> columns_;
     std::vector<Item> items_;
+    mutable MadeRows made_;
     int sort_key_ = 0;
 };
 

@@ -10,9 +10,11 @@
 #include "shared/hazard/search_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
-#include <tuple>
 #include <cmath>
+#include <memory>
+#include <tuple>
 
 namespace hazardlog {
 
@@ -180,7 +182,10 @@ class ResultRows {
   public:
     explicit ResultRows(const hz::CodeTables& t) : t_(t) {}
 
-    // The texts of the three columns the list is ordered by.
+    // The texts of the three columns the list is ordered by: the area number and the year signed, the serial
+    // in two digits.
+    const std::string& signed_number(long v) { return signed_(v); }
+    const std::string& two_digit_number(long v) { return two_(v); }
     const std::string& area_number(const hz::RecordHeader& h) { return signed_(h.word(2)); }
     const std::string& year(const hz::RecordHeader& h) { return signed_(hz::year_of_word(h.word(3))); }
     const std::string& serial(const hz::RecordHeader& h) { return two_(h.word(4)); }
@@ -244,30 +249,63 @@ std::uint64_t text_order(std::string_view s) {
 }
 
 // The hits in the list's order, by the texts of the area number, then the year, then the serial: what sorting
-// by each key in turn (serial, year, area) does with a stable sort. Sorted before their rows are made, so
-// that the rows are written once, in their places. A radix sort of the keys, a byte at a time from the
-// lowest, keeps hits of one key in the order found, as the stable sorts did; the bytes that all keys share
-// are passed over.
-// `keys` and `room` are the sort's rooms, kept by the caller.
+// by each key in turn (serial, year, area) does with a stable sort. A column holds few numbers (areas, years,
+// serials), so each number met is given its rank among them by its text once a search, and a hit's key is its
+// three ranks, a few bits each. A radix sort of the keys, a byte at a time from the lowest, keeps hits of one
+// key in the order found, as the stable sorts did.
+// `keys`, `room` and `ranks` are the sort's rooms, kept by the caller; `ranks` is all 0 between sorts.
 void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHeader>& entries,
-               ResultRows& texts, std::vector<SortKey>& keys, std::vector<SortKey>& room) {
+               ResultRows& texts, std::vector<SortKey>& keys, std::vector<SortKey>& room,
+               std::vector<std::uint32_t>& ranks) {
     using Key = SortKey;
+    if (hits.empty())
+        return;
+    // A column's number, a 16-bit word or a year made of one, is at most 16 bits from -32768.
+    constexpr std::size_t kSpan = 1 << 16;
+    constexpr long kLow = -32768;
+    ranks.resize(3 * kSpan);
     keys.resize(hits.size());
     room.resize(hits.size());
-    std::uint64_t all_or = 0, all_and = ~std::uint64_t{0};
+    std::vector<long> met[3];
+    auto slot = [&](int column, long v) -> std::uint32_t& {
+        return ranks[static_cast<std::size_t>(column) * kSpan + static_cast<std::size_t>(v - kLow)];
+    };
+    // The three numbers first, 16 bits each, while the entries are read in file order.
     for (std::size_t k = 0; k < hits.size(); ++k) {
         const hz::RecordHeader& h = entries[hits[k]];
-        // One text at a time: a number outside the kept ones is written over the text of the one before.
-        std::uint64_t key = text_order(texts.area_number(h));
-        key = key << 21 | text_order(texts.year(h));
-        key = key << 21 | text_order(texts.serial(h));
-        keys[k] = {key, hits[k]};
-        all_or |= key;
-        all_and &= key;
+        const long v[3] = {h.word(2), hz::year_of_word(h.word(3)), h.word(4)};
+        std::uint64_t packed = 0;
+        for (int c = 0; c < 3; ++c) {
+            std::uint32_t& r = slot(c, v[c]);
+            if (r == 0) {
+                r = 1;
+                met[c].push_back(v[c]);
+            }
+            packed = packed << 16 | static_cast<std::uint64_t>(v[c] - kLow);
+        }
+        keys[k] = {packed, hits[k]};
     }
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((all_or ^ all_and) >> shift & 0xFF) == 0)
-            continue;
+    int bits[3];
+    for (int c = 0; c < 3; ++c) {
+        std::vector<std::pair<std::uint64_t, long>> order;
+        order.reserve(met[c].size());
+        for (long v : met[c])
+            order.emplace_back(text_order(c == 2 ? texts.two_digit_number(v) : texts.signed_number(v)), v);
+        std::sort(order.begin(), order.end());
+        for (std::size_t r = 0; r < order.size(); ++r)
+            slot(c, order[r].second) = static_cast<std::uint32_t>(r);
+        bits[c] = std::bit_width(order.size() - 1);
+    }
+    for (Key& k : keys) {
+        std::uint64_t key = 0;
+        for (int c = 0; c < 3; ++c)
+            key = key << bits[c] | slot(c, static_cast<long>(k.key >> (16 * (2 - c)) & 0xFFFF) + kLow);
+        k.key = key;
+    }
+    for (int c = 0; c < 3; ++c)
+        for (long v : met[c])
+            slot(c, v) = 0;
+    for (int shift = 0; shift < bits[0] + bits[1] + bits[2]; shift += 8) {
         std::array<std::size_t, 257> at{};
         for (const Key& k : keys)
             ++at[(k.key >> shift & 0xFF) + 1];
@@ -564,8 +602,9 @@ void Form8::first_search() {
         message_a();
         return reset();
     }
+    // Read into the spare room: the list on show makes its rows from the table before until it is cleared.
     std::uint64_t table_length = 0;
-    const files::FileError table_read = hz::read_search_table(table_path, entries_, table_length);
+    const files::FileError table_read = hz::read_search_table(table_path, spare_entries_, table_length);
     if (table_read == files::FileError::too_large) {
         app().msgbox(hz::search_table_too_large_text(table_path, table_length), ui::mb::Exclamation,
                      "ファイルエラー");
@@ -575,31 +614,25 @@ void Form8::first_search() {
         message_b();
         return reset();
     }
+    ListView1.clear_items();
+    entries_.swap(spare_entries_);
     const std::vector<hz::RecordHeader>* entries = &entries_;
-    // The rows of the list before give their room to the new ones.
-    std::vector<ui::ListView::Item> rows = ListView1.take_items();
     ListView2.clear_items();
     ListView2.visible(false);
 
-    // The hits are gathered as entry numbers and their rows made once, straight into the list: sorted at the
-    // end of the search, as found after a stop.
+    // The hits are gathered as entry numbers, sorted at the end of the search, as found after a stop. A row's
+    // texts are made when the list first shows or reads it: of a list of hundreds of thousands of rows, most
+    // are never looked at.
     std::vector<std::uint32_t>& hits = hits_;
     hits.clear();
     hits.reserve(entries->size());
     auto put_rows = [&](bool sorted) {
-        ResultRows texts(t);
+        auto texts = std::make_shared<ResultRows>(t);
         if (sorted)
-            sort_hits(hits, *entries, texts, sort_keys_, sort_room_);
-        rows.resize(hits.size());
-        // Sorted hits reach all over a table of tens of megabytes: the entries a few rows ahead are asked
-        // for early, so that the memory's waits overlap instead of coming one by one.
-        constexpr std::size_t kAhead = 16;
-        for (std::size_t k = 0; k < hits.size(); ++k) {
-            if (k + kAhead < hits.size())
-                __builtin_prefetch(&(*entries)[hits[k + kAhead]]);
-            texts.fill(rows[k], (*entries)[hits[k]]);
-        }
-        ListView1.add_items(std::move(rows));
+            sort_hits(hits, *entries, *texts, sort_keys_, sort_room_, sort_ranks_);
+        ListView1.set_rows(hits.size(), [this, texts](std::size_t k, ui::ListView::Item& row) {
+            texts->fill(row, entries_[hits_[k]]);
+        });
     };
     long read = 0;
     for (std::size_t i = 0; i < entries->size(); ++i) {

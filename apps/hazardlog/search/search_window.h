@@ -90,10 +90,13 @@ class Form8 : public platform::ui::Form {
     shared::hazard::EventRecord reread_;
     int reread_office_row_ = -1;
     // The first search's table, hits and sort keep their room from one search to the next: the largest table
-    // is tens of megabytes, which the system would otherwise hand out and fault in anew at every search.
-    std::vector<shared::hazard::RecordHeader> entries_;
+    // is tens of megabytes, which the system would otherwise hand out and fault in anew at every search. The
+    // listed rows are made from `entries_` and `hits_`; a search reads its table into the spare room, so that
+    // the list stays whole when the read fails.
+    std::vector<shared::hazard::RecordHeader> entries_, spare_entries_;
     std::vector<std::uint32_t> hits_;
     std::vector<SortKey> sort_keys_, sort_room_;
+    std::vector<std::uint32_t> sort_ranks_;
 };
 
 } // namespace hazardlog

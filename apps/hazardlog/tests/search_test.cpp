@@ -238,6 +238,36 @@ TEST(HazardlogSearch, MessagesAndRefusals) {
     EXPECT_TRUE(h.d.control("Form8.Command7").enabled());
 }
 
+// The year condition over every year the window offers.
+void every_year(Hazardlog& h) {
+    h.d.click("Form8.Check2(0)");
+    h.d.click("Form8.Check1(0)");
+    h.d.pick("Form8.Combo1(0)", "1971");
+    h.d.pick("Form8.Combo1(1)", "2050");
+}
+
+// The list's rows are made as they are shown, from the table of the search that found them: a later search
+// whose table is refused leaves them as they were.
+TEST(HazardlogSearch, RefusedTableLeavesTheList) {
+    SearchTree t;
+    drives({});
+    Hazardlog h(t);
+    h.start();
+    every_year(h);
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    const std::string listed = "東京\t 1998\t02\t01/15～01/16\t強風      \t風害        \t    \t 44\n";
+    ASSERT_EQ(h.search().ListView1.sub_item(1, 2), "02");
+    std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kMaxSearchTableBytes + 1);
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+    EXPECT_EQ(box_title(h.d), "ファイルエラー");
+    h.d.answer("ok");
+    std::string shown = rows(h);
+    EXPECT_NE(shown.find(listed), std::string::npos) << shown;
+    EXPECT_EQ(h.search().ListView1.count(), 4);
+}
+
 TEST(HazardlogSearch, StopAfterFiveHundredEntries) {
     Tree t;
     t.code_tables();
@@ -249,10 +279,7 @@ TEST(HazardlogSearch, StopAfterFiveHundredEntries) {
     drives({});
     Hazardlog h(t);
     h.start();
-    h.d.click("Form8.Check2(0)");
-    h.d.click("Form8.Check1(0)");
-    h.d.pick("Form8.Combo1(0)", "1971");
-    h.d.pick("Form8.Combo1(1)", "2050");
+    every_year(h);
     // The stop is pressed at the search's first yield, kept armed through the question.
     h.d.click_then("Form8.Command1", "Form8.Command1");
     h.d.answer("ok");
