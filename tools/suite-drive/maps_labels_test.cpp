@@ -2,13 +2,18 @@
 // any other station, within about one label height, over no other station), each station on land, and the
 // lines that fence the insets inside the picture and clear of the window's buttons.
 #include "platform/headless/driver.h"
+#include "shared/environment/fixture.h"
+#include "shared/fixtures/fixture_tree.h"
 #include "shared/map/station_map_layout.h"
+#include "shared/network/fixtures.h"
+#include "shared/windows/area_map.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +28,7 @@ using platform::headless::Driver;
 
 struct Place {
     int index;
-    double x, y; // twips from the picture's corner
+    double x, y; // twips from the picture's corner, as the window shows it
 };
 
 std::vector<Place> full_map_places() {
@@ -43,14 +48,58 @@ std::vector<Place> menu_map_places() {
     return v;
 }
 
+// The area maps' dots, placed with their labels for the size the window stretches the picture to.
+std::vector<Place> area_places(const ui::Control& picture) {
+    std::vector<Place> v;
+    for (const auto& l : shared::area_map_layout(picture.width(), picture.height()))
+        v.push_back({l.code, static_cast<double>(l.x), static_cast<double>(l.y)});
+    return v;
+}
+
 struct MapCase {
     const char* program;
     const char* form;
     const char* picture; // the picture's control
     const char* picture_file;
-    std::function<std::vector<Place>()> places;
-    const char* frames; // the line array that fences the insets
+    std::function<std::vector<Place>(const ui::Control&)> places;
+    const char* labels;              // the label array
+    std::vector<std::string> frames; // the lines that fence the insets
+    int fewest;                      // labels the map shows at least
+    // The program's folder where its map needs a disc to open (empty: a fresh folder).
+    std::function<std::string(const shared::fixtures::TempFolder&)> folder = {};
 };
+
+std::vector<Place> full_map(const ui::Control&) {
+    return full_map_places();
+}
+std::vector<Place> menu_map(const ui::Control&) {
+    return menu_map_places();
+}
+
+MapCase station_map(const char* program, const char* form, const char* file,
+                    std::vector<Place> (*places)(const ui::Control&)) {
+    return {program, form, "Image1", file, places, "lblchiten", {"Line1"}, 150};
+}
+
+MapCase area_map(const char* program, const char* form, const char* labels, int fewest = 63,
+                 std::function<std::string(const shared::fixtures::TempFolder&)> folder = {}) {
+    return {program,          form,   "Image1",           shared::AreaMap::kPictureFile,
+            area_places,      labels, {"Line1", "Line2"}, fewest,
+            std::move(folder)};
+}
+
+// netnorms opens its map once its settings name a disc with a station index.
+std::string netnorms_folder(const shared::fixtures::TempFolder& t) {
+    const auto disc = t.path() / "disc", program = t.path() / "normals" / "netnorms";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(disc);
+    shared::fixtures::write_environment_fixture(
+        t.path() / "normals", shared::EnvironmentFile{"12632256", disc.string(), "ＭＳ ゴシック"});
+    shared::network::fixtures::IndexStation tokyo{44132, "東京", 11110, {}};
+    tokyo.roman = "TOKYO";
+    shared::network::fixtures::write_normals_index(disc, {tokyo});
+    return program.string();
+}
 
 double box_distance(const ui::Control& c, double x, double y) {
     const double dx = std::max({c.left() - x, 0.0, x - (c.left() + c.width())});
@@ -59,9 +108,10 @@ double box_distance(const ui::Control& c, double x, double y) {
 }
 
 // Land within a few pixels of the dot (the dot itself is drawn over the land, and a cape's dot stands at the
-// coast): a pixel greener than it is blue.
-bool on_land(const QImage& picture, double x, double y) {
-    const int px = static_cast<int>(x / 15), py = static_cast<int>(y / 15);
+// coast): a pixel greener than it is blue. x, y: twips on the picture as shown at shown_w x shown_h.
+bool on_land(const QImage& picture, double x, double y, int shown_w, int shown_h) {
+    const int px = static_cast<int>(x * picture.width() / shown_w);
+    const int py = static_cast<int>(y * picture.height() / shown_h);
     for (int dy = -4; dy <= 4; ++dy)
         for (int dx = -4; dx <= 4; ++dx) {
             if (!picture.valid(px + dx, py + dy))
@@ -80,65 +130,87 @@ class MapsLabels : public ::testing::Test {
 
 TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture) {
     const MapCase cases[] = {
-        {"youso", "form7", "Image1", map::kPictureFile, full_map_places, "Line1"},
-        {"obsview", "form7", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"tablebook", "frmedit", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"peakbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"frostbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"normview", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"dadev", "frmchiten", "Image1", map::kPictureFile, full_map_places, "Line1"},
+        station_map("youso", "form7", map::kPictureFile, full_map),
+        station_map("obsview", "form7", map::kMenuPictureFile, menu_map),
+        station_map("tablebook", "frmedit", map::kMenuPictureFile, menu_map),
+        station_map("peakbook", "Form2", map::kMenuPictureFile, menu_map),
+        station_map("frostbook", "Form2", map::kMenuPictureFile, menu_map),
+        station_map("normview", "Form2", map::kMenuPictureFile, menu_map),
+        station_map("dadev", "frmchiten", map::kPictureFile, full_map),
+        // The area maps: one picture, its labels placed for each size a window shows it at.
+        area_map("netdaily", "FrmEdit", "Label1"),
+        area_map("netannual", "FrmEdit", "Label1"),
+        area_map("netnorms", "Form2", "Label1", 63, netnorms_folder),
+        area_map("fineview", "Form1", "Label1"),
+        area_map("rainview", "FrmEdit", "lblFuken"),
+        area_map("vorudovu", "FrmEdit", "Label1"),
+        area_map("hazardstats", "FrmEdit", "Label1"),
+        area_map("depthview", "Form1", "lblfuken", 59), // no labels for the southern islands
+        area_map("drifttable", "Form2", "Label1"),
     };
     double worst = 0;
     std::string worst_at;
     for (const MapCase& c : cases) {
         SCOPED_TRACE(c.program);
-        Driver d;
-        d.start(c.program, {.screen_width = 1366, .screen_height = 768});
-        ui::Form& f = d.form(c.form);
-        const ui::Control* pic = f.find_control(c.picture);
-        ASSERT_NE(pic, nullptr);
-        QImage picture(QString::fromStdString(d.dir() + "/" + c.picture_file));
-        ASSERT_FALSE(picture.isNull()) << c.picture_file;
-        const std::vector<Place> places = c.places();
-        int labels = 0;
-        for (const Place& own : places) {
-            const ui::Control* l = f.find_control("lblchiten", own.index);
-            if (!l || l->state().parked)
-                continue;
-            ++labels;
-            const double ox = pic->left() + own.x, oy = pic->top() + own.y;
-            EXPECT_TRUE(on_land(picture, own.x, own.y)) << own.index << " not on land";
-            const double d_own = box_distance(*l, ox, oy);
-            EXPECT_LE(d_own, l->height()) << own.index << " stands " << d_own << " twips from its station";
-            if (d_own > worst)
-                worst = d_own, worst_at = std::string(c.program) + " " + std::to_string(own.index);
-            for (const Place& other : places) {
-                // Two names of one place (a station and its old site) share a dot.
-                if (other.index == own.index || std::hypot(other.x - own.x, other.y - own.y) < 30)
+        try {
+            shared::fixtures::TempFolder tree{"maps_labels"};
+            Driver d;
+            d.start(c.program, {.dir = c.folder ? c.folder(tree) : std::string(),
+                                .screen_width = 1366,
+                                .screen_height = 768});
+            ui::Form& f = d.form(c.form);
+            const ui::Control* pic = f.find_control(c.picture);
+            ASSERT_NE(pic, nullptr);
+            QImage picture(QString::fromStdString(d.dir() + "/" + c.picture_file));
+            ASSERT_FALSE(picture.isNull()) << c.picture_file;
+            const std::vector<Place> places = c.places(*pic);
+            int labels = 0;
+            for (const Place& own : places) {
+                const ui::Control* l = f.find_control(c.labels, own.index);
+                if (!l || l->state().parked)
                     continue;
-                const double d_other = box_distance(*l, pic->left() + other.x, pic->top() + other.y);
-                EXPECT_GT(d_other, d_own)
-                    << own.index << " is nearer " << other.index << " than its own station";
-            }
-        }
-        EXPECT_GT(labels, 150);
-        // The lines fence areas of the picture, and no button stands over them.
-        const int right = pic->left() + pic->width(), bottom = pic->top() + pic->height();
-        for (const ui::Control* line : f.controls()) {
-            if (line->kind() != ui::Kind::Line || line->name() != c.frames)
-                continue;
-            const auto& s = line->state();
-            for (auto [x, y] : {std::pair(s.x1, s.y1), std::pair(s.x2, s.y2)}) {
-                EXPECT_TRUE(x >= pic->left() && x <= right && y >= pic->top() && y <= bottom)
-                    << "a line ends at " << x << "," << y << " outside the picture";
-            }
-            for (const ui::Control* b : f.controls())
-                if (b->kind() == ui::Kind::CommandButton && b->visible()) {
-                    const bool apart =
-                        std::max(s.x1, s.x2) < b->left() || std::min(s.x1, s.x2) > b->left() + b->width() ||
-                        std::max(s.y1, s.y2) < b->top() || std::min(s.y1, s.y2) > b->top() + b->height();
-                    EXPECT_TRUE(apart) << "a line runs under " << b->name();
+                ++labels;
+                const double ox = pic->left() + own.x, oy = pic->top() + own.y;
+                EXPECT_TRUE(on_land(picture, own.x, own.y, pic->width(), pic->height()))
+                    << own.index << " not on land";
+                const double d_own = box_distance(*l, ox, oy);
+                EXPECT_LE(d_own, l->height())
+                    << own.index << " stands " << d_own << " twips from its station";
+                if (d_own > worst)
+                    worst = d_own, worst_at = std::string(c.program) + " " + std::to_string(own.index);
+                for (const Place& other : places) {
+                    // Two names of one place (a station and its old site) share a dot.
+                    if (other.index == own.index || std::hypot(other.x - own.x, other.y - own.y) < 30)
+                        continue;
+                    const double d_other = box_distance(*l, pic->left() + other.x, pic->top() + other.y);
+                    EXPECT_GT(d_other, d_own)
+                        << own.index << " is nearer " << other.index << " than its own station";
                 }
+            }
+            EXPECT_GE(labels, c.fewest);
+            // The lines fence areas of the picture (Line1 and Line2 of the area maps), and no button stands
+            // over them.
+            const int right = pic->left() + pic->width(), bottom = pic->top() + pic->height();
+            for (const ui::Control* line : f.controls()) {
+                if (line->kind() != ui::Kind::Line ||
+                    std::find(c.frames.begin(), c.frames.end(), line->name()) == c.frames.end())
+                    continue;
+                const auto& s = line->state();
+                for (auto [x, y] : {std::pair(s.x1, s.y1), std::pair(s.x2, s.y2)}) {
+                    EXPECT_TRUE(x >= pic->left() && x <= right && y >= pic->top() && y <= bottom)
+                        << "a line ends at " << x << "," << y << " outside the picture";
+                }
+                for (const ui::Control* b : f.controls())
+                    if (b->kind() == ui::Kind::CommandButton && b->visible()) {
+                        const bool apart = std::max(s.x1, s.x2) < b->left() ||
+                                           std::min(s.x1, s.x2) > b->left() + b->width() ||
+                                           std::max(s.y1, s.y2) < b->top() ||
+                                           std::min(s.y1, s.y2) > b->top() + b->height();
+                        EXPECT_TRUE(apart) << "a line runs under " << b->name();
+                    }
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.program << ": " << e.what();
         }
     }
     std::printf("worst distance: %.0f twips (%s)\n", worst, worst_at.c_str());
