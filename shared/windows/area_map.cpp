@@ -1,9 +1,8 @@
 #include "shared/windows/area_map.h"
 
-#include "shared/map/label_places.h"
 #include "shared/windows/splash_window.h"
 
-#include <vector>
+#include <iterator>
 
 namespace shared {
 
@@ -11,23 +10,29 @@ namespace ui = platform::ui;
 
 namespace {
 
-struct AreaLabel {
-    int code;
-    const char* caption;
-    int left, top, width;
-};
-
-constexpr AreaLabel kLabels[] = {
+// Rows of code 0 open the labels of one size of the picture.
+constexpr AreaMapLabel kLayouts[] = {
 #include "shared/windows/area_map_layout.inc"
 };
 
 } // namespace
 
+std::span<const AreaMapLabel> area_map_layout(int width, int height) {
+    const AreaMapLabel* begin = std::end(kLayouts);
+    for (const AreaMapLabel& l : kLayouts)
+        if (l.code == 0 && l.left == width && l.top == height)
+            begin = &l + 1;
+    const AreaMapLabel* end = begin;
+    while (end != std::end(kLayouts) && end->code != 0)
+        ++end;
+    return {begin, end};
+}
+
 AreaMap::AreaMap(ui::Form& form, const std::string& label_array, bool island_labels)
     : Image1(form, "Image1"), Line1(form, "Line1"), Line2(form, "Line2"), Label1(form, label_array),
       form_(form), island_labels_(island_labels) {
     // Design elements only: the numbers between the areas stay missing, as the loops over 11..94 expect.
-    for (const AreaLabel& l : kLabels)
+    for (const AreaMapLabel& l : area_map_layout(kPictureWidth, kPictureHeight))
         if (island_labels_ || l.code < 91)
             Label1.add(l.code);
 }
@@ -38,32 +43,36 @@ void AreaMap::design(int left, int top, const std::string& picture_file) {
 
 void AreaMap::design_stretched(int left, int top, int width, int height, const std::string& picture_file) {
     const bool stretched = width > 0 && height > 0;
-    Image1.move(left, top, stretched ? width : kPictureWidth, stretched ? height : kPictureHeight).stretch(stretched);
+    Image1.move(left, top, stretched ? width : kPictureWidth, stretched ? height : kPictureHeight)
+        .stretch(stretched);
     Image1.picture(program_picture(form_.app(), picture_file));
-    const double sx = stretched ? static_cast<double>(width) / kPictureWidth : 1.0;
-    const double sy = stretched ? static_cast<double>(height) / kPictureHeight : 1.0;
+    const int w = stretched ? width : kPictureWidth, h = stretched ? height : kPictureHeight;
+    const double sx = static_cast<double>(w) / kPictureWidth, sy = static_cast<double>(h) / kPictureHeight;
     auto x = [&](int v) { return left + static_cast<int>(v * sx + 0.5); };
     auto y = [&](int v) { return top + static_cast<int>(v * sy + 0.5); };
     // The corner of the southern islands, whose labels stand in one column inside it.
     Line1.line(x(4920), y(7800), x(5880), y(5760)).border_color(0x00FF8080);
     Line2.line(x(5880), y(5760), x(7200), y(5760)).border_color(0x00FF8080);
-    // A stretched picture moves a label's centre; the label keeps its size. Labels then give way to the ones
-    // before them where they would cover them.
-    std::vector<map::Box> boxes;
-    for (const AreaLabel& l : kLabels)
-        if (Label1.find(l.code))
-            boxes.push_back({x(l.left + l.width / 2) - l.width / 2, y(l.top + 127) - 127, l.width, 255});
-    map::keep_apart(boxes, {},
-                    {left, top, stretched ? width : kPictureWidth, stretched ? height : kPictureHeight});
-    std::size_t next = 0;
-    for (const AreaLabel& l : kLabels) {
+    // The labels were placed with the picture, for each size a window shows it at. At another size a label
+    // keeps its box, centred where the picture's own size put it.
+    std::span<const AreaMapLabel> placed = area_map_layout(w, h);
+    const bool own = !placed.empty();
+    if (!own)
+        placed = area_map_layout(kPictureWidth, kPictureHeight);
+    for (const AreaMapLabel& l : placed) {
         ui::Label* found = Label1.find(l.code);
         if (!found)
             continue;
         ui::Label& lab = *found;
-        const map::Box& b = boxes[next++];
-        lab.move(b.left, b.top, b.width, b.height);
-        lab.caption(l.caption).back_style(0).font("ＭＳ Ｐゴシック", 9.75).fore_color(0x00FFFFFF);
+        if (own)
+            lab.move(left + l.left, top + l.top, l.width, l.height);
+        else
+            lab.move(x(l.left + l.width / 2) - l.width / 2, y(l.top + l.height / 2) - l.height / 2, l.width,
+                     l.height);
+        lab.caption(l.caption)
+            .back_style(0)
+            .font("ＭＳ Ｐゴシック", l.font_centipoints / 100.0)
+            .fore_color(0x00FFFFFF);
         lab.back_color(kHighlight);
         lab.alignment(l.code >= 91 ? ui::align::Left : ui::align::Center);
     }

@@ -5,15 +5,29 @@
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
+#include <span>
 #include <string>
 
 namespace shared {
+
+// One area's label as the picture's generator placed it for one size of the picture: twips from the
+// picture's top-left corner, the dot of the area's office under or beside it.
+struct AreaMapLabel {
+    int code;
+    const char* caption;
+    int left, top, width, height;
+    int x, y; // the dot
+    int font_centipoints;
+};
+// The labels placed for the picture shown at width x height twips; empty for a size it was not placed for.
+std::span<const AreaMapLabel> area_map_layout(int width, int height);
 
 class AreaMap {
   public:
     // label_array: the name of the label array ("Label1" in most programs); island_labels: whether the
     // southern islands (91..94) get labels.
-    explicit AreaMap(platform::ui::Form& form, const std::string& label_array = "Label1", bool island_labels = true);
+    explicit AreaMap(platform::ui::Form& form, const std::string& label_array = "Label1",
+                     bool island_labels = true);
 
     platform::ui::Image Image1;
     platform::ui::Line Line1;
@@ -29,7 +43,8 @@ class AreaMap {
     // Places the picture at (left, top), the lines and the labels: white, transparent, visible.
     void design(int left, int top, const std::string& picture_file = kPictureFile);
     // The same with the picture stretched to width x height; the lines and the labels' centres go with it.
-    void design_stretched(int left, int top, int width, int height, const std::string& picture_file = kPictureFile);
+    void design_stretched(int left, int top, int width, int height,
+                          const std::string& picture_file = kPictureFile);
 
     bool has_label(int code) const { return Label1.find(code) != nullptr; }
     // Every label transparent (and hidden too when `hide`).

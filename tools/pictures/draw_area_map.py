@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Draws the map of Japan behind the area labels of the network viewers and lays out the labels.
+"""Draws the map of Japan behind the area labels of the network viewers and places the labels, once, here.
 
     python3 tools/pictures/draw_area_map.py COUNTRIES_10M_JSON OUT_PNG OUT_LAYOUT_INC
 
 COUNTRIES_10M_JSON is countries-10m.json of the npm package world-atlas (Natural Earth's public-domain
-coastlines). Each area's label is centred near the public coordinates of its prefectural capital (for Hokkaido,
-its sub-prefectural office), then moved around that point until it overlaps no label placed before it. The
-Okinawa areas have no place on this map: they stand in a column in the corner that the two lines of the window
-mark off. Reuses the drawing helpers of shared/map/draw_map.py. Standard library only; the outputs are committed.
+coastlines). Each area has a dot at the public coordinates of its prefectural capital (for Hokkaido, its
+sub-prefectural office). The windows' design puts three labels at places of its own (宗谷 and 東京 over the
+main map, the four Okinawa areas in a column in the corner the two lines of the window mark off): the main
+map's projection is fitted so that 宗谷's and 東京's dots lie under those labels, and the corner holds the
+four island groups, each drawn beside its label. It bends (piecewise linear), wider where Kanto and Kansai
+crowd. The other labels are then placed by shared/map/place_labels.py, for each size a window shows the
+picture at, so that each stands beside its own dot. Standard library only; the outputs are committed.
 """
 import math
 import os
@@ -16,13 +19,22 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "shared", "map"))
 import draw_map as dm  # noqa: E402
+import menu_map as mm  # noqa: E402  the bent projection and the fences' tests
+import place_labels  # noqa: E402
 
 WIDTH, HEIGHT = 489, 521           # 7335 x 7815 twips
 TWIPS = 15
-KY = 34.0
-KX = KY * math.cos(math.radians(37.5))
-MAIN = dict(lon0=128.4, lat0=45.6, kx=KX, ky=KY, ox=0.0, oy=0.0, clip=(0, 0, WIDTH - 1, HEIGHT - 1))
 LABEL_H = 17                       # 255 twips
+# The sizes the windows stretch the picture to (twips), besides its own: depthview's and drifttable's.
+SIZES = [(7335, 7815), (8355, 7755), (7275, 7755)]
+
+# Knots of the main map's projection (degrees to pixels). 宗谷's dot lies 4 pixels inside the left end of its
+# label at the design's place (5280, 240 twips on the picture), 東京's 5 pixels inside the right end of its
+# own (4200, 4680), with 埼玉's dot above that label and 神奈川's below it; round Kanto and Kansai the map is
+# drawn larger.
+MAIN = dict(lon=[128.4, 134.4, 136.6, 139.0, 139.69, 140.2, 141.67, 146.0], x=[9, 143, 248, 280, 308, 324, 356, 480],
+            lat=[45.6, 45.41, 40.0, 36.6, 35.95, 35.69, 35.4, 35.1, 34.2, 31.0, 30.0],
+            y=[24, 30, 176, 266, 300, 320, 337, 349, 400, 490, 520])
 
 AREAS = [
     (11, "宗谷", 45.41, 141.67), (12, "上川", 43.77, 142.36), (13, "留萌", 43.94, 141.64),
@@ -46,38 +58,93 @@ AREAS = [
     (84, "長崎", 32.74, 129.87), (85, "佐賀", 33.25, 130.30), (86, "熊本", 32.79, 130.74),
     (87, "宮崎", 31.91, 131.42), (88, "鹿児島", 31.56, 130.56),
 ]
-SOUTH = [(91, "沖縄"), (92, "南大東"), (93, "宮古"), (94, "八重山")]
-# The corner of the southern islands, in pixels of the picture (the window's lines run along its edge).
-CORNER = (328, 384, WIDTH - 1, HEIGHT - 1)
+# The southern areas: their labels' places (the design's column), the station of each and the island group
+# drawn beside it (longitude and latitude bounds of the group's islands).
+SOUTH = [(91, "沖縄", 26.21, 127.69, (126.5, 128.5, 25.9, 27.5)),
+         (92, "南大東", 25.83, 131.23, (130.8, 131.6, 25.5, 26.2)),
+         (93, "宮古", 24.79, 125.28, (124.5, 125.6, 24.5, 25.0)),
+         (94, "八重山", 24.34, 124.16, (122.8, 124.4, 23.9, 24.7))]
+SOUTH_LEFT, SOUTH_TOP, SOUTH_STEP = 6120, 6240, 360  # twips
+SOUTH_SCALE = 40.0                                    # pixels a degree of latitude in the corner
+FIXED = {11: (5280, 240), 44: (4200, 4680)}           # the design's places of 宗谷 and 東京, twips
+# The corner of the southern islands, along the window's lines (pixels of the picture).
+CORNER_TOP, CORNER_LEFT, CORNER_FOOT = 384, 392, 328
 
 
 def label_width(caption):
     return 33 + 12 * (len(caption) - 2)   # 495 twips for two characters
 
 
-def place(areas):
-    placed = []
-    for code, cap, lat, lon in areas:
-        x, y = dm.project(MAIN, lon, lat)
-        w = label_width(cap)
-        best = None
-        for r in range(0, 90, 3):
-            for k in range(max(1, r // 2)):
-                a = 2 * math.pi * k / max(1, r // 2)
-                l, t = x - w / 2 + r * math.cos(a), y - LABEL_H / 2 + r * math.sin(a)
-                box = (l, t, l + w, t + LABEL_H)
-                if box[0] < 0 or box[1] < 0 or box[2] >= WIDTH or box[3] >= HEIGHT:
-                    continue
-                if any(dm.overlap(box, p[2]) for p in placed) or dm.overlap(box, CORNER):
-                    continue
-                best = box
-                break
-            if best:
-                break
-        if best is None:
-            best = (x - w / 2, y - LABEL_H / 2, x + w / 2, y + LABEL_H / 2)
-        placed.append((code, cap, best, x, y))
-    return placed
+# The label fonts, largest first (the smaller ones where the labels crowd): points, the box's width by
+# caption and its height, pixels.
+FONTS = [(9.75, label_width, LABEL_H), (8.25, lambda c: 11 * len(c) + 5, 14), (6.75, lambda c: 9 * len(c) + 4, 12)]
+
+
+def south_transform(i, lat, lon):
+    """A group's own projection: its station's dot just left of its label's middle."""
+    ky = SOUTH_SCALE
+    kx = ky * math.cos(math.radians(25))
+    x = SOUTH_LEFT / TWIPS - 4
+    y = (SOUTH_TOP + SOUTH_STEP * i) / TWIPS + LABEL_H / 2
+    return dict(lon0=lon - x / kx, lat0=lat + y / ky, kx=kx, ky=ky, ox=0.0, oy=0.0)
+
+
+def group_of(ring):
+    lons = [p[0] for p in ring]
+    lats = [p[1] for p in ring]
+    lon, lat = (min(lons) + max(lons)) / 2, (min(lats) + max(lats)) / 2
+    for i, (_, _, _, _, (lo0, lo1, la0, la1)) in enumerate(SOUTH):
+        if lo0 <= lon <= lo1 and la0 <= lat <= la1:
+            return i
+    if lat < 30.0 or (lon > 138.5 and lat < 32):
+        return None  # the islands of no area on this map
+    return "main"
+
+
+def group_of_station(rings):
+    """The southern group whose station's dot lies on this island (its spot of land, if it is tiny)."""
+    xs, ys = [p[0] for p in rings[0]], [p[1] for p in rings[0]]
+    for i, (_, _, lat, lon, _) in enumerate(SOUTH):
+        x, y = dm.project(south_transform(i, lat, lon), lon, lat)
+        if min(xs) - 4 <= x <= max(xs) + 4 and min(ys) - 4 <= y <= max(ys) + 4:
+            return i
+    return None
+
+
+def main_fence(sx, sy):
+    return [(0, 0), (WIDTH * sx, 0), (WIDTH * sx, CORNER_TOP * sy), (CORNER_LEFT * sx, CORNER_TOP * sy),
+            (CORNER_FOOT * sx, HEIGHT * sy), (0, HEIGHT * sy)]
+
+
+def layout(size, dots, land, island):
+    """The labels' boxes for the picture shown at `size` (twips), in pixels of 15 twips from its corner."""
+    sx, sy = size[0] / TWIPS / WIDTH, size[1] / TWIPS / HEIGHT
+    fence = main_fence(sx, sy)
+    stations = []
+    for code, cap, x, y in dots:
+        s = dict(index=code, name=cap, x=x * sx, y=y * sy, w=label_width(cap), h=LABEL_H, region="main",
+                 island=place_labels.own_island(island, x, y))
+        if code in FIXED:
+            # A stretched picture moves a label's middle; the label keeps its size.
+            l, t = FIXED[code]
+            cx, cy = (l / TWIPS + s["w"] / 2) * sx, (t / TWIPS + LABEL_H / 2) * sy
+            s["fixed"] = (round(cx - s["w"] / 2), round(cy - LABEL_H / 2),
+                          round(cx - s["w"] / 2) + s["w"], round(cy - LABEL_H / 2) + LABEL_H)
+        stations.append(s)
+
+    for s in stations:
+        for o in stations:
+            if s.get("fixed") and o is not s and place_labels.box_distance(s["fixed"], o["x"], o["y"]) < 4:
+                raise SystemExit("the label of %d at its fixed place stands over %d" % (s["index"], o["index"]))
+
+    def unscaled(box):
+        return land((box[0] / sx, box[1] / sy, box[2] / sx, box[3] / sy))
+
+    broken = place_labels.place_shrinking(stations, FONTS, (0, 0, WIDTH * sx, HEIGHT * sy),
+                                          lambda b, r: mm.box_in(b, fence), unscaled)
+    if broken and not os.environ.get("AREA_MAP_DRAFT"):
+        raise SystemExit("labels that break a rule at %dx%d: %s" % (size[0], size[1], broken))
+    return stations
 
 
 def main():
@@ -86,20 +153,56 @@ def main():
     dm.WIDTH, dm.HEIGHT = WIDTH, HEIGHT  # the helpers write pictures of the module's size
     japan = dm.read_japan(sys.argv[1])
     canvas = [[dm.SEA] * WIDTH for _ in range(HEIGHT)]
-    rings = [[dm.project(MAIN, lon, lat) for lon, lat in r] for poly in japan for r in poly]
-    dm.fill_rings(canvas, rings, dm.LAND, MAIN["clip"])
-    dm.draw_outline(canvas, rings, dm.COAST, MAIN["clip"])
-    placed = place(AREAS)
-    for code, cap, box, x, y in placed:
+    island = [[0] * WIDTH for _ in range(HEIGHT)]
+    corner = (CORNER_FOOT, CORNER_TOP, WIDTH, HEIGHT)
+    for number, poly in enumerate(japan, start=1):
+        g = group_of(poly[0])
+        if g is None:
+            continue
+        if g == "main":
+            rings = [[mm.project(MAIN, lon, lat) for lon, lat in r] for r in poly]
+            clip = (0, 0, WIDTH, HEIGHT)
+        else:
+            _, _, lat, lon, _ = SOUTH[g]
+            t = south_transform(g, lat, lon)
+            rings = [[dm.project(t, lon, lat) for lon, lat in r] for r in poly]
+            clip = corner
+        dm.fill_rings(canvas, rings, dm.LAND, clip)
+        dm.draw_outline(canvas, rings, dm.COAST, clip)
+        if g != "main" and g == group_of_station(rings):
+            rings = dm.spot_small_island(canvas, rings, clip)  # 南大東 would vanish in the sea
+        place_labels.fill_ids(island, rings, number, clip)
+    dots = [(code, cap) + mm.project(MAIN, lon, lat) for code, cap, lat, lon in AREAS]
+    south = []
+    for i, (code, cap, lat, lon, _) in enumerate(SOUTH):
+        south.append((code, cap) + dm.project(south_transform(i, lat, lon), lon, lat))
+    for _, _, x, y in dots + south:
         dm.disc(canvas, x, y, 2.2, dm.DOT)
     dm.write_png(sys.argv[2], canvas)
+
+    land = place_labels.land_under(island)
     out = ["// Generated by tools/pictures/draw_area_map.py; do not edit.",
-           "// area code, caption, left, top, width (twips from the picture's top-left corner)."]
-    for code, cap, box, x, y in placed:
-        out.append('{%d, "%s", %d, %d, %d},' % (code, cap, round(box[0] * TWIPS), round(box[1] * TWIPS),
-                                               round((box[2] - box[0]) * TWIPS)))
-    for i, (code, cap) in enumerate(SOUTH):
-        out.append('{%d, "%s", %d, %d, %d},' % (code, cap, 6120, 6240 + 360 * i, label_width(cap) * TWIPS))
+           "// For each size a window shows the picture at (twips; a row of code 0 gives it): per area its code,",
+           "// caption, the label's left, top, width and height, the dot's x and y (twips from the picture's",
+           "// top-left corner, as stretched) and the label's font size in hundredths of a point (smaller where",
+           "// the labels crowd)."]
+    for size in SIZES:
+        sx, sy = size[0] / TWIPS / WIDTH, size[1] / TWIPS / HEIGHT
+        placed = layout(size, dots, land, island)
+        out.append("{0, nullptr, %d, %d, 0, 0, 0, 0, 0}, // the picture at %d x %d" % (size + size))
+        for s in placed:
+            b = s["box"]
+            out.append('{%d, "%s", %d, %d, %d, %d, %d, %d, %d},' % (
+                s["index"], s["name"], round(b[0] * TWIPS), round(b[1] * TWIPS), s["w"] * TWIPS, s["h"] * TWIPS,
+                round(s["x"] * TWIPS), round(s["y"] * TWIPS), round(FONTS[s["font"]][0] * 100)))
+        for i, (code, cap, x, y) in enumerate(south):
+            w = label_width(cap) * TWIPS
+            # The design's column, its middles moved with a stretched picture.
+            cx = (SOUTH_LEFT + w / 2) * size[0] / (WIDTH * TWIPS)
+            cy = (SOUTH_TOP + SOUTH_STEP * i + LABEL_H * TWIPS / 2) * size[1] / (HEIGHT * TWIPS)
+            out.append('{%d, "%s", %d, %d, %d, %d, %d, %d, %d},' % (
+                code, cap, round(cx - w / 2), round(cy - LABEL_H * TWIPS / 2), w, LABEL_H * TWIPS,
+                round(x * sx * TWIPS), round(y * sy * TWIPS), 975))
     with open(sys.argv[3], "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
 

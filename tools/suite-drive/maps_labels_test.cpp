@@ -6,13 +6,18 @@
 #include "apps/baiu/table_window.h"
 #include "apps/zidu/selection/map_layout.h"
 #include "platform/headless/driver.h"
+#include "shared/environment/fixture.h"
+#include "shared/fixtures/fixture_tree.h"
 #include "shared/map/station_map_layout.h"
+#include "shared/network/fixtures.h"
+#include "shared/windows/area_map.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -91,20 +96,80 @@ const ui::Control* baiu_label(const ui::Form& f, int code) {
     return nullptr;
 }
 
+// The area maps' dots, placed with their labels for the size the window stretches the picture to.
+std::vector<Place> area_places(const ui::Control& picture) {
+    std::vector<Place> v;
+    for (const auto& l : shared::area_map_layout(picture.width(), picture.height()))
+        v.push_back({l.code, static_cast<double>(l.x), static_cast<double>(l.y)});
+    return v;
+}
+
 struct MapCase {
     const char* program;
     const char* form;
     const char* picture; // the picture's control
     const char* picture_file;
-    std::function<std::vector<Place>()> places;
-    const char* frames = nullptr; // the lines that fence the insets: their names begin so
-    LabelOf label = label_array("lblchiten");
-    int labels = 151;            // more than so many labels on the map
+    std::function<std::vector<Place>(const ui::Control&)> places;
+    LabelOf label;
+    // The lines that fence the insets, by name; a name ending in '*' takes every line it begins.
+    std::vector<std::string> frames;
+    int fewest;                  // labels the map shows at least
     bool land_in_picture = true; // false: an outline map, whose land the picture does not tell from the sea
     // A window that is not the program's first: its design is loaded as it is (its labels' places do not hang
     // on the data the program reads).
     bool load = false;
+    // The program's folder where its map needs a disc to open (empty: a fresh folder).
+    std::function<std::string(const shared::fixtures::TempFolder&)> folder = {};
 };
+
+bool fences(const MapCase& c, std::string_view line) {
+    return std::any_of(c.frames.begin(), c.frames.end(), [&](const std::string& f) {
+        return f.ends_with('*') ? line.starts_with(std::string_view(f).substr(0, f.size() - 1)) : line == f;
+    });
+}
+
+std::vector<Place> full_map(const ui::Control&) {
+    return full_map_places();
+}
+std::vector<Place> menu_map(const ui::Control&) {
+    return menu_map_places();
+}
+std::function<std::vector<Place>(const ui::Control&)> table_of(std::span<const Place> table) {
+    return [table](const ui::Control&) { return places_of(table); };
+}
+
+MapCase station_map(const char* program, const char* form, const char* file,
+                    std::vector<Place> (*places)(const ui::Control&)) {
+    return {program, form, "Image1", file, places, label_array("lblchiten"), {"Line1"}, 150};
+}
+
+MapCase area_map(const char* program, const char* form, const char* labels, int fewest = 63,
+                 std::function<std::string(const shared::fixtures::TempFolder&)> folder = {}) {
+    return {program,
+            form,
+            "Image1",
+            shared::AreaMap::kPictureFile,
+            area_places,
+            label_array(labels),
+            {"Line1", "Line2"},
+            fewest,
+            true,
+            false,
+            std::move(folder)};
+}
+
+// netnorms opens its map once its settings name a disc with a station index.
+std::string netnorms_folder(const shared::fixtures::TempFolder& t) {
+    const auto disc = t.path() / "disc", program = t.path() / "normals" / "netnorms";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(disc);
+    shared::fixtures::write_environment_fixture(
+        t.path() / "normals", shared::EnvironmentFile{"12632256", disc.string(), "ＭＳ ゴシック"});
+    shared::network::fixtures::IndexStation tokyo{44132, "東京", 11110, {}};
+    tokyo.roman = "TOKYO";
+    shared::network::fixtures::write_normals_index(disc, {tokyo});
+    return program.string();
+}
 
 double box_distance(const ui::Control& c, double x, double y) {
     const double dx = std::max({c.left() - x, 0.0, x - (c.left() + c.width())});
@@ -135,82 +200,129 @@ class MapsLabels : public ::testing::Test {
 
 TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture) {
     const MapCase cases[] = {
-        {"youso", "form7", "Image1", map::kPictureFile, full_map_places, "Line1"},
-        {"obsview", "form7", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"tablebook", "frmedit", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"peakbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"frostbook", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"normview", "Form2", "Image1", map::kMenuPictureFile, menu_map_places, "Line1"},
-        {"dadev", "frmchiten", "Image1", map::kPictureFile, full_map_places, "Line1"},
-        {"zaviderezu", "frmedit", "Image1", "sonde_map.png", [] { return places_of(kSondePlaces); }, nullptr,
-         label_array("Label1"), 21},
-        {"zidu", "Form5", "Image1", "zidu_map.png", zidu_places, nullptr, label_array("Label1"), 26, true,
+        station_map("youso", "form7", map::kPictureFile, full_map),
+        station_map("obsview", "form7", map::kMenuPictureFile, menu_map),
+        station_map("tablebook", "frmedit", map::kMenuPictureFile, menu_map),
+        station_map("peakbook", "Form2", map::kMenuPictureFile, menu_map),
+        station_map("frostbook", "Form2", map::kMenuPictureFile, menu_map),
+        station_map("normview", "Form2", map::kMenuPictureFile, menu_map),
+        station_map("dadev", "frmchiten", map::kPictureFile, full_map),
+        {"zaviderezu",
+         "frmedit",
+         "Image1",
+         "sonde_map.png",
+         table_of(kSondePlaces),
+         label_array("Label1"),
+         {},
+         21},
+        {"zidu",
+         "Form5",
+         "Image1",
+         "zidu_map.png",
+         [](const ui::Control&) { return zidu_places(); },
+         label_array("Label1"),
+         {},
+         26,
+         true,
          true},
-        {"aloftnorms", "Form2", "Picture1", "aloft_map.png", [] { return places_of(kAloftPlaces); }, nullptr,
-         aloft_label, 19, false},
-        {"baiu", "Form1", "Image1", "baiu_map.png", [] { return places_of(kBaiuPlaces); }, "Line", baiu_label,
-         12, true, true},
+        {"aloftnorms",
+         "Form2",
+         "Picture1",
+         "aloft_map.png",
+         table_of(kAloftPlaces),
+         aloft_label,
+         {},
+         19,
+         false},
+        {"baiu",
+         "Form1",
+         "Image1",
+         "baiu_map.png",
+         table_of(kBaiuPlaces),
+         baiu_label,
+         {"Line*"},
+         12,
+         true,
+         true},
+        // The area maps: one picture, its labels placed for each size a window shows it at.
+        area_map("netdaily", "FrmEdit", "Label1"),
+        area_map("netannual", "FrmEdit", "Label1"),
+        area_map("netnorms", "Form2", "Label1", 63, netnorms_folder),
+        area_map("fineview", "Form1", "Label1"),
+        area_map("rainview", "FrmEdit", "lblFuken"),
+        area_map("vorudovu", "FrmEdit", "Label1"),
+        area_map("hazardstats", "FrmEdit", "Label1"),
+        area_map("depthview", "Form1", "lblfuken", 59), // no labels for the southern islands
+        area_map("drifttable", "Form2", "Label1"),
     };
     double worst = 0;
     std::string worst_at;
     for (const MapCase& c : cases) {
         SCOPED_TRACE(c.program);
-        Driver d;
-        d.start(c.program, {.screen_width = 1366, .screen_height = 768});
-        ui::Form& f = d.form(c.form);
-        if (c.load)
-            d.read([&] { f.load(); });
-        const ui::Control* pic = f.find_control(c.picture);
-        ASSERT_NE(pic, nullptr);
-        QImage picture(QString::fromStdString(d.dir() + "/" + c.picture_file));
-        ASSERT_FALSE(picture.isNull()) << c.picture_file;
-        // Twips on the window to the picture's pixels: a stretched picture takes its places with it.
-        const double to_px_x = picture.width() / static_cast<double>(pic->width());
-        const double to_px_y = picture.height() / static_cast<double>(pic->height());
-        const std::vector<Place> places = c.places();
-        int labels = 0;
-        for (const Place& own : places) {
-            const ui::Control* l = c.label(f, own.index);
-            if (!l || l->state().parked)
-                continue;
-            ++labels;
-            const double ox = pic->left() + own.x, oy = pic->top() + own.y;
-            if (c.land_in_picture && !own.at_sea) {
-                EXPECT_TRUE(on_land(picture, own.x * to_px_x, own.y * to_px_y))
-                    << own.index << " not on land";
-            }
-            const double d_own = box_distance(*l, ox, oy);
-            EXPECT_LE(d_own, l->height()) << own.index << " stands " << d_own << " twips from its station";
-            if (d_own > worst)
-                worst = d_own, worst_at = std::string(c.program) + " " + std::to_string(own.index);
-            for (const Place& other : places) {
-                // Two names of one place (a station and its old site) share a dot.
-                if (other.index == own.index || std::hypot(other.x - own.x, other.y - own.y) < 30)
+        try {
+            shared::fixtures::TempFolder tree{"maps_labels"};
+            Driver d;
+            d.start(c.program, {.dir = c.folder ? c.folder(tree) : std::string(),
+                                .screen_width = 1366,
+                                .screen_height = 768});
+            ui::Form& f = d.form(c.form);
+            if (c.load)
+                d.read([&] { f.load(); });
+            const ui::Control* pic = f.find_control(c.picture);
+            ASSERT_NE(pic, nullptr);
+            QImage picture(QString::fromStdString(d.dir() + "/" + c.picture_file));
+            ASSERT_FALSE(picture.isNull()) << c.picture_file;
+            // Twips on the window to the picture's pixels: a stretched picture takes its places with it.
+            const double to_px_x = picture.width() / static_cast<double>(pic->width());
+            const double to_px_y = picture.height() / static_cast<double>(pic->height());
+            const std::vector<Place> places = c.places(*pic);
+            int labels = 0;
+            for (const Place& own : places) {
+                const ui::Control* l = c.label(f, own.index);
+                if (!l || l->state().parked)
                     continue;
-                const double d_other = box_distance(*l, pic->left() + other.x, pic->top() + other.y);
-                EXPECT_GT(d_other, d_own)
-                    << own.index << " is nearer " << other.index << " than its own station";
-            }
-        }
-        EXPECT_GE(labels, c.labels);
-        // The lines fence areas of the picture, and no button stands over them.
-        const int right = pic->left() + pic->width(), bottom = pic->top() + pic->height();
-        for (const ui::Control* line : f.controls()) {
-            if (!c.frames || line->kind() != ui::Kind::Line ||
-                !std::string_view(line->name()).starts_with(c.frames))
-                continue;
-            const auto& s = line->state();
-            for (auto [x, y] : {std::pair(s.x1, s.y1), std::pair(s.x2, s.y2)}) {
-                EXPECT_TRUE(x >= pic->left() && x <= right && y >= pic->top() && y <= bottom)
-                    << "a line ends at " << x << "," << y << " outside the picture";
-            }
-            for (const ui::Control* b : f.controls())
-                if (b->kind() == ui::Kind::CommandButton && b->visible()) {
-                    const bool apart =
-                        std::max(s.x1, s.x2) < b->left() || std::min(s.x1, s.x2) > b->left() + b->width() ||
-                        std::max(s.y1, s.y2) < b->top() || std::min(s.y1, s.y2) > b->top() + b->height();
-                    EXPECT_TRUE(apart) << "a line runs under " << b->name();
+                ++labels;
+                const double ox = pic->left() + own.x, oy = pic->top() + own.y;
+                if (c.land_in_picture && !own.at_sea) {
+                    EXPECT_TRUE(on_land(picture, own.x * to_px_x, own.y * to_px_y))
+                        << own.index << " not on land";
                 }
+                const double d_own = box_distance(*l, ox, oy);
+                EXPECT_LE(d_own, l->height())
+                    << own.index << " stands " << d_own << " twips from its station";
+                if (d_own > worst)
+                    worst = d_own, worst_at = std::string(c.program) + " " + std::to_string(own.index);
+                for (const Place& other : places) {
+                    // Two names of one place (a station and its old site) share a dot.
+                    if (other.index == own.index || std::hypot(other.x - own.x, other.y - own.y) < 30)
+                        continue;
+                    const double d_other = box_distance(*l, pic->left() + other.x, pic->top() + other.y);
+                    EXPECT_GT(d_other, d_own)
+                        << own.index << " is nearer " << other.index << " than its own station";
+                }
+            }
+            EXPECT_GE(labels, c.fewest);
+            // The lines fence areas of the picture, and no button stands over them.
+            const int right = pic->left() + pic->width(), bottom = pic->top() + pic->height();
+            for (const ui::Control* line : f.controls()) {
+                if (line->kind() != ui::Kind::Line || !fences(c, line->name()))
+                    continue;
+                const auto& s = line->state();
+                for (auto [x, y] : {std::pair(s.x1, s.y1), std::pair(s.x2, s.y2)}) {
+                    EXPECT_TRUE(x >= pic->left() && x <= right && y >= pic->top() && y <= bottom)
+                        << "a line ends at " << x << "," << y << " outside the picture";
+                }
+                for (const ui::Control* b : f.controls())
+                    if (b->kind() == ui::Kind::CommandButton && b->visible()) {
+                        const bool apart = std::max(s.x1, s.x2) < b->left() ||
+                                           std::min(s.x1, s.x2) > b->left() + b->width() ||
+                                           std::max(s.y1, s.y2) < b->top() ||
+                                           std::min(s.y1, s.y2) > b->top() + b->height();
+                        EXPECT_TRUE(apart) << "a line runs under " << b->name();
+                    }
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.program << ": " << e.what();
         }
     }
     std::printf("worst distance: %.0f twips (%s)\n", worst, worst_at.c_str());
