@@ -46,7 +46,7 @@
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <atomic>
 #include <chrono>
@@ -1179,11 +1179,12 @@ class DesktopDriver final : public DesktopInput {
                 aim = aim_at_rect(lw->viewport(),
                                   lw->visualItemRect(lw->item(index)) & lw->viewport()->rect(), what);
                 ctrl = c.state().multi_select == 2;
-            } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
-                if (index < 0 || index >= tw->topLevelItemCount())
+            } else if (auto* tv = qobject_cast<QTreeView*>(w)) {
+                if (index < 0 || !tv->model() || index >= tv->model()->rowCount())
                     throw DriverError("no item #" + std::to_string(index) + " in " + target);
-                tw->scrollToItem(tw->topLevelItem(index));
-                aim = aim_at_rect(tw->viewport(), tw->visualItemRect(tw->topLevelItem(index)), what);
+                const QModelIndex at = tv->model()->index(index, 0);
+                tv->scrollTo(at);
+                aim = aim_at_rect(tv->viewport(), tv->visualRect(at), what);
             } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
                 if (index < 0 || index >= cb->count())
                     throw DriverError("no item #" + std::to_string(index) + " in " + target);

@@ -5,13 +5,14 @@
 #include "platform/qt/widgets.h"
 #include "platform/ui/list_columns.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -20,6 +21,67 @@ namespace platform::qt {
 using ui::Kind;
 
 namespace {
+
+// A list view's rows as the view asks for them: a search's list of hundreds of thousands of hits makes only
+// the rows on show (the program's list makes a row's texts when it is first read), where a widget item a row
+// would make every text of every row at once.
+class ListViewModel final : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void fill(ui::ListView* lv) {
+        beginResetModel();
+        lv_ = lv;
+        rows_ = lv->count();
+        columns_.clear();
+        for (const auto& col : lv->columns())
+            columns_.push_back({qstr(col.text), col.alignment});
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : std::max<int>(1, static_cast<int>(columns_.size()));
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        // The rows stand as they were filled until the program fills the list anew; a window unloading (or
+        // a list emptied before the view hears of it) has no rows to show.
+        if (!lv_ || !index.isValid() || index.row() >= rows_ || index.row() >= lv_->count() ||
+            !lv_->form().loaded())
+            return {};
+        if (role == Qt::TextAlignmentRole) {
+            const int a =
+                index.column() < static_cast<int>(columns_.size()) ? columns_[index.column()].alignment : 0;
+            return QVariant::fromValue((a == 1   ? Qt::AlignRight
+                                        : a == 2 ? Qt::AlignHCenter
+                                                 : Qt::AlignLeft) |
+                                       Qt::AlignVCenter);
+        }
+        if (role != Qt::DisplayRole)
+            return {};
+        const auto& item = lv_->item(index.row());
+        if (index.column() == 0)
+            return qstr(item.text);
+        const auto k = static_cast<std::size_t>(index.column() - 1);
+        return k < item.sub_items.size() ? qstr(item.sub_items[k]) : QString();
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole || section >= static_cast<int>(columns_.size()))
+            return QAbstractTableModel::headerData(section, o, role);
+        return columns_[section].text;
+    }
+
+  private:
+    struct Column {
+        QString text;
+        int alignment;
+    };
+    ui::ListView* lv_ = nullptr;
+    int rows_ = 0;
+    std::vector<Column> columns_;
+};
 
 // A list box's widget. One set to columns lays its items out by the model's rule: Qt's flow from top to
 // bottom, wrapped into cells of the rule's column width, and the scroll bar the rule asks for.
@@ -87,10 +149,13 @@ QWidget* FormView::make_list(ui::Control& c) {
         return w;
     }
     case Kind::ListView: {
-        auto* w = new QTreeWidget(canvas_);
+        auto* w = new QTreeView(canvas_);
+        w->setModel(new ListViewModel(w));
         w->setRootIsDecorated(false);
+        w->setItemsExpandable(false);
         w->setUniformRowHeights(true);
         w->setSelectionBehavior(QAbstractItemView::SelectRows);
+        w->setSelectionMode(QAbstractItemView::SingleSelection);
         w->setAllColumnsShowFocus(true);
         w->header()->setSectionsMovable(false);
         w->header()->setStretchLastSection(false);
@@ -178,11 +243,10 @@ void FormView::wire_list(ui::Control& c, View& v) {
         break;
     }
     case Kind::ListView: {
-        auto* tw = static_cast<QTreeWidget*>(v.w);
+        auto* tv = static_cast<QTreeView*>(v.w);
         auto* lv = static_cast<ui::ListView*>(cp);
-        QObject::connect(tw, &QTreeWidget::itemClicked, h,
-                         on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
-                             int i = tw->indexOfTopLevelItem(item);
+        QObject::connect(tv, &QTreeView::clicked, h, on([lv](FormView& view, const QModelIndex& index) {
+                             const int i = index.row();
                              if (i < 0)
                                  return;
                              view.user(lv, [lv, i] {
@@ -191,17 +255,15 @@ void FormView::wire_list(ui::Control& c, View& v) {
                                      lv->on_click();
                              });
                          }));
-        QObject::connect(tw, &QTreeWidget::itemDoubleClicked, h,
-                         on([lv, tw](FormView& view, QTreeWidgetItem* item, int) {
-                             int i = tw->indexOfTopLevelItem(item);
-                             if (i < 0)
+        QObject::connect(tv, &QTreeView::doubleClicked, h, on([lv](FormView& view, const QModelIndex& index) {
+                             if (index.row() < 0)
                                  return;
                              view.user(lv, [lv] {
                                  if (lv->on_dblclick)
                                      lv->on_dblclick();
                              });
                          }));
-        QObject::connect(tw->header(), &QHeaderView::sectionClicked, h, on([lv](FormView& view, int section) {
+        QObject::connect(tv->header(), &QHeaderView::sectionClicked, h, on([lv](FormView& view, int section) {
                              if (lv->on_column_click)
                                  view.user(lv, [lv, section] { lv->on_column_click(section); });
                          }));
@@ -294,43 +356,27 @@ void FormView::apply_list(View& v, ui::Prop p) {
         break;
     }
     case Kind::ListView: {
-        auto* tw = static_cast<QTreeWidget*>(v.w);
+        auto* tv = static_cast<QTreeView*>(v.w);
         auto* lv = static_cast<ui::ListView*>(c);
-        QSignalBlocker block(tw);
+        auto* model = static_cast<ListViewModel*>(tv->model());
+        QSignalBlocker block(tv);
         if (all || p == ui::Prop::Items) {
+            model->fill(lv);
             const auto& cols = lv->columns();
-            tw->clear();
-            tw->setColumnCount(std::max<int>(1, static_cast<int>(cols.size())));
-            QStringList heads;
-            for (const auto& col : cols)
-                heads << qstr(col.text);
-            tw->setHeaderLabels(heads);
             for (int i = 0; i < static_cast<int>(cols.size()); ++i)
-                tw->setColumnWidth(i, px(cols[i].width));
-            auto align = [&](int col) {
-                int a = col < static_cast<int>(cols.size()) ? cols[col].alignment : 0;
-                return (a == 1   ? Qt::AlignRight
-                        : a == 2 ? Qt::AlignHCenter
-                                 : Qt::AlignLeft) |
-                       Qt::AlignVCenter;
-            };
-            for (int i = 0; i < lv->count(); ++i) {
-                const auto& item = lv->item(i);
-                auto* ti = new QTreeWidgetItem(tw);
-                ti->setText(0, qstr(item.text));
-                ti->setTextAlignment(0, align(0));
-                for (std::size_t k = 0; k < item.sub_items.size(); ++k) {
-                    ti->setText(static_cast<int>(k) + 1, qstr(item.sub_items[k]));
-                    ti->setTextAlignment(static_cast<int>(k) + 1, align(static_cast<int>(k) + 1));
-                }
-            }
-            fit_list_columns(*tw);
+                tv->setColumnWidth(i, px(cols[i].width));
+            fit_list_columns(*tv);
         }
-        int sel = lv->selected_item();
-        for (int i = 0; i < tw->topLevelItemCount(); ++i)
-            tw->topLevelItem(i)->setSelected(i == sel);
-        if (sel >= 0 && sel < tw->topLevelItemCount())
-            tw->setCurrentItem(tw->topLevelItem(sel));
+        QItemSelectionModel* picks = tv->selectionModel();
+        const QSignalBlocker quiet(picks);
+        const int sel = lv->selected_item();
+        if (sel >= 0 && sel < model->rowCount()) {
+            const QModelIndex at = model->index(sel, 0);
+            picks->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        } else {
+            picks->clearSelection();
+        }
+        tv->viewport()->update();
         break;
     }
     default:

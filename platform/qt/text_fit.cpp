@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cmath>
@@ -28,9 +28,9 @@ bool blank(QChar c) {
     return c == QLatin1Char(' ') || c == QChar(0x3000);
 }
 
-// The paragraph with its breaks where the old toolkit put them: at blanks. Qt would also break between any two
-// ideographs or kana ("（人・棟な" / "ど）数"); a joiner between them keeps a run whole, and the layout breaks
-// inside it only where the run alone is wider than the line.
+// The paragraph with its breaks where the old toolkit put them: at blanks. Qt would also break between any
+// two ideographs or kana ("（人・棟な" / "ど）数"); a joiner between them keeps a run whole, and the layout
+// breaks inside it only where the run alone is wider than the line.
 QString blank_breaks(const QString& para) {
     QString out;
     out.reserve(para.size() * 2);
@@ -110,7 +110,8 @@ FittedText fit_text(const QString& text, const QFont& font, double width, bool w
         QTextLayout layout(para, f);
         lay_out(layout, Qt::AlignLeft, width, wrap);
         for (int i = 0; i < layout.lineCount(); ++i)
-            fit.lines << para.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()).remove(kWordJoiner);
+            fit.lines
+                << para.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()).remove(kWordJoiner);
         if (layout.lineCount() == 0)
             fit.lines << QString();
     }
@@ -182,22 +183,24 @@ void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const
     }
 }
 
-void fit_list_columns(QTreeWidget& list) {
+void fit_list_columns(QTreeView& list) {
+    QAbstractItemModel* model = list.model();
+    if (!model)
+        return;
     const QFontMetricsF m(list.font());
     QStyle* style = list.style();
     // The margins an item view leaves around a cell's text, and the header's around its label.
     const double cell = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + 1;
     const double head = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list.header()) + 1;
-    for (int c = 0; c < list.columnCount(); ++c) {
-        double need = 0;
-        if (QTreeWidgetItem* h = list.headerItem())
-            need = QFontMetricsF(list.header()->font()).horizontalAdvance(h->text(c)) + head;
+    const QFontMetricsF header(list.header()->font());
+    for (int c = 0; c < model->columnCount(); ++c) {
+        double need = header.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + head;
         // As Qt's own fitting does, the first rows stand for the rest (the header's precision, 1000 rows):
         // a search's list of 50 000 hits is measured in a millisecond, not in a second.
         const int precision = list.header()->resizeContentsPrecision();
-        const int rows = precision < 0 ? list.topLevelItemCount() : std::min(list.topLevelItemCount(), precision);
+        const int rows = precision < 0 ? model->rowCount() : std::min(model->rowCount(), precision);
         for (int i = 0; i < rows; ++i)
-            need = std::max(need, m.horizontalAdvance(list.topLevelItem(i)->text(c)) + cell);
+            need = std::max(need, m.horizontalAdvance(model->index(i, c).data().toString()) + cell);
         int want = static_cast<int>(std::ceil(need));
         if (list.columnWidth(c) < want)
             list.setColumnWidth(c, want);

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 class QPainter;
-class QTreeWidget;
+class QTreeView;
 
 namespace platform::qt {
 
@@ -37,6 +37,6 @@ void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const
 
 // Widens the columns of a list whose texts (head or cells) do not fit their designed widths, to the least
 // width that shows them whole.
-void fit_list_columns(QTreeWidget& list);
+void fit_list_columns(QTreeView& list);
 
 } // namespace platform::qt
