@@ -51,7 +51,7 @@ void NationalTable::set(int slot, int month, int rank, std::string_view text, co
 }
 
 void NationalTable::clear() {
-    for (int s = 0; s <= slots_set_; ++s)
+    for (int s = 0; s <= slots_set_ && !cells_.empty(); ++s)
         for (int m = 0; m <= 13; ++m)
             for (int r = 0; r <= ranks_set_; ++r)
                 cells_[index(s, m, r)].clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The national ranking: the national rank file of one item read into station slots, the top lists of every
 // month built from them, and the cell texts of the ranking table.
+#include "apps/peakbook/table_texts.h"
 #include "platform/files/error.h"
 
 #include <array>
@@ -41,7 +42,7 @@ struct NationalTable {
     static std::size_t month_index(int slot, int month, int rank) {
         return static_cast<std::size_t>((month * 163 + slot) * 21 + rank);
     }
-    std::vector<std::string> cells_ = std::vector<std::string>(163 * 14 * 21);
+    TableTexts cells_{163 * 14 * 21};
     std::vector<Numbers> numbers_ = std::vector<Numbers>(163 * 14 * 21);
     int slots_set_ = 0; // cells above this slot are empty
     int ranks_set_ = 0; // and cells above this rank

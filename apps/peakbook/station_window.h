@@ -2,6 +2,7 @@
 // Form5, the per-station view: the chosen station's rank file read into rank_table, the first ranks of every
 // item by month (or three-month period) in the grid, the click on an item name that opens the ten-rank
 // window, the copy, the one-sheet print and the close.
+#include "apps/peakbook/table_texts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/widgets.h"
@@ -33,7 +34,7 @@ class RankTable {
     static std::size_t index(int i, int m, int r) {
         return static_cast<std::size_t>((i * kMonths + m) * kRanks + r);
     }
-    std::vector<std::string> cells_;
+    TableTexts cells_;
 };
 
 // The tables' copy: tab-separated, the title line first, "クリップボードに貼りつけました".

@@ -846,6 +846,14 @@ void FormView::changed(ui::Control& c, ui::Prop p) {
         control_added(c);
         return;
     }
+    // A list filled item by item is filled once, before Qt next looks at it, not again at every item.
+    if (p == ui::Prop::Items && it->second.w &&
+        (is_list(c.kind()) || c.kind() == Kind::ComboBox || c.kind() == Kind::DriveListBox)) {
+        if (std::find(lists_due_.begin(), lists_due_.end(), &c) == lists_due_.end())
+            lists_due_.push_back(&c);
+        set_.request_sync();
+        return;
+    }
     apply(it->second, p);
     if (p == ui::Prop::Style && focusable(c.kind()))
         update_tab_order();
@@ -1184,6 +1192,9 @@ void FormView::sync() {
         menus_dirty_ = false;
         rebuild_menus();
     }
+    for (ui::Control* c : std::exchange(lists_due_, {}))
+        if (auto it = views_.find(c); it != views_.end() && it->second.w)
+            apply(it->second, ui::Prop::Items);
     for (ui::Control* c : watched_) {
         auto it = views_.find(c);
         if (it == views_.end())

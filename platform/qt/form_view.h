@@ -173,6 +173,7 @@ class FormView final : public ui::FormPeer {
     std::unordered_map<ui::Control*, View> views_;
     std::unordered_map<QObject*, ui::Control*> owners_;
     std::vector<ui::Control*> watched_; // grids and picture boxes: what sync() looks at
+    std::vector<ui::Control*> lists_due_; // lists whose items changed since sync() last filled them
 
     struct MenuEntry {
         QAction* action = nullptr;

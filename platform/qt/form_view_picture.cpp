@@ -48,11 +48,10 @@ void FormView::fit_drawn(View& v, QRect& r) {
     ui::Control* c = v.c;
     const auto& s = c->state();
     if (auto* cw = dynamic_cast<ControlWidget*>(v.w)) {
-        const QImage& img = cw->picture.get(s.picture);
         int pad = 2 * cw->inset();
-        if (!img.isNull() &&
-            ((c->kind() == Kind::Image && !s.stretch) || (c->kind() == Kind::PictureBox && s.auto_size)))
-            r.setSize((QSizeF(img.size()) * scale_).toSize() + QSize(pad, pad));
+        if ((c->kind() == Kind::Image && !s.stretch) || (c->kind() == Kind::PictureBox && s.auto_size))
+            if (QSize own = cw->picture.size(s.picture); !own.isEmpty())
+                r.setSize((QSizeF(own) * scale_).toSize() + QSize(pad, pad));
         if (c->kind() == Kind::Label && s.auto_size) {
             QFontMetrics fm(widget_font(s.font, scale_));
             int flags = Qt::TextShowMnemonic | (s.word_wrap ? Qt::TextWordWrap : 0);

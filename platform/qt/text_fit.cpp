@@ -64,6 +64,23 @@ void lay_out(QTextLayout& layout, Qt::Alignment align, double width, bool wrap) 
         run(-1, 0);
 }
 
+// Lays out `para` in `layout` (made on it) as `lay_out` does, with its breaks at blanks: the joiners go in
+// only where the paragraph takes more than one line, since one line that holds it all breaks nowhere. None of
+// our faces has a joiner, and each face that meets one sends Qt opening fallback faces until one has it: for
+// the one-line captions of a window, that was most of the fonts it loaded. Returns the text laid out.
+QString lay_out_paragraph(QTextLayout& layout, const QString& para, Qt::Alignment align, double width,
+                          bool wrap) {
+    lay_out(layout, align, width, wrap);
+    if (!wrap || layout.lineCount() < 2)
+        return para;
+    QString joined = blank_breaks(para);
+    if (joined.size() == para.size())
+        return para;
+    layout.setText(joined);
+    lay_out(layout, align, width, wrap);
+    return joined;
+}
+
 int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
     int n = 0;
     for (const QString& para : text.split(QLatin1Char('\n'))) {
@@ -71,8 +88,8 @@ int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
             n += QFontMetricsF(font).horizontalAdvance(para) > width ? 2 : 1;
             continue;
         }
-        QTextLayout layout(blank_breaks(para), font);
-        lay_out(layout, Qt::AlignLeft, width, wrap);
+        QTextLayout layout(para, font);
+        lay_out_paragraph(layout, para, Qt::AlignLeft, width, wrap);
         n += std::max(1, layout.lineCount());
     }
     return n;
@@ -106,9 +123,8 @@ FittedText fit_text(const QString& text, const QFont& font, double width, bool w
     fit.stretch = stretch_for(text, font, width, wrap);
     QFont f = stretched(font, fit.stretch);
     for (const QString& given : text.split(QLatin1Char('\n'))) {
-        const QString para = blank_breaks(given);
-        QTextLayout layout(para, f);
-        lay_out(layout, Qt::AlignLeft, width, wrap);
+        QTextLayout layout(given, f);
+        const QString para = lay_out_paragraph(layout, given, Qt::AlignLeft, width, wrap);
         for (int i = 0; i < layout.lineCount(); ++i)
             fit.lines
                 << para.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()).remove(kWordJoiner);
@@ -168,8 +184,8 @@ void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const
     const double em = em_of(font, p.device());
     double y = 0;
     for (const QString& para : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(blank_breaks(para), f, p.device());
-        lay_out(layout, align, box.width(), wrap);
+        QTextLayout layout(para, f, p.device());
+        lay_out_paragraph(layout, para, align, box.width(), wrap);
         for (int i = 0; i < layout.lineCount(); ++i) {
             QTextLine line = layout.lineAt(i);
             // The baseline where the designed face puts it: the ascent's share of the em.

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
@@ -26,11 +27,42 @@ namespace {
 const QColor kShadow(128, 128, 128), kDarkShadow(64, 64, 64), kLight(255, 255, 255), kFace(212, 208, 200);
 } // namespace
 
-const QImage& PictureCache::get(const std::string& path) {
+QSize PictureCache::size(const std::string& path) {
     if (path != path_) {
         path_ = path;
-        image_ = path.empty() ? QImage() : QImage(qstr(path));
+        image_ = QImage();
+        device_ = QSize();
+        own_ = path.empty() ? QSize(0, 0) : QImageReader(qstr(path)).size();
     }
+    if (!own_.isValid()) // a format whose header does not say it: the picture itself
+        own_ = shown(path, QSizeF(), 1).size();
+    return own_;
+}
+
+const QImage& PictureCache::shown(const std::string& path, QSizeF shown, qreal device_pixel_ratio) {
+    if (path != path_)
+        size(path);
+    if (own_.isValid() && own_.isEmpty()) // no picture, or none that could be read
+        return image_;
+    // At its own size when asked for no other (rounded to the device's pixels, as the painter places it).
+    QSize device = shown.isEmpty() ? QSize() : (shown * device_pixel_ratio).toSize();
+    if (device == own_)
+        device = QSize();
+    if (!image_.isNull() && device == device_)
+        return image_;
+    QImageReader reader(qstr(path));
+    if (device.isValid())
+        reader.setScaledSize(device);
+    image_ = reader.read();
+    device_ = device;
+    if (image_.isNull()) {
+        own_ = QSize(0, 0);
+        return image_;
+    }
+    if (!own_.isValid())
+        own_ = image_.size();
+    if (device.isValid())
+        image_.setDevicePixelRatio(device_pixel_ratio);
     return image_;
 }
 
@@ -184,18 +216,12 @@ void ControlWidget::paint_label(QPainter& p) {
 void ControlWidget::paint_image(QPainter& p) {
     const auto& s = control->state();
     int in = inset();
-    const QImage& img = picture.get(s.picture);
-    if (!img.isNull()) {
-        QRect area = rect().adjusted(in, in, -in, -in);
-        if (s.stretch) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(area, img);
-        } else if (scale != 1) {
-            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(QRectF(area.topLeft(), QSizeF(img.size()) * scale), img);
-        } else {
-            p.drawImage(area.topLeft(), img);
-        }
+    const QRect area = rect().adjusted(in, in, -in, -in);
+    const QSizeF at = s.stretch ? QSizeF(area.size()) : QSizeF(picture.size(s.picture)) * scale;
+    if (const QImage& img = at.isEmpty() ? QImage() : picture.shown(s.picture, at, devicePixelRatioF());
+        !img.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(area.topLeft(), at), img);
     }
     if (s.border_style == 1) {
         p.setPen(QColor(0, 0, 0));
@@ -319,10 +345,10 @@ void ControlWidget::paint_picture_box(QPainter& p) {
     const auto& s = control->state();
     p.fillRect(rect(), qcolor(s.back_color));
     int in = inset();
-    const QImage& img = picture.get(s.picture);
-    if (!img.isNull()) {
+    const QSizeF at = QSizeF(picture.size(s.picture)) * scale;
+    if (const QImage& img = picture.shown(s.picture, at, devicePixelRatioF()); !img.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
-        p.drawImage(QRectF(QPointF(in, in), QSizeF(img.size()) * scale), img);
+        p.drawImage(QRectF(QPointF(in, in), at), img);
     }
     if (auto* pb = dynamic_cast<const ui::PictureBox*>(control)) {
         p.save();
@@ -405,10 +431,10 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* e) {
 void Canvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), back);
-    const QImage& img = picture.get(picture_path);
-    if (!img.isNull()) {
+    const QSizeF at = QSizeF(picture.size(picture_path)) * scale;
+    if (const QImage& img = picture.shown(picture_path, at, devicePixelRatioF()); !img.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
-        p.drawImage(QRectF(QPointF(0, 0), QSizeF(img.size()) * scale), img);
+        p.drawImage(QRectF(QPointF(0, 0), at), img);
     }
     if (surface)
         drawing.paint(p, *surface, size(), devicePixelRatioF(), scale);

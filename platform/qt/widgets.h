@@ -17,13 +17,21 @@
 
 namespace platform::qt {
 
-// A picture file as shown by a control, read again only when the path changes.
+// A picture file as shown by a control, read again only when the path or the size it is shown at changes. A
+// picture shown at another size than its own (stretched, or in a window shown scaled down) is kept at the
+// size it is shown at: a map shown at a quarter of its size neither holds the whole map decoded nor scales it
+// again at each paint.
 class PictureCache {
   public:
-    const QImage& get(const std::string& path);
+    // The picture's own size, from its file's header when it has not been read; empty when there is none.
+    QSize size(const std::string& path);
+    // The picture as shown at `shown` (pixels) on a device of that pixel ratio; null when there is none.
+    const QImage& shown(const std::string& path, QSizeF shown, qreal device_pixel_ratio);
 
   private:
     std::string path_;
+    QSize own_;    // the picture's own size (invalid until known)
+    QSize device_; // the size image_ was made for
     QImage image_;
 };
 

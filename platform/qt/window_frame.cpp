@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 
 namespace platform::qt {
@@ -146,7 +147,12 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
     if (caption.isEmpty())
         return QStringLiteral(" ");
     const int room = outer_width - kTitleBarParts;
-    if (title_text_width(caption) <= room)
+    // Most captions fit with room to spare: one that fits even at two ems a character is shown as it stands,
+    // without loading the title's face (a bold face and its fallback for the Japanese: milliseconds of a
+    // start).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double em = title_font().pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72;
+    if (caption.size() * 2 * em * kTitleSlack <= room || title_text_width(caption) <= room)
         return caption;
     QFontMetrics m(title_font());
     return m.elidedText(caption, Qt::ElideRight,

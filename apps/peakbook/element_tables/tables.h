@@ -3,6 +3,8 @@
 // yoso_kyoku_table: the chosen item's ten ranks, a row per station with data; yosobetu_kyoku_table: every
 // item's first rank, a slot per station with a file. Rows and slots follow ascending station numbers: a file
 // whose number is not above the previous one joins its row or slot.
+#include "apps/peakbook/table_texts.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,7 +26,7 @@ class ElementTable {
 
   private:
     static std::size_t index(int s, int m, int r) { return static_cast<std::size_t>((s * 14 + m) * 11 + r); }
-    std::vector<std::string> cells_;
+    TableTexts cells_;
 };
 
 class AllStationTable {
@@ -38,7 +40,7 @@ class AllStationTable {
 
   private:
     static std::size_t index(int s, int i, int m) { return static_cast<std::size_t>((s * 37 + i) * 14 + m); }
-    std::vector<std::string> cells_;
+    TableTexts cells_;
 };
 
 // A rank file that was there but could not be read: its path.

@@ -115,7 +115,9 @@ TEST_F(QtDesktop, WidgetsFollowTheModel) {
     EXPECT_EQ(widget<QPlainTextEdit>(f, f.txtnote)->toPlainText().toStdString(), "一行目\n二行目");
     f.lstyear.list_index(1);
     EXPECT_EQ(widget<QListWidget>(f, f.lstyear)->currentRow(), 1);
+    // A list's items are filled in once, before Qt next looks at the list (as a grid's cells are).
     f.lstyear.add_item("1998");
+    backend.windows().sync_all();
     EXPECT_EQ(widget<QListWidget>(f, f.lstyear)->count(), 4);
     f.cmbmonth.list_index(2);
     EXPECT_EQ(widget<QComboBox>(f, f.cmbmonth)->currentText().toStdString(), "3");
