@@ -308,6 +308,20 @@ double settled(double e, double a) {
     return e / std::sqrt(1 - a * a);
 }
 
+} // namespace
+
+double snow_hour(double& snow, double temperature, double precipitation) {
+    // What falls below a degree lies; it melts in the warm hours and settles.
+    const double cm = precipitation > 0 && temperature < 0.5 ? precipitation * 1.2 : 0;
+    snow += cm;
+    if (snow > 0)
+        snow = std::max(0.0, snow * 0.999 - std::max(0.0, temperature) * 0.2 -
+                                 (precipitation > 0 && temperature >= 1 ? precipitation * 0.3 : 0));
+    return cm;
+}
+
+namespace {
+
 Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
@@ -423,16 +437,7 @@ Year make_year(const Station& s, int y) {
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;
-            // Snow: what falls below a degree lies; it melts in the warm hours and settles.
-            if (rain_h > 0 && o.temperature < 0.5) {
-                const double cm = rain_h * 1.2;
-                d.snowfall += cm;
-                snow += cm;
-            }
-            if (snow > 0) {
-                snow = std::max(0.0, snow * 0.999 - std::max(0.0, o.temperature) * 0.2 -
-                                         (rain_h > 0 && o.temperature >= 1 ? rain_h * 0.3 : 0));
-            }
+            d.snowfall += snow_hour(snow, o.temperature, rain_h);
             o.snow_depth = std::round(snow);
             d.snow_depth = std::max(d.snow_depth, o.snow_depth);
 
