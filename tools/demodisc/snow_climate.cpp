@@ -72,10 +72,9 @@ const climate::Station& station(long number, const char* name) {
     static std::map<long, climate::Station> made;
     static std::mutex m;
     std::lock_guard<std::mutex> lock(m);
-    auto [it, fresh] = made.try_emplace(number);
-    if (fresh)
-        it->second = placed(number, name, place_of(name));
-    return it->second;
+    if (auto it = made.find(number); it != made.end())
+        return it->second;
+    return made.emplace(number, placed(number, name, place_of(name))).first->second;
 }
 
 std::vector<std::vector<Day>> seasons(const climate::Station& s, int first, int last) {
