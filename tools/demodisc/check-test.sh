@@ -2,7 +2,7 @@
 # Writes the demo disc as tools/run does, checks it with the station lists of the suite the build assembled
 # beside the program, then changes one month's highest temperature against its days and expects the check to
 # fail naming the file and the value; then a rank dated out of its month and an upper-air height below the
-# level under it.
+# level under it; and a snow season deeper than its months.
 set -eu
 demodisc=$1
 disc=$(mktemp -d)
@@ -33,3 +33,8 @@ normals="$disc/demo-disc/normal_upperair/monthly/nml_snd_m_47646.csv"
 sed -i '/^41 47646 8000 24 1977 2000  9    5 /s/^\(.\{34\}\).\{7\}/\1  25972/' "$normals"
 "$demodisc" --check "$disc/demo-disc" >"$disc/out" || true
 grep -q 'nml_snd_m_47646.csv: time 9h month 1: 5 hPa at 25972 m, not above 10 hPa' "$disc/out"
+# A snow season's deepest snow other than its months': 浜頓別's season 1999 put at 999 cm.
+season="$disc/demo-disc/vovezo/1999/rsy9899.txt"
+sed -i '1s/^\(.\{53\}\).\{5\}/\1  999/' "$season"
+"$demodisc" --check "$disc/demo-disc" >"$disc/out" || true
+grep -q "rsy9899.txt: station 11501: the season's deepest snow  *999 on" "$disc/out"

@@ -9,6 +9,7 @@
 #include "apps/depthview/season_file.h"
 #include "apps/drifttable/snow_tables.h"
 #include "apps/netannual/program.h"
+#include "apps/netannual/season.h"
 #include "apps/netannual/stations.h"
 #include "apps/rainview/records.h"
 #include "apps/tablebook/sa_record.h"
@@ -685,6 +686,61 @@ struct Checker {
         }
     }
 
+    // The commissioned snow stations' seasons: in depthview's season files a month's deepest snow is its
+    // deepest day, on the stated day; in netannual's a season's deepest snow is the deepest of its months,
+    // with that month's day.
+    void check_snow_seasons() {
+        constexpr int kNone = 8888, kMissing = 9999;
+        each_file("vovezo", "dpv\\d+\\.txt", [&](const fs::path& path, const std::smatch&) {
+            std::istringstream in(read_bytes(path));
+            for (std::string line; std::getline(in, line);) {
+                if (line.size() < 140)
+                    continue;
+                const auto l = depthview::parse_season_line(line);
+                if (l.maximum == kNone || l.maximum == kMissing)
+                    continue;
+                int deepest = -1;
+                for (int d = 1; d <= 31; ++d)
+                    if (const int v = l.depth[static_cast<std::size_t>(d)]; v != kNone && v != kMissing)
+                        deepest = std::max(deepest, v);
+                const std::string at = "station " + std::to_string(l.area * 1000 + l.number) + " " +
+                                       std::to_string(l.year) + "/" + std::to_string(l.month) + ": ";
+                if (deepest != l.maximum)
+                    breach(path, at + "deepest snow " + std::to_string(l.maximum) + " against its days' " +
+                                     std::to_string(deepest));
+                else if (l.max_day < 1 || l.max_day > 31 ||
+                         l.depth[static_cast<std::size_t>(l.max_day)] != l.maximum)
+                    breach(path, at + "deepest snow " + std::to_string(l.maximum) + " not on its day " +
+                                     std::to_string(l.max_day));
+            }
+        });
+        each_file("vovezo", "rsy\\d+\\.txt", [&](const fs::path& path, const std::smatch&) {
+            const std::string f = read_bytes(path);
+            for (std::size_t at = 0; at + netannual::kSeasonGroup <= f.size();
+                 at += netannual::kSeasonGroup) {
+                const auto deep =
+                    netannual::season_record(std::string_view(f).substr(at, netannual::kSeasonRecord));
+                const auto day = netannual::season_record(
+                    std::string_view(f).substr(at + netannual::kSeasonRecord, netannual::kSeasonRecord));
+                long best = 0;
+                bool on_day = false;
+                const long season = std::atol(deep.values[9].c_str()),
+                           season_day = std::atol(day.values[9].c_str());
+                for (std::size_t v = 1; v <= 8; ++v)
+                    if (const long d = std::atol(deep.values[v].c_str());
+                        d != kNone && d != kMissing && d >= best) {
+                        if (d > best)
+                            on_day = false;
+                        best = d;
+                        on_day = on_day || std::atol(day.values[v].c_str()) == season_day;
+                    }
+                if (best != season || (best > 0 && !on_day))
+                    breach(path, "station " + deep.station + ": the season's deepest snow " + deep.values[9] +
+                                     " on " + day.values[9] + " against its months' " + std::to_string(best));
+            }
+        });
+    }
+
     // world's month lines against the days of its daily files, read as the month window reads them: each
     // extreme is the days' on the stated day, totals and day counts are the days', means lie between their
     // extremes; and July is warmer than January north of 25 degrees, colder south of it.
@@ -1000,6 +1056,7 @@ int check_disc(const std::filesystem::path& root, std::ostream& out, const std::
     c.check_network_normals();
     c.check_n_hour_totals();
     c.check_snow_lists(suite);
+    c.check_snow_seasons();
     c.check_event_records();
     c.check_world();
     c.check_soundings();

@@ -283,20 +283,42 @@ int direction_number(double degrees) {
     return n == 0 ? 16 : n;
 }
 
-// The fraction of hour h (1 to 24, the hour ending then) with the sun up, and the sun's height at its middle.
-void sun_of(const Station& s, int doy, int h, double& up, double& elevation) {
-    const double decl = 23.44 * std::sin(2 * kPi * (doy - 80) / 365.25) * kPi / 180;
-    const double lat = s.latitude * kPi / 180;
-    double cos_h0 = -std::tan(lat) * std::tan(decl);
-    double h0 = std::acos(std::clamp(cos_h0, -1.0, 1.0)) * 12 / kPi; // half the day, hours
-    // Local solar time: Japan's clock is that of 135 degrees east.
-    double noon = 12 - (s.longitude - 135) / 15;
-    double rise = noon - h0, set = noon + h0;
-    up = std::clamp(std::min<double>(h, set) - std::max<double>(h - 1, rise), 0.0, 1.0);
-    double mid = h - 0.5, ha = (mid - noon) * kPi / 12;
-    double sin_e = std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::cos(ha);
-    elevation = std::max(0.0, sin_e);
-}
+// The sun of a day at a station: its rise, setting and the terms of its height, the same for every hour.
+struct Sun {
+    double rise, set, noon, a, b;
+    Sun(const Station& s, int doy) {
+        const double decl = 23.44 * std::sin(2 * kPi * (doy - 80) / 365.25) * kPi / 180;
+        const double lat = s.latitude * kPi / 180;
+        double cos_h0 = -std::tan(lat) * std::tan(decl);
+        double h0 = std::acos(std::clamp(cos_h0, -1.0, 1.0)) * 12 / kPi; // half the day, hours
+        // Local solar time: Japan's clock is that of 135 degrees east.
+        noon = 12 - (s.longitude - 135) / 15;
+        rise = noon - h0, set = noon + h0;
+        a = std::sin(lat) * std::sin(decl);
+        b = std::cos(lat) * std::cos(decl);
+    }
+    // The fraction of hour h (1 to 24, the hour ending then) with the sun up, and the sun's height at its
+    // middle.
+    void hour(int h, double& up, double& elevation) const {
+        up = std::clamp(std::min<double>(h, set) - std::max<double>(h - 1, rise), 0.0, 1.0);
+        double mid = h - 0.5, ha = (mid - noon) * kPi / 12;
+        elevation = std::max(0.0, a + b * std::cos(ha));
+    }
+};
+
+// The hours' shapes of the daily cycle, hour h at [h - 1]: the temperature's, the pressure's twice-daily
+// tide and the daytime wind's.
+struct DailyCycle {
+    std::array<double, 24> temperature{}, pressure{}, daytime{};
+    DailyCycle() {
+        for (int h = 1; h <= 24; ++h) {
+            const auto i = static_cast<std::size_t>(h - 1);
+            temperature[i] = std::cos(2 * kPi * (h - 14.5) / 24) + 0.2 * std::cos(4 * kPi * (h - 14.5) / 24);
+            pressure[i] = std::cos(2 * kPi * (h - 10) / 12);
+            daytime[i] = h >= 8 && h <= 19 ? std::sin(kPi * (h - 7) / 13) : 0;
+        }
+    }
+};
 
 double wind_mean_of(const Station& s) {
     return summit(s) ? 11.0 : 3.4 - 1.6 * s.inland + (s.regime == rain::Regime::islands ? 1.2 : 0);
@@ -307,6 +329,20 @@ double wind_mean_of(const Station& s) {
 double settled(double e, double a) {
     return e / std::sqrt(1 - a * a);
 }
+
+} // namespace
+
+double snow_hour(double& snow, double temperature, double precipitation) {
+    // What falls below a degree lies; it melts in the warm hours and settles.
+    const double cm = precipitation > 0 && temperature < 0.5 ? precipitation * 1.2 : 0;
+    snow += cm;
+    if (snow > 0)
+        snow = std::max(0.0, snow * 0.999 - std::max(0.0, temperature) * 0.2 -
+                                 (precipitation > 0 && temperature >= 1 ? precipitation * 0.3 : 0));
+    return cm;
+}
+
+namespace {
 
 Year make_year(const Station& s, int y) {
     Year out;
@@ -320,6 +356,8 @@ Year make_year(const Station& s, int y) {
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
     const bool mountain = summit(s);
     const double wind_mean = wind_mean_of(s);
+    static const DailyCycle cycle;
+    out.days.reserve(static_cast<std::size_t>(n_days));
     for (int warm = -30; warm < n_days; ++warm) {
         const int doy = std::max(warm, 0);
         int month = 1, mday = doy + 1;
@@ -384,6 +422,7 @@ Year make_year(const Station& s, int y) {
             prev_sea = sea_day, prev_dir = day_dir;
             continue;
         }
+        const Sun sun(s, doy);
         Day d;
         d.month = month;
         d.day = mday;
@@ -394,27 +433,27 @@ Year make_year(const Station& s, int y) {
         for (int h = 1; h <= 24; ++h) {
             Hour& o = d.hours[static_cast<std::size_t>(h - 1)];
             const double w = h / 24.0; // from yesterday's weather to today's through the day
-            const double shape =
-                std::cos(2 * kPi * (h - 14.5) / 24) + 0.2 * std::cos(4 * kPi * (h - 14.5) / 24);
+            const double shape = cycle.temperature[static_cast<std::size_t>(h - 1)];
             o.temperature = round_to(t_day + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
             const double e = std::min(e_day, saturation(o.temperature) * 0.99);
             o.vapour_pressure = round_to(e, 0.1);
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
             const double le = std::log10(std::max(0.1, e) / 6.11);
             o.dew_point = round_to(237.3 * le / (7.5 - le), 0.1);
-            o.sea_pressure =
-                round_to(prev_sea + (sea_day - prev_sea) * w + 0.8 * std::cos(2 * kPi * (h - 10) / 12), 0.1);
+            o.sea_pressure = round_to(prev_sea + (sea_day - prev_sea) * w +
+                                          0.8 * cycle.pressure[static_cast<std::size_t>(h - 1)],
+                                      0.1);
             const double tk = o.temperature + 273.15 + 0.0065 * s.height / 2;
             o.station_pressure =
                 round_to(o.sea_pressure * std::exp(-9.80665 * s.height / (287.05 * tk)), 0.1);
-            double daytime = h >= 8 && h <= 19 ? std::sin(kPi * (h - 7) / 13) : 0;
+            const double daytime = cycle.daytime[static_cast<std::size_t>(h - 1)];
             o.speed = round_to(std::max(0.0, speed_day * (0.75 + 0.5 * daytime) + 0.4 * rnd.normal()), 0.1);
             const double angle =
                 prev_dir + (day_dir - prev_dir) * w + 8 * rnd.normal() + (mountain ? 0 : 25 * daytime);
             o.direction = o.speed < 0.3 ? 0 : direction_number(angle);
             o.cloud = static_cast<int>(std::clamp(std::lround(cloud_day + rnd.between(-1.2, 1.2)), 0l, 10l));
             double up = 0, elev = 0;
-            sun_of(s, doy, h, up, elev);
+            sun.hour(h, up, elev);
             const double rain_h = fall[static_cast<std::size_t>(h - 1)];
             o.sunshine =
                 rain_h > 0
@@ -423,16 +462,7 @@ Year make_year(const Station& s, int y) {
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;
-            // Snow: what falls below a degree lies; it melts in the warm hours and settles.
-            if (rain_h > 0 && o.temperature < 0.5) {
-                const double cm = rain_h * 1.2;
-                d.snowfall += cm;
-                snow += cm;
-            }
-            if (snow > 0) {
-                snow = std::max(0.0, snow * 0.999 - std::max(0.0, o.temperature) * 0.2 -
-                                         (rain_h > 0 && o.temperature >= 1 ? rain_h * 0.3 : 0));
-            }
+            d.snowfall += snow_hour(snow, o.temperature, rain_h);
             o.snow_depth = std::round(snow);
             d.snow_depth = std::max(d.snow_depth, o.snow_depth);
 

@@ -101,6 +101,10 @@ double aloft_temperature(const Aloft& a, double z, double month); // degrees at 
 double aloft_height(const Aloft& a, double p, double month);      // geopotential metres of p hPa
 double aloft_westerly(const Aloft& a, double p, double month);    // m/s
 
+// One hour of the snow on the ground: `snow` (cm) takes the hour's fall at `temperature` and `precipitation`
+// (mm), melts and settles; returns the centimetres fallen.
+double snow_hour(double& snow, double temperature, double precipitation);
+
 // The year of a station, made on first use and kept: the same on every call and every machine.
 const Year& year_of(const Station& s, int year);
 // The same year made anew and not kept, for the long series a part reads once (a station's normals).

@@ -159,7 +159,8 @@ void side_by_side(std::size_t n, const std::function<void(std::size_t)>& f) {
             f(i);
     };
     std::vector<std::thread> threads;
-    for (int k = 0; k < 4; ++k)
+    const unsigned cores = std::thread::hardware_concurrency();
+    for (unsigned k = 0; k < std::clamp(cores / 2, 4u, 8u); ++k)
         threads.emplace_back(work);
     for (auto& t : threads)
         t.join();

@@ -1,188 +1,196 @@
 // The commissioned snow stations' normals: the index of three areas (上川 with 38 stations, 新潟 with eight,
-// 青森 with three) and each station's monthly, 3-month, 10-day and daily files. The values follow a snow season
-// from November to April, deeper at higher and more northern places; the summer months do not apply. 12005
+// 青森 with three) and each station's monthly, 3-month, 10-day and daily files. The values are the means over
+// the normals' years of the climate's days at each place (and the class boundaries their spread), November to
+// April; the summer months do not apply. 12005
 // has seven years of data, 54004 no 3-month file, 12010 no daily file, 12020 no December daily lines and
 // 31003 no files at all.
 #include "apps/drifttable/fixtures/snow_writer.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
+#include "tools/demodisc/snow_climate.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace dfx = drifttable::fixtures;
 namespace fx = shared::fixtures;
+namespace snow = demodisc::snow;
+namespace climate = demodisc::climate;
 
 constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-// The season's share of its deepest month, January to December; 0 outside the season.
-constexpr std::array<double, 12> kDepthShape = {0.8, 1.0, 0.85, 0.35, 0, 0, 0, 0, 0, 0, 0.08, 0.45};
-// The month's share of the season's snowfall (the 24-hour differences added up).
-constexpr std::array<double, 12> kFallShape = {0.3, 0.22, 0.13, 0.02, 0, 0, 0, 0, 0, 0, 0.06, 0.27};
+// The months the normals hold snow values of, November to April; the others do not apply.
+constexpr std::array<bool, 12> kSnowy = {true,  true,  true,  true,  false, false,
+                                         false, false, false, false, true,  true};
+// The depths the day counts count from, in the order of the elements 5100, 5200, 5300, 5400 and 5500.
+constexpr std::array<int, 5> kThresholds = {10, 20, 50, 100, 5};
+constexpr int kLastYear = 2000;
 
-struct Season {
-    std::array<int, 12> depth{}, fall{};
-    std::array<bool, 12> snowy{};
+// One cell's values over the normals' years: its mean, and the four boundaries of the five-class division
+// (a tenth, a third, two thirds and nine tenths of the years at or below each).
+struct Series {
+    std::vector<double> years;
+    double mean() const {
+        double t = 0;
+        for (double v : years)
+            t += v;
+        return years.empty() ? 0 : t / static_cast<double>(years.size());
+    }
+    double boundary(int b) const {
+        static constexpr double kShares[4] = {0.1, 1.0 / 3, 2.0 / 3, 0.9};
+        std::vector<double> v = years;
+        std::sort(v.begin(), v.end());
+        if (v.empty())
+            return 0;
+        const double at = kShares[b] * static_cast<double>(v.size() - 1);
+        const auto lo = static_cast<std::size_t>(at);
+        const std::size_t hi = std::min(lo + 1, v.size() - 1);
+        return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+    }
+    // b: -1 the mean, 0..3 a boundary.
+    int cell(int b, double factor = 1) const {
+        return static_cast<int>(std::lround((b < 0 ? mean() : boundary(b)) * factor));
+    }
 };
 
-Season season_of(double peak) {
-    Season s;
-    const double total = peak * 4.2;
-    for (int m = 0; m < 12; ++m) {
-        s.snowy[m] = kDepthShape[m] > 0;
-        s.depth[m] = static_cast<int>(std::lround(peak * kDepthShape[m]));
-        s.fall[m] = static_cast<int>(std::lround(total * kFallShape[m]));
-    }
-    return s;
-}
+// A station's normals from its years' own days: the months' deepest snow, snowfall and day counts, the
+// 10-day periods', the 3-month periods' and each day's, over the years kLastYear - years + 1 .. kLastYear.
+struct Normals {
+    std::array<Series, 13> depth, fall; // months, and [12] the year
+    std::array<std::array<Series, 13>, 5> days;
+    std::array<Series, 36> ten_depth, ten_fall;
+    std::array<Series, 12> three_depth, three_fall; // period k ends in month k
+    std::array<std::array<Series, 31>, 12> day_depth, day_fall;
+};
 
-// A whole month's cells: the values of the snowy months, "6" for the others, and the year's value.
-std::vector<fx::NormalsCell> month_cells(const Season& s, const std::array<int, 12>& v, int year) {
-    std::vector<fx::NormalsCell> out;
-    for (int m = 0; m < 12; ++m)
-        out.push_back(s.snowy[m] ? fx::present(v[m]) : fx::not_applicable());
-    out.push_back(fx::present(year));
-    return out;
-}
-
-// The twelve 3-month periods, cell k ending in month k: the deepest or the summed month of the three.
-std::vector<fx::NormalsCell> three_month_cells(const Season& s, const std::array<int, 12>& v, bool sum,
-                                               double factor = 1) {
-    std::vector<fx::NormalsCell> out;
-    for (int k = 0; k < 12; ++k) {
-        bool any = false;
-        double acc = 0;
-        for (int j = 0; j < 3; ++j) {
-            const int m = (k - j + 12) % 12;
-            if (!s.snowy[m])
+Normals normals_of(const climate::Station& st, int years) {
+    const int first = kLastYear - years + 1;
+    // The calendar year's January to May lie in the season of the autumn before.
+    const auto seasons = snow::seasons(st, first - 1, kLastYear);
+    Normals n;
+    for (int y = first; y <= kLastYear; ++y) {
+        std::array<double, 12> deepest{}, fall{};
+        std::array<std::array<double, 12>, 5> days{};
+        std::array<double, 36> ten_deepest{}, ten_fall{};
+        for (int k : {y - first, y - first + 1})
+            for (const snow::Day& d : seasons[static_cast<std::size_t>(k)]) {
+                if (d.year != y)
+                    continue;
+                const auto m = static_cast<std::size_t>(d.month - 1);
+                const auto t = m * 3 + static_cast<std::size_t>(std::min(2, (d.day - 1) / 10));
+                deepest[m] = std::max(deepest[m], static_cast<double>(d.depth));
+                fall[m] += d.fall;
+                for (std::size_t j = 0; j < kThresholds.size(); ++j)
+                    days[j][m] += d.depth >= kThresholds[j];
+                ten_deepest[t] = std::max(ten_deepest[t], static_cast<double>(d.depth));
+                ten_fall[t] += d.fall;
+                n.day_depth[m][static_cast<std::size_t>(d.day - 1)].years.push_back(d.depth);
+                n.day_fall[m][static_cast<std::size_t>(d.day - 1)].years.push_back(d.fall);
+            }
+        double year_depth = 0, year_fall = 0;
+        std::array<double, 5> year_days{};
+        for (std::size_t m = 0; m < 12; ++m) {
+            if (!kSnowy[m])
                 continue;
-            any = true;
-            acc = sum ? acc + v[m] : std::max(acc, static_cast<double>(v[m]));
+            n.depth[m].years.push_back(deepest[m]);
+            n.fall[m].years.push_back(fall[m]);
+            year_depth = std::max(year_depth, deepest[m]);
+            year_fall += fall[m];
+            for (std::size_t j = 0; j < kThresholds.size(); ++j)
+                n.days[j][m].years.push_back(days[j][m]), year_days[j] += days[j][m];
+            for (std::size_t t = m * 3; t < m * 3 + 3; ++t)
+                n.ten_depth[t].years.push_back(ten_deepest[t]), n.ten_fall[t].years.push_back(ten_fall[t]);
         }
-        out.push_back(any ? fx::present(static_cast<int>(std::lround(acc * factor))) : fx::not_applicable());
+        n.depth[12].years.push_back(year_depth);
+        n.fall[12].years.push_back(year_fall);
+        for (std::size_t j = 0; j < kThresholds.size(); ++j)
+            n.days[j][12].years.push_back(year_days[j]);
+        for (std::size_t k = 0; k < 12; ++k) {
+            double d3 = 0, f3 = 0;
+            bool any = false;
+            for (std::size_t j = 0; j < 3; ++j) {
+                const std::size_t m = (k + 12 - j) % 12;
+                if (!kSnowy[m])
+                    continue;
+                any = true;
+                d3 = std::max(d3, deepest[m]);
+                f3 += fall[m];
+            }
+            if (any)
+                n.three_depth[k].years.push_back(d3), n.three_fall[k].years.push_back(f3);
+        }
     }
-    return out;
-}
-
-std::array<int, 12> scaled(const std::array<int, 12>& v, double f) {
-    std::array<int, 12> out{};
-    for (int m = 0; m < 12; ++m)
-        out[m] = static_cast<int>(std::lround(v[m] * f));
-    return out;
-}
-
-// Days in tenths with the depth at or above a threshold, from a month's normal depth.
-std::array<int, 12> days_at_least(const Season& s, int threshold) {
-    std::array<int, 12> out{};
-    for (int m = 0; m < 12; ++m) {
-        if (!s.snowy[m] || s.depth[m] == 0)
-            continue;
-        const double share = std::clamp((s.depth[m] * 1.4 - threshold) / (s.depth[m] * 1.4), 0.0, 1.0);
-        out[m] = static_cast<int>(std::lround(kDays[m] * share * 10));
-    }
-    return out;
-}
-
-int sum_of(const std::array<int, 12>& v) {
-    int n = 0;
-    for (int x : v)
-        n += x;
     return n;
 }
 
-constexpr double kBoundaries[4] = {0.6, 0.85, 1.15, 1.4};
-
-// The 10-day cells: the depth drawn between the months' normals, the snowfall split over the month's thirds.
-std::vector<fx::NormalsCell> ten_day_cells(const Season& s, bool depth, double factor) {
+// A whole month's cells: the values of the snowy months, "6" for the others, and the year's value.
+std::vector<fx::NormalsCell> month_cells(const std::array<Series, 13>& v, int b, double factor = 1) {
     std::vector<fx::NormalsCell> out;
-    for (int m = 0; m < 12; ++m)
-        for (int j = 0; j < 3; ++j) {
-            if (!s.snowy[m]) {
-                out.push_back(fx::not_applicable());
-                continue;
-            }
-            double v = 0;
-            if (depth) {
-                const int next = s.snowy[(m + 1) % 12] ? s.depth[(m + 1) % 12] : 0;
-                const int prev = s.snowy[(m + 11) % 12] ? s.depth[(m + 11) % 12] : 0;
-                v = j == 0 ? (prev + 2.0 * s.depth[m]) / 3 : j == 1 ? s.depth[m] : (next + 2.0 * s.depth[m]) / 3;
-            } else {
-                v = s.fall[m] / 3.0;
-            }
-            out.push_back(fx::present(static_cast<int>(std::lround(v * factor))));
-        }
+    for (std::size_t m = 0; m < 12; ++m)
+        out.push_back(kSnowy[m] ? fx::present(v[m].cell(b, factor)) : fx::not_applicable());
+    out.push_back(fx::present(v[12].cell(b, factor)));
     return out;
 }
 
-// One month's daily cells: the depth drawn from the middle of the month before to that of the month after,
-// the snowfall spread evenly over the days; days a month does not have stay missing.
-std::vector<fx::NormalsCell> daily_cells(const Season& s, int m, bool depth) {
+// Cells of periods a series each, "6" where a period holds no snowy month.
+template <std::size_t N> std::vector<fx::NormalsCell> period_cells(const std::array<Series, N>& v, int b) {
+    std::vector<fx::NormalsCell> out;
+    for (const Series& s : v)
+        out.push_back(s.years.empty() ? fx::not_applicable() : fx::present(s.cell(b)));
+    return out;
+}
+
+// One month's daily cells, the mean of each day; days a month does not have stay missing.
+std::vector<fx::NormalsCell> daily_cells(const std::array<Series, 31>& v, int m) {
     std::vector<fx::NormalsCell> out;
     const int days = m == 1 ? 29 : kDays[static_cast<std::size_t>(m)]; // the normals keep February 29
     for (int d = 1; d <= 31; ++d) {
-        if (d > days) {
+        if (d > days)
             out.push_back(fx::missing());
-            continue;
-        }
-        if (!s.snowy[static_cast<std::size_t>(m)]) {
+        else if (!kSnowy[static_cast<std::size_t>(m)])
             out.push_back(fx::not_applicable());
-            continue;
-        }
-        double v = 0;
-        if (depth) {
-            const std::size_t other = d <= days / 2 ? (m + 11) % 12 : (m + 1) % 12;
-            const double there = s.snowy[other] ? s.depth[other] : 0;
-            const double t = std::abs(d - (days + 1) / 2.0) / days;
-            v = s.depth[static_cast<std::size_t>(m)] * (1 - t) + there * t;
-        } else {
-            v = static_cast<double>(s.fall[static_cast<std::size_t>(m)]) / days;
-        }
-        out.push_back(fx::present(static_cast<int>(std::lround(v))));
+        else
+            out.push_back(fx::present(v[static_cast<std::size_t>(d - 1)].cell(-1)));
     }
     return out;
 }
 
-void write_daily(const demodisc::Disc& disc, const std::string& n, const Season& s, int years, bool december) {
+void write_daily(const demodisc::Disc& disc, const std::string& n, const Normals& s, int years,
+                 bool december) {
     std::vector<fx::NormalsLineFields> lines;
     for (int code : {6200, 6400})
         for (int m = 0; m < (december ? 12 : 11); ++m)
-            lines.push_back(dfx::snow_daily(n, code, m + 1, daily_cells(s, m, code == 6200), years));
+            lines.push_back(
+                dfx::snow_daily(n, code, m + 1,
+                                daily_cells(code == 6200 ? s.day_depth[static_cast<std::size_t>(m)]
+                                                         : s.day_fall[static_cast<std::size_t>(m)],
+                                            m),
+                                years));
     dfx::write_snow_file(disc.root, dfx::snow_daily_path(n), lines);
 }
 
-void write_station(const demodisc::Disc& disc, const dfx::SnowIndexRecord& r, int years, bool three_month) {
-    const double lat = std::stod(r.lat_deg) + std::stod(r.lat_min) / 60;
-    const double peak = std::max(15.0, 40 + (lat - 37) * 12 + std::stod(r.elevation) * 0.2 +
-                                           (r.number.starts_with("54") ? 90 : 0));
-    const Season s = season_of(peak);
+void write_station(const demodisc::Disc& disc, const dfx::SnowIndexRecord& r, const Normals& s, int years,
+                   bool three_month) {
     const std::string& n = r.number;
-    const int deepest = *std::max_element(s.depth.begin(), s.depth.end());
     std::vector<fx::NormalsLineFields> m;
-    for (const auto& [code, threshold] : std::array<std::pair<int, int>, 5>{
-             {{5100, 10}, {5200, 20}, {5300, 50}, {5400, 100}, {5500, 5}}}) {
-        const auto d = days_at_least(s, threshold);
-        m.push_back(dfx::snow_monthly(n, code, month_cells(s, d, sum_of(d)), years));
-    }
-    m.push_back(dfx::snow_monthly(n, 6200, month_cells(s, s.depth, deepest), years));
-    for (int b = 0; b < 4; ++b)
-        m.push_back(dfx::snow_monthly(n, 6222 + b, month_cells(s, scaled(s.depth, kBoundaries[b]),
-                                                               static_cast<int>(deepest * kBoundaries[b])),
-                                      years));
-    m.push_back(dfx::snow_monthly(n, 6400, month_cells(s, s.fall, sum_of(s.fall)), years));
-    for (int b = 0; b < 4; ++b)
-        m.push_back(dfx::snow_monthly(n, 6422 + b, month_cells(s, scaled(s.fall, kBoundaries[b]),
-                                                               static_cast<int>(sum_of(s.fall) * kBoundaries[b])),
-                                      years));
+    // The day counts in tenths of days.
+    for (std::size_t j = 0; j < kThresholds.size(); ++j)
+        m.push_back(
+            dfx::snow_monthly(n, 5100 + 100 * static_cast<int>(j), month_cells(s.days[j], -1, 10), years));
+    for (int b = -1; b < 4; ++b)
+        m.push_back(dfx::snow_monthly(n, b < 0 ? 6200 : 6222 + b, month_cells(s.depth, b), years));
+    for (int b = -1; b < 4; ++b)
+        m.push_back(dfx::snow_monthly(n, b < 0 ? 6400 : 6422 + b, month_cells(s.fall, b), years));
     dfx::write_snow_file(disc.root, dfx::snow_monthly_path(n), m);
     std::vector<fx::NormalsLineFields> ten;
-    ten.push_back(dfx::snow_ten_day(n, 6200, ten_day_cells(s, true, 1), years));
-    for (int b = 0; b < 4; ++b)
-        ten.push_back(dfx::snow_ten_day(n, 6222 + b, ten_day_cells(s, true, kBoundaries[b]), years));
-    ten.push_back(dfx::snow_ten_day(n, 6400, ten_day_cells(s, false, 1), years));
-    for (int b = 0; b < 4; ++b)
-        ten.push_back(dfx::snow_ten_day(n, 6422 + b, ten_day_cells(s, false, kBoundaries[b]), years));
+    for (int b = -1; b < 4; ++b)
+        ten.push_back(dfx::snow_ten_day(n, b < 0 ? 6200 : 6222 + b, period_cells(s.ten_depth, b), years));
+    for (int b = -1; b < 4; ++b)
+        ten.push_back(dfx::snow_ten_day(n, b < 0 ? 6400 : 6422 + b, period_cells(s.ten_fall, b), years));
     dfx::write_snow_file(disc.root, dfx::snow_ten_day_path(n), ten);
     // 12010 has no daily file; 12020's December lines are missing.
     if (n != "12010")
@@ -190,23 +198,26 @@ void write_station(const demodisc::Disc& disc, const dfx::SnowIndexRecord& r, in
     if (!three_month)
         return;
     std::vector<fx::NormalsLineFields> t;
-    t.push_back(dfx::snow_three_month(n, 6200, three_month_cells(s, s.depth, false), years));
-    for (int b = 0; b < 4; ++b)
-        t.push_back(dfx::snow_three_month(n, 6222 + b, three_month_cells(s, s.depth, false, kBoundaries[b]), years));
-    t.push_back(dfx::snow_three_month(n, 6400, three_month_cells(s, s.fall, true), years));
-    for (int b = 0; b < 4; ++b)
-        t.push_back(dfx::snow_three_month(n, 6422 + b, three_month_cells(s, s.fall, true, kBoundaries[b]), years));
+    for (int b = -1; b < 4; ++b)
+        t.push_back(dfx::snow_three_month(n, b < 0 ? 6200 : 6222 + b, period_cells(s.three_depth, b), years));
+    for (int b = -1; b < 4; ++b)
+        t.push_back(dfx::snow_three_month(n, b < 0 ? 6400 : 6422 + b, period_cells(s.three_fall, b), years));
     dfx::write_snow_file(disc.root, dfx::snow_three_month_path(n), t);
 }
 
 void write_snow(const demodisc::Disc& disc) {
     const auto index = dfx::demo_index();
     dfx::write_snow_index(disc.root, index);
-    for (const auto& r : index) {
-        if (r.number == "31003")
-            continue;
-        write_station(disc, r, r.number == "12005" ? 7 : 30, r.number != "54004");
-    }
+    std::vector<Normals> normals(index.size());
+    auto years_of = [](const dfx::SnowIndexRecord& r) { return r.number == "12005" ? 7 : 30; };
+    demodisc::network::side_by_side(index.size(), [&](std::size_t i) {
+        const dfx::SnowIndexRecord& r = index[i];
+        if (r.number != "31003")
+            normals[i] = normals_of(snow::station(std::stol(r.number), r.kanji.c_str()), years_of(r));
+    });
+    for (std::size_t i = 0; i < index.size(); ++i)
+        if (index[i].number != "31003")
+            write_station(disc, index[i], normals[i], years_of(index[i]), index[i].number != "54004");
 }
 
 demodisc::Register reg{{"drifttable", write_snow, {}}};

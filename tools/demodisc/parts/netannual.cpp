@@ -9,6 +9,7 @@
 #include "shared/network/fixtures.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/network_climate.h"
+#include "tools/demodisc/snow_climate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -284,45 +285,47 @@ std::vector<fx::ItemLine> station_year(const Station& s, int year) {
 // have data of.
 struct SnowStation {
     long number;
-    double depth;
+    const char* name;
     int missing_season;
 };
 constexpr SnowStation kSnowStations[] = {
-    {11501, 120, 0}, {11502, 110, 0}, {11503, 90, 0},  {31501, 380, 0},    {31502, 140, 0},
-    {54501, 260, 0}, {54502, 230, 0}, {54503, 250, 0}, {54504, 300, 2001}, {54505, 330, 0},
+    {11501, "浜頓別", 0},  {11502, "中頓別", 0}, {11503, "枝幸", 0}, {31501, "酸ケ湯", 0},
+    {31502, "碇ケ関", 0},  {54501, "津南", 0},   {54502, "湯沢", 0}, {54503, "十日町", 0},
+    {54504, "守門", 2001}, {54505, "入広瀬", 0},
 };
+constexpr int kFirstSeason = 1999, kLastSeason = 2002;
 
-fx::SeasonStation snow_season(const SnowStation& s, int year) {
+// A cold-season year (October of the year before to May) from the climate's days at the station: each
+// month's deepest snow with its day (marked when it lay as deep on another day too) and its days of snow
+// cover; a month without snow has no deepest day.
+fx::SeasonStation snow_season(const SnowStation& s, int year, const std::vector<demodisc::snow::Day>& days) {
     fx::SeasonStation out;
     out.station = s.number;
     out.year = year;
-    // October to May: no snow in October and May.
-    static constexpr double kShape[9] = {0, 0, 0.15, 0.5, 0.9, 1.0, 0.7, 0.3, 0};
-    long best = 0;
+    std::array<int, 10> deepest{}, day{}, hits{}, cover{};
+    for (const demodisc::snow::Day& d : days) {
+        const auto v = static_cast<std::size_t>(demodisc::snow::season_slot(d.month));
+        cover[v] += d.depth >= 1;
+        if (d.depth > deepest[v])
+            deepest[v] = d.depth, day[v] = d.day, hits[v] = 1;
+        else if (d.depth == deepest[v] && d.depth > 0)
+            day[v] = d.day, ++hits[v];
+    }
+    long best = 0, cover_total = 0;
     std::size_t best_v = 1;
-    long cover_total = 0;
     for (std::size_t v = 1; v <= 8; ++v) {
-        const double shape = kShape[v];
-        if (shape == 0) {
+        if (deepest[v] == 0) {
             out.deepest[v] = 8888;
             out.day[v] = 880;
             out.cover[v] = 0;
             continue;
         }
-        long d = std::lround(s.depth * shape * (0.8 + 0.4 * noise(s.number, year, static_cast<long>(v))));
-        const int days = v == 3 || v == 4 || v == 6 ? 31 : v == 5 ? 28 : 30;
-        const int day = 1 + static_cast<int>(noise(s.number, year * 10 + static_cast<long>(v), 2) * days);
-        const int flag = noise(s.number, year, static_cast<long>(v) + 30) < 0.15 ? 1 : 0;
-        out.deepest[v] = d;
-        out.day[v] = day * 10 + flag;
-        // Snow lies from mid-November to mid-April.
-        const long cover = v == 2 ? 12 : v == 7 ? 20 : days;
-        out.cover[v] = cover * 10 + (noise(s.number, year, static_cast<long>(v) + 60) < 0.1 ? 1 : 0);
-        cover_total += cover;
-        if (d > best) {
-            best = d;
-            best_v = v;
-        }
+        out.deepest[v] = deepest[v];
+        out.day[v] = day[v] * 10 + (hits[v] > 1 ? 1 : 0);
+        out.cover[v] = cover[v] * 10;
+        cover_total += cover[v];
+        if (deepest[v] > best)
+            best = deepest[v], best_v = v;
     }
     // One month missing at one station in one season.
     if (s.number == 54503 && year == 2000) {
@@ -364,11 +367,19 @@ void write_disc(const demodisc::Disc& disc) {
                       f.s->number / 1000, f.s->number, f.year);
         disc.write(name, f.bytes);
     }
-    for (int year = 1999; year <= 2002; ++year) {
+    constexpr std::size_t n = std::size(kSnowStations);
+    std::vector<std::vector<std::vector<demodisc::snow::Day>>> seasons(n);
+    demodisc::network::side_by_side(n, [&](std::size_t i) {
+        const SnowStation& s = kSnowStations[i];
+        seasons[i] = demodisc::snow::seasons(demodisc::snow::station(s.number, s.name), kFirstSeason - 1,
+                                             kLastSeason - 1);
+    });
+    for (int year = kFirstSeason; year <= kLastSeason; ++year) {
         std::vector<fx::SeasonStation> season;
-        for (const SnowStation& s : kSnowStations)
-            if (s.missing_season != year)
-                season.push_back(snow_season(s, year));
+        for (std::size_t i = 0; i < n; ++i)
+            if (kSnowStations[i].missing_season != year)
+                season.push_back(snow_season(kSnowStations[i], year,
+                                             seasons[i][static_cast<std::size_t>(year - kFirstSeason)]));
         disc.write(fx::season_file_name(year), fx::season_file(season));
     }
 }

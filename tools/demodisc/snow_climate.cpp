@@ -1,0 +1,111 @@
+#include "tools/demodisc/snow_climate.h"
+
+#include "apps/drifttable/fixtures/snow_writer.h"
+#include "tools/demodisc/network_climate.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+namespace demodisc::snow {
+
+namespace {
+
+struct Place {
+    const char* name;
+    double latitude, longitude, height, inland;
+};
+
+// depthview's stations that neither drifttable's index nor the network's table places: positions and heights
+// estimated within their areas.
+constexpr Place kEstimated[] = {
+    {"雪見野", 43.80, 141.95, 180, 1},   {"深川原", 43.72, 141.88, 60, 1},
+    {"高原台", 36.75, 138.40, 780, 1},   {"白馬口", 36.70, 137.86, 700, 1},
+    {"山古志", 37.37, 138.90, 300, 0.9}, {"魚沼原", 37.20, 138.93, 220, 1},
+    {"小出", 37.23, 138.95, 100, 1},     {"安塚", 37.10, 138.45, 160, 0.8},
+    {"高田原", 37.08, 138.27, 60, 0.5},  {"板倉原", 37.05, 138.33, 110, 0.6},
+    {"能生谷", 36.98, 137.98, 120, 0.4}, {"松代", 37.13, 138.61, 240, 0.9},
+};
+
+// Where a station's precipitation falls through the year, and how much: the Sea of Japan's side of Honshu
+// (northern Nagano's snow places too) takes its winter monsoon's snow, more of it the higher the place.
+climate::Station placed(long number, const char* name, const Place& p) {
+    climate::Station s{};
+    s.number = static_cast<int>(number);
+    s.name = name;
+    s.kana = "";
+    s.roman = "";
+    s.latitude = p.latitude;
+    s.longitude = p.longitude;
+    s.height = p.height;
+    s.inland = p.inland;
+    const bool hokkaido = number / 1000 <= 24;
+    s.regime = hokkaido ? rain::Regime::hokkaido : rain::Regime::sea_of_japan;
+    // 新潟's heavy-snow belt takes the most; 青森's colder mountains and northern 長野 less.
+    const long area = number / 1000;
+    s.year_mm = hokkaido ? 900 + 0.5 * p.height : area == 54 ? 2600 + 2.5 * p.height : 1500 + 1.2 * p.height;
+    s.humidity = hokkaido ? 72 : 77;
+    return s;
+}
+
+Place place_of(const char* name) {
+    for (const auto& r : drifttable::fixtures::demo_index())
+        if (r.kanji == name)
+            return {name, std::stod(r.lat_deg) + std::stod(r.lat_min) / 60,
+                    std::stod(r.lon_deg) + std::stod(r.lon_min) / 60, std::stod(r.elevation), 1.0};
+    for (const auto& p : network::kPlaces)
+        if (std::string(p.name) == name)
+            return {name, std::atof(p.lat_d) + std::atof(p.lat_m) / 60,
+                    std::atof(p.lon_d) + std::atof(p.lon_m) / 60, std::atof(p.height), p.inland};
+    for (const Place& p : kEstimated)
+        if (std::string(p.name) == name)
+            return p;
+    throw std::runtime_error(std::string("no place for the snow station ") + name);
+}
+
+} // namespace
+
+const climate::Station& station(long number, const char* name) {
+    static std::map<long, climate::Station> made;
+    static std::mutex m;
+    std::lock_guard<std::mutex> lock(m);
+    if (auto it = made.find(number); it != made.end())
+        return it->second;
+    return made.emplace(number, placed(number, name, place_of(name))).first->second;
+}
+
+std::vector<std::vector<Day>> seasons(const climate::Station& s, int first, int last) {
+    std::vector<std::vector<Day>> out;
+    double snow = 0;
+    climate::Year autumn = climate::year_made(s, first);
+    for (int f = first; f <= last; ++f) {
+        climate::Year spring = climate::year_made(s, f + 1);
+        std::vector<Day> days;
+        // The snow left on the ground in September has gone; from October it lies as the hours leave it.
+        snow = 0;
+        auto walk = [&](const climate::Year& y, int from, int to) {
+            for (int month = from; month <= to; ++month)
+                for (const climate::Day& d : y.period(month, 4)) {
+                    Day o{y.year, d.month, d.day, 0, 0};
+                    double fall = 0, deepest = 0;
+                    for (const climate::Hour& h : d.hours) {
+                        fall += climate::snow_hour(snow, h.temperature, h.precipitation);
+                        deepest = std::max(deepest, std::round(snow));
+                    }
+                    o.depth = static_cast<int>(deepest);
+                    o.fall = static_cast<int>(std::lround(fall));
+                    days.push_back(o);
+                }
+        };
+        walk(autumn, 10, 12);
+        walk(spring, 1, 5);
+        out.push_back(std::move(days));
+        autumn = std::move(spring);
+    }
+    return out;
+}
+
+} // namespace demodisc::snow
