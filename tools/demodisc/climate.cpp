@@ -333,11 +333,12 @@ double settled(double e, double a) {
 } // namespace
 
 double snow_hour(double& snow, double temperature, double precipitation) {
-    // What falls below a degree lies; it melts in the warm hours and settles.
+    // What falls below a degree lies; it melts in the warm hours (0.6 mm of depth a degree-hour, what a
+    // settled pack of about a third water gives) and settles.
     const double cm = precipitation > 0 && temperature < 0.5 ? precipitation * 1.2 : 0;
     snow += cm;
     if (snow > 0)
-        snow = std::max(0.0, snow * 0.999 - std::max(0.0, temperature) * 0.2 -
+        snow = std::max(0.0, snow * 0.999 - std::max(0.0, temperature) * 0.06 -
                                  (precipitation > 0 && temperature >= 1 ? precipitation * 0.3 : 0));
     return cm;
 }
