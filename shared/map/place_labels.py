@@ -205,3 +205,11 @@ def place_shrinking(stations, fonts, area, inside=None, land=None):
                 s["font"] += 1
                 s["w"], s["h"] = fonts[s["font"]][1](s["name"]), fonts[s["font"]][2]
     return broken
+
+
+def twips_row(s, fonts, twips=15):
+    """A placed label as the layouts write it: its box (left, top, width, height) and its dot (x, y) in
+    twips, and its font in hundredths of a point."""
+    b = s["box"]
+    return (round(b[0] * twips), round(b[1] * twips), round((b[2] - b[0]) * twips), round((b[3] - b[1]) * twips),
+            round(s["x"] * twips), round(s["y"] * twips), round(fonts[s["font"]][0] * 100))

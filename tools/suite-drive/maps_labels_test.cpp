@@ -1,6 +1,7 @@
 // Every station map of the suite as its window shows it: each label by its own station (nearer to it than to
 // any other station, within about one label height, over no other station), each station on land, and the
 // lines that fence the insets inside the picture and clear of the window's buttons.
+#include "apps/frostbook/mountain_map_window.h"
 #include "platform/headless/driver.h"
 #include "shared/environment/fixture.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -75,6 +76,12 @@ std::vector<Place> full_map(const ui::Control&) {
 std::vector<Place> menu_map(const ui::Control&) {
     return menu_map_places();
 }
+std::vector<Place> mountain_map(const ui::Control&) {
+    std::vector<Place> v;
+    for (const auto& p : frostbook::mountain_places())
+        v.push_back({p.index, static_cast<double>(p.x), static_cast<double>(p.y)});
+    return v;
+}
 
 MapCase station_map(const char* program, const char* form, const char* file,
                     std::vector<Place> (*places)(const ui::Control&)) {
@@ -137,6 +144,8 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
         station_map("frostbook", "Form2", map::kMenuPictureFile, menu_map),
         station_map("normview", "Form2", map::kMenuPictureFile, menu_map),
         station_map("dadev", "frmchiten", map::kPictureFile, full_map),
+        // frostbook's mountain map: a summit's place under each name.
+        {"frostbook", "frmchiten", "Image1", frostbook::kMountainPicture, mountain_map, "lblchiten", {}, 96},
         // The area maps: one picture, its labels placed for each size a window shows it at.
         area_map("netdaily", "FrmEdit", "Label1"),
         area_map("netannual", "FrmEdit", "Label1"),
