@@ -534,7 +534,7 @@ TEST_F(FrostbookTest, MountainMapMarksOnlyTheLastMountainClicked) {
     EXPECT_EQ(d.control("frmchiten.lblchiten(325)").state().back_style, 0);
     EXPECT_EQ(d.control("frmchiten.lblchiten(503)").state().back_style, 1);
     EXPECT_EQ(d.control("frmchiten.lblchiten(503)").state().back_color, 0x000000FFu);
-    EXPECT_EQ(caption(d, "Form2.lblmsg"), "脊振山のデータを表示します。");
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "▲脊振山のデータを表示します。");
     EXPECT_TRUE(visible(d, "frmchiten.cmdstart"));
 
     d.click("frmchiten.cmdcancel");
