@@ -7,9 +7,9 @@ mountains' labels once, here.
 
 A caption's triangle is its summit's mark: each label stands with its triangle (first or last in the
 caption) on its summit's public coordinates, its middle at the summit's height, and goes nowhere else. So
-that the labels keep off one another and off the other summits, the projection bends (piecewise linear,
-a knot at every summit's longitude and latitude, the knots' places found once by a search that keeps the
-bends gentle), and where they crowd even so the labels take a smaller font.
+that the labels keep off one another and off the other summits, the projection bends (piecewise linear, a
+knot at every summit's longitude and latitude, the knots found once by tools/pictures/mountain_map_knots.py,
+a search that keeps the bends gentle), and where they crowd even so the labels take a smaller font.
 COUNTRIES_10M_JSON is countries-10m.json of the npm package world-atlas (Natural Earth's public-domain
 coastlines). Standard library only; the picture and the layout are committed.
 """
