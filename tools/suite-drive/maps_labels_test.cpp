@@ -144,7 +144,7 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
         station_map("frostbook", "Form2", map::kMenuPictureFile, menu_map),
         station_map("normview", "Form2", map::kMenuPictureFile, menu_map),
         station_map("dadev", "frmchiten", map::kPictureFile, full_map),
-        // frostbook's mountain map: a summit's place under each name.
+        // frostbook's mountain map: each summit under its caption's triangle.
         {"frostbook", "frmchiten", "Image1", frostbook::kMountainPicture, mountain_map, "lblchiten", {}, 96},
         // The area maps: one picture, its labels placed for each size a window shows it at.
         area_map("netdaily", "FrmEdit", "Label1"),
