@@ -1,6 +1,7 @@
 #pragma once
-// frmchiten, the mountain map: the shared map picture of Japan with one label per mountain whose first snow
-// cap is observed; a click picks the mountain that Form6 shows in display kind 1.
+// frmchiten, the mountain map: a map of Japan of its own (tools/pictures/mountain_map.py) with one label per
+// mountain whose first snow cap is observed, beside its summit; a click picks the mountain that Form6 shows
+// in display kind 1.
 #include "platform/ui/form.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/windows/station_map.h"
@@ -11,8 +12,10 @@ namespace frostbook {
 
 class Frostbook;
 
-// The mountains' labels, placed on the shared picture by the picture's own projection.
+// The mountains' labels and where the picture's generator placed them (the summit's place under each).
 std::span<const shared::map::StationLabel> mountain_labels();
+std::span<const shared::map::MenuPlace> mountain_places();
+inline constexpr const char* kMountainPicture = "mountain_map.png";
 
 class MountainMapWindow : public platform::ui::Form {
   public:

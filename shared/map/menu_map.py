@@ -208,11 +208,8 @@ def main():
            "// window centres its own label box on it), the station's place (x, y, twips) and the label's font",
            "// size in hundredths of a point (smaller where the labels crowd)."]
     for s in stations:
-        b = s["box"]
-        out.append("{%d, %d, %d, %d, %d, %d, %d, %d}," % (
-            s["index"], round(b[0] * TWIPS), round(b[1] * TWIPS), round((b[2] - b[0]) * TWIPS),
-            round((b[3] - b[1]) * TWIPS), round(s["x"] * TWIPS), round(s["y"] * TWIPS),
-            round(FONTS[s["font"]][0] * 100)))
+        out.append("{%d, %d, %d, %d, %d, %d, %d, %d}," % ((s["index"],) + place_labels.twips_row(s, FONTS,
+                                                                                               TWIPS)))
     with open(sys.argv[3], "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
 

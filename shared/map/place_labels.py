@@ -238,3 +238,11 @@ def check_fixed(labels, dots):
             if j != i and box_distance(box, x, y) <= max(own, DOT_R):
                 bad.append("%d is as near %d as its own dot" % (i, j))
     return bad
+
+
+def twips_row(s, fonts, twips=15):
+    """A placed label as the layouts write it: its box (left, top, width, height) and its dot (x, y) in
+    twips, and its font in hundredths of a point."""
+    b = s["box"]
+    return (round(b[0] * twips), round(b[1] * twips), round((b[2] - b[0]) * twips), round((b[3] - b[1]) * twips),
+            round(s["x"] * twips), round(s["y"] * twips), round(fonts[s["font"]][0] * 100))

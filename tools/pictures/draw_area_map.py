@@ -142,7 +142,7 @@ def layout(size, dots, land, island):
 
     broken = place_labels.place_shrinking(stations, FONTS, (0, 0, WIDTH * sx, HEIGHT * sy),
                                           lambda b, r: mm.box_in(b, fence), unscaled)
-    if broken and not os.environ.get("AREA_MAP_DRAFT"):
+    if broken:
         raise SystemExit("labels that break a rule at %dx%d: %s" % (size[0], size[1], broken))
     return stations
 
@@ -191,10 +191,8 @@ def main():
         placed = layout(size, dots, land, island)
         out.append("{0, nullptr, %d, %d, 0, 0, 0, 0, 0}, // the picture at %d x %d" % (size + size))
         for s in placed:
-            b = s["box"]
             out.append('{%d, "%s", %d, %d, %d, %d, %d, %d, %d},' % (
-                s["index"], s["name"], round(b[0] * TWIPS), round(b[1] * TWIPS), s["w"] * TWIPS, s["h"] * TWIPS,
-                round(s["x"] * TWIPS), round(s["y"] * TWIPS), round(FONTS[s["font"]][0] * 100)))
+                (s["index"], s["name"]) + place_labels.twips_row(s, FONTS, TWIPS)))
         for i, (code, cap, x, y) in enumerate(south):
             w = label_width(cap) * TWIPS
             # The design's column, its middles moved with a stretched picture.

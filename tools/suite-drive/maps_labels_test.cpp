@@ -4,6 +4,7 @@
 // stand at fixed places have their pictures drawn under them; the tools that draw them write the stations'
 // places.
 #include "apps/baiu/table_window.h"
+#include "apps/frostbook/mountain_map_window.h"
 #include "apps/zidu/selection/map_layout.h"
 #include "platform/headless/driver.h"
 #include "shared/environment/fixture.h"
@@ -137,6 +138,12 @@ std::vector<Place> menu_map(const ui::Control&) {
 std::function<std::vector<Place>(const ui::Control&)> table_of(std::span<const Place> table) {
     return [table](const ui::Control&) { return places_of(table); };
 }
+std::vector<Place> mountain_map(const ui::Control&) {
+    std::vector<Place> v;
+    for (const auto& p : frostbook::mountain_places())
+        v.push_back({p.index, static_cast<double>(p.x), static_cast<double>(p.y)});
+    return v;
+}
 
 MapCase station_map(const char* program, const char* form, const char* file,
                     std::vector<Place> (*places)(const ui::Control&)) {
@@ -244,6 +251,15 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
          12,
          true,
          true},
+        // frostbook's mountain map: each summit under its caption's triangle.
+        {"frostbook",
+         "frmchiten",
+         "Image1",
+         frostbook::kMountainPicture,
+         mountain_map,
+         label_array("lblchiten"),
+         {},
+         96},
         // The area maps: one picture, its labels placed for each size a window shows it at.
         area_map("netdaily", "FrmEdit", "Label1"),
         area_map("netannual", "FrmEdit", "Label1"),
