@@ -269,8 +269,9 @@ class FaceCache {
     std::map<std::string, Named, std::less<>> by_name_;
 };
 
-// A configuration of our own, released at exit: fontconfig's shared default one is never freed, which the
-// sanitizer builds would report as a leak of every program.
+// The process's shared configuration, which the desktop's own font look-ups load too: a configuration of our
+// own parsed every configuration file and loaded the font caches a second time at every start. Our reference
+// is released at exit.
 struct Fontconfig {
     static Fontconfig& instance() {
         static Fontconfig fc;
@@ -283,7 +284,7 @@ struct Fontconfig {
         config = nullptr; // later look-ups answer from what was found
     }
     std::mutex mutex;
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig* config = FcConfigReference(nullptr);
     std::map<std::pair<std::string, bool>, std::optional<FontFile>> found;
 };
 

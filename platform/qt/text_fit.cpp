@@ -1,6 +1,7 @@
 #include "platform/qt/text_fit.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
@@ -95,18 +96,54 @@ int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
     return n;
 }
 
+// The least narrowing, found as `stretch_for` says. Qt narrows a face by scaling its advances, so a line at
+// stretch s holds about what a line 100/s as wide holds at the face's own width: the step is guessed with the
+// face already loaded, and only the guess and its neighbours are laid out in narrowed faces, each of which
+// Qt loads anew (a window of wrapped captions loaded some forty of them at its first paint).
+int least_stretch(const QString& text, const QFont& font, double width, bool wrap) {
+    const int lines = lines_of(text, font, width, wrap);
+    if (lines <= 1)
+        return 100;
+    auto fewer = [&](int s) { return lines_of(text, stretched(font, s), width, wrap) < lines; };
+    int guess = kLeastStretch;
+    for (int s = 99; s > kLeastStretch; --s)
+        if (lines_of(text, font, width * 100.0 / s, wrap) < lines) {
+            guess = s;
+            break;
+        }
+    if (fewer(guess)) {
+        while (guess < 99 && fewer(guess + 1))
+            ++guess;
+        return guess;
+    }
+    // Painting asks this of every label: one that even the narrowest step does not bring back stays as it
+    // is after one more layout, not ten.
+    if (guess == kLeastStretch || !fewer(kLeastStretch))
+        return 100;
+    while (--guess > kLeastStretch)
+        if (fewer(guess))
+            return guess;
+    return kLeastStretch;
+}
+
 int stretch_for(const QString& text, const QFont& font, double width, bool wrap) {
     // A text that fits is left as it is; one that our face pushes onto one more line (or, unwrapped, past its
-    // box) is narrowed by the least step that brings it back.
-    int lines = lines_of(text, font, width, wrap);
-    // Painting asks this of every label: one that even the narrowest step does not bring back stays as it is
-    // after one more layout, not ten.
-    if (lines <= 1 || lines_of(text, stretched(font, kLeastStretch), width, wrap) >= lines)
-        return 100;
-    for (int s = 99; s >= kLeastStretch; --s)
-        if (lines_of(text, stretched(font, s), width, wrap) < lines)
-            return s;
-    return 100;
+    // box) is narrowed by the least step that brings it back. Every paint of a label asks again, so the
+    // answers are kept.
+    static QHash<QString, int> known;
+    QString key = text;
+    key += QChar(0);
+    key += font.key();
+    key += QChar(0);
+    key += QString::number(width, 'g', 10);
+    key += wrap ? QLatin1Char('w') : QLatin1Char('n');
+    if (auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    const int s = least_stretch(text, font, width, wrap);
+    if (known.size() > 4096)
+        known.clear();
+    known.insert(key, s);
+    return s;
 }
 
 double em_of(const QFont& font, const QPaintDevice* device) {
