@@ -45,7 +45,10 @@ struct Outcome {
 // is ended and reported with what it wrote.
 Outcome run(const std::vector<std::string>& argv, const fs::path& folder) {
     Outcome o;
-    std::vector<std::string> env_text{"SUITE_START_PROBE=1", "QT_QPA_PLATFORM=offscreen"};
+    // START_PLATFORM=xcb (under a display) measures on a real X server and window manager instead.
+    const char* platform = std::getenv("START_PLATFORM");
+    std::vector<std::string> env_text{"SUITE_START_PROBE=1",
+                                      std::string("QT_QPA_PLATFORM=") + (platform ? platform : "offscreen")};
     for (char** e = environ; *e; ++e) {
         std::string_view v(*e);
         if (!v.starts_with("SUITE_START_PROBE=") && !v.starts_with("QT_QPA_PLATFORM="))

@@ -524,6 +524,8 @@ void FormView::place(View& v) {
     QRect r = rect(s.left, s.top, s.width, s.height).translated(in, in);
     fit_drawn(v, r);
     v.w->setGeometry(r);
+    if (auto* cw = dynamic_cast<ControlWidget*>(v.w))
+        cw->prefetch_picture();
 }
 
 // The other controls of the container are in their order already: this one goes just under the nearest of

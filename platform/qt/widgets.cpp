@@ -19,6 +19,7 @@
 #include <QPainterPath>
 #include <QStyleOptionButton>
 
+#include <chrono>
 #include <cmath>
 
 namespace platform::qt {
@@ -39,21 +40,70 @@ QSize PictureCache::size(const std::string& path) {
     return own_;
 }
 
+QSize PictureCache::device_size(QSizeF shown, qreal device_pixel_ratio) const {
+    // At its own size when asked for no other (rounded to the device's pixels, as the painter places it).
+    QSize device = shown.isEmpty() ? QSize() : (shown * device_pixel_ratio).toSize();
+    return device == own_ ? QSize() : device;
+}
+
+namespace {
+QImage read_picture(const QString& path, QSize device) {
+    QImageReader reader(path);
+    if (device.isValid())
+        reader.setScaledSize(device);
+    return reader.read();
+}
+} // namespace
+
+void PictureCache::prefetch(const std::string& path, QSizeF shown, qreal device_pixel_ratio) {
+    if (path != path_)
+        size(path);
+    if (!own_.isValid() || own_.isEmpty())
+        return;
+    const QSize device = device_size(shown, device_pixel_ratio);
+    // A small picture reads in less time than a thread takes to start; a large one scaled to its place
+    // (a map of Japan in a window shown smaller) took a tenth of a start.
+    const QSize read = device.isValid() ? device : own_;
+    if (qint64(own_.width()) * own_.height() < 200'000 && qint64(read.width()) * read.height() < 200'000)
+        return;
+    if ((!image_.isNull() && device == device_) ||
+        (pending_.image.valid() && pending_.path == path && pending_.device == device))
+        return;
+    forget_dropped();
+    if (pending_.image.valid())
+        dropped_.push_back(std::move(pending_.image));
+    pending_.path = path;
+    pending_.device = device;
+    pending_.image = std::async(std::launch::async, read_picture, qstr(path), device);
+}
+
+// A read for a size since changed finishes on its thread; what it made is let go once it is done.
+void PictureCache::forget_dropped() {
+    std::erase_if(dropped_, [](std::future<QImage>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+PictureCache::~PictureCache() {
+    if (pending_.image.valid())
+        pending_.image.wait();
+    for (auto& f : dropped_)
+        f.wait();
+}
+
 const QImage& PictureCache::shown(const std::string& path, QSizeF shown, qreal device_pixel_ratio) {
     if (path != path_)
         size(path);
     if (own_.isValid() && own_.isEmpty()) // no picture, or none that could be read
         return image_;
-    // At its own size when asked for no other (rounded to the device's pixels, as the painter places it).
-    QSize device = shown.isEmpty() ? QSize() : (shown * device_pixel_ratio).toSize();
-    if (device == own_)
-        device = QSize();
+    const QSize device = device_size(shown, device_pixel_ratio);
     if (!image_.isNull() && device == device_)
         return image_;
-    QImageReader reader(qstr(path));
-    if (device.isValid())
-        reader.setScaledSize(device);
-    image_ = reader.read();
+    if (pending_.image.valid() && pending_.path == path && pending_.device == device)
+        image_ = pending_.image.get();
+    else
+        image_ = read_picture(qstr(path), device);
+    forget_dropped();
     device_ = device;
     if (image_.isNull()) {
         own_ = QSize(0, 0);
@@ -213,11 +263,29 @@ void ControlWidget::paint_label(QPainter& p) {
     draw(r);
 }
 
+QSizeF ControlWidget::picture_at() const {
+    const auto& s = control->state();
+    int in = inset();
+    if (control->kind() == ui::Kind::Image && s.stretch)
+        return QSizeF(rect().adjusted(in, in, -in, -in).size());
+    return QSizeF(const_cast<PictureCache&>(picture).size(s.picture)) * scale;
+}
+
+void ControlWidget::prefetch_picture() {
+    if (!control || (control->kind() != ui::Kind::Image && control->kind() != ui::Kind::PictureBox))
+        return;
+    const auto& s = control->state();
+    if (!s.visible || s.picture.empty())
+        return;
+    if (QSizeF at = picture_at(); !at.isEmpty())
+        picture.prefetch(s.picture, at, devicePixelRatioF());
+}
+
 void ControlWidget::paint_image(QPainter& p) {
     const auto& s = control->state();
     int in = inset();
     const QRect area = rect().adjusted(in, in, -in, -in);
-    const QSizeF at = s.stretch ? QSizeF(area.size()) : QSizeF(picture.size(s.picture)) * scale;
+    const QSizeF at = picture_at();
     if (const QImage& img = at.isEmpty() ? QImage() : picture.shown(s.picture, at, devicePixelRatioF());
         !img.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -345,7 +413,7 @@ void ControlWidget::paint_picture_box(QPainter& p) {
     const auto& s = control->state();
     p.fillRect(rect(), qcolor(s.back_color));
     int in = inset();
-    const QSizeF at = QSizeF(picture.size(s.picture)) * scale;
+    const QSizeF at = picture_at();
     if (const QImage& img = picture.shown(s.picture, at, devicePixelRatioF()); !img.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform, scale != 1);
         p.drawImage(QRectF(QPointF(in, in), at), img);

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <vector>
 
 namespace platform::qt {
 
@@ -27,12 +29,25 @@ class PictureCache {
     QSize size(const std::string& path);
     // The picture as shown at `shown` (pixels) on a device of that pixel ratio; null when there is none.
     const QImage& shown(const std::string& path, QSizeF shown, qreal device_pixel_ratio);
+    // Starts reading a large picture for `shown` on a thread of its own, so that it is decoded while the
+    // window is laid out and its texts are shaped; `shown` then takes it as it stands.
+    void prefetch(const std::string& path, QSizeF shown, qreal device_pixel_ratio);
+    ~PictureCache();
 
   private:
+    QSize device_size(QSizeF shown, qreal device_pixel_ratio) const;
+    void forget_dropped();
     std::string path_;
     QSize own_;    // the picture's own size (invalid until known)
     QSize device_; // the size image_ was made for
     QImage image_;
+    struct Pending {
+        std::string path;
+        QSize device;
+        std::future<QImage> image;
+    };
+    Pending pending_;
+    std::vector<std::future<QImage>> dropped_; // reads asked for a size since changed, waited for at the end
 };
 
 // The drawing of a surface on screen, kept as an image until the drawing or the size changes.
@@ -66,8 +81,11 @@ class ControlWidget : public QWidget {
     // Where the client area starts inside the border.
     int inset() const;
     void paintEvent(QPaintEvent* e) override;
+    // Starts reading the picture for the size this widget shows it at (see PictureCache::prefetch).
+    void prefetch_picture();
 
   private:
+    QSizeF picture_at() const; // the size the picture is drawn at, in pixels
     void paint_label(QPainter& p);
     void paint_image(QPainter& p);
     void paint_shape(QPainter& p);
