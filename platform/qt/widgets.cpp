@@ -61,10 +61,9 @@ void PictureCache::prefetch(const std::string& path, QSizeF shown, qreal device_
     if (!own_.isValid() || own_.isEmpty())
         return;
     const QSize device = device_size(shown, device_pixel_ratio);
-    // A small picture reads in less time than a thread takes to start; a large one scaled to its place
-    // (a map of Japan in a window shown smaller) took a tenth of a start.
-    const QSize read = device.isValid() ? device : own_;
-    if (qint64(own_.width()) * own_.height() < 200'000 && qint64(read.width()) * read.height() < 200'000)
+    // Only a large picture scaled to its place is worth a thread (a map of Japan in a window shown smaller
+    // took a fifth of a start to decode and scale); one shown at its own size decodes in a few milliseconds.
+    if (!device.isValid() || qint64(own_.width()) * own_.height() < 500'000)
         return;
     if ((!image_.isNull() && device == device_) ||
         (pending_.image.valid() && pending_.path == path && pending_.device == device))
