@@ -155,6 +155,10 @@ double em_of(const QFont& font, const QPaintDevice* device) {
 
 } // namespace
 
+int laid_out_lines(const QString& text, const QFont& font, double width, bool wrap) {
+    return lines_of(text, font, width, wrap);
+}
+
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap) {
     FittedText fit;
     fit.stretch = stretch_for(text, font, width, wrap);

@@ -22,6 +22,10 @@ struct FittedText {
     QStringList lines;
 };
 
+// The number of lines `text` takes in a box `width` pixels wide, laid out as `fit_text` lays it out but in
+// `font` as it stands.
+int laid_out_lines(const QString& text, const QFont& font, double width, bool wrap);
+
 // How `text` lays out in a box `width` pixels wide (each paragraph broken at the width when `wrap`): the
 // stretch that gives it the fewest lines, the least narrowing among those, and its lines.
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap);

@@ -107,6 +107,48 @@ TEST(TextFit, CaptionsSizedForTheDesignedFacesKeepTheirLines) {
     }
 }
 
+TEST(TextFit, TheNarrowingIsTheLeastStepThatSavesALine) {
+    // Every step from the face's own width down to the narrowest, laid out in turn, against the step that
+    // fitting finds: over a sweep of widths, for captions that wrap in a few places.
+    struct Case {
+        const char* text;
+        const char* face;
+        double size;
+        bool bold;
+    } cases[] = {
+        {"地点をクリックしてください", "ＭＳ Ｐゴシック", 11.25, true},
+        {"要素名をクリックすると、２位以下のデータが表示されます", "ＭＳ Ｐゴシック", 11.25, false},
+        {"⑤環宇天候記録は、1982年からデータが整備されており、次のCD-ROMに　収録されています。", "ＭＳ Ｐゴシック", 9.75,
+         false},
+        {"気象官署の地上気象観測原簿と日別値資料から、一日の時別値・日別値を表示し、印刷します。", "ＭＳ Ｐ明朝", 14.25,
+         false},
+    };
+    int narrowed = 0;
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QFont font = face(c.face, c.size, c.bold);
+        for (double width = 60; width <= 420; width += 7) {
+            const int lines = qt::laid_out_lines(text, font, width, true);
+            auto at = [&](int s) {
+                QFont f = font;
+                f.setStretch(s);
+                return qt::laid_out_lines(text, f, width, true);
+            };
+            int want = 100;
+            if (lines > 1 && at(qt::kLeastStretch) < lines)
+                for (int s = 99; s >= qt::kLeastStretch; --s)
+                    if (at(s) < lines) {
+                        want = s;
+                        break;
+                    }
+            const qt::FittedText fit = qt::fit_text(text, font, width, true);
+            EXPECT_EQ(fit.stretch, want) << c.text << " at " << width << " px";
+            narrowed += want < 100;
+        }
+    }
+    EXPECT_GT(narrowed, 5) << "the sweep meets captions that need narrowing";
+}
+
 TEST(TextFit, LinesStandOneEmApartSoThatTheLastOneShows) {
     // vorudovu's hint, 15-pixel lines in a box 49 pixels high (735 twips): the line spacing of our faces
     // (1.08 em) pushed its last line out of the box.
