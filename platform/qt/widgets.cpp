@@ -262,12 +262,12 @@ void ControlWidget::paint_label(QPainter& p) {
     draw(r);
 }
 
-QSizeF ControlWidget::picture_at() const {
+QSizeF ControlWidget::picture_at() {
     const auto& s = control->state();
     int in = inset();
     if (control->kind() == ui::Kind::Image && s.stretch)
         return QSizeF(rect().adjusted(in, in, -in, -in).size());
-    return QSizeF(const_cast<PictureCache&>(picture).size(s.picture)) * scale;
+    return QSizeF(picture.size(s.picture)) * scale;
 }
 
 void ControlWidget::prefetch_picture() {

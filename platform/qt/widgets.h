@@ -85,7 +85,7 @@ class ControlWidget : public QWidget {
     void prefetch_picture();
 
   private:
-    QSizeF picture_at() const; // the size the picture is drawn at, in pixels
+    QSizeF picture_at(); // the size the picture is drawn at, in pixels (reads its size once)
     void paint_label(QPainter& p);
     void paint_image(QPainter& p);
     void paint_shape(QPainter& p);
