@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace platform::qt {
 
@@ -82,18 +84,55 @@ QString lay_out_paragraph(QTextLayout& layout, const QString& para, Qt::Alignmen
     return joined;
 }
 
-int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
-    int n = 0;
-    for (const QString& para : text.split(QLatin1Char('\n'))) {
-        if (!wrap) {
-            n += QFontMetricsF(font).horizontalAdvance(para) > width ? 2 : 1;
-            continue;
-        }
-        QTextLayout layout(para, font);
-        lay_out_paragraph(layout, para, Qt::AlignLeft, width, wrap);
-        n += std::max(1, layout.lineCount());
+// A text's paragraphs in one font, shaped once and counted in lines at any width: a layout laid out again
+// keeps its shaped glyphs, where a layout made anew for each width shaped the whole text again.
+class Paragraphs {
+  public:
+    Paragraphs(const QString& text, const QFont& font, bool wrap) : font_(font), wrap_(wrap) {
+        for (const QString& para : text.split(QLatin1Char('\n')))
+            items_.push_back(Item{para, nullptr, nullptr});
     }
-    return n;
+
+    // The lines at `width`, as `lay_out_paragraph` breaks each paragraph.
+    int lines(double width) {
+        int n = 0;
+        for (Item& it : items_) {
+            if (!wrap_) {
+                n += QFontMetricsF(font_).horizontalAdvance(it.text) > width ? 2 : 1;
+                continue;
+            }
+            if (!it.plain)
+                it.plain = std::make_unique<QTextLayout>(it.text, font_);
+            lay_out(*it.plain, Qt::AlignLeft, width, true);
+            int k = it.plain->lineCount();
+            if (k >= 2) {
+                if (!it.joined) {
+                    const QString joined = blank_breaks(it.text);
+                    if (joined.size() != it.text.size())
+                        it.joined = std::make_unique<QTextLayout>(joined, font_);
+                }
+                if (it.joined) {
+                    lay_out(*it.joined, Qt::AlignLeft, width, true);
+                    k = it.joined->lineCount();
+                }
+            }
+            n += std::max(1, k);
+        }
+        return n;
+    }
+
+  private:
+    struct Item {
+        QString text;
+        std::unique_ptr<QTextLayout> plain, joined;
+    };
+    QFont font_;
+    bool wrap_;
+    std::vector<Item> items_;
+};
+
+int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
+    return Paragraphs(text, font, wrap).lines(width);
 }
 
 // The least narrowing, found as `stretch_for` says. Qt narrows a face by scaling its advances, so a line at
@@ -101,13 +140,14 @@ int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
 // face already loaded, and only the guess and its neighbours are laid out in narrowed faces, each of which
 // Qt loads anew (a window of wrapped captions loaded some forty of them at its first paint).
 int least_stretch(const QString& text, const QFont& font, double width, bool wrap) {
-    const int lines = lines_of(text, font, width, wrap);
+    Paragraphs own(text, font, wrap);
+    const int lines = own.lines(width);
     if (lines <= 1)
         return 100;
     auto fewer = [&](int s) { return lines_of(text, stretched(font, s), width, wrap) < lines; };
     int guess = kLeastStretch;
     for (int s = 99; s > kLeastStretch; --s)
-        if (lines_of(text, font, width * 100.0 / s, wrap) < lines) {
+        if (own.lines(width * 100.0 / s) < lines) {
             guess = s;
             break;
         }
