@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -269,9 +270,12 @@ class FaceCache {
     std::map<std::string, Named, std::less<>> by_name_;
 };
 
-// The process's shared configuration, which the desktop's own font look-ups load too: a configuration of our
-// own parsed every configuration file and loaded the font caches a second time at every start. Our reference
-// is released at exit.
+std::atomic<bool> shared_fontconfig{false};
+
+// A configuration of our own, released at exit: fontconfig's shared default one is never wholly freed, which
+// the sanitizer builds would report as a leak of every program. On the desktop the toolkit loads that shared
+// one anyway, and a configuration of our own beside it parsed every configuration file and loaded the font
+// caches a second time at every start: there the look-ups take a reference to the shared one.
 struct Fontconfig {
     static Fontconfig& instance() {
         static Fontconfig fc;
@@ -284,7 +288,7 @@ struct Fontconfig {
         config = nullptr; // later look-ups answer from what was found
     }
     std::mutex mutex;
-    FcConfig* config = FcConfigReference(nullptr);
+    FcConfig* config = shared_fontconfig ? FcConfigReference(nullptr) : FcInitLoadConfigAndFonts();
     std::map<std::pair<std::string, bool>, std::optional<FontFile>> found;
 };
 
@@ -327,6 +331,10 @@ double face_scale(std::string_view windows_name) {
     // The terminal face's half-width column is 8/9 of its size (120 twips at 13.5 pt); the gothic's is half
     // its em, so the gothic is drawn at 8/9 of the size asked.
     return normalise(windows_name) == "TERMINAL" ? 8.0 / 9.0 : 1.0;
+}
+
+void share_fontconfig() {
+    shared_fontconfig = true;
 }
 
 std::optional<FontFile> font_file(std::string_view family, bool bold) {

@@ -47,6 +47,10 @@ struct FontFile {
 // Empty when fontconfig has no face of that family (it would only offer a substitute).
 std::optional<FontFile> font_file(std::string_view family, bool bold);
 
+// Has the look-ups above use the process's shared fontconfig configuration, the one a desktop toolkit loads
+// for its own fonts, instead of one of their own; called before the first look-up.
+void share_fontconfig();
+
 // Vertical metrics of a font at its size, in twips (a point is 20 twips), as the old toolkit reports them:
 // ascent and descent from the Windows metrics of the face, external leading as the old system derives it.
 struct FontMetrics {

@@ -50,6 +50,7 @@ QLocale suite_locale() {
 }
 
 void prepare_application() {
+    draw::share_fontconfig();
     // Qt's own dialogs (the print dialog above all) speak the suite's language where it is Japanese. The
     // translator lives as long as the application: it is installed once.
     QLocale locale = suite_locale();
