@@ -67,57 +67,47 @@ void lay_out(QTextLayout& layout, Qt::Alignment align, double width, bool wrap) 
         run(-1, 0);
 }
 
-// Lays out `para` in `layout` (made on it) as `lay_out` does, with its breaks at blanks: the joiners go in
-// only where the paragraph takes more than one line, since one line that holds it all breaks nowhere. None of
-// our faces has a joiner, and each face that meets one sends Qt opening fallback faces until one has it: for
-// the one-line captions of a window, that was most of the fonts it loaded. Returns the text laid out.
-QString lay_out_paragraph(QTextLayout& layout, const QString& para, Qt::Alignment align, double width,
-                          bool wrap) {
-    lay_out(layout, align, width, wrap);
-    if (!wrap || layout.lineCount() < 2)
-        return para;
-    QString joined = blank_breaks(para);
-    if (joined.size() == para.size())
-        return para;
-    layout.setText(joined);
-    lay_out(layout, align, width, wrap);
-    return joined;
-}
-
-// A text's paragraphs in one font, shaped once and counted in lines at any width: a layout laid out again
-// keeps its shaped glyphs, where a layout made anew for each width shaped the whole text again.
+// A text's paragraphs in one font, each laid out as `lay_out` does with its breaks at blanks, at any width.
+// The joiners that keep a run whole go in only where a paragraph takes more than one line, since one line
+// that holds it all breaks nowhere: none of our faces has a joiner, and each face that meets one sends Qt
+// opening fallback faces until one has it (for the one-line captions of a window, that was most of the fonts
+// it loaded). A paragraph's layouts are kept, so that laying it out again at another width keeps its shaped
+// glyphs, where a layout made anew for each width shaped the whole text again.
 class Paragraphs {
   public:
-    Paragraphs(const QString& text, const QFont& font, bool wrap) : font_(font), wrap_(wrap) {
+    Paragraphs(const QString& text, const QFont& font, bool wrap, Qt::Alignment align = Qt::AlignLeft,
+               QPaintDevice* device = nullptr)
+        : font_(font), wrap_(wrap), align_(align), device_(device) {
         for (const QString& para : text.split(QLatin1Char('\n')))
             items_.push_back(Item{para, nullptr, nullptr});
     }
 
-    // The lines at `width`, as `lay_out_paragraph` breaks each paragraph.
+    std::size_t size() const { return items_.size(); }
+
+    // Paragraph `i` laid out at `width`: the layout that holds it, on its joined text where it took one.
+    QTextLayout& laid_out(std::size_t i, double width) {
+        Item& it = items_[i];
+        if (!it.plain)
+            it.plain = std::make_unique<QTextLayout>(it.text, font_, device_);
+        lay_out(*it.plain, align_, width, wrap_);
+        if (!wrap_ || it.plain->lineCount() < 2)
+            return *it.plain;
+        if (!it.joined) {
+            const QString joined = blank_breaks(it.text);
+            if (joined.size() == it.text.size())
+                return *it.plain;
+            it.joined = std::make_unique<QTextLayout>(joined, font_, device_);
+        }
+        lay_out(*it.joined, align_, width, wrap_);
+        return *it.joined;
+    }
+
+    // The lines at `width` (unwrapped, a paragraph wider than the box counts as two).
     int lines(double width) {
         int n = 0;
-        for (Item& it : items_) {
-            if (!wrap_) {
-                n += QFontMetricsF(font_).horizontalAdvance(it.text) > width ? 2 : 1;
-                continue;
-            }
-            if (!it.plain)
-                it.plain = std::make_unique<QTextLayout>(it.text, font_);
-            lay_out(*it.plain, Qt::AlignLeft, width, true);
-            int k = it.plain->lineCount();
-            if (k >= 2) {
-                if (!it.joined) {
-                    const QString joined = blank_breaks(it.text);
-                    if (joined.size() != it.text.size())
-                        it.joined = std::make_unique<QTextLayout>(joined, font_);
-                }
-                if (it.joined) {
-                    lay_out(*it.joined, Qt::AlignLeft, width, true);
-                    k = it.joined->lineCount();
-                }
-            }
-            n += std::max(1, k);
-        }
+        for (std::size_t i = 0; i < items_.size(); ++i)
+            n += wrap_ ? std::max(1, laid_out(i, width).lineCount())
+                       : (QFontMetricsF(font_).horizontalAdvance(items_[i].text) > width ? 2 : 1);
         return n;
     }
 
@@ -128,6 +118,8 @@ class Paragraphs {
     };
     QFont font_;
     bool wrap_;
+    Qt::Alignment align_;
+    QPaintDevice* device_;
     std::vector<Item> items_;
 };
 
@@ -202,13 +194,13 @@ int laid_out_lines(const QString& text, const QFont& font, double width, bool wr
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap) {
     FittedText fit;
     fit.stretch = stretch_for(text, font, width, wrap);
-    QFont f = stretched(font, fit.stretch);
-    for (const QString& given : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(given, f);
-        const QString para = lay_out_paragraph(layout, given, Qt::AlignLeft, width, wrap);
+    Paragraphs paras(text, stretched(font, fit.stretch), wrap);
+    for (std::size_t p = 0; p < paras.size(); ++p) {
+        const QTextLayout& layout = paras.laid_out(p, width);
         for (int i = 0; i < layout.lineCount(); ++i)
-            fit.lines
-                << para.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength()).remove(kWordJoiner);
+            fit.lines << layout.text()
+                             .mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength())
+                             .remove(kWordJoiner);
         if (layout.lineCount() == 0)
             fit.lines << QString();
     }
@@ -261,12 +253,12 @@ QString broken_caption(const QString& text, const QFont& font, double width) {
 
 void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
                       Qt::Alignment align, bool wrap) {
-    const QFont f = stretched(font, stretch_for(text, font, box.width(), wrap));
+    Paragraphs paras(text, stretched(font, stretch_for(text, font, box.width(), wrap)), wrap, align,
+                     p.device());
     const double em = em_of(font, p.device());
     double y = 0;
-    for (const QString& para : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(para, f, p.device());
-        lay_out_paragraph(layout, para, align, box.width(), wrap);
+    for (std::size_t k = 0; k < paras.size(); ++k) {
+        QTextLayout& layout = paras.laid_out(k, box.width());
         for (int i = 0; i < layout.lineCount(); ++i) {
             QTextLine line = layout.lineAt(i);
             // The baseline where the designed face puts it: the ascent's share of the em.
