@@ -27,6 +27,7 @@
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 #include "shared/shd/shd_text_file.h"
+#include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
 
 #include <algorithm>
@@ -69,13 +70,6 @@ std::string tenth(int v) {
     return (v < 0 ? "-" : "") + s.substr(0, s.size() - 1) + "." + s.substr(s.size() - 1);
 }
 
-std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The days of a station's month as the daily files keep them: whole numbers of the files' steps.
 struct DayValues {
     int day = 0;
@@ -83,33 +77,8 @@ struct DayValues {
     int rain = 0;             // tenths of a mm
 };
 
-struct Checker {
-    fs::path root;
-    std::ostream& out;
-    int breaches = 0;
-    int files = 0;
-
-    void breach(const fs::path& file, const std::string& what) {
-        ++breaches;
-        if (breaches <= 200)
-            out << fs::relative(file, root).generic_string() << ": " << what << "\n";
-    }
-
-    // Calls f(path, match) for every file under `relative` whose name matches `pattern`, counting them.
-    template <typename F> void each_file(const std::string& relative, const char* pattern, F f) {
-        const fs::path base = root / relative;
-        if (!fs::exists(base))
-            return;
-        const std::regex name(pattern);
-        for (const auto& e : fs::recursive_directory_iterator(base)) {
-            std::smatch m;
-            const std::string fn = e.path().filename().string();
-            if (!e.is_regular_file() || !std::regex_match(fn, m, name))
-                continue;
-            ++files;
-            f(e.path(), m);
-        }
-    }
+struct Checker : CheckReport {
+    using CheckReport::CheckReport;
 
     // station index -> year -> month -> days, from the daily text files and the registers.
     std::map<int, std::map<int, std::map<int, std::vector<DayValues>>>> days;
@@ -1046,7 +1015,7 @@ struct Checker {
 } // namespace
 
 int check_disc(const std::filesystem::path& root, std::ostream& out, const std::filesystem::path& suite) {
-    Checker c{root, out};
+    Checker c{root, out, suite};
     c.read_daily_files();
     c.read_registers();
     c.read_statistics();
@@ -1062,6 +1031,7 @@ int check_disc(const std::filesystem::path& root, std::ostream& out, const std::
     c.check_soundings();
     c.check_upper_air_normals();
     c.check_upper_air_ranks();
+    run_registered_rules(c);
     if (c.files == 0) {
         out << root.string() << ": no files of a data disc\n";
         return 1;

@@ -1,0 +1,46 @@
+#pragma once
+// What every rule of demodisc --check shares: the disc's root, the breaches told so far and the files read.
+// A rule of its own file registers itself with CHECK_RULE and is run after the rules of check.cpp, in the
+// order of the names it registers.
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <regex>
+#include <string>
+
+namespace demodisc {
+
+struct CheckReport {
+    std::filesystem::path root;
+    std::ostream& out;
+    std::filesystem::path suite; // the installed suite's folder, or empty
+    int breaches = 0;
+    int files = 0;
+
+    CheckReport(std::filesystem::path r, std::ostream& o, std::filesystem::path s = {})
+        : root(std::move(r)), out(o), suite(std::move(s)) {}
+
+    // Tells one value that contradicts another, naming its file (the first 200; all are counted).
+    void breach(const std::filesystem::path& file, const std::string& what);
+
+    // Calls f(path, match) for every file under `relative` whose name matches `pattern`, counting them.
+    void each_file(const std::string& relative, const char* pattern,
+                   const std::function<void(const std::filesystem::path&, const std::smatch&)>& f);
+};
+
+std::string read_bytes(const std::filesystem::path& p);
+
+using CheckRule = void (*)(CheckReport&);
+
+// Registers a rule at static initialisation; returns true so that it can initialise a variable.
+bool register_check_rule(const char* name, CheckRule rule);
+void run_registered_rules(CheckReport& r);
+
+} // namespace demodisc
+
+#define DEMODISC_CHECK_CONCAT2(a, b) a##b
+#define DEMODISC_CHECK_CONCAT(a, b) DEMODISC_CHECK_CONCAT2(a, b)
+// CHECK_RULE("upper air: heights from pressure", some_function);
+#define CHECK_RULE(name, fn)                                                                                   \
+    [[maybe_unused]] static const bool DEMODISC_CHECK_CONCAT(check_rule_registered_, __LINE__) =              \
+        ::demodisc::register_check_rule(name, fn)
