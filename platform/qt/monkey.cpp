@@ -295,11 +295,17 @@ class Monkey {
             return {"wait 200", [this] { d_.wait(200); }};
         // A window not yet acted on first, where one is on show (one that refused a few turns is behind a modal
         // window and waits); else mostly the window that has the keyboard, as a user works.
-        std::vector<ui::Form*> fresh;
+        // The windows that the road's last step taken showed come first of all: this part of the run is theirs.
+        std::vector<ui::Form*> fresh, aimed;
         for (ui::Form* f : shown)
-            if (!acted_.count(f->name()) && tries_[f->name()] < 4)
+            if (!acted_.count(f->name()) && tries_[f->name()] < 4) {
                 fresh.push_back(f);
-        ui::Form* f = !fresh.empty() && chance(60)    ? one_of(fresh)
+                for (const auto& [step, form] : road_windows_)
+                    if (step == road_taken_ && form == f->name())
+                        aimed.push_back(f);
+            }
+        ui::Form* f = !aimed.empty()                  ? one_of(aimed)
+                      : !fresh.empty() && chance(60)  ? one_of(fresh)
                       : !active.empty() && chance(85) ? one_of(active)
                                                       : one_of(shown);
         Action a = act_on(*f, windows);
