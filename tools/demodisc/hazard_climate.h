@@ -187,8 +187,8 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     if (storm_tide)
         add(ab, abnormal::high_tide);
 
-    // The damage such weather does; one mild event in five does none.
-    const bool none = e.severity < 1.1 && (e.day + e.month) % 5 == 0;
+    // The damage such weather does: none below its kind's threshold, and none in one mild event in five.
+    const bool none = e.severity < 1 || (e.severity < 1.1 && (e.day + e.month) % 5 == 0);
     for (auto a : ab) {
         if (none)
             break;
@@ -330,7 +330,7 @@ inline std::vector<hz::DamageEntry> damage_of(const Event& e, int room) {
     std::vector<hz::DamageEntry> out;
     if (e.disaster[0] == 0)
         return out;
-    const double k = std::max(0.0, e.severity - 0.8);
+    const double k = std::max(0.2, e.severity - 0.8);
     auto put = [&](int item, double base, int salt) {
         if (static_cast<int>(out.size()) >= room - 2)
             return;
