@@ -2,9 +2,12 @@
 // warmest and coldest months in their seasons, a mean between its mean minimum and maximum (the monthly and the
 // daily normals), a day's mean between its extremes (the daily files), and one name a station number in every
 // list of the network's stations.
+#include "apps/aloftnorms/station_index.h"
 #include "apps/netannual/stations.h"
+#include "apps/phenology/phenology_file.h"
 #include "platform/text/cp932.h"
 #include "shared/normals/normals_record.h"
+#include "shared/normals/surface_station_index.h"
 #include "shared/shd/shd_text_file.h"
 #include "tools/demodisc/check/report.h"
 
@@ -173,11 +176,56 @@ void network_station_names(CheckReport& r) {
     }
 }
 
+// A name without the blanks (single and double width) a fixed field pads it with.
+std::string trimmed(std::string s) {
+    for (const std::string pad : {" ", "\u3000"})
+        while (s.size() >= pad.size() && s.compare(s.size() - pad.size(), pad.size(), pad) == 0)
+            s.erase(s.size() - pad.size());
+    return s;
+}
+
+// The surface stations named in the lists beside the registers check.cpp holds: the upper-air normals' index
+// and the phenological normals' table (whose names are cut to four characters) name each station as the
+// surface normals' index does.
+void surface_station_names(CheckReport& r) {
+    const fs::path index = r.root / "normal_surface" / nm::kSurfaceStationIndexFile;
+    if (!fs::exists(index))
+        return;
+    std::map<long, std::string> names;
+    if (auto i = nm::read_surface_station_index(index.string()))
+        for (const auto& st : i->stations)
+            names.emplace(std::atol(st.number.c_str()), trimmed(st.name));
+    auto compare = [&](const fs::path& path, long number, const std::string& name, bool cut) {
+        auto it = names.find(number);
+        if (it == names.end() || name.empty())
+            return;
+        if (cut ? it->second.rfind(name, 0) != 0 : it->second != name)
+            r.breach(path, "station " + std::to_string(number) + " is " + name + " here and " + it->second +
+                               " in " + fs::relative(index, r.root).generic_string());
+    };
+    const fs::path upper = r.root / "normal_upperair" / "upperair_station_index.csv";
+    if (fs::exists(upper)) {
+        ++r.files;
+        for (const auto& st : aloftnorms::read_upper_air_index(upper.string()).stations)
+            compare(upper, st.number, trimmed(st.kanji), false);
+    }
+    const fs::path phenology = r.root / "normal_phenology" / "nml_phenology.csv";
+    if (fs::exists(phenology)) {
+        ++r.files;
+        phenology::PhenologyTable t;
+        if (phenology::read_phenology_table(phenology.string(), t) == phenology::TableRead::ok)
+            for (int k = 1; k <= phenology::kStations; ++k)
+                compare(phenology, t.kansho_no[static_cast<std::size_t>(k)],
+                        trimmed(t.kansho_name[static_cast<std::size_t>(k)]), true);
+    }
+}
+
 CHECK_RULE("invariants: the monthly normals' warmest and coldest months, a mean between its extremes",
            monthly_temperatures);
 CHECK_RULE("invariants: the daily normals' mean between its extremes", daily_normal_temperatures);
 CHECK_RULE("invariants: a day's mean between its extremes", daily_means);
 CHECK_RULE("invariants: one name a network station in every list", network_station_names);
+CHECK_RULE("invariants: one name a surface station in the normals' lists", surface_station_names);
 
 } // namespace
 } // namespace demodisc
