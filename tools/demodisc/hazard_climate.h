@@ -330,7 +330,7 @@ inline std::vector<hz::DamageEntry> damage_of(const Event& e, int room) {
     std::vector<hz::DamageEntry> out;
     if (e.disaster[0] == 0)
         return out;
-    const double k = std::max(0.2, e.severity - 0.8);
+    const double k = std::max(0.2, std::sqrt(std::max(0.0, e.severity - 0.8)));
     auto put = [&](int item, double base, int salt) {
         if (static_cast<int>(out.size()) >= room - 2)
             return;
@@ -353,9 +353,9 @@ inline std::vector<hz::DamageEntry> damage_of(const Event& e, int room) {
     }
     const bool severe = e.severity >= 1.8;
     if (severe && (water || snow))
-        put(10, 3, 1);
+        put(10, 1.5, 1);
     if (water || wind || snow || e.kind == Kind::heat)
-        put(11, water ? 8 : 15, 2);
+        put(11, water ? 4 : 6, 2);
     if (water) {
         if (severe)
             put(20, 4, 3), put(21, 10, 4);
@@ -499,14 +499,19 @@ inline std::string summary_of(const Event& e, const char* place, const std::vect
                 flooded += d.item_value;
         }
         lines.push_back("この" + std::string(kind_text(e.kind)) + "により、");
-        std::string what;
+        std::vector<std::string> what;
         if (hurt > 0)
-            what += "死傷者" + std::to_string(hurt) + "人、";
+            what.push_back("死傷者" + std::to_string(hurt) + "人");
         if (houses > 0)
-            what += "住家の損壊" + std::to_string(houses) + "棟、";
+            what.push_back("住家の損壊" + std::to_string(houses) + "棟");
         if (flooded > 0)
-            what += "浸水" + std::to_string(flooded) + "棟、";
-        lines.push_back(what + "などの被害があった。");
+            what.push_back("浸水" + std::to_string(flooded) + "棟");
+        if (what.empty())
+            what.push_back("農作物や交通機関");
+        std::string list;
+        for (const auto& w : what)
+            list += (list.empty() ? "" : "、") + w;
+        lines.push_back(list + "などの被害があった。");
     }
     return joined_lines(lines);
 }
