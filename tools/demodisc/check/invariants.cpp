@@ -3,8 +3,10 @@
 // daily normals), a day's mean between its extremes (the daily files), and one name a station number in every
 // list of the network's stations.
 #include "apps/aloftnorms/station_index.h"
+#include "apps/fineview/day_file.h"
 #include "apps/netannual/stations.h"
 #include "apps/phenology/phenology_file.h"
+#include "apps/profilograph/settings.h"
 #include "platform/text/cp932.h"
 #include "shared/normals/normals_record.h"
 #include "shared/normals/surface_station_index.h"
@@ -174,6 +176,25 @@ void network_station_names(CheckReport& r) {
         for (const auto& p : lists)
             keep(p);
     }
+    // The yearly indexes of the network's hours and days (vovezo/YYYY/stnidx/idx/idxYYYY.MM), as fineview
+    // reads them.
+    std::vector<fs::path> yearly;
+    if (fs::is_directory(r.root / "vovezo"))
+        for (const auto& e : fs::recursive_directory_iterator(r.root / "vovezo"))
+            if (e.is_regular_file() && e.path().parent_path().filename() == "idx" &&
+                e.path().filename().string().rfind("idx", 0) == 0)
+                yearly.push_back(e.path());
+    std::sort(yearly.begin(), yearly.end());
+    for (const auto& p : yearly) {
+        ++r.files;
+        for (const auto& entry : fineview::parse_yearly_index(read_bytes(p), 100000)) {
+            const long number = std::atol(entry.number.c_str());
+            auto it = names.find(number);
+            if (it != names.end() && it->second.first.rfind(entry.name, 0) != 0)
+                r.breach(p, "station " + std::to_string(number) + " is " + entry.name + " here and " +
+                                it->second.first + " in " + fs::relative(it->second.second, r.root).generic_string());
+        }
+    }
 }
 
 // A name without the blanks (single and double width) a fixed field pads it with.
@@ -184,8 +205,8 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-// The surface stations named in the lists beside the registers check.cpp holds: the upper-air normals' index
-// and the phenological normals' table (whose names are cut to four characters) name each station as the
+// The surface stations named in the lists beside the registers check.cpp holds: the upper-air normals' index,
+// the wind profilers' station indexes and the phenological normals' table (whose names are cut to four characters) name each station as the
 // surface normals' index does.
 void surface_station_names(CheckReport& r) {
     const fs::path index = r.root / "normal_surface" / nm::kSurfaceStationIndexFile;
@@ -209,6 +230,18 @@ void surface_station_names(CheckReport& r) {
         for (const auto& st : aloftnorms::read_upper_air_index(upper.string()).stations)
             compare(upper, st.number, trimmed(st.kanji), false);
     }
+    // The wind profilers' station index of each month, as profilograph reads it.
+    if (fs::is_directory(r.root / "wpr"))
+        for (const auto& e : fs::recursive_directory_iterator(r.root / "wpr"))
+            if (e.is_regular_file() && e.path().filename().string().rfind("stn_idx", 0) == 0) {
+                ++r.files;
+                profilograph::StationIndex wpr;
+                if (profilograph::read_station_index(e.path().string(), wpr) != profilograph::IndexRead::ok)
+                    continue;
+                for (int k = 1; k <= wpr.StnCount; ++k)
+                    compare(e.path(), wpr.StnPrefix[static_cast<std::size_t>(k)] * 1000L + wpr.StnNo[static_cast<std::size_t>(k)],
+                            trimmed(wpr.StnName[static_cast<std::size_t>(k)]), false);
+            }
     const fs::path phenology = r.root / "normal_phenology" / "nml_phenology.csv";
     if (fs::exists(phenology)) {
         ++r.files;
