@@ -365,12 +365,12 @@ inline std::vector<hz::DamageEntry> damage_of(const Event& e, int room) {
         put(62, 8000, 11);
     }
     if (wind) {
-        put(22, 150, 12), put(53, 8, 13), put(60, 400, 14), put(62, 6000, 15);
+        put(21, 30, 12), put(53, 8, 13), put(60, 400, 14), put(62, 6000, 15);
         if (severe)
-            put(21, 6, 16);
+            put(20, 2, 16);
     }
     if (snow) {
-        put(22, 20, 17), put(42, 4, 18), put(66, 500, 19);
+        put(21, 6, 17), put(42, 4, 18), put(66, 500, 19);
         if (e.snow_depth >= 100)
             put(20, 2, 20);
     }
@@ -743,6 +743,60 @@ inline void put_codes(hz::EventRecord& r, const Event& e) {
     r.header.w[18] = e.scale;
 }
 
+// When a value of an event was observed: the day and hour (1 to 24) of an extreme, from the office's days;
+// nothing for a value of the whole event (a sum, a spell, a mean).
+inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const Event& e) {
+    if (e.days.empty())
+        return std::nullopt;
+    auto top = [&](auto f, auto hour) {
+        const cl::Day* best = e.days.front();
+        for (const auto* d : e.days)
+            if (f(*d) > f(*best))
+                best = d;
+        return std::optional<std::pair<const cl::Day*, int>>({best, std::clamp(hour(*best), 0, 24)});
+    };
+    auto none = [](const cl::Day&) { return 0; };
+    switch (code) {
+    case 10: return top([](const cl::Day& d) { return -d.min_sea_pressure; }, [](const cl::Day& d) { return d.min_sea_hour; });
+    case 11:
+    case 12:
+    case 13: return top([](const cl::Day& d) { return d.max_wind; }, [](const cl::Day& d) { return d.max_wind_hour; });
+    case 21: return top([](const cl::Day& d) { return d.precipitation; }, none);
+    case 22:
+    case 23:
+    case 24:
+    case 53: return top([](const cl::Day& d) { return d.max_1h; }, [](const cl::Day& d) { return d.max_1h_hour; });
+    case 27:
+    case 50:
+    case 51:
+    case 52: return top([](const cl::Day& d) { return d.snowfall; }, none);
+    case 28: return top([](const cl::Day& d) { return d.snow_depth; }, none);
+    case 31:
+    case 60:
+        return top([](const cl::Day& d) { return d.max_temperature; },
+                   [](const cl::Day& d) { return d.max_temperature_hour; });
+    case 32:
+    case 61:
+        return top([](const cl::Day& d) { return -d.min_temperature; },
+                   [](const cl::Day& d) { return d.min_temperature_hour; });
+    case 35:
+        return top([](const cl::Day& d) { return -d.min_humidity; }, [](const cl::Day& d) { return d.min_humidity_hour; });
+    default: return std::nullopt;
+    }
+}
+
+// The four time words of a value: start day and time, end day and time (month x 100 + day, hour x 100); an
+// extreme at its day and hour, any other value over the event.
+inline std::array<std::int16_t, 4> value_words(int code, const Event& e) {
+    if (const auto at = extreme_of(code, e)) {
+        const auto md = static_cast<std::int16_t>(at->first->month * 100 + at->first->day);
+        const auto hm = static_cast<std::int16_t>(at->second * 100);
+        return {md, hm, md, hm};
+    }
+    return {static_cast<std::int16_t>(e.month * 100 + e.day), 0, static_cast<std::int16_t>(e.end_month * 100 + e.end_day),
+            0};
+}
+
 // A site of an area outside the network, named in the value entries.
 struct Site {
     const char* name;
@@ -760,11 +814,8 @@ inline void put_values(hz::EventRecord& r, const Event& e, const Site& site, int
         v.element_code = static_cast<std::int16_t>(code);
         v.stored_value = event_value(code, *e.office, e).value_or(0);
         const bool at_site = k % 3 == 0;
-        v.words = {static_cast<std::int16_t>(e.month * 100 + e.day),
-                   static_cast<std::int16_t>(spread(e, k, 24) * 100 + spread(e, 50 + k, 60)),
-                   static_cast<std::int16_t>(e.end_month * 100 + e.end_day),
-                   static_cast<std::int16_t>(spread(e, 100 + k, 24) * 100),
-                   at_site ? site.no : static_cast<std::int16_t>(e.office->number - 65536)};
+        const auto w = value_words(code, e);
+        v.words = {w[0], w[1], w[2], w[3], at_site ? site.no : static_cast<std::int16_t>(e.office->number - 65536)};
         v.site_name = !at_site ? "" : r.is_long() && k % 6 == 0 ? site.long_name : site.name;
     }
 }

@@ -4,9 +4,12 @@
 #include "shared/hazard/code_tables.h"
 #include "shared/hazard/event_record.h"
 #include "shared/hazard/search_table.h"
+#include "shared/shd/shd_text_file.h"
 #include "tools/demodisc/check/report.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
@@ -144,7 +147,39 @@ void check_text(CheckReport& r, const fs::path& path, const char* what, const st
                            std::to_string(box_lines));
 }
 
+// The days of an office's year in the disc's daily file, when it holds one: month x 100 + day to the day's
+// precipitation, highest and lowest temperature (tenths).
+struct DailyValues {
+    long rain = 0, max_t = 0, min_t = 0;
+};
+using DailyFile = std::map<int, DailyValues>;
+
+const DailyFile* daily_file(CheckReport& r, std::map<std::pair<int, int>, DailyFile>& cache, int year, int office) {
+    namespace shd = shared::shd;
+    auto [it, fresh] = cache.try_emplace({year, office});
+    if (fresh) {
+        char name[32];
+        std::snprintf(name, sizeof name, "shd%04d.%03d", year, office);
+        const fs::path p = r.root / "surface" / "hourly_daily" / std::to_string(year) / name;
+        if (fs::exists(p)) {
+            auto f = shd::TextFile::from_bytes(read_bytes(p));
+            if (f.ok()) {
+                const int shift = shd::is_long_line(f.line_length()) ? shd::kLongLineShift : 0;
+                for (std::size_t i = 0; i < f.record_count(); ++i) {
+                    const shd::DayLine l = f.line(i);
+                    it->second[l.month() * 100 + l.day()] = {
+                        shd::split(l.daily_item(shd::daily::precipitation, shift)).value,
+                        shd::split(l.daily_item(shd::daily::max_temperature, shift)).value,
+                        shd::split(l.daily_item(shd::daily::min_temperature, shift)).value};
+                }
+            }
+        }
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
 void check_records(CheckReport& r) {
+    std::map<std::pair<int, int>, DailyFile> daily;
     const Tables t = load_tables(r);
     std::map<std::tuple<int, int, int, int>, hz::RecordHeader> headers; // area, year, serial, office
     std::map<int, int> end_days;
@@ -228,14 +263,49 @@ void check_records(CheckReport& r) {
                 if (value(code) && *value(code) == 0)
                     r.breach(path, "a flood with " + tenths(*value(code)) + " mm of rain (element " +
                                        std::to_string(code) + ")");
+        // The office's own days, where the disc holds its daily file of the year: the record's wettest day,
+        // highest and lowest temperature are theirs over the event (one within the year).
+        const bool in_year = end_month == 0 || end_month * 100 + end_day >= month * 100 + day;
+        if (const DailyFile* f = in_year ? daily_file(r, daily, year, h.word(1)) : nullptr) {
+            long rain = LONG_MIN, hi = LONG_MIN, lo = LONG_MAX;
+            const int last = end_month == 0 ? month * 100 + day : end_month * 100 + end_day;
+            for (auto it = f->lower_bound(month * 100 + day); it != f->end() && it->first <= last; ++it)
+                rain = std::max(rain, it->second.rain), hi = std::max(hi, it->second.max_t),
+                lo = std::min(lo, it->second.min_t);
+            const std::string file = "shd" + std::to_string(year) + "." + std::to_string(h.word(1));
+            if (rain != LONG_MIN) {
+                if (value(21) && *value(21) != rain)
+                    r.breach(path, "a wettest day of " + tenths(*value(21)) + " mm where " + file + " has " +
+                                       tenths(rain) + " mm");
+                for (int code : {31, 60})
+                    if (value(code) && *value(code) != hi)
+                        r.breach(path, "a highest temperature of " + tenths(*value(code)) + " where " + file +
+                                           " has " + tenths(hi));
+                for (int code : {32, 61})
+                    if (value(code) && *value(code) != lo)
+                        r.breach(path, "a lowest temperature of " + tenths(*value(code)) + " where " + file +
+                                           " has " + tenths(lo));
+                if (any(kinds, {10, 11}) && rain < 300)
+                    r.breach(path, "heavy rain whose wettest day in " + file + " has " + tenths(rain) + " mm");
+            }
+        }
         if (any(kinds, {10, 11}) && value(21) && *value(21) < 300)
             r.breach(path, "heavy rain with a wettest day of " + tenths(*value(21)) + " mm");
         if (any(kinds, kSnowKinds) && value(28) && *value(28) == 0)
             r.breach(path, "heavy snow with no snow on the ground (deepest snow 0 cm)");
-        // Each damage item once.
+        // Codes no longer in use (hazardstats marks them, hazardlog's sheet shows no such damage row).
+        for (int c : kinds)
+            if (is_one_of(c, {23, 35}))
+                r.breach(path, "abnormal weather " + std::to_string(c) + ", no longer in use");
+        for (int c : disasters)
+            if (is_one_of(c, {25, 90, 91}))
+                r.breach(path, "disaster " + std::to_string(c) + ", no longer in use");
+        // Each damage item once, and one the sheet shows.
         std::set<int> items;
         for (int k = 1; k <= rec->damage_count(); ++k) {
             const auto& d = rec->damage[static_cast<std::size_t>(k)];
+            if (is_one_of(d.item_code, {22, 25, 32, 45}) || (d.item_code > 71 && d.item_code != 112 && d.item_code != 128))
+                r.breach(path, "damage item " + std::to_string(d.item_code) + ", which no sheet shows");
             if (d.item_code != 0 && !items.insert(d.item_code).second)
                 r.breach(path, "damage item " + std::to_string(d.item_code) + " twice (value " +
                                    std::to_string(d.item_value) + ")");

@@ -106,10 +106,8 @@ std::vector<hz::EventRecord> events() {
             auto& v = e.values[static_cast<std::size_t>(k)];
             v.element_code = static_cast<std::int16_t>(code);
             v.stored_value = hc::event_value(code, *tokyo_station, ev).value_or(0);
-            v.words = {static_cast<std::int16_t>(month * 100 + day),
-                       static_cast<std::int16_t>(k % 2 ? 1430 : 0),
-                       static_cast<std::int16_t>(end_month * 100 + end_day),
-                       static_cast<std::int16_t>(k % 3 ? 900 : 0),
+            const auto w = hc::value_words(code, ev);
+            v.words = {w[0], w[1], w[2], w[3],
                        static_cast<std::int16_t>(k % 2 ? tokyo.site_no : tokyo.office + 47000 - 65536)};
             v.site_name = k % 2 ? tokyo.site : "";
         }
@@ -156,10 +154,8 @@ std::vector<hz::EventRecord> events() {
             auto& v = e.values[k + 1];
             v.element_code = static_cast<std::int16_t>(codes[k]);
             v.stored_value = hc::event_value(codes[k], *tokyo_station, ev).value_or(0);
-            v.words = {static_cast<std::int16_t>(month * 100 + day),
-                       static_cast<std::int16_t>(k % 2 ? 1430 : 605),
-                       static_cast<std::int16_t>(end_month * 100 + end_day),
-                       static_cast<std::int16_t>(k % 3 ? 2100 : 900), sites[k % std::size(sites)]};
+            const auto w = hc::value_words(codes[k], ev);
+            v.words = {w[0], w[1], w[2], w[3], sites[k % std::size(sites)]};
             v.site_name = k % 5 == 4 ? "東京" : tokyo.site;
         }
         const auto damage = hc::damage_of(ev, e.damage_count());
