@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,19 @@ std::vector<std::string> utf8_lines(const fs::path& p) {
     return out;
 }
 
+// A normals record's cells as numbers; LONG_MIN for a cell of no value. Nothing unless it is one of the
+// temperature elements (mean, mean maximum, mean minimum).
+std::optional<std::vector<long>> temperature_cells(const nm::NormalsRecord& rec) {
+    if (rec.element != 500 && rec.element != 600 && rec.element != 700)
+        return std::nullopt;
+    std::vector<long> v;
+    for (const auto& c : rec.cells) {
+        std::int32_t x = 0;
+        v.push_back(nm::cell_value(c, x) ? x : LONG_MIN);
+    }
+    return v;
+}
+
 // The monthly normals of temperature: the warmest month from July to September, the coldest from December to
 // February, and each month's mean (and the year's) between its mean minimum and mean maximum.
 void monthly_temperatures(CheckReport& r) {
@@ -51,14 +65,8 @@ void monthly_temperatures(CheckReport& r) {
         std::map<int, std::vector<long>> rows; // element: months 1..12 and the year
         for (const auto& line : utf8_lines(path)) {
             const nm::NormalsRecord rec = nm::parse_normals_line(line, 13);
-            if (rec.element != 500 && rec.element != 600 && rec.element != 700)
-                continue;
-            std::vector<long> v;
-            for (const auto& c : rec.cells) {
-                std::int32_t x = 0;
-                v.push_back(nm::cell_value(c, x) ? x : LONG_MIN);
-            }
-            rows.emplace(rec.element, v);
+            if (auto v = temperature_cells(rec))
+                rows.emplace(rec.element, std::move(*v));
         }
         const auto mean = rows.find(500);
         if (mean == rows.end() || mean->second.size() < 13)
@@ -100,14 +108,8 @@ void daily_normal_temperatures(CheckReport& r) {
         std::map<std::pair<int, int>, std::vector<long>> rows; // (element, month): days
         for (const auto& line : utf8_lines(path)) {
             const nm::NormalsRecord rec = nm::parse_daily_normals_line(line);
-            if (rec.element != 500 && rec.element != 600 && rec.element != 700)
-                continue;
-            std::vector<long> v;
-            for (const auto& c : rec.cells) {
-                std::int32_t x = 0;
-                v.push_back(nm::cell_value(c, x) ? x : LONG_MIN);
-            }
-            rows.emplace(std::make_pair(rec.element, rec.month), v);
+            if (auto v = temperature_cells(rec))
+                rows.emplace(std::make_pair(rec.element, rec.month), std::move(*v));
         }
         for (int month = 1; month <= 12; ++month) {
             const auto t = rows.find({500, month}), h = rows.find({600, month}), l = rows.find({700, month});
