@@ -108,4 +108,29 @@ std::vector<std::vector<Day>> seasons(const climate::Station& s, int first, int 
     return out;
 }
 
+std::array<FirstLast, 3> first_last(const climate::Year& autumn, const climate::Year& spring) {
+    std::vector<const climate::Day*> days;
+    for (int m = 10; m <= 12; ++m)
+        for (const climate::Day& d : autumn.period(m, 4))
+            days.push_back(&d);
+    for (int m = 1; m <= 6; ++m)
+        for (const climate::Day& d : spring.period(m, 4))
+            days.push_back(&d);
+    bool (*const kinds[3])(const climate::Day&) = {frost_day, snow_day, ice_day};
+    std::array<FirstLast, 3> out{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        FirstLast& f = out[k];
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            if (!kinds[k](*days[i]))
+                continue;
+            if (f.first_offset == 0)
+                f.first_offset = static_cast<int>(i) + 1, f.first_month = days[i]->month, f.first_day = days[i]->day;
+            f.last_offset = static_cast<int>(i) + 1, f.last_month = days[i]->month, f.last_day = days[i]->day;
+        }
+        if (f.first_offset > 0)
+            f.days = f.last_offset - f.first_offset + 1;
+    }
+    return out;
+}
+
 } // namespace demodisc::snow
