@@ -133,4 +133,22 @@ std::array<FirstLast, 3> first_last(const climate::Year& autumn, const climate::
     return out;
 }
 
+Cap first_cap(const climate::Station& office, double summit, const climate::Year& autumn, const climate::Year& winter) {
+    std::vector<const climate::Day*> days;
+    for (int m = 9; m <= 12; ++m)
+        for (const climate::Day& d : autumn.period(m, 4))
+            days.push_back(&d);
+    for (const climate::Day& d : winter.period(1, 4))
+        days.push_back(&d);
+    const double lapse = 0.0058 * (summit - office.height);
+    bool lying = false;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const climate::Day& d = *days[i];
+        lying = lying || (d.precipitation >= 0.5 && d.mean_temperature - lapse < -1.5);
+        if (lying && d.cloud <= 6.5)
+            return {d.month, d.day, static_cast<int>(i) + 1};
+    }
+    return {days.back()->month, days.back()->day, static_cast<int>(days.size())};
+}
+
 } // namespace demodisc::snow

@@ -41,6 +41,15 @@ struct FirstLast {
 // Frost, snow and ice (in that order) of the cold season from October of `autumn` to June of `spring`.
 std::array<FirstLast, 3> first_last(const climate::Year& autumn, const climate::Year& spring);
 
+// A first snow cap seen from an office: the first wet day of the autumn (from 1 September) cold enough at the
+// summit for snow (its mean below -1.5 degrees by the office's day and the autumn's lapse of 5.8 K/km), seen
+// on the first day from then on clear enough to show the mountain; by 31 January of `winter` at the latest.
+struct Cap {
+    int month = 0, day = 0;
+    int offset = 0; // days after 31 August
+};
+Cap first_cap(const climate::Station& office, double summit, const climate::Year& autumn, const climate::Year& winter);
+
 // The season's months, 1 October .. 8 May.
 inline int season_slot(int month) {
     return month >= 10 ? month - 9 : month + 3;

@@ -47,34 +47,11 @@ constexpr Pair kCaps2[] = {{807, 503, "脊振山", "せふりさん", 1055}, {75
                            {605, 302, "白山", "はくさん", 2702},     {765, 401, "大山", "だいせん", 1729},
                            {819, 510, "高岳", "たかだけ", 1592}};
 
-// A first snow cap seen from the office: the first wet day of the autumn (from 1 September) cold enough at the
-// summit for snow (its mean below -1.5 degrees by the office's day and the autumn's lapse of 5.8 K/km), seen on the first
-// day from then on clear enough to show the mountain.
-struct Cap {
-    int month = 0, day = 0;
-};
-Cap first_cap(const climate::Station& office, double summit, const climate::Year& autumn, const climate::Year& winter) {
-    std::vector<const climate::Day*> days;
-    for (int m = 9; m <= 12; ++m)
-        for (const climate::Day& d : autumn.period(m, 4))
-            days.push_back(&d);
-    for (const climate::Day& d : winter.period(1, 4))
-        days.push_back(&d);
-    const double lapse = 0.0058 * (summit - office.height);
-    bool lying = false;
-    for (const climate::Day* d : days) {
-        lying = lying || (d->precipitation >= 0.5 && d->mean_temperature - lapse < -1.5);
-        if (lying && d->cloud <= 6.5)
-            return {d->month, d->day};
-    }
-    return {days.back()->month, days.back()->day};
-}
-
 // What one station's years give: the cold-season lines of a station of the file, the first snow caps of
 // the mountains it watches.
 struct Made {
     std::vector<std::array<snow::FirstLast, 3>> seasons; // kFirstSeason ..
-    std::vector<std::vector<Cap>> caps;                  // by pair, kFirstCap ..
+    std::vector<std::vector<snow::Cap>> caps;                  // by pair, kFirstCap ..
 };
 
 Made made_of(int index, const std::vector<const Pair*>& pairs, bool phenomena) {
@@ -89,7 +66,7 @@ Made made_of(int index, const std::vector<const Pair*>& pairs, bool phenomena) {
             out.seasons.push_back(snow::first_last(autumn, spring));
         if (y >= kFirstCap)
             for (std::size_t k = 0; k < pairs.size(); ++k)
-                out.caps[k].push_back(first_cap(s, pairs[k]->summit, autumn, spring));
+                out.caps[k].push_back(snow::first_cap(s, pairs[k]->summit, autumn, spring));
         autumn = std::move(spring);
     }
     return out;
@@ -164,12 +141,12 @@ std::string caps_text(const Pair* pairs, std::size_t n, const std::map<int, Made
         const Pair& p = pairs[i];
         const auto& list = watched.at(p.office);
         const std::size_t k = static_cast<std::size_t>(std::find(list.begin(), list.end(), &p) - list.begin());
-        const std::vector<Cap>& caps = made.at(p.office).caps[k];
+        const std::vector<snow::Cap>& caps = made.at(p.office).caps[k];
         frostbook::fixtures::SnowCapFields s;
         s.station = p.office, s.mountain = p.mountain, s.name = p.name, s.kana = p.kana;
         int earliest = 9999;
         for (int y = kFirstCap; y <= kLastCap; ++y) {
-            const Cap& c = caps[static_cast<std::size_t>(y - kFirstCap)];
+            const snow::Cap& c = caps[static_cast<std::size_t>(y - kFirstCap)];
             s.season_year = y, s.month = c.month, s.day = c.day;
             s.remark = y == 1970 && i == 1 ? 1 : 8;
             s.break_flag = y >= 1995 && i == 2 ? 1 : 0;
