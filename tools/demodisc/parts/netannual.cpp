@@ -15,7 +15,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -144,19 +143,22 @@ long mean(const Months& v, const Known& known) {
     const long n = std::count(known.begin() + 1, known.end(), true);
     return n == 0 ? 0 : std::lround(static_cast<double>(sum(v, known)) / static_cast<double>(n));
 }
+// The highest (or lowest) of the known months; 0 when none is known.
+long extreme(const Months& v, const Known& known, bool highest) {
+    bool any = false;
+    long best = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const long x = v[static_cast<std::size_t>(m)];
+        if (known[static_cast<std::size_t>(m)] && (!any || (highest ? x > best : x < best)))
+            best = x, any = true;
+    }
+    return best;
+}
 long most(const Months& v, const Known& known) {
-    long best = std::numeric_limits<long>::min();
-    for (int m = 1; m <= 12; ++m)
-        if (known[static_cast<std::size_t>(m)])
-            best = std::max(best, v[static_cast<std::size_t>(m)]);
-    return best == std::numeric_limits<long>::min() ? 0 : best;
+    return extreme(v, known, true);
 }
 long least(const Months& v, const Known& known) {
-    long best = std::numeric_limits<long>::max();
-    for (int m = 1; m <= 12; ++m)
-        if (known[static_cast<std::size_t>(m)])
-            best = std::min(best, v[static_cast<std::size_t>(m)]);
-    return best == std::numeric_limits<long>::max() ? 0 : best;
+    return extreme(v, known, false);
 }
 // A month's values of the climate's days at the station, in the file's units (tenths of a mm, a degree, a
 // m/s and an hour; whole centimetres of snow), with the dates of the extremes.
