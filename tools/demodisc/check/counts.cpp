@@ -6,6 +6,7 @@
 #include "apps/frostbook/fsi_file.h"
 #include "apps/netannual/records.h"
 #include "platform/text/cp932.h"
+#include "shared/map/station_map_layout.h"
 #include "shared/network/records.h"
 #include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
@@ -202,18 +203,23 @@ int season_day(int season, int month, int day) {
     return 0;
 }
 
-// frostbook: the days from the first to the last are the calendar's, both days counted; ice only inside the
-// frost season; an office's mountain in only one snow-cap table.
+// frostbook: every station one that the station list names; the days from the first to the last are the
+// calendar's, both days counted; ice only inside the frost season; an office's mountain in only one snow-cap
+// table.
 void frost_seasons(demodisc::CheckReport& r) {
     const fs::path fsi = r.root / "surface" / "fsi" / "fsi.txt";
     if (fs::exists(fsi)) {
         ++r.files;
         const char* names[3] = {"frost", "snow", "ice"};
+        std::set<int> unnamed;
         for (const std::string& l : frostbook::split_lines(decoded(demodisc::read_bytes(fsi)))) {
             if (l.size() < 20)
                 continue;
             const frostbook::FsiLine f = frostbook::decode_fsi_line(l);
             const std::string at = "station " + std::to_string(f.station) + " " + std::to_string(f.season_year);
+            // The tables name a station by the station list: one it lacks would stand there without a name.
+            if (!shared::map::find_station_label(f.station) && unnamed.insert(f.station).second)
+                r.breach(fsi, "station " + std::to_string(f.station) + " is in no station list");
             int first[3] = {}, last[3] = {};
             for (int e = 0; e < 3; ++e) {
                 const std::size_t c = static_cast<std::size_t>(e) * 3 + 1;
