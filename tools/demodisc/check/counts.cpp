@@ -126,10 +126,12 @@ void netannual_counts(demodisc::CheckReport& r) {
 constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The surface normals' days of phenomena: each month at most its days, the year the sum of its months, the
-// wind classes nested (10 m/s days at least the 15's, ...), and the first and last snow where snow falls.
+// wind and rain classes nested (10 m/s days at least the 15's, ...), snowfall and thunder on days of
+// precipitation, and the first and last snow where snow falls.
 void normals_days(demodisc::CheckReport& r) {
     namespace nr = shared::normals;
-    constexpr int kDays[] = {2200, 2300, 2400, 2500, 3300, 3400, 3700, 5600, 5700, 5800};
+    constexpr int kDays[] = {2200, 2300, 2400, 2500, 3300, 3400, 3700, 4100, 4200, 4300, 4400,
+                             4600, 4700, 4800, 4900, 5600, 5700, 5800};
     std::map<std::string, double> snow_year; // station -> yearly snow days (tenths)
     r.each_file("normal_surface/monthly", "nml_sfc_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
         std::map<int, nr::NormalsRecord> by;
@@ -156,16 +158,23 @@ void normals_days(demodisc::CheckReport& r) {
             if (code == 5800)
                 snow_year[m[1]] = c[12].value;
         }
-        for (int code : {2200, 2300, 2400}) {
-            auto a = by.find(code), b = by.find(code + 100);
+        // Days of a kind at least those of a kind they hold: the wind classes and the rain classes nested,
+        // a day of snowfall or thunder a day of precipitation.
+        constexpr std::pair<int, int> kHolds[] = {{2200, 2300}, {2300, 2400}, {2400, 2500}, {4400, 4900},
+                                                  {4900, 4600}, {4600, 4700}, {4700, 4800}, {4800, 4100},
+                                                  {4100, 4200}, {4200, 4300}, {4400, 5800}, {4600, 5700}};
+        for (const auto& [more, fewer] : kHolds) {
+            auto a = by.find(more), b = by.find(fewer);
             if (a == by.end() || b == by.end())
                 continue;
-            for (int mo = 1; mo <= 12; ++mo)
-                if (a->second.cells[static_cast<std::size_t>(mo - 1)].value <
-                    b->second.cells[static_cast<std::size_t>(mo - 1)].value)
-                    r.breach(path, "month " + std::to_string(mo) + " element " + std::to_string(code) + " " +
-                                       std::to_string(a->second.cells[static_cast<std::size_t>(mo - 1)].value) +
-                                       " fewer than element " + std::to_string(code + 100) + "'s");
+            for (int mo = 1; mo <= 12; ++mo) {
+                const std::int32_t x = a->second.cells[static_cast<std::size_t>(mo - 1)].value,
+                                   y = b->second.cells[static_cast<std::size_t>(mo - 1)].value;
+                if (x < y)
+                    r.breach(path, "month " + std::to_string(mo) + " element " + std::to_string(fewer) + " " +
+                                       std::to_string(y) + " more than element " + std::to_string(more) + "'s " +
+                                       std::to_string(x));
+            }
         }
     });
     r.each_file("normal_surface/seasonal_phenomena", "nml_sfc_sph_(\\d{5})\\.csv",

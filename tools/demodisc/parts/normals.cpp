@@ -83,17 +83,21 @@ std::vector<const Mountain*> watched(double latitude, double longitude, double h
 constexpr int kNormalsFirst = 1971, kNormalsLast = 2000;
 
 // What the normals of the phenomena are from the climate's days of the normals' years: each month's mean days
-// of fog, thunder, no sunshine (below 0.1 hour), snowfall, a maximum wind of 10, 15, 20 and 30 m/s or more and
-// a mean cloud below 1.5 and of 8.5 or more; the mean first and last days of snow, frost and ice (days after
+// of fog, thunder, no sunshine (below 0.1 hour), snowfall, a maximum wind of 10, 15, 20 and 30 m/s or more, a
+// mean cloud below 1.5 and of 8.5 or more, and of precipitation of 0.0, 0.5, 1, 10, 30, 50, 70 and 100 mm or
+// more; the mean first and last days of snow, frost and ice (days after
 // 30 September) and the years that had them; the mean first snow cap of each watched mountain (days after 31
 // August).
 struct Phenomena {
-    std::array<std::array<double, 13>, 10> days{}; // by kind, then month (1..12)
+    std::array<std::array<double, 13>, 18> days{}; // by kind, then month (1..12)
     std::array<double, 6> dates{};                  // first snow, last snow, first frost, last frost, ...
     std::array<int, 3> seasons_seen{};
     std::vector<double> caps;
 };
-enum Kind { fog, thunder, no_sun, snowing, wind10, wind15, wind20, wind30, clear, overcast };
+enum Kind {
+    fog, thunder, no_sun, snowing, wind10, wind15, wind20, wind30, clear, overcast,
+    rain_0, rain_05, rain_1, rain_10, rain_30, rain_50, rain_70, rain_100
+};
 
 Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<const Mountain*>& mountains) {
     namespace snow = demodisc::snow;
@@ -116,6 +120,15 @@ Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<co
             m[wind30][k] += w * (d.max_wind >= 30);
             m[clear][k] += w * (d.cloud < 1.5);
             m[overcast][k] += w * (d.cloud >= 8.5);
+            // The climate keeps no trace of rain: a day of any precipitation has 0.5 mm or more.
+            m[rain_0][k] += w * (d.precipitation > 0);
+            m[rain_05][k] += w * (d.precipitation >= 0.5);
+            m[rain_1][k] += w * (d.precipitation >= 1);
+            m[rain_10][k] += w * (d.precipitation >= 10);
+            m[rain_30][k] += w * (d.precipitation >= 30);
+            m[rain_50][k] += w * (d.precipitation >= 50);
+            m[rain_70][k] += w * (d.precipitation >= 70);
+            m[rain_100][k] += w * (d.precipitation >= 100);
         }
         const auto season = snow::first_last(before, year);
         for (std::size_t e = 0; e < 3; ++e) {
@@ -488,14 +501,10 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     if (c.index % 5 != 0)
         monthly.add(3800, with_year(radiation, false)); // only some stations measure radiation
     monthly.with_classes(4000, with_year(rain, true), 2.0, false);
-    const double rain_days[9][2] = {{4100, 50}, {4200, 70}, {4300, 100}, {4400, 0}, {4600, 1},
-                                    {4700, 10}, {4800, 30}, {4900, 0.5}, {0, 0}};
-    for (int i = 0; i < 8; ++i) {
-        std::vector<double> days;
-        for (double r : rain)
-            days.push_back(std::round(std::max(0.0, std::min(30.0, r / (rain_days[i][1] * 3 + 8))) * 10) / 10);
-        monthly.add(static_cast<int>(rain_days[i][0]), with_year(days, true));
-    }
+    const std::pair<int, Kind> rain_days[] = {{4100, rain_50}, {4200, rain_70}, {4300, rain_100}, {4400, rain_0},
+                                              {4600, rain_1},  {4700, rain_10}, {4800, rain_30},  {4900, rain_05}};
+    for (const auto& [code, kind] : rain_days)
+        monthly.add(code, counted(kind));
     if (c.snow > 0) {
         monthly.with_classes(6000, with_year(snowfall, true), 2.0, true);
         std::vector<double> peak;
