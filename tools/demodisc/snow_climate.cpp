@@ -138,8 +138,9 @@ Cap first_cap(const climate::Station& office, double summit, const climate::Year
     for (int m = 9; m <= 12; ++m)
         for (const climate::Day& d : autumn.period(m, 4))
             days.push_back(&d);
-    for (const climate::Day& d : winter.period(1, 4))
-        days.push_back(&d);
+    for (int m = 1; m <= 2; ++m)
+        for (const climate::Day& d : winter.period(m, 4))
+            days.push_back(&d);
     const double lapse = 0.0058 * (summit - office.height);
     bool lying = false;
     for (std::size_t i = 0; i < days.size(); ++i) {
@@ -148,7 +149,7 @@ Cap first_cap(const climate::Station& office, double summit, const climate::Year
         if (lying && d.cloud <= 6.5)
             return {d.month, d.day, static_cast<int>(i) + 1};
     }
-    return {days.back()->month, days.back()->day, static_cast<int>(days.size())};
+    return {};
 }
 
 } // namespace demodisc::snow

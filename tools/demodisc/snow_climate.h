@@ -43,10 +43,12 @@ std::array<FirstLast, 3> first_last(const climate::Year& autumn, const climate::
 
 // A first snow cap seen from an office: the first wet day of the autumn (from 1 September) cold enough at the
 // summit for snow (its mean below -1.5 degrees by the office's day and the autumn's lapse of 5.8 K/km), seen
-// on the first day from then on clear enough to show the mountain; by 31 January of `winter` at the latest.
+// on the first day from then on clear enough to show the mountain; none when no cap is seen by the end of
+// February of `winter`.
 struct Cap {
     int month = 0, day = 0;
     int offset = 0; // days after 31 August
+    bool seen() const { return offset > 0; }
 };
 Cap first_cap(const climate::Station& office, double summit, const climate::Year& autumn, const climate::Year& winter);
 

@@ -214,7 +214,7 @@ int season_day(int season, int month, int day) {
 
 // frostbook: every station one that the station list names; the days from the first to the last are the
 // calendar's, both days counted; ice only inside the frost season; an office's mountain in only one snow-cap
-// table.
+// table, its first caps spread over their days.
 void frost_seasons(demodisc::CheckReport& r) {
     const fs::path fsi = r.root / "surface" / "fsi" / "fsi.txt";
     if (fs::exists(fsi)) {
@@ -254,6 +254,8 @@ void frost_seasons(demodisc::CheckReport& r) {
     std::map<std::pair<int, int>, std::string> seen; // office, mountain -> table
     r.each_file("surface/mount_snow", "smsp\\d{2}\\.csv", [&](const fs::path& path, const std::smatch&) {
         std::set<std::pair<int, int>> here;
+        std::map<std::pair<int, int>, std::map<std::string, int>> dates; // a pair's years on each date
+        std::map<std::pair<int, int>, int> years;
         for (const std::string& l : frostbook::split_lines(decoded(demodisc::read_bytes(path)))) {
             if (l.size() < 30)
                 continue;
@@ -262,9 +264,21 @@ void frost_seasons(demodisc::CheckReport& r) {
             std::istringstream in(l);
             for (std::string x; std::getline(in, x, ',');)
                 fields.push_back(x);
-            if (fields.size() > 26)
-                here.insert({std::atoi(fields[0].c_str()), std::atoi(fields[26].c_str())});
+            if (fields.size() <= 26)
+                continue;
+            const std::pair<int, int> key{std::atoi(fields[0].c_str()), std::atoi(fields[26].c_str())};
+            here.insert(key);
+            ++years[key];
+            if (fields[4] == "8")
+                ++dates[key][fields[2] + "/" + fields[3]];
         }
+        // A first cap comes on its own day each year: no date holds a sixth of the years.
+        for (const auto& [key, by_date] : dates)
+            for (const auto& [date, n] : by_date)
+                if (n * 6 > years[key])
+                    r.breach(path, "office " + std::to_string(key.first) + " mountain " + std::to_string(key.second) +
+                                       " first capped on " + date + " in " + std::to_string(n) + " of " +
+                                       std::to_string(years[key]) + " years");
         for (const auto& key : here) {
             auto [it, fresh] = seen.emplace(key, path.filename().string());
             if (!fresh)

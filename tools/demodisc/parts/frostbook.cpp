@@ -148,7 +148,7 @@ std::string caps_text(const Pair* pairs, std::size_t n, const std::map<int, Made
         for (int y = kFirstCap; y <= kLastCap; ++y) {
             const snow::Cap& c = caps[static_cast<std::size_t>(y - kFirstCap)];
             s.season_year = y, s.month = c.month, s.day = c.day;
-            s.remark = y == 1970 && i == 1 ? 1 : 8;
+            s.remark = !c.seen() ? 6 : y == 1970 && i == 1 ? 1 : 8; // a season without a cap has none
             s.break_flag = y >= 1995 && i == 2 ? 1 : 0;
             if (s.remark == 8 && season_order(c.month, c.day) < earliest) {
                 earliest = season_order(c.month, c.day);

@@ -87,12 +87,13 @@ constexpr int kNormalsFirst = 1971, kNormalsLast = 2000;
 // mean cloud below 1.5 and of 8.5 or more, and of precipitation of 0.0, 0.5, 1, 10, 30, 50, 70 and 100 mm or
 // more; the mean first and last days of snow, frost and ice (days after
 // 30 September) and the years that had them; the mean first snow cap of each watched mountain (days after 31
-// August).
+// August) over the years it was seen.
 struct Phenomena {
     std::array<std::array<double, 13>, 18> days{}; // by kind, then month (1..12)
     std::array<double, 6> dates{};                  // first snow, last snow, first frost, last frost, ...
     std::array<int, 3> seasons_seen{};
     std::vector<double> caps;
+    std::vector<int> caps_seen; // the years each cap was seen
 };
 enum Kind {
     fog, thunder, no_sun, snowing, wind10, wind15, wind20, wind30, clear, overcast,
@@ -103,6 +104,7 @@ Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<co
     namespace snow = demodisc::snow;
     Phenomena out;
     out.caps.assign(mountains.size(), 0);
+    out.caps_seen.assign(mountains.size(), 0);
     constexpr double w = 1.0 / (kNormalsLast - kNormalsFirst + 1);
     demodisc::climate::Year before = demodisc::climate::year_made(s, kNormalsFirst - 1);
     for (int y = kNormalsFirst; y <= kNormalsLast; ++y) {
@@ -141,9 +143,12 @@ Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<co
             out.dates[2 * e + 1] += season[k].last_offset;
         }
         for (std::size_t k = 0; k < mountains.size(); ++k)
-            out.caps[k] += w * snow::first_cap(s, mountains[k]->summit, before, year).offset;
+            if (const snow::Cap cap = snow::first_cap(s, mountains[k]->summit, before, year); cap.seen())
+                out.caps[k] += cap.offset, ++out.caps_seen[k];
         before = std::move(year);
     }
+    for (std::size_t k = 0; k < mountains.size(); ++k)
+        out.caps[k] = out.caps_seen[k] > 0 ? out.caps[k] / out.caps_seen[k] : 0;
     for (std::size_t e = 0; e < 3; ++e)
         for (std::size_t k = 2 * e; k <= 2 * e + 1; ++k)
             out.dates[k] = out.seasons_seen[e] > 0 ? out.dates[k] / out.seasons_seen[e] : 0;
@@ -553,6 +558,8 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
         }
     }
     for (std::size_t j = 0; j < mountains.size(); ++j) {
+        if (ph.caps_seen[j] * 2 < kYears)
+            continue; // a mountain seldom capped has no normal of its first cap
         auto cap = fx::normals_values("16", c.number, 7900, {date_after(ph.caps[j], 9)});
         cap.name = mountains[j]->name;
         cap.katakana = mountains[j]->katakana;
