@@ -108,14 +108,26 @@ std::vector<std::vector<Day>> seasons(const climate::Station& s, int first, int 
     return out;
 }
 
-std::array<FirstLast, 3> first_last(const climate::Year& autumn, const climate::Year& spring) {
+namespace {
+
+// The days of a cold season in order: from the first of month `from` of the autumn's year to the end of month
+// `to` of the next.
+std::vector<const climate::Day*> season_days(const climate::Year& autumn, int from, const climate::Year& spring,
+                                             int to) {
     std::vector<const climate::Day*> days;
-    for (int m = 10; m <= 12; ++m)
+    for (int m = from; m <= 12; ++m)
         for (const climate::Day& d : autumn.period(m, 4))
             days.push_back(&d);
-    for (int m = 1; m <= 6; ++m)
+    for (int m = 1; m <= to; ++m)
         for (const climate::Day& d : spring.period(m, 4))
             days.push_back(&d);
+    return days;
+}
+
+} // namespace
+
+std::array<FirstLast, 3> first_last(const climate::Year& autumn, const climate::Year& spring) {
+    const std::vector<const climate::Day*> days = season_days(autumn, 10, spring, 6);
     bool (*const kinds[3])(const climate::Day&) = {frost_day, snow_day, ice_day};
     std::array<FirstLast, 3> out{};
     for (std::size_t k = 0; k < 3; ++k) {
@@ -134,13 +146,7 @@ std::array<FirstLast, 3> first_last(const climate::Year& autumn, const climate::
 }
 
 Cap first_cap(const climate::Station& office, double summit, const climate::Year& autumn, const climate::Year& winter) {
-    std::vector<const climate::Day*> days;
-    for (int m = 9; m <= 12; ++m)
-        for (const climate::Day& d : autumn.period(m, 4))
-            days.push_back(&d);
-    for (int m = 1; m <= 2; ++m)
-        for (const climate::Day& d : winter.period(m, 4))
-            days.push_back(&d);
+    const std::vector<const climate::Day*> days = season_days(autumn, 9, winter, 2);
     const double lapse = 0.0058 * (summit - office.height);
     bool lying = false;
     for (std::size_t i = 0; i < days.size(); ++i) {
