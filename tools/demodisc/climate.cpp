@@ -741,7 +741,11 @@ int none_code(int year) {
 }
 
 Stats statistics(const Station& s, int year, int month, int period) {
-    const Year& y = year_of(s, year);
+    return statistics(s, year_of(s, year), month, period);
+}
+
+Stats statistics(const Station& s, const Year& y, int month, int period) {
+    const int year = y.year;
     const std::span<const Day> days = y.period(month, period);
     Stats st;
     const int plain = plain_code(year), none = none_code(year);
@@ -893,11 +897,15 @@ void put_statistics(s10::LineBuilder& line, const Stats& st) {
 }
 
 std::string statistics_file(const Station& s, int year) {
+    return statistics_file(s, year_of(s, year));
+}
+
+std::string statistics_file(const Station& s, const Year& y) {
     std::vector<s10::LineBuilder> lines;
     for (int m = 1; m <= 12; ++m)
         for (int p = 1; p <= 4; ++p) {
-            s10::LineBuilder l(s.index(), year, m, p);
-            put_statistics(l, statistics(s, year, m, p));
+            s10::LineBuilder l(s.index(), y.year, m, p);
+            put_statistics(l, statistics(s, y, m, p));
             lines.push_back(l);
         }
     return s10::statistics_file(lines);

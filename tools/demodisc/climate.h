@@ -139,12 +139,15 @@ struct Stats {
 
 // month 1..12 with period 1..4; month 0 the year (its day fields then hold month * 100 + day).
 Stats statistics(const Station& s, int year, int month, int period);
+// The same of a year made anew (year_made), for the many station-years a part writes once.
+Stats statistics(const Station& s, const Year& y, int month, int period);
 
 // The statistics line of a station's month and period, every element and further cell at its columns.
 void put_statistics(shared::s10dm::LineBuilder& line, const Stats& st);
 
 // The statistics file of a station's year: every month's three 10-day periods and the month.
 std::string statistics_file(const Station& s, int year);
+std::string statistics_file(const Station& s, const Year& y);
 
 // The code of a plain value and of a value of no phenomenon in a year's coding.
 int plain_code(int year);
