@@ -88,8 +88,9 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
     const double when = month + (d - 16) / 31.0;
     const double model_ground = cl::aloft_temperature(air, 0, when);
     Column c;
-    double ps = 0, ts = 0, rh = 0;
+    double ps = 0, ts = 0, rh = 0, ground_z = s.height;
     if (const cl::Station* st = cl::station(47000 + s.number)) {
+        ground_z = st->height; // the barometer's, which the station pressure is of
         const cl::Hour& h = cl::year_of(*st, year).period(month, 4)[static_cast<std::size_t>(d - 1)]
                                 .hours[static_cast<std::size_t>(slot == 2 ? 8 : 20)];
         ps = h.station_pressure, ts = h.temperature, rh = h.humidity;
@@ -107,7 +108,7 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
     }
     c.pressure = tenths(ps), c.temp = tenths(ts), c.rh = static_cast<int>(std::lround(std::clamp(rh, 1.0, 100.0)));
     // The ground's warmth or cold of the day reaches up through the lower air, weaker with height.
-    const double anomaly = 0.6 * std::clamp(ts - model_ground, -15.0, 15.0);
+    const double anomaly = 0.5 * std::clamp(ts - model_ground, -12.0, 12.0);
     // The day's wind in the free air: the month's mean and a stray of the whole column, more aloft.
     const double nu = 2 * noise(s.number, d * 4 + slot, 3), nv = 2 * noise(s.number, d * 4 + slot, 4);
     auto free_wind = [&](double p) {
@@ -118,7 +119,7 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
     // Through the friction layer the wind turns from the ground's, a little faster than it at 1000 hPa, to
     // the free air's at 850 hPa.
     const cl::Wind upper = free_wind(850), ground{1.3 * c.surface.u, 1.3 * c.surface.v};
-    double below_p = ps, below_t = c.temp / 10.0, below_z = s.height;
+    double below_p = c.pressure / 10.0, below_t = c.temp / 10.0, below_z = ground_z;
     for (std::size_t i = 0; i < kDesignated; ++i) {
         const double p = kPressures[i];
         const double model_z = cl::aloft_height(air, p, when);
