@@ -635,7 +635,9 @@ Wind aloft_wind(const Aloft& a, double p, double month) {
     Wind w;
     w.u = background + jet + strat * reach;
     w.v = low * (3.5 * summer - 4.5 * winter) * (a.latitude < 0 ? -0.5 : 1);
-    // The planetary waves leave the stratosphere's mean winds a small meridional part that changes with height.
+    // The jet's mean flow comes a little from the southwest; the planetary waves leave the stratosphere's mean
+    // winds a small meridional part that changes with height.
+    w.v += 0.05 * jet * (a.latitude < 0 ? -1 : 1);
     if (km > 15)
         w.v += 3 * std::sin((km - 15) / 9) * reach;
     return friction_wind(a, w, p);

@@ -1,5 +1,5 @@
 // The ranks and records of the disc against the series they rank: vorudovu's network ranks, rainview's
-// N-hour maxima (the days, their months and year, the ranks since 1976, and the 10-minute record fineview
+// N-hour maxima (the days, their months and year, the ranks of the years since 1976, and the 10-minute record fineview
 // shows of the same days) and zaviderezu's upper-air ranks. A list of ranks is each year's extreme of its month
 // (or the year), best first, each year once; the whole year's ranks are among the months' with the same
 // dates; the highest and lowest of a mean or total are not of the same year; no list falls in equal steps.
@@ -135,7 +135,10 @@ NetworkRanks read_network_ranks(const fs::path& path) {
             e.shown = std::to_string(v);
             e.year = std::atoi(f.year.c_str());
             e.month = std::atoi(f.month.c_str());
-            e.date = f.year + "/" + f.month + (f.day.find_first_not_of(' ') == std::string::npos ? "" : "/" + f.day);
+            auto part = [](const std::string& t) {
+                return t.find_first_not_of(' ') == std::string::npos ? std::string() : "/" + t;
+            };
+            e.date = f.year + part(f.month) + part(f.day);
             list.push_back(e);
         }
     }
@@ -293,15 +296,14 @@ void check_rainview_station(CheckReport& r, const std::string& station, const st
                 e.date = place.substr(8, 4) + "/" + place.substr(13, 2) + "/" + place.substr(16, 2);
                 list.push_back(e);
             }
-            // The disc's own year's largest is among the ranks where it is larger than the last of them.
-            if (monthly.exists() && m <= 12) {
-                const MonthlyItem& x = months[static_cast<std::size_t>(m)][static_cast<std::size_t>(kind)];
-                const bool listed = std::any_of(list.begin(), list.end(), [&](const RankEntry& e) { return e.year == year; });
-                if (x.number && x.code != '0' && x.value > 0 && !listed &&
-                    (list.size() < 10 || x.value > list.back().key))
-                    r.breach(rank_path, std::to_string(kSlotHours[kind]) + "-hour " + month_name(m) + ": " + year_text +
-                                            "'s largest " + tenths_text(x.value) + " not among the ranks");
-            }
+            // Every rank of the statistics' years.
+            const int first_year = std::atoi(std::string(rec.start_year()).c_str());
+            const int last_year = std::atoi(rec.raw.substr(20, 4).c_str());
+            for (const auto& e : list)
+                if (e.year < first_year || e.year > last_year)
+                    r.breach(rank_path, std::to_string(kSlotHours[kind]) + "-hour " + month_name(m) + ": " + told(e) +
+                                            ", outside the statistics' " + std::to_string(first_year) + " to " +
+                                            std::to_string(last_year));
         }
         const std::string where = "station " + station + " " + std::to_string(kSlotHours[kind]) + "-hour";
         check_rank_lists(r, rank_path, where, lists);
@@ -320,8 +322,7 @@ void check_rainview_station(CheckReport& r, const std::string& station, const st
                 continue;
             std::vector<const RankEntry*> same;
             for (const auto& e : lists[m])
-                if (e.year <= 2005)
-                    same.push_back(&e);
+                same.push_back(&e);
             for (std::size_t k = 0; k < same.size() && k < ours->second.size(); ++k)
                 if (ours->second[k].key * 10 != same[k]->key)
                     r.breach(r.root / "vovezo" / "rank" / "rrank.txt",

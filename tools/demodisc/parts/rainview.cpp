@@ -1,6 +1,6 @@
 // The N-hour precipitation maxima of the five network demo stations that measure rain, for 2006: the daily
 // file (366 records), the monthly and annual file (13 records, the largest of the daily records, the year's
-// dated in its month) and the extremes and ranking file (104 records, statistics from April 1976 on). Each
+// dated in its month) and the extremes and ranking file (104 records, statistics from April 1976 to 2005). Each
 // day's N-hour totals are the sums of the hours the network's hourly files hold, quasi-complete where the
 // 10-minute record fineview shows has a gap; the ranks are each year's largest of the month (or the year) in
 // the station's long series of the same climate, the ten largest with their own dates. And rainview's
@@ -30,7 +30,8 @@ constexpr Station kStations[] = {{11016}, {44116}, {44132}, {44136}, {54232}};
 constexpr int kHours[] = {0, 1, 3, 6, 12, 24, 48, 72, 2, 1, 1};
 constexpr int kYear = 2006;
 
-constexpr int kFirstYear = 1976, kFirstMonth = 4; // the ranks' statistics from April 1976
+// The ranks' statistics from April 1976 to the year before the disc's.
+constexpr int kFirstYear = 1976, kFirstMonth = 4, kLastRankYear = kYear - 1;
 
 std::string area_folder(long station) {
     return "area" + std::to_string(station / 1000);
@@ -168,7 +169,7 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
     disc.write("vovezo/rainview_monthly_annually/2006/" + area_folder(s.number) + "/rnhma" + st + "_2006.csv",
                monthly);
 
-    // The ranks: each year's largest of the month (of the whole year) since the statistics began, the ten
+    // The ranks: each year's largest of the month (of the whole year) of the statistics' years, the ten
     // largest with their own dates, each year once.
     std::string rank;
     for (int kind = 1; kind <= 8; ++kind)
@@ -179,7 +180,7 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
                 const Max* max;
             };
             std::vector<Entry> entries;
-            for (int y = kFirstYear; y <= kYear; ++y) {
+            for (int y = kFirstYear; y <= kLastRankYear; ++y) {
                 const Max* x = &years[static_cast<std::size_t>(y - kFirstYear)][static_cast<std::size_t>(m)]
                                      [static_cast<std::size_t>(kind)];
                 if (x->seen && x->value > 0)
