@@ -18,13 +18,13 @@ inline double hashed(long a, long b, long c) {
 }
 
 // The state of the rain value of slot s (1 to 6) of hour h (0 to 23: the hour ending at h + 1 o'clock) of a
-// day: on about one day in a hundred, one to three slots of one hour missing, or once in a while the whole
+// day: on about one day in two hundred, one to three slots of one hour missing, or once in a while the whole
 // hour without a value.
 inline Gap rain_gap(long station, int year, int month, int day, int hour, int slot) {
     if (year < 2003)
         return Gap::none;
     const long date = (year * 13L + month) * 32 + day;
-    if (hashed(station, date, 1) >= 0.01)
+    if (hashed(station, date, 1) >= 0.005)
         return Gap::none;
     if (hour != static_cast<int>(hashed(station, date, 2) * 24))
         return Gap::none;
