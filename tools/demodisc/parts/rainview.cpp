@@ -49,7 +49,7 @@ struct Series {
     };
     std::vector<Date> days;    // from the first year's January 1
     std::vector<long> running; // running[i]: the sum of the hours before hour i
-    // The N-hour sum of the hours ending at hour `end` (inclusive), and whether a gap lies among them.
+    // The N-hour sum of the hours ending at hour `end` (inclusive).
     long sum(std::size_t end, int n) const {
         const std::size_t from = end + 1 >= static_cast<std::size_t>(n) ? end + 1 - static_cast<std::size_t>(n) : 0;
         return running[end + 1] - running[from];

@@ -82,15 +82,21 @@ Level wind_level(Level l, const cl::Wind& w) {
 // normals and ranks share, the day's warmth or cold fading with height; the winds turn and grow through the
 // friction layer from the ground's wind to the free air's, and each height stands on the one below by the
 // hypsometric relation over the layer's mean temperature, from the surface pressure up.
+// The ground's height: the barometer's of the surface station, which the station pressure is of, where the
+// disc has one.
+double ground_height(const Station& s) {
+    const cl::Station* st = cl::station(47000 + s.number);
+    return st ? st->height : s.height;
+}
+
 Column column_of(const Station& s, int year, int month, int d, int slot) {
     constexpr double kRdOverG = 287.053 / 9.80665;
     const cl::Aloft air = cl::aloft_of(47000 + s.number, s.latitude);
     const double when = month + (d - 16) / 31.0;
     const double model_ground = cl::aloft_temperature(air, 0, when);
     Column c;
-    double ps = 0, ts = 0, rh = 0, ground_z = s.height;
+    double ps = 0, ts = 0, rh = 0;
     if (const cl::Station* st = cl::station(47000 + s.number)) {
-        ground_z = st->height; // the barometer's, which the station pressure is of
         const cl::Hour& h = cl::year_of(*st, year).period(month, 4)[static_cast<std::size_t>(d - 1)]
                                 .hours[static_cast<std::size_t>(slot == 2 ? 8 : 20)];
         ps = h.station_pressure, ts = h.temperature, rh = h.humidity;
@@ -119,7 +125,7 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
     // Through the friction layer the wind turns from the ground's, a little faster than it at 1000 hPa, to
     // the free air's at 850 hPa.
     const cl::Wind upper = free_wind(850), ground{1.3 * c.surface.u, 1.3 * c.surface.v};
-    double below_p = c.pressure / 10.0, below_t = c.temp / 10.0, below_z = ground_z;
+    double below_p = c.pressure / 10.0, below_t = c.temp / 10.0, below_z = ground_height(s);
     for (std::size_t i = 0; i < kDesignated; ++i) {
         const double p = kPressures[i];
         const double model_z = cl::aloft_height(air, p, when);
@@ -208,7 +214,7 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                 fx::ind_word(ir, t, 2, mo.month * 100 + d);
                 fx::ind_word(ir, t, 3, static_cast<int>(s.latitude) * 100 + static_cast<int>(std::abs(s.latitude - static_cast<int>(s.latitude)) * 60));
                 fx::ind_word(ir, t, 4, static_cast<int>(s.longitude) * 100 + static_cast<int>((s.longitude - static_cast<int>(s.longitude)) * 60));
-                fx::ind_word(ir, t, 5, static_cast<int>(s.height * 10));
+                fx::ind_word(ir, t, 5, static_cast<int>(std::lround(ground_height(s) * 10)));
                 fx::ind_word(ir, t, 8, slot);
                 fx::ind_word(ir, t, 9, 1);
                 fx::ind_word(ir, t, 10, (slot * 6 - 4) * 100 + 30);
