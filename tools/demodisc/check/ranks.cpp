@@ -145,12 +145,69 @@ NetworkRanks read_network_ranks(const fs::path& path) {
     return out;
 }
 
+// netannual's months of the years both hold are in vorudovu's ranks: a month's highest (lowest) daily
+// maximum (minimum) better than the tenth rank of its month is among the ranks, dated in that year and month,
+// and none is better than the first.
+void check_vorudovu_against_netannual(CheckReport& r, const fs::path& rank_path, const NetworkRanks& ranks) {
+    static constexpr int kPairs[][2] = {{15, 6}, {17, 7}}; // netannual's item, vorudovu's
+    r.each_file("vovezo/monthly_annually", "rka(\\d{5})_(\\d{4})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const long station = std::stol(m[1]);
+        const int year = std::stoi(m[2]);
+        const auto st = ranks.find(station);
+        if (st == ranks.end())
+            return;
+        std::istringstream in(read_bytes(path));
+        for (std::string line; std::getline(in, line);) {
+            std::vector<std::string> cells;
+            std::stringstream fields(line);
+            for (std::string c; std::getline(fields, c, ',');)
+                cells.push_back(c);
+            if (cells.size() < 16)
+                continue;
+            const int item = std::atoi(cells[0].c_str());
+            for (const auto& [theirs, ours] : kPairs) {
+                if (item != theirs)
+                    continue;
+                const auto it = st->second.find(ours);
+                if (it == st->second.end())
+                    continue;
+                for (int month = 1; month <= 12; ++month) {
+                    const long field = std::atol(cells[static_cast<std::size_t>(2 + month)].c_str());
+                    if (std::labs(field % 10) != 8)
+                        continue; // only a complete month's value
+                    const long value = field / 10;
+                    const auto list = it->second.find(month);
+                    if (list == it->second.end() || list->second.empty())
+                        continue;
+                    const RankEntry& first = list->second.front();
+                    if (first.year > year || year > 2005)
+                        continue;
+                    const long key = vorudovu_smallest_first(ours) ? -value : value;
+                    const bool listed = std::any_of(list->second.begin(), list->second.end(), [&](const RankEntry& e) {
+                        return e.year == year && e.key == key;
+                    });
+                    const std::string at = "station " + std::to_string(station) + " item " + std::to_string(ours) +
+                                           " month " + std::to_string(month) + ": ";
+                    if (key > first.key)
+                        r.breach(rank_path, at + "the first " + told(first) + " below " + std::to_string(year) +
+                                                "'s " + std::to_string(value) + " in " + path.filename().string());
+                    else if (!listed && list->second.size() == 10 && key > list->second.back().key)
+                        r.breach(rank_path, at + std::to_string(year) + "'s " + std::to_string(value) + " in " +
+                                                path.filename().string() + " not among the ranks, the tenth " +
+                                                told(list->second.back()));
+                }
+            }
+        }
+    });
+}
+
 void check_vorudovu(CheckReport& r) {
     const fs::path path = r.root / "vovezo" / "rank" / "rrank.txt";
     if (!fs::exists(path))
         return;
     ++r.files;
     const NetworkRanks ranks = read_network_ranks(path);
+    check_vorudovu_against_netannual(r, path, ranks);
     for (const auto& [station, items] : ranks) {
         for (const auto& [item, lists] : items)
             check_rank_lists(r, path, "station " + std::to_string(station) + " item " + std::to_string(item), lists);
