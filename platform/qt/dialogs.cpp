@@ -229,7 +229,9 @@ class SuiteLocaleFiles : public QIdentityProxyModel {
         return QLocale().toString(static_cast<qint64>(std::ceil(static_cast<double>(bytes) / 1024))) +
                QStringLiteral(" KB");
     }
-    static QString date_text(const QDateTime& t) { return QLocale().toString(t, QStringLiteral("yyyy/MM/dd H:mm")); }
+    static QString date_text(const QDateTime& t) {
+        return QLocale().toString(t, QStringLiteral("yyyy/MM/dd H:mm"));
+    }
 
     QVariant data(const QModelIndex& index, int role) const override {
         auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
@@ -255,9 +257,9 @@ void widen_columns(QFileDialog& d) {
             h->resizeSection(column, width);
     };
     at_least(SuiteLocaleFiles::Size, fm.horizontalAdvance(SuiteLocaleFiles::size_text(999999 * 1024)) + pad);
-    at_least(SuiteLocaleFiles::Modified,
-             fm.horizontalAdvance(SuiteLocaleFiles::date_text(QDateTime(QDate(2000, 12, 28), QTime(23, 59)))) +
-                 pad);
+    at_least(SuiteLocaleFiles::Modified, fm.horizontalAdvance(SuiteLocaleFiles::date_text(
+                                             QDateTime(QDate(2000, 12, 28), QTime(23, 59)))) +
+                                             pad);
 }
 
 } // namespace

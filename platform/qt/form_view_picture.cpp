@@ -83,9 +83,9 @@ void FormView::sync_picture(View& v) {
     }
 }
 
-// The program scrolls what a frame or picture box shows with a scroll bar control inside it (or, for a picture
-// box, one standing against its edge): the wheel over it, or over the labels it holds, turns that bar as the
-// wheel over the bar itself does. A vertical bar takes the wheel, a horizontal one the sideways wheel.
+// The program scrolls what a frame or picture box shows with a scroll bar control inside it (or, for a
+// picture box, one standing against its edge): the wheel over it, or over the labels it holds, turns that bar
+// as the wheel over the bar itself does. A vertical bar takes the wheel, a horizontal one the sideways wheel.
 bool FormView::wheel_to_scroll_bar(const ui::Control& c, QWheelEvent* e) {
     auto shown = [this](const ui::Control* k) -> QWidget* {
         auto it = views_.find(const_cast<ui::Control*>(k));
@@ -121,8 +121,8 @@ bool FormView::wheel_to_scroll_bar(const ui::Control& c, QWheelEvent* e) {
     if (!bar)
         return false;
     QPointF at = QRectF(bar->rect()).center();
-    QWheelEvent turned(at, bar->mapToGlobal(at), e->pixelDelta(), e->angleDelta(), e->buttons(), e->modifiers(),
-                       e->phase(), e->inverted(), e->source());
+    QWheelEvent turned(at, bar->mapToGlobal(at), e->pixelDelta(), e->angleDelta(), e->buttons(),
+                       e->modifiers(), e->phase(), e->inverted(), e->source());
     QCoreApplication::sendEvent(bar, &turned);
     return true;
 }

@@ -233,7 +233,8 @@ void WholeLinesView::fit_whole_lines() {
         QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
         int room = vertical ? viewport()->height() : viewport()->width();
         int n = h->count();
-        // The first line of the longest tail that is whole on show (a line longer than the room stands alone).
+        // The first line of the longest tail that is whole on show (a line longer than the room stands
+        // alone).
         int first = n, used = 0, page = 0;
         for (int i = n - 1; i >= 0; --i) {
             if (h->isSectionHidden(i))
@@ -594,15 +595,16 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
 GridView::Selection GridView::shown_selection() const {
     if (!dragging_)
         return {grid_.row(), grid_.col(), grid_.row_sel(), grid_.col_sel()};
-    // As the model takes the press at the release: a fixed cell pressed makes the first scrollable one current.
+    // As the model takes the press at the release: a fixed cell pressed makes the first scrollable one
+    // current.
     int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
     return {press_r_ >= fr ? press_r_ : std::min(fr, grid_.rows() - 1),
             press_c_ >= fc ? press_c_ : std::min(fc, grid_.cols() - 1), drag_r_, drag_c_};
 }
 
 void GridView::drag_cell(QPoint global, int& r, int& c, int& dir_r, int& dir_c) const {
-    // Along each direction: a drag that began in the fixed rows (columns) stays in them; one that began in the
-    // scrolling cells reaches the last one on show where the pointer is past the edge, and scrolls on.
+    // Along each direction: a drag that began in the fixed rows (columns) stays in them; one that began in
+    // the scrolling cells reaches the last one on show where the pointer is past the edge, and scrolls on.
     auto along = [&](bool vertical, int pressed, int fixed, int& dir) {
         dir = 0;
         int count = vertical ? shape_[0] : shape_[1];
@@ -646,8 +648,8 @@ void GridView::drag_to(QPoint global) {
         drag_timer_.stop();
 }
 
-// The pointer is held past an edge: the grid scrolls a row (column) that way and the selection reaches the cell
-// that came into view, as long as the button stays down.
+// The pointer is held past an edge: the grid scrolls a row (column) that way and the selection reaches the
+// cell that came into view, as long as the button stays down.
 void GridView::drag_step() {
     if (!pressed_ || !attached_) {
         drag_timer_.stop();

@@ -63,8 +63,8 @@ class GridDelegate : public QStyledItemDelegate {
 
 // A view that scrolls by whole rows and columns only: its scroll bars count the rows and columns (hidden ones
 // not) scrolled away, the first row and column on show always start at the view's top and left edges, and the
-// bars end where the last row and column are whole on show, with room to spare below and right of them, as the
-// old grid showed its end. Only the last row and column on show may be cut.
+// bars end where the last row and column are whole on show, with room to spare below and right of them, as
+// the old grid showed its end. Only the last row and column on show may be cut.
 class WholeLinesView : public QTableView {
   public:
     using QTableView::QTableView;

@@ -16,9 +16,9 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <QPainterPath>
 #include <QStyleOptionButton>
+#include <QWheelEvent>
 
 #include <chrono>
 #include <cmath>

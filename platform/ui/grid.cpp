@@ -227,8 +227,8 @@ int Grid::default_row_height() const {
     if (default_row_font_ != f || default_row_height_ <= 0) {
         double line = draw::text_height_twips(draw::Font{f.name, f.size, f.bold, f.italic, f.underline});
         // Whole pixels, so that the desktop's row is the model's.
-        default_row_height_ = static_cast<int>(std::ceil((line + kRowPadding) / kTwipsPerPixel - 1e-6)) *
-                              kTwipsPerPixel;
+        default_row_height_ =
+            static_cast<int>(std::ceil((line + kRowPadding) / kTwipsPerPixel - 1e-6)) * kTwipsPerPixel;
         default_row_font_ = f;
     }
     return default_row_height_;

@@ -10,12 +10,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>

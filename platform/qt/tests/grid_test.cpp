@@ -117,7 +117,8 @@ void expect_whole(qt::GridView& v, ui::Grid& g, const std::string& how) {
     QRect first = v.cell_rect(g.top_row(), g.left_col(), false);
     EXPECT_EQ(first.top(), body.top()) << "top row " << g.top_row() << " cut";
     EXPECT_EQ(first.left(), body.left()) << "left column " << g.left_col() << " cut";
-    EXPECT_EQ(g.top_row(), fr + qt::WholeLinesView::line_of_value(v.verticalHeader(), v.verticalScrollBar()->value()));
+    EXPECT_EQ(g.top_row(),
+              fr + qt::WholeLinesView::line_of_value(v.verticalHeader(), v.verticalScrollBar()->value()));
     EXPECT_EQ(g.left_col(),
               fc + qt::WholeLinesView::line_of_value(v.horizontalHeader(), v.horizontalScrollBar()->value()));
     // The fixed parts show the same rows and columns.
@@ -128,7 +129,8 @@ void expect_whole(qt::GridView& v, ui::Grid& g, const std::string& how) {
         EXPECT_LE(last.bottom(), body.bottom()) << "the last row is whole at the end";
         QRect before = v.cell_rect(g.top_row() - 1, g.left_col(), false);
         if (g.top_row() > fr) {
-            EXPECT_GT(last.bottom() + before.height(), body.bottom()) << "the range ends no later than it must";
+            EXPECT_GT(last.bottom() + before.height(), body.bottom())
+                << "the range ends no later than it must";
         }
     }
     if (v.horizontalScrollBar()->value() == v.horizontalScrollBar()->maximum()) {
@@ -145,7 +147,8 @@ void wheel_over(QWidget* w, QPoint delta) {
 }
 
 TEST_F(QtGrid, EveryWayOfScrollingLeavesWholeRowsAndColumns) {
-    // Rows and columns that never fill the view evenly, some taller and wider than the rest, one column hidden.
+    // Rows and columns that never fill the view evenly, some taller and wider than the rest, one column
+    // hidden.
     struct Shape {
         const char* name;
         std::function<void(ui::Grid&)> size;
@@ -235,8 +238,8 @@ TEST_F(QtGrid, ADragHeldPastTheEdgeScrollsWhileTheSelectionGrows) {
     qt::GridView& v = view();
     QWidget* vp = v.viewport();
     auto mouse = [&](QEvent::Type type, QPoint local, Qt::MouseButtons held) {
-        QMouseEvent e(type, local, vp->mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      held, Qt::NoModifier);
+        QMouseEvent e(type, local, vp->mapToGlobal(local),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
         QCoreApplication::sendEvent(vp, &e);
     };
     QPoint start = v.cell_rect(3, 2).center() - vp->mapTo(&v, QPoint(0, 0));
@@ -283,7 +286,8 @@ TEST_F(QtGrid, UnsizedRowsFollowTheFont) {
         << "the font is never larger than its row";
     grid().row_height(1, -1);
     sync();
-    EXPECT_EQ(view().view_of(GridModel::Body)->verticalHeader()->sectionSize(0), 22) << "-1: the default again";
+    EXPECT_EQ(view().view_of(GridModel::Body)->verticalHeader()->sectionSize(0), 22)
+        << "-1: the default again";
 }
 
 TEST_F(QtGrid, SizesInTwipsBecomePixelsAndZeroHides) {

@@ -146,8 +146,8 @@ class frmmemo : public Form {
 
 // A table larger than its window, with fixed rows and a fixed column, a long list and a long text: what the
 // wheel and the scroll bars move. Beside them a table in a large font whose rows are partly sized by the
-// program, a multi-select list, rows in a frame that a scroll bar moves, and a menu bar with a drop-down and a
-// command of its own.
+// program, a multi-select list, rows in a frame that a scroll bar moves, and a menu bar with a drop-down and
+// a command of its own.
 class frmtable : public Form {
   public:
     explicit frmtable(App& app) : Form(app, "frmtable") {}
@@ -207,7 +207,10 @@ class frmtable : public Form {
             MSFlexGrid2.row_height(r, 300);
         for (int r = 0; r < 12; ++r)
             for (int c = 0; c < 3; ++c)
-                MSFlexGrid2.text_matrix(r, c, r == 0 ? "見出し" : c == 0 ? std::to_string(r) + "日" : "北北西 12.5");
+                MSFlexGrid2.text_matrix(r, c,
+                                        r == 0   ? "見出し"
+                                        : c == 0 ? std::to_string(r) + "日"
+                                                 : "北北西 12.5");
         for (int m = 3; m <= 14; ++m)
             lstmonths.add_item(std::to_string((m - 1) % 12 + 1) + "月");
         lstmonths.on_click = [this] {
