@@ -568,8 +568,8 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
         drag_to(me->globalPosition().toPoint());
         int r0 = press_r_, c0 = press_c_, r1 = drag_r_, c1 = drag_c_;
         end_drag();
-        // The program may have reshaped the grid while the button was down (a timer's work): a press on a cell
-        // that is gone is no press.
+        // The program may have reshaped the grid while the button was down (a timer's work): a press on a
+        // cell that is gone is no press.
         if (std::max(r0, r1) >= grid_.rows() || std::max(c0, c1) >= grid_.cols())
             return true;
         if (r1 == r0 && c1 == c0) {
