@@ -7,14 +7,19 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::qt {
 
@@ -210,9 +215,60 @@ QStringList name_filters(const std::string& filter) {
     return out;
 }
 
+namespace {
+
+// The file dialog's sizes and dates in the suite's language, as its other texts are: Qt writes them in the
+// locale of the C library, which a session with no locale of its own leaves in English. Sizes in whole
+// kilobytes and dates to the minute, as the old dialogs showed them.
+class SuiteLocaleFiles : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    enum Column { Name = 0, Size = 1, Type = 2, Modified = 3 };
+
+    static QString size_text(qint64 bytes) {
+        return QLocale().toString(static_cast<qint64>(std::ceil(static_cast<double>(bytes) / 1024))) +
+               QStringLiteral(" KB");
+    }
+    static QString date_text(const QDateTime& t) {
+        return QLocale().toString(t, QStringLiteral("yyyy/MM/dd H:mm"));
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!files || role != Qt::DisplayRole || (index.column() != Size && index.column() != Modified))
+            return QIdentityProxyModel::data(index, role);
+        QModelIndex at = mapToSource(index);
+        if (index.column() == Modified)
+            return date_text(files->lastModified(at));
+        return files->isDir(at) ? QString() : size_text(files->size(at));
+    }
+};
+
+// The columns of sizes and dates wide enough for what they show.
+void widen_columns(QFileDialog& d) {
+    auto* tree = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree)
+        return;
+    QHeaderView* h = tree->header();
+    const QFontMetrics fm = tree->fontMetrics();
+    const int pad = 3 * fm.averageCharWidth();
+    auto at_least = [h](int column, int width) {
+        if (column < h->count() && h->sectionSize(column) < width)
+            h->resizeSection(column, width);
+    };
+    at_least(SuiteLocaleFiles::Size, fm.horizontalAdvance(SuiteLocaleFiles::size_text(999999 * 1024)) + pad);
+    at_least(SuiteLocaleFiles::Modified, fm.horizontalAdvance(SuiteLocaleFiles::date_text(
+                                             QDateTime(QDate(2000, 12, 28), QTime(23, 59)))) +
+                                             pad);
+}
+
+} // namespace
+
 ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r) {
     QFileDialog d(dialog_parent(set));
     d.setOption(QFileDialog::DontUseNativeDialog, true);
+    d.setProxyModel(new SuiteLocaleFiles(&d));
+    widen_columns(d);
     d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(!r.save && (r.flags & file_flags::FileMustExist) ? QFileDialog::ExistingFile
                                                                    : QFileDialog::AnyFile);

@@ -128,6 +128,8 @@ class FormView final : public ui::FormPeer {
     void fit_drawn(View& v, QRect& r);
     void sync_picture(View& v);
     std::pair<double, double> picture_twips(const View& v, double x, double y) const;
+    // The wheel over a frame or picture box goes to the scroll bar control that scrolls what it shows.
+    bool wheel_to_scroll_bar(const ui::Control& c, QWheelEvent* e);
     // Containers: frames and tab strips (form_view_frame.cpp).
     QWidget* make_tab_strip(ui::Control& c);
     void wire_tab_strip(ui::Control& c, View& v);

@@ -224,6 +224,18 @@ void FormView::wire_list(ui::Control& c, View& v) {
         QObject::connect(lw, &QListWidget::itemDoubleClicked, h, on([cp](FormView& view, QListWidgetItem*) {
                              view.user(cp, [cp] { cp->user_dblclick(); });
                          }));
+        // The first item on show is the model's TopIndex as the user scrolls, so that what the program does
+        // next (a pick's click, a selection it sets) leaves the list where the user put it.
+        auto follow_top = on([cp, lw](FormView& view, int) {
+            if (lw->property("updating").toBool())
+                return;
+            QModelIndex first = lw->indexAt(QPoint(1, 1));
+            int top = first.isValid() ? first.row() : 0;
+            if (top != cp->state().top_index)
+                view.user(cp, [cp, top] { cp->top_index(top); });
+        });
+        QObject::connect(lw->verticalScrollBar(), &QScrollBar::valueChanged, h, follow_top);
+        QObject::connect(lw->horizontalScrollBar(), &QScrollBar::valueChanged, h, follow_top);
         break;
     }
     case Kind::ComboBox:

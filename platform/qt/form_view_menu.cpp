@@ -2,16 +2,59 @@
 #include "platform/qt/form_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <functional>
 
 namespace platform::qt {
 
 using ui::Kind;
+
+namespace {
+
+// With a drop-down open, a press on a command of the menu bar (an entry with no drop-down of its own) only
+// closed the drop-down, and the command waited for a second click; the old menus ran it on the first. The
+// drop-downs close without handing the press on (it would come back as a second press) and the command runs.
+class MenuBarCommands : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress)
+            return false;
+        auto* menu = qobject_cast<QMenu*>(o);
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (!menu || me->button() != Qt::LeftButton || menu->rect().contains(me->position().toPoint()))
+            return false;
+        QPoint global = me->globalPosition().toPoint();
+        auto* bar = qobject_cast<QMenuBar*>(QApplication::widgetAt(global));
+        QAction* a = bar ? bar->actionAt(bar->mapFromGlobal(global)) : nullptr;
+        if (!a || a->menu() || a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            return false;
+        for (int guard = 0; guard < 16; ++guard) {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (!popup)
+                break;
+            popup->setAttribute(Qt::WA_NoMouseReplay);
+            popup->close();
+        }
+        QPointer<QAction> run(a);
+        QTimer::singleShot(0, a, [run] {
+            if (run)
+                run->trigger();
+        });
+        return true;
+    }
+};
+
+} // namespace
 
 void FormView::rebuild_menus() {
     std::vector<std::pair<const ui::Control*, const ui::Control*>> shape;
@@ -41,6 +84,7 @@ void FormView::rebuild_menus() {
         auto kids = children.find(c);
         if (kids != children.end() && !kids->second.empty()) {
             e.menu = new QMenu;
+            e.menu->installEventFilter(new MenuBarCommands(e.menu));
             e.action = e.menu->menuAction();
             for (ui::Control* k : kids->second)
                 e.menu->addAction(make(k));

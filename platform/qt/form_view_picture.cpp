@@ -3,7 +3,9 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/form_view_parts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -22,6 +24,14 @@ QWidget* FormView::make_drawn(ui::Control& c) {
         auto* w = new ControlWidget(&c, canvas_);
         w->twips_per_px = tpp();
         w->scale = scale_;
+        if (c.kind() == Kind::Frame || c.kind() == Kind::PictureBox) {
+            EventHub* h = hub_;
+            const ui::Control* cp = &c;
+            w->on_wheel = [h, cp](QWheelEvent* e) {
+                FormView* view = h->view;
+                return view && view->wheel_to_scroll_bar(*cp, e);
+            };
+        }
         return w;
     }
     default:
@@ -71,6 +81,50 @@ void FormView::sync_picture(View& v) {
             v.w->update();
         }
     }
+}
+
+// The program scrolls what a frame or picture box shows with a scroll bar control inside it (or, for a
+// picture box, one standing against its edge): the wheel over it, or over the labels it holds, turns that bar
+// as the wheel over the bar itself does. A vertical bar takes the wheel, a horizontal one the sideways wheel.
+bool FormView::wheel_to_scroll_bar(const ui::Control& c, QWheelEvent* e) {
+    auto shown = [this](const ui::Control* k) -> QWidget* {
+        auto it = views_.find(const_cast<ui::Control*>(k));
+        if (it == views_.end() || !it->second.w || !k->state().visible || !k->state().enabled)
+            return nullptr;
+        return it->second.w->isVisibleTo(canvas_) ? it->second.w : nullptr;
+    };
+    QWidget* own = shown(&c);
+    if (!own)
+        return false;
+    QPoint delta = e->angleDelta();
+    Kind wanted = std::abs(delta.x()) > std::abs(delta.y()) ? Kind::HScrollBar : Kind::VScrollBar;
+    QWidget* bar = nullptr;
+    for (const ui::Control* k : form_->controls()) {
+        if (k->kind() != Kind::VScrollBar && k->kind() != Kind::HScrollBar)
+            continue;
+        QWidget* w = shown(k);
+        if (!w)
+            continue;
+        bool inside = k->container() == &c;
+        bool beside = c.kind() == Kind::PictureBox && k->container() == c.container() &&
+                      w->parentWidget() == own->parentWidget() &&
+                      w->geometry().intersects(own->geometry().adjusted(-2, -2, 2, 2));
+        if (!inside && !beside)
+            continue;
+        if (k->kind() == wanted) {
+            bar = w;
+            break;
+        }
+        if (!bar)
+            bar = w;
+    }
+    if (!bar)
+        return false;
+    QPointF at = QRectF(bar->rect()).center();
+    QWheelEvent turned(at, bar->mapToGlobal(at), e->pixelDelta(), e->angleDelta(), e->buttons(),
+                       e->modifiers(), e->phase(), e->inverted(), e->source());
+    QCoreApplication::sendEvent(bar, &turned);
+    return true;
 }
 
 // A point in a picture box's widget, in its drawing's scale.

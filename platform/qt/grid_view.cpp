@@ -19,7 +19,9 @@ namespace platform::qt {
 
 namespace {
 
-constexpr int kDefaultColWidth = 960, kDefaultRowHeight = 240;
+constexpr int kDefaultColWidth = 960;
+// How often a drag held past the grid's edge scrolls it a row or a column.
+constexpr int kDragScrollMs = 60;
 const QColor kFixedLines(128, 128, 128);
 const QColor kSelectedText(255, 255, 255);
 
@@ -116,14 +118,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return {};
     bool fixed = r < grid_.fixed_rows() || c < grid_.fixed_cols();
     const ui::Grid::CellFormat* fmt = grid_.cell_format(r, c);
+    const GridView::Selection sel = view_.shown_selection();
     auto selected = [&] {
         if (fixed)
             return false;
-        int r0 = std::min(grid_.row(), grid_.row_sel()), r1 = std::max(grid_.row(), grid_.row_sel());
-        int c0 = std::min(grid_.col(), grid_.col_sel()), c1 = std::max(grid_.col(), grid_.col_sel());
+        int r0 = std::min(sel.row, sel.row_sel), r1 = std::max(sel.row, sel.row_sel);
+        int c0 = std::min(sel.col, sel.col_sel), c1 = std::max(sel.col, sel.col_sel);
         if (r0 == r1 && c0 == c1)
             return false;
-        if (r == grid_.row() && c == grid_.col())
+        if (r == sel.row && c == sel.col)
             return false;
         return r >= r0 && r <= r1 && c >= c0 && c <= c1;
     };
@@ -153,7 +156,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case GridLineRole:
         return fixed ? kFixedLines : qcolor(grid_.grid_color());
     case CurrentRole:
-        return !fixed && r == grid_.row() && c == grid_.col();
+        return !fixed && r == sel.row && c == sel.col;
     default:
         return {};
     }
@@ -186,6 +189,80 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     p->restore();
 }
 
+// --- whole rows and columns --------------------------------------------------------------------------------
+
+int WholeLinesView::line_of_value(const QHeaderView* h, int value) {
+    int n = h->count();
+    if (h->hiddenSectionCount() == 0)
+        return std::clamp(value, 0, std::max(0, n - 1));
+    for (int i = 0, shown = 0; i < n; ++i)
+        if (!h->isSectionHidden(i) && shown++ == value)
+            return i;
+    return std::max(0, n - 1);
+}
+
+int WholeLinesView::value_of_line(const QHeaderView* h, int line) {
+    if (h->hiddenSectionCount() == 0)
+        return std::max(0, line);
+    int shown = 0;
+    for (int i = 0; i < std::min(line, h->count()); ++i)
+        shown += h->isSectionHidden(i) ? 0 : 1;
+    return shown;
+}
+
+void WholeLinesView::updateGeometries() {
+    QTableView::updateGeometries();
+    fit_whole_lines();
+}
+
+void WholeLinesView::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    fit_whole_lines();
+}
+
+// Qt's own per-item scrolling shows the last page flush with the bottom (right) edge, cutting the first row
+// (column) on show; here the scroll bars end at the first row of the last whole page, and the offsets always
+// stand at a row's (column's) start.
+void WholeLinesView::fit_whole_lines() {
+    if (fitting_)
+        return;
+    fitting_ = true;
+    bool moved = false;
+    for (bool vertical : {true, false}) {
+        QHeaderView* h = vertical ? verticalHeader() : horizontalHeader();
+        QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
+        int room = vertical ? viewport()->height() : viewport()->width();
+        int n = h->count();
+        // The first line of the longest tail that is whole on show (a line longer than the room stands
+        // alone).
+        int first = n, used = 0, page = 0;
+        for (int i = n - 1; i >= 0; --i) {
+            if (h->isSectionHidden(i))
+                continue;
+            int size = h->sectionSize(i);
+            if (first < n && used + size > room)
+                break;
+            used += size;
+            first = i;
+            ++page;
+        }
+        int last = first < n ? value_of_line(h, first) : 0;
+        if (bar->minimum() != 0 || bar->maximum() != last)
+            bar->setRange(0, last);
+        if (bar->pageStep() != std::max(1, page))
+            bar->setPageStep(std::max(1, page));
+        bar->setSingleStep(1);
+        int offset = n > 0 ? h->sectionPosition(line_of_value(h, bar->value())) : 0;
+        if (h->offset() != offset) {
+            h->setOffset(offset);
+            moved = true;
+        }
+    }
+    if (moved)
+        viewport()->update();
+    fitting_ = false;
+}
+
 // --- views -------------------------------------------------------------------------------------------------
 
 namespace {
@@ -211,7 +288,7 @@ void setup_view(QTableView* v, GridModel* m, GridDelegate* d) {
 } // namespace
 
 GridView::GridView(const ui::Grid& grid, double twips_per_px, QWidget* parent)
-    : QTableView(parent), grid_(grid), twips_per_px_(twips_per_px) {
+    : WholeLinesView(parent), grid_(grid), twips_per_px_(twips_per_px) {
     for (int part = 0; part < 4; ++part)
         models_[part] = new GridModel(grid_, GridModel::Part(part), *this);
     for (GridModel* m : models_)
@@ -221,7 +298,7 @@ GridView::GridView(const ui::Grid& grid, double twips_per_px, QWidget* parent)
     setup_view(this, models_[GridModel::Body], delegate);
     setFocusPolicy(Qt::StrongFocus);
     for (int part : {GridModel::Corner, GridModel::Top, GridModel::Left}) {
-        auto* v = new QTableView(this);
+        auto* v = new WholeLinesView(this);
         setup_view(v, models_[part], delegate);
         v->setFrameShape(QFrame::NoFrame);
         v->setFocusPolicy(Qt::NoFocus);
@@ -231,16 +308,22 @@ GridView::GridView(const ui::Grid& grid, double twips_per_px, QWidget* parent)
         v->viewport()->installEventFilter(this);
     }
     viewport()->installEventFilter(this);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    auto scrolled = [this] {
+        if (scrolling_by_program_ || !attached_ || !on_scrolled)
+            return;
+        on_scrolled(grid_.fixed_rows() + line_of_value(verticalHeader(), verticalScrollBar()->value()),
+                    grid_.fixed_cols() + line_of_value(horizontalHeader(), horizontalScrollBar()->value()));
+    };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this, scrolled](int v) {
         views_[GridModel::Left]->verticalScrollBar()->setValue(v);
-        if (!scrolling_by_program_ && attached_ && on_scrolled)
-            on_scrolled(grid_.fixed_rows() + v, grid_.fixed_cols() + horizontalScrollBar()->value());
+        scrolled();
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, scrolled](int v) {
         views_[GridModel::Top]->horizontalScrollBar()->setValue(v);
-        if (!scrolling_by_program_ && attached_ && on_scrolled)
-            on_scrolled(grid_.fixed_rows() + verticalScrollBar()->value(), grid_.fixed_cols() + v);
+        scrolled();
     });
+    drag_timer_.setInterval(kDragScrollMs);
+    connect(&drag_timer_, &QTimer::timeout, this, [this] { drag_step(); });
     restyle();
 }
 
@@ -252,6 +335,7 @@ int GridView::px(int twips) const {
 
 void GridView::detach() {
     attached_ = false;
+    end_drag();
     on_cell = nullptr;
     on_dblclick = nullptr;
     on_select = nullptr;
@@ -275,6 +359,8 @@ void GridView::restyle() {
     if (!attached_)
         return;
     font_ = widget_font(grid_.state().font, font_scale_);
+    // Rows the program never sized follow the font: their sizes are taken anew at the next sync.
+    generation_ = ~std::uint64_t{0};
     bold_font_ = font_;
     bold_font_.setBold(true);
     QPalette pal = palette();
@@ -332,8 +418,7 @@ void GridView::apply_sizes(bool reshaped) {
         col_px[c] = w < 0 ? px(kDefaultColWidth) : px(w);
     }
     for (int r = 0; r < rows; ++r) {
-        int h = grid_.row_height(r);
-        row_px[r] = h < 0 ? px(kDefaultRowHeight) : std::max(1, px(h));
+        row_px[r] = std::max(1, px(grid_.row_height(r)));
     }
     if (!reshaped && col_px == col_px_ && row_px == row_px_)
         return;
@@ -408,8 +493,8 @@ void GridView::scroll_to_model() {
     int fr = std::min(shape_[2], shape_[0]), fc = std::min(shape_[3], shape_[1]);
     scrolling_by_program_ = true;
     updateGeometries();
-    verticalScrollBar()->setValue(std::max(0, grid_.top_row() - fr));
-    horizontalScrollBar()->setValue(std::max(0, grid_.left_col() - fc));
+    verticalScrollBar()->setValue(value_of_line(verticalHeader(), grid_.top_row() - fr));
+    horizontalScrollBar()->setValue(value_of_line(horizontalHeader(), grid_.left_col() - fc));
     scrolling_by_program_ = false;
 }
 
@@ -462,24 +547,36 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
             return true;
         if (me->button() == Qt::LeftButton) {
             pressed_ = true;
-            press_r_ = r;
-            press_c_ = c;
+            dragging_ = false;
+            press_r_ = drag_r_ = r;
+            press_c_ = drag_c_ = c;
         } else if (me->button() == Qt::RightButton && on_cell) {
             on_cell(r, c, 2);
         }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (pressed_ && (me->buttons() & Qt::LeftButton))
+            drag_to(me->globalPosition().toPoint());
         return true;
     }
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() != Qt::LeftButton || !pressed_)
             return true;
-        pressed_ = false;
-        int r = press_r_, c = press_c_;
-        if (!cell_at(o, me->position().toPoint(), r, c) || (r == press_r_ && c == press_c_)) {
+        drag_to(me->globalPosition().toPoint());
+        int r0 = press_r_, c0 = press_c_, r1 = drag_r_, c1 = drag_c_;
+        end_drag();
+        // The program may have reshaped the grid while the button was down (a timer's work): a press on a
+        // cell that is gone is no press.
+        if (std::max(r0, r1) >= grid_.rows() || std::max(c0, c1) >= grid_.cols())
+            return true;
+        if (r1 == r0 && c1 == c0) {
             if (on_cell)
-                on_cell(press_r_, press_c_, 1);
+                on_cell(r0, c0, 1);
         } else if (on_select) {
-            on_select(press_r_, press_c_, r, c);
+            on_select(r0, c0, r1, c1);
         }
         return true;
     }
@@ -497,6 +594,87 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
     default:
         return false;
     }
+}
+
+GridView::Selection GridView::shown_selection() const {
+    if (!dragging_)
+        return {grid_.row(), grid_.col(), grid_.row_sel(), grid_.col_sel()};
+    // As the model takes the press at the release: a fixed cell pressed makes the first scrollable one
+    // current.
+    int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
+    return {press_r_ >= fr ? press_r_ : std::min(fr, grid_.rows() - 1),
+            press_c_ >= fc ? press_c_ : std::min(fc, grid_.cols() - 1), drag_r_, drag_c_};
+}
+
+void GridView::drag_cell(QPoint global, int& r, int& c, int& dir_r, int& dir_c) const {
+    // Along each direction: a drag that began in the fixed rows (columns) stays in them; one that began in
+    // the scrolling cells reaches the last one on show where the pointer is past the edge, and scrolls on.
+    auto along = [&](bool vertical, int pressed, int fixed, int& dir) {
+        dir = 0;
+        int count = vertical ? shape_[0] : shape_[1];
+        bool in_fixed = pressed < fixed;
+        GridModel::Part part = in_fixed ? (vertical ? GridModel::Top : GridModel::Left) : GridModel::Body;
+        const QTableView* v = views_[part];
+        const GridModel* m = models_[part];
+        int lines = vertical ? m->rowCount() : m->columnCount();
+        if (lines <= 0)
+            return pressed;
+        QPoint at = v->viewport()->mapFromGlobal(global);
+        int pos = vertical ? at.y() : at.x();
+        int room = vertical ? v->viewport()->height() : v->viewport()->width();
+        if (!in_fixed)
+            dir = pos < 0 ? -1 : pos >= room ? 1 : 0;
+        pos = std::clamp(pos, 0, std::max(0, room - 1));
+        int i = vertical ? v->rowAt(pos) : v->columnAt(pos);
+        if (i < 0)
+            i = pos <= 0 ? 0 : lines - 1;
+        return std::clamp((vertical ? m->first_row() : m->first_col()) + i, 0, count - 1);
+    };
+    r = along(true, press_r_, std::min(shape_[2], shape_[0]), dir_r);
+    c = along(false, press_c_, std::min(shape_[3], shape_[1]), dir_c);
+}
+
+void GridView::drag_to(QPoint global) {
+    drag_global_ = global;
+    int r = 0, c = 0, dir_r = 0, dir_c = 0;
+    drag_cell(global, r, c, dir_r, dir_c);
+    if (r != drag_r_ || c != drag_c_ || (!dragging_ && (r != press_r_ || c != press_c_))) {
+        drag_r_ = r;
+        drag_c_ = c;
+        dragging_ = true;
+        for (QTableView* v : views_)
+            v->viewport()->update();
+    }
+    bool scroll = dir_r != 0 || dir_c != 0;
+    if (scroll && !drag_timer_.isActive())
+        drag_timer_.start();
+    else if (!scroll)
+        drag_timer_.stop();
+}
+
+// The pointer is held past an edge: the grid scrolls a row (column) that way and the selection reaches the
+// cell that came into view, as long as the button stays down.
+void GridView::drag_step() {
+    if (!pressed_ || !attached_) {
+        drag_timer_.stop();
+        return;
+    }
+    int r = 0, c = 0, dir_r = 0, dir_c = 0;
+    drag_cell(drag_global_, r, c, dir_r, dir_c);
+    for (auto [dir, bar] : {std::pair{dir_r, verticalScrollBar()}, std::pair{dir_c, horizontalScrollBar()}})
+        if (dir != 0)
+            bar->setValue(std::clamp(bar->value() + dir, bar->minimum(), bar->maximum()));
+    drag_to(drag_global_);
+}
+
+void GridView::end_drag() {
+    bool shown = dragging_;
+    pressed_ = false;
+    dragging_ = false;
+    drag_timer_.stop();
+    if (shown)
+        for (QTableView* v : views_)
+            v->viewport()->update();
 }
 
 void GridView::wheelEvent(QWheelEvent* e) {
@@ -552,9 +730,14 @@ void GridView::keyPressEvent(QKeyEvent* e) {
         ++c;
         break;
     case Qt::Key_Home:
+        // Ctrl+Home: the first cell; Home: the first column of the row.
+        if (e->modifiers() & Qt::ControlModifier)
+            r = fr;
         c = fc;
         break;
     case Qt::Key_End:
+        if (e->modifiers() & Qt::ControlModifier)
+            r = rows - 1;
         c = cols - 1;
         break;
     case Qt::Key_PageUp:
@@ -568,9 +751,9 @@ void GridView::keyPressEvent(QKeyEvent* e) {
     }
     r = std::clamp(r, fr, rows - 1);
     c = std::clamp(c, fc, cols - 1);
-    if (r == grid_.row() && c == grid_.col())
-        return;
-    on_move(r, c);
+    // The cell is brought into view even where it is current already (scrolled away by the wheel).
+    if (r != grid_.row() || c != grid_.col())
+        on_move(r, c);
     if (attached_)
         scrollTo(models_[GridModel::Body]->index(r - fr, c - fc));
 }

@@ -13,8 +13,10 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -59,8 +61,29 @@ class GridDelegate : public QStyledItemDelegate {
     const GridView& view_;
 };
 
+// A view that scrolls by whole rows and columns only: its scroll bars count the rows and columns (hidden ones
+// not) scrolled away, the first row and column on show always start at the view's top and left edges, and the
+// bars end where the last row and column are whole on show, with room to spare below and right of them, as
+// the old grid showed its end. Only the last row and column on show may be cut.
+class WholeLinesView : public QTableView {
+  public:
+    using QTableView::QTableView;
+
+    // The logical row (column) a scroll bar value stands for, and the other way round.
+    static int line_of_value(const QHeaderView* h, int value);
+    static int value_of_line(const QHeaderView* h, int line);
+
+  protected:
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    void fit_whole_lines();
+    bool fitting_ = false;
+};
+
 // The body view, holding the three fixed views in its margins.
-class GridView : public QTableView {
+class GridView : public WholeLinesView {
   public:
     GridView(const ui::Grid& grid, double twips_per_px, QWidget* parent);
     ~GridView() override;
@@ -83,6 +106,12 @@ class GridView : public QTableView {
     QRect cell_rect(int r, int c, bool shown_only = true) const;
 
     const QFont& cell_font(bool bold) const { return bold ? bold_font_ : font_; }
+    // The current cell and the selection's other end as they show: the model's, or while the user drags
+    // across the grid, the cell pressed and the one the drag has reached.
+    struct Selection {
+        int row, col, row_sel, col_sel;
+    };
+    Selection shown_selection() const;
     bool focused() const { return hasFocus(); }
 
     // What a user does; the form's view turns these into the model's events.
@@ -101,6 +130,12 @@ class GridView : public QTableView {
 
   private:
     void wheel(QWheelEvent* e);
+    // The cell a held drag has reached at the pointer's GLOBAL position, and the way (-1, 0 or 1 for each
+    // direction) the grid scrolls while the pointer stays there.
+    void drag_cell(QPoint global, int& r, int& c, int& dir_r, int& dir_c) const;
+    void drag_to(QPoint global);
+    void drag_step();
+    void end_drag();
     void layout_parts();
     bool cell_at(QObject* viewport, const QPoint& pos, int& r, int& c) const;
     void apply_sizes(bool reshaped);
@@ -123,6 +158,10 @@ class GridView : public QTableView {
     bool pressed_ = false;
     int wheel_rest_ = 0;
     int press_r_ = 0, press_c_ = 0;
+    bool dragging_ = false;
+    int drag_r_ = 0, drag_c_ = 0;
+    QPoint drag_global_;
+    QTimer drag_timer_;
 };
 
 } // namespace platform::qt

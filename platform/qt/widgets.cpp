@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
+#include <QWheelEvent>
 
 #include <chrono>
 #include <cmath>
@@ -182,6 +183,13 @@ ControlWidget::ControlWidget(const ui::Control* c, QWidget* parent) : QWidget(pa
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (c && (c->kind() == ui::Kind::Shape || c->kind() == ui::Kind::Line))
         setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ControlWidget::wheelEvent(QWheelEvent* e) {
+    if (on_wheel && on_wheel(e))
+        e->accept();
+    else
+        e->ignore();
 }
 
 int ControlWidget::inset() const {

@@ -83,6 +83,11 @@ class ControlWidget : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     // Starts reading the picture for the size this widget shows it at (see PictureCache::prefetch).
     void prefetch_picture();
+    // The wheel turned over the control or over a child that leaves it: true when something took it.
+    std::function<bool(QWheelEvent*)> on_wheel;
+
+  protected:
+    void wheelEvent(QWheelEvent* e) override;
 
   private:
     QSizeF picture_at(); // the size the picture is drawn at, in pixels (reads its size once)

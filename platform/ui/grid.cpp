@@ -1,14 +1,19 @@
 #include "platform/ui/grid.h"
 
+#include "platform/draw/fonts.h"
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui {
 
 namespace {
 constexpr int kDefaultColWidth = 960;
-constexpr int kDefaultRowHeight = 240;
+// A row the program never sized: the marker it keeps, and the room the grid leaves around a line of its font
+// (a 9-point font gives the 240 twips of the old grid's default row).
+constexpr int kUnsizedRow = -1;
+constexpr double kRowPadding = 60;
 } // namespace
 
 Grid::Grid(Form& f, std::string n, int index) : Control(f, Kind::Grid, std::move(n), index) { reset(); }
@@ -19,7 +24,7 @@ void Grid::reset() {
     row_ = 1, col_ = 1, row_sel_ = 1, col_sel_ = 1, mouse_row_ = 0, mouse_col_ = 0, top_row_ = 1, left_col_ = 1;
     cells_.assign(4, std::string());
     col_width_.assign(2, kDefaultColWidth);
-    row_height_.assign(2, kDefaultRowHeight);
+    row_height_.assign(2, kUnsizedRow);
     col_align_.assign(2, grid_align::General);
     fixed_align_.assign(2, -1);
     merge_row_.assign(2, false);
@@ -77,7 +82,7 @@ void Grid::reshape(int nr, int nc) {
     col_align_.resize(nc, grid_align::General);
     fixed_align_.resize(nc, -1);
     merge_col_.resize(nc, false);
-    row_height_.resize(nr, kDefaultRowHeight);
+    row_height_.resize(nr, kUnsizedRow);
     merge_row_.resize(nr, false);
     rows_ = nr;
     cols_ = nc;
@@ -212,10 +217,27 @@ Grid& Grid::col_width(int c, int w) {
 int Grid::row_height(int r) const {
     touch();
     check_row(r);
-    return row_height_[r];
+    int h = row_height_[r];
+    return h < 0 ? default_row_height() : h;
+}
+
+int Grid::default_row_height() const {
+    touch();
+    const FontChoice& f = state().font;
+    if (default_row_font_ != f || default_row_height_ <= 0) {
+        double line = draw::text_height_twips(draw::Font{f.name, f.size, f.bold, f.italic, f.underline});
+        // Whole pixels, so that the desktop's row is the model's.
+        default_row_height_ =
+            static_cast<int>(std::ceil((line + kRowPadding) / kTwipsPerPixel - 1e-6)) * kTwipsPerPixel;
+        default_row_font_ = f;
+    }
+    return default_row_height_;
 }
 Grid& Grid::row_height(int r, int h) {
     touch();
+    // A negative height gives the row back its default one, which follows the grid's font.
+    if (h < 0)
+        h = kUnsizedRow;
     if (r == -1) {
         std::fill(row_height_.begin(), row_height_.end(), h);
     } else {
@@ -484,9 +506,10 @@ Grid::ScrollRange Grid::scroll_range(int border, int bar) const {
         return v < 0 ? fallback : v;
     };
     int fr = std::min(fixed_rows_, rows_), fc = std::min(fixed_cols_, cols_);
+    const int row_default = default_row_height();
     int fixed_h = 0, fixed_w = 0, body_h = 0, body_w = 0;
     for (int r = 0; r < rows_; ++r)
-        (r < fr ? fixed_h : body_h) += size_of(row_height_, r, kDefaultRowHeight);
+        (r < fr ? fixed_h : body_h) += size_of(row_height_, r, row_default);
     for (int c = 0; c < cols_; ++c)
         (c < fc ? fixed_w : body_w) += size_of(col_width_, c, kDefaultColWidth);
     int inner_w = state().width - 2 * border - fixed_w, inner_h = state().height - 2 * border - fixed_h;
@@ -523,9 +546,9 @@ Grid::ScrollRange Grid::scroll_range(int border, int bar) const {
         return std::max(1, n);
     };
     ScrollRange r;
-    r.last_top_row = rows_ > fr ? last_first(row_height_, fr, rows_, view_h, kDefaultRowHeight) : top_row_;
+    r.last_top_row = rows_ > fr ? last_first(row_height_, fr, rows_, view_h, row_default) : top_row_;
     r.last_left_col = cols_ > fc ? last_first(col_width_, fc, cols_, view_w, kDefaultColWidth) : left_col_;
-    r.rows_on_show = on_show(row_height_, top_row_, rows_, view_h, kDefaultRowHeight);
+    r.rows_on_show = on_show(row_height_, top_row_, rows_, view_h, row_default);
     r.cols_on_show = on_show(col_width_, left_col_, cols_, view_w, kDefaultColWidth);
     return r;
 }

@@ -38,8 +38,10 @@ class Grid : public Control {
 
     int col_width(int c) const;
     Grid& col_width(int c, int twips);
+    // A row the program never sized (or sized to -1) is as high as the grid's font asks.
     int row_height(int r) const;
     Grid& row_height(int r, int twips);
+    int default_row_height() const;
     int col_alignment(int c) const;
     Grid& col_alignment(int c, int code);
     int fixed_alignment(int c) const;
@@ -139,6 +141,9 @@ class Grid : public Control {
     bool redraw_ = true;
     int merge_cells_ = 0, allow_resizing_ = 0, selection_mode_ = 0, high_light_ = 1, focus_rect_ = 1;
     std::uint64_t generation_ = 0;
+    // The default row height of the font it was measured for.
+    mutable FontChoice default_row_font_;
+    mutable int default_row_height_ = 0;
 };
 
 } // namespace platform::ui

@@ -10,13 +10,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <algorithm>
 #include <optional>
@@ -193,6 +196,51 @@ TEST_F(QtDialogs, SaveDialogReadsBackTheFilterAndAsksNoOverwriteUnlessTold) {
     when_shown<QFileDialog>([](QFileDialog* d) { d->reject(); });
     ui::FileDialogAnswer a = backend.file_dialog(ui::FileDialogRequest{});
     EXPECT_TRUE(a.cancelled);
+}
+
+TEST_F(QtDialogs, TheFileDialogShowsSizesAndWholeDatesInTheSuitesLanguage) {
+    qt::testing::TempDir dir;
+    {
+        std::FILE* f = std::fopen(dir.file("表.csv").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::string bytes(1500, 'x');
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    std::string size, date, name;
+    int date_width = 0, date_needs = 0;
+    when_shown<QFileDialog>([&](QFileDialog* d) {
+        auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        QAbstractItemModel* m = tree->model();
+        QModelIndex file;
+        qt::testing::pump_until([&] {
+            QModelIndex root = tree->rootIndex();
+            for (int i = 0; i < m->rowCount(root); ++i)
+                if (m->index(i, 0, root).data().toString() == QStringLiteral("表.csv"))
+                    file = m->index(i, 0, root);
+            return file.isValid();
+        });
+        ASSERT_TRUE(file.isValid());
+        name = file.data().toString().toStdString();
+        size = file.siblingAtColumn(1).data().toString().toStdString();
+        QString when = file.siblingAtColumn(3).data().toString();
+        date = when.toStdString();
+        date_width = tree->header()->sectionSize(3);
+        date_needs = tree->fontMetrics().horizontalAdvance(when);
+        d->reject();
+    });
+    ui::FileDialogRequest r;
+    r.save = true;
+    r.init_dir = dir.file("");
+    backend.file_dialog(r);
+    EXPECT_EQ(name, "表.csv");
+    EXPECT_EQ(size, "2 KB");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d{1,2}:\\d\\d$"))
+                    .match(QString::fromStdString(date))
+                    .hasMatch())
+        << date;
+    EXPECT_GT(date_width, date_needs) << "the date is whole";
 }
 
 TEST_F(QtDialogs, PrinterDialogGivesTheCopies) {

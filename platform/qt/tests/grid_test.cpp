@@ -1,4 +1,5 @@
-// The grid on Qt's model/view: fixed parts that stay, sizes, alignments, colours, the redraw switch, clicks.
+// The grid on Qt's model/view: fixed parts that stay, whole rows and columns however it scrolls, sizes,
+// alignments, colours, the redraw switch, clicks, keys and drags.
 #include "helpers.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/form_view.h"
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -103,6 +105,189 @@ TEST_F(QtGrid, FixedRowsAndColumnsStayWhileTheRestScrolls) {
     sync();
     EXPECT_EQ(view().verticalScrollBar()->value(), 498);
     EXPECT_EQ(cell(500, 38, Qt::DisplayRole).toString().toStdString(), "500038");
+}
+
+// The first scrollable row and column on show start at the body's top-left corner, are the model's TopRow and
+// LeftCol, and at the end of the range the last row and column are whole on show.
+void expect_whole(qt::GridView& v, ui::Grid& g, const std::string& how) {
+    SCOPED_TRACE(how);
+    QWidget* vp = v.viewport();
+    QRect body(vp->mapTo(&v, QPoint(0, 0)), vp->size());
+    int fr = g.fixed_rows(), fc = g.fixed_cols();
+    QRect first = v.cell_rect(g.top_row(), g.left_col(), false);
+    EXPECT_EQ(first.top(), body.top()) << "top row " << g.top_row() << " cut";
+    EXPECT_EQ(first.left(), body.left()) << "left column " << g.left_col() << " cut";
+    EXPECT_EQ(g.top_row(),
+              fr + qt::WholeLinesView::line_of_value(v.verticalHeader(), v.verticalScrollBar()->value()));
+    EXPECT_EQ(g.left_col(),
+              fc + qt::WholeLinesView::line_of_value(v.horizontalHeader(), v.horizontalScrollBar()->value()));
+    // The fixed parts show the same rows and columns.
+    EXPECT_EQ(v.cell_rect(0, g.left_col(), false).left(), body.left());
+    EXPECT_EQ(v.cell_rect(g.top_row(), 0, false).top(), body.top());
+    if (v.verticalScrollBar()->value() == v.verticalScrollBar()->maximum()) {
+        QRect last = v.cell_rect(g.rows() - 1, g.left_col(), false);
+        EXPECT_LE(last.bottom(), body.bottom()) << "the last row is whole at the end";
+        QRect before = v.cell_rect(g.top_row() - 1, g.left_col(), false);
+        if (g.top_row() > fr) {
+            EXPECT_GT(last.bottom() + before.height(), body.bottom())
+                << "the range ends no later than it must";
+        }
+    }
+    if (v.horizontalScrollBar()->value() == v.horizontalScrollBar()->maximum()) {
+        QRect last = v.cell_rect(g.top_row(), g.cols() - 1, false);
+        EXPECT_LE(last.right(), body.right()) << "the last column is whole at the end";
+    }
+}
+
+void wheel_over(QWidget* w, QPoint delta) {
+    QPoint at = w->rect().center();
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+TEST_F(QtGrid, EveryWayOfScrollingLeavesWholeRowsAndColumns) {
+    // Rows and columns that never fill the view evenly, some taller and wider than the rest, one column
+    // hidden.
+    struct Shape {
+        const char* name;
+        std::function<void(ui::Grid&)> size;
+    } shapes[] = {
+        {"even", [](ui::Grid&) {}},
+        {"uneven",
+         [](ui::Grid& g) {
+             for (int r = 2; r < g.rows(); r += 3)
+                 g.row_height(r, 420);
+             for (int c = 1; c < g.cols(); c += 4)
+                 g.col_width(c, 1700);
+             g.col_width(g.cols() - 3, 0);
+         }},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        grid().redraw(false);
+        grid().rows(60).cols(20).fixed_rows(2).fixed_cols(1);
+        grid().row_height(-1, -1).col_width(-1, 1000);
+        for (int r = 0; r < 60; ++r)
+            for (int c = 0; c < 20; ++c)
+                grid().text_matrix(r, c, std::to_string(r * 100 + c));
+        shape.size(grid());
+        grid().top_row(2).left_col(1);
+        grid().redraw(true);
+        grid().move(0, 0, 6010, 4010);
+        sync();
+        qt::GridView& v = view();
+        QScrollBar* vbar = v.verticalScrollBar();
+        QScrollBar* hbar = v.horizontalScrollBar();
+        expect_whole(v, grid(), "at the start");
+        wheel_over(v.viewport(), QPoint(0, -120));
+        sync();
+        EXPECT_EQ(grid().top_row(), 5);
+        expect_whole(v, grid(), "a wheel notch");
+        wheel_over(v.viewport(), QPoint(-120, 0));
+        sync();
+        expect_whole(v, grid(), "a sideways notch");
+        for (auto [action, name] : {std::pair{QAbstractSlider::SliderSingleStepAdd, "an arrow"},
+                                    std::pair{QAbstractSlider::SliderPageStepAdd, "a page"},
+                                    std::pair{QAbstractSlider::SliderToMaximum, "the end"},
+                                    std::pair{QAbstractSlider::SliderPageStepSub, "a page back"}}) {
+            vbar->triggerAction(action);
+            hbar->triggerAction(action);
+            sync();
+            expect_whole(v, grid(), name);
+        }
+        // The thumb dragged to its end, and the wheel past it.
+        vbar->setSliderPosition(vbar->maximum());
+        hbar->setSliderPosition(hbar->maximum());
+        sync();
+        expect_whole(v, grid(), "the thumb at the end");
+        wheel_over(v.viewport(), QPoint(0, -360));
+        sync();
+        expect_whole(v, grid(), "the wheel past the end");
+        // Keys: the first cell, the last, a page down from the first.
+        v.setFocus();
+        QTest::keyClick(&v, Qt::Key_Home, Qt::ControlModifier);
+        sync();
+        EXPECT_EQ(grid().row(), 2);
+        EXPECT_EQ(grid().col(), 1);
+        EXPECT_EQ(grid().top_row(), 2);
+        EXPECT_EQ(grid().left_col(), 1);
+        expect_whole(v, grid(), "Ctrl+Home");
+        QTest::keyClick(&v, Qt::Key_PageDown);
+        sync();
+        expect_whole(v, grid(), "Page Down");
+        QTest::keyClick(&v, Qt::Key_End, Qt::ControlModifier);
+        sync();
+        EXPECT_EQ(grid().row(), 59) << "Ctrl+End: the last row";
+        EXPECT_EQ(grid().col(), 19) << "and the last column";
+        EXPECT_FALSE(v.cell_rect(59, 19).isEmpty());
+        expect_whole(v, grid(), "Ctrl+End");
+        // The program scrolls.
+        grid().top_row(30).left_col(4);
+        sync();
+        expect_whole(v, grid(), "TopRow set by the program");
+    }
+}
+
+TEST_F(QtGrid, ADragHeldPastTheEdgeScrollsWhileTheSelectionGrows) {
+    fill(grid(), 60, 20);
+    grid().move(0, 0, 6000, 4000);
+    int clicks = 0;
+    grid().on_click = [&] { ++clicks; };
+    sync();
+    qt::GridView& v = view();
+    QWidget* vp = v.viewport();
+    auto mouse = [&](QEvent::Type type, QPoint local, Qt::MouseButtons held) {
+        QMouseEvent e(type, local, vp->mapToGlobal(local),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(vp, &e);
+    };
+    QPoint start = v.cell_rect(3, 2).center() - vp->mapTo(&v, QPoint(0, 0));
+    mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    // Below the grid's bottom edge, then held there.
+    mouse(QEvent::MouseMove, QPoint(start.x(), vp->height() + 30), Qt::LeftButton);
+    int top = grid().top_row();
+    ASSERT_TRUE(qt::testing::pump_until([&] { return grid().top_row() >= top + 5; }, 3000))
+        << "the grid scrolls while the pointer is held past its edge";
+    EXPECT_EQ(clicks, 0) << "nothing is clicked before the release";
+    QRect vp_rect(vp->mapTo(&v, QPoint(0, 0)), vp->size());
+    expect_whole(v, grid(), "scrolled by the drag");
+    mouse(QEvent::MouseButtonRelease, QPoint(start.x(), vp->height() + 30), Qt::NoButton);
+    int reached = grid().row_sel();
+    EXPECT_GE(reached, top + 5);
+    EXPECT_EQ(grid().row(), 3) << "the current cell is the one pressed";
+    EXPECT_EQ(grid().col_sel(), 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(vp_rect.intersects(v.cell_rect(reached, 2))) << "the cell the selection reached is on show";
+    int after = grid().top_row();
+    qt::testing::pump_until([] { return false; }, 200);
+    EXPECT_EQ(grid().top_row(), after) << "the release stops the scrolling";
+    // Back up past the top edge, into the fixed rows.
+    mouse(QEvent::MouseButtonPress, v.cell_rect(after + 1, 3).center() - vp_rect.topLeft(), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPoint(start.x(), -10), Qt::LeftButton);
+    ASSERT_TRUE(qt::testing::pump_until([&] { return grid().top_row() == 2; }, 5000));
+    mouse(QEvent::MouseButtonRelease, QPoint(start.x(), -10), Qt::NoButton);
+    EXPECT_EQ(grid().row_sel(), 2) << "the first scrollable row, not a heading";
+    EXPECT_EQ(grid().row(), after + 1);
+}
+
+TEST_F(QtGrid, UnsizedRowsFollowTheFont) {
+    grid().rows(6).cols(3).fixed_rows(1).fixed_cols(1);
+    grid().row_height(1, 300);
+    sync();
+    QHeaderView* rows = view().view_of(GridModel::Body)->verticalHeader();
+    EXPECT_EQ(rows->sectionSize(1), 16) << "a 9-point font's row: the old default";
+    grid().font("ＭＳ 明朝", 13.5);
+    sync();
+    EXPECT_EQ(grid().row_height(2), 330);
+    EXPECT_EQ(rows->sectionSize(0), 20) << "a row the program sized keeps its height";
+    EXPECT_EQ(rows->sectionSize(1), 22);
+    EXPECT_GE(rows->sectionSize(1), QFontMetrics(cell(2, 2, Qt::FontRole).value<QFont>()).height())
+        << "the font is never larger than its row";
+    grid().row_height(1, -1);
+    sync();
+    EXPECT_EQ(view().view_of(GridModel::Body)->verticalHeader()->sectionSize(0), 22)
+        << "-1: the default again";
 }
 
 TEST_F(QtGrid, SizesInTwipsBecomePixelsAndZeroHides) {

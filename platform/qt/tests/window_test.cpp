@@ -33,6 +33,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <filesystem>
 
@@ -347,6 +348,110 @@ TEST_F(QtDesktop, MenusShowTheModelAndClick) {
     backend.windows().sync_all();
     EXPECT_EQ(items[0]->text().toStdString(), "写す");
     EXPECT_FALSE(items[0]->isEnabled());
+}
+
+// A drop-down and a command side by side on the menu bar, rows in a frame that a scroll bar moves, and a long
+// list of several choices.
+class ScrollingParts : public ui::Form {
+  public:
+    explicit ScrollingParts(ui::App& app) : Form(app, "Form9") {}
+    ui::Menu mnuview{*this, "mnuview"};
+    ui::Menu mnuview_a{*this, "mnuview_a"};
+    ui::Menu mnurun{*this, "mnurun"};
+    ui::Frame frarows{*this, "frarows"};
+    ui::Label lblrow{*this, "lblrow"};
+    ui::VScrollBar vsbrows{*this, "vsbrows"};
+    ui::PictureBox picrows{*this, "picrows"};
+    ui::VScrollBar vsbpic{*this, "vsbpic"};
+    ui::ListBox lstmonths{*this, "lstmonths"};
+
+  protected:
+    void design() override {
+        move(0, 0, 9000, 6000);
+        mnuview.caption("表示(&V)");
+        mnuview_a.caption("先頭へ").under(mnuview);
+        mnurun.caption("実行(&R)");
+        frarows.move(120, 120, 2400, 1800).caption("行");
+        lblrow.in(frarows).move(120, 240, 1800, 255);
+        vsbrows.in(frarows).move(2040, 240, 255, 1440).max(20);
+        picrows.move(2700, 120, 2400, 1800);
+        vsbpic.move(5100, 120, 255, 1800).max(20);
+        lstmonths.move(5600, 120, 1800, 1200).multi_select(2);
+    }
+};
+
+TEST_F(QtDesktop, ACommandOfTheMenuBarRunsOnTheFirstClickWithADropDownOpen) {
+    ScrollingParts f(*app);
+    int runs = 0;
+    f.mnurun.on_click = [&] { ++runs; };
+    f.show();
+    pump();
+    QMenuBar* bar = view(f).menu_bar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 2);
+    QAction* run = bar->actions()[1];
+    bar->setActiveAction(bar->actions()[0]);
+    ASSERT_TRUE(pump_until([] { return QApplication::activePopupWidget() != nullptr; }));
+    QWidget* popup = QApplication::activePopupWidget();
+    QPoint at = bar->mapToGlobal(bar->actionGeometry(run).center());
+    QTest::mousePress(popup, Qt::LeftButton, {}, popup->mapFromGlobal(at));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(at));
+    pump_until([&] { return runs > 0; }, 1000);
+    pump();
+    EXPECT_EQ(runs, 1) << "the first click runs the command, and only once";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the drop-down closed";
+}
+
+TEST_F(QtDesktop, TheWheelOverAFrameOrPictureTurnsTheScrollBarThatScrollsIt) {
+    ScrollingParts f(*app);
+    int changes = 0;
+    f.vsbrows.on_change = [&] { ++changes; };
+    f.show();
+    pump();
+    auto wheel = [](QWidget* w) {
+        QPointF at = QRectF(w->rect()).center();
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &e);
+        pump();
+    };
+    // (Over a label in the frame the desktop's own wheel event goes on to the frame, as every wheel event a
+    // control leaves does.)
+    wheel(widget(f, f.frarows));
+    EXPECT_GT(f.vsbrows.value(), 0) << "over the frame";
+    EXPECT_EQ(changes, 1);
+    wheel(widget(f, f.picrows));
+    EXPECT_GT(f.vsbpic.value(), 0) << "over a picture box, the bar against its edge";
+    f.vsbrows.visible(false);
+    pump();
+    int hidden_at = f.vsbrows.value();
+    wheel(widget(f, f.frarows));
+    EXPECT_EQ(f.vsbrows.value(), hidden_at) << "a hidden bar is not turned";
+}
+
+TEST_F(QtDesktop, AClickInAScrolledListOfSeveralChoicesLeavesItWhereItIs) {
+    ScrollingParts f(*app);
+    for (int m = 3; m <= 14; ++m)
+        f.lstmonths.add_item(std::to_string((m - 1) % 12 + 1) + "月");
+    f.show();
+    pump();
+    auto* list = widget<QListWidget>(f, f.lstmonths);
+    ASSERT_NE(list, nullptr);
+    list->verticalScrollBar()->setValue(4);
+    pump();
+    EXPECT_EQ(f.lstmonths.top_index(), 4) << "the model follows the user's scrolling";
+    int scrolled = list->verticalScrollBar()->value();
+    QListWidgetItem* sept = list->item(6);
+    QRect r = list->visualItemRect(sept);
+    ASSERT_TRUE(list->viewport()->rect().intersects(r));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+    pump();
+    EXPECT_TRUE(f.lstmonths.selected(6));
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled) << "the list jumped";
+    // The program still scrolls it.
+    f.lstmonths.top_index(0);
+    pump();
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(QtDesktop, MenuArraysGrowAndShrinkAtRunTime) {

@@ -142,6 +142,27 @@ TEST_F(ModelTest, GridCurrentCellAndSelection) {
     EXPECT_EQ(g.rows(), 2);
 }
 
+TEST_F(ModelTest, GridRowsNeverSizedFollowTheFont) {
+    auto& g = f.MSFlexGrid1;
+    g.rows(40).cols(3).fixed_rows(1).fixed_cols(1);
+    g.move(0, 0, 3000, 3000);
+    EXPECT_EQ(g.row_height(5), 240) << "a 9-point font: the old default";
+    Grid::ScrollRange small = g.scroll_range(15, 210);
+    g.font("ＭＳ 明朝", 13.5);
+    struct Case {
+        int row, height;
+    } cases[] = {{0, 330}, {5, 330}, {39, 330}};
+    for (const Case& c : cases)
+        EXPECT_EQ(g.row_height(c.row), c.height) << c.row;
+    g.row_height(5, 300);
+    EXPECT_EQ(g.row_height(5), 300) << "a row the program sized keeps its height";
+    g.row_height(5, -1);
+    EXPECT_EQ(g.row_height(5), 330) << "-1: the default again";
+    Grid::ScrollRange large = g.scroll_range(15, 210);
+    EXPECT_LT(large.rows_on_show, small.rows_on_show) << "the taller rows scroll as they show";
+    EXPECT_GT(large.last_top_row, small.last_top_row);
+}
+
 TEST_F(ModelTest, GridClickOnAHeadingEndsTheSelectionThereAndKeepsAScrollableCellCurrent) {
     auto& g = f.MSFlexGrid1;
     g.rows(10).cols(14).fixed_rows(4).fixed_cols(2);

@@ -145,7 +145,9 @@ class frmmemo : public Form {
 };
 
 // A table larger than its window, with fixed rows and a fixed column, a long list and a long text: what the
-// wheel and the scroll bars move.
+// wheel and the scroll bars move. Beside them a table in a large font whose rows are partly sized by the
+// program, a multi-select list, rows in a frame that a scroll bar moves, and a menu bar with a drop-down and
+// a command of its own.
 class frmtable : public Form {
   public:
     explicit frmtable(App& app) : Form(app, "frmtable") {}
@@ -153,14 +155,31 @@ class frmtable : public Form {
     ListBox lstitems{*this, "lstitems"};
     TextBox txtlines{*this, "txtlines"};
     Label lblscroll{*this, "lblscroll"};
+    Grid MSFlexGrid2{*this, "MSFlexGrid2"};
+    ListBox lstmonths{*this, "lstmonths"};
+    Frame frarows{*this, "frarows"};
+    ControlArray<Label> lblrow{*this, "lblrow"};
+    VScrollBar vsbrows{*this, "vsbrows"};
+    Menu mnuview{*this, "mnuview"};
+    Menu mnuview_top{*this, "mnuview_top"};
+    Menu mnurun{*this, "mnurun"};
 
   protected:
     void design() override {
-        caption("表").move(0, 0, 9000, 6600);
+        caption("表").move(0, 0, 9000, 9000);
         MSFlexGrid1.move(120, 120, 6000, 4000);
         lstitems.move(6300, 120, 2400, 2000);
         txtlines.move(6300, 2300, 2400, 1800).multi_line(true).scroll_bars(2);
         lblscroll.move(120, 4300, 6000, 300);
+        MSFlexGrid2.move(120, 4700, 4000, 1800).font("ＭＳ 明朝", 13.5);
+        lstmonths.move(4300, 4700, 1800, 1800).multi_select(2);
+        frarows.move(6300, 4700, 2400, 1800).caption("行");
+        for (int i = 0; i < 5; ++i)
+            lblrow.add(i).in(frarows).move(120, 240 + i * 300, 1800, 255);
+        vsbrows.in(frarows).move(2040, 240, 255, 1440);
+        mnuview.caption("表示(&V)");
+        mnuview_top.caption("先頭へ").under(mnuview);
+        mnurun.caption("実行(&R)");
     }
     void on_load() override {
         MSFlexGrid1.rows(60).cols(20).fixed_rows(2).fixed_cols(1);
@@ -182,6 +201,36 @@ class frmtable : public Form {
             text += "行 " + std::to_string(i) + "\r\n";
         }
         txtlines.text(text);
+        // The first rows sized by the program, the rest left to the grid: every row as high as the font asks.
+        MSFlexGrid2.rows(12).cols(3).fixed_rows(1).fixed_cols(1);
+        for (int r = 0; r < 6; ++r)
+            MSFlexGrid2.row_height(r, 300);
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 3; ++c)
+                MSFlexGrid2.text_matrix(r, c,
+                                        r == 0   ? "見出し"
+                                        : c == 0 ? std::to_string(r) + "日"
+                                                 : "北北西 12.5");
+        for (int m = 3; m <= 14; ++m)
+            lstmonths.add_item(std::to_string((m - 1) % 12 + 1) + "月");
+        lstmonths.on_click = [this] {
+            std::string picked;
+            for (int i = 0; i < lstmonths.list_count(); ++i)
+                if (lstmonths.selected(i))
+                    picked += (picked.empty() ? "" : " ") + lstmonths.list(i);
+            lblscroll.caption("選択 " + picked + " 先頭 " + std::to_string(lstmonths.top_index()));
+        };
+        vsbrows.min(0).max(20).small_change(1).large_change(5);
+        auto show_rows = [this] {
+            for (int i = 0; i < 5; ++i)
+                lblrow(i).caption("行 " + std::to_string(vsbrows.value() + i + 1));
+            lblscroll.caption("行 " + std::to_string(vsbrows.value() + 1) + " から");
+        };
+        show_rows();
+        vsbrows.on_change = show_rows;
+        vsbrows.on_scroll = show_rows;
+        mnuview_top.on_click = [this] { MSFlexGrid1.top_row(2).left_col(1); };
+        mnurun.on_click = [this] { lblscroll.caption("実行"); };
         center_on_screen();
     }
 };
