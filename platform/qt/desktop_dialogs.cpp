@@ -1,0 +1,202 @@
+// The desktop driver's dialogs: message and input boxes, the file dialog and the printer dialog, each answered
+// through its own buttons and boxes as a user answers it.
+#include "platform/qt/desktop_driver_parts.h"
+
+#include "platform/qt/convert.h"
+#include "platform/qt/dialogs.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+
+namespace platform::qt::desktop {
+
+void DesktopDriver::answer(const std::string& button) {
+    bool popup = false;
+    Aim aim;
+    const QWidget* answered = nullptr;
+    gui([&] {
+        check_running();
+        Box* b = box();
+        if (b && b->kind == Box::Popup && button == "cancel") {
+            popup = true;
+            return;
+        }
+        aim = aim_at_box_button(button);
+        answered = backend_->windows().boxes_on_show.back().dialog.data();
+    });
+    if (popup) {
+        keys({Key{"Escape"}});
+        settle();
+        return;
+    }
+    press_and_release(aim, 1);
+    settle();
+    type_on_after(answered);
+}
+
+void DesktopDriver::input(const std::string& text) {
+    QPointer<QWidget> edit;
+    Aim ok;
+    gui([&] {
+        check_running();
+        QDialog* d = dialog_of(Box::InputBox, "input box");
+        edit = d->findChild<QLineEdit*>();
+        ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the input box's OK");
+    });
+    keys({Key{"a", true}});
+    if (text.empty())
+        keys({Key{"BackSpace"}});
+    else
+        type_text(edit, text);
+    press_and_release(ok, 1);
+    settle();
+}
+
+void DesktopDriver::file(const std::string& path, int filter_index) {
+    QPointer<QWidget> edit;
+    Aim ok;
+    int filters = 0;
+    gui([&] {
+        check_running();
+        QDialog* d = dialog_of(Box::FileDialog, "file dialog");
+        edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit)
+            throw DriverError("the file dialog has no file name box");
+        if (auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+            filters = types->count();
+    });
+    if (filter_index > 0) {
+        if (filter_index > filters)
+            throw DriverError("the file dialog has no filter " + std::to_string(filter_index));
+        choose_in_dialog_combo(QStringLiteral("fileTypeCombo"), filter_index - 1);
+    }
+    gui([&] {
+        if (edit)
+            edit->setFocus(Qt::TabFocusReason);
+    });
+    keys({Key{"a", true}});
+    type_text(edit, path);
+    // The accept button is enabled once the name box holds a name.
+    settle();
+    gui([&] {
+        check_running();
+        ok = aim_at_dialog_button(dialog_of(Box::FileDialog, "file dialog"), QDialogButtonBox::AcceptRole,
+                                  "the file dialog's accept button");
+    });
+    press_and_release(ok, 1);
+    settle();
+}
+
+void DesktopDriver::file_cancel() {
+    dialog_button(Box::FileDialog, "file dialog", QDialogButtonBox::RejectRole);
+}
+
+void DesktopDriver::printer_ok(int copies) {
+    QPointer<QWidget> spin;
+    Aim ok, at_spin, at_options;
+    bool hidden = false;
+    // The count of copies lies among the dialog's options, which a user opens first.
+    auto find_copies = [&] {
+        QDialog* d = dialog_of(Box::PrinterDialog, "printer dialog");
+        auto* s = d->findChild<QSpinBox*>(QStringLiteral("copies"));
+        hidden = copies != 1 && (!s || !s->isVisible());
+        if (s && s->isVisible() && s->value() != copies) {
+            spin = s;
+            at_spin = aim_at_rect(s, s->rect(), "the printer dialog's copies");
+        }
+        ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the printer dialog's print button");
+        if (hidden)
+            at_options = aim_at_dialog_button(d, QDialogButtonBox::ResetRole,
+                                              "the printer dialog's options button");
+    };
+    gui([&] {
+        check_running();
+        find_copies();
+    });
+    if (hidden) {
+        press_and_release(at_options, 1);
+        settle();
+        gui([&] {
+            check_running();
+            find_copies();
+        });
+        if (hidden)
+            throw DriverError("the printer dialog shows no count of copies, even with its options open");
+    }
+    if (spin) {
+        press_and_release(at_spin, 1);
+        settle();
+        keys({Key{"a", true}});
+        type_text(spin, std::to_string(copies));
+    }
+    press_and_release(ok, 1);
+    settle();
+}
+
+void DesktopDriver::printer_cancel() {
+    dialog_button(Box::PrinterDialog, "printer dialog", QDialogButtonBox::RejectRole);
+}
+
+QDialog* DesktopDriver::dialog_of(Box::Kind kind, const char* what) const {
+    auto& boxes = backend_->windows().boxes_on_show;
+    if (boxes.empty() || static_cast<int>(boxes.back().kind) != static_cast<int>(kind) ||
+        !boxes.back().dialog)
+        throw DriverError(std::string("no ") + what + " is on show");
+    return qobject_cast<QDialog*>(boxes.back().dialog.data());
+}
+
+Aim DesktopDriver::aim_at_dialog_button(QDialog* d, QDialogButtonBox::ButtonRole role, const std::string& what) const {
+    for (auto* bb : d->findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* b : bb->buttons())
+            if (bb->buttonRole(b) == role && b->isVisible() && b->isEnabled())
+                return aim_at_rect(b, b->rect(), what);
+    throw DriverError(what + " is not on show");
+}
+
+void DesktopDriver::dialog_button(Box::Kind kind, const char* what, QDialogButtonBox::ButtonRole role) {
+    Aim aim;
+    gui([&] {
+        check_running();
+        aim = aim_at_dialog_button(dialog_of(kind, what), role, std::string("the ") + what + "'s button");
+    });
+    press_and_release(aim, 1);
+    settle();
+}
+
+Aim DesktopDriver::aim_at_box_button(const std::string& button) const {
+    Box* b = box();
+    if (!b || b->kind != Box::MsgBox)
+        throw DriverError("no message box is on show");
+    int code = answer_code(*b, button);
+    QString text;
+    for (const BoxButton& bb : box_buttons(b->msg.style))
+        if (bb.answer == code)
+            text = bb.text;
+    auto* mb = qobject_cast<QMessageBox*>(backend_->windows().boxes_on_show.back().dialog.data());
+    if (mb)
+        for (QAbstractButton* p : mb->buttons())
+            if (p->text() == text)
+                return aim_at_rect(p, p->rect(), "the message box's " + button + " button");
+    throw DriverError("the message box's " + button + " button is not on show");
+}
+
+void DesktopDriver::choose_in_dialog_combo(const QString& name, int index) {
+    Aim aim;
+    gui([&] {
+        auto& boxes = backend_->windows().boxes_on_show;
+        QWidget* d = boxes.empty() ? nullptr : boxes.back().dialog.data();
+        auto* cb = d ? d->findChild<QComboBox*>(name) : nullptr;
+        if (!cb)
+            throw DriverError("the dialog has no list " + utf8(name));
+        aim = aim_at_rect(cb, cb->rect(), utf8(name));
+    });
+    press_and_release(aim, 1);
+    settle();
+    pick_in_open_combo(utf8(name), index);
+}
+
+} // namespace platform::qt::desktop
