@@ -109,19 +109,31 @@ void DesktopDriver::move_to(QPoint p) {
 
 // A drag: the button pressed at FROM, the pointer moved on to TO (a point of the screen), released there.
 void DesktopDriver::press_move_release(const Aim& from, QPoint to) {
+    Held held = hold(from);
+    move_held(held, QPoint((from.at.x() + to.x()) / 2, (from.at.y() + to.y()) / 2));
+    move_held(held, to);
+    release(held);
+}
+
+// The button pressed at FROM and held: the pointer may then go anywhere, the press's window has it.
+DesktopDriver::Held DesktopDriver::hold(const Aim& from) {
     check_point(from);
-    long before = counter_->releases.load(), windows = counter_->windows.load();
-    QPoint start = on_screen(from);
-    to += start - from.at;
+    Held held{from, {}, counter_->releases.load(), counter_->windows.load()};
+    held.offset = on_screen(from) - from.at;
     x_.button(true);
     x_.sync();
-    move_to(QPoint((start.x() + to.x()) / 2, (start.y() + to.y()) / 2));
-    move_to(to);
+    return held;
+}
+
+// The held pointer moved to TO, a point of the screen as the program's windows know it.
+void DesktopDriver::move_held(const Held& held, QPoint to) { move_to(to + held.offset); }
+
+void DesktopDriver::release(const Held& held) {
     x_.button(false);
     x_.sync();
     last_click_ = Clock::now();
     last_click_at_.reset();
-    wait_delivered(counter_->releases, before + 1, windows, from);
+    wait_delivered(counter_->releases, held.releases + 1, held.windows, held.from);
 }
 
 // A click (or a double click) with the modifiers of MODS held (Ctrl+click in a list of several choices).

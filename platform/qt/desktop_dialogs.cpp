@@ -7,6 +7,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -56,18 +61,26 @@ void DesktopDriver::input(const std::string& text) {
     settle();
 }
 
+// A user types the name into the name box (a full path or one relative to the folder on show), closes the
+// completer's list that the typing brings up, and presses the accept button. The step holds only when the
+// dialog closes with that name: a dialog that stays on show, or that answers another name, refused it.
 void DesktopDriver::file(const std::string& path, int filter_index) {
-    QPointer<QWidget> edit;
-    Aim ok;
+    QPointer<QLineEdit> edit;
+    QPointer<QFileDialog> dialog;
     int filters = 0;
     gui([&] {
         check_running();
         QDialog* d = dialog_of(Box::FileDialog, "file dialog");
+        dialog = qobject_cast<QFileDialog*>(d);
         edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!edit)
+        if (!edit || !dialog)
             throw DriverError("the file dialog has no file name box");
         if (auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
             filters = types->count();
+        // An open dialog lists, and takes, only names its filter shows: a user who types a name the filter
+        // hides chooses one that shows it first, unless the script chose the filter.
+        if (filter_index == 0 && dialog->fileMode() != QFileDialog::AnyFile)
+            filter_index = filter_showing(*dialog, QFileInfo(qstr(path)).fileName());
     });
     if (filter_index > 0) {
         if (filter_index > filters)
@@ -79,16 +92,89 @@ void DesktopDriver::file(const std::string& path, int filter_index) {
             edit->setFocus(Qt::TabFocusReason);
     });
     keys({Key{"a", true}});
-    type_text(edit, path);
-    // The accept button is enabled once the name box holds a name.
+    type_text(QPointer<QWidget>(edit.data()), path);
     settle();
+    close_completer(edit);
+    // What the dialog must answer: the name resolved against the folder it shows, as the dialog resolves it.
+    QString expected, suffix, typed_now;
+    auto answered = std::make_shared<QStringList>();
+    bool folder_missing = false;
     gui([&] {
         check_running();
-        ok = aim_at_dialog_button(dialog_of(Box::FileDialog, "file dialog"), QDialogButtonBox::AcceptRole,
-                                  "the file dialog's accept button");
+        if (!dialog || !edit)
+            throw DriverError("the file dialog went away while its name was typed");
+        typed_now = edit->text();
+        QString name = qstr(path);
+        expected = QDir::cleanPath(QDir::isAbsolutePath(name) ? name : dialog->directory().absoluteFilePath(name));
+        suffix = dialog->defaultSuffix();
+        folder_missing = !QFileInfo(QFileInfo(expected).path()).isDir();
+        QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
+                         [answered](const QStringList& files) { *answered = files; });
+    });
+    if (typed_now != qstr(path))
+        throw DriverError("the file dialog's name box shows \"" + utf8(typed_now) + "\" after \"" + path +
+                          "\" was typed");
+    // The old common dialog refuses a name in a folder that does not exist, and stays on show; this one would
+    // hand it to the program, which a user of the old one never saw.
+    if (folder_missing)
+        throw DriverError("the file dialog refuses " + path + ": there is no folder " +
+                          utf8(QFileInfo(expected).path()));
+    Aim ok;
+    gui([&] {
+        check_running();
+        QDialog* d = dialog_of(Box::FileDialog, "file dialog");
+        // The dialog keeps its accept button disabled for a name it would not answer.
+        for (auto* bb : d->findChildren<QDialogButtonBox*>())
+            for (QAbstractButton* b : bb->buttons())
+                if (bb->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isVisible() && !b->isEnabled())
+                    throw DriverError("the file dialog refuses " + path + ": its " + utf8(b->text()) +
+                                      " button stays disabled (no such file, or the filter \"" +
+                                      utf8(dialog->selectedNameFilter()) + "\" hides it)");
+        ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the file dialog's accept button");
     });
     press_and_release(ok, 1);
     settle();
+    bool still = false;
+    gui([&] { still = dialog && dialog->isVisible(); });
+    if (still)
+        throw DriverError("the file dialog did not take " + path + ": it stays on show");
+    QString got = answered->isEmpty() ? QString() : QDir::cleanPath(answered->front());
+    bool same = got == expected || (!suffix.isEmpty() && got == expected + QLatin1Char('.') + suffix);
+    if (!same)
+        throw DriverError("the file dialog answered \"" + utf8(got) + "\", not the name typed (" + utf8(expected) +
+                          ")");
+}
+
+// The filter (from 1) to choose for the dialog to show NAME; 0 when the chosen one shows it, or none does.
+int DesktopDriver::filter_showing(const QFileDialog& d, const QString& name) {
+    auto shows = [&](const QString& filter) {
+        QString patterns = filter;
+        if (qsizetype open = filter.lastIndexOf(QLatin1Char('(')); open >= 0)
+            patterns = filter.mid(open + 1).chopped(filter.endsWith(QLatin1Char(')')) ? 1 : 0);
+        return QDir::match(patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts), name);
+    };
+    const QStringList filters = d.nameFilters();
+    if (filters.isEmpty() || shows(d.selectedNameFilter()))
+        return 0;
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (shows(filters[i]))
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// The completer's list of names, which typing into the name box brings up, takes the next click anywhere:
+// a user closes it first (Escape closes the list alone).
+void DesktopDriver::close_completer(const QPointer<QLineEdit>& edit) {
+    bool open = false;
+    gui([&] { open = edit && edit->completer() && edit->completer()->popup()->isVisible(); });
+    if (!open)
+        return;
+    keys({Key{"Escape"}});
+    settle();
+    gui([&] {
+        if (edit && edit->completer() && edit->completer()->popup()->isVisible())
+            throw DriverError("the file dialog's list of names does not close");
+    });
 }
 
 void DesktopDriver::file_cancel() {

@@ -26,6 +26,8 @@
 #include <vector>
 
 class QDialog;
+class QFileDialog;
+class QLineEdit;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
@@ -167,6 +169,15 @@ class DesktopDriver final : public DesktopInput {
     void move_to(QPoint p);
     void press_and_release(const Aim& aim, int clicks) { press_with(aim, Key{}, clicks); }
     void press_move_release(const Aim& from, QPoint to);
+    // A press held while the pointer moves (a drag in steps).
+    struct Held {
+        Aim from;
+        QPoint offset; // where the server has the window, against where the program thinks it is
+        long releases = 0, windows = 0;
+    };
+    Held hold(const Aim& from);
+    void move_held(const Held& held, QPoint to);
+    void release(const Held& held);
     void press_with(const Aim& aim, const Key& mods, int clicks = 1);
     void wait_delivered(const std::atomic<long>& counter, long want, long windows, const Aim& aim);
     std::vector<unsigned> modifiers_down(const Key& k);
@@ -183,11 +194,15 @@ class DesktopDriver final : public DesktopInput {
     void dialog_button(Box::Kind kind, const char* what, QDialogButtonBox::ButtonRole role);
     Aim aim_at_box_button(const std::string& button) const;
     void choose_in_dialog_combo(const QString& name, int index);
+    void close_completer(const QPointer<QLineEdit>& edit);
+    static int filter_showing(const QFileDialog& d, const QString& name);
 
     // --- scrolling: scroll bars, the wheel, cells brought into view, drags across cells (desktop_scroll.cpp) ---
     QScrollBar* scroll_bar_of(ui::Control& c, bool sideways, const std::string& target) const;
     void bring_into_view(const std::string& target, int row, int col);
     bool drag_thumb(const QPointer<QScrollBar>& bar, int by, const std::string& target);
+    std::optional<QPoint> past_edge_towards(const std::string& target, int row, int col) const;
+    std::string wait_for_cell(const Held& held, const std::string& target, int row, int col);
 
     // --- the clock: the script's time, rest, and a click while the work runs (desktop_clock.cpp) ---
     void arm_then(const std::string& then_target);

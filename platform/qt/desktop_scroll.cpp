@@ -11,6 +11,10 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace platform::qt {
 
@@ -46,12 +50,105 @@ void DesktopDriver::cell(const std::string& target, int row, int col) {
     settle();
 }
 
+// A drag from cell R0 C0 to cell R1 C1. To a cell out of view a user holds the button past the grid's edge,
+// on the side where the cell lies, until the grid has scrolled it into view, and then goes onto it.
 void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
     bring_into_view(target, r0, c0);
-    Aim from = aim_at_cell(target, r0, c0), to = aim_at_cell(target, r1, c1);
-    check_point(to);
-    press_move_release(from, to.at);
+    Aim from = aim_at_cell(target, r0, c0);
+    std::optional<QPoint> beyond;
+    gui([&] {
+        check_running();
+        grid_view_of(target, r1, c1);
+        beyond = past_edge_towards(target, r1, c1);
+    });
+    if (!beyond) {
+        Aim to = aim_at_cell(target, r1, c1);
+        check_point(to);
+        press_move_release(from, to.at);
+        settle();
+        return;
+    }
+    Held held = hold(from);
+    move_held(held, *beyond);
+    std::string why = wait_for_cell(held, target, r1, c1);
+    if (!why.empty()) {
+        release(held);
+        settle();
+        throw DriverError("cell " + std::to_string(r1) + " " + std::to_string(c1) + " of " + target + " " + why);
+    }
+    release(held);
     settle();
+}
+
+// A point of the screen past the grid's edge on the side where cell ROW COL lies, level with the cell on the
+// other axis; none when the cell shows in the grid's body.
+std::optional<QPoint> DesktopDriver::past_edge_towards(const std::string& target, int row, int col) const {
+    GridView* gv = grid_view_of(target, row, col);
+    QRect whole = gv->cell_rect(row, col, false), body = gv->viewport()->geometry();
+    if (whole.isEmpty())
+        throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
+                          " is hidden (no width or height)");
+    QPoint centre = whole.center();
+    if (body.contains(centre))
+        return std::nullopt;
+    constexpr int kBeyond = 12; // pixels past the grid's edge, as a user's pointer overshoots it
+    QPoint p(std::clamp(centre.x(), body.left() + 2, body.right() - 2),
+             std::clamp(centre.y(), body.top() + 2, body.bottom() - 2));
+    if (centre.y() > body.bottom())
+        p.setY(gv->height() + kBeyond);
+    else if (centre.y() < body.top())
+        p.setY(-kBeyond);
+    if (centre.x() > body.right())
+        p.setX(gv->width() + kBeyond);
+    else if (centre.x() < body.left())
+        p.setX(-kBeyond);
+    return gv->mapToGlobal(p);
+}
+
+// With the button held past the grid's edge: waits until cell ROW COL shows, then goes onto it (again, should
+// the grid have scrolled on meanwhile). Returns why not, when the grid stops scrolling before the cell shows.
+std::string DesktopDriver::wait_for_cell(const Held& held, const std::string& target, int row, int col) {
+    auto deadline = Clock::now() + std::chrono::seconds(60);
+    auto still_since = Clock::now();
+    std::pair<int, int> was{-1, -1};
+    std::optional<QPoint> onto;
+    for (int tries = 0;;) {
+        std::optional<QPoint> beyond;
+        std::pair<int, int> at;
+        gui([&] {
+            check_running();
+            GridView* gv = grid_view_of(target, row, col);
+            at = {gv->verticalScrollBar()->value(), gv->horizontalScrollBar()->value()};
+            beyond = past_edge_towards(target, row, col);
+            if (!beyond)
+                onto = gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center());
+        });
+        if (!beyond) {
+            // On the cell the grid stops scrolling; the release goes where the cell is then.
+            move_held(held, *onto);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::optional<QPoint> now;
+            gui([&] {
+                GridView* gv = grid_view_of(target, row, col);
+                if (!past_edge_towards(target, row, col))
+                    now = gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center());
+            });
+            if (now && *now == *onto)
+                return {};
+            if (++tries > 20)
+                return "does not hold still under the pointer";
+            continue;
+        }
+        if (at != was) {
+            was = at;
+            still_since = Clock::now();
+        }
+        if (Clock::now() - still_since > std::chrono::seconds(3))
+            return "does not come into view: the grid does not scroll while the button is held past its edge";
+        if (Clock::now() > deadline)
+            return "does not come into view within 60 s of holding the button past the grid's edge";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 void DesktopDriver::wheel(const std::string& target, int notches, int row, int col) {

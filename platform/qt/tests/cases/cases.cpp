@@ -1,4 +1,4 @@
-// A small program (not of the suite) with what a desktop run must get through as a user does: file and
+// A small program (not of the suite) with what a desktop run must get through as a user does: open, save and
 // printer dialogs, a window under a maximised one, presses whose work takes the release, a box that reacts to
 // each key, a stop button that shows only while work runs, a grid's chosen cell, a frame window's maximised
 // child, a program start, a click guard on a timer and option buttons that take double clicks.
@@ -17,6 +17,7 @@ class frmcase : public Form {
     frmcase(App& app, CasesState& st);
     Label lblmsg{*this, "lblmsg"};
     CommandButton cmdsave{*this, "cmdsave"};
+    CommandButton cmdopen{*this, "cmdopen"};
     CommandButton cmdhello{*this, "cmdhello"};
     CommandButton cmdwide{*this, "cmdwide"};
     CommandButton cmdpick{*this, "cmdpick"};
@@ -40,6 +41,7 @@ class frmcase : public Form {
         caption("試験").move(0, 0, 9600, 6600);
         lblmsg.caption("ようこそ").move(120, 120, 6000, 300);
         cmdsave.caption("保存...").move(120, 480, 1300, 400);
+        cmdopen.caption("開く...").move(1500, 480, 1300, 400);
         cmdhello.caption("挨拶").move(6600, 480, 1500, 400);
         cmdwide.caption("全画面").move(120, 1000, 1300, 400);
         cmdpick.caption("日の選択").move(1500, 1000, 1300, 400);
@@ -146,6 +148,15 @@ frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
         CommonDialog1.file_name("");
         CommonDialog1.show_save();
         lblmsg.caption(CommonDialog1.cancelled() ? "取消" : "保存 " + CommonDialog1.file_title());
+    };
+    cmdopen.on_click = [this] {
+        CommonDialog1.filter("テキスト (*.txt)|*.txt|すべて (*.*)|*.*");
+        CommonDialog1.file_name("");
+        CommonDialog1.init_dir(this->app().path());
+        CommonDialog1.flags(0x1000); // the file must exist
+        CommonDialog1.show_open();
+        CommonDialog1.flags(0);
+        lblmsg.caption(CommonDialog1.cancelled() ? "取消" : "開く " + CommonDialog1.file_title());
     };
     cmdhello.on_click = [this] { lblmsg.caption("こんにちは"); };
     cmdwide.on_click = [this] { st_.wide.show(); };
