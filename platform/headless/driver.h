@@ -92,6 +92,9 @@ class UserDriver {
     virtual const std::vector<Started>& started() const = 0;
     virtual std::vector<ShownMessage> messages() const = 0;
     virtual const std::vector<draw::Document>& printed() const = 0;
+    // What the driver answered for the program on the way to its prints, one line each (the desktop's file
+    // for a PDF printer), before the documents in `show printed`.
+    virtual std::vector<std::string> print_notes() const { return {}; }
     std::string last_started() const;
 
     ui::Form& form(const std::string& name) const;

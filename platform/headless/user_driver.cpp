@@ -448,6 +448,8 @@ std::string UserDriver::show_started() const {
 
 std::string UserDriver::show_printed() const {
     std::string out;
+    for (const std::string& note : print_notes())
+        out += note + "\n";
     for (auto& d : printed())
         out += draw::describe(d);
     return out;

@@ -85,6 +85,7 @@ void DesktopDriver::settle() {
             note_windows();
         on_show_ = describe_on_show();
     });
+    answer_print_file();
 }
 
 std::string DesktopDriver::describe_on_show() const {

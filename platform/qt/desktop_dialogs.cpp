@@ -6,16 +6,20 @@
 #include "platform/qt/dialogs.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace platform::qt::desktop {
 
@@ -175,6 +179,37 @@ void DesktopDriver::close_completer(const QPointer<QLineEdit>& edit) {
         if (edit && edit->completer() && edit->completer()->popup()->isVisible())
             throw DriverError("the file dialog's list of names does not close");
     });
+}
+
+// A program's own list of printers offers a PDF file where the machine has no queue, and asks for the file in
+// a save dialog that a script written for a machine with a queue does not expect: it is answered, as the
+// print dialog's PDF printer is, with a scratch file (a new one each time, so that no question to replace a
+// file comes up), and `show printed` says so.
+void DesktopDriver::answer_print_file() {
+    if (answering_print_file_)
+        return;
+    bool asked = false;
+    gui([&] {
+        auto& boxes = backend_->windows().boxes_on_show;
+        asked = !ended_ && !boxes.empty() && boxes.back().kind == WindowSet::BoxOnShow::FileDialog &&
+                boxes.back().file.save && boxes.back().file.title == ui::App::kPdfFilePrinter;
+    });
+    if (!asked)
+        return;
+    std::string scratch = (std::filesystem::temp_directory_path() /
+                           ("suite-drive-print-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(print_files_.size() + 1) + ".pdf"))
+                              .string();
+    print_files_.push_back(scratch);
+    answering_print_file_ = true;
+    try {
+        file(scratch, 0);
+    } catch (...) {
+        answering_print_file_ = false;
+        throw;
+    }
+    answering_print_file_ = false;
+    print_notes_.push_back(std::string("file for \"") + ui::App::kPdfFilePrinter + "\": answered with a scratch PDF");
 }
 
 void DesktopDriver::file_cancel() {

@@ -228,6 +228,8 @@ void DesktopDriver::remove_scratch() const {
         std::filesystem::remove_all(temp_dir_, ec);
     if (!print_file_.empty())
         std::filesystem::remove(print_file_, ec);
+    for (const std::string& f : print_files_)
+        std::filesystem::remove(f, ec);
 }
 
 void DesktopDriver::check_running() const {

@@ -96,6 +96,7 @@ class DesktopDriver final : public DesktopInput {
     const std::vector<headless::Started>& started() const override { return started_programs_; }
     std::vector<headless::ShownMessage> messages() const override { return messages_; }
     const std::vector<draw::Document>& printed() const override { return printed_; }
+    std::vector<std::string> print_notes() const override { return print_notes_; }
     bool shoot(const std::string& what, const std::string& path, std::string& error) override;
     QWidget* widget_of(const ui::Control& c) const override { return widget(c); }
     QWidget* window_of(const ui::Form& f) const override;
@@ -196,6 +197,7 @@ class DesktopDriver final : public DesktopInput {
     void choose_in_dialog_combo(const QString& name, int index);
     void close_completer(const QPointer<QLineEdit>& edit);
     static int filter_showing(const QFileDialog& d, const QString& name);
+    void answer_print_file();
 
     // --- scrolling: scroll bars, the wheel, cells brought into view, drags across cells (desktop_scroll.cpp) ---
     QScrollBar* scroll_bar_of(ui::Control& c, bool sideways, const std::string& target) const;
@@ -246,6 +248,8 @@ class DesktopDriver final : public DesktopInput {
     std::unique_ptr<ui::Program> program_;
     std::atomic<bool> ended_{false}, running_{false};
     std::string temp_dir_, print_file_;
+    std::vector<std::string> print_files_, print_notes_; // the files answered for a PDF printer
+    bool answering_print_file_ = false;
     std::vector<headless::Started> started_programs_;
     std::vector<draw::Document> printed_;
     std::vector<headless::ShownMessage> messages_;

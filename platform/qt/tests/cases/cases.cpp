@@ -1,7 +1,8 @@
 // A small program (not of the suite) with what a desktop run must get through as a user does: open, save and
-// printer dialogs, a window under a maximised one, presses whose work takes the release, a box that reacts to
-// each key, a stop button that shows only while work runs, a grid's chosen cell, a frame window's maximised
-// child, a program start, a click guard on a timer and option buttons that take double clicks.
+// printer dialogs, a PDF file as the printer, a window under a maximised one, presses whose work takes the
+// release, a box that reacts to each key, a stop button that shows only while work runs, a grid's chosen cell,
+// a frame window's maximised child, a program start, a click guard on a timer and option buttons that take
+// double clicks.
 #include "platform/ui/app.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ class frmcase : public Form {
     CommandButton cmdrun{*this, "cmdrun"};
     CommandButton cmdstop{*this, "cmdstop"};
     CommandButton cmdprint{*this, "cmdprint"};
+    CommandButton cmdpdf{*this, "cmdpdf"};
     CommandButton cmdframe{*this, "cmdframe"};
     CommandButton cmdstart{*this, "cmdstart"};
     CommandButton cmdmissing{*this, "cmdmissing"};
@@ -48,6 +50,7 @@ class frmcase : public Form {
         cmdrun.caption("実行").move(2880, 1000, 1300, 400);
         cmdstop.caption("中止").move(4260, 1000, 1300, 400).visible(false);
         cmdprint.caption("印刷...").move(5640, 1000, 1300, 400);
+        cmdpdf.caption("PDF").move(8100, 480, 1300, 400);
         cmdframe.caption("親窓").move(7020, 1000, 1300, 400);
         cmdstart.caption("起動").move(120, 1500, 1300, 400);
         cmdmissing.caption("無い起動").move(1500, 1500, 1300, 400);
@@ -175,6 +178,25 @@ frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
         CommonDialog1.show_printer();
         if (!CommonDialog1.cancelled())
             lblmsg.caption("部数 " + std::to_string(CommonDialog1.copies()));
+    };
+    // The program's own choice of printer: a PDF file, named in a save dialog, where there is no queue.
+    cmdpdf.on_click = [this] {
+        if (this->app().printers().empty()) {
+            FileDialogRequest r;
+            r.save = true;
+            r.title = App::kPdfFilePrinter;
+            r.filter = "PDF ファイル (*.pdf)|*.pdf";
+            r.default_ext = "pdf";
+            r.file_name = "印刷.pdf";
+            FileDialogAnswer a = this->app().backend().file_dialog(r);
+            if (a.cancelled)
+                return;
+            this->app().set_print_file(a.file_name);
+        }
+        auto& p = this->app().printer();
+        p.print("試験の印刷");
+        p.end_doc();
+        lblmsg.caption("印刷しました");
     };
     cmdframe.on_click = [this] {
         st_.frame.show();
