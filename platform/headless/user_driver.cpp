@@ -117,6 +117,21 @@ ui::Grid& UserDriver::grid(const std::string& target) const {
     return *g;
 }
 
+// A frame window's menu bar shows the menus of its active child window in place of its own, when that child
+// has menus: the frame's own are then not on the bar.
+void UserDriver::check_on_menu_bar(ui::Control& menu, const std::string& target) const {
+    const ui::Control* top = &menu;
+    while (top->menu_parent())
+        top = top->menu_parent();
+    ui::Form& f = menu.form();
+    ui::Form* child = f.is_mdi_frame() ? f.active_child() : nullptr;
+    if (!child)
+        return;
+    for (ui::Control* c : child->controls())
+        if (c->kind() == ui::Kind::Menu && !c->menu_parent())
+            throw DriverError(target + ": menu " + top->qualified_name() + " is not on the menu bar");
+}
+
 void UserDriver::check_can_act(ui::Control& c, const std::string& target) const {
     ui::Form& f = c.form();
     const auto& s = c.state();
@@ -133,6 +148,8 @@ void UserDriver::check_can_act(ui::Control& c, const std::string& target) const 
             check_no_box("click " + target);
         }
         check_form_on_show(f);
+        if (!in_popup)
+            check_on_menu_bar(c, target);
         for (ui::Control* m = &c; m; m = m->menu_parent()) {
             if (in_popup && m == b->popup_menu)
                 break;

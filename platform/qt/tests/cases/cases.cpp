@@ -127,11 +127,14 @@ class frmchild : public Form {
   public:
     frmchild(App& app, Form& frame) : Form(app, "frmchild") { make_mdi_child(frame); }
     Label lblchild{*this, "lblchild"};
+    // The child's menus stand in the frame's menu bar in place of the frame's own while it is active.
+    Menu mnuchild{*this, "mnuchild"};
 
   protected:
     void design() override {
         caption("子窓").move(0, 0, 4800, 3000).window_state(window_state::Maximized);
         lblchild.caption("最大化された子窓").move(120, 120, 3000, 300);
+        mnuchild.caption("子窓の操作");
     }
 };
 
