@@ -103,6 +103,9 @@ class UserDriver {
     ui::Form* known_form(const std::string& name) const;
     ui::Control& control(const std::string& target) const;
     ui::Grid& grid(const std::string& target) const;
+    // The window whose menus a frame window's menu bar shows: its active child window when that has menus of
+    // its own, which stand there in place of the frame's, else the frame itself.
+    const ui::Form& menu_bar_form(const ui::Form& frame) const;
 
     // Every window the program has shown so far, by name, in the order first seen on show.
     const std::vector<std::string>& windows_shown() const { return shown_; }

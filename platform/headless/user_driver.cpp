@@ -117,19 +117,22 @@ ui::Grid& UserDriver::grid(const std::string& target) const {
     return *g;
 }
 
-// A frame window's menu bar shows the menus of its active child window in place of its own, when that child
-// has menus: the frame's own are then not on the bar.
+const ui::Form& UserDriver::menu_bar_form(const ui::Form& frame) const {
+    ui::Form* child = frame.is_mdi_frame() ? frame.active_child() : nullptr;
+    if (child)
+        for (ui::Control* c : child->controls())
+            if (c->kind() == ui::Kind::Menu && !c->menu_parent())
+                return *child;
+    return frame;
+}
+
 void UserDriver::check_on_menu_bar(ui::Control& menu, const std::string& target) const {
     const ui::Control* top = &menu;
     while (top->menu_parent())
         top = top->menu_parent();
     ui::Form& f = menu.form();
-    ui::Form* child = f.is_mdi_frame() ? f.active_child() : nullptr;
-    if (!child)
-        return;
-    for (ui::Control* c : child->controls())
-        if (c->kind() == ui::Kind::Menu && !c->menu_parent())
-            throw DriverError(target + ": menu " + top->qualified_name() + " is not on the menu bar");
+    if (f.is_mdi_frame() && &menu_bar_form(f) != &f)
+        throw DriverError(target + ": menu " + top->qualified_name() + " is not on the menu bar");
 }
 
 void UserDriver::check_can_act(ui::Control& c, const std::string& target) const {

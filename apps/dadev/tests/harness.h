@@ -97,12 +97,8 @@ inline std::vector<std::string> items(Driver& d, const std::string& t) {
 // open. The program's handling of a command given while a table is open (kept from the old program) is run
 // as the menu's own click then, not as a user's.
 inline void click_frame_menu(Driver& d, const std::string& target) {
-    platform::ui::Form* child = d.form("frmMDI").active_child();
-    bool own_menus = false;
-    if (child)
-        for (platform::ui::Control* c : child->controls())
-            own_menus = own_menus || (c->kind() == platform::ui::Kind::Menu && !c->menu_parent());
-    if (!own_menus) {
+    platform::ui::Form& frame = d.form("frmMDI");
+    if (&d.menu_bar_form(frame) == &frame) {
         d.click(target);
         return;
     }

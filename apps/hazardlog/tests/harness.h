@@ -104,12 +104,8 @@ class Hazardlog {
     // record sheet) is the active one, its menus stand in the frame's bar, so the user clicks the search window
     // first.
     void click_open_menu() {
-        platform::ui::Form* child = d.form("MDIForm1").active_child();
-        bool own_menus = false;
-        if (child)
-            for (platform::ui::Control* c : child->controls())
-                own_menus = own_menus || (c->kind() == platform::ui::Kind::Menu && !c->menu_parent());
-        if (own_menus && d.form("Form8").visible())
+        platform::ui::Form& frame = d.form("MDIForm1");
+        if (&d.menu_bar_form(frame) != &frame && d.form("Form8").visible())
             d.click("Form8");
         d.click("MDIForm1.mnuFOpen");
     }
