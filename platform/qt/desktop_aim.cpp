@@ -122,8 +122,8 @@ Aim DesktopDriver::aim_at_cell(const std::string& target, int row, int col) {
         GridView* gv = grid_view_of(target, row, col);
         QRect r = gv->cell_rect(row, col);
         if (r.isEmpty())
-            throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " +
-                              target + " is scrolled out of view");
+            throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
+                              " is scrolled out of view");
         aim = aim_at_rect(gv, r, target + " cell " + std::to_string(row) + " " + std::to_string(col));
     });
     return aim;
@@ -134,8 +134,7 @@ Aim DesktopDriver::aim_at_subwindow_close(QMdiSubWindow* sub, const std::string&
     if (sub->isMaximized())
         if (auto* frame = qobject_cast<QMainWindow*>(sub->window()))
             if (auto* mb = qobject_cast<QMenuBar*>(frame->menuWidget()))
-                if (QWidget* corner = mb->cornerWidget(Qt::TopRightCorner);
-                    corner && corner->isVisible()) {
+                if (QWidget* corner = mb->cornerWidget(Qt::TopRightCorner); corner && corner->isVisible()) {
                     QStyleOptionComplex o;
                     o.initFrom(corner);
                     Qt::WindowFlags f = sub->windowFlags();
@@ -208,9 +207,8 @@ void DesktopDriver::check_point(const Aim& aim) {
                         by = "window " + f->name();
             }
     });
-    throw DriverError(aim.what + " cannot be clicked: at its visible centre (" +
-                      std::to_string(aim.at.x()) + "," + std::to_string(aim.at.y()) +
-                      ") it is covered by " + by);
+    throw DriverError(aim.what + " cannot be clicked: at its visible centre (" + std::to_string(aim.at.x()) +
+                      "," + std::to_string(aim.at.y()) + ") it is covered by " + by);
 }
 
 // Brings the aimed point's window to the front; false when it is no window of the program's.

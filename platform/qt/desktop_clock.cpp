@@ -146,9 +146,8 @@ void DesktopDriver::settle_then() {
         return;
     }
     if (!fired)
-        throw DriverError(
-            "the work never yields to pending events, so the second click could not be made "
-            "during it");
+        throw DriverError("the work never yields to pending events, so the second click could not be made "
+                          "during it");
 }
 
 } // namespace platform::qt::desktop

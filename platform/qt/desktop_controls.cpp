@@ -1,5 +1,5 @@
-// The desktop driver's controls: clicks, double clicks, lists, typing, keys, menus and close boxes, and the raw
-// input the monkey sends.
+// The desktop driver's controls: clicks, double clicks, lists, typing, keys, menus and close boxes, and the
+// raw input the monkey sends.
 #include "platform/qt/desktop_driver_parts.h"
 
 #include "platform/qt/convert.h"
@@ -63,7 +63,8 @@ void DesktopDriver::dblclick(const std::string& target) {
             return;
         }
         // A list is double-clicked on its chosen item, where a user's double click lands.
-        if (auto* view = qobject_cast<QAbstractItemView*>(widget(c)); view && view->currentIndex().isValid()) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget(c));
+            view && view->currentIndex().isValid()) {
             view->scrollTo(view->currentIndex());
             // A click never scrolls a list: an item its edge cuts is aimed at where it shows.
             aim = aim_at_rect(view->viewport(),
@@ -223,8 +224,8 @@ void DesktopDriver::choose(const std::string& target, int index) {
                 throw DriverError("no item #" + std::to_string(index) + " in " + target);
             // A user scrolls the list until the item shows.
             lw->scrollToItem(lw->item(index));
-            aim = aim_at_rect(lw->viewport(),
-                              lw->visualItemRect(lw->item(index)) & lw->viewport()->rect(), what);
+            aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->item(index)) & lw->viewport()->rect(),
+                              what);
             ctrl = c.state().multi_select == 2;
         } else if (auto* tv = qobject_cast<QTreeView*>(w)) {
             if (index < 0 || !tv->model() || index >= tv->model()->rowCount())
@@ -277,8 +278,7 @@ void DesktopDriver::pick_in_open_combo(const std::string& what, int index) {
             throw DriverError("the list of " + what + " did not drop down");
         QModelIndex i = view->model()->index(index, 0);
         view->scrollTo(i);
-        aim =
-            aim_at_rect(view->viewport(), view->visualRect(i), what + " item #" + std::to_string(index));
+        aim = aim_at_rect(view->viewport(), view->visualRect(i), what + " item #" + std::to_string(index));
     });
     press_and_release(aim, 1);
     settle();
@@ -324,8 +324,7 @@ void DesktopDriver::click_menu(const std::string& target) {
                 }
                 QRect r = mb->actionGeometry(a);
                 if (r.isEmpty())
-                    throw DriverError(target + ": menu " + m->qualified_name() +
-                                      " is not on the menu bar");
+                    throw DriverError(target + ": menu " + m->qualified_name() + " is not on the menu bar");
                 aim = aim_at_rect(mb, r, "menu " + m->qualified_name());
                 return;
             }

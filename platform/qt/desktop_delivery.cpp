@@ -1,6 +1,6 @@
-// The desktop driver's delivery: presses, moves, keys and the wheel through the X server's test extension, text
-// as keys or as an input method commits it, and the wait until each has reached the program and the program is
-// at rest again.
+// The desktop driver's delivery: presses, moves, keys and the wheel through the X server's test extension,
+// text as keys or as an input method commits it, and the wait until each has reached the program and the
+// program is at rest again.
 #include "platform/qt/desktop_driver_parts.h"
 
 #include "platform/qt/convert.h"
@@ -127,7 +127,9 @@ DesktopDriver::Held DesktopDriver::hold(const Aim& from) {
 }
 
 // The held pointer moved to TO, a point of the screen as the program's windows know it.
-void DesktopDriver::move_held(const Held& held, QPoint to) { move_to(to + held.offset); }
+void DesktopDriver::move_held(const Held& held, QPoint to) {
+    move_to(to + held.offset);
+}
 
 void DesktopDriver::release(const Held& held) {
     x_.button(false);
@@ -170,7 +172,8 @@ void DesktopDriver::press_with(const Aim& aim, const Key& mods, int clicks) {
 
 // The release has reached the program, or the press's own work has shown or closed a window (a message
 // box takes the release, an unloaded window never sees it).
-void DesktopDriver::wait_delivered(const std::atomic<long>& counter, long want, long windows, const Aim& aim) {
+void DesktopDriver::wait_delivered(const std::atomic<long>& counter, long want, long windows,
+                                   const Aim& aim) {
     auto deadline = Clock::now() + delivery_timeout_;
     while (counter.load() < want && counter_->windows.load() == windows) {
         if (Clock::now() > deadline)

@@ -1,5 +1,5 @@
-// The desktop driver's dialogs: message and input boxes, the file dialog and the printer dialog, each answered
-// through its own buttons and boxes as a user answers it.
+// The desktop driver's dialogs: message and input boxes, the file dialog and the printer dialog, each
+// answered through its own buttons and boxes as a user answers it.
 #include "platform/qt/desktop_driver_parts.h"
 
 #include "platform/qt/convert.h"
@@ -9,10 +9,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -109,7 +109,8 @@ void DesktopDriver::file(const std::string& path, int filter_index) {
             throw DriverError("the file dialog went away while its name was typed");
         typed_now = edit->text();
         QString name = qstr(path);
-        expected = QDir::cleanPath(QDir::isAbsolutePath(name) ? name : dialog->directory().absoluteFilePath(name));
+        expected =
+            QDir::cleanPath(QDir::isAbsolutePath(name) ? name : dialog->directory().absoluteFilePath(name));
         suffix = dialog->defaultSuffix();
         folder_missing = !QFileInfo(QFileInfo(expected).path()).isDir();
         QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
@@ -145,8 +146,8 @@ void DesktopDriver::file(const std::string& path, int filter_index) {
     QString got = answered->isEmpty() ? QString() : QDir::cleanPath(answered->front());
     bool same = got == expected || (!suffix.isEmpty() && got == expected + QLatin1Char('.') + suffix);
     if (!same)
-        throw DriverError("the file dialog answered \"" + utf8(got) + "\", not the name typed (" + utf8(expected) +
-                          ")");
+        throw DriverError("the file dialog answered \"" + utf8(got) + "\", not the name typed (" +
+                          utf8(expected) + ")");
 }
 
 // The filter (from 1) to choose for the dialog to show NAME; 0 when the chosen one shows it, or none does.
@@ -196,10 +197,10 @@ void DesktopDriver::answer_print_file() {
     });
     if (!asked)
         return;
-    std::string scratch = (std::filesystem::temp_directory_path() /
-                           ("suite-drive-print-" + std::to_string(::getpid()) + "-" +
-                            std::to_string(print_files_.size() + 1) + ".pdf"))
-                              .string();
+    std::string scratch =
+        (std::filesystem::temp_directory_path() / ("suite-drive-print-" + std::to_string(::getpid()) + "-" +
+                                                   std::to_string(print_files_.size() + 1) + ".pdf"))
+            .string();
     print_files_.push_back(scratch);
     answering_print_file_ = true;
     try {
@@ -209,7 +210,8 @@ void DesktopDriver::answer_print_file() {
         throw;
     }
     answering_print_file_ = false;
-    print_notes_.push_back(std::string("file for \"") + ui::App::kPdfFilePrinter + "\": answered with a scratch PDF");
+    print_notes_.push_back(std::string("file for \"") + ui::App::kPdfFilePrinter +
+                           "\": answered with a scratch PDF");
 }
 
 void DesktopDriver::file_cancel() {
@@ -231,8 +233,8 @@ void DesktopDriver::printer_ok(int copies) {
         }
         ok = aim_at_dialog_button(d, QDialogButtonBox::AcceptRole, "the printer dialog's print button");
         if (hidden)
-            at_options = aim_at_dialog_button(d, QDialogButtonBox::ResetRole,
-                                              "the printer dialog's options button");
+            at_options =
+                aim_at_dialog_button(d, QDialogButtonBox::ResetRole, "the printer dialog's options button");
     };
     gui([&] {
         check_running();
@@ -270,7 +272,8 @@ QDialog* DesktopDriver::dialog_of(Box::Kind kind, const char* what) const {
     return qobject_cast<QDialog*>(boxes.back().dialog.data());
 }
 
-Aim DesktopDriver::aim_at_dialog_button(QDialog* d, QDialogButtonBox::ButtonRole role, const std::string& what) const {
+Aim DesktopDriver::aim_at_dialog_button(QDialog* d, QDialogButtonBox::ButtonRole role,
+                                        const std::string& what) const {
     for (auto* bb : d->findChildren<QDialogButtonBox*>())
         for (QAbstractButton* b : bb->buttons())
             if (bb->buttonRole(b) == role && b->isVisible() && b->isEnabled())

@@ -236,8 +236,7 @@ void DesktopDriver::check_running() const {
     if (!app_)
         throw DriverError("no program has started");
     if (ended_)
-        throw DriverError("the program has ended" +
-                          (failure().empty() ? std::string() : ": " + failure()));
+        throw DriverError("the program has ended" + (failure().empty() ? std::string() : ": " + failure()));
 }
 
 QWidget* DesktopDriver::widget(const ui::Control& c) const {

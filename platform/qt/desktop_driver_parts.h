@@ -102,7 +102,8 @@ class DesktopDriver final : public DesktopInput {
     QWidget* window_of(const ui::Form& f) const override;
     QWidget* canvas_of(const ui::Form& f) const override;
 
-    // --- delivery: X input, and waiting until it has arrived and the program is at rest (desktop_delivery.cpp) ---
+    // --- delivery: X input, and waiting until it has arrived and the program is at rest
+    // (desktop_delivery.cpp) ---
     void set_delivery_timeout(std::chrono::milliseconds t) override { delivery_timeout_ = t; }
 
     // --- dialogs: message, input, file and printer dialogs (desktop_dialogs.cpp) ---
@@ -114,7 +115,8 @@ class DesktopDriver final : public DesktopInput {
     void printer_ok(int copies) override;
     void printer_cancel() override;
 
-    // --- scrolling: scroll bars, the wheel, cells brought into view, drags across cells (desktop_scroll.cpp) ---
+    // --- scrolling: scroll bars, the wheel, cells into view, drags (desktop_scroll.cpp)
+    // ---
     void cell(const std::string& target, int row, int col) override;
     void drag(const std::string& target, int r0, int c0, int r1, int c1) override;
     void wheel(const std::string& target, int notches, int row, int col) override;
@@ -126,7 +128,8 @@ class DesktopDriver final : public DesktopInput {
     void wait(long ms) override;
     void expect_idle() override;
 
-    // --- controls: clicks, lists, typing, keys, menus, close boxes, the monkey's raw input (desktop_controls.cpp) ---
+    // --- controls: clicks, lists, typing, keys, menus, close boxes, the monkey's raw input
+    // (desktop_controls.cpp) ---
     void click(const std::string& target) override;
     void dblclick(const std::string& target) override;
     void pick(const std::string& target, const std::string& item) override;
@@ -163,7 +166,8 @@ class DesktopDriver final : public DesktopInput {
     bool bring_to_front(const Aim& aim);
     std::vector<QPoint> free_spots(QWidget* top) const;
 
-    // --- delivery: X input, and waiting until it has arrived and the program is at rest (desktop_delivery.cpp) ---
+    // --- delivery: X input, and waiting until it has arrived and the program is at rest
+    // (desktop_delivery.cpp) ---
     void send_wheel(const Aim& aim, int notches);
     void settle();
     std::string describe_on_show() const;
@@ -199,7 +203,8 @@ class DesktopDriver final : public DesktopInput {
     static int filter_showing(const QFileDialog& d, const QString& name);
     void answer_print_file();
 
-    // --- scrolling: scroll bars, the wheel, cells brought into view, drags across cells (desktop_scroll.cpp) ---
+    // --- scrolling: scroll bars, the wheel, cells into view, drags (desktop_scroll.cpp)
+    // ---
     QScrollBar* scroll_bar_of(ui::Control& c, bool sideways, const std::string& target) const;
     void bring_into_view(const std::string& target, int row, int col);
     bool drag_thumb(const QPointer<QScrollBar>& bar, int by, const std::string& target);
@@ -211,7 +216,8 @@ class DesktopDriver final : public DesktopInput {
     void send_then_if_due();
     void settle_then();
 
-    // --- controls: clicks, lists, typing, keys, menus, close boxes, the monkey's raw input (desktop_controls.cpp) ---
+    // --- controls: clicks, lists, typing, keys, menus, close boxes, the monkey's raw input
+    // (desktop_controls.cpp) ---
     void choose(const std::string& target, int index);
     void pick_in_open_combo(const std::string& what, int index);
     void click_menu(const std::string& target);

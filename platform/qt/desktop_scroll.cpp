@@ -74,7 +74,8 @@ void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int 
     if (!why.empty()) {
         release(held);
         settle();
-        throw DriverError("cell " + std::to_string(r1) + " " + std::to_string(c1) + " of " + target + " " + why);
+        throw DriverError("cell " + std::to_string(r1) + " " + std::to_string(c1) + " of " + target + " " +
+                          why);
     }
     release(held);
     settle();
@@ -166,8 +167,9 @@ void DesktopDriver::wheel(const std::string& target, int notches, int row, int c
 
 void DesktopDriver::scroll(const std::string& target, const std::string& how, int times) {
     ScrollStep step = parse_scroll(how);
-    QStyle::SubControl part = step.page ? (step.rows < 0 ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage)
-                                        : (step.rows < 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+    QStyle::SubControl part =
+        step.page ? (step.rows < 0 ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage)
+                  : (step.rows < 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
     for (int i = 0; i < times; ++i) {
         Aim aim;
         bool at_end = false;
@@ -177,7 +179,8 @@ void DesktopDriver::scroll(const std::string& target, const std::string& how, in
             QScrollBar* bar = scroll_bar_of(c, step.sideways, target);
             QRect r = scroll_bar_part(bar, part);
             // A thumb at the end leaves no trough on that side, and its arrow moves nothing.
-            at_end = r.isEmpty() || (step.rows < 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum());
+            at_end = r.isEmpty() ||
+                     (step.rows < 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum());
             if (!at_end)
                 aim = aim_at_rect(bar, r, target + "'s scroll bar");
         });
@@ -222,8 +225,8 @@ void DesktopDriver::bring_into_view(const std::string& target, int row, int col)
             const ui::Grid& g = gv->grid();
             QRect whole = gv->cell_rect(row, col, false);
             if (whole.isEmpty())
-                throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
-                                  " is hidden (no width or height)");
+                throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " +
+                                  target + " is hidden (no width or height)");
             int fr = g.fixed_rows(), fc = g.fixed_cols();
             QScrollBar* vb = gv->verticalScrollBar();
             QScrollBar* hb = gv->horizontalScrollBar();
@@ -276,7 +279,8 @@ bool DesktopDriver::drag_thumb(const QPointer<QScrollBar>& bar, int by, const st
         if (!bar)
             throw DriverError(target + "'s scroll bar went away");
         QStyleOptionSlider o = slider_option(bar);
-        QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, bar);
+        QRect groove =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, bar);
         QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
         bool horizontal = bar->orientation() == Qt::Horizontal;
         int span = horizontal ? groove.width() - thumb.width() : groove.height() - thumb.height();
