@@ -290,11 +290,14 @@ std::vector<std::string> window_faults(const ui::Form& f) {
 void Driver::click(const std::string& target) {
     check_running();
     if (target.find('.') == std::string::npos) {
-        // The window's background.
+        // The window's background: the click makes the window the active one, as on the desktop.
         ui::Form& f = form(target);
         check_no_box("click " + target);
         check_form_on_show(f);
-        act([&f] { f.user_click(); });
+        act([&f] {
+            f.user_activate();
+            f.user_click();
+        });
         return;
     }
     ui::Control& c = control(target);

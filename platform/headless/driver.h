@@ -92,6 +92,9 @@ class UserDriver {
     virtual const std::vector<Started>& started() const = 0;
     virtual std::vector<ShownMessage> messages() const = 0;
     virtual const std::vector<draw::Document>& printed() const = 0;
+    // What the driver answered for the program on the way to its prints, one line each (the desktop's file
+    // for a PDF printer), before the documents in `show printed`.
+    virtual std::vector<std::string> print_notes() const { return {}; }
     std::string last_started() const;
 
     ui::Form& form(const std::string& name) const;
@@ -100,6 +103,9 @@ class UserDriver {
     ui::Form* known_form(const std::string& name) const;
     ui::Control& control(const std::string& target) const;
     ui::Grid& grid(const std::string& target) const;
+    // The window whose menus a frame window's menu bar shows: its active child window when that has menus of
+    // its own, which stand there in place of the frame's, else the frame itself.
+    const ui::Form& menu_bar_form(const ui::Form& frame) const;
 
     // Every window the program has shown so far, by name, in the order first seen on show.
     const std::vector<std::string>& windows_shown() const { return shown_; }
@@ -120,6 +126,7 @@ class UserDriver {
   protected:
     void check_no_box(const std::string& what) const;
     void check_can_act(ui::Control& c, const std::string& target) const;
+    void check_on_menu_bar(ui::Control& menu, const std::string& target) const;
     void check_form_on_show(ui::Form& f) const;
     void note_windows();
     int item_index(ui::Control& c, const std::string& item) const;

@@ -117,6 +117,24 @@ ui::Grid& UserDriver::grid(const std::string& target) const {
     return *g;
 }
 
+const ui::Form& UserDriver::menu_bar_form(const ui::Form& frame) const {
+    ui::Form* child = frame.is_mdi_frame() ? frame.active_child() : nullptr;
+    if (child)
+        for (ui::Control* c : child->controls())
+            if (c->kind() == ui::Kind::Menu && !c->menu_parent())
+                return *child;
+    return frame;
+}
+
+void UserDriver::check_on_menu_bar(ui::Control& menu, const std::string& target) const {
+    const ui::Control* top = &menu;
+    while (top->menu_parent())
+        top = top->menu_parent();
+    ui::Form& f = menu.form();
+    if (f.is_mdi_frame() && &menu_bar_form(f) != &f)
+        throw DriverError(target + ": menu " + top->qualified_name() + " is not on the menu bar");
+}
+
 void UserDriver::check_can_act(ui::Control& c, const std::string& target) const {
     ui::Form& f = c.form();
     const auto& s = c.state();
@@ -133,6 +151,8 @@ void UserDriver::check_can_act(ui::Control& c, const std::string& target) const 
             check_no_box("click " + target);
         }
         check_form_on_show(f);
+        if (!in_popup)
+            check_on_menu_bar(c, target);
         for (ui::Control* m = &c; m; m = m->menu_parent()) {
             if (in_popup && m == b->popup_menu)
                 break;
@@ -448,6 +468,8 @@ std::string UserDriver::show_started() const {
 
 std::string UserDriver::show_printed() const {
     std::string out;
+    for (const std::string& note : print_notes())
+        out += note + "\n";
     for (auto& d : printed())
         out += draw::describe(d);
     return out;

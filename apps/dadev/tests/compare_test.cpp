@@ -63,7 +63,7 @@ class CompareTest : public DadevTest {
   protected:
     void open_april(Driver& d, const Tree& t) {
         open_year(d, t, 1995);
-        d.click("frmMDI.mnuMonthselectMonth(4)");
+        click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
     }
 };
 
@@ -71,9 +71,9 @@ TEST_F(CompareTest, MonthlyComparisonCells) {
     Compared t;
     Driver d;
     open_april(d, t);
-    d.click("frmMDI.mnumonth1");
+    click_frame_menu(d, "frmMDI.mnumonth1");
     // A month chosen after the table is built does not change the normals compared.
-    d.click("frmMDI.mnuMonthselectMonth(4)");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
     d.click("frmtuki.mnu_heinensa");
     ASSERT_TRUE(d.form("frmheinen").visible());
     auto& g = d.grid("frmheinen.MSFlexGrid1");
@@ -135,8 +135,8 @@ TEST_F(CompareTest, WithoutANormalsFileEveryComparisonIsEmpty) {
     d.start("dadev", DriverOptions{.dir = t.prog().string(), .bare = true});
     d.pick("frmEdit.lstYear", " 1995");
     d.click("frmEdit.cmdstart");
-    d.click("frmMDI.mnuMonthselectMonth(4)");
-    d.click("frmMDI.mnumonth1");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+    click_frame_menu(d, "frmMDI.mnumonth1");
     d.click("frmtuki.mnu_heinensa");
     auto& g = d.grid("frmheinen.MSFlexGrid1");
     EXPECT_EQ(g.text_matrix(2, 1), "1013.2 ");
@@ -149,9 +149,9 @@ TEST_F(CompareTest, SnowRatiosMarksAndTheNoteOfTheMode) {
     Compared t;
     Driver d;
     open_april(d, t);
-    d.click("frmMDI.mnumonth1");
+    click_frame_menu(d, "frmMDI.mnumonth1");
     d.click("frmtuki.mnu_heinensa");
-    d.click("frmMDI.mnusnow");
+    click_frame_menu(d, "frmMDI.mnusnow");
     d.click("frmsnow.mnu_heinensa");
     auto& g = d.grid("frmheinen.MSFlexGrid1");
     EXPECT_EQ(caption(d, "frmheinen.lbltitle"), "1995年4月集計値（積雪・降雪）の平年比");

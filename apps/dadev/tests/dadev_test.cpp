@@ -249,8 +249,8 @@ TEST_F(DadevTest, MonthlyTableOfTwelveStations) {
     TwelveStations t;
     Driver d;
     open_year(d, t, 1995);
-    d.click("frmMDI.mnuMonthselectMonth(4)");
-    d.click("frmMDI.mnumonth1");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+    click_frame_menu(d, "frmMDI.mnumonth1");
     auto& g = d.grid("frmtuki.MSFlexGrid1");
     EXPECT_EQ(g.cols(), 47);
     EXPECT_EQ(g.rows(), 45);
@@ -301,10 +301,10 @@ TEST_F(DadevTest, AfterAMonthChoiceARowClickOpensTheRowsStation) {
     TwelveStations t;
     Driver d;
     open_year(d, t, 1995);
-    d.click("frmMDI.mnuMonthselectMonth(4)");
-    d.click("frmMDI.mnumonth1");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+    click_frame_menu(d, "frmMDI.mnumonth1");
     // May's list is the other way round; the open table still shows April's order.
-    d.click("frmMDI.mnuMonthselectMonth(5)");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(5)");
     d.cell("frmtuki.MSFlexGrid1", 2, 0);
     EXPECT_EQ(caption(d, "frmday.lblhyodai"), "1995年4月の日別値 （稚内）");
 }
@@ -313,16 +313,16 @@ TEST_F(DadevTest, TenDayTableAndTheOpenMonthlyTable) {
     TwelveStations t;
     Driver d;
     open_year(d, t, 1995);
-    d.click("frmMDI.mnuMonthselectMonth(4)");
-    d.click("frmMDI.mnujun1");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+    click_frame_menu(d, "frmMDI.mnujun1");
     EXPECT_EQ(caption(d, "frmtuki.lblhyodai"), "1995年4月上旬統計値");
     EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1010.0 ");
     EXPECT_FALSE(visible(d, "frmtuki.mnu_heinen"));
     d.click("frmtuki.mnuclose");
-    d.click("frmMDI.mnumonth1");
+    click_frame_menu(d, "frmMDI.mnumonth1");
     EXPECT_EQ(caption(d, "frmtuki.lblhyodai"), "1995年4月統計値");
     // "上旬" while the monthly table is open brings it forward unchanged.
-    d.click("frmMDI.mnujun1");
+    click_frame_menu(d, "frmMDI.mnujun1");
     EXPECT_EQ(caption(d, "frmtuki.lblhyodai"), "1995年4月統計値");
     EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1013.2 ");
 }
@@ -333,8 +333,8 @@ TEST_F(DadevTest, SnowTableMarksAndStationInformation) {
                  dadev::fixtures::snow_file({{401, 1, 0}, {402, 0, 199504}, {403, 0, 199505}}));
     Driver d;
     open_year(d, t, 1995);
-    d.click("frmMDI.mnuMonthselectMonth(4)");
-    d.click("frmMDI.mnusnow");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+    click_frame_menu(d, "frmMDI.mnusnow");
     auto& g = d.grid("frmsnow.MSFlexGrid1");
     EXPECT_EQ(caption(d, "frmsnow.lblhyodai"), "1995年4月集計値（積雪・降雪）");
     EXPECT_EQ(g.cols(), 11);
@@ -346,7 +346,7 @@ TEST_F(DadevTest, SnowTableMarksAndStationInformation) {
     EXPECT_EQ(g.text_matrix(2, 8), "123)");
     EXPECT_TRUE(enabled(d, "frmsnow.mnuprint"));
 
-    d.click("frmMDI.mnumonth1");
+    click_frame_menu(d, "frmMDI.mnumonth1");
     d.click("frmtuki.mnu_kansho");
     auto& k = d.grid("frmkansho.MSFlexGrid1");
     EXPECT_EQ(k.rows(), 12 + 32);
@@ -387,8 +387,8 @@ TEST_F(DadevTest, DailyValuesThroughTheMap) {
     Tokyo t;
     Driver d;
     open_year(d, t, 1995);
-    d.click("frmMDI.mnuMonthselectMonth(4)");
-    d.click("frmMDI.mnuday1");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+    click_frame_menu(d, "frmMDI.mnuday1");
     ASSERT_TRUE(d.form("frmchiten").visible());
     EXPECT_EQ(caption(d, "frmchiten.lblchiten(623)"), "軽井沢(旧)");
     EXPECT_EQ(caption(d, "frmchiten.lblchiten(532)"), "▼昭和（南極）");
@@ -420,10 +420,10 @@ TEST_F(DadevTest, DailyValuesThroughTheMap) {
     EXPECT_EQ(lines, 33u); // title, two headings, 30 days
 
     // The station change: the map again, and "選択完了" before a click says so.
-    d.click("frmMDI.mnuday1");
+    click_frame_menu(d, "frmMDI.mnuday1");
     d.click("frmchiten.lblchiten(401)");
     d.click("frmchiten.cmdcancel");
-    d.click("frmMDI.mnuday1");
+    click_frame_menu(d, "frmMDI.mnuday1");
     d.click("frmchiten.cmdcancel");
     d.click("frmday.mnuchiten");
     d.click("frmchiten.lblchiten(412)"); // not among the year's stations: the map's name
@@ -436,9 +436,9 @@ TEST_F(DadevTest, MapWithoutAStationSaysSo) {
     Tokyo t;
     Driver d;
     open_year(d, t, 1995);
-    d.click("frmMDI.mnuday1");
+    click_frame_menu(d, "frmMDI.mnuday1");
     d.click("frmchiten.lblchiten(662)");
-    d.click("frmMDI.mnuday1"); // clears the choice; the map stays as it was
+    click_frame_menu(d, "frmMDI.mnuday1"); // clears the choice; the map stays as it was
     d.click("frmchiten.cmdstart");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "地点が選択されていません");
@@ -459,7 +459,7 @@ TEST_F(DadevTest, OlderCodingInTheDailyValues) {
     t.daily(1985, 662, {b});
     Driver d;
     open_year(d, t, 1985);
-    d.click("frmMDI.mnuday1");
+    click_frame_menu(d, "frmMDI.mnuday1");
     EXPECT_TRUE(visible(d, "frmchiten.lblchiten(401)")); // before 2000 every label shows
     d.click("frmchiten.lblchiten(662)");
     d.click("frmchiten.cmdstart");
@@ -498,8 +498,8 @@ TEST_F(DadevTest, OneDayTable) {
     Nation t;
     Driver d;
     open_year(d, t, 2004);
-    d.click("frmMDI.mnuMonthselectMonth(2)");
-    d.click("frmMDI.mnuday2");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(2)");
+    click_frame_menu(d, "frmMDI.mnuday2");
     EXPECT_EQ(caption(d, "frmoneday.lblhyodai"), "2004年2月の日別値が表示可能です");
     auto days = items(d, "frmoneday.lstdayselect");
     ASSERT_EQ(days.size(), 29u);
@@ -536,7 +536,7 @@ TEST_F(DadevTest, OneDayTableInJanuary) {
     Nation t;
     Driver d;
     open_year(d, t, 2004);
-    d.click("frmMDI.mnuday2");
+    click_frame_menu(d, "frmMDI.mnuday2");
     d.pick("frmoneday.lstdayselect", "31 日");
     d.dblclick("frmoneday.lstdayselect");
     EXPECT_EQ(d.grid("frmoneday.MSFlexGrid1").text_matrix(1, 1), "13.1 ");

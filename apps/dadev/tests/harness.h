@@ -92,6 +92,20 @@ inline std::vector<std::string> items(Driver& d, const std::string& t) {
     return v;
 }
 
+// A command of the frame's menu bar. While a window with menus of its own is the active one its menus stand
+// in the frame's bar, and every table window has menus: a user reaches the frame's commands only with no table
+// open. The program's handling of a command given while a table is open (kept from the old program) is run
+// as the menu's own click then, not as a user's.
+inline void click_frame_menu(Driver& d, const std::string& target) {
+    platform::ui::Form& frame = d.form("frmMDI");
+    if (&d.menu_bar_form(frame) == &frame) {
+        d.click(target);
+        return;
+    }
+    platform::ui::Control& menu = d.control(target);
+    d.backend().post_and_wait([&] { d.app().dispatch([&] { menu.user_click(); }); });
+}
+
 class DadevTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { register_dadev(); }

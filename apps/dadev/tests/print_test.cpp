@@ -49,8 +49,8 @@ class PrintTest : public DadevTest {
   protected:
     void open_table(Driver& d, const Tree& t) {
         open_year(d, t, 1995);
-        d.click("frmMDI.mnuMonthselectMonth(4)");
-        d.click("frmMDI.mnumonth1");
+        click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+        click_frame_menu(d, "frmMDI.mnumonth1");
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(PrintTest, ThePrintKeepsThePeriodOfItsTable) {
     Twelve t;
     Driver d;
     open_table(d, t);
-    d.click("frmMDI.mnujun1"); // the monthly table stays in front, unchanged
+    click_frame_menu(d, "frmMDI.mnujun1"); // the monthly table stays in front, unchanged
     d.click("frmtuki.mnuprintout");
     d.click("Form5.cmdprint");
     EXPECT_EQ(d.box()->msg.prompt, "Ａ４タテ用紙（４枚）に印刷します。印刷してよろしいですか？");
@@ -173,7 +173,7 @@ TEST_F(PrintTest, DailyValuesOfALeapFebruary) {
     t.daily(2000, 662, days);
     Driver d;
     open_year(d, t, 2000);
-    d.click("frmMDI.mnuday1");
+    click_frame_menu(d, "frmMDI.mnuday1");
     d.click("frmchiten.lblchiten(662)");
     d.click("frmchiten.cmdstart");
     d.click("frmday.mnuprint");
@@ -208,7 +208,7 @@ TEST_F(PrintTest, OneDayTableOnTwoSheets) {
     t.daily(2005, 401, {b});
     Driver d;
     open_year(d, t, 2005);
-    d.click("frmMDI.mnuday2");
+    click_frame_menu(d, "frmMDI.mnuday2");
     d.pick("frmoneday.lstdayselect", " 1 日");
     d.dblclick("frmoneday.lstdayselect");
     d.click("frmoneday.mnuprint");
@@ -238,8 +238,8 @@ TEST_F(PrintTest, SnowTableInTwoHalves) {
     t.stats(1995, 402, {b});
     Driver d;
     open_year(d, t, 1995);
-    d.click("frmMDI.mnuMonthselectMonth(4)");
-    d.click("frmMDI.mnusnow");
+    click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+    click_frame_menu(d, "frmMDI.mnusnow");
     d.click("frmsnow.mnuprint");
     EXPECT_EQ(d.box()->msg.prompt, "Ａ４タテ用紙（１枚）に印刷します。印刷してよろしいですか？");
     d.answer("ok");

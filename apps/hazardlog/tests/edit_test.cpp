@@ -84,7 +84,7 @@ class Editing {
     }
     // The record in the default sheet window, then the screens by an opener.
     void open(const fs::path& record, void (Form9::*opener)() = &Form9::edit_show_all) {
-        h.d.click("MDIForm1.mnuFOpen");
+        h.click_open_menu();
         h.d.answer("ok");
         h.d.file(record.string());
         auto& sheet = program().default_sheet();
@@ -629,7 +629,7 @@ TEST(HazardlogEdit, LongAndMissingRecordsOpenNoScreen) {
     std::string before = bytes_of(p);
     ASSERT_EQ(before.size(), hz::kLongRecordBytes);
     Editing e(t);
-    e.h.d.click("MDIForm1.mnuFOpen");
+    e.h.click_open_menu();
     e.h.d.answer("ok");
     e.h.d.file(p.string());
     e.h.run([&] { e.program().default_sheet().gaikyou_edit_show(); });

@@ -100,6 +100,15 @@ class Hazardlog {
             d.click("Form1.Command1");
     }
     Form8& search() { return dynamic_cast<Form8&>(d.form("Form8")); }
+    // 資料ファイルを開く on the frame's menu bar, as a user reaches it: while a window with menus of its own (a
+    // record sheet) is the active one, its menus stand in the frame's bar, so the user clicks the search window
+    // first.
+    void click_open_menu() {
+        platform::ui::Form& frame = d.form("MDIForm1");
+        if (&d.menu_bar_form(frame) != &frame && d.form("Form8").visible())
+            d.click("Form8");
+        d.click("MDIForm1.mnuFOpen");
+    }
     Module& module() { return program_of(d.app()).module(); }
     void run(const std::function<void()>& work) {
         d.backend().post_and_wait([&] { d.app().dispatch(work); });

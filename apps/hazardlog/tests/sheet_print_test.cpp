@@ -214,7 +214,7 @@ struct PrintTree : Tree {
 };
 
 void open_file(Hazardlog& h, const std::string& path) {
-    h.d.click("MDIForm1.mnuFOpen");
+    h.click_open_menu();
     h.d.answer("ok");
     h.d.file(path);
 }

@@ -342,7 +342,7 @@ TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
     h.start();
     std::string lng = (t.data / "fuken44" / "sg199001.662").string(), shrt = (t.data / "fuken44" / "sg199002.662").string();
     auto open_file = [&](const std::string& path) {
-        h.d.click("MDIForm1.mnuFOpen");
+        h.click_open_menu();
         h.d.answer("ok");
         h.d.file(path);
     };
@@ -357,7 +357,7 @@ TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
     // A record gone between the dialog and the read: the reader's message, then nothing stays open.
     std::filesystem::path gone = t.data / "fuken44" / "sg199003.662";
     std::filesystem::copy_file(shrt, gone);
-    h.d.click("MDIForm1.mnuFOpen");
+    h.click_open_menu();
     h.d.answer("ok");
     h.d.backend().set_yield_action(nullptr);
     std::filesystem::permissions(gone, std::filesystem::perms::none);
@@ -415,7 +415,7 @@ TEST(HazardlogSheet, RecordExportToClipboardAndFile) {
     drives({});
     Hazardlog h(t);
     h.start();
-    h.d.click("MDIForm1.mnuFOpen");
+    h.click_open_menu();
     h.d.answer("ok");
     h.d.file((t.data / "fuken44" / "sg199002.662").string());
     auto& f = program_of(h.d.app()).default_sheet();

@@ -165,7 +165,7 @@ struct LinesTree : Tree {
 };
 
 const draw::Document& print_record(Hazardlog& h, const std::string& path) {
-    h.d.click("MDIForm1.mnuFOpen");
+    h.click_open_menu();
     h.d.answer("ok");
     h.d.file(path);
     std::size_t before = h.d.printed().size();

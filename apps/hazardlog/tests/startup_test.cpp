@@ -177,7 +177,7 @@ TEST(HazardlogStartup, RecordOpenMenuTakesFilesByLength) {
     shared::fixtures::write_bytes(t.data, "fuken44/other.txt", "short");
     Hazardlog h(t);
     h.start();
-    h.d.click("MDIForm1.mnuFOpen");
+    h.click_open_menu();
     EXPECT_EQ(box_text(h.d), "異常気象・気象災害の資料ファイルを直接開きます\r資料ﾌｧｲﾙは頭文字が「sg」です\r"
                              "その後に年、通年番号、国際地点番号下３桁と続きます");
     h.d.answer("ok");
@@ -187,7 +187,7 @@ TEST(HazardlogStartup, RecordOpenMenuTakesFilesByLength) {
     EXPECT_FALSE(h.d.form("Form9").visible());
     std::string path = (t.data / "fuken44" / "sg199805.662").string();
     for (int i = 0; i < 2; ++i) {
-        h.d.click("MDIForm1.mnuFOpen");
+        h.click_open_menu();
         h.d.answer("ok");
         h.d.file(path);
         EXPECT_TRUE(h.d.form("Form9").visible());
@@ -198,7 +198,7 @@ TEST(HazardlogStartup, RecordOpenMenuTakesFilesByLength) {
     for (auto* f : h.d.app().forms())
         shown += f->name() == "Form9" && f->visible();
     EXPECT_EQ(shown, 1);
-    h.d.click("MDIForm1.mnuFOpen");
+    h.click_open_menu();
     h.d.answer("ok");
     h.d.file_cancel();
     EXPECT_EQ(h.d.box(), nullptr);

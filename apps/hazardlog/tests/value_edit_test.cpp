@@ -192,7 +192,7 @@ class ValueEditing {
     }
     // Opens the screen on the record and collects the kind check's messages of the first layout.
     std::vector<std::string> open(const fs::path& record) {
-        h.d.click("MDIForm1.mnuFOpen");
+        h.click_open_menu();
         h.d.answer("ok");
         h.d.file(record.string());
         h.run([&] { program_of(h.d.app()).default_sheet().kishouchi_edit_show(); });

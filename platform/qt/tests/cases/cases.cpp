@@ -1,7 +1,8 @@
-// A small program (not of the suite) with what a desktop run must get through as a user does: file and
-// printer dialogs, a window under a maximised one, presses whose work takes the release, a box that reacts to
-// each key, a stop button that shows only while work runs, a grid's chosen cell, a frame window's maximised
-// child, a program start, a click guard on a timer and option buttons that take double clicks.
+// A small program (not of the suite) with what a desktop run must get through as a user does: open, save and
+// printer dialogs, a PDF file as the printer, a window under a maximised one, presses whose work takes the
+// release, a box that reacts to each key, a stop button that shows only while work runs, a grid's chosen cell,
+// a frame window's maximised child, a program start, a click guard on a timer and option buttons that take
+// double clicks.
 #include "platform/ui/app.h"
 
 #include <memory>
@@ -17,12 +18,14 @@ class frmcase : public Form {
     frmcase(App& app, CasesState& st);
     Label lblmsg{*this, "lblmsg"};
     CommandButton cmdsave{*this, "cmdsave"};
+    CommandButton cmdopen{*this, "cmdopen"};
     CommandButton cmdhello{*this, "cmdhello"};
     CommandButton cmdwide{*this, "cmdwide"};
     CommandButton cmdpick{*this, "cmdpick"};
     CommandButton cmdrun{*this, "cmdrun"};
     CommandButton cmdstop{*this, "cmdstop"};
     CommandButton cmdprint{*this, "cmdprint"};
+    CommandButton cmdpdf{*this, "cmdpdf"};
     CommandButton cmdframe{*this, "cmdframe"};
     CommandButton cmdstart{*this, "cmdstart"};
     CommandButton cmdmissing{*this, "cmdmissing"};
@@ -40,12 +43,14 @@ class frmcase : public Form {
         caption("試験").move(0, 0, 9600, 6600);
         lblmsg.caption("ようこそ").move(120, 120, 6000, 300);
         cmdsave.caption("保存...").move(120, 480, 1300, 400);
+        cmdopen.caption("開く...").move(1500, 480, 1300, 400);
         cmdhello.caption("挨拶").move(6600, 480, 1500, 400);
         cmdwide.caption("全画面").move(120, 1000, 1300, 400);
         cmdpick.caption("日の選択").move(1500, 1000, 1300, 400);
         cmdrun.caption("実行").move(2880, 1000, 1300, 400);
         cmdstop.caption("中止").move(4260, 1000, 1300, 400).visible(false);
         cmdprint.caption("印刷...").move(5640, 1000, 1300, 400);
+        cmdpdf.caption("PDF").move(8100, 480, 1300, 400);
         cmdframe.caption("親窓").move(7020, 1000, 1300, 400);
         cmdstart.caption("起動").move(120, 1500, 1300, 400);
         cmdmissing.caption("無い起動").move(1500, 1500, 1300, 400);
@@ -122,11 +127,14 @@ class frmchild : public Form {
   public:
     frmchild(App& app, Form& frame) : Form(app, "frmchild") { make_mdi_child(frame); }
     Label lblchild{*this, "lblchild"};
+    // The child's menus stand in the frame's menu bar in place of the frame's own while it is active.
+    Menu mnuchild{*this, "mnuchild"};
 
   protected:
     void design() override {
         caption("子窓").move(0, 0, 4800, 3000).window_state(window_state::Maximized);
         lblchild.caption("最大化された子窓").move(120, 120, 3000, 300);
+        mnuchild.caption("子窓の操作");
     }
 };
 
@@ -147,6 +155,15 @@ frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
         CommonDialog1.show_save();
         lblmsg.caption(CommonDialog1.cancelled() ? "取消" : "保存 " + CommonDialog1.file_title());
     };
+    cmdopen.on_click = [this] {
+        CommonDialog1.filter("テキスト (*.txt)|*.txt|すべて (*.*)|*.*");
+        CommonDialog1.file_name("");
+        CommonDialog1.init_dir(this->app().path());
+        CommonDialog1.flags(0x1000); // the file must exist
+        CommonDialog1.show_open();
+        CommonDialog1.flags(0);
+        lblmsg.caption(CommonDialog1.cancelled() ? "取消" : "開く " + CommonDialog1.file_title());
+    };
     cmdhello.on_click = [this] { lblmsg.caption("こんにちは"); };
     cmdwide.on_click = [this] { st_.wide.show(); };
     cmdpick.on_click = [this] { st_.pick.show(); };
@@ -164,6 +181,25 @@ frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
         CommonDialog1.show_printer();
         if (!CommonDialog1.cancelled())
             lblmsg.caption("部数 " + std::to_string(CommonDialog1.copies()));
+    };
+    // The program's own choice of printer: a PDF file, named in a save dialog, where there is no queue.
+    cmdpdf.on_click = [this] {
+        if (this->app().printers().empty()) {
+            FileDialogRequest r;
+            r.save = true;
+            r.title = App::kPdfFilePrinter;
+            r.filter = "PDF ファイル (*.pdf)|*.pdf";
+            r.default_ext = "pdf";
+            r.file_name = "印刷.pdf";
+            FileDialogAnswer a = this->app().backend().file_dialog(r);
+            if (a.cancelled)
+                return;
+            this->app().set_print_file(a.file_name);
+        }
+        auto& p = this->app().printer();
+        p.print("試験の印刷");
+        p.end_doc();
+        lblmsg.caption("印刷しました");
     };
     cmdframe.on_click = [this] {
         st_.frame.show();

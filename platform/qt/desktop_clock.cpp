@@ -1,0 +1,153 @@
+// The desktop driver's clock: the script's time for the program's timers, the program at rest, and a click
+// made at the program's first yield during a long work.
+#include "platform/qt/desktop_driver_parts.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+namespace platform::qt::desktop {
+
+void DesktopDriver::click_then(const std::string& target, const std::string& then_target) {
+    Aim first;
+    gui([&] {
+        check_running();
+        ui::Control& c = control(target);
+        check_can_act(c, target);
+        first = aim_at_control(c, target);
+        control(then_target);
+    });
+    arm_then(then_target);
+    press_and_release(first, 1);
+    settle_then();
+}
+
+void DesktopDriver::answer_then(const std::string& button, const std::string& then_target) {
+    Aim aim;
+    gui([&] {
+        check_running();
+        aim = aim_at_box_button(button);
+        control(then_target);
+    });
+    arm_then(then_target);
+    press_and_release(aim, 1);
+    settle_then();
+}
+
+void DesktopDriver::wait(long ms) {
+    long target = 0;
+    gui([&] {
+        check_running();
+        target = backend_->driver_clock() + std::max(0L, ms);
+    });
+    // Each tick due by then, in turn, each run to rest (a tick may show a box and wait there).
+    for (;;) {
+        bool ticked = false;
+        gui([&] { ticked = !ended_ && backend_->advance_clock_to(target); });
+        if (!ticked)
+            break;
+        settle();
+    }
+    settle();
+}
+
+void DesktopDriver::expect_idle() {
+    settle();
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    double used = (b.tv_sec - a.tv_sec) + (b.tv_nsec - a.tv_nsec) / 1e9;
+    if (used > 0.1) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf,
+                      "the program took %.0f ms of processor time in 2 s at rest (%.0f %% of a core)",
+                      used * 1000, used * 50);
+        throw headless::DriverError(std::string(buf) + "; on show: " + on_show_);
+    }
+}
+
+// The program's first yield during the work stops the work there until this thread has sent the press
+// (the program's thread sends no input of its own), then lets the work see it. The control is looked for
+// there, as the work has left the window: a stop button may show only while the work runs.
+void DesktopDriver::arm_then(const std::string& then_target) {
+    armed_then_ = std::make_shared<ThenState>();
+    auto state = armed_then_;
+    gui([this, state, then_target] {
+        backend_->on_yield = [this, state, then_target] {
+            long before = counter_->releases.load();
+            std::unique_lock<std::mutex> lock(state->m);
+            try {
+                ui::Control& c = control(then_target);
+                check_can_act(c, then_target);
+                state->aim = aim_at_control(c, then_target);
+            } catch (const DriverError& e) {
+                state->error = e.what();
+            }
+            state->fired = true;
+            state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
+            lock.unlock();
+            if (!state->error.empty())
+                return;
+            auto deadline = Clock::now() + kDeliveryTimeout;
+            while (counter_->releases.load() <= before && Clock::now() < deadline)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        };
+    });
+}
+
+void DesktopDriver::send_then_if_due() {
+    auto state = armed_then_;
+    if (!state)
+        return;
+    std::lock_guard<std::mutex> lock(state->m);
+    if (!state->fired || state->sent)
+        return;
+    if (state->error.empty()) {
+        move_to(on_screen(state->aim));
+        x_.button(true);
+        x_.button(false);
+        x_.sync();
+        last_click_ = Clock::now();
+        last_click_at_.reset();
+    }
+    state->sent = true;
+    state->cv.notify_all();
+}
+
+void DesktopDriver::settle_then() {
+    settle();
+    auto state = armed_then_;
+    armed_then_.reset();
+    bool fired = false;
+    std::string error;
+    if (state) {
+        std::lock_guard<std::mutex> lock(state->m);
+        fired = state->fired;
+        error = state->error;
+    }
+    if (!error.empty())
+        throw DriverError("at the work's first yield: " + error);
+    bool box_waits = false;
+    gui([&] {
+        Box* b = box();
+        box_waits = !fired && b && (b->kind == Box::MsgBox || b->kind == Box::InputBox);
+        if (!fired && !box_waits)
+            backend_->on_yield = nullptr;
+    });
+    if (box_waits) {
+        armed_then_ = state;
+        return;
+    }
+    if (!fired)
+        throw DriverError("the work never yields to pending events, so the second click could not be made "
+                          "during it");
+}
+
+} // namespace platform::qt::desktop

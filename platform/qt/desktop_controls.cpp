@@ -1,0 +1,375 @@
+// The desktop driver's controls: clicks, double clicks, lists, typing, keys, menus and close boxes, and the
+// raw input the monkey sends.
+#include "platform/qt/desktop_driver_parts.h"
+
+#include "platform/qt/convert.h"
+#include "platform/qt/form_view.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTreeView>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace platform::qt::desktop {
+
+void DesktopDriver::click(const std::string& target) {
+    Aim aim;
+    bool menu = false;
+    gui([&] {
+        check_running();
+        if (target.find('.') == std::string::npos) {
+            ui::Form& f = form(target);
+            check_no_box("click " + target);
+            check_form_on_show(f);
+            aim = aim_at_background(f, target);
+            return;
+        }
+        ui::Control& c = control(target);
+        check_can_act(c, target);
+        menu = c.kind() == ui::Kind::Menu;
+        if (!menu)
+            aim = aim_at_control(c, target);
+    });
+    if (menu) {
+        click_menu(target);
+        return;
+    }
+    press_and_release(aim, 1);
+    settle();
+}
+
+void DesktopDriver::dblclick(const std::string& target) {
+    Aim aim;
+    std::optional<std::pair<int, int>> cell;
+    gui([&] {
+        check_running();
+        ui::Control& c = control(target);
+        check_can_act(c, target);
+        aim = aim_at_control(c, target);
+        // A grid is double-clicked on its current cell, the one the user chose.
+        if (auto* g = dynamic_cast<ui::Grid*>(&c)) {
+            cell = {g->row(), g->col()};
+            return;
+        }
+        // A list is double-clicked on its chosen item, where a user's double click lands.
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget(c));
+            view && view->currentIndex().isValid()) {
+            view->scrollTo(view->currentIndex());
+            // A click never scrolls a list: an item its edge cuts is aimed at where it shows.
+            aim = aim_at_rect(view->viewport(),
+                              view->visualRect(view->currentIndex()) & view->viewport()->rect(), target);
+        }
+    });
+    if (cell) {
+        bring_into_view(target, cell->first, cell->second);
+        aim = aim_at_cell(target, cell->first, cell->second);
+    }
+    press_and_release(aim, 2);
+    settle();
+}
+
+void DesktopDriver::pick(const std::string& target, const std::string& item) {
+    int index = -1;
+    gui([&] {
+        check_running();
+        index = list_item_index(control(target), item);
+    });
+    pick(target, index);
+}
+
+void DesktopDriver::unpick(const std::string& target, const std::string& item) {
+    int index = -1;
+    gui([&] {
+        check_running();
+        ui::Control& c = control(target);
+        if (c.state().multi_select == 0)
+            throw DriverError(target + " is not a multi-selection list");
+        index = item_index(c, item);
+    });
+    choose(target, index);
+}
+
+void DesktopDriver::type(const std::string& target, const std::string& text) {
+    Aim aim;
+    bool focused = false;
+    QPointer<QWidget> editor;
+    gui([&] {
+        check_running();
+        ui::Control& c = typing_target(target);
+        QWidget* w = widget(c);
+        if (auto* cb = qobject_cast<QComboBox*>(w))
+            w = cb->lineEdit();
+        if (!w)
+            throw DriverError(target + " has no editor on show");
+        editor = w;
+        focused = w->hasFocus();
+        aim = aim_at_control(c, target);
+    });
+    // A user clicks into the box, selects what it holds and types over it.
+    if (!focused) {
+        press_and_release(aim, 1);
+        settle();
+    }
+    keys({Key{"a", true}});
+    if (text.empty())
+        keys({Key{"BackSpace"}});
+    else
+        type_text(editor, text);
+    settle();
+}
+
+void DesktopDriver::key(const std::string& target, const std::string& k) {
+    Key key = x_key(k);
+    gui([&] {
+        check_running();
+        ui::Control& c = control(target);
+        check_can_act(c, target);
+        QWidget* w = widget(c);
+        if (!w)
+            throw DriverError(target + " takes no keys");
+        // The control gets the focus as a user's Tab would give it; the key itself is a real one.
+        if (!w->hasFocus()) {
+            w->activateWindow();
+            w->setFocus(Qt::TabFocusReason);
+        }
+    });
+    settle();
+    keys({key});
+    settle();
+}
+
+void DesktopDriver::close(const std::string& name) {
+    unsigned long window = 0;
+    Aim aim;
+    gui([&] {
+        check_running();
+        FormView* v = backend_->view_of(closing_target(name));
+        QWidget* w = v ? v->window() : nullptr;
+        if (!w)
+            throw DriverError("window " + name + " is not on show");
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            aim = aim_at_subwindow_close(sub, name);
+            return;
+        }
+        window = w->winId();
+    });
+    if (window) {
+        x_.close(window);
+        // The window manager takes its turn before the program is asked whether it has come to rest.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        settle();
+        return;
+    }
+    press_and_release(aim, 1);
+    settle();
+}
+
+void DesktopDriver::click_at(const QPointer<QWidget>& w, QPoint local, int clicks) {
+    Aim aim = aim_at_point(w, local);
+    press_and_release(aim, clicks);
+    settle();
+}
+
+void DesktopDriver::drag_at(const QPointer<QWidget>& w, QPoint from, QPoint to) {
+    Aim aim = aim_at_point(w, from);
+    press_move_release(aim, aim.at + (to - from));
+    settle();
+}
+
+void DesktopDriver::wheel_at(const QPointer<QWidget>& w, QPoint local, int notches) {
+    send_wheel(aim_at_point(w, local), notches);
+    settle();
+}
+
+void DesktopDriver::press_key(const std::string& k) {
+    gui([&] {
+        check_running();
+        // Keys go where the keyboard is: nowhere of the program's when none of its windows is active.
+        if (!QApplication::activeWindow())
+            throw DriverError("no window of the program has the keyboard");
+    });
+    keys({x_key(k)});
+    settle();
+}
+
+// A click on item INDEX: in a list of several choices with Ctrl held, which adds the item or takes it
+// away.
+void DesktopDriver::choose(const std::string& target, int index) {
+    Aim aim;
+    bool ctrl = false;
+    bool combo = false;
+    gui([&] {
+        check_running();
+        ui::Control& c = control(target);
+        check_can_act(c, target);
+        if (!is_list_kind(c.kind()))
+            throw DriverError(target + " is no list");
+        QWidget* w = widget(c);
+        if (!w || !w->isVisible())
+            throw DriverError(target + " is not on show");
+        std::string what = target + " item #" + std::to_string(index);
+        if (auto* lw = qobject_cast<QListWidget*>(w)) {
+            if (index < 0 || index >= lw->count())
+                throw DriverError("no item #" + std::to_string(index) + " in " + target);
+            // A user scrolls the list until the item shows.
+            lw->scrollToItem(lw->item(index));
+            aim = aim_at_rect(lw->viewport(), lw->visualItemRect(lw->item(index)) & lw->viewport()->rect(),
+                              what);
+            ctrl = c.state().multi_select == 2;
+        } else if (auto* tv = qobject_cast<QTreeView*>(w)) {
+            if (index < 0 || !tv->model() || index >= tv->model()->rowCount())
+                throw DriverError("no item #" + std::to_string(index) + " in " + target);
+            const QModelIndex at = tv->model()->index(index, 0);
+            tv->scrollTo(at);
+            aim = aim_at_rect(tv->viewport(), tv->visualRect(at), what);
+        } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            if (index < 0 || index >= cb->count())
+                throw DriverError("no item #" + std::to_string(index) + " in " + target);
+            combo = true;
+            aim = aim_at_control(c, target);
+            if (cb->isEditable()) {
+                // An editable box drops its list from the arrow; its text part takes typing.
+                QStyleOptionComboBox o;
+                o.initFrom(cb);
+                o.editable = true;
+                QRect arrow =
+                    cb->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, cb);
+                aim = aim_at_rect(cb, arrow, target);
+            }
+        } else if (auto* bar = w->findChild<QTabBar*>()) {
+            if (index < 0 || index >= bar->count())
+                throw DriverError("no item #" + std::to_string(index) + " in " + target);
+            aim = aim_at_rect(bar, bar->tabRect(index), what);
+        } else {
+            throw DriverError(target + " shows no list a user can pick from");
+        }
+    });
+    if (combo) {
+        // The list drops down under the box; the item is clicked there.
+        press_and_release(aim, 1);
+        settle();
+        pick_in_open_combo(target, index);
+        return;
+    }
+    if (ctrl)
+        press_with(aim, Key{"", true});
+    else
+        press_and_release(aim, 1);
+    settle();
+}
+
+void DesktopDriver::pick_in_open_combo(const std::string& what, int index) {
+    Aim aim;
+    gui([&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        QAbstractItemView* view = popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+        if (!view)
+            throw DriverError("the list of " + what + " did not drop down");
+        QModelIndex i = view->model()->index(index, 0);
+        view->scrollTo(i);
+        aim = aim_at_rect(view->viewport(), view->visualRect(i), what + " item #" + std::to_string(index));
+    });
+    press_and_release(aim, 1);
+    settle();
+}
+
+void DesktopDriver::click_menu(const std::string& target) {
+    // The chain from the menu bar's title down to the item.
+    std::vector<const ui::Control*> chain;
+    bool in_popup = false;
+    gui([&] {
+        ui::Control& c = control(target);
+        for (const ui::Control* m = &c; m; m = m->menu_parent())
+            chain.insert(chain.begin(), m);
+        in_popup = QApplication::activePopupWidget() != nullptr;
+    });
+    std::size_t first = 0;
+    if (in_popup) {
+        // A popup menu of the program's is on show: its items are clicked there, from the right level.
+        first = chain.size() - 1;
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            bool shown = false;
+            gui([&] { shown = popup_action_of(chain[i]).has_value(); });
+            if (shown) {
+                first = i;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = first; i < chain.size(); ++i) {
+        Aim aim;
+        bool already_open = false;
+        gui([&] {
+            const ui::Control* m = chain[i];
+            FormView* v = backend_->view_of(m->form());
+            if (i == 0 && !in_popup) {
+                QMenuBar* mb = menu_bar_of(m->form(), v);
+                QAction* a = v ? v->action_of(*m) : nullptr;
+                if (!mb || !a || !mb->isVisible())
+                    throw DriverError(target + ": the menu bar is not on show");
+                if (a->menu() && a->menu()->isVisible()) {
+                    already_open = true;
+                    return;
+                }
+                QRect r = mb->actionGeometry(a);
+                if (r.isEmpty())
+                    throw DriverError(target + ": menu " + m->qualified_name() + " is not on the menu bar");
+                aim = aim_at_rect(mb, r, "menu " + m->qualified_name());
+                return;
+            }
+            auto found = popup_action_of(m);
+            if (!found)
+                throw DriverError(target + ": menu item " + m->qualified_name() + " did not show");
+            auto [menu, a] = *found;
+            if (a->menu() && a->menu()->isVisible())
+                already_open = true;
+            aim = aim_at_rect(menu, menu->actionGeometry(a), "menu item " + m->qualified_name());
+        });
+        if (already_open)
+            continue;
+        press_and_release(aim, 1);
+        settle();
+    }
+}
+
+QMenuBar* DesktopDriver::menu_bar_of(const ui::Form& f, FormView* v) const {
+    // A child window's menus stand in its frame window's menu bar.
+    if (f.mdi_parent())
+        if (FormView* frame = backend_->view_of(*f.mdi_parent()))
+            return frame->menu_bar();
+    return v ? v->menu_bar() : nullptr;
+}
+
+// The menu on show that holds the item of menu control M, and its action: the form's own action, or in a
+// popup menu the program opened (whose items are made afresh) the one of the same caption.
+std::optional<std::pair<QMenu*, QAction*>> DesktopDriver::popup_action_of(const ui::Control* m) const {
+    FormView* v = backend_->view_of(m->form());
+    QAction* own = v ? v->action_of(*m) : nullptr;
+    QString caption = qstr(m->state().caption);
+    std::optional<std::pair<QMenu*, QAction*>> by_caption;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        if (!menu || !menu->isVisible())
+            continue;
+        for (QAction* a : menu->actions()) {
+            if (a == own)
+                return std::make_pair(menu, a);
+            if (!by_caption && !a->isSeparator() && a->text() == caption)
+                by_caption = std::make_pair(menu, a);
+        }
+    }
+    return by_caption;
+}
+
+} // namespace platform::qt::desktop

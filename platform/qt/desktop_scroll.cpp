@@ -1,0 +1,302 @@
+// The desktop driver's scrolling: scroll bars' arrows, troughs and thumbs, the wheel, a grid's cell brought
+// into view, and drags across a grid's cells.
+#include "platform/qt/desktop_driver_parts.h"
+
+#include "platform/qt/form_view.h"
+#include "platform/qt/grid_view.h"
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace platform::qt {
+
+QRect scroll_bar_part(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider o = desktop::slider_option(bar);
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+}
+
+namespace desktop {
+
+QStyleOptionSlider slider_option(QScrollBar* bar) {
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.subControls = QStyle::SC_All;
+    o.activeSubControls = QStyle::SC_None;
+    o.orientation = bar->orientation();
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = bar->sliderPosition();
+    o.sliderValue = bar->value();
+    o.singleStep = bar->singleStep();
+    o.pageStep = bar->pageStep();
+    o.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        o.state |= QStyle::State_Horizontal;
+    return o;
+}
+
+void DesktopDriver::cell(const std::string& target, int row, int col) {
+    bring_into_view(target, row, col);
+    Aim aim = aim_at_cell(target, row, col);
+    press_and_release(aim, 1);
+    settle();
+}
+
+// A drag from cell R0 C0 to cell R1 C1. To a cell out of view a user holds the button past the grid's edge,
+// on the side where the cell lies, until the grid has scrolled it into view, and then goes onto it.
+void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
+    bring_into_view(target, r0, c0);
+    Aim from = aim_at_cell(target, r0, c0);
+    std::optional<QPoint> beyond;
+    gui([&] {
+        check_running();
+        grid_view_of(target, r1, c1);
+        beyond = past_edge_towards(target, r1, c1);
+    });
+    if (!beyond) {
+        Aim to = aim_at_cell(target, r1, c1);
+        check_point(to);
+        press_move_release(from, to.at);
+        settle();
+        return;
+    }
+    Held held = hold(from);
+    move_held(held, *beyond);
+    std::string why = wait_for_cell(held, target, r1, c1);
+    if (!why.empty()) {
+        release(held);
+        settle();
+        throw DriverError("cell " + std::to_string(r1) + " " + std::to_string(c1) + " of " + target + " " +
+                          why);
+    }
+    release(held);
+    settle();
+}
+
+// A point of the screen past the grid's edge on the side where cell ROW COL lies, level with the cell on the
+// other axis; none when the cell shows in the grid's body.
+std::optional<QPoint> DesktopDriver::past_edge_towards(const std::string& target, int row, int col) const {
+    GridView* gv = grid_view_of(target, row, col);
+    QRect whole = gv->cell_rect(row, col, false), body = gv->viewport()->geometry();
+    if (whole.isEmpty())
+        throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
+                          " is hidden (no width or height)");
+    QPoint centre = whole.center();
+    if (body.contains(centre))
+        return std::nullopt;
+    constexpr int kBeyond = 12; // pixels past the grid's edge, as a user's pointer overshoots it
+    QPoint p(std::clamp(centre.x(), body.left() + 2, body.right() - 2),
+             std::clamp(centre.y(), body.top() + 2, body.bottom() - 2));
+    if (centre.y() > body.bottom())
+        p.setY(gv->height() + kBeyond);
+    else if (centre.y() < body.top())
+        p.setY(-kBeyond);
+    if (centre.x() > body.right())
+        p.setX(gv->width() + kBeyond);
+    else if (centre.x() < body.left())
+        p.setX(-kBeyond);
+    return gv->mapToGlobal(p);
+}
+
+// With the button held past the grid's edge: waits until cell ROW COL shows, then goes onto it (again, should
+// the grid have scrolled on meanwhile). Returns why not, when the grid stops scrolling before the cell shows.
+std::string DesktopDriver::wait_for_cell(const Held& held, const std::string& target, int row, int col) {
+    auto deadline = Clock::now() + std::chrono::seconds(60);
+    auto still_since = Clock::now();
+    std::pair<int, int> was{-1, -1};
+    std::optional<QPoint> onto;
+    for (int tries = 0;;) {
+        std::optional<QPoint> beyond;
+        std::pair<int, int> at;
+        gui([&] {
+            check_running();
+            GridView* gv = grid_view_of(target, row, col);
+            at = {gv->verticalScrollBar()->value(), gv->horizontalScrollBar()->value()};
+            beyond = past_edge_towards(target, row, col);
+            if (!beyond)
+                onto = gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center());
+        });
+        if (!beyond) {
+            // On the cell the grid stops scrolling; the release goes where the cell is then.
+            move_held(held, *onto);
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            std::optional<QPoint> now;
+            gui([&] {
+                GridView* gv = grid_view_of(target, row, col);
+                if (!past_edge_towards(target, row, col))
+                    now = gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center());
+            });
+            if (now && *now == *onto)
+                return {};
+            if (++tries > 20)
+                return "does not hold still under the pointer";
+            continue;
+        }
+        if (at != was) {
+            was = at;
+            still_since = Clock::now();
+        }
+        if (Clock::now() - still_since > std::chrono::seconds(3))
+            return "does not come into view: the grid does not scroll while the button is held past its edge";
+        if (Clock::now() > deadline)
+            return "does not come into view within 60 s of holding the button past the grid's edge";
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void DesktopDriver::wheel(const std::string& target, int notches, int row, int col) {
+    Aim aim;
+    gui([&] {
+        check_running();
+        ui::Control& c = scrolling_target(target);
+        aim = aim_at_control(c, target);
+    });
+    if (row >= 0)
+        aim = aim_at_cell(target, row, col);
+    send_wheel(aim, notches);
+    settle();
+}
+
+void DesktopDriver::scroll(const std::string& target, const std::string& how, int times) {
+    ScrollStep step = parse_scroll(how);
+    QStyle::SubControl part =
+        step.page ? (step.rows < 0 ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage)
+                  : (step.rows < 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+    for (int i = 0; i < times; ++i) {
+        Aim aim;
+        bool at_end = false;
+        gui([&] {
+            check_running();
+            ui::Control& c = scrolling_target(target);
+            QScrollBar* bar = scroll_bar_of(c, step.sideways, target);
+            QRect r = scroll_bar_part(bar, part);
+            // A thumb at the end leaves no trough on that side, and its arrow moves nothing.
+            at_end = r.isEmpty() ||
+                     (step.rows < 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum());
+            if (!at_end)
+                aim = aim_at_rect(bar, r, target + "'s scroll bar");
+        });
+        if (at_end)
+            break;
+        press_and_release(aim, 1);
+        settle();
+    }
+}
+
+// The scroll bar a user would take to scroll control C (the one of its direction, for a scroll area).
+QScrollBar* DesktopDriver::scroll_bar_of(ui::Control& c, bool sideways, const std::string& target) const {
+    QWidget* w = widget(c);
+    if (!w || !w->isVisible())
+        throw DriverError(target + " is not on show");
+    QScrollBar* bar = qobject_cast<QScrollBar*>(w);
+    if (!bar) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(w);
+        if (!area)
+            area = w->findChild<QAbstractScrollArea*>();
+        if (area)
+            bar = sideways ? area->horizontalScrollBar() : area->verticalScrollBar();
+        else
+            bar = w->findChild<QScrollBar*>();
+    }
+    if (!bar || !bar->isVisible())
+        throw DriverError(target + " shows no " + (sideways ? "horizontal" : "vertical") + " scroll bar");
+    return bar;
+}
+
+// A user scrolls a grid until the cell shows whole: the thumb dragged near the place, then the arrows
+// clicked until it is there. Fixed cells are always on show.
+void DesktopDriver::bring_into_view(const std::string& target, int row, int col) {
+    bool drags[2] = {true, true}; // a thumb that a drag did not move is stepped by its arrows instead
+    for (int turn = 0; turn < 64; ++turn) {
+        int want[2] = {0, 0}; // rows down (or up), columns right (or left)
+        int far[2] = {0, 0};  // how far off, for a drag
+        QPointer<QScrollBar> bars[2];
+        gui([&] {
+            check_running();
+            GridView* gv = grid_view_of(target, row, col);
+            const ui::Grid& g = gv->grid();
+            QRect whole = gv->cell_rect(row, col, false);
+            if (whole.isEmpty())
+                throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " +
+                                  target + " is hidden (no width or height)");
+            int fr = g.fixed_rows(), fc = g.fixed_cols();
+            QScrollBar* vb = gv->verticalScrollBar();
+            QScrollBar* hb = gv->horizontalScrollBar();
+            int top = fr + vb->value(), left = fc + hb->value();
+            QRect body = gv->viewport()->geometry();
+            auto off = [](int at, int first, bool cut_after, QScrollBar* bar) {
+                if (at < first)
+                    return bar->value() > bar->minimum() ? -1 : 0;
+                if (cut_after)
+                    return bar->value() < bar->maximum() ? 1 : 0;
+                return 0;
+            };
+            // A row is on show when it lies between the body's top and bottom, whatever the columns show.
+            bool rows_cut = whole.bottom() > body.bottom() && whole.top() > body.top();
+            bool cols_cut = whole.right() > body.right() && whole.left() > body.left();
+            if (row >= fr) {
+                want[0] = off(row, top, rows_cut && row >= top, vb);
+                far[0] = want[0] < 0 ? top - row : row - top - std::max(1, vb->pageStep()) + 1;
+            }
+            if (col >= fc) {
+                want[1] = off(col, left, cols_cut && col >= left, hb);
+                far[1] = want[1] < 0 ? left - col : col - left - std::max(1, hb->pageStep()) + 1;
+            }
+            bars[0] = vb;
+            bars[1] = hb;
+        });
+        if (want[0] == 0 && want[1] == 0)
+            return;
+        for (int k = 0; k < 2; ++k) {
+            if (want[k] == 0)
+                continue;
+            if (far[k] > 2 && drags[k])
+                drags[k] = drag_thumb(bars[k], want[k] * far[k], target);
+            else
+                scroll(target, k == 0 ? (want[k] < 0 ? "up" : "down") : (want[k] < 0 ? "left" : "right"), 1);
+            break;
+        }
+    }
+    throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
+                      " cannot be scrolled into view");
+}
+
+// Drags a scroll bar's thumb by BY steps (rows or columns), as far as the pointer's pixels allow; false
+// when the thumb did not move.
+bool DesktopDriver::drag_thumb(const QPointer<QScrollBar>& bar, int by, const std::string& target) {
+    Aim from;
+    QPoint shift;
+    int was = 0;
+    gui([&] {
+        if (!bar)
+            throw DriverError(target + "'s scroll bar went away");
+        QStyleOptionSlider o = slider_option(bar);
+        QRect groove =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, bar);
+        QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, bar);
+        bool horizontal = bar->orientation() == Qt::Horizontal;
+        int span = horizontal ? groove.width() - thumb.width() : groove.height() - thumb.height();
+        int to = std::clamp(bar->value() + by, bar->minimum(), bar->maximum());
+        int p0 = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), bar->value(), span);
+        int p1 = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), to, span);
+        shift = horizontal ? QPoint(p1 - p0, 0) : QPoint(0, p1 - p0);
+        was = bar->value();
+        from = aim_at_rect(bar, thumb, target + "'s scroll bar thumb");
+    });
+    press_move_release(from, from.at + shift);
+    settle();
+    bool moved = false;
+    gui([&] { moved = bar && bar->value() != was; });
+    return moved;
+}
+
+} // namespace desktop
+} // namespace platform::qt
