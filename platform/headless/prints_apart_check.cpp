@@ -5,36 +5,50 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 // Prints whose texts meet for a cause of their own (not the faces' metrics), each left to an issue of its
-// own: reported, not failed. Test program and test, and why.
+// own: reported, not failed. Test program and test, the kind of fault left (a part of its line: "runs",
+// "are set", "crossed by the rule"; none: every kind), and why.
 struct Known {
     const char* test;
+    const char* kind;
     const char* why;
 };
 const Known kKnown[] = {
-    {"hazardlog_tests HazardlogShortSheet.ValueLinesByKind",
+    {"hazardlog_tests HazardlogShortSheet.ValueLinesByKind", nullptr,
      "a value of eight characters in the six-character field"},
-    {"netdaily_tests DataWindowTest.FourElementMonthOnThreeSheetsAndTheOtherGroups",
+    {"netdaily_tests DataWindowTest.FourElementMonthOnThreeSheetsAndTheOtherGroups", " runs ",
      "the times of neighbouring extremes are wider than their columns"},
 };
 
-// A name ending in "*" stands for every test whose name begins with the rest.
-const Known* known(const std::string& test) {
+// A name ending in "*" stands for every test whose name begins with the rest. The entries for the test, for
+// a fault to be told as known when one of them leaves its kind.
+std::vector<const Known*> known(const std::string& test) {
     std::string key = std::string(program_invocation_short_name) + " " + test;
+    std::vector<const Known*> found;
     for (const Known& k : kKnown) {
         std::string_view pattern = k.test;
         bool prefix = pattern.ends_with('*');
         if (prefix ? key.starts_with(pattern.substr(0, pattern.size() - 1)) : key == pattern)
-            return &k;
+            found.push_back(&k);
     }
+    return found;
+}
+
+const Known* leaving(const std::vector<const Known*>& entries, const std::string& fault) {
+    for (const Known* k : entries)
+        if (!k->kind || fault.find(k->kind) != std::string::npos)
+            return k;
     return nullptr;
 }
 
@@ -45,11 +59,17 @@ class PrintsApart : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo& test) override {
         auto all = platform::headless::overprints_seen();
         std::string name = std::string(test.test_suite_name()) + "." + test.name();
-        const Known* k = known(name);
-        if (k && all.size() > seen_)
-            std::fprintf(stderr, "%s: printed texts meet (%s), left as known\n", name.c_str(), k->why);
-        for (std::size_t i = seen_; i < all.size() && !k; ++i)
-            failures_.push_back(name + ": " + all[i]);
+        auto entries = known(name);
+        std::vector<const Known*> told;
+        for (std::size_t i = seen_; i < all.size(); ++i) {
+            const Known* k = leaving(entries, all[i]);
+            if (!k) {
+                failures_.push_back(name + ": " + all[i]);
+            } else if (std::find(told.begin(), told.end(), k) == told.end()) {
+                std::fprintf(stderr, "%s: printed texts meet (%s), left as known\n", name.c_str(), k->why);
+                told.push_back(k);
+            }
+        }
         seen_ = all.size();
     }
 
