@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace platform::draw {
@@ -16,16 +17,19 @@ struct Extent {
     std::vector<InkBox> glyphs; // in page twips
 };
 
-// The largest overlap, across and down, of a glyph of one run with a glyph of the other: where the lines of
-// two runs meet, they meet at the glyphs (a descender over a blank of the line below is apart).
-std::pair<double, double> glyphs_meet(const Extent& a, const Extent& b) {
-    std::pair<double, double> most{0, 0};
+// How far the glyphs of two runs on neighbouring lines reach into each other, down the page, among the glyphs
+// that stand over each other (by more than `across`): where two lines meet, they meet at the glyphs (a
+// descender over a blank of the line below is apart). Negative: the narrowest gap; nothing when no glyph of
+// one stands over a glyph of the other.
+std::optional<double> glyphs_reach(const Extent& a, const Extent& b, double across) {
+    std::optional<double> most;
     for (const InkBox& g : a.glyphs)
         for (const InkBox& h : b.glyphs) {
-            double across = std::min(g.right, h.right) - std::max(g.left, h.left);
+            if (std::min(g.right, h.right) - std::max(g.left, h.left) <= across)
+                continue;
             double down = std::min(g.bottom, h.bottom) - std::max(g.top, h.top);
-            if (across > 0 && down > 0 && std::min(across, down) > std::min(most.first, most.second))
-                most = {across, down};
+            if (!most || down > *most)
+                most = down;
         }
     return most;
 }
@@ -116,8 +120,9 @@ std::vector<std::string> overprinted_texts(const Document& doc) {
                          [](const Extent& a, const Extent& b) { return a.top < b.top; });
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const Extent& a = texts[i];
-            // Ink that comes within a fortieth of the smaller em of another's is taken for the glyphs'
-            // own spacing (two lines set solid, two fields side by side), not for texts running together.
+            // Ink that comes within a fortieth of the smaller em of another's is taken for the glyphs' own
+            // spacing (two fields side by side, two lines set a little closer than solid), not for texts
+            // running together.
             for (std::size_t j = i + 1; j < texts.size() && texts[j].top < a.bottom; ++j) {
                 const Extent& b = texts[j];
                 if (a.t == b.t)
@@ -135,7 +140,7 @@ std::vector<std::string> overprinted_texts(const Document& doc) {
                     continue;
                 // Texts whose lines share at least half of the smaller one's ink stand on one line, and run
                 // into each other by as far as their advances overlap; others are lines set too close, the
-                // feet of one in the tops of the next.
+                // feet of one at the tops of the next.
                 if (down >= 0.5 * std::min(a.bottom - a.top, b.bottom - b.top)) {
                     double overlap = shared_span(a.start, a.end, b.start, b.end);
                     const Extent& before = a.left <= b.left ? a : b;
@@ -143,12 +148,11 @@ std::vector<std::string> overprinted_texts(const Document& doc) {
                     faults.push_back("page " + std::to_string(page_no) + ": " + at(*before.t) + " runs " +
                                      std::to_string(std::lround(overlap)) + " twips into " + at(*after.t));
                 } else {
-                    auto [across, deep] = glyphs_meet(a, b);
-                    if (across <= apart || deep <= apart)
+                    auto reach = glyphs_reach(a, b, apart);
+                    if (!reach || *reach <= apart)
                         continue;
-                    down = deep;
                     faults.push_back("page " + std::to_string(page_no) + ": " + at(*a.t) + " and " + at(*b.t) +
-                                     " are set " + std::to_string(std::lround(down)) + " twips into each other");
+                                     " are set " + std::to_string(std::lround(*reach)) + " twips into each other");
                 }
             }
             // A rule through a text's ink: ink on both of its sides.

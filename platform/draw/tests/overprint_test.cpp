@@ -100,10 +100,10 @@ TEST(Overprint, ARuleThroughATextsInkAndLinesSetIntoEachOther) {
         auto found = overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), c.rule}));
         EXPECT_EQ(!found.empty(), c.overprinted) << c.what << (found.empty() ? "" : ": " + found[0]);
     }
-    // Two lines set closer than their ink (the full-width glyphs' ink about 10 to 190 twips below their
-    // top): the second's tops into the first's feet.
-    EXPECT_FALSE(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 170, F, 10, "風速")})).empty());
+    // Two lines set closer than their ink allows (the full-width glyphs' ink about 10 to 190 twips below
+    // their top): at 180 twips the second's tops stand a twip below the first's feet, at 170 in them.
     EXPECT_TRUE(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 180, F, 10, "風速")})).empty());
+    EXPECT_FALSE(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 170, F, 10, "風速")})).empty());
     // The lines meet at their glyphs: a descender over the blank beside the next line's word is apart, over
     // the word it is not.
     EXPECT_TRUE(overprinted_texts(page_of({text(0, 0, F, 10, "ap"), text(0, 160, F, 10, "l")})).empty());
