@@ -215,8 +215,11 @@ void MonthlyWindow::tukidata_print() {
             for (int e = 1; e <= 8; ++e) {
                 const double x = cm(2.6 + 2.1 * (e - 1));
                 const std::string& t = g.text_matrix(r, monthly_column(m, e));
+                // The caption lines stand 0.24 cm apart, less than the 7-point em: at 7 points our face's
+                // full-width glyphs and brackets, taller in their em than the old face's, touch the next
+                // line; a little smaller they stand apart at the same places.
                 if (r <= 2)
-                    ps.text_at(x, y, gothic, 7, t);
+                    ps.text_at(x, y, gothic, 6.5, t);
                 else if (r == 3)
                     ps.text_at(x, y, mincho, 7, print::right_in_field(t, 10));
                 else if (r == 4)

@@ -396,7 +396,10 @@ void Plotter::Plot_Data() {
     }
     if (set_.WindMark != 3) {
         s_.draw_width(day ? g.LineMid : g.LineWide).fore_color(kBlack);
+        // The marks of the last steps reach past the frame towards the legend: they end at the frame.
+        mark_clip_ = std::array<double, 4>{L, B, L + W, T};
         gates([&](int k, int m, int n) { wind_mark(k, m, n); });
+        mark_clip_.reset();
     }
 
     // 13. Bad-data note.
@@ -501,28 +504,28 @@ void Plotter::Yabane(float x, float y, float dd, float ff) {
     const double tx = x + L * sx, ty = y + L * sy;
     auto slot_x = [&](double q) { return tx - q * 0.2 * L * sx; };
     auto slot_y = [&](double q) { return ty - q * 0.2 * L * sy; };
-    s_.line(x, y, tx, ty);
+    mark_line(x, y, tx, ty);
     const double side = 0.348 * L;
     for (int i = 1; i <= c.pennants; ++i) {
         const double bx = slot_x(i - 1), by = slot_y(i - 1);
         const double ax = bx + side * nx, ay = by + side * ny;
-        s_.line(bx, by, ax, ay);
-        s_.line(ax, ay, ax - wx, ay - wy);
+        mark_line(bx, by, ax, ay);
+        mark_line(ax, ay, ax - wx, ay - wy);
         for (int j = 1; j <= 9; ++j) {
             const double fx = bx - j * 0.02 * L * sx, fy = by - j * 0.02 * L * sy;
             const double len = (10 - j) / 10.0 * side;
-            s_.line(fx, fy, fx + len * nx, fy + len * ny);
+            mark_line(fx, fy, fx + len * nx, fy + len * ny);
         }
     }
     const int p = c.pennants >= 1 ? c.pennants + 1 : 0;
     for (int i = 1; i <= c.feathers; ++i) {
         const double bx = slot_x(p + i - 1), by = slot_y(p + i - 1);
-        s_.line(bx, by, bx + wx, by + wy);
+        mark_line(bx, by, bx + wx, by + wy);
     }
     const int f = p == 0 && c.feathers == 0 ? 1 : c.feathers;
     if (c.half == 1) {
         const double bx = slot_x(p + f), by = slot_y(p + f);
-        s_.line(bx, by, bx + 0.6 * wx, by + 0.6 * wy);
+        mark_line(bx, by, bx + 0.6 * wx, by + 0.6 * wy);
     }
 }
 
@@ -536,9 +539,36 @@ void Plotter::Yabane2(float x, float y, float dd, float ff) {
     if (ff == 0)
         return;
     const double tx = x + ff * k * std::sin(rad(dd + 180)), ty = y + ff * k * std::cos(rad(dd + 180));
-    s_.line(x, y, tx, ty);
-    s_.line(tx, ty, tx + h * std::sin(rad(dd + 330)), ty + h * std::cos(rad(dd + 330)));
-    s_.line(tx, ty, tx + h * std::sin(rad(dd + 30)), ty + h * std::cos(rad(dd + 30)));
+    mark_line(x, y, tx, ty);
+    mark_line(tx, ty, tx + h * std::sin(rad(dd + 330)), ty + h * std::cos(rad(dd + 330)));
+    mark_line(tx, ty, tx + h * std::sin(rad(dd + 30)), ty + h * std::cos(rad(dd + 30)));
+}
+
+void Plotter::mark_line(double x1, double y1, double x2, double y2) {
+    if (!mark_clip_) {
+        s_.line(x1, y1, x2, y2);
+        return;
+    }
+    // The stroke's part within the frame (Liang and Barsky): t runs from the first point (0) to the second (1).
+    const auto [left, bottom, right, top] = *mark_clip_;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - left, right - x1, y1 - bottom, top - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return;
+    s_.line(x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy);
 }
 
 void Plotter::API_Print(int angle, bool bold, const std::string& t) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace profilograph {
@@ -86,6 +87,8 @@ class Plotter {
     void stepped_bar();
     void quality_key();
     void hatch(float x1, float x2, float y1, float y2);
+    // A stroke of a wind mark: the part of it inside the panel's frame, where the picture of the panel ended.
+    void mark_line(double x1, double y1, double x2, double y2);
 
     PlotState& st_;
     const ProfileDay& day_;
@@ -93,6 +96,8 @@ class Plotter {
     const StationIndex& stn_;
     platform::draw::Surface& s_;
     bool printer_;
+    // The panel's frame while its wind marks are drawn (left, bottom, right, top); none: strokes stand whole.
+    std::optional<std::array<double, 4>> mark_clip_;
 };
 
 } // namespace profilograph

@@ -27,16 +27,27 @@ std::string shortest(double v) {
     return text::cstr(static_cast<float>(v));
 }
 
-// The page text as the printer gets it: every TAB replaced by blanks up to the next stop of eight columns, a
-// full-width character counting two columns, so that the fourteen columns of the fixed-pitch text fit the
-// width of an A4 sheet and line up under their headings.
+// The page text as the printer gets it: every TAB replaced by blanks up to the next tab stop, a full-width
+// character counting two columns. A row's year label (ten columns) stands without a TAB before it, while the
+// heading reaches its first month through two TABs and the statistics break row's label through one: so the
+// stops are one at column 4, which the label passes over and behind which the heading's blank label and the
+// break label still end before column 16, and then one every eight columns from column 16, a value's seven
+// and its TAB. Each value then stands under its heading, and the fourteen columns fit the width of an A4 sheet.
+int next_tab_stop(int column) {
+    if (column < 4)
+        return 4;
+    if (column < 16)
+        return 16;
+    return (column / 8 + 1) * 8;
+}
+
 std::string expand_tabs(const std::string& t) {
     std::string out;
     int column = 0;
     for (std::size_t i = 0; i < t.size();) {
         unsigned char c = static_cast<unsigned char>(t[i]);
         if (c == '\t') {
-            int to = (column / 8 + 1) * 8;
+            int to = next_tab_stop(column);
             out.append(static_cast<std::size_t>(to - column), ' ');
             column = to;
             ++i;

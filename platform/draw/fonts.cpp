@@ -164,6 +164,52 @@ struct Face {
         return *slot;
     }
 
+    // The ink of c's glyph in ems: left and right from the pen, top and bottom from the line's top (the
+    // face's ascent above the baseline). Nothing when the face has no glyph for c; an empty box for a glyph
+    // without ink (a blank).
+    struct Ink {
+        float left = 0, right = 0, top = 0, bottom = 0;
+        bool empty() const { return right <= left || bottom <= top; }
+    };
+    std::optional<Ink> own_ink(char32_t c) {
+        auto it = inks.find(c);
+        if (it != inks.end())
+            return it->second;
+        std::optional<Ink> ink;
+        if (!ft) {
+            // No font file: the advance's box down to the baseline.
+            ink = Ink{0, static_cast<float>(own_advance(c)), 0, static_cast<float>(ascent)};
+        } else if (FT_UInt glyph = FT_Get_Char_Index(ft, c); glyph != 0) {
+            ink = Ink{};
+            if (FT_Load_Glyph(ft, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0) {
+                const FT_Glyph_Metrics& m = ft->glyph->metrics;
+                ink->left = static_cast<float>(m.horiBearingX / upem);
+                ink->right = static_cast<float>((m.horiBearingX + m.width) / upem);
+                ink->top = static_cast<float>(ascent - m.horiBearingY / upem);
+                ink->bottom = static_cast<float>(ascent - (m.horiBearingY - m.height) / upem);
+            }
+        }
+        inks.emplace(c, ink);
+        return ink;
+    }
+    std::unordered_map<char32_t, std::optional<Ink>> inks;
+
+    std::optional<Ink> ink(char32_t c) {
+        if (c < 0x20 || c == 0x7F || c == U' ')
+            return Ink{};
+        if (auto own = own_ink(c))
+            return own;
+        if (fallback)
+            if (auto other = fallback->own_ink(c)) {
+                // The fallback's glyph stands on this face's baseline.
+                float shift = static_cast<float>(ascent - fallback->ascent);
+                other->top += shift;
+                other->bottom += shift;
+                return other;
+            }
+        return Ink{0, static_cast<float>(notdef), 0, static_cast<float>(ascent)};
+    }
+
     double advance(char32_t c) {
         if (c < 0x20 || c == 0x7F)
             return 0;
@@ -411,6 +457,36 @@ double text_width_twips(const Font& font, std::string_view utf8) {
         sum += f.advance(next_code_point(utf8, i));
     }
     return sum * em;
+}
+
+std::vector<InkBox> glyph_inks_twips(const Font& font, std::string_view utf8) {
+    auto& cache = FaceCache::instance();
+    std::lock_guard lock(cache.mutex);
+    double scale = 1;
+    Face& f = cache.face_for(font, scale);
+    double em = twips_per_em(font) * scale;
+    std::vector<InkBox> boxes;
+    double pen = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = next_code_point(utf8, i);
+        if (auto ink = f.ink(c); ink && !ink->empty())
+            boxes.push_back({(pen + ink->left) * em, (pen + ink->right) * em, ink->top * em, ink->bottom * em});
+        pen += f.advance(c);
+    }
+    return boxes;
+}
+
+std::optional<InkBox> text_ink_twips(const Font& font, std::string_view utf8) {
+    std::optional<InkBox> box;
+    for (const InkBox& g : glyph_inks_twips(font, utf8)) {
+        if (!box)
+            box = g;
+        box->left = std::min(box->left, g.left);
+        box->right = std::max(box->right, g.right);
+        box->top = std::min(box->top, g.top);
+        box->bottom = std::max(box->bottom, g.bottom);
+    }
+    return box;
 }
 
 double text_height_twips(const Font& font) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::draw {
 
@@ -67,6 +68,14 @@ FontMetrics font_metrics(const Font& font);
 // face lacks is measured in the fallback family. Malformed UTF-8 counts as one replacement character per bad
 // byte.
 double text_width_twips(const Font& font, std::string_view utf8);
+// Where a text's glyphs put ink, in twips: left and right from the text's start, top and bottom from its top
+// (the line's top, the ascent above the baseline). Nothing for a text without ink (blanks only).
+struct InkBox {
+    double left = 0, right = 0, top = 0, bottom = 0;
+};
+std::optional<InkBox> text_ink_twips(const Font& font, std::string_view utf8);
+// The same for each glyph with ink, in the text's order.
+std::vector<InkBox> glyph_inks_twips(const Font& font, std::string_view utf8);
 // The old toolkit's TextHeight of one line: ascent + descent + external leading, in twips.
 double text_height_twips(const Font& font);
 

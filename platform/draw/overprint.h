@@ -7,13 +7,19 @@
 
 namespace platform::draw {
 
-// Every pair of upright texts on one line of a page whose inked extents overlap: each text measured in the
-// metrics of the face it is printed in, run by run of the characters between its blanks (a label's blanks
-// leave room for fields printed between its words). Texts stand on one line when their heights overlap by at
-// least half of the smaller one; an overlap of up to a twentieth of the smaller em is the glyphs' own side
-// bearing and counts as apart. A text that starts at another's very place fills that field again (a bolder
-// stroke, a second value of one row) and is not its neighbour. One line per pair of runs, top to bottom:
-// `page 2: "東南東" (x 2500, y 3000) runs 120 twips into "風速" (x 2900, y 3000)`, each text named whole.
+// What a reader of the sheet would see as overprinting, one line per fault, top to bottom, each text named
+// whole. Every upright text is measured in the metrics of the face it is printed in, run by run of the
+// characters between its blanks (a label's blanks leave room for fields printed between its words), by the
+// ink of its glyphs; ink within a fortieth of the smaller em of other ink beside it counts as apart. Three kinds:
+// - two texts on one line (their ink shares at least half of the smaller one's height) whose ink overlaps:
+//   `page 2: "東南東" (x 2500, y 3000) runs 120 twips into "風速" (x 2900, y 3000)`, told by how far their
+//   advances overlap;
+// - two lines set into each other, the feet of one's glyphs in the tops of the next's:
+//   `page 1: "日合計" (x 2665, y 1588) and "(mm)" (x 2665, y 1701) are set 4 twips into each other`;
+// - a rule (a line across or down the page, a side of an unfilled box) with a text's ink on both its sides:
+//   `page 1: "最大風速" (x 4422, y 1304) is crossed by the rule 4422 1304 - 4422 1928`.
+// A text that starts at another's very place fills that field again (a bolder stroke, a second value of one
+// row) and is not its neighbour; a filled box is a ground texts stand on.
 std::vector<std::string> overprinted_texts(const Document& doc);
 
 } // namespace platform::draw

@@ -5,36 +5,68 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 // Prints whose texts meet for a cause of their own (not the faces' metrics), each left to an issue of its
-// own: reported, not failed. Test program and test, and why.
+// own: reported, not failed. Test program and test, the kind of fault left (a part of its line: "runs",
+// "are set", "crossed by the rule"; none: every kind), and why.
 struct Known {
     const char* test;
+    const char* kind;
     const char* why;
 };
 const Known kKnown[] = {
-    {"hazardlog_tests HazardlogShortSheet.ValueLinesByKind",
+    {"hazardlog_tests HazardlogShortSheet.ValueLinesByKind", nullptr,
      "a value of eight characters in the six-character field"},
-    {"netdaily_tests DataWindowTest.FourElementMonthOnThreeSheetsAndTheOtherGroups",
-     "the times of neighbouring extremes are wider than their columns"},
+    // Found when the check came to measure ink and rules; each print is one to mend in its own program.
+    {"drifttable_tests AreaDailyTest.MonthChoiceAndPrint", "are set",
+     "the years-of-data label stacked a character every 0.2 cm, closer than the glyphs' height"},
+    {"drifttable_tests SubMonthlySheets.ThirtyFiveAndThirtySixStations", "are set",
+     "the years-of-data label stacked a character every 0.2 cm, closer than the glyphs' height"},
+    {"dadev_tests PrintTest.DailyValuesOfALeapFebruary", "crossed by the rule",
+     "a caption of the daily print wider than its column"},
+    {"dadev_tests PrintTest.OneDayTableOnTwoSheets", "crossed by the rule",
+     "captions of the national one-day print wider than their columns"},
+    {"dadev_tests PrintTest.SnowTableInTwoHalves", "crossed by the rule",
+     "the snow print's legend line runs across the table's column rules"},
+    {"peakbook_tests PeakbookTest.PerStationSheetPrint", "crossed by the rule",
+     "a season's value with its year wider than its column"},
+    {"peakbook_tests ElementPrintsTest.OneMonthAllStationSheetsTakeTwoBands", "crossed by the rule",
+     "element and station names wider than their cells"},
+    {"world_tests DailyTest.TheDailyPrint*", "crossed by the rule",
+     "a phenomenon's name wider than its column"},
+    {"world_tests DailyTest.TheDailyPrint*", "are set", "the caption lines of the summary columns set closer than their em"},
+    {"hazardstats_tests HazardstatsPrintTest.SummaryPrintRulingOfEachKind", "crossed by the rule",
+     "a damage kind's label touching the rule under it"},
 };
 
-// A name ending in "*" stands for every test whose name begins with the rest.
-const Known* known(const std::string& test) {
+// A name ending in "*" stands for every test whose name begins with the rest. The entries for the test, for
+// a fault to be told as known when one of them leaves its kind.
+std::vector<const Known*> known(const std::string& test) {
     std::string key = std::string(program_invocation_short_name) + " " + test;
+    std::vector<const Known*> found;
     for (const Known& k : kKnown) {
         std::string_view pattern = k.test;
         bool prefix = pattern.ends_with('*');
         if (prefix ? key.starts_with(pattern.substr(0, pattern.size() - 1)) : key == pattern)
-            return &k;
+            found.push_back(&k);
     }
+    return found;
+}
+
+const Known* leaving(const std::vector<const Known*>& entries, const std::string& fault) {
+    for (const Known* k : entries)
+        if (!k->kind || fault.find(k->kind) != std::string::npos)
+            return k;
     return nullptr;
 }
 
@@ -45,11 +77,17 @@ class PrintsApart : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo& test) override {
         auto all = platform::headless::overprints_seen();
         std::string name = std::string(test.test_suite_name()) + "." + test.name();
-        const Known* k = known(name);
-        if (k && all.size() > seen_)
-            std::fprintf(stderr, "%s: printed texts meet (%s), left as known\n", name.c_str(), k->why);
-        for (std::size_t i = seen_; i < all.size() && !k; ++i)
-            failures_.push_back(name + ": " + all[i]);
+        auto entries = known(name);
+        std::vector<const Known*> told;
+        for (std::size_t i = seen_; i < all.size(); ++i) {
+            const Known* k = leaving(entries, all[i]);
+            if (!k) {
+                failures_.push_back(name + ": " + all[i]);
+            } else if (std::find(told.begin(), told.end(), k) == told.end()) {
+                std::fprintf(stderr, "%s: printed texts meet (%s), left as known\n", name.c_str(), k->why);
+                told.push_back(k);
+            }
+        }
         seen_ = all.size();
     }
 

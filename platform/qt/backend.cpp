@@ -350,7 +350,8 @@ bool QtBackend::send_to_queue(const draw::Document& doc, QPrinter& chosen, std::
     QPrinter out(QPrinter::HighResolution);
     out.setOutputFormat(QPrinter::PdfFormat);
     out.setOutputFileName(file.fileName());
-    if (!qt::print_document(doc, out)) {
+    // The sheet is drawn from the queue's printable area, which the printer does not cut.
+    if (!qt::print_document(doc, out, queue_origin(utf8(chosen.printerName()), doc))) {
         reason = "cannot write " + utf8(file.fileName());
         return false;
     }

@@ -322,7 +322,32 @@ QPageLayout page_layout(const draw::Document& doc) {
     return QPageLayout(page_size_of(doc), orientation_of(doc), QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-bool print_document(const draw::Document& doc, QPrinter& printer) {
+namespace {
+// A page painted with its origin at the printable area's corner.
+void paint_page_at(QPainter& p, const draw::Page& page, const PaintScale& scale, PageOrigin origin) {
+    p.save();
+    p.translate(origin.x * scale.units_per_twip, origin.y * scale.units_per_twip);
+    paint_page(p, page, scale);
+    p.restore();
+}
+} // namespace
+
+PageOrigin queue_origin(const std::string& queue, const draw::Document& doc) {
+    if (queue.empty())
+        return kFileOrigin;
+    QPrinter probe(QPrinter::HighResolution);
+    probe.setPrinterName(qstr(queue));
+    if (!probe.isValid() || probe.outputFormat() != QPrinter::NativeFormat)
+        return kFileOrigin;
+    probe.setPageSize(page_size_of(doc));
+    probe.setPageOrientation(orientation_of(doc));
+    QPageLayout layout = probe.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    QMarginsF m = layout.minimumMargins();
+    return PageOrigin{m.left() * 20, m.top() * 20};
+}
+
+bool print_document(const draw::Document& doc, QPrinter& printer, PageOrigin origin) {
     printer.setPageSize(page_size_of(doc));
     printer.setPageOrientation(orientation_of(doc));
     printer.setDocName(doc.title.empty() ? QStringLiteral("document") : qstr(doc.title));
@@ -337,12 +362,13 @@ bool print_document(const draw::Document& doc, QPrinter& printer) {
         if (!first)
             printer.newPage();
         first = false;
-        paint_page(p, page, scale);
+        paint_page_at(p, page, scale, origin);
     }
     return p.end();
 }
 
-bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string& path, std::string& error) {
+bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string& path, std::string& error,
+               PageOrigin origin) {
     bool any = false;
     for (auto* d : docs)
         any = any || !d->pages.empty();
@@ -375,7 +401,7 @@ bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string
                 writer.newPage();
             }
             first = false;
-            paint_page(p, page, scale);
+            paint_page_at(p, page, scale, origin);
         }
     }
     if (!p.end()) {

@@ -34,13 +34,27 @@ void paint_page(QPainter& p, const draw::Page& page, const PaintScale& scale);
 // device's business).
 QPageLayout page_layout(const draw::Document& doc);
 
-// Prints every page of a document on an open printer (QPrinter::begin is done here). False when the printer
-// could not start.
-bool print_document(const draw::Document& doc, QPrinter& printer);
+// Where a page's origin lands on the paper, in twips from its top-left corner. The programs draw from the
+// printable area's corner of the printer, as the old printers did, and place their sheets by it: a print goes
+// onto the paper shifted by that corner (the display list keeps the programs' own coordinates).
+struct PageOrigin {
+    double x = 0, y = 0;
+};
+// A print into a file has no printer to ask: a common printer's margin, a sixth of an inch a side.
+constexpr PageOrigin kFileOrigin{240, 240};
 
-// Writes documents, one after the other, into one PDF file, each page with its own paper. False (and a
-// reason) when the file cannot be written or there is nothing to write.
-bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string& path, std::string& error);
+// The printable area's corner of a queue for a document's paper and orientation, as the queue reports it
+// (its PPD's imageable area); the file origin when the queue says nothing.
+PageOrigin queue_origin(const std::string& queue, const draw::Document& doc);
+
+// Prints every page of a document on an open printer (QPrinter::begin is done here), its origin at
+// `origin`. False when the printer could not start.
+bool print_document(const draw::Document& doc, QPrinter& printer, PageOrigin origin = kFileOrigin);
+
+// Writes documents, one after the other, into one PDF file, each page with its own paper and its origin at
+// `origin`. False (and a reason) when the file cannot be written or there is nothing to write.
+bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string& path, std::string& error,
+               PageOrigin origin = kFileOrigin);
 
 // The drawing of a screen surface as a picture of width x height twips (one pixel every 15 twips) on the
 // surface's back colour.

@@ -79,6 +79,11 @@ std::string right_in_field(std::string_view text, int n) {
     return platform::text::rset(text, n < 0 ? 0 : static_cast<std::size_t>(n));
 }
 
+double size_to_fit(std::string_view face, double size, std::string_view text, double room_twips) {
+    double width = platform::draw::text_width_twips(platform::draw::Font{std::string(face), size}, text);
+    return width > room_twips && room_twips > 0 ? size * room_twips / width : size;
+}
+
 bool ask_to_print(ui::App& app, const std::string& text, int icon) {
     return app.msgbox(text, ui::mb::YesNo + icon, "印刷") == ui::mb::IDYES;
 }

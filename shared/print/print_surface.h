@@ -62,6 +62,10 @@ void report_finished(platform::ui::App& app, const PrintSurface& target, bool fi
 // The text right-aligned in a field of n characters: blanks in front, a longer text cut to its first n.
 std::string right_in_field(std::string_view text, int n);
 
+// The size, at most `size` points, at which the text in the face takes no more than `room_twips` across: a
+// heading whose words the old face set narrower than ours still stands inside its cell.
+double size_to_fit(std::string_view face, double size, std::string_view text, double room_twips);
+
 // The Yes/No question before a printer run, with the title "印刷": true only for Yes.
 bool ask_to_print(platform::ui::App& app, const std::string& text, int icon);
 

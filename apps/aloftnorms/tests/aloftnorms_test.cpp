@@ -524,6 +524,20 @@ TEST_F(PrintTest, MonthlySheetsAndTheirBlocks) {
     EXPECT_TRUE(has_text(first, 2.6 * 567, (1.5 + 0.9 + 0.24 * 3) * 567, " 1981-2010"));
     EXPECT_TRUE(has_text(first, 1.0 * 567, (1.5 + 0.9 + 0.24 * 29 + 0.17 * 5) * 567, "1000hPa"));
     EXPECT_TRUE(has_text(first, 1.0 * 567, (1.5 + 0.9 + 0.24 * 3) * 567, " 統計期間"));
+    // The temperature's caption lines and its period, 0.24 cm apart, stand clear of each other: the feet of
+    // one line's glyphs a visible gap above the tops of the next's.
+    std::vector<const platform::draw::TextItem*> column;
+    for (const auto& item : first.items)
+        if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+            if (std::abs(t->x - 2.6 * 567) < 1 && t->y < (1.5 + 0.9 + 0.24 * 3.5) * 567 && t->y > 1.5 * 567)
+                column.push_back(t);
+    ASSERT_EQ(column.size(), 3u);
+    for (std::size_t i = 0; i + 1 < column.size(); ++i) {
+        auto upper = platform::draw::text_ink_twips(column[i]->font, column[i]->text);
+        auto lower = platform::draw::text_ink_twips(column[i + 1]->font, column[i + 1]->text);
+        ASSERT_TRUE(upper && lower);
+        EXPECT_GT(column[i + 1]->y + lower->top - (column[i]->y + upper->bottom), 15) << column[i]->text;
+    }
 }
 
 TEST_F(PrintTest, RocketSheetsInBothDivisions) {

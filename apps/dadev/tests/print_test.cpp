@@ -120,6 +120,28 @@ TEST_F(PrintTest, StatisticsSheetsOneAndTwo) {
     for (const auto& item : doc.pages[0].items)
         rules += std::holds_alternative<draw::LineItem>(item);
     EXPECT_EQ(rules, 10 + 24);
+    // The top row of the heading frame holds the group headings, the left sheet's and the right sheet's.
+    for (const char* group : {"気圧(hPa)", "気温", "湿度", "風"}) {
+        const Text* g = find(left, group);
+        ASSERT_NE(g, nullptr) << group;
+        EXPECT_GT(g->y, 12) << group;
+        EXPECT_LT(g->y, 19 - 2) << group;
+    }
+    EXPECT_NE(find(right, "降水量"), nullptr);
+    EXPECT_NE(find(right, "日数"), nullptr);
+    // Every caption ends inside its cell: before the next column's rule, 1 mm after its own.
+    const double left_rules[] = {0,  8,   20,  30,  40,  50,  60,  70,  79,  86,  95,  102,
+                                 109, 116, 123, 130, 138, 146, 153, 160, 168, 175, 182, 189};
+    for (const auto& item : doc.pages[0].items) {
+        const auto* t = std::get_if<draw::TextItem>(&item);
+        if (!t || t->y > 34 * kTwipsPerMm)
+            continue;
+        double x = t->x / kTwipsPerMm - 8, end = x + draw::text_width_twips(t->font, t->text) / kTwipsPerMm;
+        const double* next = std::upper_bound(std::begin(left_rules), std::end(left_rules), x);
+        if (next != std::end(left_rules) && t->y > 19 * kTwipsPerMm) {
+            EXPECT_LT(end, *next) << t->text;
+        }
+    }
 }
 
 TEST_F(PrintTest, ThePrintKeepsThePeriodOfItsTable) {

@@ -584,6 +584,39 @@ TEST_F(DataWindowTest, FourElementMonthOnThreeSheetsAndTheOtherGroups) {
     }
     EXPECT_NE(find_text(texts_of(d.printed()[1].pages[0]), "  最大風速"), nullptr);
     EXPECT_NE(find_text(texts_of(d.printed()[2].pages[0]), "      最高"), nullptr);
+
+    // In the summary block every value stands on the line of its row: the most frequent direction on its day's
+    // wind-direction line, the sunshine total on its sunshine line, clear of the rule under the day.
+    const auto& sheet = d.printed()[0].pages[0]; // read again: later prints moved the first
+    auto sheet_texts = texts_of(sheet);
+    auto at_x = [&](double x_cm, double y) {
+        for (const auto& t : sheet_texts)
+            if (std::abs(t.x - x_cm * 567) < 1 && std::abs(t.y - y) < 1)
+                return &t;
+        return static_cast<const draw::TextItem*>(nullptr);
+    };
+    std::vector<double> direction_lines, sunshine_lines;
+    for (const auto& t : sheet_texts) {
+        if (t.text == "風向  (16方位)")
+            direction_lines.push_back(t.y);
+        if (t.text == "日照時間(時間)")
+            sunshine_lines.push_back(t.y);
+    }
+    ASSERT_EQ(direction_lines.size(), 10u);
+    ASSERT_EQ(sunshine_lines.size(), 10u);
+    auto day_rules = horizontal_rules_cm(sheet);
+    for (int day = 0; day < 10; ++day) {
+        const draw::TextItem* mode = at_x(27.23, direction_lines[day]);
+        ASSERT_NE(mode, nullptr) << "day " << day + 1;
+        EXPECT_NE(mode->text.find_first_not_of(' '), std::string::npos) << "day " << day + 1;
+        const draw::TextItem* total = at_x(22.73, sunshine_lines[day]);
+        ASSERT_NE(total, nullptr) << "day " << day + 1;
+        auto ink = draw::text_ink_twips(total->font, total->text);
+        ASSERT_TRUE(ink) << "day " << day + 1;
+        for (double rule : day_rules)
+            EXPECT_FALSE(rule * 567 > total->y + ink->top && rule * 567 < total->y + ink->bottom)
+                << "day " << day + 1 << ": the rule at " << rule << " cm through " << total->text;
+    }
 }
 
 TEST_F(DataWindowTest, SnowSheetAndTheRefusals) {

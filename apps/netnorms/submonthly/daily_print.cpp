@@ -16,6 +16,10 @@ namespace {
 constexpr double kOrdinaryOffsets[5] = {0.6, 1.3, 2.0, 2.7, 3.4};
 constexpr double kSnowOffsets[2] = {1.1, 2.6};
 const char* const kFirstLine[5] = {"日平均", "日最高", "日最低", "降水量", "日照時"};
+// The caption lines stand 0.2 cm apart, less than the 6-point em: set at 6 points our face's full-width
+// glyphs and brackets, taller in their em than the old face's, touch the line below. A little smaller they
+// stand apart at the same places.
+constexpr double kHeadingSize = 5.5;
 const char* const kSecondLine[5] = {"気温", "気温", "気温", "", "間"};
 } // namespace
 
@@ -67,11 +71,11 @@ void DailyWindow::daydata_print() {
                 const double x = bx + offsets[e] * k;
                 const std::string t = cell(r, c);
                 if (r == 0)
-                    out.text_at(x, y, kGothic, 6, kFirstLine[e]);
+                    out.text_at(x, y, kGothic, kHeadingSize, kFirstLine[e]);
                 else if (r == 1)
-                    out.text_at(x, y, kGothic, 6, is_snow ? t : kSecondLine[e]);
+                    out.text_at(x, y, kGothic, kHeadingSize, is_snow ? t : kSecondLine[e]);
                 else if (r == 2)
-                    out.text_at(x, y, kGothic, 6, t);
+                    out.text_at(x, y, kGothic, kHeadingSize, t);
                 else if (r == 3 && !is_snow) {
                     out.text_at(x - 0.15 * k, y, kGothic, 6, text::rset(text::left(t, 4), 6));
                     out.text_at(x + 0.05 * k, y + pitch, kGothic, 6, text::rset(text::mid(t, 5), 6));

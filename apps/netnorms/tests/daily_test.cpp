@@ -153,6 +153,21 @@ TEST_F(DailyTest, TheSheetOfTwelveMonthBlocks) {
     const auto* october = find_text(t, "10月");
     ASSERT_NE(october, nullptr);
     EXPECT_NEAR(october->x / 567.0, 14.9 - 0.15, 0.01);
+    // The caption lines of January's first element, 0.2 cm apart, stand clear of each other: the feet of
+    // one line's glyphs a visible gap above the tops of the next's.
+    const auto* first = find_text(t, "日平均");
+    ASSERT_NE(first, nullptr);
+    std::vector<const platform::draw::TextItem*> caption;
+    for (const auto& x : t)
+        if (x.x == first->x && x.y >= first->y && x.y < first->y + 0.5 * 567)
+            caption.push_back(&x);
+    ASSERT_EQ(caption.size(), 3u);
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        EXPECT_NEAR(caption[i + 1]->y - caption[i]->y, 0.2 * 567, 0.5);
+        auto upper = platform::draw::text_ink_twips(caption[i]->font, caption[i]->text);
+        auto lower = platform::draw::text_ink_twips(caption[i + 1]->font, caption[i + 1]->text);
+        EXPECT_GT(caption[i + 1]->y + lower->top - (caption[i]->y + upper->bottom), 10) << caption[i]->text;
+    }
     d.click("Form13.mnu_close");
     // The snow block: 35 lines and six gaps.
     open_daily(11, kNumakawa);

@@ -369,11 +369,13 @@ void DailyWindow::daydata_print() {
                     else if (r >= 6)
                         label = (r <= 15 ? " " : "") + c0;
                     if (!label.empty())
-                        at(b.x + cols[0], y, "ＭＳ ゴシック", 6.5, label);
+                        at(b.x + cols[0], y, "ＭＳ ゴシック", r <= 5 ? 5.5 : 6.5, label);
                     for (int k = 1; k <= 8; ++k) {
                         std::string t = g.row(r).col(9 * (m - 1) + k).text();
+                        // The caption lines stand 0.2 cm apart, less than the 6.5-point em: at that size our
+                        // face's full-width glyphs and brackets meet the next line's; smaller they stand apart.
                         if (r <= 3)
-                            at(b.x + cols[k], y, "ＭＳ ゴシック", 6.5, t);
+                            at(b.x + cols[k], y, "ＭＳ ゴシック", 5.5, t);
                         else if (r == 4)
                             at(b.x + cols[k], y, "ＭＳ ゴシック", 5.9, t);
                         else if (r == 5)

@@ -283,6 +283,18 @@ TEST_F(AllStationTest, FortyOneStationsPrintOnTwoMarkedSheets) {
     EXPECT_NE(find_text(p1, "1971-2000"), nullptr);
     EXPECT_NEAR(vertical_rule_end(doc.pages[0]), 1.9 + 1 + 0.39 * 41, 0.001);
     EXPECT_NEAR(vertical_rule_end(doc.pages[1]), 1.9 + 1 + 0.39 * 2, 0.001);
+    // The 3-month labels stand at their columns, 0.93 cm apart, and each ends a gap before the next.
+    std::vector<const draw::TextItem*> seasons;
+    for (const char* label : {"８-10月", "９-11月", "10-12月"}) {
+        seasons.push_back(find_text(p1, label));
+        ASSERT_NE(seasons.back(), nullptr) << label;
+    }
+    for (std::size_t i = 0; i + 1 < seasons.size(); ++i) {
+        EXPECT_NEAR(seasons[i + 1]->x - seasons[i]->x, 0.93 * 567, 0.5);
+        EXPECT_LT(seasons[i]->x + draw::text_width_twips(seasons[i]->font, seasons[i]->text),
+                  seasons[i + 1]->x - 0.05 * 567)
+            << seasons[i]->text;
+    }
 }
 
 TEST_F(AllStationTest, FortyStationsPrintOneUnmarkedSheetAndAFailedJobIsSaid) {

@@ -20,9 +20,14 @@ namespace {
 constexpr const char* kGothic = "ＭＳ Ｐゴシック";
 constexpr const char* kMincho = "ＭＳ Ｐ明朝";
 
+// The heading rows of the hourly block and of the two daily blocks.
+bool is_heading_row(int r) {
+    return r <= 2 || (r >= 28 && r <= 30) || (r >= 33 && r <= 35);
+}
+
 // Heading cells and column 0 are in the gothic face, values and words in the mincho face.
 const char* cell_face(int r, int c) {
-    if (c == 0 || (r <= 2 || (r >= 28 && r <= 30) || (r >= 33 && r <= 35)))
+    if (c == 0 || is_heading_row(r))
         return kGothic;
     if (r == 38)
         return c >= 11 ? kGothic : kMincho;
@@ -300,7 +305,12 @@ void daypri(Form4& form, int print_mode) {
             // The older files' present weather is printed by its code only.
             if (m.genbo_mode == 0 && c == 14 && r >= 3 && r <= 26)
                 text = platform::text::left(text, 2);
-            pr.text_at(x0 + 1.7 * u * c, y0 + 0.4 * u * r, cell_face(r, c), 10 * s, cell_form(r, c, text));
+            // A heading stands inside its column: the rule before the next column stands 49 twips before
+            // it, and the old face set "9h-9h cm" narrower than ours.
+            double size = 10 * s;
+            if (c >= 1 && is_heading_row(r))
+                size = shared::print::size_to_fit(cell_face(r, c), size, text, 1.7 * u - 49 - 20);
+            pr.text_at(x0 + 1.7 * u * c, y0 + 0.4 * u * r, cell_face(r, c), size, cell_form(r, c, text));
         }
 
     pr.text_at(x0, y0 + 41 * 0.4 * u + 100, kGothic, 10 * s,

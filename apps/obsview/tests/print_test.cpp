@@ -158,6 +158,14 @@ TEST(DayPrint, OneLandscapeA4SheetWithTitleCellsAndRules) {
     ASSERT_NE(top, lines.end());
     EXPECT_EQ(top->width, 4);
     EXPECT_GT(lines.size(), 60u);
+    // The snow and evaporation units stand inside their columns, clear of the rule 49 twips before the
+    // next column, however much narrower the old face set them.
+    for (const char* unit : {"9h-9h cm", "9h-9h mm"}) {
+        const TextItem* t = find_text(texts, unit);
+        ASSERT_NE(t, nullptr) << unit;
+        EXPECT_LT(t->x + platform::draw::text_width_twips(t->font, t->text), t->x + 1.7 * u - 49) << unit;
+        EXPECT_GT(t->font.size, 7) << unit;
+    }
 }
 
 TEST(DayPrint, WithNoTableOnShowItSaysSoAndSendsNothing) {

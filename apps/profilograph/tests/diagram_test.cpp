@@ -180,6 +180,35 @@ TEST_F(DiagramTest, WindGlyphsOnlyWhereTheFlagsAllow) {
     EXPECT_NEAR(dot.y, 542 + 10 + 352 * 395.0 / 10000, 0.01);
 }
 
+TEST_F(DiagramTest, WindMarksEndAtThePanelsFrame) {
+    // A strong west wind at the last step of the last hour: its vector and its barb reach past the right edge
+    // of the panel, towards the legend, and end at the frame.
+    fx::WprDayFields w;
+    w.levels[23][5] = {{3000, 0, 270, 40, 5, 20}, {5000, 0, 250, 40, 5, 20}};
+    fx::QcDayFields q;
+    q.levels[23][5] = {{6144}, {6144}};
+    t.write(fx::day_file_relative("wpr", 2005, 7, 15, 1), fx::wpr_day_file(w));
+    t.write(fx::day_file_relative("qc", 2005, 7, 15, 1), fx::qc_day_file(q));
+    for (int mark : {1, 2}) {
+        DisplaySettings s;
+        s.WindMark = static_cast<std::int16_t>(mark);
+        s.BadDataShow = 2;
+        Drawn d = show(s);
+        const auto g = geometry();
+        const double L = g.PlotLeft, R = g.PlotLeft + g.PlotWidth, B = g.bottom(), T = g.top();
+        auto inside = [&](double x, double y) { return x > L && x < R && y > B && y < T; };
+        int strokes = 0;
+        for (const auto& l : d.lines) {
+            if (!inside(l.x1, l.y1))
+                continue;
+            ++strokes;
+            EXPECT_LE(l.x2, R + 0.01) << "mark " << mark << ": a stroke from " << l.x1 << " to " << l.x2;
+            EXPECT_GE(l.x2, L - 0.01) << "mark " << mark;
+        }
+        EXPECT_GT(strokes, 0) << mark;
+    }
+}
+
 TEST_F(DiagramTest, QualityMarksPaintTheirCells) {
     DisplaySettings s;
     s.FillElement = 3;

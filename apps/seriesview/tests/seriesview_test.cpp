@@ -409,6 +409,36 @@ TEST_F(SeriesviewTest, TheListPrintsItsRowsAsTextPages) {
     d.answer("ok");
     ASSERT_EQ(d.printed().size(), 1u);
     EXPECT_EQ(d.printed()[0].pages.size(), 1u);
+
+    // On the sheet every value stands under its heading: the heading's last column is the value's last digit
+    // (the mark, or the blank a value without mark keeps, one column further), the heading reached through two
+    // TABs and a year's row through one.
+    std::string heading, row;
+    for (const auto& item : d.printed()[0].pages[0].items)
+        if (const auto* t = std::get_if<platform::draw::TextItem>(&item)) {
+            if (t->text.find("1月") != std::string::npos)
+                heading = t->text;
+            if (t->text.find("1962年") != std::string::npos)
+                row = t->text;
+        }
+    ASSERT_FALSE(heading.empty());
+    ASSERT_FALSE(row.empty());
+    // The column, counted as the fixed-pitch face counts it (a full-width character two), after `what`.
+    auto end_column = [](const std::string& line, const std::string& what, std::size_t from = 0) {
+        std::size_t at = line.find(what, from);
+        EXPECT_NE(at, std::string::npos) << what;
+        return platform::text::cp932_length(line.substr(0, at + what.size()));
+    };
+    const std::size_t ends[] = {end_column(heading, "1月"), end_column(heading, "3月"),
+                                end_column(heading, "4月"), end_column(heading, "5月"),
+                                end_column(heading, "6月")};
+    std::size_t label = end_column(row, "1962年");
+    EXPECT_EQ(end_column(row, "×", label), ends[0]);
+    std::size_t march = end_column(row, "10.2", label);
+    EXPECT_EQ(march, ends[1]);
+    EXPECT_EQ(end_column(row, "12.0", march), ends[2]);
+    EXPECT_EQ(end_column(row, "-", march), ends[3]);
+    EXPECT_EQ(end_column(row, "10.2", march), ends[4]);
     d.click("frmDataList.mnuFileSub(11)");
     d.answer("cancel");
     EXPECT_EQ(d.printed().size(), 1u);

@@ -55,6 +55,63 @@ TEST(Overprint, TextsMeetWhenTheirInkedExtentsOverlapOnOneLine) {
     EXPECT_TRUE(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), turned})).empty());
 }
 
+LineItem line(double x1, double y1, double x2, double y2) {
+    LineItem l;
+    l.x1 = x1;
+    l.y1 = y1;
+    l.x2 = x2;
+    l.y2 = y2;
+    return l;
+}
+
+BoxItem box(double x1, double y1, double x2, double y2, bool filled = false) {
+    BoxItem b;
+    b.x1 = x1;
+    b.y1 = y1;
+    b.x2 = x2;
+    b.y2 = y2;
+    b.filled = filled;
+    return b;
+}
+
+TEST(Overprint, ARuleThroughATextsInkAndLinesSetIntoEachOther) {
+    const char* F = "ＭＳ 明朝";
+    // "東南東" at 10 points from (0, 0): 600 twips wide, its ink about 10 to 190 twips below its top.
+    struct Case {
+        const char* what;
+        Item rule;
+        bool overprinted;
+    };
+    const Case cases[] = {
+        {"a rule above the text", line(0, 0, 2000, 0), false},
+        {"a rule under the text", line(-100, 200, 2000, 200), false},
+        {"a rule through the middle", line(-100, 100, 2000, 100), true},
+        {"a rule through the middle beside the text", line(700, 100, 2000, 100), false},
+        {"a column rule between two characters", line(400, -50, 400, 300), true},
+        {"a column rule at the text's end", line(600, -50, 600, 300), false},
+        {"a column rule at the text's start", line(0, -50, 0, 300), false},
+        {"a column rule that ends above the text", line(300, -500, 300, 0), false},
+        {"a slanted line", line(0, 0, 600, 200), false},
+        {"a cell around the text", box(-30, -20, 630, 220), false},
+        {"a cell whose side cuts the text", box(-30, -20, 500, 220), true},
+        {"a filled ground", box(100, 50, 500, 150, true), false},
+    };
+    for (const Case& c : cases) {
+        auto found = overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), c.rule}));
+        EXPECT_EQ(!found.empty(), c.overprinted) << c.what << (found.empty() ? "" : ": " + found[0]);
+    }
+    // Two lines set closer than their ink allows (the full-width glyphs' ink about 10 to 190 twips below
+    // their top): at 180 twips the second's tops stand a twip below the first's feet, at 170 in them.
+    EXPECT_TRUE(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 180, F, 10, "風速")})).empty());
+    EXPECT_FALSE(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 170, F, 10, "風速")})).empty());
+    // The lines meet at their glyphs: a descender over the blank beside the next line's word is apart, over
+    // the word it is not.
+    EXPECT_TRUE(overprinted_texts(page_of({text(0, 0, F, 10, "ap"), text(0, 160, F, 10, "l")})).empty());
+    EXPECT_FALSE(overprinted_texts(page_of({text(0, 0, F, 10, "ap"), text(100, 160, F, 10, "l")})).empty());
+    EXPECT_EQ(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), line(400, 0, 400, 200)})),
+              std::vector<std::string>{"page 1: \"東南東\" (x 0, y 0) is crossed by the rule 400 0 - 400 200"});
+}
+
 TEST(Overprint, SaysWhichTextsOnWhichPage) {
     Document d = page_of({text(1000, 500, "ＭＳ 明朝", 10, "1.2")});
     d.pages.push_back(

@@ -9,6 +9,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
+
+#include <cstring>
 
 namespace {
 
@@ -76,6 +79,55 @@ TEST(QtPaper, OnePdfHoldsEveryDocumentEachOnItsPaper) {
     draw::Document empty;
     EXPECT_FALSE(qt::write_pdf({&empty}, dir.file("none.pdf"), error));
     EXPECT_FALSE(error.empty());
+}
+
+// The box of a word's glyphs on the first page of a PDF file, in points from the page's top-left corner.
+QRectF word_box(const std::string& path, const std::string& word) {
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(path), "-"});
+    if (!p.waitForFinished(30000))
+        return {};
+    std::string xml = p.readAllStandardOutput().toStdString();
+    auto at = xml.find(">" + word + "<");
+    if (at == std::string::npos)
+        return {};
+    auto start = xml.rfind("<word", at);
+    auto number = [&](const char* name) {
+        auto k = xml.find(std::string(name) + "=\"", start);
+        return std::stod(xml.substr(k + std::strlen(name) + 2));
+    };
+    return QRectF(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+}
+
+TEST(QtPaper, APrintStandsAtThePrintableAreasCornerAndItsListKeepsTheProgramsPlaces) {
+    // A sheet's title at the page's origin, as a program draws it at the top of its sheet.
+    draw::Surface s;
+    s.font_name("ＭＳ ゴシック").font_size(12);
+    s.print("ORIGIN");
+    s.orientation(draw::orientation::Landscape);
+    draw::Document doc = *s.end_doc();
+    const auto& title = std::get<draw::TextItem>(doc.pages[0].items[0]);
+    EXPECT_EQ(title.x, 0);
+    EXPECT_EQ(title.y, 0);
+
+    // Into a file: a common printer's margin of a sixth of an inch, 12 points a side, on either paper.
+    TempDir dir;
+    for (auto orientation : {draw::orientation::Portrait, draw::orientation::Landscape}) {
+        doc.orientation = orientation;
+        std::string path = dir.file("origin.pdf"), error;
+        ASSERT_TRUE(qt::write_pdf({&doc}, path, error)) << error;
+        QRectF box = word_box(path, "ORIGIN");
+        ASSERT_FALSE(box.isNull());
+        EXPECT_NEAR(box.left(), 12, 1) << orientation;
+        EXPECT_NEAR(box.top(), 12, 2) << orientation;
+        // The same page drawn from the paper's corner.
+        ASSERT_TRUE(qt::write_pdf({&doc}, path, error, qt::PageOrigin{}));
+        EXPECT_NEAR(word_box(path, "ORIGIN").left(), 0, 1) << orientation;
+    }
+    // A queue that is not there reports no printable area: the file's margin stands for it.
+    qt::PageOrigin none = qt::queue_origin("no-such-queue-here", doc);
+    EXPECT_EQ(none.x, qt::kFileOrigin.x);
+    EXPECT_EQ(none.y, qt::kFileOrigin.y);
 }
 
 TEST(QtPaper, PaperCodesAndOrientation) {
