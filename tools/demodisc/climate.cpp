@@ -539,6 +539,11 @@ int tenths(double v) {
 
 } // namespace
 
+double sun_up(const Station& s, int day_of_year, double from, double to) {
+    const Sun sun(s, day_of_year);
+    return std::max(0.0, std::min(to, sun.set) - std::max(from, sun.rise));
+}
+
 // From latitude, height and distance from the sea.
 // The height of a pressure in the standard atmosphere, metres: the troposphere's lapse of 6.5 K/km to 11 km,
 // the isothermal layer to 20 km, then warming by 1 K/km to 32 km, by 2.8 K/km to 47 km and isothermal above.

@@ -81,6 +81,10 @@ double yearly_mean(const Station& s);
 double yearly_half_range(const Station& s);
 inline constexpr double kColdestDay = 32;
 
+// The hours of the clock (Japan's, from `from` to `to`, 0 to 24) of a day (0 on January 1) with the sun above
+// the horizon at the station: the sun its hours' sunshine is drawn under.
+double sun_up(const Station& s, int day_of_year, double from, double to);
+
 // The height of a pressure (hPa) in the standard atmosphere, metres.
 double standard_height(double p);
 

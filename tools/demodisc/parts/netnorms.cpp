@@ -168,8 +168,43 @@ std::vector<std::string> pentad_lines(const Place& p) {
     return lines;
 }
 
-// The daily normals, one line per element and month with 31 day cells: a day's share of the month's total,
-// or the month's mean moved towards the neighbouring months through the month.
+// A smoothed curve through the year of a month-by-month step (each month's value spread over its days, the
+// days of a 366-day year), its months' means kept: the steps smoothed by a Gaussian of ten days across the
+// year's end, then each month's level moved by what its mean lost, a few times over. `floor`: never below 0.
+std::vector<double> smoothed_days(const std::vector<double>& per_day, bool floor) {
+    constexpr int kYear = 366;
+    std::vector<int> month_of(kYear);
+    for (int m = 1, d = 0; m <= 12; ++m)
+        for (int k = 0; k < (m == 2 ? 29 : kDays[m]); ++k)
+            month_of[static_cast<std::size_t>(d++)] = m;
+    std::vector<double> kernel;
+    for (int k = -30; k <= 30; ++k)
+        kernel.push_back(std::exp(-k * k / 200.0));
+    double weight = 0;
+    for (double w : kernel)
+        weight += w;
+    std::vector<double> level(per_day), curve(kYear);
+    for (int round = 0; round < 8; ++round) {
+        for (int d = 0; d < kYear; ++d) {
+            double sum = 0;
+            for (int k = -30; k <= 30; ++k)
+                sum += kernel[static_cast<std::size_t>(k + 30)] *
+                       level[static_cast<std::size_t>(month_of[static_cast<std::size_t>((d + k + kYear) % kYear)])];
+            curve[static_cast<std::size_t>(d)] = floor ? std::max(0.0, sum / weight) : sum / weight;
+        }
+        std::vector<double> mean(13), n(13);
+        for (int d = 0; d < kYear; ++d) {
+            const auto m = static_cast<std::size_t>(month_of[static_cast<std::size_t>(d)]);
+            mean[m] += curve[static_cast<std::size_t>(d)], ++n[m];
+        }
+        for (std::size_t m = 1; m <= 12; ++m)
+            level[m] += per_day[m] - mean[m] / n[m];
+    }
+    return curve;
+}
+
+// The daily normals, one line per element and month with 31 day cells: a smoothed curve of the days through
+// the year whose months keep their means (a total's days its share of the month's total).
 std::vector<std::string> daily_lines(const Place& p) {
     std::vector<std::string> lines;
     const std::vector<int> codes =
@@ -177,21 +212,17 @@ std::vector<std::string> daily_lines(const Place& p) {
     for (const Element& e : elements_of(p)) {
         if (std::find(codes.begin(), codes.end(), e.code) == codes.end())
             continue;
-        for (int m = 1; m <= 12; ++m) {
+        std::vector<double> per_day(13);
+        for (int m = 1; m <= 12; ++m)
+            per_day[static_cast<std::size_t>(m)] =
+                e.v[static_cast<std::size_t>(m)] / (e.agg == Agg::sum ? kDays[m] : 1);
+        const std::vector<double> curve = smoothed_days(per_day, e.agg != Agg::mean);
+        for (int m = 1, first = 0; m <= 12; ++m) {
             const int days = m == 2 ? 29 : kDays[m];
             std::vector<double> cells;
-            const double v = e.v[static_cast<std::size_t>(m)];
-            const double prev = e.v[static_cast<std::size_t>((m + 10) % 12 + 1)];
-            const double next = e.v[static_cast<std::size_t>(m % 12 + 1)];
-            for (int d = 1; d <= 31; ++d) {
-                if (d > days) {
-                    cells.push_back(0);
-                    continue;
-                }
-                cells.push_back(e.agg == Agg::sum
-                                    ? std::round(v / kDays[m])
-                                    : std::round(v + (d - (days + 1) / 2.0) * (next - prev) / (2.0 * days)));
-            }
+            for (int d = 1; d <= 31; ++d)
+                cells.push_back(d > days ? 0 : std::round(curve[static_cast<std::size_t>(first + d - 1)]));
+            first += days;
             auto f = line("25", p.number, e.code, p.years, cells);
             f.month = m;
             // The days a month lacks are not applicable.
