@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace demodisc::climate {
 
@@ -200,6 +201,14 @@ constexpr Extra kExtras[] = {
     {991, 9.0},
 };
 
+// The small islands and how far the ocean rules their weather: the Izu islands and 五島, 対馬, the islands of
+// 鹿児島 and 沖縄, and the far Pacific ones.
+constexpr std::pair<int, double> kIslands[] = {
+    {675, 0.6}, {676, 0.6}, {677, 0.8}, {678, 0.8}, {800, 0.6}, {816, 0.6}, {836, 0.6}, {837, 0.6},
+    {843, 0.6}, {909, 0.8}, {912, 0.8}, {917, 0.8}, {918, 0.8}, {927, 0.8}, {929, 0.8}, {936, 0.8},
+    {940, 0.8}, {941, 0.8}, {942, 0.8}, {945, 0.8}, {963, 1.0}, {971, 1.0}, {991, 1.0},
+};
+
 double usual_year_mm(rain::Regime r) {
     switch (r) {
     case rain::Regime::sea_of_japan:
@@ -235,6 +244,9 @@ std::vector<Station> make_stations() {
         s.regime = rain::surface_regime(l.index, l.latitude);
         s.year_mm = x && x->year_mm > 0 ? x->year_mm : usual_year_mm(s.regime);
         s.humidity = x && x->humidity > 0 ? x->humidity : 72;
+        for (const auto& [index, sea] : kIslands)
+            if (index == l.index)
+                s.sea = sea;
         out.push_back(s);
     }
     return out;
@@ -367,7 +379,7 @@ Year make_year(const Station& s, int y) {
         const double season =
             -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
         // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + (1.4 + 0.5 * (1 - season)) * rnd.normal();
+        t_anom = 0.72 * t_anom + (1.4 + 0.5 * (1 - season)) * (1 - 0.55 * s.sea) * rnd.normal();
         p_anom = 0.7 * p_anom + (4.0 + 1.5 * (1 - season)) * rnd.normal();
         w_anom = 0.6 * w_anom + 0.5 * rnd.normal();
         dir_dev = 0.8 * dir_dev + 22 * rnd.normal();
@@ -382,7 +394,8 @@ Year make_year(const Station& s, int y) {
 
         const double t_day = mean + half * season + t_anom - (wet ? 0.8 : 0);
         const double range =
-            wet ? 3.0 + rnd.between(0, 1.5) : (mountain ? 5 : 6.5 + 3.5 * s.inland) + rnd.between(-1.5, 1.5);
+            (wet ? 3.0 + rnd.between(0, 1.5) : (mountain ? 5 : 6.5 + 3.5 * s.inland) + rnd.between(-1.5, 1.5)) *
+            (1 - 0.35 * s.sea);
         const double sea_day = 1013 + 4.5 * -season + p_anom - (wet ? 6 : 0);
         const double day_dir = prevailing(s, doy) + dir_dev;
         const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
@@ -616,7 +629,8 @@ double yearly_mean(const Station& s) {
     return t;
 }
 double yearly_half_range(const Station& s) {
-    return 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
+    const double half = 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
+    return s.sea >= 1 ? 0.75 * half : half; // the open ocean's own small season
 }
 std::span<const Station> stations() {
     static const std::vector<Station> s = make_stations();
@@ -672,11 +686,12 @@ Expected expected(const Station& s, int month) {
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
         const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
-        const double t_sd = std::sqrt(std::pow(settled(1.4 + 0.5 * (1 - season), 0.72), 2) + 0.3);
+        const double t_sd =
+            std::sqrt(std::pow(settled((1.4 + 0.5 * (1 - season)) * (1 - 0.55 * s.sea), 0.72), 2) + 0.3);
         o.rain += f * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
         for (std::size_t i = 0; i < 6; ++i)
             o.rain_days[i] += f * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
-        const double dry_range = mountain ? 5 : 6.5 + 3.5 * s.inland;
+        const double dry_range = (mountain ? 5 : 6.5 + 3.5 * s.inland) * (1 - 0.35 * s.sea);
         const double speed =
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
         double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
@@ -698,7 +713,7 @@ Expected expected(const Station& s, int month) {
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
             const double t = mean + half * season - (wet ? 0.8 : 0);
-            const double range = wet ? 3.75 : dry_range;
+            const double range = wet ? 3.75 * (1 - 0.35 * s.sea) : dry_range;
             const double hi = t + range / 2 * kUp / 1.05 + 0.45, lo = t - range / 2 * kDown / 1.05 - 0.45;
             o.mean_t += p * t;
             o.max_t += p * hi;

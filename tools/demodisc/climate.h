@@ -26,6 +26,9 @@ struct Station {
     rain::Regime regime;
     double year_mm;  // the year's precipitation
     double humidity; // yearly mean relative humidity, %
+    // 0 on land .. 1 a small island far out in the ocean: the sea around it damps the day's range and the
+    // weather's swings from day to day (and, far from any land, the season's range).
+    double sea = 0;
     int index() const { return number - 47000; }
 };
 
