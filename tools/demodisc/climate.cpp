@@ -365,7 +365,7 @@ Year make_year(const Station& s, int y) {
     const double mean = yearly_mean(s), half = yearly_half_range(s);
     double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0;
     bool wet = false;
-    double prev_sea = 1013, prev_dir = prevailing(s, 0);
+    double prev_sea = 1013, prev_dir = prevailing(s, 0), prev_t = mean - half;
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
     const bool mountain = summit(s);
     const double wind_mean = wind_mean_of(s);
@@ -433,7 +433,7 @@ Year make_year(const Station& s, int y) {
         }
 
         if (warm < 0) {
-            prev_sea = sea_day, prev_dir = day_dir;
+            prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
             continue;
         }
         const Sun sun(s, doy);
@@ -448,7 +448,10 @@ Year make_year(const Station& s, int y) {
             Hour& o = d.hours[static_cast<std::size_t>(h - 1)];
             const double w = h / 24.0; // from yesterday's weather to today's through the day
             const double shape = cycle.temperature[static_cast<std::size_t>(h - 1)];
-            o.temperature = round_to(t_day + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
+            // The night carries yesterday's air over midnight into the day's own.
+            const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
+            o.temperature =
+                round_to(t_day + (prev_t - t_day) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
             const double e = std::min(e_day, saturation(o.temperature) * 0.99);
             o.vapour_pressure = round_to(e, 0.1);
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
@@ -527,7 +530,7 @@ Year make_year(const Station& s, int y) {
             ((month >= 5 && month <= 9 && d.max_1h >= 8) ||
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
         out.days.push_back(d);
-        prev_sea = sea_day, prev_dir = day_dir;
+        prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
     }
     return out;
 }
