@@ -472,10 +472,11 @@ Year make_year(const Station& s, int y) {
             double up = 0, elev = 0;
             sun.hour(h, up, elev);
             const double rain_h = fall[static_cast<std::size_t>(h - 1)];
+            // In tenths of an hour, never more than the sun was up.
             o.sunshine =
-                rain_h > 0
-                    ? 0
-                    : round_to(up * std::clamp(1.1 - o.cloud / 9.0 + 0.1 * rnd.normal(), 0.0, 1.0), 0.1);
+                rain_h > 0 ? 0
+                           : std::min(round_to(up * std::clamp(1.1 - o.cloud / 9.0 + 0.1 * rnd.normal(), 0.0, 1.0), 0.1),
+                                      std::floor(up * 10 + 1e-9) / 10);
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;

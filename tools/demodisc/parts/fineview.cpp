@@ -58,6 +58,12 @@ std::array<int, 7> spread(int amount, long station, long salt, const std::array<
         for (std::size_t t = 1; t <= 6; ++t)
             while (out[s] > most[s] && out[t] < most[t])
                 --out[s], ++out[t];
+    // What the slots cannot hold (an hour's amount rounded above them) goes to the others that can take any,
+    // up to ten minutes each.
+    for (std::size_t s = 1; s <= 6; ++s)
+        for (std::size_t t = 1; t <= 6; ++t)
+            while (t != s && out[s] > most[s] && most[t] > 0 && out[t] < 10)
+                --out[s], ++out[t];
     return out;
 }
 
