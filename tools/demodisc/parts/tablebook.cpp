@@ -47,6 +47,8 @@ Month values_of(const climate::Station& st, int year, int month) {
 // What the annual-report table file takes of a station's year.
 struct StationYear {
     int index = 0;
+    const climate::Station* station = nullptr;
+    int calendar_year = 0;
     std::array<Month, 13> months;
     Month year;
 };
@@ -54,6 +56,8 @@ struct StationYear {
 StationYear write_station(const demodisc::Disc& disc, const climate::Station& st, int year) {
     StationYear s;
     s.index = st.index();
+    s.station = &st;
+    s.calendar_year = year;
     for (int m = 1; m <= 12; ++m)
         s.months[static_cast<std::size_t>(m)] = values_of(st, year, m);
     s.year = values_of(st, year, 0);
@@ -95,9 +99,11 @@ void write_report(const demodisc::Disc& disc, const std::vector<StationYear>& st
             }
         lines.push_back(fu::ReportLine::end_line(table));
     }
-    // Table 20 from the month's curves: each five-day period takes the values of the month it starts in.
+    // Table 20 from the days of each five-day period: the means of its days, its sunshine and precipitation
+    // their totals.
     static constexpr int kStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-    for (const auto& s : stations)
+    for (const auto& s : stations) {
+        const climate::Year& days = climate::year_of(*s.station, s.calendar_year);
         for (int n = 1; n <= 73; ++n) {
             int first = (n - 1) * 5, last = n == 73 ? 364 : first + 4;
             auto md = [&](int day, int& m, int& d) {
@@ -109,22 +115,35 @@ void write_report(const demodisc::Disc& disc, const std::vector<StationYear>& st
             int m1, d1, m2, d2;
             md(first, m1, d1);
             md(last, m2, d2);
-            const Month& v = s.months[static_cast<std::size_t>(m1)];
+            // The day index of a date of the common year in this year (February 29 goes with the fifth day
+            // of pentad 12).
+            auto index = [&](int day) { return day + (days.days.size() == 366 && day >= 59 ? 1 : 0); };
+            const std::size_t from = static_cast<std::size_t>(index(first)),
+                              to = static_cast<std::size_t>(index(last) + (n == 12 && days.days.size() == 366));
+            auto mean = [&](double climate::Day::*f, double unit, bool total) {
+                double sum = 0;
+                for (std::size_t i = from; i <= to; ++i)
+                    sum += days.days[i].*f;
+                return static_cast<int>(std::lround((total ? sum : sum / static_cast<double>(to - from + 1)) / unit));
+            };
             auto two = [](int x) { return std::string(x < 10 ? "0" : "") + std::to_string(x); };
             fu::ReportLine l(20, s.index, n);
             l.text(38, two(m1)).text(44, two(d1)).text(50, two(m2)).text(56, two(d2));
             int at = 59;
-            for (E e : {E::pressure_sea, E::temp_mean, E::temp_max_mean, E::temp_min_mean, E::vapour_pressure,
-                        E::humidity_mean, E::wind_mean, E::cloud_mean, E::sunshine_hours, E::solar_radiation,
-                        E::precip_total}) {
-                int raw = v.get(e);
-                if (e == E::sunshine_hours || e == E::precip_total)
-                    raw /= 6;
-                l.value(at, std::clamp(raw, -9999, 99999), n % 17 == 0 && e == E::sunshine_hours ? '5' : '8');
+            using D = climate::Day;
+            const int values[] = {mean(&D::mean_sea_pressure, 0.1, false), mean(&D::mean_temperature, 0.1, false),
+                                  mean(&D::max_temperature, 0.1, false),   mean(&D::min_temperature, 0.1, false),
+                                  mean(&D::mean_vapour_pressure, 0.1, false), mean(&D::mean_humidity, 1, false),
+                                  mean(&D::mean_wind, 0.1, false),         mean(&D::cloud, 0.1, false),
+                                  mean(&D::sunshine, 0.1, true),           mean(&D::radiation, 0.1, false),
+                                  mean(&D::precipitation, 0.1, true)};
+            for (int raw : values) {
+                l.value(at, std::clamp(raw, -9999, 99999), '8');
                 at += 6;
             }
             lines.push_back(l);
         }
+    }
     lines.push_back(fu::ReportLine::end_line(20));
     // Table 30: the fixed hours around the monthly means.
     for (const auto& s : stations)
