@@ -199,6 +199,14 @@ void network_normals(CheckReport& r) {
         const fs::path monthly =
             r.root / "normal_vovezo/monthly" / ("area" + number.substr(0, 2)) / ("nml_rkn_m_" + number + ".csv");
         const StationNormals n = read_station_normals(monthly, path);
+        const fs::path ten_path = r.root / "normal_vovezo/month_basis_10day" / ("area" + number.substr(0, 2)) /
+                                  ("nml_rkn_mb10d_" + number + ".csv");
+        std::map<int, std::vector<nr::NormalsCell>> tens;
+        if (auto lines = nr::read_normals_lines(ten_path.string()))
+            for (const auto& l : *lines) {
+                const nr::NormalsRecord rec = nr::parse_normals_line(l, 36);
+                tens[rec.element] = rec.cells;
+            }
         for (const auto& [element, months] : n.daily) {
             // The days of the year in order, February 29 kept.
             std::vector<int> v;
@@ -226,6 +234,28 @@ void network_normals(CheckReport& r) {
                                        std::to_string(a) + " and " + std::to_string(c) +
                                        ", a step in what should be a smooth curve");
                     ++told;
+                }
+            }
+            // The 10-day normals are the curve's periods: a mean's days average to them, a total's add up.
+            if (auto ten = tens.find(element); ten != tens.end() && ten->second.size() >= 36 && (element == 500 ||
+                element == 600 || element == 700 || element == 4000 || element == 3500)) {
+                const bool total = element == 4000 || element == 3500;
+                std::size_t start = 0;
+                for (int mo = 1; mo <= 12; ++mo) {
+                    for (int j = 1; j <= 3; ++j) {
+                        const int first = 10 * (j - 1) + 1, last = j < 3 ? 10 * j : (mo == 2 ? 28 : kNormalDays[mo]);
+                        double sum = 0;
+                        for (int d = first; d <= last; ++d)
+                            sum += v[start + static_cast<std::size_t>(d - 1)];
+                        const int n = last - first + 1;
+                        const nr::NormalsCell& cell = ten->second[static_cast<std::size_t>((mo - 1) * 3 + j - 1)];
+                        const double got = total ? sum : sum / n;
+                        if (cell.flag == nr::NormalsFlag::present && std::abs(got - cell.value) > (total ? 1 + n / 2.0 : 1))
+                            r.breach(ten_path, "element " + std::to_string(element) + " month " + std::to_string(mo) +
+                                                   " period " + std::to_string(j) + ": " + std::to_string(cell.value) +
+                                                   ", its days in the daily normals give " + std::to_string(std::lround(got)));
+                    }
+                    start += static_cast<std::size_t>(kNormalDays[mo]);
                 }
             }
             // The months of the curve are the monthly normals: a mean's days average to it, a total's add
