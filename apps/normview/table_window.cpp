@@ -3,6 +3,7 @@
 #include "apps/normview/all_station/all_station.h"
 #include "apps/normview/program.h"
 #include "apps/normview/station_table.h"
+#include "apps/normview/sub_monthly/sub_monthly.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
@@ -74,12 +75,8 @@ void TableWindow::chiten_data_read() {
     p_.form9.unload();
     app().mouse_pointer(ui::pointer::Default);
     // The table still opens, blank where a file was missing, but the user learns why.
-    if (!missing.empty()) {
-        std::string text = "平年値のファイルを読み込めませんでした。";
-        for (const std::string& m : missing)
-            text += "\r\n" + m;
-        app().msgbox(text, ui::mb::Exclamation);
-    }
+    if (!missing.empty())
+        warn_unread(app(), missing);
 }
 
 void TableWindow::grid_make() {

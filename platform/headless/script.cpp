@@ -100,7 +100,7 @@ class Runner {
             }
             o.screen_width = screen_w_;
             o.screen_height = screen_h_;
-            if (driver_)
+            if (driver_ || borrowed_)
                 throw ScriptError{2, "a program runs already"};
             if (options_.make_driver)
                 driver_ = options_.make_driver();
@@ -234,6 +234,8 @@ class Runner {
 
   private:
     UserDriver& d() {
+        if (borrowed_)
+            return *borrowed_;
         if (!driver_)
             throw ScriptError{2, "no program started (start PROGRAM)"};
         return *driver_;
@@ -467,6 +469,11 @@ class Runner {
     std::string base_;
     std::ostream& out_;
     const ScriptOptions& options_;
+  public:
+    // A driver whose program runs already (a road replayed before random input): `start` is refused.
+    UserDriver* borrowed_ = nullptr;
+
+  private:
     std::unique_ptr<UserDriver> driver_;
     int screen_w_ = 0, screen_h_ = 0;
     std::vector<std::string> outside_;
@@ -547,6 +554,42 @@ int run_script_file(const std::string& path, std::ostream& out, const ScriptOpti
     ss << in.rdbuf();
     std::string base = fs::absolute(path).parent_path().string();
     return run_script(ss.str(), base, out, options);
+}
+
+std::vector<std::string> action_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::vector<Token> toks;
+        try {
+            toks = tokenize(line);
+        } catch (const ScriptError&) {
+            continue;
+        }
+        if (toks.empty())
+            continue;
+        const std::string& verb = toks[0].text;
+        if (verb == "expect" || verb == "show" || verb == "shoot" || verb == "start" || verb == "screen")
+            continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void run_action_line(UserDriver& d, const std::string& line, const std::string& base_dir) {
+    std::ostringstream out;
+    ScriptOptions options;
+    Runner runner(base_dir, out, options);
+    runner.borrowed_ = &d;
+    try {
+        auto toks = tokenize(line);
+        if (!toks.empty())
+            runner.line(toks);
+    } catch (const ScriptError& e) {
+        throw DriverError(e.message);
+    }
 }
 
 } // namespace platform::headless

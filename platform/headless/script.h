@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::headless {
 
@@ -26,6 +27,13 @@ int run_script(const std::string& text, const std::string& base_dir, std::ostrea
 int run_script_file(const std::string& path, std::ostream& out, const ScriptOptions& options);
 int run_script(const std::string& text, const std::string& base_dir, std::ostream& out,
                const ScriptOptions& options);
+
+// The lines of a script that act, in order (not `expect`, `show`, `shoot`, `start` or `screen`): a road that
+// random input replays before it starts.
+std::vector<std::string> action_lines(const std::string& text);
+// Runs one such line on a driver whose program runs already, relative paths against `base_dir`; a line that
+// cannot run, or that the driver refuses, throws DriverError (the program's own failure: ProgramFailed).
+void run_action_line(UserDriver& d, const std::string& line, const std::string& base_dir);
 
 // `shoot FORM "file.png"` and `shoot printed "file.pdf"` need a renderer, which the desktop backend's library
 // installs; without it the action cannot run.

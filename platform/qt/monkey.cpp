@@ -5,6 +5,7 @@
 // driver and costs only its turn.
 #include "platform/qt/monkey.h"
 
+#include "platform/headless/script.h"
 #include "platform/qt/desktop_driver.h"
 #include "platform/qt/dialogs.h"
 
@@ -19,9 +20,14 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <random>
+#include <set>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -73,6 +79,7 @@ const char* answer_name(int code) {
 struct Action {
     std::string text;
     std::function<void()> send;
+    std::string form; // the window it acts on; empty for a box's answer
 };
 
 class Monkey {
@@ -95,10 +102,13 @@ class Monkey {
     }
 
     int run() {
-        auto begin = Clock::now();
-        auto end = begin + std::chrono::milliseconds(static_cast<long>(o_.seconds * 1000));
         write_log("start " + o_.program + "\n");
         d_.start(o_.program, headless::DriverOptions{o_.dir});
+        if (int rc = take_road(); rc != 0)
+            return rc;
+        // The random input's time is counted from the road's end.
+        auto begin = Clock::now();
+        auto end = begin + std::chrono::milliseconds(static_cast<long>(o_.seconds * 1000));
         long sent = 0, refused = 0, restarts = 0;
         while (Clock::now() < end) {
             if (d_.ended()) {
@@ -113,9 +123,13 @@ class Monkey {
             Action a;
             d_.read([&] { a = choose(); });
             write_log(a.text);
+            if (!a.form.empty())
+                ++tries_[a.form];
             try {
                 a.send();
                 ++sent;
+                if (!a.form.empty())
+                    ++acted_[a.form];
                 write_log("\n");
             } catch (const ProgramFailed& e) {
                 write_log("\n");
@@ -125,19 +139,80 @@ class Monkey {
                 write_log(std::string("  # refused: ") + one_line(e.what()) + "\n");
             }
         }
+        write_summary(sent, refused);
         double secs = std::chrono::duration<double>(Clock::now() - begin).count();
         char buf[300];
         std::snprintf(
             buf, sizeof buf,
-            "monkey: %s: %ld actions sent in %.0f s (%.1f a second; %ld refused, %ld restarts after an "
-            "exit), seed %llu\n",
-            o_.program.c_str(), sent, secs, sent / secs, refused, restarts,
+            "monkey: %s: %ld actions sent in %.0f s after %d steps of its road (%.1f a second; %ld refused, "
+            "%ld restarts after an exit), seed %llu\n",
+            o_.program.c_str(), sent, secs, road_taken_, sent / secs, refused, restarts,
             static_cast<unsigned long long>(o_.seed));
         std::cout << buf << std::flush;
         return 0;
     }
 
   private:
+    // The road's first steps, as a user takes them, each logged as its script line; after each step the
+    // windows on show that had not shown before are noted with the step's number.
+    int take_road() {
+        note_windows(0);
+        if (o_.road.empty() || o_.road_steps <= 0)
+            return 0;
+        std::ifstream in(o_.road, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::vector<std::string> lines = headless::action_lines(text.str());
+        const std::string base = std::filesystem::path(o_.road).parent_path().string();
+        const int steps = std::min(o_.road_steps, static_cast<int>(lines.size()));
+        write_log("# the road's first " + std::to_string(steps) + " steps\n");
+        for (int i = 0; i < steps && !d_.ended(); ++i) {
+            write_log(lines[static_cast<std::size_t>(i)]);
+            try {
+                headless::run_action_line(d_, lines[static_cast<std::size_t>(i)], base);
+                write_log("\n");
+            } catch (const ProgramFailed& e) {
+                write_log("\n");
+                return failed(e.what());
+            } catch (const DriverError& e) {
+                write_log(std::string("  # refused: ") + one_line(e.what()) + "\n");
+                road_refused_ = i + 1;
+                road_refusal_ = one_line(e.what());
+                break;
+            }
+            road_taken_ = i + 1;
+            note_windows(i + 1);
+        }
+        write_log("# random input from here\n");
+        return 0;
+    }
+
+    void note_windows(int step) {
+        d_.read([&] {
+            for (ui::Form* f : d_.app().forms()) {
+                QWidget* w = d_.window_of(*f);
+                if (f->visible() && w && w->isVisible() && seen_.insert(f->name()).second)
+                    road_windows_.emplace_back(step, f->name());
+            }
+        });
+    }
+
+    // For the supervisor, one fact a line: the road's windows by the step that first showed them, a refused
+    // step, and the actions sent to each window.
+    void write_summary(long sent, long refused) {
+        if (o_.summary.empty())
+            return;
+        std::ofstream out(o_.summary, std::ios::binary | std::ios::trunc);
+        out << "taken " << road_taken_ << "\n";
+        if (road_refused_ > 0)
+            out << "refused " << road_refused_ << " " << road_refusal_ << "\n";
+        for (const auto& [step, form] : road_windows_)
+            out << "window " << step << " " << form << "\n";
+        for (const auto& [form, n] : acted_)
+            out << "acted " << form << " " << n << "\n";
+        out << "sent " << sent << " " << refused << "\n";
+    }
+
     int failed(const std::string& why) {
         std::cout << "monkey: " << why << std::endl;
         return 3;
@@ -218,9 +293,24 @@ class Monkey {
         }
         if (shown.empty())
             return {"wait 200", [this] { d_.wait(200); }};
-        // Mostly the window that has the keyboard, as a user works: a window behind a modal one refuses.
-        ui::Form* f = !active.empty() && chance(85) ? one_of(active) : one_of(shown);
-        return act_on(*f, windows);
+        // A window not yet acted on first, where one is on show (one that refused a few turns is behind a modal
+        // window and waits); else mostly the window that has the keyboard, as a user works.
+        // The windows that the road's last step taken showed come first of all: this part of the run is theirs.
+        std::vector<ui::Form*> fresh, aimed;
+        for (ui::Form* f : shown)
+            if (!acted_.count(f->name()) && tries_[f->name()] < 4) {
+                fresh.push_back(f);
+                for (const auto& [step, form] : road_windows_)
+                    if (step == road_taken_ && form == f->name())
+                        aimed.push_back(f);
+            }
+        ui::Form* f = !aimed.empty()                  ? one_of(aimed)
+                      : !fresh.empty() && chance(60)  ? one_of(fresh)
+                      : !active.empty() && chance(85) ? one_of(active)
+                                                      : one_of(shown);
+        Action a = act_on(*f, windows);
+        a.form = f->name();
+        return a;
     }
 
     Action answer_box(Box& b) {
@@ -332,8 +422,38 @@ class Monkey {
             ui::Control* c = draw();
             return ends(*c) ? draw() : c;
         };
+        // Mostly a control not tried before (an array's elements are one control), never one that ends the
+        // program that way; then any, as before.
         auto pick_control = [&]() -> ui::Control* {
-            return not_exit([&] { return one_of(one_of(groups)); });
+            std::vector<const std::vector<ui::Control*>*> untried;
+            for (const auto& g : groups)
+                if (!tried_.count(f.name() + "." + g.front()->name()) && !ends(*g.front()))
+                    untried.push_back(&g);
+            ui::Control* c = !untried.empty() && chance(60)
+                                 ? one_of(*one_of(untried))
+                                 : not_exit([&] { return one_of(one_of(groups)); });
+            tried_.insert(f.name() + "." + c->name());
+            return c;
+        };
+        // A list or combo of the window with nothing chosen in it, which a button may need.
+        auto unchosen_list = [&]() -> ui::Control* {
+            std::vector<ui::Control*> open;
+            for (ui::Control* c : lists) {
+                const auto& s = c->state();
+                bool chosen = s.list_index >= 0 || std::any_of(s.items.begin(), s.items.end(),
+                                                               [](const ui::ListItem& i) { return i.selected; });
+                if (!s.items.empty() && !chosen)
+                    open.push_back(c);
+            }
+            return open.empty() ? nullptr : one_of(open);
+        };
+        auto pick_item = [&](ui::Control* c) {
+            int n = static_cast<int>(c->state().items.size());
+            std::string t = name(c);
+            if (n == 0)
+                return Action{"click " + t, [this, t] { d_.click(t); }};
+            int i = below(n);
+            return Action{"pick " + t + " #" + std::to_string(i), [this, t, i] { d_.pick(t, i); }};
         };
 
         struct Choice {
@@ -343,7 +463,13 @@ class Monkey {
         std::vector<Choice> choices;
         if (!groups.empty()) {
             choices.push_back({30, [&] {
-                                   std::string t = name(pick_control());
+                                   ui::Control* c = pick_control();
+                                   // Items are chosen before the button that goes on with them, as a user
+                                   // picks a year before pressing start.
+                                   if (c->kind() == ui::Kind::CommandButton && chance(60))
+                                       if (ui::Control* l = unchosen_list())
+                                           return pick_item(l);
+                                   std::string t = name(c);
                                    return Action{"click " + t, [this, t] { d_.click(t); }};
                                }});
             choices.push_back({6, [&] {
@@ -362,16 +488,7 @@ class Monkey {
         choices.push_back({12, [&] { return key_action(one_of(kKeys)); }});
         choices.push_back({4, [&] { return empty_spot(f); }});
         if (!lists.empty())
-            choices.push_back(
-                {12, [&] {
-                     ui::Control* c = one_of(lists);
-                     int n = static_cast<int>(c->state().items.size());
-                     std::string t = name(c);
-                     if (n == 0)
-                         return Action{"click " + t, [this, t] { d_.click(t); }};
-                     int i = below(n);
-                     return Action{"pick " + t + " #" + std::to_string(i), [this, t, i] { d_.pick(t, i); }};
-                 }});
+            choices.push_back({12, [&] { return pick_item(one_of(lists)); }});
         if (!texts.empty())
             choices.push_back(
                 {10, [&] {
@@ -511,6 +628,12 @@ class Monkey {
     int log_ = -1;
     std::string files_;
     std::vector<std::string> disc_files_;
+    // What the run has done: actions sent to each window and tried on it, controls tried, the road.
+    std::map<std::string, long> acted_, tries_;
+    std::set<std::string> tried_, seen_;
+    std::vector<std::pair<int, std::string>> road_windows_;
+    int road_taken_ = 0, road_refused_ = 0;
+    std::string road_refusal_;
 };
 
 } // namespace

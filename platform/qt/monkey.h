@@ -15,12 +15,17 @@ struct MonkeyOptions {
     std::string disc;    // the demo disc to run on; empty: one is written into the scratch folder
     std::string folder;  // the program's folder below the installed suite's top ("normshub/youso")
     std::string bin_dir; // where suite-drive and demodisc lie
-    // The child's side, set by the supervisor.
-    std::string dir, log, scratch;
+    // The program's road (a script of a user's steps to its tables, prints and dialogs): the run is split into
+    // parts, each started afresh and taken along the road to one of its windows before the random input.
+    std::string road;
+    // The child's side, set by the supervisor: how many of the road's steps to take first, and the file that
+    // tells the supervisor which windows the road showed and which the input acted on.
+    std::string dir, log, scratch, summary;
+    int road_steps = 0;
 };
 
 // The supervisor: returns 0 when the run held, 1 when it found a fault (after printing the seed and the last
-// actions), 2 when it could not run.
+// actions) or left a window of the road without a single action, 2 when it could not run.
 int run_monkey(MonkeyOptions options);
 
 // The child: sends the actions, one line each to the log as it goes. Exits 0 after the whole time, 3 when the

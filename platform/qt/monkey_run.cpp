@@ -5,6 +5,9 @@
 // it sent, so that `--seed N` replays the run.
 #include "platform/qt/monkey.h"
 
+#include "platform/headless/script.h"
+
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -158,6 +161,77 @@ std::vector<std::string> last_actions(const fs::path& log, std::size_t n) {
     return {lines.begin(), lines.end()};
 }
 
+// Runs one part of the run in a child process, its environment kept to the scratch folder, and says what
+// went wrong with it; `errors` gets its error output.
+std::vector<std::string> run_child(std::vector<std::string> argv, const fs::path& scratch, const fs::path& disc,
+                                   const fs::path& err, double seconds, std::string& errors) {
+    std::vector<std::string> faults;
+    auto started = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid < 0) {
+        faults.push_back("cannot start the monkey's process");
+        return faults;
+    }
+    if (pid == 0) {
+        // Everything the run writes stays in the scratch folder: the toolkit's settings, caches, temporary
+        // files and prints; the program looks for its data in its current folder, the disc.
+        setenv("HOME", (scratch / "home").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (scratch / "home" / ".config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (scratch / "home" / ".local/share").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (scratch / "home" / ".cache").c_str(), 1);
+        setenv("TMPDIR", (scratch / "tmp").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
+        int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (fd >= 0)
+            dup2(fd, 2);
+        if (chdir(disc.c_str()) != 0)
+            _exit(126);
+        std::vector<char*> args;
+        for (auto& a : argv)
+            args.push_back(a.data());
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    bool killed = false;
+    auto deadline = started + std::chrono::seconds(static_cast<long>(seconds) + kGraceSeconds);
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid)
+            break;
+        if (r < 0 && errno != EINTR)
+            break;
+        if (std::chrono::steady_clock::now() > deadline && !killed) {
+            kill(pid, SIGKILL);
+            killed = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    errors = read_text(err);
+    if (killed)
+        faults.push_back("the run did not end within " + std::to_string(kGraceSeconds) +
+                         " s of its time: a hang");
+    else if (WIFSIGNALED(status))
+        faults.push_back(std::string("the program ended by a signal: ") + strsignal(WTERMSIG(status)));
+    else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+        switch (WEXITSTATUS(status)) {
+        case 2:
+            faults.push_back("the program stopped taking input (a hang; what was on show is above)");
+            break;
+        case 3:
+            faults.push_back("the program failed with an unhandled error");
+            break;
+        default:
+            faults.push_back("the run ended with exit code " + std::to_string(WEXITSTATUS(status)) +
+                             " (an abort, a sanitizer's report or the monkey's own error)");
+        }
+    }
+    if (sanitizer_report(errors))
+        faults.push_back("a sanitizer reported a fault (its report is above)");
+    return faults;
+}
+
 } // namespace
 
 int run_monkey(MonkeyOptions o) {
@@ -208,85 +282,103 @@ int run_monkey(MonkeyOptions o) {
     if (n <= 0)
         return fail_setup("cannot find suite-drive itself");
     self[n] = 0;
-    std::vector<std::string> argv = {self,
-                                     "--monkey-child",
-                                     std::to_string(o.seconds),
-                                     "--seed",
-                                     std::to_string(o.seed),
-                                     "--in",
-                                     dir.string(),
-                                     "--log",
-                                     log.string(),
-                                     "--scratch",
-                                     scratch.string(),
-                                     o.program};
-    std::cout << "monkey: " << o.program << " for " << o.seconds << " s, seed " << o.seed << std::endl;
-    auto started = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid < 0)
-        return fail_setup("cannot start the monkey's process");
-    if (pid == 0) {
-        // Everything the run writes stays in the scratch folder: the toolkit's settings, caches, temporary
-        // files and prints; the program looks for its data in its current folder, the disc.
-        setenv("HOME", (scratch / "home").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (scratch / "home" / ".config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (scratch / "home" / ".local/share").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (scratch / "home" / ".cache").c_str(), 1);
-        setenv("TMPDIR", (scratch / "tmp").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
-        int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0)
-            dup2(fd, 2);
-        if (chdir(disc.c_str()) != 0)
-            _exit(126);
-        std::vector<char*> args;
-        for (auto& a : argv)
-            args.push_back(a.data());
-        args.push_back(nullptr);
-        execv(self, args.data());
-        _exit(127);
+
+    // The run in parts, each a fresh program taken along its road to one of the road's windows before its
+    // share of the random input: the first part the whole road (its tables), the others to the steps where
+    // the road's other windows first showed, the start among them.
+    int road_steps = 0;
+    if (!o.road.empty()) {
+        if (!fs::is_regular_file(o.road))
+            return fail_setup("no road script at " + o.road);
+        road_steps = static_cast<int>(headless::action_lines(read_text(o.road)).size());
     }
-    int status = 0;
-    bool killed = false;
-    auto deadline = started + std::chrono::seconds(static_cast<long>(o.seconds) + kGraceSeconds);
-    for (;;) {
-        pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid)
-            break;
-        if (r < 0 && errno != EINTR)
-            break;
-        if (std::chrono::steady_clock::now() > deadline && !killed) {
-            kill(pid, SIGKILL);
-            killed = true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    const int parts = road_steps > 0 ? std::clamp(static_cast<int>(o.seconds / 4), 1, 6) : 1;
+    std::cout << "monkey: " << o.program << " for " << o.seconds << " s, seed " << o.seed;
+    if (road_steps > 0)
+        std::cout << ", in " << parts << " parts along its road of " << road_steps << " steps";
+    std::cout << std::endl;
 
     std::vector<std::string> faults;
-    std::string errors = read_text(err);
-    if (killed)
-        faults.push_back("the run did not end within " + std::to_string(kGraceSeconds) +
-                         " s of its time: a hang");
-    else if (WIFSIGNALED(status))
-        faults.push_back(std::string("the program ended by a signal: ") + strsignal(WTERMSIG(status)));
-    else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-        switch (WEXITSTATUS(status)) {
-        case 2:
-            faults.push_back("the program stopped taking input (a hang; what was on show is above)");
-            break;
-        case 3:
-            faults.push_back("the program failed with an unhandled error");
-            break;
-        default:
-            faults.push_back("the run ended with exit code " + std::to_string(WEXITSTATUS(status)) +
-                             " (an abort, a sanitizer's report or the monkey's own error)");
+    std::string errors;
+    std::vector<std::pair<int, std::string>> road_windows;
+    std::map<std::string, long> acted;
+    long sent = 0;
+    std::vector<int> plan{road_steps};
+    for (int part = 0; part < static_cast<int>(plan.size()) && faults.empty(); ++part) {
+        const double seconds = o.seconds / parts;
+        fs::path summary = scratch / ("summary-" + std::to_string(part) + ".txt");
+        std::vector<std::string> argv = {self,
+                                         "--monkey-child",
+                                         std::to_string(seconds),
+                                         "--seed",
+                                         std::to_string(o.seed + static_cast<std::uint64_t>(part)),
+                                         "--in",
+                                         dir.string(),
+                                         "--log",
+                                         log.string(),
+                                         "--scratch",
+                                         scratch.string(),
+                                         "--summary",
+                                         summary.string()};
+        if (road_steps > 0) {
+            argv.insert(argv.end(), {"--road", o.road, "--road-steps", std::to_string(plan[part])});
+            std::ofstream(log, std::ios::app) << "# part " << part + 1 << " of " << parts << ": the road's first "
+                                              << plan[part] << " steps, seed " << o.seed + part << "\n";
+        }
+        argv.push_back(o.program);
+        faults = run_child(argv, scratch, disc, err, seconds, errors);
+        // What the part did, from its summary.
+        std::ifstream in(summary);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream l(line);
+            std::string what;
+            l >> what;
+            if (what == "window" && part == 0) {
+                int step = 0;
+                std::string form;
+                l >> step >> form;
+                road_windows.emplace_back(step, form);
+            } else if (what == "acted") {
+                std::string form;
+                long count = 0;
+                l >> form >> count;
+                acted[form] += count;
+            } else if (what == "sent") {
+                long count = 0;
+                l >> count;
+                sent += count;
+            } else if (what == "refused" && part == 0) {
+                std::string rest;
+                std::getline(l, rest);
+                faults.push_back("the road could not be taken: its step" + rest);
+            }
+        }
+        if (part == 0 && faults.empty()) {
+            // The other parts: the steps where a window of the road first showed, spread over the parts left.
+            std::vector<int> points;
+            for (const auto& [step, form] : road_windows)
+                if (step < road_steps && (points.empty() || points.back() != step))
+                    points.push_back(step);
+            const std::size_t left = static_cast<std::size_t>(parts - 1);
+            for (std::size_t k = 0; k < std::min(left, points.size()); ++k)
+                plan.push_back(points[points.size() <= left ? k : k * points.size() / left]);
+            // A short road leaves parts over: they take the whole road again, with seeds of their own.
+            while (static_cast<int>(plan.size()) < parts)
+                plan.push_back(road_steps);
         }
     }
-    if (sanitizer_report(errors))
-        faults.push_back("a sanitizer reported a fault (its report is above)");
+    if (faults.empty())
+        for (const auto& [step, form] : road_windows)
+            if (!acted.count(form))
+                faults.push_back("no action reached " + form + ", which the road shows from its step " +
+                                 std::to_string(step) + " on");
     for (const std::string& d : differences(before, fingerprint(disc)))
         faults.push_back("the demo disc changed: " + d);
 
+    std::cout << "monkey: " << o.program << ": windows acted on:";
+    for (const auto& [form, count] : acted)
+        std::cout << " " << form << " " << count << ",";
+    std::cout << " " << sent << " actions in all" << std::endl;
     if (faults.empty()) {
         fs::remove_all(scratch, ec);
         return 0;
@@ -299,8 +391,11 @@ int run_monkey(MonkeyOptions o) {
     std::cout << "the last " << kShownActions << " actions:\n";
     for (const std::string& a : last_actions(log, kShownActions))
         std::cout << "  " << a << "\n";
-    std::cout << "replay: suite-drive --desktop --monkey " << o.seconds << " --seed " << o.seed << " "
-              << o.program << "\n(the run's scratch folder is kept: " << scratch.string() << ")" << std::endl;
+    std::cout << "replay: suite-drive --desktop --monkey " << o.seconds << " --seed " << o.seed;
+    if (!o.road.empty())
+        std::cout << " --road " << o.road;
+    std::cout << " " << o.program << "\n(the run's scratch folder is kept: " << scratch.string() << ")"
+              << std::endl;
     return 1;
 }
 

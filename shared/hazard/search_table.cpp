@@ -1,6 +1,7 @@
 #include "shared/hazard/search_table.h"
 
 #include "platform/files/io.h"
+#include "shared/formats/file_limit.h"
 
 #include <bit>
 #include <cstring>
@@ -79,9 +80,7 @@ platform::files::FileError read_search_table(std::string_view path, std::vector<
 }
 
 std::string search_table_too_large_text(std::string_view path, std::uint64_t length) {
-    return "検索用テーブルファイルが大きすぎるため読み込めません\r" + std::string(path) + "\r大きさ " +
-           std::to_string(length) + " バイト（読み込めるのは " + std::to_string(kMaxSearchTableBytes) +
-           " バイトまで）";
+    return too_large_text("検索用テーブルファイル", path, length, kMaxSearchTableBytes);
 }
 
 } // namespace shared::hazard

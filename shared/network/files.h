@@ -25,10 +25,12 @@ std::string tendm_file_path(std::string_view data_path, std::string_view yyyymm,
 // Bytes cut into lines (CR LF or LF; a last line without its end counted, nothing after the last end),
 // each decoded from code page 932 to UTF-8.
 std::vector<std::string> split_lines(std::string_view cp932_bytes);
+// A station's month file holds a few thousand lines: a larger file is refused as not ours.
+inline constexpr std::size_t kMaxStationFileBytes = 16u << 20;
 // A file's bytes, or nothing when it cannot be read or is larger than `max_bytes`.
-std::optional<std::string> read_bytes(std::string_view path, std::size_t max_bytes = 16u << 20);
+std::optional<std::string> read_bytes(std::string_view path, std::size_t max_bytes = kMaxStationFileBytes);
 // A file's lines, or nothing when it cannot be read. Files above `max_bytes` are refused as not ours.
-std::optional<std::vector<std::string>> read_lines(std::string_view path, std::size_t max_bytes = 16u << 20);
+std::optional<std::vector<std::string>> read_lines(std::string_view path, std::size_t max_bytes = kMaxStationFileBytes);
 
 // Head line check of the hourly and daily files: station in columns 1-5, year 38-41, month 43-44.
 bool head_matches(std::string_view line2, std::string_view station, std::string_view yyyymm);

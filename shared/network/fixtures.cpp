@@ -241,7 +241,7 @@ std::string tendm_line(const TendmValues& v) {
     I(173, 4, 178, v.snow_depth_max);
     I(180, 4, 185, v.snow_depth_max_time);
     for (std::size_t k = 0; k < 38; ++k)
-        I(187 + 5 * k, 2, 190 + 5 * k, std::optional<int>(v.day_count));
+        I(187 + 5 * k, 2, 190 + 5 * k, v.day_counts ? (*v.day_counts)[k] : std::optional<int>(v.day_count));
     return line;
 }
 

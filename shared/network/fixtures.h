@@ -1,6 +1,7 @@
 #pragma once
 // Writers of the network's files for tests and the demo disc, laid out column for column as the readers read
 // them.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -82,7 +83,9 @@ struct TendmValues {
     std::optional<double> sunshine_total = 0.0;
     std::optional<int> snow_increase_sum, snow_difference_9h_sum, snow_increase_max, snow_increase_max_day,
         snow_depth_max, snow_depth_max_time;
-    int day_count = 0; // written into every one of the 38 counts
+    int day_count = 0; // written into every one of the 38 counts, unless `day_counts` holds them
+    // The 38 counts one by one (index 0 the first), "//" where the station lacks the element.
+    std::optional<std::array<std::optional<int>, 38>> day_counts;
     int flag = 0;
 };
 std::string tendm_line(const TendmValues& v);

@@ -24,7 +24,8 @@ for table in "$here"/plants/*.tsv; do
             echo "plant \"$what\": no file $file on the disc"; failed=1; continue
         fi
         cp "$target" "$work/pristine"
-        sed -i "$script" "$target"
+        # Byte for byte: the records are binary and the registers in code page 932.
+        LC_ALL=C sed -i "$script" "$target"
         if cmp -s "$target" "$work/pristine"; then
             echo "plant \"$what\": the sed script changed nothing in $file"; failed=1
         elif "$demodisc" --check "$work/demo-disc" $suite >"$work/out" 2>&1; then

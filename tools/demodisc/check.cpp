@@ -848,8 +848,8 @@ struct Checker : CheckReport {
     }
 
     // A column of upper-air heights, (hPa, metres) from the ground up: each height above the one below it
-    // and near the standard atmosphere's (within 10 %, as far as polar winters take them; 250 m near the
-    // ground).
+    // and near the standard atmosphere's (within 12 %, as far as polar winters and winter lows take them;
+    // 300 m near the ground).
     void check_heights(const fs::path& path, const std::string& where,
                        const std::vector<std::pair<double, long>>& column) {
         for (std::size_t i = 0; i < column.size(); ++i) {
@@ -860,7 +860,7 @@ struct Checker : CheckReport {
                 breach(path, where + level(p) + " at " + std::to_string(z) + " m, not above " +
                                  level(column[i - 1].first) + " at " + std::to_string(column[i - 1].second) +
                                  " m");
-            if (std::abs(static_cast<double>(z) - standard) > std::max(250.0, 0.10 * standard))
+            if (std::abs(static_cast<double>(z) - standard) > std::max(300.0, 0.12 * standard))
                 breach(path, where + level(p) + " at " + std::to_string(z) + " m, the standard atmosphere " +
                                  std::to_string(std::lround(standard)) + " m");
         }

@@ -626,6 +626,45 @@ double aloft_westerly(const Aloft& a, double p, double month) {
     return 6 + (30 + 25 * winter) * jet * std::max(0.2, 1 - std::abs(std::abs(a.latitude) - 35) / 30);
 }
 
+double Wind::speed() const {
+    return std::hypot(u, v);
+}
+double Wind::direction() const {
+    if (u == 0 && v == 0)
+        return 360;
+    const double d = std::fmod(std::atan2(-u, -v) * 180 / 3.14159265358979 + 360, 360);
+    return d <= 0 ? 360 : d;
+}
+
+Wind friction_wind(const Aloft& a, Wind free, double p) {
+    const double depth = std::clamp((p - 850) / 150, 0.0, 1.0);
+    const double turn = (a.latitude < 0 ? -1 : 1) * 28 * depth * 3.14159265358979 / 180;
+    const double slow = 1 - 0.4 * depth;
+    return {slow * (free.u * std::cos(turn) - free.v * std::sin(turn)),
+            slow * (free.u * std::sin(turn) + free.v * std::cos(turn))};
+}
+
+Wind aloft_wind(const Aloft& a, double p, double month) {
+    const double season = aloft_season(month) * (a.amplitude < 0 ? -1 : 1);
+    const double summer = std::max(0.0, season), winter = std::max(0.0, -season);
+    const double km = standard_height(p) / 1000;
+    const double low = std::clamp((p - 400) / 600, 0.0, 1.0);
+    const double jet = aloft_westerly(a, p, month) - 6;
+    // The tropospheric westerlies fade above the tropopause, where the stratosphere's own winds begin.
+    const double background = (6 - 4 * summer * low) * std::exp(-std::max(0.0, km - 16) / 4);
+    const double strat = std::pow(std::clamp((km - 18) / 42, 0.0, 1.0), 1.2) * (80 * winter - 55 * summer);
+    const double reach = std::min(1.0, std::abs(a.latitude) / 35);
+    Wind w;
+    w.u = background + jet + strat * reach;
+    w.v = low * (3.5 * summer - 4.5 * winter) * (a.latitude < 0 ? -0.5 : 1);
+    // The jet's mean flow comes a little from the southwest; the planetary waves leave the stratosphere's mean
+    // winds a small meridional part that changes with height.
+    w.v += 0.05 * jet * (a.latitude < 0 ? -1 : 1);
+    if (km > 15)
+        w.v += 3 * std::sin((km - 15) / 9) * reach;
+    return friction_wind(a, w, p);
+}
+
 double yearly_mean(const Station& s) {
     double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland;
     if (s.latitude > 40)
@@ -765,7 +804,11 @@ int none_code(int year) {
 }
 
 Stats statistics(const Station& s, int year, int month, int period) {
-    const Year& y = year_of(s, year);
+    return statistics(s, year_of(s, year), month, period);
+}
+
+Stats statistics(const Station& s, const Year& y, int month, int period) {
+    const int year = y.year;
     const std::span<const Day> days = y.period(month, period);
     Stats st;
     const int plain = plain_code(year), none = none_code(year);
@@ -917,11 +960,15 @@ void put_statistics(s10::LineBuilder& line, const Stats& st) {
 }
 
 std::string statistics_file(const Station& s, int year) {
+    return statistics_file(s, year_of(s, year));
+}
+
+std::string statistics_file(const Station& s, const Year& y) {
     std::vector<s10::LineBuilder> lines;
     for (int m = 1; m <= 12; ++m)
         for (int p = 1; p <= 4; ++p) {
-            s10::LineBuilder l(s.index(), year, m, p);
-            put_statistics(l, statistics(s, year, m, p));
+            s10::LineBuilder l(s.index(), y.year, m, p);
+            put_statistics(l, statistics(s, y, m, p));
             lines.push_back(l);
         }
     return s10::statistics_file(lines);

@@ -9,6 +9,7 @@
 #include "tools/demodisc/rain_climate.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -107,6 +108,28 @@ double aloft_season(double month);                                // -1 in late 
 double aloft_temperature(const Aloft& a, double z, double month); // degrees at z metres
 double aloft_height(const Aloft& a, double p, double month);      // geopotential metres of p hPa
 double aloft_westerly(const Aloft& a, double p, double month);    // m/s
+// The mean wind of a month at p hPa, m/s towards the east (u) and the north (v): the winter monsoon's
+// northwesterly and the summer's southerly near the ground, the jet above, the stratosphere's westerlies of
+// winter and easterlies of summer growing with height to the mesosphere; below 850 hPa the ground's friction
+// slows the wind and backs it, so that it veers and grows with height.
+struct Wind {
+    double u = 0, v = 0;
+    double speed() const;
+    double direction() const; // where it blows from, degrees 0 < d <= 360 (360 for a calm)
+};
+Wind aloft_wind(const Aloft& a, double p, double month);
+// How far a day's wind strays from its month's mean, m/s in each component: more where the wind is strong.
+inline double aloft_wind_spread(const Wind& mean) {
+    return 3 + 0.2 * mean.speed();
+}
+// The mean of the days' speeds about a mean wind with that spread (the scalar mean beside the vector's).
+inline double aloft_scalar_speed(const Wind& mean) {
+    const double s = aloft_wind_spread(mean);
+    return std::sqrt(mean.u * mean.u + mean.v * mean.v + 1.5708 * s * s);
+}
+// A wind of the friction layer at p hPa from the free air's wind above it: slower and backed (in the south
+// veered) nearer the ground.
+Wind friction_wind(const Aloft& a, Wind free, double p);
 
 // One hour of the snow on the ground: `snow` (cm) takes the hour's fall at `temperature` and `precipitation`
 // (mm), melts and settles; returns the centimetres fallen.
@@ -146,12 +169,15 @@ struct Stats {
 
 // month 1..12 with period 1..4; month 0 the year (its day fields then hold month * 100 + day).
 Stats statistics(const Station& s, int year, int month, int period);
+// The same of a year made anew (year_made), for the many station-years a part writes once.
+Stats statistics(const Station& s, const Year& y, int month, int period);
 
 // The statistics line of a station's month and period, every element and further cell at its columns.
 void put_statistics(shared::s10dm::LineBuilder& line, const Stats& st);
 
 // The statistics file of a station's year: every month's three 10-day periods and the month.
 std::string statistics_file(const Station& s, int year);
+std::string statistics_file(const Station& s, const Year& y);
 
 // The code of a plain value and of a value of no phenomenon in a year's coding.
 int plain_code(int year);

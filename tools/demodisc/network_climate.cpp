@@ -159,6 +159,44 @@ const std::array<Figures, 13>& normals(long number) {
     return made.emplace(number, n).first->second;
 }
 
+std::array<std::optional<int>, 38> day_counts(std::span<const shared::network::NetworkDayRecord> days) {
+    using R = shared::network::NetworkDayRecord;
+    namespace net = shared::network;
+    std::array<std::optional<int>, 38> out{};
+    std::size_t k = 0;
+    // One count: the days whose value passes, none when the element is missing on every day.
+    auto count = [&](auto value, auto passes) {
+        int n = 0;
+        bool seen = false;
+        for (const R& d : days) {
+            const double v = value(d);
+            if (v == net::kMissing || v == net::kMissingReal)
+                continue;
+            seen = true;
+            n += passes(v);
+        }
+        out[k++] = seen ? std::optional<int>(std::min(n, 99)) : std::nullopt;
+    };
+    auto at_least = [&](auto value, std::initializer_list<double> limits) {
+        for (double limit : limits)
+            count(value, [limit](double v) { return v >= limit; });
+    };
+    auto below = [&](auto value, double limit) { count(value, [limit](double v) { return v < limit; }); };
+    at_least([](const R& d) { return double(d.precipitation_total); }, {1, 10, 30, 50, 70, 100});
+    at_least([](const R& d) { return double(d.wind_speed_max); }, {10, 15, 20, 30});
+    below([](const R& d) { return d.temperature_mean; }, 0);
+    at_least([](const R& d) { return d.temperature_mean; }, {25});
+    below([](const R& d) { return d.temperature_max; }, 0);
+    at_least([](const R& d) { return d.temperature_max; }, {25, 30, 35});
+    below([](const R& d) { return d.temperature_min; }, 0);
+    at_least([](const R& d) { return d.temperature_min; }, {25});
+    below([](const R& d) { return d.sunshine; }, 0.1);
+    at_least([](const R& d) { return double(d.snow_increase_sum); }, {3, 5, 10, 20, 50, 100});
+    at_least([](const R& d) { return double(d.snow_difference_9h); }, {3, 5, 10, 20, 50, 100});
+    at_least([](const R& d) { return double(d.snow_depth_max); }, {3, 5, 10, 20, 50, 100, 200});
+    return out;
+}
+
 void side_by_side(std::size_t n, const std::function<void(std::size_t)>& f) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {

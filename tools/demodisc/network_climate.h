@@ -5,10 +5,12 @@
 // normals are all made from it.
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/rain_climate.h"
+#include "shared/network/records.h"
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace demodisc::network {
@@ -167,6 +169,14 @@ Figures figures(std::span<const climate::Day> days);
 // The station's normals, months 1 to 12: what its months are on average in the climate, and the snow's
 // figures the means over kNormalsFirst..kNormalsLast of its months' days.
 const std::array<Figures, 13>& normals(long number);
+
+// The 38 day counts of a 10-day period or month as the 10-day/monthly files keep them, counted from the
+// period's lines of the daily file: days of 1, 10, 30, 50, 70 and 100 mm or more; of a maximum wind of 10,
+// 15, 20 and 30 m/s or more; of a mean temperature below 0 and of 25 degrees or more; of a maximum below 0,
+// of 25, 30 and 35 or more; of a minimum below 0 and of 25 or more; of sunshine below 0.1 hour; of a snow
+// increase, and of a 09:00 difference, of 3, 5, 10, 20, 50 and 100 cm or more; of snow 3, 5, 10, 20, 50, 100
+// and 200 cm deep or more. An element the station does not observe (missing on every day) has no count.
+std::array<std::optional<int>, 38> day_counts(std::span<const shared::network::NetworkDayRecord> days);
 
 // Calls f(0) .. f(n - 1) on a few threads side by side: for work on the long series whose results do not
 // depend on the order (each station-year its own).

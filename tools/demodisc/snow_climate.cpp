@@ -108,4 +108,54 @@ std::vector<std::vector<Day>> seasons(const climate::Station& s, int first, int 
     return out;
 }
 
+namespace {
+
+// The days of a cold season in order: from the first of month `from` of the autumn's year to the end of month
+// `to` of the next.
+std::vector<const climate::Day*> season_days(const climate::Year& autumn, int from, const climate::Year& spring,
+                                             int to) {
+    std::vector<const climate::Day*> days;
+    for (int m = from; m <= 12; ++m)
+        for (const climate::Day& d : autumn.period(m, 4))
+            days.push_back(&d);
+    for (int m = 1; m <= to; ++m)
+        for (const climate::Day& d : spring.period(m, 4))
+            days.push_back(&d);
+    return days;
+}
+
+} // namespace
+
+std::array<FirstLast, 3> first_last(const climate::Year& autumn, const climate::Year& spring) {
+    const std::vector<const climate::Day*> days = season_days(autumn, 10, spring, 6);
+    bool (*const kinds[3])(const climate::Day&) = {frost_day, snow_day, ice_day};
+    std::array<FirstLast, 3> out{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        FirstLast& f = out[k];
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            if (!kinds[k](*days[i]))
+                continue;
+            if (f.first_offset == 0)
+                f.first_offset = static_cast<int>(i) + 1, f.first_month = days[i]->month, f.first_day = days[i]->day;
+            f.last_offset = static_cast<int>(i) + 1, f.last_month = days[i]->month, f.last_day = days[i]->day;
+        }
+        if (f.first_offset > 0)
+            f.days = f.last_offset - f.first_offset + 1;
+    }
+    return out;
+}
+
+Cap first_cap(const climate::Station& office, double summit, const climate::Year& autumn, const climate::Year& winter) {
+    const std::vector<const climate::Day*> days = season_days(autumn, 9, winter, 2);
+    const double lapse = 0.0058 * (summit - office.height);
+    bool lying = false;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        const climate::Day& d = *days[i];
+        lying = lying || (d.precipitation >= 0.5 && d.mean_temperature - lapse < -1.5);
+        if (lying && d.cloud <= 6.5)
+            return {d.month, d.day, static_cast<int>(i) + 1};
+    }
+    return {};
+}
+
 } // namespace demodisc::snow

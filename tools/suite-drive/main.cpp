@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     register_all_programs();
     platform::headless::ScriptOptions options;
     bool desktop = false, monkey = false, monkey_child = false;
-    std::string seconds, seed, disc, log, scratch;
+    std::string seconds, seed, disc, log, scratch, road, road_steps, summary;
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         auto is = [&](const char* flag) { return std::strcmp(argv[i], flag) == 0 && i + 1 < argc; };
@@ -49,6 +49,12 @@ int main(int argc, char** argv) {
             log = argv[++i];
         else if (is("--scratch"))
             scratch = argv[++i];
+        else if (is("--road"))
+            road = argv[++i];
+        else if (is("--road-steps"))
+            road_steps = argv[++i];
+        else if (is("--summary"))
+            summary = argv[++i];
         else
             rest.push_back(argv[i]);
     }
@@ -66,7 +72,8 @@ int main(int argc, char** argv) {
         }
         if (!ok) {
             std::fprintf(stderr,
-                         "usage: suite-drive --desktop --monkey SECONDS [--seed N] [--disc DIR] PROGRAM\n");
+                         "usage: suite-drive --desktop --monkey SECONDS [--seed N] [--disc DIR] [--road SCRIPT] "
+                         "PROGRAM\n");
             return 2;
         }
         m.program = rest[0];
@@ -74,10 +81,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "suite-drive: unknown program '%s'\n", m.program.c_str());
             return 2;
         }
+        m.road = road.empty() ? road : std::filesystem::absolute(road).string();
         if (monkey_child) {
             m.dir = options.dir;
             m.log = log;
             m.scratch = scratch;
+            m.summary = summary;
+            m.road_steps = std::atoi(road_steps.c_str());
             return platform::qt::run_monkey_child(m);
         }
         m.disc = disc;

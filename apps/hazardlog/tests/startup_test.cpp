@@ -217,8 +217,13 @@ TEST(HazardlogStartup, ShippedCodeTablesLoad) {
     EXPECT_EQ(t->fuken_chiten[44], 662);
     EXPECT_EQ(t->fuken_chiten[91], 936);
     EXPECT_EQ(t->kansho_count, 64);
-    EXPECT_EQ(t->ijyo_name[1], "大雨");
-    EXPECT_EQ(t->saigai_name[1], "浸水害");
+    // The kinds by the codes the records carry, which hazardstats' own table names alike.
+    EXPECT_EQ(t->ijyo_name[10], "大雨");
+    EXPECT_EQ(t->ijyo_name[30], "大雪");
+    EXPECT_EQ(t->ijyo_name[1], "");
+    EXPECT_EQ(t->saigai_name[10], "浸水害");
+    EXPECT_EQ(t->saigai_name[40], "雪害");
+    EXPECT_EQ(t->higai_name[25], "非住家被害");
     EXPECT_EQ(t->kishouchi_unit[10], "hPa");
     EXPECT_EQ(t->higai70_bunrui[1], "鉄道：運休");
     EXPECT_EQ(t->higai71_count, 7);

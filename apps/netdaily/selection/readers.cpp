@@ -1,5 +1,6 @@
 #include "apps/netdaily/selection/readers.h"
 
+#include "shared/formats/file_limit.h"
 #include "shared/network/files.h"
 
 #include "platform/text/number_format.h"
@@ -63,7 +64,7 @@ OpenedFile open_checked(const std::string& path, const std::string& station, con
     OpenedFile f;
     auto lines = net::read_lines(path);
     if (!lines) {
-        ++report.files_missing;
+        report.unread(path);
         return f;
     }
     if (lines->size() < 2 || !net::head_matches((*lines)[1], station, yyyymm)) {
@@ -224,9 +225,10 @@ ReadReport read_juntsuki(const State& st, const std::string& station, JuntsukiTa
     ReadReport report;
     for (int p = 0; p <= 4; ++p)
         t[static_cast<std::size_t>(p)] = missing_10dm_record(p);
-    auto lines = net::read_lines(net::tendm_file_path(st.data_path, st.sel_yyyymm, st.area_code, station));
+    const std::string path = net::tendm_file_path(st.data_path, st.sel_yyyymm, st.area_code, station);
+    auto lines = net::read_lines(path);
     if (!lines) {
-        ++report.files_missing;
+        report.unread(path);
         return report;
     }
     for (const std::string& line : *lines) {
@@ -241,6 +243,25 @@ ReadReport read_juntsuki(const State& st, const std::string& station, JuntsukiTa
 }
 
 } // namespace
+
+void ReadReport::unread(const std::string& path) {
+    ++files_missing;
+    std::string text = shared::too_large_text_if("ファイル", path, net::kMaxStationFileBytes);
+    if (!text.empty())
+        too_large.push_back(std::move(text));
+}
+
+void tell_too_large(platform::ui::App& app, const ReadReport& report) {
+    for (const std::string& text : report.too_large)
+        app.msgbox(text, platform::ui::mb::Exclamation);
+}
+
+void ReadReport::add(const ReadReport& other) {
+    files_missing += other.files_missing;
+    heads_rejected += other.heads_rejected;
+    lines_skipped += other.lines_skipped;
+    too_large.insert(too_large.end(), other.too_large.begin(), other.too_large.end());
+}
 
 double fixed4(double v) {
     return platform::text::vb_round(v, 4);

@@ -2,11 +2,13 @@
 // The readers of a station's month: the hourly, daily and 10-day/monthly files into the arrays of the data
 // window and of the element-table window. GUI-free: the window passes the selection and the display form.
 #include "apps/netdaily/selection/selection_state.h"
+#include "platform/ui/app.h"
 #include "shared/network/records.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace netdaily {
 
@@ -67,7 +69,17 @@ struct ReadReport {
     int files_missing = 0;  // files that could not be opened
     int heads_rejected = 0; // files whose head names another station or month
     int lines_skipped = 0;  // lines whose day, hour or period lies outside the tables
+    // The messages naming each file refused unread for its size: a station's missing file shows its values
+    // as lacking without a word, but a huge file in its place would look the same and is told.
+    std::vector<std::string> too_large;
+
+    // A station file that could not be read: counted as missing, and told where it was too large.
+    void unread(const std::string& path);
+    void add(const ReadReport& other);
 };
+
+// A box for each file refused for its size, once the read is done.
+void tell_too_large(platform::ui::App& app, const ReadReport& report);
 
 // The data window's readers (one-station form at chiten_pos, or the area form for sel_day).
 ReadReport hour_data_read(State& st, bool area_form, HourTable& t);

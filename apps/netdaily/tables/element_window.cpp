@@ -87,9 +87,8 @@ void ElementWindow::on_load() {
         fuken_day_read();
         if (last_read.files_missing == 0 && last_read.heads_rejected == 0)
             ++stations_read;
-        total.files_missing += last_read.files_missing;
-        total.heads_rejected += last_read.heads_rejected;
         juntsuki_data_read();
+        total.add(last_read);
     };
     if (st.display_kind == 3) {
         mnu_yososelect.enabled(false);
@@ -143,6 +142,7 @@ void ElementWindow::on_load() {
     app().mouse_pointer(ui::pointer::Arrow);
     if (p_.Form11.loaded())
         p_.Form11.unload();
+    tell_too_large(app(), last_read);
 }
 
 void ElementWindow::element_menu(int code) {
@@ -195,6 +195,7 @@ void ElementWindow::juntsuki_data_read() {
     app().mouse_pointer(ui::pointer::Hourglass);
     ReadReport r = element_juntsuki_read(p_.st, read_pos, element_juntsuki_table);
     last_read.lines_skipped += r.lines_skipped;
+    last_read.too_large.insert(last_read.too_large.end(), r.too_large.begin(), r.too_large.end());
 }
 
 } // namespace netdaily

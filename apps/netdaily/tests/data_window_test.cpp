@@ -343,6 +343,26 @@ TEST_F(DataWindowTest, RainOnlyAndTwoElementStationsShowWhatTheyObserve) {
     EXPECT_EQ(d.grid("Form2.MSFlexGrid1").cols(), 28);
 }
 
+// A huge file in a station file's place is not taken for a missing one: the user is told which file is too
+// large and the bound, once for each file, and the table opens with what could be read.
+TEST_F(DataWindowTest, AHugeStationFileIsToldAsTooLarge) {
+    const fs::path day = t.data() / "vovezo/daily/200601/area44/rd44132_200601.csv";
+    ASSERT_TRUE(fs::exists(day));
+    fs::resize_file(day, 2ull << 30);
+    open("2006", "1", "Option4", "Option6", 44);
+    d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_NE(d.box(), nullptr);
+    const std::string text = d.box()->msg.prompt;
+    EXPECT_EQ(text.rfind("ファイルが大きすぎるため読み込めません\r", 0), 0u) << text;
+    EXPECT_NE(text.find("rd44132_200601.csv\r大きさ 2147483648 バイト（読み込めるのは 16777216 バイトまで）"),
+              std::string::npos)
+        << text;
+    d.answer("ok");
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(d.form("Form2").visible());
+}
+
 TEST_F(DataWindowTest, SnowMonth) {
     one_station("11046浜頓別  (積雪)", "Option5");
     const std::string g = "Form2.MSFlexGrid1";

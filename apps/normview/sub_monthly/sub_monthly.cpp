@@ -1,6 +1,7 @@
 #include "apps/normview/sub_monthly/sub_monthly.h"
 
 #include "platform/text/number_format.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 namespace normview {
@@ -13,8 +14,17 @@ std::string normals_path(const std::string& data_path, const char* folder, const
     return data_path + "\\normal_surface\\" + folder + "\\" + prefix + station + ".csv";
 }
 
-void warn_unread(ui::App& app, const std::string& path) {
-    app.msgbox("平年値のファイルを読み込めませんでした。\r\n" + path, ui::mb::Exclamation);
+void warn_unread(ui::App& app, const std::vector<std::string>& paths) {
+    std::string unread;
+    for (const std::string& path : paths) {
+        std::string large = shared::too_large_text_if("平年値のファイル", path, nr::kMaxNormalsFileBytes);
+        if (!large.empty())
+            app.msgbox(large, ui::mb::Exclamation);
+        else
+            unread += "\r\n" + path;
+    }
+    if (!unread.empty())
+        app.msgbox("平年値のファイルを読み込めませんでした。" + unread, ui::mb::Exclamation);
 }
 
 std::string normals_text(std::int32_t v, bool tenths, const char* tenths_format) {

@@ -23,9 +23,13 @@ inline constexpr const char* kDailyPrefix = "nml_sfc_d_";
 // "「Ａ４タテ」用紙  2 枚  印刷されます。印刷を続けますか？" with the paper words given.
 std::string portrait_question(const std::string& paper, int sheets);
 
-// The table window's warning when a station's file cannot be read, naming the path: the window still opens
-// with its headings and blank values.
-void warn_unread(platform::ui::App& app, const std::string& path);
+// The table window's warning when a station's files cannot be read, naming the paths: the window still opens
+// with its headings and blank values. A file larger than any normals file is named as too large, with the
+// reader's bound, in a box of its own.
+void warn_unread(platform::ui::App& app, const std::vector<std::string>& paths);
+inline void warn_unread(platform::ui::App& app, const std::string& path) {
+    warn_unread(app, std::vector<std::string>{path});
+}
 
 // "-" for not applicable, " " for missing, else the value in tenths ("##0.0" or another format) or whole.
 std::string normals_text(std::int32_t v, bool tenths, const char* tenths_format = "##0.0");

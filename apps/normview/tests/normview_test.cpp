@@ -4,6 +4,7 @@
 #include "apps/normview/tests/test_tree.h"
 #include "platform/files/io.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/normals/normals_record.h"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +292,7 @@ TEST(NormviewBadFiles, AThreeMonthFileWithoutTheStationGivesBlanksAndNoMessage) 
 }
 
 // Whatever stands in place of the station's monthly file, the table opens and the message names the file it
-// could not read; LF line ends read as CR LF.
+// could not read (a huge one as too large); LF line ends read as CR LF.
 TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
     using fx::BadFile;
     register_normview();
@@ -311,6 +312,17 @@ TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
         if (kind == BadFile::lf_only) {
             EXPECT_EQ(d.box(), nullptr);
             EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), "70"); // a line after the first
+        } else if (kind == BadFile::huge) {
+            // Not unreadable but too large: the file, its size and the reader's bound.
+            ASSERT_NE(d.box(), nullptr);
+            const std::string text = d.box()->msg.prompt;
+            EXPECT_EQ(text.rfind("平年値のファイルが大きすぎるため読み込めません\r", 0), 0u) << text;
+            EXPECT_NE(text.find("nml_sfc_m_47401.csv\r大きさ "), std::string::npos) << text;
+            EXPECT_NE(text.find(" バイト（読み込めるのは " + std::to_string(shared::normals::kMaxNormalsFileBytes) +
+                                " バイトまで）"),
+                      std::string::npos)
+                << text;
+            d.answer("ok");
         } else {
             ASSERT_NE(d.box(), nullptr);
             EXPECT_NE(d.box()->msg.prompt.find("読み込めませんでした"), std::string::npos);

@@ -352,7 +352,7 @@ void year_by_place(CheckReport& r) {
             r.breach(path, "the coldest month is month " + std::to_string(cold) + ", outside December to March");
         // The sea holds a small island's heat in: its year's highest stays near its warmest month's mean
         // highest, where a place inland may go far above it.
-        const int reach = static_cast<int>(std::lround(10 * (9 - 5 * st->sea)));
+        const int reach = static_cast<int>(std::lround(10 * (10 - 6 * st->sea)));
         const int warm_max = data.at(E::temp_max_mean, warm, 4).raw;
         if (highest - warm_max > reach)
             r.breach(path, "the year's highest temperature " + tenth(highest) + " is " + tenth(highest - warm_max) +

@@ -41,26 +41,36 @@ void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
         for (int level : kLevels) {
             const cl::Aloft air = s.air();
             std::array<std::array<double, 13>, 9> v{};
+            double su = 0, sv = 0;
             for (int m = 1; m <= 12; ++m) {
                 const auto i = static_cast<std::size_t>(m - 1);
                 const double z = cl::aloft_height(air, level, m);
                 const double t = cl::aloft_temperature(air, z, m) + (time == 21 ? -0.4 : 0);
-                const double u = cl::aloft_westerly(air, level, m);
+                const cl::Wind w = cl::aloft_wind(air, level, m);
                 v[1][i] = std::round(t * 10);
                 v[2][i] = std::round(std::max(10.0, 78 - 0.06 * (1000 - level)) + 8 * -winter(m));
-                v[3][i] = std::round(u * 10);
+                v[3][i] = std::round(cl::aloft_scalar_speed(w) * 10);
                 v[4][i] = std::round(z);
-                v[5][i] = std::round(u * 8.5);
-                v[6][i] = std::round(270 + 12 * winter(m) * (level > 500 ? 1 : -0.5));
-                v[7][i] = std::round(u * 8.4);
-                v[8][i] = std::round(u * 0.6 * winter(m));
+                // The vector's size and direction from its own components, as they are stored.
+                v[7][i] = std::round(w.u * 10);
+                v[8][i] = std::round(w.v * 10);
+                const cl::Wind stored{v[7][i] / 10, v[8][i] / 10};
+                v[5][i] = std::round(stored.speed() * 10);
+                v[6][i] = std::round(stored.direction());
+                su += w.u, sv += w.v;
             }
-            for (int e = 1; e <= 8; ++e) {
+            for (int e : {1, 2, 3, 4}) {
                 double sum = 0;
                 for (int i = 0; i < 12; ++i)
                     sum += v[static_cast<std::size_t>(e)][static_cast<std::size_t>(i)];
                 v[static_cast<std::size_t>(e)][12] = std::round(sum / 12);
             }
+            // The year's vector is the mean of the months' vectors.
+            v[7][12] = std::round(su / 12 * 10);
+            v[8][12] = std::round(sv / 12 * 10);
+            const cl::Wind year{v[7][12] / 10, v[8][12] / 10};
+            v[5][12] = std::round(year.speed() * 10);
+            v[6][12] = std::round(year.direction());
             static constexpr int kCodes[] = {0, 500, 2000, 2600, 8000, 8100, 8200, 8300, 8400};
             for (int e = 1; e <= 8; ++e) {
                 std::vector<fx::NormalsCell> cells;
@@ -102,13 +112,36 @@ void write_rocket(const demodisc::Disc& disc) {
         lines.push_back(afx::rocket_line(f));
     };
     auto month_of = [](int m) { return m == 13 ? 4 : m; }; // the year like a month of spring
+    // The month's mean wind at z km (the year's the mean of the months' vectors, its speed the months' mean).
+    auto pressure_at = [](double z) { return 55.3 * std::exp(-(z - 20) / 6.8); };
     auto wind_of = [&](double z, int m) {
-        return 10 + 40 * winter(month_of(m)) * std::sin(kPi * (z - 20) / 50);
+        if (m <= 12)
+            return cl::aloft_wind(air, pressure_at(z), m);
+        cl::Wind year;
+        for (int k = 1; k <= 12; ++k) {
+            const cl::Wind w = cl::aloft_wind(air, pressure_at(z), k);
+            year.u += w.u / 12, year.v += w.v / 12;
+        }
+        return year;
+    };
+    auto scalar_of = [&](double z, int m) {
+        if (m <= 12)
+            return cl::aloft_scalar_speed(wind_of(z, m));
+        double sum = 0;
+        for (int k = 1; k <= 12; ++k)
+            sum += cl::aloft_scalar_speed(wind_of(z, k)) / 12;
+        return sum;
+    };
+    auto tenth = [](double v) { return std::round(v * 10) / 10; };
+    // The vector's size and direction from its components as they are stored.
+    auto stored = [&](double z, int m) {
+        const cl::Wind w = wind_of(z, m);
+        return cl::Wind{tenth(w.u), tenth(w.v)};
     };
     auto fields = [&](int division, double z, double p_or_height) {
         line(division, division == 1 ? 200 : 8000, static_cast<int>(p_or_height), [&](int m) {
             if (division == 1) {
-                double p = 55.3 * std::exp(-(z - 20) / 6.8);
+                double p = pressure_at(z);
                 int exponent = static_cast<int>(std::floor(std::log10(p)));
                 char sign = exponent < 0 ? '-' : '+';
                 return afx::rocket_pressure(p / std::pow(10.0, exponent), sign, std::abs(exponent));
@@ -118,16 +151,14 @@ void write_rocket(const demodisc::Disc& disc) {
         line(division, 500, static_cast<int>(p_or_height), [&](int m) {
             return afx::rocket_value(std::round(cl::aloft_temperature(air, z * 1000, month_of(m)) * 10) / 10);
         });
-        line(division, 2600, static_cast<int>(p_or_height),
-             [&](int m) { return afx::rocket_value(std::round(std::abs(wind_of(z, m)) * 10) / 10 + 3); });
+        line(division, 2600, static_cast<int>(p_or_height), [&](int m) { return afx::rocket_value(tenth(scalar_of(z, m))); });
         line(division, 8100, static_cast<int>(p_or_height),
-             [&](int m) { return afx::rocket_value(std::round(std::abs(wind_of(z, m)) * 10) / 10); });
+             [&](int m) { return afx::rocket_value(tenth(stored(z, m).speed())); });
         line(division, 8200, static_cast<int>(p_or_height),
-             [&](int m) { return afx::rocket_value(wind_of(z, m) >= 0 ? 270 : 90); });
-        line(division, 8300, static_cast<int>(p_or_height),
-             [&](int m) { return afx::rocket_value(std::round(wind_of(z, m) * 10) / 10); });
+             [&](int m) { return afx::rocket_value(std::round(stored(z, m).direction())); });
+        line(division, 8300, static_cast<int>(p_or_height), [&](int m) { return afx::rocket_value(stored(z, m).u); });
         line(division, 8400, static_cast<int>(p_or_height), [&](int m) {
-            afx::RocketCell c = afx::rocket_value(std::round(winter(month_of(m)) * 15) / 10);
+            afx::RocketCell c = afx::rocket_value(stored(z, m).v);
             if (z > 60 && m == 7)
                 c.flag = '0'; // too few summer flights reached it
             return c;

@@ -1,15 +1,18 @@
-// The 10-day and monthly values viewer's demo data for twenty stations across Japan, with their readings, in
-// every year the disc has statistics for: 1985 with the station master (surface\smaster.index), 2003, 2004
-// and 2005 with the monthly station indexes of all twelve months (surface\genbo\YYYY\idsYYYYmm.csv); the
-// statistics of every month and period (snow in the north in winter, rain by the station's seasons) and
-// long-line daily files with their summary groups. The stations of the surface observation viewer's demo keep
+// The 10-day and monthly values viewer's demo data: twenty stations across Japan, with their readings, in
+// every year the disc has statistics for: 1985 with the station master (surface\smaster.index); 2003, 2004
+// and 2005 with the monthly station indexes of all twelve months (surface\genbo\YYYY\idsYYYYmm.csv), which
+// hold every station of the map from 稚内 to 南鳥島 as the statistics table's print ranges count them; the
+// statistics of every month and period (snow in the north in winter, rain by the station's seasons) of all
+// of them, and the twenty's long-line daily files with their summary groups. The stations of the surface observation viewer's demo keep
 // the files its own part writes (their 1985 daily files and their 2004 and 2005 statistics), and the annual
 // tables' part writes the statistics of 2003. And dadev's settings file in the installed suite.
 #include "apps/dadev/fixtures/dadev_writers.h"
 #include "shared/s10dm/fixture.h"
 #include "shared/shd/fixture.h"
 #include "tools/demodisc/climate.h"
+#include "shared/map/station_map_layout.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,13 +124,24 @@ dadev::fixtures::IndexFields index_record(const climate::Station& c) {
     return s;
 }
 
+// The stations of the monthly indexes: every station of the map, 稚内 to 南鳥島, as the print ranges of the
+// statistics table count them.
+std::vector<const climate::Station*> indexed() {
+    std::vector<const climate::Station*> out;
+    for (const auto& l : shared::map::station_labels())
+        if (const climate::Station* st = l.on_map ? climate::station(47000 + l.index) : nullptr)
+            out.push_back(st);
+    return out;
+}
+
 void write_disc(const demodisc::Disc& disc) {
     std::vector<dadev::fixtures::MasterFields> masters;
     std::vector<dadev::fixtures::IndexFields> index;
-    for (int i : kStations) {
+    for (int i : kStations)
         masters.push_back(master(*climate::station(i)));
-        index.push_back(index_record(*climate::station(i)));
-    }
+    const std::vector<const climate::Station*> all = indexed();
+    for (const climate::Station* st : all)
+        index.push_back(index_record(*st));
     std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
     std::sort(masters.begin(), masters.end(),
               [](const auto& a, const auto& b) { return a.station < b.station; });
@@ -139,6 +153,23 @@ void write_disc(const demodisc::Disc& disc) {
     for (int year : {2003, 2004, 2005})
         for (int m = 1; m <= 12; ++m)
             disc.write(dadev::fixtures::index_relative_path(year, m), dadev::fixtures::index_file(index));
+    // The viewer's own stations have their daily files too; the others of the indexes their statistics of
+    // 2004 and 2005 (2003's are the annual tables' part's), each year made once, a few stations side by side.
+    std::vector<std::string> files(all.size() * 2);
+    demodisc::network::side_by_side(all.size(), [&](std::size_t k) {
+        const climate::Station& st = *all[k];
+        const bool own = std::find(std::begin(kStations), std::end(kStations), st.index()) != std::end(kStations);
+        if (own)
+            return;
+        files[k * 2] = climate::statistics_file(st, climate::year_made(st, 2004));
+        files[k * 2 + 1] = climate::statistics_file(st, climate::year_made(st, 2005));
+    });
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const std::string station = std::to_string(all[k]->number);
+        for (std::size_t j = 0; j < 2; ++j)
+            if (!files[k * 2 + j].empty())
+                disc.write(s10::fixture_path(2004 + static_cast<int>(j), station), files[k * 2 + j]);
+    }
     for (int i : kStations) {
         const climate::Station& st = *climate::station(i);
         std::string station = std::to_string(st.number);

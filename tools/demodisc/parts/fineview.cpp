@@ -5,6 +5,7 @@
 #include "apps/fineview/fixtures/ten_minute_writer.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/network_climate.h"
+#include "tools/demodisc/ten_minute.h"
 
 #include <algorithm>
 #include <array>
@@ -92,10 +93,9 @@ std::int16_t item(const Station& st, int year, int month, int d, int h, int s, i
                          : d > 1 ? net::day_of(st.number, year, month, d - 1).hours[23]
                                  : hour;
     const long salt = (month * 32 + d) * 24 + h;
-    int flags = 0;
-    // A few slots with quality bits from 2003 on, and a no-value marker now and then.
-    if (year >= 2003 && noise(st.number, d, h * 6 + s) < 0.004)
-        flags = 16;
+    // The record's gaps (the quality bit of a missing slot, an hour without a value), as rainview knows them.
+    const auto gap = demodisc::ten_minute::rain_gap(st.number, year, month, d, h, s);
+    const int flags = gap == demodisc::ten_minute::Gap::missing ? 16 : 0;
     if (st.kind == 9) {
         if (k == 1)
             return static_cast<std::int16_t>(flags * 1000 + std::lround(hour.snow_depth));
@@ -107,7 +107,7 @@ std::int16_t item(const Station& st, int year, int month, int d, int h, int s, i
     if (k == 1) {
         const int rain = spread(net::hourly_rain(day)[static_cast<std::size_t>(h)] * 10, st.number, salt,
                                 {9999, 9999, 9999, 9999, 9999, 9999, 9999})[slot];
-        return static_cast<std::int16_t>(flags * 1000 + (noise(st.number, d, h + 300) < 0.002 ? 991 : rain));
+        return static_cast<std::int16_t>(flags * 1000 + (gap == demodisc::ten_minute::Gap::no_value ? 991 : rain));
     }
     const double along = s / 6.0;
     if (k == 2) {

@@ -1,170 +1,200 @@
-// The cold-season phenomena of 25 stations from 稚内 to 鹿児島 (surface\fsi\fsi.txt, cold-season years 1951 to
-// 2004) with plausible first and last dates of frost, snow and ice, remarks 1, 6, 8 and 9, breaks (some flagged
-// in 1990) and one station the station index lacks; the first-snow-cap files smsp01.csv and smsp02.csv with a
-// few office and mountain pairs for 1961 to 2005; and frostbook's settings file pointing at the disc.
+// The cold-season phenomena of 24 stations from 稚内 to 鹿児島 (surface\fsi\fsi.txt, cold-season years 1951 to
+// 2004): the first and last days of frost, snow and ice of each season from the climate's days there, the days
+// between them by the calendar, remarks 1 (not observed), 6 (no such day), 8 and 9 and breaks (some flagged in
+// 1990); the first-snow-cap files smsp01.csv and smsp02.csv, each office's mountains (one table each) for 1961
+// to 2005, the first cap seen from the office's own days; and frostbook's settings file pointing at the disc.
 #include "apps/frostbook/fixtures/fsi_writer.h"
 #include "apps/frostbook/fixtures/snow_cap_writer.h"
 #include "platform/text/cp932.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
+#include "tools/demodisc/snow_climate.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
+namespace climate = demodisc::climate;
+namespace snow = demodisc::snow;
 using frostbook::fixtures::day_code;
 using frostbook::fixtures::days_code;
 using frostbook::fixtures::FsiLineFields;
 
-struct Station {
-    int code;
-    int frost, snow, ice; // mean first date as days after 30 September (0: the phenomenon is rare)
-    int season;           // mean days between first and last
-};
-constexpr Station kStations[] = {
-    {401, 30, 38, 32, 190}, {407, 22, 30, 24, 205}, {412, 32, 35, 36, 185}, {418, 28, 45, 30, 200},
-    {430, 36, 45, 40, 170}, {575, 40, 45, 44, 165}, {582, 46, 52, 50, 150}, {584, 30, 45, 34, 185},
-    {590, 50, 65, 54, 140}, {604, 58, 62, 64, 120}, {605, 60, 65, 66, 115}, {610, 32, 50, 36, 180},
-    {615, 40, 75, 42, 160}, {636, 58, 80, 60, 120}, {662, 70, 95, 72, 90},  {670, 72, 98, 76, 85},
-    {759, 60, 75, 62, 115}, {765, 62, 78, 64, 110}, {772, 66, 85, 70, 95},  {807, 68, 72, 72, 95},
-    {817, 76, 78, 80, 80},  {819, 56, 75, 58, 125}, {827, 74, 88, 78, 80},  {893, 70, 90, 74, 85},
-    {950, 60, 70, 62, 110}, // not in the station index
-};
+// The stations of the cold-season file, 稚内 to 鹿児島.
+constexpr int kStations[] = {401, 407, 412, 418, 430, 575, 582, 584, 590, 604, 605, 610,
+                             615, 636, 662, 670, 759, 765, 772, 807, 817, 819, 827, 893};
 
-struct Random {
-    std::uint32_t s;
-    int below(int n) {
-        s = s * 1664525u + 1013904223u;
-        return static_cast<int>((s >> 8) % static_cast<std::uint32_t>(n));
-    }
-};
+constexpr int kFirstSeason = 1951, kLastSeason = 2004; // cold-season years (October of the year before on)
+constexpr int kFirstCap = 1961, kLastCap = 2005;
 
-// The month and day of a day after 30 September.
-std::pair<int, int> date_of(int offset) {
-    static constexpr int kLengths[] = {31, 30, 31, 31, 28, 31, 30, 31, 30};
-    static constexpr int kMonths[] = {10, 11, 12, 1, 2, 3, 4, 5, 6};
-    offset = std::clamp(offset, 1, 270);
-    for (int i = 0; i < 9; ++i) {
-        if (offset <= kLengths[i])
-            return {kMonths[i], offset};
-        offset -= kLengths[i];
-    }
-    return {6, 30};
-}
-
-std::string record(int year, int offset, char remark) {
-    auto [m, d] = date_of(offset);
-    char b[16];
-    std::snprintf(b, sizeof b, "%04d%02d%02d%c", year, m, d, remark);
-    return b;
-}
-
-std::string fsi_text() {
-    std::vector<FsiLineFields> lines;
-    for (const Station& st : kStations) {
-        Random rnd{static_cast<std::uint32_t>(st.code) * 7919u};
-        int earliest[3] = {999, 999, 999}, latest[3] = {0, 0, 0};
-        int earliest_year[3] = {}, latest_year[3] = {};
-        std::vector<FsiLineFields> station_lines;
-        const int means[3] = {st.frost, st.snow, st.ice};
-        for (int y = 1951; y <= 2004; ++y) {
-            FsiLineFields s;
-            s.station = st.code, s.season_year = y;
-            for (int e = 0; e < 3; ++e) {
-                std::size_t c = static_cast<std::size_t>(e) * 3 + 1;
-                int first = means[e] + rnd.below(31) - 15;
-                int last = first + st.season - (e == 1 ? 20 : 0) + rnd.below(31) - 15;
-                if (st.code >= 817 && e == 2 && rnd.below(4) == 0) {
-                    // No ice that season.
-                    s.value[c] = day_code(0, 0, 1), s.value[c + 1] = day_code(0, 0, 1), s.value[c + 2] = days_code(0, 1);
-                    continue;
-                }
-                if (y < 1956 && e == 2 && st.code == 662) {
-                    // Not observed in the first seasons.
-                    s.value[c] = day_code(0, 0, 6), s.value[c + 1] = day_code(0, 0, 6), s.value[c + 2] = days_code(0, 6);
-                    continue;
-                }
-                auto [fm, fd] = date_of(first);
-                auto [lm, ld] = date_of(last);
-                s.value[c] = day_code(fm, fd);
-                s.value[c + 1] = day_code(lm, ld);
-                s.value[c + 2] = days_code(last - first + 1);
-                if (first < earliest[e])
-                    earliest[e] = first, earliest_year[e] = first > 92 ? y : y - 1;
-                if (last > latest[e])
-                    latest[e] = last, latest_year[e] = last > 92 ? y : y - 1;
-            }
-            // A relocation in 1990 breaks the frost statistics of some stations, and a few single years
-            // have a broken snow value.
-            if (y == 1990 && st.code % 3 == 0)
-                s.flag[1] = s.flag[2] = 1;
-            if (y == 1977 && st.code % 5 == 2)
-                s.flag[4] = 2;
-            station_lines.push_back(s);
-        }
-        for (auto& s : station_lines) {
-            for (int e = 0; e < 3; ++e) {
-                std::size_t k = static_cast<std::size_t>(e) + 1, c = static_cast<std::size_t>(e) * 3 + 1;
-                // The snow dates of the record are the nine-remark kind (a value taken from another source).
-                char remark = e == 1 ? '9' : '8';
-                s.earliest[k] = record(earliest_year[e], earliest[e], remark);
-                s.latest[k] = record(latest_year[e], latest[e], remark);
-                s.start[c] = "1951";
-                s.start[c + 1] = st.code % 3 == 0 && e == 0 ? "1990" : "1951";
-            }
-        }
-        lines.insert(lines.end(), station_lines.begin(), station_lines.end());
-    }
-    return frostbook::fixtures::fsi_file(lines);
-}
-
+// An office and a mountain it watches for the first snow cap.
 struct Pair {
     int office, mountain;
     const char* name;
     const char* kana;
-    int mean; // days after 30 September
+    double summit; // metres
 };
-constexpr Pair kCaps1[] = {{412, 106, "手稲山", "ていねやま", 20},   {584, 208, "岩手山", "いわてさん", 25},
-                           {590, 214, "蔵王山", "ざおうざん", 40},   {610, 312, "浅間山", "あさまやま", 35},
-                           {662, 325, "富士山", "ふじさん", 5},      {638, 325, "富士山", "ふじさん", 2}};
-constexpr Pair kCaps2[] = {{662, 325, "富士山", "ふじさん", 5},      {807, 503, "脊振山", "せふりさん", 70},
-                           {759, 406, "伊吹山", "いぶきやま", 60},   {605, 302, "白山", "はくさん", 25},
-                           {765, 401, "大山", "だいせん", 45},       {819, 510, "高岳", "たかだけ", 55}};
+constexpr Pair kCaps1[] = {{412, 106, "手稲山", "ていねやま", 1023}, {584, 208, "岩手山", "いわてさん", 2038},
+                           {590, 214, "蔵王山", "ざおうざん", 1841}, {610, 312, "浅間山", "あさまやま", 2568},
+                           {662, 325, "富士山", "ふじさん", 3776},   {638, 325, "富士山", "ふじさん", 3776}};
+constexpr Pair kCaps2[] = {{807, 503, "脊振山", "せふりさん", 1055}, {759, 406, "伊吹山", "いぶきやま", 1377},
+                           {605, 302, "白山", "はくさん", 2702},     {765, 401, "大山", "だいせん", 1729},
+                           {819, 510, "高岳", "たかだけ", 1592}};
 
-std::string caps_text(const Pair* pairs, std::size_t n) {
+// What one station's years give: the cold-season lines of a station of the file, the first snow caps of
+// the mountains it watches.
+struct Made {
+    std::vector<std::array<snow::FirstLast, 3>> seasons; // kFirstSeason ..
+    std::vector<std::vector<snow::Cap>> caps;                  // by pair, kFirstCap ..
+};
+
+Made made_of(int index, const std::vector<const Pair*>& pairs, bool phenomena) {
+    const climate::Station& s = *climate::station(index);
+    Made out;
+    out.caps.resize(pairs.size());
+    const int first = phenomena ? kFirstSeason - 1 : kFirstCap - 1;
+    climate::Year autumn = climate::year_made(s, first);
+    for (int y = first + 1; y <= kLastCap; ++y) {
+        climate::Year spring = climate::year_made(s, y);
+        if (phenomena && y <= kLastSeason)
+            out.seasons.push_back(snow::first_last(autumn, spring));
+        if (y >= kFirstCap)
+            for (std::size_t k = 0; k < pairs.size(); ++k)
+                out.caps[k].push_back(snow::first_cap(s, pairs[k]->summit, autumn, spring));
+        autumn = std::move(spring);
+    }
+    return out;
+}
+
+std::string record(int year, int month, int day, char remark) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%04d%02d%02d%c", year, month, day, remark);
+    return b;
+}
+
+// The season order of a date: October first, June last.
+int season_order(int month, int day) {
+    return (month >= 9 ? month - 9 : month + 3) * 100 + day;
+}
+
+std::vector<FsiLineFields> fsi_lines(int code, const Made& made) {
+    std::vector<FsiLineFields> lines;
+    // The record's earliest first and latest last date of each phenomenon, with their calendar years.
+    int earliest[3] = {9999, 9999, 9999}, latest[3] = {0, 0, 0};
+    std::string earliest_text[3], latest_text[3];
+    for (int y = kFirstSeason; y <= kLastSeason; ++y) {
+        FsiLineFields s;
+        s.station = code, s.season_year = y;
+        const auto& season = made.seasons[static_cast<std::size_t>(y - kFirstSeason)];
+        for (int e = 0; e < 3; ++e) {
+            const std::size_t c = static_cast<std::size_t>(e) * 3 + 1;
+            const snow::FirstLast& f = season[static_cast<std::size_t>(e)];
+            if (y < 1956 && e == 2 && code == 662) {
+                // Not observed in the first seasons.
+                s.value[c] = day_code(0, 0, 1), s.value[c + 1] = day_code(0, 0, 1), s.value[c + 2] = days_code(0, 1);
+                continue;
+            }
+            if (!f.seen()) {
+                // No such day that season.
+                s.value[c] = day_code(0, 0, 6), s.value[c + 1] = day_code(0, 0, 6), s.value[c + 2] = days_code(0, 6);
+                continue;
+            }
+            s.value[c] = day_code(f.first_month, f.first_day);
+            s.value[c + 1] = day_code(f.last_month, f.last_day);
+            s.value[c + 2] = days_code(f.days);
+            const char remark = e == 1 ? '9' : '8'; // the snow dates of the record are taken from another source
+            const int a = season_order(f.first_month, f.first_day), b = season_order(f.last_month, f.last_day);
+            if (a < earliest[e])
+                earliest[e] = a, earliest_text[e] = record(f.first_month >= 10 ? y - 1 : y, f.first_month, f.first_day, remark);
+            if (b >= latest[e])
+                latest[e] = b, latest_text[e] = record(f.last_month >= 10 ? y - 1 : y, f.last_month, f.last_day, remark);
+        }
+        // A relocation in 1990 breaks the frost statistics of some stations, and a few single years
+        // have a broken snow value.
+        if (y == 1990 && code % 3 == 0)
+            s.flag[1] = s.flag[2] = 1;
+        if (y == 1977 && code % 5 == 2)
+            s.flag[4] = 2;
+        lines.push_back(s);
+    }
+    for (auto& s : lines)
+        for (int e = 0; e < 3; ++e) {
+            const std::size_t k = static_cast<std::size_t>(e) + 1, c = static_cast<std::size_t>(e) * 3 + 1;
+            if (!earliest_text[e].empty())
+                s.earliest[k] = earliest_text[e], s.latest[k] = latest_text[e];
+            s.start[c] = "1951";
+            s.start[c + 1] = code % 3 == 0 && e == 0 ? "1990" : "1951";
+        }
+    return lines;
+}
+
+std::string caps_text(const Pair* pairs, std::size_t n, const std::map<int, Made>& made,
+                      const std::map<int, std::vector<const Pair*>>& watched) {
     std::vector<frostbook::fixtures::SnowCapFields> lines;
     for (std::size_t i = 0; i < n; ++i) {
-        Random rnd{static_cast<std::uint32_t>(pairs[i].office * 31 + pairs[i].mountain)};
+        const Pair& p = pairs[i];
+        const auto& list = watched.at(p.office);
+        const std::size_t k = static_cast<std::size_t>(std::find(list.begin(), list.end(), &p) - list.begin());
+        const std::vector<snow::Cap>& caps = made.at(p.office).caps[k];
         frostbook::fixtures::SnowCapFields s;
-        s.station = pairs[i].office, s.mountain = pairs[i].mountain, s.name = pairs[i].name, s.kana = pairs[i].kana;
-        int earliest = 999;
-        for (int y = 1961; y <= 2005; ++y) {
-            int offset = pairs[i].mean + rnd.below(21) - 10;
-            auto [m, d] = date_of(offset);
-            s.season_year = y, s.month = m, s.day = d;
-            s.remark = y == 1970 && i == 1 ? 1 : 8;
+        s.station = p.office, s.mountain = p.mountain, s.name = p.name, s.kana = p.kana;
+        int earliest = 9999;
+        for (int y = kFirstCap; y <= kLastCap; ++y) {
+            const snow::Cap& c = caps[static_cast<std::size_t>(y - kFirstCap)];
+            s.season_year = y, s.month = c.month, s.day = c.day;
+            s.remark = !c.seen() ? 6 : y == 1970 && i == 1 ? 1 : 8; // a season without a cap has none
             s.break_flag = y >= 1995 && i == 2 ? 1 : 0;
-            if (s.remark == 8 && offset < earliest) {
-                earliest = offset;
+            if (s.remark == 8 && season_order(c.month, c.day) < earliest) {
+                earliest = season_order(c.month, c.day);
                 char b[16];
-                std::snprintf(b, sizeof b, "%04d%02d%02d", m >= 10 ? y - 1 : y, m, d);
+                std::snprintf(b, sizeof b, "%04d%02d%02d", c.month >= 9 ? y - 1 : y, c.month, c.day);
                 s.earliest = b;
             }
             lines.push_back(s);
         }
         // The earliest date and start are the same on every line of a pair: those of the whole record.
-        std::size_t first = lines.size() - 45;
-        for (std::size_t k = first; k < lines.size(); ++k)
-            lines[k].earliest = s.earliest, lines[k].start = "1961";
+        std::size_t first = lines.size() - (kLastCap - kFirstCap + 1);
+        for (std::size_t k2 = first; k2 < lines.size(); ++k2)
+            lines[k2].earliest = s.earliest, lines[k2].start = "1961";
     }
     return frostbook::fixtures::snow_cap_file(lines);
 }
 
 void write_disc(const demodisc::Disc& disc) {
-    disc.write("surface/fsi/fsi.txt", fsi_text());
-    disc.write("surface/mount_snow/smsp01.csv", caps_text(kCaps1, std::size(kCaps1)));
-    disc.write("surface/mount_snow/smsp02.csv", caps_text(kCaps2, std::size(kCaps2)));
+    // Every station's years are made once, a few stations side by side.
+    std::map<int, std::vector<const Pair*>> watched;
+    for (const Pair& p : kCaps1)
+        watched[p.office].push_back(&p);
+    for (const Pair& p : kCaps2)
+        watched[p.office].push_back(&p);
+    std::vector<int> codes(std::begin(kStations), std::end(kStations));
+    for (const auto& [office, list] : watched)
+        if (std::find(codes.begin(), codes.end(), office) == codes.end())
+            codes.push_back(office);
+    std::vector<Made> made(codes.size());
+    demodisc::network::side_by_side(codes.size(), [&](std::size_t i) {
+        const int code = codes[i];
+        const auto it = watched.find(code);
+        made[i] = made_of(code, it == watched.end() ? std::vector<const Pair*>{} : it->second,
+                          std::find(std::begin(kStations), std::end(kStations), code) != std::end(kStations));
+    });
+    std::map<int, Made> by_code;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        by_code[codes[i]] = std::move(made[i]);
+    std::vector<FsiLineFields> lines;
+    for (int code : kStations) {
+        auto l = fsi_lines(code, by_code.at(code));
+        lines.insert(lines.end(), l.begin(), l.end());
+    }
+    disc.write("surface/fsi/fsi.txt", frostbook::fixtures::fsi_file(lines));
+    disc.write("surface/mount_snow/smsp01.csv", caps_text(kCaps1, std::size(kCaps1), by_code, watched));
+    disc.write("surface/mount_snow/smsp02.csv", caps_text(kCaps2, std::size(kCaps2), by_code, watched));
 }
 
 void configure_suite(const demodisc::Suite& s) {

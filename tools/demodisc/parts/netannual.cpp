@@ -66,10 +66,36 @@ double noise(long a, long b, long c) {
 
 constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The mark of a value: mostly normal, some quasi-normal or too few data, a few missing.
-int mark(long station, int year, int item, int m) {
-    double n = noise(station, year * 100 + item, m);
+// The mark of an element's month: mostly normal, some quasi-normal or too few data, a few missing. All the
+// items of an element (rain, wind, temperature, sunshine, snow) share their month's mark.
+int mark(long station, int year, int element, int m) {
+    double n = noise(station, year * 100 + element, m);
     return n < 0.015 ? 0 : n < 0.07 ? 5 : n < 0.10 ? 4 : 8;
+}
+
+// The element of an item, for its marks.
+int element_of(int item) {
+    if (item <= 5 || (item >= 26 && item <= 28))
+        return 1;
+    if (item <= 10)
+        return 2;
+    if (item == 19)
+        return 4;
+    if ((item >= 12 && item <= 18) || (item >= 39 && item <= 42))
+        return 3;
+    return 5;
+}
+
+// The year's mark from its months': normal when every month is, else quasi-normal while at most two months
+// are missing or short of data, too few data beyond that.
+int year_mark(const std::array<int, 13>& marks) {
+    int short_months = 0;
+    bool all_normal = true;
+    for (int m = 1; m <= 12; ++m) {
+        all_normal = all_normal && marks[static_cast<std::size_t>(m)] == 8;
+        short_months += marks[static_cast<std::size_t>(m)] == 0 || marks[static_cast<std::size_t>(m)] == 4;
+    }
+    return all_normal ? 8 : short_months <= 2 ? 5 : 4;
 }
 
 long packed(int month, int day, int hour, int minute) {
@@ -81,36 +107,58 @@ struct Builder {
     int year;
     std::vector<fx::ItemLine> lines;
 
-    // An item whose 12 months come from f; the year cell from `year_of` over them.
+    // An item whose 12 months come from f; the year cell from `year_of` over the months that are not
+    // missing (their marks in `known`), its mark from theirs.
     template <class F, class Y> void item(int number, F f, Y year_of) {
         fx::ItemLine l;
         l.item = number;
         std::array<long, 13> months{};
+        std::array<int, 13> marks{};
+        std::array<bool, 13> known{};
         for (int m = 1; m <= 12; ++m) {
-            months[static_cast<std::size_t>(m)] = f(m);
-            l.value[static_cast<std::size_t>(m)] = months[static_cast<std::size_t>(m)];
-            l.remark[static_cast<std::size_t>(m)] = mark(s.number, year, number, m);
+            const std::size_t k = static_cast<std::size_t>(m);
+            months[k] = f(m);
+            marks[k] = mark(s.number, year, element_of(number), m);
+            known[k] = marks[k] != 0;
+            l.value[k] = months[k];
+            l.remark[k] = marks[k];
         }
-        l.value[13] = year_of(months);
-        l.remark[13] = mark(s.number, year, number, 13) == 0 ? 8 : mark(s.number, year, number, 13);
+        l.value[13] = year_of(months, known);
+        l.remark[13] = year_mark(marks);
         lines.push_back(l);
     }
 };
 
-long sum(const std::array<long, 13>& v) {
+using Months = std::array<long, 13>;
+using Known = std::array<bool, 13>;
+
+long sum(const Months& v, const Known& known) {
     long t = 0;
     for (int m = 1; m <= 12; ++m)
-        t += v[static_cast<std::size_t>(m)];
+        if (known[static_cast<std::size_t>(m)])
+            t += v[static_cast<std::size_t>(m)];
     return t;
 }
-long mean(const std::array<long, 13>& v) {
-    return std::lround(sum(v) / 12.0);
+long mean(const Months& v, const Known& known) {
+    const long n = std::count(known.begin() + 1, known.end(), true);
+    return n == 0 ? 0 : std::lround(static_cast<double>(sum(v, known)) / static_cast<double>(n));
 }
-long most(const std::array<long, 13>& v) {
-    return *std::max_element(v.begin() + 1, v.end());
+// The highest (or lowest) of the known months; 0 when none is known.
+long extreme(const Months& v, const Known& known, bool highest) {
+    bool any = false;
+    long best = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const long x = v[static_cast<std::size_t>(m)];
+        if (known[static_cast<std::size_t>(m)] && (!any || (highest ? x > best : x < best)))
+            best = x, any = true;
+    }
+    return best;
 }
-long least(const std::array<long, 13>& v) {
-    return *std::min_element(v.begin() + 1, v.end());
+long most(const Months& v, const Known& known) {
+    return extreme(v, known, true);
+}
+long least(const Months& v, const Known& known) {
+    return extreme(v, known, false);
 }
 // A month's values of the climate's days at the station, in the file's units (tenths of a mm, a degree, a
 // m/s and an hour; whole centimetres of snow), with the dates of the extremes.
@@ -218,17 +266,19 @@ std::vector<fx::ItemLine> station_year(const Station& s, int year) {
         b.item(
             number, [&](int m) { return mo[static_cast<std::size_t>(m)].*field; }, year_of);
     };
-    // The year's date of an extreme: that of the month that holds it.
+    // The year's date of an extreme: that of the known month that holds it.
     auto at = [&](long Month::*field, long Month::*when, bool highest) {
-        return [&mo, field, when, highest](const std::array<long, 13>&) {
-            int best = 1;
-            for (int m = 2; m <= 12; ++m) {
-                const long v = mo[static_cast<std::size_t>(m)].*field,
-                           w = mo[static_cast<std::size_t>(best)].*field;
-                if (highest ? v >= w : v <= w)
+        return [&mo, field, when, highest](const Months&, const Known& known) {
+            int best = 0;
+            for (int m = 1; m <= 12; ++m) {
+                if (!known[static_cast<std::size_t>(m)])
+                    continue;
+                const long v = mo[static_cast<std::size_t>(m)].*field;
+                if (best == 0 || (highest ? v >= mo[static_cast<std::size_t>(best)].*field
+                                          : v <= mo[static_cast<std::size_t>(best)].*field))
                     best = m;
             }
-            return mo[static_cast<std::size_t>(best)].*when;
+            return mo[static_cast<std::size_t>(best == 0 ? 1 : best)].*when;
         };
     };
     const bool rain_el = s.kind / 10000 % 10 == 1, wind = s.kind / 1000 % 10 == 1,
@@ -248,11 +298,12 @@ std::vector<fx::ItemLine> station_year(const Station& s, int year) {
         item(7, &Month::wind_max, most);
         item(8, &Month::wind_max_at, at(&Month::wind_max, &Month::wind_max_at, true));
         item(9, &Month::wind_dir, at(&Month::wind_max, &Month::wind_dir, true));
-        item(10, &Month::wind_mode, [&](const std::array<long, 13>&) {
+        item(10, &Month::wind_mode, [&](const Months&, const Known& known) {
             std::array<int, 17> all{};
             for (int m = 1; m <= 12; ++m)
-                for (std::size_t d = 0; d < all.size(); ++d)
-                    all[d] += mo[static_cast<std::size_t>(m)].directions[d];
+                if (known[static_cast<std::size_t>(m)])
+                    for (std::size_t d = 0; d < all.size(); ++d)
+                        all[d] += mo[static_cast<std::size_t>(m)].directions[d];
             return mode_of(all);
         });
     }

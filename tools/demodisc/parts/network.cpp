@@ -63,8 +63,9 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
         int precipitation = 0, max_1h = 0, max_day = 0, max_day_day = 1, wind_max = 0, wind_dir = 0;
         double temp = 0, tmax = 0, tmin = 0, sun = 0, wind = 0, highest = -99, lowest = 99;
         int highest_time = 0, lowest_time = 0, max_1h_time = 0, wind_time = 0, days = 0, snow_max = 0;
-        int snow_time = 0, wet_days = 0, snow_increase = 0, snow_difference = 0, snow_increase_max = 0;
+        int snow_time = 0, snow_increase = 0, snow_difference = 0, snow_increase_max = 0;
         int snow_increase_day = 0;
+        std::vector<shared::network::NetworkDayRecord> records;
     } sums[5];
     for (int d = 1; d <= days; ++d) {
         fx::DayValues dv;
@@ -123,8 +124,11 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
             dv.snow_difference_9h = hour_of(today, 9).snow - hour_of(yesterday, 9).snow;
         }
         daily.push_back(dv);
+        // The counts are counted from the day as its file keeps it.
+        const auto record = shared::network::day_record_make(fx::day_line(dv));
         for (int p : {d <= 10 ? 1 : d <= 20 ? 2 : 3, 4}) {
             Sum& x = sums[p];
+            x.records.push_back(record);
             x.precipitation += total;
             if (total > x.max_day) {
                 x.max_day = total;
@@ -156,7 +160,6 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
                 x.snow_max = snow_max;
                 x.snow_time = d * 100 + 9;
             }
-            x.wet_days += total >= 1;
             x.snow_increase += snow_increase;
             x.snow_difference += hour_of(today, 9).snow - hour_of(yesterday, 9).snow;
             if (snow_increase > x.snow_increase_max) {
@@ -199,7 +202,7 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
             t.snow_increase_max = x.snow_increase_max;
             t.snow_increase_max_day = std::max(1, x.snow_increase_day);
         }
-        t.day_count = std::min(x.wet_days, 99);
+        t.day_counts = demodisc::network::day_counts(x.records);
         periods.push_back(t);
     }
     if (!fx::write_hour_file(disc.root, yyyymm, s.number, hours) ||

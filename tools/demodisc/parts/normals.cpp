@@ -9,7 +9,9 @@
 #include "shared/normals/fixtures.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 #include "tools/demodisc/rain_climate.h"
+#include "tools/demodisc/snow_climate.h"
 
 #include <algorithm>
 #include <array>
@@ -44,15 +46,126 @@ constexpr Station kStations[] = {
     {895, "とくしま", 2},       {918, "いしがきじま", 6},   {936, "なは", 28},         {971, "ちちじま", 3},
 };
 
+// The mountains whose first snow cap the stations watch: their summits' places and heights.
 struct Mountain {
     const char* name;
     const char* katakana;
+    double latitude, longitude, summit;
 };
 constexpr Mountain kMountains[] = {
-    {"富士山", "ﾌｼﾞｻﾝ"},   {"岩木山", "ｲﾜｷｻﾝ"},     {"手稲山", "ﾃｲﾈﾔﾏ"}, {"大雪山", "ﾀﾞｲｾﾂｻﾞﾝ"},
-    {"鳥海山", "ﾁｮｳｶｲｻﾝ"}, {"蔵王山", "ｻﾞｵｳｻﾞﾝ"},   {"浅間山", "ｱｻﾏﾔﾏ"}, {"白山", "ﾊｸｻﾝ"},
-    {"立山", "ﾀﾃﾔﾏ"},      {"大山", "ﾀﾞｲｾﾝ"},       {"石鎚山", "ｲｼﾂﾞﾁｻﾝ"}, {"阿蘇山", "ｱｿｻﾝ"},
-    {"久住山", "ｸｼﾞｭｳｻﾝ"}, {"八ヶ岳", "ﾔﾂｶﾞﾀｹ"},   {"男体山", "ﾅﾝﾀｲｻﾝ"}};
+    {"富士山", "ﾌｼﾞｻﾝ", 35.36, 138.73, 3776},     {"岩木山", "ｲﾜｷｻﾝ", 40.66, 140.30, 1625},
+    {"手稲山", "ﾃｲﾈﾔﾏ", 43.08, 141.20, 1023},     {"大雪山", "ﾀﾞｲｾﾂｻﾞﾝ", 43.66, 142.85, 2291},
+    {"鳥海山", "ﾁｮｳｶｲｻﾝ", 39.10, 140.05, 2236},   {"蔵王山", "ｻﾞｵｳｻﾞﾝ", 38.14, 140.44, 1841},
+    {"浅間山", "ｱｻﾏﾔﾏ", 36.41, 138.52, 2568},     {"白山", "ﾊｸｻﾝ", 36.15, 136.77, 2702},
+    {"立山", "ﾀﾃﾔﾏ", 36.57, 137.62, 3015},        {"大山", "ﾀﾞｲｾﾝ", 35.37, 133.55, 1729},
+    {"石鎚山", "ｲｼﾂﾞﾁｻﾝ", 33.77, 133.12, 1982},   {"阿蘇山", "ｱｿｻﾝ", 32.88, 131.10, 1592},
+    {"久住山", "ｸｼﾞｭｳｻﾝ", 33.08, 131.24, 1787},   {"八ヶ岳", "ﾔﾂｶﾞﾀｹ", 35.97, 138.37, 2899},
+    {"男体山", "ﾅﾝﾀｲｻﾝ", 36.77, 139.49, 2486},    {"岩手山", "ｲﾜﾃｻﾝ", 39.85, 141.00, 2038},
+    {"伊吹山", "ｲﾌﾞｷﾔﾏ", 35.42, 136.41, 1377},    {"脊振山", "ｾﾌﾘｻﾝ", 33.43, 130.37, 1055}};
+
+// The mountains a station watches: up to three of the nearest within 120 km that rise 800 m or more above it.
+std::vector<const Mountain*> watched(double latitude, double longitude, double height) {
+    std::vector<std::pair<double, const Mountain*>> near;
+    for (const Mountain& m : kMountains) {
+        const double dy = (m.latitude - latitude) * 111.0,
+                     dx = (m.longitude - longitude) * 111.0 * std::cos(latitude * 3.14159265358979 / 180);
+        const double km = std::hypot(dx, dy);
+        if (km <= 120 && m.summit - height >= 800)
+            near.push_back({km, &m});
+    }
+    std::sort(near.begin(), near.end());
+    std::vector<const Mountain*> out;
+    for (std::size_t k = 0; k < near.size() && k < 3; ++k)
+        out.push_back(near[k].second);
+    return out;
+}
+
+constexpr int kNormalsFirst = 1971, kNormalsLast = 2000;
+
+// What the normals of the phenomena are from the climate's days of the normals' years: each month's mean days
+// of fog, thunder, no sunshine (below 0.1 hour), snowfall, a maximum wind of 10, 15, 20 and 30 m/s or more, a
+// mean cloud below 1.5 and of 8.5 or more, and of precipitation of 0.0, 0.5, 1, 10, 30, 50, 70 and 100 mm or
+// more; the mean first and last days of snow, frost and ice (days after
+// 30 September) and the years that had them; the mean first snow cap of each watched mountain (days after 31
+// August) over the years it was seen.
+struct Phenomena {
+    std::array<std::array<double, 13>, 18> days{}; // by kind, then month (1..12)
+    std::array<double, 6> dates{};                  // first snow, last snow, first frost, last frost, ...
+    std::array<int, 3> seasons_seen{};
+    std::vector<double> caps;
+    std::vector<int> caps_seen; // the years each cap was seen
+};
+enum Kind {
+    fog, thunder, no_sun, snowing, wind10, wind15, wind20, wind30, clear, overcast,
+    rain_0, rain_05, rain_1, rain_10, rain_30, rain_50, rain_70, rain_100
+};
+
+Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<const Mountain*>& mountains) {
+    namespace snow = demodisc::snow;
+    Phenomena out;
+    out.caps.assign(mountains.size(), 0);
+    out.caps_seen.assign(mountains.size(), 0);
+    constexpr double w = 1.0 / (kNormalsLast - kNormalsFirst + 1);
+    demodisc::climate::Year before = demodisc::climate::year_made(s, kNormalsFirst - 1);
+    for (int y = kNormalsFirst; y <= kNormalsLast; ++y) {
+        demodisc::climate::Year year = demodisc::climate::year_made(s, y);
+        for (const auto& d : year.days) {
+            auto& m = out.days;
+            const auto k = static_cast<std::size_t>(d.month);
+            m[fog][k] += w * d.fog;
+            m[thunder][k] += w * d.thunder;
+            m[no_sun][k] += w * (d.sunshine < 0.1);
+            m[snowing][k] += w * d.snowing();
+            m[wind10][k] += w * (d.max_wind >= 10);
+            m[wind15][k] += w * (d.max_wind >= 15);
+            m[wind20][k] += w * (d.max_wind >= 20);
+            m[wind30][k] += w * (d.max_wind >= 30);
+            m[clear][k] += w * (d.cloud < 1.5);
+            m[overcast][k] += w * (d.cloud >= 8.5);
+            // The climate keeps no trace of rain: a day of any precipitation has 0.5 mm or more.
+            m[rain_0][k] += w * (d.precipitation > 0);
+            m[rain_05][k] += w * (d.precipitation >= 0.5);
+            m[rain_1][k] += w * (d.precipitation >= 1);
+            m[rain_10][k] += w * (d.precipitation >= 10);
+            m[rain_30][k] += w * (d.precipitation >= 30);
+            m[rain_50][k] += w * (d.precipitation >= 50);
+            m[rain_70][k] += w * (d.precipitation >= 70);
+            m[rain_100][k] += w * (d.precipitation >= 100);
+        }
+        const auto season = snow::first_last(before, year);
+        for (std::size_t e = 0; e < 3; ++e) {
+            // snow first in the file's order, then frost and ice
+            const std::size_t k = e == 0 ? 1 : e == 1 ? 0 : 2;
+            if (!season[k].seen())
+                continue;
+            ++out.seasons_seen[e];
+            out.dates[2 * e] += season[k].first_offset;
+            out.dates[2 * e + 1] += season[k].last_offset;
+        }
+        for (std::size_t k = 0; k < mountains.size(); ++k)
+            if (const snow::Cap cap = snow::first_cap(s, mountains[k]->summit, before, year); cap.seen())
+                out.caps[k] += cap.offset, ++out.caps_seen[k];
+        before = std::move(year);
+    }
+    for (std::size_t k = 0; k < mountains.size(); ++k)
+        out.caps[k] = out.caps_seen[k] > 0 ? out.caps[k] / out.caps_seen[k] : 0;
+    for (std::size_t e = 0; e < 3; ++e)
+        for (std::size_t k = 2 * e; k <= 2 * e + 1; ++k)
+            out.dates[k] = out.seasons_seen[e] > 0 ? out.dates[k] / out.seasons_seen[e] : 0;
+    return out;
+}
+
+// The month and day (month * 100 + day) of a mean day counted from the first of `first_month`.
+int date_after(double offset, int first_month) {
+    static constexpr int kLengths[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int left = static_cast<int>(std::lround(offset)), m = first_month;
+    left = std::max(left, 1);
+    while (left > kLengths[m]) {
+        left -= kLengths[m];
+        m = m % 12 + 1;
+    }
+    return m * 100 + left;
+}
 
 constexpr double kPi = 3.14159265358979;
 
@@ -66,7 +179,6 @@ struct Climate {
     double snow;            // deepest snow of midwinter, cm (0: none)
     int wind;               // prevailing direction 1..16
     double height;          // metres
-    int mountains;          // 0..3
     int index;
 };
 
@@ -90,7 +202,6 @@ Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
     c.snow = c.mean < 13 ? std::round((13 - c.mean) * 14) : 0;
     c.wind = s.index % 16 + 1;
     c.height = s.height;
-    c.mountains = c.mean < 17 ? s.index % 4 : 0;
     return c;
 }
 
@@ -329,7 +440,15 @@ void write_sub_monthly(const demodisc::Disc& disc, const Climate& c) {
     disc.write(fx::daily_normals_path(c.number), platform::text::utf8_to_cp932_lossy(daily.text()));
 }
 
-void write_station(const demodisc::Disc& disc, const Climate& c) {
+void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena& ph,
+                   const std::vector<const Mountain*>& mountains) {
+    // A month's mean days of a phenomenon, counted from the days, and the year's their sum.
+    auto counted = [&](Kind k) {
+        std::vector<double> v;
+        for (int m = 1; m <= 12; ++m)
+            v.push_back(ph.days[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)]);
+        return with_year(v, true);
+    };
     write_sub_monthly(disc, c);
     std::vector<double> temp, high, low, rain, sun, humid, snowfall, snowdepth, cloud, vapour, radiation;
     for (int m = 1; m <= 12; ++m) {
@@ -367,10 +486,10 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
     monthly.add(1600, days_over(low, 25, 2, false));
     monthly.add(2000, with_year(humid, false), true);
     monthly.add(2100, with_year(vapour, false));
-    monthly.add(2200, with_year(std::vector<double>(12, 6 + c.index % 5), true));
-    monthly.add(2300, with_year(std::vector<double>(12, 1.5), true));
-    monthly.add(2400, with_year(std::vector<double>(12, 0.3), true));
-    monthly.add(2500, with_year(std::vector<double>(12, 0), true));
+    monthly.add(2200, counted(wind10));
+    monthly.add(2300, counted(wind15));
+    monthly.add(2400, counted(wind20));
+    monthly.add(2500, counted(wind30));
     auto speed = with_year(speeds, false);
     monthly.add(2600, speed);
     if (c.index % 9 == 0)
@@ -380,21 +499,17 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
         wind.push_back((16 + (m * 7 + c.index) % 12) * 100 + c.wind);
     monthly.lines.push_back(fx::normals_values("11", c.number, 2700, wind));
     monthly.add(3000, with_year(cloud, false));
-    monthly.add(3300, days_over(cloud, 1.5, 1.2, true));
-    monthly.add(3400, days_over(cloud, 8.5, 1.2, false));
+    monthly.add(3300, counted(clear));
+    monthly.add(3400, counted(overcast));
     monthly.with_classes(3500, with_year(sun, true), 1.0, false);
-    monthly.add(3700, days_over(sun, 60, 40, true));
+    monthly.add(3700, counted(no_sun));
     if (c.index % 5 != 0)
         monthly.add(3800, with_year(radiation, false)); // only some stations measure radiation
     monthly.with_classes(4000, with_year(rain, true), 2.0, false);
-    const double rain_days[9][2] = {{4100, 50}, {4200, 70}, {4300, 100}, {4400, 0}, {4600, 1},
-                                    {4700, 10}, {4800, 30}, {4900, 0.5}, {0, 0}};
-    for (int i = 0; i < 8; ++i) {
-        std::vector<double> days;
-        for (double r : rain)
-            days.push_back(std::round(std::max(0.0, std::min(30.0, r / (rain_days[i][1] * 3 + 8))) * 10) / 10);
-        monthly.add(static_cast<int>(rain_days[i][0]), with_year(days, true));
-    }
+    const std::pair<int, Kind> rain_days[] = {{4100, rain_50}, {4200, rain_70}, {4300, rain_100}, {4400, rain_0},
+                                              {4600, rain_1},  {4700, rain_10}, {4800, rain_30},  {4900, rain_05}};
+    for (const auto& [code, kind] : rain_days)
+        monthly.add(code, counted(kind));
     if (c.snow > 0) {
         monthly.with_classes(6000, with_year(snowfall, true), 2.0, true);
         std::vector<double> peak;
@@ -407,14 +522,14 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
         const int depth_codes[6][2] = {{5000, 0}, {5100, 10}, {5200, 20}, {5300, 50}, {5400, 100}, {5500, 5}};
         for (const auto& dc : depth_codes)
             monthly.add(dc[0], days_over(snowdepth, dc[1], 8, false));
-        monthly.add(5800, days_over(temp, 1, 3, true));
+        monthly.add(5800, counted(snowing));
     } else {
         for (int code : {5000, 5100, 5200, 5300, 5400, 5500, 6000, 6100, 6200})
             monthly.not_applicable(code, 13);
-        monthly.add(5800, with_year(std::vector<double>(12, 0), true));
+        monthly.add(5800, counted(snowing));
     }
-    monthly.add(5600, with_year(std::vector<double>(12, 0.5 + c.index % 4), true));
-    monthly.add(5700, days_over(temp, 22, 4, false));
+    monthly.add(5600, counted(fog));
+    monthly.add(5700, counted(thunder));
 
     seasonal3.with_classes(500, three_months(temp, false), 0.5, false);
     seasonal3.add(600, three_months(high, false));
@@ -427,38 +542,27 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
     }
 
     Lines phenomena{"16", c, {}};
-    auto date = [&](int code, int value) {
-        auto s = fx::normals_values("16", c.number, code, {value});
-        if (value == 0)
-            s.cells[0] = c.mean > 20 ? fx::not_applicable() : fx::missing();
-        phenomena.lines.push_back(s);
-    };
-    // Later autumn and earlier spring the warmer the station.
-    auto shift = [&](int md, double days) {
-        int m = md / 100, d = md % 100 + static_cast<int>(std::lround(days));
-        while (d > 28) {
-            d -= 28;
-            m = m % 12 + 1;
+    // The mean first and last days of snow, frost and ice where at least half the years had them; none
+    // where no year had them, a gap where too few did.
+    constexpr int kYears = kNormalsLast - kNormalsFirst + 1;
+    for (std::size_t e = 0; e < 3; ++e) {
+        const int seen = ph.seasons_seen[e];
+        for (int k = 0; k < 2; ++k) {
+            auto line = fx::normals_values("16", c.number, 7300 + static_cast<int>(e) * 200 + k * 100,
+                                           {date_after(ph.dates[2 * e + static_cast<std::size_t>(k)], 10)});
+            if (seen == 0)
+                line.cells[0] = fx::not_applicable();
+            else if (seen * 2 < kYears)
+                line.cells[0] = fx::missing();
+            phenomena.lines.push_back(line);
         }
-        while (d < 1) {
-            d += 28;
-            m = m == 1 ? 12 : m - 1;
-        }
-        return m * 100 + d;
-    };
-    const double warm = (c.mean - 9) * 4;
-    bool frosty = c.mean < 19;
-    date(7300, c.mean < 17 ? shift(1028, warm) : 0);
-    date(7400, c.mean < 17 ? shift(415, -warm) : 0);
-    date(7500, frosty ? shift(1020, warm) : 0);
-    date(7600, frosty ? shift(425, -warm) : 0);
-    date(7700, frosty ? shift(1105, warm) : 0);
-    date(7800, frosty ? shift(405, -warm) : 0);
-    for (int j = 0; j < c.mountains; ++j) {
-        const Mountain& m = kMountains[static_cast<std::size_t>((c.index + j * 5) % std::size(kMountains))];
-        auto cap = fx::normals_values("16", c.number, 7900, {shift(1005, warm / 2 + j * 6)});
-        cap.name = m.name;
-        cap.katakana = m.katakana;
+    }
+    for (std::size_t j = 0; j < mountains.size(); ++j) {
+        if (ph.caps_seen[j] * 2 < kYears)
+            continue; // a mountain seldom capped has no normal of its first cap
+        auto cap = fx::normals_values("16", c.number, 7900, {date_after(ph.caps[j], 9)});
+        cap.name = mountains[j]->name;
+        cap.katakana = mountains[j]->katakana;
         phenomena.lines.push_back(cap);
     }
     disc.write(fx::monthly_normals_path(c.number), platform::text::utf8_to_cp932_lossy(monthly.text()));
@@ -468,6 +572,12 @@ void write_station(const demodisc::Disc& disc, const Climate& c) {
 
 void write_normals(const demodisc::Disc& disc) {
     std::vector<shared::normals::SurfaceStation> index;
+    struct Todo {
+        Climate c;
+        Phenomena phenomena;
+        std::vector<const Mountain*> mountains;
+    };
+    std::vector<Todo> todo;
     for (const Station& s : kStations) {
         const shared::map::StationLabel* label = shared::map::find_station_label(s.index);
         if (!label)
@@ -482,8 +592,14 @@ void write_normals(const demodisc::Disc& disc) {
         degrees(label->longitude, st.longitude_degrees, st.longitude_minutes);
         st.elevation = std::to_string(s.height);
         index.push_back(st);
-        write_station(disc, c);
+        todo.push_back({c, {}, watched(label->latitude, label->longitude, s.height)});
     }
+    // Each station's normals of the phenomena from its own days, a few stations side by side.
+    demodisc::network::side_by_side(todo.size(), [&](std::size_t i) {
+        todo[i].phenomena = phenomena_of(*demodisc::climate::station(todo[i].c.index), todo[i].mountains);
+    });
+    for (const Todo& t : todo)
+        write_station(disc, t.c, t.phenomena, t.mountains);
     disc.write(fx::station_index_path(),
                platform::text::utf8_to_cp932_lossy(fx::surface_station_index_text(index)));
 }

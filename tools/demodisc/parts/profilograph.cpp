@@ -1,8 +1,9 @@
 // The wind-profiler disc of July 2005 (wpr\200507): the station index of three stations (高原台 with its antenna
 // at 780 m) and the day files of 14 and 15 July: station 1 with its qc and bm files, station 2 with the wpr file
 // alone, station 3 with 15 July alone. Levels every 300 m up to about 8 km, winds veering and strengthening with
-// height through the day, a few levels flagged, QC words with every bit pair, vertical speeds of both signs,
-// S/N ratios and spectral widths. profilograph's EnvTable.txt points at the disc and its lastdate.txt at the
+// height through the day, vertical speeds of the air of some centimetres a second (and of the falling rain in
+// the hours it rains at the station), a few levels flagged, QC words with every bit pair, S/N ratios and
+// spectral widths. profilograph's EnvTable.txt points at the disc and its lastdate.txt at the
 // end of 15 July, so that "表示" draws at once.
 #include "apps/profilograph/fixtures/wpr_writer.h"
 #include "apps/profilograph/settings.h"
@@ -10,6 +11,7 @@
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -53,8 +55,22 @@ struct DayFiles {
     fx::BmDayFields bm;
 };
 
+// The height of the melting level in July, km above the sea.
+constexpr double kMeltingKm = 4.8;
+
+// The profiler's day's rain, mm an hour (the first hour from midnight), as its surface station had it.
+std::array<double, 24> rain_of(const Station& st, int day) {
+    std::array<double, 24> out{};
+    const auto& s = *demodisc::climate::station(st.no);
+    const auto& d = demodisc::climate::year_of(s, 2005).period(7, 4)[static_cast<std::size_t>(day - 1)];
+    for (std::size_t h = 0; h < 24; ++h)
+        out[h] = d.hours[h].precipitation;
+    return out;
+}
+
 DayFiles day_files(const Station& st, int day) {
     DayFiles f;
+    const std::array<double, 24> rain = rain_of(st, day);
     const int top = 8100 - st.alt; // about 8 km above sea level
     for (int h = 0; h < 24; ++h)
         for (int m = 0; m < 6; ++m) {
@@ -71,8 +87,12 @@ DayFiles day_files(const Station& st, int day) {
                 l.dir = static_cast<std::int16_t>(std::lround(std::fmod(dir + 360, 360)));
                 const double speed = 3 + 3.6 * km + 6 * phase * km / 8 + 2 * noise(z, st.no, int(t * 6));
                 l.speed = static_cast<std::int16_t>(std::max(0L, std::lround(speed)));
-                // Convection in the afternoon, subsidence at night (0.1 m/sec).
-                const double w = 45 * std::sin(2 * kPi * (t - 9) / 24) * std::exp(-km / 5) + 12 * noise(int(t * 6), z, 7);
+                // The air's vertical speed (0.1 m/sec) is a few centimetres a second, up to some tens in the
+                // afternoon's convection and down at night; in the hours it rains at the station the profiler
+                // sees the falling drops below the melting level and the slower snow above it.
+                double w = 2.0 * std::sin(2 * kPi * (t - 9) / 24) * std::exp(-km / 4) + 1.5 * noise(int(t * 6), z, 7);
+                if (rain[static_cast<std::size_t>(h)] > 0)
+                    w = km < kMeltingKm ? -45 - 15 * noise(int(t * 6), z, 8) : -12 - 5 * noise(int(t * 6), z, 8);
                 l.vert = static_cast<std::int16_t>(std::lround(w));
                 l.sn = static_cast<std::int16_t>(std::lround(std::max(-18.0, 32 - 6 * km + 4 * noise(z, int(t), 3))));
                 // The upper gates of the weak hours are doubtful or bad.

@@ -1,21 +1,25 @@
 // The network's national rank file for vorudovu: 42 stations of the areas 宗谷, 東京 and 新潟 (the network
 // demo stations among them), every item of each station's kind for the months and the whole year, ten ranks
-// from 1976 on; a station renumbered in its last year, a varying wind direction, a few remarks other than 1
-// and 8. The temperatures follow each station's monthly means in the disc's one climate, from the northern
-// coast to the subtropical islands.
+// from 1976 on; a station renumbered in its last year. Every rank is a value of the station's own long series
+// in the disc's one climate, the days of 1976 to 2005 made as the network's other files make theirs: a
+// month's ranks each year's extreme (or total, or mean) of that month with its own date, the whole year's
+// each year's best of its months, the yearly items each year's own value.
 // And vorudovu's settings file in the installed suite.
 #include "apps/vorudovu/fixtures/rank_writer.h"
-#include "apps/vorudovu/rank_file.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
 namespace fx = vorudovu::fixtures;
+namespace cl = demodisc::climate;
 
 struct Station {
     long no;
@@ -39,60 +43,179 @@ const Station kStations[] = {
     {54271, 5, 1976, 2005}, {54281, 3, 1976, 2005},
 };
 
-// The station's monthly mean temperatures of January and July in the disc's one climate, which its
-// temperature ranks follow.
-vorudovu::fixtures::RankClimate climate_of(const Station& s) {
-    const auto& c = demodisc::network::climate_station(s.no);
-    return {demodisc::climate::expected(c, 1).mean_t, demodisc::climate::expected(c, 7).mean_t};
-}
+// One value of an item in a year's month (or the year) and its date, day 0 where the item has none.
+struct Value {
+    long value = 0;
+    int direction = 0; // the wind's
+    int month = 0, day = 0;
+    bool seen = false;
+};
+
+// What the ranks take from a year of a station's days: every item's value of each month (index 0 the yearly
+// items), in the steps the network's files keep (whole mm, cm and m/s, tenths of a degree and an hour).
+using YearValues = std::map<int, std::array<Value, 13>>;
 
 bool smallest_first(int item) {
     return item == 7 || item == 10 || item == 12 || item == 14 || item == 19 || item == 22 || item == 24 ||
            item == 26;
 }
 
-// The station's ranks held to its seasons: snow only in a month cold enough for it, and the whole year's
-// ranks of a monthly item the best of its months' ranks, with their dates.
-void keep_seasons(std::vector<fx::RankRecordFields>& block, const vorudovu::fixtures::RankClimate& c) {
-    auto mean = [&](int m) {
-        return c.mean_jan + (c.mean_jul - c.mean_jan) * (0.5 - 0.5 * std::cos((m - 1) / 6.0 * 3.14159265));
+bool better(int item, long a, long b) {
+    return smallest_first(item) ? a < b : a > b;
+}
+
+long tenths(double v) {
+    return std::lround(v * 10);
+}
+
+YearValues values_of(const cl::Year& year) {
+    YearValues out;
+    auto keep = [&](int item, int m, long v, int day, int direction = 0) {
+        Value& x = out[item][static_cast<std::size_t>(m)];
+        if (!x.seen || better(item, v, x.value))
+            x = {v, direction, m, day, true};
     };
-    auto key = [](int item, const std::string& f) {
-        const auto c = vorudovu::cut_rank_field(f);
-        if (item == 1)
-            return static_cast<long>(c.speed);
-        return smallest_first(item) ? -c.value : c.value;
-    };
-    std::map<int, std::vector<std::string>> months; // item -> every month's fields
-    for (auto& r : block) {
-        const bool snow = r.item == 0 || r.item == 15 || r.item == 17;
-        if (snow && r.month <= 12 && mean(r.month) > 9)
-            for (auto& f : r.fields)
-                f = fx::rank_field(0, 8, std::atoi(vorudovu::cut_rank_field(f).year.c_str()), r.month, 0);
-        if (r.month <= 12) {
-            auto& all = months[r.item];
-            all.insert(all.end(), r.fields.begin(), r.fields.end());
-            continue;
+    double year_t = 0, year_sun = 0;
+    long year_rain = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const auto days = year.period(m, 4);
+        double t = 0, sun = 0, snowfall = 0;
+        long rain = 0;
+        for (const cl::Day& d : days) {
+            const auto hours = demodisc::network::hourly_rain(d);
+            long day_rain = 0, hour_max = 0;
+            for (int h : hours)
+                day_rain += h, hour_max = std::max<long>(hour_max, h);
+            keep(1, m, std::lround(d.max_wind), d.day, d.max_wind_direction);
+            keep(4, m, hour_max, d.day);
+            keep(5, m, day_rain, d.day);
+            keep(6, m, tenths(d.max_temperature), d.day);
+            keep(7, m, tenths(d.min_temperature), d.day);
+            keep(19, m, tenths(d.max_temperature), d.day);
+            keep(20, m, tenths(d.min_temperature), d.day);
+            keep(15, m, std::lround(d.snow_depth), d.day);
+            keep(17, m, std::lround(d.snowfall), d.day);
+            t += d.mean_temperature, sun += d.sunshine, snowfall += d.snowfall, rain += day_rain;
         }
-        const auto it = months.find(r.item);
-        if (it == months.end())
-            continue; // an item of the whole year alone
-        std::vector<std::string> all = it->second;
-        std::stable_sort(all.begin(), all.end(), [&](const std::string& a, const std::string& b) {
-            return key(r.item, a) > key(r.item, b);
-        });
-        for (std::size_t k = 0; k < r.fields.size(); ++k)
-            r.fields[k] = all[k];
+        const long mean = tenths(t / static_cast<double>(days.size()));
+        keep(9, m, mean, 0);
+        keep(10, m, mean, 0);
+        keep(11, m, rain, 0);
+        keep(12, m, rain, 0);
+        keep(13, m, tenths(sun), 0);
+        keep(14, m, tenths(sun), 0);
+        keep(0, m, std::lround(snowfall), 0);
+        year_t += t, year_sun += sun, year_rain += rain;
     }
+    const long mean = tenths(year_t / static_cast<double>(year.days.size()));
+    keep(21, 0, mean, 0);
+    keep(22, 0, mean, 0);
+    keep(23, 0, year_rain, 0);
+    keep(24, 0, year_rain, 0);
+    keep(25, 0, tenths(year_sun), 0);
+    keep(26, 0, tenths(year_sun), 0);
+    return out;
+}
+
+struct Entry {
+    int year;
+    Value v;
+};
+
+// The ten best of the years' values, each year once, the earlier year first among equals.
+std::vector<Entry> ten_best(int item, std::vector<Entry> all) {
+    std::stable_sort(all.begin(), all.end(), [&](const Entry& a, const Entry& b) {
+        return better(item, a.v.value, b.v.value);
+    });
+    if (all.size() > 10)
+        all.resize(10);
+    return all;
+}
+
+std::vector<fx::RankRecordFields> station_block(const Station& s, const std::vector<YearValues>& years) {
+    const char* name = demodisc::network::place(s.no)->name;
+    std::vector<fx::RankRecordFields> out;
+    for (int item : fx::kind_items_of(s.kind)) {
+        const bool annual = item >= 21 && item <= 27;
+        for (int m = annual ? 13 : 1; m <= 13; ++m) {
+            fx::RankRecordFields r;
+            r.item = item, r.station = s.no, r.month = m, r.name = name;
+            r.first_year = s.first_year, r.last_year = s.last_year, r.first_month = 1, r.last_month = 12;
+            r.zero_month = (s.no + item * 7 + m) % 7 == 0;
+            std::vector<Entry> all;
+            for (std::size_t i = 0; i < years.size(); ++i) {
+                const int year = s.first_year + static_cast<int>(i);
+                const auto it = years[i].find(item);
+                if (item == 27) {
+                    // The cold season's snowfall, August to July, under the year it ends in.
+                    if (i == 0)
+                        continue;
+                    long sum = 0;
+                    for (int k = 8; k <= 12; ++k)
+                        sum += years[i - 1].at(0)[static_cast<std::size_t>(k)].value;
+                    for (int k = 1; k <= 7; ++k)
+                        sum += years[i].at(0)[static_cast<std::size_t>(k)].value;
+                    all.push_back({year, {sum, 0, 0, 0, true}});
+                    continue;
+                }
+                if (it == years[i].end())
+                    continue;
+                if (annual) {
+                    all.push_back({year, it->second[0]});
+                    continue;
+                }
+                if (m <= 12) {
+                    all.push_back({year, it->second[static_cast<std::size_t>(m)]});
+                    continue;
+                }
+                Value best;
+                for (int k = 1; k <= 12; ++k) {
+                    const Value& v = it->second[static_cast<std::size_t>(k)];
+                    if (!best.seen || better(item, v.value, best.value))
+                        best = v;
+                }
+                all.push_back({year, best});
+            }
+            const auto ten = ten_best(item, all);
+            for (std::size_t k = 0; k < ten.size(); ++k) {
+                const Value& v = ten[k].v;
+                std::string& f = r.fields[k];
+                if (item == 1)
+                    f = fx::wind_field(v.direction, static_cast<int>(v.value), 8, ten[k].year, v.month, v.day);
+                else
+                    f = fx::rank_field(v.value, 8, ten[k].year, v.month, v.day);
+                if (annual)
+                    f.replace(11, 2, "  ");
+            }
+            out.push_back(std::move(r));
+        }
+    }
+    return out;
 }
 
 void write_disc(const demodisc::Disc& disc) {
+    // Every station-year once, side by side; a year's values are all the ranks keep of it.
+    struct Job {
+        std::size_t station;
+        int year;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < std::size(kStations); ++i)
+        for (int y = kStations[i].first_year; y <= kStations[i].last_year; ++y)
+            jobs.push_back({i, y});
+    std::vector<YearValues> values(jobs.size());
+    demodisc::network::side_by_side(jobs.size(), [&](std::size_t j) {
+        const Station& s = kStations[jobs[j].station];
+        values[j] = values_of(cl::year_made(demodisc::network::climate_station(s.no), jobs[j].year));
+    });
     std::vector<fx::RankRecordFields> all;
+    std::size_t j = 0;
     for (const Station& s : kStations) {
-        const auto climate = climate_of(s);
-        const char* name = demodisc::network::place(s.no)->name;
-        auto b = fx::station_block(s.no, name, s.kind, s.first_year, s.last_year, true, &climate);
-        keep_seasons(b, climate);
+        const std::size_t n = static_cast<std::size_t>(s.last_year - s.first_year + 1);
+        const std::vector<YearValues> years(values.begin() + static_cast<long>(j),
+                                            values.begin() + static_cast<long>(j + n));
+        j += n;
+        auto b = station_block(s, years);
         all.insert(all.end(), b.begin(), b.end());
     }
     disc.write("vovezo/rank/rrank.txt", fx::rank_file(all));

@@ -8,6 +8,7 @@
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -41,33 +42,132 @@ struct Level {
     int height, temp, rh, dir, speed; // metres, 0.1 C, %, degrees, 0.1 m/s
 };
 
-// A sounding at pressure p (hPa) of a station in a month, for day d: the upper-air model the normals and
-// ranks share, with the day's weather.
-Level level_at(const Station& s, int month, int d, double p) {
-    namespace cl = demodisc::climate;
-    const cl::Aloft air = cl::aloft_of(47000 + s.number, s.latitude);
-    const double when = month + (d - 16) / 31.0;
-    const double z = cl::aloft_height(air, p, when) * (1.0 + 0.004 * noise(s.number, d, 6));
-    const double t = cl::aloft_temperature(air, z, when) + 3.0 * noise(s.number, d, 1);
-    double rh = std::max(5.0, 80.0 - z / 250.0 + 15.0 * noise(s.number, d, 2));
-    double speed = cl::aloft_westerly(air, p, when) + 4.0 * noise(s.number, d, 3);
-    double dir = 270.0 + 40.0 * noise(s.number, d, 4);
-    return {static_cast<int>(std::lround(z)), static_cast<int>(std::lround(t * 10)),
-            static_cast<int>(std::lround(std::min(rh, 100.0))), static_cast<int>(std::lround(dir)) % 360 + 1,
-            static_cast<int>(std::lround(std::max(0.0, speed) * 10))};
-}
-
 // The designated levels of the soundings, the upper-air normals' and ranks' 25: only the last three can lie
 // above the 32767 m a height word holds.
 constexpr int kPressures[] = {1000, 925, 900, 850, 800, 700, 600, 500, 400, 350, 300, 250, 200,
                               175,  150, 125, 100, 70,  50,  40,  30,  20,  15,  10,  5};
-double level_pressure(int level) {
-    return kPressures[level - 2];
+constexpr std::size_t kDesignated = std::size(kPressures);
+
+// The 30000 m rule of the last three levels: a height above it is stored as the negated metres above it.
+int height_word(int z, int level) {
+    return (level >= 24 && z > 30000) ? -(z - 30000) : z;
 }
 
-// The 30000 m rule of the last three levels.
-int height_word(int z, int level) {
-    return (level >= 24 && z >= 30000) ? -(z - 30000) : z;
+namespace cl = demodisc::climate;
+
+// One sounding: the surface's pressure, temperature, humidity and wind, and the designated levels' values as
+// they are stored (tenths of a degree, whole metres, 0.1 m/s).
+struct Column {
+    int pressure = 0, temp = 0, rh = 0; // 0.1 hPa, 0.1 C, %
+    cl::Wind surface;
+    std::array<Level, kDesignated> levels{};
+    std::array<cl::Wind, kDesignated> winds{};
+};
+
+int tenths(double v) {
+    return static_cast<int>(std::lround(v * 10));
+}
+
+Level wind_level(Level l, const cl::Wind& w) {
+    l.speed = tenths(w.speed());
+    l.dir = l.speed == 0 ? 0 : static_cast<int>(std::lround(w.direction()));
+    if (l.dir == 0 && l.speed > 0)
+        l.dir = 360;
+    return l;
+}
+
+// A sounding of a station in a month, for day d at the time of a slot. Over a surface station of the disc the
+// ground is the climate's hour (its station pressure, temperature, humidity and wind); over the sea and the
+// Antarctic the upper air's model with the day's weather. The air above follows the upper-air model the
+// normals and ranks share, the day's warmth or cold fading with height; the winds turn and grow through the
+// friction layer from the ground's wind to the free air's, and each height stands on the one below by the
+// hypsometric relation over the layer's mean temperature, from the surface pressure up.
+// The ground's height: the barometer's of the surface station, which the station pressure is of, where the
+// disc has one.
+double ground_height(const Station& s) {
+    const cl::Station* st = cl::station(47000 + s.number);
+    return st ? st->height : s.height;
+}
+
+Column column_of(const Station& s, int year, int month, int d, int slot) {
+    constexpr double kRdOverG = 287.053 / 9.80665;
+    const cl::Aloft air = cl::aloft_of(47000 + s.number, s.latitude);
+    const double when = month + (d - 16) / 31.0;
+    const double model_ground = cl::aloft_temperature(air, 0, when);
+    Column c;
+    double ps = 0, ts = 0, rh = 0;
+    if (const cl::Station* st = cl::station(47000 + s.number)) {
+        const cl::Hour& h = cl::year_of(*st, year).period(month, 4)[static_cast<std::size_t>(d - 1)]
+                                .hours[static_cast<std::size_t>(slot == 2 ? 8 : 20)];
+        ps = h.station_pressure, ts = h.temperature, rh = h.humidity;
+        const double dir = h.direction * 22.5 * 3.14159265358979 / 180;
+        if (h.direction > 0)
+            c.surface = {-h.speed * std::sin(dir), -h.speed * std::cos(dir)};
+    } else {
+        // The Antarctic coast a little lower.
+        ps = (s.latitude < -60 ? 1011.0 : 1013.0) - s.height / 8.3 + 12 * noise(s.number, d, 5);
+        ts = model_ground + 6 * noise(s.number, d, 1);
+        rh = 80 + 20 * noise(s.number, d, 2);
+        const cl::Wind free = cl::aloft_wind(air, 900, when);
+        const cl::Wind near = cl::friction_wind(air, free, 1000);
+        c.surface = {0.6 * near.u + 5 * noise(s.number, d, 7), 0.6 * near.v + 5 * noise(s.number, d, 8)};
+    }
+    c.pressure = tenths(ps), c.temp = tenths(ts), c.rh = static_cast<int>(std::lround(std::clamp(rh, 1.0, 100.0)));
+    // The ground's warmth or cold of the day reaches up through the lower air, weaker with height.
+    const double anomaly = 0.5 * std::clamp(ts - model_ground, -12.0, 12.0);
+    // The day's wind in the free air: the month's mean and a stray of the whole column, more aloft.
+    const double nu = 2 * noise(s.number, d * 4 + slot, 3), nv = 2 * noise(s.number, d * 4 + slot, 4);
+    auto free_wind = [&](double p) {
+        const cl::Wind mean = cl::aloft_wind(air, std::min(p, 850.0), when);
+        const double spread = cl::aloft_wind_spread(mean);
+        return cl::Wind{mean.u + spread * nu, mean.v + spread * nv};
+    };
+    // Through the friction layer the wind turns from the ground's, a little faster than it at 1000 hPa, to
+    // the free air's at 850 hPa.
+    const cl::Wind upper = free_wind(850), ground{1.3 * c.surface.u, 1.3 * c.surface.v};
+    double below_p = c.pressure / 10.0, below_t = c.temp / 10.0, below_z = ground_height(s);
+    for (std::size_t i = 0; i < kDesignated; ++i) {
+        const double p = kPressures[i];
+        const double model_z = cl::aloft_height(air, p, when);
+        const double km = model_z / 1000;
+        const double t = cl::aloft_temperature(air, model_z, when) + anomaly * std::exp(-km / 2.5) +
+                         1.2 * noise(s.number, d * 4 + slot, 100 + static_cast<int>(i));
+        Level& l = c.levels[i];
+        l.temp = tenths(t);
+        const double layer_t = (below_t + l.temp / 10.0) / 2 + 273.15;
+        const double z = below_z + kRdOverG * layer_t * std::log(below_p / p);
+        l.height = static_cast<int>(std::lround(z));
+        below_p = p, below_t = l.temp / 10.0, below_z = z;
+        l.rh = static_cast<int>(std::lround(std::clamp(
+            (i == 0 ? rh : 80.0) - z / 250.0 + 15.0 * noise(s.number, d, 2 + 50 * static_cast<int>(i)), 5.0, 100.0)));
+        cl::Wind w = free_wind(p);
+        if (p > 850) {
+            const double depth = std::pow((p - 850) / 150, 0.7);
+            w = {upper.u + (ground.u - upper.u) * depth, upper.v + (ground.v - upper.v) * depth};
+        }
+        w.u += 1.5 * noise(s.number, d * 4 + slot, 200 + static_cast<int>(i));
+        w.v += 1.5 * noise(s.number, d * 4 + slot, 300 + static_cast<int>(i));
+        c.winds[i] = w;
+        l = wind_level(l, w);
+    }
+    return c;
+}
+
+// A point of the column at any pressure between 1000 and 5 hPa: heights, temperatures, humidities and
+// winds drawn linearly in the logarithm of the pressure between the designated levels.
+Level point_at(const Column& c, double p) {
+    std::size_t i = 1;
+    while (i + 1 < kDesignated && kPressures[i] > p)
+        ++i;
+    const Level &a = c.levels[i - 1], &b = c.levels[i];
+    const double f = std::clamp(std::log(kPressures[i - 1] / p) / std::log(static_cast<double>(kPressures[i - 1]) / kPressures[i]), 0.0, 1.0);
+    auto mix = [&](double x, double y) { return x + (y - x) * f; };
+    Level l;
+    l.height = static_cast<int>(std::lround(mix(a.height, b.height)));
+    l.temp = static_cast<int>(std::lround(mix(a.temp, b.temp)));
+    l.rh = static_cast<int>(std::lround(mix(a.rh, b.rh)));
+    const cl::Wind &wa = c.winds[i - 1], &wb = c.winds[i];
+    return wind_level(l, {mix(wa.u, wb.u), mix(wa.v, wb.v)});
 }
 
 bool sounded(const Station& s, int day, int slot) {
@@ -114,7 +214,7 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                 fx::ind_word(ir, t, 2, mo.month * 100 + d);
                 fx::ind_word(ir, t, 3, static_cast<int>(s.latitude) * 100 + static_cast<int>(std::abs(s.latitude - static_cast<int>(s.latitude)) * 60));
                 fx::ind_word(ir, t, 4, static_cast<int>(s.longitude) * 100 + static_cast<int>((s.longitude - static_cast<int>(s.longitude)) * 60));
-                fx::ind_word(ir, t, 5, static_cast<int>(s.height * 10));
+                fx::ind_word(ir, t, 5, static_cast<int>(std::lround(ground_height(s) * 10)));
                 fx::ind_word(ir, t, 8, slot);
                 fx::ind_word(ir, t, 9, 1);
                 fx::ind_word(ir, t, 10, (slot * 6 - 4) * 100 + 30);
@@ -135,13 +235,13 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
 
                 auto& r = spl.slot_record(e, d, slot);
                 fx::set_date(r, mo.year, mo.month, d);
-                Level surface = level_at(s, mo.month, d, 1000.0);
-                int psurf = static_cast<int>(std::lround((1013.0 - s.height / 8.3 + 8 * noise(s.number, d, 5)) * 10));
-                int svals[5] = {psurf, surface.temp + 8, std::min(100, surface.rh + 5), surface.dir, surface.speed / 3};
+                const Column col = column_of(s, mo.year, mo.month, d, slot);
+                const Level surface = wind_level({}, col.surface);
+                int svals[5] = {col.pressure, col.temp, col.rh, surface.dir, surface.speed};
                 for (int j = 1; j <= 5; ++j)
                     fx::spl_value(r, 1, j, svals[j - 1]);
                 for (int L = 2; L <= 26; ++L) {
-                    Level lv = level_at(s, mo.month, d, level_pressure(L));
+                    const Level& lv = col.levels[static_cast<std::size_t>(L - 2)];
                     int vals[5] = {height_word(lv.height, L), lv.temp, L <= 12 ? lv.rh : kMissing, lv.dir, lv.speed};
                     for (int j = 1; j <= 5; ++j)
                         fx::spl_value(r, L, j, vals[j - 1]);
@@ -176,8 +276,8 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                 int tpoints = std::min(layout.tem_points, 40 + (d % 5) * 6);
                 for (int p = 1; p <= tpoints; ++p) {
                     double pr = 1000.0 * std::pow(0.93, p - 1);
-                    Level lv = level_at(s, mo.month, d, pr);
-                    int h = lv.height >= 30000 ? -(lv.height - 30000) : lv.height;
+                    const Level lv = point_at(col, pr);
+                    int h = lv.height > 30000 ? -(lv.height - 30000) : lv.height;
                     int vals[5] = {p == 1 ? 1 : (p % 7 == 0 ? 3 : 2), static_cast<int>(std::lround(pr * 10)), h,
                                    lv.temp, pr > 300 ? lv.rh : kMissing};
                     for (int j = 1; j <= 5; ++j)
@@ -186,8 +286,8 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                 int wpoints = 30 + (d % 4) * 5;
                 for (int p = 1; p <= wpoints; ++p) {
                     double pr = 1000.0 * std::pow(0.9, p - 1);
-                    Level lv = level_at(s, mo.month, d, pr);
-                    int h = lv.height >= 30000 ? -(lv.height - 30000) : lv.height;
+                    const Level lv = point_at(col, pr);
+                    int h = lv.height > 30000 ? -(lv.height - 30000) : lv.height;
                     int vals[5] = {p == 1 ? 1 : 2, static_cast<int>(std::lround(pr * 10)), h, lv.dir, lv.speed};
                     for (int j = 1; j <= 5; ++j)
                         fx::point_value(wr, p, j, vals[j - 1]);
@@ -201,7 +301,7 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                     if (a.count == 0)
                         continue;
                     any = true;
-                    auto hw = [&](int v) { return (L >= 24 && k == 1 && v >= 30000) ? -(v - 30000) : v; };
+                    auto hw = [&](int v) { return (L >= 24 && k == 1 && v > 30000) ? -(v - 30000) : v; };
                     fx::mon_value(mr, L, k, a.count);
                     fx::mon_value(mr, L, k + 4, hw(static_cast<int>(std::lround(a.sum / a.count))));
                     fx::mon_value(mr, L, k + 8, hw(a.max));

@@ -1,0 +1,267 @@
+// The upper air of the disc against its own physics: zidu's soundings stand on their surface pressure (the
+// 1000 hPa height from it and the ground's height, each level on the one below, by the hypsometric relation
+// over the layer's mean temperature) with winds that change through the friction layer; aloftnorms' vector
+// winds have the size and direction of their own components, the stratosphere's easterlies in summer and
+// westerlies in winter, the winds' directions and speeds change with height; the rocket normals likewise; the
+// wind profiler's air does not rise at metres a second.
+#include "apps/aloftnorms/rocket_tables.h"
+#include "apps/aloftnorms/sonde_tables.h"
+#include "apps/profilograph/day_files.h"
+#include "apps/zidu/selection/station_month.h"
+#include "shared/normals/normals_record.h"
+#include "tools/demodisc/check/report.h"
+#include "tools/demodisc/climate.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace demodisc {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kRdOverG = 287.053 / 9.80665;
+
+std::string tenth(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return b;
+}
+
+// The direction a wind of components u (towards the east) and v (towards the north) blows from, degrees.
+double direction_of(double u, double v) {
+    return climate::Wind{u, v}.direction();
+}
+
+// The angle between two directions, degrees 0 to 180.
+double apart(double a, double b) {
+    const double d = std::fmod(std::abs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+// ---- zidu ----
+
+void check_sounding_physics(CheckReport& r) {
+    r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
+        zidu::DefFile def;
+        if (zidu::read_def(path.string(), def))
+            return;
+        const int year = std::stoi(m[2]), month = std::stoi(m[3]);
+        const bool ship = m[1] == "pc";
+        fs::path spl = path;
+        spl.replace_extension(".spl");
+        for (int e = 1; e <= zidu::kMaxEntries; ++e) {
+            const int station = def.station_numbers[static_cast<std::size_t>(e)];
+            if (station == 0)
+                continue;
+            // The ground's height: the surface station's where the disc has one, the sea's for a ship.
+            const climate::Station* ground = climate::station(47000 + station);
+            const bool known = ground || ship;
+            const double height = ground ? ground->height : 0;
+            int soundings = 0, same = 0;
+            for (int slot = 1; slot <= 4; ++slot) {
+                std::vector<zidu::Words> days;
+                if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, slot,
+                                           climate::days_in(year, month), station, zidu::kSplRecord / 2, days))
+                    continue;
+                for (std::size_t d = 0; d < days.size(); ++d) {
+                    const zidu::Words& w = days[d];
+                    if (w.size() < 6 + 7 * zidu::kLevels || zidu::missing(w[6]) || zidu::missing(w[7]))
+                        continue;
+                    auto word = [&](int level, int item) { return w[static_cast<std::size_t>(6 + 7 * (level - 1) + item - 1)]; };
+                    const std::string where = "station " + std::to_string(station) + " day " + std::to_string(d + 1) +
+                                              " time " + std::to_string(def.hours[static_cast<std::size_t>(slot)]) + "h: ";
+                    double below_p = word(1, 1) / 10.0, below_t = word(1, 2) / 10.0, below_z = height;
+                    bool from_ground = known;
+                    for (int L = 2; L <= zidu::kLevels; ++L) {
+                        long z = word(L, 1);
+                        const int t = word(L, 2);
+                        if (zidu::missing(static_cast<int>(z)) || zidu::missing(t)) {
+                            from_ground = false;
+                            continue;
+                        }
+                        if (L >= 24 && z < 0)
+                            z = -z + 30000;
+                        const double p = std::atof(def.level_captions[static_cast<std::size_t>(L)].c_str());
+                        if (p <= 0)
+                            break;
+                        const double layer = (below_t + t / 10.0) / 2 + 273.15;
+                        const double expected = below_z + kRdOverG * layer * std::log(below_p / p);
+                        const double slack = 3 + 0.004 * std::abs(expected - below_z);
+                        if (from_ground && std::abs(static_cast<double>(z) - expected) > slack) {
+                            if (L == 2)
+                                r.breach(spl, where + "1000 hPa at " + std::to_string(z) + " m where the surface's " +
+                                                  tenth(below_p) + " hPa and " + tenth(below_t) +
+                                                  " degrees put it at " + std::to_string(std::lround(expected)) + " m");
+                            else
+                                r.breach(spl, where + std::to_string(std::lround(p)) + " hPa at " + std::to_string(z) + " m where " +
+                                                  std::to_string(std::lround(below_p)) + " hPa at " +
+                                                  std::to_string(std::lround(below_z)) + " m and the layer's " +
+                                                  tenth(layer - 273.15) + " degrees put it at " +
+                                                  std::to_string(std::lround(expected)) + " m");
+                        }
+                        from_ground = true;
+                        below_p = p, below_t = t / 10.0, below_z = static_cast<double>(z);
+                    }
+                    ++soundings;
+                    same += word(1, 4) == word(2, 4) && word(2, 4) == word(3, 4) && word(1, 5) == word(2, 5) &&
+                            word(2, 5) == word(3, 5);
+                }
+            }
+            if (soundings > 0 && same * 2 > soundings)
+                r.breach(spl, "station " + std::to_string(station) + ": the same wind at the surface, 1000 and 925 hPa in " +
+                                  std::to_string(same) + " of " + std::to_string(soundings) + " soundings");
+        }
+    });
+}
+
+// ---- aloftnorms ----
+
+// A mean wind's size and direction against its components; `where` names the place in the file.
+void check_vector(CheckReport& r, const fs::path& file, const std::string& where, double size, double dir, double u,
+                  double v) {
+    const double from = direction_of(u, v), length = std::hypot(u, v);
+    if (std::abs(size - length) > 0.15)
+        r.breach(file, where + "a vector of " + tenth(size) + " m/s where its components (u " + tenth(u) + ", v " +
+                           tenth(v) + ") make " + tenth(length));
+    else if (length >= 0.5 && apart(dir, from) > 2)
+        r.breach(file, where + "a vector direction of " + std::to_string(std::lround(dir)) +
+                           " degrees where its components (u " + tenth(u) + ", v " + tenth(v) + ") blow from " +
+                           std::to_string(std::lround(from)));
+}
+
+// The stratosphere's winds by season: easterlies in July and August, westerlies in January and December.
+void check_season(CheckReport& r, const fs::path& file, const std::string& where, int month, double u) {
+    if ((month == 7 || month == 8) && u >= 0)
+        r.breach(file, where + "a westerly of u " + tenth(u) + " m/s in the summer stratosphere");
+    if ((month == 1 || month == 12) && u <= 0)
+        r.breach(file, where + "an easterly of u " + tenth(u) + " m/s in the winter stratosphere");
+}
+
+void check_sonde_normals(CheckReport& r) {
+    namespace an = aloftnorms;
+    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<an::MonthlyTables>();
+        t->clear();
+        if (!an::read_monthly_file(path.string(), m[1].str(), *t))
+            return;
+        auto present = [](std::int32_t v) {
+            return v != shared::normals::kMissing && v != shared::normals::kNotApplicable;
+        };
+        for (std::size_t time = 1; time <= 2; ++time)
+            for (std::size_t month = 1; month <= 13; ++month) {
+                const auto& v = t->tuki_table[time][month];
+                const std::string at = "time " + std::to_string(time == 1 ? 9 : 21) + "h month " + std::to_string(month) + " ";
+                std::set<std::int32_t> directions, speeds;
+                for (int L = 1; L <= an::kLevels; ++L) {
+                    const auto l = static_cast<std::size_t>(L);
+                    const int hpa = an::kLevelTable[l];
+                    const std::string where = at + std::to_string(hpa) + " hPa: ";
+                    const std::int32_t scalar = v[3][l], size = v[5][l], dir = v[6][l], u = v[7][l], vv = v[8][l];
+                    if (!present(size) || !present(dir) || !present(u) || !present(vv))
+                        continue;
+                    check_vector(r, path, where, size / 10.0, dir, u / 10.0, vv / 10.0);
+                    if (present(scalar) && scalar + 1 < size)
+                        r.breach(path, where + "a scalar mean speed of " + tenth(scalar / 10.0) +
+                                           " m/s below the vector mean's " + tenth(size / 10.0));
+                    if (hpa <= 20 && month <= 12)
+                        check_season(r, path, where, static_cast<int>(month), u / 10.0);
+                    if (hpa <= 500)
+                        directions.insert(dir);
+                    if (hpa <= 40 && present(scalar))
+                        speeds.insert(scalar);
+                }
+                if (directions.size() == 1)
+                    r.breach(path, at + "every level from 5 to 500 hPa blows from " + std::to_string(*directions.begin()) +
+                                       " degrees");
+                if (speeds.size() == 1)
+                    r.breach(path, at + "every level from 5 to 40 hPa at " + tenth(*speeds.begin() / 10.0) + " m/s");
+            }
+    });
+}
+
+void check_rocket_normals(CheckReport& r) {
+    namespace an = aloftnorms;
+    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<an::RocketTables>();
+        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
+            return;
+        const int size_slot = an::rocket_slot(1, 8100), dir_slot = an::rocket_slot(1, 8200),
+                  u_slot = an::rocket_slot(1, 8300), v_slot = an::rocket_slot(1, 8400);
+        auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
+        for (std::size_t month = 1; month <= 13; ++month) {
+            const auto& tab = t->rocket_table[1][month];
+            std::set<long> directions;
+            for (int km = 20; km <= 65; ++km) {
+                const int level = an::rocket_level_index(1, km);
+                if (level <= 0)
+                    continue;
+                const auto l = static_cast<std::size_t>(level);
+                const float size = tab[static_cast<std::size_t>(size_slot)][l], dir = tab[static_cast<std::size_t>(dir_slot)][l],
+                            u = tab[static_cast<std::size_t>(u_slot)][l], v = tab[static_cast<std::size_t>(v_slot)][l];
+                if (!value(size) || !value(dir) || !value(u) || !value(v))
+                    continue;
+                const std::string where = "month " + std::to_string(month) + " " + std::to_string(km) + " km: ";
+                check_vector(r, path, where, size, dir, u, v);
+                if (km >= 30 && km <= 60 && month <= 12)
+                    check_season(r, path, where, static_cast<int>(month), u);
+                directions.insert(std::lround(dir));
+            }
+            if (directions.size() == 1)
+                r.breach(path, "month " + std::to_string(month) + ": every height from 20 to 65 km blows from " +
+                                   std::to_string(*directions.begin()) + " degrees");
+        }
+    });
+}
+
+// ---- profilograph ----
+
+void check_profiler(CheckReport& r) {
+    const fs::path folder = r.root / "wpr";
+    if (!fs::exists(folder))
+        return;
+    r.each_file("wpr", "wpr(\\d{4})(\\d{2})(\\d{2})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        auto day = std::make_unique<profilograph::ProfileDay>();
+        profilograph::ReadRequest req;
+        req.folder = folder.string();
+        req.chosen = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+        req.station_no = std::stoi(m[4]);
+        std::int16_t kind = 0, bad = 0;
+        profilograph::data_read(*day, req, kind, bad);
+        int rising = 0, hours = 0;
+        std::string first;
+        for (int slot = 0; slot < profilograph::kSlotCount; ++slot) {
+            bool hour = false;
+            for (int step = 1; step <= profilograph::kStepCount; ++step)
+                for (int k = 1; k <= day->LevelCount[static_cast<std::size_t>(slot)][static_cast<std::size_t>(step)]; ++k) {
+                    const auto s = static_cast<std::size_t>(slot), t = static_cast<std::size_t>(step), l = static_cast<std::size_t>(k);
+                    const std::int16_t w = day->VertSpeed[s][t][l];
+                    if (w == profilograph::kMissing || w <= 10)
+                        continue;
+                    ++rising;
+                    hour = true;
+                    if (first.empty())
+                        first = std::to_string(slot) + "h" + std::to_string(step * 10) + " at " +
+                                std::to_string(day->LevelHeight[s][t][l]) + " m: " + tenth(w / 10.0) + " m/s";
+                }
+            hours += hour;
+        }
+        if (rising > 0)
+            r.breach(path, std::to_string(rising) + " levels in " + std::to_string(hours) +
+                               " hours with the air rising faster than 1 m/s (the first " + first + ")");
+    });
+}
+
+CHECK_RULE("upper air: soundings by the hypsometric relation", check_sounding_physics);
+CHECK_RULE("upper air: the normals' vector winds", check_sonde_normals);
+CHECK_RULE("upper air: the rocket normals' vector winds", check_rocket_normals);
+CHECK_RULE("upper air: the profiler's vertical speeds", check_profiler);
+
+} // namespace
+
+} // namespace demodisc

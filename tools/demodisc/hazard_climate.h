@@ -1,0 +1,830 @@
+#pragma once
+// The events of abnormal weather and weather disasters that an office's own days tell: the climate's extreme
+// days of a year at the office (its wettest day, its heaviest snowfall where snow lies, its strongest wind, its
+// hottest and its coldest day) widened to the days of the same weather around them, each named by the codes of
+// the records' one code table from those days, in its season (a typhoon from June to October, the rainy-season
+// front only in its weeks, snow only where it lies), with the damage such weather does, each item once, the
+// element values of its days and a summary written from them. hazardlog's and hazardstats' parts both write
+// their records from here.
+#include "shared/hazard/event_record.h"
+#include "tools/demodisc/climate.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace demodisc::hazard_climate {
+
+namespace cl = demodisc::climate;
+namespace hz = shared::hazard;
+
+// Codes of the code table both programs read.
+namespace abnormal {
+inline constexpr std::int16_t heavy_rain = 10, downpour = 11, long_rain = 12, little_rain = 21, heavy_snow = 30,
+                              very_heavy_snow = 31, blizzard = 37, storm = 40, strong_wind = 41, typhoon = 44,
+                              heat = 50, cold = 51, frost = 52, high_tide = 60, high_waves = 61, dry_air = 73;
+}
+namespace disaster {
+inline constexpr std::int16_t inundation = 10, flood = 11, river = 12, debris_flow = 13, wind = 20, waves = 24,
+                              surge = 26, snow = 40, avalanche = 41, snow_load = 42, frost = 51, drought = 53,
+                              heat = 55, cold = 56, traffic = 71, fire = 75, crops = 80, roads = 85;
+}
+namespace situation {
+inline constexpr std::int16_t typhoon = 1, low = 2, front = 3, baiu_front = 4, winter_pattern = 5, cold_air = 6,
+                              high = 7, south_coast_low = 14;
+}
+
+enum class Kind { rain, long_rain, snow, wind, heat, cold, dry };
+
+// One event: its period, its days at the office and what they tell.
+struct Event {
+    const cl::Station* office = nullptr;
+    int area = 0;
+    int year = 0, month = 0, day = 0, end_month = 0, end_day = 0;
+    std::vector<const cl::Day*> days;
+    std::span<const cl::Day> month_days; // the start's month
+    Kind kind = Kind::rain;
+    double severity = 0; // 1 at the threshold of its kind
+    std::array<std::int16_t, 4> abnormal{};
+    std::array<std::int16_t, 5> disaster{};
+    std::array<std::int16_t, 3> situation{};
+    std::int16_t scale = 1; // 局地的 .. 全国的
+    // The figures of its days.
+    double rain = 0, max_day_rain = 0, max_1h = 0, snowfall = 0, snow_depth = 0, max_wind = 0, max_gust = 0,
+           low = 1013.25, max_t = -99, min_t = 99, min_humidity = 100;
+    int wet_days = 0, wind_direction = 0;
+    const cl::Day* peak = nullptr; // the day of the kind's extreme
+};
+
+inline bool in_baiu(const cl::Station& s, int month, int day) {
+    const int md = month * 100 + day;
+    if (s.latitude >= 41.4)
+        return false; // no rainy season in Hokkaido
+    if (s.latitude < 28.5)
+        return md >= 509 && md <= 623;
+    return md >= 605 && md <= 720;
+}
+
+inline bool snow_lies(const Event& e) { return e.snow_depth > 0; }
+
+// What a period's days tell, named by the code table's codes.
+inline Event tell(const cl::Station& s, int area, int year, int month, int day, int end_month, int end_day) {
+    Event e;
+    e.office = &s, e.area = area, e.year = year, e.month = month, e.day = day, e.end_month = end_month,
+    e.end_day = end_day;
+    const int end_year = end_month * 100 + end_day < month * 100 + day ? year + 1 : year;
+    for (int y = year; y <= end_year; ++y)
+        for (const auto& d : cl::year_of(s, y).days) {
+            const long at = y * 10000L + d.month * 100 + d.day;
+            if (at >= year * 10000L + month * 100 + day && at <= end_year * 10000L + end_month * 100 + end_day)
+                e.days.push_back(&d);
+        }
+    e.month_days = cl::year_of(s, year).period(month, 4);
+    if (e.days.empty())
+        return e;
+    const cl::Day* wettest = e.days.front();
+    const cl::Day* snowiest = e.days.front();
+    const cl::Day* windiest = e.days.front();
+    const cl::Day* hottest = e.days.front();
+    const cl::Day* coldest = e.days.front();
+    for (const auto* d : e.days) {
+        e.rain += d->precipitation;
+        e.wet_days += d->wet();
+        e.max_1h = std::max(e.max_1h, d->max_1h);
+        e.snow_depth = std::max(e.snow_depth, d->snow_depth);
+        e.max_gust = std::max(e.max_gust, d->max_gust);
+        e.low = std::min(e.low, d->min_sea_pressure);
+        e.min_humidity = std::min(e.min_humidity, d->min_humidity);
+        if (d->precipitation > wettest->precipitation)
+            wettest = d;
+        if (d->snowfall > snowiest->snowfall)
+            snowiest = d;
+        if (d->max_wind > windiest->max_wind)
+            windiest = d;
+        if (d->max_temperature > hottest->max_temperature)
+            hottest = d;
+        if (d->min_temperature < coldest->min_temperature)
+            coldest = d;
+    }
+    e.max_day_rain = wettest->precipitation;
+    e.snowfall = snowiest->snowfall;
+    e.max_wind = windiest->max_wind;
+    e.wind_direction = windiest->max_wind_direction;
+    e.max_t = hottest->max_temperature;
+    e.min_t = coldest->min_temperature;
+    const int days = static_cast<int>(e.days.size());
+    const bool hokkaido = s.latitude >= 41.4;
+    const cl::Expected normal = cl::expected(s, month);
+
+    // Each kind's measure, 1 at its threshold.
+    struct Score {
+        Kind kind;
+        double v;
+        const cl::Day* peak;
+    };
+    std::vector<Score> scores = {
+        {Kind::rain, e.max_day_rain / (hokkaido ? 40.0 : 50.0), wettest},
+        {Kind::long_rain, days >= 7 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 60) : 0, wettest},
+        // Snow only where it lies.
+        {Kind::snow, e.snow_depth > 0 && snowiest->snow_depth > 0 ? e.snowfall / 15 : 0, snowiest},
+        {Kind::wind, e.max_wind / 13, windiest},
+        {Kind::heat, e.max_t > 30 ? (e.max_t - 30) / (hokkaido ? 3.0 : 5.0) : 0, hottest},
+        {Kind::cold, (normal.min_t - e.min_t) / 9, coldest},
+        {Kind::dry, days >= 5 && e.rain < 1 ? days / 5.0 : 0, e.days.front()},
+    };
+    std::stable_sort(scores.begin(), scores.end(), [](const Score& a, const Score& b) { return a.v > b.v; });
+    e.kind = scores[0].kind, e.severity = scores[0].v, e.peak = scores[0].peak;
+    // Typhoons from June (in the south) or July to October.
+    const bool summer = (month >= 7 || (month == 6 && s.latitude < 33)) && month <= 10;
+    const bool typhoon = summer && e.low <= 996 && (e.max_wind >= 12 || e.max_day_rain >= 50);
+    const bool winter = month <= 3 || month >= 11;
+    const bool coast = s.inland < 0.5;
+
+    std::vector<std::int16_t> ab, dis;
+    auto add = [](std::vector<std::int16_t>& v, std::int16_t c) {
+        if (std::find(v.begin(), v.end(), c) == v.end())
+            v.push_back(c);
+    };
+    auto name = [&](Kind k) {
+        switch (k) {
+        case Kind::rain:
+            add(ab, abnormal::heavy_rain);
+            if (e.max_1h >= 40)
+                add(ab, abnormal::downpour);
+            break;
+        case Kind::long_rain: add(ab, abnormal::long_rain); break;
+        case Kind::snow: add(ab, e.snowfall >= 40 ? abnormal::very_heavy_snow : abnormal::heavy_snow); break;
+        case Kind::wind:
+            add(ab, e.max_wind >= 20 ? abnormal::storm : abnormal::strong_wind);
+            if (winter && e.snowfall > 0 && snow_lies(e))
+                add(ab, abnormal::blizzard);
+            break;
+        case Kind::heat: add(ab, abnormal::heat); break;
+        case Kind::cold:
+            add(ab, abnormal::cold);
+            if ((month == 4 || month == 5 || month == 10) && e.min_t < 0)
+                add(ab, abnormal::frost);
+            break;
+        case Kind::dry: add(ab, e.min_humidity < 35 ? abnormal::dry_air : abnormal::little_rain); break;
+        }
+    };
+    name(e.kind);
+    // A second kind as strong as a threshold joins the first (the rain of a typhoon and its wind).
+    // Rain and snow are the same water: the one that fell names it.
+    auto water = [](Kind k) { return k == Kind::rain || k == Kind::long_rain || k == Kind::snow; };
+    if (scores[1].v >= 1 && scores[1].kind != Kind::dry && scores[1].kind != Kind::long_rain &&
+        e.kind != Kind::dry && !(water(e.kind) && water(scores[1].kind)))
+        name(scores[1].kind);
+    if (typhoon)
+        add(ab, abnormal::typhoon);
+    const bool storm_tide = typhoon && coast && e.low <= 985;
+    if (storm_tide)
+        add(ab, abnormal::high_tide);
+
+    // The damage such weather does: none below its kind's threshold, and none in one mild event in five.
+    const bool none = e.severity < 1 || (e.severity < 1.1 && (e.day + e.month) % 5 == 0);
+    for (auto a : ab) {
+        if (none)
+            break;
+        switch (a) {
+        case abnormal::heavy_rain:
+        case abnormal::downpour:
+        case abnormal::long_rain:
+            if (e.rain >= 1) {
+                add(dis, disaster::inundation);
+                if (e.rain >= 150)
+                    add(dis, disaster::river);
+                if (e.max_1h >= 40)
+                    add(dis, disaster::debris_flow);
+            }
+            break;
+        case abnormal::heavy_snow:
+        case abnormal::very_heavy_snow:
+        case abnormal::blizzard:
+            add(dis, disaster::snow);
+            if (e.snow_depth >= 100)
+                add(dis, disaster::avalanche);
+            if (e.snowfall >= 30)
+                add(dis, disaster::snow_load);
+            break;
+        case abnormal::storm:
+        case abnormal::strong_wind:
+        case abnormal::typhoon:
+            add(dis, disaster::wind);
+            if (coast && e.max_wind >= 18)
+                add(dis, disaster::waves);
+            break;
+        case abnormal::high_tide: add(dis, disaster::surge); break;
+        case abnormal::heat: add(dis, disaster::heat); add(dis, disaster::crops); break;
+        case abnormal::cold: add(dis, winter ? disaster::cold : disaster::crops); break;
+        case abnormal::frost: add(dis, disaster::frost); break;
+        case abnormal::little_rain: add(dis, disaster::drought); break;
+        case abnormal::dry_air: add(dis, disaster::fire); break;
+        default: break;
+        }
+    }
+    if (!dis.empty() && (e.max_day_rain >= 80 || e.snowfall >= 20 || e.max_wind >= 18))
+        add(dis, disaster::traffic);
+    for (std::size_t i = 0; i < ab.size() && i < e.abnormal.size(); ++i)
+        e.abnormal[i] = ab[i];
+    for (std::size_t i = 0; i < dis.size() && i < e.disaster.size(); ++i)
+        e.disaster[i] = dis[i];
+
+    // The synoptic situation of the month and the days.
+    std::int16_t sit = situation::front;
+    if (typhoon)
+        sit = situation::typhoon;
+    else if ((e.kind == Kind::rain || e.kind == Kind::long_rain) && in_baiu(s, month, day))
+        sit = situation::baiu_front;
+    else if (e.kind == Kind::heat || e.kind == Kind::dry)
+        sit = situation::high;
+    else if (e.kind == Kind::cold)
+        sit = situation::cold_air;
+    else if (e.kind == Kind::snow)
+        sit = s.regime == rain::Regime::pacific && e.low < 1005 ? situation::south_coast_low : situation::winter_pattern;
+    else if (winter && e.kind == Kind::wind)
+        sit = e.low < 995 ? situation::low : situation::winter_pattern;
+    else if (e.low < 1000)
+        sit = situation::low;
+    e.situation[0] = sit;
+    e.scale = static_cast<std::int16_t>(std::clamp(1 + static_cast<int>((e.severity - 1) * 2), 1, 3));
+    return e;
+}
+
+// The events of a year's extreme days at an office, the strongest first, as many as `most`, none overlapping;
+// a day of weather its kind's threshold does not reach makes none.
+inline std::vector<Event> extreme_events(const cl::Station& s, int area, int year, int most) {
+    const auto& days = cl::year_of(s, year).days;
+    if (days.empty())
+        return {};
+    auto top = [&](auto f) {
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < days.size(); ++i)
+            if (f(days[i]) > f(days[best]))
+                best = i;
+        return best;
+    };
+    struct Peak {
+        std::size_t at;
+        bool (*same)(const cl::Day&, const cl::Day&); // a neighbour of the same weather
+    };
+    const Peak peaks[] = {
+        {top([](const cl::Day& d) { return d.precipitation; }),
+         [](const cl::Day& d, const cl::Day&) { return d.precipitation >= 5; }},
+        {top([](const cl::Day& d) { return d.snow_depth > 0 ? d.snowfall : 0.0; }),
+         [](const cl::Day& d, const cl::Day&) { return d.snowfall >= 3; }},
+        {top([](const cl::Day& d) { return d.max_wind; }),
+         [](const cl::Day& d, const cl::Day& p) { return d.max_wind >= 0.7 * p.max_wind; }},
+        {top([](const cl::Day& d) { return d.max_temperature; }),
+         [](const cl::Day& d, const cl::Day& p) { return d.max_temperature >= p.max_temperature - 1.5; }},
+        {top([](const cl::Day& d) { return -d.min_temperature; }),
+         [](const cl::Day& d, const cl::Day& p) { return d.min_temperature <= p.min_temperature + 2; }},
+    };
+    std::vector<Event> found;
+    std::vector<std::pair<std::size_t, std::size_t>> taken;
+    for (const auto& p : peaks) {
+        std::size_t first = p.at, last = p.at;
+        while (first > 0 && p.at - first < 2 && p.same(days[first - 1], days[p.at]))
+            --first;
+        while (last + 1 < days.size() && last - p.at < 2 && p.same(days[last + 1], days[p.at]))
+            ++last;
+        bool overlaps = false;
+        for (auto [a, b] : taken)
+            overlaps = overlaps || !(last + 1 < a || first > b + 1);
+        if (overlaps)
+            continue;
+        Event e = tell(s, area, year, days[first].month, days[first].day, days[last].month, days[last].day);
+        if (e.severity < 1)
+            continue;
+        taken.emplace_back(first, last);
+        found.push_back(std::move(e));
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Event& a, const Event& b) { return a.severity > b.severity; });
+    if (found.size() > static_cast<std::size_t>(most))
+        found.resize(static_cast<std::size_t>(most));
+    std::sort(found.begin(), found.end(),
+              [](const Event& a, const Event& b) { return a.month * 100 + a.day < b.month * 100 + b.day; });
+    return found;
+}
+
+// A whole number from the event's own figures: the same event gives the same number.
+inline int spread(const Event& e, int salt, int n) {
+    std::uint32_t h = static_cast<std::uint32_t>(e.year * 10000 + e.month * 100 + e.day) * 2654435761u;
+    h ^= static_cast<std::uint32_t>(e.area * 131 + salt) * 40503u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<int>(h % static_cast<std::uint32_t>(std::max(1, n)));
+}
+
+// The damage of an event: the items its disasters cause, each once, growing with its severity; items 70 and
+// 71 as the sums of their categories' keys (1000 rail cancelled, 1 road closed, 100 flights cancelled, 10
+// ships; 1000 power cut, 4000 water cut). At most `room` entries.
+inline std::vector<hz::DamageEntry> damage_of(const Event& e, int room) {
+    std::vector<hz::DamageEntry> out;
+    if (e.disaster[0] == 0)
+        return out;
+    const double k = std::max(0.2, std::sqrt(std::max(0.0, e.severity - 0.8)));
+    auto put = [&](int item, double base, int salt) {
+        if (static_cast<int>(out.size()) >= room - 2)
+            return;
+        for (const auto& d : out)
+            if (d.item_code == item)
+                return;
+        const int v = static_cast<int>(std::lround(base * k * (0.6 + spread(e, salt, 80) / 100.0)));
+        if (v > 0)
+            out.push_back({static_cast<std::int16_t>(item), v});
+    };
+    bool water = false, wind = false, snow = false, crops = false, traffic = false;
+    for (auto d : e.disaster) {
+        water = water || d == disaster::inundation || d == disaster::river || d == disaster::debris_flow ||
+                d == disaster::surge;
+        wind = wind || d == disaster::wind || d == disaster::waves;
+        snow = snow || d == disaster::snow || d == disaster::avalanche || d == disaster::snow_load;
+        crops = crops || d == disaster::heat || d == disaster::crops || d == disaster::cold ||
+                d == disaster::frost || d == disaster::drought;
+        traffic = traffic || d == disaster::traffic;
+    }
+    const bool severe = e.severity >= 1.8;
+    if (severe && (water || snow))
+        put(10, 1.5, 1);
+    if (water || wind || snow || e.kind == Kind::heat)
+        put(11, water ? 4 : 6, 2);
+    if (water) {
+        if (severe)
+            put(20, 4, 3), put(21, 10, 4);
+        put(23, 40, 5), put(24, 300, 6), put(31, 120, 7), put(40, 25, 8), put(43, 15, 9);
+        if (e.rain >= 150)
+            put(44, 3, 10);
+        put(62, 8000, 11);
+    }
+    if (wind) {
+        put(21, 30, 12), put(53, 8, 13), put(60, 400, 14), put(62, 6000, 15);
+        if (severe)
+            put(20, 2, 16);
+    }
+    if (snow) {
+        put(21, 6, 17), put(42, 4, 18), put(66, 500, 19);
+        if (e.snow_depth >= 100)
+            put(20, 2, 20);
+    }
+    if (crops)
+        put(60, 900, 21), put(62, 12000, 22);
+    if (traffic || water || snow || wind)
+        out.push_back({70, (snow || water ? 1000 : 0) + (snow || severe ? 1 : 0) + (wind || snow ? 100 : 0) +
+                               (wind && e.office && e.office->inland < 0.5 ? 10 : 0)});
+    if (severe && (wind || snow))
+        out.push_back({71, 1000 + (water ? 4000 : 0)});
+    return out;
+}
+
+inline std::string fixed1(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return b;
+}
+
+inline const char* direction_name(int d) {
+    static const char* kNames[] = {"静穏", "北北東", "北東", "東北東", "東", "東南東", "南東", "南南東", "南",
+                                   "南南西", "南西", "西南西", "西", "西北西", "北西", "北北西", "北"};
+    return kNames[std::clamp(d, 0, 16)];
+}
+
+inline const char* situation_text(std::int16_t c) {
+    switch (c) {
+    case situation::typhoon: return "台風";
+    case situation::low: return "発達した低気圧";
+    case situation::baiu_front: return "梅雨前線";
+    case situation::winter_pattern: return "冬型の気圧配置";
+    case situation::cold_air: return "強い寒気";
+    case situation::high: return "高気圧";
+    case situation::south_coast_low: return "南岸を進んだ低気圧";
+    default: return "前線";
+    }
+}
+
+inline const char* kind_text(Kind k) {
+    switch (k) {
+    case Kind::rain: return "大雨";
+    case Kind::long_rain: return "長雨";
+    case Kind::snow: return "大雪";
+    case Kind::wind: return "強い風";
+    case Kind::heat: return "高温";
+    case Kind::cold: return "低温";
+    default: return "少雨";
+    }
+}
+
+// A line for each day of an event at its office (two with `two_lines`: the wind and the sun beneath).
+inline std::vector<std::string> daily_account(const Event& e, bool two_lines) {
+    std::vector<std::string> lines;
+    for (const auto* d : e.days) {
+        lines.push_back(std::to_string(d->month) + "月" + std::to_string(d->day) + "日　降水量" +
+                        fixed1(d->precipitation) + "ミリ、最高" + fixed1(d->max_temperature) + "度、最低" +
+                        fixed1(d->min_temperature) + "度");
+        if (two_lines)
+            lines.push_back("　　最大風速" + fixed1(d->max_wind) + "メートル（" + direction_name(d->max_wind_direction) +
+                            "）、日照" + fixed1(d->sunshine) + "時間");
+    }
+    return lines;
+}
+
+inline std::string joined_lines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines)
+        s += (s.empty() ? "" : "\n") + l;
+    return s;
+}
+
+// The summary of an event, each sentence once and on a line of its own (none longer than 38 characters, so
+// that the narrowest box holds it unwrapped): what happened, where and when, the office's figures, and the
+// damage. `daily` adds a line for each day of the event (two with `two_lines`), for the long sheets.
+inline std::string summary_of(const Event& e, const char* place, const std::vector<hz::DamageEntry>& damage,
+                              bool daily = false, bool two_lines = false) {
+    std::vector<std::string> lines;
+    const std::string office = e.office ? e.office->name : "";
+    auto date = [](int m, int d) { return std::to_string(m) + "月" + std::to_string(d) + "日"; };
+    const bool one_day = e.month == e.end_month && e.day == e.end_day;
+    lines.push_back(one_day ? date(e.month, e.day) + "、" + situation_text(e.situation[0]) + "の影響で、"
+                            : date(e.month, e.day) + "から" + date(e.end_month, e.end_day) + "にかけて、");
+    if (!one_day)
+        lines.push_back(std::string(situation_text(e.situation[0])) + "の影響で" + place + "付近は" +
+                        kind_text(e.kind) + "となった。");
+    else
+        lines.push_back(std::string(place) + "付近は" + kind_text(e.kind) + "となった。");
+    switch (e.kind) {
+    case Kind::rain:
+    case Kind::long_rain:
+        lines.push_back(office + "では期間降水量" + fixed1(e.rain) + "ミリ、");
+        lines.push_back("日降水量の最大" + fixed1(e.max_day_rain) + "ミリ、１時間降水量の最大" + fixed1(e.max_1h) +
+                        "ミリを観測した。");
+        break;
+    case Kind::snow:
+        lines.push_back(office + "では日降雪の深さ" + std::to_string(std::lround(e.snowfall)) + "センチ、");
+        lines.push_back("最深積雪" + std::to_string(std::lround(e.snow_depth)) + "センチを観測した。");
+        break;
+    case Kind::wind:
+        lines.push_back(office + "では最大風速" + fixed1(e.max_wind) + "メートル（" +
+                        direction_name(e.wind_direction) + "）、");
+        lines.push_back("最大瞬間風速" + fixed1(e.max_gust) + "メートル、最低海面気圧" + fixed1(e.low) +
+                        "ヘクトパスカルを観測した。");
+        break;
+    case Kind::heat: lines.push_back(office + "では日最高気温" + fixed1(e.max_t) + "度を観測した。"); break;
+    case Kind::cold: lines.push_back(office + "では日最低気温" + fixed1(e.min_t) + "度を観測した。"); break;
+    case Kind::dry:
+        lines.push_back(office + "では期間降水量" + fixed1(e.rain) + "ミリ、最小湿度" +
+                        std::to_string(std::lround(e.min_humidity)) + "％となった。");
+        break;
+    }
+    if (daily) {
+        const auto account = daily_account(e, two_lines);
+        lines.insert(lines.end(), account.begin(), account.end());
+    }
+    if (damage.empty()) {
+        lines.push_back("この" + std::string(kind_text(e.kind)) + "による被害はなかった。");
+    } else {
+        int hurt = 0, houses = 0, flooded = 0;
+        for (const auto& d : damage) {
+            if (d.item_code == 10 || d.item_code == 11)
+                hurt += d.item_value;
+            if (d.item_code >= 20 && d.item_code <= 22)
+                houses += d.item_value;
+            if (d.item_code == 23 || d.item_code == 24)
+                flooded += d.item_value;
+        }
+        lines.push_back("この" + std::string(kind_text(e.kind)) + "により、");
+        std::vector<std::string> what;
+        if (hurt > 0)
+            what.push_back("死傷者" + std::to_string(hurt) + "人");
+        if (houses > 0)
+            what.push_back("住家の損壊" + std::to_string(houses) + "棟");
+        if (flooded > 0)
+            what.push_back("浸水" + std::to_string(flooded) + "棟");
+        if (what.empty())
+            what.push_back("農作物や交通機関");
+        std::string list;
+        for (const auto& w : what)
+            list += (list.empty() ? "" : "、") + w;
+        lines.push_back(list + "などの被害があった。");
+    }
+    return joined_lines(lines);
+}
+
+// A temperature as the records code it: tenths, below zero 500 and the tenths below, then three digits of the
+// departure (999: none given).
+inline std::int32_t temperature_value(double degrees) {
+    const int t = static_cast<int>(std::lround(degrees * 10));
+    return (t >= 0 ? t : 500 - t) * 1000 + 999;
+}
+
+// The wind-sea scale (0 to 9) of a significant wave height in metres.
+inline int wind_sea_scale(double h) {
+    static constexpr double kUpper[] = {0, 0.1, 0.5, 1.25, 2.5, 4, 6, 9, 14};
+    int scale = 0;
+    while (scale < 9 && h > kUpper[scale])
+        ++scale;
+    return scale;
+}
+
+// The sea and the sight of an event from its days at the office: waves raised by the strongest wind (over
+// the water) and a short fetch (the significant height about 0.3 m + 0.012 U^2, the highest wave 1.6 times
+// it), the surge of the lowest pressure and that wind on top of the high water of the day's tide, and the
+// shortest sight in the event's fog, snow or heaviest hour of rain.
+inline std::int32_t sea_value(int code, const Event& e) {
+    double wind = 0, low = 1013.25, hour = 0, snow = 0, humidity = 0;
+    bool fog = false;
+    for (const auto* d : e.days) {
+        wind = std::max(wind, d->max_wind);
+        low = std::min(low, d->min_sea_pressure);
+        hour = std::max(hour, d->max_1h);
+        snow = std::max(snow, d->snowfall);
+        humidity = std::max(humidity, d->mean_humidity);
+        fog = fog || d->fog;
+    }
+    const double sea_wind = 1.5 * wind; // the open water's wind runs stronger than the office's
+    const double significant = 0.3 + 0.012 * sea_wind * sea_wind;
+    const double surge = std::max(0.0, 1013.25 - low) + 0.1 * wind * wind;
+    const double spring = std::abs(std::cos(2 * 3.14159265 * e.days.front()->day / 14.77));
+    switch (code) {
+    case 40:
+        return static_cast<std::int32_t>(std::lround(95 + 45 * spring + surge));
+    case 41:
+        return static_cast<std::int32_t>(std::lround(surge));
+    case 42:
+        return wind_sea_scale(static_cast<double>(std::lround(10 * significant)) / 10); // of the height shown
+    case 43:
+        return static_cast<std::int32_t>(std::lround(16 * significant));
+    case 44:
+        return static_cast<std::int32_t>(std::lround(10 * significant));
+    default: {
+        double sight = 30000 * (1.1 - humidity / 100);
+        if (hour > 0)
+            sight = std::min(sight, 12000 / (1 + hour / 3));
+        if (snow > 0)
+            sight = std::min(sight, 4000 / (1 + snow / 5));
+        if (fog)
+            sight = std::min(sight, 400.0);
+        return static_cast<std::int32_t>(std::lround(std::max(100.0, sight) / 100) * 100);
+    }
+    }
+}
+
+// The value of an element in an event, from the station's days: the extremes of the event's days, its sums
+// and the longest spells inside it, the means of the event and of its month, the sea and the sight.
+inline std::optional<std::int32_t> event_value(int code, const cl::Station& s, const Event& e) {
+    if (e.days.empty())
+        return std::nullopt;
+    const auto& days = e.days;
+    auto most = [&](auto f) {
+        double v = f(*days.front());
+        for (const auto* d : days)
+            v = std::max(v, f(*d));
+        return v;
+    };
+    auto least = [&](auto f) { return -most([&](const cl::Day& d) { return -f(d); }); };
+    auto sum = [&](auto f) {
+        double v = 0;
+        for (const auto* d : days)
+            v += f(*d);
+        return v;
+    };
+    auto month_sum = [&](auto f) {
+        double v = 0;
+        for (const auto& d : e.month_days)
+            v += f(d);
+        return v;
+    };
+    auto longest = [&](bool wet) {
+        int run = 0, best = 0;
+        for (const auto* d : days)
+            best = std::max(best, run = d->wet() == wet ? run + 1 : 0);
+        return best;
+    };
+    auto wind = [&](bool gust) {
+        const cl::Day* top = days.front();
+        for (const auto* d : days)
+            if ((gust ? d->max_gust : d->max_wind) > (gust ? top->max_gust : top->max_wind))
+                top = d;
+        const int dir = gust ? top->max_gust_direction : top->max_wind_direction;
+        return (dir == 0 ? 16 : dir) * 1000 +
+               static_cast<int>(std::lround((gust ? top->max_gust : top->max_wind) * 10));
+    };
+    auto tenths = [](double v) { return static_cast<std::int32_t>(std::lround(v * 10)); };
+    const bool winter = days.front()->month <= 3 || days.front()->month >= 11;
+    switch (code) {
+    case 10:
+        return tenths(least([](const cl::Day& d) { return d.min_sea_pressure; }));
+    case 11:
+    case 13:
+        return wind(false);
+    case 12:
+        return wind(true);
+    case 20:
+        return tenths(sum([](const cl::Day& d) { return d.precipitation; }));
+    case 21:
+        return tenths(most([](const cl::Day& d) { return d.precipitation; }));
+    case 22: {
+        std::vector<double> hours;
+        for (const auto* d : days)
+            for (const auto& h : d->hours)
+                hours.push_back(h.precipitation);
+        double best = 0;
+        for (std::size_t i = 0; i < hours.size(); ++i) {
+            double v = 0;
+            for (std::size_t k = i; k < hours.size() && k < i + 24; ++k)
+                v += hours[k];
+            best = std::max(best, v);
+        }
+        return tenths(best);
+    }
+    case 23:
+    case 53:
+        return tenths(most([](const cl::Day& d) { return d.max_1h; }));
+    case 24:
+        return tenths(most([](const cl::Day& d) { return d.max_10min; }));
+    case 25:
+        return longest(true);
+    case 26:
+        return longest(false);
+    case 27:
+    case 50:
+    case 51:
+    case 52:
+        return static_cast<std::int32_t>(std::lround(most([](const cl::Day& d) { return d.snowfall; })));
+    case 28:
+        return static_cast<std::int32_t>(std::lround(most([](const cl::Day& d) { return d.snow_depth; })));
+    case 29:
+        return tenths(month_sum([](const cl::Day& d) { return d.precipitation; }));
+    case 30:
+        return temperature_value(winter ? least([](const cl::Day& d) { return d.mean_temperature; })
+                                        : most([](const cl::Day& d) { return d.mean_temperature; }));
+    case 31:
+    case 60:
+        return temperature_value(most([](const cl::Day& d) { return d.max_temperature; }));
+    case 32:
+    case 61:
+        return temperature_value(least([](const cl::Day& d) { return d.min_temperature; }));
+    case 33:
+        return temperature_value(sum([](const cl::Day& d) { return d.mean_temperature; }) /
+                                 static_cast<double>(days.size()));
+    case 34:
+        return temperature_value(month_sum([](const cl::Day& d) { return d.mean_temperature; }) /
+                                 static_cast<double>(std::max<std::size_t>(1, e.month_days.size())));
+    case 35:
+        return static_cast<std::int32_t>(least([](const cl::Day& d) { return d.min_humidity; }));
+    case 36:
+        return static_cast<std::int32_t>(std::lround(
+            0.9 * sum([](const cl::Day& d) { return d.mean_humidity; }) / static_cast<double>(days.size())));
+    case 37:
+    case 62:
+        return tenths(month_sum([](const cl::Day& d) { return d.sunshine; }));
+    case 38:
+    case 63:
+        return tenths(sum([](const cl::Day& d) { return d.sunshine; }));
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+        return sea_value(code, e);
+    case 46: {
+        // The bay's water lags the air and swings less.
+        const double season =
+            -std::cos(2 * 3.14159265 * ((days.front()->month - 1) * 30.4 - cl::kColdestDay - 20) / 365.25);
+        return temperature_value(cl::yearly_mean(s) + 3 + 0.7 * cl::yearly_half_range(s) * season);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+inline constexpr int kElements[] = {10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+                             35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 50, 51, 52, 53, 60, 61, 62, 63};
+
+// The elements an event's record gives: those of its kind first, then the others, snow's only where snow lies.
+inline std::vector<int> elements_of(const Event& e) {
+    std::vector<int> lead;
+    switch (e.kind) {
+    case Kind::rain:
+    case Kind::long_rain: lead = {20, 21, 22, 23, 24, 25, 29, 53, 10, 11, 12}; break;
+    case Kind::snow: lead = {27, 28, 50, 51, 52, 32, 61, 30, 11, 12, 45}; break;
+    case Kind::wind: lead = {11, 12, 13, 10, 40, 41, 42, 43, 44, 20}; break;
+    case Kind::heat: lead = {31, 60, 30, 33, 34, 35, 37, 38, 63, 62, 46}; break;
+    case Kind::cold: lead = {32, 61, 30, 33, 34, 31, 60, 46}; break;
+    case Kind::dry: lead = {26, 35, 36, 37, 38, 20, 29, 31}; break;
+    }
+    std::vector<int> out;
+    auto add = [&](int c) {
+        const bool snowy = c == 27 || c == 28 || c == 50 || c == 51 || c == 52;
+        if ((!snowy || snow_lies(e)) && std::find(out.begin(), out.end(), c) == out.end())
+            out.push_back(c);
+    };
+    for (int c : lead)
+        add(c);
+    for (int c : kElements)
+        add(c);
+    return out;
+}
+
+inline void put_codes(hz::EventRecord& r, const Event& e) {
+    for (int i = 0; i < 4; ++i)
+        r.header.w[static_cast<std::size_t>(9 + i)] = e.abnormal[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 5; ++i)
+        r.header.w[static_cast<std::size_t>(13 + i)] = e.disaster[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 3; ++i)
+        r.header.w[static_cast<std::size_t>(22 + i)] = e.situation[static_cast<std::size_t>(i)];
+    r.header.w[18] = e.scale;
+}
+
+// When a value of an event was observed: the day and hour (1 to 24) of an extreme, from the office's days;
+// nothing for a value of the whole event (a sum, a spell, a mean).
+inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const Event& e) {
+    if (e.days.empty())
+        return std::nullopt;
+    auto top = [&](auto f, auto hour) {
+        const cl::Day* best = e.days.front();
+        for (const auto* d : e.days)
+            if (f(*d) > f(*best))
+                best = d;
+        return std::optional<std::pair<const cl::Day*, int>>({best, std::clamp(hour(*best), 0, 24)});
+    };
+    auto none = [](const cl::Day&) { return 0; };
+    switch (code) {
+    case 10: return top([](const cl::Day& d) { return -d.min_sea_pressure; }, [](const cl::Day& d) { return d.min_sea_hour; });
+    case 11:
+    case 12:
+    case 13: return top([](const cl::Day& d) { return d.max_wind; }, [](const cl::Day& d) { return d.max_wind_hour; });
+    case 21: return top([](const cl::Day& d) { return d.precipitation; }, none);
+    case 22:
+    case 23:
+    case 24:
+    case 53: return top([](const cl::Day& d) { return d.max_1h; }, [](const cl::Day& d) { return d.max_1h_hour; });
+    case 27:
+    case 50:
+    case 51:
+    case 52: return top([](const cl::Day& d) { return d.snowfall; }, none);
+    case 28: return top([](const cl::Day& d) { return d.snow_depth; }, none);
+    case 31:
+    case 60:
+        return top([](const cl::Day& d) { return d.max_temperature; },
+                   [](const cl::Day& d) { return d.max_temperature_hour; });
+    case 32:
+    case 61:
+        return top([](const cl::Day& d) { return -d.min_temperature; },
+                   [](const cl::Day& d) { return d.min_temperature_hour; });
+    case 35:
+        return top([](const cl::Day& d) { return -d.min_humidity; }, [](const cl::Day& d) { return d.min_humidity_hour; });
+    default: return std::nullopt;
+    }
+}
+
+// The four time words of a value: start day and time, end day and time (month x 100 + day, hour x 100); an
+// extreme at its day and hour, any other value over the event.
+inline std::array<std::int16_t, 4> value_words(int code, const Event& e) {
+    if (const auto at = extreme_of(code, e)) {
+        const auto md = static_cast<std::int16_t>(at->first->month * 100 + at->first->day);
+        const auto hm = static_cast<std::int16_t>(at->second * 100);
+        return {md, hm, md, hm};
+    }
+    return {static_cast<std::int16_t>(e.month * 100 + e.day), 0, static_cast<std::int16_t>(e.end_month * 100 + e.end_day),
+            0};
+}
+
+// A site of an area outside the network, named in the value entries.
+struct Site {
+    const char* name;
+    const char* long_name; // by its full name (32 bytes), in long records
+    std::int16_t no;
+};
+
+// The value entries of an event: `count` elements of its days, each timed within the event; every third at
+// the area's own site, the others at the office.
+inline void put_values(hz::EventRecord& r, const Event& e, const Site& site, int count) {
+    const auto codes = elements_of(e);
+    for (int k = 1; k <= count && k <= static_cast<int>(codes.size()); ++k) {
+        const int code = codes[static_cast<std::size_t>(k - 1)];
+        auto& v = r.values[static_cast<std::size_t>(k)];
+        v.element_code = static_cast<std::int16_t>(code);
+        v.stored_value = event_value(code, *e.office, e).value_or(0);
+        const bool at_site = k % 3 == 0;
+        const auto w = value_words(code, e);
+        v.words = {w[0], w[1], w[2], w[3], at_site ? site.no : static_cast<std::int16_t>(e.office->number - 65536)};
+        v.site_name = !at_site ? "" : r.is_long() && k % 6 == 0 ? site.long_name : site.name;
+    }
+}
+
+inline void put_damage(hz::EventRecord& r, const std::vector<hz::DamageEntry>& damage) {
+    std::size_t k = 0;
+    for (const auto& d : damage)
+        if (k < static_cast<std::size_t>(r.damage_count()))
+            r.damage[++k] = d;
+}
+
+} // namespace demodisc::hazard_climate
