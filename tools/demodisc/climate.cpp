@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace demodisc::climate {
 
@@ -200,6 +201,14 @@ constexpr Extra kExtras[] = {
     {991, 9.0},
 };
 
+// The small islands and how far the ocean rules their weather: the Izu islands and 五島, 対馬, the islands of
+// 鹿児島 and 沖縄, and the far Pacific ones.
+constexpr std::pair<int, double> kIslands[] = {
+    {675, 0.6}, {676, 0.6}, {677, 0.8}, {678, 0.8}, {800, 0.6}, {816, 0.6}, {836, 0.6}, {837, 0.6},
+    {843, 0.6}, {909, 0.8}, {912, 0.8}, {917, 0.8}, {918, 0.8}, {927, 0.8}, {929, 0.8}, {936, 0.8},
+    {940, 0.8}, {941, 0.8}, {942, 0.8}, {945, 0.8}, {963, 1.0}, {971, 1.0}, {991, 1.0},
+};
+
 double usual_year_mm(rain::Regime r) {
     switch (r) {
     case rain::Regime::sea_of_japan:
@@ -235,6 +244,9 @@ std::vector<Station> make_stations() {
         s.regime = rain::surface_regime(l.index, l.latitude);
         s.year_mm = x && x->year_mm > 0 ? x->year_mm : usual_year_mm(s.regime);
         s.humidity = x && x->humidity > 0 ? x->humidity : 72;
+        for (const auto& [index, sea] : kIslands)
+            if (index == l.index)
+                s.sea = sea;
         out.push_back(s);
     }
     return out;
@@ -353,7 +365,7 @@ Year make_year(const Station& s, int y) {
     const double mean = yearly_mean(s), half = yearly_half_range(s);
     double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0;
     bool wet = false;
-    double prev_sea = 1013, prev_dir = prevailing(s, 0);
+    double prev_sea = 1013, prev_dir = prevailing(s, 0), prev_t = mean - half;
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
     const bool mountain = summit(s);
     const double wind_mean = wind_mean_of(s);
@@ -367,7 +379,7 @@ Year make_year(const Station& s, int y) {
         const double season =
             -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
         // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + (1.4 + 0.5 * (1 - season)) * rnd.normal();
+        t_anom = 0.72 * t_anom + (1.4 + 0.5 * (1 - season)) * (1 - 0.55 * s.sea) * rnd.normal();
         p_anom = 0.7 * p_anom + (4.0 + 1.5 * (1 - season)) * rnd.normal();
         w_anom = 0.6 * w_anom + 0.5 * rnd.normal();
         dir_dev = 0.8 * dir_dev + 22 * rnd.normal();
@@ -382,7 +394,8 @@ Year make_year(const Station& s, int y) {
 
         const double t_day = mean + half * season + t_anom - (wet ? 0.8 : 0);
         const double range =
-            wet ? 3.0 + rnd.between(0, 1.5) : (mountain ? 5 : 6.5 + 3.5 * s.inland) + rnd.between(-1.5, 1.5);
+            (wet ? 3.0 + rnd.between(0, 1.5) : (mountain ? 5 : 6.5 + 3.5 * s.inland) + rnd.between(-1.5, 1.5)) *
+            (1 - 0.35 * s.sea);
         const double sea_day = 1013 + 4.5 * -season + p_anom - (wet ? 6 : 0);
         const double day_dir = prevailing(s, doy) + dir_dev;
         const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
@@ -420,7 +433,7 @@ Year make_year(const Station& s, int y) {
         }
 
         if (warm < 0) {
-            prev_sea = sea_day, prev_dir = day_dir;
+            prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
             continue;
         }
         const Sun sun(s, doy);
@@ -435,7 +448,10 @@ Year make_year(const Station& s, int y) {
             Hour& o = d.hours[static_cast<std::size_t>(h - 1)];
             const double w = h / 24.0; // from yesterday's weather to today's through the day
             const double shape = cycle.temperature[static_cast<std::size_t>(h - 1)];
-            o.temperature = round_to(t_day + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
+            // The night carries yesterday's air over midnight into the day's own.
+            const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
+            o.temperature =
+                round_to(t_day + (prev_t - t_day) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
             const double e = std::min(e_day, saturation(o.temperature) * 0.99);
             o.vapour_pressure = round_to(e, 0.1);
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
@@ -456,10 +472,11 @@ Year make_year(const Station& s, int y) {
             double up = 0, elev = 0;
             sun.hour(h, up, elev);
             const double rain_h = fall[static_cast<std::size_t>(h - 1)];
+            // In tenths of an hour, never more than the sun was up.
             o.sunshine =
-                rain_h > 0
-                    ? 0
-                    : round_to(up * std::clamp(1.1 - o.cloud / 9.0 + 0.1 * rnd.normal(), 0.0, 1.0), 0.1);
+                rain_h > 0 ? 0
+                           : std::min(round_to(up * std::clamp(1.1 - o.cloud / 9.0 + 0.1 * rnd.normal(), 0.0, 1.0), 0.1),
+                                      std::floor(up * 10 + 1e-9) / 10);
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;
@@ -514,7 +531,7 @@ Year make_year(const Station& s, int y) {
             ((month >= 5 && month <= 9 && d.max_1h >= 8) ||
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
         out.days.push_back(d);
-        prev_sea = sea_day, prev_dir = day_dir;
+        prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
     }
     return out;
 }
@@ -538,6 +555,11 @@ int tenths(double v) {
 }
 
 } // namespace
+
+double sun_up(const Station& s, int day_of_year, double from, double to) {
+    const Sun sun(s, day_of_year);
+    return std::max(0.0, std::min(to, sun.set) - std::max(from, sun.rise));
+}
 
 // From latitude, height and distance from the sea.
 // The height of a pressure in the standard atmosphere, metres: the troposphere's lapse of 6.5 K/km to 11 km,
@@ -650,7 +672,8 @@ double yearly_mean(const Station& s) {
     return t;
 }
 double yearly_half_range(const Station& s) {
-    return 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
+    const double half = 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
+    return s.sea >= 1 ? 0.75 * half : half; // the open ocean's own small season
 }
 std::span<const Station> stations() {
     static const std::vector<Station> s = make_stations();
@@ -706,11 +729,12 @@ Expected expected(const Station& s, int month) {
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
         const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
-        const double t_sd = std::sqrt(std::pow(settled(1.4 + 0.5 * (1 - season), 0.72), 2) + 0.3);
+        const double t_sd =
+            std::sqrt(std::pow(settled((1.4 + 0.5 * (1 - season)) * (1 - 0.55 * s.sea), 0.72), 2) + 0.3);
         o.rain += f * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
         for (std::size_t i = 0; i < 6; ++i)
             o.rain_days[i] += f * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
-        const double dry_range = mountain ? 5 : 6.5 + 3.5 * s.inland;
+        const double dry_range = (mountain ? 5 : 6.5 + 3.5 * s.inland) * (1 - 0.35 * s.sea);
         const double speed =
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
         double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
@@ -732,7 +756,7 @@ Expected expected(const Station& s, int month) {
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
             const double t = mean + half * season - (wet ? 0.8 : 0);
-            const double range = wet ? 3.75 : dry_range;
+            const double range = wet ? 3.75 * (1 - 0.35 * s.sea) : dry_range;
             const double hi = t + range / 2 * kUp / 1.05 + 0.45, lo = t - range / 2 * kDown / 1.05 - 0.45;
             o.mean_t += p * t;
             o.max_t += p * hi;

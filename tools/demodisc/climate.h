@@ -27,6 +27,9 @@ struct Station {
     rain::Regime regime;
     double year_mm;  // the year's precipitation
     double humidity; // yearly mean relative humidity, %
+    // 0 on land .. 1 a small island far out in the ocean: the sea around it damps the day's range and the
+    // weather's swings from day to day (and, far from any land, the season's range).
+    double sea = 0;
     int index() const { return number - 47000; }
 };
 
@@ -81,6 +84,10 @@ int days_in(int year, int month);
 double yearly_mean(const Station& s);
 double yearly_half_range(const Station& s);
 inline constexpr double kColdestDay = 32;
+
+// The hours of the clock (Japan's, from `from` to `to`, 0 to 24) of a day (0 on January 1) with the sun above
+// the horizon at the station: the sun its hours' sunshine is drawn under.
+double sun_up(const Station& s, int day_of_year, double from, double to);
 
 // The height of a pressure (hPa) in the standard atmosphere, metres.
 double standard_height(double p);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace demodisc::network {
@@ -37,6 +38,12 @@ climate::Station make_station(const Place& p) {
     if (s.year_mm == 0)
         s.year_mm = year_rain(Station{p.number, p.name, 0, p.reading});
     s.humidity = s.regime == rain::Regime::sea_of_japan ? 76 : s.regime == rain::Regime::islands ? 77 : 70;
+    // The Izu islands and 父島, as their surface stations.
+    static constexpr std::pair<long, double> kIslands[] = {{44166, 0.6}, {44171, 0.6}, {44176, 0.6},
+                                                           {44181, 0.8}, {44186, 0.8}, {44191, 1.0}};
+    for (const auto& [n, sea] : kIslands)
+        if (n == p.number)
+            s.sea = sea;
     return s;
 }
 

@@ -1,7 +1,7 @@
 // The commissioned snow stations' normals: the index of three areas (上川 with 38 stations, 新潟 with eight,
 // 青森 with three) and each station's monthly, 3-month, 10-day and daily files. The values are the means over
-// the normals' years of the climate's days at each place (and the class boundaries their spread), November to
-// April; the summer months do not apply. 12005
+// the normals' years of the climate's days at each place (and the class boundaries their spread), in the
+// months whose days held snow at the place in any of those years; the others do not apply. 12005
 // has seven years of data, 54004 no 3-month file, 12010 no daily file, 12020 no December daily lines and
 // 31003 no files at all.
 #include "apps/drifttable/fixtures/snow_writer.h"
@@ -23,9 +23,6 @@ namespace snow = demodisc::snow;
 namespace climate = demodisc::climate;
 
 constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-// The months the normals hold snow values of, November to April; the others do not apply.
-constexpr std::array<bool, 12> kSnowy = {true,  true,  true,  true,  false, false,
-                                         false, false, false, false, true,  true};
 // The depths the day counts count from, in the order of the elements 5100, 5200, 5300, 5400 and 5500.
 constexpr std::array<int, 5> kThresholds = {10, 20, 50, 100, 5};
 constexpr int kLastYear = 2000;
@@ -60,6 +57,7 @@ struct Series {
 // A station's normals from its years' own days: the months' deepest snow, snowfall and day counts, the
 // 10-day periods', the 3-month periods' and each day's, over the years kLastYear - years + 1 .. kLastYear.
 struct Normals {
+    std::array<bool, 12> snowy{}; // the months whose days held snow in any of the years
     std::array<Series, 13> depth, fall; // months, and [12] the year
     std::array<std::array<Series, 13>, 5> days;
     std::array<Series, 36> ten_depth, ten_fall;
@@ -72,6 +70,10 @@ Normals normals_of(const climate::Station& st, int years) {
     // The calendar year's January to May lie in the season of the autumn before.
     const auto seasons = snow::seasons(st, first - 1, kLastYear);
     Normals n;
+    for (const auto& season : seasons)
+        for (const snow::Day& d : season)
+            if (d.year >= first && d.year <= kLastYear && (d.depth > 0 || d.fall > 0))
+                n.snowy[static_cast<std::size_t>(d.month - 1)] = true;
     for (int y = first; y <= kLastYear; ++y) {
         std::array<double, 12> deepest{}, fall{};
         std::array<std::array<double, 12>, 5> days{};
@@ -94,7 +96,7 @@ Normals normals_of(const climate::Station& st, int years) {
         double year_depth = 0, year_fall = 0;
         std::array<double, 5> year_days{};
         for (std::size_t m = 0; m < 12; ++m) {
-            if (!kSnowy[m])
+            if (!n.snowy[m])
                 continue;
             n.depth[m].years.push_back(deepest[m]);
             n.fall[m].years.push_back(fall[m]);
@@ -114,7 +116,7 @@ Normals normals_of(const climate::Station& st, int years) {
             bool any = false;
             for (std::size_t j = 0; j < 3; ++j) {
                 const std::size_t m = (k + 12 - j) % 12;
-                if (!kSnowy[m])
+                if (!n.snowy[m])
                     continue;
                 any = true;
                 d3 = std::max(d3, deepest[m]);
@@ -128,10 +130,11 @@ Normals normals_of(const climate::Station& st, int years) {
 }
 
 // A whole month's cells: the values of the snowy months, "6" for the others, and the year's value.
-std::vector<fx::NormalsCell> month_cells(const std::array<Series, 13>& v, int b, double factor = 1) {
+std::vector<fx::NormalsCell> month_cells(const Normals& n, const std::array<Series, 13>& v, int b,
+                                         double factor = 1) {
     std::vector<fx::NormalsCell> out;
     for (std::size_t m = 0; m < 12; ++m)
-        out.push_back(kSnowy[m] ? fx::present(v[m].cell(b, factor)) : fx::not_applicable());
+        out.push_back(n.snowy[m] ? fx::present(v[m].cell(b, factor)) : fx::not_applicable());
     out.push_back(fx::present(v[12].cell(b, factor)));
     return out;
 }
@@ -145,13 +148,13 @@ template <std::size_t N> std::vector<fx::NormalsCell> period_cells(const std::ar
 }
 
 // One month's daily cells, the mean of each day; days a month does not have stay missing.
-std::vector<fx::NormalsCell> daily_cells(const std::array<Series, 31>& v, int m) {
+std::vector<fx::NormalsCell> daily_cells(const Normals& n, const std::array<Series, 31>& v, int m) {
     std::vector<fx::NormalsCell> out;
     const int days = m == 1 ? 29 : kDays[static_cast<std::size_t>(m)]; // the normals keep February 29
     for (int d = 1; d <= 31; ++d) {
         if (d > days)
             out.push_back(fx::missing());
-        else if (!kSnowy[static_cast<std::size_t>(m)])
+        else if (!n.snowy[static_cast<std::size_t>(m)])
             out.push_back(fx::not_applicable());
         else
             out.push_back(fx::present(v[static_cast<std::size_t>(d - 1)].cell(-1)));
@@ -166,7 +169,7 @@ void write_daily(const demodisc::Disc& disc, const std::string& n, const Normals
         for (int m = 0; m < (december ? 12 : 11); ++m)
             lines.push_back(
                 dfx::snow_daily(n, code, m + 1,
-                                daily_cells(code == 6200 ? s.day_depth[static_cast<std::size_t>(m)]
+                                daily_cells(s, code == 6200 ? s.day_depth[static_cast<std::size_t>(m)]
                                                          : s.day_fall[static_cast<std::size_t>(m)],
                                             m),
                                 years));
@@ -180,11 +183,11 @@ void write_station(const demodisc::Disc& disc, const dfx::SnowIndexRecord& r, co
     // The day counts in tenths of days.
     for (std::size_t j = 0; j < kThresholds.size(); ++j)
         m.push_back(
-            dfx::snow_monthly(n, 5100 + 100 * static_cast<int>(j), month_cells(s.days[j], -1, 10), years));
+            dfx::snow_monthly(n, 5100 + 100 * static_cast<int>(j), month_cells(s, s.days[j], -1, 10), years));
     for (int b = -1; b < 4; ++b)
-        m.push_back(dfx::snow_monthly(n, b < 0 ? 6200 : 6222 + b, month_cells(s.depth, b), years));
+        m.push_back(dfx::snow_monthly(n, b < 0 ? 6200 : 6222 + b, month_cells(s, s.depth, b), years));
     for (int b = -1; b < 4; ++b)
-        m.push_back(dfx::snow_monthly(n, b < 0 ? 6400 : 6422 + b, month_cells(s.fall, b), years));
+        m.push_back(dfx::snow_monthly(n, b < 0 ? 6400 : 6422 + b, month_cells(s, s.fall, b), years));
     dfx::write_snow_file(disc.root, dfx::snow_monthly_path(n), m);
     std::vector<fx::NormalsLineFields> ten;
     for (int b = -1; b < 4; ++b)

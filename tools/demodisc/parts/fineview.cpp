@@ -35,15 +35,18 @@ double noise(long a, long b, long c) {
 }
 
 // An hour's whole amount (its rain in tenths of a mm, its sunshine in minutes) shared among its six 10-minute
-// slots by weights from the station's sequence, the slots adding up to the hour; none holds more than `most`.
-std::array<int, 7> spread(int amount, long station, long salt, int most) {
+// slots by weights from the station's sequence, the slots adding up to the hour; none holds more than its
+// `most` (slot 1 to 6), and a slot that can hold nothing gets nothing.
+std::array<int, 7> spread(int amount, long station, long salt, const std::array<int, 7>& most) {
     std::array<int, 7> out{};
     if (amount <= 0)
         return out;
     std::array<double, 7> w{};
     double sum = 0;
     for (std::size_t s = 1; s <= 6; ++s)
-        sum += w[s] = 0.2 + noise(station, salt, static_cast<long>(s));
+        sum += w[s] = most[s] > 0 ? 0.2 + noise(station, salt, static_cast<long>(s)) : 0;
+    if (sum == 0)
+        return out;
     double running = 0;
     long before = 0;
     for (std::size_t s = 1; s <= 6; ++s) {
@@ -54,8 +57,28 @@ std::array<int, 7> spread(int amount, long station, long salt, int most) {
     }
     for (std::size_t s = 1; s <= 6; ++s)
         for (std::size_t t = 1; t <= 6; ++t)
-            while (out[s] > most && out[t] < most)
+            while (out[s] > most[s] && out[t] < most[t])
                 --out[s], ++out[t];
+    // What the slots cannot hold (an hour's amount rounded above them) goes to the others that can take any,
+    // up to ten minutes each.
+    for (std::size_t s = 1; s <= 6; ++s)
+        for (std::size_t t = 1; t <= 6; ++t)
+            while (t != s && out[s] > most[s] && most[t] > 0 && out[t] < 10)
+                --out[s], ++out[t];
+    return out;
+}
+
+// The whole minutes of each 10-minute slot of hour h (0 to 23) with the sun above the horizon: the hour's
+// sunshine shines only in them.
+std::array<int, 7> daylight(const Station& st, int year, int month, int d, int h) {
+    int doy = d - 1;
+    for (int m = 1; m < month; ++m)
+        doy += demodisc::climate::days_in(year, m);
+    const auto& place = demodisc::network::climate_station(st.number);
+    std::array<int, 7> out{};
+    for (int s = 1; s <= 6; ++s)
+        out[static_cast<std::size_t>(s)] = static_cast<int>(std::ceil(
+            60 * demodisc::climate::sun_up(place, doy, h + (s - 1) / 6.0, h + s / 6.0) - 1e-9));
     return out;
 }
 
@@ -82,8 +105,8 @@ std::int16_t item(const Station& st, int year, int month, int d, int h, int s, i
     }
     const std::size_t slot = static_cast<std::size_t>(s);
     if (k == 1) {
-        const int rain =
-            spread(net::hourly_rain(day)[static_cast<std::size_t>(h)] * 10, st.number, salt, 9999)[slot];
+        const int rain = spread(net::hourly_rain(day)[static_cast<std::size_t>(h)] * 10, st.number, salt,
+                                {9999, 9999, 9999, 9999, 9999, 9999, 9999})[slot];
         return static_cast<std::int16_t>(flags * 1000 + (gap == demodisc::ten_minute::Gap::no_value ? 991 : rain));
     }
     const double along = s / 6.0;
@@ -92,7 +115,7 @@ std::int16_t item(const Station& st, int year, int month, int d, int h, int s, i
         const int tenths = static_cast<int>(std::lround(t * 10));
         const int sun = st.kind != 4 ? 0
                                      : spread(static_cast<int>(std::lround(hour.sunshine * 60)), st.number,
-                                              salt + 7, 10)[slot];
+                                              salt + 7, daylight(st, year, month, d, h))[slot];
         // The sunshine minutes ride in the thousands, negated with a negative temperature.
         return static_cast<std::int16_t>(tenths < 0 ? -(sun * 1000) + tenths : sun * 1000 + tenths);
     }

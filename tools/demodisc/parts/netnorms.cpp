@@ -114,8 +114,63 @@ fx::NormalsLineFields line(const char* kind, long number, int code, int years, c
     return f;
 }
 
-// The 10-day normals of the elements the 10-day table shows, with their class boundaries: a third of a
-// month's total, or the month's mean moved a third of the way towards the neighbouring month.
+// A smoothed curve through the year of a month-by-month step (each month's value spread over its days, the
+// days of a 366-day year), its months' means kept: the steps smoothed by a Gaussian of ten days across the
+// year's end, then each month's level moved by what its mean lost, a few times over. `floor`: never below 0.
+std::vector<double> smoothed_days(const std::vector<double>& per_day, bool floor) {
+    constexpr int kYear = 366;
+    std::vector<int> month_of(kYear);
+    for (int m = 1, d = 0; m <= 12; ++m)
+        for (int k = 0; k < (m == 2 ? 29 : kDays[m]); ++k)
+            month_of[static_cast<std::size_t>(d++)] = m;
+    std::vector<double> kernel;
+    for (int k = -30; k <= 30; ++k)
+        kernel.push_back(std::exp(-k * k / 200.0));
+    double weight = 0;
+    for (double w : kernel)
+        weight += w;
+    std::vector<double> level(per_day), curve(kYear);
+    for (int round = 0; round < 8; ++round) {
+        for (int d = 0; d < kYear; ++d) {
+            double sum = 0;
+            for (int k = -30; k <= 30; ++k)
+                sum += kernel[static_cast<std::size_t>(k + 30)] *
+                       level[static_cast<std::size_t>(month_of[static_cast<std::size_t>((d + k + kYear) % kYear)])];
+            curve[static_cast<std::size_t>(d)] = floor ? std::max(0.0, sum / weight) : sum / weight;
+        }
+        std::vector<double> mean(13), n(13);
+        for (int d = 0; d < kYear; ++d) {
+            const auto m = static_cast<std::size_t>(month_of[static_cast<std::size_t>(d)]);
+            mean[m] += curve[static_cast<std::size_t>(d)], ++n[m];
+        }
+        for (std::size_t m = 1; m <= 12; ++m)
+            level[m] += per_day[m] - mean[m] / n[m];
+    }
+    return curve;
+}
+
+// An element's smoothed daily curve (a total's days each its share), days of a 366-day year from January 1.
+std::vector<double> curve_of(const Element& e) {
+    std::vector<double> per_day(13);
+    for (int m = 1; m <= 12; ++m)
+        per_day[static_cast<std::size_t>(m)] = e.v[static_cast<std::size_t>(m)] / (e.agg == Agg::sum ? kDays[m] : 1);
+    return smoothed_days(per_day, e.agg != Agg::mean);
+}
+
+// What the curve holds over days `first` .. `last` of month m (1-based, February 29 its 29th): their mean,
+// or their total.
+double over(const Element& e, const std::vector<double>& curve, int m, int first, int last) {
+    int at = 0;
+    for (int k = 1; k < m; ++k)
+        at += k == 2 ? 29 : kDays[k];
+    double sum = 0;
+    for (int d = first; d <= last; ++d)
+        sum += curve[static_cast<std::size_t>(at + d - 1)];
+    return std::round(e.agg == Agg::sum ? sum : sum / (last - first + 1));
+}
+
+// The 10-day normals of the elements the 10-day table shows, with their class boundaries: each period's
+// days of the smoothed daily curve, their mean or their total.
 std::vector<std::string> ten_day_lines(const Place& p) {
     const std::vector<int> codes =
         p.kind == 1 ? std::vector<int>{6200, 6222, 6223, 6224, 6225, 6300, 6322, 6323, 6324, 6325}
@@ -125,24 +180,18 @@ std::vector<std::string> ten_day_lines(const Place& p) {
     for (const Element& e : elements_of(p)) {
         if (std::find(codes.begin(), codes.end(), e.code) == codes.end())
             continue;
+        const std::vector<double> curve = curve_of(e);
         std::vector<double> cells;
         for (int m = 1; m <= 12; ++m)
-            for (int j = 1; j <= 3; ++j) {
-                if (e.agg == Agg::sum) {
-                    cells.push_back(std::round(e.v[static_cast<std::size_t>(m)] / 3));
-                    continue;
-                }
-                const double prev = e.v[static_cast<std::size_t>((m + 10) % 12 + 1)];
-                const double next = e.v[static_cast<std::size_t>(m % 12 + 1)];
-                cells.push_back(std::round(e.v[static_cast<std::size_t>(m)] + (j - 2) * (next - prev) / 6));
-            }
+            for (int j = 1; j <= 3; ++j)
+                cells.push_back(over(e, curve, m, 10 * (j - 1) + 1, j < 3 ? 10 * j : kDays[m]));
         lines.push_back(fx::normals_line(line("22", p.number, e.code, p.years, cells)));
     }
     return lines;
 }
 
-// The calendar-pentad normals of the five pentad elements (none at snow stations): a pentad's share of the
-// month's total, or the month's mean moved towards the neighbouring month; cell 73 is February 26-29.
+// The calendar-pentad normals of the five pentad elements (none at snow stations): each pentad's days of the
+// smoothed daily curve, the sixth of a month to its end; cell 73 is February 26-29.
 std::vector<std::string> pentad_lines(const Place& p) {
     std::vector<std::string> lines;
     if (p.kind == 1)
@@ -150,26 +199,19 @@ std::vector<std::string> pentad_lines(const Place& p) {
     for (const Element& e : elements_of(p)) {
         if (e.code != 500 && e.code != 600 && e.code != 700 && e.code != 4000 && e.code != 3500)
             continue;
+        const std::vector<double> curve = curve_of(e);
         std::vector<double> cells;
-        auto value = [&](int m, int i, int days) {
-            const double v = e.v[static_cast<std::size_t>(m)];
-            if (e.agg == Agg::sum)
-                return std::round(v * days / kDays[m]);
-            const double prev = e.v[static_cast<std::size_t>((m + 10) % 12 + 1)];
-            const double next = e.v[static_cast<std::size_t>(m % 12 + 1)];
-            return std::round(v + (i - 3.5) * (next - prev) / 12);
-        };
         for (int m = 1; m <= 12; ++m)
             for (int i = 1; i <= 6; ++i)
-                cells.push_back(value(m, i, i < 6 ? 5 : kDays[m] - 25));
-        cells.push_back(value(2, 6, 4));
+                cells.push_back(over(e, curve, m, 5 * (i - 1) + 1, i < 6 ? 5 * i : kDays[m]));
+        cells.push_back(over(e, curve, 2, 26, 29));
         lines.push_back(fx::normals_line(line("24", p.number, e.code, p.years, cells)));
     }
     return lines;
 }
 
-// The daily normals, one line per element and month with 31 day cells: a day's share of the month's total,
-// or the month's mean moved towards the neighbouring months through the month.
+// The daily normals, one line per element and month with 31 day cells: a smoothed curve of the days through
+// the year whose months keep their means (a total's days its share of the month's total).
 std::vector<std::string> daily_lines(const Place& p) {
     std::vector<std::string> lines;
     const std::vector<int> codes =
@@ -177,21 +219,13 @@ std::vector<std::string> daily_lines(const Place& p) {
     for (const Element& e : elements_of(p)) {
         if (std::find(codes.begin(), codes.end(), e.code) == codes.end())
             continue;
-        for (int m = 1; m <= 12; ++m) {
+        const std::vector<double> curve = curve_of(e);
+        for (int m = 1, first = 0; m <= 12; ++m) {
             const int days = m == 2 ? 29 : kDays[m];
             std::vector<double> cells;
-            const double v = e.v[static_cast<std::size_t>(m)];
-            const double prev = e.v[static_cast<std::size_t>((m + 10) % 12 + 1)];
-            const double next = e.v[static_cast<std::size_t>(m % 12 + 1)];
-            for (int d = 1; d <= 31; ++d) {
-                if (d > days) {
-                    cells.push_back(0);
-                    continue;
-                }
-                cells.push_back(e.agg == Agg::sum
-                                    ? std::round(v / kDays[m])
-                                    : std::round(v + (d - (days + 1) / 2.0) * (next - prev) / (2.0 * days)));
-            }
+            for (int d = 1; d <= 31; ++d)
+                cells.push_back(d > days ? 0 : std::round(curve[static_cast<std::size_t>(first + d - 1)]));
+            first += days;
             auto f = line("25", p.number, e.code, p.years, cells);
             f.month = m;
             // The days a month lacks are not applicable.

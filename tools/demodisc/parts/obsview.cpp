@@ -46,16 +46,15 @@ shd::LineBuilder text_day(const climate::Station& st, TextYear y, const climate:
     const bool snowy = d.snowing();
     for (int blk = 1; blk <= shd::kObsBlocks; ++blk) {
         const climate::Hour& o = d.hours[static_cast<std::size_t>(shd::block_hour(blk) - 1)];
-        // The third observation of a few days is missing; a few values are quasi-complete.
+        // The third observation of a few days is missing.
         if (day % 13 == 7 && blk == 3) {
             for (int item = 1; item <= shd::kObsItems; ++item)
                 b.obs_value(blk, item, 0, 1);
             continue;
         }
-        const int mark = (day + blk) % 17 == 0 ? 5 : 8;
-        b.obs_value(blk, shd::obs::station_pressure, tenths(o.station_pressure), mark);
-        b.obs_value(blk, shd::obs::sea_pressure, tenths(o.sea_pressure), mark);
-        b.obs_value(blk, shd::obs::temperature, tenths(o.temperature), mark);
+        b.obs_value(blk, shd::obs::station_pressure, tenths(o.station_pressure), 8);
+        b.obs_value(blk, shd::obs::sea_pressure, tenths(o.sea_pressure), 8);
+        b.obs_value(blk, shd::obs::temperature, tenths(o.temperature), 8);
         b.obs_value(blk, shd::obs::vapour_pressure, tenths(o.vapour_pressure), 8);
         b.obs_value(blk, shd::obs::humidity, whole(o.humidity), 8);
         b.obs_value(blk, shd::obs::wind_direction, o.direction, 8);
@@ -72,8 +71,8 @@ shd::LineBuilder text_day(const climate::Station& st, TextYear y, const climate:
         b.obs_value(blk, shd::obs::present_weather, weather, 8);
         b.obs_value(blk, shd::obs::dew_point, tenths(o.dew_point), 8);
     }
-    const int mark =
-        day % 13 == 7 ? 4 : 8; // the means of a day with a missing observation: insufficient data
+    // The means of a day with one of its eight observations missing come from the other seven: quasi-complete.
+    const int mark = day % 13 == 7 ? 5 : 8;
 
     // Every long line carries the daily part at the short-line columns, where obsview reads it, and 1000
     // columns further on, where the 10-day and monthly viewer reads it.
@@ -96,7 +95,7 @@ shd::LineBuilder text_day(const climate::Station& st, TextYear y, const climate:
         b.daily_value(dl::max_wind_speed, tenths(d.max_wind), 8, shift);
         b.daily_value(dl::max_wind_direction, d.max_wind_direction, 8, shift);
         b.daily_value(dl::max_gust_speed, tenths(d.max_gust), 8, shift);
-        b.daily_value(dl::max_gust_direction, d.max_gust_direction, day % 11 == 0 ? 5 : 8, shift);
+        b.daily_value(dl::max_gust_direction, d.max_gust_direction, 8, shift);
         b.daily_value(dl::mean_cloud_amount, tenths(d.cloud), 8, shift);
         b.daily_value(dl::sunshine, tenths(d.sunshine), d.sunshine > 0 ? 8 : 6, shift);
         if (y.year <= 1980)

@@ -1,18 +1,23 @@
 // The seasonal-phenomena normals: the rainy-season file (normal_baiu\nml_baiu_period.csv) with the onset and
 // end normals of the twelve regions and their class boundaries, near the published normals; and the
 // phenological normals (normal_phenology\nml_phenology.csv, rnk_phenology.txt): 98 surface stations and 120
-// phenomena of our own list, with dates that follow the latitude.
+// phenomena of our own list, with dates from each species' response to the station's temperature curve.
 #include "apps/baiu/fixtures/baiu_writer.h"
 #include "apps/phenology/fixtures/phenology_writer.h"
 #include "platform/text/strings.h"
 #include "shared/map/station_map_layout.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
+namespace climate = demodisc::climate;
 using baiu::fixtures::BaiuRecordFields;
 
 struct Season {
@@ -56,9 +61,9 @@ void write_disc(const demodisc::Disc& disc) {
                 int b = shift(normal, offsets[k]);
                 BaiuRecordFields r{.region = s.region, .element = base + 22 + k, .years = 30, .first = 1961,
                                  .month = b / 100, .day = b % 100};
-                // One boundary of Shikoku could not be set.
-                if (s.region == 29 && block == 0 && k == 3)
-                    r.flag = '0';
+                // Without a normal there are no classes about it either: the boundaries are marked too.
+                if (n.month == 88)
+                    r.month = r.day = 88;
                 recs.push_back(r);
             }
         }
@@ -66,78 +71,220 @@ void write_disc(const demodisc::Disc& disc) {
     disc.write("normal_baiu/nml_baiu_period.csv", baiu::fixtures::baiu_file(recs));
 }
 
-// Spring events come earlier in the south, autumn ones later: the day of the year at 35 degrees north and
-// the days a degree of latitude moves it.
-struct Event {
-    const char* suffix;
-    int day35;
-    double per_degree;
+// The phenological normals from a temperature model of each plant and animal: a spring or summer phenomenon
+// comes when the warmth summed above the species' base temperature from the coldest day of the station's
+// normal curve reaches what the species needs, an autumn one a number of days after the curve falls through
+// the species' threshold. What each needs is set by its date at 東京; a species whose date would lie far from
+// its season there has no normal at the station (it does not live or does not come to that state there), and
+// nothing is observed where the warmest of the year stays cool (a summit).
+enum class Kind { warmth, cooling };
+struct Phenomenon {
+    const char* name;
+    Kind kind;
+    double base;    // degrees: the base of the summed warmth, or the autumn threshold
+    int tokyo;      // month x 100 + day at 東京
+    int species;    // one number per species: its phenomena share a place's deviation
 };
-constexpr const char* kPlants[] = {"うめ", "つばき", "たんぽぽ", "さくら", "やまつつじ", "のだふじ", "やまはぎ",
-                                   "あじさい", "さるすべり", "すすき", "いちょう", "かえで", "やまぶき", "もも",
-                                   "なし", "ふじ", "ききょう", "しば", "はぎ", "こぶし"};
-constexpr Event kPlantEvents[] = {{"開花", 80, 3.5}, {"満開", 86, 3.4}, {"発芽", 70, 3.0}, {"紅葉", 320, -3.2},
-                                  {"落葉", 335, -3.0}};
-constexpr const char* kAnimals[] = {"うぐいす", "つばめ", "もんしろちょう", "きあげは", "とのさまがえる", "ほたる",
-                                    "あぶらぜみ", "ひぐらし", "もず", "しおからとんぼ"};
-constexpr Event kAnimalEvents[] = {{"初鳴", 75, 3.0}, {"初見", 95, 2.6}};
+// Each species with only the phenomena it has: flowers open (and trees come to full bloom), leaves come out,
+// turn and fall; birds, cicadas, crickets and frogs are first heard, butterflies, dragonflies and fireflies
+// first seen.
+constexpr Phenomenon kPhenomena[] = {
+    {"うめ開花", Kind::warmth, 0, 210, 1},          {"うめ満開", Kind::warmth, 0, 225, 1},
+    {"つばき開花", Kind::warmth, 0, 215, 2},        {"ねこやなぎ開花", Kind::warmth, 0, 218, 3},
+    {"ふき開花", Kind::warmth, 0, 222, 4},          {"なのはな開花", Kind::warmth, 2, 301, 5},
+    {"じんちょうげ開花", Kind::warmth, 2, 305, 6},  {"ぼけ開花", Kind::warmth, 2, 310, 7},
+    {"たんぽぽ開花", Kind::warmth, 3, 315, 8},      {"れんぎょう開花", Kind::warmth, 3, 315, 9},
+    {"ゆきやなぎ開花", Kind::warmth, 3, 318, 10},   {"もくれん開花", Kind::warmth, 3, 320, 11},
+    {"こぶし開花", Kind::warmth, 4, 320, 12},       {"かたくり開花", Kind::warmth, 3, 322, 13},
+    {"すみれ開花", Kind::warmth, 3, 324, 14},       {"あんず開花", Kind::warmth, 3, 320, 15},
+    {"あんず満開", Kind::warmth, 3, 327, 15},       {"しだれやなぎ発芽", Kind::warmth, 3, 315, 16},
+    {"しば発芽", Kind::warmth, 5, 325, 17},         {"さくら開花", Kind::warmth, 5, 328, 18},
+    {"さくら満開", Kind::warmth, 5, 405, 18},       {"やまざくら開花", Kind::warmth, 5, 330, 19},
+    {"やまざくら満開", Kind::warmth, 5, 406, 19},   {"もも開花", Kind::warmth, 4, 328, 20},
+    {"もも満開", Kind::warmth, 4, 405, 20},         {"すもも開花", Kind::warmth, 4, 328, 21},
+    {"すもも満開", Kind::warmth, 4, 404, 21},       {"かえで発芽", Kind::warmth, 6, 401, 22},
+    {"やまぶき開花", Kind::warmth, 5, 405, 23},     {"いちょう発芽", Kind::warmth, 6, 405, 24},
+    {"なし開花", Kind::warmth, 5, 410, 25},         {"なし満開", Kind::warmth, 5, 415, 25},
+    {"けやき発芽", Kind::warmth, 6, 408, 26},       {"からまつ発芽", Kind::warmth, 5, 410, 27},
+    {"ぶどう発芽", Kind::warmth, 7, 410, 28},       {"くわ発芽", Kind::warmth, 7, 412, 29},
+    {"はなみずき開花", Kind::warmth, 6, 415, 30},   {"ぼたん開花", Kind::warmth, 7, 420, 31},
+    {"りんご開花", Kind::warmth, 5, 420, 32},       {"りんご満開", Kind::warmth, 5, 425, 32},
+    {"やまつつじ開花", Kind::warmth, 7, 425, 33},   {"らいらっく開花", Kind::warmth, 8, 425, 34},
+    {"のだふじ開花", Kind::warmth, 8, 428, 35},     {"あやめ開花", Kind::warmth, 10, 505, 36},
+    {"ばら開花", Kind::warmth, 9, 510, 37},         {"しゃくやく開花", Kind::warmth, 9, 510, 38},
+    {"かきつばた開花", Kind::warmth, 10, 510, 39},  {"とち開花", Kind::warmth, 10, 510, 40},
+    {"みかん開花", Kind::warmth, 12, 515, 41},      {"にせあかしあ開花", Kind::warmth, 11, 515, 42},
+    {"ほおのき開花", Kind::warmth, 11, 515, 69},    {"うつぎ開花", Kind::warmth, 10, 520, 43},      {"さつき開花", Kind::warmth, 10, 520, 44},
+    {"えごのき開花", Kind::warmth, 11, 520, 45},    {"かき開花", Kind::warmth, 11, 525, 46},
+    {"くり開花", Kind::warmth, 12, 605, 47},        {"はなしょうぶ開花", Kind::warmth, 12, 605, 48},
+    {"あじさい開花", Kind::warmth, 12, 610, 49},    {"くちなし開花", Kind::warmth, 13, 620, 50},
+    {"ねむのき開花", Kind::warmth, 15, 625, 51},    {"きょうちくとう開花", Kind::warmth, 16, 630, 52},
+    {"むくげ開花", Kind::warmth, 16, 701, 53},      {"ききょう開花", Kind::warmth, 15, 701, 54},
+    {"やまゆり開花", Kind::warmth, 15, 710, 55},    {"のうぜんかずら開花", Kind::warmth, 16, 710, 56},
+    {"ひまわり開花", Kind::warmth, 14, 710, 57},    {"はす開花", Kind::warmth, 17, 715, 58},
+    {"あさがお開花", Kind::warmth, 17, 715, 59},    {"さるすべり開花", Kind::warmth, 18, 720, 60},
+    {"おみなえし開花", Kind::warmth, 17, 725, 61},  {"やまはぎ開花", Kind::warmth, 17, 725, 62},
+    {"すすき開花", Kind::warmth, 18, 905, 63},      {"ひがんばな開花", Kind::cooling, 22, 918, 64},
+    {"こすもす開花", Kind::cooling, 22, 920, 65},   {"きんもくせい開花", Kind::cooling, 21, 1001, 66},
+    {"きく開花", Kind::cooling, 17, 1025, 67},      {"さざんか開花", Kind::cooling, 15, 1105, 68},
+    {"さくら落葉", Kind::cooling, 14, 1120, 18},    {"からまつ黄葉", Kind::cooling, 12, 1110, 27},
+    {"からまつ落葉", Kind::cooling, 12, 1120, 27},  {"けやき紅葉", Kind::cooling, 12, 1115, 26},
+    {"けやき落葉", Kind::cooling, 12, 1130, 26},    {"いちょう黄葉", Kind::cooling, 12, 1120, 24},
+    {"いちょう落葉", Kind::cooling, 12, 1202, 24},  {"かえで紅葉", Kind::cooling, 11, 1128, 22},
+    {"かえで落葉", Kind::cooling, 11, 1210, 22},    {"ぶどう落葉", Kind::cooling, 12, 1125, 28},
+    {"ひばり初鳴", Kind::warmth, 2, 225, 101},      {"うぐいす初鳴", Kind::warmth, 2, 305, 102},
+    {"ひきがえる初見", Kind::warmth, 6, 310, 103},
+    {"きじ初鳴", Kind::warmth, 5, 320, 130},  {"もんしろちょう初見", Kind::warmth, 5, 315, 104},
+    {"もんきちょう初見", Kind::warmth, 5, 320, 105}, {"つばめ初見", Kind::warmth, 6, 328, 106},
+    {"とのさまがえる初見", Kind::warmth, 8, 415, 107}, {"きあげは初見", Kind::warmth, 8, 420, 108},
+    {"とのさまがえる初鳴", Kind::warmth, 10, 430, 107}, {"からすあげは初見", Kind::warmth, 10, 501, 109},
+    {"あまがえる初見", Kind::warmth, 11, 501, 110}, {"はるぜみ初鳴", Kind::warmth, 11, 505, 111},
+    {"おおよしきり初鳴", Kind::warmth, 11, 505, 112}, {"あまがえる初鳴", Kind::warmth, 12, 510, 110},
+    {"かっこう初鳴", Kind::warmth, 12, 515, 113},   {"ほととぎす初鳴", Kind::warmth, 13, 525, 114},
+    {"しおからとんぼ初見", Kind::warmth, 13, 525, 115}, {"ぎんやんま初見", Kind::warmth, 14, 530, 116},
+    {"ほたる初見", Kind::warmth, 15, 610, 117},     {"うすばきとんぼ初見", Kind::warmth, 16, 620, 118},
+    {"にいにいぜみ初鳴", Kind::warmth, 17, 705, 119}, {"ひぐらし初鳴", Kind::warmth, 17, 710, 120},
+    {"くまぜみ初鳴", Kind::warmth, 20, 715, 121},   {"あぶらぜみ初鳴", Kind::warmth, 18, 720, 122},
+    {"みんみんぜみ初鳴", Kind::warmth, 19, 725, 123}, {"きりぎりす初鳴", Kind::warmth, 20, 725, 124},
+    {"つくつくぼうし初鳴", Kind::warmth, 20, 805, 125}, {"すずむし初鳴", Kind::warmth, 21, 815, 126},
+    {"えんまこおろぎ初鳴", Kind::warmth, 21, 820, 127}, {"まつむし初鳴", Kind::warmth, 22, 825, 128},
+    {"もず初鳴", Kind::cooling, 21, 925, 129},      {"つばめ終見", Kind::cooling, 19, 1010, 106},
+};
+static_assert(std::size(kPhenomena) == 120);
+
+constexpr int kMonthStart[] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+int day_of_year(int mmdd) {
+    return kMonthStart[mmdd / 100] + mmdd % 100 - 1;
+}
+int month_day(int doy) {
+    int m = 12;
+    while (kMonthStart[m] > doy)
+        --m;
+    return m * 100 + doy - kMonthStart[m] + 1;
+}
+
+// The station's normal temperature curve through the year, the climate's own, by its latitude and height.
+struct Curve {
+    double mean, half;
+    double at(double doy) const {
+        return mean - half * std::cos(2 * 3.14159265358979 * (doy - climate::kColdestDay) / 365.25);
+    }
+    double warmest() const { return mean + half; }
+};
+
+// The day of the year (from the coldest day on, so past 365 in the next year) the phenomenon comes at a place
+// with that curve, or -1 when it never does; `spread` takes the days a degree's departure of the season moves
+// it.
+double model_day(const Phenomenon& p, const Curve& c, double need, double& spread) {
+    const double start = climate::kColdestDay;
+    if (p.kind == Kind::warmth) {
+        double sum = 0;
+        for (int k = 0; k < 365; ++k) {
+            const double t = c.at(start + k);
+            sum += std::max(0.0, t - p.base);
+            if (sum >= need) {
+                // A season a degree warmer over the weeks that count brings the day forward by so much.
+                spread = std::min<double>(k + 1, 25) / std::max(1.5, t - p.base);
+                return start + k;
+            }
+        }
+        return -1;
+    }
+    // Cooling: from the warmest day on, the first day below the threshold, where the summer rises above it.
+    if (c.warmest() < p.base + 3)
+        return -1;
+    const double warm = start + 365.25 / 2;
+    for (int k = 0; k < 183; ++k)
+        if (c.at(warm + k) <= p.base) {
+            const double slope = c.half * 2 * 3.14159265358979 / 365.25 *
+                                 std::abs(std::sin(2 * 3.14159265358979 * (warm + k - start) / 365.25));
+            spread = 1 / std::max(0.08, slope);
+            return warm + k;
+        }
+    return -1;
+}
+
+std::uint32_t mix(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t h = a * 2654435761u ^ (b + 0x9e3779b9u + (a << 6) + (a >> 2));
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    return h;
+}
 
 void write_phenology(const demodisc::Disc& disc) {
     using namespace phenology::fixtures;
     std::vector<StationFields> stations;
-    std::vector<double> lats;
+    std::vector<Curve> curves;
     for (const auto& l : shared::map::station_labels()) {
         if (stations.size() == 98)
             break;
-        if (!l.on_map || platform::text::len(l.caption) > 4)
+        const climate::Station* st = climate::station(47000 + l.index);
+        if (!l.on_map || !st || platform::text::len(l.caption) > 4)
             continue;
         stations.push_back({l.caption, 47000L + l.index});
-        lats.push_back(l.latitude);
+        curves.push_back({climate::yearly_mean(*st), climate::yearly_half_range(*st)});
     }
+    const Curve tokyo{climate::yearly_mean(*climate::station(47662)),
+                      climate::yearly_half_range(*climate::station(47662))};
     std::vector<PhenomenonFields> phenomena;
-    auto add = [&](const std::string& name, const Event& e, int n) {
-        PhenomenonFields p{name, {}};
-        for (std::size_t s = 0; s < stations.size(); ++s) {
-            int doy = static_cast<int>(std::lround(e.day35 + e.per_degree * (lats[s] - 35.0))) + (n * 7 + static_cast<int>(s)) % 9;
-            doy = std::clamp(doy, 1, 365);
-            static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-            int m = 0;
-            while (doy > kDays[m]) {
-                doy -= kDays[m];
-                ++m;
-            }
-            long v = (m + 1) * 100L + doy;
-            // Some stations do not observe a phenomenon; some observe it on a substitute species.
-            if ((n + static_cast<int>(s)) % 13 == 0)
-                v = 0;
-            long w = ((n + static_cast<int>(s)) % 17 == 0 ? 6000 : 8000) + 30 - (n + static_cast<int>(s)) % 6;
-            p.values.push_back({v, w});
-        }
-        phenomena.push_back(std::move(p));
-    };
-    int n = 0;
-    for (const char* plant : kPlants)
-        for (const auto& e : kPlantEvents)
-            if (phenomena.size() < 100)
-                add(std::string(plant) + e.suffix, e, n++);
-    for (const char* animal : kAnimals)
-        for (const auto& e : kAnimalEvents)
-            if (phenomena.size() < 120)
-                add(std::string(animal) + e.suffix, e, n++);
-    disc.write("normal_phenology/nml_phenology.csv", phenology_table(stations, phenomena));
     std::vector<ClassLineFields> classes;
-    for (std::size_t k = 0; k < phenomena.size(); ++k) {
-        int spread = 4 + static_cast<int>(k % 5);
-        auto sign = [](int v) {
-            std::string t = (v < 0 ? "-" : "+") + std::to_string(std::abs(v));
+    // Whether a species lives at a station, by its first phenomenon: all of its phenomena or none.
+    std::vector<std::vector<int>> lives(130 + 1, std::vector<int>(stations.size(), -1));
+    for (const Phenomenon& p : kPhenomena) {
+        // What the species needs, from its day at 東京: the warmth summed to that day, or the days after the
+        // threshold.
+        double need = 0, lag = 0, unused = 0;
+        const int target = day_of_year(p.tokyo) + (p.tokyo < 200 ? 365 : 0);
+        if (p.kind == Kind::warmth) {
+            for (int d = static_cast<int>(climate::kColdestDay); d <= target; ++d)
+                need += std::max(0.0, tokyo.at(d) - p.base);
+        } else {
+            lag = target - model_day(p, tokyo, 0, unused);
+        }
+        PhenomenonFields f{p.name, {}};
+        double spreads = 0;
+        int counted = 0;
+        for (std::size_t s = 0; s < stations.size(); ++s) {
+            const auto number = static_cast<std::uint32_t>(stations[s].number);
+            const std::uint32_t h = mix(number, static_cast<std::uint32_t>(p.species));
+            double spread = 0;
+            double day = curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need, spread);
+            // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
+            if (day >= 0)
+                day += static_cast<double>(h % 5) - 2 + lag;
+            // Far from its season at 東京 the species does not come to it; now and then a station does not keep
+            // the phenomenon, or keeps it on a substitute species.
+            int& here = lives[static_cast<std::size_t>(p.species)][s];
+            if (here < 0)
+                here = day >= 0 && std::abs(day - target) <= 75;
+            const std::uint32_t own = mix(number, static_cast<std::uint32_t>(&p - kPhenomena) + 1000);
+            if (!here || day < 0 || own % 23 == 0) {
+                f.values.push_back({0, 0});
+                continue;
+            }
+            const int doy = static_cast<int>(std::lround(day)) % 365;
+            const bool substitute = own % 19 == 0;
+            f.values.push_back({month_day(doy), (substitute ? 6000 : 8000) + 30 - static_cast<long>(own % 7)});
+            if (!substitute)
+                spreads += spread, ++counted;
+        }
+        // The class division over the stations that observe the species itself: a tenth and a third of the
+        // years on either side, of a season's departure of about a degree.
+        const double sd = counted ? std::clamp(spreads / counted, 2.0, 15.0) : 0;
+        auto sign = [](double v) {
+            const long r = std::lround(v);
+            std::string t = (r < 0 ? "-" : "+") + std::to_string(std::abs(r));
             return std::string(3 - std::min<std::size_t>(3, t.size()), ' ') + t;
         };
-        int count = 5 + static_cast<int>(k * 7 % 60);
-        std::string c = count < 10 ? " " + std::to_string(count) : std::to_string(count);
-        classes.push_back({phenomena[k].name, c,
-                           {sign(-3 * spread), sign(-2 * spread), sign(-spread / 2), sign(spread / 2),
-                            sign(2 * spread), sign(3 * spread)}});
+        std::string c = counted < 10 ? " " + std::to_string(counted) : std::to_string(counted);
+        classes.push_back({p.name, c,
+                           {sign(-2.2 * sd), sign(-1.28 * sd), sign(-0.43 * sd), sign(0.43 * sd),
+                            sign(1.28 * sd), sign(2.2 * sd)}});
+        phenomena.push_back(std::move(f));
     }
+    disc.write("normal_phenology/nml_phenology.csv", phenology_table(stations, phenomena));
     disc.write("normal_phenology/rnk_phenology.txt", class_file(classes));
 }
 

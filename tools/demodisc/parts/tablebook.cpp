@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -23,11 +25,6 @@ using E = Element;
 
 constexpr int kNoMonthlyFile = 675; // 大島: its annual file only
 constexpr int kOldStations[] = {412, 582, 662, 807, 936};
-
-int days_in(int month) {
-    static constexpr int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return d[month - 1];
-}
 
 struct Month {
     int raw[s10::kElementCount]{};
@@ -47,6 +44,8 @@ Month values_of(const climate::Station& st, int year, int month) {
 // What the annual-report table file takes of a station's year.
 struct StationYear {
     int index = 0;
+    const climate::Station* station = nullptr;
+    int calendar_year = 0;
     std::array<Month, 13> months;
     Month year;
 };
@@ -54,6 +53,8 @@ struct StationYear {
 StationYear write_station(const demodisc::Disc& disc, const climate::Station& st, int year) {
     StationYear s;
     s.index = st.index();
+    s.station = &st;
+    s.calendar_year = year;
     for (int m = 1; m <= 12; ++m)
         s.months[static_cast<std::size_t>(m)] = values_of(st, year, m);
     s.year = values_of(st, year, 0);
@@ -95,9 +96,11 @@ void write_report(const demodisc::Disc& disc, const std::vector<StationYear>& st
             }
         lines.push_back(fu::ReportLine::end_line(table));
     }
-    // Table 20 from the month's curves: each five-day period takes the values of the month it starts in.
+    // Table 20 from the days of each five-day period: the means of its days, its sunshine and precipitation
+    // their totals.
     static constexpr int kStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-    for (const auto& s : stations)
+    for (const auto& s : stations) {
+        const climate::Year& days = climate::year_of(*s.station, s.calendar_year);
         for (int n = 1; n <= 73; ++n) {
             int first = (n - 1) * 5, last = n == 73 ? 364 : first + 4;
             auto md = [&](int day, int& m, int& d) {
@@ -109,88 +112,123 @@ void write_report(const demodisc::Disc& disc, const std::vector<StationYear>& st
             int m1, d1, m2, d2;
             md(first, m1, d1);
             md(last, m2, d2);
-            const Month& v = s.months[static_cast<std::size_t>(m1)];
+            // The day index of a date of the common year in this year (February 29 goes with the fifth day
+            // of pentad 12).
+            auto index = [&](int day) { return day + (days.days.size() == 366 && day >= 59 ? 1 : 0); };
+            const std::size_t from = static_cast<std::size_t>(index(first)),
+                              to = static_cast<std::size_t>(index(last) + (n == 12 && days.days.size() == 366));
+            auto mean = [&](double climate::Day::*f, double unit, bool total) {
+                double sum = 0;
+                for (std::size_t i = from; i <= to; ++i)
+                    sum += days.days[i].*f;
+                return static_cast<int>(std::lround((total ? sum : sum / static_cast<double>(to - from + 1)) / unit));
+            };
             auto two = [](int x) { return std::string(x < 10 ? "0" : "") + std::to_string(x); };
             fu::ReportLine l(20, s.index, n);
             l.text(38, two(m1)).text(44, two(d1)).text(50, two(m2)).text(56, two(d2));
             int at = 59;
-            for (E e : {E::pressure_sea, E::temp_mean, E::temp_max_mean, E::temp_min_mean, E::vapour_pressure,
-                        E::humidity_mean, E::wind_mean, E::cloud_mean, E::sunshine_hours, E::solar_radiation,
-                        E::precip_total}) {
-                int raw = v.get(e);
-                if (e == E::sunshine_hours || e == E::precip_total)
-                    raw /= 6;
-                l.value(at, std::clamp(raw, -9999, 99999), n % 17 == 0 && e == E::sunshine_hours ? '5' : '8');
+            using D = climate::Day;
+            const int values[] = {mean(&D::mean_sea_pressure, 0.1, false), mean(&D::mean_temperature, 0.1, false),
+                                  mean(&D::max_temperature, 0.1, false),   mean(&D::min_temperature, 0.1, false),
+                                  mean(&D::mean_vapour_pressure, 0.1, false), mean(&D::mean_humidity, 1, false),
+                                  mean(&D::mean_wind, 0.1, false),         mean(&D::cloud, 0.1, false),
+                                  mean(&D::sunshine, 0.1, true),           mean(&D::radiation, 0.1, false),
+                                  mean(&D::precipitation, 0.1, true)};
+            for (int raw : values) {
+                l.value(at, std::clamp(raw, -9999, 99999), '8');
                 at += 6;
             }
             lines.push_back(l);
         }
+    }
     lines.push_back(fu::ReportLine::end_line(20));
-    // Table 30: the fixed hours around the monthly means.
+    // Table 30: the means of the fixed hours over each month's days (the year's on month 13): pressure,
+    // vapour, humidity and cloud at 03, 09, 15 and 21時, the temperature every three hours.
+    auto month_days = [](const StationYear& s, int m) {
+        const climate::Year& y = climate::year_of(*s.station, s.calendar_year);
+        return m == 13 ? std::span<const climate::Day>(y.days) : y.period(m, 4);
+    };
     for (const auto& s : stations)
         for (int m = 1; m <= 13; ++m) {
-            const Month& v = month_of(s, m);
+            const auto days = month_days(s, m);
+            auto at_hour = [&](int h, double climate::Hour::*f, double unit) {
+                double sum = 0;
+                for (const climate::Day& d : days)
+                    sum += d.hours[static_cast<std::size_t>(h - 1)].*f;
+                return static_cast<int>(std::lround(sum / static_cast<double>(days.size()) / unit));
+            };
+            auto cloud_at = [&](int h) {
+                double sum = 0;
+                for (const climate::Day& d : days)
+                    sum += d.hours[static_cast<std::size_t>(h - 1)].cloud;
+                return static_cast<int>(std::lround(sum / static_cast<double>(days.size()) * 10));
+            };
             fu::ReportLine l(30, s.index, m);
             int at = 41;
-            for (int h = 0; h < 4; ++h, at += 6)
-                l.value(at, v.get(E::pressure_station) + (h == 1 ? 8 : h == 3 ? -5 : 0), '8');
-            static constexpr double kDay[] = {-0.6, -0.8, -0.2, 0.7, 1.0, 0.7, 0.0, -0.4};
-            for (int h = 0; h < 8; ++h, at += 6)
-                l.value(at, v.get(E::temp_mean) + static_cast<int>(kDay[h] * v.get(E::temp_max_mean) / 30),
-                        '8');
-            for (int h = 0; h < 4; ++h, at += 6)
-                l.value(at, v.get(E::vapour_pressure), '8');
-            for (int h = 0; h < 4; ++h, at += 6)
-                l.value(at, std::clamp(v.get(E::humidity_mean) + (h == 2 ? -12 : 5), 0, 100), '8');
-            for (int h = 0; h < 4; ++h, at += 6)
-                l.value(at, v.get(E::cloud_mean), m == 13 && h == 0 ? '5' : '8');
+            for (int h : {3, 9, 15, 21})
+                l.value(at, at_hour(h, &climate::Hour::station_pressure, 0.1), '8'), at += 6;
+            for (int h = 3; h <= 24; h += 3)
+                l.value(at, at_hour(h, &climate::Hour::temperature, 0.1), '8'), at += 6;
+            for (int h : {3, 9, 15, 21})
+                l.value(at, at_hour(h, &climate::Hour::vapour_pressure, 0.1), '8'), at += 6;
+            for (int h : {3, 9, 15, 21})
+                l.value(at, at_hour(h, &climate::Hour::humidity, 1), '8'), at += 6;
+            for (int h : {3, 9, 15, 21})
+                l.value(at, cloud_at(h), '8'), at += 6;
             lines.push_back(l);
         }
     lines.push_back(fu::ReportLine::end_line(30));
-    // Table 40: the days by cloud class at four hours and the precipitation days.
+    // Table 40: the days by the sky at the four hours (clear up to 1, overcast from 9) and the precipitation
+    // days.
     for (const auto& s : stations)
         for (int m = 1; m <= 13; ++m) {
             const Month& v = month_of(s, m);
-            int days = m == 13 ? 365 : days_in(m);
-            int clear = std::min(days, v.get(E::clear_days)),
-                overcast = std::min(days - clear, v.get(E::overcast_days));
+            const auto days = month_days(s, m);
             fu::ReportLine l(40, s.index, m);
             int at = 41;
-            for (int h = 0; h < 4; ++h) {
-                l.value(at, clear, '8')
-                    .value(at + 6, days - clear - overcast, '8')
-                    .value(at + 12, overcast, '8');
+            for (int h : {3, 9, 15, 21}) {
+                int clear = 0, overcast = 0;
+                for (const climate::Day& d : days) {
+                    const int c = d.hours[static_cast<std::size_t>(h - 1)].cloud;
+                    clear += c <= 1, overcast += c >= 9;
+                }
+                const int n = static_cast<int>(days.size());
+                l.value(at, clear, '8').value(at + 6, n - clear - overcast, '8').value(at + 12, overcast, '8');
                 l.value(at + 18, v.get(E::precip_days_1), '8');
                 at += 24;
             }
             lines.push_back(l);
         }
     lines.push_back(fu::ReportLine::end_line(40));
-    // Table 50: frost and snow from the winter's temperatures; 88 (none) where it never freezes or snows.
+    // Table 50: the first and last frost (a lowest below 0) and snow of the cold season that ends in the
+    // year, from August of the year before to July, and the days from first to last; 88 (none) where it
+    // never froze or snowed.
     auto two = [](int x) { return std::string(x < 10 ? "0" : "") + std::to_string(x); };
     for (const auto& s : stations) {
+        std::vector<const climate::Day*> season;
+        for (const climate::Day& d : climate::year_of(*s.station, s.calendar_year - 1).days)
+            if (d.month >= 8)
+                season.push_back(&d);
+        for (const climate::Day& d : climate::year_of(*s.station, s.calendar_year).days)
+            if (d.month <= 7)
+                season.push_back(&d);
         fu::ReportLine l(50, s.index, 1);
-        double winter = s.months[1].get(E::temp_min_mean) / 10.0;
-        bool frost = winter<3, snow = s.months[1].get(E::snowfall_days)> 0;
-        int first_frost = frost ? 11 - static_cast<int>(std::clamp(-winter / 4, 0.0, 2.0)) : 88;
-        int last_frost = frost ? 3 + static_cast<int>(std::clamp(-winter / 4, 0.0, 2.0)) : 88;
-        struct Date {
-            int month, day;
+        auto put = [&](int at, const climate::Day* d) {
+            l.text(at + 3, d ? two(d->month) : "88").text(at + 5, "8");
+            l.text(at + 9, d ? two(d->day) : "88").text(at + 11, "8");
         };
-        auto put = [&](int at, Date d, int count) {
-            char f = d.month == 88 ? '8' : (s.index % 23 == 0 ? '5' : '8');
-            l.text(at + 3, d.month == 88 ? "88" : two(d.month)).text(at + 5, std::string(1, f));
-            l.text(at + 9, d.day == 88 ? "88" : two(d.day)).text(at + 11, std::string(1, f));
-            return count;
+        auto first_last = [&](auto pred, int at) {
+            std::size_t first = season.size(), last = season.size();
+            for (std::size_t i = 0; i < season.size(); ++i)
+                if (pred(*season[i]))
+                    last = i, first = std::min(first, i);
+            const bool any = first < season.size();
+            put(at, any ? season[first] : nullptr);
+            put(at + 12, any ? season[last] : nullptr);
+            l.cell(at + 26, at + 28, any ? static_cast<int>(last - first + 1) : 0).text(at + 29, "8");
         };
-        int fd = 5 + s.index % 20, ld = 2 + s.index % 25;
-        put(35, {first_frost, frost ? fd : 88}, 0);
-        put(47, {last_frost, frost ? ld : 88}, 0);
-        l.cell(61, 63, frost ? (12 - first_frost + last_frost) * 30 + ld - fd : 0).text(64, "8");
-        int sd = 1 + s.index % 27;
-        put(65, {snow ? 12 : 88, snow ? sd : 88}, 0);
-        put(77, {snow ? 3 : 88, snow ? 28 - s.index % 20 : 88}, 0);
-        l.cell(91, 93, snow ? 90 + s.index % 30 : 0).text(94, "8");
+        first_last([](const climate::Day& d) { return d.min_temperature < 0; }, 35);
+        first_last([](const climate::Day& d) { return d.snowing(); }, 65);
         lines.push_back(l);
     }
     lines.push_back(fu::ReportLine::end_line(50));

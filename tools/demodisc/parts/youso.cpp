@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -24,6 +25,44 @@ constexpr int kMonths[] = {1, 4, 7, 10};
 
 int q_of(double value, double unit) {
     return static_cast<int>(std::lround(value / unit));
+}
+
+// An hour's present weather (item 18): rain or snow while it falls, else the sky by its cloud: 快晴 up to 1,
+// 晴 up to 8, 曇 above.
+int weather_of(const climate::Hour& o) {
+    if (o.precipitation > 0)
+        return o.temperature < 1 ? 12 : 10;
+    return o.cloud <= 1 ? 1 : o.cloud <= 8 ? 2 : 4;
+}
+
+// A half-day's weather summary from its hours, as summary bytes (connective x 32 + word): the sky that
+// prevails in its first and in its second half ("晴後曇" when they differ), and its rain or snow "一時" when
+// it fell in a quarter of the hours or fewer, "時々" in more, alone when in half of them or more.
+std::vector<std::uint8_t> summary_of(const std::vector<const climate::Hour*>& hours) {
+    constexpr std::uint8_t kClear = 1, kFine = 2, kCloudy = 4, kRain = 7, kSnow = 11;
+    auto sky = [&](std::size_t from, std::size_t to) {
+        int n[3] = {0, 0, 0};
+        for (std::size_t i = from; i < to; ++i) {
+            const int w = weather_of(*hours[i]);
+            ++n[w == 1 ? 0 : w == 2 ? 1 : 2]; // rain falls from a cloudy sky
+        }
+        return n[2] >= n[1] && n[2] >= n[0] ? kCloudy : n[1] >= n[0] ? kFine : kClear;
+    };
+    std::size_t wet = 0, snowy = 0;
+    for (const climate::Hour* o : hours)
+        if (o->precipitation > 0)
+            ++wet, snowy += o->temperature < 1;
+    const std::uint8_t fall = snowy * 2 > wet ? kSnow : kRain;
+    if (wet * 2 >= hours.size())
+        return {fall};
+    const std::size_t half = hours.size() / 2;
+    const std::uint8_t first = sky(0, half), second = sky(half, hours.size());
+    std::vector<std::uint8_t> out{first};
+    if (second != first)
+        out.push_back(static_cast<std::uint8_t>(4 * 32 + second));
+    if (wet > 0)
+        out.push_back(static_cast<std::uint8_t>((wet * 4 <= hours.size() ? 2 : 3) * 32 + fall));
+    return out;
 }
 
 // A register month: the hours and days of the disc's one climate, with an hour missing now and then and a
@@ -47,10 +86,9 @@ std::string month_register(const climate::Station& st, int year, int month) {
                 for (int i : {1, 2, 5, 6, 7, 8, 9, 10})
                     day.hourly(h, i, 0, 1);
             } else {
-                const int mark = h % 9 == 0 ? 5 : 8;
-                day.hourly(h, 1, q_of(o.station_pressure - 800, 0.1), mark);
-                day.hourly(h, 2, q_of(o.sea_pressure - 800, 0.1), mark);
-                day.hourly(h, 5, q_of(o.temperature, 0.1), mark);
+                day.hourly(h, 1, q_of(o.station_pressure - 800, 0.1), 8);
+                day.hourly(h, 2, q_of(o.sea_pressure - 800, 0.1), 8);
+                day.hourly(h, 5, q_of(o.temperature, 0.1), 8);
                 day.hourly(h, 6, q_of(o.dew_point, 0.1), 8);
                 day.hourly(h, 7, q_of(o.vapour_pressure, 0.1), 8);
                 day.hourly(h, 8, q_of(o.humidity, 1), 8);
@@ -68,12 +106,12 @@ std::string month_register(const climate::Station& st, int year, int month) {
             day.hourly(h, 13, q_of(o.precipitation, 0.5), o.precipitation > 0 ? 8 : 6);
             day.hourly(h, 16, q_of(o.snow_depth, 1), o.snow_depth > 0 ? 8 : 6);
             day.hourly(h, 17, 0, 8);
-            day.hourly(h, 18, o.precipitation > 0 ? 10 : o.cloud > 7 ? 4 : 2, 8);
+            day.hourly(h, 18, weather_of(o), 8);
             day.hourly(h, 19, 1000 + q_of(o.precipitation > 0 ? 8 : 20, 0.1), 8);
             day.hourly(h, 20, o.cloud, 8);
         }
-        const int mark =
-            missing_hour ? 4 : 8; // a day with a missing hour has its means from insufficient data
+        // A day with one hour missing has its means from the other 23: quasi-complete.
+        const int mark = missing_hour ? 5 : 8;
         // The minute of an extreme inside its hour, the same on every run.
         auto hhmm = [&](int h) { return (h - 1) * 100 + 1 + (d.day * 7 + h * 13) % 59; };
         day.daily(9, q_of(d.mean_station_pressure - 800, 0.1), mark);
@@ -94,7 +132,7 @@ std::string month_register(const climate::Station& st, int year, int month) {
         day.daily(24, d.max_wind_direction, 8);
         day.daily(25, hhmm(d.max_wind_hour), 8);
         day.daily(26, q_of(d.max_gust, 0.1), 8);
-        day.daily(27, d.max_gust_direction, d.day % 13 == 0 ? 5 : 8);
+        day.daily(27, d.max_gust_direction, 8);
         day.daily(28, hhmm(d.max_wind_hour), 8);
         day.daily(29, q_of(d.sunshine, 0.1), d.sunshine > 0 ? 8 : 6);
         day.daily(30, q_of(d.radiation, 0.1), 8);
@@ -110,14 +148,21 @@ std::string month_register(const climate::Station& st, int year, int month) {
             for (int i : {32, 33, 34, 36, 37})
                 day.daily(i, 0, 6);
         }
-        // Weather summary: "晴後曇", "曇一時雨", "快晴".
-        if (d.precipitation > 0) {
-            day.summary(1, 4).summary(2, 2 * 32 + 7).summary(5, 7);
-        } else if (d.cloud > 4) {
-            day.summary(1, 2).summary(2, 4 * 32 + 4).summary(5, 4);
-        } else {
-            day.summary(1, 1).summary(5, 2);
-        }
+        // The weather summaries of the day (06-18) and the night (18-06) from the same hours.
+        std::vector<const climate::Hour*> daytime, night;
+        for (int h = 7; h <= 18; ++h)
+            daytime.push_back(&d.hours[static_cast<std::size_t>(h - 1)]);
+        for (int h = 19; h <= 24; ++h)
+            night.push_back(&d.hours[static_cast<std::size_t>(h - 1)]);
+        if (static_cast<std::size_t>(d.day) < days.size())
+            for (int h = 1; h <= 6; ++h)
+                night.push_back(&days[static_cast<std::size_t>(d.day)].hours[static_cast<std::size_t>(h - 1)]);
+        int k = 1;
+        for (std::uint8_t b : summary_of(daytime))
+            day.summary(k++, b);
+        k = 5;
+        for (std::uint8_t b : summary_of(night))
+            day.summary(k++, b);
     }
     return w.bytes();
 }
