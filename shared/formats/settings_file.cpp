@@ -2,6 +2,7 @@
 
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
+#include "platform/text/statements.h"
 
 namespace shared {
 
@@ -52,6 +53,25 @@ std::optional<std::string> read_settings_file(const std::string& windows_path) {
 
 std::string settings_item(std::string_view cp932_bytes) {
     return platform::text::cp932_to_utf8(first_item(cp932_bytes));
+}
+
+std::optional<std::string> read_last_settings_item(const std::string& windows_path) {
+    auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
+    if (!bytes)
+        return std::nullopt;
+    return last_settings_item(*bytes);
+}
+
+std::string last_settings_item(std::string_view cp932_bytes) {
+    platform::text::InputReader in{std::string(cp932_bytes)};
+    std::string last;
+    while (!in.eof()) {
+        auto item = in.input_text();
+        if (!item)
+            break;
+        last = std::move(item.value);
+    }
+    return platform::text::cp932_to_utf8(last);
 }
 
 std::optional<std::string> read_settings_line(const std::string& windows_path) {
