@@ -1113,9 +1113,12 @@ void FormView::show() {
     if (!set_.first_window_shown && !form_->mdi_parent()) {
         set_.first_window_shown = true;
         int style = set_.start_style;
-        if (style == ui::start_style::MaximizedFocus)
+        // A window whose program set its state itself keeps it (a viewer centred at its size stays so
+        // when its starter asked for a maximised window); the focus the starter asked for still holds.
+        if (style == ui::start_style::MaximizedFocus && !form_->window_state_chosen())
             state = ui::window_state::Maximized;
-        else if (style == ui::start_style::MinimizedFocus || style == ui::start_style::MinimizedNoFocus)
+        else if ((style == ui::start_style::MinimizedFocus || style == ui::start_style::MinimizedNoFocus) &&
+                 !form_->window_state_chosen())
             state = ui::window_state::Minimized;
         else if (style == ui::start_style::NormalNoFocus && top_)
             top_->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -310,6 +310,7 @@ int Form::window_state() const { return touch(), s_.window_state; }
 Form& Form::window_state(int v) {
     touch();
     s_.window_state = v;
+    window_state_chosen_ = true;
     if (v == window_state::Maximized) {
         s_.left = 0;
         s_.top = 0;

@@ -86,6 +86,9 @@ class Form {
     Form& show_in_taskbar(bool v);
     int window_state() const;
     Form& window_state(int v);
+    // The program set the window state itself (in its design or its load): a program start's window style
+    // does not override it.
+    bool window_state_chosen() const { return window_state_chosen_; }
     Color back_color() const;
     Form& back_color(Color v);
     Form& fore_color(Color v);
@@ -174,6 +177,7 @@ class Form {
     FormState s_;
     FormState initial_;
     bool loaded_ = false, loading_ = false, unloading_ = false, visible_ = false;
+    bool window_state_chosen_ = false;
     int modal_depth_ = 0;
     int stacking_front_ = 0, stacking_back_ = 0;
     bool mdi_frame_ = false;

@@ -466,6 +466,39 @@ TEST_F(QtDesktop, TheCloseBoxAsksTheProgram) {
     EXPECT_EQ(backend.view_of(f), nullptr);
 }
 
+// A start that asks for a maximised window maximises the program's first window, unless its load set the
+// window's state itself: a window that sets the normal state stays at its size.
+TEST_F(QtDesktop, AStartsMaximisedStyleGivesWayToTheStateTheLoadSets) {
+    class Own : public ui::Form {
+      public:
+        Own(ui::App& a, const char* name, bool normal) : Form(a, name), normal_(normal) {}
+
+      protected:
+        void design() override { move(0, 0, 6000, 4500); }
+        void on_load() override {
+            center_on_screen();
+            if (normal_)
+                window_state(ui::window_state::Normal);
+        }
+
+      private:
+        bool normal_;
+    };
+    for (bool normal : {true, false}) {
+        qt::QtBackend b;
+        b.windows().start_style = ui::start_style::MaximizedFocus;
+        ui::App a(b, "テスト", dir.file(""));
+        Own f(a, "frmown", normal);
+        f.show();
+        QWidget* w = b.view_of(f)->window();
+        EXPECT_EQ(w->isMaximized(), !normal) << normal;
+        if (normal) {
+            EXPECT_EQ(f.left(), (a.screen_width() - f.width()) / 2);
+        }
+        f.unload();
+    }
+}
+
 TEST_F(QtDesktop, AUsersResizeReachesTheForm) {
     AllKinds f(*app);
     int resized = 0;
