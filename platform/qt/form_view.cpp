@@ -269,11 +269,7 @@ void FormView::build() {
         if (!set_.interactive())
             top_->setAttribute(Qt::WA_DontShowOnScreen);
         top_->setCentralWidget(canvas_);
-        top_->on_close = [h = hub_] {
-            // No control box, no close box: the one a window manager shows anyway does nothing.
-            if (FormView* v = h->view; v && v->form_->state().control_box)
-                v->user_form([f = v->form_] { f->user_close(); });
-        };
+        top_->on_close = on_view(hub_, [](FormView& v) { v.close_requested(); });
         top_->on_moved = [h = hub_](QPoint at) {
             if (FormView* v = h->view)
                 v->report_move(at);
@@ -1096,11 +1092,7 @@ void FormView::show() {
             if (!set_.interactive())
                 top_->setAttribute(Qt::WA_DontShowOnScreen);
             top_->setCentralWidget(canvas_);
-            top_->on_close = [h = hub_] {
-                // No control box, no close box: the one a window manager shows anyway does nothing.
-                if (FormView* v = h->view; v && v->form_->state().control_box)
-                    v->user_form([f = v->form_] { f->user_close(); });
-            };
+            top_->on_close = on_view(hub_, [](FormView& v) { v.close_requested(); });
             apply_window_style();
         }
     }
@@ -1134,6 +1126,13 @@ void FormView::show() {
         w->show();
     if (sub_)
         canvas_->show();
+}
+
+void FormView::close_requested() {
+    // No control box, no close box: the one a window manager shows anyway does nothing, unless the window
+    // is one that such a close unloads.
+    if (form_->state().control_box || form_->state().close_request_unloads)
+        user_form([f = form_] { f->user_close(); });
 }
 
 void FormView::hide() {

@@ -101,6 +101,8 @@ class FormView final : public ui::FormPeer {
     void apply_content(View& v, ui::Prop p);
     void apply_geometry_of_window();
     void apply_window_style();
+    // The window manager's close of the top-level window (its close box, Alt+F4, a taskbar's close).
+    void close_requested();
     void apply_form_look();
     void drop_view(ui::Control& c);
     void own(QObject* o, ui::Control* c);

@@ -29,6 +29,9 @@ struct FormState {
     std::string icon, tag, picture;
     bool key_preview = false;
     bool auto_redraw = false;
+    // A window without a control box that the window manager's close (Alt+F4, a taskbar's close) still
+    // unloads through its query-unload, as the old system's did; the others without one ignore it.
+    bool close_request_unloads = false;
 };
 
 class Form {
@@ -84,6 +87,7 @@ class Form {
     Form& min_button(bool v);
     Form& max_button(bool v);
     Form& show_in_taskbar(bool v);
+    Form& close_request_unloads(bool v);
     int window_state() const;
     Form& window_state(int v);
     // The program set the window state itself (in its design or its load): a program start's window style

@@ -846,6 +846,11 @@ TEST_F(QtDesktop, TopLevelWindowsAskTheWindowManagerForTheBoxesTheirDesignsGive)
     view(settings).window()->close();
     pump();
     EXPECT_TRUE(settings.visible()) << "no close box: nothing closes it but its own menus";
+    // One that the window manager's close unloads all the same.
+    settings.close_request_unloads(true);
+    view(settings).window()->close();
+    pump();
+    EXPECT_FALSE(settings.loaded());
 }
 
 // A top-level window's title: the design's caption whole where the frame holds it, else cut at its end; an
