@@ -1000,9 +1000,11 @@ void FormView::apply_geometry_of_window() {
         top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         QScreen* screen = top_->screen() ? top_->screen() : QGuiApplication::primaryScreen();
         if (screen && !top_->isMaximized()) {
+            // A window manager maximises only windows that offer a maximise box; the others are sized here,
+            // so that their frame (as the program's other windows have it) stays on the screen too.
             QRect area = screen->availableGeometry();
             top_->move(area.topLeft());
-            top_->resize(area.size());
+            top_->resize(area.size().shrunkBy(frame_margins_of_shown_windows()));
         }
         if (shown_ && !top_->isMaximized())
             top_->showMaximized();
@@ -1030,6 +1032,17 @@ void FormView::apply_geometry_of_window() {
         at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
     }
     top_->move(at);
+}
+
+QMargins FormView::frame_margins_of_shown_windows() const {
+    for (FormView* v : set_.views()) {
+        if (v == this || !v->top_ || !v->top_->isVisible())
+            continue;
+        QRect f = v->top_->frameGeometry(), g = v->top_->geometry();
+        if (f != g)
+            return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    }
+    return {};
 }
 
 void FormView::report_move(QPoint at) {
