@@ -98,8 +98,9 @@ std::string legend_text(const Element& el) {
 
 // ---- the menus of the list and graph windows ----
 
-WindowMenus::WindowMenus(ui::Form& f)
-    : mnuFile(f, "mnuFile"), mnuFileSub(f, "mnuFileSub"), mnuChitenVudor(f, "mnuChitenVudor"),
+WindowMenus::WindowMenus(ui::Form& f, bool with_edit)
+    : mnuFile(f, "mnuFile"), mnuFileSub(f, "mnuFileSub"),
+      edit(with_edit ? std::make_unique<ui::Menu>(f, "Menu_Edit") : nullptr), mnuChitenVudor(f, "mnuChitenVudor"),
       mnuChitenVudorSub(f, "mnuChitenVudorSub"), mnuHyoji(f, "mnuHyoji"), mnuHyojiSub(f, "mnuHyojiSub"),
       mnuWindow(f, "mnuWindow"), mnuWindowSub(f, "mnuWindowSub"), mnuHelp(f, "mnuHelp"), mnuHelpSub(f, "mnuHelpSub") {
     for (int i : {0, 2, 3, 4, 5, 6, 9, 10, 11, 19, 20})

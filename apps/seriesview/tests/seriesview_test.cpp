@@ -218,6 +218,16 @@ TEST_F(SeriesviewTest, TheListNameFollowsTheSelectedEntryOrTheTypedNumber) {
     EXPECT_EQ(caption(e, "frmDataList.Label1"), "札幌");
 }
 
+TEST_F(SeriesviewTest, TheListsMenusStandInTheirOrderTheEditMenuAfterTheFileMenu) {
+    Driver d;
+    open_list(d, "47412", 5);
+    std::vector<std::string> bar;
+    for (platform::ui::Control* m : d.form("frmDataList").menu_bar())
+        bar.push_back(m->state().caption);
+    EXPECT_EQ(bar, (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "地点と要素(&S)", "表示(&V)",
+                                             "ウィンドウ(&W)", "ヘルプ(&H)"}));
+}
+
 TEST_F(SeriesviewTest, AnElementWithoutDataSaysSoAndTheOldChoiceComesBack) {
     Driver d;
     open_list(d, "47412", 5);
