@@ -61,10 +61,6 @@ std::string expand_tabs(const std::string& t) {
     return out;
 }
 
-std::string printer_name(ui::App& app) {
-    auto names = app.printers();
-    return names.empty() ? std::string() : names.front();
-}
 } // namespace
 
 int row_year(const std::string& label) {
@@ -453,7 +449,7 @@ void frmDataList::print_rows(int first, int last) {
 void frmDataList::List_Print() {
     app().mouse_pointer(ui::pointer::Hourglass);
     app().printer().paper_size(9).orientation(1);
-    if (app().msgbox("プリンタ(" + printer_name(app()) + ")に印刷します。", ui::mb::OKCancel, "印刷") ==
+    if (app().msgbox("プリンタ(" + print_target_name(app()) + ")に印刷します。", ui::mb::OKCancel, "印刷") ==
         ui::mb::IDOK)
         print_rows(1, Grid1.rows() - 1);
     app().mouse_pointer(ui::pointer::Arrow);
@@ -520,8 +516,7 @@ void ListPartPrint::design() {
 }
 
 void ListPartPrint::on_load() {
-    auto names = app().printers();
-    lblPrinter.caption("プリンタ(" + (names.empty() ? std::string() : names.front()) + ")に印刷します。");
+    lblPrinter.caption("プリンタ(" + print_target_name(app()) + ")に印刷します。");
     OkCancel = 0;
 }
 

@@ -424,6 +424,20 @@ TEST_F(SeriesviewTest, TheListPrintsItsRowsAsTextPages) {
     EXPECT_EQ(d.printed().size(), 1u);
 }
 
+// The print question names the printer the print goes to: the program's, or on a machine without a queue the
+// PDF file, by the name the print dialog gives it.
+TEST_F(SeriesviewTest, ThePrintQuestionNamesWhereThePrintGoes) {
+    Driver d;
+    open_list(d, "47412", 5);
+    d.click("frmDataList.mnuFileSub(11)");
+    EXPECT_EQ(d.box()->msg.prompt, "プリンタ(PDF)に印刷します。");
+    d.answer("cancel");
+    d.backend().set_printers({});
+    d.click("frmDataList.mnuFileSub(11)");
+    EXPECT_EQ(d.box()->msg.prompt, std::string("プリンタ(") + platform::ui::App::kPdfFilePrinter + ")に印刷します。");
+    d.answer("cancel");
+}
+
 TEST_F(SeriesviewTest, SixtySixRowsMakeTwoNumberedPagesAndTensGetAnEmptyLine) {
     Driver d;
     open_list(d, "47662", 10);
