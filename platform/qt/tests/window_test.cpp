@@ -499,6 +499,34 @@ TEST_F(QtDesktop, AStartsMaximisedStyleGivesWayToTheStateTheLoadSets) {
     }
 }
 
+// A graphical button's caption whose designed blanks keep it clear of a picture at the button's left: our
+// face, wider than the designed one, would push the text onto a line of its own, centred under the picture;
+// set as narrow as the designed face runs, the line keeps its blanks and starts right of the picture.
+TEST_F(QtDesktop, AButtonsCaptionKeepsItsDesignedBlanksOnItsLine) {
+    struct Search : public ui::Form {
+        explicit Search(ui::App& a) : Form(a, "Form3") {}
+        ui::CommandButton cmdidokeido{*this, "cmdidokeido"};
+
+      protected:
+        void design() override {
+            move(0, 0, 4000, 1500);
+            cmdidokeido.move(360, 360, 3255, 735).style(1).back_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 9.75);
+            cmdidokeido.caption("          緯度・経度からの地点検索ボタン　　　　　　　　　　（全地点）");
+        }
+    } f(*app);
+    f.show();
+    pump();
+    QImage img = widget(f, f.cmdidokeido)->grab().toImage();
+    // The picture of the design covers the button's left from 8 to 41 pixels.
+    int leftmost = img.width();
+    // Inside the border and the focus's dotted frame.
+    for (int y = 6; y < img.height() - 6; ++y)
+        for (int x = 6; x < img.width() - 6; ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                leftmost = std::min(leftmost, x);
+    EXPECT_GT(leftmost, 41);
+}
+
 TEST_F(QtDesktop, AUsersResizeReachesTheForm) {
     AllKinds f(*app);
     int resized = 0;
