@@ -116,7 +116,8 @@ void StartWindow::design() {
     cmdsetumei.move(120, 7200, 1575, 495).caption("解説").font(kPGothic, 11.25);
     cmdend.move(1920, 7200, 1575, 495).caption("全終了").font(kPGothic, 11.25);
     Label5.move(120, 7800, 3375, 255).caption("Ver 3.0A     2006/03/30").font(kPGothic, 9);
-    map.design(3900, 240);
+    // The map starts at x 3600, as designed: the station list stands over its upper left corner, inside it.
+    map.design(3600, 240);
     lstchiten.move(3720, 480, 2895, 3480).font(kPGothic, 10);
 }
 

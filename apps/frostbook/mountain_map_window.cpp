@@ -71,7 +71,8 @@ MountainMapWindow::MountainMapWindow(ui::App& app, Frostbook& p)
 }
 
 void MountainMapWindow::design() {
-    caption("地点選択メニュー").move(0, 0, 11295, 8205);
+    // The window is the picture's size: no band of its black background beside the map.
+    caption("地点選択メニュー").move(0, 0, kPictureWidth, kPictureHeight);
     border_style(ui::border::None).control_box(false).show_in_taskbar(false);
     back_color(0x00000000);
     // The picture is drawn for this window, each name placed beside its summit with it.

@@ -27,6 +27,8 @@ constexpr const char* kTitle = "プログラムランチャ";
 void Form1::design() {
     caption("").move(0, 0, 10935, 8295).border_style(border::FixedSingle).control_box(false);
     min_button(false).max_button(false).back_color(kGrey);
+    // No close box, yet the window manager's close (Alt+F4, a taskbar's) unloads it, and so ends the program.
+    close_request_unloads(true);
 
     Label2.caption("CD-ROM種類選択")
         .move(360, 240, 3015, 375)

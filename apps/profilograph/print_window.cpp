@@ -4,6 +4,8 @@
 #include "platform/ui/app.h"
 #include "shared/print/print_surface.h"
 
+#include <cstdlib>
+
 namespace profilograph {
 
 namespace ui = platform::ui;
@@ -55,6 +57,9 @@ void Form3::Command1_Click() {
         r.filter = "PDF ファイル (*.pdf)|*.pdf";
         r.default_ext = "pdf";
         r.file_name = app().print_file().empty() ? std::string("印刷.pdf") : app().print_file();
+        // The first file goes where a user keeps documents, not among the suite's program folders.
+        if (const char* home = std::getenv("HOME"); app().print_file().empty() && home && *home)
+            r.init_dir = home;
         r.flags = 0x2; // ask before replacing a file
         ui::FileDialogAnswer a = app().backend().file_dialog(r);
         if (a.cancelled || a.file_name.empty())

@@ -16,10 +16,6 @@ const char* const kMonthCaptions[] = {"",       "１月の値", "２月の値", 
                                       "５月の値", "６月の値", "７月の値", "８月の値", "９月の値",
                                       "10月の値", "11月の値", "12月の値"};
 
-std::string printer_name(ui::App& app) {
-    auto names = app.printers();
-    return names.empty() ? std::string() : names.front();
-}
 } // namespace
 
 // ---- frmGraphMenu ----
@@ -113,7 +109,7 @@ void frmGraphPrint::design() {
 
 void frmGraphPrint::on_load() {
     State& st = p_.st;
-    Label1.caption("プリンタ：" + printer_name(app()));
+    Label1.caption("プリンタ：" + print_target_name(app()));
     if (st.print_mode == 0)
         st.print_mode = 1;
     (st.print_mode == 1 ? Option1 : Option2).value(true);
@@ -238,7 +234,7 @@ void frmGraph::print_setup() {
 }
 
 void frmGraph::graph_print() {
-    if (app().msgbox("プリンタ（" + printer_name(app()) + "）に印刷します", ui::mb::OKCancel, "印刷") != ui::mb::IDOK)
+    if (app().msgbox("プリンタ（" + print_target_name(app()) + "）に印刷します", ui::mb::OKCancel, "印刷") != ui::mb::IDOK)
         return;
     maesyori2(true);
     auto target = shared::print::PrintSurface::printer(app());

@@ -72,10 +72,6 @@ std::string expand_tabs(const std::string& t) {
     return out;
 }
 
-std::string printer_name(ui::App& app) {
-    auto names = app.printers();
-    return names.empty() ? std::string() : names.front();
-}
 } // namespace
 
 int row_year(const std::string& label) {
@@ -109,8 +105,9 @@ std::string legend_text(const Element& el) {
 
 // ---- the menus of the list and graph windows ----
 
-WindowMenus::WindowMenus(ui::Form& f)
-    : mnuFile(f, "mnuFile"), mnuFileSub(f, "mnuFileSub"), mnuChitenVudor(f, "mnuChitenVudor"),
+WindowMenus::WindowMenus(ui::Form& f, bool with_edit)
+    : mnuFile(f, "mnuFile"), mnuFileSub(f, "mnuFileSub"),
+      edit(with_edit ? std::make_unique<ui::Menu>(f, "Menu_Edit") : nullptr), mnuChitenVudor(f, "mnuChitenVudor"),
       mnuChitenVudorSub(f, "mnuChitenVudorSub"), mnuHyoji(f, "mnuHyoji"), mnuHyojiSub(f, "mnuHyojiSub"),
       mnuWindow(f, "mnuWindow"), mnuWindowSub(f, "mnuWindowSub"), mnuHelp(f, "mnuHelp"), mnuHelpSub(f, "mnuHelpSub") {
     for (int i : {0, 2, 3, 4, 5, 6, 9, 10, 11, 19, 20})
@@ -463,7 +460,7 @@ void frmDataList::print_rows(int first, int last) {
 void frmDataList::List_Print() {
     app().mouse_pointer(ui::pointer::Hourglass);
     app().printer().paper_size(9).orientation(1);
-    if (app().msgbox("プリンタ(" + printer_name(app()) + ")に印刷します。", ui::mb::OKCancel, "印刷") ==
+    if (app().msgbox("プリンタ(" + print_target_name(app()) + ")に印刷します。", ui::mb::OKCancel, "印刷") ==
         ui::mb::IDOK)
         print_rows(1, Grid1.rows() - 1);
     app().mouse_pointer(ui::pointer::Arrow);
@@ -530,8 +527,7 @@ void ListPartPrint::design() {
 }
 
 void ListPartPrint::on_load() {
-    auto names = app().printers();
-    lblPrinter.caption("プリンタ(" + (names.empty() ? std::string() : names.front()) + ")に印刷します。");
+    lblPrinter.caption("プリンタ(" + print_target_name(app()) + ")に印刷します。");
     OkCancel = 0;
 }
 

@@ -4,13 +4,17 @@
 #include "apps/seriesview/program.h"
 #include "platform/ui/form.h"
 
+#include <memory>
+
 namespace seriesview {
 
 // The menus that the list and the graph windows carry alike.
 struct WindowMenus {
-    explicit WindowMenus(platform::ui::Form& f);
+    // `with_edit`: the list window's "編集" menu, which stands after the file menu.
+    explicit WindowMenus(platform::ui::Form& f, bool with_edit = false);
     platform::ui::Menu mnuFile;
     platform::ui::ControlArray<platform::ui::Menu> mnuFileSub;
+    std::unique_ptr<platform::ui::Menu> edit;
     platform::ui::Menu mnuChitenVudor;
     platform::ui::ControlArray<platform::ui::Menu> mnuChitenVudorSub;
     platform::ui::Menu mnuHyoji;
@@ -54,8 +58,8 @@ class frmDataList : public platform::ui::Form {
     platform::ui::Label Label4{*this, "Label4"};
     platform::ui::Grid Grid1{*this, "Grid1"};
     platform::ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
-    WindowMenus menus{*this};
-    platform::ui::Menu Menu_Edit{*this, "Menu_Edit"};
+    WindowMenus menus{*this, true};
+    platform::ui::Menu& Menu_Edit{*menus.edit};
     platform::ui::Menu mnuCopy{*this, "mnuCopy"};
     platform::ui::Menu mnuSelectAll{*this, "mnuSelectAll"};
 

@@ -346,6 +346,11 @@ void Seriesview::choice_done(bool read) {
     }
 }
 
+std::string print_target_name(ui::App& app) {
+    std::string name = app.current_printer();
+    return name.empty() ? std::string(ui::App::kPdfFilePrinter) : name;
+}
+
 } // namespace seriesview
 
 void register_seriesview() {

@@ -209,6 +209,9 @@ std::string legend_text(const Element& el);        // Label4
 std::string str_number(long v);
 // The text padded with blanks on the left to n characters; a longer text whole.
 std::string pad_left(const std::string& text, int n);
+// The name of the printer a print goes to, for the print questions: the program's printer, or on a machine
+// without a queue the PDF file, as the print dialog names it.
+std::string print_target_name(platform::ui::App& app);
 
 } // namespace seriesview
 

@@ -37,6 +37,7 @@ shared::CommentaryDesign commentary_design() {
     d.text_size = 12;
     d.locked = false;
     d.caret_at_start = true;
+    d.read_at_load = true;
     d.close_menu = true;
     d.close_name = "mnu_close";
     d.adjust_design = [](shared::CommentaryWindow& f) {

@@ -169,8 +169,9 @@ void StartWindow::show_path() {
 }
 
 void StartWindow::drive_search() {
+    // The file is read item after item to its end: the last one is the path.
     p_.st.data_path =
-        shared::read_settings_file(app().path() + "\\" + kSettingsFile).value_or(std::string());
+        shared::read_last_settings_item(app().path() + "\\" + kSettingsFile).value_or(std::string());
     show_path();
 }
 

@@ -53,6 +53,7 @@ shared::CommentaryDesign commentary_design() {
     d.close_name = "mnu_close";
     d.close_caption = "閉じる（戻る）";
     d.caret_at_start = true;
+    d.read_at_load = true;
     d.adjust_design = [](shared::CommentaryWindow& f) {
         f.move(0, 0, 11190, 8660);
         f.Shape1.move(3480, 120, 4215, 615).shape(2).back_style(1).back_color(ui::rgb(255, 192, 255));

@@ -43,6 +43,7 @@ shared::CommentaryDesign commentary_design() {
     d.heading = "プログラムの解説";
     d.text_size = 13;
     d.caret_at_start = true;
+    d.read_at_load = true;
     d.adjust_design = [](shared::CommentaryWindow& w) {
         w.move(0, 0, 11610, 8250);
         w.Shape1.move(3240, 120, 4935, 495).back_color(0x00FFC0C0).border_color(0x00FF8080);

@@ -269,11 +269,7 @@ void FormView::build() {
         if (!set_.interactive())
             top_->setAttribute(Qt::WA_DontShowOnScreen);
         top_->setCentralWidget(canvas_);
-        top_->on_close = [h = hub_] {
-            // No control box, no close box: the one a window manager shows anyway does nothing.
-            if (FormView* v = h->view; v && v->form_->state().control_box)
-                v->user_form([f = v->form_] { f->user_close(); });
-        };
+        top_->on_close = on_view(hub_, [](FormView& v) { v.close_requested(); });
         top_->on_moved = [h = hub_](QPoint at) {
             if (FormView* v = h->view)
                 v->report_move(at);
@@ -1004,9 +1000,11 @@ void FormView::apply_geometry_of_window() {
         top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         QScreen* screen = top_->screen() ? top_->screen() : QGuiApplication::primaryScreen();
         if (screen && !top_->isMaximized()) {
+            // A window manager maximises only windows that offer a maximise box; the others are sized here,
+            // so that their frame (as the program's other windows have it) stays on the screen too.
             QRect area = screen->availableGeometry();
             top_->move(area.topLeft());
-            top_->resize(area.size());
+            top_->resize(area.size().shrunkBy(frame_margins_of_shown_windows()));
         }
         if (shown_ && !top_->isMaximized())
             top_->showMaximized();
@@ -1034,6 +1032,17 @@ void FormView::apply_geometry_of_window() {
         at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
     }
     top_->move(at);
+}
+
+QMargins FormView::frame_margins_of_shown_windows() const {
+    for (FormView* v : set_.views()) {
+        if (v == this || !v->top_ || !v->top_->isVisible())
+            continue;
+        QRect f = v->top_->frameGeometry(), g = v->top_->geometry();
+        if (f != g)
+            return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    }
+    return {};
 }
 
 void FormView::report_move(QPoint at) {
@@ -1096,11 +1105,7 @@ void FormView::show() {
             if (!set_.interactive())
                 top_->setAttribute(Qt::WA_DontShowOnScreen);
             top_->setCentralWidget(canvas_);
-            top_->on_close = [h = hub_] {
-                // No control box, no close box: the one a window manager shows anyway does nothing.
-                if (FormView* v = h->view; v && v->form_->state().control_box)
-                    v->user_form([f = v->form_] { f->user_close(); });
-            };
+            top_->on_close = on_view(hub_, [](FormView& v) { v.close_requested(); });
             apply_window_style();
         }
     }
@@ -1113,9 +1118,12 @@ void FormView::show() {
     if (!set_.first_window_shown && !form_->mdi_parent()) {
         set_.first_window_shown = true;
         int style = set_.start_style;
-        if (style == ui::start_style::MaximizedFocus)
+        // A window whose program set its state itself keeps it (a viewer centred at its size stays so
+        // when its starter asked for a maximised window); the focus the starter asked for still holds.
+        if (style == ui::start_style::MaximizedFocus && !form_->window_state_chosen())
             state = ui::window_state::Maximized;
-        else if (style == ui::start_style::MinimizedFocus || style == ui::start_style::MinimizedNoFocus)
+        else if ((style == ui::start_style::MinimizedFocus || style == ui::start_style::MinimizedNoFocus) &&
+                 !form_->window_state_chosen())
             state = ui::window_state::Minimized;
         else if (style == ui::start_style::NormalNoFocus && top_)
             top_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -1131,6 +1139,13 @@ void FormView::show() {
         w->show();
     if (sub_)
         canvas_->show();
+}
+
+void FormView::close_requested() {
+    // No control box, no close box: the one a window manager shows anyway does nothing, unless the window
+    // is one that such a close unloads.
+    if (form_->state().control_box || form_->state().close_request_unloads)
+        user_form([f = form_] { f->user_close(); });
 }
 
 void FormView::hide() {

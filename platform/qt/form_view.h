@@ -5,6 +5,7 @@
 #include "platform/qt/window_set.h"
 #include "platform/ui/form.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 
@@ -101,6 +102,10 @@ class FormView final : public ui::FormPeer {
     void apply_content(View& v, ui::Prop p);
     void apply_geometry_of_window();
     void apply_window_style();
+    // The window manager's close of the top-level window (its close box, Alt+F4, a taskbar's close).
+    void close_requested();
+    // The frame a window manager puts round the program's windows on show (none where none runs).
+    QMargins frame_margins_of_shown_windows() const;
     void apply_form_look();
     void drop_view(ui::Control& c);
     void own(QObject* o, ui::Control* c);

@@ -251,6 +251,10 @@ QString broken_caption(const QString& text, const QFont& font, double width) {
     return out.join(QLatin1Char('\n'));
 }
 
+namespace {
+constexpr double kEmBoxAscent = 0.88;
+} // namespace
+
 void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
                       Qt::Alignment align, bool wrap) {
     Paragraphs paras(text, stretched(font, stretch_for(text, font, box.width(), wrap)), wrap, align,
@@ -261,8 +265,10 @@ void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const
         QTextLayout& layout = paras.laid_out(k, box.width());
         for (int i = 0; i < layout.lineCount(); ++i) {
             QTextLine line = layout.lineAt(i);
-            // The baseline where the designed face puts it: the ascent's share of the em.
-            double ascent = line.ascent() * em / std::max(1.0, double(line.ascent() + line.descent()));
+            // The baseline where the designed face puts it: its em box reaches 0.88 em above the baseline, as the
+            // ideographs of our faces do. Our faces' ascent's share of their taller line would set the baseline
+            // higher, and the tops of the first line's characters would be cut off at the label's edge.
+            double ascent = std::min(static_cast<double>(line.ascent()), kEmBoxAscent * em);
             line.setPosition(QPointF(0, y + ascent - line.ascent()));
             y += em;
         }

@@ -472,13 +472,24 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     QRect text = rect().adjusted(3, 3, -3, -3);
     if (down)
         text.translate(1, 1);
-    p.setFont(font());
     QColor fore = isEnabled() ? qcolor(s.fore_color) : kShadow;
     p.setPen(fore);
     QString caption = from_crlf(s.caption);
     // Broken where the old toolkit broke it, every line whole; a caption with an access key keeps Qt's breaks.
-    if (!caption.contains(QLatin1Char('&')))
-        caption = broken_caption(caption, font(), text.width());
+    // A caption that our face pushes onto one more line is set as narrow as the designed faces run beside
+    // ours: the designed blanks before a line then stay on it, and a centred line stands where the designed
+    // face put it, clear of a picture laid over the button's left.
+    QFont face = font();
+    if (!caption.contains(QLatin1Char('&'))) {
+        QString broken = broken_caption(caption, face, text.width());
+        QFont narrower = face;
+        narrower.setStretch(kLeastStretch);
+        QString b = broken_caption(caption, narrower, text.width());
+        if (b.count(QLatin1Char('\n')) < broken.count(QLatin1Char('\n')))
+            face = narrower, broken = b;
+        caption = broken;
+    }
+    p.setFont(face);
     p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
     if (hasFocus()) {
         QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);

@@ -297,6 +297,7 @@ FORM_PROP(bool, control_box, Style)
 FORM_PROP(bool, min_button, Style)
 FORM_PROP(bool, max_button, Style)
 FORM_PROP(bool, show_in_taskbar, Style)
+FORM_PROP(bool, close_request_unloads, Style)
 FORM_PROP(Color, back_color, Colors)
 FORM_PROP(Color, fore_color, Colors)
 FORM_PROP(std::string, icon, Style)
@@ -310,6 +311,7 @@ int Form::window_state() const { return touch(), s_.window_state; }
 Form& Form::window_state(int v) {
     touch();
     s_.window_state = v;
+    window_state_chosen_ = true;
     if (v == window_state::Maximized) {
         s_.left = 0;
         s_.top = 0;

@@ -29,6 +29,9 @@ struct FormState {
     std::string icon, tag, picture;
     bool key_preview = false;
     bool auto_redraw = false;
+    // A window without a control box that the window manager's close (Alt+F4, a taskbar's close) still
+    // unloads through its query-unload, as the old system's did; the others without one ignore it.
+    bool close_request_unloads = false;
 };
 
 class Form {
@@ -84,8 +87,12 @@ class Form {
     Form& min_button(bool v);
     Form& max_button(bool v);
     Form& show_in_taskbar(bool v);
+    Form& close_request_unloads(bool v);
     int window_state() const;
     Form& window_state(int v);
+    // The program set the window state itself (in its design or its load): a program start's window style
+    // does not override it.
+    bool window_state_chosen() const { return window_state_chosen_; }
     Color back_color() const;
     Form& back_color(Color v);
     Form& fore_color(Color v);
@@ -174,6 +181,7 @@ class Form {
     FormState s_;
     FormState initial_;
     bool loaded_ = false, loading_ = false, unloading_ = false, visible_ = false;
+    bool window_state_chosen_ = false;
     int modal_depth_ = 0;
     int stacking_front_ = 0, stacking_back_ = 0;
     bool mdi_frame_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
+#include "platform/text/statements.h"
 
 namespace shared {
 
@@ -40,18 +41,39 @@ std::string first_item(std::string_view text) {
         item.pop_back();
     return item;
 }
-} // namespace
 
-std::optional<std::string> read_settings_file(const std::string& windows_path) {
-    // A settings file is one short line: of a huge file only the start is read and looked at.
+// The item that `item` takes from the start of the file. A settings file is one short line: of a huge file
+// only the start is read and looked at.
+std::optional<std::string> read_item(const std::string& windows_path, std::string (*item)(std::string_view)) {
     auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
     if (!bytes)
         return std::nullopt;
-    return settings_item(*bytes);
+    return item(*bytes);
+}
+} // namespace
+
+std::optional<std::string> read_settings_file(const std::string& windows_path) {
+    return read_item(windows_path, settings_item);
 }
 
 std::string settings_item(std::string_view cp932_bytes) {
     return platform::text::cp932_to_utf8(first_item(cp932_bytes));
+}
+
+std::optional<std::string> read_last_settings_item(const std::string& windows_path) {
+    return read_item(windows_path, last_settings_item);
+}
+
+std::string last_settings_item(std::string_view cp932_bytes) {
+    platform::text::InputReader in{std::string(cp932_bytes)};
+    std::string last;
+    while (!in.eof()) {
+        auto item = in.input_text();
+        if (!item)
+            break;
+        last = std::move(item.value);
+    }
+    return platform::text::cp932_to_utf8(last);
 }
 
 std::optional<std::string> read_settings_line(const std::string& windows_path) {

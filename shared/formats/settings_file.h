@@ -21,6 +21,10 @@ std::string data_subfolder(std::string_view data_path, std::string_view subfolde
 std::optional<std::string> read_settings_file(const std::string& windows_path);
 // The same item from the file's bytes (code page 932), decoded.
 std::string settings_item(std::string_view cp932_bytes);
+// For the programs that read the file's items one after the other to its end, each into the same variable:
+// the last item read (empty when the file holds none). Empty optional as read_settings_file.
+std::optional<std::string> read_last_settings_item(const std::string& windows_path);
+std::string last_settings_item(std::string_view cp932_bytes);
 
 // The whole first line of a settings file kept as plain text without quotes; empty optional when the file
 // cannot be read.

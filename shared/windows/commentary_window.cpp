@@ -37,6 +37,10 @@ void CommentaryWindow::on_load() {
 }
 
 bool CommentaryWindow::show_file(const std::string& file_name, const std::string& key) {
+    if (d_.read_at_load && !d_.modal && loaded()) {
+        show();
+        return true;
+    }
     auto text = read_commentary_file(app().path() + "\\" + file_name);
     if (!text && d_.empty_when_missing) {
         show();

@@ -24,6 +24,9 @@ struct CommentaryDesign {
     bool caret_at_start = false; // the caret at the start of the text instead of the commentary caret rule
     // Shown modal: show_file returns when the window closes.
     bool modal = false;
+    // The window reads its file in its own load: showing it while it is open only brings it to the front,
+    // and what the user typed or scrolled to in it stays.
+    bool read_at_load = false;
     // A missing or unreadable file opens the window without text and without a message.
     bool empty_when_missing = false;
     // A program whose window looks otherwise adjusts the design after it is applied.
@@ -48,7 +51,8 @@ class CommentaryWindow : public platform::ui::Form {
     // Shows the window (modal when the design says so) and fills it from the file beside the program, with
     // the caret placed by the commentary caret rule for the key. When the file cannot be read the window is
     // not shown: a message box (title "注意") names the file, and the result is false (a design with
-    // empty_when_missing shows the window empty instead).
+    // empty_when_missing shows the window empty instead). A read_at_load window that is open is only brought
+    // to the front.
     bool show_file(const std::string& file_name, const std::string& key = {});
 
   protected:

@@ -106,6 +106,12 @@ TEST_F(FineviewTest, StartListsTheYearsAndWalksToAStation) {
     EXPECT_EQ(items(d, "Form1.lstchiten"),
               (std::vector<std::string>{"44132 東京", "44136 練馬(雨のみ)", "44201 小河内(積雪)"}));
     EXPECT_FALSE(d.control("Form1.cmdstart").state().visible);
+    // The station list stands over the map's upper left corner, inside the map.
+    const auto& map = d.control("Form1.Image1").state();
+    const auto& list = d.control("Form1.lstchiten").state();
+    EXPECT_EQ(map.left, 3600);
+    EXPECT_GE(list.left, map.left);
+    EXPECT_LE(list.left + list.width, map.left + map.width);
     d.pick("Form1.lstchiten", "44136 練馬(雨のみ)");
     EXPECT_TRUE(d.control("Form1.cmdstart").state().visible);
     // A year click hides the stations until a month is clicked.

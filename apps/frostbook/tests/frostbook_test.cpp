@@ -529,6 +529,9 @@ TEST_F(FrostbookTest, MountainMapMarksOnlyTheLastMountainClicked) {
     open_mountain_map(d);
     EXPECT_TRUE(d.form("frmchiten").loaded());
     EXPECT_FALSE(visible(d, "frmchiten.cmdstart"));
+    // The map fills the window: no strip of the window's background beside it.
+    EXPECT_EQ(d.form("frmchiten").scale_width(), d.control("frmchiten.Image1").state().width);
+    EXPECT_EQ(d.form("frmchiten").scale_height(), d.control("frmchiten.Image1").state().height);
     d.click("frmchiten.lblchiten(325)");
     d.click("frmchiten.lblchiten(503)");
     EXPECT_EQ(d.control("frmchiten.lblchiten(325)").state().back_style, 0);

@@ -201,6 +201,21 @@ TEST(Launchpad, ChosenKindIsTheOneSelectedAtTheNextStart) {
     EXPECT_FALSE(shown(d, 3));
 }
 
+// The window has no close box, but the window manager's close (Alt+F4, a taskbar's close) unloads it: the
+// program ends and keeps the kind chosen.
+TEST(Launchpad, TheWindowManagersCloseEndsItAndKeepsTheKind) {
+    TempFolder t;
+    write_full_table(t);
+    write_kind(t, " 4 \r\n");
+    Driver d;
+    d.start("launchpad", {.dir = t.str()});
+    EXPECT_TRUE(d.form("Form1").state().close_request_unloads);
+    d.pick("Form1.List1", 2);
+    d.backend().post_and_wait([&] { d.app().dispatch([&] { d.form("Form1").user_close(); }); });
+    EXPECT_TRUE(d.ended());
+    EXPECT_EQ(file_text(t, "cdrom_type"), " 2 \r\n");
+}
+
 TEST(Launchpad, OddFilesBesideItNeverEndItAbruptly) {
     struct Case {
         const char* name;

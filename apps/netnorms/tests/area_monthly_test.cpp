@@ -155,6 +155,14 @@ TEST_F(AreaMonthlyTest, TheTenDayTable) {
     start();
     d.click("Form2.cmdfuken");
     d.click("Form2.Label1(44)");
+    // The picture's caption and the list headings below it stand apart, all on show.
+    const auto& caption = d.control("Form2.Label2").state();
+    EXPECT_TRUE(caption.visible && d.control("Form2.lblkikan").state().visible);
+    for (const char* heading : {"Form2.lblkikan", "Form2.lblkomoku"}) {
+        const auto& h = d.control(heading).state();
+        EXPECT_LE(caption.top + caption.height, h.top) << heading;
+        EXPECT_LE(h.top + h.height, d.control("Form2.lstkikan").state().top) << heading;
+    }
     d.pick("Form2.lstkikan", 1);
     d.pick("Form2.lstyoso", "平均気温(℃)");
     d.click("Form2.cmdstart");

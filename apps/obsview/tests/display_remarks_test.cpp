@@ -176,8 +176,11 @@ TEST(RemarksWithoutSymbols, SaysWhereTheBitmapsBelongAndOpensNothing) {
     d.click("Form4.mnu_kiji");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.title, "Copy bmp files");
-    EXPECT_EQ(d.box()->msg.prompt.substr(0, d.box()->msg.prompt.find('\n')),
-              "天気記号ファイルがありません。　[tenkibmpﾌｫﾙﾀﾞ] 内のﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ");
+    EXPECT_EQ(d.box()->msg.prompt, "天気記号ファイルがありません。　[tenkibmpﾌｫﾙﾀﾞ] 内のﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ\n\n"
+                                   "本ﾌﾟﾛｸﾞﾗﾑで2000年4月以前の記事を表示する場合には、以下の操作が必要です。\n"
+                                   "操作 ： 本ﾌﾟﾛｸﾞﾗﾑをｲﾝｽﾄｰﾙした CD-ROM 内の \\VIEWER下 [tenkibmpﾌｫﾙﾀﾞ]を、\n"
+                                   "そのまま ﾌﾟﾛｸﾞﾗﾑｲﾝｽﾄｰﾙ先のﾄﾞﾗｲﾌﾞの \\(ﾙｰﾄ) または、ｱﾌﾟﾘｹｰｼｮﾝﾊﾟｽ 内へ \n"
+                                   "ｺﾋﾟｰして下さい。");
     d.answer("ok");
     EXPECT_FALSE(form4.remarks_window().loaded());
 }

@@ -265,7 +265,21 @@ TEST(DayPrint, WithoutSymbolPicturesTheNoticeStandsInPlaceOfTheRemarks) {
         find_text(texts, "天気記号ファイルがありません。　[tenkibmpﾌｫﾙﾀﾞ] 内のﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(near(first->x, x0));
-    EXPECT_NE(find_text(texts, "コピーして下さい。"), nullptr);
+    // Each of the five lines whole, one under the other from x0.
+    const char* const lines[] = {
+        "本ﾌﾟﾛｸﾞﾗﾑで2000年4月以前の記事を印刷する場合には、以下の操作が必要です。",
+        "操作 ： 本ﾌﾟﾛｸﾞﾗﾑをｲﾝｽﾄｰﾙした CD-ROM 内の \\VIEWER下 [tenkibmpﾌｫﾙﾀﾞ]を、",
+        "そのまま ﾌﾟﾛｸﾞﾗﾑｲﾝｽﾄｰﾙ先のﾄﾞﾗｲﾌﾞの \\(ﾙｰﾄ) または、ｱﾌﾟﾘｹｰｼｮﾝﾊﾟｽ 内へ ",
+        "コピーして下さい。",
+    };
+    double y = first->y;
+    for (const char* line : lines) {
+        const TextItem* t = find_text(texts, line);
+        ASSERT_NE(t, nullptr) << line;
+        EXPECT_TRUE(near(t->x, x0)) << line;
+        EXPECT_GT(t->y, y) << line;
+        y = t->y;
+    }
     EXPECT_EQ(find_text(texts, "X"), nullptr);
 }
 

@@ -23,9 +23,9 @@ using shared::fixtures::TempFolder;
 using shared::fixtures::write_bytes;
 using shared::fixtures::write_cp932;
 
-std::string register_month(int year, int month, int days) {
+std::string register_month(int year, int month, int days, int station_word = 662) {
     SdRegisterWriter w;
-    w.header.station_word = 662;
+    w.header.station_word = station_word;
     w.header.year = year;
     w.header.month = month;
     w.empty_days(days);
@@ -210,6 +210,36 @@ TEST_F(Selection, TheStartWindowTakesItsSizeWithTheMapDrawnForIt) {
     }
     d.click("form7.lblchiten(662)"); // reachable where it stands
     EXPECT_EQ(caption("form7.Label5"), "東京");
+    EXPECT_TRUE(d.window_faults().empty());
+}
+
+// The Antarctic station stands on the map under its design caption, where the user can click it, and its road
+// runs through its own folder and extension: one month, so no month change, and its number in the cover.
+TEST_F(Selection, TheAntarcticStationIsChosenOnTheMap) {
+    write_bytes(data.path(), shared::fixtures::sd_relative_path(2005, 4, 89532), register_month(2005, 4, 30, 532));
+    start();
+    d.pick("form7.lstgenboyear", "2005");
+    EXPECT_EQ(stations(), (std::vector<int>{532}));
+    const auto& label = d.control("form7.lblchiten(532)").state();
+    EXPECT_EQ(label.caption, "▼昭和（南極）");
+    EXPECT_FALSE(label.parked);
+    const auto& map = d.control("form7.Image1").state();
+    EXPECT_GE(label.left, map.left);
+    EXPECT_LE(label.left + label.width, map.left + map.width);
+    EXPECT_GE(label.top, map.top);
+    EXPECT_LE(label.top + label.height, map.top + map.height);
+
+    d.click("form7.lblchiten(532)");
+    EXPECT_EQ(m().chiten_no, "89532");
+    EXPECT_EQ(caption("form7.Label5"), "▼昭和（南極）");
+    EXPECT_EQ(items("form7.lstmonth"), (std::vector<std::string>{"4"}));
+    d.pick("form7.lstmonth", "4");
+    d.click("form7.cmdstart");
+    ASSERT_TRUE(d.form("Form4").visible());
+    EXPECT_EQ(m().genbo_path, data.str() + "\\surface\\genbo\\2005\\89532\\sd200504.532");
+    EXPECT_FALSE(d.control("Form4.mnu_selectmonth").state().enabled);
+    d.click("Form4.mnu_hyoshi");
+    EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(3, 0), "89532");
     EXPECT_TRUE(d.window_faults().empty());
 }
 

@@ -32,7 +32,12 @@ void Form7::design() {
     auto style = shared::surface_map_style();
     style.left = 240;
     style.top = 240;
+    // The Antarctic station has no dot on the map of Japan: its label stands in the sea below the Kyushu
+    // area, at the place the map's other labels keep clear of, under its design caption.
+    style.captions = {{532, "▼昭和（南極）"}};
+    style.places = {{532, {3000, 7680}}};
     map.design(style);
+    map.lblchiten(532).width(1350);
 
     // The opening screen lies over the map until a year is chosen.
     lbltitle.move(240, 600, 8385, 1000).caption(kTitle).alignment(ui::align::Center).back_style(0);

@@ -143,6 +143,10 @@ TEST_F(DialogsTest, PrintWithoutAQueueGoesIntoAPdfFile) {
     d->click("Form3.Command1");
     ASSERT_NE(d->box(), nullptr);
     EXPECT_TRUE(d->box()->file.save);
+    // The first file is offered in the home folder.
+    if (const char* home = std::getenv("HOME")) {
+        EXPECT_EQ(d->box()->file.init_dir, home);
+    }
     d->file_cancel();
     EXPECT_TRUE(d->printed().empty());
     EXPECT_TRUE(d->form("Form3").visible());

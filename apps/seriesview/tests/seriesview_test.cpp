@@ -218,6 +218,16 @@ TEST_F(SeriesviewTest, TheListNameFollowsTheSelectedEntryOrTheTypedNumber) {
     EXPECT_EQ(caption(e, "frmDataList.Label1"), "札幌");
 }
 
+TEST_F(SeriesviewTest, TheListsMenusStandInTheirOrderTheEditMenuAfterTheFileMenu) {
+    Driver d;
+    open_list(d, "47412", 5);
+    std::vector<std::string> bar;
+    for (platform::ui::Control* m : d.form("frmDataList").menu_bar())
+        bar.push_back(m->state().caption);
+    EXPECT_EQ(bar, (std::vector<std::string>{"ファイル(&F)", "編集(&E)", "地点と要素(&S)", "表示(&V)",
+                                             "ウィンドウ(&W)", "ヘルプ(&H)"}));
+}
+
 TEST_F(SeriesviewTest, AnElementWithoutDataSaysSoAndTheOldChoiceComesBack) {
     Driver d;
     open_list(d, "47412", 5);
@@ -442,6 +452,20 @@ TEST_F(SeriesviewTest, TheListPrintsItsRowsAsTextPages) {
     d.click("frmDataList.mnuFileSub(11)");
     d.answer("cancel");
     EXPECT_EQ(d.printed().size(), 1u);
+}
+
+// The print question names the printer the print goes to: the program's, or on a machine without a queue the
+// PDF file, by the name the print dialog gives it.
+TEST_F(SeriesviewTest, ThePrintQuestionNamesWhereThePrintGoes) {
+    Driver d;
+    open_list(d, "47412", 5);
+    d.click("frmDataList.mnuFileSub(11)");
+    EXPECT_EQ(d.box()->msg.prompt, "プリンタ(PDF)に印刷します。");
+    d.answer("cancel");
+    d.backend().set_printers({});
+    d.click("frmDataList.mnuFileSub(11)");
+    EXPECT_EQ(d.box()->msg.prompt, std::string("プリンタ(") + platform::ui::App::kPdfFilePrinter + ")に印刷します。");
+    d.answer("cancel");
 }
 
 TEST_F(SeriesviewTest, SixtySixRowsMakeTwoNumberedPagesAndTensGetAnEmptyLine) {

@@ -48,6 +48,17 @@ TEST_F(TablebookTest, StartListsTheYearsOfAnnualFilesInTheirRange) {
     EXPECT_EQ(items(d2, "frmedit.lstyear"), (std::vector<std::string>{"1985", "2003"}));
 }
 
+TEST_F(TablebookTest, OfASettingsFileOfTwoFieldsTheSecondIsThePath) {
+    Tree t;
+    t.station(412, 2003);
+    ASSERT_TRUE(shared::fixtures::write_bytes(t.prog(), "sa_zurude.txt",
+                                              "\"/no/such/root\"\r\n\"" + t.data().string() + "\"\r\n"));
+    Driver d;
+    d.start("tablebook", t.options());
+    EXPECT_EQ(caption(d, "frmedit.lblpath"), t.data().string());
+    EXPECT_EQ(items(d, "frmedit.lstyear"), (std::vector<std::string>{"2003"}));
+}
+
 TEST_F(TablebookTest, WithoutSettingsNothingIsSearchedAndTheMessageIsRed) {
     Tree t(false);
     Driver d;

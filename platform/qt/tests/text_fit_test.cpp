@@ -170,6 +170,28 @@ TEST(TextFit, LinesStandOneEmApartSoThatTheLastOneShows) {
     EXPECT_LT(rows.back(), n * 15) << "one em a line";
 }
 
+TEST(TextFit, TheFirstLinesCharactersStandWhollyInsideTheBox) {
+    // A banner's first line starts at the box's top: not one row of its characters above it, where the
+    // label's edge would cut it (world's year and month banner, dadev's 現在のパス).
+    const QString text = QString::fromUtf8("年と月を現在のパス極値");
+    for (const char* name : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "ＭＳ Ｐ明朝"}) {
+        for (double size : {11.25, 14.25, 20.25}) {
+            const QFont font = face(name, size);
+            QImage img(400, 120, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            {
+                QPainter p(&img);
+                p.setPen(Qt::black);
+                qt::draw_fitted_text(p, QRectF(0, 40, 400, 60), text, font, Qt::AlignLeft, false);
+            }
+            std::vector<int> rows = inked_rows(img);
+            ASSERT_FALSE(rows.empty()) << name << " " << size;
+            EXPECT_GE(rows.front(), 40) << name << " " << size;
+            EXPECT_LE(rows.front(), 43) << name << " " << size;
+        }
+    }
+}
+
 TEST(TextFit, ListColumnsShowTheirTexts) {
     // hazardlog's result list: 年 and 番号 are designed 350 and 300 twips wide.
     QTreeWidget list;

@@ -571,6 +571,67 @@ TEST_F(QtDesktop, TheCloseBoxAsksTheProgram) {
     EXPECT_EQ(backend.view_of(f), nullptr);
 }
 
+// A start that asks for a maximised window maximises the program's first window, unless its load set the
+// window's state itself: a window that sets the normal state stays at its size.
+TEST_F(QtDesktop, AStartsMaximisedStyleGivesWayToTheStateTheLoadSets) {
+    class Own : public ui::Form {
+      public:
+        Own(ui::App& a, const char* name, bool normal) : Form(a, name), normal_(normal) {}
+
+      protected:
+        void design() override { move(0, 0, 6000, 4500); }
+        void on_load() override {
+            center_on_screen();
+            if (normal_)
+                window_state(ui::window_state::Normal);
+        }
+
+      private:
+        bool normal_;
+    };
+    for (bool normal : {true, false}) {
+        qt::QtBackend b;
+        b.windows().start_style = ui::start_style::MaximizedFocus;
+        ui::App a(b, "テスト", dir.file(""));
+        Own f(a, "frmown", normal);
+        f.show();
+        QWidget* w = b.view_of(f)->window();
+        EXPECT_EQ(w->isMaximized(), !normal) << normal;
+        if (normal) {
+            EXPECT_EQ(f.left(), (a.screen_width() - f.width()) / 2);
+        }
+        f.unload();
+    }
+}
+
+// A graphical button's caption whose designed blanks keep it clear of a picture at the button's left: our
+// face, wider than the designed one, would push the text onto a line of its own, centred under the picture;
+// set as narrow as the designed face runs, the line keeps its blanks and starts right of the picture.
+TEST_F(QtDesktop, AButtonsCaptionKeepsItsDesignedBlanksOnItsLine) {
+    struct Search : public ui::Form {
+        explicit Search(ui::App& a) : Form(a, "Form3") {}
+        ui::CommandButton cmdidokeido{*this, "cmdidokeido"};
+
+      protected:
+        void design() override {
+            move(0, 0, 4000, 1500);
+            cmdidokeido.move(360, 360, 3255, 735).style(1).back_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 9.75);
+            cmdidokeido.caption("          緯度・経度からの地点検索ボタン　　　　　　　　　　（全地点）");
+        }
+    } f(*app);
+    f.show();
+    pump();
+    QImage img = widget(f, f.cmdidokeido)->grab().toImage();
+    // The picture of the design covers the button's left from 8 to 41 pixels.
+    int leftmost = img.width();
+    // Inside the border and the focus's dotted frame.
+    for (int y = 6; y < img.height() - 6; ++y)
+        for (int x = 6; x < img.width() - 6; ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                leftmost = std::min(leftmost, x);
+    EXPECT_GT(leftmost, 41);
+}
+
 TEST_F(QtDesktop, AUsersResizeReachesTheForm) {
     AllKinds f(*app);
     int resized = 0;
@@ -918,6 +979,11 @@ TEST_F(QtDesktop, TopLevelWindowsAskTheWindowManagerForTheBoxesTheirDesignsGive)
     view(settings).window()->close();
     pump();
     EXPECT_TRUE(settings.visible()) << "no close box: nothing closes it but its own menus";
+    // One that the window manager's close unloads all the same.
+    settings.close_request_unloads(true);
+    view(settings).window()->close();
+    pump();
+    EXPECT_FALSE(settings.loaded());
 }
 
 // A top-level window's title: the design's caption whole where the frame holds it, else cut at its end; an

@@ -345,6 +345,24 @@ TEST(SettingsFile, ReadsTheFirstItemAndWritesOneQuotedLine) {
     EXPECT_EQ(shared::read_settings_file(t.str() + "\\w_zurude.txt"), "d:\\資料");
 }
 
+TEST(SettingsFile, ReadToItsEndTheLastItemWins) {
+    TempFolder t;
+    struct Case {
+        std::string bytes, want;
+    } cases[] = {
+        {"\"c:\\old\"\r\n\"e:\\new\"\r\n", "e:\\new"},
+        {"\"c:\\a\",\"d:\\b\"\r\n", "d:\\b"},
+        {"\"c:\\only\"\r\n", "c:\\only"},
+        {"", ""},
+        {"\"\x8E\x91\x97\xBF\"", "資料"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), "s_zurude.txt", c.bytes));
+        EXPECT_EQ(shared::read_last_settings_item(t.str() + "\\s_zurude.txt"), c.want) << c.bytes;
+    }
+    EXPECT_FALSE(shared::read_last_settings_item(t.str() + "\\missing_zurude.txt"));
+}
+
 TEST(DataPath, SubfolderRule) {
     EXPECT_EQ(shared::data_subfolder("d:", "surface\\genbo\\"), "d:\\surface\\genbo\\");
     EXPECT_EQ(shared::data_subfolder("d:\\", "surface\\genbo\\"), "d:\\surface\\genbo\\");
