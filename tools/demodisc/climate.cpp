@@ -330,6 +330,30 @@ double settled(double e, double a) {
     return e / std::sqrt(1 - a * a);
 }
 
+// Inland on the Sea of Japan side the winter monsoon's snow cloud keeps the days cold and the cold air pools
+// in the snow-filled basins and valleys: midwinter there runs colder than latitude and height give, the
+// summer as warm (half of it taken from the yearly mean, half added to the yearly range), K.
+double snow_country_cold(const Station& s) {
+    return s.regime == rain::Regime::sea_of_japan ? 0.8 * s.inland : 0;
+}
+
+// How much the winter monsoon holds the Sea of Japan side's interior (0 .. 1): most at midwinter, little by
+// December and March, none from spring to autumn. Under its cloud the snow-filled valleys' days stay as
+// cold and their range as narrow as the coast's, and their winter varies less from day to day.
+double monsoon_interior(const Station& s, double season) {
+    return s.regime == rain::Regime::sea_of_japan && season < 0 ? s.inland * season * season : 0;
+}
+
+// The spread of the day-to-day change of the temperature's anomaly: larger in winter.
+double temperature_spread(const Station& s, double season) {
+    return (1.4 + 0.5 * (1 - season)) * (1 - 0.3 * monsoon_interior(s, season));
+}
+
+// A dry day's range from its coldest to its warmest hour about the season's: wide inland, narrow on a summit.
+double dry_range(const Station& s, double season) {
+    return summit(s) ? 5 : 6.5 + 3.5 * (s.inland - monsoon_interior(s, season));
+}
+
 } // namespace
 
 double snow_hour(double& snow, double temperature, double precipitation) {
@@ -349,6 +373,9 @@ Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
     Random rnd{static_cast<std::uint64_t>(s.number) * 1000003ull + static_cast<std::uint64_t>(y) * 7919ull};
+    // The spells an area's stations share, drawn once a day beside each station's own.
+    Random area{static_cast<std::uint64_t>(s.weather_area) * 2000003ull +
+                static_cast<std::uint64_t>(y) * 7919ull};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
     double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0;
@@ -367,7 +394,9 @@ Year make_year(const Station& s, int y) {
         const double season =
             -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
         // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + (1.4 + 0.5 * (1 - season)) * rnd.normal();
+        const double own = rnd.normal();
+        const double shock = s.weather_area != 0 ? 0.9 * area.normal() + 0.43589 * own : own;
+        t_anom = 0.72 * t_anom + temperature_spread(s, season) * shock;
         p_anom = 0.7 * p_anom + (4.0 + 1.5 * (1 - season)) * rnd.normal();
         w_anom = 0.6 * w_anom + 0.5 * rnd.normal();
         dir_dev = 0.8 * dir_dev + 22 * rnd.normal();
@@ -381,8 +410,7 @@ Year make_year(const Station& s, int y) {
         const double drizzle = !wet && rnd.next() < 0.12;
 
         const double t_day = mean + half * season + t_anom - (wet ? 0.8 : 0);
-        const double range =
-            wet ? 3.0 + rnd.between(0, 1.5) : (mountain ? 5 : 6.5 + 3.5 * s.inland) + rnd.between(-1.5, 1.5);
+        const double range = wet ? 3.0 + rnd.between(0, 1.5) : dry_range(s, season) + rnd.between(-1.5, 1.5);
         const double sea_day = 1013 + 4.5 * -season + p_anom - (wet ? 6 : 0);
         const double day_dir = prevailing(s, doy) + dir_dev;
         const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
@@ -605,13 +633,14 @@ double aloft_westerly(const Aloft& a, double p, double month) {
 }
 
 double yearly_mean(const Station& s) {
-    double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland;
+    double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland - snow_country_cold(s);
     if (s.latitude > 40)
         t -= 0.25 * (s.latitude - 40);
     return t;
 }
 double yearly_half_range(const Station& s) {
-    return 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
+    return 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0) +
+           snow_country_cold(s);
 }
 std::span<const Station> stations() {
     static const std::vector<Station> s = make_stations();
@@ -648,7 +677,6 @@ std::span<const Day> Year::period(int month, int p) const {
 Expected expected(const Station& s, int month) {
     Expected o;
     const double mean = yearly_mean(s), half = yearly_half_range(s);
-    const bool mountain = summit(s);
     const int first = [&] {
         int d = 0;
         for (int m = 1; m < month; ++m)
@@ -667,11 +695,10 @@ Expected expected(const Station& s, int month) {
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
         const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
-        const double t_sd = std::sqrt(std::pow(settled(1.4 + 0.5 * (1 - season), 0.72), 2) + 0.3);
+        const double t_sd = std::sqrt(std::pow(settled(temperature_spread(s, season), 0.72), 2) + 0.3);
         o.rain += f * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
         for (std::size_t i = 0; i < 6; ++i)
             o.rain_days[i] += f * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
-        const double dry_range = mountain ? 5 : 6.5 + 3.5 * s.inland;
         const double speed =
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
         double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
@@ -693,7 +720,7 @@ Expected expected(const Station& s, int month) {
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
             const double t = mean + half * season - (wet ? 0.8 : 0);
-            const double range = wet ? 3.75 : dry_range;
+            const double range = wet ? 3.75 : dry_range(s, season);
             const double hi = t + range / 2 * kUp / 1.05 + 0.45, lo = t - range / 2 * kDown / 1.05 - 0.45;
             o.mean_t += p * t;
             o.max_t += p * hi;

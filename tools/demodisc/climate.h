@@ -26,6 +26,9 @@ struct Station {
     rain::Regime regime;
     double year_mm;  // the year's precipitation
     double humidity; // yearly mean relative humidity, %
+    // Stations of one weather area (non-zero) share most of their days' warm and cold spells, as neighbours
+    // under one surge of the monsoon do; 0: the station's spells are its own.
+    int weather_area = 0;
     int index() const { return number - 47000; }
 };
 
