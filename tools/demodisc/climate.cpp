@@ -373,7 +373,8 @@ Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
     Random rnd{static_cast<std::uint64_t>(s.number) * 1000003ull + static_cast<std::uint64_t>(y) * 7919ull};
-    // The spells an area's stations share, drawn once a day beside each station's own.
+    // The weather an area's stations share (warm and cold spells, wet and dry days and how wet), drawn once a
+    // day beside each station's own.
     Random area{static_cast<std::uint64_t>(s.weather_area) * 2000003ull +
                 static_cast<std::uint64_t>(y) * 7919ull};
     // The weather carried from the year before: run the generator through a few weeks first.
@@ -395,7 +396,7 @@ Year make_year(const Station& s, int y) {
             -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
         // Persistence: each anomaly keeps most of yesterday's.
         const double own = rnd.normal();
-        const double shock = s.weather_area != 0 ? 0.9 * area.normal() + 0.43589 * own : own;
+        const double shock = s.weather_area != 0 ? 0.97 * area.normal() + 0.2431 * own : own;
         t_anom = 0.72 * t_anom + temperature_spread(s, season) * shock;
         p_anom = 0.7 * p_anom + (4.0 + 1.5 * (1 - season)) * rnd.normal();
         w_anom = 0.6 * w_anom + 0.5 * rnd.normal();
@@ -406,8 +407,11 @@ Year make_year(const Station& s, int y) {
         const double p_ww =
             s.regime == rain::Regime::sea_of_japan && (month <= 2 || month >= 11) ? 0.72 : 0.55;
         const double p_dw = std::clamp(f * (1 - p_ww) / (1 - f), 0.02, 0.95);
-        wet = rnd.next() < (wet ? p_ww : p_dw);
+        const double own_chance = rnd.next();
+        wet = (s.weather_area != 0 ? area.next() : own_chance) < (wet ? p_ww : p_dw);
         const double drizzle = !wet && rnd.next() < 0.12;
+        // How heavy an area's wet day is, its stations' amounts each about their own mean.
+        const double shared_share = area.next();
 
         const double t_day = mean + half * season + t_anom - (wet ? 0.8 : 0);
         const double range = wet ? 3.0 + rnd.between(0, 1.5) : dry_range(s, season) + rnd.between(-1.5, 1.5);
@@ -428,7 +432,12 @@ Year make_year(const Station& s, int y) {
         std::array<double, 24> fall{};
         if (wet || drizzle) {
             double m = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
-            double amount = drizzle ? 0.5 : std::max(1.0, m * -std::log(std::max(1e-6, rnd.next())) * 0.9);
+            double amount = 0.5;
+            if (!drizzle) {
+                const double own_share = rnd.next();
+                const double share = s.weather_area != 0 ? shared_share : own_share;
+                amount = std::max(1.0, m * -std::log(std::max(1e-6, share)) * 0.9);
+            }
             amount = std::min(amount, 9 * m);
             int length = drizzle ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
             int start = static_cast<int>(rnd.between(0, 24));

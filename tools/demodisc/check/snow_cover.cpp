@@ -1,8 +1,9 @@
 // demodisc --check: the snow cover of neighbours. Snow half a metre deep does not melt away in a midwinter
 // thaw at one station while every station of its area at about its height or below keeps its own: in
-// depthview's season files, from December to February, a station lies bare on a day only where some
-// neighbour no more than 150 m above it (by the heights drifttable's index gives) holds less than 50 cm.
-// Stations much lower than their neighbours, nearer the warm coast, may lie bare under deep snow above them.
+// depthview's season files, in January and February, a station lies bare on a day only where some neighbour
+// no more than 150 m above it (by the heights drifttable's index gives) holds less than 50 cm. Stations much
+// lower than their neighbours, nearer the warm coast, may lie bare under deep snow above them; and December's
+// first heavy falls, at the edge between rain and snow, may lie at one station and not at the next.
 #include "apps/depthview/season_file.h"
 #include "apps/drifttable/snow_tables.h"
 #include "tools/demodisc/check/report.h"
@@ -37,7 +38,7 @@ std::map<int, double> index_heights(CheckReport& r) {
 }
 
 bool midwinter(int month) {
-    return month == 12 || month == 1 || month == 2;
+    return month == 1 || month == 2;
 }
 
 void check_snow_cover(CheckReport& r) {
