@@ -342,6 +342,30 @@ double settled(double e, double a) {
     return e / std::sqrt(1 - a * a);
 }
 
+// Inland on the Sea of Japan side the winter monsoon's snow cloud keeps the days cold and the cold air pools
+// in the snow-filled basins and valleys: midwinter there runs colder than latitude and height give, the
+// summer as warm (half of it taken from the yearly mean, half added to the yearly range), K.
+double snow_country_cold(const Station& s) {
+    return s.regime == rain::Regime::sea_of_japan ? 0.8 * s.inland : 0;
+}
+
+// How much the winter monsoon holds the Sea of Japan side's interior (0 .. 1): most at midwinter, little by
+// December and March, none from spring to autumn. Under its cloud the snow-filled valleys' days stay as
+// cold and their range as narrow as the coast's, and their winter varies less from day to day.
+double monsoon_interior(const Station& s, double season) {
+    return s.regime == rain::Regime::sea_of_japan && season < 0 ? s.inland * season * season : 0;
+}
+
+// The spread of the day-to-day change of the temperature's anomaly: larger in winter, damped by the sea.
+double temperature_spread(const Station& s, double season) {
+    return (1.4 + 0.5 * (1 - season)) * (1 - 0.3 * monsoon_interior(s, season)) * (1 - 0.55 * s.sea);
+}
+
+// A dry day's range from its coldest to its warmest hour about the season's: wide inland, narrow on a summit.
+double dry_range(const Station& s, double season) {
+    return summit(s) ? 5 : 6.5 + 3.5 * (s.inland - monsoon_interior(s, season));
+}
+
 } // namespace
 
 double snow_hour(double& snow, double temperature, double precipitation) {
@@ -361,6 +385,10 @@ Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
     Random rnd{static_cast<std::uint64_t>(s.number) * 1000003ull + static_cast<std::uint64_t>(y) * 7919ull};
+    // The weather an area's stations share (warm and cold spells, wet and dry days and how wet), drawn once a
+    // day beside each station's own.
+    Random area{static_cast<std::uint64_t>(s.weather_area) * 2000003ull +
+                static_cast<std::uint64_t>(y) * 7919ull};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
     double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0;
@@ -379,7 +407,9 @@ Year make_year(const Station& s, int y) {
         const double season =
             -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
         // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + (1.4 + 0.5 * (1 - season)) * (1 - 0.55 * s.sea) * rnd.normal();
+        const double own = rnd.normal();
+        const double shock = s.weather_area != 0 ? 0.97 * area.normal() + 0.2431 * own : own;
+        t_anom = 0.72 * t_anom + temperature_spread(s, season) * shock;
         p_anom = 0.7 * p_anom + (4.0 + 1.5 * (1 - season)) * rnd.normal();
         w_anom = 0.6 * w_anom + 0.5 * rnd.normal();
         dir_dev = 0.8 * dir_dev + 22 * rnd.normal();
@@ -389,13 +419,15 @@ Year make_year(const Station& s, int y) {
         const double p_ww =
             s.regime == rain::Regime::sea_of_japan && (month <= 2 || month >= 11) ? 0.72 : 0.55;
         const double p_dw = std::clamp(f * (1 - p_ww) / (1 - f), 0.02, 0.95);
-        wet = rnd.next() < (wet ? p_ww : p_dw);
+        const double own_chance = rnd.next();
+        wet = (s.weather_area != 0 ? area.next() : own_chance) < (wet ? p_ww : p_dw);
         const double drizzle = !wet && rnd.next() < 0.12;
+        // How heavy an area's wet day is, its stations' amounts each about their own mean.
+        const double shared_share = area.next();
 
         const double t_day = mean + half * season + t_anom - (wet ? 0.8 : 0);
         const double range =
-            (wet ? 3.0 + rnd.between(0, 1.5) : (mountain ? 5 : 6.5 + 3.5 * s.inland) + rnd.between(-1.5, 1.5)) *
-            (1 - 0.35 * s.sea);
+            (wet ? 3.0 + rnd.between(0, 1.5) : dry_range(s, season) + rnd.between(-1.5, 1.5)) * (1 - 0.35 * s.sea);
         const double sea_day = 1013 + 4.5 * -season + p_anom - (wet ? 6 : 0);
         const double day_dir = prevailing(s, doy) + dir_dev;
         const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
@@ -413,7 +445,12 @@ Year make_year(const Station& s, int y) {
         std::array<double, 24> fall{};
         if (wet || drizzle) {
             double m = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
-            double amount = drizzle ? 0.5 : std::max(1.0, m * -std::log(std::max(1e-6, rnd.next())) * 0.9);
+            double amount = 0.5;
+            if (!drizzle) {
+                const double own_share = rnd.next();
+                const double share = s.weather_area != 0 ? shared_share : own_share;
+                amount = std::max(1.0, m * -std::log(std::max(1e-6, share)) * 0.9);
+            }
             amount = std::min(amount, 9 * m);
             int length = drizzle ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
             int start = static_cast<int>(rnd.between(0, 24));
@@ -666,13 +703,14 @@ Wind aloft_wind(const Aloft& a, double p, double month) {
 }
 
 double yearly_mean(const Station& s) {
-    double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland;
+    double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland - snow_country_cold(s);
     if (s.latitude > 40)
         t -= 0.25 * (s.latitude - 40);
     return t;
 }
 double yearly_half_range(const Station& s) {
-    const double half = 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0);
+    const double half = 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0) +
+                        snow_country_cold(s);
     return s.sea >= 1 ? 0.75 * half : half; // the open ocean's own small season
 }
 std::span<const Station> stations() {
@@ -710,7 +748,6 @@ std::span<const Day> Year::period(int month, int p) const {
 Expected expected(const Station& s, int month) {
     Expected o;
     const double mean = yearly_mean(s), half = yearly_half_range(s);
-    const bool mountain = summit(s);
     const int first = [&] {
         int d = 0;
         for (int m = 1; m < month; ++m)
@@ -729,12 +766,10 @@ Expected expected(const Station& s, int month) {
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
         const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
-        const double t_sd =
-            std::sqrt(std::pow(settled((1.4 + 0.5 * (1 - season)) * (1 - 0.55 * s.sea), 0.72), 2) + 0.3);
+        const double t_sd = std::sqrt(std::pow(settled(temperature_spread(s, season), 0.72), 2) + 0.3);
         o.rain += f * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
         for (std::size_t i = 0; i < 6; ++i)
             o.rain_days[i] += f * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
-        const double dry_range = (mountain ? 5 : 6.5 + 3.5 * s.inland) * (1 - 0.35 * s.sea);
         const double speed =
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
         double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
@@ -756,7 +791,7 @@ Expected expected(const Station& s, int month) {
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
             const double t = mean + half * season - (wet ? 0.8 : 0);
-            const double range = wet ? 3.75 * (1 - 0.35 * s.sea) : dry_range;
+            const double range = (wet ? 3.75 : dry_range(s, season)) * (1 - 0.35 * s.sea);
             const double hi = t + range / 2 * kUp / 1.05 + 0.45, lo = t - range / 2 * kDown / 1.05 - 0.45;
             o.mean_t += p * t;
             o.max_t += p * hi;

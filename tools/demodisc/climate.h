@@ -30,6 +30,9 @@ struct Station {
     // 0 on land .. 1 a small island far out in the ocean: the sea around it damps the day's range and the
     // weather's swings from day to day (and, far from any land, the season's range).
     double sea = 0;
+    // Stations of one weather area (non-zero) share most of their days' warm and cold spells, as neighbours
+    // under one surge of the monsoon do; 0: the station's spells are its own.
+    int weather_area = 0;
     int index() const { return number - 47000; }
 };
 
