@@ -33,9 +33,6 @@ const Known kKnown[] = {
     {"dadev_tests PrintTest.SnowTableInTwoHalves", "crossed by the rule",
      "the snow print's legend line runs across the divider between the halves, as the design places them"},
     // Found when the check came to measure ink and rules; each print is one to mend in its own program.
-    {"world_tests DailyTest.TheDailyPrint*", "crossed by the rule",
-     "a phenomenon's name wider than its column"},
-    {"world_tests DailyTest.TheDailyPrint*", "are set", "the caption lines of the summary columns set closer than their em"},
     {"hazardstats_tests HazardstatsPrintTest.SummaryPrintRulingOfEachKind", "crossed by the rule",
      "a damage kind's label touching the rule under it"},
 };
