@@ -32,9 +32,6 @@ const Known kKnown[] = {
     // third line crosses it, as the design places them.
     {"dadev_tests PrintTest.SnowTableInTwoHalves", "crossed by the rule",
      "the snow print's legend line runs across the divider between the halves, as the design places them"},
-    // Found when the check came to measure ink and rules; each print is one to mend in its own program.
-    {"hazardstats_tests HazardstatsPrintTest.SummaryPrintRulingOfEachKind", "crossed by the rule",
-     "a damage kind's label touching the rule under it"},
 };
 
 // A name ending in "*" stands for every test whose name begins with the rest. The entries for the test, for
