@@ -3,6 +3,7 @@
 #include "apps/dadev/print_common.h"
 #include "apps/dadev/program.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dadev {
@@ -58,8 +59,15 @@ void draw_day_sheet(const shared::print::PrintSurface& p, const Module& m, const
         print_at(p, kX0 + 55, kY0 - 4, "ＭＳ ゴシック", 9, "※" + note);
     print_at(p, kX0 + 252, kY0 - 4, "ＭＳ ゴシック", 10,
              std::to_string(year) + "年" + std::to_string(month) + "月");
-    for (const auto& e : m.layout.section(6))
-        print_at(p, kX0 + e.x + 1, kY0 + e.y, "ＭＳ ゴシック", 9, e.text);
+    // The group headings above the rule at 10 span their columns; each caption under it ends before the rule
+    // of the next column.
+    for (const auto& e : m.layout.section(6)) {
+        auto next = std::upper_bound(kX.begin(), kX.end(), e.x);
+        if (e.y < 10 || next == kX.end())
+            print_at(p, kX0 + e.x + 1, kY0 + e.y, "ＭＳ ゴシック", 9, e.text);
+        else
+            print_caption(p, kX0 + e.x + 1, kY0 + e.y, "ＭＳ ゴシック", 9, e.text, kX0 + *next);
+    }
     int days = days_of_month(year, month);
     double g = 0, y = kY1 + 1;
     for (int d = 1; d <= days; ++d) {

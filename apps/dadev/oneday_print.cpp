@@ -31,8 +31,12 @@ void draw_oneday_sheets(const shared::print::PrintSurface& p, const Module& m, c
         print_at(p, 16, 6, "ＭＳ ゴシック", 14,
                  std::to_string(key.year) + "年" + std::to_string(key.month) + "月" +
                      std::to_string(w.shown_day) + "日の全国気象表（" + std::to_string(sheet) + "）");
-        for (const auto& e : m.layout.section(7))
-            print_at(p, kLeft + e.x + 1, kTop + e.y, "ＭＳ ゴシック", e.font_size, e.text);
+        // Each caption ends before the rule of the next column.
+        for (const auto& e : m.layout.section(7)) {
+            auto next = std::upper_bound(kOffset.begin(), kOffset.end(), e.x);
+            print_caption(p, kLeft + e.x + 1, kTop + e.y, "ＭＳ ゴシック", e.font_size, e.text,
+                          kLeft + (next == kOffset.end() ? kOffset.back() : *next));
+        }
         int from = sheet == 1 ? 1 : 81, to = sheet == 1 ? std::min(80, key.count()) : key.count();
         int n = 0;
         double y = kBase + 1 - 2.6;

@@ -18,6 +18,10 @@ void setup_a4(const shared::print::PrintSurface& p, bool landscape = false);
 // A text with its top-left corner at (x, y) millimetres.
 void print_at(const shared::print::PrintSurface& p, double x, double y, std::string_view face, double size,
               std::string_view text);
+// A caption of a heading frame at (x, y) millimetres, at most `size` points and no larger than ends before the
+// rule at `rule_x`: the old face set some captions narrower than ours, and in ours they ran through the rule.
+void print_caption(const shared::print::PrintSurface& p, double x, double y, std::string_view face, double size,
+                   std::string_view text, double rule_x);
 // The text right-aligned in a field of w characters (a longer text keeps its first w).
 std::string fit_right(std::string_view text, int w);
 // The y of station line k (from 1) of a sheet whose first line stands at `top`, `pitch` apart, 2 mm more

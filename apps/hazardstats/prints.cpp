@@ -85,7 +85,10 @@ void draw_summary(const PrintSurface& pr, const ui::Grid& g, int kind, const std
             if (++band > l.lines - 1)
                 break;
             const double y = l.T + 10 + (band - 1) * l.H;
-            pr.text_at(l.L + 2, y, 8.5, g.text_matrix(r, 0));
+            // Rows 3.3 mm apart with the rule 0.5 mm above the next text: our face's "▲", deeper in its
+            // 8.5-point em than the old face's, touched the rule under its label; a half point smaller it
+            // stands inside its row.
+            pr.text_at(l.L + 2, y, l.H < 4 ? 8 : 8.5, g.text_matrix(r, 0));
             for (int c = first; c <= last && c < g.cols(); ++c) {
                 const std::string& t = g.text_matrix(r, c);
                 pr.text_at(l.L + l.N + 17.0 * (c - first) + l.offset, y, 8.5,

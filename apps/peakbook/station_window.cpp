@@ -333,7 +333,11 @@ void StationWindow::data_print() {
                         text_cm(pr, x + 0.1, y, "ＭＳ ゴシック", 6.5, cell(r, c));
                     } else {
                         const int field = !one ? 19 : (block == 0 && r == 28 ? 22 : 25);
-                        text_cm(pr, x + 0.1, y, "ＭＳ 明朝", 6.5, print::right_in_field(cell(r, c), field));
+                        // A season's value with its full-width "寒候年" is wider than the old face set it;
+                        // it is set at the size that ends before the next column's rule.
+                        const std::string t = print::right_in_field(cell(r, c), field);
+                        text_cm(pr, x + 0.1, y, "ＭＳ 明朝",
+                                print::size_to_fit("ＭＳ 明朝", 6.5, t, (w - 0.1 - 0.03) * kCm), t);
                     }
                 }
             }

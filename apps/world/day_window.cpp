@@ -226,8 +226,10 @@ void DayWindow::DailyPrint() {
         } else {
             static constexpr const char* kLabels[3][2] = {
                 {"平均又", "は合計"}, {"51-80", "平年値"}, {"平年差", "又は比"}};
-            pr.text_at(11, yt - 1, 7, kLabels[t - md - 1][0]);
-            pr.text_at(11, yt + 1, 7, kLabels[t - md - 1][1]);
+            // Two lines 2 mm apart, less than the 7-point em: our face's glyphs, taller in their em than the
+            // old face's, met the line below; at 6 points they stand apart at the same places.
+            pr.text_at(11, yt - 1, 6, kLabels[t - md - 1][0]);
+            pr.text_at(11, yt + 1, 6, kLabels[t - md - 1][1]);
         }
         for (int j = 1; j <= 19; ++j) {
             const double x = 20 + 14 * (j - 1);
@@ -244,7 +246,10 @@ void DayWindow::DailyPrint() {
                 else if (mean)
                     pr.text_at(x, yt, 8, text::val(c) < 10 ? "    " + c + "  " : "   " + c + "   ");
             } else if (day) {
-                pr.text_at(x, yt, c == "砂じんあらし" ? 7 : 8, c);
+                // "砂じんあらし", set smaller, still ran through the rule 13 mm on in our face: it is set at the
+                // size that ends before it.
+                const double room = (13 - 0.3) * 1440 / 25.4;
+                pr.text_at(x, yt, print::size_to_fit(kGothic, c == "砂じんあらし" ? 7 : 8, c, room), c);
             }
         }
     }

@@ -27,26 +27,11 @@ struct Known {
 const Known kKnown[] = {
     {"hazardlog_tests HazardlogShortSheet.ValueLinesByKind", nullptr,
      "a value of eight characters in the six-character field"},
-    // Found when the check came to measure ink and rules; each print is one to mend in its own program.
-    {"drifttable_tests AreaDailyTest.MonthChoiceAndPrint", "are set",
-     "the years-of-data label stacked a character every 0.2 cm, closer than the glyphs' height"},
-    {"drifttable_tests SubMonthlySheets.ThirtyFiveAndThirtySixStations", "are set",
-     "the years-of-data label stacked a character every 0.2 cm, closer than the glyphs' height"},
-    {"dadev_tests PrintTest.DailyValuesOfALeapFebruary", "crossed by the rule",
-     "a caption of the daily print wider than its column"},
-    {"dadev_tests PrintTest.OneDayTableOnTwoSheets", "crossed by the rule",
-     "captions of the national one-day print wider than their columns"},
+    // The snow sheet's legend follows the left half's last station, while the divider between the halves runs
+    // to the foot of the sheet whatever their length: with fewer than some 76 stations on the left the long
+    // third line crosses it, as the design places them.
     {"dadev_tests PrintTest.SnowTableInTwoHalves", "crossed by the rule",
-     "the snow print's legend line runs across the table's column rules"},
-    {"peakbook_tests PeakbookTest.PerStationSheetPrint", "crossed by the rule",
-     "a season's value with its year wider than its column"},
-    {"peakbook_tests ElementPrintsTest.OneMonthAllStationSheetsTakeTwoBands", "crossed by the rule",
-     "element and station names wider than their cells"},
-    {"world_tests DailyTest.TheDailyPrint*", "crossed by the rule",
-     "a phenomenon's name wider than its column"},
-    {"world_tests DailyTest.TheDailyPrint*", "are set", "the caption lines of the summary columns set closer than their em"},
-    {"hazardstats_tests HazardstatsPrintTest.SummaryPrintRulingOfEachKind", "crossed by the rule",
-     "a damage kind's label touching the rule under it"},
+     "the snow print's legend line runs across the divider between the halves, as the design places them"},
 };
 
 // A name ending in "*" stands for every test whose name begins with the rest. The entries for the test, for

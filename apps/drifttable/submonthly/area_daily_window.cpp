@@ -219,8 +219,10 @@ void AreaDailyWindow::fuken_day_print() {
             at(x0, y0 + 0.85, kGothic, 7, g.text_matrix(0, 0));
             at(x0 + X[1] + 0.1, y0 + 0.85, kGothic, 7.5, g.text_matrix(0, 367));
             const char* const shiryo[4] = {"資", "料", "年", "数"};
+            // One character every 0.2 cm, less than the 6.5-point em: our face's glyphs fill more of it than
+            // the old face's and touch the next; at 6 points, as the other sheets stack them, they stand apart.
             for (int i = 0; i < 4; ++i)
-                at(x0 + X[2] + 0.02, y0 + 0.55 + 0.2 * i, kGothic, 6.5, shiryo[i]);
+                at(x0 + X[2] + 0.02, y0 + 0.55 + 0.2 * i, kGothic, 6, shiryo[i]);
             at(x0 + X[15] - 0.1, y0 + 0.55, kGothic, 12, (m < 10 ? " " : "") + std::to_string(m) + "月");
             for (int d = 1; d <= a - b + 1; ++d)
                 at(x0 + X[d + 2] + 0.05, y0 + 1.1, kGothic, 7, (d < 10 ? " " : "") + std::to_string(d) + "日");

@@ -3,6 +3,7 @@
 // three searches and the monthly statistics window, on small data trees written with the fixture writers.
 #include "apps/world/daily_logic.h"
 #include "apps/world/fixtures/world_writer.h"
+#include "platform/draw/fonts.h"
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -957,12 +958,23 @@ TEST_F(DailyTest, TheDailyPrint) {
     const auto* mean = find_text(t, "平均又");
     ASSERT_NE(mean, nullptr);
     EXPECT_NEAR(mean->y, (25 + 5 * 31 - 1) * kMm, 1);
-    EXPECT_EQ(mean->font.size, 7);
+    // Its two lines stand 2 mm apart, a little smaller than 7 points so that they do not meet.
+    const auto* total = find_text(t, "は合計");
+    ASSERT_NE(total, nullptr);
+    EXPECT_NEAR(total->y - mean->y, 2 * kMm, 1);
+    auto upper = platform::draw::text_ink_twips(mean->font, mean->text);
+    auto lower = platform::draw::text_ink_twips(total->font, total->text);
+    ASSERT_TRUE(upper && lower);
+    EXPECT_GT(total->y + lower->top - (mean->y + upper->bottom), 5);
+    EXPECT_LT(mean->font.size, 7);
     EXPECT_NE(find_text(t, "     1  "), nullptr); // the window's " 1"
     EXPECT_NE(find_text(t, "    25.3"), nullptr);
+    // "砂じんあらし", smaller than the other weather words, ends before the rule 13 mm on.
     const auto* dust = find_text(t, "砂じんあらし");
     ASSERT_NE(dust, nullptr);
-    EXPECT_EQ(dust->font.size, 7);
+    EXPECT_LE(dust->font.size, 7);
+    EXPECT_GT(dust->font.size, 5);
+    EXPECT_LT(platform::draw::text_width_twips(dust->font, dust->text), 13 * kMm);
     EXPECT_NE(find_text(t, "平均雲量1.5未満日数"), nullptr);
     const auto* footer = find_text(t, "【注意】「砂じんあらし」に「地ふぶき」が含まれてしまう場合があります｡ "
                                       "日付および時刻は現地時間です。");
