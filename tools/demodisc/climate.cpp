@@ -1,6 +1,7 @@
 #include "tools/demodisc/climate.h"
 
 #include "shared/map/station_map_layout.h"
+#include "tools/demodisc/storm_climate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,6 +331,81 @@ double settled(double e, double a) {
     return e / std::sqrt(1 - a * a);
 }
 
+storm::Place place_of(const Station& s) {
+    return {s.latitude, s.inland, s.height, s.regime};
+}
+
+// The spread of the day's temperature anomaly in a season (make_year's persistence settled).
+double anomaly_sd(double season) {
+    return settled(1.4 + 0.5 * (1 - season), 0.72);
+}
+
+// The anomaly the day's temperature takes: a cold one damped by the sea in winter, lifted so that the mean
+// stays.
+double sea_damped(const Station& s, double anomaly, double season) {
+    const double share = storm::cold_share(s.inland, season);
+    return (anomaly < 0 ? anomaly * share : anomaly) - storm::cold_lift(share, anomaly_sd(season));
+}
+
+// A storm day of the climate: its kind, its fall's hours and its strongest hourly wind (at `peak_hour`, over
+// `wind_hours` either side).
+struct StormDay {
+    storm::Kind kind = storm::Kind::none;
+    std::array<double, 24> fall{};
+    double wind = 0, peak_hour = 12, wind_hours = 3;
+};
+
+// The day's storm, drawn from its own generator so that the ordinary weather stays as it is drawn.
+StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double ordinary_mean) {
+    StormDay out;
+    const storm::Place p = place_of(s);
+    const auto c = storm::chances(p, month);
+    const double u = rnd.next(), size = rnd.next(), wind = rnd.next(), at = rnd.next(), spread = rnd.next();
+    const double gale = storm::gale_chance(p, s.longitude, month);
+    if (rnd.next() < gale) {
+        out.wind = storm::exposure(p) * storm::kGaleWind.draw(wind);
+        out.peak_hour = 1 + 23 * at, out.wind_hours = 6 + 6 * spread;
+    }
+    if (!wet)
+        return out;
+    if (rnd.next() < storm::low_chance(month)) {
+        out.wind = std::max(out.wind, storm::exposure(p) * storm::kLowWind.draw(rnd.next()));
+        out.peak_hour = 1 + 23 * at, out.wind_hours = 4 + 4 * spread;
+    }
+    if (u < c[0])
+        out.kind = storm::Kind::baiu;
+    else if (u < c[0] + c[1])
+        out.kind = storm::Kind::convective;
+    else if (u < c[0] + c[1] + c[2])
+        out.kind = storm::Kind::typhoon;
+    else
+        return out;
+    const double amount = ordinary_mean * storm::rain_tail(out.kind).draw(size);
+    // The hours it falls in: a typhoon's half a day about its passage, the front's a long spell, a shower's
+    // an hour or three of the afternoon.
+    std::array<double, 24> w{};
+    if (out.kind == storm::Kind::convective) {
+        const int peak = 13 + static_cast<int>(6 * at), tail = static_cast<int>(3 * spread);
+        for (int k = -1; k <= 1 + tail; ++k)
+            w[static_cast<std::size_t>(peak - 1 + k)] = k == 0 ? 4.0 : 1.0 / (1 + std::abs(k));
+        out.peak_hour = peak;
+    } else {
+        const double centre = 24 * at, width = out.kind == storm::Kind::typhoon ? 2.5 + 2 * spread : 3 + 3 * spread;
+        for (int h = 0; h < 24; ++h)
+            w[static_cast<std::size_t>(h)] = std::exp(-std::pow((h + 0.5 - centre) / width, 2));
+        out.peak_hour = centre + 0.5;
+        if (out.kind == storm::Kind::typhoon)
+            out.wind = std::max(out.wind, storm::exposure(p) * storm::typhoon_wind(p).draw(wind)),
+            out.wind_hours = 2 + 2 * spread;
+    }
+    double weights = 0;
+    for (double v : w)
+        weights += v;
+    for (std::size_t k = 0; k < 24; ++k)
+        out.fall[k] = round_to(amount * w[k] / weights, 0.5);
+    return out;
+}
+
 } // namespace
 
 double snow_hour(double& snow, double temperature, double precipitation) {
@@ -349,6 +425,7 @@ Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
     Random rnd{static_cast<std::uint64_t>(s.number) * 1000003ull + static_cast<std::uint64_t>(y) * 7919ull};
+    Random storms{static_cast<std::uint64_t>(s.number) * 2654435761ull + static_cast<std::uint64_t>(y) * 40503ull + 17};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
     double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0;
@@ -379,8 +456,10 @@ Year make_year(const Station& s, int y) {
         const double p_dw = std::clamp(f * (1 - p_ww) / (1 - f), 0.02, 0.95);
         wet = rnd.next() < (wet ? p_ww : p_dw);
         const double drizzle = !wet && rnd.next() < 0.12;
+        const double wet_mean = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
+        const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean);
 
-        const double t_day = mean + half * season + t_anom - (wet ? 0.8 : 0);
+        const double t_day = mean + half * season + sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
         const double range =
             wet ? 3.0 + rnd.between(0, 1.5) : (mountain ? 5 : 6.5 + 3.5 * s.inland) + rnd.between(-1.5, 1.5);
         const double sea_day = 1013 + 4.5 * -season + p_anom - (wet ? 6 : 0);
@@ -399,9 +478,10 @@ Year make_year(const Station& s, int y) {
         // The day's rain: an amount about the month's wet-day mean, over a spell of hours.
         std::array<double, 24> fall{};
         if (wet || drizzle) {
-            double m = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
+            // An ordinary day falls a little less than the month's mean wet day, its storm days the more.
+            const double m = wet_mean * storm::ordinary_scale(place_of(s), month);
             double amount = drizzle ? 0.5 : std::max(1.0, m * -std::log(std::max(1e-6, rnd.next())) * 0.9);
-            amount = std::min(amount, 9 * m);
+            amount = std::min(amount, storm::kOrdinaryCap * m);
             int length = drizzle ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
             int start = static_cast<int>(rnd.between(0, 24));
             double weights = 0;
@@ -417,6 +497,8 @@ Year make_year(const Station& s, int y) {
                 fall[k] = round_to(amount * w[k] / weights, 0.5);
             if (std::all_of(fall.begin(), fall.end(), [](double v) { return v == 0; }))
                 fall[static_cast<std::size_t>(start)] = 0.5;
+            if (stormy.kind != storm::Kind::none)
+                fall = stormy.fall;
         }
 
         if (warm < 0) {
@@ -448,7 +530,10 @@ Year make_year(const Station& s, int y) {
             o.station_pressure =
                 round_to(o.sea_pressure * std::exp(-9.80665 * s.height / (287.05 * tk)), 0.1);
             const double daytime = cycle.daytime[static_cast<std::size_t>(h - 1)];
-            o.speed = round_to(std::max(0.0, speed_day * (0.75 + 0.5 * daytime) + 0.4 * rnd.normal()), 0.1);
+            const double storm_wind =
+                stormy.wind * std::exp(-std::pow((h - stormy.peak_hour) / stormy.wind_hours, 2));
+            o.speed = round_to(
+                std::max(0.0, std::max(speed_day * (0.75 + 0.5 * daytime), storm_wind) + 0.4 * rnd.normal()), 0.1);
             const double angle =
                 prev_dir + (day_dir - prev_dir) * w + 8 * rnd.normal() + (mountain ? 0 : 25 * daytime);
             o.direction = o.speed < 0.3 ? 0 : direction_number(angle);
@@ -480,9 +565,12 @@ Year make_year(const Station& s, int y) {
                 d.min_humidity = o.humidity, d.min_humidity_hour = h;
             if (o.speed > hour_wind_max)
                 hour_wind_max = o.speed, d.max_wind_hour = h, d.max_wind_direction = o.direction;
-            const double gust = o.speed * rnd.between(1.4, 1.9) + 0.5;
-            if (gust > gust_max)
-                gust_max = gust, d.max_gust_direction = o.direction;
+            // A strong wind gusts less above its mean than a light one.
+            const double gust =
+                1 + (rnd.between(1.4, 1.9) - 1) * (o.speed > 15 ? std::max(0.6, std::sqrt(15 / o.speed)) : 1);
+            const double gust_speed = o.speed * gust + 0.5;
+            if (gust_speed > gust_max)
+                gust_max = gust_speed, d.max_gust_direction = o.direction;
             if (rain_h > d.max_1h)
                 d.max_1h = rain_h, d.max_1h_hour = h;
             ++dirs[static_cast<std::size_t>(o.direction)];
@@ -511,7 +599,7 @@ Year make_year(const Station& s, int y) {
         d.fog = !wet && dawn.humidity >= 96 && dawn.speed < 2.0;
         d.thunder =
             wet &&
-            ((month >= 5 && month <= 9 && d.max_1h >= 8) ||
+            (stormy.kind == storm::Kind::convective || (month >= 5 && month <= 9 && d.max_1h >= 8) ||
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
         out.days.push_back(d);
         prev_sea = sea_day, prev_dir = day_dir;
@@ -698,7 +786,14 @@ Expected expected(const Station& s, int month) {
     const double f = rain::wet_day_chance(s.regime, month);
     // A wet day's fall: max(1, c * E) for an exponential E, its mean 1 + c e^(-1/c); a dry day drizzles 0.5
     // mm now and then.
-    const double c = 0.9 * rain::wet_day_mean(s.regime, s.year_mm, month, n);
+    const double wet_mean = rain::wet_day_mean(s.regime, s.year_mm, month, n);
+    const storm::Place place = place_of(s);
+    const double c = 0.9 * wet_mean * storm::ordinary_scale(place, month);
+    // A storm day's fall, a multiple of the wet day's mean, and a storm's strongest hour of wind.
+    const auto chance = storm::chances(place, month);
+    const storm::Kind kinds[3] = {storm::Kind::baiu, storm::Kind::convective, storm::Kind::typhoon};
+    const double ordinary = 1 - chance[0] - chance[1] - chance[2];
+    const double gale = storm::gale_chance(place, s.longitude, month), exposure = storm::exposure(place);
     const double limits[6] = {1, 10, 30, 50, 70, 100};
     // The daily cycle's reach above and below the day's mean (make_year's hourly shape).
     constexpr double kUp = 1.128, kDown = 0.762, kDaytime = 0.921;
@@ -706,10 +801,20 @@ Expected expected(const Station& s, int month) {
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
         const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
-        const double t_sd = std::sqrt(std::pow(settled(1.4 + 0.5 * (1 - season), 0.72), 2) + 0.3);
-        o.rain += f * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
-        for (std::size_t i = 0; i < 6; ++i)
-            o.rain_days[i] += f * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
+        const double t_sd = std::sqrt(std::pow(anomaly_sd(season), 2) + 0.3);
+        // The sea's damping of the cold side: the anomaly's chance beyond x above (or short of x below).
+        const double share = storm::cold_share(s.inland, season), lift = storm::cold_lift(share, anomaly_sd(season));
+        const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(season), 2) + 0.3);
+        auto beyond = [&](double x) { return below(-(x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
+        auto short_of = [&](double x) { return below((x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
+        o.rain += f * ordinary * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
+        for (std::size_t i = 0; i < 3; ++i)
+            o.rain += f * chance[i] * 0.9 * wet_mean * storm::rain_tail(kinds[i]).mean();
+        for (std::size_t i = 0; i < 6; ++i) {
+            o.rain_days[i] += f * ordinary * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
+            for (std::size_t k = 0; k < 3; ++k)
+                o.rain_days[i] += f * chance[k] * storm::rain_tail(kinds[k]).above(limits[i] / (0.9 * wet_mean));
+        }
         const double dry_range = mountain ? 5 : 6.5 + 3.5 * s.inland;
         const double speed =
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
@@ -737,12 +842,12 @@ Expected expected(const Station& s, int month) {
             o.mean_t += p * t;
             o.max_t += p * hi;
             o.min_t += p * lo;
-            o.max_35 += p * below((hi - 35) / t_sd);
-            o.max_30 += p * below((hi - 30) / t_sd);
-            o.max_25 += p * below((hi - 25) / t_sd);
-            o.max_below_0 += p * below(-hi / t_sd);
-            o.min_25 += p * below((lo - 25) / t_sd);
-            o.min_below_0 += p * below(-lo / t_sd);
+            o.max_35 += p * beyond(35 - hi);
+            o.max_30 += p * beyond(30 - hi);
+            o.max_25 += p * beyond(25 - hi);
+            o.max_below_0 += p * short_of(-hi);
+            o.min_25 += p * beyond(25 - lo);
+            o.min_below_0 += p * short_of(-lo);
             const double day_speed = std::max(0.5, speed * (wet ? 1.25 : 1));
             o.wind += p * day_speed * kDaytime;
             const double wind_limits[4] = {10, 15, 20, 30};
@@ -752,6 +857,12 @@ Expected expected(const Station& s, int month) {
                 o.wind_days[i] += p * below(-std::log(need) / wind_sd);
             }
         }
+        // The storms' days above what the ordinary days reach.
+        constexpr double kWindLimits[4] = {10, 15, 20, 30};
+        for (std::size_t i = 0; i < 4; ++i)
+            o.wind_days[i] += gale * storm::kGaleWind.above(kWindLimits[i] / exposure) +
+                              f * storm::low_chance(month) * storm::kLowWind.above(kWindLimits[i] / exposure) +
+                              f * chance[2] * storm::typhoon_wind(place).above(kWindLimits[i] / exposure);
     }
     o.mean_t /= n, o.max_t /= n, o.min_t /= n, o.wind /= n;
     return o;
