@@ -347,6 +347,24 @@ double sea_damped(const Station& s, double anomaly, double season) {
     return (anomaly < 0 ? anomaly * share : anomaly) - storm::cold_lift(share, anomaly_sd(season));
 }
 
+// An ordinary day's rain is a front's, steady: what an hour holds beyond `most` mm falls in the hours beside it.
+void spread_heavy_hours(std::array<double, 24>& fall, double most) {
+    for (int pass = 0; pass < 24; ++pass) {
+        bool moved = false;
+        for (std::size_t k = 0; k < 24; ++k) {
+            if (fall[k] <= most)
+                continue;
+            const double excess = fall[k] - most, half = round_to(excess / 2 - 0.25, 0.5);
+            fall[k] = most;
+            fall[(k + 23) % 24] += half;
+            fall[(k + 1) % 24] += excess - half;
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+}
+
 // A storm day of the climate: its kind, its fall's hours and its strongest hourly wind (at `peak_hour`, over
 // `wind_hours` either side).
 struct StormDay {
@@ -499,6 +517,8 @@ Year make_year(const Station& s, int y) {
                 fall[static_cast<std::size_t>(start)] = 0.5;
             if (stormy.kind != storm::Kind::none)
                 fall = stormy.fall;
+            else
+                spread_heavy_hours(fall, storm::ordinary_hour_most(month));
         }
 
         if (warm < 0) {

@@ -45,8 +45,13 @@ inline Tail rain_tail(Kind k) {
     return {1, 2, 9};
 }
 
-// The largest multiple an ordinary wet day's fall may reach.
+// The largest multiple an ordinary wet day's fall may reach, and the most an hour of it holds, mm: a front's
+// rain, heavier in the warm months.
 inline constexpr double kOrdinaryCap = 9;
+inline double ordinary_hour_most(int month) {
+    static constexpr double kMost[12] = {15, 15, 20, 20, 25, 35, 40, 40, 35, 30, 20, 15};
+    return kMost[month - 1];
+}
 
 struct Place {
     double latitude, inland, height;
