@@ -494,12 +494,16 @@ Year make_year(const Station& s, int y) {
             saturation(t_day) * rh_day / 100 * (1 + 0.015 * range); // the mean RH near rh_day
 
         // The day's rain: an amount about the month's wet-day mean, over a spell of hours.
-        std::array<double, 24> fall{};
+        // `drawn` is the fall as the ordinary weather draws it, before its storms and the share they take:
+        // the draws of the day's other elements follow its hours, so that they stay as they are drawn.
+        std::array<double, 24> fall{}, drawn{};
         if (wet || drizzle) {
             // An ordinary day falls a little less than the month's mean wet day, its storm days the more.
-            const double m = wet_mean * storm::ordinary_scale(place_of(s), month);
-            double amount = drizzle ? 0.5 : std::max(1.0, m * -std::log(std::max(1e-6, rnd.next())) * 0.9);
-            amount = std::min(amount, storm::kOrdinaryCap * m);
+            const double m = wet_mean, e = -std::log(std::max(1e-6, drizzle ? 0.5 : rnd.next()));
+            auto amount_of = [&](double mean) {
+                return drizzle ? 0.5 : std::min(std::max(1.0, mean * e * 0.9), storm::kOrdinaryCap * mean);
+            };
+            const double amount = amount_of(m), ordinary = amount_of(m * storm::ordinary_scale(place_of(s), month));
             int length = drizzle ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
             int start = static_cast<int>(rnd.between(0, 24));
             double weights = 0;
@@ -512,9 +516,10 @@ Year make_year(const Station& s, int y) {
             for (double v : w)
                 weights += v;
             for (std::size_t k = 0; k < 24; ++k)
-                fall[k] = round_to(amount * w[k] / weights, 0.5);
-            if (std::all_of(fall.begin(), fall.end(), [](double v) { return v == 0; }))
-                fall[static_cast<std::size_t>(start)] = 0.5;
+                drawn[k] = round_to(amount * w[k] / weights, 0.5), fall[k] = round_to(ordinary * w[k] / weights, 0.5);
+            for (auto* hours : {&drawn, &fall})
+                if (std::all_of(hours->begin(), hours->end(), [](double v) { return v == 0; }))
+                    (*hours)[static_cast<std::size_t>(start)] = 0.5;
             if (stormy.kind != storm::Kind::none)
                 fall = stormy.fall;
             else
@@ -561,10 +566,8 @@ Year make_year(const Station& s, int y) {
             double up = 0, elev = 0;
             sun.hour(h, up, elev);
             const double rain_h = fall[static_cast<std::size_t>(h - 1)];
-            o.sunshine =
-                rain_h > 0
-                    ? 0
-                    : round_to(up * std::clamp(1.1 - o.cloud / 9.0 + 0.1 * rnd.normal(), 0.0, 1.0), 0.1);
+            const double shine = drawn[static_cast<std::size_t>(h - 1)] > 0 ? 0 : 0.1 * rnd.normal();
+            o.sunshine = rain_h > 0 ? 0 : round_to(up * std::clamp(1.1 - o.cloud / 9.0 + shine, 0.0, 1.0), 0.1);
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;
@@ -611,7 +614,8 @@ Year make_year(const Station& s, int y) {
         d.sunshine = round_to(d.sunshine, 0.1);
         d.radiation = round_to(d.radiation, 0.1);
         d.precipitation = round_to(d.precipitation, 0.5);
-        d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * rnd.between(0.25, 0.5), 0.5)) : 0;
+        const double tenth_share = wet || drizzle ? rnd.between(0.25, 0.5) : 0;
+        d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * tenth_share, 0.5)) : 0;
         d.snowfall = std::round(d.snowfall);
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
