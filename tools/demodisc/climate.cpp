@@ -1,6 +1,7 @@
 #include "tools/demodisc/climate.h"
 
 #include "shared/map/station_map_layout.h"
+#include "tools/demodisc/storm_climate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -366,6 +367,99 @@ double dry_range(const Station& s, double season) {
     return summit(s) ? 5 : 6.5 + 3.5 * (s.inland - monsoon_interior(s, season));
 }
 
+storm::Place place_of(const Station& s) {
+    return {s.latitude, s.inland, s.height, s.regime};
+}
+
+// The spread of the day's temperature anomaly in a season (make_year's persistence settled).
+double anomaly_sd(const Station& s, double season) {
+    return settled(temperature_spread(s, season), 0.72);
+}
+
+// The anomaly the day's temperature takes: a cold one damped by the sea in winter, lifted so that the mean
+// stays.
+double sea_damped(const Station& s, double anomaly, double season) {
+    const double share = storm::cold_share(s.inland, season);
+    return (anomaly < 0 ? anomaly * share : anomaly) - storm::cold_lift(share, anomaly_sd(s, season));
+}
+
+// An ordinary day's rain is a front's, steady: what an hour holds beyond `most` mm falls in the hours beside it.
+void spread_heavy_hours(std::array<double, 24>& fall, double most) {
+    for (int pass = 0; pass < 24; ++pass) {
+        bool moved = false;
+        for (std::size_t k = 0; k < 24; ++k) {
+            if (fall[k] <= most)
+                continue;
+            const double excess = fall[k] - most, half = round_to(excess / 2 - 0.25, 0.5);
+            fall[k] = most;
+            fall[(k + 23) % 24] += half;
+            fall[(k + 1) % 24] += excess - half;
+            moved = true;
+        }
+        if (!moved)
+            break;
+    }
+}
+
+// A storm day of the climate: its kind, its fall's hours and its strongest hourly wind (at `peak_hour`, over
+// `wind_hours` either side).
+struct StormDay {
+    storm::Kind kind = storm::Kind::none;
+    std::array<double, 24> fall{};
+    double wind = 0, peak_hour = 12, wind_hours = 3;
+};
+
+// The day's storm, drawn from its own generator so that the ordinary weather stays as it is drawn.
+StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double ordinary_mean) {
+    StormDay out;
+    const storm::Place p = place_of(s);
+    const auto c = storm::chances(p, month);
+    const double u = rnd.next(), size = rnd.next(), wind = rnd.next(), at = rnd.next(), spread = rnd.next();
+    const double gale = storm::gale_chance(p, s.longitude, month);
+    if (rnd.next() < gale) {
+        out.wind = storm::exposure(p) * storm::kGaleWind.draw(wind);
+        out.peak_hour = 1 + 23 * at, out.wind_hours = 6 + 6 * spread;
+    }
+    if (!wet)
+        return out;
+    if (rnd.next() < storm::low_chance(month)) {
+        out.wind = std::max(out.wind, storm::exposure(p) * storm::kLowWind.draw(rnd.next()));
+        out.peak_hour = 1 + 23 * at, out.wind_hours = 4 + 4 * spread;
+    }
+    if (u < c[0])
+        out.kind = storm::Kind::baiu;
+    else if (u < c[0] + c[1])
+        out.kind = storm::Kind::convective;
+    else if (u < c[0] + c[1] + c[2])
+        out.kind = storm::Kind::typhoon;
+    else
+        return out;
+    const double amount = ordinary_mean * storm::rain_tail(out.kind).draw(size);
+    // The hours it falls in: a typhoon's half a day about its passage, the front's a long spell, a shower's
+    // an hour or three of the afternoon.
+    std::array<double, 24> w{};
+    if (out.kind == storm::Kind::convective) {
+        const int peak = 13 + static_cast<int>(6 * at), tail = static_cast<int>(3 * spread);
+        for (int k = -1; k <= 1 + tail; ++k)
+            w[static_cast<std::size_t>(peak - 1 + k)] = k == 0 ? 4.0 : 1.0 / (1 + std::abs(k));
+        out.peak_hour = peak;
+    } else {
+        const double centre = 24 * at, width = out.kind == storm::Kind::typhoon ? 2.5 + 2 * spread : 3 + 3 * spread;
+        for (int h = 0; h < 24; ++h)
+            w[static_cast<std::size_t>(h)] = std::exp(-std::pow((h + 0.5 - centre) / width, 2));
+        out.peak_hour = centre + 0.5;
+        if (out.kind == storm::Kind::typhoon)
+            out.wind = std::max(out.wind, storm::exposure(p) * storm::typhoon_wind(p).draw(wind)),
+            out.wind_hours = 2 + 2 * spread;
+    }
+    double weights = 0;
+    for (double v : w)
+        weights += v;
+    for (std::size_t k = 0; k < 24; ++k)
+        out.fall[k] = round_to(amount * w[k] / weights, 0.5);
+    return out;
+}
+
 } // namespace
 
 double snow_hour(double& snow, double temperature, double precipitation) {
@@ -389,6 +483,7 @@ Year make_year(const Station& s, int y) {
     // day beside each station's own.
     Random area{static_cast<std::uint64_t>(s.weather_area) * 2000003ull +
                 static_cast<std::uint64_t>(y) * 7919ull};
+    Random storms{static_cast<std::uint64_t>(s.number) * 2654435761ull + static_cast<std::uint64_t>(y) * 40503ull + 17};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
     double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0;
@@ -424,8 +519,10 @@ Year make_year(const Station& s, int y) {
         const double drizzle = !wet && rnd.next() < 0.12;
         // How heavy an area's wet day is, its stations' amounts each about their own mean.
         const double shared_share = area.next();
+        const double wet_mean = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
+        const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean);
 
-        const double t_day = mean + half * season + t_anom - (wet ? 0.8 : 0);
+        const double t_day = mean + half * season + sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
         const double range =
             (wet ? 3.0 + rnd.between(0, 1.5) : dry_range(s, season) + rnd.between(-1.5, 1.5)) * (1 - 0.35 * s.sea);
         const double sea_day = 1013 + 4.5 * -season + p_anom - (wet ? 6 : 0);
@@ -442,16 +539,22 @@ Year make_year(const Station& s, int y) {
             saturation(t_day) * rh_day / 100 * (1 + 0.015 * range); // the mean RH near rh_day
 
         // The day's rain: an amount about the month's wet-day mean, over a spell of hours.
-        std::array<double, 24> fall{};
+        // `drawn` is the fall as the ordinary weather draws it, before its storms and the share they take:
+        // the draws of the day's other elements follow its hours, so that they stay as they are drawn.
+        std::array<double, 24> fall{}, drawn{};
         if (wet || drizzle) {
-            double m = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
-            double amount = 0.5;
+            // An ordinary day falls a little less than the month's mean wet day, its storm days the more; an
+            // area's stations share how wet the day is, each about its own mean.
+            const double m = wet_mean;
+            double e = -std::log(0.5);
             if (!drizzle) {
                 const double own_share = rnd.next();
-                const double share = s.weather_area != 0 ? shared_share : own_share;
-                amount = std::max(1.0, m * -std::log(std::max(1e-6, share)) * 0.9);
+                e = -std::log(std::max(1e-6, s.weather_area != 0 ? shared_share : own_share));
             }
-            amount = std::min(amount, 9 * m);
+            auto amount_of = [&](double mean) {
+                return drizzle ? 0.5 : std::min(std::max(1.0, mean * e * 0.9), storm::kOrdinaryCap * mean);
+            };
+            const double amount = amount_of(m), ordinary = amount_of(m * storm::ordinary_scale(place_of(s), month));
             int length = drizzle ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
             int start = static_cast<int>(rnd.between(0, 24));
             double weights = 0;
@@ -464,9 +567,14 @@ Year make_year(const Station& s, int y) {
             for (double v : w)
                 weights += v;
             for (std::size_t k = 0; k < 24; ++k)
-                fall[k] = round_to(amount * w[k] / weights, 0.5);
-            if (std::all_of(fall.begin(), fall.end(), [](double v) { return v == 0; }))
-                fall[static_cast<std::size_t>(start)] = 0.5;
+                drawn[k] = round_to(amount * w[k] / weights, 0.5), fall[k] = round_to(ordinary * w[k] / weights, 0.5);
+            for (auto* hours : {&drawn, &fall})
+                if (std::all_of(hours->begin(), hours->end(), [](double v) { return v == 0; }))
+                    (*hours)[static_cast<std::size_t>(start)] = 0.5;
+            if (stormy.kind != storm::Kind::none)
+                fall = stormy.fall;
+            else
+                spread_heavy_hours(fall, storm::ordinary_hour_most(month));
         }
 
         if (warm < 0) {
@@ -501,7 +609,10 @@ Year make_year(const Station& s, int y) {
             o.station_pressure =
                 round_to(o.sea_pressure * std::exp(-9.80665 * s.height / (287.05 * tk)), 0.1);
             const double daytime = cycle.daytime[static_cast<std::size_t>(h - 1)];
-            o.speed = round_to(std::max(0.0, speed_day * (0.75 + 0.5 * daytime) + 0.4 * rnd.normal()), 0.1);
+            const double storm_wind =
+                stormy.wind * std::exp(-std::pow((h - stormy.peak_hour) / stormy.wind_hours, 2));
+            o.speed = round_to(
+                std::max(0.0, std::max(speed_day * (0.75 + 0.5 * daytime), storm_wind) + 0.4 * rnd.normal()), 0.1);
             const double angle =
                 prev_dir + (day_dir - prev_dir) * w + 8 * rnd.normal() + (mountain ? 0 : 25 * daytime);
             o.direction = o.speed < 0.3 ? 0 : direction_number(angle);
@@ -510,10 +621,10 @@ Year make_year(const Station& s, int y) {
             sun.hour(h, up, elev);
             const double rain_h = fall[static_cast<std::size_t>(h - 1)];
             // In tenths of an hour, never more than the sun was up.
-            o.sunshine =
-                rain_h > 0 ? 0
-                           : std::min(round_to(up * std::clamp(1.1 - o.cloud / 9.0 + 0.1 * rnd.normal(), 0.0, 1.0), 0.1),
-                                      std::floor(up * 10 + 1e-9) / 10);
+            const double shine = drawn[static_cast<std::size_t>(h - 1)] > 0 ? 0 : 0.1 * rnd.normal();
+            o.sunshine = rain_h > 0 ? 0
+                                    : std::min(round_to(up * std::clamp(1.1 - o.cloud / 9.0 + shine, 0.0, 1.0), 0.1),
+                                               std::floor(up * 10 + 1e-9) / 10);
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;
@@ -534,9 +645,12 @@ Year make_year(const Station& s, int y) {
                 d.min_humidity = o.humidity, d.min_humidity_hour = h;
             if (o.speed > hour_wind_max)
                 hour_wind_max = o.speed, d.max_wind_hour = h, d.max_wind_direction = o.direction;
-            const double gust = o.speed * rnd.between(1.4, 1.9) + 0.5;
-            if (gust > gust_max)
-                gust_max = gust, d.max_gust_direction = o.direction;
+            // A strong wind gusts less above its mean than a light one.
+            const double gust =
+                1 + (rnd.between(1.4, 1.9) - 1) * (o.speed > 15 ? std::max(0.6, std::sqrt(15 / o.speed)) : 1);
+            const double gust_speed = o.speed * gust + 0.5;
+            if (gust_speed > gust_max)
+                gust_max = gust_speed, d.max_gust_direction = o.direction;
             if (rain_h > d.max_1h)
                 d.max_1h = rain_h, d.max_1h_hour = h;
             ++dirs[static_cast<std::size_t>(o.direction)];
@@ -557,7 +671,8 @@ Year make_year(const Station& s, int y) {
         d.sunshine = round_to(d.sunshine, 0.1);
         d.radiation = round_to(d.radiation, 0.1);
         d.precipitation = round_to(d.precipitation, 0.5);
-        d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * rnd.between(0.25, 0.5), 0.5)) : 0;
+        const double tenth_share = wet || drizzle ? rnd.between(0.25, 0.5) : 0;
+        d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * tenth_share, 0.5)) : 0;
         d.snowfall = std::round(d.snowfall);
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
@@ -565,7 +680,7 @@ Year make_year(const Station& s, int y) {
         d.fog = !wet && dawn.humidity >= 96 && dawn.speed < 2.0;
         d.thunder =
             wet &&
-            ((month >= 5 && month <= 9 && d.max_1h >= 8) ||
+            (stormy.kind == storm::Kind::convective || (month >= 5 && month <= 9 && d.max_1h >= 8) ||
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
         out.days.push_back(d);
         prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
@@ -758,7 +873,14 @@ Expected expected(const Station& s, int month) {
     const double f = rain::wet_day_chance(s.regime, month);
     // A wet day's fall: max(1, c * E) for an exponential E, its mean 1 + c e^(-1/c); a dry day drizzles 0.5
     // mm now and then.
-    const double c = 0.9 * rain::wet_day_mean(s.regime, s.year_mm, month, n);
+    const double wet_mean = rain::wet_day_mean(s.regime, s.year_mm, month, n);
+    const storm::Place place = place_of(s);
+    const double c = 0.9 * wet_mean * storm::ordinary_scale(place, month);
+    // A storm day's fall, a multiple of the wet day's mean, and a storm's strongest hour of wind.
+    const auto chance = storm::chances(place, month);
+    const storm::Kind kinds[3] = {storm::Kind::baiu, storm::Kind::convective, storm::Kind::typhoon};
+    const double ordinary = 1 - chance[0] - chance[1] - chance[2];
+    const double gale = storm::gale_chance(place, s.longitude, month), exposure = storm::exposure(place);
     const double limits[6] = {1, 10, 30, 50, 70, 100};
     // The daily cycle's reach above and below the day's mean (make_year's hourly shape).
     constexpr double kUp = 1.128, kDown = 0.762, kDaytime = 0.921;
@@ -766,10 +888,20 @@ Expected expected(const Station& s, int month) {
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
         const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
-        const double t_sd = std::sqrt(std::pow(settled(temperature_spread(s, season), 0.72), 2) + 0.3);
-        o.rain += f * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
-        for (std::size_t i = 0; i < 6; ++i)
-            o.rain_days[i] += f * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
+        const double t_sd = std::sqrt(std::pow(anomaly_sd(s, season), 2) + 0.3);
+        // The sea's damping of the cold side: the anomaly's chance beyond x above (or short of x below).
+        const double share = storm::cold_share(s.inland, season), lift = storm::cold_lift(share, anomaly_sd(s, season));
+        const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(s, season), 2) + 0.3);
+        auto beyond = [&](double x) { return below(-(x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
+        auto short_of = [&](double x) { return below((x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
+        o.rain += f * ordinary * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
+        for (std::size_t i = 0; i < 3; ++i)
+            o.rain += f * chance[i] * 0.9 * wet_mean * storm::rain_tail(kinds[i]).mean();
+        for (std::size_t i = 0; i < 6; ++i) {
+            o.rain_days[i] += f * ordinary * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
+            for (std::size_t k = 0; k < 3; ++k)
+                o.rain_days[i] += f * chance[k] * storm::rain_tail(kinds[k]).above(limits[i] / (0.9 * wet_mean));
+        }
         const double speed =
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
         double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
@@ -796,12 +928,12 @@ Expected expected(const Station& s, int month) {
             o.mean_t += p * t;
             o.max_t += p * hi;
             o.min_t += p * lo;
-            o.max_35 += p * below((hi - 35) / t_sd);
-            o.max_30 += p * below((hi - 30) / t_sd);
-            o.max_25 += p * below((hi - 25) / t_sd);
-            o.max_below_0 += p * below(-hi / t_sd);
-            o.min_25 += p * below((lo - 25) / t_sd);
-            o.min_below_0 += p * below(-lo / t_sd);
+            o.max_35 += p * beyond(35 - hi);
+            o.max_30 += p * beyond(30 - hi);
+            o.max_25 += p * beyond(25 - hi);
+            o.max_below_0 += p * short_of(-hi);
+            o.min_25 += p * beyond(25 - lo);
+            o.min_below_0 += p * short_of(-lo);
             const double day_speed = std::max(0.5, speed * (wet ? 1.25 : 1));
             o.wind += p * day_speed * kDaytime;
             const double wind_limits[4] = {10, 15, 20, 30};
@@ -811,6 +943,12 @@ Expected expected(const Station& s, int month) {
                 o.wind_days[i] += p * below(-std::log(need) / wind_sd);
             }
         }
+        // The storms' days above what the ordinary days reach.
+        constexpr double kWindLimits[4] = {10, 15, 20, 30};
+        for (std::size_t i = 0; i < 4; ++i)
+            o.wind_days[i] += gale * storm::kGaleWind.above(kWindLimits[i] / exposure) +
+                              f * storm::low_chance(month) * storm::kLowWind.above(kWindLimits[i] / exposure) +
+                              f * chance[2] * storm::typhoon_wind(place).above(kWindLimits[i] / exposure);
     }
     o.mean_t /= n, o.max_t /= n, o.min_t /= n, o.wind /= n;
     return o;

@@ -154,6 +154,11 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     auto name = [&](Kind k) {
         switch (k) {
         case Kind::rain:
+            // A wet spell whose wettest day stays below 30 mm is a long rain, not a heavy one.
+            if (e.max_day_rain < 30) {
+                add(ab, abnormal::long_rain);
+                break;
+            }
             add(ab, abnormal::heavy_rain);
             if (e.max_1h >= 40)
                 add(ab, abnormal::downpour);
