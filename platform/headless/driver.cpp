@@ -481,7 +481,11 @@ void Driver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
 
 void Driver::wheel(const std::string& target, int notches, int row, int col) {
     check_running();
-    ui::Control& c = scrolling_target(target);
+    ui::Control* over = &wheel_target(target);
+    // The wheel over a frame or picture box turns the scroll bar that scrolls it, as the desktop's view does.
+    if (ui::Control* bar = wheeled_bar(*over))
+        over = bar;
+    ui::Control& c = *over;
     // Every part of a grid scrolls its body: where the pointer stands only has to be a cell.
     if (row >= 0)
         cells_target(target, {{row, col}});

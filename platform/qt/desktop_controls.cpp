@@ -296,16 +296,16 @@ void DesktopDriver::click_menu(const std::string& target) {
     });
     std::size_t first = 0;
     if (in_popup) {
-        // A popup menu of the program's is on show: its items are clicked there, from the right level.
-        first = chain.size() - 1;
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            bool shown = false;
-            gui([&] { shown = popup_action_of(chain[i]).has_value(); });
-            if (shown) {
+        // A popup menu of the program's is on show: its items are clicked there, from the right level. When
+        // none of the chain is on show in it (a drop-down of another title is open), a person goes to the
+        // menu bar: its title (or command) is pressed straight through the open drop-down.
+        bool found = false;
+        for (std::size_t i = 0; i < chain.size() && !found; ++i) {
+            gui([&] { found = popup_action_of(chain[i]).has_value(); });
+            if (found)
                 first = i;
-                break;
-            }
         }
+        in_popup = found;
     }
     for (std::size_t i = first; i < chain.size(); ++i) {
         Aim aim;
