@@ -458,6 +458,21 @@ void Driver::key(const std::string& target, const std::string& k) {
         ascii = (shift & 2) ? (std::toupper(ch) - 'A' + 1) : ch;
     }
     act([&c, ascii, code, shift] { c.user_key(ascii, code, shift); });
+    // A grid moves its current cell by the navigation keys as the desktop's does, the rows and columns on show
+    // following it; a program that closed the window on the key has no grid left to move.
+    auto* g = dynamic_cast<ui::Grid*>(&c);
+    int r = 0, col = 0;
+    if (!g || !g->form().loaded() || !g->form().visible() ||
+        !g->key_move(code, (shift & 2) != 0, range_of(*g).rows_on_show, r, col))
+        return;
+    act([g, r, col] {
+        if (r != g->row() || col != g->col()) {
+            g->row(r);
+            g->col(col);
+            g->notify(ui::Prop::Selection);
+        }
+        bring_into_view(*g, r, col);
+    });
 }
 
 
