@@ -448,6 +448,8 @@ void Driver::key(const std::string& target, const std::string& k) {
             code = v.second;
             found = true;
         }
+    // Only a named key moves a grid's cell: a typed "(" has the code of Down, but not its key.
+    bool named_key = found;
     if (!found && name.size() >= 2 && name[0] == 'F') {
         code = 111 + std::atoi(name.c_str() + 1);
         found = true;
@@ -462,7 +464,7 @@ void Driver::key(const std::string& target, const std::string& k) {
     // following it; a program that closed the window on the key has no grid left to move.
     auto* g = dynamic_cast<ui::Grid*>(&c);
     int r = 0, col = 0;
-    if (!g || !g->form().loaded() || !g->form().visible() ||
+    if (!g || !named_key || !g->form().loaded() || !g->form().visible() ||
         !g->key_move(code, (shift & 2) != 0, range_of(*g).rows_on_show, r, col))
         return;
     act([g, r, col] {
