@@ -448,6 +448,8 @@ void Driver::key(const std::string& target, const std::string& k) {
             code = v.second;
             found = true;
         }
+    // Only a named key moves a grid's cell: a typed "(" has the code of Down, but not its key.
+    bool named_key = found;
     if (!found && name.size() >= 2 && name[0] == 'F') {
         code = 111 + std::atoi(name.c_str() + 1);
         found = true;
@@ -458,6 +460,21 @@ void Driver::key(const std::string& target, const std::string& k) {
         ascii = (shift & 2) ? (std::toupper(ch) - 'A' + 1) : ch;
     }
     act([&c, ascii, code, shift] { c.user_key(ascii, code, shift); });
+    // A grid moves its current cell by the navigation keys as the desktop's does, the rows and columns on show
+    // following it; a program that closed the window on the key has no grid left to move.
+    auto* g = dynamic_cast<ui::Grid*>(&c);
+    int r = 0, col = 0;
+    if (!g || !named_key || !g->form().loaded() || !g->form().visible() ||
+        !g->key_move(code, (shift & 2) != 0, range_of(*g).rows_on_show, r, col))
+        return;
+    act([g, r, col] {
+        if (r != g->row() || col != g->col()) {
+            g->row(r);
+            g->col(col);
+            g->notify(ui::Prop::Selection);
+        }
+        bring_into_view(*g, r, col);
+    });
 }
 
 
@@ -481,7 +498,11 @@ void Driver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
 
 void Driver::wheel(const std::string& target, int notches, int row, int col) {
     check_running();
-    ui::Control& c = scrolling_target(target);
+    ui::Control* over = &wheel_target(target);
+    // The wheel over a frame or picture box turns the scroll bar that scrolls it, as the desktop's view does.
+    if (ui::Control* bar = wheeled_bar(*over))
+        over = bar;
+    ui::Control& c = *over;
     // Every part of a grid scrolls its body: where the pointer stands only has to be a cell.
     if (row >= 0)
         cells_target(target, {{row, col}});

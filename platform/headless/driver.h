@@ -150,6 +150,12 @@ class UserDriver {
     // The control a user can scroll (a grid, a list, a multi-line text box, a scroll bar), checked as a user
     // would find it.
     ui::Control& scrolling_target(const std::string& target) const;
+    // The scroll bar control that the wheel over frame or picture box C turns: one inside it, or for a picture
+    // box one standing against its edge; the vertical one first. Null when none is on show.
+    static ui::Control* wheeled_bar(const ui::Control& c);
+    // What the wheel can turn over TARGET: a control that scrolls, or a frame or picture box that a scroll bar
+    // control scrolls.
+    ui::Control& wheel_target(const std::string& target) const;
     // A scroll bar click as a script names it: the rows (or items, or steps) it moves, negative up or left, and
     // whether it moves sideways; a page is PAGE rows.
     struct ScrollStep {

@@ -363,6 +363,47 @@ ui::Control& UserDriver::scrolling_target(const std::string& target) const {
     throw DriverError(target + " does not scroll");
 }
 
+ui::Control& UserDriver::wheel_target(const std::string& target) const {
+    ui::Control& c = control(target);
+    if (c.kind() != ui::Kind::Frame && c.kind() != ui::Kind::PictureBox)
+        return scrolling_target(target);
+    check_can_act(c, target);
+    if (!wheeled_bar(c))
+        throw DriverError(target + " does not scroll: no scroll bar scrolls it");
+    return c;
+}
+
+ui::Control* UserDriver::wheeled_bar(const ui::Control& c) {
+    if (c.kind() != ui::Kind::Frame && c.kind() != ui::Kind::PictureBox)
+        return nullptr;
+    auto on_show = [](const ui::Control* k) {
+        for (; k; k = k->container())
+            if (!k->state().visible || !k->state().enabled)
+                return false;
+        return true;
+    };
+    const ui::ControlState& own = c.state();
+    // Two pixels of slack, as the view takes it: a bar drawn against the picture's edge.
+    constexpr int kSlack = 30;
+    ui::Control* bar = nullptr;
+    for (ui::Control* k : c.form().controls()) {
+        if ((k->kind() != ui::Kind::VScrollBar && k->kind() != ui::Kind::HScrollBar) || !on_show(k))
+            continue;
+        const ui::ControlState& s = k->state();
+        bool inside = k->container() == &c;
+        bool beside = c.kind() == ui::Kind::PictureBox && k->container() == c.container() &&
+                      s.left < own.left + own.width + kSlack && own.left - kSlack < s.left + s.width &&
+                      s.top < own.top + own.height + kSlack && own.top - kSlack < s.top + s.height;
+        if (!inside && !beside)
+            continue;
+        if (k->kind() == ui::Kind::VScrollBar)
+            return k;
+        if (!bar)
+            bar = k;
+    }
+    return bar;
+}
+
 UserDriver::ScrollStep UserDriver::parse_scroll(const std::string& how) {
     if (how == "up")
         return {-1, false, false};

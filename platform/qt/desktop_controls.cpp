@@ -296,20 +296,21 @@ void DesktopDriver::click_menu(const std::string& target) {
     });
     std::size_t first = 0;
     if (in_popup) {
-        // A popup menu of the program's is on show: its items are clicked there, from the right level.
-        first = chain.size() - 1;
-        for (std::size_t i = 0; i < chain.size(); ++i) {
-            bool shown = false;
-            gui([&] { shown = popup_action_of(chain[i]).has_value(); });
-            if (shown) {
+        // A popup menu of the program's is on show: its items are clicked there, from the right level. When
+        // none of the chain is on show in it (a drop-down of another title is open), a person goes to the
+        // menu bar: its title (or command) is pressed straight through the open drop-down.
+        bool found = false;
+        for (std::size_t i = 0; i < chain.size() && !found; ++i) {
+            gui([&] { found = popup_action_of(chain[i]).has_value(); });
+            if (found)
                 first = i;
-                break;
-            }
         }
+        in_popup = found;
     }
     for (std::size_t i = first; i < chain.size(); ++i) {
         Aim aim;
         bool already_open = false;
+        bool title = false;
         gui([&] {
             const ui::Control* m = chain[i];
             FormView* v = backend_->view_of(m->form());
@@ -326,6 +327,7 @@ void DesktopDriver::click_menu(const std::string& target) {
                 if (r.isEmpty())
                     throw DriverError(target + ": menu " + m->qualified_name() + " is not on the menu bar");
                 aim = aim_at_rect(mb, r, "menu " + m->qualified_name());
+                title = a->menu() != nullptr;
                 return;
             }
             auto found = popup_action_of(m);
@@ -338,6 +340,19 @@ void DesktopDriver::click_menu(const std::string& target) {
         });
         if (already_open)
             continue;
+        if (title) {
+            // A bar that is still active from a drop-down just closed opens a title's drop-down as the
+            // pointer comes over it; a press would close it again, so a person who sees it open goes on.
+            check_point(aim);
+            settle();
+            gui([&] {
+                FormView* v = backend_->view_of(chain[i]->form());
+                QAction* a = v ? v->action_of(*chain[i]) : nullptr;
+                already_open = a && a->menu() && a->menu()->isVisible();
+            });
+            if (already_open)
+                continue;
+        }
         press_and_release(aim, 1);
         settle();
     }

@@ -102,7 +102,6 @@ void DesktopDriver::file(const std::string& path, int filter_index) {
     // What the dialog must answer: the name resolved against the folder it shows, as the dialog resolves it.
     QString expected, suffix, typed_now;
     auto answered = std::make_shared<QStringList>();
-    bool folder_missing = false;
     gui([&] {
         check_running();
         if (!dialog || !edit)
@@ -112,18 +111,12 @@ void DesktopDriver::file(const std::string& path, int filter_index) {
         expected =
             QDir::cleanPath(QDir::isAbsolutePath(name) ? name : dialog->directory().absoluteFilePath(name));
         suffix = dialog->defaultSuffix();
-        folder_missing = !QFileInfo(QFileInfo(expected).path()).isDir();
         QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
                          [answered](const QStringList& files) { *answered = files; });
     });
     if (typed_now != qstr(path))
         throw DriverError("the file dialog's name box shows \"" + utf8(typed_now) + "\" after \"" + path +
                           "\" was typed");
-    // The old common dialog refuses a name in a folder that does not exist, and stays on show; this one would
-    // hand it to the program, which a user of the old one never saw.
-    if (folder_missing)
-        throw DriverError("the file dialog refuses " + path + ": there is no folder " +
-                          utf8(QFileInfo(expected).path()));
     Aim ok;
     gui([&] {
         check_running();
@@ -139,6 +132,27 @@ void DesktopDriver::file(const std::string& path, int filter_index) {
     });
     press_and_release(ok, 1);
     settle();
+    // A name in a folder that does not exist: the dialog says so over itself and stays. A person reads it and
+    // closes the message; the step fails saying what the dialog said.
+    Aim message_ok;
+    QString refusal;
+    gui([&] {
+        auto* box = dialog ? dialog->findChild<QMessageBox*>(QStringLiteral("folderMissing")) : nullptr;
+        if (!box || !box->isVisible())
+            return;
+        refusal = box->text();
+        if (QAbstractButton* b = box->button(QMessageBox::Ok))
+            message_ok = aim_at_rect(b, b->rect(), "the file dialog's message's OK button");
+    });
+    if (!refusal.isEmpty()) {
+        if (message_ok.window) {
+            press_and_release(message_ok, 1);
+            settle();
+        }
+        throw DriverError("the file dialog refuses " + path + ": there is no folder " +
+                          utf8(QFileInfo(expected).path()) + " (it says \"" +
+                          utf8(refusal.replace(QLatin1Char('\n'), QLatin1Char(' '))) + "\")");
+    }
     bool still = false;
     gui([&] { still = dialog && dialog->isVisible(); });
     if (still)

@@ -156,7 +156,7 @@ void DesktopDriver::wheel(const std::string& target, int notches, int row, int c
     Aim aim;
     gui([&] {
         check_running();
-        ui::Control& c = scrolling_target(target);
+        ui::Control& c = wheel_target(target);
         aim = aim_at_control(c, target);
     });
     if (row >= 0)

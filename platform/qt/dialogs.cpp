@@ -6,6 +6,8 @@
 #include "platform/ui/app.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -262,10 +264,37 @@ void widen_columns(QFileDialog& d) {
                                              pad);
 }
 
+// A name in a folder that does not exist is refused where it was typed: the dialog says so over itself and
+// stays on show with the name for the user to mend, as the old common dialog did. Qt's own dialog would hand it
+// to the program, which then fails to write it, or asks to overwrite the name it held before.
+class NamesInFolders : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+  protected:
+    void accept() override {
+        QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            QFileInfo chosen(files.front());
+            QString folder = QDir::toNativeSeparators(chosen.path());
+            if (!chosen.isDir() && !QFileInfo(chosen.path()).isDir()) {
+                QMessageBox box(QMessageBox::Warning, windowTitle(),
+                                QStringLiteral("%1\nフォルダーが見つかりません。フォルダー名を確かめてください。")
+                                    .arg(folder),
+                                QMessageBox::Ok, this);
+                box.setObjectName(QStringLiteral("folderMissing"));
+                box.exec();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r) {
-    QFileDialog d(dialog_parent(set));
+    NamesInFolders d(dialog_parent(set));
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     d.setProxyModel(new SuiteLocaleFiles(&d));
     widen_columns(d);

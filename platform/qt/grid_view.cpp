@@ -710,47 +710,18 @@ void GridView::keyPressEvent(QKeyEvent* e) {
         on_key(e);
     if (!attached_ || !on_move)
         return;
-    int rows = grid_.rows(), cols = grid_.cols();
-    int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
-    if (rows <= fr || cols <= fc)
-        return;
-    int r = grid_.row(), c = grid_.col();
+    static const std::pair<int, int> codes[] = {{Qt::Key_Up, 38},     {Qt::Key_Down, 40},     {Qt::Key_Left, 37},
+                                                {Qt::Key_Right, 39},  {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34},
+                                                {Qt::Key_Home, 36},   {Qt::Key_End, 35}};
+    int code = 0;
+    for (auto [qt_key, vk] : codes)
+        if (e->key() == qt_key)
+            code = vk;
     int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
-    switch (e->key()) {
-    case Qt::Key_Up:
-        --r;
-        break;
-    case Qt::Key_Down:
-        ++r;
-        break;
-    case Qt::Key_Left:
-        --c;
-        break;
-    case Qt::Key_Right:
-        ++c;
-        break;
-    case Qt::Key_Home:
-        // Ctrl+Home: the first cell; Home: the first column of the row.
-        if (e->modifiers() & Qt::ControlModifier)
-            r = fr;
-        c = fc;
-        break;
-    case Qt::Key_End:
-        if (e->modifiers() & Qt::ControlModifier)
-            r = rows - 1;
-        c = cols - 1;
-        break;
-    case Qt::Key_PageUp:
-        r -= page;
-        break;
-    case Qt::Key_PageDown:
-        r += page;
-        break;
-    default:
+    int r = 0, c = 0;
+    if (!grid_.key_move(code, e->modifiers() & Qt::ControlModifier, page, r, c))
         return;
-    }
-    r = std::clamp(r, fr, rows - 1);
-    c = std::clamp(c, fc, cols - 1);
+    int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
     // The cell is brought into view even where it is current already (scrolled away by the wheel).
     if (r != grid_.row() || c != grid_.col())
         on_move(r, c);

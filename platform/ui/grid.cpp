@@ -488,6 +488,37 @@ void Grid::user_select_to(int r, int c) {
         on_click();
 }
 
+bool Grid::key_move(int key_code, bool ctrl, int page, int& r, int& c) const {
+    int fr = fixed_rows(), fc = fixed_cols();
+    if (rows() <= fr || cols() <= fc)
+        return false;
+    r = row();
+    c = col();
+    switch (key_code) {
+    case 38: --r; break;
+    case 40: ++r; break;
+    case 37: --c; break;
+    case 39: ++c; break;
+    case 33: r -= std::max(1, page); break;
+    case 34: r += std::max(1, page); break;
+    case 36: // Home: the first column of the row; Ctrl+Home the first cell
+        if (ctrl)
+            r = fr;
+        c = fc;
+        break;
+    case 35:
+        if (ctrl)
+            r = rows() - 1;
+        c = cols() - 1;
+        break;
+    default:
+        return false;
+    }
+    r = std::clamp(r, fr, rows() - 1);
+    c = std::clamp(c, fc, cols() - 1);
+    return true;
+}
+
 void Grid::user_scroll_to(int top, int left) {
     int fr = std::min(fixed_rows_, rows_ - 1), fc = std::min(fixed_cols_, cols_ - 1);
     top = std::clamp(top, std::max(0, fr), std::max(0, rows_ - 1));

@@ -103,6 +103,11 @@ class Grid : public Control {
     // A mouse drag from the cell pressed (r0, c0) to the cell released (r1, c1), as the desktop grid reports it.
     void user_drag(int r0, int c0, int r1, int c1);
 
+    // The cell a navigation key makes current: KEY_CODE an arrow, a Page key (PAGE rows), Home or End (38, 40,
+    // 37, 39, 33, 34, 36, 35), with CTRL Home and End the first and the last cell. False for any other key, or
+    // where the grid has no cells but fixed ones.
+    bool key_move(int key_code, bool ctrl, int page, int& r, int& c) const;
+
     // A user's scroll (the wheel, a scroll bar, a cell brought into view): the first scrollable row and column on
     // show become TOP and LEFT, within what the grid can scroll to, and Scroll fires once when they moved.
     void user_scroll_to(int top, int left);
