@@ -367,6 +367,22 @@ void bring_into_view(ui::Grid& g, int r, int c) {
     g.user_scroll_to(top, left);
 }
 
+// Home and End move a grid's current cell to its first or last column (with Ctrl, to its first or last cell)
+// and bring it into view, as the desktop grid's keys do after the program's own key events.
+void home_or_end(ui::Grid& g, bool end, bool ctrl) {
+    int fr = g.fixed_rows(), fc = g.fixed_cols();
+    if (g.rows() <= fr || g.cols() <= fc)
+        return;
+    int r = ctrl ? (end ? g.rows() - 1 : fr) : std::max(g.row(), fr);
+    int c = end ? g.cols() - 1 : fc;
+    if (r != g.row() || c != g.col()) {
+        g.row(r);
+        g.col(c);
+        g.notify(ui::Prop::Selection);
+    }
+    bring_into_view(g, r, c);
+}
+
 int list_rows_on_show(const ui::Control& c) {
     return std::max(1, (c.state().height - 2 * kListBorder) / kListItem);
 }
@@ -457,7 +473,11 @@ void Driver::key(const std::string& target, const std::string& k) {
         code = std::toupper(ch);
         ascii = (shift & 2) ? (std::toupper(ch) - 'A' + 1) : ch;
     }
-    act([&c, ascii, code, shift] { c.user_key(ascii, code, shift); });
+    act([&c, ascii, code, shift] {
+        c.user_key(ascii, code, shift);
+        if (auto* g = dynamic_cast<ui::Grid*>(&c); g && (code == 36 || code == 35) && g->form().loaded())
+            home_or_end(*g, code == 35, (shift & 2) != 0);
+    });
 }
 
 
