@@ -1,7 +1,7 @@
 // The series file (surface\qmf\qmf.txt) of three stations and six elements, 1961 to 2004, sorted by element,
 // station and year, every month the statistics of the station's days in the disc's one climate: the mean
 // temperature, the precipitation, the days of 1 mm or more, the cloud amount, the global solar radiation
-// (the month's total, before 1981 in 10 cal/cm2) and the snowfall, whose year cell holds the cold season's
+// (the month's total, before 1981 in 10 cal/cm2 and without the year's) and the snowfall, whose year cell holds the cold season's
 // total (August of the year before to July). The year cells are the months' means or totals; a month marked
 // missing (rare) leaves its year short of data, a quasi-complete one its year quasi-complete. Two statistics
 // breaks in every series (break numbers 2, 1, 0), the radiation not computed before its records start, and
@@ -51,6 +51,12 @@ int monthly(int code, const climate::Stats& st, int year, int month) {
 
 using Months = std::map<int, std::array<climate::Stats, 13>>; // by year, months 1..12
 
+// The mark of a month's cell: no snowfall, missing (rare), quasi-complete (rare) or a plain value.
+int mark_of(int code, int number, int y, int m, int value) {
+    const double r = noise(number - 47000 + code, y * 13 + m, 7);
+    return code == 60 && value == 0 ? 6 : r < 0.004 ? 1 : r < 0.012 ? 5 : 8;
+}
+
 QmfLine line_of(int code, int number, int y, const Months& months) {
     QmfLine l{code, number - 47000, y, {}, {}, y < 1976 ? 2 : y < 1991 ? 1 : 0};
     const auto& mo = months.at(y);
@@ -60,14 +66,7 @@ QmfLine line_of(int code, int number, int y, const Months& months) {
         const auto k = static_cast<std::size_t>(m);
         int v = monthly(code, mo[k], y, m);
         l.value[k] = v;
-        l.rmk[k] = 8;
-        double r = noise(number - 47000 + code, y * 13 + m, 7);
-        if (code == 60 && v == 0)
-            l.rmk[k] = 6; // no snowfall
-        else if (r < 0.004)
-            l.rmk[k] = 1; // missing
-        else if (r < 0.012)
-            l.rmk[k] = 5; // quasi-complete
+        l.rmk[k] = mark_of(code, number, y, m, v);
         if (l.rmk[k] == 1) {
             l.value[k] = 0;
             worst = 4;
@@ -82,15 +81,26 @@ QmfLine line_of(int code, int number, int y, const Months& months) {
     l.value[13] = static_cast<std::int32_t>(mean ? std::lround(static_cast<double>(sum) / known) : sum);
     l.rmk[13] = worst;
     if (code == 60) {
-        // The cold season that ends in this year's July.
+        // The cold season that ends in this year's July; a month missing leaves it short of data.
         long season = 0;
+        worst = 8;
+        auto add = [&](int year, int m) {
+            const int v = monthly(60, months.at(year)[static_cast<std::size_t>(m)], year, m);
+            if (mark_of(60, number, year, m, v) == 1)
+                worst = 4;
+            else
+                season += v;
+        };
         for (int m = 8; m <= 12; ++m)
-            season += monthly(60, months.at(y - 1)[static_cast<std::size_t>(m)], y - 1, m);
+            add(y - 1, m);
         for (int m = 1; m <= 7; ++m)
-            season += monthly(60, mo[static_cast<std::size_t>(m)], y, m);
+            add(y, m);
         l.value[13] = static_cast<std::int32_t>(season);
-        l.rmk[13] = season == 0 ? 6 : 8;
+        l.rmk[13] = season == 0 && worst == 8 ? 6 : worst;
     }
+    // Before 1981 the radiation's year in 10 cal/cm2 does not fit its cell: it is not computed.
+    if (code == 38 && y < 1981)
+        l.rmk[13] = 2;
     if (code == 38 && y < 1965)
         for (int m = 1; m <= 13; ++m)
             l.rmk[static_cast<std::size_t>(m)] = 2; // not computed before the radiation records start
