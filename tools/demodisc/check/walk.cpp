@@ -1,8 +1,10 @@
 // The rules of the programs that show another program's months: seriesview's long series and the world
-// viewer's Japanese stations hold the months of the statistics files of the same station and year, and a
-// series' year cell holds its months.
+// viewer's Japanese stations hold the months of the statistics files of the same station and year, a
+// series' year cell holds its months, and the surface normals' months are the months of their daily normals.
 #include "apps/seriesview/series_file.h"
 #include "apps/world/world_files.h"
+#include "platform/text/cp932.h"
+#include "shared/normals/normals_record.h"
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 #include "tools/demodisc/check/report.h"
@@ -11,7 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +155,78 @@ void world_against_statistics(CheckReport& r) {
     });
 }
 
+// --- the surface normals --------------------------------------------------------------------------------
+
+std::vector<std::string> utf8_lines(const fs::path& p) {
+    std::vector<std::string> out;
+    std::istringstream in(platform::text::cp932_to_utf8(read_bytes(p)));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+// The elements whose monthly normal is the mean (or the total) of its month's daily normals, February's 28
+// days, and how far (stored units) rounding lets them part.
+struct DailyElement {
+    int code;
+    const char* name;
+    bool total;
+};
+constexpr DailyElement kDailyElements[] = {{600, "日最高気温", false}, {700, "日最低気温", false},
+                                           {3500, "日照時間", true},  {3800, "全天日射量", false},
+                                           {4000, "降水量", true}};
+
+void normals_months_against_days(CheckReport& r) {
+    namespace nm = shared::normals;
+    r.each_file("normal_surface/monthly", "nml_sfc_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const fs::path daily = r.root / "normal_surface" / "daily" / ("nml_sfc_d_" + m[1].str() + ".csv");
+        if (!fs::exists(daily))
+            return;
+        std::map<int, nm::NormalsRecord> months;
+        for (const auto& line : utf8_lines(path)) {
+            nm::NormalsRecord rec = nm::parse_normals_line(line, 13);
+            months[rec.element] = std::move(rec);
+        }
+        std::map<std::pair<int, int>, nm::NormalsRecord> days;
+        for (const auto& line : utf8_lines(daily)) {
+            nm::NormalsRecord rec = nm::parse_daily_normals_line(line);
+            days[{rec.element, rec.month}] = std::move(rec);
+        }
+        for (const DailyElement& el : kDailyElements) {
+            const auto mo = months.find(el.code);
+            if (mo == months.end())
+                continue;
+            for (int month = 1; month <= 12; ++month) {
+                const auto d = days.find({el.code, month});
+                std::int32_t normal = 0;
+                if (d == days.end() || !nm::cell_value(mo->second.cells[static_cast<std::size_t>(month - 1)], normal))
+                    continue;
+                const int n = month == 2 ? 28 : climate::days_in(2001, month);
+                double sum = 0;
+                int known = 0;
+                for (int k = 0; k < n && k < static_cast<int>(d->second.cells.size()); ++k) {
+                    std::int32_t v = 0;
+                    const auto& cell = d->second.cells[static_cast<std::size_t>(k)];
+                    if (cell.flag == nm::NormalsFlag::present && nm::cell_value(cell, v))
+                        sum += v, ++known;
+                }
+                if (known < n)
+                    continue; // a day missing: its month is not recomputed
+                const double want = el.total ? sum : sum / n;
+                const double room = el.total ? 1 + 0.01 * std::fabs(want) + 0.5 * n : 1.5;
+                if (std::fabs(normal - want) > room)
+                    r.breach(path, std::string(el.name) + " month " + std::to_string(month) + ": " +
+                                       tenth(normal) + " where its daily normals give " +
+                                       tenth(std::lround(want)));
+            }
+        }
+    });
+}
+
+CHECK_RULE("walk: the surface normals' months against their daily normals", normals_months_against_days);
 CHECK_RULE("walk: seriesview's series against the statistics files", series_against_statistics);
 CHECK_RULE("walk: world's Japanese stations against the statistics files", world_against_statistics);
 
