@@ -157,17 +157,6 @@ void world_against_statistics(CheckReport& r) {
 
 // --- the surface normals --------------------------------------------------------------------------------
 
-std::vector<std::string> utf8_lines(const fs::path& p) {
-    std::vector<std::string> out;
-    std::istringstream in(platform::text::cp932_to_utf8(read_bytes(p)));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        out.push_back(line);
-    }
-    return out;
-}
-
 // The elements whose monthly normal is the mean (or the total) of its month's daily normals, February's 28
 // days, and how far (stored units) rounding lets them part.
 struct DailyElement {
