@@ -34,17 +34,6 @@ std::string tenths(long v) {
     return (v < 0 ? "-" : "") + whole + "." + s.back();
 }
 
-std::vector<std::string> utf8_lines(const fs::path& p) {
-    std::vector<std::string> out;
-    std::istringstream in(platform::text::cp932_to_utf8(read_bytes(p)));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        out.push_back(line);
-    }
-    return out;
-}
-
 // A normals record's cells as numbers; LONG_MIN for a cell of no value. Nothing unless it is one of the
 // temperature elements (mean, mean maximum, mean minimum).
 std::optional<std::vector<long>> temperature_cells(const nm::NormalsRecord& rec) {

@@ -1,5 +1,7 @@
 #include "tools/demodisc/check/report.h"
 
+#include "platform/text/cp932.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -62,6 +64,17 @@ void run_registered_rules(CheckReport& r) {
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [name, rule] : sorted)
         rule(r);
+}
+
+std::vector<std::string> utf8_lines(const fs::path& p) {
+    std::vector<std::string> out;
+    std::istringstream in(platform::text::cp932_to_utf8(read_bytes(p)));
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        out.push_back(line);
+    }
+    return out;
 }
 
 } // namespace demodisc

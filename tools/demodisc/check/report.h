@@ -7,6 +7,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace demodisc {
 
@@ -29,6 +30,8 @@ struct CheckReport {
 };
 
 std::string read_bytes(const std::filesystem::path& p);
+// A file in code page 932 as lines of UTF-8, without their line ends.
+std::vector<std::string> utf8_lines(const std::filesystem::path& p);
 
 using CheckRule = void (*)(CheckReport&);
 

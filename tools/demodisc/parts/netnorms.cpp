@@ -264,9 +264,14 @@ void write_station(const demodisc::Disc& disc, const Place& p) {
         if (p.kind == 1 && boundary)
             for (int k : {6, 7, 8})
                 f.cells[static_cast<std::size_t>(k)] = fx::not_applicable();
-        // One missing value on the disc: Tokyo's sunshine of December.
-        if (p.number == 44132 && e.code == 3500)
-            f.cells[11] = fx::missing();
+        // One missing value on the disc: Tokyo's sunshine of December, and with it the year's and the three
+        // 3-month periods' that hold December.
+        if (p.number == 44132 && e.code == 3500) {
+            for (std::size_t k : {11, 12})
+                f.cells[k] = fx::missing();
+            for (std::size_t k : {0, 1, 11})
+                g.cells[k] = fx::missing();
+        }
         m.push_back(fx::normals_line(f));
         q.push_back(fx::normals_line(g));
     }

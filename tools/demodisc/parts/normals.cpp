@@ -89,16 +89,22 @@ constexpr int kNormalsFirst = 1971, kNormalsLast = 2000;
 // 30 September) and the years that had them; the mean first snow cap of each watched mountain (days after 31
 // August) over the years it was seen.
 struct Phenomena {
-    std::array<std::array<double, 13>, 18> days{}; // by kind, then month (1..12)
+    std::array<std::array<double, 13>, 24> days{}; // by kind, then month (1..12)
     std::array<double, 6> dates{};                  // first snow, last snow, first frost, last frost, ...
     std::array<int, 3> seasons_seen{};
     std::vector<double> caps;
     std::vector<int> caps_seen; // the years each cap was seen
+    // The means of the days by element and month (1..12): the mean highest and lowest, humidity, cloud and
+    // radiation, and the sunshine of a day; and the hours of each wind direction (1..16) by month.
+    std::array<std::array<double, 13>, 7> means{};
+    std::array<std::array<double, 17>, 13> directions{};
 };
 enum Kind {
     fog, thunder, no_sun, snowing, wind10, wind15, wind20, wind30, clear, overcast,
-    rain_0, rain_05, rain_1, rain_10, rain_30, rain_50, rain_70, rain_100
+    rain_0, rain_05, rain_1, rain_10, rain_30, rain_50, rain_70, rain_100,
+    max_below_0, max_25, max_30, max_35, min_below_0, min_25
 };
+enum Mean { high_mean, low_mean, humidity_mean, cloud_mean, radiation_mean, sunshine_mean, rain_mean };
 
 Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<const Mountain*>& mountains) {
     namespace snow = demodisc::snow;
@@ -131,6 +137,23 @@ Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<co
             m[rain_50][k] += w * (d.precipitation >= 50);
             m[rain_70][k] += w * (d.precipitation >= 70);
             m[rain_100][k] += w * (d.precipitation >= 100);
+            m[max_below_0][k] += w * (d.max_temperature < 0);
+            m[max_25][k] += w * (d.max_temperature >= 25);
+            m[max_30][k] += w * (d.max_temperature >= 30);
+            m[max_35][k] += w * (d.max_temperature >= 35);
+            m[min_below_0][k] += w * (d.min_temperature < 0);
+            m[min_25][k] += w * (d.min_temperature >= 25);
+            const double per_day = w / demodisc::climate::days_in(y, d.month);
+            auto& e = out.means;
+            e[high_mean][k] += per_day * d.max_temperature;
+            e[low_mean][k] += per_day * d.min_temperature;
+            e[humidity_mean][k] += per_day * d.mean_humidity;
+            e[cloud_mean][k] += per_day * d.cloud;
+            e[radiation_mean][k] += per_day * d.radiation;
+            e[sunshine_mean][k] += per_day * d.sunshine;
+            e[rain_mean][k] += per_day * d.precipitation;
+            for (const auto& h : d.hours)
+                out.directions[k][static_cast<std::size_t>(h.direction)] += 1;
         }
         const auto season = snow::first_last(before, year);
         for (std::size_t e = 0; e < 3; ++e) {
@@ -307,6 +330,29 @@ std::vector<double> days_over(const std::vector<double>& mean, double threshold,
 
 constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// A yearly curve through twelve monthly means (month m's middle at t = m): their mean and first three
+// harmonics, so that the normal of a day runs smoothly from one month into the next.
+struct Smooth {
+    std::array<double, 4> a{}, b{};
+    explicit Smooth(const std::array<double, 13>& monthly) {
+        for (int m = 1; m <= 12; ++m) {
+            const double v = monthly[static_cast<std::size_t>(m)];
+            a[0] += v / 12;
+            for (std::size_t k = 1; k <= 3; ++k) {
+                a[k] += v * std::cos(2 * kPi * static_cast<double>(k) * m / 12) / 6;
+                b[k] += v * std::sin(2 * kPi * static_cast<double>(k) * m / 12) / 6;
+            }
+        }
+    }
+    double operator()(double t) const {
+        double v = a[0];
+        for (std::size_t k = 1; k <= 3; ++k)
+            v += a[k] * std::cos(2 * kPi * static_cast<double>(k) * t / 12) +
+                 b[k] * std::sin(2 * kPi * static_cast<double>(k) * t / 12);
+        return v;
+    }
+};
+
 // The yearly curves of the monthly files, followed through the days: a month's normal is the curve at
 // mid-month, a day's the curve at that day (amounts a month's share of the day), so that 10-day, pentad and
 // daily normals agree with the monthly ones.
@@ -317,7 +363,10 @@ struct Daily {
     std::array<std::array<double, 32>, 13> day{};
 };
 
-Daily daily_of(const Climate& c, int code) {
+Daily daily_of(const Climate& c, const Phenomena& ph, int code) {
+    auto of = [&](Mean e) { return Smooth(ph.means[static_cast<std::size_t>(e)]); };
+    const Smooth high = of(high_mean), low = of(low_mean), humid = of(humidity_mean), cloud = of(cloud_mean),
+                 sun = of(sunshine_mean), radiation = of(radiation_mean), rain = of(rain_mean);
     Daily out;
     out.sum = code == 4000 || code == 3500 || code == 6000;
     out.peak = code == 6200;
@@ -334,17 +383,17 @@ Daily daily_of(const Climate& c, int code) {
                 v = sea_level(t);
                 break;
             case 500: v = temp; break;
-            case 600: v = temp + 4.5; break;
-            case 700: v = temp - 4.5; break;
-            case 2000: v = c.humidity + 8 * std::sin(2 * kPi * (t - 4) / 12); break;
+            case 600: v = high(t); break;
+            case 700: v = low(t); break;
+            case 2000: v = humid(t); break;
             case 2600:
                 v = wind_speed(c, t);
                 break;
-            case 3000: v = 6.5 + 1.5 * std::sin(2 * kPi * (t - 3) / 12); break;
-            case 3500: v = (160 + 40 * std::sin(2 * kPi * (t - 2) / 12)) / days; break;
-            case 3800: v = 13 + 7 * std::sin(2 * kPi * (t - 2.5) / 12); break;
+            case 3000: v = cloud(t); break;
+            case 3500: v = std::max(0.0, sun(t)); break;
+            case 3800: v = radiation(t); break;
             case 4000:
-                v = demodisc::rain::month_total(c.regime, c.rain, m) / days;
+                v = std::max(0.0, rain(t));
                 break;
             case 6000: v = c.snow > 0 ? cold * 40 / days : 0; break;
             case 6200: v = c.snow > 0 ? std::min(c.snow, cold * 25) : 0; break;
@@ -370,7 +419,7 @@ int stored(const Daily& s, double v) {
 }
 
 // The station's 10-day, pentad and daily files.
-void write_sub_monthly(const demodisc::Disc& disc, const Climate& c) {
+void write_sub_monthly(const demodisc::Disc& disc, const Climate& c, const Phenomena& ph) {
     const bool snowy = c.snow > 0;
     auto snow_code = [](int code) { return code == 6000 || code == 6200; };
     auto line_of = [&](const char* kind, int code, const std::vector<int>& values) {
@@ -385,7 +434,7 @@ void write_sub_monthly(const demodisc::Disc& disc, const Climate& c) {
     for (int code : {100, 500, 600, 700, 2000, 2600, 3000, 3500, 3800, 4000, 6000, 6200}) {
         if (code == 3800 && c.index % 5 == 0)
             continue; // no radiation at this station, as in its monthly file
-        Daily s = daily_of(c, code);
+        Daily s = daily_of(c, ph, code);
         std::vector<double> dekads;
         for (int m = 1; m <= 12; ++m)
             for (int k = 0; k < 3; ++k)
@@ -412,7 +461,7 @@ void write_sub_monthly(const demodisc::Disc& disc, const Climate& c) {
     // Pentads from the 1st of each month, February's 26-29 in a 73rd cell.
     Lines pentad{"14", c, {}};
     for (int code : {500, 600, 700, 3500, 3800, 4000}) {
-        Daily s = daily_of(c, code);
+        Daily s = daily_of(c, ph, code);
         std::vector<int> values;
         for (int m = 1; m <= 12; ++m)
             for (int k = 0; k < 6; ++k)
@@ -423,7 +472,7 @@ void write_sub_monthly(const demodisc::Disc& disc, const Climate& c) {
     // Daily: eight elements a month, each line as long as its month.
     Lines daily{"15", c, {}};
     for (int code : {500, 600, 700, 3500, 3800, 4000, 6000, 6200}) {
-        Daily s = daily_of(c, code);
+        Daily s = daily_of(c, ph, code);
         for (int m = 1; m <= 12; ++m) {
             std::vector<int> values;
             for (int d = 1; d <= kMonthDays[m]; ++d)
@@ -449,22 +498,33 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
             v.push_back(ph.days[static_cast<std::size_t>(k)][static_cast<std::size_t>(m)]);
         return with_year(v, true);
     };
-    write_sub_monthly(disc, c);
+    write_sub_monthly(disc, c, ph);
     std::vector<double> temp, high, low, rain, sun, humid, snowfall, snowdepth, cloud, vapour, radiation;
+    // The daily normals' curves at mid-month, the sunshine's a month of its days.
+    const Daily day_high = daily_of(c, ph, 600), day_low = daily_of(c, ph, 700), day_humid = daily_of(c, ph, 2000),
+                day_cloud = daily_of(c, ph, 3000), day_sun = daily_of(c, ph, 3500),
+                day_radiation = daily_of(c, ph, 3800), day_rain = daily_of(c, ph, 4000);
+    auto month_of = [](const Daily& d, int m) {
+        double sum = 0;
+        const int n = m == 2 ? 28 : kMonthDays[m];
+        for (int k = 1; k <= n; ++k)
+            sum += d.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
+        return d.sum ? sum : sum / n;
+    };
     for (int m = 1; m <= 12; ++m) {
         double t = month_curve(c.mean, c.amplitude, m);
         temp.push_back(t);
-        high.push_back(t + 4.5);
-        low.push_back(t - 4.5);
-        rain.push_back(demodisc::rain::month_total(c.regime, c.rain, m));
-        sun.push_back(160 + 40 * std::sin(2 * kPi * (m - 2) / 12));
-        humid.push_back(c.humidity + 8 * std::sin(2 * kPi * (m - 4) / 12));
+        high.push_back(std::max(t + 0.5, month_of(day_high, m)));
+        low.push_back(std::min(t - 0.5, month_of(day_low, m)));
+        rain.push_back(month_of(day_rain, m));
+        sun.push_back(month_of(day_sun, m));
+        humid.push_back(month_of(day_humid, m));
         double cold = std::max(0.0, -t + 2);
         snowfall.push_back(c.snow > 0 ? std::round(cold * 40) : 0);
         snowdepth.push_back(c.snow > 0 ? std::round(std::min(c.snow, cold * 25)) : 0);
-        cloud.push_back(6.5 + 1.5 * std::sin(2 * kPi * (m - 3) / 12));
+        cloud.push_back(month_of(day_cloud, m));
         vapour.push_back(6.1 * std::exp(17.3 * t / (t + 237)) * humid.back() / 100);
-        radiation.push_back(13 + 7 * std::sin(2 * kPi * (m - 2.5) / 12));
+        radiation.push_back(month_of(day_radiation, m));
     }
     Lines monthly{"11", c, {}}, seasonal3{"10", c, {}};
     std::vector<double> sea, station, speeds;
@@ -478,12 +538,12 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     monthly.with_classes(500, with_year(temp, false), 0.6, false);
     monthly.add(600, with_year(high, false));
     monthly.add(700, with_year(low, false));
-    monthly.add(1000, days_over(high, 0, 3, true));
-    monthly.add(1100, days_over(high, 25, 3, false));
-    monthly.add(1200, days_over(high, 30, 2.5, false));
-    monthly.add(1300, days_over(high, 35, 2, false));
-    monthly.add(1500, days_over(low, 0, 3, true));
-    monthly.add(1600, days_over(low, 25, 2, false));
+    monthly.add(1000, counted(max_below_0));
+    monthly.add(1100, counted(max_25));
+    monthly.add(1200, counted(max_30));
+    monthly.add(1300, counted(max_35));
+    monthly.add(1500, counted(min_below_0));
+    monthly.add(1600, counted(min_25));
     monthly.add(2000, with_year(humid, false), true);
     monthly.add(2100, with_year(vapour, false));
     monthly.add(2200, counted(wind10));
@@ -494,9 +554,23 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     monthly.add(2600, speed);
     if (c.index % 9 == 0)
         monthly.lines.back().cells[2] = fx::missing(); // a month the record does not cover
+    // The prevailing direction of each month's hours and the year's, with its share of the hours (%).
     std::vector<int> wind;
-    for (int m = 1; m <= 13; ++m)
-        wind.push_back((16 + (m * 7 + c.index) % 12) * 100 + c.wind);
+    std::array<double, 17> year_hours{};
+    for (int m = 1; m <= 13; ++m) {
+        const auto& hours = m <= 12 ? ph.directions[static_cast<std::size_t>(m)] : year_hours;
+        double all = 0;
+        int mode = 1;
+        for (std::size_t k = 0; k <= 16; ++k) {
+            all += hours[k];
+            if (m <= 12)
+                year_hours[k] += hours[k];
+            if (k >= 1 && hours[k] > hours[static_cast<std::size_t>(mode)])
+                mode = static_cast<int>(k);
+        }
+        const int share = all > 0 ? static_cast<int>(std::lround(100 * hours[static_cast<std::size_t>(mode)] / all)) : 0;
+        wind.push_back(share * 100 + mode);
+    }
     monthly.lines.push_back(fx::normals_values("11", c.number, 2700, wind));
     monthly.add(3000, with_year(cloud, false));
     monthly.add(3300, counted(clear));

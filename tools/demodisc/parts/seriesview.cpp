@@ -1,16 +1,28 @@
 // The series file (surface\qmf\qmf.txt) of three stations and six elements, 1961 to 2004, sorted by element,
-// station and year: a mean temperature, a precipitation total, a day count, a cloud amount, the global solar
-// radiation and the cold-season snowfall. Two statistics breaks in every series (break numbers 2, 1, 0), the
-// remark codes 1, 2, 4, 5 and 6 here and there, and a year missing inside one series.
+// station and year, every month the statistics of the station's days in the disc's one climate: the mean
+// temperature, the precipitation, the days of 1 mm or more, the cloud amount, the global solar radiation
+// (the month's total, before 1981 in 10 cal/cm2 and without the year's) and the snowfall, whose year cell holds the cold season's
+// total (August of the year before to July). The year cells are the months' means or totals; a month marked
+// missing (rare) leaves its year short of data, a quasi-complete one its year quasi-complete. Two statistics
+// breaks in every series (break numbers 2, 1, 0), the radiation not computed before its records start, and
+// a year missing inside one series.
 #include "apps/seriesview/fixtures/qmf_writer.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <cmath>
 #include <cstdint>
+#include <map>
 
 namespace {
 
 using seriesview::fixtures::QmfLine;
+namespace climate = demodisc::climate;
+using E = shared::s10dm::Element;
+
+constexpr int kFirst = 1961, kLast = 2004;
+constexpr int kStations[] = {47412, 47662, 47936};
+constexpr int kCodes[] = {5, 10, 25, 30, 38, 60};
 
 double noise(long a, long b, long c) {
     std::uint32_t h = static_cast<std::uint32_t>(a * 73856093L ^ b * 19349663L ^ c * 83492791L);
@@ -20,68 +32,100 @@ double noise(long a, long b, long c) {
     return (h % 10000) / 10000.0;
 }
 
-struct Station {
-    int stn;
-    double mean, rain, snow; // annual mean temperature, yearly precipitation, snowfall
-};
-constexpr Station kStations[] = {{412, 8.9, 1100, 590}, {662, 15.9, 1530, 12}, {936, 23.1, 2040, 0}};
-
-// The stored value of month m (1 to 12) of an element.
-int monthly(int code, const Station& st, int y, int m) {
-    const double pi = 3.14159265358979;
-    double season = -std::cos((m - 1.5) * pi / 6); // -1 in January, 1 in July
-    double n = noise(st.stn * 100 + code, y, m) - 0.5;
+// The stored value of an element in a month of the station's statistics.
+int monthly(int code, const climate::Stats& st, int year, int month) {
     switch (code) {
-    case 5: return static_cast<int>(std::lround((st.mean + 11 * season + 0.02 * (y - 1961) + 1.6 * n) * 10));
-    case 10: return static_cast<int>(std::lround(st.rain / 12 * (1 + 0.5 * season + 1.2 * n) * 10));
-    case 25: return static_cast<int>(std::lround(8 + 3 * season + 6 * n));
-    case 30: return static_cast<int>(std::lround((6.5 + season + 3 * n) * 10));
-    case 38: return static_cast<int>(std::lround((12 + 6 * season + 4 * n) * 10));
-    case 60: return season > 0.3 ? 0 : static_cast<int>(std::lround(st.snow / 6 * (0.4 - season) * (1 + n)));
+    case 5: return st.get(E::temp_mean);
+    case 10: return st.get(E::precip_total);
+    case 25: return st.get(E::precip_days_1);
+    case 30: return st.get(E::cloud_mean);
+    case 38: {
+        // The month's total from its daily mean (tenths of MJ/m2); the older unit is 10 cal/cm2.
+        double mj = st.get(E::solar_radiation) / 10.0 * climate::days_in(year, month);
+        return static_cast<int>(std::lround((year < 1981 ? mj / 0.41868 : mj) * 10));
+    }
+    case 60: return st.get(E::snowfall_total);
     default: return 0;
     }
 }
 
-std::vector<QmfLine> series(int code, const Station& st) {
-    std::vector<QmfLine> out;
-    for (int y = 1961; y <= 2004; ++y) {
-        if (code == 10 && st.stn == 662 && y == 1983)
-            continue; // a year missing inside the series
-        QmfLine l{code, st.stn, y, {}, {}, y < 1976 ? 2 : y < 1991 ? 1 : 0};
-        long sum = 0;
-        for (int m = 1; m <= 12; ++m) {
-            int v = std::max(code == 5 ? -999 : 0, monthly(code, st, y, m));
-            l.value[static_cast<std::size_t>(m)] = v;
-            l.rmk[static_cast<std::size_t>(m)] = 8;
-            sum += v;
-            double r = noise(st.stn + code, y * 13 + m, 7);
-            if (r < 0.01)
-                l.rmk[static_cast<std::size_t>(m)] = 1; // missing
-            else if (r < 0.03)
-                l.rmk[static_cast<std::size_t>(m)] = 5; // quasi-complete
-            else if (r < 0.04)
-                l.rmk[static_cast<std::size_t>(m)] = 4; // insufficient data
-            if (code == 60 && v == 0)
-                l.rmk[static_cast<std::size_t>(m)] = 6; // no snowfall
+using Months = std::map<int, std::array<climate::Stats, 13>>; // by year, months 1..12
+
+// The mark of a month's cell: no snowfall, missing (rare), quasi-complete (rare) or a plain value.
+int mark_of(int code, int number, int y, int m, int value) {
+    const double r = noise(number - 47000 + code, y * 13 + m, 7);
+    return code == 60 && value == 0 ? 6 : r < 0.004 ? 1 : r < 0.012 ? 5 : 8;
+}
+
+QmfLine line_of(int code, int number, int y, const Months& months) {
+    QmfLine l{code, number - 47000, y, {}, {}, y < 1976 ? 2 : y < 1991 ? 1 : 0};
+    const auto& mo = months.at(y);
+    long sum = 0;
+    int known = 0, worst = 8;
+    for (int m = 1; m <= 12; ++m) {
+        const auto k = static_cast<std::size_t>(m);
+        int v = monthly(code, mo[k], y, m);
+        l.value[k] = v;
+        l.rmk[k] = mark_of(code, number, y, m, v);
+        if (l.rmk[k] == 1) {
+            l.value[k] = 0;
+            worst = 4;
+            continue;
         }
-        bool mean = code == 5 || code == 30;
-        l.value[13] = static_cast<std::int32_t>(mean ? std::lround(sum / 12.0) : sum);
-        l.rmk[13] = 8;
-        if (code == 38 && y < 1965)
-            for (int m = 1; m <= 13; ++m)
-                l.rmk[static_cast<std::size_t>(m)] = 2; // not computed before the radiation records start
-        out.push_back(l);
+        if (l.rmk[k] == 5 && worst == 8)
+            worst = 5;
+        sum += v;
+        ++known;
     }
-    return out;
+    const bool mean = code == 5 || code == 30;
+    l.value[13] = static_cast<std::int32_t>(mean ? std::lround(static_cast<double>(sum) / known) : sum);
+    l.rmk[13] = worst;
+    if (code == 60) {
+        // The cold season that ends in this year's July; a month missing leaves it short of data.
+        long season = 0;
+        worst = 8;
+        auto add = [&](int year, int m) {
+            const int v = monthly(60, months.at(year)[static_cast<std::size_t>(m)], year, m);
+            if (mark_of(60, number, year, m, v) == 1)
+                worst = 4;
+            else
+                season += v;
+        };
+        for (int m = 8; m <= 12; ++m)
+            add(y - 1, m);
+        for (int m = 1; m <= 7; ++m)
+            add(y, m);
+        l.value[13] = static_cast<std::int32_t>(season);
+        l.rmk[13] = season == 0 && worst == 8 ? 6 : worst;
+    }
+    // Before 1981 the radiation's year in 10 cal/cm2 does not fit its cell: it is not computed.
+    if (code == 38 && y < 1981)
+        l.rmk[13] = 2;
+    if (code == 38 && y < 1965)
+        for (int m = 1; m <= 13; ++m)
+            l.rmk[static_cast<std::size_t>(m)] = 2; // not computed before the radiation records start
+    return l;
 }
 
 void write_disc(const demodisc::Disc& disc) {
-    std::vector<QmfLine> lines;
-    for (int code : {5, 10, 25, 30, 38, 60})
-        for (const Station& st : kStations) {
-            auto s = series(code, st);
-            lines.insert(lines.end(), s.begin(), s.end());
+    std::map<int, Months> by_station;
+    for (int number : kStations) {
+        const climate::Station& s = *climate::station(number);
+        Months& months = by_station[number];
+        for (int y = kFirst - 1; y <= kLast; ++y) {
+            const climate::Year days = climate::year_made(s, y);
+            for (int m = 1; m <= 12; ++m)
+                months[y][static_cast<std::size_t>(m)] = climate::statistics(s, days, m, 4);
         }
+    }
+    std::vector<QmfLine> lines;
+    for (int code : kCodes)
+        for (int number : kStations)
+            for (int y = kFirst; y <= kLast; ++y) {
+                if (code == 10 && number == 47662 && y == 1983)
+                    continue; // a year missing inside the series
+                lines.push_back(line_of(code, number, y, by_station[number]));
+            }
     disc.write("surface/qmf/qmf.txt", seriesview::fixtures::qmf_file(lines));
 }
 

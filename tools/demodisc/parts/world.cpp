@@ -7,6 +7,7 @@
 #include "apps/world/daily_logic.h"
 #include "apps/world/fixtures/world_writer.h"
 #include "apps/world/world_files.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
@@ -303,6 +304,34 @@ std::vector<Day> days_of(const Station& s, int year, int month) {
         day.thunder = wet && mean > 18 && rnd.uniform() < 0.3;
         day.fog = !wet && h > 85 && range < 8 && rnd.uniform() < 0.5;
         day.sand = dusty && !wet && day.wind_max >= 10 && rnd.uniform() < 0.4;
+    }
+    // A station of the disc's own climate takes its days from there, so that its month here is the month the
+    // surface programs show.
+    if (const auto* js = demodisc::climate::station(s.no)) {
+        const auto month_days = demodisc::climate::year_of(*js, year).period(month, 4);
+        int last_dir = days.empty() ? 36 : days[0].direction;
+        for (int d = 1; d <= n; ++d) {
+            const auto& c = month_days[static_cast<std::size_t>(d - 1)];
+            Day& day = days[static_cast<std::size_t>(d - 1)];
+            day.t = tenths(c.mean_temperature);
+            day.tmax = tenths(c.max_temperature);
+            day.tmin = tenths(c.min_temperature);
+            day.sea = c.mean_sea_pressure;
+            day.rh = std::lround(c.mean_humidity);
+            day.wet = c.precipitation >= 0.5;
+            day.rain = std::lround(c.precipitation);
+            day.wind = std::lround(c.mean_wind);
+            day.wind_max = std::max(day.wind, std::lround(c.max_wind));
+            if (c.max_wind_direction > 0)
+                last_dir = static_cast<int>(std::lround(c.max_wind_direction * 2.25)); // 16 points to 36
+            day.direction = last_dir;
+            day.cloud = std::lround(c.cloud * 10);
+            day.snow = c.snowfall > 0;
+            day.rain_flag = day.wet && c.max_temperature > 1;
+            day.thunder = c.thunder;
+            day.fog = c.fog;
+            day.sand = false;
+        }
     }
     // What the disc holds: New York's maxima of January 1998 were lost, Tokyo's humidity of July 2004 too,
     // a few humidities elsewhere, a few amounts of rain failed their check; London filed nothing on the 10th

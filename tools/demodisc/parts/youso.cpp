@@ -135,7 +135,8 @@ std::string month_register(const climate::Station& st, int year, int month) {
         day.daily(27, d.max_gust_direction, 8);
         day.daily(28, hhmm(d.max_wind_hour), 8);
         day.daily(29, q_of(d.sunshine, 0.1), d.sunshine > 0 ? 8 : 6);
-        day.daily(30, q_of(d.radiation, 0.1), 8);
+        // The day's radiation from reference hours is a reference value too.
+        day.daily(30, q_of(d.radiation, 0.1), d.day <= 2 && d.radiation > 0 ? 4 : 8);
         day.daily(31, q_of(d.cloud, 0.1), 8);
         if (d.precipitation > 0) {
             day.daily(32, q_of(d.precipitation, 0.5), 8);
