@@ -62,14 +62,6 @@ int period_days(int year, int month, int period) {
     return period == 4 ? days_in(year, month) : period < 3 ? 10 : days_in(year, month) - 20;
 }
 
-// A stored tenth as the tables show it: 99.9, -0.5.
-std::string tenth(int v) {
-    std::string s = std::to_string(v < 0 ? -v : v);
-    if (s.size() < 2)
-        s.insert(0, "0");
-    return (v < 0 ? "-" : "") + s.substr(0, s.size() - 1) + "." + s.substr(s.size() - 1);
-}
-
 // The days of a station's month as the daily files keep them: whole numbers of the files' steps.
 struct DayValues {
     int day = 0;
@@ -127,7 +119,7 @@ struct Checker : CheckReport {
                         if (t.r != 1 && (t.q > v.max_t || t.q < v.min_t))
                             breach(path, "day " + std::to_string(v.day) + " hour " + std::to_string(h) +
                                              ": " + std::to_string(t.q) + " lies outside the day's minimum " +
-                                             tenth(v.min_t) + " and maximum " + tenth(v.max_t));
+                                             tenths(v.min_t) + " and maximum " + tenths(v.max_t));
                     }
                 }
                 auto& kept = days[index][year][month];
@@ -182,12 +174,12 @@ struct Checker : CheckReport {
         if (v(E::precip_days_1) * 10 > v(E::precip_total) || v(E::precip_days_10) * 100 > v(E::precip_total))
             breach(file, where + "days of 1 mm " + std::to_string(v(E::precip_days_1)) + " and of 10 mm " +
                              std::to_string(v(E::precip_days_10)) + " against a total of " +
-                             tenth(v(E::precip_total)) + " mm");
+                             tenths(v(E::precip_total)) + " mm");
         if (v(E::precip_total) >= 10 && v(E::precip_days_0_5) == 0)
-            breach(file, where + "a total of " + tenth(v(E::precip_total)) + " mm on no day");
+            breach(file, where + "a total of " + tenths(v(E::precip_total)) + " mm on no day");
         if (v(E::snowfall_total) > 0 && v(E::temp_lowest) > 30)
             breach(file, where + std::to_string(v(E::snowfall_total)) +
-                             " cm of snowfall while it never fell below " + tenth(v(E::temp_lowest)) +
+                             " cm of snowfall while it never fell below " + tenths(v(E::temp_lowest)) +
                              " degrees");
         for (E day :
              {E::temp_highest_day, E::temp_lowest_day, E::humidity_min_day, E::wind_max_day, E::gust_max_day,
@@ -230,16 +222,16 @@ struct Checker : CheckReport {
             return -99999;
         };
         if (v(E::temp_highest) != hi || at_day(v(E::temp_highest_day), &DayValues::max_t) != hi)
-            breach(file, where + "highest temperature " + tenth(v(E::temp_highest)) + " on day " +
-                             std::to_string(v(E::temp_highest_day)) + ", the days' highest " + tenth(hi) +
+            breach(file, where + "highest temperature " + tenths(v(E::temp_highest)) + " on day " +
+                             std::to_string(v(E::temp_highest_day)) + ", the days' highest " + tenths(hi) +
                              " on day " + std::to_string(hi_day));
         if (v(E::temp_lowest) != lo || at_day(v(E::temp_lowest_day), &DayValues::min_t) != lo)
-            breach(file, where + "lowest temperature " + tenth(v(E::temp_lowest)) + " on day " +
-                             std::to_string(v(E::temp_lowest_day)) + ", the days' lowest " + tenth(lo) +
+            breach(file, where + "lowest temperature " + tenths(v(E::temp_lowest)) + " on day " +
+                             std::to_string(v(E::temp_lowest_day)) + ", the days' lowest " + tenths(lo) +
                              " on day " + std::to_string(lo_day));
         if (v(E::precip_total) != sum)
-            breach(file, where + "precipitation total " + tenth(v(E::precip_total)) + " mm, the days' " +
-                             tenth(sum) + " mm");
+            breach(file, where + "precipitation total " + tenths(v(E::precip_total)) + " mm, the days' " +
+                             tenths(sum) + " mm");
         if (v(E::precip_days_1) != wet)
             breach(file, where + std::to_string(v(E::precip_days_1)) +
                              " days of 1 mm or more, the days have " + std::to_string(wet));
@@ -268,9 +260,9 @@ struct Checker : CheckReport {
                     if (sum != r.data.at(E::precip_total, month, 4).raw ||
                         hi != r.data.at(E::temp_highest, month, 4).raw)
                         breach(path, "month " + std::to_string(month) + ": the month's total " +
-                                         tenth(r.data.at(E::precip_total, month, 4).raw) + " mm or highest " +
-                                         tenth(r.data.at(E::temp_highest, month, 4).raw) +
-                                         " is not its 10-day periods' (" + tenth(sum) + " mm, " + tenth(hi) +
+                                         tenths(r.data.at(E::precip_total, month, 4).raw) + " mm or highest " +
+                                         tenths(r.data.at(E::temp_highest, month, 4).raw) +
+                                         " is not its 10-day periods' (" + tenths(sum) + " mm, " + tenths(hi) +
                                          ")");
                 }
                 // The year's file of the same station.
@@ -286,13 +278,13 @@ struct Checker : CheckReport {
                             hi = r.data.at(E::temp_highest, month, 4).raw, hi_month = month;
                     }
                     if (sa.at(E::temp_highest).raw != hi || sa.at(E::temp_highest_day).raw / 100 != hi_month)
-                        breach(annual, "the year's highest " + tenth(sa.at(E::temp_highest).raw) + " dated " +
+                        breach(annual, "the year's highest " + tenths(sa.at(E::temp_highest).raw) + " dated " +
                                            std::to_string(sa.at(E::temp_highest_day).raw) +
-                                           ", the months' highest " + tenth(hi) + " in month " +
+                                           ", the months' highest " + tenths(hi) + " in month " +
                                            std::to_string(hi_month));
                     if (sa.at(E::precip_total).raw != total)
-                        breach(annual, "the year's precipitation " + tenth(sa.at(E::precip_total).raw) +
-                                           " mm, the months' " + tenth(total) + " mm");
+                        breach(annual, "the year's precipitation " + tenths(sa.at(E::precip_total).raw) +
+                                           " mm, the months' " + tenths(total) + " mm");
                 }
             });
     }
@@ -450,22 +442,22 @@ struct Checker : CheckReport {
                 }
             }
             if (highest != LONG_MIN && highest_mean != LONG_MIN && highest_mean > highest)
-                breach(path, "a daily mean of " + tenth(static_cast<int>(highest_mean)) +
-                                 " above the maximum " + tenth(static_cast<int>(highest)));
+                breach(path, "a daily mean of " + tenths(static_cast<int>(highest_mean)) +
+                                 " above the maximum " + tenths(static_cast<int>(highest)));
             if (lowest != LONG_MAX && lowest_mean != LONG_MAX && lowest_mean < lowest)
-                breach(path, "a daily mean of " + tenth(static_cast<int>(lowest_mean)) +
-                                 " below the minimum " + tenth(static_cast<int>(lowest)));
+                breach(path, "a daily mean of " + tenths(static_cast<int>(lowest_mean)) +
+                                 " below the minimum " + tenths(static_cast<int>(lowest)));
             // The highest wave stands above the significant one, and the wind sea's scale is that height's.
             if (highest_wave >= 0 && significant_wave >= 0 && highest_wave < significant_wave)
-                breach(path, "a highest wave of " + tenth(static_cast<int>(highest_wave)) +
+                breach(path, "a highest wave of " + tenths(static_cast<int>(highest_wave)) +
                                  " m below the significant wave's " +
-                                 tenth(static_cast<int>(significant_wave)) + " m");
+                                 tenths(static_cast<int>(significant_wave)) + " m");
             static constexpr int kScaleTop[] = {0, 1, 5, 12, 25, 40, 60, 90, 140}; // tenths of a metre
             if (sea_scale >= 0 && significant_wave >= 0 &&
                 ((sea_scale > 0 && significant_wave <= kScaleTop[std::min<long>(sea_scale, 9) - 1]) ||
                  (sea_scale < 9 && significant_wave > kScaleTop[sea_scale])))
                 breach(path, "a wind sea of scale " + std::to_string(sea_scale) +
-                                 " under a significant wave of " + tenth(static_cast<int>(significant_wave)) +
+                                 " under a significant wave of " + tenths(static_cast<int>(significant_wave)) +
                                  " m");
             for (int w = 22; w <= 24; ++w)
                 if (h.word(w) == 1 && (month < 6 || month > 10))
@@ -528,13 +520,13 @@ struct Checker : CheckReport {
                     const int month = static_cast<int>(m) + 1;
                     const std::string where = "month " + std::to_string(month) + ": ";
                     if (d[0] > days_in(2000, month))
-                        breach(path, where + tenth(static_cast<int>(d[0] * 10)) + " days of 1 mm or more");
+                        breach(path, where + tenths(static_cast<int>(d[0] * 10)) + " days of 1 mm or more");
                     for (std::size_t k = 1; k < 6; ++k)
                         if (d[k] > d[k - 1] + 0.05)
-                            breach(path, where + tenth(static_cast<int>(d[k] * 10)) + " days of " +
+                            breach(path, where + tenths(static_cast<int>(d[k] * 10)) + " days of " +
                                              std::to_string(static_cast<int>(kLimits[k])) +
                                              " mm or more, more than the " +
-                                             tenth(static_cast<int>(d[k - 1] * 10)) + " of " +
+                                             tenths(static_cast<int>(d[k - 1] * 10)) + " of " +
                                              std::to_string(static_cast<int>(kLimits[k - 1])) + " mm");
                     double lower = 0, upper = (days_in(2000, month) - d[0]) * kLimits[0], slack = 0.05;
                     for (std::size_t k = 0; k < 6; ++k) {
@@ -543,11 +535,11 @@ struct Checker : CheckReport {
                         slack += 0.05 * (kLimits[k] + kLimits[k + 1]);
                     }
                     if (total < lower - slack)
-                        breach(path, where + "a total of " + tenth(cells[4000][m].value) + " mm below the " +
+                        breach(path, where + "a total of " + tenths(cells[4000][m].value) + " mm below the " +
                                          std::to_string(static_cast<int>(lower)) +
                                          " mm its days of 1 mm or more hold");
                     if (d[5] == 0 && total > upper + slack)
-                        breach(path, where + "a total of " + tenth(cells[4000][m].value) + " mm above the " +
+                        breach(path, where + "a total of " + tenths(cells[4000][m].value) + " mm above the " +
                                          std::to_string(static_cast<int>(upper)) + " mm its days can hold");
                 }
             });
@@ -605,8 +597,8 @@ struct Checker : CheckReport {
                               if (whole && v.value != best)
                                   breach(daily, std::to_string(month) + "/" + std::to_string(d) +
                                                     ": the largest " + std::to_string(n) + "-hour total " +
-                                                    tenth(v.value) + " where the hours add up to " +
-                                                    tenth(static_cast<int>(best)));
+                                                    tenths(v.value) + " where the hours add up to " +
+                                                    tenths(static_cast<int>(best)));
                           }
                       }
                   });
@@ -750,8 +742,8 @@ struct Checker : CheckReport {
             if ((lat->second > 0) != (jul > jan))
                 breach(base / "2004" / "month", "station " + std::to_string(no) + " at latitude " +
                                                     std::to_string(static_cast<int>(lat->second)) +
-                                                    ": January's mean " + tenth(static_cast<int>(jan)) +
-                                                    ", July's " + tenth(static_cast<int>(jul)));
+                                                    ": January's mean " + tenths(static_cast<int>(jan)) +
+                                                    ", July's " + tenths(static_cast<int>(jul)));
         }
     }
 
@@ -797,7 +789,7 @@ struct Checker : CheckReport {
                 on >= 1 && on <= static_cast<int>(days.size()) &&
                 value(days[static_cast<std::size_t>(on - 1)].field[static_cast<std::size_t>(dk)], there);
             if (best_day == 0 || v != best || !dated || there != best) {
-                auto shown = [&](long x) { return tenths ? tenth(static_cast<int>(x)) : std::to_string(x); };
+                auto shown = [&](long x) { return tenths ? demodisc::tenths(static_cast<int>(x)) : std::to_string(x); };
                 breach(path, who + what + " " + shown(v) + " on day " + std::to_string(on) + ", the days' " +
                                  shown(best) + " on day " + std::to_string(best_day));
             }

@@ -42,12 +42,6 @@ Tables load_tables(const CheckReport& r) {
     return t;
 }
 
-std::string tenths(long v) {
-    const std::string s = std::to_string(v < 0 ? -v : v);
-    const std::string whole = s.size() > 1 ? s.substr(0, s.size() - 1) : "0";
-    return (v < 0 ? "-" : "") + whole + "." + s.back();
-}
-
 // The two programs name each code of the records alike: abnormal weather (codes 10 on), disasters and damage
 // items (1 to 69; 70 and 71 are renamed by hazardstats itself).
 void tables_equal(CheckReport& r) {

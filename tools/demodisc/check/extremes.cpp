@@ -19,12 +19,6 @@ namespace fs = std::filesystem;
 namespace s10 = shared::s10dm;
 using E = s10::Element;
 
-std::string tenths(long v) {
-    const std::string s = std::to_string(v < 0 ? -v : v);
-    const std::string whole = s.size() > 1 ? s.substr(0, s.size() - 1) : "0";
-    return (v < 0 ? "-" : "") + whole + "." + s.back();
-}
-
 // The months heavy rain comes in where the baiu, the summer's showers and the typhoons bring it.
 constexpr int kWarmFirst = 6, kWarmLast = 10;
 // A record wind, m/s: at least a gale's at every station with a wind item, at most the strongest typhoon's.

@@ -28,12 +28,6 @@ namespace fs = std::filesystem;
 namespace nm = shared::normals;
 namespace shd = shared::shd;
 
-std::string tenths(long v) {
-    const std::string s = std::to_string(v < 0 ? -v : v);
-    const std::string whole = s.size() > 1 ? s.substr(0, s.size() - 1) : "0";
-    return (v < 0 ? "-" : "") + whole + "." + s.back();
-}
-
 // A normals record's cells as numbers; LONG_MIN for a cell of no value. Nothing unless it is one of the
 // temperature elements (mean, mean maximum, mean minimum).
 std::optional<std::vector<long>> temperature_cells(const nm::NormalsRecord& rec) {

@@ -245,10 +245,6 @@ MonthlyItem monthly_item(std::string_view item) {
     return m;
 }
 
-std::string tenths_text(long v) {
-    return std::to_string(v / 10) + "." + std::to_string(std::abs(v % 10));
-}
-
 // The daily, monthly and annual and rank files of one station's year.
 void check_rainview_station(CheckReport& r, const std::string& station, const std::string& year_text,
                             const fs::path& daily_path, const NetworkRanks& network) {
@@ -295,11 +291,11 @@ void check_rainview_station(CheckReport& r, const std::string& station, const st
                     continue;
                 }
                 if (best >= 0 && item.value != best)
-                    r.breach(monthly_path, at + "the month's largest " + tenths_text(item.value) + " where its days' is " +
-                                               tenths_text(best));
+                    r.breach(monthly_path, at + "the month's largest " + tenths(item.value) + " where its days' is " +
+                                               tenths(best));
                 else if (best > 0 && std::find(best_days.begin(), best_days.end(), item.when / 100 * 100 + item.when % 100) ==
                                          best_days.end())
-                    r.breach(monthly_path, at + "the month's largest " + tenths_text(item.value) + " dated " +
+                    r.breach(monthly_path, at + "the month's largest " + tenths(item.value) + " dated " +
                                                std::to_string(item.when) + ", a day that does not hold it");
                 if (item.code == '8' && !whole)
                     r.breach(monthly_path, at + "complete, though a day of the month is not");
@@ -325,11 +321,11 @@ void check_rainview_station(CheckReport& r, const std::string& station, const st
             }
             const int m = static_cast<int>(item.when / 1000000);
             if (best >= 0 && item.value != best)
-                r.breach(monthly_path, at + "the year's largest " + tenths_text(item.value) + " where its months' is " +
-                                           tenths_text(best));
+                r.breach(monthly_path, at + "the year's largest " + tenths(item.value) + " where its months' is " +
+                                           tenths(best));
             else if (m < 1 || m > 12 || months[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)].value != item.value ||
                      months[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)].when != item.when % 1000000)
-                r.breach(monthly_path, at + "the year's largest " + tenths_text(item.value) + " dated " +
+                r.breach(monthly_path, at + "the year's largest " + tenths(item.value) + " dated " +
                                            std::to_string(item.when) + ", not its month's");
         }
     }
@@ -347,7 +343,7 @@ void check_rainview_station(CheckReport& r, const std::string& station, const st
                     continue;
                 RankEntry e;
                 e.key = std::atol(place.substr(0, 5).c_str());
-                e.shown = tenths_text(e.key);
+                e.shown = tenths(e.key);
                 e.year = std::atoi(place.substr(8, 4).c_str());
                 e.month = std::atoi(place.substr(13, 2).c_str());
                 e.date = place.substr(8, 4) + "/" + place.substr(13, 2) + "/" + place.substr(16, 2);
@@ -450,8 +446,8 @@ void check_fineview_days(CheckReport& r) {
                         r.breach(daily_path, at + "remark " + std::to_string(v.code) +
                                                  " where fineview's 10-minute record holds the day whole");
                     else if (whole && v.value != best)
-                        r.breach(daily_path, at + "the largest total " + tenths_text(v.value) +
-                                                 " where fineview's 10-minute values add up to " + tenths_text(best));
+                        r.breach(daily_path, at + "the largest total " + tenths(v.value) +
+                                                 " where fineview's 10-minute values add up to " + tenths(best));
                     else if (!whole && v.code == 8)
                         r.breach(daily_path, at + "complete where fineview's 10-minute record has a gap");
                 }

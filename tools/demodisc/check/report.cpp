@@ -47,6 +47,12 @@ std::string read_bytes(const fs::path& p) {
     return s.str();
 }
 
+std::string tenths(long v) {
+    const std::string s = std::to_string(v < 0 ? -v : v);
+    const std::string whole = s.size() > 1 ? s.substr(0, s.size() - 1) : "0";
+    return (v < 0 ? "-" : "") + whole + "." + s.back();
+}
+
 namespace {
 std::vector<std::pair<std::string, CheckRule>>& rules() {
     static std::vector<std::pair<std::string, CheckRule>> r;

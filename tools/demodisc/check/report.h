@@ -30,6 +30,9 @@ struct CheckReport {
 };
 
 std::string read_bytes(const std::filesystem::path& p);
+
+// A stored tenth as the tables show it: 99.9, -0.5.
+std::string tenths(long v);
 // A file in code page 932 as lines of UTF-8, without their line ends.
 std::vector<std::string> utf8_lines(const std::filesystem::path& p);
 

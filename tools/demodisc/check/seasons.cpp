@@ -39,12 +39,6 @@ using E = s10::Element;
 
 constexpr double kPi = 3.14159265358979;
 
-std::string tenth(int v) {
-    std::ostringstream s;
-    s << (v < 0 ? "-" : "") << std::abs(v) / 10 << "." << std::abs(v) % 10;
-    return s.str();
-}
-
 std::string two(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
 }
@@ -124,7 +118,7 @@ void sunshine_hourly(CheckReport& r) {
                 const double up = overlap(h - 1, h, sun.rise - kSunMargin, sun.set + kSunMargin);
                 if (s.r == 8 && s.q > 10 * up + 1 + 1e-9)
                     r.breach(path, "day " + std::to_string(rec.day_of_month()) + " hour " + std::to_string(h) +
-                                       ": sunshine " + tenth(s.q) + " h, but the sun rises at " + clock(sun.rise) +
+                                       ": sunshine " + tenths(s.q) + " h, but the sun rises at " + clock(sun.rise) +
                                        " and sets at " + clock(sun.set));
             }
         }
@@ -292,9 +286,9 @@ void network_normals(CheckReport& r) {
                     const auto i = static_cast<std::size_t>(d - 1);
                     const auto &t = n.daily.at(500).at(mo), &hi = n.daily.at(600).at(mo), &lo = n.daily.at(700).at(mo);
                     if (i < t.size() && i < hi.size() && i < lo.size() && (t[i].value > hi[i].value || t[i].value < lo[i].value))
-                        r.breach(path, two(mo) + "/" + two(d) + ": the daily mean " + tenth(t[i].value) +
-                                           " lies outside its lowest " + tenth(lo[i].value) + " and highest " +
-                                           tenth(hi[i].value));
+                        r.breach(path, two(mo) + "/" + two(d) + ": the daily mean " + tenths(t[i].value) +
+                                           " lies outside its lowest " + tenths(lo[i].value) + " and highest " +
+                                           tenths(hi[i].value));
                 }
     });
     // The monthly normals' warmest month in high summer, the coldest in the depth of winter.
@@ -315,10 +309,10 @@ void network_normals(CheckReport& r) {
             }
             if (warm + 1 != 7 && warm + 1 != 8)
                 r.breach(path, "the warmest month's normal is month " + std::to_string(warm + 1) + " (" +
-                                   tenth(rec.cells[static_cast<std::size_t>(warm)].value) + "), not July or August");
+                                   tenths(rec.cells[static_cast<std::size_t>(warm)].value) + "), not July or August");
             if (cold + 1 != 1 && cold + 1 != 2)
                 r.breach(path, "the coldest month's normal is month " + std::to_string(cold + 1) + " (" +
-                                   tenth(rec.cells[static_cast<std::size_t>(cold)].value) + "), not January or February");
+                                   tenths(rec.cells[static_cast<std::size_t>(cold)].value) + "), not January or February");
         }
     });
 }
@@ -343,8 +337,8 @@ void year_by_place(CheckReport& r) {
             const int t = data.at(E::temp_mean, mo, 4).raw, hi = data.at(E::temp_max_mean, mo, 4).raw,
                       lo = data.at(E::temp_min_mean, mo, 4).raw;
             if (!(lo <= t && t <= hi && data.at(E::temp_lowest, mo, 4).raw <= lo && hi <= data.at(E::temp_highest, mo, 4).raw))
-                r.breach(path, "month " + std::to_string(mo) + ": mean " + tenth(t) + ", mean highest " + tenth(hi) +
-                                   ", mean lowest " + tenth(lo) + " out of order");
+                r.breach(path, "month " + std::to_string(mo) + ": mean " + tenths(t) + ", mean highest " + tenths(hi) +
+                                   ", mean lowest " + tenths(lo) + " out of order");
         }
         if (warm < 6 || warm > 9)
             r.breach(path, "the warmest month is month " + std::to_string(warm) + ", outside June to September");
@@ -355,8 +349,8 @@ void year_by_place(CheckReport& r) {
         const int reach = static_cast<int>(std::lround(10 * (10 - 6 * st->sea)));
         const int warm_max = data.at(E::temp_max_mean, warm, 4).raw;
         if (highest - warm_max > reach)
-            r.breach(path, "the year's highest temperature " + tenth(highest) + " is " + tenth(highest - warm_max) +
-                               " above the warmest month's mean highest " + tenth(warm_max) + (st->sea > 0 ? " on an island" : ""));
+            r.breach(path, "the year's highest temperature " + tenths(highest) + " is " + tenths(highest - warm_max) +
+                               " above the warmest month's mean highest " + tenths(warm_max) + (st->sea > 0 ? " on an island" : ""));
     });
 }
 
@@ -641,7 +635,7 @@ void register_hours(CheckReport& r) {
             // Midnight: the air of 24時 is the next day's at 01時, give or take the hour's change.
             const auto first = sd::decode_item(rec.hourly(1, 5));
             if (before_midnight != 9999 && first.r == 8 && std::abs(first.q - before_midnight) > 35)
-                r.breach(path, day + " 01時: " + tenth(first.q) + " after " + tenth(before_midnight) + " at 24時 of the day before");
+                r.breach(path, day + " 01時: " + tenths(first.q) + " after " + tenths(before_midnight) + " at 24時 of the day before");
             const auto last = sd::decode_item(rec.hourly(24, 5));
             before_midnight = last.r == 8 ? last.q : 9999;
             // The day's summary (06-18) is that of its hours' weather: a fine day's hours mostly fine, a

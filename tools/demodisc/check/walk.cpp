@@ -24,11 +24,6 @@ namespace s10 = shared::s10dm;
 using E = s10::Element;
 using namespace demodisc;
 
-std::string tenth(long v) {
-    const char* sign = v < 0 ? "-" : "";
-    return sign + std::to_string(std::labs(v) / 10) + "." + std::to_string(std::labs(v) % 10);
-}
-
 // The statistics files of the disc by station index and year.
 std::map<std::pair<int, int>, fs::path> statistics_files(CheckReport& r) {
     std::map<std::pair<int, int>, fs::path> out;
@@ -149,8 +144,8 @@ void world_against_statistics(CheckReport& r) {
             const int stat = data.at(E::temp_mean, month, 4).raw;
             if (std::labs(t - stat) > 1)
                 r.breach(path, std::to_string(no) + " " + std::to_string(year) + "/" + std::to_string(month) +
-                                   ": mean temperature " + tenth(t) + " where " + f->second.filename().string() +
-                                   " holds " + tenth(stat));
+                                   ": mean temperature " + tenths(t) + " where " + f->second.filename().string() +
+                                   " holds " + tenths(stat));
         }
     });
 }
@@ -208,8 +203,8 @@ void normals_months_against_days(CheckReport& r) {
                 const double room = el.total ? 1 + 0.01 * std::fabs(want) + 0.5 * n : 1.5;
                 if (std::fabs(normal - want) > room)
                     r.breach(path, std::string(el.name) + " month " + std::to_string(month) + ": " +
-                                       tenth(normal) + " where its daily normals give " +
-                                       tenth(std::lround(want)));
+                                       tenths(normal) + " where its daily normals give " +
+                                       tenths(std::lround(want)));
             }
         }
     });
