@@ -1,14 +1,18 @@
 // The surface rank files of 41 stations from 稚内 to 南鳥島: one-month files surface\rank\srank.NNN (items
 // 0-35; months 1-13, the year items in the whole-year line alone) and three-month files
 // surface\rank_3month\srank3m.NNN (items 51-61, periods 1-12), ten ranks (five for the items whose files keep
-// five), plausible values by latitude and season, periods up to 2004 (a few of one year), remark digits 4-9
-// (6 for snow and frost that the south never sees) and one wind field of a varying direction; the national
-// files rank\rank<item>.txt and rank\ran3<item>.txt made from the same lines in ascending station order;
-// peakbook's settings pointing at the disc.
+// five). Every rank is a value of the station's own long series in the disc's one climate over the period the
+// line states (to 2004, a few of one year): a month's ranks each year's extreme (or total, or mean) of that
+// month with its own date, as the statistics files of the same year keep it; the whole year's the best of the
+// months' ranks; the yearly items each year's own value, the cold season's from August to July; the
+// three-month items the sums and means of the period's days. Snow and frost where no year sees them have no
+// phenomenon. The national files rank\rank<item>.txt and rank\ran3<item>.txt made from the same lines in
+// ascending station order; peakbook's settings pointing at the disc.
 #include "shared/rank/fixtures.h"
 #include "shared/rank/rank_line.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
 #include <array>
@@ -20,37 +24,22 @@
 namespace {
 
 namespace fx = shared::fixtures;
+namespace cl = demodisc::climate;
+namespace s10 = shared::s10dm;
 
-// Station (last three digits) and how warm it is, 0 the far north to 1 the subtropics.
 struct Station {
-    int code;
-    double warm;
+    int code; // the last three digits
     int first_year;
 };
 constexpr Station kStations[] = {
-    {401, 0.00, 1938}, {407, 0.05, 1941}, {409, 0.04, 1941}, {412, 0.10, 1941}, {418, 0.08, 1941},
-    {420, 0.06, 1941}, {430, 0.15, 1941}, {575, 0.22, 1941}, {582, 0.25, 1941}, {584, 0.22, 1941},
-    {590, 0.32, 1941}, {595, 0.35, 1941}, {604, 0.35, 1941}, {605, 0.40, 1941}, {610, 0.33, 1941},
-    {615, 0.42, 1941}, {624, 0.45, 1941}, {629, 0.45, 1941}, {636, 0.50, 1941}, {639, 0.00, 1941},
-    {646, 0.46, 1961}, {656, 0.55, 1941}, {662, 0.52, 1941}, {670, 0.53, 1941}, {741, 0.48, 1941},
-    {746, 0.47, 1943}, {765, 0.55, 1941}, {772, 0.57, 1941}, {778, 0.62, 1941}, {807, 0.60, 1941},
-    {817, 0.63, 1941}, {819, 0.62, 1941}, {827, 0.68, 1941}, {830, 0.66, 1941}, {887, 0.58, 1941},
-    {893, 0.62, 1941}, {909, 0.80, 1941}, {918, 0.92, 1941}, {936, 0.88, 1941}, {971, 0.90, 1968},
-    {991, 1.00, 2004}, // a station of one year
+    {401, 1938}, {407, 1941}, {409, 1941}, {412, 1941}, {418, 1941}, {420, 1941}, {430, 1941}, {575, 1941},
+    {582, 1941}, {584, 1941}, {590, 1941}, {595, 1941}, {604, 1941}, {605, 1941}, {610, 1941}, {615, 1941},
+    {624, 1941}, {629, 1941}, {636, 1941}, {639, 1941}, {646, 1961}, {656, 1941}, {662, 1941}, {670, 1941},
+    {741, 1941}, {746, 1943}, {765, 1941}, {772, 1941}, {778, 1941}, {807, 1941}, {817, 1941}, {819, 1941},
+    {827, 1941}, {830, 1941}, {887, 1941}, {893, 1941}, {909, 1941}, {918, 1941}, {936, 1941}, {971, 1968},
+    {991, 2004}, // a station of one year
 };
-
-struct Random {
-    std::uint32_t s;
-    int below(int n) {
-        s = s * 1664525u + 1013904223u;
-        return static_cast<int>((s >> 8) % static_cast<std::uint32_t>(n));
-    }
-};
-
-// 1 in midsummer (July), 0 in midwinter (January).
-double summer(int month) {
-    return (1 - std::cos((month - 1) * 3.14159265 / 6)) / 2;
-}
+constexpr int kLastYear = 2004;
 
 bool five_places(int item) {
     return item == 0 || (item >= 6 && item <= 17) || (item >= 19 && item <= 27);
@@ -64,196 +53,204 @@ bool smallest_first(int item) {
             return true;
     return false;
 }
-// Snow and frost: nothing in the subtropics.
+// Snow and frost: where no year of the series sees them, the line says there was no phenomenon.
 bool cold_item(int item) {
     for (int s : {0, 15, 17, 27, 28, 32, 34, 59, 60, 61})
         if (item == s)
             return true;
     return false;
 }
+bool better(int item, long a, long b) {
+    return smallest_first(item) ? a < b : a > b;
+}
 
-// The station's monthly mean temperatures (index 1-12) and its mean daily range, from the disc's one climate:
-// the temperature and snow records follow them.
-struct Seasons {
-    std::array<double, 13> t{};
-    double range = 7;
-    double coldest() const { return *std::min_element(t.begin() + 1, t.end()); }
-    double warmest() const { return *std::max_element(t.begin() + 1, t.end()); }
-    // The mean of the three months that end in m.
-    double three(int m) const {
-        return (t[(m + 9) % 12 + 1] + t[(m + 10) % 12 + 1] + t[static_cast<std::size_t>(m)]) / 3;
-    }
+long tenths(double v) {
+    return std::lround(v * 10);
+}
+
+// One value of an item in a year's month (or the year, or a three-month period) and its date, day 0 where the
+// item has none.
+struct Value {
+    long value = 0;
+    int direction = 0; // the wind's
+    int month = 0, day = 0;
+    bool seen = false; // the phenomenon happened (snow fell, frost came)
 };
 
-Seasons seasons_of(const Station& st) {
-    Seasons out;
-    const auto* s = demodisc::climate::station(47000 + st.code);
-    const double mean = s ? demodisc::climate::yearly_mean(*s) : 6 + 16 * st.warm;
-    const double half = s ? demodisc::climate::yearly_half_range(*s) : 12 - 5 * st.warm;
-    out.range = s ? 7 + 3.5 * s->inland : 7;
-    int first = 0;
+// The sums of a year's month that the yearly and three-month items add up.
+struct MonthSums {
+    double t = 0, sun = 0, rain = 0, snowfall = 0;
+    int days = 0, max_30 = 0, min_25 = 0, max_below_0 = 0, min_below_0 = 0, mean_below_0 = 0, max_25 = 0,
+        max_35 = 0, mean_25 = 0;
+};
+
+// What the ranks take from a year of a station's days: each monthly item's value of every month (index 1-12)
+// and the yearly items' (index 0), and the month's sums.
+struct YearValues {
+    std::map<int, std::array<Value, 13>> items;
+    std::array<MonthSums, 13> sums{};
+};
+
+YearValues values_of(const cl::Station& st, const cl::Year& year) {
+    using E = s10::Element;
+    YearValues out;
+    auto put = [&](int item, int m, long v, int day, bool seen = true, int direction = 0) {
+        out.items[item][static_cast<std::size_t>(m)] = {v, direction, m, day, seen};
+    };
+    auto keep = [&](int item, int m, long v, int day) {
+        Value& x = out.items[item][static_cast<std::size_t>(m)];
+        if (!x.seen || better(item, v, x.value))
+            x = {v, 0, m, day, true};
+    };
     for (int m = 1; m <= 12; ++m) {
-        const int mid = first + 15;
-        out.t[static_cast<std::size_t>(m)] =
-            mean + half * -std::cos(2 * 3.14159265 * (mid - demodisc::climate::kColdestDay) / 365.25);
-        first += demodisc::climate::days_in(2001, m);
+        // The values the statistics files of the year keep, as they keep them.
+        const cl::Stats s = cl::statistics(st, year, m, 4);
+        const auto none = [&](E e) { return s.code(e) == cl::none_code(year.year); };
+        put(0, m, s.get(E::snowfall_total), 0, !none(E::snowfall_total));
+        put(1, m, s.get(E::wind_max), s.get(E::wind_max_day), true, s.get(E::wind_max_dir));
+        put(2, m, s.get(E::gust_max), s.get(E::gust_max_day), true, s.get(E::gust_max_dir));
+        put(4, m, s.get(E::precip_hour_max), s.get(E::precip_hour_max_day));
+        put(5, m, s.get(E::precip_day_max), s.get(E::precip_day_max_day));
+        put(6, m, s.get(E::temp_highest), s.get(E::temp_highest_day));
+        put(7, m, s.get(E::temp_lowest), s.get(E::temp_lowest_day));
+        put(8, m, s.get(E::humidity_min), s.get(E::humidity_min_day));
+        put(9, m, s.get(E::temp_mean), 0);
+        put(10, m, s.get(E::temp_mean), 0);
+        put(11, m, s.get(E::precip_total), 0);
+        put(12, m, s.get(E::precip_total), 0);
+        put(13, m, s.get(E::sunshine_hours), 0);
+        put(14, m, s.get(E::sunshine_hours), 0);
+        put(15, m, s.get(E::snow_depth_max), s.get(E::snow_depth_max_day), !none(E::snow_depth_max));
+        put(17, m, s.snowfall_day_max, s.snowfall_day_max_day, s.snowfall_day_max > 0);
+        put(18, m, s.get(E::precip24_max), s.get(E::precip24_max_date) % 100);
+        // What the statistics files do not keep, from the days.
+        MonthSums& sum = out.sums[static_cast<std::size_t>(m)];
+        for (const cl::Day& d : year.period(m, 4)) {
+            keep(3, m, tenths(d.max_10min), d.day);
+            keep(16, m, tenths(d.min_sea_pressure), d.day);
+            keep(19, m, tenths(d.max_temperature), d.day);
+            keep(20, m, tenths(d.min_temperature), d.day);
+            sum.t += d.mean_temperature, sum.sun += d.sunshine, sum.rain += d.precipitation;
+            sum.snowfall += d.snowfall;
+            ++sum.days;
+            sum.max_30 += d.max_temperature >= 30, sum.min_25 += d.min_temperature >= 25;
+            sum.max_below_0 += d.max_temperature < 0, sum.min_below_0 += d.min_temperature < 0;
+            sum.mean_below_0 += d.mean_temperature < 0, sum.max_25 += d.max_temperature >= 25;
+            sum.max_35 += d.max_temperature >= 35, sum.mean_25 += d.mean_temperature >= 25;
+        }
     }
+    const cl::Stats y = cl::statistics(st, year, 0, 4);
+    put(21, 0, y.get(E::temp_mean), 0);
+    put(22, 0, y.get(E::temp_mean), 0);
+    put(23, 0, y.get(E::precip_total), 0);
+    put(24, 0, y.get(E::precip_total), 0);
+    put(25, 0, y.get(E::sunshine_hours), 0);
+    put(26, 0, y.get(E::sunshine_hours), 0);
+    int max_25 = 0, max_30 = 0, max_35 = 0, min_25 = 0, mean_25 = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const MonthSums& s = out.sums[static_cast<std::size_t>(m)];
+        max_25 += s.max_25, max_30 += s.max_30, max_35 += s.max_35, min_25 += s.min_25, mean_25 += s.mean_25;
+    }
+    put(29, 0, max_25, 0);
+    put(30, 0, max_30, 0);
+    put(31, 0, max_35, 0);
+    put(33, 0, min_25, 0);
+    put(35, 0, mean_25, 0);
     return out;
 }
 
-// How snowy a month (or period) of mean temperature t is: 0 where no snow lies, 1 in the coldest.
-double snowiness(double t) {
-    return std::clamp((9 - t) / 12, 0.0, 1.0);
-}
-
-int tenths(double v) {
-    return static_cast<int>(std::lround(v * 10));
-}
-int whole(double v) {
-    return static_cast<int>(std::lround(std::max(0.0, v)));
-}
-
-// The record value (rank 1) of an item at a station in a month (13: the year; three-month items: the period
-// that ends in that month), in the files' stored unit.
-int record(int item, const Station& st, const Seasons& se, int m) {
-    const double w = st.warm, s = m == 13 ? 1 : summer(m);
-    const double t = m >= 1 && m <= 12 ? se.t[static_cast<std::size_t>(m)] : 0;
-    const double t3 = item >= 51 ? se.three(m) : 0, cold = se.coldest(), hot = se.warmest();
+// The value of a cold-season item (August to July, under the year it ends in) or of a three-month item
+// (the period that ends in month p, under the year it ends in) from the months' sums of this year and the
+// one before.
+Value summed(int item, int p, const YearValues& before, const YearValues& now) {
+    MonthSums s;
+    auto add = [&](const MonthSums& x) {
+        s.t += x.t, s.sun += x.sun, s.rain += x.rain, s.snowfall += x.snowfall, s.days += x.days;
+        s.max_30 += x.max_30, s.min_25 += x.min_25, s.max_below_0 += x.max_below_0;
+        s.min_below_0 += x.min_below_0, s.mean_below_0 += x.mean_below_0;
+    };
+    if (item <= 35) {
+        for (int k = 8; k <= 12; ++k)
+            add(before.sums[static_cast<std::size_t>(k)]);
+        for (int k = 1; k <= 7; ++k)
+            add(now.sums[static_cast<std::size_t>(k)]);
+    } else {
+        for (int k = p - 2; k <= p; ++k)
+            add(k >= 1 ? now.sums[static_cast<std::size_t>(k)] : before.sums[static_cast<std::size_t>(k + 12)]);
+    }
+    const long snow = std::lround(s.snowfall);
     switch (item) {
-    case 0:
-        return whole(250 * snowiness(t));
-    case 3:
-        return static_cast<int>(150 + 150 * s + 100 * w);
-    case 4:
-        return static_cast<int>(400 + 600 * s + 400 * w);
-    case 5:
-        return static_cast<int>(1200 + 2400 * s + 1500 * w);
-    case 6:
-        return tenths(t + se.range / 2 + 7);
-    case 7:
-        return tenths(t - se.range / 2 - 7);
-    case 8:
-        return static_cast<int>(5 + 15 * s);
-    case 9:
-        return tenths(t + 2.8);
-    case 10:
-        return tenths(t - 2.8);
-    case 11:
-        return static_cast<int>(2500 + 5000 * s + 3000 * w);
-    case 12:
-        return static_cast<int>(20 + 200 * (1 - s) * w);
-    case 13:
-        return static_cast<int>(1800 + 1000 * s);
-    case 14:
-        return static_cast<int>(300 + 400 * s);
-    case 15:
-        return whole(150 * snowiness(t));
-    case 16:
-        return static_cast<int>(9550 + 200 * (1 - w) + 50 * s);
-    case 17:
-        return whole(60 * snowiness(t));
-    case 18:
-        return static_cast<int>(1800 + 3000 * s + 2000 * w);
-    case 19:
-        return tenths(t - 7);
-    case 20:
-        return tenths(t + 5);
-    case 21:
-        return tenths((cold + hot) / 2 + 1.3);
-    case 22:
-        return tenths((cold + hot) / 2 - 1.3);
-    case 23:
-        return static_cast<int>(16000 + 20000 * w);
-    case 24:
-        return static_cast<int>(7000 + 9000 * w);
-    case 25:
-        return static_cast<int>(21000 + 3000 * w);
-    case 26:
-        return static_cast<int>(14000 + 1500 * w);
-    case 27:
-        return whole((7 - cold) * 60);
-    case 28:
-        return whole((3 - cold) * 12);
-    case 29:
-        return whole((hot - 14) * 14);
-    case 30:
-        return whole((hot - 20) * 12);
-    case 31:
-        return whole((hot - 24) * 5);
-    case 32:
-        return whole((8 - cold) * 14);
-    case 33:
-        return whole((hot - 22) * 15);
-    case 34:
-        return whole((2 - cold) * 20);
-    case 35:
-        return whole((hot - 21) * 16);
+    case 27: return {snow, 0, 0, 0, snow > 0};
+    case 28: return {s.max_below_0, 0, 0, 0, s.max_below_0 > 0};
+    case 32: return {s.min_below_0, 0, 0, 0, s.min_below_0 > 0};
+    case 34: return {s.mean_below_0, 0, 0, 0, s.mean_below_0 > 0};
     case 51:
-        return tenths(t3 + 1.8);
-    case 52:
-        return tenths(t3 - 1.8);
+    case 52: return {tenths(s.t / s.days), 0, p, 0, true};
     case 53:
-        return static_cast<int>(6000 + 9000 * s + 5000 * w);
-    case 54:
-        return static_cast<int>(500 + 1500 * w);
+    case 54: return {tenths(s.rain), 0, p, 0, true};
     case 55:
-        return static_cast<int>(5500 + 2000 * s);
-    case 56:
-        return static_cast<int>(1500 + 1500 * s);
-    case 57:
-        return whole((t3 - 18) * 9);
-    case 58:
-        return whole((t3 - 22) * 10);
-    case 59:
-        return whole((2 - t3) * 12);
-    case 60:
-        return whole((9 - t3) * 10);
-    case 61:
-        return whole(700 * snowiness(t3));
-    default:
-        return 0;
+    case 56: return {tenths(s.sun), 0, p, 0, true};
+    case 57: return {s.max_30, 0, p, 0, true};
+    case 58: return {s.min_25, 0, p, 0, true};
+    case 59: return {s.max_below_0, 0, p, 0, s.max_below_0 > 0};
+    case 60: return {s.min_below_0, 0, p, 0, s.min_below_0 > 0};
+    case 61: return {snow, 0, p, 0, snow > 0};
+    default: return {};
     }
 }
 
-int remark_of(Random& rnd) {
-    int k = rnd.below(40);
-    return k == 0 ? 4 : k == 1 ? 5 : k == 2 ? 9 : k < 6 ? 7 : 8;
+bool cold_season(int item) {
+    return item == 27 || item == 28 || item == 32 || item == 34;
 }
 
-fx::RankLineFields line(int item, const Station& st, const Seasons& se, int m, Random& rnd) {
+struct Entry {
+    int year;
+    Value v;
+};
+
+// A line's ranks: the best of the years' values, each year once, the earlier year first among equals; a snow
+// or frost item ranks only the years that saw it, and where none did the line says so.
+fx::RankLineFields line(int item, const Station& st, int m, const std::vector<YearValues>& years) {
     fx::RankLineFields f;
     f.item = item, f.station = st.code, f.month = m;
-    f.first_year = st.first_year, f.last_year = 2004;
+    f.first_year = st.first_year, f.last_year = kLastYear;
     // A few periods of one year: the tables leave those cells empty.
     if (st.code == 646 && (item == 16 || item == 9) && m == 2)
-        f.first_year = 2004;
-    const int ranks = item <= 35 && five_places(item) ? 5 : 10;
-    const int best = record(item, st, se, m);
-    // Snow and frost where the month never sees them: no phenomenon.
-    const bool none = cold_item(item) && (st.warm > 0.75 || best == 0);
-    const int step = std::max(1, std::abs(best) / 40);
-    for (int r = 1; r <= ranks; ++r) {
-        const int year = f.first_year + rnd.below(2004 - f.first_year + 1);
-        const int month = m == 13 ? 1 + rnd.below(12) : m;
-        const int day = 1 + rnd.below(28);
-        std::string& field = f.fields[static_cast<std::size_t>(r - 1)];
-        if (none) {
-            field = fx::rank_field(0, 6, year, month, item >= 27 ? 0 : day);
-            continue;
+        f.first_year = kLastYear;
+    std::vector<Entry> all;
+    for (int year = f.first_year; year <= kLastYear; ++year) {
+        const std::size_t i = static_cast<std::size_t>(year - st.first_year);
+        Value v;
+        if (cold_season(item) || item >= 51) {
+            if (i == 0 && (cold_season(item) || m <= 2))
+                continue; // the season began before the series
+            v = summed(item, m, years[i == 0 ? 0 : i - 1], years[i]);
+        } else {
+            v = years[i].items.at(item)[static_cast<std::size_t>(year_item(item) ? 0 : m)];
         }
-        if (item == 1 || item == 2) {
-            int dir = 1 + rnd.below(16);
-            if (st.code == 778 && item == 2 && m == 9 && r == 1)
-                dir = 99; // a varying direction
-            const int speed =
-                std::max(50, (item == 1 ? 280 : 420) - 40 * static_cast<int>(st.warm < 0.7) - r * 8 -
-                                 rnd.below(6) + static_cast<int>(60 * (m == 13 ? 1 : summer(m)) * st.warm));
-            field = fx::wind_field(dir, std::min(999, speed), remark_of(rnd), year, month, day);
+        if (cold_item(item) && !v.seen)
             continue;
-        }
-        const int v = smallest_first(item) ? best + (r - 1) * step : best - (r - 1) * step;
-        field = fx::rank_field(v, remark_of(rnd), year, item >= 21 && item <= 35 ? 0 : month,
-                               item >= 21 || (item >= 9 && item <= 14) || item == 0 ? 0 : day);
+        all.push_back({year, v});
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [&](const Entry& a, const Entry& b) { return better(item, a.v.value, b.v.value); });
+    const std::size_t ranks = static_cast<std::size_t>(item <= 35 && five_places(item) ? 5 : 10);
+    const bool yearly = year_item(item);
+    if (all.empty() && !cold_item(item))
+        return f; // the series holds no whole period: blank ranks
+    if (all.empty()) { // no year saw it
+        for (std::size_t r = 0; r < ranks; ++r)
+            f.fields[r] = fx::rank_field(0, 6, kLastYear - static_cast<int>(r), yearly || item >= 51 ? 0 : m, 0);
+        return f;
+    }
+    for (std::size_t r = 0; r < ranks && r < all.size(); ++r) {
+        const Value& v = all[r].v;
+        if (item == 1 || item == 2)
+            f.fields[r] = fx::wind_field(v.direction, static_cast<int>(std::min(999L, v.value)), 8, all[r].year,
+                                         v.month, v.day);
+        else
+            f.fields[r] = fx::rank_field(static_cast<int>(v.value), 8, all[r].year, yearly ? 0 : item >= 51 ? m : v.month,
+                                         yearly || item >= 51 ? 0 : v.day);
     }
     return f;
 }
@@ -285,25 +282,42 @@ fx::RankLineFields year_line(const std::vector<fx::RankLineFields>& months) {
 }
 
 void write_disc(const demodisc::Disc& disc) {
+    // Every station-year once, side by side; a year's values are all the ranks keep of it.
+    struct Job {
+        std::size_t station;
+        int year;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < std::size(kStations); ++i)
+        for (int y = kStations[i].first_year; y <= kLastYear; ++y)
+            jobs.push_back({i, y});
+    std::vector<YearValues> values(jobs.size());
+    demodisc::network::side_by_side(jobs.size(), [&](std::size_t j) {
+        const cl::Station& st = *cl::station(47000 + kStations[jobs[j].station].code);
+        values[j] = values_of(st, cl::year_made(st, jobs[j].year));
+    });
     std::map<int, std::vector<fx::RankLineFields>> national; // by item, stations ascending
+    std::size_t j = 0;
     for (const Station& st : kStations) {
-        Random rnd{static_cast<std::uint32_t>(st.code * 7919)};
-        const Seasons se = seasons_of(st);
+        const std::size_t n = static_cast<std::size_t>(kLastYear - st.first_year + 1);
+        const std::vector<YearValues> years(values.begin() + static_cast<long>(j),
+                                            values.begin() + static_cast<long>(j + n));
+        j += n;
         std::vector<fx::RankLineFields> one, three;
         for (int item = 0; item <= 35; ++item) {
             if (year_item(item)) {
-                one.push_back(line(item, st, se, 13, rnd));
+                one.push_back(line(item, st, 13, years));
                 continue;
             }
             std::vector<fx::RankLineFields> months;
             for (int m = 1; m <= 12; ++m)
-                months.push_back(line(item, st, se, m, rnd));
+                months.push_back(line(item, st, m, years));
             one.insert(one.end(), months.begin(), months.end());
             one.push_back(year_line(months));
         }
         for (int item = 51; item <= 61; ++item)
             for (int p = 1; p <= 12; ++p)
-                three.push_back(line(item, st, se, p, rnd));
+                three.push_back(line(item, st, p, years));
         char ext[8];
         std::snprintf(ext, sizeof ext, "%03d", st.code);
         disc.write(std::string("surface/rank/srank.") + ext, fx::rank_file(one));

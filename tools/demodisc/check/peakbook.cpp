@@ -1,0 +1,163 @@
+// peakbook's surface ranks against the statistics files and as a long series' top values: no year's monthly
+// extreme of the statistics files beyond the month's record, ranks that do not fall in equal steps, and no
+// two months of an item with the same ranks.
+#include "shared/rank/rank_line.h"
+#include "shared/s10dm/s10dm_data.h"
+#include "shared/s10dm/s10dm_record.h"
+#include "tools/demodisc/check/report.h"
+
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace demodisc {
+namespace {
+
+namespace fs = std::filesystem;
+namespace rk = shared::rank;
+namespace s10 = shared::s10dm;
+using E = s10::Element;
+
+// The items a statistics file keeps a month's value of, the element it keeps it as, and whether the record
+// is the highest.
+struct Kept {
+    int item;
+    E element;
+    bool highest;
+    bool tenths;
+};
+constexpr Kept kKept[] = {
+    {0, E::snowfall_total, true, false},   {1, E::wind_max, true, true},       {2, E::gust_max, true, true},
+    {4, E::precip_hour_max, true, true},   {5, E::precip_day_max, true, true}, {6, E::temp_highest, true, true},
+    {7, E::temp_lowest, false, true},      {8, E::humidity_min, false, false}, {9, E::temp_mean, true, true},
+    {10, E::temp_mean, false, true},       {11, E::precip_total, true, true},  {12, E::precip_total, false, true},
+    {13, E::sunshine_hours, true, true},   {14, E::sunshine_hours, false, true},
+    {15, E::snow_depth_max, true, false},  {18, E::precip24_max, true, true},
+};
+
+std::string shown(long v, bool tenths) {
+    if (!tenths)
+        return std::to_string(v);
+    const std::string s = std::to_string(v < 0 ? -v : v);
+    return (v < 0 ? "-" : "") + (s.size() > 1 ? s.substr(0, s.size() - 1) : "0") + "." + s.back();
+}
+
+struct Ranked {
+    std::vector<long> values; // best first; a line of no phenomenon holds none
+    int first_year = 0, last_year = 0;
+};
+// item -> month (1-13) -> the line's ranks
+using Lines = std::map<int, std::map<int, Ranked>>;
+
+Lines read_lines(const fs::path& path) {
+    Lines out;
+    for (const auto& text : rk::split_rank_lines(read_bytes(path))) {
+        const rk::RankLine l = rk::cut_rank_line(text);
+        Ranked& r = out[l.item][l.month];
+        r.first_year = rk::period_first_year(l.period), r.last_year = rk::period_last_year(l.period);
+        for (const auto& f : l.fields) {
+            if (f.find_first_not_of(' ') == std::string::npos || rk::field_remark(f) == 6)
+                continue;
+            r.values.push_back(l.item == 1 || l.item == 2 ? rk::wind_speed(f) : rk::field_value(f));
+        }
+    }
+    return out;
+}
+
+bool tenths_item(int item) {
+    for (const Kept& k : kKept)
+        if (k.item == item)
+            return k.tenths;
+    return item == 3 || item == 16 || item == 19 || item == 20 || (item >= 21 && item <= 26) ||
+           (item >= 51 && item <= 56);
+}
+
+// The finest step of an item's stored values: the precipitation's half millimetre, else one unit.
+long finest_step(int item) {
+    for (int p : {3, 4, 5, 11, 12, 18, 23, 24, 53, 54})
+        if (item == p)
+            return 5;
+    return 1;
+}
+
+void records_and_steps(CheckReport& r) {
+    // The statistics files' months, by station: year -> data.
+    std::map<int, std::map<int, s10::S10dmData>> stats;
+    r.each_file("surface/10day_monthly", "s10dm(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        stats[std::stoi(m[2])][std::stoi(m[1])] = s10::s10dm_read(s10::File::from_bytes(read_bytes(path))).data;
+    });
+    auto each_rank_file = [&](const char* dir, const char* pattern) {
+        r.each_file(dir, pattern, [&](const fs::path& path, const std::smatch& m) {
+            const int station = std::stoi(m[1]);
+            const bool one_month = std::string(dir) == "surface/rank";
+            const Lines lines = read_lines(path);
+            const std::string at = path.filename().string() + ": station " + m[1].str() + " item ";
+            for (const auto& [item, months] : lines) {
+                for (const auto& [month, ranked] : months) {
+                    const auto& v = ranked.values;
+                    // A long series' top values do not fall by one step from the first to the last.
+                    if (v.size() >= 5) {
+                        const long step = v[0] - v[1];
+                        // Values next to each other at the item's finest step are a dense series, not a rule.
+                        bool equal = std::labs(step) > finest_step(item);
+                        for (std::size_t k = 1; equal && k + 1 < v.size(); ++k)
+                            equal = v[k] - v[k + 1] == step;
+                        if (equal)
+                            r.breach(path, at + std::to_string(item) + " month " + std::to_string(month) +
+                                               ": its ranks fall in equal steps of " +
+                                               shown(step < 0 ? -step : step, tenths_item(item)) + " from " +
+                                               shown(v[0], tenths_item(item)));
+                    }
+                    // Two months of one item are two series: the same ranks in both are one mirrored (the
+                    // three-month periods overlap and may share their ranks; whole numbers of a narrow range,
+                    // a humidity or a count, may meet by chance).
+                    if (!one_month || !tenths_item(item) || month > 12 || v.size() < 3 || v.front() == v.back())
+                        continue;
+                    for (const auto& [other, o] : months)
+                        if (other > month && other <= 12 && o.values == v)
+                            r.breach(path, at + std::to_string(item) + " months " + std::to_string(month) +
+                                               " and " + std::to_string(other) + ": the same ranks, the record " +
+                                               shown(v[0], tenths_item(item)) + " in both");
+                }
+            }
+            // No year's monthly extreme of the statistics files beyond the month's record.
+            const auto st = stats.find(station);
+            if (st == stats.end() || !one_month)
+                return;
+            for (const Kept& k : kKept) {
+                const auto it = lines.find(k.item);
+                if (it == lines.end())
+                    continue;
+                for (const auto& [month, ranked] : it->second) {
+                    if (month > 12)
+                        continue;
+                    for (const auto& [year, data] : st->second) {
+                        if (year < ranked.first_year || year > ranked.last_year)
+                            continue;
+                        const s10::Cell& c = data.at(k.element, month, 4);
+                        const long value = c.raw;
+                        const bool none = ranked.values.empty();
+                        if (none && value <= 0)
+                            continue;
+                        const long record = none ? 0 : ranked.values.front();
+                        if (k.highest ? value > record : value < record)
+                            r.breach(path, at + std::to_string(k.item) + " month " + std::to_string(month) +
+                                               ": the record " + (none ? std::string("of no phenomenon") : shown(record, k.tenths)) +
+                                               (k.highest ? " below " : " above ") + std::to_string(year) + "'s " +
+                                               shown(value, k.tenths) + " in the statistics file");
+                    }
+                }
+            }
+        });
+    };
+    each_rank_file("surface/rank", "srank\\.(\\d{3})");
+    each_rank_file("surface/rank_3month", "srank3m\\.(\\d{3})");
+}
+
+} // namespace
+
+CHECK_RULE("peakbook: the surface records against the statistics files, ranks of a long series", records_and_steps);
+
+} // namespace demodisc
