@@ -3,7 +3,34 @@
 # beside the program; then plants each contradiction of plants/*.tsv in a fresh copy of the disc (one file
 # changed by a sed script) and expects the check to fail, saying what the plant's pattern says.
 # A line of a plant table: what is planted, TAB, the file, TAB, the sed script, TAB, the grep pattern.
+# The plants are checked side by side, each on a copy of the disc made of hard links (sed -i writes the
+# changed file anew, so the disc as written stays as it is), one at a time a core.
 set -eu
+if [ "${1:-}" = "--plant" ]; then
+    # One plant: --plant DEMODISC DISC SUITE WORK N WHAT FILE SCRIPT PATTERN; prints what went wrong, if anything.
+    demodisc=$2 disc=$3 suite=$4 work=$5 n=$6 what=$7 file=$8 script=$9
+    shift 9
+    pattern=$1
+    copy="$work/plant-$n"
+    cp -al "$disc" "$copy"
+    target="$copy/$file"
+    if [ ! -f "$target" ]; then
+        echo "plant \"$what\": no file $file on the disc"
+    else
+        # Byte for byte: the records are binary and the registers in code page 932.
+        LC_ALL=C sed -i "$script" "$target"
+        if cmp -s "$target" "$disc/$file"; then
+            echo "plant \"$what\": the sed script changed nothing in $file"
+        elif "$demodisc" --check "$copy" $suite >"$copy.out" 2>&1; then
+            echo "plant \"$what\" in $file: the check passed"
+        elif ! grep -q -- "$pattern" "$copy.out"; then
+            echo "plant \"$what\" in $file: the check did not say \"$pattern\"; it said:"
+            head -20 "$copy.out"
+        fi
+    fi
+    rm -rf "$copy" "$copy.out"
+    exit 0
+fi
 demodisc=$1
 here=$(dirname "$0")
 work=$(mktemp -d)
@@ -13,30 +40,18 @@ suite=$(dirname "$demodisc")/../suite
 [ -d "$suite" ] || suite=""
 "$demodisc" --check "$work/demo-disc" $suite
 tab=$(printf '\t')
-failed=0
 planted=0
+: >"$work/plants"
 for table in "$here"/plants/*.tsv; do
     while IFS="$tab" read -r what file script pattern; do
         case "$what" in ''|'#'*) continue ;; esac
         planted=$((planted + 1))
-        target="$work/demo-disc/$file"
-        if [ ! -f "$target" ]; then
-            echo "plant \"$what\": no file $file on the disc"; failed=1; continue
-        fi
-        cp "$target" "$work/pristine"
-        # Byte for byte: the records are binary and the registers in code page 932.
-        LC_ALL=C sed -i "$script" "$target"
-        if cmp -s "$target" "$work/pristine"; then
-            echo "plant \"$what\": the sed script changed nothing in $file"; failed=1
-        elif "$demodisc" --check "$work/demo-disc" $suite >"$work/out" 2>&1; then
-            echo "plant \"$what\" in $file: the check passed"; failed=1
-        elif ! grep -q -- "$pattern" "$work/out"; then
-            echo "plant \"$what\" in $file: the check did not say \"$pattern\"; it said:"
-            head -20 "$work/out"; failed=1
-        fi
-        # The next plant sees the disc as written.
-        cp "$work/pristine" "$target"
+        # One NUL-separated argument list a plant, for xargs.
+        printf '%s\0' "$0" --plant "$demodisc" "$work/demo-disc" "$suite" "$work" "$planted" "$what" "$file" \
+            "$script" "$pattern" >>"$work/plants"
     done <"$table"
 done
+xargs -0 -n 11 -P "$(nproc)" sh <"$work/plants" >"$work/faults"
+cat "$work/faults"
 echo "$planted contradictions planted"
-exit "$failed"
+[ ! -s "$work/faults" ]
