@@ -392,7 +392,8 @@ struct Checker : CheckReport {
             const int month = h.word(5), day = h.word(6), end_month = h.word(7), end_day = h.word(8);
             const int year = hz::year_of_word(h.word(3));
             int length = 1;
-            if (end_month > 0) {
+            // A month out of the calendar (a record's own fault, told by the event rules) has no length.
+            if (end_month >= 1 && end_month <= 12 && month >= 1 && month <= 12) {
                 const int end_year = end_month * 100 + end_day < month * 100 + day ? year + 1 : year;
                 length = 0;
                 for (int y = year, m = month, d = day;; ++length) {
