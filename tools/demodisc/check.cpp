@@ -53,11 +53,7 @@ namespace shd = shared::shd;
 namespace sd = shared::sd;
 using E = s10::Element;
 
-int days_in(int year, int month) {
-    static constexpr int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : d[month - 1];
-}
+using climate::days_in;
 int period_days(int year, int month, int period) {
     return period == 4 ? days_in(year, month) : period < 3 ? 10 : days_in(year, month) - 20;
 }

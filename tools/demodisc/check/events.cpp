@@ -6,6 +6,7 @@
 #include "shared/hazard/search_table.h"
 #include "shared/shd/shd_text_file.h"
 #include "tools/demodisc/check/report.h"
+#include "tools/demodisc/climate.h"
 
 #include <algorithm>
 #include <climits>
@@ -76,11 +77,7 @@ constexpr std::initializer_list<int> kSnowDamage = {40, 41, 42, 43, 44};
 constexpr std::initializer_list<int> kRainKinds = {10, 11, 12, 20, 23};
 constexpr std::initializer_list<int> kFloods = {10, 11, 12, 13};
 
-int days_in(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
+using climate::days_in;
 
 // The width of a text in half-width cells, as the sheets lay it out.
 int cells(const std::string& line) {
