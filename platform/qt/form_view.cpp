@@ -281,6 +281,10 @@ void FormView::build() {
     }
     if (form_->is_mdi_frame()) {
         mdi_ = new QMdiArea(canvas_);
+        // A child keeps the state its program gave it when another child comes to the front: Qt would
+        // otherwise restore a maximised child to make the next one maximised (also one without a maximise
+        // box), and the program's table would shrink under a small dialog it shows.
+        mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
         mdi_->lower();
         QObject::connect(mdi_, &QMdiArea::subWindowActivated, hub_, [h = hub_](QMdiSubWindow* sw) {
             FormView* v = h->view;
@@ -973,14 +977,20 @@ void FormView::apply_geometry_of_window() {
     if (sub_) {
         // A maximised child fills its frame's area as the window manager leaves it, which may be larger than
         // the frame the model reckons with: a fixed size would leave the bottom of a tall drawing cut off.
+        QSize outer = child_window_size(*sub_, client);
         if (s.window_state == ui::window_state::Maximized) {
             sub_->setMinimumSize(0, 0);
             sub_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            // The size it comes back to when restored is the form's own, not the bare title bar of a
+            // child that was maximised before it was ever sized.
+            if (!sub_->isMaximized()) {
+                sub_->move(inside_frame(at, outer, sub_->mdiArea()));
+                sub_->resize(outer);
+            }
             if (shown_ && !sub_->isMaximized())
                 sub_->showMaximized();
             return;
         }
-        QSize outer = child_window_size(*sub_, client);
         sub_->move(inside_frame(at, outer, sub_->mdiArea()));
         if (fixed_border(s)) {
             sub_->setFixedSize(outer);

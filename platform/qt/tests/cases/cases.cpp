@@ -129,23 +129,42 @@ class frmchild : public Form {
     Label lblchild{*this, "lblchild"};
     // The child's menus stand in the frame's menu bar in place of the frame's own while it is active.
     Menu mnuchild{*this, "mnuchild"};
+    Menu mnunote{*this, "mnunote"};
 
   protected:
     void design() override {
-        caption("子窓").move(0, 0, 4800, 3000).window_state(window_state::Maximized);
+        caption("子窓").window_state(window_state::Maximized);
         lblchild.caption("最大化された子窓").move(120, 120, 3000, 300);
         mnuchild.caption("子窓の操作");
+        mnunote.caption("小窓を開く").under(mnuchild);
     }
+};
+
+// A small fixed child without a maximise box, shown in front of the maximised one.
+class frmnote : public Form {
+  public:
+    frmnote(App& app, Form& frame) : Form(app, "frmnote") { make_mdi_child(frame); }
+    Label lblnote{*this, "lblnote"};
+
+  protected:
+    void design() override {
+        caption("小窓").move(0, 0, 3600, 1800).border_style(border::FixedSingle).max_button(false);
+        lblnote.caption("小窓").move(120, 120, 2000, 300);
+    }
+    void on_load() override { center_on_screen(); }
 };
 
 struct CasesState {
     explicit CasesState(App& app)
-        : main(app, *this), wide(app), pick(app, main.lblmsg), frame(app), child(app, frame) {}
+        : main(app, *this), wide(app), pick(app, main.lblmsg), frame(app), child(app, frame), note(app, frame) {
+        child.mnunote.on_click = [this] { note.show(); };
+    }
     frmcase main;
     frmwide wide;
     frmpick pick;
     frmframe frame;
     frmchild child;
+    frmnote note;
 };
 
 frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
