@@ -274,6 +274,12 @@ int run_monkey(MonkeyOptions o) {
     if (run_tool({demodisc, "--configure", top.string(), disc.string()},
                  (scratch / "configure.log").string()) != 0)
         return fail_setup("cannot point the program at the disc: " + read_text(scratch / "configure.log"));
+    // Each part starts from the folder as installed: settings one part saved (a data path the random input
+    // chose in a folder dialog) would keep the next from its road.
+    fs::path installed_top = scratch / "top.installed";
+    fs::copy(top, installed_top, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec)
+        return fail_setup("cannot keep the program's folder as installed: " + ec.message());
 
     fs::path log = scratch / "actions.drive";
     fs::path err = scratch / "stderr.log";
@@ -306,6 +312,14 @@ int run_monkey(MonkeyOptions o) {
     std::vector<int> plan{road_steps};
     for (int part = 0; part < static_cast<int>(plan.size()) && faults.empty(); ++part) {
         const double seconds = o.seconds / parts;
+        if (part > 0) {
+            fs::remove_all(top, ec);
+            fs::copy(installed_top, top, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+            if (ec) {
+                faults.push_back("cannot put the program's folder back as installed: " + ec.message());
+                break;
+            }
+        }
         fs::path summary = scratch / ("summary-" + std::to_string(part) + ".txt");
         std::vector<std::string> argv = {self,
                                          "--monkey-child",
@@ -347,10 +361,11 @@ int run_monkey(MonkeyOptions o) {
                 long count = 0;
                 l >> count;
                 sent += count;
-            } else if (what == "refused" && part == 0) {
+            } else if (what == "refused") {
                 std::string rest;
                 std::getline(l, rest);
-                faults.push_back("the road could not be taken: its step" + rest);
+                faults.push_back("the road could not be taken (part " + std::to_string(part + 1) + "): its step" +
+                                 rest);
             }
         }
         if (part == 0 && faults.empty()) {
