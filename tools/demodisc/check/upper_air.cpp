@@ -120,6 +120,77 @@ void check_sounding_physics(CheckReport& r) {
     });
 }
 
+// A sounding's points (the .tem and .win files) stand on its surface: the first is the surface's (flag 1, the
+// designated table's surface pressure, the ground's height), the others each higher and at a lower pressure.
+void check_sounding_points(CheckReport& r) {
+    r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
+        zidu::DefFile def;
+        if (zidu::read_def(path.string(), def))
+            return;
+        const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
+        fs::path spl = path, tem = path, win = path;
+        spl.replace_extension(".spl"), tem.replace_extension(".tem"), win.replace_extension(".win");
+        std::error_code ec;
+        const auto tem_length = fs::file_size(tem, ec);
+        if (ec)
+            return;
+        for (int e = 1; e <= zidu::kMaxEntries; ++e) {
+            const int station = def.station_numbers[static_cast<std::size_t>(e)];
+            if (station == 0)
+                continue;
+            const climate::Station* ground = climate::station(47000 + station);
+            const zidu::TemLayout layout = zidu::tem_layout_for(static_cast<std::int64_t>(tem_length), station);
+            const int rb = layout.tem_record_bytes;
+            for (int slot = 1; slot <= 4; ++slot) {
+                std::vector<zidu::Words> spl_days, tem_days, win_days;
+                if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, slot, days, station,
+                                           zidu::kSplRecord / 2, spl_days) ||
+                    zidu::read_day_records(tem.string(), e, zidu::kTemBlockRecords * rb, rb, 4, slot, days, station,
+                                           rb / 2, tem_days) ||
+                    zidu::read_day_records(win.string(), e, zidu::kWinBlock, zidu::kWinRecord, 4, slot, days, station,
+                                           zidu::kWinRecord / 2, win_days))
+                    continue;
+                for (std::size_t d = 0; d < spl_days.size() && d < tem_days.size() && d < win_days.size(); ++d) {
+                    const zidu::Words& sw = spl_days[d];
+                    if (sw.size() < 7 || zidu::missing(sw[6]))
+                        continue;
+                    const std::string where = "station " + std::to_string(station) + " day " + std::to_string(d + 1) +
+                                              " time " + std::to_string(def.hours[static_cast<std::size_t>(slot)]) + "h: ";
+                    auto points = [&](const fs::path& file, const zidu::Words& w, int count, const char* what) {
+                        auto word = [&](int point, int item) {
+                            return static_cast<int>(w[static_cast<std::size_t>(6 + 7 * (point - 1) + item - 1)]);
+                        };
+                        if (static_cast<int>(w.size()) < 6 + 7 * count || zidu::missing(word(1, 2)))
+                            return;
+                        if (word(1, 1) != 1 || word(1, 2) != sw[6] ||
+                            (ground && std::abs(word(1, 3) - ground->height) > 1))
+                            r.breach(file, where + what + " point 1 (flag " + std::to_string(word(1, 1)) + ") at " +
+                                               tenth(word(1, 2) / 10.0) + " hPa and " + std::to_string(word(1, 3)) +
+                                               " m, not the surface's " + tenth(sw[6] / 10.0) + " hPa");
+                        long below_z = word(1, 3);
+                        for (int k = 2; k <= count && !zidu::missing(word(k, 2)); ++k) {
+                            long z = word(k, 3);
+                            if (z < 0)
+                                z = -z + 30000;
+                            if (word(k, 2) >= word(k - 1, 2) || z <= below_z) {
+                                r.breach(file, where + what + " point " + std::to_string(k) + " at " +
+                                                   tenth(word(k, 2) / 10.0) + " hPa and " + std::to_string(z) +
+                                                   " m, not above point " + std::to_string(k - 1) + " at " +
+                                                   tenth(word(k - 1, 2) / 10.0) + " hPa and " +
+                                                   std::to_string(below_z) + " m");
+                                break;
+                            }
+                            below_z = z;
+                        }
+                    };
+                    points(tem, tem_days[d], layout.tem_points, "temperature");
+                    points(win, win_days[d], zidu::kWinPoints, "wind");
+                }
+            }
+        }
+    });
+}
+
 // ---- aloftnorms ----
 
 // A mean wind's size and direction against its components; `where` names the place in the file.
@@ -258,6 +329,7 @@ void check_profiler(CheckReport& r) {
 }
 
 CHECK_RULE("upper air: soundings by the hypsometric relation", check_sounding_physics);
+CHECK_RULE("upper air: sounding points from the surface up", check_sounding_points);
 CHECK_RULE("upper air: the normals' vector winds", check_sonde_normals);
 CHECK_RULE("upper air: the rocket normals' vector winds", check_rocket_normals);
 CHECK_RULE("upper air: the profiler's vertical speeds", check_profiler);

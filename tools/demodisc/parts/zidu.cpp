@@ -170,6 +170,72 @@ Level point_at(const Column& c, double p) {
     return wind_level(l, {mix(wa.u, wb.u), mix(wa.v, wb.v)});
 }
 
+// A point of the sounding at pressure p (hPa): between the ground and the lowest designated level above it the
+// values go from the surface's to that level's, higher up as point_at.
+Level sounding_at(const Station& s, const Column& c, double p) {
+    const double ps = c.pressure / 10.0;
+    if (p <= kPressures[0] || ps <= kPressures[0])
+        return point_at(c, p);
+    const Level& a = c.levels[0];
+    const double f = std::clamp(std::log(ps / p) / std::log(ps / kPressures[0]), 0.0, 1.0);
+    auto mix = [&](double x, double y) { return x + (y - x) * f; };
+    const double z = ground_height(s);
+    Level l;
+    l.height = static_cast<int>(std::lround(mix(z, a.height)));
+    l.temp = static_cast<int>(std::lround(mix(c.temp, a.temp)));
+    l.rh = static_cast<int>(std::lround(mix(c.rh, a.rh)));
+    const cl::Wind& w = c.winds[0];
+    return wind_level(l, {mix(c.surface.u, w.u), mix(c.surface.v, w.v)});
+}
+
+// The pressures of a sounding's points (0.1 hPa): the surface's first, then each a little lower than the one
+// before, by steps of the day's own (a radiosonde reports where the profile bends, not at fixed pressures),
+// up to `count` points or 5 hPa.
+std::vector<int> point_pressures(const Station& s, const Column& c, int day, int slot, int count, double step,
+                                 int salt) {
+    std::vector<int> out;
+    double p = c.pressure / 10.0;
+    for (int k = 0; k < count && p >= 5; ++k) {
+        out.push_back(k == 0 ? c.pressure : static_cast<int>(std::lround(p * 10)));
+        p *= step + 0.04 * noise(s.number, day * 4 + slot, salt + k);
+    }
+    return out;
+}
+
+// The index's present weather at the launch: the cloud (total in oktas, the low and the middle cloud's
+// forms) and the weather code WW, from the surface station's hour where the disc has one.
+struct Launch {
+    std::string cloud;
+    int ww;
+};
+
+Launch launch_weather(const Station& s, int year, int month, int d, int slot) {
+    double cloud = 0, rain = 0, temp = 10;
+    if (const cl::Station* st = cl::station(47000 + s.number)) {
+        const cl::Hour& h = cl::year_of(*st, year).period(month, 4)[static_cast<std::size_t>(d - 1)]
+                                .hours[static_cast<std::size_t>(slot == 2 ? 8 : 20)];
+        cloud = h.cloud, rain = h.precipitation, temp = h.temperature;
+    } else {
+        cloud = std::clamp(6 + 12 * noise(s.number, d * 4 + slot, 9), 0.0, 10.0);
+        rain = cloud >= 9 && noise(s.number, d * 4 + slot, 10) > 0 ? 1.0 : 0.0;
+        temp = s.latitude < -60 ? -5 : 20;
+    }
+    const int oktas = static_cast<int>(std::lround(cloud * 0.8));
+    const int low = rain > 0 ? 7 : oktas >= 6 ? 5 : oktas > 0 ? 1 : 0, middle = oktas >= 6 ? 2 : 0;
+    Launch l;
+    l.cloud = std::to_string(oktas) + "/" + std::to_string(low) + "/" + std::to_string(middle) + "/";
+    // Slight, moderate or heavy rain or snow by the hour's amount; a dry sky unchanged.
+    const int step = rain >= 10 ? 4 : rain >= 3 ? 2 : 0;
+    l.ww = rain <= 0 ? 2 : (temp <= 1 ? 71 : 61) + step;
+    return l;
+}
+
+// The radiosonde: the newer one (code 31, its winds in tenths of a m/s) at every station from 2005, the older
+// (12, whole metres a second) before.
+int instrument_of(int year) {
+    return year >= 2005 ? 31 : 12;
+}
+
 bool sounded(const Station& s, int day, int slot) {
     if (slot == 1 || slot == 3)
         return false;
@@ -209,7 +275,7 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                 int t = slot - 1;
                 if (!sounded(s, d, slot))
                     continue;
-                bool fine = d % 2 == 0;
+                const Launch launch = launch_weather(s, mo.year, mo.month, d, slot);
                 fx::ind_word(ir, t, 1, mo.year);
                 fx::ind_word(ir, t, 2, mo.month * 100 + d);
                 fx::ind_word(ir, t, 3, static_cast<int>(s.latitude) * 100 + static_cast<int>(std::abs(s.latitude - static_cast<int>(s.latitude)) * 60));
@@ -220,9 +286,9 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                 fx::ind_word(ir, t, 10, (slot * 6 - 4) * 100 + 30);
                 fx::ind_word(ir, t, 11, (slot * 6 - 3) * 100 + 45);
                 fx::ind_word(ir, t, 12, (slot * 6 - 3) * 100 + 20);
-                fx::ind_flags(ir, t, fine ? "1/3/0/" : "8/6/2/");
-                fx::ind_word(ir, t, 16, fine ? 2 : 61);
-                fx::ind_word(ir, t, 17, fine ? 31 : 12);
+                fx::ind_flags(ir, t, launch.cloud);
+                fx::ind_word(ir, t, 16, launch.ww);
+                fx::ind_word(ir, t, 17, instrument_of(mo.year));
                 fx::ind_word(ir, t, 18, 1);
                 fx::ind_word(ir, t, 19, 2);
                 fx::ind_word(ir, t, 20, -(33500 - 30000));
@@ -268,27 +334,30 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                             a.v += -v * std::cos(dir);
                         }
                     }
-                // Significant points: every fifth of a smooth profile from the surface up.
+                // The sounding's points from the ground up: the surface's own values first, then the points
+                // where the profile bends, at pressures of the day's own.
                 auto& tr = tem.slot_record(e, d, slot);
                 auto& wr = win.slot_record(e, d, slot);
                 fx::set_date(tr, mo.year, mo.month, d);
                 fx::set_date(wr, mo.year, mo.month, d);
-                int tpoints = std::min(layout.tem_points, 40 + (d % 5) * 6);
-                for (int p = 1; p <= tpoints; ++p) {
-                    double pr = 1000.0 * std::pow(0.93, p - 1);
-                    const Level lv = point_at(col, pr);
+                const Level ground{static_cast<int>(std::lround(ground_height(s))), col.temp, col.rh, surface.dir,
+                                   surface.speed};
+                const auto tpress = point_pressures(s, col, d, slot, std::min(layout.tem_points, 40 + (d % 5) * 6),
+                                                    0.93, 300);
+                for (int p = 1; p <= static_cast<int>(tpress.size()); ++p) {
+                    const int pr = tpress[static_cast<std::size_t>(p - 1)];
+                    const Level lv = p == 1 ? ground : sounding_at(s, col, pr / 10.0);
                     int h = lv.height > 30000 ? -(lv.height - 30000) : lv.height;
-                    int vals[5] = {p == 1 ? 1 : (p % 7 == 0 ? 3 : 2), static_cast<int>(std::lround(pr * 10)), h,
-                                   lv.temp, pr > 300 ? lv.rh : kMissing};
+                    int vals[5] = {p == 1 ? 1 : (p % 7 == 0 ? 3 : 2), pr, h, lv.temp, pr > 3000 ? lv.rh : kMissing};
                     for (int j = 1; j <= 5; ++j)
                         fx::point_value(tr, p, j, vals[j - 1]);
                 }
-                int wpoints = 30 + (d % 4) * 5;
-                for (int p = 1; p <= wpoints; ++p) {
-                    double pr = 1000.0 * std::pow(0.9, p - 1);
-                    const Level lv = point_at(col, pr);
+                const auto wpress = point_pressures(s, col, d, slot, 30 + (d % 4) * 5, 0.9, 500);
+                for (int p = 1; p <= static_cast<int>(wpress.size()); ++p) {
+                    const int pr = wpress[static_cast<std::size_t>(p - 1)];
+                    const Level lv = p == 1 ? ground : sounding_at(s, col, pr / 10.0);
                     int h = lv.height > 30000 ? -(lv.height - 30000) : lv.height;
-                    int vals[5] = {p == 1 ? 1 : 2, static_cast<int>(std::lround(pr * 10)), h, lv.dir, lv.speed};
+                    int vals[5] = {p == 1 ? 1 : 2, pr, h, lv.dir, lv.speed};
                     for (int j = 1; j <= 5; ++j)
                         fx::point_value(wr, p, j, vals[j - 1]);
                 }
