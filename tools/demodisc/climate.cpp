@@ -505,7 +505,7 @@ Year make_year(const Station& s, int y) {
         const double own = rnd.normal();
         const double shock = s.weather_area != 0 ? 0.97 * area.normal() + 0.2431 * own : own;
         t_anom = 0.72 * t_anom + temperature_spread(s, season) * shock;
-        p_anom = 0.7 * p_anom + (4.0 + 1.5 * (1 - season)) * rnd.normal();
+        p_anom = 0.7 * p_anom + (3.0 + 1.3 * (1 - season)) * rnd.normal();
         w_anom = 0.6 * w_anom + 0.5 * rnd.normal();
         dir_dev = 0.8 * dir_dev + 22 * rnd.normal();
         cloud_anom = 0.6 * cloud_anom + 0.9 * rnd.normal();
