@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -127,6 +128,22 @@ QString first_line(const std::string& s) {
 }
 
 namespace {
+
+// The old text boxes have no drag and drop of their text: a press inside the selection starts a new selection
+// there, where Qt would start dragging the selected text (and hold the pointer until a drop).
+void no_text_drag(QPlainTextEdit& te, const QMouseEvent& me) {
+    if (me.button() != Qt::LeftButton || (me.modifiers() & Qt::ShiftModifier))
+        return;
+    QTextCursor sel = te.textCursor();
+    if (!sel.hasSelection())
+        return;
+    const int at = te.cursorForPosition(me.position().toPoint()).position();
+    if (at < sel.selectionStart() || at > sel.selectionEnd())
+        return;
+    sel.setPosition(at);
+    te.setTextCursor(sel);
+}
+
 
 // Lightweight controls are drawn beneath the windowed ones of their container, shapes and pictures beneath
 // labels, so that a label on a map or a band stays on top and clickable.
@@ -1305,6 +1322,8 @@ bool FormView::filter(QObject* o, QEvent* e) {
             w->setProperty("press_index", c->state().list_index);
         after_dblclick_ = false;
         press_button_ = button_code(me->button());
+        if (auto* te = qobject_cast<QPlainTextEdit*>(w); te && o == te->viewport())
+            no_text_drag(*te, *me);
         if (c->on_mouse_down) {
             auto [x, y] = twips_at(me->position());
             int b = press_button_, sh = shift_code(me->modifiers());

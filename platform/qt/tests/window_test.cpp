@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
@@ -225,6 +226,27 @@ TEST_F(QtDesktop, TypingGoesThroughTheProgramsKeyHandler) {
     QTest::keyClick(note, Qt::Key_Return);
     QTest::keyClicks(note, "y");
     EXPECT_EQ(f.txtnote.text(), "x\r\ny");
+}
+
+TEST_F(QtDesktop, APressInAMultiLineBoxsSelectionStartsANewSelectionNotADrag) {
+    AllKinds f(*app);
+    f.txtnote.text("札幌の平年値\r\n東京の平年値");
+    f.show();
+    auto* note = widget<QPlainTextEdit>(f, f.txtnote);
+    note->selectAll();
+    QTextCursor third(note->document());
+    third.setPosition(2);
+    const QPoint inside = note->cursorRect(third).center();
+    QTest::mousePress(note->viewport(), Qt::LeftButton, {}, inside);
+    // The selection is gone, the caret where the press was: moving now selects anew, as the old boxes did.
+    EXPECT_FALSE(note->textCursor().hasSelection());
+    EXPECT_EQ(note->textCursor().position(), note->cursorForPosition(inside).position());
+    QTest::mouseRelease(note->viewport(), Qt::LeftButton, {}, inside);
+    // A shifted press still extends the selection.
+    note->selectAll();
+    QTest::mousePress(note->viewport(), Qt::LeftButton, Qt::ShiftModifier, inside);
+    EXPECT_TRUE(note->textCursor().hasSelection());
+    QTest::mouseRelease(note->viewport(), Qt::LeftButton, Qt::ShiftModifier, inside);
 }
 
 TEST_F(QtDesktop, ListsAndCombosPick) {
