@@ -121,15 +121,17 @@ void check_sounding_physics(CheckReport& r) {
 }
 
 // A sounding's points (the .tem and .win files) stand on its surface: the first is the surface's (flag 1, the
-// designated table's surface pressure, the ground's height), the others each higher and at a lower pressure.
+// designated table's surface pressure, the ground's height), the others each higher and at a lower pressure;
+// the index's ends and counts are those of the points, and no designated level lies above the sonde's end.
 void check_sounding_points(CheckReport& r) {
     r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
         zidu::DefFile def;
         if (zidu::read_def(path.string(), def))
             return;
         const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
-        fs::path spl = path, tem = path, win = path;
+        fs::path spl = path, tem = path, win = path, ind = path;
         spl.replace_extension(".spl"), tem.replace_extension(".tem"), win.replace_extension(".win");
+        ind.replace_extension(".ind");
         std::error_code ec;
         const auto tem_length = fs::file_size(tem, ec);
         if (ec)
@@ -141,6 +143,9 @@ void check_sounding_points(CheckReport& r) {
             const climate::Station* ground = climate::station(47000 + station);
             const zidu::TemLayout layout = zidu::tem_layout_for(static_cast<std::int64_t>(tem_length), station);
             const int rb = layout.tem_record_bytes;
+            std::vector<zidu::IndDay> index;
+            if (zidu::read_ind(ind.string(), e, station, days, index))
+                index.clear();
             for (int slot = 1; slot <= 4; ++slot) {
                 std::vector<zidu::Words> spl_days, tem_days, win_days;
                 if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, slot, days, station,
@@ -156,19 +161,24 @@ void check_sounding_points(CheckReport& r) {
                         continue;
                     const std::string where = "station " + std::to_string(station) + " day " + std::to_string(d + 1) +
                                               " time " + std::to_string(def.hours[static_cast<std::size_t>(slot)]) + "h: ";
-                    auto points = [&](const fs::path& file, const zidu::Words& w, int count, const char* what) {
+                    struct End {
+                        int points = 0, pressure = 0;
+                        long height = 0;
+                    };
+                    auto points = [&](const fs::path& file, const zidu::Words& w, int count, const char* what) -> End {
                         auto word = [&](int point, int item) {
                             return static_cast<int>(w[static_cast<std::size_t>(6 + 7 * (point - 1) + item - 1)]);
                         };
                         if (static_cast<int>(w.size()) < 6 + 7 * count || zidu::missing(word(1, 2)))
-                            return;
+                            return End{};
                         if (word(1, 1) != 1 || word(1, 2) != sw[6] ||
                             (ground && std::abs(word(1, 3) - ground->height) > 1))
                             r.breach(file, where + what + " point 1 (flag " + std::to_string(word(1, 1)) + ") at " +
                                                tenth(word(1, 2) / 10.0) + " hPa and " + std::to_string(word(1, 3)) +
                                                " m, not the surface's " + tenth(sw[6] / 10.0) + " hPa");
                         long below_z = word(1, 3);
-                        for (int k = 2; k <= count && !zidu::missing(word(k, 2)); ++k) {
+                        int k = 2;
+                        for (; k <= count && !zidu::missing(word(k, 2)); ++k) {
                             long z = word(k, 3);
                             if (z < 0)
                                 z = -z + 30000;
@@ -182,9 +192,42 @@ void check_sounding_points(CheckReport& r) {
                             }
                             below_z = z;
                         }
+                        return End{k - 1, word(k - 1, 2), below_z};
                     };
-                    points(tem, tem_days[d], layout.tem_points, "temperature");
-                    points(win, win_days[d], zidu::kWinPoints, "wind");
+                    const End sonde = points(tem, tem_days[d], layout.tem_points, "temperature");
+                    const End wind = points(win, win_days[d], zidu::kWinPoints, "wind");
+                    if (d >= index.size() || sonde.points == 0)
+                        continue;
+                    // The index of the day: the sonde's and the wind's ends are their last points, its counts
+                    // the points and the designated levels the sonde reached, none above it.
+                    const zidu::IndDay& ix = index[d];
+                    auto ends = [&](const End& end, int pressure_word, int height_word, int count_word,
+                                    const char* what) {
+                        long z = ix.data(slot, height_word);
+                        if (z < 0)
+                            z = -z + 30000;
+                        if (ix.data(slot, pressure_word) != end.pressure || z != end.height ||
+                            ix.data(slot, count_word) != end.points)
+                            r.breach(ind, where + "the " + what + " ends at " + tenth(ix.data(slot, pressure_word) / 10.0) +
+                                              " hPa and " + std::to_string(z) + " m after " +
+                                              std::to_string(ix.data(slot, count_word)) + " points, its last point " +
+                                              std::to_string(end.points) + " at " + tenth(end.pressure / 10.0) +
+                                              " hPa and " + std::to_string(end.height) + " m");
+                    };
+                    ends(sonde, 23, 21, 26, "sonde");
+                    ends(wind, 24, 22, 27, "wind");
+                    int levels = 1;
+                    for (int L = 2; L <= zidu::kLevels; ++L) {
+                        const double p = std::atof(def.level_captions[static_cast<std::size_t>(L)].c_str());
+                        const bool held = !zidu::missing(sw[static_cast<std::size_t>(6 + 7 * (L - 1))]);
+                        levels += held;
+                        if (held && p * 10 < sonde.pressure)
+                            r.breach(spl, where + std::to_string(std::lround(p)) + " hPa holds a height above the sonde's end at " +
+                                              tenth(sonde.pressure / 10.0) + " hPa");
+                    }
+                    if (ix.data(slot, 25) != levels)
+                        r.breach(ind, where + "the index counts " + std::to_string(ix.data(slot, 25)) +
+                                          " designated-level records where the sounding holds " + std::to_string(levels));
                 }
             }
         }

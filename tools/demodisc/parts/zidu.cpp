@@ -190,14 +190,19 @@ Level sounding_at(const Station& s, const Column& c, double p) {
 
 // The pressures of a sounding's points (0.1 hPa): the surface's first, then each a little lower than the one
 // before, by steps of the day's own (a radiosonde reports where the profile bends, not at fixed pressures),
-// up to `count` points or 5 hPa.
+// the last at `end` (0.1 hPa) or the `count`th.
 std::vector<int> point_pressures(const Station& s, const Column& c, int day, int slot, int count, double step,
-                                 int salt) {
-    std::vector<int> out;
+                                 int salt, int end) {
+    std::vector<int> out{c.pressure};
     double p = c.pressure / 10.0;
-    for (int k = 0; k < count && p >= 5; ++k) {
-        out.push_back(k == 0 ? c.pressure : static_cast<int>(std::lround(p * 10)));
+    for (int k = 1; k < count; ++k) {
         p *= step + 0.04 * noise(s.number, day * 4 + slot, salt + k);
+        const int tenths = static_cast<int>(std::lround(p * 10));
+        if (tenths <= end || k == count - 1) {
+            out.push_back(std::max(end, std::min(tenths, out.back() - 1)));
+            break;
+        }
+        out.push_back(tenths);
     }
     return out;
 }
@@ -275,40 +280,27 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                 int t = slot - 1;
                 if (!sounded(s, d, slot))
                     continue;
-                const Launch launch = launch_weather(s, mo.year, mo.month, d, slot);
-                fx::ind_word(ir, t, 1, mo.year);
-                fx::ind_word(ir, t, 2, mo.month * 100 + d);
-                fx::ind_word(ir, t, 3, static_cast<int>(s.latitude) * 100 + static_cast<int>(std::abs(s.latitude - static_cast<int>(s.latitude)) * 60));
-                fx::ind_word(ir, t, 4, static_cast<int>(s.longitude) * 100 + static_cast<int>((s.longitude - static_cast<int>(s.longitude)) * 60));
-                fx::ind_word(ir, t, 5, static_cast<int>(std::lround(ground_height(s) * 10)));
-                fx::ind_word(ir, t, 8, slot);
-                fx::ind_word(ir, t, 9, 1);
-                fx::ind_word(ir, t, 10, (slot * 6 - 4) * 100 + 30);
-                fx::ind_word(ir, t, 11, (slot * 6 - 3) * 100 + 45);
-                fx::ind_word(ir, t, 12, (slot * 6 - 3) * 100 + 20);
-                fx::ind_flags(ir, t, launch.cloud);
-                fx::ind_word(ir, t, 16, launch.ww);
-                fx::ind_word(ir, t, 17, instrument_of(mo.year));
-                fx::ind_word(ir, t, 18, 1);
-                fx::ind_word(ir, t, 19, 2);
-                fx::ind_word(ir, t, 20, -(33500 - 30000));
-                fx::ind_word(ir, t, 21, 24800);
-                fx::ind_word(ir, t, 22, 75);
-                fx::ind_word(ir, t, 23, 280);
-                fx::ind_word(ir, t, 24, 26);
-                fx::ind_word(ir, t, 25, 60);
-                fx::ind_word(ir, t, 26, 55);
+                const Column col = column_of(s, mo.year, mo.month, d, slot);
+                const Level surface = wind_level({}, col.surface);
+                // The balloon bursts between 12 and 5 hPa (the sonde's end); the wind is lost at its end or a
+                // little before (the tracking's).
+                const int sonde_end = static_cast<int>(std::lround(85 + 70 * noise(s.number, d * 4 + slot, 11)));
+                const int wind_end = sonde_end + static_cast<int>(std::lround(
+                                                     std::max(0.0, 160 * noise(s.number, d * 4 + slot, 12))));
 
                 auto& r = spl.slot_record(e, d, slot);
                 fx::set_date(r, mo.year, mo.month, d);
-                const Column col = column_of(s, mo.year, mo.month, d, slot);
-                const Level surface = wind_level({}, col.surface);
                 int svals[5] = {col.pressure, col.temp, col.rh, surface.dir, surface.speed};
                 for (int j = 1; j <= 5; ++j)
                     fx::spl_value(r, 1, j, svals[j - 1]);
+                int levels = 1;
                 for (int L = 2; L <= 26; ++L) {
                     const Level& lv = col.levels[static_cast<std::size_t>(L - 2)];
-                    int vals[5] = {height_word(lv.height, L), lv.temp, L <= 12 ? lv.rh : kMissing, lv.dir, lv.speed};
+                    const bool sonde = kPressures[L - 2] * 10 >= sonde_end, wind = kPressures[L - 2] * 10 >= wind_end;
+                    levels += sonde;
+                    int vals[5] = {sonde ? height_word(lv.height, L) : kMissing, sonde ? lv.temp : kMissing,
+                                   sonde && L <= 12 ? lv.rh : kMissing, wind ? lv.dir : kMissing,
+                                   wind ? lv.speed : kMissing};
                     for (int j = 1; j <= 5; ++j)
                         fx::spl_value(r, L, j, vals[j - 1]);
                 }
@@ -335,32 +327,62 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                         }
                     }
                 // The sounding's points from the ground up: the surface's own values first, then the points
-                // where the profile bends, at pressures of the day's own.
+                // where the profile bends, at pressures of the day's own, the last at the sonde's (the wind's)
+                // end.
                 auto& tr = tem.slot_record(e, d, slot);
                 auto& wr = win.slot_record(e, d, slot);
                 fx::set_date(tr, mo.year, mo.month, d);
                 fx::set_date(wr, mo.year, mo.month, d);
                 const Level ground{static_cast<int>(std::lround(ground_height(s))), col.temp, col.rh, surface.dir,
                                    surface.speed};
-                const auto tpress = point_pressures(s, col, d, slot, std::min(layout.tem_points, 40 + (d % 5) * 6),
-                                                    0.93, 300);
-                for (int p = 1; p <= static_cast<int>(tpress.size()); ++p) {
-                    const int pr = tpress[static_cast<std::size_t>(p - 1)];
-                    const Level lv = p == 1 ? ground : sounding_at(s, col, pr / 10.0);
-                    int h = lv.height > 30000 ? -(lv.height - 30000) : lv.height;
-                    int vals[5] = {p == 1 ? 1 : (p % 7 == 0 ? 3 : 2), pr, h, lv.temp, pr > 3000 ? lv.rh : kMissing};
-                    for (int j = 1; j <= 5; ++j)
-                        fx::point_value(tr, p, j, vals[j - 1]);
-                }
-                const auto wpress = point_pressures(s, col, d, slot, 30 + (d % 4) * 5, 0.9, 500);
-                for (int p = 1; p <= static_cast<int>(wpress.size()); ++p) {
-                    const int pr = wpress[static_cast<std::size_t>(p - 1)];
-                    const Level lv = p == 1 ? ground : sounding_at(s, col, pr / 10.0);
-                    int h = lv.height > 30000 ? -(lv.height - 30000) : lv.height;
-                    int vals[5] = {p == 1 ? 1 : 2, pr, h, lv.dir, lv.speed};
-                    for (int j = 1; j <= 5; ++j)
-                        fx::point_value(wr, p, j, vals[j - 1]);
-                }
+                auto write_points = [&](std::vector<std::int16_t>& rec, const std::vector<int>& press, bool temps) {
+                    Level last = ground;
+                    for (int p = 1; p <= static_cast<int>(press.size()); ++p) {
+                        const int pr = press[static_cast<std::size_t>(p - 1)];
+                        const Level lv = p == 1 ? ground : sounding_at(s, col, pr / 10.0);
+                        const int h = lv.height > 30000 ? -(lv.height - 30000) : lv.height;
+                        int vals[5] = {p == 1 ? 1 : (temps && p % 7 == 0 ? 3 : 2), pr, h,
+                                       temps ? lv.temp : lv.dir, temps ? (pr > 3000 ? lv.rh : kMissing) : lv.speed};
+                        for (int j = 1; j <= 5; ++j)
+                            fx::point_value(rec, p, j, vals[j - 1]);
+                        last = lv;
+                    }
+                    return last;
+                };
+                const auto tpress = point_pressures(s, col, d, slot, layout.tem_points, 0.93, 300, sonde_end);
+                const auto wpress = point_pressures(s, col, d, slot, zidu::kWinPoints, 0.9, 500, wind_end);
+                const Level sonde_top = write_points(tr, tpress, true), wind_top = write_points(wr, wpress, false);
+
+                // The index of the launch: its place, times, weather, radiosonde, ends and record counts. The
+                // balloon rises about 330 m a minute.
+                const Launch launch = launch_weather(s, mo.year, mo.month, d, slot);
+                const int start = (slot * 6 - 4) * 60 + 30;
+                auto clock = [&](int height) {
+                    const int at = start + height / 330;
+                    return (at / 60 % 24) * 100 + at % 60;
+                };
+                fx::ind_word(ir, t, 1, mo.year);
+                fx::ind_word(ir, t, 2, mo.month * 100 + d);
+                fx::ind_word(ir, t, 3, static_cast<int>(s.latitude) * 100 + static_cast<int>(std::abs(s.latitude - static_cast<int>(s.latitude)) * 60));
+                fx::ind_word(ir, t, 4, static_cast<int>(s.longitude) * 100 + static_cast<int>((s.longitude - static_cast<int>(s.longitude)) * 60));
+                fx::ind_word(ir, t, 5, static_cast<int>(std::lround(ground_height(s) * 10)));
+                fx::ind_word(ir, t, 8, slot);
+                fx::ind_word(ir, t, 9, 1);
+                fx::ind_word(ir, t, 10, (start / 60) * 100 + start % 60);
+                fx::ind_word(ir, t, 11, clock(sonde_top.height));
+                fx::ind_word(ir, t, 12, clock(wind_top.height));
+                fx::ind_flags(ir, t, launch.cloud);
+                fx::ind_word(ir, t, 16, launch.ww);
+                fx::ind_word(ir, t, 17, instrument_of(mo.year));
+                fx::ind_word(ir, t, 18, 1);
+                fx::ind_word(ir, t, 19, 2);
+                fx::ind_word(ir, t, 20, height_word(sonde_top.height, 26));
+                fx::ind_word(ir, t, 21, height_word(wind_top.height, 26));
+                fx::ind_word(ir, t, 22, tpress.back());
+                fx::ind_word(ir, t, 23, wpress.back());
+                fx::ind_word(ir, t, 24, levels);
+                fx::ind_word(ir, t, 25, static_cast<int>(tpress.size()));
+                fx::ind_word(ir, t, 26, static_cast<int>(wpress.size()));
             }
             auto& mr = mon.record(e, slot - 1);
             bool any = false;
