@@ -282,9 +282,10 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                     continue;
                 const Column col = column_of(s, mo.year, mo.month, d, slot);
                 const Level surface = wind_level({}, col.surface);
-                // The balloon bursts between 12 and 5 hPa (the sonde's end); the wind is lost at its end or a
-                // little before (the tracking's).
-                const int sonde_end = static_cast<int>(std::lround(85 + 70 * noise(s.number, d * 4 + slot, 11)));
+                // The balloon bursts between 12.5 and 5 hPa (the sonde's end; a few reach 5 hPa); the wind is
+                // lost at its end or a little before (the tracking's).
+                const int sonde_end =
+                    std::max(50, static_cast<int>(std::lround(85 + 80 * noise(s.number, d * 4 + slot, 11))));
                 const int wind_end = sonde_end + static_cast<int>(std::lround(
                                                      std::max(0.0, 160 * noise(s.number, d * 4 + slot, 12))));
 
