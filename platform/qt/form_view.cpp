@@ -144,7 +144,6 @@ void no_text_drag(QPlainTextEdit& te, const QMouseEvent& me) {
     te.setTextCursor(sel);
 }
 
-
 // Lightweight controls are drawn beneath the windowed ones of their container, shapes and pictures beneath
 // labels, so that a label on a map or a band stays on top and clickable.
 int layer_of(Kind k) {

@@ -277,8 +277,11 @@ int run_monkey(MonkeyOptions o) {
     // Each part starts from the folder as installed: settings one part saved (a data path the random input
     // chose in a folder dialog) would keep the next from its road.
     fs::path installed_top = scratch / "top.installed";
-    fs::copy(top, installed_top, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (ec)
+    auto copy_tree = [&ec](const fs::path& from, const fs::path& to) {
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+        return !ec;
+    };
+    if (!copy_tree(top, installed_top))
         return fail_setup("cannot keep the program's folder as installed: " + ec.message());
 
     fs::path log = scratch / "actions.drive";
@@ -314,8 +317,7 @@ int run_monkey(MonkeyOptions o) {
         const double seconds = o.seconds / parts;
         if (part > 0) {
             fs::remove_all(top, ec);
-            fs::copy(installed_top, top, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-            if (ec) {
+            if (!copy_tree(installed_top, top)) {
                 faults.push_back("cannot put the program's folder back as installed: " + ec.message());
                 break;
             }

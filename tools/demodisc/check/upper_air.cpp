@@ -46,6 +46,11 @@ double apart(double a, double b) {
 
 // ---- zidu ----
 
+// The metres of a stored height: one above 30000 m is kept as the negated metres above it.
+long metres_of(long word) {
+    return word < 0 ? -word + 30000 : word;
+}
+
 void check_sounding_physics(CheckReport& r) {
     r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
         zidu::DefFile def;
@@ -85,8 +90,8 @@ void check_sounding_physics(CheckReport& r) {
                             from_ground = false;
                             continue;
                         }
-                        if (L >= 24 && z < 0)
-                            z = -z + 30000;
+                        if (L >= 24)
+                            z = metres_of(z);
                         const double p = std::atof(def.level_captions[static_cast<std::size_t>(L)].c_str());
                         if (p <= 0)
                             break;
@@ -179,9 +184,7 @@ void check_sounding_points(CheckReport& r) {
                         long below_z = word(1, 3);
                         int k = 2;
                         for (; k <= count && !zidu::missing(word(k, 2)); ++k) {
-                            long z = word(k, 3);
-                            if (z < 0)
-                                z = -z + 30000;
+                            const long z = metres_of(word(k, 3));
                             if (word(k, 2) >= word(k - 1, 2) || z <= below_z) {
                                 r.breach(file, where + what + " point " + std::to_string(k) + " at " +
                                                    tenth(word(k, 2) / 10.0) + " hPa and " + std::to_string(z) +
@@ -203,9 +206,7 @@ void check_sounding_points(CheckReport& r) {
                     const zidu::IndDay& ix = index[d];
                     auto ends = [&](const End& end, int pressure_word, int height_word, int count_word,
                                     const char* what) {
-                        long z = ix.data(slot, height_word);
-                        if (z < 0)
-                            z = -z + 30000;
+                        const long z = metres_of(ix.data(slot, height_word));
                         if (ix.data(slot, pressure_word) != end.pressure || z != end.height ||
                             ix.data(slot, count_word) != end.points)
                             r.breach(ind, where + "the " + what + " ends at " + tenth(ix.data(slot, pressure_word) / 10.0) +

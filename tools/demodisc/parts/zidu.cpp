@@ -48,7 +48,8 @@ constexpr int kPressures[] = {1000, 925, 900, 850, 800, 700, 600, 500, 400, 350,
                               175,  150, 125, 100, 70,  50,  40,  30,  20,  15,  10,  5};
 constexpr std::size_t kDesignated = std::size(kPressures);
 
-// The 30000 m rule of the last three levels: a height above it is stored as the negated metres above it.
+// The 30000 m rule of the last three levels (and of every sounding point, which 26 stands for): a height above
+// it is stored as the negated metres above it.
 int height_word(int z, int level) {
     return (level >= 24 && z > 30000) ? -(z - 30000) : z;
 }
@@ -341,8 +342,7 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
                     for (int p = 1; p <= static_cast<int>(press.size()); ++p) {
                         const int pr = press[static_cast<std::size_t>(p - 1)];
                         const Level lv = p == 1 ? ground : sounding_at(s, col, pr / 10.0);
-                        const int h = lv.height > 30000 ? -(lv.height - 30000) : lv.height;
-                        int vals[5] = {p == 1 ? 1 : (temps && p % 7 == 0 ? 3 : 2), pr, h,
+                        int vals[5] = {p == 1 ? 1 : (temps && p % 7 == 0 ? 3 : 2), pr, height_word(lv.height, 26),
                                        temps ? lv.temp : lv.dir, temps ? (pr > 3000 ? lv.rh : kMissing) : lv.speed};
                         for (int j = 1; j <= 5; ++j)
                             fx::point_value(rec, p, j, vals[j - 1]);
