@@ -1,6 +1,6 @@
 // frostbook driven as a user would: start-up with and without settings and data, the display kinds and the
-// element lists, the map, the year list, the one-station table, its copy and its close, on small trees written
-// by the fixture writers.
+// element lists, the map, the year list, the one-station table, its copy and its close, on small trees
+// written by the fixture writers.
 #include "apps/frostbook/fixtures/fsi_writer.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -88,7 +88,8 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
         bool choices;
     } cases[] = {
         {true, true, true, "fsiファイルとsmspファイルがありました。", true},
-        {true, false, true, "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。", false},
+        {true, false, true, "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。",
+         false},
         {false, false, true, "寒候期現象ファイルが見つかりません。パスを確認してください。", false},
         {true, true, false, "寒候期現象ファイルが見つかりません。パスを確認してください。", false},
     };
@@ -380,7 +381,8 @@ TEST_F(FrostbookTest, SnowCapTablesOfKindsTwoToFour) {
         lines.push_back(a);
     }
     frostbook::fixtures::SnowCapFields b = a;
-    b.station = 950, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.season_year = 1990, b.remark = 1;
+    b.station = 950, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.season_year = 1990,
+    b.remark = 1;
     lines.push_back(b);
     write_bytes(t.data(), "surface/mount_snow/smsp01.csv", frostbook::fixtures::snow_cap_file(lines));
     Driver d;
@@ -451,7 +453,8 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     d.click("Form2.cmddrive");
     ASSERT_TRUE(d.form("Form11").visible());
     EXPECT_EQ(d.form("Form11").caption(), "パスの設定");
-    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(frostbook_zurude.txt)が無いか、中身がありません");
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"),
+              "ファイル(frostbook_zurude.txt)が無いか、中身がありません");
     // No default is written.
     EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
     EXPECT_EQ(d.control("Form11.lblcurrentpath").state().fore_color, 0x00FF00FFu);
@@ -484,6 +487,39 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     EXPECT_EQ(caption(d, "Form11.Label3"), "現在設定されているパス名");
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), " " + chosen);
     d.click("Form11.cmdcancel");
+}
+
+// The commentary shipped beside the program says what the tables' marks mean: a season without frost (remark
+// 6, as Nagasaki's frostless winters) shows "－", a season not observed (remark 1) "×".
+TEST_F(FrostbookTest, TheCommentaryReadsTheTablesMarksAsTheyAreMeant) {
+    Tree t;
+    FsiLineFields frostless;
+    frostless.station = 662, frostless.season_year = 1990;
+    frostless.value[1] = day_code(0, 0, 6), frostless.value[2] = day_code(0, 0, 6),
+    frostless.value[3] = days_code(0, 6);
+    frostless.value[4] = day_code(0, 0, 1), frostless.value[5] = day_code(0, 0, 1),
+    frostless.value[6] = days_code(0, 1);
+    frostless.start = {"", "1961", "1962", "", "1963", "1964", "", "1965", "1966"};
+    auto lines = Tree::lines();
+    lines.push_back(frostless);
+    write_bytes(t.data(), "surface/fsi/fsi.txt", frostbook::fixtures::fsi_file(lines));
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdchitenbetu_hyoji");
+    d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+    d.click("Form2.lblchiten(662)");
+    d.click("Form2.cmdstart");
+    ASSERT_TRUE(d.form("Form5").visible());
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    const int r1990 = 3 + 1990 - 1951;
+    EXPECT_EQ(g.text_matrix(r1990, 1), "－ "); // no frost that season
+    EXPECT_EQ(g.text_matrix(r1990, 5), "× ");  // snow not observed
+    d.click("Form2.cmdsetumei");
+    ASSERT_TRUE(d.form("Form12").visible());
+    const std::string text = d.control("Form12.Text1").state().text;
+    EXPECT_NE(text.find("－ ：現象がなかったことを示します。"), std::string::npos) << text;
+    EXPECT_NE(text.find("× ：観測していない（資料なし）ことを示します。"), std::string::npos) << text;
+    EXPECT_EQ(text.find("× ：現象がなかった"), std::string::npos);
 }
 
 TEST_F(FrostbookTest, CommentaryWindowAndItsMissingFile) {
