@@ -10,7 +10,8 @@ namespace platform::draw {
 // What a reader of the sheet would see as overprinting, one line per fault, top to bottom, each text named
 // whole. Every upright text is measured in the metrics of the face it is printed in, run by run of the
 // characters between its blanks (a label's blanks leave room for fields printed between its words), by the
-// ink of its glyphs; ink within a fortieth of the smaller em of other ink beside it counts as apart. Three kinds:
+// ink of its glyphs; ink within a fortieth of the smaller em of other ink beside it counts as apart. Three
+// kinds:
 // - two texts on one line (their ink shares at least half of the smaller one's height) whose ink overlaps:
 //   `page 2: "東南東" (x 2500, y 3000) runs 120 twips into "風速" (x 2900, y 3000)`, told by how far their
 //   advances overlap;
@@ -21,5 +22,10 @@ namespace platform::draw {
 // A text that starts at another's very place fills that field again (a bolder stroke, a second value of one
 // row) and is not its neighbour; a filled box is a ground texts stand on.
 std::vector<std::string> overprinted_texts(const Document& doc);
+
+// Texts that do not stand inside their cells: a run of a text (measured as above) whose ink a rule down the
+// page crosses, or comes nearer than `gap_em` of the run's em to, one line per fault:
+// `page 1: "分まで" (x 7540, y 2110) comes 3 twips near the rule 7800 1700 - 7800 8040`.
+std::vector<std::string> texts_at_rules(const Document& doc, double gap_em);
 
 } // namespace platform::draw

@@ -16,8 +16,12 @@ namespace draw = platform::draw;
 // The long sheet's origin at scale 0.8 with the sheet shifted 1 cm up and left.
 constexpr double kU = 0.8 * 567;
 const double kL = static_cast<float>(-kU + 2.5 * kU), kT = static_cast<float>(-kU + 2.1 * kU);
-double X(double cm) { return static_cast<float>(kL + cm * kU); }
-double Y(double cm) { return static_cast<float>(kT + cm * kU); }
+double X(double cm) {
+    return static_cast<float>(kL + cm * kU);
+}
+double Y(double cm) {
+    return static_cast<float>(kT + cm * kU);
+}
 
 auto texts(const draw::Document& doc) {
     return printed_texts(doc);
@@ -29,8 +33,8 @@ int strokes(const draw::Document& doc) {
             n += std::holds_alternative<draw::LineItem>(item) || std::holds_alternative<draw::BoxItem>(item);
     return n;
 }
-// The text standing at (x, y) in twips, empty when none; fixed-width fields keep their trailing blanks on paper,
-// which these comparisons leave out.
+// The text standing at (x, y) in twips, empty when none; fixed-width fields keep their trailing blanks on
+// paper, which these comparisons leave out.
 const draw::TextItem* at(const draw::Document& doc, double x, double y) {
     for (auto* t : texts(doc))
         if (std::abs(t->x - x) < 1 && std::abs(t->y - y) < 1 && !t->text.empty())
@@ -54,8 +58,9 @@ bool has_text(const draw::Document& doc, const std::string& s) {
 
 TEST(SheetPrintTexts, EraAndYearTexts) {
     const std::tuple<long, long, long, const char*> eras[] = {
-        {1985, 5, 1, "1985年（昭和60年）"}, {1989, 1, 7, "1989年（昭和64年）"}, {1989, 1, 8, "1989年（平成元年）"},
-        {1989, 2, 1, "1989年（平成元年）"}, {1995, 7, 1, "1995年（平成 7年）"}, {2001, 7, 1, "2001年（平成13年）"},
+        {1985, 5, 1, "1985年（昭和60年）"}, {1989, 1, 7, "1989年（昭和64年）"},
+        {1989, 1, 8, "1989年（平成元年）"}, {1989, 2, 1, "1989年（平成元年）"},
+        {1995, 7, 1, "1995年（平成 7年）"}, {2001, 7, 1, "2001年（平成13年）"},
         {1950, 7, 1, "1950年（昭和25年）"}};
     for (auto& [y, m, d, txt] : eras)
         EXPECT_EQ(era_text(y, m, d), txt) << y << m << d;
@@ -125,7 +130,8 @@ std::string lines_of(int n) {
 }
 
 TEST(SheetPrintTexts, PageTwoByTheLastLinesWithContent) {
-    const std::tuple<int, int, bool> cases[] = {{23, 19, false}, {24, 0, true}, {0, 20, true}, {23, 0, false}};
+    const std::tuple<int, int, bool> cases[] = {
+        {23, 19, false}, {24, 0, true}, {0, 20, true}, {23, 0, false}};
     for (auto& [summary, remarks, second] : cases) {
         hz::EventRecord r;
         r.layout = hz::Layout::long_big_endian;
@@ -164,7 +170,8 @@ TEST(SheetPrintTexts, DamageMergeKeepsMissingPartsOut) {
         EXPECT_EQ(d[82].item_code, 43);
         EXPECT_EQ(d[82].item_value, c.d82);
         for (int k = 1; k <= 80; ++k)
-            EXPECT_TRUE(d[static_cast<std::size_t>(k)].item_code != 21 && d[static_cast<std::size_t>(k)].item_code != 43);
+            EXPECT_TRUE(d[static_cast<std::size_t>(k)].item_code != 21 &&
+                        d[static_cast<std::size_t>(k)].item_code != 43);
     }
 }
 
@@ -208,7 +215,8 @@ struct PrintTree : Tree {
         settings();
     }
     std::string path(int year, int serial) const {
-        return (data / "fuken44" / ("sg" + std::to_string(year) + (serial < 10 ? "0" : "") + std::to_string(serial) + ".662"))
+        return (data / "fuken44" /
+                ("sg" + std::to_string(year) + (serial < 10 ? "0" : "") + std::to_string(serial) + ".662"))
             .string();
     }
 };
@@ -223,7 +231,8 @@ void print_sheet(Hazardlog& h, int copies = 1) {
     h.d.click("Form9.printg");
     ASSERT_TRUE(h.d.box());
     EXPECT_EQ(box_title(h.d), "印刷");
-    EXPECT_EQ(box_text(h.d), "資料印刷を行います\rプリンターの用紙を「Ａ４横」に変更し「ＯＫ」をクリックして下さい");
+    EXPECT_EQ(box_text(h.d),
+              "資料印刷を行います\rプリンターの用紙を「Ａ４横」に変更し「ＯＫ」をクリックして下さい");
     h.d.answer("yes");
     h.d.printer_ok(copies);
 }
@@ -247,9 +256,11 @@ TEST(HazardlogSheetPrint, LongRecordOnePage) {
     EXPECT_EQ(strokes(d), 52);
     EXPECT_EQ(raw_text_at(d, static_cast<float>(-kU + 11.5 * kU), static_cast<float>(-kU + 1 * kU)),
               "              気    象    災    害    資    料             ");
-    const std::pair<double, double> caption_places[] = {{0.0, -0.4}, {3.4, 13.3}, {19.8, 2.4}, {24.2, 4.25}, {29.6, 6.65}};
-    const char* captions[] = {"府県区名", "        備        考        ・        そ        の        他        ",
-                              "被                害                状                況", "山  ・  が  け  崩  れ", "か所"};
+    const std::pair<double, double> caption_places[] = {
+        {0.0, -0.4}, {3.4, 13.3}, {19.8, 2.4}, {24.2, 4.25}, {29.6, 6.65}};
+    const char* captions[] = {
+        "府県区名", "        備        考        ・        そ        の        他        ",
+        "被                害                状                況", "山  ・  が  け  崩  れ", "か所"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(raw_text_at(d, X(caption_places[i].first), Y(caption_places[i].second)), captions[i]);
     auto* title_caption = at(d, X(3.4), Y(2.4));
@@ -257,15 +268,26 @@ TEST(HazardlogSheetPrint, LongRecordOnePage) {
     EXPECT_EQ(title_caption->font.name, "ＭＳ Ｐ明朝");
     EXPECT_NEAR(title_caption->font.size, 8, 1e-4);
     // The header block.
-    const std::tuple<double, double, const char*> header[] = {
-        {24.5, -0.9, "1995年（平成 7年）"}, {0.1, 1.3, " 1"}, {0.85, 0.9, " 1995年"}, {0.9, 1.3, " 7月 3日～ 7月 5日"},
-        {4.1, 0.9, "大雨"}, {7.2, 0.9, "強風"}, {10.5, 0.9, "災害なし"}, {10.5, 1.3, "風害"},
-        {17.0, 0.9, "局地的"}, {17.0, 1.3, "多摩  北部"}, {21.0, 1.7, "多摩  北部"}, {25.0, 0.9, "台風"}};
+    const std::tuple<double, double, const char*> header[] = {{24.5, -0.9, "1995年（平成 7年）"},
+                                                              {0.1, 1.3, " 1"},
+                                                              {0.85, 0.9, " 1995年"},
+                                                              {0.9, 1.3, " 7月 3日～ 7月 5日"},
+                                                              {4.1, 0.9, "大雨"},
+                                                              {7.2, 0.9, "強風"},
+                                                              {10.5, 0.9, "災害なし"},
+                                                              {10.5, 1.3, "風害"},
+                                                              {17.0, 0.9, "局地的"},
+                                                              {17.0, 1.3, "多摩  北部"},
+                                                              {21.0, 1.7, "多摩  北部"},
+                                                              {25.0, 0.9, "台風"}};
     for (auto& [x, y, txt] : header)
         EXPECT_EQ(text_at(d, X(x), Y(y)), txt) << txt;
     EXPECT_EQ(text_at(d, X(2.6), Y(0.9)), "");
-    // Value lines: row n at 3.45 + 0.4 (n - 1); code 0 takes no row; code 13 prints code 11's line; all 24 rows.
-    auto row = [&](int n) { return static_cast<double>(std::nearbyint(kT + 3.45 * kU + (n - 1) * 0.4 * kU)); };
+    // Value lines: row n at 3.45 + 0.4 (n - 1); code 0 takes no row; code 13 prints code 11's line; all 24
+    // rows.
+    auto row = [&](int n) {
+        return static_cast<double>(std::nearbyint(kT + 3.45 * kU + (n - 1) * 0.4 * kU));
+    };
     auto col = [&](double offset) { return static_cast<float>(kL - kU + offset * kU); };
     EXPECT_EQ(text_at(d, col(1.2), row(1)), "最 低 海 面 気 圧");
     EXPECT_EQ(text_at(d, col(8.1), row(1)), " 987.0");
@@ -317,7 +339,8 @@ TEST(HazardlogSheetPrint, LongRecordTwoPagesOverTheNewYear) {
     ASSERT_EQ(docs.size(), 2u);
     const auto& p2 = docs[1];
     EXPECT_EQ(strokes(p2), 10);
-    EXPECT_EQ(text_at(p2, X(20.7), Y(2.4)), "気      象      及      び      災      害      の      概      況");
+    EXPECT_EQ(text_at(p2, X(20.7), Y(2.4)),
+              "気      象      及      び      災      害      の      概      況");
     EXPECT_EQ(text_at(p2, X(5.4), Y(2.4)), "備         考         ・         そ         の         他");
     for (auto* d : {&docs[0], &p2}) {
         EXPECT_EQ(text_at(*d, X(2.6), Y(0.9)), " 1992年");
@@ -347,10 +370,14 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
     ASSERT_EQ(docs.size(), 1u);
     const auto& d = docs[0];
     constexpr double u = 0.81 * 567;
-    auto sx = [&](double cm) { return static_cast<float>(2.5 * static_cast<float>(u) + cm * static_cast<float>(u)); };
-    auto sy = [&](double cm) { return static_cast<float>(2.1 * static_cast<float>(u) + cm * static_cast<float>(u)); };
-    // The frame: the box and its 55 lines (three of them of width 3), the spaced title at 12 points from the page
-    // corner.
+    auto sx = [&](double cm) {
+        return static_cast<float>(2.5 * static_cast<float>(u) + cm * static_cast<float>(u));
+    };
+    auto sy = [&](double cm) {
+        return static_cast<float>(2.1 * static_cast<float>(u) + cm * static_cast<float>(u));
+    };
+    // The frame: the box and its 55 lines (three of them of width 3), the spaced title at 12 points from the
+    // page corner.
     EXPECT_EQ(strokes(d), 56);
     {
         std::vector<const draw::LineItem*> wide;
@@ -371,7 +398,8 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
         EXPECT_NEAR(box->y2, 10930.6, 0.1);
         EXPECT_EQ(box->width, 3);
         ASSERT_EQ(wide.size(), 3u);
-        const double wide_lines[3][4] = {{0, 2.1, 32.8, 2.1}, {16.9, 10.6, 32.8, 10.6}, {16.9, 2.1, 16.9, 21.7}};
+        const double wide_lines[3][4] = {
+            {0, 2.1, 32.8, 2.1}, {16.9, 10.6, 32.8, 10.6}, {16.9, 2.1, 16.9, 21.7}};
         for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(wide[i]->x1, sx(wide_lines[i][0]), 0.1) << i;
             EXPECT_NEAR(wide[i]->y1, sy(wide_lines[i][1]), 0.1) << i;
@@ -379,7 +407,8 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
             EXPECT_NEAR(wide[i]->y2, sy(wide_lines[i][3]), 0.1) << i;
         }
     }
-    auto* title = at(d, static_cast<float>(11.5 * static_cast<float>(u)), static_cast<float>(1.0 * static_cast<float>(u)));
+    auto* title = at(d, static_cast<float>(11.5 * static_cast<float>(u)),
+                     static_cast<float>(1.0 * static_cast<float>(u)));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text, "異    常    気    象    ・    気    象    災    害    資    料");
     EXPECT_EQ(platform::text::len(title->text), 51u);
@@ -387,17 +416,28 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
     EXPECT_EQ(text_at(d, sx(0.2), sy(11.45)), "潮");
     // Caption rows: fixed ones, and the choices by the first entry of their kinds (33 at entry 2: the period
     // form; no 25/26 or sunshine entry: the defaults).
-    const std::tuple<double, double, const char*> rows[] = {
-        {1.2, 3.45, "最 低 海 面 気 圧"}, {1.2, 4.8, "期  間  降  水  量"}, {10.5, 4.65, "月    日     時     分～"},
-        {10.5, 5.05, "月    日     時     分"}, {1.2, 7.45, "降 水 継 続 日 数"}, {1.2, 9.85, "期 間 平 均 気 温"},
-        {10.5, 9.85, "月    日～     月     日"}, {1.2, 11.05, "月 間 日 照 時 間"}, {10.5, 11.05, "月"},
-        {10.5, 11.45, "月    日     時    分"}, {1.2, 13.85, "視             程"}, {5.5, 3.85, "風向"},
-        {kSpeedWord, 3.85, "風速"}, {5.5 + kMps, 3.85, "m/s"}, {17.3, 10.25, "報   告   刊   行   物"},
-        {29.6, 6.25, "隻"}, {14.2, 3.05, "観   測   地   点"}};
+    const std::tuple<double, double, const char*> rows[] = {{1.2, 3.45, "最 低 海 面 気 圧"},
+                                                            {1.2, 4.8, "期  間  降  水  量"},
+                                                            {10.5, 4.65, "月    日     時     分～"},
+                                                            {10.5, 5.05, "月    日     時     分"},
+                                                            {1.2, 7.45, "降 水 継 続 日 数"},
+                                                            {1.2, 9.85, "期 間 平 均 気 温"},
+                                                            {10.5, 9.85, "月    日～     月     日"},
+                                                            {1.2, 11.05, "月 間 日 照 時 間"},
+                                                            {10.5, 11.05, "月"},
+                                                            {10.5, 11.45, "月    日     時    分"},
+                                                            {1.2, 13.85, "視             程"},
+                                                            {5.5, 3.85, "風向"},
+                                                            {kSpeedWord, 3.85, "風速"},
+                                                            {short_sheet_mps(), 3.85, "m/s"},
+                                                            {17.3, 10.25, "報   告   刊   行   物"},
+                                                            {29.6, 6.25, "隻"},
+                                                            {14.2, 3.05, "観   測   地   点"}};
     for (auto& [x, y, txt] : rows)
         EXPECT_EQ(text_at(d, sx(x), sy(y)), txt) << txt;
     EXPECT_EQ(text_at(d, sx(9.2), sy(12.25)), "");
-    EXPECT_EQ(raw_text_at(d, sx(18.7), sy(10.8)), "気      象      及      び      災      害      の      概      況");
+    EXPECT_EQ(raw_text_at(d, sx(18.7), sy(10.8)),
+              "気      象      及      び      災      害      の      概      況");
     EXPECT_EQ(text_at(d, sx(24.5), sy(-0.9)), "1985年（昭和60年）");
     EXPECT_EQ(text_at(d, sx(0.85), sy(0.9)), " 1985年");
     EXPECT_EQ(text_at(d, sx(17.0), sy(1.3)), "");
@@ -538,8 +578,11 @@ struct FullLinesTree : Tree {
     }
 };
 
-// Each printed text, measured in the face it is printed in, stands clear of its neighbours on its line: on
-// paper and in the preview, in the long layout and the short one.
+// A text stands inside its cell: this share of its em clear of the rules down the sheet.
+constexpr double kRuleGap = 0.15;
+
+// Each printed text, measured in the face it is printed in, stands clear of its neighbours on its line and
+// inside its cell: on paper and in the preview, in the long layout and the short one.
 TEST(HazardlogSheetPrint, TheValueLinesStandApartOnPaperAndInThePreview) {
     FullLinesTree t;
     drives({});
@@ -551,6 +594,7 @@ TEST(HazardlogSheetPrint, TheValueLinesStandApartOnPaperAndInThePreview) {
         ASSERT_FALSE(h.d.printed().empty()) << year;
         const draw::Document& paper = h.d.printed()[0];
         EXPECT_EQ(draw::overprinted_texts(paper), std::vector<std::string>{}) << year;
+        EXPECT_EQ(draw::texts_at_rules(paper, kRuleGap), std::vector<std::string>{}) << year;
         // The direction and the temperature's second value have their places on the long sheet.
         if (year == 2005) {
             auto& all = paper.pages[0].items;
@@ -566,6 +610,74 @@ TEST(HazardlogSheetPrint, TheValueLinesStandApartOnPaperAndInThePreview) {
         h.d.click("Form9.inpre");
         draw::Document shown;
         shown.pages = h.d.form("Form5").surface().pages();
+        EXPECT_EQ(draw::overprinted_texts(shown), std::vector<std::string>{}) << year;
+        EXPECT_EQ(draw::texts_at_rules(shown, kRuleGap), std::vector<std::string>{}) << year;
+    }
+}
+
+// Two texts that differ, printed at one place: two values drawn over each other on one line.
+std::vector<std::string> texts_sharing_a_place(const draw::Document& doc) {
+    std::vector<std::string> found;
+    for (const auto& page : doc.pages) {
+        std::vector<const draw::TextItem*> texts;
+        for (const auto& item : page.items)
+            if (const auto* tx = std::get_if<draw::TextItem>(&item);
+                tx && !platform::text::rtrim(tx->text).empty())
+                texts.push_back(tx);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (std::abs(texts[i]->x - texts[j]->x) < 1 && std::abs(texts[i]->y - texts[j]->y) < 1 &&
+                    texts[i]->text != texts[j]->text)
+                    found.push_back("\"" + texts[i]->text + "\" and \"" + texts[j]->text + "\"");
+    }
+    return found;
+}
+
+// An item that occurs twice in one record (the wind by codes 11 and 13, the hour's precipitation by 23 and
+// 53, the day's highest and lowest temperatures by their second codes, the sunshine by 37 and 62) gets a line
+// of its own for each, on paper and in the preview, on both sheets.
+TEST(HazardlogSheetPrint, AnItemTwiceInARecordTakesTwoLines) {
+    FullLinesTree t;
+    auto twice = [](hz::EventRecord& r, std::initializer_list<std::pair<int, int>> codes) {
+        std::size_t k = 0;
+        for (auto [code, value] : codes)
+            r.values[++k] = {static_cast<std::int16_t>(code), value, {801, 1230, 802, 1340, 5}, "地点"};
+        for (++k; k < r.values.size(); ++k)
+            r.values[k] = {};
+    };
+    twice(t.shrt, {{11, 5123},
+                   {13, 7150},
+                   {23, 456},
+                   {53, 789},
+                   {31, 285012},
+                   {60, 301999},
+                   {32, 12012},
+                   {61, 15999},
+                   {37, 1234},
+                   {62, 55}});
+    twice(t.lng, {{11, 5123}, {11, 7150}, {23, 456}, {23, 789}, {12, 9050}});
+    t.record(t.lng, hz::Layout::long_big_endian);
+    t.record(t.shrt, hz::Layout::short_little_endian);
+    drives({});
+    for (int year : {2005, 1985}) {
+        Hazardlog h(t);
+        h.start();
+        open_file(h, t.path(year, year == 2005 ? 4 : 5));
+        print_sheet(h);
+        ASSERT_FALSE(h.d.printed().empty()) << year;
+        const draw::Document& paper = h.d.printed()[0];
+        EXPECT_EQ(texts_sharing_a_place(paper), std::vector<std::string>{}) << year;
+        // Every value of the record stands on the sheet.
+        for (const char* value : {"  12.3", "  15.0", "  45.6", "  78.9"}) {
+            int n = 0;
+            for (auto* tx : printed_texts(paper))
+                n += tx->text == value;
+            EXPECT_EQ(n, 1) << year << " " << value;
+        }
+        h.d.click("Form9.inpre");
+        draw::Document shown;
+        shown.pages = h.d.form("Form5").surface().pages();
+        EXPECT_EQ(texts_sharing_a_place(shown), std::vector<std::string>{}) << year;
         EXPECT_EQ(draw::overprinted_texts(shown), std::vector<std::string>{}) << year;
     }
 }
