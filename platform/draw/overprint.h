@@ -10,8 +10,7 @@ namespace platform::draw {
 // What a reader of the sheet would see as overprinting, one line per fault, top to bottom, each text named
 // whole. Every upright text is measured in the metrics of the face it is printed in, run by run of the
 // characters between its blanks (a label's blanks leave room for fields printed between its words), by the
-// ink of its glyphs; ink within a fortieth of the smaller em of other ink beside it counts as apart. Three
-// kinds:
+// ink of its glyphs; ink within a fortieth of the smaller em of other ink beside it counts as apart. Three kinds:
 // - two texts on one line (their ink shares at least half of the smaller one's height) whose ink overlaps:
 //   `page 2: "東南東" (x 2500, y 3000) runs 120 twips into "風速" (x 2900, y 3000)`, told by how far their
 //   advances overlap;

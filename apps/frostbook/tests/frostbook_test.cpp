@@ -1,6 +1,6 @@
 // frostbook driven as a user would: start-up with and without settings and data, the display kinds and the
-// element lists, the map, the year list, the one-station table, its copy and its close, on small trees
-// written by the fixture writers.
+// element lists, the map, the year list, the one-station table, its copy and its close, on small trees written
+// by the fixture writers.
 #include "apps/frostbook/fixtures/fsi_writer.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -88,8 +88,7 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
         bool choices;
     } cases[] = {
         {true, true, true, "fsiファイルとsmspファイルがありました。", true},
-        {true, false, true, "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。",
-         false},
+        {true, false, true, "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。", false},
         {false, false, true, "寒候期現象ファイルが見つかりません。パスを確認してください。", false},
         {true, true, false, "寒候期現象ファイルが見つかりません。パスを確認してください。", false},
     };
@@ -381,8 +380,7 @@ TEST_F(FrostbookTest, SnowCapTablesOfKindsTwoToFour) {
         lines.push_back(a);
     }
     frostbook::fixtures::SnowCapFields b = a;
-    b.station = 950, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.season_year = 1990,
-    b.remark = 1;
+    b.station = 950, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.season_year = 1990, b.remark = 1;
     lines.push_back(b);
     write_bytes(t.data(), "surface/mount_snow/smsp01.csv", frostbook::fixtures::snow_cap_file(lines));
     Driver d;
@@ -453,8 +451,7 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     d.click("Form2.cmddrive");
     ASSERT_TRUE(d.form("Form11").visible());
     EXPECT_EQ(d.form("Form11").caption(), "パスの設定");
-    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"),
-              "ファイル(frostbook_zurude.txt)が無いか、中身がありません");
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(frostbook_zurude.txt)が無いか、中身がありません");
     // No default is written.
     EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
     EXPECT_EQ(d.control("Form11.lblcurrentpath").state().fore_color, 0x00FF00FFu);

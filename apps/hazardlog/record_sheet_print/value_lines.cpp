@@ -72,9 +72,7 @@ bool line_of(const hz::CodeTables& t, const hz::ValueEntry& e, bool digits, Line
     auto label = [&](double at, std::string s) { l.labels.push_back({at, std::move(s)}); };
     auto time = [&](std::string s) { label(10.5, std::move(s)); };
     auto value = [&](std::string s) { l.data.push_back({8.1, six(s)}); };
-    auto tenths = [&](const char* pattern) {
-        return text::format_number(static_cast<float>(v) * 0.1f, pattern);
-    };
+    auto tenths = [&](const char* pattern) { return text::format_number(static_cast<float>(v) * 0.1f, pattern); };
     auto pair = [&] {
         std::int64_t T = floor_div(v, 1000), R = v - 1000 * T;
         label(6.25, kTemperatureLabel);
@@ -97,9 +95,7 @@ bool line_of(const hz::CodeTables& t, const hz::ValueEntry& e, bool digits, Line
             label(piece.at, piece.text);
         time(w2 < 1 ? kDate : kDateTime);
         std::int64_t dir = floor_div(v, 1000);
-        l.data.push_back({6.4, dir >= 0 && dir <= 100
-                                   ? text::left(name_at(t.fukou_name, static_cast<long>(dir)), 3)
-                                   : ""});
+        l.data.push_back({6.4, dir >= 0 && dir <= 100 ? text::left(name_at(t.fukou_name, static_cast<long>(dir)), 3) : ""});
         value(text::format_number(static_cast<float>(v - 1000 * dir) / 10.0f, "#0.0"));
         date(w1), hour_minute(w2);
         return true;
@@ -180,8 +176,7 @@ bool line_of(const hz::CodeTables& t, const hz::ValueEntry& e, bool digits, Line
     case 60:
     case 32:
     case 61:
-        l.caption =
-            (e.element_code == 31 || e.element_code == 60) ? "日  最  高  気  温" : "日  最  低  気  温";
+        l.caption = (e.element_code == 31 || e.element_code == 60) ? "日  最  高  気  温" : "日  最  低  気  温";
         time(w2 < 1 ? kDate : kDateTime);
         pair();
         date(w1), hour_minute(w2);
@@ -243,9 +238,7 @@ bool line_of(const hz::CodeTables& t, const hz::ValueEntry& e, bool digits, Line
     case 42:
     case 43:
     case 44:
-        l.caption = e.element_code == 42   ? "最 大 風 浪 階 級"
-                    : e.element_code == 43 ? "最   大   波   高"
-                                           : "有   義   波   高";
+        l.caption = e.element_code == 42 ? "最 大 風 浪 階 級" : e.element_code == 43 ? "最   大   波   高" : "有   義   波   高";
         if (e.element_code != 42)
             label(9.2, "ｍ");
         time(w2 > 0 ? kDateHour : kDate);
@@ -281,8 +274,7 @@ void IJYO_new_PRT(const PrintSurface& s, PrintState& st, const SheetInput& in, i
     Line l;
     if (!line_of(in.t, e, times_shown(in.r), l))
         return;
-    st.line_y = static_cast<int>(
-        std::nearbyint(st.sheet_top + 3.45 * st.cm_unit + (st.line_no - 1) * 0.4 * st.cm_unit));
+    st.line_y = static_cast<int>(std::nearbyint(st.sheet_top + 3.45 * st.cm_unit + (st.line_no - 1) * 0.4 * st.cm_unit));
     ++st.line_no;
     // Every code has the table's 24 rows.
     if (st.line_no > 25)

@@ -54,8 +54,7 @@ std::string heads() {
     std::string s = "府県区名,官署名,年,番号,月（期日・期間）,日,月,日";
     const char* digits[] = {"１", "２", "３", "４", "５", "６", "７", "８", "９"};
     auto full_width = [&](int n) {
-        return n < 10 ? std::string(digits[n - 1])
-                      : std::string(digits[n / 10 - 1]) + (n % 10 ? digits[n % 10 - 1] : "０");
+        return n < 10 ? std::string(digits[n - 1]) : std::string(digits[n / 10 - 1]) + (n % 10 ? digits[n % 10 - 1] : "０");
     };
     for (int i = 1; i <= 4; ++i)
         s += ",異常気象名" + full_width(i);
@@ -113,75 +112,36 @@ const Element* element_of(long code) {
     static const Element significant{"有   義   波   高(ｍ)", Element::plain, true, "##0.0"};
     static const Element visibility{"視        程(ｍ)", Element::plain, false, "#####"};
     switch (code) {
-    case 10:
-        return &pressure;
-    case 11:
-    case 13:
-        return &wind;
-    case 12:
-        return &gust;
-    case 20:
-        return &period_rain;
-    case 21:
-        return &daily_rain;
-    case 22:
-        return &rain24;
-    case 23:
-    case 53:
-        return &rain1;
-    case 24:
-        return &rain10;
-    case 29:
-        return &month_rain;
-    case 25:
-        return &wet;
-    case 26:
-        return &dry;
-    case 27:
-    case 50:
-    case 51:
-    case 52:
-        return &snowfall;
-    case 28:
-        return &snow_depth;
-    case 30:
-        return &mean;
-    case 31:
-    case 60:
-        return &max;
-    case 32:
-    case 61:
-        return &min;
-    case 33:
-        return &period_mean;
-    case 34:
-        return &month_mean;
-    case 46:
-        return &water;
-    case 35:
-        return &humidity;
-    case 36:
-        return &effective;
-    case 37:
-    case 62:
-        return &month_sun;
-    case 38:
-    case 63:
-        return &period_sun;
-    case 40:
-        return &tide;
-    case 41:
-        return &deviation;
-    case 42:
-        return &waves;
-    case 43:
-        return &wave;
-    case 44:
-        return &significant;
-    case 45:
-        return &visibility;
-    default:
-        return nullptr;
+    case 10: return &pressure;
+    case 11: case 13: return &wind;
+    case 12: return &gust;
+    case 20: return &period_rain;
+    case 21: return &daily_rain;
+    case 22: return &rain24;
+    case 23: case 53: return &rain1;
+    case 24: return &rain10;
+    case 29: return &month_rain;
+    case 25: return &wet;
+    case 26: return &dry;
+    case 27: case 50: case 51: case 52: return &snowfall;
+    case 28: return &snow_depth;
+    case 30: return &mean;
+    case 31: case 60: return &max;
+    case 32: case 61: return &min;
+    case 33: return &period_mean;
+    case 34: return &month_mean;
+    case 46: return &water;
+    case 35: return &humidity;
+    case 36: return &effective;
+    case 37: case 62: return &month_sun;
+    case 38: case 63: return &period_sun;
+    case 40: return &tide;
+    case 41: return &deviation;
+    case 42: return &waves;
+    case 43: return &wave;
+    case 44: return &significant;
+    case 45: return &visibility;
+    default: return nullptr;
     }
 }
 
@@ -222,10 +182,7 @@ std::string damage70_text(const hz::CodeTables& t, std::int32_t v) {
     unit_bit(0, 4, g.t);
     group(g.h, 100, 5);
     unit_bit(1, 8, g.h);
-    std::string tens = g.d == 10   ? first(9)
-                       : g.d == 40 ? first(10)
-                       : g.d == 50 ? first(9) + "," + more(10)
-                                   : "";
+    std::string tens = g.d == 10 ? first(9) : g.d == 40 ? first(10) : g.d == 50 ? first(9) + "," + more(10) : "";
     if (!tens.empty())
         s += (s.empty() ? "" : " ") + tens;
     unit_bit(2, 11, g.d == 10 || g.d == 40 || g.d == 50 ? g.d : 0);
@@ -281,10 +238,7 @@ std::vector<LabelPiece> unit_label_pieces(double at, const std::string& label) {
 
 double label_fit(double at, const std::string& label) {
     constexpr double kSize = 9;
-    const double rule = at < 5.0             ? 5.0
-                        : at < kValueCellEnd ? kValueCellEnd
-                        : at < kTimeCellEnd  ? kTimeCellEnd
-                                             : 0;
+    const double rule = at < 5.0 ? 5.0 : at < kValueCellEnd ? kValueCellEnd : at < kTimeCellEnd ? kTimeCellEnd : 0;
     if (rule == 0)
         return 1;
     return shared::print::size_to_fit(kLineFace, kSize, label, (rule - kLabelGap - at) * kTwipsPerCm) / kSize;
@@ -305,8 +259,7 @@ std::string IJYO_csv(const hz::CodeTables& t, const hz::ValueEntry& e, bool date
     switch (el->kind) {
     case Element::wind: {
         std::int64_t n = floor_div(v, 1000);
-        std::string name = n >= 0 && n <= 100 ? text::left(name_at(t.fukou_name, static_cast<long>(n)), 3)
-                                              : std::string(6, ' ');
+        std::string name = n >= 0 && n <= 100 ? text::left(name_at(t.fukou_name, static_cast<long>(n)), 3) : std::string(6, ' ');
         note = "風向 " + name;
         value = text::format_number(static_cast<double>(v - 1000 * n) / 10.0, el->pattern);
         break;
@@ -314,8 +267,7 @@ std::string IJYO_csv(const hz::CodeTables& t, const hz::ValueEntry& e, bool date
     case Element::temperature: {
         std::int64_t k = floor_div(v, 1000), r = v - 1000 * k;
         value = text::format_number(temperature_of(k), el->pattern);
-        note = "平年差" +
-               (r == 999 ? std::string("   ---") : six_wide(text::format_number(temperature_of(r), "##0.0")));
+        note = "平年差" + (r == 999 ? std::string("   ---") : six_wide(text::format_number(temperature_of(r), "##0.0")));
         break;
     }
     case Element::snow:
@@ -345,8 +297,7 @@ std::string HIGAI_csv(const hz::CodeTables& t, long code, std::int32_t value) {
         if (c == code) {
             std::string v = value <= -999 ? "***" : text::format_integer(value, "#########");
             std::string field = text::len(v) >= 11 ? v : std::string(11 - text::len(v), ' ') + v;
-            return csv_field(name_at(t.higai_name, code) + "(" + name_at(t.higai_unit, code) + ")") + "," +
-                   field;
+            return csv_field(name_at(t.higai_name, code) + "(" + name_at(t.higai_unit, code) + ")") + "," + field;
         }
     if (code == 70)
         return csv_field(name_at(t.higai_name, 70)) + "," + csv_field(damage70_text(t, value), true);
@@ -374,14 +325,13 @@ std::string region_text(const hz::CodeTables& t, long code, long year, long star
 std::string record_csv_line(const hz::CodeTables& t, const hz::EventRecord& r, const CsvLineHead& head,
                             int value_entries, int damage_entries) {
     const auto& h = r.header;
-    std::string line = csv_field(head.area_name) + "," + csv_field(head.office_name) + "," + head.year_text +
-                       "," + head.serial_text;
+    std::string line = csv_field(head.area_name) + "," + csv_field(head.office_name) + "," + head.year_text + "," +
+                       head.serial_text;
     for (int w = 5; w <= 8; ++w)
         line += "," + signed_text(h.word(w));
     const int ijyo_cut[] = {20, 20, 20, 16};
     for (int w = 9; w <= 12; ++w)
-        line += "," + csv_field(text::left(name_at(t.ijyo_name, h.word(w)),
-                                           static_cast<std::size_t>(ijyo_cut[w - 9])));
+        line += "," + csv_field(text::left(name_at(t.ijyo_name, h.word(w)), static_cast<std::size_t>(ijyo_cut[w - 9])));
     const int saigai_cut[] = {20, 20, 20, 16, 16};
     for (int w = 13; w <= 17; ++w)
         line += "," + (w == 13 && h.word(13) == 0

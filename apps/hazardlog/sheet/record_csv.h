@@ -1,9 +1,9 @@
 #pragma once
-// The comma-separated form of a record, for both exports (the search results and a sheet window's record):
-// the 173 heads, the eight fields of an abnormal value, the two of a damage item, the category texts of
-// damage items 70 and 71 as the damage tab shows them, and one line builder whose differing parts (columns 1
-// to 4, the number of entries) are parameters. A field holding a comma or a double quote is quoted with its
-// quotes doubled; the three texts and the texts of items 70 and 71 are always quoted.
+// The comma-separated form of a record, for both exports (the search results and a sheet window's record): the
+// 173 heads, the eight fields of an abnormal value, the two of a damage item, the category texts of damage items
+// 70 and 71 as the damage tab shows them, and one line builder whose differing parts (columns 1 to 4, the
+// number of entries) are parameters. A field holding a comma or a double quote is quoted with its quotes
+// doubled; the three texts and the texts of items 70 and 71 are always quoted.
 #include "shared/hazard/code_tables.h"
 #include "shared/hazard/event_record.h"
 
@@ -49,13 +49,11 @@ inline constexpr double kValueCellEnd = 10.0, kTimeCellEnd = 13.8, kLabelGap = 0
 double label_fit(double at, const std::string& label);
 
 // The eight fields of a value entry; `dates_shown` by the record's no_times_mark.
-std::string IJYO_csv(const shared::hazard::CodeTables& t, const shared::hazard::ValueEntry& e,
-                     bool dates_shown);
+std::string IJYO_csv(const shared::hazard::CodeTables& t, const shared::hazard::ValueEntry& e, bool dates_shown);
 // The two fields of a damage entry.
 std::string HIGAI_csv(const shared::hazard::CodeTables& t, long code, std::int32_t value);
 // A region code of header words 19 to 21 as text, by the record's date (old coding before April 1990).
-std::string region_text(const shared::hazard::CodeTables& t, long code, long year, long start_month,
-                        long area);
+std::string region_text(const shared::hazard::CodeTables& t, long code, long year, long start_month, long area);
 
 // A field as written: quoted (quotes doubled) when it holds a comma or a quote, or always when `always`.
 std::string csv_field(const std::string& text, bool always = false);

@@ -26,19 +26,14 @@ void WAKU_old_PRT(const PrintSurface& s, PrintState& st, bool paper_a4) {
     st.sheet_top = st.shift_y + 2.1 * st.cm_unit;
     st.sheet_right = st.shift_x + (2 + 33.3) * st.cm_unit;
     st.sheet_bottom = st.shift_y + 23.8 * st.cm_unit;
-    s.text_at(static_cast<float>(st.shift_x + 11.5 * st.cm_unit),
-              static_cast<float>(st.shift_y + 1.0 * st.cm_unit), paper_a4 ? 12 : 14, short_sheet_title());
+    s.text_at(static_cast<float>(st.shift_x + 11.5 * st.cm_unit), static_cast<float>(st.shift_y + 1.0 * st.cm_unit),
+              paper_a4 ? 12 : 14, short_sheet_title());
     s->draw_width(3);
-    s->box(static_cast<float>(st.sheet_left), static_cast<float>(st.sheet_top),
-           static_cast<float>(st.sheet_right), static_cast<float>(st.sheet_bottom));
-    const double R = (st.sheet_right - st.sheet_left) / st.cm_unit,
-                 B = (st.sheet_bottom - st.sheet_top) / st.cm_unit;
-    auto h = [&](double y, double x1, double x2, int w = 1) {
-        s.rule(st.x(x1), st.y(y), st.x(x2), st.y(y), w);
-    };
-    auto v = [&](double x, double y1, double y2, int w = 1) {
-        s.rule(st.x(x), st.y(y1), st.x(x), st.y(y2), w);
-    };
+    s->box(static_cast<float>(st.sheet_left), static_cast<float>(st.sheet_top), static_cast<float>(st.sheet_right),
+           static_cast<float>(st.sheet_bottom));
+    const double R = (st.sheet_right - st.sheet_left) / st.cm_unit, B = (st.sheet_bottom - st.sheet_top) / st.cm_unit;
+    auto h = [&](double y, double x1, double x2, int w = 1) { s.rule(st.x(x1), st.y(y), st.x(x2), st.y(y), w); };
+    auto v = [&](double x, double y1, double y2, int w = 1) { s.rule(st.x(x), st.y(y1), st.x(x), st.y(y2), w); };
     h(0.8, 0, R), h(2.1, 0, R, 3), h(3.0, 0, R), h(3.4, 0, R), h(3.8, 0, R), h(4.2, 0.8, R);
     h(4.6, 0, 16.9), h(4.6, 17.8, R), h(5.0, 17.8, R), h(5.4, 0.8, 16.9), h(5.4, 17.8, R), h(5.8, 0.8, R);
     h(6.2, 0.8, 16.9), h(6.2, 18.4, R), h(6.6, 0.8, R), h(7.0, 0.8, 16.9), h(7.0, 20.9, R), h(7.4, 0.8, R);
@@ -148,8 +143,7 @@ void KOUMOKU_old_PRT(const PrintSurface& s, PrintState& st, const SheetInput& in
          monthly_mean ? "月" : kPeriod, 9.85},
         {10.25, "最 小 相 対 湿 度", "％", 9.2, 10.25, kDateTime, 10.25},
         {10.65, "実   効   湿   度", "％", 9.2, 10.65, "月    日", 10.65},
-        {11.05, period_sun ? "期 間 日 照 時 間" : "月 間 日 照 時 間", "ｈ", 9.2, 11.05,
-         period_sun ? kPeriod : "月", 11.05},
+        {11.05, period_sun ? "期 間 日 照 時 間" : "月 間 日 照 時 間", "ｈ", 9.2, 11.05, period_sun ? kPeriod : "月", 11.05},
         {11.45, "最   高   潮   位", "cm", 9.2, 11.45, "月    日     時    分", 11.45},
         {11.85, "最   大   偏   差", "cm", 9.2, 11.85, "月    日     時", 11.85},
         {12.25, "最 大 風 浪 階 級", nullptr, 0, 0, "月    日     時", 12.25},

@@ -1,6 +1,6 @@
 #pragma once
-// hazardlog on the headless driver, in a program folder and a data tree of its own: the code tables beside
-// the program, record files under data/sgdata/fukenNN, the search table, and the settings file that points at
+// hazardlog on the headless driver, in a program folder and a data tree of its own: the code tables beside the
+// program, record files under data/sgdata/fukenNN, the search table, and the settings file that points at
 // them, all written by the fixture writers.
 #include "apps/hazardlog/program.h"
 #include "platform/files/drives.h"
@@ -33,8 +33,8 @@ struct Rec {
     hz::Layout layout = hz::Layout::short_little_endian;
 };
 
-inline hz::EventRecord event(int office, int area, int year, int serial, int month, int day,
-                             int end_month = 0, int end_day = 0) {
+inline hz::EventRecord event(int office, int area, int year, int serial, int month, int day, int end_month = 0,
+                             int end_day = 0) {
     hz::EventRecord r;
     r.header = fx::header(office, area, year, serial, month, day, end_month, end_day);
     return r;
@@ -62,9 +62,8 @@ class Tree {
     void record(const hz::EventRecord& r, hz::Layout layout = hz::Layout::short_little_endian,
                 fx::Padding pad = fx::Padding::nul) const {
         int year = hz::year_of_word(r.header.word(3));
-        shared::fixtures::write_bytes(
-            data, fx::record_path(r.header.word(2), year, r.header.word(4), r.header.word(1)),
-            fx::record_bytes(r, layout, pad));
+        shared::fixtures::write_bytes(data, fx::record_path(r.header.word(2), year, r.header.word(4), r.header.word(1)),
+                                      fx::record_bytes(r, layout, pad));
     }
     void table(const std::vector<hz::EventRecord>& records) const {
         std::vector<hz::RecordHeader> headers;
@@ -101,9 +100,9 @@ class Hazardlog {
             d.click("Form1.Command1");
     }
     Form8& search() { return dynamic_cast<Form8&>(d.form("Form8")); }
-    // 資料ファイルを開く on the frame's menu bar, as a user reaches it: while a window with menus of its own
-    // (a record sheet) is the active one, its menus stand in the frame's bar, so the user clicks the search
-    // window first.
+    // 資料ファイルを開く on the frame's menu bar, as a user reaches it: while a window with menus of its own (a
+    // record sheet) is the active one, its menus stand in the frame's bar, so the user clicks the search window
+    // first.
     void click_open_menu() {
         platform::ui::Form& frame = d.form("MDIForm1");
         if (&d.menu_bar_form(frame) != &frame && d.form("Form8").visible())
@@ -138,8 +137,7 @@ namespace hazardlog::testing {
 constexpr double kSpeedWord = 6.4 + (3 + 1.0 / 3) * 9 * 20 / 567, kMps = (4 + 25.0 / 3) * 9 * 20 / 567;
 // The short sheet's label starts further right: its "m/s" ends 0.06 cm before the value cell's rule at 10.0.
 inline double short_sheet_mps() {
-    return 10.0 - 0.06 -
-           platform::draw::text_width_twips(platform::draw::Font{"ＭＳ Ｐ明朝", 9}, "m/s") / 567;
+    return 10.0 - 0.06 - platform::draw::text_width_twips(platform::draw::Font{"ＭＳ Ｐ明朝", 9}, "m/s") / 567;
 }
 
 inline std::vector<const platform::draw::TextItem*> printed_texts(const platform::draw::Document& doc) {

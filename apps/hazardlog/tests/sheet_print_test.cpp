@@ -16,12 +16,8 @@ namespace draw = platform::draw;
 // The long sheet's origin at scale 0.8 with the sheet shifted 1 cm up and left.
 constexpr double kU = 0.8 * 567;
 const double kL = static_cast<float>(-kU + 2.5 * kU), kT = static_cast<float>(-kU + 2.1 * kU);
-double X(double cm) {
-    return static_cast<float>(kL + cm * kU);
-}
-double Y(double cm) {
-    return static_cast<float>(kT + cm * kU);
-}
+double X(double cm) { return static_cast<float>(kL + cm * kU); }
+double Y(double cm) { return static_cast<float>(kT + cm * kU); }
 
 auto texts(const draw::Document& doc) {
     return printed_texts(doc);
@@ -33,8 +29,8 @@ int strokes(const draw::Document& doc) {
             n += std::holds_alternative<draw::LineItem>(item) || std::holds_alternative<draw::BoxItem>(item);
     return n;
 }
-// The text standing at (x, y) in twips, empty when none; fixed-width fields keep their trailing blanks on
-// paper, which these comparisons leave out.
+// The text standing at (x, y) in twips, empty when none; fixed-width fields keep their trailing blanks on paper,
+// which these comparisons leave out.
 const draw::TextItem* at(const draw::Document& doc, double x, double y) {
     for (auto* t : texts(doc))
         if (std::abs(t->x - x) < 1 && std::abs(t->y - y) < 1 && !t->text.empty())
@@ -58,9 +54,8 @@ bool has_text(const draw::Document& doc, const std::string& s) {
 
 TEST(SheetPrintTexts, EraAndYearTexts) {
     const std::tuple<long, long, long, const char*> eras[] = {
-        {1985, 5, 1, "1985年（昭和60年）"}, {1989, 1, 7, "1989年（昭和64年）"},
-        {1989, 1, 8, "1989年（平成元年）"}, {1989, 2, 1, "1989年（平成元年）"},
-        {1995, 7, 1, "1995年（平成 7年）"}, {2001, 7, 1, "2001年（平成13年）"},
+        {1985, 5, 1, "1985年（昭和60年）"}, {1989, 1, 7, "1989年（昭和64年）"}, {1989, 1, 8, "1989年（平成元年）"},
+        {1989, 2, 1, "1989年（平成元年）"}, {1995, 7, 1, "1995年（平成 7年）"}, {2001, 7, 1, "2001年（平成13年）"},
         {1950, 7, 1, "1950年（昭和25年）"}};
     for (auto& [y, m, d, txt] : eras)
         EXPECT_EQ(era_text(y, m, d), txt) << y << m << d;
@@ -130,8 +125,7 @@ std::string lines_of(int n) {
 }
 
 TEST(SheetPrintTexts, PageTwoByTheLastLinesWithContent) {
-    const std::tuple<int, int, bool> cases[] = {
-        {23, 19, false}, {24, 0, true}, {0, 20, true}, {23, 0, false}};
+    const std::tuple<int, int, bool> cases[] = {{23, 19, false}, {24, 0, true}, {0, 20, true}, {23, 0, false}};
     for (auto& [summary, remarks, second] : cases) {
         hz::EventRecord r;
         r.layout = hz::Layout::long_big_endian;
@@ -170,8 +164,7 @@ TEST(SheetPrintTexts, DamageMergeKeepsMissingPartsOut) {
         EXPECT_EQ(d[82].item_code, 43);
         EXPECT_EQ(d[82].item_value, c.d82);
         for (int k = 1; k <= 80; ++k)
-            EXPECT_TRUE(d[static_cast<std::size_t>(k)].item_code != 21 &&
-                        d[static_cast<std::size_t>(k)].item_code != 43);
+            EXPECT_TRUE(d[static_cast<std::size_t>(k)].item_code != 21 && d[static_cast<std::size_t>(k)].item_code != 43);
     }
 }
 
@@ -215,8 +208,7 @@ struct PrintTree : Tree {
         settings();
     }
     std::string path(int year, int serial) const {
-        return (data / "fuken44" /
-                ("sg" + std::to_string(year) + (serial < 10 ? "0" : "") + std::to_string(serial) + ".662"))
+        return (data / "fuken44" / ("sg" + std::to_string(year) + (serial < 10 ? "0" : "") + std::to_string(serial) + ".662"))
             .string();
     }
 };
@@ -231,8 +223,7 @@ void print_sheet(Hazardlog& h, int copies = 1) {
     h.d.click("Form9.printg");
     ASSERT_TRUE(h.d.box());
     EXPECT_EQ(box_title(h.d), "印刷");
-    EXPECT_EQ(box_text(h.d),
-              "資料印刷を行います\rプリンターの用紙を「Ａ４横」に変更し「ＯＫ」をクリックして下さい");
+    EXPECT_EQ(box_text(h.d), "資料印刷を行います\rプリンターの用紙を「Ａ４横」に変更し「ＯＫ」をクリックして下さい");
     h.d.answer("yes");
     h.d.printer_ok(copies);
 }
@@ -256,11 +247,9 @@ TEST(HazardlogSheetPrint, LongRecordOnePage) {
     EXPECT_EQ(strokes(d), 52);
     EXPECT_EQ(raw_text_at(d, static_cast<float>(-kU + 11.5 * kU), static_cast<float>(-kU + 1 * kU)),
               "              気    象    災    害    資    料             ");
-    const std::pair<double, double> caption_places[] = {
-        {0.0, -0.4}, {3.4, 13.3}, {19.8, 2.4}, {24.2, 4.25}, {29.6, 6.65}};
-    const char* captions[] = {
-        "府県区名", "        備        考        ・        そ        の        他        ",
-        "被                害                状                況", "山  ・  が  け  崩  れ", "か所"};
+    const std::pair<double, double> caption_places[] = {{0.0, -0.4}, {3.4, 13.3}, {19.8, 2.4}, {24.2, 4.25}, {29.6, 6.65}};
+    const char* captions[] = {"府県区名", "        備        考        ・        そ        の        他        ",
+                              "被                害                状                況", "山  ・  が  け  崩  れ", "か所"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(raw_text_at(d, X(caption_places[i].first), Y(caption_places[i].second)), captions[i]);
     auto* title_caption = at(d, X(3.4), Y(2.4));
@@ -268,26 +257,15 @@ TEST(HazardlogSheetPrint, LongRecordOnePage) {
     EXPECT_EQ(title_caption->font.name, "ＭＳ Ｐ明朝");
     EXPECT_NEAR(title_caption->font.size, 8, 1e-4);
     // The header block.
-    const std::tuple<double, double, const char*> header[] = {{24.5, -0.9, "1995年（平成 7年）"},
-                                                              {0.1, 1.3, " 1"},
-                                                              {0.85, 0.9, " 1995年"},
-                                                              {0.9, 1.3, " 7月 3日～ 7月 5日"},
-                                                              {4.1, 0.9, "大雨"},
-                                                              {7.2, 0.9, "強風"},
-                                                              {10.5, 0.9, "災害なし"},
-                                                              {10.5, 1.3, "風害"},
-                                                              {17.0, 0.9, "局地的"},
-                                                              {17.0, 1.3, "多摩  北部"},
-                                                              {21.0, 1.7, "多摩  北部"},
-                                                              {25.0, 0.9, "台風"}};
+    const std::tuple<double, double, const char*> header[] = {
+        {24.5, -0.9, "1995年（平成 7年）"}, {0.1, 1.3, " 1"}, {0.85, 0.9, " 1995年"}, {0.9, 1.3, " 7月 3日～ 7月 5日"},
+        {4.1, 0.9, "大雨"}, {7.2, 0.9, "強風"}, {10.5, 0.9, "災害なし"}, {10.5, 1.3, "風害"},
+        {17.0, 0.9, "局地的"}, {17.0, 1.3, "多摩  北部"}, {21.0, 1.7, "多摩  北部"}, {25.0, 0.9, "台風"}};
     for (auto& [x, y, txt] : header)
         EXPECT_EQ(text_at(d, X(x), Y(y)), txt) << txt;
     EXPECT_EQ(text_at(d, X(2.6), Y(0.9)), "");
-    // Value lines: row n at 3.45 + 0.4 (n - 1); code 0 takes no row; code 13 prints code 11's line; all 24
-    // rows.
-    auto row = [&](int n) {
-        return static_cast<double>(std::nearbyint(kT + 3.45 * kU + (n - 1) * 0.4 * kU));
-    };
+    // Value lines: row n at 3.45 + 0.4 (n - 1); code 0 takes no row; code 13 prints code 11's line; all 24 rows.
+    auto row = [&](int n) { return static_cast<double>(std::nearbyint(kT + 3.45 * kU + (n - 1) * 0.4 * kU)); };
     auto col = [&](double offset) { return static_cast<float>(kL - kU + offset * kU); };
     EXPECT_EQ(text_at(d, col(1.2), row(1)), "最 低 海 面 気 圧");
     EXPECT_EQ(text_at(d, col(8.1), row(1)), " 987.0");
@@ -339,8 +317,7 @@ TEST(HazardlogSheetPrint, LongRecordTwoPagesOverTheNewYear) {
     ASSERT_EQ(docs.size(), 2u);
     const auto& p2 = docs[1];
     EXPECT_EQ(strokes(p2), 10);
-    EXPECT_EQ(text_at(p2, X(20.7), Y(2.4)),
-              "気      象      及      び      災      害      の      概      況");
+    EXPECT_EQ(text_at(p2, X(20.7), Y(2.4)), "気      象      及      び      災      害      の      概      況");
     EXPECT_EQ(text_at(p2, X(5.4), Y(2.4)), "備         考         ・         そ         の         他");
     for (auto* d : {&docs[0], &p2}) {
         EXPECT_EQ(text_at(*d, X(2.6), Y(0.9)), " 1992年");
@@ -370,14 +347,10 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
     ASSERT_EQ(docs.size(), 1u);
     const auto& d = docs[0];
     constexpr double u = 0.81 * 567;
-    auto sx = [&](double cm) {
-        return static_cast<float>(2.5 * static_cast<float>(u) + cm * static_cast<float>(u));
-    };
-    auto sy = [&](double cm) {
-        return static_cast<float>(2.1 * static_cast<float>(u) + cm * static_cast<float>(u));
-    };
-    // The frame: the box and its 55 lines (three of them of width 3), the spaced title at 12 points from the
-    // page corner.
+    auto sx = [&](double cm) { return static_cast<float>(2.5 * static_cast<float>(u) + cm * static_cast<float>(u)); };
+    auto sy = [&](double cm) { return static_cast<float>(2.1 * static_cast<float>(u) + cm * static_cast<float>(u)); };
+    // The frame: the box and its 55 lines (three of them of width 3), the spaced title at 12 points from the page
+    // corner.
     EXPECT_EQ(strokes(d), 56);
     {
         std::vector<const draw::LineItem*> wide;
@@ -398,8 +371,7 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
         EXPECT_NEAR(box->y2, 10930.6, 0.1);
         EXPECT_EQ(box->width, 3);
         ASSERT_EQ(wide.size(), 3u);
-        const double wide_lines[3][4] = {
-            {0, 2.1, 32.8, 2.1}, {16.9, 10.6, 32.8, 10.6}, {16.9, 2.1, 16.9, 21.7}};
+        const double wide_lines[3][4] = {{0, 2.1, 32.8, 2.1}, {16.9, 10.6, 32.8, 10.6}, {16.9, 2.1, 16.9, 21.7}};
         for (int i = 0; i < 3; ++i) {
             EXPECT_NEAR(wide[i]->x1, sx(wide_lines[i][0]), 0.1) << i;
             EXPECT_NEAR(wide[i]->y1, sy(wide_lines[i][1]), 0.1) << i;
@@ -407,8 +379,7 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
             EXPECT_NEAR(wide[i]->y2, sy(wide_lines[i][3]), 0.1) << i;
         }
     }
-    auto* title = at(d, static_cast<float>(11.5 * static_cast<float>(u)),
-                     static_cast<float>(1.0 * static_cast<float>(u)));
+    auto* title = at(d, static_cast<float>(11.5 * static_cast<float>(u)), static_cast<float>(1.0 * static_cast<float>(u)));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text, "異    常    気    象    ・    気    象    災    害    資    料");
     EXPECT_EQ(platform::text::len(title->text), 51u);
@@ -416,28 +387,17 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
     EXPECT_EQ(text_at(d, sx(0.2), sy(11.45)), "潮");
     // Caption rows: fixed ones, and the choices by the first entry of their kinds (33 at entry 2: the period
     // form; no 25/26 or sunshine entry: the defaults).
-    const std::tuple<double, double, const char*> rows[] = {{1.2, 3.45, "最 低 海 面 気 圧"},
-                                                            {1.2, 4.8, "期  間  降  水  量"},
-                                                            {10.5, 4.65, "月    日     時     分～"},
-                                                            {10.5, 5.05, "月    日     時     分"},
-                                                            {1.2, 7.45, "降 水 継 続 日 数"},
-                                                            {1.2, 9.85, "期 間 平 均 気 温"},
-                                                            {10.5, 9.85, "月    日～     月     日"},
-                                                            {1.2, 11.05, "月 間 日 照 時 間"},
-                                                            {10.5, 11.05, "月"},
-                                                            {10.5, 11.45, "月    日     時    分"},
-                                                            {1.2, 13.85, "視             程"},
-                                                            {5.5, 3.85, "風向"},
-                                                            {kSpeedWord, 3.85, "風速"},
-                                                            {short_sheet_mps(), 3.85, "m/s"},
-                                                            {17.3, 10.25, "報   告   刊   行   物"},
-                                                            {29.6, 6.25, "隻"},
-                                                            {14.2, 3.05, "観   測   地   点"}};
+    const std::tuple<double, double, const char*> rows[] = {
+        {1.2, 3.45, "最 低 海 面 気 圧"}, {1.2, 4.8, "期  間  降  水  量"}, {10.5, 4.65, "月    日     時     分～"},
+        {10.5, 5.05, "月    日     時     分"}, {1.2, 7.45, "降 水 継 続 日 数"}, {1.2, 9.85, "期 間 平 均 気 温"},
+        {10.5, 9.85, "月    日～     月     日"}, {1.2, 11.05, "月 間 日 照 時 間"}, {10.5, 11.05, "月"},
+        {10.5, 11.45, "月    日     時    分"}, {1.2, 13.85, "視             程"}, {5.5, 3.85, "風向"},
+        {kSpeedWord, 3.85, "風速"}, {short_sheet_mps(), 3.85, "m/s"}, {17.3, 10.25, "報   告   刊   行   物"},
+        {29.6, 6.25, "隻"}, {14.2, 3.05, "観   測   地   点"}};
     for (auto& [x, y, txt] : rows)
         EXPECT_EQ(text_at(d, sx(x), sy(y)), txt) << txt;
     EXPECT_EQ(text_at(d, sx(9.2), sy(12.25)), "");
-    EXPECT_EQ(raw_text_at(d, sx(18.7), sy(10.8)),
-              "気      象      及      び      災      害      の      概      況");
+    EXPECT_EQ(raw_text_at(d, sx(18.7), sy(10.8)), "気      象      及      び      災      害      の      概      況");
     EXPECT_EQ(text_at(d, sx(24.5), sy(-0.9)), "1985年（昭和60年）");
     EXPECT_EQ(text_at(d, sx(0.85), sy(0.9)), " 1985年");
     EXPECT_EQ(text_at(d, sx(17.0), sy(1.3)), "");
@@ -681,6 +641,7 @@ TEST(HazardlogSheetPrint, AnItemTwiceInARecordTakesTwoLines) {
         EXPECT_EQ(draw::overprinted_texts(shown), std::vector<std::string>{}) << year;
     }
 }
+
 
 } // namespace
 } // namespace hazardlog::testing

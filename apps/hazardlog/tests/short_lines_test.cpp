@@ -15,18 +15,10 @@ namespace draw = platform::draw;
 
 // The short sheet at scale 0.81, no shift.
 const double kU = static_cast<float>(0.81 * 567);
-double SX(double cm) {
-    return static_cast<float>(2.5 * kU + cm * kU);
-}
-double row(double cm) {
-    return std::nearbyint(2.1 * kU + cm * kU);
-}
-double extra(int n) {
-    return std::nearbyint(2.1 * kU + 14.05 * kU + 0.4 * n * kU);
-}
-double below(double y) {
-    return static_cast<float>(y + 0.4 * kU);
-}
+double SX(double cm) { return static_cast<float>(2.5 * kU + cm * kU); }
+double row(double cm) { return std::nearbyint(2.1 * kU + cm * kU); }
+double extra(int n) { return std::nearbyint(2.1 * kU + 14.05 * kU + 0.4 * n * kU); }
+double below(double y) { return static_cast<float>(y + 0.4 * kU); }
 
 struct Want {
     double x_cm, y;
@@ -48,8 +40,7 @@ bool blank_at(const draw::Document& doc, double x, double y) {
     return true;
 }
 
-hz::ValueEntry entry(int code, std::int32_t v, std::array<std::int16_t, 5> w = {},
-                     const char* site = "地点") {
+hz::ValueEntry entry(int code, std::int32_t v, std::array<std::int16_t, 5> w = {}, const char* site = "地点") {
     return {static_cast<std::int16_t>(code), v, w, site};
 }
 
@@ -81,23 +72,12 @@ std::vector<SheetCase> sheet_cases() {
           entry(22, 0, {805, 1407, 1231, 2400, 1}), entry(25, 15, {801, 0, 815}), entry(26, 0),
           entry(28, 152, {1231, 905}), entry(27, 12345, {1231, 905})},
          {
-             {8.1, row(3.45), " 956.3"},
-             {10.1, row(3.45), " 8"},
-             {10.9, row(3.45), " 5"},
-             {11.6, row(3.45), "14"},
-             {12.4, row(3.45), " 7"},
-             {13.9, row(3.45), site("東京", true)},
-             {6.4, row(3.85), "北"},
-             {8.1, row(3.85), "  25.3"},
-             {10.1, row(3.85), "12"},
-             {10.9, row(3.85), "31"},
-             {11.6, row(3.85), " 0"},
-             {12.4, row(3.85), " 5"},
-             {13.9, row(3.85), site("地点", true)},
+             {8.1, row(3.45), " 956.3"}, {10.1, row(3.45), " 8"}, {10.9, row(3.45), " 5"}, {11.6, row(3.45), "14"},
+             {12.4, row(3.45), " 7"}, {13.9, row(3.45), site("東京", true)},
+             {6.4, row(3.85), "北"}, {8.1, row(3.85), "  25.3"}, {10.1, row(3.85), "12"}, {10.9, row(3.85), "31"},
+             {11.6, row(3.85), " 0"}, {12.4, row(3.85), " 5"}, {13.9, row(3.85), site("地点", true)},
              // Code 13 after code 11: the kind's row is taken, so extra row 1 with the kind's captions.
-             {1.2, extra(1), "最   大   風   速", P},
-             {8.1, extra(1), "    .0"},
-             {13.9, extra(1), site("大島", true)},
+             {1.2, extra(1), "最   大   風   速", P}, {8.1, extra(1), "    .0"}, {13.9, extra(1), site("大島", true)},
              // A second code 11: extra row 2.
              {1.2, extra(2), "最   大   風   速", P},
              {5.5, extra(2), "風向", P},
@@ -107,37 +87,19 @@ std::vector<SheetCase> sheet_cases() {
              {8.1, extra(2), "  99.9"},
              // A direction outside the table: no name, the line goes on.
              {8.1, row(4.25), "    .0"},
-             {8.1, row(4.65), " 123.4"},
-             {10.1, row(4.65), " 8"},
-             {12.4, row(4.65), " 7"},
-             {10.1, below(row(4.65)), " 8"},
-             {10.9, below(row(4.65)), " 7"},
-             {11.6, below(row(4.65)), " 9"},
-             {12.4, below(row(4.65)), " 0"},
-             {13.9, row(4.65), site("八王子", false)},
+             {8.1, row(4.65), " 123.4"}, {10.1, row(4.65), " 8"}, {12.4, row(4.65), " 7"},
+             {10.1, below(row(4.65)), " 8"}, {10.9, below(row(4.65)), " 7"}, {11.6, below(row(4.65)), " 9"},
+             {12.4, below(row(4.65)), " 0"}, {13.9, row(4.65), site("八王子", false)},
              // A second period precipitation takes extra rows 3 and 4.
-             {1.2, extra(3), "期  間  降  水  量", P},
-             {10.5, extra(3), "月    日     時     分～", P},
-             {10.5, below(extra(3)), "月    日     時     分", P},
-             {8.1, extra(3), "   0.5"},
-             {10.9, below(extra(3)), " 2"},
-             {13.9, extra(3), site("地点", false)},
-             {8.1, row(5.85), "   0.0"},
-             {10.1, row(5.85), "12"},
-             {10.9, row(5.85), "31"},
-             {11.6, row(5.85), "24"},
-             {8.1, row(7.45), "    15"},
-             {12.0, row(7.45), " 8"},
-             {12.8, row(7.45), "15"},
+             {1.2, extra(3), "期  間  降  水  量", P}, {10.5, extra(3), "月    日     時     分～", P},
+             {10.5, below(extra(3)), "月    日     時     分", P}, {8.1, extra(3), "   0.5"},
+             {10.9, below(extra(3)), " 2"}, {13.9, extra(3), site("地点", false)},
+             {8.1, row(5.85), "   0.0"}, {10.1, row(5.85), "12"}, {10.9, row(5.85), "31"}, {11.6, row(5.85), "24"},
+             {8.1, row(7.45), "    15"}, {12.0, row(7.45), " 8"}, {12.8, row(7.45), "15"},
              // 26 after 25: extra row 5, its own caption, 0 days blank.
-             {1.2, extra(5), "無 降 水 継 続 日 数", P},
-             {9.2, extra(5), "日間", P},
-             {8.1, extra(5), "      "},
-             {8.1, row(8.25), "   152"},
-             {11.6, row(8.25), " 9"},
-             {5.45, row(7.85), "（２１ｈ－２１ｈ 降雪）", P},
-             {8.1, row(7.85), " 12345"},
-             {10.9, row(7.85), "31"},
+             {1.2, extra(5), "無 降 水 継 続 日 数", P}, {9.2, extra(5), "日間", P}, {8.1, extra(5), "      "},
+             {8.1, row(8.25), "   152"}, {11.6, row(8.25), " 9"},
+             {5.45, row(7.85), "（２１ｈ－２１ｈ 降雪）", P}, {8.1, row(7.85), " 12345"}, {10.9, row(7.85), "31"},
          },
          {{6.4, row(4.25)}, {12.4, row(5.85)}, {10.1, extra(6)}, {12.4, row(8.25)}, {11.6, row(7.85)}}},
         {"temperatures, humidity, sunshine, visibility",
@@ -148,45 +110,22 @@ std::vector<SheetCase> sheet_cases() {
           entry(37, 1234, {700}), entry(62, 5, {800}), entry(38, 7, {801, 0, 0}), entry(63, 1, {801, 0, 805}),
           entry(45, 0, {1231, 5}), entry(36, 0, {1231, 5})},
          {
-             {5.3, row(8.65), "  28.5"},
-             {8.1, row(8.65), "   1.2"},
-             {10.9, row(8.65), " 5"},
-             {5.3, row(9.45), "  -3.2"},
-             {8.1, row(9.45), "  -1.5"},
-             {12.4, row(9.45), " 7"},
+             {5.3, row(8.65), "  28.5"}, {8.1, row(8.65), "   1.2"}, {10.9, row(8.65), " 5"},
+             {5.3, row(9.45), "  -3.2"}, {8.1, row(9.45), "  -1.5"}, {12.4, row(9.45), " 7"},
              // 61 after 32: the kind's row is taken.
-             {1.2, extra(1), "日  最  低  気  温", P},
-             {5.3, extra(1), "  35.0"},
-             {8.1, extra(1), "   ---"},
+             {1.2, extra(1), "日  最  低  気  温", P}, {5.3, extra(1), "  35.0"}, {8.1, extra(1), "   ---"},
              // No end month in item 3: the end date from item 2.
-             {5.3, row(9.85), "   0.0"},
-             {8.1, row(9.85), "   0.0"},
-             {12.0, row(9.85), " 8"},
-             {12.8, row(9.85), "10"},
-             {1.2, extra(2), "月 平 均 気 温", P},
-             {6.25, extra(2), temp, P},
-             {10.5, extra(2), "月", P},
-             {5.3, extra(2), "  15.6"},
-             {10.1, extra(2), " 7"},
-             {8.1, row(10.25), "    23"},
-             {11.6, row(10.25), " 0"},
-             {12.4, row(10.25), " 5"},
+             {5.3, row(9.85), "   0.0"}, {8.1, row(9.85), "   0.0"}, {12.0, row(9.85), " 8"}, {12.8, row(9.85), "10"},
+             {1.2, extra(2), "月 平 均 気 温", P}, {6.25, extra(2), temp, P}, {10.5, extra(2), "月", P},
+             {5.3, extra(2), "  15.6"}, {10.1, extra(2), " 7"},
+             {8.1, row(10.25), "    23"}, {11.6, row(10.25), " 0"}, {12.4, row(10.25), " 5"},
              // One sunshine line in the kind's row; 62, 38 and 63 after it take extra rows.
-             {8.1, row(11.05), " 123.4"},
-             {1.2, extra(3), "月 間 日 照 時 間", P},
-             {8.1, extra(3), "   0.5"},
-             {1.2, extra(4), "期 間 日 照 時 間", P},
-             {9.2, extra(4), "h", P},
-             {10.5, extra(4), "月    日～     月    日", P},
-             {12.0, extra(4), " 0"},
-             {12.8, extra(4), " 0"},
-             {1.2, extra(5), "期 間 日 照 時 間", P},
-             {8.1, extra(5), "   0.1"},
-             {12.8, extra(5), " 5"},
-             {8.1, row(13.85), "      "},
-             {12.4, row(13.85), " 5"},
-             {8.1, row(10.65), "     0"},
-             {10.9, row(10.65), "31"},
+             {8.1, row(11.05), " 123.4"}, {1.2, extra(3), "月 間 日 照 時 間", P}, {8.1, extra(3), "   0.5"},
+             {1.2, extra(4), "期 間 日 照 時 間", P}, {9.2, extra(4), "h", P},
+             {10.5, extra(4), "月    日～     月    日", P}, {12.0, extra(4), " 0"}, {12.8, extra(4), " 0"},
+             {1.2, extra(5), "期 間 日 照 時 間", P}, {8.1, extra(5), "   0.1"}, {12.8, extra(5), " 5"},
+             {8.1, row(13.85), "      "}, {12.4, row(13.85), " 5"},
+             {8.1, row(10.65), "     0"}, {10.9, row(10.65), "31"},
          },
          {{11.6, row(8.65)}, {10.9, extra(2)}, {11.6, row(10.65)}, {10.1, extra(6)}}},
         {"sea, times hidden, two codes of a kind",
@@ -196,36 +135,20 @@ std::vector<SheetCase> sheet_cases() {
           entry(46, 185012, {801, 0, 831}), entry(43, 5), entry(42, 0), entry(42, 3), entry(50, 7, {805}),
           entry(51, 7, {805}), entry(23, 99999, {0, 0, 805, 1407}), entry(53, 1234567, {0, 0, 805, 1407})},
          {
-             {8.1, row(11.45), "   185"},
-             {8.1, row(11.85), "    62"},
-             {8.1, row(12.65), "  12.3"},
-             {8.1, row(13.05), "   3.5"},
-             {5.3, row(13.45), "  18.5"},
-             {8.1, row(13.45), "   1.2"},
-             {1.2, extra(1), "最   大   波   高", P},
-             {9.2, extra(1), "ｍ", P},
-             {10.5, extra(1), "月    日     時", P},
-             {8.1, extra(1), "   0.5"},
-             {8.1, row(12.25), "      "},
-             {1.2, extra(2), "最 大 風 浪 階 級", P},
-             {8.1, extra(2), "     3"},
-             {5.45, row(7.85), "（０９ｈ－０９ｈ 降雪）", P},
-             {8.1, row(7.85), "     7"},
+             {8.1, row(11.45), "   185"}, {8.1, row(11.85), "    62"}, {8.1, row(12.65), "  12.3"},
+             {8.1, row(13.05), "   3.5"}, {5.3, row(13.45), "  18.5"}, {8.1, row(13.45), "   1.2"},
+             {1.2, extra(1), "最   大   波   高", P}, {9.2, extra(1), "ｍ", P}, {10.5, extra(1), "月    日     時", P},
+             {8.1, extra(1), "   0.5"}, {8.1, row(12.25), "      "},
+             {1.2, extra(2), "最 大 風 浪 階 級", P}, {8.1, extra(2), "     3"},
+             {5.45, row(7.85), "（０９ｈ－０９ｈ 降雪）", P}, {8.1, row(7.85), "     7"},
              // 51 after 50: the snowfall's counts are shared.
-             {1.2, extra(3), "降雪の深さ日合計最大", P},
-             {5.45, extra(3), "（０９ｈ－０９ｈ 積雪）", P},
-             {9.2, extra(3), "cm", P},
-             {10.5, extra(3), "月    日", P},
+             {1.2, extra(3), "降雪の深さ日合計最大", P}, {5.45, extra(3), "（０９ｈ－０９ｈ 積雪）", P},
+             {9.2, extra(3), "cm", P}, {10.5, extra(3), "月    日", P},
              {8.1, row(6.25), "9999.9"},
              // 53 after 23: an extra row; a longer value keeps every digit.
-             {1.2, extra(4), "最大  １時間降水量", P},
-             {8.1, extra(4), "123456.7"},
+             {1.2, extra(4), "最大  １時間降水量", P}, {8.1, extra(4), "123456.7"},
          },
-         {{10.1, row(11.45)},
-          {10.9, row(11.85)},
-          {11.6, row(6.25)},
-          {12.8, row(13.45)},
-          {9.2, extra(2)},
+         {{10.1, row(11.45)}, {10.9, row(11.85)}, {11.6, row(6.25)}, {12.8, row(13.45)}, {9.2, extra(2)},
           {10.1, row(7.85)}}},
     };
 }
@@ -374,26 +297,12 @@ TEST(ShortSheetLines, KindTable) {
     };
     const Case cases[] = {
         {10, 1, 3.45, {10}, "最 低 海 面 気 圧", "hPa", "月    日     時     分", "####.0"},
-        {13,
-         1,
-         3.85,
-         {11, 13},
-         "最   大   風   速",
-         "風向          風速               m/s",
-         "月    日     時     分",
-         "##.0"},
+        {13, 1, 3.85, {11, 13}, "最   大   風   速", "風向          風速               m/s", "月    日     時     分", "##.0"},
         {20, 1, 4.65, {20}, "期  間  降  水  量", "mm", "月    日     時     分～", "###0.0"},
         {53, 2, 6.25, {23, 53}, "最大  １時間降水量", "mm", "月    日     時     分まで", "###0.0"},
         {26, 1, 7.45, {25, 26}, "無 降 水 継 続 日 数", "日間", "月    日～     月     日", "####"},
         {51, 2, 7.85, {27, 50, 51, 52}, "降雪の深さ日合計最大", "cm", "月    日", "####"},
-        {60,
-         2,
-         9.05,
-         {31, 60},
-         "日  最  高  気  温",
-         " ℃  平年差              ℃",
-         "月    日     時     分",
-         "##0.0"},
+        {60, 2, 9.05, {31, 60}, "日  最  高  気  温", " ℃  平年差              ℃", "月    日     時     分", "##0.0"},
         {34, 2, 9.85, {33, 34}, "月 平 均 気 温", " ℃  平年差              ℃", "月", "##0.0"},
         {63, 2, 11.05, {37, 38, 62, 63}, "期 間 日 照 時 間", "h", "月    日～     月    日", "####0.0"},
         {40, 2, 11.45, {40}, "最   高   潮   位", "cm", "月    日     時     分", "###"},
@@ -427,8 +336,7 @@ TEST(ShortSheetLines, DatePiecesAndTemperaturePairs) {
         long item;
         const char *month, *day;
     };
-    const Piece pieces[] = {
-        {1231, "12", "31"}, {105, " 1", " 5"}, {-1, "-1", "-1"}, {0, " 0", " 0"}, {1205, "12", " 5"}};
+    const Piece pieces[] = {{1231, "12", "31"}, {105, " 1", " 5"}, {-1, "-1", "-1"}, {0, " 0", " 0"}, {1205, "12", " 5"}};
     for (auto& p : pieces) {
         EXPECT_EQ(month_piece(p.item), p.month) << p.item;
         EXPECT_EQ(day_piece(p.item), p.day) << p.item;
@@ -437,11 +345,8 @@ TEST(ShortSheetLines, DatePiecesAndTemperaturePairs) {
         std::int32_t stored;
         const char *t, *d;
     };
-    const Pair pairs[] = {{532515, "  -3.2", "  -1.5"},
-                          {500500, "   0.0", "   0.0"},
-                          {350999, "  35.0", "   ---"},
-                          {499499, "  49.9", "  49.9"},
-                          {285012, "  28.5", "   1.2"}};
+    const Pair pairs[] = {{532515, "  -3.2", "  -1.5"}, {500500, "   0.0", "   0.0"}, {350999, "  35.0", "   ---"},
+                          {499499, "  49.9", "  49.9"}, {285012, "  28.5", "   1.2"}};
     for (auto& p : pairs) {
         auto got = temperature_texts(p.stored);
         EXPECT_EQ(got.temperature, p.t) << p.stored;
