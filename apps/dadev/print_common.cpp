@@ -41,11 +41,13 @@ void print_at(const shared::print::PrintSurface& p, double x, double y, std::str
     s.print(t);
 }
 
-void print_caption(const shared::print::PrintSurface& p, double x, double y, std::string_view face, double size,
-                   std::string_view t, double rule_x) {
-    // A third of a millimetre clear of the rule, as the captions that fit stand.
+void print_caption(const shared::print::PrintSurface& p, double x, double y, std::string_view face,
+                   double size, std::string_view t, double rule_x) {
+    // A third of a millimetre clear of the rule, as the captions that fit stand. A caption of the layout file
+    // (the user's to edit) too long for its column is set no smaller than can be read, and cut at the rule.
     constexpr double kTwipsPerMm = 1440 / 25.4;
-    print_at(p, x, y, face, shared::print::size_to_fit(face, size, t, (rule_x - x - 0.3) * kTwipsPerMm), t);
+    auto fitted = shared::print::fit_in_room(face, size, t, (rule_x - x - 0.3) * kTwipsPerMm);
+    print_at(p, x, y, face, fitted.size, fitted.text);
 }
 
 std::string fit_right(std::string_view t, int w) {

@@ -71,6 +71,46 @@ void add_rule(std::vector<Rule>& rules, double x1, double y1, double x2, double 
                      std::max(1, width) * kTwipsPerDot / 2});
 }
 
+// The runs of a page's upright texts and its rules.
+void page_runs(const Page& page, std::vector<Extent>& texts, std::vector<Rule>& rules) {
+    for (const Item& item : page.items) {
+        if (const auto* l = std::get_if<LineItem>(&item)) {
+            add_rule(rules, l->x1, l->y1, l->x2, l->y2, l->width, l->style);
+            continue;
+        }
+        if (const auto* b = std::get_if<BoxItem>(&item)) {
+            // A filled box is a ground a text may stand on; an outline is four rules.
+            if (b->filled)
+                continue;
+            add_rule(rules, b->x1, b->y1, b->x2, b->y1, b->width, b->style);
+            add_rule(rules, b->x1, b->y2, b->x2, b->y2, b->width, b->style);
+            add_rule(rules, b->x1, b->y1, b->x1, b->y2, b->width, b->style);
+            add_rule(rules, b->x2, b->y1, b->x2, b->y2, b->width, b->style);
+            continue;
+        }
+        const auto* t = std::get_if<TextItem>(&item);
+        if (!t || t->angle != 0)
+            continue;
+        // Each run of characters between blanks is inked on its own: a label's blanks leave room for
+        // fields printed between its words.
+        std::string_view s = t->text;
+        for (std::size_t from = s.find_first_not_of(' '); from != std::string_view::npos;) {
+            std::size_t to = std::min(s.find(' ', from), s.size());
+            auto ink = text_ink_twips(t->font, s.substr(from, to - from));
+            if (ink) {
+                double x = t->x + text_width_twips(t->font, s.substr(0, from));
+                double end = x + text_width_twips(t->font, s.substr(from, to - from));
+                auto glyphs = glyph_inks_twips(t->font, s.substr(from, to - from));
+                for (InkBox& g : glyphs)
+                    g = {x + g.left, x + g.right, t->y + g.top, t->y + g.bottom};
+                texts.push_back({t, x + ink->left, x + ink->right, t->y + ink->top, t->y + ink->bottom,
+                                 t->font.size * 20, x, end, std::move(glyphs)});
+            }
+            from = s.find_first_not_of(' ', to);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::string> overprinted_texts(const Document& doc) {
@@ -80,42 +120,7 @@ std::vector<std::string> overprinted_texts(const Document& doc) {
         ++page_no;
         std::vector<Extent> texts;
         std::vector<Rule> rules;
-        for (const Item& item : page.items) {
-            if (const auto* l = std::get_if<LineItem>(&item)) {
-                add_rule(rules, l->x1, l->y1, l->x2, l->y2, l->width, l->style);
-                continue;
-            }
-            if (const auto* b = std::get_if<BoxItem>(&item)) {
-                // A filled box is a ground a text may stand on; an outline is four rules.
-                if (b->filled)
-                    continue;
-                add_rule(rules, b->x1, b->y1, b->x2, b->y1, b->width, b->style);
-                add_rule(rules, b->x1, b->y2, b->x2, b->y2, b->width, b->style);
-                add_rule(rules, b->x1, b->y1, b->x1, b->y2, b->width, b->style);
-                add_rule(rules, b->x2, b->y1, b->x2, b->y2, b->width, b->style);
-                continue;
-            }
-            const auto* t = std::get_if<TextItem>(&item);
-            if (!t || t->angle != 0)
-                continue;
-            // Each run of characters between blanks is inked on its own: a label's blanks leave room for
-            // fields printed between its words.
-            std::string_view s = t->text;
-            for (std::size_t from = s.find_first_not_of(' '); from != std::string_view::npos;) {
-                std::size_t to = std::min(s.find(' ', from), s.size());
-                auto ink = text_ink_twips(t->font, s.substr(from, to - from));
-                if (ink) {
-                    double x = t->x + text_width_twips(t->font, s.substr(0, from));
-                    double end = x + text_width_twips(t->font, s.substr(from, to - from));
-                    auto glyphs = glyph_inks_twips(t->font, s.substr(from, to - from));
-                    for (InkBox& g : glyphs)
-                        g = {x + g.left, x + g.right, t->y + g.top, t->y + g.bottom};
-                    texts.push_back({t, x + ink->left, x + ink->right, t->y + ink->top, t->y + ink->bottom,
-                                     t->font.size * 20, x, end, std::move(glyphs)});
-                }
-                from = s.find_first_not_of(' ', to);
-            }
-        }
+        page_runs(page, texts, rules);
         std::stable_sort(texts.begin(), texts.end(),
                          [](const Extent& a, const Extent& b) { return a.top < b.top; });
         for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -151,8 +156,9 @@ std::vector<std::string> overprinted_texts(const Document& doc) {
                     auto reach = glyphs_reach(a, b, apart);
                     if (!reach || *reach <= apart)
                         continue;
-                    faults.push_back("page " + std::to_string(page_no) + ": " + at(*a.t) + " and " + at(*b.t) +
-                                     " are set " + std::to_string(std::lround(*reach)) + " twips into each other");
+                    faults.push_back("page " + std::to_string(page_no) + ": " + at(*a.t) + " and " +
+                                     at(*b.t) + " are set " + std::to_string(std::lround(*reach)) +
+                                     " twips into each other");
                 }
             }
             // A rule through a text's ink: ink on both of its sides.
@@ -173,9 +179,36 @@ std::vector<std::string> overprinted_texts(const Document& doc) {
                 }
                 if (!met)
                     continue;
-                faults.push_back("page " + std::to_string(page_no) + ": " + at(*a.t) + " is crossed by " + at(r));
+                faults.push_back("page " + std::to_string(page_no) + ": " + at(*a.t) + " is crossed by " +
+                                 at(r));
             }
         }
+    }
+    return faults;
+}
+
+std::vector<std::string> texts_at_rules(const Document& doc, double gap_em) {
+    std::vector<std::string> faults;
+    int page_no = 0;
+    for (const Page& page : doc.pages) {
+        ++page_no;
+        std::vector<Extent> texts;
+        std::vector<Rule> rules;
+        page_runs(page, texts, rules);
+        for (const Extent& a : texts)
+            for (const Rule& r : rules) {
+                if (r.x1 != r.x2 || shared_span(a.top, a.bottom, r.y1, r.y2) <= a.em / 40)
+                    continue;
+                const double gap = r.x1 < a.left    ? a.left - (r.x1 + r.half_width)
+                                   : r.x1 > a.right ? (r.x1 - r.half_width) - a.right
+                                                    : -1;
+                if (gap >= gap_em * a.em)
+                    continue;
+                faults.push_back("page " + std::to_string(page_no) + ": " + at(*a.t) +
+                                 (gap < 0 ? " is crossed by "
+                                          : " comes " + std::to_string(std::lround(gap)) + " twips near ") +
+                                 at(r));
+            }
     }
     return faults;
 }

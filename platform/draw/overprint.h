@@ -22,4 +22,9 @@ namespace platform::draw {
 // row) and is not its neighbour; a filled box is a ground texts stand on.
 std::vector<std::string> overprinted_texts(const Document& doc);
 
+// Texts that do not stand inside their cells: a run of a text (measured as above) whose ink a rule down the
+// page crosses, or comes nearer than `gap_em` of the run's em to, one line per fault:
+// `page 1: "分まで" (x 7540, y 2110) comes 3 twips near the rule 7800 1700 - 7800 8040`.
+std::vector<std::string> texts_at_rules(const Document& doc, double gap_em);
+
 } // namespace platform::draw

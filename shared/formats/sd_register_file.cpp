@@ -163,10 +163,11 @@ Header decode_header(std::string_view record) {
     h.observations = static_cast<int>(w4 >> 8);
     h.reports = static_cast<int>(w4 & 0xFF);
     h.long_term = i16(5) == 1;
-    h.latitude_word = i16(6);
-    // div and mod of the old language truncate toward zero; a negative word is no valid latitude anyway.
-    h.latitude_degrees = 20 + h.latitude_word / 1000;
-    h.latitude_minutes = (h.latitude_word % 1000) / 10.0;
+    // The latitude code is an unsigned word as the longitude code is: a station 49 degrees or more away from
+    // the 20th parallel (89532 at 69ﾟ00.4' codes 49004) needs the sixteenth bit.
+    h.latitude_word = u16(6);
+    h.latitude_degrees = 20 + static_cast<int>(h.latitude_word / 1000);
+    h.latitude_minutes = static_cast<double>(h.latitude_word % 1000) / 10.0;
     h.longitude_word = u16(7);
     h.longitude_degrees = 120 + static_cast<int>(h.longitude_word / 1000);
     h.longitude_minutes = static_cast<double>(h.longitude_word % 1000) / 10.0;

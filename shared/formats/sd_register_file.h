@@ -102,7 +102,7 @@ struct Header {
     int observations = 0;   // high-order byte of word 4
     int reports = 0;        // low-order byte of word 4
     bool long_term = false; // word 5 == 1
-    int latitude_word = 0;
+    unsigned latitude_word = 0;
     unsigned longitude_word = 0;
     int latitude_degrees = 0;
     double latitude_minutes = 0;

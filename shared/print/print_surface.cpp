@@ -1,7 +1,9 @@
 #include "shared/print/print_surface.h"
 
 #include "platform/text/strings.h"
+
 #include "shared/print/preview_window.h"
+#include <algorithm>
 
 namespace shared::print {
 
@@ -81,7 +83,20 @@ std::string right_in_field(std::string_view text, int n) {
 
 double size_to_fit(std::string_view face, double size, std::string_view text, double room_twips) {
     double width = platform::draw::text_width_twips(platform::draw::Font{std::string(face), size}, text);
-    return width > room_twips && room_twips > 0 ? size * room_twips / width : size;
+    if (width <= room_twips || room_twips <= 0)
+        return size;
+    return std::max(size * room_twips / width, std::min(size, kSmallestReadable));
+}
+
+FittedText fit_in_room(std::string_view face, double size, std::string_view text, double room_twips) {
+    FittedText f{size_to_fit(face, size, text, room_twips), std::string(text)};
+    if (room_twips <= 0)
+        return f;
+    const platform::draw::Font font{std::string(face), f.size};
+    for (std::size_t n = platform::text::len(f.text);
+         n > 0 && platform::draw::text_width_twips(font, f.text) > room_twips;)
+        f.text = platform::text::left(f.text, --n);
+    return f;
 }
 
 bool ask_to_print(ui::App& app, const std::string& text, int icon) {

@@ -45,7 +45,8 @@ class PrintSurface {
 
   private:
     explicit PrintSurface(platform::draw::Surface& s) : surface_(&s), printer_(false) {}
-    PrintSurface(platform::ui::App&, platform::draw::Surface& s, bool printer) : surface_(&s), printer_(printer) {}
+    PrintSurface(platform::ui::App&, platform::draw::Surface& s, bool printer)
+        : surface_(&s), printer_(printer) {}
     platform::draw::Surface* surface_;
     bool printer_;
 };
@@ -63,8 +64,22 @@ void report_finished(platform::ui::App& app, const PrintSurface& target, bool fi
 std::string right_in_field(std::string_view text, int n);
 
 // The size, at most `size` points, at which the text in the face takes no more than `room_twips` across: a
-// heading whose words the old face set narrower than ours still stands inside its cell.
+// heading whose words the old face set narrower than ours still stands inside its cell. It never goes below
+// kSmallestReadable (or `size`, where that is smaller): a text too long for its room at that size reaches
+// past it, unless it is cut with fit_in_room.
 double size_to_fit(std::string_view face, double size, std::string_view text, double room_twips);
+
+// The smallest size a text shrunk to fit its cell is set at: below it the words are no longer read.
+inline constexpr double kSmallestReadable = 5.5;
+
+// A text and the size it is set at inside its room.
+struct FittedText {
+    double size;
+    std::string text;
+};
+// The text at size_to_fit's size; one still too wide for its room there (a long heading of a file the user
+// edits) keeps that size and loses the characters that would stand past the room.
+FittedText fit_in_room(std::string_view face, double size, std::string_view text, double room_twips);
 
 // The Yes/No question before a printer run, with the title "印刷": true only for Yes.
 bool ask_to_print(platform::ui::App& app, const std::string& text, int icon);

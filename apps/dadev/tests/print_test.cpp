@@ -3,6 +3,11 @@
 #include "apps/dadev/print_common.h"
 #include "apps/dadev/tests/harness.h"
 
+#include "platform/text/cp932.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <variant>
 
 namespace {
@@ -130,7 +135,7 @@ TEST_F(PrintTest, StatisticsSheetsOneAndTwo) {
     EXPECT_NE(find(right, "降水量"), nullptr);
     EXPECT_NE(find(right, "日数"), nullptr);
     // Every caption ends inside its cell: before the next column's rule, 1 mm after its own.
-    const double left_rules[] = {0,  8,   20,  30,  40,  50,  60,  70,  79,  86,  95,  102,
+    const double left_rules[] = {0,   8,   20,  30,  40,  50,  60,  70,  79,  86,  95,  102,
                                  109, 116, 123, 130, 138, 146, 153, 160, 168, 175, 182, 189};
     for (const auto& item : doc.pages[0].items) {
         const auto* t = std::get_if<draw::TextItem>(&item);
@@ -250,6 +255,68 @@ TEST_F(PrintTest, OneDayTableOnTwoSheets) {
     // 402 had no line for the day: its number and name with blank fields.
     EXPECT_NE(find(one, "  402"), nullptr);
     EXPECT_NE(find(one, "平均気温"), nullptr);
+}
+
+// A caption of the layout file (the user's to edit) that is too long for its column shrinks no further than
+// can be read, 5.5 points (or its own size where that is smaller), and is cut at the next column's rule.
+TEST_F(PrintTest, ALongLayoutCaptionKeepsAReadableSizeAndIsCutAtItsRule) {
+    struct Case {
+        const char* line; // the section-7 record that replaces the shipped "平均気温" one
+        std::string text; // what stands at x 20
+        double size;
+        bool cut;
+    };
+    const std::string longer = "平均気温（毎正時２４回の平均値による日平均気温）";
+    const Case cases[] = {
+        {"20,13,7,\"平均気温\"", "平均気温", 0, false}, // shrinks a little, whole
+        {"20,13,5,\"平均気温\"", "平均気温", 5, false}, // fits at its own size
+        {nullptr, longer, 5.5, true},
+        {"20,13,7,\"平均気温日平均\"", "平均気温日平均", 5.5, true},
+        {"20,13,4,\"平均気温日平均の値\"", "平均気温日平均の値", 4, true},
+    };
+    std::string shipped;
+    {
+        std::ifstream in(files_dir() + "/geppoidx.dat", std::ios::binary);
+        shipped.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string original = platform::text::cp932_to_utf8(shipped);
+    for (const Case& c : cases) {
+        Tree t;
+        std::string layout = original;
+        const std::string line = c.line ? c.line : "20,13,7,\"" + longer + "\"";
+        layout.replace(layout.find("20,13,7,\"平均気温\""), std::string("20,13,7,\"平均気温\"").size(), line);
+        t.write_prog("geppoidx.dat", platform::text::utf8_to_cp932_lossy(layout));
+        t.index(2005, {3}, Tree::stations({401}));
+        Driver d;
+        open_year(d, t, 2005);
+        click_frame_menu(d, "frmMDI.mnuday2");
+        d.pick("frmoneday.lstdayselect", " 1 日");
+        d.dblclick("frmoneday.lstdayselect");
+        d.click("frmoneday.mnuprint");
+        d.answer("ok");
+        d.answer("ok");
+        ASSERT_EQ(d.printed().size(), 1u) << line;
+        const draw::TextItem* caption = nullptr;
+        for (const auto& item : d.printed()[0].pages[0].items)
+            if (const auto* tx = std::get_if<draw::TextItem>(&item);
+                tx && std::abs(tx->x / kTwipsPerMm - 29) < 0.01 && std::abs(tx->y / kTwipsPerMm - 25) < 0.01)
+                caption = tx;
+        ASSERT_NE(caption, nullptr) << line;
+        // The column runs from 28 to the rule at 38 mm; the caption starts at 29.
+        const double room = (38 - 29 - 0.3) * kTwipsPerMm;
+        EXPECT_LE(draw::text_width_twips(caption->font, caption->text), room) << line;
+        if (c.size > 0)
+            EXPECT_DOUBLE_EQ(caption->font.size, c.size) << line;
+        else
+            EXPECT_GT(caption->font.size, 5.5) << line;
+        if (c.cut) {
+            EXPECT_LT(caption->text.size(), c.text.size()) << line;
+            EXPECT_EQ(c.text.compare(0, caption->text.size(), caption->text), 0) << line;
+            EXPECT_FALSE(caption->text.empty()) << line;
+        } else {
+            EXPECT_EQ(caption->text, c.text) << line;
+        }
+    }
 }
 
 TEST_F(PrintTest, SnowTableInTwoHalves) {

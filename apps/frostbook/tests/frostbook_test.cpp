@@ -486,6 +486,39 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     d.click("Form11.cmdcancel");
 }
 
+// The commentary shipped beside the program says what the tables' marks mean: a season without frost (remark
+// 6, as Nagasaki's frostless winters) shows "－", a season not observed (remark 1) "×".
+TEST_F(FrostbookTest, TheCommentaryReadsTheTablesMarksAsTheyAreMeant) {
+    Tree t;
+    FsiLineFields frostless;
+    frostless.station = 662, frostless.season_year = 1990;
+    frostless.value[1] = day_code(0, 0, 6), frostless.value[2] = day_code(0, 0, 6),
+    frostless.value[3] = days_code(0, 6);
+    frostless.value[4] = day_code(0, 0, 1), frostless.value[5] = day_code(0, 0, 1),
+    frostless.value[6] = days_code(0, 1);
+    frostless.start = {"", "1961", "1962", "", "1963", "1964", "", "1965", "1966"};
+    auto lines = Tree::lines();
+    lines.push_back(frostless);
+    write_bytes(t.data(), "surface/fsi/fsi.txt", frostbook::fixtures::fsi_file(lines));
+    Driver d;
+    d.start("frostbook", t.options());
+    d.click("Form2.cmdchitenbetu_hyoji");
+    d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+    d.click("Form2.lblchiten(662)");
+    d.click("Form2.cmdstart");
+    ASSERT_TRUE(d.form("Form5").visible());
+    auto& g = d.grid("Form5.MSFlexGrid1");
+    const int r1990 = 3 + 1990 - 1951;
+    EXPECT_EQ(g.text_matrix(r1990, 1), "－ "); // no frost that season
+    EXPECT_EQ(g.text_matrix(r1990, 5), "× ");  // snow not observed
+    d.click("Form2.cmdsetumei");
+    ASSERT_TRUE(d.form("Form12").visible());
+    const std::string text = d.control("Form12.Text1").state().text;
+    EXPECT_NE(text.find("－ ：現象がなかったことを示します。"), std::string::npos) << text;
+    EXPECT_NE(text.find("× ：観測していない（資料なし）ことを示します。"), std::string::npos) << text;
+    EXPECT_EQ(text.find("× ：現象がなかった"), std::string::npos);
+}
+
 TEST_F(FrostbookTest, CommentaryWindowAndItsMissingFile) {
     Tree t;
     Driver d;

@@ -280,12 +280,12 @@ void IJYO_new_PRT(const PrintSurface& s, PrintState& st, const SheetInput& in, i
     if (st.line_no > 25)
         return;
     const double origin = st.sheet_left - 1 * st.cm_unit;
-    auto put = [&](const Item& i) {
-        s.text_at(static_cast<float>(origin + i.at * st.cm_unit), st.line_y, st.size(9), i.text);
+    auto put = [&](const Item& i, double share = 1) {
+        s.text_at(static_cast<float>(origin + i.at * st.cm_unit), st.line_y, st.size(9) * share, i.text);
     };
     put({1.2, l.caption});
     for (auto& i : l.labels)
-        put(i);
+        put(i, label_fit(i.at, i.text));
     s->font_name("ＭＳ 明朝");
     for (auto& i : l.data)
         put(i);

@@ -1,7 +1,9 @@
 #include "apps/hazardlog/sheet/record_csv.h"
 
+#include "platform/draw/fonts.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
+#include "shared/print/print_surface.h"
 
 #include <algorithm>
 #include <charconv>
@@ -211,6 +213,16 @@ std::string six_wide(const std::string& s) {
     return n >= 6 ? s : std::string(6 - n, ' ') + s;
 }
 
+namespace {
+// The lines' labels are measured at their design size of 9 points, in centimetres of the sheet at that size
+// (the print scale shrinks faces and centimetres alike).
+constexpr const char* kLineFace = "ＭＳ Ｐ明朝";
+constexpr double kTwipsPerCm = 567;
+double width_cm(const std::string& text) {
+    return platform::draw::text_width_twips(platform::draw::Font{kLineFace, 9}, text) / kTwipsPerCm;
+}
+} // namespace
+
 std::vector<LabelPiece> unit_label_pieces(double at, const std::string& label) {
     static const std::string kWind = "風向          風速               m/s";
     if (label != kWind)
@@ -219,7 +231,17 @@ std::vector<LabelPiece> unit_label_pieces(double at, const std::string& label) {
     // the proportional face's blank is a third of an em.
     constexpr double kEm = 9 * 20 / 567.0, kBlank = kEm / 3;
     const double speed = std::max(at + 2 * kEm + 10 * kBlank, 6.4 + 3 * kEm + kBlank);
-    return {{at, "風向"}, {speed, "風速"}, {at + 4 * kEm + 25 * kBlank, "m/s"}};
+    // The unit ends inside the value cell, whichever corner the label starts from.
+    const double unit = std::min(at + 4 * kEm + 25 * kBlank, kValueCellEnd - kLabelGap - width_cm("m/s"));
+    return {{at, "風向"}, {speed, "風速"}, {unit, "m/s"}};
+}
+
+double label_fit(double at, const std::string& label) {
+    constexpr double kSize = 9;
+    const double rule = at < 5.0 ? 5.0 : at < kValueCellEnd ? kValueCellEnd : at < kTimeCellEnd ? kTimeCellEnd : 0;
+    if (rule == 0)
+        return 1;
+    return shared::print::size_to_fit(kLineFace, kSize, label, (rule - kLabelGap - at) * kTwipsPerCm) / kSize;
 }
 
 std::string csv_field(const std::string& s, bool always) {

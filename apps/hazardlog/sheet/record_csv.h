@@ -40,6 +40,14 @@ struct LabelPiece {
 };
 std::vector<LabelPiece> unit_label_pieces(double at, const std::string& label);
 
+// The value and the time cells of a value line end at these rules (centimetres from the line's origin); a
+// label stands clear of its cell's rule by kLabelGap.
+inline constexpr double kValueCellEnd = 10.0, kTimeCellEnd = 13.8, kLabelGap = 0.06;
+// The share of its size at which a label of the lines' proportional face, set at `at`, ends kLabelGap before
+// the rule that closes its cell: 1 where it fits ("月    日     時     分まで" of the short sheet is a little
+// too long in our face) and in the site cell, which the sheet's frame closes.
+double label_fit(double at, const std::string& label);
+
 // The eight fields of a value entry; `dates_shown` by the record's no_times_mark.
 std::string IJYO_csv(const shared::hazard::CodeTables& t, const shared::hazard::ValueEntry& e, bool dates_shown);
 // The two fields of a damage entry.

@@ -163,9 +163,9 @@ void KOUMOKU_old_PRT(const PrintSurface& s, PrintState& st, const SheetInput& in
                 s.text_at(st.x(piece.at), st.y(r.unit_y), size, piece.text);
     s.text_at(st.x(10.4), st.y(3.05), size, "起   時       期   間");
     for (auto& r : rows) {
-        s.text_at(st.x(10.5), st.y(r.date_y), size, r.date);
+        s.text_at(st.x(10.5), st.y(r.date_y), size * label_fit(10.5, r.date), r.date);
         if (r.y == 4.8)
-            s.text_at(st.x(10.5), st.y(5.05), size, kDateTime);
+            s.text_at(st.x(10.5), st.y(5.05), size * label_fit(10.5, kDateTime), kDateTime);
     }
     s.text_at(st.x(14.2), st.y(3.05), size, "観   測   地   点");
     damage_captions(s, st, 10.25);

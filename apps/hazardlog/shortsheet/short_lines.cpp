@@ -36,21 +36,23 @@ struct Entry {
     ShortKind kind;
 };
 
+// A kind's fixed row holds one line: a later entry of any code of the kind (11 and 13, 23 and 53, 31 and 60,
+// 32 and 61, the four sunshine codes) takes an extra row instead of being printed over the first.
 // The extra rows' texts are the lines' own; some differ from the fixed rows' captions (the tide row's minute,
 // the visibility's blanks, "h" for "ｈ").
 const Entry kKinds[] = {
     {10, {1, 3.45, {10}, "最 低 海 面 気 圧", "hPa", 9.2, kDateTime, nullptr, V::tenths, "####.0", D::date_time}},
-    {11, {1, 3.85, {11}, "最   大   風   速", kWind, 5.5, kDateTime, nullptr, V::wind, "##.0", D::date_time}},
-    {13, {1, 3.85, {13}, "最   大   風   速", kWind, 5.5, kDateTime, nullptr, V::wind, "##.0", D::date_time}},
+    {11, {1, 3.85, {11, 13}, "最   大   風   速", kWind, 5.5, kDateTime, nullptr, V::wind, "##.0", D::date_time}},
+    {13, {1, 3.85, {11, 13}, "最   大   風   速", kWind, 5.5, kDateTime, nullptr, V::wind, "##.0", D::date_time}},
     {12, {1, 4.25, {12}, "最 大 瞬 間 風 速", kWind, 5.5, kDateTime, nullptr, V::wind, "##.0", D::date_time}},
     {20, {1, 4.65, {20}, "期  間  降  水  量", "mm", 9.2, "月    日     時     分～", nullptr, V::tenths, "###0.0",
           D::two_rows}},
     {21, {1, 5.45, {21}, "最 大 日 降 水 量", "mm", 9.2, kDate, nullptr, V::tenths, "###0.0", D::date}},
     {22, {1, 5.85, {22}, "最大２４時間降水量", "mm", 9.2, "月    日     時まで", nullptr, V::tenths, "###0.0",
           D::until_hour}},
-    {23, {1, 6.25, {23}, "最大  １時間降水量", "mm", 9.2, "月    日     時     分まで", nullptr, V::tenths, "###0.0",
+    {23, {1, 6.25, {23, 53}, "最大  １時間降水量", "mm", 9.2, "月    日     時     分まで", nullptr, V::tenths, "###0.0",
           D::until_minute}},
-    {53, {2, 6.25, {53}, "最大  １時間降水量", "mm", 9.2, "月    日     時     分まで", nullptr, V::tenths, "###0.0",
+    {53, {2, 6.25, {23, 53}, "最大  １時間降水量", "mm", 9.2, "月    日     時     分まで", nullptr, V::tenths, "###0.0",
           D::until_minute}},
     {24, {1, 6.65, {24}, "最大１０分間降水量", "mm", 9.2, "月    日     時     分まで", nullptr, V::tenths, "###0.0",
           D::until_minute}},
@@ -67,25 +69,24 @@ const Entry kKinds[] = {
           D::date}},
     {28, {1, 8.25, {28}, "最   深   積   雪", "cm", 9.2, kDateHour, nullptr, V::whole, "####", D::date_hour}},
     {30, {1, 8.65, {30}, "日  平  均  気  温", kTemperature, 6.25, kDate, nullptr, V::temperature, "##0.0", D::date}},
-    {31, {1, 9.05, {31}, "日  最  高  気  温", kTemperature, 6.25, kDateTime, nullptr, V::temperature, "##0.0",
+    {31, {1, 9.05, {31, 60}, "日  最  高  気  温", kTemperature, 6.25, kDateTime, nullptr, V::temperature, "##0.0",
           D::date_time}},
-    {60, {2, 9.05, {60}, "日  最  高  気  温", kTemperature, 6.25, kDateTime, nullptr, V::temperature, "##0.0",
+    {60, {2, 9.05, {31, 60}, "日  最  高  気  温", kTemperature, 6.25, kDateTime, nullptr, V::temperature, "##0.0",
           D::date_time}},
-    {32, {1, 9.45, {32}, "日  最  低  気  温", kTemperature, 6.25, kDateTime, nullptr, V::temperature, "##0.0",
+    {32, {1, 9.45, {32, 61}, "日  最  低  気  温", kTemperature, 6.25, kDateTime, nullptr, V::temperature, "##0.0",
           D::date_time}},
-    {61, {2, 9.45, {61}, "日  最  低  気  温", kTemperature, 6.25, kDateTime, nullptr, V::temperature, "##0.0",
+    {61, {2, 9.45, {32, 61}, "日  最  低  気  温", kTemperature, 6.25, kDateTime, nullptr, V::temperature, "##0.0",
           D::date_time}},
     {33, {2, 9.85, {33, 34}, "期 間 平 均 気 温", kTemperature, 6.25, kPeriod, nullptr, V::temperature, "##0.0",
           D::period_fallback}},
     {34, {2, 9.85, {33, 34}, "月 平 均 気 温", kTemperature, 6.25, "月", nullptr, V::temperature, "##0.0", D::month}},
     {35, {2, 10.25, {35}, "最 小 相 対 湿 度", "％", 9.2, kDateTime, nullptr, V::whole, "##0", D::date_time}},
     {36, {2, 10.65, {36}, "実   効   湿   度", "％", 9.2, kDate, nullptr, V::whole, "##0", D::date}},
-    // 62 and 63 print as 37 and 38 but never advance a count of their own, so each takes the fixed row.
-    {37, {2, 11.05, {37, 38}, "月 間 日 照 時 間", "h", 9.2, "月", nullptr, V::tenths, "####0.0", D::month}},
-    {62, {2, 11.05, {37, 38}, "月 間 日 照 時 間", "h", 9.2, "月", nullptr, V::tenths, "####0.0", D::month}},
-    {38, {2, 11.05, {37, 38}, "期 間 日 照 時 間", "h", 9.2, "月    日～     月    日", nullptr, V::tenths, "####0.0",
+    {37, {2, 11.05, {37, 38, 62, 63}, "月 間 日 照 時 間", "h", 9.2, "月", nullptr, V::tenths, "####0.0", D::month}},
+    {62, {2, 11.05, {37, 38, 62, 63}, "月 間 日 照 時 間", "h", 9.2, "月", nullptr, V::tenths, "####0.0", D::month}},
+    {38, {2, 11.05, {37, 38, 62, 63}, "期 間 日 照 時 間", "h", 9.2, "月    日～     月    日", nullptr, V::tenths, "####0.0",
           D::period}},
-    {63, {2, 11.05, {37, 38}, "期 間 日 照 時 間", "h", 9.2, "月    日～     月    日", nullptr, V::tenths, "####0.0",
+    {63, {2, 11.05, {37, 38, 62, 63}, "期 間 日 照 時 間", "h", 9.2, "月    日～     月    日", nullptr, V::tenths, "####0.0",
           D::period}},
     {40, {2, 11.45, {40}, "最   高   潮   位", "cm", 9.2, kDateTime, nullptr, V::whole, "###", D::date_time}},
     {41, {2, 11.85, {41}, "最   大   偏   差", "cm", 9.2, kDateHour, nullptr, V::whole, "###", D::date_hour}},
@@ -131,9 +132,10 @@ void value_line(const PrintSurface& s, PrintState& st, const SheetInput& in, int
         if (k->unit)
             for (const LabelPiece& piece : unit_label_pieces(k->unit_x, k->unit))
                 put(piece.at, st.line_y, piece.text);
-        put(10.5, st.line_y, k->date_caption);
+        s.text_at(st.x(10.5), st.line_y, size * label_fit(10.5, k->date_caption), k->date_caption);
         if (two_rows)
-            put(10.5, static_cast<float>(st.line_y + 0.4 * st.cm_unit), kSecondRow);
+            s.text_at(st.x(10.5), static_cast<float>(st.line_y + 0.4 * st.cm_unit),
+                      size * label_fit(10.5, kSecondRow), kSecondRow);
     }
     const double y = st.line_y;
     if (k->period_caption) {

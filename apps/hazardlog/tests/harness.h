@@ -135,6 +135,10 @@ namespace hazardlog::testing {
 // the direction's field of three full-width characters from 6.4 cm and a blank of a third of an em; "m/s"
 // where the label's own blanks put it, this far from "風向".
 constexpr double kSpeedWord = 6.4 + (3 + 1.0 / 3) * 9 * 20 / 567, kMps = (4 + 25.0 / 3) * 9 * 20 / 567;
+// The short sheet's label starts further right: its "m/s" ends 0.06 cm before the value cell's rule at 10.0.
+inline double short_sheet_mps() {
+    return 10.0 - 0.06 - platform::draw::text_width_twips(platform::draw::Font{"ＭＳ Ｐ明朝", 9}, "m/s") / 567;
+}
 
 inline std::vector<const platform::draw::TextItem*> printed_texts(const platform::draw::Document& doc) {
     std::vector<const platform::draw::TextItem*> out;

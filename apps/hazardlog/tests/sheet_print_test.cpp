@@ -392,7 +392,7 @@ TEST(HazardlogSheetPrint, ShortRecordOnePage) {
         {10.5, 5.05, "月    日     時     分"}, {1.2, 7.45, "降 水 継 続 日 数"}, {1.2, 9.85, "期 間 平 均 気 温"},
         {10.5, 9.85, "月    日～     月     日"}, {1.2, 11.05, "月 間 日 照 時 間"}, {10.5, 11.05, "月"},
         {10.5, 11.45, "月    日     時    分"}, {1.2, 13.85, "視             程"}, {5.5, 3.85, "風向"},
-        {kSpeedWord, 3.85, "風速"}, {5.5 + kMps, 3.85, "m/s"}, {17.3, 10.25, "報   告   刊   行   物"},
+        {kSpeedWord, 3.85, "風速"}, {short_sheet_mps(), 3.85, "m/s"}, {17.3, 10.25, "報   告   刊   行   物"},
         {29.6, 6.25, "隻"}, {14.2, 3.05, "観   測   地   点"}};
     for (auto& [x, y, txt] : rows)
         EXPECT_EQ(text_at(d, sx(x), sy(y)), txt) << txt;
@@ -538,8 +538,11 @@ struct FullLinesTree : Tree {
     }
 };
 
-// Each printed text, measured in the face it is printed in, stands clear of its neighbours on its line: on
-// paper and in the preview, in the long layout and the short one.
+// A text stands inside its cell: this share of its em clear of the rules down the sheet.
+constexpr double kRuleGap = 0.15;
+
+// Each printed text, measured in the face it is printed in, stands clear of its neighbours on its line and
+// inside its cell: on paper and in the preview, in the long layout and the short one.
 TEST(HazardlogSheetPrint, TheValueLinesStandApartOnPaperAndInThePreview) {
     FullLinesTree t;
     drives({});
@@ -551,6 +554,7 @@ TEST(HazardlogSheetPrint, TheValueLinesStandApartOnPaperAndInThePreview) {
         ASSERT_FALSE(h.d.printed().empty()) << year;
         const draw::Document& paper = h.d.printed()[0];
         EXPECT_EQ(draw::overprinted_texts(paper), std::vector<std::string>{}) << year;
+        EXPECT_EQ(draw::texts_at_rules(paper, kRuleGap), std::vector<std::string>{}) << year;
         // The direction and the temperature's second value have their places on the long sheet.
         if (year == 2005) {
             auto& all = paper.pages[0].items;
@@ -567,8 +571,77 @@ TEST(HazardlogSheetPrint, TheValueLinesStandApartOnPaperAndInThePreview) {
         draw::Document shown;
         shown.pages = h.d.form("Form5").surface().pages();
         EXPECT_EQ(draw::overprinted_texts(shown), std::vector<std::string>{}) << year;
+        EXPECT_EQ(draw::texts_at_rules(shown, kRuleGap), std::vector<std::string>{}) << year;
     }
 }
+
+// Two texts that differ, printed at one place: two values drawn over each other on one line.
+std::vector<std::string> texts_sharing_a_place(const draw::Document& doc) {
+    std::vector<std::string> found;
+    for (const auto& page : doc.pages) {
+        std::vector<const draw::TextItem*> texts;
+        for (const auto& item : page.items)
+            if (const auto* tx = std::get_if<draw::TextItem>(&item);
+                tx && !platform::text::rtrim(tx->text).empty())
+                texts.push_back(tx);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                if (std::abs(texts[i]->x - texts[j]->x) < 1 && std::abs(texts[i]->y - texts[j]->y) < 1 &&
+                    texts[i]->text != texts[j]->text)
+                    found.push_back("\"" + texts[i]->text + "\" and \"" + texts[j]->text + "\"");
+    }
+    return found;
+}
+
+// An item that occurs twice in one record (the wind by codes 11 and 13, the hour's precipitation by 23 and
+// 53, the day's highest and lowest temperatures by their second codes, the sunshine by 37 and 62) gets a line
+// of its own for each, on paper and in the preview, on both sheets.
+TEST(HazardlogSheetPrint, AnItemTwiceInARecordTakesTwoLines) {
+    FullLinesTree t;
+    auto twice = [](hz::EventRecord& r, std::initializer_list<std::pair<int, int>> codes) {
+        std::size_t k = 0;
+        for (auto [code, value] : codes)
+            r.values[++k] = {static_cast<std::int16_t>(code), value, {801, 1230, 802, 1340, 5}, "地点"};
+        for (++k; k < r.values.size(); ++k)
+            r.values[k] = {};
+    };
+    twice(t.shrt, {{11, 5123},
+                   {13, 7150},
+                   {23, 456},
+                   {53, 789},
+                   {31, 285012},
+                   {60, 301999},
+                   {32, 12012},
+                   {61, 15999},
+                   {37, 1234},
+                   {62, 55}});
+    twice(t.lng, {{11, 5123}, {11, 7150}, {23, 456}, {23, 789}, {12, 9050}});
+    t.record(t.lng, hz::Layout::long_big_endian);
+    t.record(t.shrt, hz::Layout::short_little_endian);
+    drives({});
+    for (int year : {2005, 1985}) {
+        Hazardlog h(t);
+        h.start();
+        open_file(h, t.path(year, year == 2005 ? 4 : 5));
+        print_sheet(h);
+        ASSERT_FALSE(h.d.printed().empty()) << year;
+        const draw::Document& paper = h.d.printed()[0];
+        EXPECT_EQ(texts_sharing_a_place(paper), std::vector<std::string>{}) << year;
+        // Every value of the record stands on the sheet.
+        for (const char* value : {"  12.3", "  15.0", "  45.6", "  78.9"}) {
+            int n = 0;
+            for (auto* tx : printed_texts(paper))
+                n += tx->text == value;
+            EXPECT_EQ(n, 1) << year << " " << value;
+        }
+        h.d.click("Form9.inpre");
+        draw::Document shown;
+        shown.pages = h.d.form("Form5").surface().pages();
+        EXPECT_EQ(texts_sharing_a_place(shown), std::vector<std::string>{}) << year;
+        EXPECT_EQ(draw::overprinted_texts(shown), std::vector<std::string>{}) << year;
+    }
+}
+
 
 } // namespace
 } // namespace hazardlog::testing

@@ -23,11 +23,12 @@ using shared::fixtures::TempFolder;
 using shared::fixtures::write_bytes;
 using shared::fixtures::write_cp932;
 
-std::string register_month(int year, int month, int days, int station_word = 662) {
+std::string register_month(int year, int month, int days, int station_word = 662, int latitude_word = 15412) {
     SdRegisterWriter w;
     w.header.station_word = station_word;
     w.header.year = year;
     w.header.month = month;
+    w.header.latitude_word = latitude_word;
     w.empty_days(days);
     return w.bytes();
 }
@@ -214,9 +215,11 @@ TEST_F(Selection, TheStartWindowTakesItsSizeWithTheMapDrawnForIt) {
 }
 
 // The Antarctic station stands on the map under its design caption, where the user can click it, and its road
-// runs through its own folder and extension: one month, so no month change, and its number in the cover.
+// runs through its own folder and extension: one month, so no month change, and its number and latitude in
+// the cover (69ﾟ00.4' codes 49004, a word above 32767).
 TEST_F(Selection, TheAntarcticStationIsChosenOnTheMap) {
-    write_bytes(data.path(), shared::fixtures::sd_relative_path(2005, 4, 89532), register_month(2005, 4, 30, 532));
+    write_bytes(data.path(), shared::fixtures::sd_relative_path(2005, 4, 89532),
+                register_month(2005, 4, 30, 532, 49004));
     start();
     d.pick("form7.lstgenboyear", "2005");
     EXPECT_EQ(stations(), (std::vector<int>{532}));
@@ -240,6 +243,7 @@ TEST_F(Selection, TheAntarcticStationIsChosenOnTheMap) {
     EXPECT_FALSE(d.control("Form4.mnu_selectmonth").state().enabled);
     d.click("Form4.mnu_hyoshi");
     EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(3, 0), "89532");
+    EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(3, 5), "69ﾟ00.4'");
     EXPECT_TRUE(d.window_faults().empty());
 }
 

@@ -102,14 +102,47 @@ TEST(Overprint, ARuleThroughATextsInkAndLinesSetIntoEachOther) {
     }
     // Two lines set closer than their ink allows (the full-width glyphs' ink about 10 to 190 twips below
     // their top): at 180 twips the second's tops stand a twip below the first's feet, at 170 in them.
-    EXPECT_TRUE(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 180, F, 10, "風速")})).empty());
-    EXPECT_FALSE(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 170, F, 10, "風速")})).empty());
+    EXPECT_TRUE(
+        overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 180, F, 10, "風速")})).empty());
+    EXPECT_FALSE(
+        overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), text(100, 170, F, 10, "風速")})).empty());
     // The lines meet at their glyphs: a descender over the blank beside the next line's word is apart, over
     // the word it is not.
     EXPECT_TRUE(overprinted_texts(page_of({text(0, 0, F, 10, "ap"), text(0, 160, F, 10, "l")})).empty());
     EXPECT_FALSE(overprinted_texts(page_of({text(0, 0, F, 10, "ap"), text(100, 160, F, 10, "l")})).empty());
-    EXPECT_EQ(overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), line(400, 0, 400, 200)})),
-              std::vector<std::string>{"page 1: \"東南東\" (x 0, y 0) is crossed by the rule 400 0 - 400 200"});
+    EXPECT_EQ(
+        overprinted_texts(page_of({text(0, 0, F, 10, "東南東"), line(400, 0, 400, 200)})),
+        std::vector<std::string>{"page 1: \"東南東\" (x 0, y 0) is crossed by the rule 400 0 - 400 200"});
+}
+
+// A text inside its cell keeps a small gap from the rules down the sheet on both of its sides.
+TEST(Overprint, TextsInsideTheirCellsStandClearOfTheirRules) {
+    const char* F = "ＭＳ 明朝";
+    // "東南東" at 10 points from (0, 0): its ink about 10 to 590 twips across, 10 to 190 down; an em is 200.
+    struct Case {
+        const char* what;
+        Item rule;
+        bool at_rule;
+    };
+    const Case cases[] = {
+        {"a rule well after the text", line(660, -50, 660, 300), false},
+        {"a rule touching the text's end", line(600, -50, 600, 300), true},
+        {"a rule through the text", line(300, -50, 300, 300), true},
+        {"a rule touching the text's start", line(0, -50, 0, 300), true},
+        {"a rule well before the text", line(-60, -50, -60, 300), false},
+        {"a rule that ends above the text", line(600, -500, 600, 0), false},
+        {"a rule across the page", line(-100, 200, 2000, 200), false},
+        {"the sides of a cell with room", box(-60, -20, 660, 220), false},
+        {"the side of a tight cell", box(-60, -20, 605, 220), true},
+    };
+    for (const Case& c : cases) {
+        auto found = texts_at_rules(page_of({text(0, 0, F, 10, "東南東"), c.rule}), 0.15);
+        EXPECT_EQ(!found.empty(), c.at_rule) << c.what << (found.empty() ? "" : ": " + found[0]);
+    }
+    auto near = texts_at_rules(page_of({text(0, 0, F, 10, "東南東"), line(600, 0, 600, 200)}), 0.15);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_EQ(near[0].rfind("page 1: \"東南東\" (x 0, y 0) comes ", 0), 0u) << near[0];
+    EXPECT_NE(near[0].find(" twips near the rule 600 0 - 600 200"), std::string::npos) << near[0];
 }
 
 TEST(Overprint, SaysWhichTextsOnWhichPage) {

@@ -40,8 +40,8 @@ TEST(RemarkAppend, OlderCodingAndDirectionNames) {
         int code;
         const char* want;
     } cases[] = {
-        {1, "× "},     {2, " "},      {3, "≦12.3"}, {4, "≧12.3"},  {5, "12.3)"},  {6, "― "},   {7, "12.3 "},
-        {8, "12.3 "},  {9, "12.3*"},  {0, "12.3 "}, {10, "12.3 "}, {-5, "12.3)"}, {-1, "× "}, {-3, "≦12.3"},
+        {1, "× "},    {2, " "},     {3, "≦12.3"}, {4, "≧12.3"},  {5, "12.3)"},  {6, "― "},  {7, "12.3 "},
+        {8, "12.3 "}, {9, "12.3*"}, {0, "12.3 "}, {10, "12.3 "}, {-5, "12.3)"}, {-1, "× "}, {-3, "≦12.3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shared::remark_append_before_1991("12.3", c.code), c.want) << c.code;
@@ -49,7 +49,8 @@ TEST(RemarkAppend, OlderCodingAndDirectionNames) {
     struct Dir {
         int n;
         const char* name;
-    } dirs[] = {{0, " - "}, {1, "NNE"}, {4, "E"}, {8, "S"}, {12, "W"}, {15, "NNW"}, {16, "N"}, {17, ""}, {-1, ""}};
+    } dirs[] = {{0, " - "},  {1, "NNE"}, {4, "E"}, {8, "S"}, {12, "W"},
+                {15, "NNW"}, {16, "N"},  {17, ""}, {-1, ""}};
     for (const auto& d : dirs)
         EXPECT_EQ(shared::kazamuki_name(d.n), d.name) << d.n;
 }
@@ -133,7 +134,11 @@ TEST(SdFile, HeaderSignedAndUnsignedWords) {
     EXPECT_EQ(h.heights[1], 60000u);
     EXPECT_EQ(h.address, "東京都小笠原村南鳥島");
     w.header.station_word = 532;
-    EXPECT_EQ(sd::RegisterFile::from_bytes(w.bytes()).header().station, 89532);
+    w.header.latitude_word = 49004; // 69 deg 0.4 min, above 32767
+    h = sd::RegisterFile::from_bytes(w.bytes()).header();
+    EXPECT_EQ(h.station, 89532);
+    EXPECT_EQ(h.latitude_degrees, 69);
+    EXPECT_DOUBLE_EQ(h.latitude_minutes, 0.4);
 }
 
 TEST(SdFile, DayRecordItemsHoursDayByteSummaryAndRemarks) {
