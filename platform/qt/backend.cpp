@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace platform::qt {
@@ -49,6 +50,50 @@ QLocale suite_locale() {
     return QLocale(QString::fromStdString(bare));
 }
 
+namespace {
+// The texts of Qt's dialogs that its Japanese catalogue leaves in English (strings that came after the
+// catalogue was made, or moved to another context): the file dialog's kinds of entry, the print dialog's
+// page ranges and two-sided printing.
+class MissedTranslations : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        (void)disambiguation;
+        (void)n;
+        struct Text {
+            const char *context, *source, *japanese;
+        };
+        static const Text texts[] = {
+            {"QAbstractFileIconProvider", "Folder", "フォルダ"},
+            {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+            {"QAbstractFileIconProvider", "File", "ファイル"},
+            {"QAbstractFileIconProvider", "%1 File", "%1 ファイル"},
+            {"QAbstractFileIconProvider", "Shortcut", "ショートカット"},
+            {"QAbstractFileIconProvider", "Alias", "エイリアス"},
+            {"QAbstractFileIconProvider", "Unknown", "不明"},
+            {"QPrintSettingsOutput", "Pages", "ページ指定"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
+             "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "ページまたは範囲をカンマで区切って指定します。範囲は二つの数をハイフンでつなぎます。"
+             "例: 3,5-7,9 は 3、5、6、7、9 ページを印刷します。"},
+            {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+            {"QPrintSettingsOutput", "Off", "しない"},
+            {"QPrintSettingsOutput", "Long side binding", "長辺とじ"},
+            {"QPrintSettingsOutput", "Short side binding", "短辺とじ"},
+        };
+        if (!context || !source)
+            return {};
+        for (const Text& t : texts)
+            if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0)
+                return QString::fromUtf8(t.japanese);
+        return {};
+    }
+};
+} // namespace
+
 void prepare_application() {
     draw::share_fontconfig();
     // Qt's own dialogs (the print dialog above all) speak the suite's language where it is Japanese. The
@@ -63,6 +108,8 @@ void prepare_application() {
             QCoreApplication::installTranslator(translator);
         else
             std::fprintf(stderr, "Qt's Japanese translations are not installed (qt6-translations-l10n)\n");
+        // Installed last, asked first: it answers only for the texts the catalogue misses.
+        QCoreApplication::installTranslator(new MissedTranslations(QCoreApplication::instance()));
     }
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);

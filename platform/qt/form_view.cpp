@@ -9,6 +9,7 @@
 #include "platform/qt/window_frame.h"
 #include "platform/ui/app.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -682,6 +683,16 @@ void FormView::apply(View& v, ui::Prop p) {
     }
 }
 
+namespace {
+// A control's fore colour is its text while it is enabled; a disabled one keeps the greyed text of the
+// application's palette, as the old toolkit greyed a disabled control's caption whatever its ForeColor.
+void set_live_text(QPalette& pal, QPalette::ColorRole role, const QColor& fore) {
+    pal.setColor(QPalette::Active, role, fore);
+    pal.setColor(QPalette::Inactive, role, fore);
+    pal.setColor(QPalette::Disabled, role, QApplication::palette().color(QPalette::Disabled, role));
+}
+} // namespace
+
 void FormView::apply_common(View& v) {
     ui::Control* c = v.c;
     const auto& s = c->state();
@@ -703,7 +714,7 @@ void FormView::apply_common(View& v) {
     case Kind::DriveListBox:
     case Kind::ListView:
         pal.setColor(QPalette::Base, back);
-        pal.setColor(QPalette::Text, fore);
+        set_live_text(pal, QPalette::Text, fore);
         w->setPalette(pal);
         break;
     case Kind::OptionButton:
@@ -711,15 +722,15 @@ void FormView::apply_common(View& v) {
         // Buttons fill their background with the button role: the model's back colour goes to both roles.
         pal.setColor(QPalette::Window, back);
         pal.setColor(QPalette::Button, back);
-        pal.setColor(QPalette::WindowText, fore);
-        pal.setColor(QPalette::ButtonText, fore);
+        set_live_text(pal, QPalette::WindowText, fore);
+        set_live_text(pal, QPalette::ButtonText, fore);
         w->setBackgroundRole(QPalette::Window);
         w->setPalette(pal);
         w->setAutoFillBackground(true);
         break;
     case Kind::CommandButton:
         pal.setColor(QPalette::Button, back);
-        pal.setColor(QPalette::ButtonText, fore);
+        set_live_text(pal, QPalette::ButtonText, fore);
         w->setPalette(pal);
         w->update();
         break;

@@ -536,6 +536,12 @@ FormWindow::FormWindow() {
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+void FormWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The window is created but not yet mapped: the window manager reads the functions when it maps it.
+    withhold_absent_functions(*this);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
     if (closing_by_program) {
         e->accept();

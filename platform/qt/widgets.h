@@ -154,6 +154,7 @@ class FormWindow : public QMainWindow {
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool closing_by_program = false;
     // The program's caption, shown in the title bar as the frame's width holds it (see fitted_title).
     void set_caption(const QString& caption);

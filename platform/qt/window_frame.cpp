@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +17,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 namespace platform::qt {
 
@@ -37,7 +45,48 @@ Qt::WindowFlags title_boxes(const ui::FormState& s) {
     return f;
 }
 
+// The motif hints' words, as window managers read them.
+constexpr std::uint32_t kMwmHintsFunctions = 1u << 0;
+constexpr std::uint32_t kMwmFuncResize = 1u << 1;
+constexpr std::uint32_t kMwmFuncMove = 1u << 2;
+
 } // namespace
+
+std::optional<std::uint32_t> withheld_functions(Qt::WindowFlags f) {
+    const Qt::WindowFlags boxes =
+        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    if (!(f & Qt::CustomizeWindowHint) || (f & boxes) || (f & Qt::FramelessWindowHint))
+        return std::nullopt;
+    return kMwmFuncMove | kMwmFuncResize;
+}
+
+void withhold_absent_functions(QWidget& window) {
+    const std::optional<std::uint32_t> functions = withheld_functions(window.windowFlags());
+    if (!functions || !window.isWindow())
+        return;
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !window.windowHandle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    static const char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return;
+    // Qt's decorations (border and title) stay; only the functions are told.
+    std::uint32_t hints[5] = {0, 0, 0, 0, 0};
+    xcb_get_property_reply_t* old =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, atom->atom, atom->atom, 0, 5), nullptr);
+    if (old && old->format == 32 && xcb_get_property_value_length(old) == static_cast<int>(sizeof hints))
+        std::memcpy(hints, xcb_get_property_value(old), sizeof hints);
+    std::free(old);
+    hints[0] |= kMwmHintsFunctions;
+    hints[1] = *functions;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom->atom, atom->atom, 32, 5, hints);
+    std::free(atom);
+    xcb_flush(c);
+}
 
 bool fixed_border(const ui::FormState& s) {
     return s.border_style == ui::border::None || s.border_style == ui::border::FixedSingle ||

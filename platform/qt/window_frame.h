@@ -10,11 +10,23 @@
 #include <QSize>
 #include <Qt>
 
+#include <cstdint>
+#include <optional>
+
 class QDialog;
 class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 
 namespace platform::qt {
+
+// A top-level window whose design has no control box and no minimise or maximise button: tells the window
+// manager that it has no close, minimise or maximise function, so that no box is drawn for them (Qt's own
+// hints give such a window every function). Does nothing on a platform without a window manager.
+void withhold_absent_functions(QWidget& window);
+// The functions word of the motif hints for a window of those flags (move and resize only), or nothing where
+// Qt's own hints already say what the window has.
+std::optional<std::uint32_t> withheld_functions(Qt::WindowFlags flags);
 
 // The design's border cannot be dragged to another size.
 bool fixed_border(const ui::FormState& s);

@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -22,6 +24,8 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -313,6 +317,59 @@ TEST_F(QtDialogs, ThePrintDialogSpeaksJapaneseInAJapaneseLocale) {
     EXPECT_TRUE(japanese(title)) << title;
     EXPECT_TRUE(japanese(file_entry)) << file_entry;
     EXPECT_TRUE(japanese(accept)) << accept;
+}
+
+// No English word is left on the print dialog, on any of its pages (names of printers, papers and "PDF"
+// aside), nor in the kind column of the file dialog.
+TEST_F(QtDialogs, QtsDialogsLeaveNoTextInEnglish) {
+    if (qt::suite_locale().language() != QLocale::Japanese)
+        GTEST_SKIP() << "the desktop names a locale that is not Japanese";
+    std::vector<std::string> english;
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    auto check = [&](QWidget* w, const QString& t) {
+        if (word.match(t).hasMatch())
+            english.push_back(w->objectName().toStdString() + ": " + t.toStdString());
+    };
+    when_shown<QPrintDialog>([&](QPrintDialog* d) {
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (qobject_cast<QComboBox*>(w))
+                continue; // printers and papers by their names
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                check(w, b->text());
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->objectName() != QStringLiteral("type"))
+                check(w, l->text());
+            if (auto* g = qobject_cast<QGroupBox*>(w))
+                check(w, g->title());
+            check(w, w->toolTip());
+        }
+        d->reject();
+    });
+    backend.printer_dialog(1);
+    EXPECT_TRUE(english.empty()) << (english.empty() ? std::string() : english.front());
+    qt::testing::TempDir dir;
+    std::filesystem::create_directory(dir.file("sub"));
+    std::string kind;
+    when_shown<QFileDialog>([&](QFileDialog* d) {
+        auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        QAbstractItemModel* m = tree->model();
+        QModelIndex folder;
+        qt::testing::pump_until([&] {
+            QModelIndex root = tree->rootIndex();
+            for (int i = 0; i < m->rowCount(root); ++i)
+                if (m->index(i, 0, root).data().toString() == QStringLiteral("sub"))
+                    folder = m->index(i, 0, root);
+            return folder.isValid();
+        });
+        ASSERT_TRUE(folder.isValid());
+        kind = folder.siblingAtColumn(2).data().toString().toStdString();
+        d->reject();
+    });
+    ui::FileDialogRequest r;
+    r.save = true;
+    r.init_dir = dir.file("");
+    backend.file_dialog(r);
+    EXPECT_EQ(kind, "フォルダ");
 }
 
 } // namespace

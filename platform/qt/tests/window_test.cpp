@@ -6,6 +6,7 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/widgets.h"
+#include "platform/qt/window_frame.h"
 #include "platform/qt/window_set.h"
 #include "platform/ui/list_columns.h"
 
@@ -591,6 +592,65 @@ TEST_F(QtDesktop, TheCloseBoxAsksTheProgram) {
     w->close();
     EXPECT_FALSE(f.loaded());
     EXPECT_EQ(backend.view_of(f), nullptr);
+}
+
+// A disabled control is drawn disabled whatever its fore colour: its caption greyed, its back colour kept.
+TEST_F(QtDesktop, ADisabledControlIsDrawnDisabled) {
+    AllKinds f(*app);
+    f.show();
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+    struct Case {
+        ui::Control* c;
+        QPalette::ColorRole text;
+    };
+    for (Case k : {Case{&f.cmdgo, QPalette::ButtonText}, Case{&f.cmdcolour, QPalette::ButtonText},
+                   Case{&f.optkind(0), QPalette::WindowText}, Case{&f.optkind(1), QPalette::ButtonText}}) {
+        SCOPED_TRACE(k.c->qualified_name());
+        k.c->fore_color(ui::rgb(255, 0, 0));
+        QWidget* w = widget(f, *k.c);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->palette().color(QPalette::Active, k.text), QColor(255, 0, 0));
+        k.c->enabled(false);
+        EXPECT_FALSE(w->isEnabled());
+        EXPECT_EQ(w->palette().color(QPalette::Disabled, k.text), grey);
+        EXPECT_NE(grey, QColor(255, 0, 0));
+        k.c->enabled(true);
+        EXPECT_TRUE(w->isEnabled());
+        EXPECT_EQ(w->palette().color(QPalette::Active, k.text), QColor(255, 0, 0));
+    }
+    // The button's own face stays in both states, as the old toolkit kept its BackColor.
+    f.cmdcolour.enabled(false);
+    QWidget* b = widget(f, f.cmdcolour);
+    EXPECT_EQ(b->palette().color(QPalette::Disabled, QPalette::Button),
+              b->palette().color(QPalette::Active, QPalette::Button));
+}
+
+// A window whose design has no control box asks the window manager for no close function (Qt's hints would
+// give it every function, and a manager would draw a close box that does nothing).
+TEST_F(QtDesktop, AWindowWithoutAControlBoxHasNoCloseFunction) {
+    struct Case {
+        bool control_box, min, max;
+        bool withheld;
+    };
+    for (Case k : {Case{false, false, false, true}, Case{false, true, true, true}, Case{true, false, false, false},
+                   Case{true, true, true, false}}) {
+        SCOPED_TRACE(std::to_string(k.control_box) + std::to_string(k.min) + std::to_string(k.max));
+        ui::FormState s;
+        s.caption = "設定メニュー";
+        s.border_style = ui::border::FixedSingle;
+        s.control_box = k.control_box;
+        s.min_button = k.min;
+        s.max_button = k.max;
+        const Qt::WindowFlags flags = qt::top_level_flags(s);
+        EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), k.control_box);
+        auto functions = qt::withheld_functions(flags);
+        ASSERT_EQ(functions.has_value(), k.withheld);
+        if (functions) {
+            EXPECT_EQ(*functions & (1u << 5), 0u); // no close
+            EXPECT_EQ(*functions & ((1u << 3) | (1u << 4)), 0u); // no minimise or maximise
+            EXPECT_NE(*functions & (1u << 2), 0u); // but it moves
+        }
+    }
 }
 
 // A start that asks for a maximised window maximises the program's first window, unless its load set the
