@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +13,6 @@ int main(int argc, char** argv) {
     window.resize(400, 300);
     window.show();
     if (platform::qt::start_probe_wanted())
-        QTimer::singleShot(0, [] { platform::qt::start_probe_report(); });
+        platform::qt::start_probe_when_ready();
     return QApplication::exec();
 }

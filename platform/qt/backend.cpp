@@ -170,13 +170,6 @@ void QtBackend::end_if_ended() {
 
 // --- events ------------------------------------------------------------------------------------------------
 
-namespace {
-bool any_window_on_show() {
-    const auto windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
-}
-} // namespace
-
 void QtBackend::run_until(const std::function<bool()>& done) {
     ++depth_;
     struct Leave {
@@ -199,7 +192,7 @@ void QtBackend::run_until(const std::function<bool()>& done) {
         // Widgets dropped by the program's top-level code go now; nothing of theirs is on the stack here.
         if (depth_ == 1)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (depth_ == 1 && start_probe_wanted() && any_window_on_show())
+        if (depth_ == 1 && start_probe_wanted() && start_probe_ready())
             start_probe_report();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }

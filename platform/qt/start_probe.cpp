@@ -1,7 +1,9 @@
 #include "platform/qt/start_probe.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,19 @@ namespace platform::qt {
 bool start_probe_wanted() {
     static const bool wanted = std::getenv("SUITE_START_PROBE") != nullptr;
     return wanted;
+}
+
+bool start_probe_ready() {
+    bool any = false;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        const QWindow* handle = w->windowHandle();
+        if (!handle || !handle->isExposed())
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 void start_probe_report() {
@@ -32,6 +47,30 @@ void start_probe_report() {
                 resident * (sysconf(_SC_PAGESIZE) / 1024));
     std::fflush(stdout);
     std::_Exit(0);
+}
+
+namespace {
+// Looks again after each window's exposure, once the event loop has delivered what came with it.
+class ExposeWatch : public QObject {
+  public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && o->isWindowType())
+            QTimer::singleShot(0, [] {
+                if (start_probe_ready())
+                    start_probe_report();
+            });
+        return false;
+    }
+};
+} // namespace
+
+void start_probe_when_ready() {
+    static ExposeWatch watch;
+    QCoreApplication::instance()->installEventFilter(&watch);
+    QTimer::singleShot(0, [] {
+        if (start_probe_ready())
+            start_probe_report();
+    });
 }
 
 } // namespace platform::qt

@@ -1,6 +1,7 @@
 #pragma once
 // The start benchmark's probe. With SUITE_START_PROBE set in its environment, a program ends at its first
-// rest with a window on show, once that window has been painted, writing one line to its standard output:
+// rest with a window on show, once every window on show is on the screen and painted, writing one line to its
+// standard output:
 //
 //   first-window NANOSECONDS RESIDENT_KIB
 //
@@ -9,7 +10,12 @@
 namespace platform::qt {
 
 bool start_probe_wanted();
-// Delivers what is pending (the window's first paint), writes the line and ends the process.
+// True once a window is on show and every window on show is on the screen: a window the window manager has
+// not mapped yet gets no paint, and a probe that ended then counted a start without its picture.
+bool start_probe_ready();
+// Delivers what is pending (the windows' first paint), writes the line and ends the process.
 [[noreturn]] void start_probe_report();
+// For a program of its own event loop (the floor): reports at the first rest at which the probe is ready.
+void start_probe_when_ready();
 
 } // namespace platform::qt

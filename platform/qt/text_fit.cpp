@@ -25,158 +25,260 @@ QFont stretched(const QFont& font, int stretch) {
     return f;
 }
 
-constexpr QChar kWordJoiner(0x2060);
-
 bool blank(QChar c) {
     return c == QLatin1Char(' ') || c == QChar(0x3000);
 }
 
-// The paragraph with its breaks where the old toolkit put them: at blanks. Qt would also break between any
-// two ideographs or kana ("（人・棟な" / "ど）数"); a joiner between them keeps a run whole, and the layout
-// breaks inside it only where the run alone is wider than the line.
-QString blank_breaks(const QString& para) {
-    QString out;
-    out.reserve(para.size() * 2);
-    for (qsizetype i = 0; i < para.size(); ++i) {
-        if (i > 0 && !blank(para[i]) && !blank(para[i - 1]) && !para[i].isLowSurrogate())
-            out += kWordJoiner;
-        out += para[i];
+// Qt keeps lengths in 64ths of a pixel, and a line holds what does not pass its width in those units.
+using Units = qint64;
+
+Units units(double px) {
+    return static_cast<Units>(std::llround(px * 64));
+}
+
+// A paragraph shaped once in one face: the pen's position before each of its characters. Every width, every
+// line and every narrowing guess is then arithmetic on these, where a layout made for each width shaped the
+// text again, and the joiners that kept its runs whole had Qt look for a face that holds a joiner (none of
+// ours does) in every face that met one.
+struct Shaped {
+    QString text;
+    std::vector<Units> x;        // text.size() + 1 positions
+    std::vector<Units> overhang; // how far each character's ink reaches past its advance: Qt keeps it inside
+};
+
+Shaped shape(const QString& para, const QFont& font) {
+    Shaped s{para, std::vector<Units>(static_cast<std::size_t>(para.size()) + 1, 0),
+             std::vector<Units>(static_cast<std::size_t>(para.size()), 0)};
+    if (para.isEmpty())
+        return s;
+    const QFontMetricsF m(font);
+    for (qsizetype i = 0; i < para.size(); ++i)
+        if (!para[i].isSurrogate())
+            s.overhang[static_cast<std::size_t>(i)] = std::max<Units>(0, -units(m.rightBearing(para[i])));
+    QTextLayout layout(para, font);
+    QTextOption o;
+    o.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(o);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    for (qsizetype i = 1; i <= para.size(); ++i)
+        s.x[static_cast<std::size_t>(i)] = units(line.cursorToX(static_cast<int>(i)));
+    return s;
+}
+
+// The same paragraph guessed at a narrowing of `stretch` per cent: Qt scales each advance and keeps it to a
+// 64th of a pixel, a little to either side of the exact product. `slack` moves every advance that many 64ths.
+Shaped scaled(const Shaped& own, int stretch, int slack) {
+    // The ink past the last advance is left out too: the guess only ever says where a step cannot save a line.
+    Shaped s{own.text, own.x, std::vector<Units>(own.overhang.size(), 0)};
+    Units at = 0;
+    for (std::size_t i = 1; i < own.x.size(); ++i) {
+        const Units advance = own.x[i] - own.x[i - 1];
+        at += std::max<Units>(0, advance * stretch / 100 + slack);
+        s.x[i] = at;
     }
+    return s;
+}
+
+struct Span {
+    int start = 0, length = 0;
+    Units natural = 0; // the width of its characters, blanks that end it left out
+};
+
+// The old toolkit's breaks: at blanks (the blanks that end a line hang past it), and inside a run of other
+// characters only where that run alone is wider than a line, as full as it goes. Line `shorter_line`, where
+// there is one, is `shorter` wide.
+std::vector<Span> break_spans(const Shaped& s, Units width, int shorter_line = -1, Units shorter = 0) {
+    std::vector<Span> out;
+    const int n = static_cast<int>(s.text.size());
+    const auto& x = s.x;
+    int start = 0, content_end = 0;
+    bool content = false;
+    auto line_width = [&] { return static_cast<int>(out.size()) == shorter_line ? shorter : width; };
+    // The line from its start to `end` with the ink of its last character, which Qt keeps inside the line: for
+    // a whole run always, for a run broken between its characters where another character follows on it.
+    auto end_line = [&](int at) {
+        out.push_back(Span{start, at - start, content ? x[content_end] - x[start] : 0});
+        start = content_end = at;
+        content = false;
+    };
+    auto reach = [&](int end, bool whole) {
+        const bool counted = whole || (end < n && !blank(s.text[end]));
+        return x[end] - x[start] + (counted ? s.overhang[static_cast<std::size_t>(end - 1)] : 0);
+    };
+    for (int i = 0; i < n;) {
+        int j = i;
+        const bool blanks = blank(s.text[i]);
+        while (j < n && blank(s.text[j]) == blanks)
+            ++j;
+        if (blanks) {
+            i = j;
+            continue;
+        }
+        if (reach(j, true) <= line_width()) {
+            content = true;
+            content_end = i = j;
+            continue;
+        }
+        // Blanks that start a paragraph and are wider than the line alone end it.
+        if (content || x[i] - x[start] > line_width()) {
+            end_line(i);
+            continue;
+        }
+        // Wider than a line alone: as many characters as the line holds, one at least.
+        int k = i;
+        while (k < j) {
+            int next = k + (s.text[k].isHighSurrogate() && k + 1 < j ? 2 : 1);
+            if (k > i && reach(next, false) > line_width())
+                break;
+            k = next;
+        }
+        content = true;
+        content_end = i = k;
+        if (k < j)
+            end_line(k);
+    }
+    if (start < n || out.empty())
+        end_line(n);
     return out;
 }
 
-// Lays out one paragraph at `width` (on one line unless `wrap`). A last line of a single character takes the
-// one before it along: where ours leave it alone, the designed faces, a little narrower, seldom do.
-void lay_out(QTextLayout& layout, Qt::Alignment align, double width, bool wrap) {
-    QTextOption o(align);
-    o.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    layout.setTextOption(o);
-    auto run = [&](int shorter_line, double shorter) {
-        layout.beginLayout();
-        int i = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++i)
-            line.setLineWidth(i == shorter_line ? shorter : width);
-        layout.endLayout();
-    };
-    run(-1, 0);
-    const int n = layout.lineCount();
-    if (!wrap || n < 2 || layout.lineAt(n - 1).textLength() != 1 || layout.lineAt(n - 2).textLength() < 3)
-        return;
-    run(n - 2, layout.lineAt(n - 2).naturalTextWidth() - 0.5);
-    if (layout.lineCount() != n)
-        run(-1, 0);
+// The characters of a line as Qt counted them where the paragraph was laid out with joiners between its
+// characters: a joiner before each character that follows another one that is not a blank, and the joiner
+// before a line's first character left on the line before.
+int counted_length(const QString& t, const Span& l, bool joined) {
+    int n = l.length;
+    if (!joined)
+        return n;
+    for (int i = l.start + 1; i <= l.start + l.length && i < t.size(); ++i)
+        if (!blank(t[i]) && !blank(t[i - 1]) && !t[i].isLowSurrogate())
+            ++n;
+    return n;
 }
 
-// A text's paragraphs in one font, each laid out as `lay_out` does with its breaks at blanks, at any width.
-// The joiners that keep a run whole go in only where a paragraph takes more than one line, since one line
-// that holds it all breaks nowhere: none of our faces has a joiner, and each face that meets one sends Qt
-// opening fallback faces until one has it (for the one-line captions of a window, that was most of the fonts
-// it loaded). A paragraph's layouts are kept, so that laying it out again at another width keeps its shaped
-// glyphs, where a layout made anew for each width shaped the whole text again.
-class Paragraphs {
-  public:
-    Paragraphs(const QString& text, const QFont& font, bool wrap, Qt::Alignment align = Qt::AlignLeft,
-               QPaintDevice* device = nullptr)
-        : font_(font), wrap_(wrap), align_(align), device_(device) {
-        for (const QString& para : text.split(QLatin1Char('\n')))
-            items_.push_back(Item{para, nullptr, nullptr});
+bool has_joins(const QString& t) {
+    for (qsizetype i = 1; i < t.size(); ++i)
+        if (!blank(t[i]) && !blank(t[i - 1]) && !t[i].isLowSurrogate())
+            return true;
+    return false;
+}
+
+// A paragraph's lines at `width` (on one line unless `wrap`). A last line of a single character takes the one
+// before it along: where ours leave it alone, the designed faces, a little narrower, seldom do.
+std::vector<Span> lay_out(const Shaped& s, double width, bool wrap) {
+    const int n = static_cast<int>(s.text.size());
+    if (!wrap) {
+        Span whole{0, n, 0};
+        int end = n;
+        while (end > 0 && blank(s.text[end - 1]))
+            --end;
+        whole.natural = s.x[static_cast<std::size_t>(end)];
+        return {whole};
     }
+    std::vector<Span> lines = break_spans(s, units(width));
+    const int count = static_cast<int>(lines.size());
+    if (count < 2)
+        return lines;
+    const bool joined = has_joins(s.text);
+    if (counted_length(s.text, lines[count - 1], joined) != 1 ||
+        counted_length(s.text, lines[count - 2], joined) + (joined ? 1 : 0) < 3)
+        return lines;
+    std::vector<Span> again =
+        break_spans(s, units(width), count - 2, units(lines[count - 2].natural / 64.0 - 0.5));
+    return static_cast<int>(again.size()) == count ? again : lines;
+}
 
-    std::size_t size() const { return items_.size(); }
+// The lines a text takes at `width`: unwrapped, a paragraph wider than the box counts as two.
+int count_lines(const std::vector<Shaped>& paras, double width, bool wrap) {
+    int n = 0;
+    for (const Shaped& s : paras)
+        n += wrap ? static_cast<int>(lay_out(s, width, wrap).size())
+                  : (static_cast<double>(s.x.back()) / 64.0 > width ? 2 : 1);
+    return n;
+}
 
-    // Paragraph `i` laid out at `width`: the layout that holds it, on its joined text where it took one.
-    QTextLayout& laid_out(std::size_t i, double width) {
-        Item& it = items_[i];
-        if (!it.plain)
-            it.plain = std::make_unique<QTextLayout>(it.text, font_, device_);
-        lay_out(*it.plain, align_, width, wrap_);
-        if (!wrap_ || it.plain->lineCount() < 2)
-            return *it.plain;
-        if (!it.joined) {
-            const QString joined = blank_breaks(it.text);
-            if (joined.size() == it.text.size())
-                return *it.plain;
-            it.joined = std::make_unique<QTextLayout>(joined, font_, device_);
-        }
-        lay_out(*it.joined, align_, width, wrap_);
-        return *it.joined;
-    }
+std::vector<Shaped> shape_all(const QString& text, const QFont& font) {
+    std::vector<Shaped> out;
+    for (const QString& para : text.split(QLatin1Char('\n')))
+        out.push_back(shape(para, font));
+    return out;
+}
 
-    // The lines at `width` (unwrapped, a paragraph wider than the box counts as two).
-    int lines(double width) {
-        int n = 0;
-        for (std::size_t i = 0; i < items_.size(); ++i)
-            n += wrap_ ? std::max(1, laid_out(i, width).lineCount())
-                       : (QFontMetricsF(font_).horizontalAdvance(items_[i].text) > width ? 2 : 1);
-        return n;
-    }
-
-  private:
-    struct Item {
-        QString text;
-        std::unique_ptr<QTextLayout> plain, joined;
-    };
-    QFont font_;
-    bool wrap_;
-    Qt::Alignment align_;
-    QPaintDevice* device_;
-    std::vector<Item> items_;
+// A text fitted to its box: the face it is drawn in, each paragraph shaped in it, and their lines.
+struct Fit {
+    int stretch = 100;
+    QFont face;
+    std::vector<Shaped> paras;
+    std::vector<std::vector<Span>> lines;
+    // The drawn lines, made at the first paint.
+    std::vector<std::unique_ptr<QTextLayout>> drawn;
 };
 
-int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
-    return Paragraphs(text, font, wrap).lines(width);
-}
-
-// The least narrowing, found as `stretch_for` says. Qt narrows a face by scaling its advances, so a line at
-// stretch s holds about what a line 100/s as wide holds at the face's own width: the step is guessed with the
-// face already loaded, and only the guess and its neighbours are laid out in narrowed faces, each of which
-// Qt loads anew (a window of wrapped captions loaded some forty of them at its first paint).
-int least_stretch(const QString& text, const QFont& font, double width, bool wrap) {
-    Paragraphs own(text, font, wrap);
-    const int lines = own.lines(width);
-    if (lines <= 1)
-        return 100;
-    auto fewer = [&](int s) { return lines_of(text, stretched(font, s), width, wrap) < lines; };
-    int guess = kLeastStretch;
-    for (int s = 99; s > kLeastStretch; --s)
-        if (own.lines(width * 100.0 / s) < lines) {
-            guess = s;
+// The least narrowing: a text that fits is left as it is; one that our face pushes onto one more line (or,
+// unwrapped, past its box) is narrowed by the least step that brings it back, to kLeastStretch at most, and
+// one that even that step does not bring back stays as it is. Each step is first judged by the face's own
+// advances scaled, to either side of what Qt would make of them; only a step that they cannot settle has its
+// narrowed face loaded, so a window loads no face that it does not show.
+std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double width, bool wrap) {
+    auto fit = std::make_unique<Fit>();
+    fit->face = font;
+    fit->paras = shape_all(text, font);
+    const int lines = count_lines(fit->paras, width, wrap);
+    if (lines > 1) {
+        auto at = [&](int s, int slack) {
+            std::vector<Shaped> guess;
+            for (const Shaped& p : fit->paras)
+                guess.push_back(scaled(p, s, slack));
+            return count_lines(guess, width, wrap);
+        };
+        for (int s = 99; s >= kLeastStretch; --s) {
+            if (at(s, -2) >= lines)
+                continue;
+            const QFont narrowed = stretched(font, s);
+            std::vector<Shaped> exact = shape_all(text, narrowed);
+            if (count_lines(exact, width, wrap) >= lines)
+                continue;
+            fit->stretch = s;
+            fit->face = narrowed;
+            fit->paras = std::move(exact);
             break;
         }
-    if (fewer(guess)) {
-        while (guess < 99 && fewer(guess + 1))
-            ++guess;
-        return guess;
     }
-    // Painting asks this of every label: one that even the narrowest step does not bring back stays as it
-    // is after one more layout, not ten.
-    if (guess == kLeastStretch || !fewer(kLeastStretch))
-        return 100;
-    while (--guess > kLeastStretch)
-        if (fewer(guess))
-            return guess;
-    return kLeastStretch;
+    for (const Shaped& p : fit->paras)
+        fit->lines.push_back(lay_out(p, width, wrap));
+    return fit;
 }
 
-int stretch_for(const QString& text, const QFont& font, double width, bool wrap) {
-    // A text that fits is left as it is; one that our face pushes onto one more line (or, unwrapped, past its
-    // box) is narrowed by the least step that brings it back. Every paint of a label asks again, so the
-    // answers are kept.
-    static QHash<QString, int> known;
+// Every paint of a label asks again, so a fit is kept for each text, face, device resolution and box.
+Fit& fit_for(const QString& text, const QFont& font, double width, bool wrap, const QPaintDevice* device,
+             Qt::Alignment align) {
+    static QHash<QString, std::shared_ptr<Fit>> known;
+    const QFont resolved = device ? QFont(font, device) : font;
     QString key = text;
     key += QChar(0);
-    key += font.key();
+    key += resolved.key();
+    key += QChar(0);
+    key += QString::number(device ? device->logicalDpiY() : 0);
     key += QChar(0);
     key += QString::number(width, 'g', 10);
     key += wrap ? QLatin1Char('w') : QLatin1Char('n');
+    key += QString::number(static_cast<int>(align & Qt::AlignHorizontal_Mask));
     if (auto it = known.constFind(key); it != known.constEnd())
-        return *it;
-    const int s = least_stretch(text, font, width, wrap);
+        return **it;
     if (known.size() > 4096)
         known.clear();
-    known.insert(key, s);
-    return s;
+    std::shared_ptr<Fit> fit = make_fit(text, resolved, width, wrap);
+    known.insert(key, fit);
+    return *fit;
 }
+
+int lines_of(const QString& text, const QFont& font, double width, bool wrap) {
+    return count_lines(shape_all(text, font), width, wrap);
+}
+
+constexpr double kEmBoxAscent = 0.88;
 
 double em_of(const QFont& font, const QPaintDevice* device) {
     if (font.pixelSize() > 0)
@@ -192,19 +294,13 @@ int laid_out_lines(const QString& text, const QFont& font, double width, bool wr
 }
 
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap) {
-    FittedText fit;
-    fit.stretch = stretch_for(text, font, width, wrap);
-    Paragraphs paras(text, stretched(font, fit.stretch), wrap);
-    for (std::size_t p = 0; p < paras.size(); ++p) {
-        const QTextLayout& layout = paras.laid_out(p, width);
-        for (int i = 0; i < layout.lineCount(); ++i)
-            fit.lines << layout.text()
-                             .mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength())
-                             .remove(kWordJoiner);
-        if (layout.lineCount() == 0)
-            fit.lines << QString();
-    }
-    return fit;
+    const Fit& fit = fit_for(text, font, width, wrap, nullptr, Qt::AlignLeft);
+    FittedText out;
+    out.stretch = fit.stretch;
+    for (std::size_t p = 0; p < fit.paras.size(); ++p)
+        for (const Span& l : fit.lines[p])
+            out.lines << fit.paras[p].text.mid(l.start, l.length);
+    return out;
 }
 
 QString broken_caption(const QString& text, const QFont& font, double width) {
@@ -251,31 +347,37 @@ QString broken_caption(const QString& text, const QFont& font, double width) {
     return out.join(QLatin1Char('\n'));
 }
 
-namespace {
-constexpr double kEmBoxAscent = 0.88;
-} // namespace
-
 void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
                       Qt::Alignment align, bool wrap) {
-    Paragraphs paras(text, stretched(font, stretch_for(text, font, box.width(), wrap)), wrap, align,
-                     p.device());
+    Fit& fit = fit_for(text, font, box.width(), wrap, p.device(), align);
     const double em = em_of(font, p.device());
-    double y = 0;
-    for (std::size_t k = 0; k < paras.size(); ++k) {
-        QTextLayout& layout = paras.laid_out(k, box.width());
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            QTextLine line = layout.lineAt(i);
-            // The baseline where the designed face puts it: its em box reaches 0.88 em above the baseline, as the
-            // ideographs of our faces do. Our faces' ascent's share of their taller line would set the baseline
-            // higher, and the tops of the first line's characters would be cut off at the label's edge.
-            double ascent = std::min(static_cast<double>(line.ascent()), kEmBoxAscent * em);
-            line.setPosition(QPointF(0, y + ascent - line.ascent()));
-            y += em;
+    const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
+    if (fit.drawn.empty()) {
+        double y = 0;
+        for (std::size_t k = 0; k < fit.paras.size(); ++k) {
+            for (const Span& l : fit.lines[k]) {
+                auto layout =
+                    std::make_unique<QTextLayout>(fit.paras[k].text.mid(l.start, l.length), fit.face);
+                QTextOption o(horizontal);
+                o.setWrapMode(QTextOption::NoWrap);
+                layout->setTextOption(o);
+                layout->beginLayout();
+                QTextLine line = layout->createLine();
+                line.setLineWidth(box.width());
+                layout->endLayout();
+                // The baseline where the designed face puts it: its em box reaches 0.88 em above the
+                // baseline, as the ideographs of our faces do. Our faces' ascent's share of their taller line
+                // would set the baseline higher, and the tops of the first line's characters would be cut off
+                // at the label's edge.
+                double ascent = std::min(static_cast<double>(line.ascent()), kEmBoxAscent * em);
+                line.setPosition(QPointF(0, y + ascent - line.ascent()));
+                y += em;
+                fit.drawn.push_back(std::move(layout));
+            }
         }
-        if (layout.lineCount() == 0)
-            y += em;
-        layout.draw(&p, box.topLeft());
     }
+    for (const auto& layout : fit.drawn)
+        layout->draw(&p, box.topLeft());
 }
 
 void fit_list_columns(QTreeView& list) {

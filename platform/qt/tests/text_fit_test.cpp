@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 namespace {
@@ -233,4 +234,105 @@ TEST(TextFit, CaptionsBreakAtTheirBlanksFirst) {
         QString got = qt::broken_caption(QString::fromUtf8(c.caption), f, c.width_twips / 15.0);
         EXPECT_EQ(got.split(QLatin1Char('\n')), c.lines) << c.caption << " -> " << got.toStdString();
     }
+}
+
+namespace {
+
+// Qt's own layout of a paragraph with its runs kept whole by word joiners, which the fitting once used: the
+// lines that the fitting's own breaks must match.
+QStringList reference_lines(const QString& para, const QFont& font, double width) {
+    auto is_blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
+    QString joined;
+    for (qsizetype i = 0; i < para.size(); ++i) {
+        if (i > 0 && !is_blank(para[i]) && !is_blank(para[i - 1]) && !para[i].isLowSurrogate())
+            joined += QChar(0x2060);
+        joined += para[i];
+    }
+    QTextLayout plain(para, font);
+    auto run = [&](QTextLayout& layout, int shorter_line, double shorter) {
+        QTextOption o;
+        o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(o);
+        layout.beginLayout();
+        int i = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++i)
+            line.setLineWidth(i == shorter_line ? shorter : width);
+        layout.endLayout();
+    };
+    auto lay_out = [&](QTextLayout& layout) {
+        run(layout, -1, 0);
+        const int n = layout.lineCount();
+        if (n < 2 || layout.lineAt(n - 1).textLength() != 1 || layout.lineAt(n - 2).textLength() < 3)
+            return;
+        run(layout, n - 2, layout.lineAt(n - 2).naturalTextWidth() - 0.5);
+        if (layout.lineCount() != n)
+            run(layout, -1, 0);
+    };
+    lay_out(plain);
+    QTextLayout with_joins(joined, font);
+    QTextLayout* used = &plain;
+    if (plain.lineCount() >= 2 && joined.size() != para.size()) {
+        lay_out(with_joins);
+        used = &with_joins;
+    }
+    QStringList out;
+    for (int i = 0; i < used->lineCount(); ++i)
+        out << used->text()
+                   .mid(used->lineAt(i).textStart(), used->lineAt(i).textLength())
+                   .remove(QChar(0x2060));
+    return out;
+}
+
+} // namespace
+
+TEST(TextFit, LinesBreakWhereQtsLayoutWithRunsKeptWholeBreaksThem) {
+    // Captions of the suite's windows, in their faces, over a sweep of widths: the fitting's own breaks (one
+    // shaping a paragraph, arithmetic on its advances) against Qt's layout of the same paragraph.
+    struct Case {
+        const char* text;
+        const char* face;
+        double size;
+        bool bold;
+    } cases[] = {
+        {"①このデータは、各国が世界気象機関（WMO）の全球通信システム（GTS）で送った地上気象通報から、雲嶺局の統計担当が"
+         "計算した統計値です。",
+         "ＭＳ ゴシック", 9.75, false},
+        {"⑤環宇天候記録は、1982年からデータが整備されており、次のCD-ROMに　収録されています。", "ＭＳ Ｐゴシック", 9.75,
+         false},
+        {"⑦このプログラムは、\\Windows\\program files\\launchpad\\world下の         world_zurude.txt "
+         "ファイルを読み込んでパスを設定しています。",
+         "ＭＳ Ｐゴシック", 9.75, false},
+        {"　　1982年～1998年……環宇天候記録（1982年～1998年）★時別値なし", "ＭＳ ゴシック", 9.75, false},
+        {"地点名をクリックしてください", "ＭＳ Ｐゴシック", 14.25, false},
+        {"地点をクリックしてください", "ＭＳ Ｐゴシック", 11.25, true},
+        {"（1画面に数分かかることがあります）", "ＭＳ Ｐゴシック", 9, false},
+        {"ファイル(world_zurude.txt)が無いか、中身がありませんでした。", "ＭＳ Ｐゴシック", 12, false},
+        {"被害　　　　　　（人・棟など）数", "ＭＳ Ｐゴシック", 9, false},
+        {"Data path: d:\\ data and more words here", "ＭＳ Ｐ明朝", 11.25, false},
+    };
+    int compared = 0;
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        for (int s : {100, 95, 90}) {
+            QFont font = face(c.face, c.size, c.bold);
+            if (s != 100)
+                font.setStretch(s);
+            for (double width = 20; width <= 480; width += 3.5) {
+                const QFont& own = font;
+                const QStringList want = reference_lines(text, own, width);
+                ASSERT_EQ(qt::laid_out_lines(text, own, width, true), want.size())
+                    << c.text << " at " << width << " px, stretch " << s;
+                if (s == 100) {
+                    const qt::FittedText fit = qt::fit_text(text, font, width, true);
+                    QFont narrowed = font;
+                    narrowed.setStretch(fit.stretch);
+                    ASSERT_EQ(fit.lines.join(QLatin1Char('|')).toStdString(),
+                              reference_lines(text, narrowed, width).join(QLatin1Char('|')).toStdString())
+                        << c.text << " at " << width << " px";
+                }
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);
 }
