@@ -120,7 +120,8 @@ class GridView : public WholeLinesView {
     std::function<void(int r0, int c0, int r1, int c1)> on_select;
     std::function<void(int top_row, int left_col)> on_scrolled;
     std::function<void(QKeyEvent*)> on_key;
-    std::function<void(int r, int c)> on_move;
+    // A navigation key reached (r, c): the current cell, or with EXTEND (Shift held) the selection's far end.
+    std::function<void(int r, int c, bool extend)> on_move;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
