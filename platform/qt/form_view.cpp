@@ -798,12 +798,11 @@ void FormView::apply_content(View& v, ui::Prop p) {
                 cur.setPosition(std::min(shown_position(s.text, s.sel_start), n));
                 cur.setPosition(std::min(shown_position(s.text, s.sel_start + s.sel_length), n),
                                 QTextCursor::KeepAnchor);
-                if (te->isVisible()) {
-                    te->setTextCursor(cur);
-                } else {
-                    // A box not on show yet has no size to scroll by: its text stands at its first line, and
-                    // the caret is brought into view at the show, only as far as it needs.
-                    te->setTextCursor(cur);
+                te->setTextCursor(cur);
+                if (!te->isVisible()) {
+                    // A box not on show yet has no size to scroll by (Qt scrolled its caret's line to the top):
+                    // its text stands at its first line, and the show brings the caret into view, only as far
+                    // as it needs.
                     te->verticalScrollBar()->setValue(0);
                     te->horizontalScrollBar()->setValue(0);
                 }

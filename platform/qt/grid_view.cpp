@@ -166,22 +166,27 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 
 // --- delegate ----------------------------------------------------------------------------------------------
 
+QFont GridDelegate::fitted_face(const QString& text, const QFont& font, int width) {
+    // A text sized for its column in the designed face runs a little wider in ours: it is set that little
+    // narrower rather than cut at the cell's edge. One wider than that is cut, as the old grid cut it.
+    if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+        return font;
+    const int stretch = fit_text(text, font, width, false).stretch;
+    if (stretch == 100)
+        return font;
+    QFont narrower = font;
+    narrower.setStretch(stretch);
+    return narrower;
+}
+
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QRect r = option.rect;
     p->save();
     p->fillRect(r, index.data(Qt::BackgroundRole).value<QColor>());
     QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        QFont font = index.data(Qt::FontRole).value<QFont>();
         QRect inner = r.adjusted(2, 0, -3, -1);
-        // A text sized for its column in the designed face runs a little wider in ours: it is set that little
-        // narrower rather than cut at the cell's edge. One wider than that is cut, as the old grid cut it.
-        if (QFontMetricsF(font).horizontalAdvance(text) > inner.width()) {
-            const int stretch = fit_text(text, font, inner.width(), false).stretch;
-            if (stretch != 100)
-                font.setStretch(stretch);
-        }
-        p->setFont(font);
+        p->setFont(fitted_face(text, index.data(Qt::FontRole).value<QFont>(), inner.width()));
         p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
         auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         p->setClipRect(r.adjusted(0, 0, -1, -1));

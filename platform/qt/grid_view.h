@@ -56,6 +56,8 @@ class GridDelegate : public QStyledItemDelegate {
   public:
     explicit GridDelegate(const GridView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The face a cell's text is drawn in, in a cell WIDTH pixels wide inside its margins.
+    static QFont fitted_face(const QString& text, const QFont& font, int width);
 
   private:
     const GridView& view_;

@@ -256,18 +256,18 @@ class frmnotes : public Form {
     void design() override {
         caption("解説").move(0, 0, 8400, 6600);
         font("ＭＳ 明朝", 13.5);
-        MSFlexGrid1.move(120, 120, 5400, 3000);
-        lstnames.move(5700, 120, 2400, 1110).font("ＭＳ Ｐゴシック", 9);
-        cmdsel.caption("範囲").move(5700, 2700, 1500, 420).font("ＭＳ Ｐゴシック", 9);
+        MSFlexGrid1.move(120, 120, 5600, 3000);
+        lstnames.move(5880, 120, 2400, 1110).font("ＭＳ Ｐゴシック", 9);
+        cmdsel.caption("範囲").move(5880, 2700, 1500, 420).font("ＭＳ Ｐゴシック", 9);
         txtnote.move(120, 3300, 7980, 2400).multi_line(true).scroll_bars(3).locked(true);
         txtnote.font("ＭＳ ゴシック", 11.25);
     }
     void on_load() override {
-        // Hourly values as a table of the day shows them: five characters in a column of 540 twips.
+        // Hourly values as a table of the month shows them: five characters in a column of 700 twips.
         MSFlexGrid1.rows(12).cols(9).fixed_rows(1).fixed_cols(1);
         MSFlexGrid1.col_width(0, 600);
         for (int c = 1; c < 9; ++c) {
-            MSFlexGrid1.col_width(c, 540);
+            MSFlexGrid1.col_width(c, 700);
             MSFlexGrid1.text_matrix(0, c, std::to_string(c + 8));
         }
         const char* values[] = {"0.33#", "1.25 ", "0.08 ", "2.71)", "0.00 ", "1.96 ", "3.04]", "0.47 "};
