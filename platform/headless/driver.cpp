@@ -465,14 +465,10 @@ void Driver::key(const std::string& target, const std::string& k) {
     auto* g = dynamic_cast<ui::Grid*>(&c);
     int r = 0, col = 0;
     if (!g || !named_key || !g->form().loaded() || !g->form().visible() ||
-        !g->key_move(code, (shift & 2) != 0, range_of(*g).rows_on_show, r, col))
+        !g->key_move(code, (shift & 2) != 0, (shift & 1) != 0, range_of(*g).rows_on_show, r, col))
         return;
-    act([g, r, col] {
-        if (r != g->row() || col != g->col()) {
-            g->row(r);
-            g->col(col);
-            g->notify(ui::Prop::Selection);
-        }
+    act([g, r, col, shift] {
+        g->user_key_to(r, col, (shift & 1) != 0);
         bring_into_view(*g, r, col);
     });
 }

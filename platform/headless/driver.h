@@ -78,6 +78,9 @@ class UserDriver {
     virtual void expect_idle() {}
     // `shoot FORM|printed PATH`: the window as drawn now, or every page printed so far.
     virtual bool shoot(const std::string& what, const std::string& path, std::string& error);
+    // The first line on show of a multi-line text box, from 0. The headless backend never scrolls a text box:
+    // its text stands at its first line.
+    virtual int top_line(const ui::Control& c, std::string& error) const;
     // Runs F where the program's state may be read: at once here; on the program's own thread on the desktop.
     virtual void read(const std::function<void()>& f) { f(); }
 

@@ -329,6 +329,15 @@ class Runner {
                 return t.empty() ? std::string("no items") : t;
             };
             check(have == want, "items " + joined(want), joined(have));
+        } else if (what == "topline") {
+            std::string target = word();
+            int n = number();
+            int actual = 0;
+            std::string error;
+            d().read([&] { actual = d().top_line(d().control(target), error); });
+            if (!error.empty())
+                throw ScriptError{2, "expect topline " + target + ": " + error};
+            check(actual == n, "topline " + std::to_string(n), std::to_string(actual));
         } else if (what == "caret") {
             std::string target = word();
             int n = number();

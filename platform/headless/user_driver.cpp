@@ -58,6 +58,12 @@ bool UserDriver::shoot(const std::string& what, const std::string& path, std::st
     return shooter()(*this, what, path, error);
 }
 
+int UserDriver::top_line(const ui::Control& c, std::string& error) const {
+    if (c.kind() != ui::Kind::TextBox || !c.state().multi_line)
+        error = c.name() + " is not a multi-line text box";
+    return 0;
+}
+
 void UserDriver::check_no_box(const std::string& what) const {
     if (Box* b = box()) {
         static const char* kinds[] = {"a message box", "an input box", "a file dialog", "the printer dialog",

@@ -15,6 +15,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -175,6 +176,16 @@ bool DesktopDriver::shoot(const std::string& what, const std::string& path, std:
         return false;
     }
     return true;
+}
+
+// The line of the box's text at the top of its viewport, as the screen shows it.
+int DesktopDriver::top_line(const ui::Control& c, std::string& error) const {
+    auto* te = qobject_cast<QPlainTextEdit*>(widget(c));
+    if (!te) {
+        error = c.name() + " is not a multi-line text box";
+        return 0;
+    }
+    return te->cursorForPosition(QPoint(1, 1)).blockNumber();
 }
 
 QWidget* DesktopDriver::window_of(const ui::Form& f) const {

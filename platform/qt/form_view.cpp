@@ -491,6 +491,18 @@ void FormView::wire(ui::Control& c, View& v) {
                                  view.user(cp, [cp, t] { cp->user_type(t); });
                                  view.editing_ = nullptr;
                              }));
+            // The caret the user moves is the box's SelStart and SelLength, as the program reads them.
+            QObject::connect(te, &QPlainTextEdit::cursorPositionChanged, h, on([cp, te](FormView& view) {
+                                 if (te->property("updating").toBool() || view.editing_ == cp)
+                                     return;
+                                 const QTextCursor cur = te->textCursor();
+                                 const std::string& t = cp->state().text;
+                                 int a = model_position(t, cur.selectionStart());
+                                 int b = model_position(t, cur.selectionEnd());
+                                 if (a == cp->state().sel_start && b - a == cp->state().sel_length)
+                                     return;
+                                 view.user(cp, [cp, a, b] { cp->user_caret(a, b - a); });
+                             }));
         }
         break;
     case Kind::ListBox:
@@ -787,13 +799,24 @@ void FormView::apply_content(View& v, ui::Prop p) {
                 te->setProperty("updating", false);
             }
             te->setReadOnly(s.locked);
+            // A locked box still has its caret and the keys that move it (Ctrl+Home, Ctrl+End, the arrows).
+            if (s.locked)
+                te->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             te->setFrameShape(s.border_style != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
             if (p == ui::Prop::Selection) {
                 QTextCursor cur = te->textCursor();
-                cur.setPosition(std::min(s.sel_start, static_cast<int>(t.size())));
-                cur.setPosition(std::min(s.sel_start + s.sel_length, static_cast<int>(t.size())),
+                const int n = static_cast<int>(t.size());
+                cur.setPosition(std::min(shown_position(s.text, s.sel_start), n));
+                cur.setPosition(std::min(shown_position(s.text, s.sel_start + s.sel_length), n),
                                 QTextCursor::KeepAnchor);
                 te->setTextCursor(cur);
+                if (!te->isVisible()) {
+                    // A box not on show yet has no size to scroll by (Qt scrolled its caret's line to the top):
+                    // its text stands at its first line, and the show brings the caret into view, only as far
+                    // as it needs.
+                    te->verticalScrollBar()->setValue(0);
+                    te->horizontalScrollBar()->setValue(0);
+                }
             }
         }
         break;

@@ -45,13 +45,9 @@ void FormView::wire_grid(ui::Control& c, View& v) {
             if (FormView* view = h->view)
                 view->user(grid, [grid, top, left] { grid->user_scroll_to(top, left); });
         };
-        g->on_move = [h, grid](int r, int c) {
+        g->on_move = [h, grid](int r, int c, bool extend) {
             if (FormView* view = h->view)
-                view->user(grid, [grid, r, c] {
-                    grid->row(r);
-                    grid->col(c);
-                    grid->notify(ui::Prop::Selection);
-                });
+                view->user(grid, [grid, r, c, extend] { grid->user_key_to(r, c, extend); });
         };
         g->on_key = [h, grid](QKeyEvent* e) {
             FormView* view = h->view;

@@ -114,11 +114,44 @@ class ListBoxWidget : public ListWidget {
             setGridSize(cell);
     }
 
+    // The old lists kept their height to whole lines: a list is as high as the whole items its designed height
+    // holds, and what is left of that height shows what lies beneath, so that no item stands cut at the
+    // bottom.
+    void fit_height() {
+        if (designed_ <= 0 || columns > 0 || count() == 0)
+            return;
+        const int item = sizeHintForRow(0);
+        if (item <= 0)
+            return;
+        const int frame = 2 * frameWidth();
+        const int bar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+        const int lines = std::max(1, (designed_ - frame - bar) / item);
+        const int want = std::min(designed_, lines * item + frame + bar);
+        if (want == height())
+            return;
+        fitting_ = true;
+        resize(width(), want);
+        fitting_ = false;
+    }
+
   protected:
+    // The list's own size (its viewport's comes to resizeEvent): a size the window gives it is the designed one.
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::Resize || fitting_)
+            return ListWidget::event(e);
+        designed_ = static_cast<QResizeEvent*>(e)->size().height();
+        const bool taken = ListWidget::event(e);
+        fit_height();
+        return taken;
+    }
     void resizeEvent(QResizeEvent* e) override {
         QListWidget::resizeEvent(e);
         relayout();
     }
+
+  private:
+    int designed_ = 0;
+    bool fitting_ = false;
 };
 
 } // namespace
@@ -312,6 +345,7 @@ void FormView::apply_list(View& v, ui::Prop p) {
         if (auto* columned = dynamic_cast<ListBoxWidget*>(lw)) {
             columned->columns = c->kind() == Kind::ListBox ? s.columns : 0;
             columned->relayout();
+            columned->fit_height();
         }
         for (int i = 0; i < lw->count() && i < static_cast<int>(s.items.size()); ++i) {
             if (lw->item(i)->text() != qstr(s.items[i].text))

@@ -2,8 +2,10 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/text_fit.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -164,16 +166,29 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 
 // --- delegate ----------------------------------------------------------------------------------------------
 
+QFont GridDelegate::fitted_face(const QString& text, const QFont& font, int width) {
+    // A text sized for its column in the designed face runs a little wider in ours: it is set that little
+    // narrower rather than cut at the cell's edge. One wider than that is cut, as the old grid cut it.
+    if (QFontMetricsF(font).horizontalAdvance(text) <= width)
+        return font;
+    const int stretch = fit_text(text, font, width, false).stretch;
+    if (stretch == 100)
+        return font;
+    QFont narrower = font;
+    narrower.setStretch(stretch);
+    return narrower;
+}
+
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QRect r = option.rect;
     p->save();
     p->fillRect(r, index.data(Qt::BackgroundRole).value<QColor>());
     QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
-        p->setFont(index.data(Qt::FontRole).value<QFont>());
+        QRect inner = r.adjusted(2, 0, -3, -1);
+        p->setFont(fitted_face(text, index.data(Qt::FontRole).value<QFont>(), inner.width()));
         p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
         auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        QRect inner = r.adjusted(2, 0, -3, -1);
         p->setClipRect(r.adjusted(0, 0, -1, -1));
         p->drawText(inner, int(align) | Qt::TextSingleLine, text);
         p->setClipping(false);
@@ -719,12 +734,13 @@ void GridView::keyPressEvent(QKeyEvent* e) {
             code = vk;
     int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
     int r = 0, c = 0;
-    if (!grid_.key_move(code, e->modifiers() & Qt::ControlModifier, page, r, c))
+    const bool extend = e->modifiers() & Qt::ShiftModifier;
+    if (!grid_.key_move(code, e->modifiers() & Qt::ControlModifier, extend, page, r, c))
         return;
     int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
     // The cell is brought into view even where it is current already (scrolled away by the wheel).
-    if (r != grid_.row() || c != grid_.col())
-        on_move(r, c);
+    if (extend ? r != grid_.row_sel() || c != grid_.col_sel() : r != grid_.row() || c != grid_.col())
+        on_move(r, c, extend);
     if (attached_)
         scrollTo(models_[GridModel::Body]->index(r - fr, c - fc));
 }

@@ -56,6 +56,8 @@ class GridDelegate : public QStyledItemDelegate {
   public:
     explicit GridDelegate(const GridView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The face a cell's text is drawn in, in a cell WIDTH pixels wide inside its margins.
+    static QFont fitted_face(const QString& text, const QFont& font, int width);
 
   private:
     const GridView& view_;
@@ -120,7 +122,8 @@ class GridView : public WholeLinesView {
     std::function<void(int r0, int c0, int r1, int c1)> on_select;
     std::function<void(int top_row, int left_col)> on_scrolled;
     std::function<void(QKeyEvent*)> on_key;
-    std::function<void(int r, int c)> on_move;
+    // A navigation key reached (r, c): the current cell, or with EXTEND (Shift held) the selection's far end.
+    std::function<void(int r, int c, bool extend)> on_move;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -967,10 +967,28 @@ void Control::user_type(const std::string& text) {
     }
 }
 
+void Control::user_caret(int start, int length) {
+    int n = 0;
+    for (unsigned char ch : s_.text)
+        n += (ch & 0xC0) != 0x80;
+    s_.sel_start = std::clamp(start, 0, n);
+    s_.sel_length = std::clamp(length, 0, n - s_.sel_start);
+}
+
 void Control::user_key(int key_ascii, int key_code, int shift) {
+    int moved = key_code;
     if (on_key_down && key_code) {
         int k = key_code;
         on_key_down(k, shift);
+        moved = k;
+    }
+    // Ctrl+Home and Ctrl+End take the caret to the text's start and end, in a locked box too.
+    if (kind_ == Kind::TextBox && (shift & 2) != 0 && (moved == 36 || moved == 35)) {
+        int n = 0;
+        for (unsigned char ch : s_.text)
+            n += (ch & 0xC0) != 0x80;
+        user_caret(moved == 36 ? 0 : n, 0);
+        notify(Prop::Selection);
     }
     if (key_ascii) {
         int k = key_ascii;

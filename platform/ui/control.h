@@ -297,6 +297,8 @@ class Control {
     void user_dblclick();
     void user_type(const std::string& text);
     void user_key(int key_ascii, int key_code, int shift);
+    // The user moved a text box's caret (a key, a click): SelStart and SelLength follow, no event fires.
+    void user_caret(int start, int length);
     void user_pick(int at, bool add_to_selection);
     void user_unpick(int at);
     void user_mouse(int what, int button, int shift, double x, double y); // what: 0 down, 1 up, 2 move

@@ -488,12 +488,12 @@ void Grid::user_select_to(int r, int c) {
         on_click();
 }
 
-bool Grid::key_move(int key_code, bool ctrl, int page, int& r, int& c) const {
+bool Grid::key_move(int key_code, bool ctrl, bool shift, int page, int& r, int& c) const {
     int fr = fixed_rows(), fc = fixed_cols();
     if (rows() <= fr || cols() <= fc)
         return false;
-    r = row();
-    c = col();
+    r = shift ? row_sel() : row();
+    c = shift ? col_sel() : col();
     switch (key_code) {
     case 38: --r; break;
     case 40: ++r; break;
@@ -517,6 +517,23 @@ bool Grid::key_move(int key_code, bool ctrl, int page, int& r, int& c) const {
     r = std::clamp(r, fr, rows() - 1);
     c = std::clamp(c, fc, cols() - 1);
     return true;
+}
+
+void Grid::user_key_to(int r, int c, bool extend) {
+    check_row(r);
+    check_col(c);
+    if (extend) {
+        if (r == row_sel_ && c == col_sel_)
+            return;
+        row_sel_ = r;
+        col_sel_ = c;
+    } else {
+        if (r == row_ && c == col_)
+            return;
+        row(r);
+        col(c);
+    }
+    notify(Prop::Selection);
 }
 
 void Grid::user_scroll_to(int top, int left) {

@@ -4,9 +4,11 @@
 #include "platform/qt/backend.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/text_fit.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
@@ -413,3 +415,58 @@ TEST_F(QtGrid, ClicksSetTheMouseCellAndTheCurrentCell) {
 }
 
 } // namespace
+
+namespace {
+
+// How wide the text ink (dark pixels) in a cell's rectangle spreads, in pixels.
+int ink_width(const QImage& img, QRect r) {
+    int left = -1, right = -1;
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y < r.bottom(); ++y)
+            if (qGray(img.pixel(x, y)) < 100) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+} // namespace
+
+TEST_F(QtGrid, ATextALittleWiderThanItsColumnIsSetNarrowerAndOneFarWiderIsCut) {
+    // Five characters of the fixed-pitch face in a column of 700 twips fit the designed face and run a few
+    // pixels over in ours: the whole text shows, at most a tenth narrower than in a wide column. Nine do not
+    // fit either face: they are cut, as the old grid cut them.
+    grid().rows(4).cols(3).fixed_rows(1).fixed_cols(1);
+    grid().font("ＭＳ 明朝", 13.5);
+    grid().col_width(1, 700).col_width(2, 3000);
+    struct Case {
+        int row;
+        const char* text;
+        bool whole;
+    } cases[] = {{1, "0.33#", true}, {2, "000000000", false}};
+    for (const Case& c : cases)
+        for (int col : {1, 2})
+            grid().row(c.row).col(col).cell_alignment(ui::grid_align::RightCenter).text(c.text);
+    grid().row(3).col(2);
+    sync();
+    const QImage img = view().grab().toImage();
+    for (const Case& c : cases) {
+        const int narrow = ink_width(img, view().cell_rect(c.row, 1));
+        const int wide = ink_width(img, view().cell_rect(c.row, 2));
+        ASSERT_GT(wide, 0) << c.text;
+        // The face it is drawn in: narrowed until the whole text fits the cell inside its margins, or left as
+        // it is.
+        const int room = view().cell_rect(c.row, 1).width() - 5;
+        const QFont own = cell(c.row, 1, Qt::FontRole).value<QFont>();
+        const QFont face = qt::GridDelegate::fitted_face(QString::fromUtf8(c.text), own, room);
+        if (c.whole) {
+            EXPECT_LT(face.stretch(), 100) << c.text;
+            EXPECT_GE(face.stretch(), qt::kLeastStretch) << c.text;
+            EXPECT_LE(QFontMetricsF(face).horizontalAdvance(QString::fromUtf8(c.text)), room) << c.text;
+            EXPECT_GE(narrow, wide * face.stretch() / 100 - 1) << c.text << ": whole on show";
+        } else {
+            EXPECT_EQ(face.stretch(), own.stretch()) << c.text << ": cut at the cell's edge, as it is";
+            EXPECT_LT(narrow, wide) << c.text;
+        }
+    }
+}

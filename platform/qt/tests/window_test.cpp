@@ -271,6 +271,45 @@ TEST_F(QtDesktop, ListsAndCombosPick) {
     EXPECT_EQ(picked.back(), "月5");
 }
 
+TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
+    // Designed heights that hold some and a half of the face's lines, and one that holds them whole: the list
+    // is as high as the whole ones, never higher than designed; an empty list keeps its designed height.
+    class Lists : public ui::Form {
+      public:
+        explicit Lists(ui::App& app) : Form(app, "frmlists") {}
+        ui::ListBox lst1{*this, "lst1"}, lst2{*this, "lst2"}, lst3{*this, "lst3"}, lstempty{*this, "lstempty"};
+
+      protected:
+        void design() override {
+            move(0, 0, 9000, 4000);
+            lst1.move(120, 120, 2400, 780).font("ＭＳ Ｐゴシック", 9);
+            lst2.move(2640, 120, 2400, 1110).font("ＭＳ Ｐゴシック", 9);
+            lst3.move(5160, 120, 2400, 2000).font("ＭＳ ゴシック", 14.25);
+            lstempty.move(120, 2400, 2400, 780);
+        }
+        void on_load() override {
+            for (ui::ListBox* l : {&lst1, &lst2, &lst3})
+                for (const char* n : {"台風", "温帯低気圧", "前線", "梅雨前線", "冬型の気圧配置", "寒気の流入", "日照時間"})
+                    l->add_item(n);
+        }
+    } f(*app);
+    f.show();
+    pump();
+    // Every list is 2400 twips wide: its width gives the twips of a pixel.
+    const double tpp = 2400.0 / widget<QListWidget>(f, f.lstempty)->width();
+    for (ui::ListBox* l : {&f.lst1, &f.lst2, &f.lst3}) {
+        auto* w = widget<QListWidget>(f, *l);
+        const int item = w->sizeHintForRow(0), frame = 2 * w->frameWidth();
+        const int designed = static_cast<int>(std::lround(l->height() / tpp));
+        EXPECT_EQ((w->height() - frame) % item, 0) << l->name() << " " << w->height() << " item " << item;
+        EXPECT_LE(w->height(), designed) << l->name();
+        EXPECT_GT(w->height(), designed - item) << l->name();
+        QRect last = w->visualItemRect(w->item(std::min(w->count() - 1, (w->height() - frame) / item - 1)));
+        EXPECT_LE(last.bottom(), w->viewport()->height() - 1) << l->name() << ": the last item on show is whole";
+    }
+    EXPECT_EQ(widget<QListWidget>(f, f.lstempty)->height(), static_cast<int>(std::lround(780 / tpp)));
+}
+
 TEST_F(QtDesktop, AListThatGetsTheFocusPicksNothing) {
     AllKinds f(*app);
     int clicks = 0;

@@ -162,6 +162,8 @@ class frmtable : public Form {
     VScrollBar vsbrows{*this, "vsbrows"};
     Menu mnuview{*this, "mnuview"};
     Menu mnuview_top{*this, "mnuview_top"};
+    Menu mnuview_notes{*this, "mnuview_notes"};
+    Form* notes = nullptr;
     Menu mnurun{*this, "mnurun"};
 
   protected:
@@ -179,6 +181,7 @@ class frmtable : public Form {
         vsbrows.in(frarows).move(2040, 240, 255, 1440);
         mnuview.caption("表示(&V)");
         mnuview_top.caption("先頭へ").under(mnuview);
+        mnuview_notes.caption("解説").under(mnuview);
         mnurun.caption("実行(&R)");
     }
     void on_load() override {
@@ -230,17 +233,81 @@ class frmtable : public Form {
         vsbrows.on_change = show_rows;
         vsbrows.on_scroll = show_rows;
         mnuview_top.on_click = [this] { MSFlexGrid1.top_row(2).left_col(1); };
+        mnuview_notes.on_click = [this] {
+            if (notes)
+                notes->show();
+        };
         mnurun.on_click = [this] { lblscroll.caption("実行"); };
         center_on_screen();
     }
 };
 
+// Values in columns sized for them, a list whose height holds some four and a half of its lines, a long locked
+// text with its caret a few lines down, and a button that asks about the table's selection while it shows.
+class frmnotes : public Form {
+  public:
+    explicit frmnotes(App& app) : Form(app, "frmnotes") {}
+    Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    ListBox lstnames{*this, "lstnames"};
+    TextBox txtnote{*this, "txtnote"};
+    CommandButton cmdsel{*this, "cmdsel"};
+
+  protected:
+    void design() override {
+        caption("解説").move(0, 0, 8400, 6600);
+        font("ＭＳ 明朝", 13.5);
+        MSFlexGrid1.move(120, 120, 5600, 3000);
+        lstnames.move(5880, 120, 2400, 1110).font("ＭＳ Ｐゴシック", 9);
+        cmdsel.caption("範囲").move(5880, 2700, 1500, 420).font("ＭＳ Ｐゴシック", 9);
+        txtnote.move(120, 3300, 7980, 2400).multi_line(true).scroll_bars(3).locked(true);
+        txtnote.font("ＭＳ ゴシック", 11.25);
+    }
+    void on_load() override {
+        // Hourly values as a table of the month shows them: five characters in a column of 700 twips.
+        MSFlexGrid1.rows(12).cols(9).fixed_rows(1).fixed_cols(1);
+        MSFlexGrid1.col_width(0, 600);
+        for (int c = 1; c < 9; ++c) {
+            MSFlexGrid1.col_width(c, 700);
+            MSFlexGrid1.text_matrix(0, c, std::to_string(c + 8));
+        }
+        const char* values[] = {"0.33#", "1.25 ", "0.08 ", "2.71)", "0.00 ", "1.96 ", "3.04]", "0.47 "};
+        for (int r = 1; r < 12; ++r) {
+            MSFlexGrid1.text_matrix(r, 0, std::to_string(r));
+            for (int c = 1; c < 9; ++c) {
+                MSFlexGrid1.row(r).col(c).cell_alignment(grid_align::RightCenter);
+                MSFlexGrid1.text(values[(r + c) % 8]);
+            }
+        }
+        MSFlexGrid1.row(1).col(1);
+        for (const char* n : {"台風", "温帯低気圧", "前線", "梅雨前線", "冬型の気圧配置", "寒気の流入", "高気圧"})
+            lstnames.add_item(n);
+        std::string text = "見本の解説\r\n\r\n";
+        for (int i = 1; i <= 40; ++i)
+            text += "第" + std::to_string(i) + "行　説明の本文です。\r\n";
+        txtnote.text(text);
+        // At the start of the sixth line, on the box's first page: as many characters before it as the lines
+        // before it count, their line breaks two each.
+        int caret = 0;
+        for (unsigned char ch : text.substr(0, text.find("第5行")))
+            caret += (ch & 0xC0) != 0x80;
+        txtnote.sel_start(caret);
+        cmdsel.on_click = [this] {
+            this->app().msgbox("行 " + std::to_string(MSFlexGrid1.row()) + "-" + std::to_string(MSFlexGrid1.row_sel()) +
+                               " 列 " + std::to_string(MSFlexGrid1.col()) + "-" + std::to_string(MSFlexGrid1.col_sel()));
+        };
+        center_on_screen();
+    }
+};
+
 struct SampleState {
-    explicit SampleState(App& app) : main(app, *this), dialog(app, *this), memo(app, main), table(app) {}
+    explicit SampleState(App& app)
+        : main(app, *this), dialog(app, *this), memo(app, main), table(app), notes(app) {}
     frmmain main;
     frmdialog dialog;
     frmmemo memo;
     frmtable table;
+    frmnotes notes;
+    void link() { table.notes = &notes; }
     std::string name;
     bool cancelled = true;
 };
@@ -377,7 +444,7 @@ void frmmain::on_load() {
 
 class SampleProgram : public Program {
   public:
-    explicit SampleProgram(App& app) : st_(app) {}
+    explicit SampleProgram(App& app) : st_(app) { st_.link(); }
     void start() override { st_.main.show(); }
 
   private:
