@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -672,29 +673,64 @@ struct Checker : CheckReport {
                                      std::to_string(l.max_day));
             }
         });
+        // netannual's season records as its table reads them: a month's day is the day times ten and a mark
+        // (0 plain, 1 when the depth lay on another day too), the season's its month times 100 and the day;
+        // a month's days of snow cover likewise the count times ten and a mark, the season's their sum.
         each_file("vovezo", "rsy\\d+\\.txt", [&](const fs::path& path, const std::smatch&) {
             const std::string f = read_bytes(path);
             for (std::size_t at = 0; at + netannual::kSeasonGroup <= f.size();
                  at += netannual::kSeasonGroup) {
-                const auto deep =
-                    netannual::season_record(std::string_view(f).substr(at, netannual::kSeasonRecord));
-                const auto day = netannual::season_record(
-                    std::string_view(f).substr(at + netannual::kSeasonRecord, netannual::kSeasonRecord));
-                long best = 0;
-                bool on_day = false;
-                const long season = std::atol(deep.values[9].c_str()),
-                           season_day = std::atol(day.values[9].c_str());
-                for (std::size_t v = 1; v <= 8; ++v)
-                    if (const long d = std::atol(deep.values[v].c_str());
-                        d != kNone && d != kMissing && d >= best) {
-                        if (d > best)
-                            on_day = false;
-                        best = d;
-                        on_day = on_day || std::atol(day.values[v].c_str()) == season_day;
+                auto record = [&](std::size_t k) {
+                    return netannual::season_record(
+                        std::string_view(f).substr(at + k * netannual::kSeasonRecord, netannual::kSeasonRecord));
+                };
+                const auto deep = record(0), day = record(1), cover = record(2);
+                const int year = std::atoi(deep.year.c_str());
+                const std::string at_station = "station " + deep.station + " season " + deep.year + ": ";
+                if (deep.station != day.station || deep.station != cover.station || deep.year != day.year ||
+                    deep.year != cover.year || deep.type != " 1" || day.type != " 2" || cover.type != " 3")
+                    breach(path, at_station + "its three records do not belong together");
+                long best = 0, cover_sum = 0;
+                std::set<long> best_days;
+                for (std::size_t v = 1; v <= 8; ++v) {
+                    const int month = v <= 3 ? static_cast<int>(v) + 9 : static_cast<int>(v) - 3;
+                    const int month_year = v <= 3 ? year - 1 : year, n = days_in(month_year, month);
+                    const long d = std::atol(deep.values[v].c_str()), dd = std::atol(day.values[v].c_str()),
+                               c = std::atol(cover.values[v].c_str());
+                    const std::string in = at_station + "month " + std::to_string(month) + ": ";
+                    if (d == kMissing) {
+                        if (dd != 990 || c != 99990)
+                            breach(path, in + "missing depth with a day " + day.values[v] + " or cover " +
+                                             cover.values[v]);
+                        continue;
                     }
-                if (best != season || (best > 0 && !on_day))
-                    breach(path, "station " + deep.station + ": the season's deepest snow " + deep.values[9] +
-                                     " on " + day.values[9] + " against its months' " + std::to_string(best));
+                    if (d == kNone) {
+                        if (dd != 880 || c != 0)
+                            breach(path, in + "no snow with a day " + day.values[v] + " or cover " + cover.values[v]);
+                        continue;
+                    }
+                    if (d < 1 || d > 600)
+                        breach(path, in + "deepest snow " + deep.values[v] + " cm");
+                    if (dd % 10 > 1 || dd / 10 < 1 || dd / 10 > n)
+                        breach(path, in + "deepest snow's day " + day.values[v] + " is no day and mark of the month");
+                    if (c % 10 != 0 || c / 10 < 1 || c / 10 > n)
+                        breach(path, in + "days of snow cover " + cover.values[v] + " in a month of " +
+                                         std::to_string(n) + " days");
+                    cover_sum += c / 10;
+                    if (d > best)
+                        best = d, best_days.clear();
+                    if (d == best)
+                        best_days.insert(month * 100 + dd / 10);
+                }
+                const long season = std::atol(deep.values[9].c_str()),
+                           season_day = std::atol(day.values[9].c_str()),
+                           season_cover = std::atol(cover.values[9].c_str());
+                if (best != season || (best > 0 && !best_days.count(season_day)))
+                    breach(path, at_station + "the season's deepest snow " + deep.values[9] + " on " +
+                                     day.values[9] + " (month and day) against its months' " + std::to_string(best));
+                if (season_cover != cover_sum)
+                    breach(path, at_station + "the season's " + cover.values[9] +
+                                     " days of snow cover against its months' " + std::to_string(cover_sum));
             }
         });
     }

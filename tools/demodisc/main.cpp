@@ -3,6 +3,11 @@
 // demodisc --check DISC [SUITE]   reads a written disc (and the station lists the installed suite's programs
 //                          keep beside them) through the programs' readers; non-zero when a value contradicts
 //                          another
+// demodisc --plan-changes DISC N SEED   lists N files of each kind on the disc with a seed each
+// demodisc --change DISC FILE SEED      raises the leading digit of one number of FILE by five
+// demodisc --random-changes DISC SUITE WORK N SEED JOBS PERCENT   checks N such changes of each kind of file,
+//                          each in a copy of DISC under WORK; non-zero when fewer than PERCENT in a hundred
+//                          are caught
 #include "tools/demodisc/check.h"
 #include "tools/demodisc/demodisc.h"
 
@@ -10,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -66,6 +72,18 @@ int main(int argc, char** argv) {
         if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--check")
             return check_disc(std::filesystem::absolute(argv[2]), std::cout,
                               argc == 4 ? std::filesystem::absolute(argv[3]) : std::filesystem::path());
+        if (argc == 5 && std::string(argv[1]) == "--plan-changes")
+            return plan_changes(std::filesystem::absolute(argv[2]), std::atoi(argv[3]),
+                                static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)), std::cout);
+        if (argc == 5 && std::string(argv[1]) == "--change")
+            return make_change(std::filesystem::absolute(argv[2]), argv[3],
+                               static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)), std::cout);
+        if (argc == 9 && std::string(argv[1]) == "--random-changes")
+            return random_changes(std::filesystem::absolute(argv[2]),
+                                  argv[3][0] ? std::filesystem::absolute(argv[3]) : std::filesystem::path(),
+                                  std::filesystem::absolute(argv[4]), std::atoi(argv[5]),
+                                  static_cast<std::uint32_t>(std::strtoul(argv[6], nullptr, 10)), std::atoi(argv[7]),
+                                  std::atoi(argv[8]), std::cout);
         if (argc == 4 && std::string(argv[1]) == "--configure") {
             Suite s{std::filesystem::absolute(argv[2]), std::filesystem::absolute(argv[3])};
             for (auto& p : ps)

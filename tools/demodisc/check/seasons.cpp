@@ -284,6 +284,9 @@ void network_normals(CheckReport& r) {
             for (int mo = 1; mo <= 12; ++mo)
                 for (int d = 1; d <= kNormalDays[mo]; ++d) {
                     const auto i = static_cast<std::size_t>(d - 1);
+                    // A month an element's lines lack (a line's month changed) is told by the rules of the days.
+                    if (!n.daily.at(500).count(mo) || !n.daily.at(600).count(mo) || !n.daily.at(700).count(mo))
+                        break;
                     const auto &t = n.daily.at(500).at(mo), &hi = n.daily.at(600).at(mo), &lo = n.daily.at(700).at(mo);
                     if (i < t.size() && i < hi.size() && i < lo.size() && (t[i].value > hi[i].value || t[i].value < lo[i].value))
                         r.breach(path, two(mo) + "/" + two(d) + ": the daily mean " + tenths(t[i].value) +

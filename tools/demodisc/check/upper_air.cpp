@@ -12,6 +12,7 @@
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -235,6 +236,100 @@ void check_sounding_points(CheckReport& r) {
     });
 }
 
+// The monthly statistics (.mon) as zidu's table reads them, against the designated levels of the month's
+// soundings at the same time: the counts, means, extremes and their days of the heights (above 30000 m at the
+// top three levels as the negated metres above it), temperatures, humidities and wind speeds, and the mean
+// wind's components, direction and speed.
+void check_monthly_statistics(CheckReport& r) {
+    r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
+        zidu::DefFile def;
+        if (zidu::read_def(path.string(), def))
+            return;
+        const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
+        fs::path spl = path, mon = path;
+        spl.replace_extension(".spl"), mon.replace_extension(".mon");
+        for (int e = 1; e <= zidu::kMaxEntries; ++e) {
+            const int station = def.station_numbers[static_cast<std::size_t>(e)];
+            if (station == 0)
+                continue;
+            for (int slot = 1; slot <= 4; ++slot) {
+                std::vector<zidu::Words> spl_days, stats;
+                if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, slot, days, station,
+                                           zidu::kSplRecord / 2, spl_days) ||
+                    zidu::read_day_records(mon.string(), e, zidu::kMonBlock, zidu::kMonRecord, 4, slot, 1, station,
+                                           zidu::kMonRecord / 2, stats) ||
+                    stats.empty() || stats[0].size() < 6 + 30 * zidu::kLevels)
+                    continue;
+                const zidu::Words& w = stats[0];
+                const std::string where = "station " + std::to_string(station) + " " + std::to_string(year) + "-" +
+                                          std::to_string(month) + " " +
+                                          std::to_string(def.hours[static_cast<std::size_t>(slot)]) + "h: ";
+                auto stat = [&](int L, int j) { return static_cast<int>(w[static_cast<std::size_t>(6 + 30 * (L - 1) + j - 1)]); };
+                for (int L = 1; L <= zidu::kLevels; ++L)
+                    for (int k = 1; k <= 4; ++k) {
+                        const int item = k == 4 ? 5 : k;
+                        auto value = [&](int v) -> long { return L >= 24 && k == 1 && v < 0 ? -static_cast<long>(v) + 30000 : v; };
+                        int count = 0, max_day = 0, min_day = 0;
+                        long max = LONG_MIN, min = LONG_MAX;
+                        double sum = 0, u = 0, v = 0;
+                        for (std::size_t d = 0; d < spl_days.size(); ++d) {
+                            const zidu::Words& sw = spl_days[d];
+                            const std::size_t at = static_cast<std::size_t>(6 + 7 * (L - 1) + item - 1);
+                            if (sw.size() <= at || zidu::missing(sw[1]) || zidu::missing(sw[at]))
+                                continue;
+                            const long x = value(sw[at]);
+                            ++count;
+                            sum += static_cast<double>(x);
+                            if (x > max)
+                                max = x, max_day = static_cast<int>(d) + 1;
+                            if (x < min)
+                                min = x, min_day = static_cast<int>(d) + 1;
+                            if (k == 4) {
+                                const double dir = sw[at - 1] * 3.14159265358979 / 180;
+                                u += -static_cast<double>(x) * std::sin(dir), v += -static_cast<double>(x) * std::cos(dir);
+                            }
+                        }
+                        const char* what[] = {"", L == 1 ? "pressure" : "height", "temperature", "humidity", "wind speed"};
+                        const std::string in = where + "level " + std::to_string(L) + " " + what[k] + ": ";
+                        const int stored_count = stat(L, k) > 1000 ? stat(L, k) - 1000 : stat(L, k);
+                        if (count == 0) {
+                            if (!zidu::missing(stat(L, k)) && stored_count != 0)
+                                r.breach(mon, in + std::to_string(stored_count) + " observations where the month has none");
+                            continue;
+                        }
+                        if (stored_count != count) {
+                            r.breach(mon, in + std::to_string(stored_count) + " observations where the month has " +
+                                              std::to_string(count));
+                            continue;
+                        }
+                        const long mean = value(stat(L, k + 4)), hi = value(stat(L, k + 8)), lo = value(stat(L, k + 16));
+                        const double expected = sum / count;
+                        if (std::abs(static_cast<double>(mean) - expected) > 1)
+                            r.breach(mon, in + "mean " + std::to_string(mean) + " where the month's is " +
+                                              std::to_string(std::lround(expected)));
+                        if (hi != max || stat(L, k + 12) != max_day)
+                            r.breach(mon, in + "maximum " + std::to_string(hi) + " on day " + std::to_string(stat(L, k + 12)) +
+                                              " where the month's is " + std::to_string(max) + " on day " + std::to_string(max_day));
+                        if (lo != min || stat(L, k + 20) != min_day)
+                            r.breach(mon, in + "minimum " + std::to_string(lo) + " on day " + std::to_string(stat(L, k + 20)) +
+                                              " where the month's is " + std::to_string(min) + " on day " + std::to_string(min_day));
+                        if (k == 4) {
+                            const double mu = u / count, mv = v / count, speed = std::hypot(mu, mv);
+                            if (std::abs(stat(L, 25) - mu) > 1 || std::abs(stat(L, 26) - mv) > 1 ||
+                                std::abs(stat(L, 28) - speed) > 1 ||
+                                (speed >= 5 && apart(stat(L, 27), direction_of(mu, mv)) > 2))
+                                r.breach(mon, in + "mean wind " + std::to_string(stat(L, 25)) + ", " +
+                                                  std::to_string(stat(L, 26)) + " from " + std::to_string(stat(L, 27)) +
+                                                  " at " + std::to_string(stat(L, 28)) + " where the month's is " +
+                                                  tenth(mu) + ", " + tenth(mv) + " from " +
+                                                  std::to_string(std::lround(direction_of(mu, mv))) + " at " + tenth(speed));
+                        }
+                    }
+            }
+        }
+    });
+}
+
 // ---- aloftnorms ----
 
 // A mean wind's size and direction against its components; `where` names the place in the file.
@@ -374,6 +469,7 @@ void check_profiler(CheckReport& r) {
 
 CHECK_RULE("upper air: soundings by the hypsometric relation", check_sounding_physics);
 CHECK_RULE("upper air: sounding points from the surface up", check_sounding_points);
+CHECK_RULE("upper air: the monthly statistics from the soundings", check_monthly_statistics);
 CHECK_RULE("upper air: the normals' vector winds", check_sonde_normals);
 CHECK_RULE("upper air: the rocket normals' vector winds", check_rocket_normals);
 CHECK_RULE("upper air: the profiler's vertical speeds", check_profiler);

@@ -365,6 +365,13 @@ fx::SeasonStation snow_season(const SnowStation& s, int year, const std::vector<
     long best = 0, cover_total = 0;
     std::size_t best_v = 1;
     for (std::size_t v = 1; v <= 8; ++v) {
+        // One month missing at one station in one season.
+        if (s.number == 54503 && year == 2000 && v == 7) {
+            out.deepest[v] = 9999;
+            out.day[v] = 990;
+            out.cover[v] = 99990;
+            continue;
+        }
         if (deepest[v] == 0) {
             out.deepest[v] = 8888;
             out.day[v] = 880;
@@ -378,14 +385,10 @@ fx::SeasonStation snow_season(const SnowStation& s, int year, const std::vector<
         if (deepest[v] > best)
             best = deepest[v], best_v = v;
     }
-    // One month missing at one station in one season.
-    if (s.number == 54503 && year == 2000) {
-        out.deepest[7] = 9999;
-        out.day[7] = 990;
-        out.cover[7] = 99990;
-    }
     out.deepest[9] = best;
-    out.day[9] = out.day[best_v];
+    // The season's day as month and day (its months' as the day and the mark).
+    const int best_month = best_v <= 3 ? static_cast<int>(best_v) + 9 : static_cast<int>(best_v) - 3;
+    out.day[9] = best > 0 ? best_month * 100 + day[best_v] : 8888;
     out.cover[9] = cover_total;
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -272,7 +273,7 @@ void write_month(const demodisc::Disc& disc, const std::string& stem, const std:
             struct Acc {
                 int count = 0;
                 double sum = 0;
-                int max = -32000, max_day = 0, min = 32000, min_day = 0;
+                int max = INT_MIN, max_day = 0, min = INT_MAX, min_day = 0;
                 double u = 0, v = 0;
             };
             std::vector<std::array<Acc, 4>> acc(27);

@@ -1,0 +1,155 @@
+// Values held to their climate's bounds and to the files they derive from, dates to their records' periods and
+// numbers to the station of their file: the network's hours within their day's extremes (and each in the
+// bounds of its element), the normals' statistics periods within the years the disc's series cover, with the
+// station of their file.
+#include "shared/network/files.h"
+#include "shared/network/records.h"
+#include "shared/normals/normals_record.h"
+#include "tools/demodisc/check/report.h"
+#include "tools/demodisc/climate.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace demodisc {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace net = shared::network;
+namespace nm = shared::normals;
+
+std::string one_place(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return b;
+}
+
+bool data_line(const std::string& l) {
+    return l.size() >= 12 && std::isdigit(static_cast<unsigned char>(l[0])) &&
+           std::isdigit(static_cast<unsigned char>(l[1])) && l[2] == ' ';
+}
+
+// The network's hourly files against their own bounds and their days' (the daily file of the same station
+// and month): an hour's temperature between the day's minimum and maximum, its precipitation no more than the
+// day's, its sunshine within the hour, and the day's mean between its extremes.
+void network_hours(CheckReport& r) {
+    r.each_file("vovezo/hourly", "rh(\\d{5})_(\\d{4})(\\d{2})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
+        const fs::path daily = r.root / "vovezo" / "daily" / (m[2].str() + m[3].str()) / path.parent_path().filename() /
+                               ("rd" + m[1].str() + "_" + m[2].str() + m[3].str() + ".csv");
+        std::map<int, net::NetworkDayRecord> day_of;
+        if (const auto lines = net::read_lines(daily.string()))
+            for (const auto& l : *lines)
+                if (data_line(l)) {
+                    const net::NetworkDayRecord d = net::day_record_make(l);
+                    const std::string at = "day " + std::to_string(d.day) + ": ";
+                    if (d.day < 1 || d.day > days) {
+                        r.breach(daily, at + "no day of " + std::to_string(year) + "/" + std::to_string(month));
+                        continue;
+                    }
+                    day_of[d.day] = d;
+                    if (d.temperature_max < net::kMissingReal && d.temperature_min < net::kMissingReal &&
+                        (d.temperature_max > 42 || d.temperature_min < -40 || d.temperature_min > d.temperature_max ||
+                         (d.temperature_mean < net::kMissingReal &&
+                          (d.temperature_mean < d.temperature_min || d.temperature_mean > d.temperature_max))))
+                        r.breach(daily, at + "temperatures " + one_place(d.temperature_min) + ", " +
+                                            one_place(d.temperature_mean) + ", " + one_place(d.temperature_max) +
+                                            " are no day's minimum, mean and maximum");
+                    if (d.precipitation_total != net::kMissing && d.precipitation_max_1h != net::kMissing &&
+                        d.precipitation_max_1h > d.precipitation_total)
+                        r.breach(daily, at + "a 1-hour maximum of " + std::to_string(d.precipitation_max_1h) +
+                                            " above the day's " + std::to_string(d.precipitation_total));
+                    if (d.sunshine < net::kMissingReal && (d.sunshine < 0 || d.sunshine > 15))
+                        r.breach(daily, at + "sunshine " + one_place(d.sunshine) + " h");
+                }
+        const auto lines = net::read_lines(path.string());
+        if (!lines)
+            return;
+        for (const auto& l : *lines) {
+            if (!data_line(l))
+                continue;
+            const net::NetworkHourRecord h = net::hour_record_make(l);
+            const std::string at = "day " + std::to_string(h.day) + " hour " + std::to_string(h.hour) + ": ";
+            if (h.day < 1 || h.day > days || h.hour < 1 || h.hour > 24) {
+                r.breach(path, at + "no hour of " + std::to_string(year) + "/" + std::to_string(month));
+                continue;
+            }
+            if (h.temperature < net::kMissingReal && (h.temperature < -40 || h.temperature > 42))
+                r.breach(path, at + "a temperature of " + one_place(h.temperature) + " degrees");
+            if (h.sunshine < net::kMissingReal && (h.sunshine < 0 || h.sunshine > 1))
+                r.breach(path, at + "sunshine of " + one_place(h.sunshine) + " h in an hour");
+            if (h.snow_depth != net::kMissing && (h.snow_depth < 0 || h.snow_depth > 800))
+                r.breach(path, at + "snow " + std::to_string(h.snow_depth) + " cm deep");
+            if (h.wind_direction != net::kMissingDirection && (h.wind_direction < 0 || h.wind_direction > 16))
+                r.breach(path, at + "a wind direction " + std::to_string(h.wind_direction));
+            if (h.wind_speed != net::kMissing && (h.wind_speed < 0 || h.wind_speed > 60))
+                r.breach(path, at + "a wind of " + std::to_string(h.wind_speed) + " m/s");
+            const auto d = day_of.find(h.day);
+            if (d == day_of.end())
+                continue;
+            const net::NetworkDayRecord& day = d->second;
+            if (h.temperature < net::kMissingReal && day.temperature_max < net::kMissingReal &&
+                day.temperature_min < net::kMissingReal &&
+                (h.temperature > day.temperature_max + 1e-6 || h.temperature < day.temperature_min - 1e-6))
+                r.breach(path, at + "a temperature of " + one_place(h.temperature) + " outside the day's " +
+                                   one_place(day.temperature_min) + " to " + one_place(day.temperature_max) + " in " +
+                                   daily.filename().string());
+            if (h.precipitation != net::kMissing && day.precipitation_max_1h != net::kMissing &&
+                h.precipitation > day.precipitation_max_1h)
+                r.breach(path, at + "precipitation " + std::to_string(h.precipitation) + " above the day's 1-hour maximum " +
+                                   std::to_string(day.precipitation_max_1h) + " in " + daily.filename().string());
+        }
+    });
+}
+
+// The normals' lines: the station of their file, a statistics period within the years the disc's series
+// reach (its count of years no more than the period holds).
+void normals_periods(CheckReport& r) {
+    for (const char* dir : {"normal_surface", "normal_vovezo", "normal_voluntsnow", "normal_upperair"})
+        r.each_file(dir, "nml_[a-z0-9_]+_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+            const auto lines = nm::read_normals_lines(path.string());
+            if (!lines)
+                return;
+            std::size_t n = 0;
+            // The upper air's daily normals carry their hour and level before the month: not this form.
+            const bool daily = path.filename().string().find("_d_") != std::string::npos &&
+                               path.filename().string().rfind("nml_snd", 0) != 0;
+            std::map<std::pair<int, int>, std::size_t> months; // element and month -> line
+            for (const auto& l : *lines) {
+                ++n;
+                if (l.size() < 27 || !std::isdigit(static_cast<unsigned char>(l[0])))
+                    continue;
+                // The rocket normals carry their kind of instrument between the station and the element.
+                const bool rocket = path.filename().string().rfind("nml_rkt", 0) == 0;
+                const nm::NormalsRecord rec = nm::parse_normals_line(rocket ? l.substr(0, 9) + l.substr(11) : l, 0);
+                const std::string at = "line " + std::to_string(n) + ": ";
+                // A daily file's element holds each month once, on a line of its own.
+                if (daily && !rocket) {
+                    const nm::NormalsRecord d = nm::parse_daily_normals_line(l);
+                    if (d.month < 1 || d.month > 12)
+                        r.breach(path, at + "element " + std::to_string(d.element) + " in month " + std::to_string(d.month));
+                    else if (auto [it, fresh] = months.emplace(std::make_pair(d.element, d.month), n); !fresh)
+                        r.breach(path, at + "element " + std::to_string(d.element) + " month " +
+                                           std::to_string(d.month) + " again after line " + std::to_string(it->second));
+                }
+                if (rec.station != m[1].str())
+                    r.breach(path, at + "station " + rec.station + " in the file of " + m[1].str());
+                if (rec.first_year < 1900 || rec.last_year > 2010 || rec.first_year > rec.last_year ||
+                    rec.years < 0 || rec.years > rec.last_year - rec.first_year + 1)
+                    r.breach(path, at + "a period of " + rec.years_text + " years from " + rec.first_year_text +
+                                       " to " + rec.last_year_text);
+            }
+        });
+}
+
+} // namespace
+
+CHECK_RULE("bounds: the network's hours within their days", network_hours);
+CHECK_RULE("bounds: the normals' periods and stations", normals_periods);
+
+} // namespace demodisc
