@@ -1,4 +1,5 @@
 #include "tools/demodisc/climate.h"
+#include "tools/demodisc/reference_atmosphere.h"
 
 #include "shared/map/station_map_layout.h"
 #include "tools/demodisc/storm_climate.h"
@@ -745,17 +746,14 @@ Aloft aloft_of(int number, double latitude) {
 
 double aloft_temperature(const Aloft& a, double z, double month) {
     const double season = aloft_season(month) * (a.amplitude < 0 ? -1 : 1);
-    const double tropopause = 10500 + 4500 * std::clamp((a.surface_t - 8) / 15, -0.3, 1.2) + 1000 * season;
     const double ground = a.surface_t + a.amplitude * aloft_season(month);
     // A winter's ground inversion makes the lower air's lapse smaller than a summer's.
     const double lapse = 6.0 + 0.5 * season;
-    if (z <= tropopause)
-        return ground - lapse * z / 1000;
-    double t = ground - lapse * tropopause / 1000 + 1.2 * (z - tropopause) / 1000 + 3 * season;
-    // The ozone layer warms the air faster up to the stratopause, and the mesosphere cools again.
-    t += 1.2 * std::clamp(z - 34000, 0.0, 15000.0) / 1000;
-    t -= 4.0 * std::max(0.0, z - 51000) / 1000 + 1.2 * std::max(0.0, z - 47000) / 1000;
-    return t;
+    // The troposphere cools by its lapse up to the tropopause, where it meets the reference atmosphere's
+    // middle atmosphere by latitude and month (higher in the south and in summer, where the ground is warmer
+    // and the lower stratosphere colder), and follows that above.
+    return std::max(ground - lapse * z / 1000,
+                    reference::temperature(a.latitude, reference::standard_pressure(z), month));
 }
 
 double aloft_height(const Aloft& a, double p, double month) {
@@ -813,7 +811,7 @@ Wind aloft_wind(const Aloft& a, double p, double month) {
     // winds a small meridional part that changes with height.
     w.v += 0.05 * jet * (a.latitude < 0 ? -1 : 1);
     if (km > 15)
-        w.v += 3 * std::sin((km - 15) / 9) * reach;
+        w.v += (2 - 3 * season) * std::sin((km - 15) / 9) * reach; // the waves of winter the stronger
     return friction_wind(a, w, p);
 }
 

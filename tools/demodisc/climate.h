@@ -96,8 +96,9 @@ double sun_up(const Station& s, int day_of_year, double from, double to);
 double standard_height(double p);
 
 // The upper air over a sounding station: the ground's season (coldest in late January, warmest in August)
-// cooling by 5.5 K/km in winter, 6.5 in summer, up to a tropopause higher in the south and in summer, warming
-// slowly above it and faster from 34 km to the stratopause near 50 km; heights from those temperatures by the
+// cooling by 5.5 K/km in winter, 6.5 in summer, up to the tropopause where it meets the reference
+// atmosphere's stratosphere and mesosphere (by latitude and month), which it follows above; heights from the
+// temperatures at the standard heights of their pressures by the
 // hypsometric relation; a westerly jet near 225 hPa, strongest in winter. `month` may carry a fraction (1.0
 // mid-January).
 struct Aloft {

@@ -147,8 +147,38 @@ void normals_periods(CheckReport& r) {
         });
 }
 
+// The network normals' class boundaries (an element's codes 22 to 25) only where the element's normal has a
+// value: a month, a year or a 3-month period whose normal is missing has no boundaries.
+void boundaries_with_normals(CheckReport& r) {
+    for (const char* dir : {"normal_vovezo/monthly", "normal_vovezo/3month"})
+        r.each_file(dir, "nml_rkn_(m|3m)_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch&) {
+            const auto lines = nm::read_normals_lines(path.string());
+            if (!lines)
+                return;
+            std::map<int, std::vector<nm::NormalsCell>> cells;
+            for (const auto& l : *lines) {
+                const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
+                cells[rec.element] = rec.cells;
+            }
+            for (const auto& [element, row] : cells) {
+                const int part = element % 100;
+                if (part < 22 || part > 25)
+                    continue;
+                const auto normal = cells.find(element - part);
+                if (normal == cells.end())
+                    continue;
+                for (std::size_t k = 0; k < row.size() && k < normal->second.size(); ++k)
+                    if (normal->second[k].flag == nm::NormalsFlag::missing && row[k].flag == nm::NormalsFlag::present)
+                        r.breach(path, "element " + std::to_string(element) + " column " + std::to_string(k + 1) + ": a boundary of " +
+                                           std::to_string(row[k].value) + " where the normal " +
+                                           std::to_string(element - part) + " is missing");
+            }
+        });
+}
+
 } // namespace
 
+CHECK_RULE("bounds: the network normals' class boundaries with their normals", boundaries_with_normals);
 CHECK_RULE("bounds: the network's hours within their days", network_hours);
 CHECK_RULE("bounds: the normals' periods and stations", normals_periods);
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -221,6 +222,7 @@ void frost_seasons(demodisc::CheckReport& r) {
         ++r.files;
         const char* names[3] = {"frost", "snow", "ice"};
         std::set<int> unnamed;
+        std::set<std::pair<int, int>> told;
         for (const std::string& l : frostbook::split_lines(decoded(demodisc::read_bytes(fsi)))) {
             if (l.size() < 20)
                 continue;
@@ -249,6 +251,21 @@ void frost_seasons(demodisc::CheckReport& r) {
                                   std::to_string(last[0]));
             if (first[2] && !first[0])
                 r.breach(fsi, at + " ice without frost");
+            // The record's earliest first and latest last dates lie in seasons since their statistics' start.
+            for (std::size_t k = 1; k <= 3; ++k)
+                for (int side = 0; side < 2; ++side) {
+                    const std::string& date = side == 0 ? f.earliest[k] : f.latest[k];
+                    const std::string& start = f.start[(k - 1) * 3 + 1 + static_cast<std::size_t>(side)];
+                    if (date.size() < 8 || start.empty() || !std::isdigit(static_cast<unsigned char>(date[0])))
+                        continue;
+                    const int year = std::atoi(date.substr(0, 4).c_str()), month = std::atoi(date.substr(4, 2).c_str());
+                    const int season = month >= 10 ? year + 1 : year, from = std::atoi(start.c_str());
+                    // Every line of a station repeats its record: told once.
+                    if (from > 0 && year > 0 && season < from && told.insert({f.station, static_cast<int>(k) * 2 + side}).second)
+                        r.breach(fsi, "station " + std::to_string(f.station) + ": the " + (side == 0 ? "earliest first " : "latest last ") +
+                                          names[k - 1] + " " + date.substr(0, 8) + " precedes its statistics' start " +
+                                          start);
+                }
         }
     }
     std::map<std::pair<int, int>, std::string> seen; // office, mountain -> table

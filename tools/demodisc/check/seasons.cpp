@@ -571,6 +571,11 @@ void rainy_season(CheckReport& r) {
                                    baiu::date_text(b[2]) + " " + baiu::date_text(b[3]) + " not in order about the normal " +
                                    baiu::date_text(normal));
         }
+        // The normals of 1971-2000 set an onset and an end for every region (some years' end could not be
+        // told, which the normal's count of years says, not a missing normal).
+        if ((onset == 8888) != (end == 8888))
+            r.breach(path, "region " + std::to_string(region) + ": " + (onset == 8888 ? "an end" : "an onset") +
+                               " normal without " + (onset == 8888 ? "an onset" : "an end") + " normal");
         if (onset < 1300 && end < 1300 && onset != 8888 && end != 8888 && days(end) <= days(onset))
             r.breach(path, "region " + std::to_string(region) + ": the end " + baiu::date_text(end) + " before the onset " +
                                baiu::date_text(onset));

@@ -6,15 +6,18 @@
 // wind profiler's air does not rise at metres a second.
 #include "apps/aloftnorms/rocket_tables.h"
 #include "apps/aloftnorms/sonde_tables.h"
+#include "apps/aloftnorms/station_index.h"
 #include "apps/profilograph/day_files.h"
 #include "apps/zidu/selection/station_month.h"
 #include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
+#include "tools/demodisc/reference_atmosphere.h"
 
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -429,6 +432,142 @@ void check_rocket_normals(CheckReport& r) {
     });
 }
 
+// ---- the reference atmosphere ----
+
+// The upper-air normals' temperatures from 100 hPa up within 6 K of the reference climatology at the
+// station's latitude and month (the stations' latitudes from the upper-air index, the rocket range's its
+// own); the rocket normals' warmest month at 50 to 0.5 hPa in summer, the coldest in winter, and their
+// meridional winds not the same in every month.
+constexpr double kReferenceSlack = 6;
+constexpr double kRocketLatitude = 39.03;
+
+void check_reference_atmosphere(CheckReport& r) {
+    namespace an = aloftnorms;
+    std::map<long, double> latitude;
+    const fs::path index = r.root / "normal_upperair" / "upperair_station_index.csv";
+    if (fs::exists(index))
+        for (const auto& st : an::read_upper_air_index(index.string()).stations)
+            latitude[st.number] = std::atof(st.lat_deg.c_str()) + std::atof(st.lat_min.c_str()) / 60;
+    auto present = [](std::int32_t v) { return v != shared::normals::kMissing && v != shared::normals::kNotApplicable; };
+    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const auto lat = latitude.find(std::stol(m[1]));
+        if (lat == latitude.end())
+            return;
+        auto t = std::make_unique<an::MonthlyTables>();
+        t->clear();
+        if (!an::read_monthly_file(path.string(), m[1].str(), *t))
+            return;
+        for (std::size_t time = 1; time <= 2; ++time)
+            for (std::size_t month = 1; month <= 12; ++month)
+                for (int L = 1; L <= an::kLevels; ++L) {
+                    const int hpa = an::kLevelTable[static_cast<std::size_t>(L)];
+                    const std::int32_t v = t->tuki_table[time][month][1][static_cast<std::size_t>(L)];
+                    if (hpa > 100 || !present(v))
+                        continue;
+                    const double expected = reference::temperature(lat->second, hpa, static_cast<double>(month));
+                    if (std::abs(v / 10.0 - expected) > kReferenceSlack)
+                        r.breach(path, "time " + std::to_string(time == 1 ? 9 : 21) + "h month " + std::to_string(month) +
+                                           " " + std::to_string(hpa) + " hPa: " + tenth(v / 10.0) +
+                                           " degrees where the reference atmosphere has " + tenth(expected) + " at " +
+                                           tenth(lat->second) + " degrees of latitude");
+                }
+    });
+    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<an::RocketTables>();
+        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
+            return;
+        auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
+        const int temp_slot = an::rocket_slot(2, 500);
+        for (std::size_t k = 1; k < an::kRocketPressures.size(); ++k) {
+            const int tenths = an::kRocketPressures[k];
+            const int level = an::rocket_level_index(2, tenths);
+            if (level <= 0 || temp_slot <= 0)
+                continue;
+            const double hpa = tenths / 10.0;
+            int warmest = 0, coldest = 0;
+            float hi = -1e9f, lo = 1e9f;
+            for (int month = 1; month <= 12; ++month) {
+                const float v = t->rocket_table[2][static_cast<std::size_t>(month)][static_cast<std::size_t>(temp_slot)]
+                                               [static_cast<std::size_t>(level)];
+                if (!value(v))
+                    continue;
+                const double expected = reference::temperature(kRocketLatitude, hpa, month);
+                if (std::abs(v - expected) > kReferenceSlack)
+                    r.breach(path, "month " + std::to_string(month) + " " + tenth(hpa) + " hPa: " + tenth(v) +
+                                       " degrees where the reference atmosphere has " + tenth(expected));
+                if (v > hi)
+                    hi = v, warmest = month;
+                if (v < lo)
+                    lo = v, coldest = month;
+            }
+            if (warmest > 0 && hpa >= 0.5 && hpa <= 50 &&
+                (warmest < 5 || warmest > 8 || (coldest > 2 && coldest < 11)))
+                r.breach(path, tenth(hpa) + " hPa: warmest in month " + std::to_string(warmest) + " (" + tenth(hi) +
+                                   "), coldest in month " + std::to_string(coldest) + " (" + tenth(lo) + ")");
+        }
+        const int v_slot = an::rocket_slot(1, 8400);
+        for (int km = 30; km <= 60; km += 10) {
+            const int level = an::rocket_level_index(1, km);
+            if (level <= 0 || v_slot <= 0)
+                continue;
+            std::set<long> meridional;
+            for (int month = 1; month <= 12; ++month) {
+                const float v = t->rocket_table[1][static_cast<std::size_t>(month)][static_cast<std::size_t>(v_slot)]
+                                               [static_cast<std::size_t>(level)];
+                if (value(v))
+                    meridional.insert(std::lround(v * 10));
+            }
+            if (meridional.size() == 1)
+                r.breach(path, std::to_string(km) + " km: the same meridional wind " + tenth(*meridional.begin() / 10.0) +
+                                   " m/s in every month");
+        }
+    });
+}
+
+// The soundings' surfaces: a launch's own weather at each time (09h and 21h not alike on most days), and
+// over the summer sea the air at the surface no colder than at 1000 hPa on the month's mean.
+void check_sounding_surfaces(CheckReport& r) {
+    r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
+        zidu::DefFile def;
+        if (zidu::read_def(path.string(), def))
+            return;
+        const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
+        const bool ship = m[1] == "pc";
+        fs::path spl = path;
+        spl.replace_extension(".spl");
+        for (int e = 1; e <= zidu::kMaxEntries; ++e) {
+            const int station = def.station_numbers[static_cast<std::size_t>(e)];
+            if (station == 0)
+                continue;
+            std::vector<zidu::Words> morning, evening;
+            if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, 2, days, station,
+                                       zidu::kSplRecord / 2, morning) ||
+                zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, 4, days, station,
+                                       zidu::kSplRecord / 2, evening))
+                continue;
+            int both = 0, alike = 0, summer = 0;
+            double surface = 0, above = 0;
+            for (std::size_t d = 0; d < morning.size() && d < evening.size(); ++d) {
+                const zidu::Words &a = morning[d], &b = evening[d];
+                if (a.size() < 16 || b.size() < 16 || zidu::missing(a[7]) || zidu::missing(b[7]))
+                    continue;
+                ++both;
+                alike += a[6] == b[6] && a[7] == b[7];
+                for (const zidu::Words* w : {&a, &b})
+                    if (!zidu::missing((*w)[14]))
+                        surface += (*w)[7] / 10.0, above += (*w)[14] / 10.0, ++summer;
+            }
+            const std::string at = "station " + std::to_string(station) + ": ";
+            if (both > 4 && alike * 2 > both)
+                r.breach(spl, at + "the same surface pressure and temperature at 09h and 21h on " + std::to_string(alike) +
+                                  " of " + std::to_string(both) + " days");
+            if (ship && month >= 6 && month <= 9 && summer > 0 && surface < above)
+                r.breach(spl, at + "the sea's surface air at " + tenth(surface / summer) + " degrees on the mean, below its " +
+                                  tenth(above / summer) + " at 1000 hPa");
+        }
+    });
+}
+
 // ---- profilograph ----
 
 void check_profiler(CheckReport& r) {
@@ -473,6 +612,8 @@ CHECK_RULE("upper air: the monthly statistics from the soundings", check_monthly
 CHECK_RULE("upper air: the normals' vector winds", check_sonde_normals);
 CHECK_RULE("upper air: the rocket normals' vector winds", check_rocket_normals);
 CHECK_RULE("upper air: the profiler's vertical speeds", check_profiler);
+CHECK_RULE("upper air: the middle atmosphere of the reference climatology", check_reference_atmosphere);
+CHECK_RULE("upper air: the soundings' surfaces", check_sounding_surfaces);
 
 } // namespace
 

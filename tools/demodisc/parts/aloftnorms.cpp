@@ -44,8 +44,10 @@ void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
             double su = 0, sv = 0;
             for (int m = 1; m <= 12; ++m) {
                 const auto i = static_cast<std::size_t>(m - 1);
+                // The model's temperatures stand at the standard heights of their pressures, the heights its
+                // layers build from them.
                 const double z = cl::aloft_height(air, level, m);
-                const double t = cl::aloft_temperature(air, z, m) + (time == 21 ? -0.4 : 0);
+                const double t = cl::aloft_temperature(air, cl::standard_height(level), m) + (time == 21 ? -0.4 : 0);
                 const cl::Wind w = cl::aloft_wind(air, level, m);
                 v[1][i] = std::round(t * 10);
                 v[2][i] = std::round(std::max(10.0, 78 - 0.06 * (1000 - level)) + 8 * -winter(m));
@@ -97,7 +99,11 @@ void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
 }
 
 void write_rocket(const demodisc::Disc& disc) {
-    const cl::Aloft air = cl::aloft_of(47513, 39.03);
+    // The rocket range stands on the Sanriku coast, no station of the surface table: its ground is the
+    // climate's for a coastal place of its latitude, not the open sea's.
+    cl::Station coast{};
+    coast.latitude = 39.03, coast.longitude = 141.83, coast.height = 250;
+    const cl::Aloft air{39.03, cl::yearly_mean(coast), cl::yearly_half_range(coast)};
     std::vector<std::string> lines;
     auto line = [&](int division, int element, int level, const std::function<afx::RocketCell(int)>& cell) {
         afx::RocketLineFields f;
@@ -146,10 +152,12 @@ void write_rocket(const demodisc::Disc& disc) {
                 char sign = exponent < 0 ? '-' : '+';
                 return afx::rocket_pressure(p / std::pow(10.0, exponent), sign, std::abs(exponent));
             }
-            return afx::rocket_value(std::round(z * 100 + 3 * winter(month_of(m))));
+            // The month's height of the pressure level in tens of metres.
+            return afx::rocket_value(std::round(cl::aloft_height(air, pressure_at(z), month_of(m)) / 10));
         });
         line(division, 500, static_cast<int>(p_or_height), [&](int m) {
-            return afx::rocket_value(std::round(cl::aloft_temperature(air, z * 1000, month_of(m)) * 10) / 10);
+            const double at = division == 1 ? z * 1000 : cl::standard_height(pressure_at(z));
+            return afx::rocket_value(std::round(cl::aloft_temperature(air, at, month_of(m)) * 10) / 10);
         });
         line(division, 2600, static_cast<int>(p_or_height), [&](int m) { return afx::rocket_value(tenth(scalar_of(z, m))); });
         line(division, 8100, static_cast<int>(p_or_height),
@@ -183,8 +191,7 @@ void write_daily(const demodisc::Disc& disc) {
                 std::vector<fx::NormalsCell> cells;
                 for (int day = 1; day <= 31; ++day) {
                     const double month = m + (day - 16) / 31.0;
-                    const double z = cl::aloft_height(air, level, month);
-                    const double t = cl::aloft_temperature(air, z, month) + (time == 21 ? -0.4 : 0);
+                    const double t = cl::aloft_temperature(air, cl::standard_height(level), month) + (time == 21 ? -0.4 : 0);
                     cells.push_back(fx::present(static_cast<int>(std::round(t * 10))));
                 }
                 lines.push_back(fx::normals_line(afx::sonde_daily("47646", 500, time, level, m, cells)));

@@ -112,7 +112,10 @@ std::vector<FsiLineFields> fsi_lines(int code, const Made& made) {
             const int a = season_order(f.first_month, f.first_day), b = season_order(f.last_month, f.last_day);
             if (a < earliest[e])
                 earliest[e] = a, earliest_text[e] = record(f.first_month >= 10 ? y - 1 : y, f.first_month, f.first_day, remark);
-            if (b >= latest[e])
+            // The record's latest last date counts from its statistics' start: where a relocation restarted
+            // the last frost's statistics in 1990, only the seasons since.
+            const bool counted = !(e == 0 && code % 3 == 0 && y < 1990);
+            if (counted && b >= latest[e])
                 latest[e] = b, latest_text[e] = record(f.last_month >= 10 ? y - 1 : y, f.last_month, f.last_day, remark);
         }
         // A relocation in 1990 breaks the frost statistics of some stations, and a few single years

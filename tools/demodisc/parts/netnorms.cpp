@@ -265,8 +265,8 @@ void write_station(const demodisc::Disc& disc, const Place& p) {
             for (int k : {6, 7, 8})
                 f.cells[static_cast<std::size_t>(k)] = fx::not_applicable();
         // One missing value on the disc: Tokyo's sunshine of December, and with it the year's and the three
-        // 3-month periods' that hold December.
-        if (p.number == 44132 && e.code == 3500) {
+        // 3-month periods' that hold December, and their class boundaries, which a missing normal has none of.
+        if (p.number == 44132 && e.code / 100 == 35) {
             for (std::size_t k : {11, 12})
                 f.cells[k] = fx::missing();
             for (std::size_t k : {0, 1, 11})

@@ -52,18 +52,12 @@ void write_disc(const demodisc::Disc& disc) {
             int base = block == 0 ? 9300 : 9400;
             BaiuRecordFields n{.region = s.region, .element = base, .years = 29, .month = normal / 100,
                              .day = normal % 100};
-            // Tohoku north has years in which the end could not be told: the normal is marked.
-            if (s.region == 18 && block == 1)
-                n.month = n.day = 88;
             recs.push_back(n);
             const int offsets[] = {-9, -4, 3, 8};
             for (int k = 0; k < 4; ++k) {
                 int b = shift(normal, offsets[k]);
                 BaiuRecordFields r{.region = s.region, .element = base + 22 + k, .years = 30, .first = 1961,
                                  .month = b / 100, .day = b % 100};
-                // Without a normal there are no classes about it either: the boundaries are marked too.
-                if (n.month == 88)
-                    r.month = r.day = 88;
                 recs.push_back(r);
             }
         }

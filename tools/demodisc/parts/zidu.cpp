@@ -107,12 +107,17 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
             c.surface = {-h.speed * std::sin(dir), -h.speed * std::cos(dir)};
     } else {
         // The Antarctic coast a little lower.
-        ps = (s.latitude < -60 ? 1011.0 : 1013.0) - s.height / 8.3 + 12 * noise(s.number, d, 5);
-        ts = model_ground + 6 * noise(s.number, d, 1);
-        rh = 80 + 20 * noise(s.number, d, 2);
+        // Each launch its own weather; over the open sea the air keeps near the water's warmth, a little
+        // warmer by day than at night, where the Antarctic coast swings widely.
+        const int launch = d * 4 + slot;
+        ps = (s.latitude < -60 ? 1011.0 : 1013.0) - s.height / 8.3 + 12 * noise(s.number, d, 5) +
+             0.8 * noise(s.number, launch, 15);
+        ts = s.latitude < -60 ? model_ground + 6 * noise(s.number, launch, 1)
+                              : model_ground + 1.2 + (slot == 2 ? 0.3 : -0.3) + 1.5 * noise(s.number, launch, 1);
+        rh = 80 + 20 * noise(s.number, launch, 2);
         const cl::Wind free = cl::aloft_wind(air, 900, when);
         const cl::Wind near = cl::friction_wind(air, free, 1000);
-        c.surface = {0.6 * near.u + 5 * noise(s.number, d, 7), 0.6 * near.v + 5 * noise(s.number, d, 8)};
+        c.surface = {0.6 * near.u + 5 * noise(s.number, launch, 7), 0.6 * near.v + 5 * noise(s.number, launch, 8)};
     }
     c.pressure = tenths(ps), c.temp = tenths(ts), c.rh = static_cast<int>(std::lround(std::clamp(rh, 1.0, 100.0)));
     // The ground's warmth or cold of the day reaches up through the lower air, weaker with height.
@@ -132,7 +137,7 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
         const double p = kPressures[i];
         const double model_z = cl::aloft_height(air, p, when);
         const double km = model_z / 1000;
-        const double t = cl::aloft_temperature(air, model_z, when) + anomaly * std::exp(-km / 2.5) +
+        const double t = cl::aloft_temperature(air, cl::standard_height(p), when) + anomaly * std::exp(-km / 2.5) +
                          1.2 * noise(s.number, d * 4 + slot, 100 + static_cast<int>(i));
         Level& l = c.levels[i];
         l.temp = tenths(t);
