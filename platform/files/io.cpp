@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+thread_local std::string failed_target; // see last_failed_write()
+
 void close_quietly(int fd) {
     if (fd >= 0)
         ::close(fd);
@@ -211,10 +213,17 @@ std::optional<std::string> read_all(std::string_view path, std::uint64_t bound) 
 // --- AtomicWriter
 // --------------------------------------------------------------------------------------------
 
+std::string last_failed_write() {
+    return failed_target;
+}
+
 Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
     clear_system_error();
+    failed_target.clear();
     auto found = locate_for_create(path);
     if (!found) {
+        if (auto lexical = lexical_path(path))
+            failed_target = lexical->string();
         // The lookup walks the folders itself: what the system says of the folder the file would go in.
         const FileError e = found.error();
         int reason = e == FileError::disk_not_ready ? ENOMEDIUM : EINVAL;
@@ -231,6 +240,7 @@ Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
         return failed_with(reason, e);
     }
     fs::path target = std::move(*found);
+    failed_target = target.string(); // until the writer is made
 
     // Writing through a link replaces what it points to, so that the link stays.
     struct stat link_st {};
@@ -266,6 +276,7 @@ Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
     if (existing)
         ::fchmod(fd, mode);
 
+    failed_target.clear();
     AtomicWriter writer;
     writer.fd_ = fd;
     writer.target_ = std::move(target);
@@ -303,6 +314,7 @@ FileError AtomicWriter::write(std::string_view bytes) {
         if (n >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
         } else if (errno != EINTR) {
+            failed_target = target_.string();
             return failure_ = from_errno(errno);
         }
     }
@@ -326,6 +338,7 @@ FileError AtomicWriter::commit() {
     if (failure_ == FileError::none && ::rename(temporary_.c_str(), target_.c_str()) != 0)
         failure_ = from_errno(errno, FileError::path_not_found);
     if (failure_ != FileError::none) {
+        failed_target = target_.string();
         if (!temporary_.empty())
             ::unlink(temporary_.c_str());
         temporary_.clear();
@@ -360,6 +373,7 @@ FileError write_file_atomic(std::string_view path, std::string_view bytes) {
 FileError write_file_atomic_with_backup_at(std::string_view path, std::string_view bytes,
                                            std::string_view backup_path) {
     clear_system_error();
+    failed_target.clear();
     if (auto old = locate(path)) {
         auto content = read_file(old->string());
         if (!content)

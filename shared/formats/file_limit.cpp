@@ -1,5 +1,6 @@
 #include "shared/formats/file_limit.h"
 
+#include "platform/files/io.h"
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
 
@@ -65,7 +66,9 @@ std::string read_failure_text(std::string_view what, std::string_view path, file
 
 std::string save_failure_text(std::string_view text, std::string_view path) {
     std::string out(text);
-    out += "\r\n" + shown(path, true);
+    // The file that failed may be the backup the program keeps of the one it saves.
+    const std::string failed = files::last_failed_write();
+    out += "\r\n" + (failed.empty() ? shown(path, true) : failed);
     if (const int e = files::last_system_error(); e != 0)
         out += ": " + files::system_error_text(e);
     return out;

@@ -32,7 +32,8 @@ std::string unreadable_text(std::string_view what, const std::vector<std::string
 std::string read_failure_text(std::string_view what, std::string_view path, platform::files::FileError error,
                               std::uint64_t limit);
 
-// A program's own words for a save that failed, then the file as it would lie on the disc and the system's
+// A program's own words for a save that failed, then the file as it would lie on the disc (the one whose
+// write failed, where the platform's writer says) and the system's
 // reason for the last failure of a file operation on this thread (in the user's language where the system
 // speaks it), on a line of their own.
 std::string save_failure_text(std::string_view text, std::string_view path);
