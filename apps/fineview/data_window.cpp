@@ -157,9 +157,9 @@ void DataWindow::close_window() {
 
 void DataWindow::file_read() {
     const State& st = p_.st;
-    std::string path = shared::network::data_subpath(st.data_path, "rkn10\\rknt") + st.sel_year + "." + st.sel_month;
+    read_path = shared::network::data_subpath(st.data_path, "rkn10\\rknt") + st.sel_year + "." + st.sel_month;
     long n = text::val_integer<long>(text::left(st.sel_chiten, 5));
-    fineview::file_read(path, n, month_days(st.sel_year, st.sel_month), month);
+    fineview::file_read(read_path, n, month_days(st.sel_year, st.sel_month), month);
 }
 
 void DataWindow::data_henkan() {

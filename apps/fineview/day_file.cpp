@@ -57,11 +57,15 @@ class FileSource : public ByteSource {
     std::uint64_t length() const override { return f_.length(); }
     bool read(std::uint64_t offset, char* dest, std::size_t count) const override {
         auto n = f_.read_at(offset, dest, count);
+        if (!n)
+            error_ = n.error();
         return n && *n == count;
     }
+    platform::files::FileError error() const { return error_; }
 
   private:
     platform::files::InputFile f_;
+    mutable platform::files::FileError error_ = platform::files::FileError::none;
 };
 } // namespace
 
@@ -140,6 +144,7 @@ void read_station_month(const ByteSource& file, long n, int days, MonthData& m) 
 
 void file_read(const std::string& path, long n, int days, MonthData& m) {
     m.matigai = 0;
+    m.read_error = platform::files::FileError::none;
     if (n < 11001 || n > 99999) {
         m.matigai = 1;
         return;
@@ -147,9 +152,15 @@ void file_read(const std::string& path, long n, int days, MonthData& m) {
     auto f = platform::files::open_read(path);
     if (!f) {
         m.matigai = 1;
+        if (f.error() != platform::files::FileError::file_not_found &&
+            f.error() != platform::files::FileError::path_not_found)
+            m.read_error = f.error();
         return;
     }
-    read_station_month(FileSource(std::move(*f)), n, days, m);
+    FileSource source(std::move(*f));
+    read_station_month(source, n, days, m);
+    if (m.matigai == 1)
+        m.read_error = source.error();
 }
 
 void data_henkan(MonthData& m, const std::function<void(int)>& progress) {

@@ -2,6 +2,8 @@
 // The network's 10-minute files (rkn10\rkntYYYY.MM): every station's month as consecutive day blocks of 876
 // bytes, the stations in ascending order; and the yearly station indexes of the years before the monthly
 // ones (vovezo\YYYY\stnidx\idx\idxYYYY.MM and sidxYYYY.MM).
+#include "platform/files/error.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,9 @@ int month_days(std::string_view year, std::string_view month);
 struct MonthData {
     int matigai = 0;
     int day_count = 0;
+    // Why the file gave nothing, where it is there but could not be read (none for a file that was read, or
+    // that is absent): the caller names such a file.
+    platform::files::FileError read_error = platform::files::FileError::none;
     std::array<long, kMaxDays + 2> block_station{};
     std::array<int, kMaxDays + 2> block_kind{}, block_year{}, block_month{}, block_day{};
     // raw_values[day][hour][slot][item]

@@ -83,6 +83,7 @@ class DataWindow : public platform::ui::Form {
     platform::ui::Menu mnu_data_sentaku{*this, "mnu_data_sentaku"};
 
     MonthData month;
+    std::string read_path; // the month file file_read read last
     void file_read();
     void data_henkan();
     void hyo_sakusei();

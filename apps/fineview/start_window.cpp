@@ -5,6 +5,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/area_code.h"
 #include "shared/network/files.h"
@@ -293,7 +294,11 @@ void StartWindow::cmdstart_Click() {
     app().mouse_pointer(ui::pointer::Hourglass);
     p_.Form2.file_read();
     if (p_.Form2.month.matigai == 1) {
-        app().msgbox("観測データがありません", ui::mb::Exclamation);
+        // A file that is there but cannot be read is named: it is not a month without observations.
+        std::string text = "観測データがありません";
+        if (p_.Form2.month.read_error != platform::files::FileError::none)
+            text += "\r" + shared::unreadable_text("ファイル", {p_.Form2.read_path});
+        app().msgbox(text, ui::mb::Exclamation);
         app().mouse_pointer(ui::pointer::Arrow);
         return;
     }

@@ -1,4 +1,5 @@
 #include "apps/hazardlog/program.h"
+#include "shared/formats/file_limit.h"
 
 #include "apps/hazardlog/startup/settings.h"
 #include "shared/hazard/code_tables.h"
@@ -42,11 +43,14 @@ bool HazardlogProgram::write_settings() {
     auto result = hazardlog::write_settings(app_.path() + "\\" + kSettingsFile, {module_.data_dir, module_.table_file});
     if (result == SettingsWrite::ok)
         return true;
-    app_.msgbox(std::string(result == SettingsWrite::not_encodable
-                                ? "データディレクトリかテーブルファイルのパスに、設定ファイルに書けない文字があります。"
-                                : "設定ファイル(inifile.dat)を書き込めませんでした。") +
+    if (result == SettingsWrite::not_encodable)
+        app_.msgbox("データディレクトリかテーブルファイルのパスに、設定ファイルに書けない文字があります。"
                     "\r今回の設定は保存されません。",
-                ui::mb::Exclamation, "注意");
+                    ui::mb::Exclamation, "注意");
+    else
+        app_.msgbox(shared::save_failure_text("設定ファイル(inifile.dat)を書き込めませんでした。\r今回の設定は保存されません。",
+                                              app_.path() + "\\" + kSettingsFile),
+                    ui::mb::Exclamation, "注意");
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "apps/launchpad/launch_window.h"
+#include "shared/formats/file_limit.h"
 
 #include "shared/environment/launch_command.h"
 
@@ -188,8 +189,9 @@ void Form1::on_unload(bool&) {
 
 void Form1::save_kind_and_end() {
     if (write_cdrom_type(file_path("cdrom_type"), CdromType) != platform::files::FileError::none)
-        app().msgbox("選んだCD-ROMの種類を保存できませんでした（cdrom_type）。", mb::OK + mb::Exclamation,
-                     kTitle);
+        app().msgbox(shared::save_failure_text("選んだCD-ROMの種類を保存できませんでした（cdrom_type）。",
+                                               file_path("cdrom_type")),
+                     mb::OK + mb::Exclamation, kTitle);
     app().end();
 }
 

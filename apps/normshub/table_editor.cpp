@@ -1,4 +1,5 @@
 #include "apps/normshub/table_editor.h"
+#include "shared/formats/file_limit.h"
 
 #include "platform/text/cp932.h"
 
@@ -112,7 +113,8 @@ void Form2::Command4_Click() {
         records.push_back({captions_[static_cast<std::size_t>(n)], commands_[static_cast<std::size_t>(n)]});
     records.insert(records.end(), beyond_.begin(), beyond_.end());
     if (write_menu_table(app().path() + "\\data_r.cfg", records) != platform::files::FileError::none) {
-        app().msgbox("data_r.cfg に書き込めませんでした。登録は変更されていません。",
+        app().msgbox(shared::save_failure_text("data_r.cfg に書き込めませんでした。登録は変更されていません。",
+                                               app().path() + "\\data_r.cfg"),
                      mb::OK + mb::Exclamation);
         return;
     }

@@ -1,4 +1,5 @@
 #include "apps/profilograph/image_window.h"
+#include "shared/formats/file_limit.h"
 
 #include "apps/profilograph/main_window.h"
 #include "platform/files/path.h"
@@ -109,7 +110,7 @@ void Form4::Command2_Click() {
             path += std::string(".") + ext;
         if (!save_whole(app(), source(), path, png)) {
             app().mouse_pointer(ui::pointer::Default);
-            app().msgbox(std::string(png ? "PNG" : "ビットマップ") + "ファイルを保存できませんでした。\r\n" + path,
+            app().msgbox(shared::save_failure_text(std::string(png ? "PNG" : "ビットマップ") + "ファイルを保存できませんでした。", path),
                          ui::mb::OK + ui::mb::Exclamation, kTitle);
             return;
         }

@@ -1,4 +1,5 @@
 #include "apps/profilograph/main_window.h"
+#include "shared/formats/file_limit.h"
 
 #include "apps/profilograph/numeric_save.h"
 #include "platform/files/io.h"
@@ -359,7 +360,7 @@ void Form1::Command3_Click() {
     // The whole file or nothing: a file of that name stays as it was when the write fails.
     const std::string bytes = text::utf8_to_cp932_lossy(numeric_save_text(*day, stations));
     if (files::write_file_atomic(path, bytes) != files::FileError::none)
-        app().msgbox("ファイルを保存できませんでした。\r\n" + path, mb::OK + mb::Exclamation, kTitle);
+        app().msgbox(shared::save_failure_text("ファイルを保存できませんでした。", path), mb::OK + mb::Exclamation, kTitle);
 }
 
 void Form1::end_program() {

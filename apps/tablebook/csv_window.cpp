@@ -1,4 +1,5 @@
 #include "apps/tablebook/csv_window.h"
+#include "shared/formats/file_limit.h"
 
 #include "apps/tablebook/program.h"
 #include "platform/files/io.h"
@@ -134,7 +135,7 @@ void CsvWindow::cmd99_Click() {
     // The whole file or nothing: an old file of the name stays as it was when the write fails.
     auto e = platform::files::write_file_atomic(path, text::utf8_to_cp932_lossy(csv));
     if (e != platform::files::FileError::none)
-        return give_up("ファイルを作成できませんでした。\r\n" + path);
+        return give_up(shared::save_failure_text("ファイルを作成できませんでした。", path));
     p_.Form5.unload();
     p_.Form10.show();
     p_.Form10.refresh();

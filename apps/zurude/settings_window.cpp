@@ -1,4 +1,5 @@
 #include "apps/zurude/settings_window.h"
+#include "shared/formats/file_limit.h"
 
 #include "shared/environment/environment_file.h"
 
@@ -169,8 +170,8 @@ void Form1::Command2_Click() {
     for (int k = 0; k < 4; ++k)
         if (fonts[k]->value())
             font = fonts[k]->caption();
-    auto error = shared::write_environment_file(app().path() + "\\" + shared::kEnvironmentFileName,
-                                                {colour_text_, path_text_, font});
+    const std::string file = app().path() + "\\" + shared::kEnvironmentFileName;
+    auto error = shared::write_environment_file(file, {colour_text_, path_text_, font});
     // The settings stay on show, so that the user can change the path or close without saving.
     if (error == platform::files::FileError::bad_file_name) {
         app().msgbox("データのパスに保存できない文字（\" など）が含まれています。パスを確かめてください。",
@@ -178,8 +179,10 @@ void Form1::Command2_Click() {
         return;
     }
     if (error != platform::files::FileError::none) {
-        app().msgbox("環境設定ファイル（start."
-                     "txt）を保存できませんでした。\r\nプログラムのフォルダに書き込めるか確かめてください。",
+        app().msgbox(shared::save_failure_text("環境設定ファイル（start."
+                                               "txt）を保存できませんでした。\r\nプログラムのフォルダに書き込める"
+                                               "か確かめてください。",
+                                               file),
                      mb::OK + mb::Exclamation);
         return;
     }

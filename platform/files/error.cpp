@@ -1,6 +1,10 @@
 #include "platform/files/error.h"
 
 #include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace platform::files {
 
@@ -46,7 +50,43 @@ std::string_view error_text(FileError error) {
     return "Device I/O error";
 }
 
+namespace {
+thread_local int last_errno = 0;
+} // namespace
+
+int last_system_error() {
+    return last_errno;
+}
+
+void clear_system_error() {
+    last_errno = 0;
+}
+
+FileError failed_with(int errno_value, FileError error) {
+    last_errno = errno_value;
+    return error;
+}
+
+std::string system_error_text(int errno_value) {
+    // The environment's language, where its texts come in UTF-8 (all the programs' text is UTF-8); the
+    // system's own otherwise. The locale objects are made once and kept: the texts they give are looked up
+    // at each call.
+    static const locale_t user = [] {
+        locale_t l = ::newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+        if (l && std::strcmp(::nl_langinfo_l(CODESET, l), "UTF-8") != 0) {
+            ::freelocale(l);
+            l = static_cast<locale_t>(nullptr);
+        }
+        return l ? l : ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    }();
+    if (!user)
+        return std::strerror(errno_value);
+    return ::strerror_l(errno_value, user);
+}
+
 FileError from_errno(int errno_value, FileError missing) {
+    if (errno_value != 0)
+        last_errno = errno_value;
     switch (errno_value) {
     case 0:
         return FileError::none;

@@ -3,6 +3,7 @@
 // the programs test exactly those after a statement run with errors ignored.
 #include <cassert>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -39,6 +40,17 @@ std::string_view error_text(FileError error);
 // What a failed system call means in the toolkit's terms. `missing` says which error an absent entry stands
 // for: the file itself (53) or a folder on its way (76).
 FileError from_errno(int errno_value, FileError missing = FileError::file_not_found);
+
+// The system's error number of the last file operation that failed on this thread (0 before any, and after
+// clear_system_error()). The toolkit's numbers group many reasons under one (a full disc and a read-only
+// folder are both 61 or 70 or 75 by the way they fail), so that a message naming the reason takes it from
+// here. Every failure that from_errno() translates is noted; failed_with() notes one found otherwise.
+int last_system_error();
+void clear_system_error();
+FileError failed_with(int errno_value, FileError error);
+// The system's own words for an error number: in the user's language where the system speaks it and its
+// text comes in UTF-8, else as the system gives it in its own ("No space left on device").
+std::string system_error_text(int errno_value);
 
 // A value or the reason there is none.
 template <class T> class [[nodiscard]] Result {

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,8 @@ namespace platform::files {
 namespace fs = std::filesystem;
 
 namespace {
+
+thread_local std::string failed_target; // see last_failed_write()
 
 void close_quietly(int fd) {
     if (fd >= 0)
@@ -37,6 +41,41 @@ std::string temporary_name(const fs::path& target) {
           std::to_string(counter.fetch_add(1)), std::string("-"), std::to_string(random() % 1000000)})
         name.append(part);
     return name;
+}
+
+// A writer that was killed before its commit leaves its temporary behind, and nothing else ever removes it:
+// every later write of the same file clears those of its name whose process has gone. A temporary of a
+// process that lives (this one, or another program writing the file now) is left alone, and so is any other
+// name: only ".<file>.tmp<pid>-<count>-<random>" of this very file is a writer's own.
+void remove_stale_temporaries(const fs::path& folder, const std::string& file_name) {
+    const std::string prefix = "." + file_name + ".tmp";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    auto digits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix)
+            continue;
+        std::string_view rest = name.substr(prefix.size());
+        const std::size_t dash1 = rest.find('-');
+        const std::size_t dash2 = dash1 == std::string_view::npos ? dash1 : rest.find('-', dash1 + 1);
+        if (dash2 == std::string_view::npos || !digits(rest.substr(0, dash1)) ||
+            !digits(rest.substr(dash1 + 1, dash2 - dash1 - 1)) || !digits(rest.substr(dash2 + 1)) ||
+            dash1 > 9)
+            continue;
+        const long pid = std::stol(std::string(rest.substr(0, dash1)));
+        if (pid <= 0 || pid == self)
+            continue;
+        // A process that exists but is another user's answers EPERM: it lives.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 void sync_folder(const fs::path& folder) {
@@ -174,11 +213,34 @@ std::optional<std::string> read_all(std::string_view path, std::uint64_t bound) 
 // --- AtomicWriter
 // --------------------------------------------------------------------------------------------
 
+std::string last_failed_write() {
+    return failed_target;
+}
+
 Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
+    clear_system_error();
+    failed_target.clear();
     auto found = locate_for_create(path);
-    if (!found)
-        return found.error();
+    if (!found) {
+        if (auto lexical = lexical_path(path))
+            failed_target = lexical->string();
+        // The lookup walks the folders itself: what the system says of the folder the file would go in.
+        const FileError e = found.error();
+        int reason = e == FileError::disk_not_ready ? ENOMEDIUM : EINVAL;
+        if (e == FileError::path_not_found) {
+            reason = ENOENT;
+            struct stat st {};
+            if (auto lexical = lexical_path(path)) {
+                if (::stat(lexical->parent_path().c_str(), &st) != 0)
+                    reason = errno;
+                else if (!S_ISDIR(st.st_mode))
+                    reason = ENOTDIR;
+            }
+        }
+        return failed_with(reason, e);
+    }
     fs::path target = std::move(*found);
+    failed_target = target.string(); // until the writer is made
 
     // Writing through a link replaces what it points to, so that the link stays.
     struct stat link_st {};
@@ -194,12 +256,13 @@ Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode) || is_read_only(st))
-            return FileError::path_file_access;
+            return failed_with(S_ISDIR(st.st_mode) ? EISDIR : EACCES, FileError::path_file_access);
         mode = st.st_mode & 07777;
         existing = true;
     }
 
     const fs::path folder = target.parent_path();
+    remove_stale_temporaries(folder, target.filename().string());
     int fd = -1;
     fs::path temporary;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -209,10 +272,11 @@ Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
             return from_errno(errno, FileError::path_not_found);
     }
     if (fd < 0)
-        return FileError::path_file_access;
+        return failed_with(EEXIST, FileError::path_file_access);
     if (existing)
         ::fchmod(fd, mode);
 
+    failed_target.clear();
     AtomicWriter writer;
     writer.fd_ = fd;
     writer.target_ = std::move(target);
@@ -250,6 +314,7 @@ FileError AtomicWriter::write(std::string_view bytes) {
         if (n >= 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
         } else if (errno != EINTR) {
+            failed_target = target_.string();
             return failure_ = from_errno(errno);
         }
     }
@@ -273,6 +338,7 @@ FileError AtomicWriter::commit() {
     if (failure_ == FileError::none && ::rename(temporary_.c_str(), target_.c_str()) != 0)
         failure_ = from_errno(errno, FileError::path_not_found);
     if (failure_ != FileError::none) {
+        failed_target = target_.string();
         if (!temporary_.empty())
             ::unlink(temporary_.c_str());
         temporary_.clear();
@@ -306,6 +372,8 @@ FileError write_file_atomic(std::string_view path, std::string_view bytes) {
 
 FileError write_file_atomic_with_backup_at(std::string_view path, std::string_view bytes,
                                            std::string_view backup_path) {
+    clear_system_error();
+    failed_target.clear();
     if (auto old = locate(path)) {
         auto content = read_file(old->string());
         if (!content)

@@ -92,6 +92,10 @@ class AtomicWriter {
     std::optional<timespec> modified_; // given to the file before it is put in place
 };
 
+// The file, as it lies on the disc, whose atomic write failed last on this thread (its backup, where that was
+// the one); empty after a write that went well. A message names it with last_system_error()'s reason.
+std::string last_failed_write();
+
 FileError write_file_atomic(std::string_view path, std::string_view bytes);
 // Keeps the old content first as path + suffix ("sgtable.stb" + ".bak"), itself written atomically; without
 // an old file no backup is made. When the backup cannot be written, the target is left alone.

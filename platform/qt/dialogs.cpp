@@ -301,8 +301,9 @@ ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r)
     d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(!r.save && (r.flags & file_flags::FileMustExist) ? QFileDialog::ExistingFile
                                                                    : QFileDialog::AnyFile);
-    // The programs ask their own overwrite question where they want one.
-    d.setOption(QFileDialog::DontConfirmOverwrite, !(r.save && (r.flags & file_flags::OverwritePrompt)));
+    // The overwrite question of the prompt flag is the window model's (CommonDialog), asked once the dialog has
+    // answered, the same in every backend; the programs ask their own where they want one.
+    d.setOption(QFileDialog::DontConfirmOverwrite, true);
     d.setWindowTitle(r.title.empty() ? (r.save ? QStringLiteral("名前を付けて保存") : QStringLiteral("開く"))
                                      : qstr(r.title));
     QStringList filters = name_filters(r.filter);

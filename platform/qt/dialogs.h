@@ -2,6 +2,7 @@
 // The toolkit's message box, input box and file dialogs as Qt dialogs.
 #include "platform/qt/window_set.h"
 #include "platform/ui/backend.h"
+#include "platform/ui/widgets.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,9 +35,6 @@ ui::FileDialogAnswer file_dialog(WindowSet& set, const ui::FileDialogRequest& r)
 QStringList name_filters(const std::string& filter);
 
 // The old flags of the file dialogs that the backend honours.
-namespace file_flags {
-constexpr long OverwritePrompt = 0x2;
-constexpr long FileMustExist = 0x1000;
-} // namespace file_flags
+namespace file_flags = platform::ui::file_flags;
 
 } // namespace platform::qt

@@ -1,5 +1,6 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/files/operations.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 
@@ -7,6 +8,8 @@
 #include <iterator>
 
 namespace platform::ui {
+
+namespace files = platform::files;
 
 // --- picture box -----------------------------------------------------------------------------------------------
 
@@ -244,6 +247,12 @@ CommonDialog& CommonDialog::flags(long v) { return touch(), flags_ = v, *this; }
 CommonDialog& CommonDialog::cancel_error(bool v) { return touch(), cancel_error_ = v, *this; }
 CommonDialog& CommonDialog::copies(int v) { return touch(), copies_ = std::max(1, v), *this; }
 
+std::string overwrite_question(const std::string& file_name) {
+    const std::size_t slash = file_name.find_last_of("/\\");
+    return (slash == std::string::npos ? file_name : file_name.substr(slash + 1)) +
+           " は既に存在します。\r\n上書きしますか?";
+}
+
 int CommonDialog::show_file(bool save) {
     touch();
     FileDialogRequest r;
@@ -255,7 +264,21 @@ int CommonDialog::show_file(bool save) {
     r.default_ext = default_ext_;
     r.filter_index = filter_index_;
     r.flags = flags_;
-    FileDialogAnswer a = form_->app().backend().file_dialog(r);
+    FileDialogAnswer a;
+    for (;;) {
+        a = form_->app().backend().file_dialog(r);
+        if (a.cancelled || !save || !(flags_ & file_flags::OverwritePrompt) ||
+            !files::file_exists(a.file_name))
+            break;
+        // The dialog's own question, asked the same way by every backend so that a test answers it as a user
+        // does; "no" goes back to the dialog with the name, to choose another.
+        const std::string title = title_.empty() ? std::string("名前を付けて保存") : title_;
+        if (form_->app().msgbox(overwrite_question(a.file_name), mb::YesNo + mb::Exclamation + mb::DefaultButton2,
+                                title) == mb::IDYES)
+            break;
+        r.file_name = a.file_name;
+        r.filter_index = a.filter_index;
+    }
     cancelled_ = a.cancelled;
     if (a.cancelled) {
         // The file name is kept between uses; a cancel changes nothing.

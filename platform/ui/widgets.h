@@ -91,6 +91,17 @@ class ListView : public Control {
     int sort_key_ = 0;
 };
 
+// The common dialog's flags that the backends honour.
+namespace file_flags {
+// A save dialog asks before it answers a file that exists (the question below); "no" shows the dialog again.
+constexpr long OverwritePrompt = 0x2;
+// An open dialog answers only a file that exists.
+constexpr long FileMustExist = 0x1000;
+} // namespace file_flags
+
+// The save dialog's question for a file that exists, by its name without the folder.
+std::string overwrite_question(const std::string& file_name);
+
 // The common dialog control: open, save and printer dialogs.
 class CommonDialog : public Control {
   public:

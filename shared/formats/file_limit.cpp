@@ -1,8 +1,27 @@
 #include "shared/formats/file_limit.h"
 
+#include "platform/files/io.h"
 #include "platform/files/operations.h"
+#include "platform/files/path.h"
 
 namespace shared {
+
+namespace files = platform::files;
+
+namespace {
+
+// A file as it lies on the disc where it can be found there (the case of a disc copy's names, native
+// separators), else as the program wrote it.
+std::string shown(std::string_view path, bool for_create) {
+    auto found = for_create ? files::locate_for_create(path) : files::locate(path);
+    if (found)
+        return found->string();
+    if (auto lexical = files::lexical_path(path))
+        return lexical->string();
+    return std::string(path);
+}
+
+} // namespace
 
 std::string too_large_text(std::string_view what, std::string_view path, std::uint64_t length,
                            std::uint64_t limit) {
@@ -11,10 +30,48 @@ std::string too_large_text(std::string_view what, std::string_view path, std::ui
 }
 
 std::string too_large_text_if(std::string_view what, std::string_view path, std::uint64_t limit) {
-    auto length = platform::files::file_length(path);
+    auto length = files::file_length(path);
     if (!length || *length <= limit)
         return {};
     return too_large_text(what, path, *length, limit);
+}
+
+bool absent(files::FileError error) {
+    return error == files::FileError::file_not_found || error == files::FileError::path_not_found;
+}
+
+std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths) {
+    if (paths.empty())
+        return {};
+    // A box taller than the screen hides its own button: a screenful of names, then their count.
+    constexpr std::size_t kListed = 12;
+    std::string text = std::string(what) + "を読み込めませんでした。";
+    for (std::size_t i = 0; i < paths.size() && i < kListed; ++i)
+        text += "\r" + shown(paths[i], false);
+    if (paths.size() > kListed)
+        text += "\rほか " + std::to_string(paths.size() - kListed) + " ファイル";
+    return text;
+}
+
+std::string read_failure_text(std::string_view what, std::string_view path, files::FileError error,
+                              std::uint64_t limit) {
+    if (error == files::FileError::none || absent(error))
+        return {};
+    if (error == files::FileError::too_large) {
+        auto length = files::file_length(path);
+        return too_large_text(what, path, length ? *length : limit + 1, limit);
+    }
+    return unreadable_text(what, {std::string(path)});
+}
+
+std::string save_failure_text(std::string_view text, std::string_view path) {
+    std::string out(text);
+    // The file that failed may be the backup the program keeps of the one it saves.
+    const std::string failed = files::last_failed_write();
+    out += "\r\n" + (failed.empty() ? shown(path, true) : failed);
+    if (const int e = files::last_system_error(); e != 0)
+        out += ": " + files::system_error_text(e);
+    return out;
 }
 
 } // namespace shared

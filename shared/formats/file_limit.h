@@ -1,9 +1,13 @@
 #pragma once
-// Every reader refuses a file larger than its format can need, unread. The user is told which file that was,
-// its size and the reader's bound: a huge file in a data file's place is not missing, nor unreadable.
+// The messages that name a file a program could not read or write. Every reader refuses a file larger than
+// its format can need, unread; a file that is there but cannot be read is not taken for a missing one; a save
+// that failed says which file and the system's reason. The user is told which file that was in each case.
+#include "platform/files/error.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shared {
 
@@ -13,5 +17,25 @@ std::string too_large_text(std::string_view what, std::string_view path, std::ui
 
 // The same text where the file at `path` is larger than `limit`; empty where it is not (or cannot be found).
 std::string too_large_text_if(std::string_view what, std::string_view path, std::uint64_t limit);
+
+// Whether a failed read means that the file is not there (absent, or a folder on its way absent): the
+// readers' own case, told in their own words or not at all.
+bool absent(platform::files::FileError error);
+
+// "<what>を読み込めませんでした。" and the files, one a line (as they lie on the disc): files that are there but
+// cannot be read (no permission, a folder or a pipe in a file's place, a disc that fails). Past a screenful
+// the rest are counted, not listed. Empty for no file.
+std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths);
+
+// What a read of `path` that failed with `error` is told as: nothing for an absent file, the too-large text,
+// or the unreadable text.
+std::string read_failure_text(std::string_view what, std::string_view path, platform::files::FileError error,
+                              std::uint64_t limit);
+
+// A program's own words for a save that failed, then the file as it would lie on the disc (the one whose
+// write failed, where the platform's writer says) and the system's
+// reason for the last failure of a file operation on this thread (in the user's language where the system
+// speaks it), on a line of their own.
+std::string save_failure_text(std::string_view text, std::string_view path);
 
 } // namespace shared

@@ -1,4 +1,5 @@
 #include "shared/windows/csv_output.h"
+#include "shared/formats/file_limit.h"
 
 #include "platform/files/io.h"
 #include "platform/files/listing.h"
@@ -59,7 +60,7 @@ CsvOutcome save_text_file(ui::App& app, ui::CommonDialog& dialog, std::string_vi
     auto error = files::write_file_atomic(path, platform::text::utf8_to_cp932_lossy(make_text()));
     if (error != files::FileError::none) {
         app.mouse_pointer(ui::pointer::Default);
-        app.msgbox("ファイルが作成できません。もう一度やり直してください", ui::mb::OK, "注意");
+        app.msgbox(save_failure_text("ファイルが作成できません。もう一度やり直してください", path), ui::mb::OK, "注意");
         return CsvOutcome::failed;
     }
     return CsvOutcome::written;

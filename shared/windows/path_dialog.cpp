@@ -1,4 +1,5 @@
 #include "shared/windows/path_dialog.h"
+#include "shared/formats/file_limit.h"
 
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
@@ -157,8 +158,9 @@ void PathDialog::cmdgo_Click() {
     auto e = write_setting(chosen);
     if (e != files::FileError::none) {
         app().mouse_pointer(ui::pointer::Arrow);
-        app().msgbox("設定ファイル(" + o_.settings_file +
-                         ")に書き込めませんでした。\r\nパスは変更されていません。",
+        app().msgbox(save_failure_text("設定ファイル(" + o_.settings_file +
+                                           ")に書き込めませんでした。\r\nパスは変更されていません。",
+                                       settings_path()),
                      ui::mb::Exclamation, "注意");
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <fstream>
 
 void register_fineview();
@@ -80,12 +84,15 @@ std::vector<std::string> items(Driver& d, const std::string& t) {
 class FineviewTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { register_fineview(); }
-    void open(Driver& d, const Tree& t, const std::string& year, const std::string& month, const std::string& entry) {
+    void choose(Driver& d, const Tree& t, const std::string& year, const std::string& month, const std::string& entry) {
         d.start("fineview", t.options());
         d.pick("Form1.lstyear", year);
         d.pick("Form1.lstmonth", month);
         d.click("Form1.Label1(44)");
         d.pick("Form1.lstchiten", entry);
+    }
+    void open(Driver& d, const Tree& t, const std::string& year, const std::string& month, const std::string& entry) {
+        choose(d, t, year, month, entry);
         d.click("Form1.cmdstart");
     }
 };
@@ -247,6 +254,90 @@ TEST_F(FineviewTest, TheMonthFile) {
     EXPECT_EQ(d.box()->msg.prompt, "ファイルがすでに存在しています。上書きしますか？");
     d.answer("cancel");
     EXPECT_EQ(d.box(), nullptr);
+}
+
+// A month file that is there but cannot be read is named under the usual words, where one gone since the
+// months were listed gets the words alone: a folder or a pipe in its place (a pipe must not hold the reader
+// up).
+TEST_F(FineviewTest, AMonthFileThatCannotBeReadIsNamed) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool named;
+    } cases[] = {
+        {"missing", [](const fs::path& f) { fs::remove(f); }, false},
+        {"folder", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }, true},
+        {"pipe", [](const fs::path& f) { fs::remove(f), ::mkfifo(f.c_str(), 0644); }, true},
+    };
+    for (const auto& c : cases) {
+        Tree t;
+        const fs::path month = t.data() / "rkn10/rknt2006.01";
+        Driver d;
+        choose(d, t, "2006", "01", "44132 東京");
+        c.make(month);
+        d.click("Form1.cmdstart");
+        ASSERT_NE(d.box(), nullptr) << c.what;
+        EXPECT_EQ(d.box()->msg.prompt, c.named ? "観測データがありません\rファイルを読み込めませんでした。\r" +
+                                                     month.string()
+                                               : std::string("観測データがありません"))
+            << c.what;
+        d.answer("ok");
+        EXPECT_FALSE(d.form("Form2").loaded()) << c.what;
+    }
+}
+
+// A file its reader may not read is named too (as root, which reads anything, the case runs as another user).
+TEST_F(FineviewTest, AMonthFileWithoutLeaveToReadIsNamed) {
+    RUN_AS_UNPRIVILEGED_USER();
+    Tree t;
+    const fs::path month = t.data() / "rkn10/rknt2006.01";
+    fs::permissions(month, fs::perms::none);
+    Driver d;
+    open(d, t, "2006", "01", "44132 東京");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "観測データがありません\rファイルを読み込めませんでした。\r" + month.string());
+}
+
+// A save that fails keeps its words and names the file with the system's reason on a line of its own: a name
+// under a file (not a folder), and a folder that may not be written (as another user where the tests run as
+// root, since root writes anywhere).
+TEST_F(FineviewTest, AFailedSaveNamesItsFileAndTheReason) {
+    Tree t;
+    Driver d;
+    open(d, t, "2006", "01", "44132 東京");
+    const fs::path plain = t.root.path() / "plain.txt";
+    shared::fixtures::write_bytes(t.root.path(), "plain.txt", "x");
+    const fs::path under = plain / "month.csv";
+    d.click("Form2.mnu_file_out");
+    d.file(under.string());
+    // Nothing can be looked at there: the question comes first, as for any name it cannot rule out.
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ファイルがすでに存在しています。上書きしますか？");
+    d.answer("ok");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ファイルが作成できません。もう一度やり直してください\r\n" + under.string() + ": " +
+                                       platform::files::system_error_text(ENOTDIR));
+    d.answer("ok");
+    EXPECT_EQ(d.box(), nullptr);
+}
+
+TEST_F(FineviewTest, ASaveIntoAFolderThatMayNotBeWrittenNamesItsFileAndTheReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    Tree t;
+    Driver d;
+    open(d, t, "2006", "01", "44132 東京");
+    const fs::path folder = t.root.path() / "locked";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path out = folder / "month.csv";
+    d.click("Form2.mnu_file_out");
+    d.file(out.string());
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ファイルが作成できません。もう一度やり直してください\r\n" + out.string() + ": " +
+                                       platform::files::system_error_text(EACCES));
+    d.answer("ok");
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(FineviewTest, BothPrintsAndNoPrinter) {

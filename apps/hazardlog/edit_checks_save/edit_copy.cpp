@@ -1,4 +1,5 @@
 #include "apps/hazardlog/edit_checks_save/edit_copy.h"
+#include "shared/formats/file_limit.h"
 
 #include "apps/hazardlog/program.h"
 #include "platform/files/io.h"
@@ -196,7 +197,8 @@ void sg_data_save(ui::App& app, Module& m, EditCopy& copy, ui::Form& screen) {
                                                           backup_path_of(copy.edit_path));
     app.mouse_pointer(ui::pointer::Default);
     if (result != files::FileError::none) {
-        app.msgbox("資料ファイルを保存できませんでした。資料は変更されていません。", ui::mb::Exclamation, "注意");
+        app.msgbox(shared::save_failure_text("資料ファイルを保存できませんでした。資料は変更されていません。", copy.edit_path),
+                   ui::mb::Exclamation, "注意");
         return;
     }
     screen.unload();

@@ -1,4 +1,5 @@
 #include "apps/hazardlog/sheet/csv_file.h"
+#include "shared/formats/file_limit.h"
 
 #include "platform/files/io.h"
 #include "platform/files/operations.h"
@@ -24,7 +25,7 @@ bool export_csv_file(ui::App& app, ui::CommonDialog& dialog, const std::function
     std::string bytes = platform::text::utf8_to_cp932_lossy(build());
     app.mouse_pointer(ui::pointer::Default);
     if (files::write_file_atomic(path, bytes) != files::FileError::none) {
-        app.msgbox("ファイルを書き込めませんでした。\r" + path, ui::mb::Exclamation, "注意");
+        app.msgbox(shared::save_failure_text("ファイルを書き込めませんでした。", path), ui::mb::Exclamation, "注意");
         return false;
     }
     return true;

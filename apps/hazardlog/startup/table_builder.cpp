@@ -1,4 +1,5 @@
 #include "apps/hazardlog/startup/table_builder.h"
+#include "shared/formats/file_limit.h"
 
 #include "apps/hazardlog/program.h"
 #include "platform/files/io.h"
@@ -125,7 +126,9 @@ void Form4::Command2_Click() {
     if (!stopped) {
         // The old table goes to the backup only as the new one goes in.
         if (files::write_file_atomic_with_backup_at(table, bytes, backup) != files::FileError::none)
-            app().msgbox("検索用テーブルファイルを作成できませんでした。\r以前のテーブルファイルはそのまま残っています。",
+            app().msgbox(shared::save_failure_text(
+                             "検索用テーブルファイルを作成できませんでした。\r以前のテーブルファイルはそのまま残っています。",
+                             table),
                          ui::mb::Exclamation, "テーブルファイル作成");
     }
     unload();

@@ -1,4 +1,6 @@
 #include "apps/hazardlog/tests/harness.h"
+#include <cerrno>
+#include "platform/files/error.h"
 
 #include "platform/headless/unprivileged_test.h"
 #include "shared/hazard/search_table.h"
@@ -117,7 +119,9 @@ TEST(HazardlogBuilder, ReadOnlyFolderSaysSoAndNamesTheProgramsTable) {
     std::filesystem::permissions(t.program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     h.d.click("Form4.Command2");
     std::filesystem::permissions(t.program, std::filesystem::perms::owner_all);
-    EXPECT_EQ(box_text(h.d), "検索用テーブルファイルを作成できませんでした。\r以前のテーブルファイルはそのまま残っています。");
+    EXPECT_EQ(box_text(h.d), "検索用テーブルファイルを作成できませんでした。\r以前のテーブルファイルはそのまま残っています。\r\n" +
+                                 (t.program / "sgtable.stb").string() + ": " +
+                                 platform::files::system_error_text(EACCES));
     h.d.answer("ok");
     // The program's own table, as from the start of every build: the earlier one, where there was one.
     EXPECT_EQ(h.module().table_file, t.program.string() + "\\sgtable.stb");

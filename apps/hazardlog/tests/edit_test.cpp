@@ -1,6 +1,8 @@
 // The edit screens of the header, the damage and the summary, opened by the record sheet window's openers on
 // records written by the fixture writers, and the save that writes a record back with its backup.
 #include "apps/hazardlog/damage_summary_edit/damage_packing.h"
+#include <cerrno>
+#include "platform/files/error.h"
 #include "apps/hazardlog/damage_summary_edit/summary_layout.h"
 #include "apps/hazardlog/edit_checks_save/edit_copy.h"
 #include "apps/hazardlog/tests/harness.h"
@@ -582,7 +584,10 @@ TEST(HazardlogEdit, FailedWritesAndReadsChangeNothing) {
     e.open(p, &Form9::higai_edit_show);
     e.h.d.type("Form18.Text1(1)", "99");
     e.save("Form18");
-    EXPECT_EQ(box_text(e.h.d), "資料ファイルを保存できませんでした。資料は変更されていません。");
+    // The file named is the one that failed, the backup here.
+    EXPECT_EQ(box_text(e.h.d), "資料ファイルを保存できませんでした。資料は変更されていません。\r\n" +
+                                   (p.parent_path() / "sg199805.bak").string() + ": " +
+                                   platform::files::system_error_text(EISDIR));
     e.h.d.answer("ok");
     EXPECT_EQ(bytes_of(p), before);
     EXPECT_TRUE(e.f18().visible());
@@ -613,7 +618,8 @@ TEST(HazardlogEdit, ReadOnlyFolderKeepsTheRecord) {
     fs::permissions(p.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
     e.save("Form20");
     fs::permissions(p.parent_path(), fs::perms::owner_all);
-    EXPECT_EQ(box_text(e.h.d), "資料ファイルを保存できませんでした。資料は変更されていません。");
+    EXPECT_EQ(box_text(e.h.d), "資料ファイルを保存できませんでした。資料は変更されていません。\r\n" +
+                                   backup_path_of(p.string()) + ": " + platform::files::system_error_text(EACCES));
     e.h.d.answer("ok");
     EXPECT_EQ(bytes_of(p), before);
     EXPECT_FALSE(fs::exists(backup_path_of(p.string())));

@@ -2,6 +2,8 @@
 // years, the form, kind, year, area and station choice with their messages, the station indexes' limits, the
 // path dialog and the commentary.
 #include "apps/netannual/tests/tree.h"
+#include <cerrno>
+#include "platform/files/error.h"
 #include "platform/headless/unprivileged_test.h"
 
 #include <gtest/gtest.h>
@@ -327,7 +329,9 @@ TEST_F(NetannualPathTest, ASettingThatCannotBeWrittenKeepsTheOldPath) {
     d.click("Form11.cmdgo");
     fs::permissions(t.prog(), fs::perms::owner_all);
     ASSERT_TRUE(d.box());
-    EXPECT_EQ(d.box()->msg.prompt, "設定ファイル(netannual_zurude.txt)に書き込めませんでした。\r\nパスは変更されていません。");
+    EXPECT_EQ(d.box()->msg.prompt, "設定ファイル(netannual_zurude.txt)に書き込めませんでした。\r\nパスは変更されていません。\r\n" +
+                                       (t.prog() / "netannual_zurude.txt").string() + ": " +
+                                       platform::files::system_error_text(EACCES));
     d.answer("ok");
     EXPECT_EQ(shared::read_settings_file((t.prog() / "netannual_zurude.txt").string()), t.data().string());
     EXPECT_EQ(caption(d, "FrmEdit.lblpath"), " " + t.data().string());

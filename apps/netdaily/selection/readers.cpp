@@ -3,11 +3,13 @@
 #include "shared/formats/file_limit.h"
 #include "shared/network/files.h"
 
+#include "platform/files/io.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 
 #include <cmath>
+#include <optional>
 
 namespace netdaily {
 
@@ -62,11 +64,9 @@ struct OpenedFile {
 OpenedFile open_checked(const std::string& path, const std::string& station, const std::string& yyyymm,
                         ReadReport& report) {
     OpenedFile f;
-    auto lines = net::read_lines(path);
-    if (!lines) {
-        report.unread(path);
+    auto lines = read_station_lines(path, report);
+    if (!lines)
         return f;
-    }
     if (lines->size() < 2 || !net::head_matches((*lines)[1], station, yyyymm)) {
         ++report.heads_rejected;
         return f;
@@ -226,11 +226,9 @@ ReadReport read_juntsuki(const State& st, const std::string& station, JuntsukiTa
     for (int p = 0; p <= 4; ++p)
         t[static_cast<std::size_t>(p)] = missing_10dm_record(p);
     const std::string path = net::tendm_file_path(st.data_path, st.sel_yyyymm, st.area_code, station);
-    auto lines = net::read_lines(path);
-    if (!lines) {
-        report.unread(path);
+    auto lines = read_station_lines(path, report);
+    if (!lines)
         return report;
-    }
     for (const std::string& line : *lines) {
         Network10dmRecord r = net::juntsuki_record_make(line);
         if (r.period < 0 || r.period > 4) {
@@ -244,16 +242,30 @@ ReadReport read_juntsuki(const State& st, const std::string& station, JuntsukiTa
 
 } // namespace
 
-void ReadReport::unread(const std::string& path) {
-    ++files_missing;
-    std::string text = shared::too_large_text_if("ファイル", path, net::kMaxStationFileBytes);
-    if (!text.empty())
-        too_large.push_back(std::move(text));
+std::optional<std::vector<std::string>> read_station_lines(const std::string& path, ReadReport& report) {
+    auto bytes = platform::files::read_file(path, net::kMaxStationFileBytes);
+    if (!bytes) {
+        report.unread(path, bytes.error());
+        return std::nullopt;
+    }
+    return net::split_lines(*bytes);
 }
 
-void tell_too_large(platform::ui::App& app, const ReadReport& report) {
+void ReadReport::unread(const std::string& path, platform::files::FileError error) {
+    ++files_missing;
+    if (error == platform::files::FileError::too_large) {
+        if (std::string text = shared::too_large_text_if("ファイル", path, net::kMaxStationFileBytes);
+            !text.empty())
+            too_large.push_back(std::move(text));
+    } else if (!shared::absent(error))
+        unreadable.push_back(path);
+}
+
+void tell_refused(platform::ui::App& app, const ReadReport& report) {
     for (const std::string& text : report.too_large)
         app.msgbox(text, platform::ui::mb::Exclamation);
+    if (!report.unreadable.empty())
+        app.msgbox(shared::unreadable_text("ファイル", report.unreadable), platform::ui::mb::Exclamation);
 }
 
 void ReadReport::add(const ReadReport& other) {
@@ -261,6 +273,7 @@ void ReadReport::add(const ReadReport& other) {
     heads_rejected += other.heads_rejected;
     lines_skipped += other.lines_skipped;
     too_large.insert(too_large.end(), other.too_large.begin(), other.too_large.end());
+    unreadable.insert(unreadable.end(), other.unreadable.begin(), other.unreadable.end());
 }
 
 double fixed4(double v) {

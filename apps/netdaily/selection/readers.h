@@ -2,11 +2,13 @@
 // The readers of a station's month: the hourly, daily and 10-day/monthly files into the arrays of the data
 // window and of the element-table window. GUI-free: the window passes the selection and the display form.
 #include "apps/netdaily/selection/selection_state.h"
+#include "platform/files/error.h"
 #include "platform/ui/app.h"
 #include "shared/network/records.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,17 +71,23 @@ struct ReadReport {
     int files_missing = 0;  // files that could not be opened
     int heads_rejected = 0; // files whose head names another station or month
     int lines_skipped = 0;  // lines whose day, hour or period lies outside the tables
-    // The messages naming each file refused unread for its size: a station's missing file shows its values
-    // as lacking without a word, but a huge file in its place would look the same and is told.
+    // A station's missing file shows its values as lacking without a word, but a file that is there and
+    // cannot be read would look the same: the messages naming each file refused unread for its size, and
+    // the files that could not be read (no permission, a folder or a pipe in a file's place).
     std::vector<std::string> too_large;
+    std::vector<std::string> unreadable;
 
-    // A station file that could not be read: counted as missing, and told where it was too large.
-    void unread(const std::string& path);
+    // A station file that could not be read: counted as missing, and kept for its message unless absent.
+    void unread(const std::string& path, platform::files::FileError error);
     void add(const ReadReport& other);
 };
 
-// A box for each file refused for its size, once the read is done.
-void tell_too_large(platform::ui::App& app, const ReadReport& report);
+// A station file's lines, or nothing with the failure noted in `report`.
+std::optional<std::vector<std::string>> read_station_lines(const std::string& path, ReadReport& report);
+
+// A box for each file refused for its size and one naming the files that could not be read, once the read
+// is done.
+void tell_refused(platform::ui::App& app, const ReadReport& report);
 
 // The data window's readers (one-station form at chiten_pos, or the area form for sel_day).
 ReadReport hour_data_read(State& st, bool area_form, HourTable& t);

@@ -259,9 +259,8 @@ ReadReport saita_hukou(const State& st, int read_pos, ElementDayTable& t, HourDi
     if (read_pos >= 1 && read_pos <= kMaxSelected) {
         std::string station = station_of(st.sel_chiten_list[static_cast<std::size_t>(read_pos)]);
         const std::string path = net::station_hour_file_path(st.data_path, st.sel_yyyymm, st.area_code, station);
-        auto lines = net::read_lines(path);
+        auto lines = read_station_lines(path, report);
         if (!lines) {
-            report.unread(path);
         } else if (lines->size() < 2 || !net::head_matches((*lines)[1], station, st.sel_yyyymm)) {
             ++report.heads_rejected;
         } else {

@@ -157,18 +157,18 @@ void DataWindow::close_steps() {
 void DataWindow::hour_data_read(bool area_form) {
     app().mouse_pointer(ui::pointer::Hourglass);
     last_read = netdaily::hour_data_read(p_.st, area_form, hour_table);
-    tell_too_large(app(), last_read);
+    tell_refused(app(), last_read);
 }
 
 void DataWindow::day_data_read(bool area_form) {
     last_read = netdaily::day_data_read(p_.st, area_form, day_table);
-    tell_too_large(app(), last_read);
+    tell_refused(app(), last_read);
 }
 
 void DataWindow::juntsuki_data_read(bool area_form) {
     app().mouse_pointer(ui::pointer::Hourglass);
     last_read = netdaily::juntsuki_data_read(p_.st, area_form, juntsuki_table);
-    tell_too_large(app(), last_read);
+    tell_refused(app(), last_read);
 }
 
 void DataWindow::station_step(int delta) {

@@ -142,7 +142,7 @@ void ElementWindow::on_load() {
     app().mouse_pointer(ui::pointer::Arrow);
     if (p_.Form11.loaded())
         p_.Form11.unload();
-    tell_too_large(app(), last_read);
+    tell_refused(app(), last_read);
 }
 
 void ElementWindow::element_menu(int code) {
@@ -196,6 +196,7 @@ void ElementWindow::juntsuki_data_read() {
     ReadReport r = element_juntsuki_read(p_.st, read_pos, element_juntsuki_table);
     last_read.lines_skipped += r.lines_skipped;
     last_read.too_large.insert(last_read.too_large.end(), r.too_large.begin(), r.too_large.end());
+    last_read.unreadable.insert(last_read.unreadable.end(), r.unreadable.begin(), r.unreadable.end());
 }
 
 } // namespace netdaily

@@ -6,6 +6,8 @@
 #include "apps/netdaily/tables/cell_text.h"
 #include "apps/netdaily/tables/grid_layout.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/fixtures.h"
@@ -358,6 +360,46 @@ TEST_F(DataWindowTest, AHugeStationFileIsToldAsTooLarge) {
     EXPECT_NE(text.find("rd44132_200601.csv\r大きさ 2147483648 バイト（読み込めるのは 16777216 バイトまで）"),
               std::string::npos)
         << text;
+    d.answer("ok");
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(d.form("Form2").visible());
+}
+
+// A station file that is there but cannot be read is named, where a missing one leaves its values lacking
+// without a word: a folder in the hourly file's place and a pipe in the daily file's (which must not hold the
+// reader up), each told once, and the table opens with what could be read.
+TEST_F(DataWindowTest, AStationFileThatIsThereButCannotBeReadIsNamed) {
+    const fs::path area = t.data() / "vovezo";
+    const fs::path hour = area / "hourly/200601/area44/rh44132_200601.csv";
+    const fs::path day = area / "daily/200601/area44/rd44132_200601.csv";
+    fs::remove(hour);
+    fs::create_directory(hour);
+    ASSERT_TRUE(shared::fixtures::write_bad_file(t.data(), "vovezo/daily/200601/area44/rd44132_200601.csv",
+                                                 shared::fixtures::BadFile::fifo, ""));
+    fs::remove(area / "10day_monthly/200601/area44/r10dm44132_200601.csv");
+    open("2006", "1", "Option4", "Option6", 44);
+    d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
+    d.click("FrmEdit.cmdstart");
+    for (const fs::path& named : {hour, day}) {
+        ASSERT_NE(d.box(), nullptr) << named;
+        EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + named.string());
+        d.answer("ok");
+    }
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(d.form("Form2").visible());
+    EXPECT_EQ(cell(d, "Form2.MSFlexGrid1", 1, 2), "× ");
+}
+
+// A file its reader may not read is named too (as root, which reads anything, the case runs as another user).
+TEST_F(DataWindowTest, AStationFileWithoutLeaveToReadIsNamed) {
+    RUN_AS_UNPRIVILEGED_USER();
+    const fs::path day = t.data() / "vovezo/daily/200601/area44/rd44132_200601.csv";
+    fs::permissions(day, fs::perms::none);
+    open("2006", "1", "Option4", "Option6", 44);
+    d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + day.string());
     d.answer("ok");
     EXPECT_EQ(d.box(), nullptr);
     EXPECT_TRUE(d.form("Form2").visible());

@@ -1,5 +1,7 @@
 // The CSV file of the display window: its lines, the user's overwrite question, and a write that fails.
 #include "harness.h"
+#include <cerrno>
+#include "platform/files/error.h"
 
 #include "platform/text/cp932.h"
 #include "shared/shd/fixture.h"
@@ -103,7 +105,8 @@ TEST_F(CsvFile, FailedWriteSaysSo) {
     o.d.file(path);
     EXPECT_EQ(o.box(), "ファイルがすでに存在しています。上書きしますか？");
     o.d.answer("ok");
-    EXPECT_EQ(o.box(), "ファイルが作成できません。もう一度やり直してください");
+    EXPECT_EQ(o.box(), "ファイルが作成できません。もう一度やり直してください\r\n" + path + ": " +
+                           platform::files::system_error_text(ENOENT));
     o.d.answer("ok");
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(o.grid().redraw());

@@ -63,6 +63,46 @@ TEST_F(NumericSaveTest, WritesTheHeadingsAndOneLineALevel) {
     EXPECT_FALSE(fs::exists(fs::current_path() / "wpr20050715_003.csv"));
 }
 
+// The save dialog's overwrite prompt: a name that exists is answered only after the question; "no" goes back
+// to the dialog with that name, "yes" replaces the file. A new name is taken without a question.
+TEST_F(NumericSaveTest, AnExistingFileIsReplacedOnlyAfterTheDialogsQuestion) {
+    t.last_date(2005, 7, 15, 24, 3);
+    Driver d;
+    d.start("profilograph", t.options());
+    d.click("Form1.Command1");
+    const fs::path out = t.root.path() / "out.csv";
+    shared::fixtures::write_bytes(t.root.path(), "out.csv", "a user's own file");
+    d.click("Form1.Command3");
+    d.file(out.string());
+    ASSERT_NE(d.box(), nullptr);
+    ASSERT_EQ(d.box()->kind, platform::headless::Box::MsgBox);
+    EXPECT_EQ(d.box()->msg.prompt, "out.csv は既に存在します。\r\n上書きしますか?");
+    EXPECT_EQ(d.box()->msg.style, 4 + 48 + 256);
+    EXPECT_EQ(d.box()->msg.title, "名前を付けて保存");
+    d.answer("no");
+    ASSERT_NE(d.box(), nullptr);
+    ASSERT_EQ(d.box()->kind, platform::headless::Box::FileDialog);
+    EXPECT_EQ(d.box()->file.file_name, out.string());
+    EXPECT_EQ(read(out), "a user's own file");
+    d.file(out.string());
+    d.answer("yes");
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_EQ(read(out).rfind("地点名,", 0), 0u);
+    // "no" and then a cancel of the dialog keeps the file and says nothing.
+    shared::fixtures::write_bytes(t.root.path(), "out.csv", "kept");
+    d.click("Form1.Command3");
+    d.file(out.string());
+    d.answer("no");
+    d.file_cancel();
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_EQ(read(out), "kept");
+    const fs::path fresh = t.root.path() / "fresh.csv";
+    d.click("Form1.Command3");
+    d.file(fresh.string());
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(fs::exists(fresh));
+}
+
 TEST_F(NumericSaveTest, AMissingDayGivesTheHeadingsAloneAndAFailedWriteSaysSo) {
     t.last_date(2005, 7, 15, 24, 1); // station 1 has no day file
     Driver d;

@@ -1,6 +1,8 @@
 // The table window's copies, saves, prints and new-window commands, driven as a user would, reading the
 // clipboard, the files and the display list of the printed pages.
 #include "apps/zidu/tables/output.h"
+#include <cerrno>
+#include "platform/files/error.h"
 #include "apps/zidu/tests/harness.h"
 
 #include "apps/zidu/selection/cell_texts.h"
@@ -374,7 +376,8 @@ TEST_F(ZiduOutput, CsvFiles) {
     z.d.click("Form4.filecopy");
     z.d.file(out.string());
     z.d.answer("ok");
-    EXPECT_EQ(z.box_text(), "ファイルが作成できません。もう一度やり直してください");
+    EXPECT_EQ(z.box_text(), "ファイルが作成できません。もう一度やり直してください\r\n" + out.string() + ": " +
+                                platform::files::system_error_text(EACCES));
     z.d.answer("ok");
     EXPECT_EQ(*platform::files::read_file(out.string()), before);
     std::filesystem::permissions(z.folder.path(), std::filesystem::perms::owner_write,

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cerrno>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -157,6 +161,102 @@ TEST(AtomicWrite, ReadOnlyFileOrAbsentFolderIsRefused) {
     EXPECT_EQ(write_file_atomic(tree.path("none\\x.txt"), "x"), FileError::path_not_found);
     tree.folder("dir");
     EXPECT_EQ(write_file_atomic(tree.path("dir"), "x"), FileError::path_file_access);
+}
+
+// The toolkit's number groups many reasons; the system's own is kept for the message that names it.
+TEST(AtomicWrite, FailuresKeepTheSystemsReason) {
+    TempTree tree;
+    tree.write("sg1995.401", "record");
+    ::chmod(tree.path("sg1995.401").c_str(), 0444);
+    tree.write("plain.txt", "x");
+    tree.folder("dir");
+    const struct {
+        std::string path;
+        int reason;
+    } cases[] = {
+        {tree.path("sg1995.401"), EACCES},
+        {tree.path("dir"), EISDIR},
+        {tree.path("plain.txt/x.csv"), ENOTDIR},
+        {tree.path("none/x.csv"), ENOENT},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(write_file_atomic(c.path, "x"), FileError::none) << c.path;
+        EXPECT_EQ(last_system_error(), c.reason) << c.path;
+        EXPECT_EQ(system_error_text(c.reason), std::strerror(c.reason)) << "the tests run in the C locale";
+    }
+    ASSERT_EQ(write_file_atomic(tree.path("out.txt"), "x"), FileError::none);
+    EXPECT_EQ(last_system_error(), 0) << "a write that went well leaves no reason behind";
+}
+
+// A writer killed before its commit leaves its temporary beside the file; the next write of that file removes
+// it. A temporary of a writer that still runs, another file's temporary and a name not of a writer's pattern
+// stay.
+TEST(AtomicWrite, AKilledWritersTemporaryGoesAtTheNextWriteOfItsFile) {
+    TempTree tree;
+    tree.write("sa_zurude.txt", "old");
+    tree.write(".sa_zurude.txt.tmpnotes", "a user's own file");
+    // A writer that is killed: its temporaries of this file and of another stay behind it.
+    auto killed_writer = [&](const std::vector<std::string>& files) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::vector<AtomicWriter> writers;
+            for (const std::string& f : files) {
+                auto w = AtomicWriter::create(tree.path(f));
+                if (!w || w->write("half") != FileError::none)
+                    ::_exit(1);
+                writers.push_back(std::move(*w));
+            }
+            ::kill(::getpid(), SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+    };
+    // A writer that lives on, waiting on a pipe while its temporary is half written.
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe(pipe_fds), 0);
+    const pid_t live = ::fork();
+    if (live == 0) {
+        ::close(pipe_fds[1]);
+        auto w = AtomicWriter::create(tree.path("sa_zurude.txt"));
+        if (!w || w->write("half") != FileError::none)
+            ::_exit(1);
+        char c;
+        (void)::read(pipe_fds[0], &c, 1);
+        ::_exit(0); // no destructor runs: the temporary stays, as behind a killed writer
+    }
+    ::close(pipe_fds[0]);
+    auto temporaries = [&](const std::string& of) {
+        std::vector<std::string> names;
+        for (const std::string& n : everything_in(tree.path()))
+            if (n.rfind("." + of + ".tmp", 0) == 0 && n != ".sa_zurude.txt.tmpnotes")
+                names.push_back(n);
+        return names;
+    };
+    for (int i = 0; i < 5000 && temporaries("sa_zurude.txt").empty(); ++i)
+        ::usleep(1000);
+    ASSERT_EQ(temporaries("sa_zurude.txt").size(), 1u);
+    // Each start of a write clears only what dead writers left, so the living one's stays through this one's.
+    killed_writer({"sa_zurude.txt", "other.txt"});
+    ASSERT_EQ(temporaries("sa_zurude.txt").size(), 2u);
+    ASSERT_EQ(temporaries("other.txt").size(), 1u);
+    const std::string live_one = ".sa_zurude.txt.tmp" + std::to_string(live) + "-";
+
+    ASSERT_EQ(write_file_atomic(tree.path("sa_zurude.txt"), "new"), FileError::none);
+    EXPECT_EQ(tree.read("sa_zurude.txt"), "new");
+    const std::vector<std::string> after = temporaries("sa_zurude.txt");
+    ASSERT_EQ(after.size(), 1u) << "the killed writers' temporaries are gone";
+    EXPECT_EQ(after[0].rfind(live_one, 0), 0u) << "the living writer's stays: " << after[0];
+    EXPECT_EQ(temporaries("other.txt").size(), 1u) << "another file's waits for that file's next write";
+    EXPECT_EQ(tree.read(".sa_zurude.txt.tmpnotes"), "a user's own file");
+
+    ::close(pipe_fds[1]);
+    int status = 0;
+    ::waitpid(live, &status, 0);
+    ASSERT_EQ(write_file_atomic(tree.path("sa_zurude.txt"), "newer"), FileError::none);
+    EXPECT_TRUE(temporaries("sa_zurude.txt").empty()) << "its writer has gone now";
+    ASSERT_EQ(write_file_atomic(tree.path("other.txt"), "x"), FileError::none);
+    EXPECT_TRUE(temporaries("other.txt").empty());
 }
 
 TEST(AtomicWriter, NothingChangesBeforeTheCommit) {

@@ -173,14 +173,16 @@ TEST_F(QtDialogs, FilterStrings) {
         EXPECT_EQ(qt::name_filters(c.filter), c.want) << c.filter;
 }
 
-TEST_F(QtDialogs, SaveDialogReadsBackTheFilterAndAsksNoOverwriteUnlessTold) {
+// Qt's dialog never asks its own overwrite question: the window model asks it for the prompt flag, the same
+// way in every backend.
+TEST_F(QtDialogs, SaveDialogReadsBackTheFilterAndLeavesTheOverwriteQuestionToTheModel) {
     qt::testing::TempDir dir;
     for (long flags : {0L, qt::file_flags::OverwritePrompt}) {
         when_shown<QFileDialog>([&](QFileDialog* d) {
             EXPECT_EQ(d->windowTitle().toStdString(), "保存");
             EXPECT_EQ(d->nameFilters(), (QStringList{"CSV (*.csv)", "テキスト (*.txt)"}));
             EXPECT_EQ(d->selectedNameFilter().toStdString(), "テキスト (*.txt)");
-            EXPECT_EQ(d->testOption(QFileDialog::DontConfirmOverwrite), flags == 0);
+            EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
             d->selectNameFilter("CSV (*.csv)");
             d->selectFile(QString::fromStdString(dir.file("表.csv")));
             QMetaObject::invokeMethod(d, "accept");

@@ -19,6 +19,7 @@ class frmcase : public Form {
     Label lblmsg{*this, "lblmsg"};
     CommandButton cmdsave{*this, "cmdsave"};
     CommandButton cmdopen{*this, "cmdopen"};
+    CommandButton cmdreplace{*this, "cmdreplace"};
     CommandButton cmdhello{*this, "cmdhello"};
     CommandButton cmdwide{*this, "cmdwide"};
     CommandButton cmdpick{*this, "cmdpick"};
@@ -44,6 +45,7 @@ class frmcase : public Form {
         lblmsg.caption("ようこそ").move(120, 120, 6000, 300);
         cmdsave.caption("保存...").move(120, 480, 1300, 400);
         cmdopen.caption("開く...").move(1500, 480, 1300, 400);
+        cmdreplace.caption("上書き...").move(2880, 480, 1300, 400);
         cmdhello.caption("挨拶").move(6600, 480, 1500, 400);
         cmdwide.caption("全画面").move(120, 1000, 1300, 400);
         cmdpick.caption("日の選択").move(1500, 1000, 1300, 400);
@@ -172,6 +174,14 @@ frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
         CommonDialog1.filter("テキスト (*.txt)|*.txt|すべて (*.*)|*.*");
         CommonDialog1.file_name("");
         CommonDialog1.show_save();
+        lblmsg.caption(CommonDialog1.cancelled() ? "取消" : "保存 " + CommonDialog1.file_title());
+    };
+    cmdreplace.on_click = [this] {
+        CommonDialog1.filter("すべて (*.*)|*.*");
+        CommonDialog1.file_name("");
+        CommonDialog1.flags(0x2); // ask before a file that exists is answered
+        CommonDialog1.show_save();
+        CommonDialog1.flags(0);
         lblmsg.caption(CommonDialog1.cancelled() ? "取消" : "保存 " + CommonDialog1.file_title());
     };
     cmdopen.on_click = [this] {
