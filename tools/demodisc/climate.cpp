@@ -268,6 +268,59 @@ struct Random {
     }
 };
 
+// The day's weather over the whole country, one field of each kind for every station: a sum of plane waves over
+// the country (their wave vectors drawn once a kind, about 1 / reach long, so that two places `reach` km apart
+// still share much of a day and places far apart little), their amplitudes drawn anew for each day of the
+// calendar. At any one place a field is a standard normal draw of the day.
+enum class Field { temperature, pressure, wet, cloud, wind, storm, timing, gale, low };
+constexpr int kFields = 9, kWaves = 12;
+
+struct Waves {
+    std::array<double, kWaves> kx{}, ky{};
+};
+
+const std::array<Waves, kFields>& waves() {
+    static const std::array<Waves, kFields> w = [] {
+        // How far a day's weather of each kind reaches, km: warm and cold air and the pressure over much of
+        // the country, the rain and the sky's cloud over a region, a storm's core less.
+        constexpr double kReach[kFields] = {650, 900, 380, 320, 450, 260, 500, 350, 600};
+        std::array<Waves, kFields> out{};
+        for (int k = 0; k < kFields; ++k) {
+            Random r{0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(k + 1)};
+            for (int i = 0; i < kWaves; ++i) {
+                out[static_cast<std::size_t>(k)].kx[static_cast<std::size_t>(i)] = r.normal() / kReach[k];
+                out[static_cast<std::size_t>(k)].ky[static_cast<std::size_t>(i)] = r.normal() / kReach[k];
+            }
+        }
+        return out;
+    }();
+    return w;
+}
+
+// Days from 1 January 1900, so that the field runs on across the years.
+long day_number(int year, int day_of_year) {
+    long d = 0;
+    for (int y = 1900; y < year; ++y)
+        d += (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)) ? 366 : 365;
+    return d + day_of_year;
+}
+
+double field(Field kind, long day, double latitude, double longitude) {
+    const auto& w = waves()[static_cast<std::size_t>(kind)];
+    const double x = (longitude - 137) * 111.3 * std::cos(latitude * kPi / 180), y = (latitude - 36) * 111.1;
+    Random r{static_cast<std::uint64_t>(day + 100000) * 0x2545f4914f6cdd1dull +
+             static_cast<std::uint64_t>(kind) * 0x9e3779b97f4a7c15ull};
+    r.next();
+    double sum = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kWaves); ++i) {
+        // Both draws of one Box-Muller pair: the wave's cosine and sine amplitudes.
+        const double u = std::max(1e-12, r.next()), v = r.next(), radius = std::sqrt(-2 * std::log(u));
+        const double phase = w.kx[i] * x + w.ky[i] * y;
+        sum += radius * (std::cos(2 * kPi * v) * std::cos(phase) + std::sin(2 * kPi * v) * std::sin(phase));
+    }
+    return sum / std::sqrt(static_cast<double>(kWaves));
+}
+
 double saturation(double t) {
     return 6.11 * std::pow(10.0, 7.5 * t / (237.3 + t));
 }
@@ -410,20 +463,27 @@ struct StormDay {
     double wind = 0, peak_hour = 12, wind_hours = 3;
 };
 
-// The day's storm, drawn from its own generator so that the ordinary weather stays as it is drawn.
-StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double ordinary_mean) {
+// What the day's storm field gives a station, each a uniform draw shared with its neighbours: the kind of
+// storm, its size, its hour, whether a gale blows and whether a low passes.
+struct StormField {
+    double kind, size, at, gale, low;
+};
+
+// The day's storm: where it comes, how large and when from the country's field, the rest from the station's
+// own generator, so that the ordinary weather stays as it is drawn.
+StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double ordinary_mean, const StormField& f) {
     StormDay out;
     const storm::Place p = place_of(s);
     const auto c = storm::chances(p, month);
-    const double u = rnd.next(), size = rnd.next(), wind = rnd.next(), at = rnd.next(), spread = rnd.next();
+    const double u = f.kind, size = f.size, wind = rnd.next(), at = f.at, spread = rnd.next();
     const double gale = storm::gale_chance(p, s.longitude, month);
-    if (rnd.next() < gale) {
+    if (f.gale < gale) {
         out.wind = storm::exposure(p) * storm::kGaleWind.draw(wind);
         out.peak_hour = 1 + 23 * at, out.wind_hours = 6 + 6 * spread;
     }
     if (!wet)
         return out;
-    if (rnd.next() < storm::low_chance(month)) {
+    if (f.low < storm::low_chance(month)) {
         out.wind = std::max(out.wind, storm::exposure(p) * storm::kLowWind.draw(rnd.next()));
         out.peak_hour = 1 + 23 * at, out.wind_hours = 4 + 4 * spread;
     }
@@ -476,25 +536,39 @@ double snow_hour(double& snow, double temperature, double precipitation) {
 
 namespace {
 
+double below(double z);
+
+// The z that the standard normal distribution stays below with chance p.
+double normal_quantile(double p) {
+    double lo = -8, hi = 8;
+    for (int i = 0; i < 50; ++i) {
+        const double mid = (lo + hi) / 2;
+        (below(mid) < p ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
 Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
     Random rnd{static_cast<std::uint64_t>(s.number) * 1000003ull + static_cast<std::uint64_t>(y) * 7919ull};
-    // The weather an area's stations share (warm and cold spells, wet and dry days and how wet), drawn once a
-    // day beside each station's own.
-    Random area{static_cast<std::uint64_t>(s.weather_area) * 2000003ull +
-                static_cast<std::uint64_t>(y) * 7919ull};
     Random storms{static_cast<std::uint64_t>(s.number) * 2654435761ull + static_cast<std::uint64_t>(y) * 40503ull + 17};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
-    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0;
+    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0, wetness = 0;
     bool wet = false;
-    double prev_sea = 1013, prev_dir = prevailing(s, 0), prev_t = mean - half;
+    const double wind_mean = wind_mean_of(s);
+    double prev_sea = 1013, prev_dir = prevailing(s, 0), prev_t = mean - half, last_hour_t = mean - half;
+    double last_speed = wind_mean;
+    int last_direction = direction_number(prevailing(s, 0));
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
     const bool mountain = summit(s);
-    const double wind_mean = wind_mean_of(s);
     static const DailyCycle cycle;
     out.days.reserve(static_cast<std::size_t>(n_days));
+    const long first_day = day_number(y, 0);
+    std::array<double, 13> quantile{};
+    for (int m = 1; m <= 12; ++m)
+        quantile[static_cast<std::size_t>(m)] = normal_quantile(rain::wet_day_chance(s.regime, m));
     for (int warm = -30; warm < n_days; ++warm) {
         const int doy = std::max(warm, 0);
         int month = 1, mday = doy + 1;
@@ -502,31 +576,42 @@ Year make_year(const Station& s, int y) {
             mday -= days_in(y, month), ++month;
         const double season =
             -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
+        // The country's weather of the day at the station, with a little of its own beside it.
+        const long today = first_day + warm;
+        auto at_station = [&](Field k) { return field(k, today, s.latitude, s.longitude); };
+        auto shared = [&](double value, double share) {
+            return share * value + std::sqrt(1 - share * share) * rnd.normal();
+        };
+        // The day's lows: falling pressure brings the rain.
+        const double low = at_station(Field::pressure);
         // Persistence: each anomaly keeps most of yesterday's.
-        const double own = rnd.normal();
-        const double shock = s.weather_area != 0 ? 0.97 * area.normal() + 0.2431 * own : own;
-        t_anom = 0.72 * t_anom + temperature_spread(s, season) * shock;
-        p_anom = 0.7 * p_anom + (3.0 + 1.3 * (1 - season)) * rnd.normal();
-        w_anom = 0.6 * w_anom + 0.5 * rnd.normal();
-        dir_dev = 0.8 * dir_dev + 22 * rnd.normal();
-        cloud_anom = 0.6 * cloud_anom + 0.9 * rnd.normal();
-        // Rain in spells: a wet day follows a wet day more often than a dry day.
-        const double f = rain::wet_day_chance(s.regime, month);
-        const double p_ww =
-            s.regime == rain::Regime::sea_of_japan && (month <= 2 || month >= 11) ? 0.72 : 0.55;
-        const double p_dw = std::clamp(f * (1 - p_ww) / (1 - f), 0.02, 0.95);
-        const double own_chance = rnd.next();
-        wet = (s.weather_area != 0 ? area.next() : own_chance) < (wet ? p_ww : p_dw);
+        t_anom = 0.72 * t_anom + temperature_spread(s, season) * shared(at_station(Field::temperature), 0.995);
+        p_anom = 0.7 * p_anom + (3.0 + 1.3 * (1 - season)) * shared(low, 0.999);
+        const double wind = at_station(Field::wind);
+        w_anom = 0.6 * w_anom + 0.5 * shared(wind, 0.8);
+        dir_dev = 0.8 * dir_dev + 22 * shared(wind, 0.9);
+        cloud_anom = 0.6 * cloud_anom + 0.9 * shared(at_station(Field::cloud), 0.9);
+        // Rain in spells: the day's wetness keeps some of yesterday's (the winter monsoon's more), and a day is
+        // wet where it passes the month's share of wet days, so that neighbours are wet on the same days.
+        const double keep = s.regime == rain::Regime::sea_of_japan && (month <= 2 || month >= 11) ? 0.8 : 0.55;
+        wetness = keep * wetness + std::sqrt(1 - keep * keep) * shared(0.5 * low + 0.866 * at_station(Field::wet), 0.99);
+        const double threshold = quantile[static_cast<std::size_t>(month)];
+        wet = wetness < threshold;
+        // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
+        // that a storm's neighbours are wet too; given a wet day, a uniform draw.
+        const double depth = wet ? std::max(1e-6, below(wetness) / below(threshold)) : 0.5;
         const double drizzle = !wet && rnd.next() < 0.12;
-        // How heavy an area's wet day is, its stations' amounts each about their own mean.
-        const double shared_share = area.next();
         const double wet_mean = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
-        const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean);
+        const StormField storm_field{below(shared(at_station(Field::storm), 0.95)), 1 - depth,
+                                     below(shared(at_station(Field::timing), 0.9)), below(shared(at_station(Field::gale), 0.9)),
+                                     below(shared(at_station(Field::low), 0.95))};
+        const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean, storm_field);
 
         const double t_day = mean + half * season + sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
         const double range =
             (wet ? 3.0 + rnd.between(0, 1.5) : dry_range(s, season) + rnd.between(-1.5, 1.5)) * (1 - 0.35 * s.sea);
-        const double sea_day = 1013 + 4.5 * -season + p_anom - (wet ? 6 : 0);
+        // The winter's pressure falls from the continent's high in the south-west to the lows of the north-east.
+        const double sea_day = 1013 + 4.5 * -season - 0.5 * std::max(0.0, -season) * (s.latitude - 35.7) + p_anom;
         const double day_dir = prevailing(s, doy) + dir_dev;
         const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
                                                    std::exp(0.35 * w_anom) * (wet ? 1.25 : 1));
@@ -544,14 +629,10 @@ Year make_year(const Station& s, int y) {
         // the draws of the day's other elements follow its hours, so that they stay as they are drawn.
         std::array<double, 24> fall{}, drawn{};
         if (wet || drizzle) {
-            // An ordinary day falls a little less than the month's mean wet day, its storm days the more; an
-            // area's stations share how wet the day is, each about its own mean.
+            // An ordinary day falls a little less than the month's mean wet day, its storm days the more;
+            // neighbours share how wet the day is, each about its own mean.
             const double m = wet_mean;
-            double e = -std::log(0.5);
-            if (!drizzle) {
-                const double own_share = rnd.next();
-                e = -std::log(std::max(1e-6, s.weather_area != 0 ? shared_share : own_share));
-            }
+            const double e = -std::log(drizzle ? 0.5 : depth);
             auto amount_of = [&](double mean) {
                 return drizzle ? 0.5 : std::min(std::max(1.0, mean * e * 0.9), storm::kOrdinaryCap * mean);
             };
@@ -580,12 +661,14 @@ Year make_year(const Station& s, int y) {
 
         if (warm < 0) {
             prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
+            last_hour_t = t_day + range / 2 * cycle.temperature[23] / 1.05;
             continue;
         }
         const Sun sun(s, doy);
         Day d;
         d.month = month;
         d.day = mday;
+        d.temperature_before = last_hour_t, d.speed_before = last_speed, d.direction_before = last_direction;
         double t_sum = 0, ps_sum = 0, p_sum = 0, e_sum = 0, rh_sum = 0, ws_sum = 0, cloud_sum = 0;
         d.min_sea_pressure = 2000, d.max_temperature = -99, d.min_temperature = 99, d.min_humidity = 101;
         double hour_wind_max = -1, gust_max = -1;
@@ -638,10 +721,16 @@ Year make_year(const Station& s, int y) {
             d.sunshine += o.sunshine, d.radiation += o.radiation, d.precipitation += rain_h;
             if (o.sea_pressure < d.min_sea_pressure)
                 d.min_sea_pressure = o.sea_pressure, d.min_sea_hour = h;
-            if (o.temperature >= d.max_temperature)
-                d.max_temperature = o.temperature, d.max_temperature_hour = h;
-            if (o.temperature < d.min_temperature)
-                d.min_temperature = o.temperature, d.min_temperature_hour = h;
+            // Between the hours the air wavers a little, so that the extremes go a little further than the
+            // hours show; the day's are those of its 10-minute readings.
+            d.waver[static_cast<std::size_t>(h - 1)] = static_cast<float>(rnd.between(-0.7, 0.7));
+            for (int slot = 1; slot <= 6; ++slot) {
+                const double t = ten_minute_temperature(d, h, slot) / 10.0;
+                if (t >= d.max_temperature)
+                    d.max_temperature = t, d.max_temperature_hour = h, d.max_temperature_minute = (h - 1) * 60 + 10 * slot;
+                if (t < d.min_temperature)
+                    d.min_temperature = t, d.min_temperature_hour = h, d.min_temperature_minute = (h - 1) * 60 + 10 * slot;
+            }
             if (o.humidity < d.min_humidity)
                 d.min_humidity = o.humidity, d.min_humidity_hour = h;
             if (o.speed > hour_wind_max)
@@ -656,9 +745,6 @@ Year make_year(const Station& s, int y) {
                 d.max_1h = rain_h, d.max_1h_hour = h;
             ++dirs[static_cast<std::size_t>(o.direction)];
         }
-        // Between the hours the extremes go a little further than the hours show.
-        d.max_temperature = round_to(d.max_temperature + rnd.between(0.1, 0.6), 0.1);
-        d.min_temperature = round_to(d.min_temperature - rnd.between(0.1, 0.6), 0.1);
         d.min_humidity = std::max(5.0, d.min_humidity - std::round(rnd.between(0, 4)));
         d.mean_temperature = round_to(t_sum / 24, 0.1);
         d.mean_sea_pressure = round_to(ps_sum / 24, 0.1);
@@ -683,6 +769,7 @@ Year make_year(const Station& s, int y) {
             wet &&
             (stormy.kind == storm::Kind::convective || (month >= 5 && month <= 9 && d.max_1h >= 8) ||
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
+        last_hour_t = d.hours[23].temperature, last_speed = d.hours[23].speed, last_direction = d.hours[23].direction;
         out.days.push_back(d);
         prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
     }
@@ -829,6 +916,16 @@ double yearly_half_range(const Station& s) {
 std::span<const Station> stations() {
     static const std::vector<Station> s = make_stations();
     return s;
+}
+
+const Station* station_at(double latitude, double longitude) {
+    for (const auto& s : stations()) {
+        const double dy = (s.latitude - latitude) * 111.1,
+                     dx = (s.longitude - longitude) * 111.3 * std::cos(latitude * kPi / 180);
+        if (dx * dx + dy * dy < 4)
+            return &s;
+    }
+    return nullptr;
 }
 
 const Station* station(int number) {

@@ -1,10 +1,12 @@
 #pragma once
-// The demo disc's one station table and one climate. Every surface station has its hours and days of every
-// year made here, once, from a seasonal and daily cycle by its latitude, height and side of the country, with
-// weather that lasts several days (an anomaly carried from day to day), rain in spells (a wet day follows a
-// wet day more often than a dry one), winds that turn slowly and snow only when it is cold. The parts of the
-// disc write their files from these series, and the statistics of a period from its days by the rules the
-// statistics files follow.
+// The demo disc's one station table and one climate. Every station has its hours and days of every year made
+// here, once, from a seasonal and daily cycle by its latitude, height and side of the country, under the
+// day's weather over the whole country (one field for all stations, read at each station's place, so that
+// neighbours share their warm and cold spells, their pressure and their wet days), with weather that lasts
+// several days (an anomaly carried from day to day), rain in spells (a wet day follows a wet day more often
+// than a dry one), winds that turn slowly and snow only when it is cold. The parts of the disc write their
+// files from these series, and the statistics of a period from its days by the rules the statistics files
+// follow.
 #include "shared/s10dm/fixture.h"
 #include "tools/demodisc/rain_climate.h"
 
@@ -30,15 +32,14 @@ struct Station {
     // 0 on land .. 1 a small island far out in the ocean: the sea around it damps the day's range and the
     // weather's swings from day to day (and, far from any land, the season's range).
     double sea = 0;
-    // Stations of one weather area (non-zero) share most of their days' warm and cold spells, as neighbours
-    // under one surge of the monsoon do; 0: the station's spells are its own.
-    int weather_area = 0;
     int index() const { return number - 47000; }
 };
 
 // The disc's surface stations; every part takes its stations, their numbers, names and places from here.
 std::span<const Station> stations();
 const Station* station(int number); // by number (47662) or by index (662); nullptr when not in the table
+// The surface station at a place (within 2 km), whose series every other station there reads; or nullptr.
+const Station* station_at(double latitude, double longitude);
 
 struct Hour {
     double station_pressure, sea_pressure; // hPa
@@ -65,13 +66,29 @@ struct Day {
     double sunshine = 0, radiation = 0, cloud = 0, evaporation = 0;
     double precipitation = 0, max_1h = 0, max_10min = 0;
     double snowfall = 0, snow_depth = 0; // the day's snowfall and its deepest snow, cm
-    // The hour (1 to 24) of each extreme.
+    // The hour (1 to 24) of each extreme; the temperature's minutes past 00:00 too (10 to 1440), its
+    // extremes those of the 10-minute readings.
     int min_sea_hour = 1, max_temperature_hour = 1, min_temperature_hour = 1, min_humidity_hour = 1,
         max_wind_hour = 1, max_1h_hour = 0;
+    int max_temperature_minute = 60, min_temperature_minute = 60;
+    // The temperature and wind at 24:00 of the day before, and how far each hour's 10-minute readings stray from the
+    // line between its ends (at the middle of the hour), degrees.
+    double temperature_before = 0, speed_before = 0;
+    int direction_before = 0;
+    std::array<float, 24> waver{};
     bool fog = false, thunder = false;
     bool wet() const { return precipitation >= 1.0; }
     bool snowing() const { return snowfall > 0; }
 };
+
+// The temperature of 10-minute slot s (1 to 6) of hour h (1 to 24) of a day, tenths of a degree: slot 6 is the
+// hour's own reading, the slots before it on the way there from the hour before.
+inline int ten_minute_temperature(const Day& d, int h, int s) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    const double before = h == 1 ? d.temperature_before : d.hours[i - 1].temperature, at = d.hours[i].temperature;
+    return static_cast<int>(
+        std::lround(10 * (before + (at - before) * s / 6.0 + d.waver[i] * std::sin(3.14159265358979 * s / 6))));
+}
 
 struct Year {
     int year = 0;

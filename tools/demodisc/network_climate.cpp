@@ -66,7 +66,76 @@ const climate::Station& climate_station(long number) {
     const Place* p = place(number);
     if (!p)
         throw std::runtime_error("no place for the network station " + std::to_string(number));
-    return made.emplace(number, make_station(*p)).first->second;
+    // A station beside a surface station reads the surface station's series: one place, one series of hours.
+    const climate::Station s = make_station(*p);
+    if (const climate::Station* surface = climate::station_at(s.latitude, s.longitude))
+        return made.emplace(number, *surface).first->second;
+    return made.emplace(number, s).first->second;
+}
+
+int most_frequent(const std::array<int, 17>& count) {
+    int most = 0;
+    for (std::size_t d = 1; d <= 16; ++d)
+        most = std::max(most, count[d]);
+    if (most == 0)
+        return 0;
+    // Ties go to the direction whose neighbours hold the most hours, then to the highest number.
+    int best = 0, best_sum = -1;
+    for (std::size_t d = 1; d <= 16; ++d) {
+        if (count[d] != most)
+            continue;
+        const int sum = count[d == 1 ? 16 : d - 1] + count[d] + count[d == 16 ? 1 : d + 1];
+        if (sum >= best_sum)
+            best = static_cast<int>(d), best_sum = sum;
+    }
+    return best;
+}
+
+int ten_minute_speed(const climate::Day& d, int h, int s) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    const double before = h == 1 ? d.speed_before : d.hours[i - 1].speed;
+    return static_cast<int>(std::lround(before + (d.hours[i].speed - before) * s / 6.0));
+}
+
+int ten_minute_direction(const climate::Day& d, int h, int s) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    const int before = h == 1 ? d.direction_before : d.hours[i - 1].direction;
+    return ten_minute_speed(d, h, s) == 0 ? 0 : s >= 4 || before == 0 ? d.hours[i].direction : before;
+}
+
+NetDay net_day(const climate::Day& d) {
+    NetDay o;
+    o.rain = hourly_rain(d);
+    std::array<int, 17> dirs{};
+    double t_sum = 0, w_sum = 0, sun = 0;
+    for (int h = 1; h <= 24; ++h) {
+        const auto i = static_cast<std::size_t>(h - 1);
+        const climate::Hour& x = d.hours[i];
+        o.total += o.rain[i];
+        if (o.rain[i] > o.max_1h)
+            o.max_1h = o.rain[i], o.max_1h_time = h * 10;
+        o.speed[i] = static_cast<int>(std::lround(x.speed));
+        o.direction[i] = o.speed[i] == 0 ? 0 : x.direction;
+        ++dirs[static_cast<std::size_t>(o.direction[i])];
+        o.temperature[i] = x.temperature + 0.0;
+        o.snow[i] = static_cast<int>(std::lround(x.snow_depth));
+        t_sum += x.temperature, w_sum += o.speed[i], sun += x.sunshine;
+        for (int s = 1; s <= 6; ++s) {
+            const int speed = ten_minute_speed(d, h, s), time = (h - 1) * 10 + s;
+            if (speed > o.wind_max)
+                o.wind_max = speed, o.wind_max_direction = ten_minute_direction(d, h, s), o.wind_max_time = time;
+        }
+    }
+    o.highest = d.max_temperature, o.lowest = d.min_temperature;
+    o.highest_time = d.max_temperature_minute / 60 * 10 + d.max_temperature_minute % 60 / 10;
+    o.lowest_time = d.min_temperature_minute / 60 * 10 + d.min_temperature_minute % 60 / 10;
+    if (o.wind_max_time % 10 == 6)
+        o.wind_max_time += 4; // hh6 is the next hour's hh0
+    o.mean_t = std::round(t_sum / 24 * 10) / 10 + 0.0;
+    o.mean_wind = std::round(w_sum / 24 * 10) / 10;
+    o.sunshine = std::round(sun * 10) / 10;
+    o.mode = most_frequent(dirs);
+    return o;
 }
 
 const climate::Day& day_of(long number, int year, int month, int day) {

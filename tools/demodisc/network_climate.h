@@ -155,6 +155,32 @@ const climate::Day& day_of(long number, int year, int month, int day);
 // rounded running total less the one before, so that the hours add up to the day's rounded total.
 std::array<int, 24> hourly_rain(const climate::Day& d);
 
+// A day as the network keeps it, its hours and its 10-minute readings: whole millimetres and metres a second,
+// tenths of a degree and of an hour, whole centimetres; the day's extremes those of its 10-minute readings,
+// at times hhn (hour and tens of minutes, 240 for 24:00). netdaily's, fineview's, rainview's and netannual's
+// files of a station all hold these.
+struct NetDay {
+    std::array<int, 24> rain{}, speed{}, direction{}, snow{};
+    std::array<double, 24> temperature{};
+    int total = 0, max_1h = 0, max_1h_time = 0;
+    int wind_max = 0, wind_max_direction = 0, wind_max_time = 0;
+    double mean_t = 0, highest = 0, lowest = 0, mean_wind = 0, sunshine = 0;
+    int highest_time = 0, lowest_time = 0;
+    int mode = 0; // the most frequent of the hours' directions
+};
+NetDay net_day(const climate::Day& d);
+
+// The most frequent of the directions 1 to 16 of the hours counted (count[0] the calms, which take no part;
+// 0 when no hour had a direction): a tie goes to the direction with the most hours with its two neighbours,
+// and a tie of those to the highest number.
+int most_frequent(const std::array<int, 17>& count);
+
+// The 10-minute wind of slot s (1 to 6) of hour h (1 to 24): slot 6 the hour's own, whole metres a second, the
+// slots before it on the way there from the hour before; the direction turns to the hour's in the slot's
+// second half.
+int ten_minute_speed(const climate::Day& d, int h, int s);
+int ten_minute_direction(const climate::Day& d, int h, int s);
+
 inline constexpr int kNormalsFirst = 1979, kNormalsLast = 2000;
 
 // A month's figures of the network normals: the climate's averages, or those of a month's days, and the

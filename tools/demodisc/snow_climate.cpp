@@ -48,8 +48,6 @@ climate::Station placed(long number, const char* name, const Place& p) {
     const long area = number / 1000;
     s.year_mm = hokkaido ? 900 + 0.5 * p.height : area == 54 ? 2400 + 1.2 * p.height : 1500 + 1.2 * p.height;
     s.humidity = hokkaido ? 72 : 77;
-    // The Sea of Japan side's snow stations of an area share the monsoon's cold surges and its thaws.
-    s.weather_area = hokkaido ? 0 : static_cast<int>(area);
     return s;
 }
 

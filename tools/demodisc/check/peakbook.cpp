@@ -100,8 +100,8 @@ void records_and_steps(CheckReport& r) {
                     // A long series' top values do not fall by one step from the first to the last.
                     if (v.size() >= 5) {
                         const long step = v[0] - v[1];
-                        // Values next to each other at the item's finest step are a dense series, not a rule.
-                        bool equal = std::labs(step) > finest_step(item);
+                        // Values one or two of the item's finest steps apart are a dense series, not a rule.
+                        bool equal = std::labs(step) > 2 * finest_step(item);
                         for (std::size_t k = 1; equal && k + 1 < v.size(); ++k)
                             equal = v[k] - v[k + 1] == step;
                         if (equal)

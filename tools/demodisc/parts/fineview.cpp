@@ -82,16 +82,13 @@ std::array<int, 7> daylight(const Station& st, int year, int month, int d, int h
     return out;
 }
 
-// The 10-minute values of hour h (0 to 23: the slots of the hour ending at h + 1 o'clock) from the same hours
-// the network's hourly files hold: the slots' rain and sunshine add up to the hour's; the last slot's
-// temperature and wind are the hour's, the slots before moving there from the hour before.
+// The 10-minute values of hour h (0 to 23: the slots of the hour ending at h + 1 o'clock) of the same day the
+// network's hourly and daily files hold: the slots' rain and sunshine add up to the hour's; the temperature
+// and wind are the climate's 10-minute readings, whose extremes are the daily file's.
 std::int16_t item(const Station& st, int year, int month, int d, int h, int s, int k) {
     namespace net = demodisc::network;
     const demodisc::climate::Day& day = net::day_of(st.number, year, month, d);
     const auto& hour = day.hours[static_cast<std::size_t>(h)];
-    const auto& before = h > 0   ? day.hours[static_cast<std::size_t>(h - 1)]
-                         : d > 1 ? net::day_of(st.number, year, month, d - 1).hours[23]
-                                 : hour;
     const long salt = (month * 32 + d) * 24 + h;
     // The record's gaps (the quality bit of a missing slot, an hour without a value), as rainview knows them.
     const auto gap = demodisc::ten_minute::rain_gap(st.number, year, month, d, h, s);
@@ -109,10 +106,8 @@ std::int16_t item(const Station& st, int year, int month, int d, int h, int s, i
                                 {9999, 9999, 9999, 9999, 9999, 9999, 9999})[slot];
         return static_cast<std::int16_t>(flags * 1000 + (gap == demodisc::ten_minute::Gap::no_value ? 991 : rain));
     }
-    const double along = s / 6.0;
     if (k == 2) {
-        const double t = before.temperature + (hour.temperature - before.temperature) * along;
-        const int tenths = static_cast<int>(std::lround(t * 10));
+        const int tenths = demodisc::climate::ten_minute_temperature(day, h + 1, s);
         const int sun = st.kind != 4 ? 0
                                      : spread(static_cast<int>(std::lround(hour.sunshine * 60)), st.number,
                                               salt + 7, daylight(st, year, month, d, h))[slot];
@@ -121,9 +116,7 @@ std::int16_t item(const Station& st, int year, int month, int d, int h, int s, i
     }
     if (st.kind == 1)
         return 0;
-    // The network's hourly files keep the hour's wind in whole metres a second, calm below a half.
-    const int speed = static_cast<int>(std::lround(before.speed + (hour.speed - before.speed) * along));
-    const int dir = speed == 0 ? 0 : s >= 4 || before.direction == 0 ? hour.direction : before.direction;
+    const int speed = net::ten_minute_speed(day, h + 1, s), dir = net::ten_minute_direction(day, h + 1, s);
     return static_cast<std::int16_t>(dir * 1000 + speed);
 }
 

@@ -177,54 +177,46 @@ long tenths(double v) {
     return std::lround(v * 10);
 }
 
-// The minutes past the hour of an extreme between the hourly readings: the same on every run.
-int minute_of(long station, int month, int day, int salt) {
-    return static_cast<int>(noise(station, month * 32 + day, salt) * 60);
-}
-
-// The most frequent of the 16 directions (calm not counted).
+// The most frequent of the 16 directions (calm not counted), by the network's rule.
 long mode_of(const std::array<int, 17>& hours) {
-    long mode = 1;
-    for (int d = 1; d <= 16; ++d)
-        if (hours[static_cast<std::size_t>(d)] > hours[static_cast<std::size_t>(mode)])
-            mode = d;
-    return mode;
+    return demodisc::network::most_frequent(hours);
 }
 
-Month month_of_days(long n, int m, std::span<const demodisc::climate::Day> days, double& depth_before) {
+// A month of the station's days as the network keeps them (netdaily's and fineview's files hold the same):
+// the totals and means of its days, its extremes and their times (hhn, to ten minutes) those of the days.
+Month month_of_days(int m, std::span<const demodisc::climate::Day> days, double& depth_before) {
     Month o;
     double wind = 0, mean_t = 0, max_t = 0, min_t = 0, sun = 0;
-    double highest = -99, lowest = 99, hour_max = -1, day_max = -1, wind_max = -1, increase_max = 0;
+    double highest = -99, lowest = 99, increase_max = 0;
+    long hour_max = -1, day_max = -1, wind_max = -1;
+    auto at = [m](int day, int hhn) { return packed(m, day, hhn / 10, hhn % 10 * 10); };
     for (const auto& d : days) {
-        o.days_1 += d.precipitation >= 1;
-        o.days_10 += d.precipitation >= 10;
-        o.days_30 += d.precipitation >= 30;
-        if (d.max_1h > hour_max)
-            hour_max = d.max_1h, o.hour_max_at = packed(m, d.day, d.max_1h_hour, 0);
-        if (d.precipitation > day_max)
-            day_max = d.precipitation, o.day_max_at = packed(m, d.day, 0, 0);
-        wind += d.mean_wind, mean_t += d.mean_temperature, max_t += d.max_temperature,
-            min_t += d.min_temperature, sun += d.sunshine;
-        if (d.max_wind > wind_max)
-            wind_max = d.max_wind, o.wind_dir = d.max_wind_direction,
-            o.wind_max_at = packed(m, d.day, d.max_wind_hour - 1, minute_of(n, m, d.day, 8));
-        if (d.max_temperature > highest)
-            highest = d.max_temperature,
-            o.highest_at = packed(m, d.day, d.max_temperature_hour - 1, minute_of(n, m, d.day, 16));
-        if (d.min_temperature < lowest)
-            lowest = d.min_temperature,
-            o.lowest_at = packed(m, d.day, d.min_temperature_hour - 1, minute_of(n, m, d.day, 18));
-        o.max_25 += d.max_temperature >= 25;
-        o.max_30 += d.max_temperature >= 30;
-        o.min_below_0 += d.min_temperature < 0;
-        o.rain += tenths(d.precipitation);
+        const demodisc::network::NetDay v = demodisc::network::net_day(d);
+        o.days_1 += v.total >= 1;
+        o.days_10 += v.total >= 10;
+        o.days_30 += v.total >= 30;
+        if (v.max_1h > hour_max)
+            hour_max = v.max_1h, o.hour_max_at = at(d.day, v.max_1h_time);
+        if (v.total > day_max)
+            day_max = v.total, o.day_max_at = packed(m, d.day, 0, 0);
+        wind += v.mean_wind, mean_t += v.mean_t, max_t += v.highest, min_t += v.lowest, sun += v.sunshine;
+        if (v.wind_max > wind_max)
+            wind_max = v.wind_max, o.wind_dir = v.wind_max_direction, o.wind_max_at = at(d.day, v.wind_max_time);
+        if (v.highest > highest)
+            highest = v.highest, o.highest_at = at(d.day, v.highest_time);
+        if (v.lowest < lowest)
+            lowest = v.lowest, o.lowest_at = at(d.day, v.lowest_time);
+        o.max_25 += v.highest >= 25;
+        o.max_30 += v.highest >= 30;
+        o.min_below_0 += v.lowest < 0;
+        o.rain += v.total * 10;
         o.depth_3 += d.snow_depth >= 3;
         if (d.snow_depth > o.depth)
             o.depth = std::lround(d.snow_depth), o.depth_at = packed(m, d.day, 0, 0);
-        for (const auto& h : d.hours) {
-            ++o.directions[static_cast<std::size_t>(h.direction)];
-            const double rise = h.snow_depth - depth_before;
-            depth_before = h.snow_depth;
+        for (std::size_t i = 0; i < 24; ++i) {
+            ++o.directions[static_cast<std::size_t>(v.direction[i])];
+            const double rise = v.snow[i] - depth_before;
+            depth_before = v.snow[i];
             if (rise <= 0)
                 continue;
             o.increase += std::lround(rise);
@@ -233,7 +225,7 @@ Month month_of_days(long n, int m, std::span<const demodisc::climate::Day> days,
         }
     }
     const double k = static_cast<double>(days.size());
-    o.hour_max = tenths(hour_max), o.day_max = tenths(day_max), o.wind_max = tenths(wind_max);
+    o.hour_max = hour_max * 10, o.day_max = day_max * 10, o.wind_max = wind_max * 10;
     o.wind = tenths(wind / k), o.mean_t = tenths(mean_t / k), o.max_t = tenths(max_t / k),
     o.min_t = tenths(min_t / k), o.highest = tenths(highest), o.lowest = tenths(lowest),
     o.sunshine = tenths(sun);
@@ -259,8 +251,9 @@ std::vector<fx::ItemLine> station_year(const Station& s, int year) {
                              .days.back()
                              .hours.back()
                              .snow_depth;
+    depth = std::round(depth);
     for (int m = 1; m <= 12; ++m)
-        mo[static_cast<std::size_t>(m)] = month_of_days(n, m, y.period(m, 4), depth);
+        mo[static_cast<std::size_t>(m)] = month_of_days(m, y.period(m, 4), depth);
     // An item of each month's field; the year's cell from `year_of` over them.
     auto item = [&](int number, long Month::*field, auto year_of) {
         b.item(

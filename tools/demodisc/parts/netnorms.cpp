@@ -136,7 +136,9 @@ std::vector<double> smoothed_days(const std::vector<double>& per_day, bool floor
             for (int k = -30; k <= 30; ++k)
                 sum += kernel[static_cast<std::size_t>(k + 30)] *
                        level[static_cast<std::size_t>(month_of[static_cast<std::size_t>((d + k + kYear) % kYear)])];
-            curve[static_cast<std::size_t>(d)] = floor ? std::max(0.0, sum / weight) : sum / weight;
+            // A floor that bends smoothly, so that a curve running down to nothing shows no corner there.
+            const double x = sum / weight;
+            curve[static_cast<std::size_t>(d)] = floor ? (x + std::sqrt(x * x + 1)) / 2 : x;
         }
         std::vector<double> mean(13), n(13);
         for (int d = 0; d < kYear; ++d) {

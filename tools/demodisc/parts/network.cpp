@@ -28,26 +28,6 @@ int month_of(const char* yyyymm) {
     return (yyyymm[4] - '0') * 10 + (yyyymm[5] - '0');
 }
 
-struct Hour {
-    int precipitation, direction, speed, snow;
-    double temperature, sunshine;
-};
-
-// The hour (1 to 24) of the station's day in the disc's one climate, in the hourly files' steps: whole
-// millimetres and metres a second (calm below half a metre), tenths of a degree and an hour, whole
-// centimetres.
-Hour hour_of(const demodisc::climate::Day& d, int h) {
-    const auto& o = d.hours[static_cast<std::size_t>(h - 1)];
-    Hour v{};
-    v.precipitation = demodisc::network::hourly_rain(d)[static_cast<std::size_t>(h - 1)];
-    v.speed = static_cast<int>(std::lround(o.speed));
-    v.direction = v.speed == 0 ? 0 : o.direction;
-    v.temperature = o.temperature + 0.0; // never "-0.0"
-    v.sunshine = o.sunshine;
-    v.snow = static_cast<int>(std::lround(o.snow_depth));
-    return v;
-}
-
 void write_station_month(const demodisc::Disc& disc, const Station& s, const char* yyyymm) {
     const int month = month_of(yyyymm);
     const auto& year = demodisc::climate::year_of(demodisc::network::climate_station(s.number), kYear);
@@ -65,63 +45,53 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
         int highest_time = 0, lowest_time = 0, max_1h_time = 0, wind_time = 0, days = 0, snow_max = 0;
         int snow_time = 0, snow_increase = 0, snow_difference = 0, snow_increase_max = 0;
         int snow_increase_day = 0;
+        std::array<int, 17> directions{};
         std::vector<shared::network::NetworkDayRecord> records;
     } sums[5];
     for (int d = 1; d <= days; ++d) {
         fx::DayValues dv;
         dv.day = d;
-        int total = 0, max1 = 0, wmax = 0, wdir = 0, snow_max = 0, snow_increase = 0;
-        double tsum = 0, hi = -99, lo = 99, sun = 0, wsum = 0;
         const demodisc::climate::Day& today = month_days[static_cast<std::size_t>(d - 1)];
+        const demodisc::network::NetDay v = demodisc::network::net_day(today);
         // The day before (the year's first day its own), for the snow's rise through the hours and the day's
         // difference at 09:00.
         const std::size_t at = static_cast<std::size_t>(&today - year.days.data());
-        const demodisc::climate::Day& yesterday = year.days[at == 0 ? 0 : at - 1];
-        int depth_before = hour_of(yesterday, 24).snow;
+        const demodisc::network::NetDay yesterday = demodisc::network::net_day(year.days[at == 0 ? 0 : at - 1]);
+        int depth_before = yesterday.snow[23], snow_increase = 0, snow_max = 0;
         for (int h = 1; h <= 24; ++h) {
-            Hour v = hour_of(today, h);
-            snow_increase += std::max(0, v.snow - depth_before);
-            depth_before = v.snow;
+            const auto i = static_cast<std::size_t>(h - 1);
+            snow_increase += std::max(0, v.snow[i] - depth_before);
+            depth_before = v.snow[i];
+            snow_max = std::max(snow_max, v.snow[i]);
             fx::HourValues hv;
             hv.day = d;
             hv.hour = h;
-            hv.precipitation = has_rain ? std::optional<int>(v.precipitation) : std::nullopt;
-            hv.wind_direction = has_wind ? std::optional<int>(v.direction) : std::nullopt;
-            hv.wind_speed = has_wind ? std::optional<int>(v.speed) : std::nullopt;
-            hv.temperature = has_temp ? std::optional<double>(v.temperature) : std::nullopt;
-            hv.sunshine = has_sun ? std::optional<double>(v.sunshine) : std::nullopt;
+            hv.precipitation = has_rain ? std::optional<int>(v.rain[i]) : std::nullopt;
+            hv.wind_direction = has_wind ? std::optional<int>(v.direction[i]) : std::nullopt;
+            hv.wind_speed = has_wind ? std::optional<int>(v.speed[i]) : std::nullopt;
+            hv.temperature = has_temp ? std::optional<double>(v.temperature[i]) : std::nullopt;
+            hv.sunshine = has_sun ? std::optional<double>(today.hours[i].sunshine) : std::nullopt;
             if (snow_only)
-                hv.snow_depth = v.snow;
+                hv.snow_depth = v.snow[i];
             hours.push_back(hv);
             station_hours.push_back({d, h, hv.wind_direction, hv.snow_depth});
-            total += v.precipitation;
-            max1 = std::max(max1, v.precipitation);
-            if (v.speed > wmax) {
-                wmax = v.speed;
-                wdir = v.direction;
-            }
-            tsum += v.temperature;
-            hi = std::max(hi, v.temperature);
-            lo = std::min(lo, v.temperature);
-            sun += v.sunshine;
-            wsum += v.speed;
-            snow_max = std::max(snow_max, v.snow);
         }
+        const int difference = v.snow[8] - yesterday.snow[8];
         auto opt = [](bool on, auto x) { return on ? std::optional<decltype(x)>(x) : std::nullopt; };
-        dv.precipitation_total = opt(has_rain, total);
-        dv.precipitation_max_1h = opt(has_rain, max1);
-        dv.wind_speed_mean = opt(has_wind, std::round(wsum / 24 * 10) / 10);
-        dv.wind_speed_max = opt(has_wind, wmax);
-        dv.wind_direction_max = opt(has_wind, wdir);
-        dv.wind_direction_mode = opt(has_wind, wdir);
-        dv.temperature_mean = opt(has_temp, std::round(tsum / 24 * 10) / 10);
-        dv.temperature_max = opt(has_temp, hi);
-        dv.temperature_min = opt(has_temp, lo);
-        dv.sunshine = opt(has_sun, std::round(sun * 10) / 10);
+        dv.precipitation_total = opt(has_rain, v.total);
+        dv.precipitation_max_1h = opt(has_rain, v.max_1h);
+        dv.wind_speed_mean = opt(has_wind, v.mean_wind);
+        dv.wind_speed_max = opt(has_wind, v.wind_max);
+        dv.wind_direction_max = opt(has_wind, v.wind_max_direction);
+        dv.wind_direction_mode = opt(has_wind, v.mode);
+        dv.temperature_mean = opt(has_temp, v.mean_t);
+        dv.temperature_max = opt(has_temp, v.highest);
+        dv.temperature_min = opt(has_temp, v.lowest);
+        dv.sunshine = opt(has_sun, v.sunshine);
         if (snow_only) {
             dv.snow_depth_max = snow_max;
             dv.snow_increase_sum = snow_increase;
-            dv.snow_difference_9h = hour_of(today, 9).snow - hour_of(yesterday, 9).snow;
+            dv.snow_difference_9h = difference;
         }
         daily.push_back(dv);
         // The counts are counted from the day as its file keeps it.
@@ -129,39 +99,41 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
         for (int p : {d <= 10 ? 1 : d <= 20 ? 2 : 3, 4}) {
             Sum& x = sums[p];
             x.records.push_back(record);
-            x.precipitation += total;
-            if (total > x.max_day) {
-                x.max_day = total;
+            x.precipitation += v.total;
+            if (v.total > x.max_day) {
+                x.max_day = v.total;
                 x.max_day_day = d;
             }
-            if (max1 > x.max_1h) {
-                x.max_1h = max1;
-                x.max_1h_time = d * 1000 + 120;
+            if (v.max_1h > x.max_1h) {
+                x.max_1h = v.max_1h;
+                x.max_1h_time = d * 1000 + v.max_1h_time;
             }
-            if (wmax > x.wind_max) {
-                x.wind_max = wmax;
-                x.wind_dir = wdir;
-                x.wind_time = d * 1000 + 150;
+            if (v.wind_max > x.wind_max) {
+                x.wind_max = v.wind_max;
+                x.wind_dir = v.wind_max_direction;
+                x.wind_time = d * 1000 + v.wind_max_time;
             }
-            x.temp += tsum / 24;
-            x.tmax += hi;
-            x.tmin += lo;
-            x.sun += sun;
-            x.wind += wsum / 24;
-            if (hi > x.highest) {
-                x.highest = hi;
-                x.highest_time = d * 1000 + 140;
+            for (int h = 0; h < 24; ++h)
+                ++x.directions[static_cast<std::size_t>(v.direction[static_cast<std::size_t>(h)])];
+            x.temp += v.mean_t;
+            x.tmax += v.highest;
+            x.tmin += v.lowest;
+            x.sun += v.sunshine;
+            x.wind += v.mean_wind;
+            if (v.highest > x.highest) {
+                x.highest = v.highest;
+                x.highest_time = d * 1000 + v.highest_time;
             }
-            if (lo < x.lowest) {
-                x.lowest = lo;
-                x.lowest_time = d * 1000 + 50;
+            if (v.lowest < x.lowest) {
+                x.lowest = v.lowest;
+                x.lowest_time = d * 1000 + v.lowest_time;
             }
             if (snow_max > x.snow_max) {
                 x.snow_max = snow_max;
                 x.snow_time = d * 100 + 9;
             }
             x.snow_increase += snow_increase;
-            x.snow_difference += hour_of(today, 9).snow - hour_of(yesterday, 9).snow;
+            x.snow_difference += difference;
             if (snow_increase > x.snow_increase_max) {
                 x.snow_increase_max = snow_increase;
                 x.snow_increase_day = d;
@@ -184,7 +156,7 @@ void write_station_month(const demodisc::Disc& disc, const Station& s, const cha
         t.wind_speed_max = opt(has_wind, x.wind_max);
         t.wind_speed_max_time = opt(has_wind, x.wind_time);
         t.wind_direction_max = opt(has_wind, x.wind_dir);
-        t.wind_direction_mode = opt(has_wind, x.wind_dir);
+        t.wind_direction_mode = opt(has_wind, demodisc::network::most_frequent(x.directions));
         t.temperature_accumulated = opt(has_temp, static_cast<int>(std::round(x.temp)));
         t.temperature_mean = opt(has_temp, std::round(x.temp / x.days * 10) / 10);
         t.temperature_max_mean = opt(has_temp, std::round(x.tmax / x.days * 10) / 10);

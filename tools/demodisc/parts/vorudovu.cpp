@@ -82,11 +82,9 @@ YearValues values_of(const cl::Year& year) {
         double t = 0, sun = 0, snowfall = 0;
         long rain = 0;
         for (const cl::Day& d : days) {
-            const auto hours = demodisc::network::hourly_rain(d);
-            long day_rain = 0, hour_max = 0;
-            for (int h : hours)
-                day_rain += h, hour_max = std::max<long>(hour_max, h);
-            keep(1, m, std::lround(d.max_wind), d.day, d.max_wind_direction);
+            const demodisc::network::NetDay v = demodisc::network::net_day(d);
+            const long day_rain = v.total, hour_max = v.max_1h;
+            keep(1, m, v.wind_max, d.day, v.wind_max_direction);
             keep(4, m, hour_max, d.day);
             keep(5, m, day_rain, d.day);
             keep(6, m, tenths(d.max_temperature), d.day);

@@ -40,11 +40,12 @@ int weather_of(const climate::Hour& o) {
 // it fell in a quarter of the hours or fewer, "時々" in more, alone when in half of them or more.
 std::vector<std::uint8_t> summary_of(const std::vector<const climate::Hour*>& hours) {
     constexpr std::uint8_t kClear = 1, kFine = 2, kCloudy = 4, kRain = 7, kSnow = 11;
+    // A half's even split goes to the sky of the whole: its hours count ten times theirs.
     auto sky = [&](std::size_t from, std::size_t to) {
         int n[3] = {0, 0, 0};
-        for (std::size_t i = from; i < to; ++i) {
+        for (std::size_t i = 0; i < hours.size(); ++i) {
             const int w = weather_of(*hours[i]);
-            ++n[w == 1 ? 0 : w == 2 ? 1 : 2]; // rain falls from a cloudy sky
+            n[w == 1 ? 0 : w == 2 ? 1 : 2] += i >= from && i < to ? 10 : 1; // rain falls from a cloudy sky
         }
         return n[2] >= n[1] && n[2] >= n[0] ? kCloudy : n[1] >= n[0] ? kFine : kClear;
     };

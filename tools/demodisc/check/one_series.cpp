@@ -1,0 +1,142 @@
+// One series of a network station, every file made from it: the daily file's highest and lowest are those of
+// fineview's 10-minute readings of the day, its most frequent direction that of the station hourly file's
+// hours, and netannual's month of the station (its rain, wet days, highest and lowest) that of netdaily's
+// days; netannual's year of rain is the sum of its months.
+#include "apps/fineview/day_file.h"
+#include "apps/netannual/records.h"
+#include "shared/network/records.h"
+#include "tools/demodisc/check/report.h"
+#include "tools/demodisc/network_climate.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace demodisc {
+namespace {
+
+namespace fs = std::filesystem;
+namespace net = shared::network;
+
+// The lines of a network text file after its heading of `skip` lines.
+std::vector<std::string> body(const fs::path& p, int skip) {
+    std::istringstream in(read_bytes(p));
+    std::vector<std::string> out;
+    std::string line;
+    for (int k = 0; std::getline(in, line); ++k) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (k >= skip && line.size() >= 5)
+            out.push_back(line);
+    }
+    return out;
+}
+
+std::string shown(double v) {
+    std::ostringstream s;
+    s.setf(std::ios::fixed);
+    s.precision(1);
+    s << v + 0.0;
+    return s.str();
+}
+
+void one_series(CheckReport& r) {
+    r.each_file("vovezo/daily", "rd(\\d{5})_(\\d{4})(\\d{2})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const std::string station = m[1], year = m[2], month = m[3];
+        const std::string at = station + " " + year + "/" + month + ": ";
+        std::vector<net::NetworkDayRecord> days;
+        for (const std::string& l : body(path, 5))
+            days.push_back(net::day_record_make(l));
+        const bool temperature = !days.empty() && days[0].temperature_max != net::kMissingReal;
+        const bool rain = !days.empty() && days[0].precipitation_total != net::kMissing;
+        const bool wind = !days.empty() && days[0].wind_direction_mode != net::kMissingDirection;
+        // The most frequent direction of each day from the station hourly file's hours.
+        const fs::path hourly = r.root / "vovezo" / (year + month) / ("area" + station.substr(0, 2)) /
+                                ("h" + station + "_" + year + month + ".csv");
+        if (wind && fs::exists(hourly)) {
+            std::vector<std::array<int, 17>> count(days.size() + 1);
+            for (const std::string& l : body(hourly, 4)) {
+                const net::StationHourRecord h = net::station_hour_record_make(l);
+                if (h.day >= 1 && static_cast<std::size_t>(h.day) <= days.size() && h.wind_direction >= 0 &&
+                    h.wind_direction <= 16)
+                    ++count[static_cast<std::size_t>(h.day)][static_cast<std::size_t>(h.wind_direction)];
+            }
+            for (const auto& d : days) {
+                const int mode = network::most_frequent(count[static_cast<std::size_t>(d.day)]);
+                if (d.day >= 1 && static_cast<std::size_t>(d.day) <= days.size() && d.wind_direction_mode != mode)
+                    r.breach(path, at + "day " + std::to_string(d.day) + ": the most frequent direction " +
+                                       std::to_string(d.wind_direction_mode) + ", where its hours make it " +
+                                       std::to_string(mode));
+            }
+        }
+        // The day's extremes against fineview's 10-minute readings.
+        const fs::path ten = r.root / "rkn10" / ("rknt" + year + "." + month);
+        if (temperature && fs::exists(ten)) {
+            fineview::MonthData md;
+            fineview::file_read(ten.string(), std::stol(station), static_cast<int>(days.size()), md);
+            if (md.matigai == 0 && md.block_kind[1] != 1 && md.block_kind[1] != 9)
+                for (const auto& d : days) {
+                    double hi = -99, lo = 99;
+                    for (int h = 0; h < 24; ++h)
+                        for (int s = 1; s <= 6; ++s) {
+                            // Tenths of a degree below the sunshine's minutes in the thousands.
+                            const double t = md.raw_value(d.day, h, s, 2) % 1000 / 10.0;
+                            hi = std::max(hi, t), lo = std::min(lo, t);
+                        }
+                    if (std::abs(hi - d.temperature_max) > 0.05 || std::abs(lo - d.temperature_min) > 0.05)
+                        r.breach(path, at + "day " + std::to_string(d.day) + ": highest " + shown(d.temperature_max) +
+                                           " and lowest " + shown(d.temperature_min) +
+                                           ", where the 10-minute readings reach " + shown(hi) + " and " + shown(lo));
+                }
+        }
+        // netannual's month of the same station.
+        const fs::path annual = r.root / "vovezo" / "monthly_annually" / year / ("area" + station.substr(0, 2)) /
+                                ("rka" + station + "_" + year + ".csv");
+        if (!fs::exists(annual) || days.empty())
+            return;
+        std::vector<std::string> lines;
+        for (const std::string& l : body(annual, 0))
+            lines.push_back(l);
+        const netannual::MonthlyAnnualTable t = netannual::tukinen_csv_read(lines);
+        const auto mo = static_cast<std::size_t>(std::stoi(month));
+        auto compare = [&](int item, double days_value, const char* what) {
+            if (t.remark[static_cast<std::size_t>(item)][mo] == 0)
+                return; // the month is missing there
+            const double v = t.value[static_cast<std::size_t>(item)][mo];
+            if (std::abs(v - days_value) > 0.05)
+                r.breach(annual, at + what + " " + shown(v) + " in netannual, " + shown(days_value) + " from netdaily's days");
+        };
+        if (rain) {
+            double total = 0, wet = 0;
+            for (const auto& d : days)
+                total += d.precipitation_total, wet += d.precipitation_total >= 1;
+            compare(1, total, "precipitation");
+            compare(26, wet, "days of 1 mm or more");
+            double months = 0;
+            bool all = true;
+            for (std::size_t k = 1; k <= 12; ++k)
+                if (t.remark[1][k] != 0)
+                    months += t.value[1][k];
+                else
+                    all = false;
+            if (all && std::abs(months - t.value[1][13]) > 0.05)
+                r.breach(annual, at + "the year's precipitation " + shown(t.value[1][13]) + ", its months' " + shown(months));
+        }
+        if (temperature) {
+            double hi = -99, lo = 99;
+            for (const auto& d : days)
+                hi = std::max(hi, d.temperature_max), lo = std::min(lo, d.temperature_min);
+            compare(15, hi, "highest");
+            compare(17, lo, "lowest");
+        }
+    });
+}
+
+} // namespace
+
+CHECK_RULE("network: one series in netdaily, fineview and netannual", one_series);
+
+} // namespace demodisc
