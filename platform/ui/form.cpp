@@ -261,7 +261,8 @@ int Form::frame_height() const {
         if (!s_.caption.empty() || s_.control_box || s_.min_button || s_.max_button)
             frame += 26 * kTwipsPerPixel;
     }
-    if (!menu_bar().empty())
+    // A child window's menus stand in its frame's menu bar, not in a bar of its own.
+    if (!menu_bar().empty() && !mdi_parent_)
         frame += 20 * kTwipsPerPixel;
     return frame;
 }
@@ -409,12 +410,17 @@ void Form::arrange(int how) {
     }
     if (kids.empty())
         return;
-    // The frame restores a maximised child before it places it: cascade and tile show them all.
-    for (Form* k : kids)
+    // The frame restores its maximised children before it places them (the active one first, so that no
+    // other takes its place as the maximised one): cascade and tile show them all.
+    std::vector<Form*> restore = kids;
+    if (how == 0)
+        std::rotate(restore.rbegin(), restore.rbegin() + 1, restore.rend());
+    for (Form* k : restore)
         if (k->s_.window_state == window_state::Maximized) {
             k->s_.window_state = window_state::Normal;
             k->s_.left = k->normal_.left, k->s_.top = k->normal_.top;
             k->s_.width = k->normal_.width, k->s_.height = k->normal_.height;
+            k->notify(Prop::Geometry);
         }
     int w = 0, h = 0;
     room_for_children(w, h);
@@ -439,8 +445,9 @@ void Form::arrange(int how) {
         if (k->s_.width != kw || k->s_.height != kh)
             k->fire_event([k] { k->on_resize(); });
     }
+    // The active child stays the active one, in front of the others.
     if (active && active->visible())
-        active->zorder(0);
+        active->set_focus();
 }
 
 void Form::popup_menu(Control& menu) {
