@@ -119,6 +119,11 @@ void Frmseriesview_menu::on_load() {
     p_.form1.show();
 }
 
+// The program ends with its frame, also while the usage window (a window of its own) is still open.
+void Frmseriesview_menu::on_unload(bool&) {
+    app().end();
+}
+
 // ---- Form1 ----
 
 Form1::Form1(ui::App& app, Seriesview& p) : Form(app, "Form1"), p_(p) {

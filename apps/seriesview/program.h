@@ -65,6 +65,7 @@ class Frmseriesview_menu : public platform::ui::Form {
   protected:
     void design() override;
     void on_load() override;
+    void on_unload(bool& cancel) override;
 
   private:
     Seriesview& p_;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -309,6 +310,7 @@ void FormView::build() {
                 return;
             FormView* child = v->child_in(sw);
             v->child_activated(child);
+            v->frame_title_due();
             // Qt also names the active child again when the frame's window becomes active: only a change of
             // child inside the active frame is a user's activation of that child.
             if (child && v->top_ && v->top_->isActiveWindow() && !v->set_.activation_pending() &&
@@ -945,6 +947,8 @@ void FormView::form_changed(ui::Prop p) {
             sub_->setWindowTitle(qstr(form_->state().caption));
         else if (top_)
             top_->set_caption(qstr(form_->state().caption));
+        if (FormView* frame = sub_ ? live_frame() : nullptr)
+            frame->frame_title_due();
         apply_window_style(); // a caption that comes or goes brings or takes the title bar
         break;
     case ui::Prop::Geometry:
@@ -1041,6 +1045,9 @@ void FormView::apply_geometry_of_window() {
                 sub_->showMaximized();
             return;
         }
+        // Restored by the program (a cascade or tile of its frame restores a maximised child first).
+        if (shown_ && (sub_->isMaximized() || sub_->isMinimized()))
+            sub_->showNormal();
         sub_->move(inside_frame(at, outer, sub_->mdiArea()));
         if (fixed_border(s)) {
             sub_->setFixedSize(outer);
@@ -1134,6 +1141,65 @@ void FormView::report_resize(QSize size) {
     user_form([f = form_, w, h] { f->user_resize(w, h); });
 }
 
+void FormView::report_window_state(Qt::WindowStates now) {
+    if (FormView* frame = live_frame())
+        frame->frame_title_due();
+    if (!shown_ || !set_.interactive())
+        return;
+    int state = now & Qt::WindowMinimized   ? ui::window_state::Minimized
+                : now & Qt::WindowMaximized ? ui::window_state::Maximized
+                                            : ui::window_state::Normal;
+    if (state == form_->state().window_state)
+        return;
+    int w = 0, h = 0;
+    if (state == ui::window_state::Normal && sub_) {
+        w = twips(sub_->width());
+        h = twips(sub_->height());
+    }
+    user_form([f = form_, state, w, h] { f->user_window_state(state, w, h); });
+}
+
+void FormView::frame_title_due() {
+    // Qt names a maximised child in the frame's title as it maximises or activates it, after the signals that
+    // bring us here: the title is put right once that is done.
+    QTimer::singleShot(0, hub_, [h = hub_] {
+        if (h->view)
+            h->view->update_frame_title();
+    });
+}
+
+void FormView::update_frame_title() {
+    if (!top_ || !mdi_)
+        return;
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    if (active && !active->isVisible())
+        active = nullptr;
+    QMenuBar* mb = menu_bar();
+    bool maximised = active && active->isMaximized();
+    if (mb) {
+        // The buttons of a maximised child stand in the bar only while that child is the active one, as
+        // the title names it only then; Qt would leave an inactive maximised child's there, and name it.
+        QWidget* want_right = maximised ? active->maximizedButtonsWidget() : nullptr;
+        QWidget* want_left = maximised ? active->maximizedSystemMenuIconWidget() : nullptr;
+        auto corner = [mb](Qt::Corner at, QWidget* want) {
+            QWidget* now = mb->cornerWidget(at);
+            if (now == want)
+                return;
+            if (now)
+                now->hide();
+            mb->setCornerWidget(want, at);
+            if (want)
+                want->show();
+        };
+        if (!maximised || want_right)
+            corner(Qt::TopRightCorner, want_right);
+        if (!maximised || want_left)
+            corner(Qt::TopLeftCorner, want_left);
+    }
+    top_->set_caption(qstr(form_->state().caption));
+    top_->set_child_title(maximised ? active->windowTitle() : QString());
+}
+
 // --- the window --------------------------------------------------------------------------------------------
 
 FormView* FormView::live_frame() const {
@@ -1157,6 +1223,14 @@ void FormView::show() {
             sub_ = frame_->mdi_area()->addSubWindow(canvas_);
             sub_->setAttribute(Qt::WA_DeleteOnClose, false);
             sub_->installEventFilter(hub_);
+            // The user's maximise, minimise or restore reaches the model; the program's own come back the same
+            // as the model has them and are let be.
+            QObject::connect(sub_, &QMdiSubWindow::windowStateChanged, hub_,
+                             [h = hub_](Qt::WindowStates, Qt::WindowStates now) {
+                                 FormView* v = h->view;
+                                 if (v && v->sub_)
+                                     v->report_window_state(now);
+                             });
             sub_->setWindowTitle(qstr(form_->state().caption));
             apply_window_style();
         } else if (!top_) {

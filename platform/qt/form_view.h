@@ -75,6 +75,9 @@ class FormView final : public ui::FormPeer {
     const std::vector<QAction*>& top_actions() const { return top_actions_; }
 
     bool filter(QObject* o, QEvent* e);
+    // The frame's title names its active child only while that child is maximised.
+    void update_frame_title();
+    void frame_title_due();
     // Qt reports this view's window active.
     void window_activated();
 
@@ -163,6 +166,7 @@ class FormView final : public ui::FormPeer {
 
     void report_resize(QSize canvas);
     void report_move(QPoint at);
+    void report_window_state(Qt::WindowStates now);
     FormView* live_frame() const;
     int menu_height() const;
 

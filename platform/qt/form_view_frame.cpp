@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QResizeEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 
 #include <algorithm>
@@ -16,11 +18,42 @@ using ui::Kind;
 
 namespace {
 
+// Tabs as wide as the old tab control made them: the caption with 6 pixels each side and the tab's edges.
+// Qt's style pads them twice that, so that a strip the program laid out for its tabs showed the last ones
+// only behind scroll arrows.
+class TabBar : public QTabBar {
+  public:
+    using QTabBar::QTabBar;
+
+  protected:
+    QSize tabSizeHint(int index) const override {
+        QSize qt = QTabBar::tabSizeHint(index);
+        int old = fontMetrics().horizontalAdvance(tabText(index)) + 2 * 6 + 2;
+        return {std::min(qt.width(), old), qt.height()};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    // The style's own label keeps its wide padding inside the tab: the shape is the style's, the caption is
+    // centred in it here.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab o;
+            initStyleOption(&o, i);
+            p.drawControl(QStyle::CE_TabBarTabShape, o);
+            QRect r = style()->subElementRect(QStyle::SE_TabBarTabText, &o, this);
+            r.setLeft(o.rect.left());
+            r.setRight(o.rect.right());
+            p.setPen(o.palette.color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+            p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, o.text);
+        }
+    }
+};
+
 // The widget of a tab strip: the tabs above an empty raised panel (the program puts its frames on it).
 class TabStripWidget : public QWidget {
   public:
     explicit TabStripWidget(QWidget* parent)
-        : QWidget(parent), bar(new QTabBar(this)), panel(new QFrame(this)) {
+        : QWidget(parent), bar(new TabBar(this)), panel(new QFrame(this)) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         bar->setDrawBase(false);
         bar->setExpanding(false);

@@ -564,8 +564,16 @@ void FormWindow::set_caption(const QString& caption) {
     fit_caption();
 }
 
+void FormWindow::set_child_title(const QString& child) {
+    child_title_ = child;
+    fit_caption();
+}
+
 void FormWindow::fit_caption() {
-    QString shown = fitted_title(caption_, frameGeometry().width(), windowFlags());
+    QString whole = child_title_.isEmpty() ? caption_
+                    : caption_.isEmpty()   ? child_title_
+                                           : caption_ + QStringLiteral(" - [") + child_title_ + QStringLiteral("]");
+    QString shown = fitted_title(whole, frameGeometry().width(), windowFlags());
     if (windowTitle() != shown)
         setWindowTitle(shown);
 }

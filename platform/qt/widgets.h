@@ -159,10 +159,12 @@ class FormWindow : public QMainWindow {
     // The program's caption, shown in the title bar as the frame's width holds it (see fitted_title).
     void set_caption(const QString& caption);
     const QString& caption() const { return caption_; }
+    // A frame window's title names its active child while that child is maximised: "Frame - [Child]".
+    void set_child_title(const QString& child);
 
   private:
     void fit_caption();
-    QString caption_;
+    QString caption_, child_title_;
 };
 
 } // namespace platform::qt

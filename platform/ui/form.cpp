@@ -70,6 +70,7 @@ void Form::load() {
         return;
     loading_ = true;
     s_ = FormState{};
+    normal_ = {};
     stacking_front_ = stacking_back_ = 0;
     for (Control* c : controls_) {
         c->reset();
@@ -83,6 +84,13 @@ void Form::load() {
         s_.height += frame_height();
     }
     initial_ = s_;
+    if (s_.window_state == window_state::Normal || !normal_.width) {
+        remember_normal();
+    } else {
+        // Maximised by the design: it comes back to the design's size with its frame.
+        normal_.width += frame_width();
+        normal_.height += frame_height();
+    }
     loading_ = false;
     loaded_ = true;
     app_->form_loaded(*this);
@@ -253,7 +261,8 @@ int Form::frame_height() const {
         if (!s_.caption.empty() || s_.control_box || s_.min_button || s_.max_button)
             frame += 26 * kTwipsPerPixel;
     }
-    if (!menu_bar().empty())
+    // A child window's menus stand in its frame's menu bar, not in a bar of its own.
+    if (!menu_bar().empty() && !mdi_parent_)
         frame += 20 * kTwipsPerPixel;
     return frame;
 }
@@ -310,6 +319,8 @@ FORM_PROP(bool, auto_redraw, Drawing)
 int Form::window_state() const { return touch(), s_.window_state; }
 Form& Form::window_state(int v) {
     touch();
+    if (s_.window_state == window_state::Normal && v != window_state::Normal)
+        remember_normal();
     s_.window_state = v;
     window_state_chosen_ = true;
     if (v == window_state::Maximized) {
@@ -328,6 +339,21 @@ Form& Form::window_state(int v) {
         on_resize();
     return *this;
 }
+void Form::remember_normal() {
+    normal_.left = s_.left, normal_.top = s_.top, normal_.width = s_.width, normal_.height = s_.height;
+}
+
+void Form::user_window_state(int v, int width, int height) {
+    if (!loaded_ || s_.window_state == v)
+        return;
+    if (s_.window_state == window_state::Normal)
+        remember_normal();
+    s_.window_state = v;
+    if (width > 0 && height > 0)
+        s_.width = width, s_.height = height;
+    on_resize();
+}
+
 Color Form::back_color() const { return touch(), s_.back_color; }
 Form& Form::font(std::string name, double size, bool bold) {
     touch();
@@ -368,24 +394,46 @@ void Form::arrange(int how) {
     touch();
     if (!mdi_frame_)
         return;
+    if (how == 3)
+        return; // no child is ever shown as an icon here
     std::vector<Form*> kids;
+    Form* active = active_child();
     for (Form* f : app_->forms())
-        if (f->mdi_parent_ == this && f->visible())
+        if (f->mdi_parent_ == this && f->visible() && f->s_.window_state != window_state::Minimized && f != active)
             kids.push_back(f);
+    // The active child leads a tiling and ends a cascade, in front of the others.
+    if (active && active->visible() && active->s_.window_state != window_state::Minimized) {
+        if (how == 0)
+            kids.push_back(active);
+        else
+            kids.insert(kids.begin(), active);
+    }
     if (kids.empty())
         return;
-    int w = scale_width(), h = scale_height();
+    // The frame restores its maximised children before it places them (the active one first, so that no
+    // other takes its place as the maximised one): cascade and tile show them all.
+    std::vector<Form*> restore = kids;
+    if (how == 0)
+        std::rotate(restore.rbegin(), restore.rbegin() + 1, restore.rend());
+    for (Form* k : restore)
+        if (k->s_.window_state == window_state::Maximized) {
+            k->s_.window_state = window_state::Normal;
+            k->s_.left = k->normal_.left, k->s_.top = k->normal_.top;
+            k->s_.width = k->normal_.width, k->s_.height = k->normal_.height;
+            k->notify(Prop::Geometry);
+        }
+    int w = 0, h = 0;
+    room_for_children(w, h);
     int n = static_cast<int>(kids.size());
     for (int i = 0; i < n; ++i) {
         Form* k = kids[i];
+        int kw = k->s_.width, kh = k->s_.height;
         switch (how) {
         case 1: // tile horizontally: one above the other
-            k->move(0, h * i / n, w, h / n);
+            k->move(0, h * i / n, w, h * (i + 1) / n - h * i / n);
             break;
         case 2: // tile vertically: side by side
-            k->move(w * i / n, 0, w / n, h);
-            break;
-        case 3:
+            k->move(w * i / n, 0, w * (i + 1) / n - w * i / n, h);
             break;
         default: // cascade; a window of a fixed border keeps its size, as the toolkit's cascade leaves it
             if (k->s_.border_style == border::Sizable)
@@ -394,7 +442,12 @@ void Form::arrange(int how) {
                 k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel);
             break;
         }
+        if (k->s_.width != kw || k->s_.height != kh)
+            k->fire_event([k] { k->on_resize(); });
     }
+    // The active child stays the active one, in front of the others.
+    if (active && active->visible())
+        active->set_focus();
 }
 
 void Form::popup_menu(Control& menu) {

@@ -138,6 +138,8 @@ class Form {
     void user_click();
     void user_dblclick();
     void user_resize(int width, int height);
+    // The user maximised, minimised or restored the window (its outer size then, 0 where unknown).
+    void user_window_state(int state, int width = 0, int height = 0);
     void user_key_press(int& key_ascii);
 
     // Events.
@@ -175,6 +177,7 @@ class Form {
 
   private:
     void activate();
+    void remember_normal();
 
     App* app_;
     std::string name_;
@@ -182,6 +185,10 @@ class Form {
     FormState initial_;
     bool loaded_ = false, loading_ = false, unloading_ = false, visible_ = false;
     bool window_state_chosen_ = false;
+    // Where a maximised or minimised window comes back to when it is restored.
+    struct {
+        int left = 0, top = 0, width = 0, height = 0;
+    } normal_;
     int modal_depth_ = 0;
     int stacking_front_ = 0, stacking_back_ = 0;
     bool mdi_frame_ = false;

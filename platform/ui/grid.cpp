@@ -100,6 +100,7 @@ Grid& Grid::rows(int v) {
     if (v < 0 || v < fixed_rows_)
         throw Error(30009, "Invalid Row value");
     reshape(v, cols_);
+    scroll_home();
     changed();
     return *this;
 }
@@ -109,8 +110,16 @@ Grid& Grid::cols(int v) {
     if (v < 0 || v < fixed_cols_)
         throw Error(30010, "Invalid Col value");
     reshape(rows_, v);
+    scroll_home();
     changed();
     return *this;
+}
+
+// Rows or columns set anew bring the first scrollable row and column back on show, as the old grid did also
+// when the number was the same: a table filled anew starts at its top left.
+void Grid::scroll_home() {
+    top_row_ = std::max(0, std::min(fixed_rows_, rows_ - 1));
+    left_col_ = std::max(0, std::min(fixed_cols_, cols_ - 1));
 }
 int Grid::fixed_rows() const { return touch(), fixed_rows_; }
 Grid& Grid::fixed_rows(int v) {

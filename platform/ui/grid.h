@@ -131,6 +131,7 @@ class Grid : public Control {
     void check_row(int r) const;
     void check_col(int c) const;
     void reshape(int rows, int cols);
+    void scroll_home();
     void take_press(int r, int c);
     void changed();
     // The format of a cell for writing; the table of formats is made at the first format set.

@@ -132,6 +132,9 @@ class frmchild : public Form {
     // The child's menus stand in the frame's menu bar in place of the frame's own while it is active.
     Menu mnuchild{*this, "mnuchild"};
     Menu mnunote{*this, "mnunote"};
+    Menu mnulist{*this, "mnulist"};
+    Menu mnucascade{*this, "mnucascade"};
+    Menu mnutile{*this, "mnutile"};
 
   protected:
     void design() override {
@@ -139,7 +142,42 @@ class frmchild : public Form {
         lblchild.caption("最大化された子窓").move(120, 120, 3000, 300);
         mnuchild.caption("子窓の操作");
         mnunote.caption("小窓を開く").under(mnuchild);
+        mnulist.caption("一覧を開く").under(mnuchild);
+        mnucascade.caption("重ねて表示").under(mnuchild);
+        mnutile.caption("並べて表示").under(mnuchild);
     }
+};
+
+// A second child that its load maximises, with a table that fills it and is filled anew from its menu.
+class frmlist : public Form {
+  public:
+    frmlist(App& app, Form& frame) : Form(app, "frmlist") { make_mdi_child(frame); }
+    Grid grdlist{*this, "grdlist"};
+    Menu mnulistmenu{*this, "mnulistmenu"};
+    Menu mnurefill{*this, "mnurefill"};
+    Menu mnulistcascade{*this, "mnulistcascade"};
+    Menu mnulisttile{*this, "mnulisttile"};
+
+    void fill() {
+        grdlist.rows(61).cols(12).fixed_rows(1).fixed_cols(1);
+        for (int r = 1; r <= 60; ++r)
+            grdlist.text_matrix(r, 0, std::to_string(r));
+    }
+
+  protected:
+    void design() override {
+        caption("一覧").move(0, 0, 6000, 3600);
+        grdlist.move(0, 0, 5800, 3000);
+        mnulistmenu.caption("一覧の操作");
+        mnurefill.caption("読み直し").under(mnulistmenu);
+        mnulistcascade.caption("重ねて表示").under(mnulistmenu);
+        mnulisttile.caption("並べて表示").under(mnulistmenu);
+    }
+    void on_load() override {
+        window_state(window_state::Maximized);
+        fill();
+    }
+    void on_resize() override { grdlist.move(0, 0, scale_width(), scale_height()); }
 };
 
 // A small fixed child without a maximise box, shown in front of the maximised one.
@@ -158,8 +196,15 @@ class frmnote : public Form {
 
 struct CasesState {
     explicit CasesState(App& app)
-        : main(app, *this), wide(app), pick(app, main.lblmsg), frame(app), child(app, frame), note(app, frame) {
+        : main(app, *this), wide(app), pick(app, main.lblmsg), frame(app), child(app, frame), note(app, frame),
+          list(app, frame) {
         child.mnunote.on_click = [this] { note.show(); };
+        child.mnulist.on_click = [this] { list.show(); };
+        child.mnucascade.on_click = [this] { frame.arrange(0); };
+        child.mnutile.on_click = [this] { frame.arrange(1); };
+        list.mnurefill.on_click = [this] { list.fill(); };
+        list.mnulistcascade.on_click = [this] { frame.arrange(0); };
+        list.mnulisttile.on_click = [this] { frame.arrange(1); };
     }
     frmcase main;
     frmwide wide;
@@ -167,6 +212,7 @@ struct CasesState {
     frmframe frame;
     frmchild child;
     frmnote note;
+    frmlist list;
 };
 
 frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
