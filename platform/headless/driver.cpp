@@ -460,6 +460,25 @@ void Driver::key(const std::string& target, const std::string& k) {
         ascii = (shift & 2) ? (std::toupper(ch) - 'A' + 1) : ch;
     }
     act([&c, ascii, code, shift] { c.user_key(ascii, code, shift); });
+    // The arrows move a list's or a combo box's choice to the item beside it, as a pick (Click) does on the
+    // desktop; in a list Home and End go to its first and last item, the Page keys by the items on show.
+    const bool list = c.kind() == ui::Kind::ListBox || c.kind() == ui::Kind::FileListBox ||
+                      c.kind() == ui::Kind::DirListBox;
+    if ((list || c.kind() == ui::Kind::ComboBox) && named_key && shift == 0 && c.state().multi_select == 0 &&
+        c.form().loaded() && c.form().visible() && c.state().visible && c.state().enabled) {
+        const int count = static_cast<int>(c.state().items.size()), at = c.state().list_index;
+        int to = -1;
+        if (code == 38 || code == 40)
+            to = at < 0 ? 0 : at + (code == 40 ? 1 : -1);
+        else if (list && (code == 36 || code == 35))
+            to = code == 36 ? 0 : count - 1;
+        else if (list && (code == 33 || code == 34))
+            to = std::max(at, 0) + (code == 34 ? 1 : -1) * std::max(1, list_rows_on_show(c) - 1);
+        to = std::clamp(to, 0, count - 1);
+        if (count > 0 && (code == 38 || code == 40 || (list && code >= 33 && code <= 36)) && to != at)
+            act([&c, to] { c.user_pick(to, false); });
+        return;
+    }
     // A grid moves its current cell by the navigation keys as the desktop's does, the rows and columns on show
     // following it; a program that closed the window on the key has no grid left to move.
     auto* g = dynamic_cast<ui::Grid*>(&c);

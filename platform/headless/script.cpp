@@ -387,6 +387,11 @@ class Runner {
             check(actual == text,
                   "cell " + std::to_string(r) + " " + std::to_string(c) + " " + quote_text(text),
                   quote_text(actual));
+        } else if (what == "messages") {
+            int n = number();
+            int actual = 0;
+            d().read([&] { actual = static_cast<int>(d().messages().size()); });
+            check(actual == n, "messages " + std::to_string(n), std::to_string(actual));
         } else if (what == "clipboard") {
             std::string text = str();
             check(d().clipboard() == text, "clipboard " + quote_text(text), quote_text(d().clipboard()));

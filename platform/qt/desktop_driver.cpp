@@ -100,8 +100,19 @@ void DesktopDriver::start(const std::string& program, headless::DriverOptions op
             return 0;
         };
         backend_->on_printed = [this](const draw::Document& d) { printed_.push_back(d); };
+        // A box is recorded as it comes on show, with no answer yet, as headless records it: one still on
+        // show has been shown all the same.
+        backend_->windows().on_shown = [this](const ui::MsgBoxRequest& m) {
+            messages_.push_back({m, 0});
+            unanswered_.push_back(messages_.size() - 1);
+        };
         backend_->windows().on_answered = [this](const ui::MsgBoxRequest& m, int answer) {
-            messages_.push_back({m, answer});
+            if (unanswered_.empty()) {
+                messages_.push_back({m, answer});
+                return;
+            }
+            messages_[unanswered_.back()].answer = answer;
+            unanswered_.pop_back();
         };
         // As on the headless backend, a print goes to a PDF printer without asking for a file: the pages
         // are kept for `show printed`, the file is scratch.

@@ -260,6 +260,7 @@ class DesktopDriver final : public DesktopInput {
     std::vector<headless::Started> started_programs_;
     std::vector<draw::Document> printed_;
     std::vector<headless::ShownMessage> messages_;
+    std::vector<std::size_t> unanswered_; // the boxes on show, in messages_, the latest last
     std::string on_show_ = "nothing yet";
     std::shared_ptr<ThenState> armed_then_;
     mutable Box box_;

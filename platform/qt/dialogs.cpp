@@ -164,6 +164,8 @@ int message_box(WindowSet& set, const ui::MsgBoxRequest& r) {
     box.setWindowModality(Qt::ApplicationModal);
     WindowSet::BoxOnShow what;
     what.msg = r;
+    if (set.on_shown)
+        set.on_shown(r);
     run_dialog(set, box, what);
     QAbstractButton* clicked = box.clickedButton();
     int answer = 0;

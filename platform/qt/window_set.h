@@ -88,6 +88,8 @@ class WindowSet {
     };
     std::vector<BoxOnShow> boxes_on_show;
     ui::Control* popup_on_show = nullptr; // the program's popup menu on show
+    // A message box comes on show, and later its answer.
+    std::function<void(const ui::MsgBoxRequest&)> on_shown;
     std::function<void(const ui::MsgBoxRequest&, int answer)> on_answered;
 
     // The window style a program start asked for, applied to the first window shown.
