@@ -2,9 +2,11 @@
 // ruled heading of up to four caption lines, on one A4 landscape sheet (or the preview).
 #include "apps/obsview/print/print.h"
 #include "apps/obsview/print/print_common.h"
+#include "platform/draw/fonts.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 
+#include <algorithm>
 #include <array>
 
 namespace obsview {
@@ -16,6 +18,8 @@ namespace {
 
 constexpr double kCm = 567;
 constexpr double kFont = 0.7;
+// The least room between a value and the rules of its cell, in twips.
+constexpr double kCellGap = 25;
 
 struct Column {
     int grid_col;
@@ -183,9 +187,20 @@ void jikeinpri(Form4& form, int print_mode) {
         const Column& col = kColumns[k];
         for (int r = 3; r <= last_row; ++r) {
             face = (k == 0 || r > 37) ? "ＭＳ ゴシック" : "ＭＳ 明朝";
-            std::string text = print_detail::cell(g, r, col.grid_col);
-            pr.text_at(L + edge[k], Y(row_y(r)), face, 10 * kFont,
-                       padded(text, static_cast<int>(k), col.pad));
+            std::string text = padded(print_detail::cell(g, r, col.grid_col), static_cast<int>(k), col.pad);
+            double x = L + edge[k], size = 10 * kFont;
+            // A value that fills its field (a four-digit pressure with its quality mark) would start at its
+            // cell's rule and end at the next value: it stands in the middle of its cell, set smaller where
+            // it is wider still.
+            if (col.pad > 0 && !text.empty() && text.front() != ' ') {
+                const double cell = 567 * col.width, room = cell - 2 * kCellGap;
+                size = shared::print::size_to_fit(face, size, text, room);
+                const double w = platform::draw::text_width_twips(platform::draw::Font{face, size}, text);
+                x = L + edge[k] - 10 + std::max(kCellGap, (cell - w) / 2);
+            } else if (col.pad == 0) {
+                x = L + edge[k] + kCellGap; // the weather summaries, clear of their rule
+            }
+            pr.text_at(x, Y(row_y(r)), face, size, text);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "print_harness.h"
 
 #include "platform/draw/document.h"
+#include "platform/draw/overprint.h"
 #include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,27 @@ TEST(DailyPrint, RegisterMonthOnOneSheetWithItsLinesAndFootnote) {
             heading_rule |=
                 near(l->y1, T + 1.35 * 567) && near(l->x1, L) && near(l->x2, L + 27.8 * 567) && l->width == 2;
     EXPECT_TRUE(heading_rule);
+}
+
+// Each text of the sheet stands inside its cell, a little clear of the column rules: the headings and the
+// values with their quality marks (a value of the widest field with its mark no longer runs into the next).
+TEST(DailyPrint, EveryTextStandsInsideItsCell) {
+    Printing p;
+    fill_daily(p, true, 30);
+    p.run([](Form4& f, Module&) {
+        auto& g = f.MSFlexGrid1;
+        const std::pair<int, const char*> wide[] = {
+            {1, "1012.9)"}, {2, "1016.1)"}, {5, "14.2)"}, {6, "-12.8)"}, {8, "-13.1)"}, {10, "24.0)"},
+            {11, "100)"},   {12, "31 "},    {14, "10.6)"}, {15, "29.1)"}, {16, "10.5)"}, {24, "999.5)"},
+            {25, "100.5)"}, {27, "49.9)"},  {29, "999)"},  {31, "999)"},  {32, "9.9)"}};
+        for (int d = 3; d <= 32; ++d)
+            for (auto [c, t] : wide)
+                g.text_matrix(d, c, t);
+    });
+    p.print(1);
+    p.d.answer("yes");
+    p.d.answer("ok");
+    EXPECT_EQ(platform::draw::texts_at_rules(p.last_printed(), 0.25), std::vector<std::string>{});
 }
 
 TEST(DailyPrint, OlderFileMonthPrintsOnlyItsDays) {

@@ -105,6 +105,10 @@ void lay_multi(ui::Grid& g, const MonthRead& r) {
     g.fixed_rows(0).fixed_cols(0);
     g.cols(1).rows(1);
     g.cols(142).rows(n * D + 2).fixed_rows(2).fixed_cols(1);
+    // The columns of the designated-level table of one time: the grid's default width cuts "1000hPa",
+    // "Surface" and the day labels.
+    for (int c = 0; c <= 130; ++c)
+        g.col_width(c, 1100);
     for (int row = 0; row < g.rows(); ++row)
         for (int c = 0; c < g.cols(); ++c)
             g.text_matrix(row, c, "");

@@ -1,6 +1,7 @@
 // zidu as a user drives it: the start-up, the scan of the data root, the map window and the read of each kind.
 #include "apps/zidu/tests/harness.h"
 
+#include "platform/draw/fonts.h"
 #include "platform/files/io.h"
 #include "platform/files/path.h"
 
@@ -162,6 +163,15 @@ TEST_F(ZiduRead, TwoAndFourTimes) {
     EXPECT_FALSE(z.d.control("Form4.splpri").visible());
     EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面資料  　札幌　　 1999年 3月(09h･21h)");
     EXPECT_EQ(z.m().section_key, "２－３   ");
+    // Every heading and day label is whole in its column, in the table window's face ("ＭＳ 明朝" 13.5),
+    // with the few pixels a cell keeps clear on either side.
+    const platform::draw::Font face{"ＭＳ 明朝", 13.5};
+    constexpr int kCellMargins = 120;
+    for (int c = 0; c <= 130; ++c)
+        for (int r : {0, 1, 63})
+            EXPECT_LE(platform::draw::text_width_twips(face, z.cell(r, c)) + kCellMargins, g.col_width(c))
+                << r << " " << c << " " << z.cell(r, c);
+    EXPECT_EQ(z.cell(0, 6), "1000hPa");
     // The map window comes back with the four times chosen last; the read refills the same window.
     z.d.click("Form4.seipoint");
     EXPECT_EQ(z.d.control("Form5.Option1(5)").value(), 1);
