@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace platform::qt {
@@ -42,8 +43,10 @@ template <class Button> class WholeButton : public Button {
 
     bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
 
-    // A caption wider than the control wraps, as the old toolkit's did: the mark at the left, the caption
-    // broken into lines in the rest, the whole centred vertically (as the command buttons' captions are).
+    // A caption wider than the control is fitted as a label's caption is: broken at its blanks where the
+    // control holds more than one line, narrowed where a line would break a run of characters or the control
+    // holds one line only; set one em a line, the whole centred vertically beside the mark. Never broken into
+    // lines that the control cuts off.
     void paintEvent(QPaintEvent* e) override {
         if (!wraps()) {
             Button::paintEvent(e);
@@ -56,10 +59,20 @@ template <class Button> class WholeButton : public Button {
         opt.text.clear();
         p.drawControl(kRadio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, opt);
         const QRect area = caption_area();
-        if (!caption.contains(QLatin1Char('&')))
-            caption = broken_caption(caption, this->font(), area.width());
-        p.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                       opt.palette, this->isEnabled(), caption, this->foregroundRole());
+        if (caption.contains(QLatin1Char('&'))) {
+            p.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                           opt.palette, this->isEnabled(), caption, this->foregroundRole());
+            return;
+        }
+        const QFont face = this->font();
+        const double em = face.pixelSize() > 0 ? face.pixelSize() : face.pointSizeF() * this->logicalDpiY() / 72.0;
+        const int room = std::max(1, static_cast<int>(area.height() / em));
+        const auto wrapped = static_cast<int>(fit_text(caption, face, area.width(), true, true).lines.size());
+        const bool wrap = room >= 2 && wrapped <= room;
+        const int lines = wrap ? wrapped : static_cast<int>(caption.count(QLatin1Char('\n'))) + 1;
+        const QRectF box(area.left(), area.top() + (area.height() - lines * em) / 2, area.width(), lines * em);
+        p.setPen(opt.palette.color(this->foregroundRole()));
+        draw_fitted_text(p, box, caption, face, Qt::AlignLeft, wrap, true);
     }
 };
 

@@ -42,19 +42,34 @@ Units units(double px) {
 // ours does) in every face that met one.
 struct Shaped {
     QString text;
-    std::vector<Units> x;        // text.size() + 1 positions
-    std::vector<Units> overhang; // how far each character's ink reaches past its advance: Qt keeps it inside
+    std::vector<Units> x; // text.size() + 1 positions
+    // How far a character that ends a line reaches past its advance, which Qt keeps inside the line: asked
+    // only of characters near a line's end (each script's characters that are asked load a face of its own).
+    std::shared_ptr<QFontMetricsF> metrics;
+    mutable std::vector<Units> overhang; // -1 where not asked yet
+    Units em = 0;
+
+    Units overhang_at(int i) const {
+        if (!metrics || text[i].isSurrogate())
+            return 0;
+        Units& o = overhang[static_cast<std::size_t>(i)];
+        if (o < 0)
+            o = std::max<Units>(0, -units(metrics->rightBearing(text[i])));
+        return o;
+    }
 };
 
+// An em of the face, from its size alone: asking the face's metrics would load it for the script of none.
+double bound_em(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 2;
+}
+
 Shaped shape(const QString& para, const QFont& font) {
-    Shaped s{para, std::vector<Units>(static_cast<std::size_t>(para.size()) + 1, 0),
-             std::vector<Units>(static_cast<std::size_t>(para.size()), 0)};
+    auto metrics = std::make_shared<QFontMetricsF>(font);
+    Shaped s{para, std::vector<Units>(static_cast<std::size_t>(para.size()) + 1, 0), metrics,
+             std::vector<Units>(static_cast<std::size_t>(para.size()), -1), units(bound_em(font))};
     if (para.isEmpty())
         return s;
-    const QFontMetricsF m(font);
-    for (qsizetype i = 0; i < para.size(); ++i)
-        if (!para[i].isSurrogate())
-            s.overhang[static_cast<std::size_t>(i)] = std::max<Units>(0, -units(m.rightBearing(para[i])));
     QTextLayout layout(para, font);
     QTextOption o;
     o.setWrapMode(QTextOption::NoWrap);
@@ -72,7 +87,7 @@ Shaped shape(const QString& para, const QFont& font) {
 // 64th of a pixel, a little to either side of the exact product. `slack` moves every advance that many 64ths.
 Shaped scaled(const Shaped& own, int stretch, int slack) {
     // The ink past the last advance is left out too: the guess only ever says where a step cannot save a line.
-    Shaped s{own.text, own.x, std::vector<Units>(own.overhang.size(), 0)};
+    Shaped s{own.text, own.x, nullptr, {}, own.em};
     Units at = 0;
     for (std::size_t i = 1; i < own.x.size(); ++i) {
         const Units advance = own.x[i] - own.x[i - 1];
@@ -88,25 +103,29 @@ struct Span {
 };
 
 // The old toolkit's breaks: at blanks (the blanks that end a line hang past it), and inside a run of other
-// characters only where that run alone is wider than a line, as full as it goes. Line `shorter_line`, where
-// there is one, is `shorter` wide.
-std::vector<Span> break_spans(const Shaped& s, Units width, int shorter_line = -1, Units shorter = 0) {
+// characters only where that run alone is wider than a line, as full as it goes (unless `whole_runs`: then the
+// run stands whole on a line of its own). Line `shorter_line`, where there is one, is `shorter` wide.
+std::vector<Span> break_spans(const Shaped& s, Units width, bool whole_runs = false, int shorter_line = -1,
+                              Units shorter = 0) {
     std::vector<Span> out;
     const int n = static_cast<int>(s.text.size());
     const auto& x = s.x;
     int start = 0, content_end = 0;
     bool content = false;
     auto line_width = [&] { return static_cast<int>(out.size()) == shorter_line ? shorter : width; };
-    // The line from its start to `end` with the ink of its last character, which Qt keeps inside the line: for
-    // a whole run always, for a run broken between its characters where another character follows on it.
     auto end_line = [&](int at) {
         out.push_back(Span{start, at - start, content ? x[content_end] - x[start] : 0});
         start = content_end = at;
         content = false;
     };
+    // The line from its start to `end` with the ink of its last character, which Qt keeps inside the line: for
+    // a whole run always, for a run broken between its characters where another character follows on it.
     auto reach = [&](int end, bool whole) {
-        const bool counted = whole || (end < n && !blank(s.text[end]));
-        return x[end] - x[start] + (counted ? s.overhang[static_cast<std::size_t>(end - 1)] : 0);
+        const Units w = x[end] - x[start];
+        // Ink reaches less than an em past its advance: a line that ends farther from its width is settled.
+        if (w > line_width() || w + s.em < line_width() || !(whole || (end < n && !blank(s.text[end]))))
+            return w;
+        return w + s.overhang_at(end - 1);
     };
     for (int i = 0; i < n;) {
         int j = i;
@@ -125,6 +144,11 @@ std::vector<Span> break_spans(const Shaped& s, Units width, int shorter_line = -
         // Blanks that start a paragraph and are wider than the line alone end it.
         if (content || x[i] - x[start] > line_width()) {
             end_line(i);
+            continue;
+        }
+        if (whole_runs) {
+            content = true;
+            content_end = i = j;
             continue;
         }
         // Wider than a line alone: as many characters as the line holds, one at least.
@@ -186,7 +210,7 @@ std::vector<Span> lay_out(const Shaped& s, double width, bool wrap) {
         counted_length(s.text, lines[count - 2], joined) + (joined ? 1 : 0) < 3)
         return lines;
     std::vector<Span> again =
-        break_spans(s, units(width), count - 2, units(lines[count - 2].natural / 64.0 - 0.5));
+        break_spans(s, units(width), false, count - 2, units(lines[count - 2].natural / 64.0 - 0.5));
     return static_cast<int>(again.size()) == count ? again : lines;
 }
 
@@ -216,25 +240,77 @@ struct Fit {
     std::vector<std::unique_ptr<QTextLayout>> drawn;
 };
 
+// True where a line of `lines` ends inside a run of characters that are not blanks.
+bool breaks_a_run(const Shaped& s, const std::vector<Span>& lines) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const int at = lines[i].start;
+        if (at > 0 && at < s.text.size() && !blank(s.text[at - 1]) && !blank(s.text[at]))
+            return true;
+    }
+    return false;
+}
+
+// The lines of each paragraph broken at its blanks only, and whether every one of them fits `width`.
+bool whole_runs_fit(const std::vector<Shaped>& paras, double width, bool wrap,
+                    std::vector<std::vector<Span>>* lines = nullptr) {
+    bool fits = true;
+    for (const Shaped& p : paras) {
+        std::vector<Span> l = wrap ? break_spans(p, units(width), true) : lay_out(p, width, false);
+        for (const Span& span : l)
+            fits = fits && span.natural <= units(width);
+        if (lines)
+            lines->push_back(std::move(l));
+    }
+    return fits;
+}
+
 // The least narrowing: a text that fits is left as it is; one that our face pushes onto one more line (or,
 // unwrapped, past its box) is narrowed by the least step that brings it back, to kLeastStretch at most, and
 // one that even that step does not bring back stays as it is. Each step is first judged by the face's own
 // advances scaled, to either side of what Qt would make of them; only a step that they cannot settle has its
 // narrowed face loaded, so a window loads no face that it does not show.
-std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double width, bool wrap) {
+//
+// With `whole_runs`, a caption that would be broken inside a run of characters (a name, a word without
+// blanks) is narrowed instead until each of its lines holds its runs whole, as far as kLeastWholeRun; unwrapped,
+// until it fits on its line. Where even that does not bring it in, a wrapped caption breaks as above.
+std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double width, bool wrap, bool whole_runs) {
     auto fit = std::make_unique<Fit>();
     fit->face = font;
     fit->paras = shape_all(text, font);
+    auto guessed = [&](int s) {
+        std::vector<Shaped> guess;
+        for (const Shaped& p : fit->paras)
+            guess.push_back(scaled(p, s, -2));
+        return guess;
+    };
+    if (whole_runs) {
+        bool broken = !wrap;
+        if (wrap)
+            for (const Shaped& p : fit->paras)
+                broken = broken || breaks_a_run(p, lay_out(p, width, true));
+        if (broken) {
+            for (int s = 100; s >= kLeastWholeRun; --s) {
+                if (s < 100 && !whole_runs_fit(guessed(s), width, wrap))
+                    continue;
+                const QFont narrowed = stretched(font, s);
+                std::vector<Shaped> exact = s == 100 ? fit->paras : shape_all(text, narrowed);
+                std::vector<std::vector<Span>> lines;
+                if (!whole_runs_fit(exact, width, wrap, &lines) && s > kLeastWholeRun)
+                    continue;
+                if (wrap && !whole_runs_fit(exact, width, wrap))
+                    break; // not even the narrowest step holds the runs whole: broken as any caption is
+                fit->stretch = s;
+                fit->face = narrowed;
+                fit->paras = std::move(exact);
+                fit->lines = std::move(lines);
+                return fit;
+            }
+        }
+    }
     const int lines = count_lines(fit->paras, width, wrap);
     if (lines > 1) {
-        auto at = [&](int s, int slack) {
-            std::vector<Shaped> guess;
-            for (const Shaped& p : fit->paras)
-                guess.push_back(scaled(p, s, slack));
-            return count_lines(guess, width, wrap);
-        };
         for (int s = 99; s >= kLeastStretch; --s) {
-            if (at(s, -2) >= lines)
+            if (count_lines(guessed(s), width, wrap) >= lines)
                 continue;
             const QFont narrowed = stretched(font, s);
             std::vector<Shaped> exact = shape_all(text, narrowed);
@@ -252,8 +328,8 @@ std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double wid
 }
 
 // Every paint of a label asks again, so a fit is kept for each text, face, device resolution and box.
-Fit& fit_for(const QString& text, const QFont& font, double width, bool wrap, const QPaintDevice* device,
-             Qt::Alignment align) {
+Fit& fit_for(const QString& text, const QFont& font, double width, bool wrap, bool whole_runs,
+             const QPaintDevice* device, Qt::Alignment align) {
     static QHash<QString, std::shared_ptr<Fit>> known;
     const QFont resolved = device ? QFont(font, device) : font;
     QString key = text;
@@ -264,12 +340,13 @@ Fit& fit_for(const QString& text, const QFont& font, double width, bool wrap, co
     key += QChar(0);
     key += QString::number(width, 'g', 10);
     key += wrap ? QLatin1Char('w') : QLatin1Char('n');
+    key += whole_runs ? QLatin1Char('r') : QLatin1Char('c');
     key += QString::number(static_cast<int>(align & Qt::AlignHorizontal_Mask));
     if (auto it = known.constFind(key); it != known.constEnd())
         return **it;
     if (known.size() > 4096)
         known.clear();
-    std::shared_ptr<Fit> fit = make_fit(text, resolved, width, wrap);
+    std::shared_ptr<Fit> fit = make_fit(text, resolved, width, wrap, whole_runs);
     known.insert(key, fit);
     return *fit;
 }
@@ -293,8 +370,8 @@ int laid_out_lines(const QString& text, const QFont& font, double width, bool wr
     return lines_of(text, font, width, wrap);
 }
 
-FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap) {
-    const Fit& fit = fit_for(text, font, width, wrap, nullptr, Qt::AlignLeft);
+FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap, bool whole_runs) {
+    const Fit& fit = fit_for(text, font, width, wrap, whole_runs, nullptr, Qt::AlignLeft);
     FittedText out;
     out.stretch = fit.stretch;
     for (std::size_t p = 0; p < fit.paras.size(); ++p)
@@ -348,8 +425,8 @@ QString broken_caption(const QString& text, const QFont& font, double width) {
 }
 
 void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-                      Qt::Alignment align, bool wrap) {
-    Fit& fit = fit_for(text, font, box.width(), wrap, p.device(), align);
+                      Qt::Alignment align, bool wrap, bool whole_runs) {
+    Fit& fit = fit_for(text, font, box.width(), wrap, whole_runs, p.device(), align);
     const double em = em_of(font, p.device());
     const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
     if (fit.drawn.empty()) {

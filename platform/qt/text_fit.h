@@ -16,6 +16,9 @@ namespace platform::qt {
 
 // How far a paragraph may be narrowed to keep its lines: the widest our faces run over the designed ones.
 constexpr int kLeastStretch = 90;
+// How far a caption may be narrowed to keep its runs whole (a name, a word without blanks), where the old
+// toolkit left them whole and our faces would break them.
+constexpr int kLeastWholeRun = 75;
 
 struct FittedText {
     int stretch = 100; // the font's width, per cent
@@ -27,17 +30,20 @@ struct FittedText {
 int laid_out_lines(const QString& text, const QFont& font, double width, bool wrap);
 
 // How `text` lays out in a box `width` pixels wide (each paragraph broken at the width when `wrap`): the
-// stretch that gives it the fewest lines, the least narrowing among those, and its lines.
-FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap);
+// stretch that gives it the fewest lines, the least narrowing among those, and its lines. With `whole_runs`, a
+// caption that would be broken inside a run of characters other than blanks is narrowed (as far as
+// kLeastWholeRun) until its runs stand whole, broken at its blanks only; unwrapped, until it fits its line.
+FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap, bool whole_runs = false);
 
 // A caption broken into lines at `width` as the old toolkit broke it: at its blanks (a run of blanks that ends a
 // line is not drawn), and inside a run of other characters only where that run alone is wider than a line;
 // joined by line feeds, for the style to draw as they stand.
 QString broken_caption(const QString& text, const QFont& font, double width);
 
-// Draws `text` in `box`, from its top, in lines one em apart; `align` is Qt's horizontal alignment.
+// Draws `text` in `box`, from its top, in lines one em apart, fitted as `fit_text` fits it; `align` is Qt's
+// horizontal alignment. The fit is made once for a text, face and box, at its first paint.
 void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
-                      Qt::Alignment align, bool wrap);
+                      Qt::Alignment align, bool wrap, bool whole_runs = false);
 
 // Widens the columns of a list whose texts (head or cells) do not fit their designed widths, to the least
 // width that shows them whole.

@@ -247,7 +247,8 @@ void ControlWidget::paint_label(QPainter& p) {
     flags |= s.alignment == ui::align::Right    ? Qt::AlignRight
              : s.alignment == ui::align::Center ? Qt::AlignHCenter
                                                 : Qt::AlignLeft;
-    // The old labels break their caption at the width unless they size themselves to a single line.
+    // The old labels break their caption at the width unless they size themselves to a single line; one that
+    // is not set to wrap words keeps its runs of characters whole, narrowed where our faces would break them.
     if (!(s.auto_size && !s.word_wrap))
         flags |= Qt::TextWordWrap;
     QString text = from_crlf(s.caption);
@@ -258,7 +259,8 @@ void ControlWidget::paint_label(QPainter& p) {
         if (text.contains(QLatin1Char('&')))
             p.drawText(at, flags, text);
         else
-            draw_fitted_text(p, at, text, font, Qt::Alignment(flags) & Qt::AlignHorizontal_Mask, wrap);
+            draw_fitted_text(p, at, text, font, Qt::Alignment(flags) & Qt::AlignHorizontal_Mask, wrap,
+                             wrap && !s.word_wrap);
     };
     if (!isEnabled()) {
         p.setPen(kLight);

@@ -336,3 +336,37 @@ TEST(TextFit, LinesBreakWhereQtsLayoutWithRunsKeptWholeBreaksThem) {
     }
     EXPECT_GT(compared, 1000);
 }
+
+TEST(TextFit, ACaptionNotSetToWrapKeepsItsRunsWhole) {
+    // Where our faces would break a run of characters (a name, a word without blanks) that the old toolkit
+    // left whole, the caption is narrowed until each run stands whole on its line, broken at its blanks only.
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* face;
+        double size;
+        int width_twips;
+        bool wrap;
+        QStringList lines;
+    } cases[] = {
+        {"tablebook's path heading", "現在のパス", "ＭＳ Ｐ明朝", 9, 735, true, {"現在のパス"}},
+        {"profilograph's height unit, unwrapped", "キロメートル", "ＭＳ Ｐゴシック", 9, 900, false, {"キロメートル"}},
+        {"hazardstats' damage option", "被害　　　　　　（人・棟など）数", "ＭＳ Ｐゴシック", 11.25, 2400, true,
+         {"被害　　　　　　", "（人・棟など）数"}},
+        {"a caption that fits keeps its width", "年の選択", "ＭＳ Ｐゴシック", 9, 1095, true, {"年の選択"}},
+    };
+    for (const Case& c : cases) {
+        const QFont font = face(c.face, c.size);
+        const double width = c.width_twips / 15.0;
+        const QString text = QString::fromUtf8(c.text);
+        qt::FittedText fit = qt::fit_text(text, font, width, c.wrap, true);
+        EXPECT_EQ(fit.lines, c.lines) << c.what << ": " << fit.lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_GE(fit.stretch, qt::kLeastWholeRun) << c.what;
+        QFont narrowed = font;
+        narrowed.setStretch(fit.stretch);
+        for (const QString& line : fit.lines)
+            EXPECT_LE(QFontMetricsF(narrowed).horizontalAdvance(line.trimmed()), width) << c.what;
+    }
+    // Set to wrap words, the same heading breaks as before.
+    EXPECT_EQ(qt::fit_text(QString::fromUtf8("現在のパス"), face("ＭＳ Ｐ明朝", 9), 735 / 15.0, true).lines.size(), 2);
+}

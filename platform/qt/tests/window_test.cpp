@@ -940,10 +940,16 @@ TEST_F(QtDesktop, OptionAndCheckCaptionsWrap) {
     f.chkbold.move(5160, 480, 2400, 600).caption("太字");
     EXPECT_EQ(text_lines(f.optkind(0)), 1);
     EXPECT_EQ(text_lines(f.chkbold), 1);
+    // A caption without blanks is not broken inside: it stands on one line, narrowed to fit. One with blanks
+    // breaks at them where the control holds its lines, and stays on one line, narrowed, where it holds one
+    // only (hazardstats' damage option: the lines our faces take would be cut off at its top and bottom).
     f.optkind(0).caption("観測所の月・年別値を表示する");
     f.chkbold.caption("被害　　　　　　（人・棟など）数");
-    EXPECT_EQ(text_lines(f.optkind(0)), 2);
+    EXPECT_EQ(text_lines(f.optkind(0)), 1);
     EXPECT_EQ(text_lines(f.chkbold), 2);
+    f.optkind(1).move(2760, 1200, 3240, 375).font("ＭＳ Ｐゴシック", 11.25).caption("被害　　　　　　（人・棟など）数");
+    pump();
+    EXPECT_EQ(text_lines(f.optkind(1)), 1);
     // The wrapped one still clicks and shows its value.
     QTest::mouseClick(widget(f, f.chkbold), Qt::LeftButton);
     EXPECT_EQ(f.chkbold.value(), 1);
