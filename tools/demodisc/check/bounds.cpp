@@ -2,6 +2,8 @@
 // numbers to the station of their file: the network's hours within their day's extremes (and each in the
 // bounds of its element), the normals' statistics periods within the years the disc's series cover, with the
 // station of their file.
+#include "apps/world/daily_logic.h"
+#include "apps/world/world_files.h"
 #include "shared/network/files.h"
 #include "shared/network/records.h"
 #include "shared/normals/normals_record.h"
@@ -176,8 +178,81 @@ void boundaries_with_normals(CheckReport& r) {
         });
 }
 
+// world's daily lines against the synoptic reports of their local day: where all four reports of a station's
+// day give a temperature, their mean is the daily line's mean temperature (to its rounding and the clamp of a
+// report to the day's extremes).
+void world_days_from_reports(CheckReport& r) {
+    const fs::path base = r.root / "world";
+    const fs::path idx = base / "world.idx";
+    if (!fs::exists(idx))
+        return;
+    std::map<long, int> jisa;
+    for (const auto& e : world::parse_index(read_bytes(idx)).items)
+        jisa[e.number] = e.jisa;
+    for (const auto& year_dir : {"1998", "2004"})
+        for (int month = 1; month <= 12; ++month) {
+            const int days = world::days_in_month(std::atoi(year_dir), month);
+            // station -> local day -> the reports' temperatures (tenths)
+            std::map<long, std::map<int, std::vector<long>>> reports;
+            bool any = false;
+            for (int day = 1; day <= days; ++day) {
+                char name[32];
+                std::snprintf(name, sizeof name, "hr%02d%02d.dat", month, day);
+                const fs::path p = base / year_dir / "hour" / name;
+                if (!fs::exists(p))
+                    continue;
+                any = true;
+                world::for_each_line(read_bytes(p), [&](std::size_t, std::string_view line) {
+                    auto field = [&](world::Hr h) {
+                        const world::Column c = world::hr_column(h);
+                        return world::column_value(line, c.start, c.len);
+                    };
+                    const long station = field(world::Hr::station), hour = field(world::Hr::hour);
+                    const auto j = jisa.find(station);
+                    const std::string_view t = world::column(line, world::hr_column(world::Hr::temperature).start,
+                                                             world::hr_column(world::Hr::temperature).len);
+                    if (j == jisa.end() || world::is_blank(t) || field(world::Hr::temperature) == -999)
+                        return true;
+                    const long local = hour + j->second / 100;
+                    const int local_day = day + (local < 0 ? -1 : local >= 24 ? 1 : 0);
+                    reports[station][local_day].push_back(field(world::Hr::temperature));
+                    return true;
+                });
+            }
+            if (!any)
+                continue;
+            for (int day = 2; day < days; ++day) {
+                char name[32];
+                std::snprintf(name, sizeof name, "dy%02d%02d.dat", month, day);
+                const fs::path p = base / year_dir / "daily" / name;
+                if (!fs::exists(p))
+                    continue;
+                world::for_each_line(read_bytes(p), [&](std::size_t, std::string_view line) {
+                    const world::DayFields f = world::day_fields(line);
+                    const long station = std::atol(std::string(line.substr(0, std::min<std::size_t>(5, line.size()))).c_str());
+                    const auto st = reports.find(station);
+                    if (st == reports.end() || world::is_blank(f.field[3]))
+                        return true;
+                    const auto rep = st->second.find(day);
+                    if (rep == st->second.end() || rep->second.size() != 4)
+                        return true;
+                    double sum = 0;
+                    for (long v : rep->second)
+                        sum += static_cast<double>(v);
+                    const double mean = sum / 4, daily = std::atof(f.field[3].c_str());
+                    if (std::abs(mean - daily) > 6)
+                        r.breach(p, "station " + std::to_string(station) + ": a mean temperature of " +
+                                        one_place(daily / 10) + " where the day's four reports average " +
+                                        one_place(mean / 10));
+                    return true;
+                });
+            }
+        }
+}
+
 } // namespace
 
+CHECK_RULE("bounds: world's days the means of their reports", world_days_from_reports);
 CHECK_RULE("bounds: the network normals' class boundaries with their normals", boundaries_with_normals);
 CHECK_RULE("bounds: the network's hours within their days", network_hours);
 CHECK_RULE("bounds: the normals' periods and stations", normals_periods);
