@@ -4,9 +4,11 @@
 // station of their file.
 #include "apps/world/daily_logic.h"
 #include "apps/world/world_files.h"
+#include "apps/aloftnorms/station_index.h"
 #include "shared/network/files.h"
 #include "shared/network/records.h"
 #include "shared/normals/normals_record.h"
+#include "shared/normals/surface_station_index.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
 
@@ -250,8 +252,53 @@ void world_days_from_reports(CheckReport& r) {
         }
 }
 
+// The surface stations' lists held to the one station table: every number a station of it, under its name,
+// at its place (to a few hundredths of a degree, the minutes below 60) and height.
+void station_lists_by_table(CheckReport& r) {
+    auto place = [&](const fs::path& path, long number, const std::string& name, double lat_d, double lat_m,
+                     double lon_d, double lon_m, double elevation, bool by_name) {
+        const climate::Station* st = climate::station(static_cast<int>(number));
+        const std::string at = "station " + std::to_string(number) + ": ";
+        if (!st || st->number != number) {
+            // The rocket range observes no surface weather: its normals file names it.
+            const bool rocket = fs::exists(r.root / "normal_upperair" / "monthly" /
+                                           ("nml_rkt_m_" + std::to_string(number) + ".csv"));
+            if (!rocket)
+                r.breach(path, at + "no station of the station table");
+            return;
+        }
+        if (by_name && name != st->name)
+            r.breach(path, at + "named " + name + " where the station table names it " + st->name);
+        const double lat = lat_d + lat_m / 60, lon = lon_d + lon_m / 60;
+        if (lat_m < 0 || lat_m >= 60 || lon_m < 0 || lon_m >= 60 || std::abs(lat - st->latitude) > 0.05 ||
+            std::abs(lon - st->longitude) > 0.05)
+            r.breach(path, at + "at " + one_place(lat_d) + " " + one_place(lat_m) + "', " + one_place(lon_d) + " " +
+                               one_place(lon_m) + "' where the station table has " + std::to_string(st->latitude) +
+                               ", " + std::to_string(st->longitude));
+        if (std::abs(elevation - st->height) > 25)
+            r.breach(path, at + "at " + one_place(elevation) + " m where the station table has " + one_place(st->height) + " m");
+    };
+    const fs::path surface = r.root / "normal_surface" / nm::kSurfaceStationIndexFile;
+    if (fs::exists(surface))
+        if (auto i = nm::read_surface_station_index(surface.string()))
+            for (const auto& st : i->stations) {
+                std::string name = st.name;
+                while (!name.empty() && name.back() == ' ')
+                    name.pop_back();
+                place(surface, std::atol(st.number.c_str()), name, std::atof(st.latitude_degrees.c_str()),
+                      st.latitude_minutes, std::atof(st.longitude_degrees.c_str()),
+                      st.longitude_minutes, std::atof(st.elevation.c_str()), true);
+            }
+    const fs::path upper = r.root / "normal_upperair" / "upperair_station_index.csv";
+    if (fs::exists(upper))
+        for (const auto& st : aloftnorms::read_upper_air_index(upper.string()).stations)
+            place(upper, st.number, "", std::atof(st.lat_deg.c_str()), std::atof(st.lat_min.c_str()),
+                  std::atof(st.lon_deg.c_str()), std::atof(st.lon_min.c_str()), st.elevation, false);
+}
+
 } // namespace
 
+CHECK_RULE("bounds: the surface stations' lists by the station table", station_lists_by_table);
 CHECK_RULE("bounds: world's days the means of their reports", world_days_from_reports);
 CHECK_RULE("bounds: the network normals' class boundaries with their normals", boundaries_with_normals);
 CHECK_RULE("bounds: the network's hours within their days", network_hours);
