@@ -296,8 +296,53 @@ void station_lists_by_table(CheckReport& r) {
                   std::atof(st.lon_deg.c_str()), std::atof(st.lon_min.c_str()), st.elevation, false);
 }
 
+// The monthly normals of the mean elements (pressures, temperatures, humidity) run smoothly through the
+// year, each month near the mean of its two neighbours, and the year's normal is the mean of the months'.
+void normal_curves(CheckReport& r) {
+    struct Smooth {
+        int element;
+        int bend; // the most a month may stand off its neighbours' mean, in the file's unit
+    };
+    static constexpr Smooth kSmooth[] = {{100, 40}, {200, 40}, {500, 35}, {600, 35}, {700, 35}, {2000, 12}};
+    for (const char* dir : {"normal_surface/monthly", "normal_vovezo/monthly"})
+        r.each_file(dir, "nml_(sfc|rkn)_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch&) {
+            const auto lines = nm::read_normals_lines(path.string());
+            if (!lines)
+                return;
+            for (const auto& l : *lines) {
+                const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
+                const Smooth* rule = nullptr;
+                for (const Smooth& k : kSmooth)
+                    if (k.element == rec.element)
+                        rule = &k;
+                if (!rule || rec.cells.size() < 13)
+                    continue;
+                bool whole = true;
+                double sum = 0;
+                for (int m = 0; m < 13; ++m)
+                    whole = whole && rec.cells[static_cast<std::size_t>(m)].flag == nm::NormalsFlag::present;
+                if (!whole)
+                    continue;
+                auto v = [&](int m) { return rec.cells[static_cast<std::size_t>((m + 12) % 12)].value; };
+                for (int m = 0; m < 12; ++m) {
+                    sum += v(m);
+                    const double off = v(m) - (v(m - 1) + v(m + 1)) / 2.0;
+                    if (std::abs(off) > rule->bend)
+                        r.breach(path, "element " + std::to_string(rec.element) + " month " + std::to_string(m + 1) + ": " +
+                                           std::to_string(v(m)) + " between " + std::to_string(v(m - 1)) + " and " +
+                                           std::to_string(v(m + 1)));
+                }
+                if (std::abs(rec.cells[12].value - sum / 12) > 1.5)
+                    r.breach(path, "element " + std::to_string(rec.element) + ": the year's " +
+                                       std::to_string(rec.cells[12].value) + " where its months' mean is " +
+                                       one_place(sum / 12));
+            }
+        });
+}
+
 } // namespace
 
+CHECK_RULE("bounds: the monthly normals' smooth year", normal_curves);
 CHECK_RULE("bounds: the surface stations' lists by the station table", station_lists_by_table);
 CHECK_RULE("bounds: world's days the means of their reports", world_days_from_reports);
 CHECK_RULE("bounds: the network normals' class boundaries with their normals", boundaries_with_normals);
