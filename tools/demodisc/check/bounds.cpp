@@ -2,9 +2,13 @@
 // numbers to the station of their file: the network's hours within their day's extremes (and each in the
 // bounds of its element), the normals' statistics periods within the years the disc's series cover, with the
 // station of their file.
+#include "apps/world/daily_logic.h"
+#include "apps/world/world_files.h"
+#include "apps/aloftnorms/station_index.h"
 #include "shared/network/files.h"
 #include "shared/network/records.h"
 #include "shared/normals/normals_record.h"
+#include "shared/normals/surface_station_index.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
 
@@ -176,8 +180,171 @@ void boundaries_with_normals(CheckReport& r) {
         });
 }
 
+// world's daily lines against the synoptic reports of their local day: where all four reports of a station's
+// day give a temperature, their mean is the daily line's mean temperature (to its rounding and the clamp of a
+// report to the day's extremes).
+void world_days_from_reports(CheckReport& r) {
+    const fs::path base = r.root / "world";
+    const fs::path idx = base / "world.idx";
+    if (!fs::exists(idx))
+        return;
+    std::map<long, int> jisa;
+    for (const auto& e : world::parse_index(read_bytes(idx)).items)
+        jisa[e.number] = e.jisa;
+    for (const auto& year_dir : {"1998", "2004"})
+        for (int month = 1; month <= 12; ++month) {
+            const int days = world::days_in_month(std::atoi(year_dir), month);
+            // station -> local day -> the reports' temperatures (tenths)
+            std::map<long, std::map<int, std::vector<long>>> reports;
+            bool any = false;
+            for (int day = 1; day <= days; ++day) {
+                char name[32];
+                std::snprintf(name, sizeof name, "hr%02d%02d.dat", month, day);
+                const fs::path p = base / year_dir / "hour" / name;
+                if (!fs::exists(p))
+                    continue;
+                any = true;
+                world::for_each_line(read_bytes(p), [&](std::size_t, std::string_view line) {
+                    auto field = [&](world::Hr h) {
+                        const world::Column c = world::hr_column(h);
+                        return world::column_value(line, c.start, c.len);
+                    };
+                    const long station = field(world::Hr::station), hour = field(world::Hr::hour);
+                    const auto j = jisa.find(station);
+                    const std::string_view t = world::column(line, world::hr_column(world::Hr::temperature).start,
+                                                             world::hr_column(world::Hr::temperature).len);
+                    if (j == jisa.end() || world::is_blank(t) || field(world::Hr::temperature) == -999)
+                        return true;
+                    const long local = hour + j->second / 100;
+                    const int local_day = day + (local < 0 ? -1 : local >= 24 ? 1 : 0);
+                    reports[station][local_day].push_back(field(world::Hr::temperature));
+                    return true;
+                });
+            }
+            if (!any)
+                continue;
+            for (int day = 2; day < days; ++day) {
+                char name[32];
+                std::snprintf(name, sizeof name, "dy%02d%02d.dat", month, day);
+                const fs::path p = base / year_dir / "daily" / name;
+                if (!fs::exists(p))
+                    continue;
+                world::for_each_line(read_bytes(p), [&](std::size_t, std::string_view line) {
+                    const world::DayFields f = world::day_fields(line);
+                    const long station = std::atol(std::string(line.substr(0, std::min<std::size_t>(5, line.size()))).c_str());
+                    const auto st = reports.find(station);
+                    if (st == reports.end() || world::is_blank(f.field[3]))
+                        return true;
+                    const auto rep = st->second.find(day);
+                    if (rep == st->second.end() || rep->second.size() != 4)
+                        return true;
+                    double sum = 0;
+                    for (long v : rep->second)
+                        sum += static_cast<double>(v);
+                    const double mean = sum / 4, daily = std::atof(f.field[3].c_str());
+                    if (std::abs(mean - daily) > 6)
+                        r.breach(p, "station " + std::to_string(station) + ": a mean temperature of " +
+                                        one_place(daily / 10) + " where the day's four reports average " +
+                                        one_place(mean / 10));
+                    return true;
+                });
+            }
+        }
+}
+
+// The surface stations' lists held to the one station table: every number a station of it, under its name,
+// at its place (to a few hundredths of a degree, the minutes below 60) and height.
+void station_lists_by_table(CheckReport& r) {
+    auto place = [&](const fs::path& path, long number, const std::string& name, double lat_d, double lat_m,
+                     double lon_d, double lon_m, double elevation, bool by_name) {
+        const climate::Station* st = climate::station(static_cast<int>(number));
+        const std::string at = "station " + std::to_string(number) + ": ";
+        if (!st || st->number != number) {
+            // The rocket range observes no surface weather: its normals file names it.
+            const bool rocket = fs::exists(r.root / "normal_upperair" / "monthly" /
+                                           ("nml_rkt_m_" + std::to_string(number) + ".csv"));
+            if (!rocket)
+                r.breach(path, at + "no station of the station table");
+            return;
+        }
+        if (by_name && name != st->name)
+            r.breach(path, at + "named " + name + " where the station table names it " + st->name);
+        const double lat = lat_d + lat_m / 60, lon = lon_d + lon_m / 60;
+        if (lat_m < 0 || lat_m >= 60 || lon_m < 0 || lon_m >= 60 || std::abs(lat - st->latitude) > 0.05 ||
+            std::abs(lon - st->longitude) > 0.05)
+            r.breach(path, at + "at " + one_place(lat_d) + " " + one_place(lat_m) + "', " + one_place(lon_d) + " " +
+                               one_place(lon_m) + "' where the station table has " + std::to_string(st->latitude) +
+                               ", " + std::to_string(st->longitude));
+        if (std::abs(elevation - st->height) > 25)
+            r.breach(path, at + "at " + one_place(elevation) + " m where the station table has " + one_place(st->height) + " m");
+    };
+    const fs::path surface = r.root / "normal_surface" / nm::kSurfaceStationIndexFile;
+    if (fs::exists(surface))
+        if (auto i = nm::read_surface_station_index(surface.string()))
+            for (const auto& st : i->stations) {
+                std::string name = st.name;
+                while (!name.empty() && name.back() == ' ')
+                    name.pop_back();
+                place(surface, std::atol(st.number.c_str()), name, std::atof(st.latitude_degrees.c_str()),
+                      st.latitude_minutes, std::atof(st.longitude_degrees.c_str()),
+                      st.longitude_minutes, std::atof(st.elevation.c_str()), true);
+            }
+    const fs::path upper = r.root / "normal_upperair" / "upperair_station_index.csv";
+    if (fs::exists(upper))
+        for (const auto& st : aloftnorms::read_upper_air_index(upper.string()).stations)
+            place(upper, st.number, "", std::atof(st.lat_deg.c_str()), std::atof(st.lat_min.c_str()),
+                  std::atof(st.lon_deg.c_str()), std::atof(st.lon_min.c_str()), st.elevation, false);
+}
+
+// The monthly normals of the mean elements (pressures, temperatures, humidity) run smoothly through the
+// year, each month near the mean of its two neighbours, and the year's normal is the mean of the months'.
+void normal_curves(CheckReport& r) {
+    struct Smooth {
+        int element;
+        int bend; // the most a month may stand off its neighbours' mean, in the file's unit
+    };
+    static constexpr Smooth kSmooth[] = {{100, 40}, {200, 40}, {500, 35}, {600, 35}, {700, 35}, {2000, 12}};
+    for (const char* dir : {"normal_surface/monthly", "normal_vovezo/monthly"})
+        r.each_file(dir, "nml_(sfc|rkn)_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch&) {
+            const auto lines = nm::read_normals_lines(path.string());
+            if (!lines)
+                return;
+            for (const auto& l : *lines) {
+                const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
+                const Smooth* rule = nullptr;
+                for (const Smooth& k : kSmooth)
+                    if (k.element == rec.element)
+                        rule = &k;
+                if (!rule || rec.cells.size() < 13)
+                    continue;
+                bool whole = true;
+                double sum = 0;
+                for (int m = 0; m < 13; ++m)
+                    whole = whole && rec.cells[static_cast<std::size_t>(m)].flag == nm::NormalsFlag::present;
+                if (!whole)
+                    continue;
+                auto v = [&](int m) { return rec.cells[static_cast<std::size_t>((m + 12) % 12)].value; };
+                for (int m = 0; m < 12; ++m) {
+                    sum += v(m);
+                    const double off = v(m) - (v(m - 1) + v(m + 1)) / 2.0;
+                    if (std::abs(off) > rule->bend)
+                        r.breach(path, "element " + std::to_string(rec.element) + " month " + std::to_string(m + 1) + ": " +
+                                           std::to_string(v(m)) + " between " + std::to_string(v(m - 1)) + " and " +
+                                           std::to_string(v(m + 1)));
+                }
+                if (std::abs(rec.cells[12].value - sum / 12) > 1.5)
+                    r.breach(path, "element " + std::to_string(rec.element) + ": the year's " +
+                                       std::to_string(rec.cells[12].value) + " where its months' mean is " +
+                                       one_place(sum / 12));
+            }
+        });
+}
+
 } // namespace
 
+CHECK_RULE("bounds: the monthly normals' smooth year", normal_curves);
+CHECK_RULE("bounds: the surface stations' lists by the station table", station_lists_by_table);
+CHECK_RULE("bounds: world's days the means of their reports", world_days_from_reports);
 CHECK_RULE("bounds: the network normals' class boundaries with their normals", boundaries_with_normals);
 CHECK_RULE("bounds: the network's hours within their days", network_hours);
 CHECK_RULE("bounds: the normals' periods and stations", normals_periods);

@@ -539,6 +539,9 @@ void check_sounding_surfaces(CheckReport& r) {
             const int station = def.station_numbers[static_cast<std::size_t>(e)];
             if (station == 0)
                 continue;
+            // A land station's soundings stand on a surface station of the station table.
+            if (path.string().find("/sonde/") != std::string::npos && !climate::station(47000 + station))
+                r.breach(path, "station " + std::to_string(station) + ": no station of the station table");
             std::vector<zidu::Words> morning, evening;
             if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, 2, days, station,
                                        zidu::kSplRecord / 2, morning) ||

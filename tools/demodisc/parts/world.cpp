@@ -621,8 +621,16 @@ std::string hour_file_of(int year, int month, int day) {
         if (!reports(s, year, month) || (s.no == 47662 && day == 15))
             continue;
         const std::vector<Day> days = days_of(s, year, month);
+        auto hour_of = [&](int k) { return s.no == 47412 ? (k == 0 ? 5 : k == 1 ? 11 : k == 2 ? 17 : 23) : 6 * k; };
+        auto cycle_at = [&](int k) {
+            const double local_hour = std::fmod(hour_of(k) + s.jisa / 100 + 48.0, 24.0);
+            return 0.5 + 0.5 * std::cos(2 * kPi * (local_hour - 14.5) / 24); // 1 at 14:30
+        };
+        // The four reports of a local day fall at the same local hours every day: their mean cycle, about
+        // which they swing so that the day's reports average to its daily line's mean.
+        const double mean_cycle = (cycle_at(0) + cycle_at(1) + cycle_at(2) + cycle_at(3)) / 4;
         for (int k = 0; k < 4; ++k) {
-            const int hour = s.no == 47412 ? (k == 0 ? 5 : k == 1 ? 11 : k == 2 ? 17 : 23) : 6 * k;
+            const int hour = hour_of(k);
             const int local = hour + s.jisa / 100;
             const int local_day = std::clamp(day + (local < 0 ? -1 : local >= 24 ? 1 : 0), 1, n);
             const double local_hour = std::fmod(local + 24.0, 24.0);
@@ -637,13 +645,14 @@ std::string hour_file_of(int year, int month, int day) {
             if (s.indicator != '9')
                 set(Hr::pressure, num(pressure_of(s, dd.sea + 1.5 * (r - 0.5))));
             set(Hr::indicator, std::string(1, s.indicator) + " ");
-            const long t = dd.tmin + std::lround(static_cast<double>(dd.tmax - dd.tmin) * cycle);
+            const long t = std::clamp(dd.t + std::lround(static_cast<double>(dd.tmax - dd.tmin) * (cycle - mean_cycle)),
+                                      dd.tmin, dd.tmax);
             set(Hr::temperature, r > 0.97 ? "-999" : num(t));
             if (k == 2)
                 set(Hr::maximum, num(dd.tmax));
             if (k == 0)
                 set(Hr::minimum, num(dd.tmin));
-            const long rh = dd.rh < 0 ? -99 : std::clamp(dd.rh + std::lround(12 * (0.5 - cycle)), 5L, 100L);
+            const long rh = dd.rh < 0 ? -99 : std::clamp(dd.rh + std::lround(12 * (mean_cycle - cycle)), 5L, 100L);
             set(Hr::humidity, r < 0.03 ? "-99" : num(rh));
             const bool rain = dd.wet && noise(s.no, day * 4 + k, 12) < 0.6;
             if (k % 2 == 0)
