@@ -623,6 +623,7 @@ Year make_year(const Station& s, int y) {
     bool wet = false;
     const double wind_mean = wind_mean_of(s);
     double prev_sea = 1013, prev_dir = prevailing(s, 0), prev_t = mean - half, last_hour_t = mean - half;
+    double prev_e = saturation(mean - half) * s.humidity / 100;
     double last_speed = wind_mean;
     int last_direction = direction_number(prevailing(s, 0));
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
@@ -724,7 +725,7 @@ Year make_year(const Station& s, int y) {
         }
 
         if (warm < 0) {
-            prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
+            prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day, prev_e = e_day;
             last_hour_t = t_day + range / 2 * cycle.temperature[23] / 1.05;
             continue;
         }
@@ -745,7 +746,10 @@ Year make_year(const Station& s, int y) {
             const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
             o.temperature =
                 round_to(t_day + (prev_t - t_day) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
-            const double e = std::min(e_day, saturation(o.temperature) * 0.99);
+            // The air's moisture moves from yesterday's to today's through the day, and the afternoon's mixing
+            // and the evening's dew take a little out and put it back.
+            const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
+                                      saturation(o.temperature) * 0.99);
             o.vapour_pressure = round_to(e, 0.1);
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
             const double le = std::log10(std::max(0.1, e) / 6.11);
@@ -835,7 +839,7 @@ Year make_year(const Station& s, int y) {
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
         last_hour_t = d.hours[23].temperature, last_speed = d.hours[23].speed, last_direction = d.hours[23].direction;
         out.days.push_back(d);
-        prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
+        prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day, prev_e = e_day;
     }
     return out;
 }
