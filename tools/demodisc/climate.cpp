@@ -538,6 +538,71 @@ namespace {
 
 double below(double z);
 
+// The share of a dry day's sunny hours under a sky of mean cloud `sky` (tenths): its days' cloud spread about
+// it as make_year draws them.
+double dry_shine(double sky) {
+    double shine = 0, weights = 0;
+    for (int q = -6; q <= 6; ++q) {
+        const double z = q / 2.0, w = std::exp(-z * z / 2);
+        const double cloud = std::clamp(sky + z * 2 * settled(0.9, 0.6), 0.0, 9.0);
+        shine += w * std::clamp(1.1 - cloud / 9.0, 0.0, 1.0), weights += w;
+    }
+    return shine / weights;
+}
+
+double day_length(double latitude, double doy) {
+    const double decl = 23.44 * std::sin(2 * kPi * (doy - 80) / 365.25) * kPi / 180;
+    return 24 / kPi * std::acos(std::clamp(-std::tan(latitude * kPi / 180) * std::tan(decl), -1.0, 1.0));
+}
+
+// The sunshine normals (hours a month) of a typical station of each side of the country, 東京, 新潟, 札幌
+// and 那覇, as the Japan Meteorological Agency publishes them (its normals of 1991-2020, tabled at
+// narakanko-enjoy.com/?p=41672), and the stations' latitudes: each month's sky is set so that the
+// climate's days shine as long there.
+constexpr double kSunshine[4][12] = {
+    {192.6, 170.4, 175.3, 178.8, 179.6, 124.2, 151.4, 174.2, 126.7, 129.4, 149.8, 174.4},
+    {56.4, 74.3, 136.8, 177.7, 202.8, 179.2, 162.1, 205.2, 156.2, 138.2, 91.5, 62.9},
+    {90.4, 103.5, 144.7, 175.8, 200.4, 180.0, 168.0, 168.1, 159.3, 145.9, 99.1, 82.7},
+    {93.1, 93.1, 115.3, 120.9, 138.2, 159.5, 227.0, 206.3, 181.3, 163.3, 121.7, 107.4},
+};
+constexpr double kSunshineLatitude[4] = {35.69, 37.91, 43.06, 26.21};
+constexpr int kMidMonth[12] = {15, 45, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
+
+// The mean cloud of a dry day of a regime's months: what makes a month of wet days that shine little and
+// dry days under that sky shine its normal.
+const std::array<std::array<double, 12>, 4>& monthly_sky() {
+    static const auto sky = [] {
+        std::array<std::array<double, 12>, 4> out{};
+        for (int r = 0; r < 4; ++r)
+            for (int m = 1; m <= 12; ++m) {
+                const auto regime = static_cast<rain::Regime>(r);
+                const double f = rain::wet_day_chance(regime, m);
+                const double possible = days_in(2001, m) * day_length(kSunshineLatitude[r], kMidMonth[m - 1]);
+                const double dry = std::clamp((kSunshine[r][m - 1] / possible - 0.03 * f) / (1 - f), 0.02, 0.98);
+                double lo = 0, hi = 9;
+                for (int i = 0; i < 40; ++i) {
+                    const double mid = (lo + hi) / 2;
+                    (dry_shine(mid) > dry ? lo : hi) = mid;
+                }
+                out[static_cast<std::size_t>(r)][static_cast<std::size_t>(m - 1)] = (lo + hi) / 2;
+            }
+        return out;
+    }();
+    return sky;
+}
+
+// The sky of a day of the year (0 on January 1) at a station, between its months' middles.
+double sky_of(const Station& s, int doy) {
+    const auto& months = monthly_sky()[static_cast<std::size_t>(s.regime)];
+    int k = 0;
+    while (k < 12 && kMidMonth[k] <= doy)
+        ++k;
+    const int before = (k + 11) % 12, after = k % 12;
+    const double from = kMidMonth[before] - (k == 0 ? 365 : 0), to = kMidMonth[after] + (k == 12 ? 365 : 0);
+    const double w = (doy - from) / (to - from);
+    return months[static_cast<std::size_t>(before)] * (1 - w) + months[static_cast<std::size_t>(after)] * w;
+}
+
 // The z that the standard normal distribution stays below with chance p.
 double normal_quantile(double p) {
     double lo = -8, hi = 8;
@@ -559,6 +624,7 @@ Year make_year(const Station& s, int y) {
     bool wet = false;
     const double wind_mean = wind_mean_of(s);
     double prev_sea = 1013, prev_dir = prevailing(s, 0), prev_t = mean - half, last_hour_t = mean - half;
+    double prev_e = saturation(mean - half) * s.humidity / 100;
     double last_speed = wind_mean;
     int last_direction = direction_number(prevailing(s, 0));
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
@@ -616,7 +682,7 @@ Year make_year(const Station& s, int y) {
         const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
                                                    std::exp(0.35 * w_anom) * (wet ? 1.25 : 1));
         // The winter monsoon's clouds lie on the Sea of Japan side; the Pacific side's winter is clear.
-        const double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
+        const double sky = sky_of(s, doy);
         const double cloud_day = wet ? rnd.between(8.5, 10) : std::clamp(sky + 2.0 * cloud_anom, 0.0, 9.0);
         const double rh_climate =
             s.humidity + 8 * season * (s.regime == rain::Regime::sea_of_japan ? 0.3 : 1);
@@ -660,7 +726,7 @@ Year make_year(const Station& s, int y) {
         }
 
         if (warm < 0) {
-            prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
+            prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day, prev_e = e_day;
             last_hour_t = t_day + range / 2 * cycle.temperature[23] / 1.05;
             continue;
         }
@@ -681,7 +747,10 @@ Year make_year(const Station& s, int y) {
             const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
             o.temperature =
                 round_to(t_day + (prev_t - t_day) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
-            const double e = std::min(e_day, saturation(o.temperature) * 0.99);
+            // The air's moisture moves from yesterday's to today's through the day, and the afternoon's mixing
+            // and the evening's dew take a little out and put it back.
+            const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
+                                      saturation(o.temperature) * 0.99);
             o.vapour_pressure = round_to(e, 0.1);
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
             const double le = std::log10(std::max(0.1, e) / 6.11);
@@ -771,7 +840,7 @@ Year make_year(const Station& s, int y) {
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
         last_hour_t = d.hours[23].temperature, last_speed = d.hours[23].speed, last_direction = d.hours[23].direction;
         out.days.push_back(d);
-        prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day;
+        prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day, prev_e = e_day;
     }
     return out;
 }
@@ -999,22 +1068,10 @@ Expected expected(const Station& s, int month) {
         }
         const double speed =
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
-        double sky = s.regime == rain::Regime::sea_of_japan ? 5.5 - 1.5 * season : 3.8 + 1.8 * season;
         // The share of the sun's hours that shine under a dry day's clouds: spread about the season's sky.
-        double shine = 0;
-        for (int q = -6; q <= 6; ++q) {
-            const double z = q / 2.0, w = std::exp(-z * z / 2);
-            const double cloud = std::clamp(sky + z * 2 * settled(0.9, 0.6), 0.0, 9.0);
-            shine += w * std::clamp(1.1 - cloud / 9.0, 0.0, 1.0);
-        }
-        double weights = 0;
-        for (int q = -6; q <= 6; ++q)
-            weights += std::exp(-q * q / 8.0);
-        shine /= weights;
-        const double decl = 23.44 * std::sin(2 * kPi * (doy - 80) / 365.25) * kPi / 180;
-        const double day_length =
-            24 / kPi * std::acos(std::clamp(-std::tan(s.latitude * kPi / 180) * std::tan(decl), -1.0, 1.0));
-        o.sunshine += day_length * ((1 - f) * shine + f * 0.03);
+        const double shine = dry_shine(sky_of(s, doy));
+        const double hours = climate::day_length(s.latitude, doy);
+        o.sunshine += hours * ((1 - f) * shine + f * 0.03);
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
             const double t = mean + half * season - (wet ? 0.8 : 0);

@@ -1,9 +1,13 @@
 // One series of a network station, every file made from it: the daily file's highest and lowest are those of
 // fineview's 10-minute readings of the day, its most frequent direction that of the station hourly file's
 // hours, and netannual's month of the station (its rain, wet days, highest and lowest) that of netdaily's
-// days; netannual's year of rain is the sum of its months.
+// days; netannual's year of rain is the sum of its months. And a surface station's register month: its days'
+// snowfall adds up to the statistics file's month.
 #include "apps/fineview/day_file.h"
 #include "apps/netannual/records.h"
+#include "shared/formats/sd_register_file.h"
+#include "shared/s10dm/s10dm_data.h"
+#include "shared/s10dm/s10dm_record.h"
 #include "shared/network/records.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/network_climate.h"
@@ -135,8 +139,31 @@ void one_series(CheckReport& r) {
     });
 }
 
+// The registers' days against the statistics file of their year: the month's snowfall is its days'.
+void register_snowfall(CheckReport& r) {
+    namespace sd = shared::sd;
+    namespace s10 = shared::s10dm;
+    r.each_file("surface/genbo", "sd(\\d{4})(\\d{2})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        const fs::path stats = r.root / "surface" / "10day_monthly" / m[1].str() / ("s10dm" + m[1].str() + "." + m[3].str());
+        if (!fs::exists(stats))
+            return;
+        const auto data = s10::s10dm_read(s10::File::from_bytes(read_bytes(stats))).data;
+        const long month_fall = data.at(s10::Element::snowfall_total, std::stoi(m[2]), 4).raw;
+        auto f = sd::RegisterFile::from_bytes(read_bytes(path));
+        long days = 0;
+        for (int d = 1; d <= f.days_available(); ++d) {
+            const auto v = sd::decode_item(f.day(d).daily(39));
+            days += v.r == 8 ? v.q : 0;
+        }
+        if (days != month_fall)
+            r.breach(path, "the days' snowfall adds up to " + std::to_string(days) + " cm where " +
+                               stats.filename().string() + " holds " + std::to_string(month_fall) + " cm for the month");
+    });
+}
+
 } // namespace
 
+CHECK_RULE("surface: a register's days' snowfall is its month's", register_snowfall);
 CHECK_RULE("network: one series in netdaily, fineview and netannual", one_series);
 
 } // namespace demodisc

@@ -150,6 +150,20 @@ std::string month_register(const climate::Station& st, int year, int month) {
             for (int i : {32, 33, 34, 36, 37})
                 day.daily(i, 0, 6);
         }
+        // The snow of the day: its fall, its fall from 09 h to 09 h of the next day (the hours' snow as the
+        // climate lays it), its deepest snow; and the evaporation.
+        auto fall_of = [](const climate::Hour& o) { return o.precipitation > 0 && o.temperature < 0.5 ? 1.2 * o.precipitation : 0.0; };
+        double nine_to_nine = 0;
+        for (int h = 10; h <= 24; ++h)
+            nine_to_nine += fall_of(d.hours[static_cast<std::size_t>(h - 1)]);
+        if (static_cast<std::size_t>(d.day) < days.size())
+            for (int h = 1; h <= 9; ++h)
+                nine_to_nine += fall_of(days[static_cast<std::size_t>(d.day)].hours[static_cast<std::size_t>(h - 1)]);
+        const int nine = static_cast<int>(std::lround(nine_to_nine));
+        day.daily(39, q_of(d.snowfall, 1), d.snowing() ? 8 : 6);
+        day.daily(40, nine, nine > 0 ? 8 : 6);
+        day.daily(41, q_of(d.snow_depth, 1), d.snow_depth > 0 ? 8 : 6);
+        day.daily(42, q_of(d.evaporation, 0.1), 8);
         // The weather summaries of the day (06-18) and the night (18-06) from the same hours.
         std::vector<const climate::Hour*> daytime, night;
         for (int h = 7; h <= 18; ++h)
