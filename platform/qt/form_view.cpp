@@ -1171,7 +1171,11 @@ void FormView::frame_title_due() {
 void FormView::update_frame_title() {
     if (!top_ || !mdi_)
         return;
-    QMdiSubWindow* active = mdi_->activeSubWindow();
+    // The child the program has active (Qt names none while the frame's window is not the active one).
+    QMdiSubWindow* active = nullptr;
+    if (ui::Form* child = form_->active_child())
+        if (FormView* v = set_.find(child))
+            active = v->sub_;
     if (active && !active->isVisible())
         active = nullptr;
     QMenuBar* mb = menu_bar();
@@ -1315,6 +1319,7 @@ void FormView::activate() {
     if (sub_ && frame && frame->mdi_area()) {
         if (frame->mdi_area()->activeSubWindow() != sub_)
             frame->mdi_area()->setActiveSubWindow(sub_);
+        frame->frame_title_due();
         set_.request_active(frame->top_);
         return;
     }

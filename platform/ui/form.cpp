@@ -261,8 +261,7 @@ int Form::frame_height() const {
         if (!s_.caption.empty() || s_.control_box || s_.min_button || s_.max_button)
             frame += 26 * kTwipsPerPixel;
     }
-    // A child window's menus stand in its frame's menu bar, not in a bar of its own.
-    if (!menu_bar().empty() && !mdi_parent_)
+    if (!menu_bar().empty())
         frame += 20 * kTwipsPerPixel;
     return frame;
 }
