@@ -6,6 +6,9 @@
 #include "platform/ui/list_columns.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -81,6 +84,34 @@ class ListViewModel final : public QAbstractTableModel {
     ui::ListView* lv_ = nullptr;
     int rows_ = 0;
     std::vector<Column> columns_;
+};
+
+// A list box's items in the faces the view gives them; an item that our face pushes a little past the list's
+// visible width (under its scroll bar) is set that little narrower, as a cell of the grid is, rather than cut.
+class FittingItems final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        const auto* view = qobject_cast<const QAbstractItemView*>(w);
+        if (view && !opt.text.isEmpty()) {
+            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+            const int room = std::min(text.right(), view->viewport()->width() - 1) - text.left() - 2 * margin;
+            if (room > 0 && QFontMetricsF(opt.font).horizontalAdvance(opt.text) > room) {
+                const int stretch = fit_text(opt.text, opt.font, room, false).stretch;
+                if (stretch != 100) {
+                    opt.font.setStretch(stretch);
+                    opt.fontMetrics = QFontMetrics(opt.font);
+                }
+            }
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    }
 };
 
 // A list box's widget. One set to columns lays its items out by the model's rule: Qt's flow from top to
@@ -164,6 +195,7 @@ QWidget* FormView::make_list(ui::Control& c) {
     case Kind::DirListBox: {
         auto* w = new ListBoxWidget(canvas_);
         w->setUniformItemSizes(true);
+        w->setItemDelegate(new FittingItems(w));
         own(w->viewport(), &c);
         return w;
     }
