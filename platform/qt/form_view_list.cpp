@@ -120,6 +120,8 @@ class ListBoxWidget : public ListWidget {
   public:
     using ListWidget::ListWidget;
     int columns = 0;
+    // A list box keeps to whole items; the folder and file lists stand as high as designed.
+    bool whole_items = false;
 
     void relayout() {
         if (columns <= 0) {
@@ -149,7 +151,7 @@ class ListBoxWidget : public ListWidget {
     // holds, and what is left of that height shows what lies beneath, so that no item stands cut at the
     // bottom.
     void fit_height() {
-        if (designed_ <= 0 || columns > 0 || count() == 0)
+        if (!whole_items || designed_ <= 0 || columns > 0 || count() == 0)
             return;
         const int item = sizeHintForRow(0);
         if (item <= 0)
@@ -194,6 +196,7 @@ QWidget* FormView::make_list(ui::Control& c) {
     case Kind::FileListBox:
     case Kind::DirListBox: {
         auto* w = new ListBoxWidget(canvas_);
+        w->whole_items = c.kind() == Kind::ListBox;
         w->setUniformItemSizes(true);
         w->setItemDelegate(new FittingItems(w));
         own(w->viewport(), &c);
