@@ -7,14 +7,14 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QFontMetricsF>
-#include <QStyledItemDelegate>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
@@ -87,7 +87,8 @@ class ListViewModel final : public QAbstractTableModel {
 };
 
 // A list box's items in the faces the view gives them; an item that our face pushes a little past the list's
-// visible width (under its scroll bar) is set that little narrower, as a cell of the grid is, rather than cut.
+// visible width (under its scroll bar) is set that little narrower, as a cell of the grid is, rather than
+// cut.
 class FittingItems final : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -147,9 +148,9 @@ class ListBoxWidget : public ListWidget {
             setGridSize(cell);
     }
 
-    // The old lists kept their height to whole lines: a list is as high as the whole items its designed height
-    // holds, and what is left of that height shows what lies beneath, so that no item stands cut at the
-    // bottom.
+    // The old lists kept their height to whole lines: a list is as high as the whole items its designed
+    // height holds, and what is left of that height shows what lies beneath, so that no item stands cut at
+    // the bottom.
     void fit_height() {
         if (!whole_items || designed_ <= 0 || columns > 0 || count() == 0)
             return;
@@ -168,7 +169,8 @@ class ListBoxWidget : public ListWidget {
     }
 
   protected:
-    // The list's own size (its viewport's comes to resizeEvent): a size the window gives it is the designed one.
+    // The list's own size (its viewport's comes to resizeEvent): a size the window gives it is the designed
+    // one.
     bool event(QEvent* e) override {
         if (e->type() != QEvent::Resize || fitting_)
             return ListWidget::event(e);

@@ -277,7 +277,8 @@ TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
     class Lists : public ui::Form {
       public:
         explicit Lists(ui::App& app) : Form(app, "frmlists") {}
-        ui::ListBox lst1{*this, "lst1"}, lst2{*this, "lst2"}, lst3{*this, "lst3"}, lstempty{*this, "lstempty"};
+        ui::ListBox lst1{*this, "lst1"}, lst2{*this, "lst2"}, lst3{*this, "lst3"},
+            lstempty{*this, "lstempty"};
 
       protected:
         void design() override {
@@ -289,7 +290,8 @@ TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
         }
         void on_load() override {
             for (ui::ListBox* l : {&lst1, &lst2, &lst3})
-                for (const char* n : {"台風", "温帯低気圧", "前線", "梅雨前線", "冬型の気圧配置", "寒気の流入", "日照時間"})
+                for (const char* n :
+                     {"台風", "温帯低気圧", "前線", "梅雨前線", "冬型の気圧配置", "寒気の流入", "日照時間"})
                     l->add_item(n);
         }
     } f(*app);
@@ -305,7 +307,8 @@ TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
         EXPECT_LE(w->height(), designed) << l->name();
         EXPECT_GT(w->height(), designed - item) << l->name();
         QRect last = w->visualItemRect(w->item(std::min(w->count() - 1, (w->height() - frame) / item - 1)));
-        EXPECT_LE(last.bottom(), w->viewport()->height() - 1) << l->name() << ": the last item on show is whole";
+        EXPECT_LE(last.bottom(), w->viewport()->height() - 1)
+            << l->name() << ": the last item on show is whole";
     }
     EXPECT_EQ(widget<QListWidget>(f, f.lstempty)->height(), static_cast<int>(std::lround(780 / tpp)));
 }
