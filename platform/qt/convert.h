@@ -41,7 +41,8 @@ inline int shown_position(const std::string& s, int chars) {
         auto ch = static_cast<unsigned char>(s[i]);
         std::size_t len = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
         if (ch == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
-            // Both halves of the break stand for the one line feed: a position between them is the line's end.
+            // Both halves of the break stand for the one line feed: a position between them is the line's
+            // end.
             i += 2;
             n += 2;
             at += n <= chars ? 1 : 0;

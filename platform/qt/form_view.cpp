@@ -813,9 +813,9 @@ void FormView::apply_content(View& v, ui::Prop p) {
                                 QTextCursor::KeepAnchor);
                 te->setTextCursor(cur);
                 if (!te->isVisible()) {
-                    // A box not on show yet has no size to scroll by (Qt scrolled its caret's line to the top):
-                    // its text stands at its first line, and the show brings the caret into view, only as far
-                    // as it needs.
+                    // A box not on show yet has no size to scroll by (Qt scrolled its caret's line to the
+                    // top): its text stands at its first line, and the show brings the caret into view, only
+                    // as far as it needs.
                     te->verticalScrollBar()->setValue(0);
                     te->horizontalScrollBar()->setValue(0);
                 }

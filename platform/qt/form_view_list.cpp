@@ -6,12 +6,15 @@
 #include "platform/ui/list_columns.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
@@ -83,12 +86,43 @@ class ListViewModel final : public QAbstractTableModel {
     std::vector<Column> columns_;
 };
 
+// A list box's items in the faces the view gives them; an item that our face pushes a little past the list's
+// visible width (under its scroll bar) is set that little narrower, as a cell of the grid is, rather than
+// cut.
+class FittingItems final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        const auto* view = qobject_cast<const QAbstractItemView*>(w);
+        if (view && !opt.text.isEmpty()) {
+            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+            const int room = std::min(text.right(), view->viewport()->width() - 1) - text.left() - 2 * margin;
+            if (room > 0 && QFontMetricsF(opt.font).horizontalAdvance(opt.text) > room) {
+                const int stretch = fit_text(opt.text, opt.font, room, false).stretch;
+                if (stretch != 100) {
+                    opt.font.setStretch(stretch);
+                    opt.fontMetrics = QFontMetrics(opt.font);
+                }
+            }
+        }
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    }
+};
+
 // A list box's widget. One set to columns lays its items out by the model's rule: Qt's flow from top to
 // bottom, wrapped into cells of the rule's column width, and the scroll bar the rule asks for.
 class ListBoxWidget : public ListWidget {
   public:
     using ListWidget::ListWidget;
     int columns = 0;
+    // A list box keeps to whole items; the folder and file lists stand as high as designed.
+    bool whole_items = false;
 
     void relayout() {
         if (columns <= 0) {
@@ -114,11 +148,11 @@ class ListBoxWidget : public ListWidget {
             setGridSize(cell);
     }
 
-    // The old lists kept their height to whole lines: a list is as high as the whole items its designed height
-    // holds, and what is left of that height shows what lies beneath, so that no item stands cut at the
-    // bottom.
+    // The old lists kept their height to whole lines: a list is as high as the whole items its designed
+    // height holds, and what is left of that height shows what lies beneath, so that no item stands cut at
+    // the bottom.
     void fit_height() {
-        if (designed_ <= 0 || columns > 0 || count() == 0)
+        if (!whole_items || designed_ <= 0 || columns > 0 || count() == 0)
             return;
         const int item = sizeHintForRow(0);
         if (item <= 0)
@@ -135,7 +169,8 @@ class ListBoxWidget : public ListWidget {
     }
 
   protected:
-    // The list's own size (its viewport's comes to resizeEvent): a size the window gives it is the designed one.
+    // The list's own size (its viewport's comes to resizeEvent): a size the window gives it is the designed
+    // one.
     bool event(QEvent* e) override {
         if (e->type() != QEvent::Resize || fitting_)
             return ListWidget::event(e);
@@ -163,7 +198,9 @@ QWidget* FormView::make_list(ui::Control& c) {
     case Kind::FileListBox:
     case Kind::DirListBox: {
         auto* w = new ListBoxWidget(canvas_);
+        w->whole_items = c.kind() == Kind::ListBox;
         w->setUniformItemSizes(true);
+        w->setItemDelegate(new FittingItems(w));
         own(w->viewport(), &c);
         return w;
     }

@@ -103,10 +103,10 @@ class Grid : public Control {
     // A mouse drag from the cell pressed (r0, c0) to the cell released (r1, c1), as the desktop grid reports it.
     void user_drag(int r0, int c0, int r1, int c1);
 
-    // The cell a navigation key makes current: KEY_CODE an arrow, a Page key (PAGE rows), Home or End (38, 40,
-    // 37, 39, 33, 34, 36, 35), with CTRL Home and End the first and the last cell. With SHIFT the key moves the
-    // selection's far end (RowSel, ColSel) instead, from where it stands. False for any other key, or where the
-    // grid has no cells but fixed ones.
+    // The cell a navigation key makes current: KEY_CODE an arrow, a Page key (PAGE rows), Home or End (38,
+    // 40, 37, 39, 33, 34, 36, 35), with CTRL Home and End the first and the last cell. With SHIFT the key
+    // moves the selection's far end (RowSel, ColSel) instead, from where it stands. False for any other key,
+    // or where the grid has no cells but fixed ones.
     bool key_move(int key_code, bool ctrl, bool shift, int page, int& r, int& c) const;
     // A user's navigation key has reached (r, c): the current cell moves there, the selection collapsing onto
     // it; with EXTEND the selection reaches it from the current cell, which stays.

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -277,7 +278,8 @@ TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
     class Lists : public ui::Form {
       public:
         explicit Lists(ui::App& app) : Form(app, "frmlists") {}
-        ui::ListBox lst1{*this, "lst1"}, lst2{*this, "lst2"}, lst3{*this, "lst3"}, lstempty{*this, "lstempty"};
+        ui::ListBox lst1{*this, "lst1"}, lst2{*this, "lst2"}, lst3{*this, "lst3"},
+            lstempty{*this, "lstempty"};
 
       protected:
         void design() override {
@@ -289,7 +291,8 @@ TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
         }
         void on_load() override {
             for (ui::ListBox* l : {&lst1, &lst2, &lst3})
-                for (const char* n : {"台風", "温帯低気圧", "前線", "梅雨前線", "冬型の気圧配置", "寒気の流入", "日照時間"})
+                for (const char* n :
+                     {"台風", "温帯低気圧", "前線", "梅雨前線", "冬型の気圧配置", "寒気の流入", "日照時間"})
                     l->add_item(n);
         }
     } f(*app);
@@ -305,9 +308,59 @@ TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
         EXPECT_LE(w->height(), designed) << l->name();
         EXPECT_GT(w->height(), designed - item) << l->name();
         QRect last = w->visualItemRect(w->item(std::min(w->count() - 1, (w->height() - frame) / item - 1)));
-        EXPECT_LE(last.bottom(), w->viewport()->height() - 1) << l->name() << ": the last item on show is whole";
+        EXPECT_LE(last.bottom(), w->viewport()->height() - 1)
+            << l->name() << ": the last item on show is whole";
     }
     EXPECT_EQ(widget<QListWidget>(f, f.lstempty)->height(), static_cast<int>(std::lround(780 / tpp)));
+}
+
+TEST_F(QtDesktop, AnItemALittleWiderThanItsListIsSetNarrowerNotCut) {
+    // The list is made as wide as leaves the item a few per cent more than the room its scroll bar leaves it:
+    // the item's last character stands whole, clear of the scroll bar, where it would run under it.
+    class Lists : public ui::Form {
+      public:
+        explicit Lists(ui::App& app) : Form(app, "frmlists") {}
+        ui::ListBox lst1{*this, "lst1"};
+
+      protected:
+        void design() override {
+            move(0, 0, 6000, 3000);
+            lst1.move(120, 120, 2400, 780).font("ＭＳ Ｐゴシック", 9).style(1);
+        }
+        void on_load() override {
+            for (const char* n : {"台風", "冬型の気圧配置", "寒気の流入", "高気圧", "前線", "梅雨前線"})
+                lst1.add_item(n);
+        }
+    } f(*app);
+    f.show();
+    pump();
+    auto* w = widget<QListWidget>(f, f.lst1);
+    const QString text = w->item(1)->text();
+    const double advance = QFontMetricsF(w->font()).horizontalAdvance(text);
+    const QRect item = w->visualItemRect(w->item(1));
+    const double tpp = 2400.0 / w->width();
+    // Where the text starts (past the check box), and so how wide the list must be to leave it 95 % of its
+    // width.
+    int text_left = 0;
+    const QImage probe = w->viewport()->grab().toImage();
+    for (int x = item.left() + 18; x < probe.width() && !text_left; ++x)
+        for (int y = item.top(); y <= item.bottom() && !text_left; ++y)
+            if (qGray(probe.pixel(x, y)) < 100)
+                text_left = x;
+    ASSERT_GT(text_left, 0);
+    const int room = static_cast<int>(advance * 0.95);
+    const int extra = w->width() - w->viewport()->width();
+    f.lst1.width(static_cast<int>(std::lround((text_left + room + extra) * tpp)));
+    pump();
+    const QImage img = w->viewport()->grab().toImage();
+    const QRect row = w->visualItemRect(w->item(1)).intersected(w->viewport()->rect());
+    int right = -1;
+    for (int x = row.left(); x <= row.right(); ++x)
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            if (qGray(img.pixel(x, y)) < 100)
+                right = x;
+    EXPECT_LT(right, img.width() - 2) << "the item's text ends clear of the list's edge";
+    EXPECT_GT(right, text_left + room * 3 / 4) << "the text is on show";
 }
 
 TEST_F(QtDesktop, AListThatGetsTheFocusPicksNothing) {

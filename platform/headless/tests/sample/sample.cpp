@@ -242,8 +242,9 @@ class frmtable : public Form {
     }
 };
 
-// Values in columns sized for them, a list whose height holds some four and a half of its lines, a long locked
-// text with its caret a few lines down, and a button that asks about the table's selection while it shows.
+// Values in columns sized for them, a list whose height holds some four and a half of its lines, a long
+// locked text with its caret a few lines down, and a button that asks about the table's selection while it
+// shows.
 class frmnotes : public Form {
   public:
     explicit frmnotes(App& app) : Form(app, "frmnotes") {}
@@ -279,7 +280,8 @@ class frmnotes : public Form {
             }
         }
         MSFlexGrid1.row(1).col(1);
-        for (const char* n : {"台風", "温帯低気圧", "前線", "梅雨前線", "冬型の気圧配置", "寒気の流入", "高気圧"})
+        for (const char* n :
+             {"台風", "温帯低気圧", "前線", "梅雨前線", "冬型の気圧配置", "寒気の流入", "高気圧"})
             lstnames.add_item(n);
         std::string text = "見本の解説\r\n\r\n";
         for (int i = 1; i <= 40; ++i)
@@ -292,8 +294,9 @@ class frmnotes : public Form {
             caret += (ch & 0xC0) != 0x80;
         txtnote.sel_start(caret);
         cmdsel.on_click = [this] {
-            this->app().msgbox("行 " + std::to_string(MSFlexGrid1.row()) + "-" + std::to_string(MSFlexGrid1.row_sel()) +
-                               " 列 " + std::to_string(MSFlexGrid1.col()) + "-" + std::to_string(MSFlexGrid1.col_sel()));
+            this->app().msgbox(
+                "行 " + std::to_string(MSFlexGrid1.row()) + "-" + std::to_string(MSFlexGrid1.row_sel()) +
+                " 列 " + std::to_string(MSFlexGrid1.col()) + "-" + std::to_string(MSFlexGrid1.col_sel()));
         };
         center_on_screen();
     }
