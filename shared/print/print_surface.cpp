@@ -92,9 +92,11 @@ FittedText fit_in_room(std::string_view face, double size, std::string_view text
     FittedText f{size_to_fit(face, size, text, room_twips), std::string(text)};
     if (room_twips <= 0)
         return f;
+    // A size that shrank to fit fills its room to within rounding: only a text held at the floor is cut.
+    constexpr double kRounding = 0.5;
     const platform::draw::Font font{std::string(face), f.size};
     for (std::size_t n = platform::text::len(f.text);
-         n > 0 && platform::draw::text_width_twips(font, f.text) > room_twips;)
+         n > 0 && platform::draw::text_width_twips(font, f.text) > room_twips + kRounding;)
         f.text = platform::text::left(f.text, --n);
     return f;
 }

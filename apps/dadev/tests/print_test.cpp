@@ -302,6 +302,8 @@ TEST_F(PrintTest, ALongLayoutCaptionKeepsAReadableSizeAndIsCutAtItsRule) {
                 tx && std::abs(tx->x / kTwipsPerMm - 29) < 0.01 && std::abs(tx->y / kTwipsPerMm - 25) < 0.01)
                 caption = tx;
         ASSERT_NE(caption, nullptr) << line;
+        // A caption that shrinks to fill its column exactly ("地点" before the rule at 16 mm) stays whole.
+        EXPECT_NE(find(texts(d.printed()[0].pages[0]), "地点"), nullptr) << line;
         // The column runs from 28 to the rule at 38 mm; the caption starts at 29.
         const double room = (38 - 29 - 0.3) * kTwipsPerMm;
         EXPECT_LE(draw::text_width_twips(caption->font, caption->text), room) << line;
