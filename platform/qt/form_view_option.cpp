@@ -65,12 +65,14 @@ template <class Button> class WholeButton : public Button {
             return;
         }
         const QFont face = this->font();
-        const double em = face.pixelSize() > 0 ? face.pixelSize() : face.pointSizeF() * this->logicalDpiY() / 72.0;
+        const double em =
+            face.pixelSize() > 0 ? face.pixelSize() : face.pointSizeF() * this->logicalDpiY() / 72.0;
         const int room = std::max(1, static_cast<int>(area.height() / em));
         const auto wrapped = static_cast<int>(fit_text(caption, face, area.width(), true, true).lines.size());
         const bool wrap = room >= 2 && wrapped <= room;
         const int lines = wrap ? wrapped : static_cast<int>(caption.count(QLatin1Char('\n'))) + 1;
-        const QRectF box(area.left(), area.top() + (area.height() - lines * em) / 2, area.width(), lines * em);
+        const QRectF box(area.left(), area.top() + (area.height() - lines * em) / 2, area.width(),
+                         lines * em);
         p.setPen(opt.palette.color(this->foregroundRole()));
         draw_fitted_text(p, box, caption, face, Qt::AlignLeft, wrap, true);
     }

@@ -86,7 +86,8 @@ Shaped shape(const QString& para, const QFont& font) {
 // The same paragraph guessed at a narrowing of `stretch` per cent: Qt scales each advance and keeps it to a
 // 64th of a pixel, a little to either side of the exact product. `slack` moves every advance that many 64ths.
 Shaped scaled(const Shaped& own, int stretch, int slack) {
-    // The ink past the last advance is left out too: the guess only ever says where a step cannot save a line.
+    // The ink past the last advance is left out too: the guess only ever says where a step cannot save a
+    // line.
     Shaped s{own.text, own.x, nullptr, {}, own.em};
     Units at = 0;
     for (std::size_t i = 1; i < own.x.size(); ++i) {
@@ -103,8 +104,8 @@ struct Span {
 };
 
 // The old toolkit's breaks: at blanks (the blanks that end a line hang past it), and inside a run of other
-// characters only where that run alone is wider than a line, as full as it goes (unless `whole_runs`: then the
-// run stands whole on a line of its own). Line `shorter_line`, where there is one, is `shorter` wide.
+// characters only where that run alone is wider than a line, as full as it goes (unless `whole_runs`: then
+// the run stands whole on a line of its own). Line `shorter_line`, where there is one, is `shorter` wide.
 std::vector<Span> break_spans(const Shaped& s, Units width, bool whole_runs = false, int shorter_line = -1,
                               Units shorter = 0) {
     std::vector<Span> out;
@@ -118,8 +119,8 @@ std::vector<Span> break_spans(const Shaped& s, Units width, bool whole_runs = fa
         start = content_end = at;
         content = false;
     };
-    // The line from its start to `end` with the ink of its last character, which Qt keeps inside the line: for
-    // a whole run always, for a run broken between its characters where another character follows on it.
+    // The line from its start to `end` with the ink of its last character, which Qt keeps inside the line:
+    // for a whole run always, for a run broken between its characters where another character follows on it.
     auto reach = [&](int end, bool whole) {
         const Units w = x[end] - x[start];
         // Ink reaches less than an em past its advance: a line that ends farther from its width is settled.
@@ -271,9 +272,11 @@ bool whole_runs_fit(const std::vector<Shaped>& paras, double width, bool wrap,
 // narrowed face loaded, so a window loads no face that it does not show.
 //
 // With `whole_runs`, a caption that would be broken inside a run of characters (a name, a word without
-// blanks) is narrowed instead until each of its lines holds its runs whole, as far as kLeastWholeRun; unwrapped,
-// until it fits on its line. Where even that does not bring it in, a wrapped caption breaks as above.
-std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double width, bool wrap, bool whole_runs) {
+// blanks) is narrowed instead until each of its lines holds its runs whole, as far as kLeastWholeRun;
+// unwrapped, until it fits on its line. Where even that does not bring it in, a wrapped caption breaks as
+// above.
+std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double width, bool wrap,
+                              bool whole_runs) {
     auto fit = std::make_unique<Fit>();
     fit->face = font;
     fit->paras = shape_all(text, font);

@@ -30,14 +30,14 @@ struct FittedText {
 int laid_out_lines(const QString& text, const QFont& font, double width, bool wrap);
 
 // How `text` lays out in a box `width` pixels wide (each paragraph broken at the width when `wrap`): the
-// stretch that gives it the fewest lines, the least narrowing among those, and its lines. With `whole_runs`, a
-// caption that would be broken inside a run of characters other than blanks is narrowed (as far as
+// stretch that gives it the fewest lines, the least narrowing among those, and its lines. With `whole_runs`,
+// a caption that would be broken inside a run of characters other than blanks is narrowed (as far as
 // kLeastWholeRun) until its runs stand whole, broken at its blanks only; unwrapped, until it fits its line.
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap, bool whole_runs = false);
 
-// A caption broken into lines at `width` as the old toolkit broke it: at its blanks (a run of blanks that ends a
-// line is not drawn), and inside a run of other characters only where that run alone is wider than a line;
-// joined by line feeds, for the style to draw as they stand.
+// A caption broken into lines at `width` as the old toolkit broke it: at its blanks (a run of blanks that
+// ends a line is not drawn), and inside a run of other characters only where that run alone is wider than a
+// line; joined by line feeds, for the style to draw as they stand.
 QString broken_caption(const QString& text, const QFont& font, double width);
 
 // Draws `text` in `box`, from its top, in lines one em apart, fitted as `fit_text` fits it; `align` is Qt's
