@@ -2,6 +2,7 @@
 
 #include "apps/dadev/program.h"
 #include "apps/dadev/station_lists.h"
+#include "platform/files/separators.h"
 #include "platform/files/listing.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -23,10 +24,8 @@ double path_size(const std::string& path) {
 } // namespace
 
 std::string with_separator(std::string path) {
-    // A native root already ends in "/": a further "\" would show, though it resolves the same.
-    if (!path.empty() && path.back() != '\\' && path.back() != '/')
-        path += '\\';
-    return path;
+    // A root chosen on this system is shown with its own "/" after it.
+    return platform::files::with_trailing_separator(std::move(path));
 }
 
 frmEdit::frmEdit(ui::App& app, Dadev& p) : Form(app, "frmEdit"), p_(p) {

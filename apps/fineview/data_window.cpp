@@ -365,7 +365,8 @@ bool finish_print(ui::App& app, const print::PrintSurface& ps, ui::Grid& g) {
     bool done = ps.finish();
     g.redraw(true);
     app.mouse_pointer(ui::pointer::Arrow);
-    app.msgbox(done ? "プリンターに出力しました。" : print::kNotPrinted);
+    if (!ps.declined()) // the user cancelled the print dialog: nothing to say
+        app.msgbox(done ? "プリンターに出力しました。" : print::kNotPrinted);
     return done;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "apps/peakbook/menu_window.h"
 
 #include "apps/peakbook/program.h"
+#include "platform/files/separators.h"
 #include "platform/files/listing.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -131,7 +132,7 @@ void MenuWindow::on_load() {
 
     st.work_path = app().path() + "\\" + kSettingsFile;
     std::string s = shared::read_settings_file(st.work_path).value_or(std::string());
-    st.data_path = !s.empty() && s.back() == '\\' ? s : s + "\\";
+    st.data_path = s.empty() ? std::string("\\") : platform::files::with_trailing_separator(s);
     lblpath.font_size(start_path_size(st.data_path)).caption(st.data_path);
     probe();
     if (!read_station_index()) {
@@ -193,7 +194,7 @@ void MenuWindow::path_saved() {
     State& st = p_.st;
     st.work_path = app().path() + "\\" + kSettingsFile;
     std::string s = shared::read_settings_file(st.work_path).value_or(std::string());
-    st.data_path = !s.empty() && s.back() == '\\' ? s : s + "\\";
+    st.data_path = s.empty() ? std::string("\\") : platform::files::with_trailing_separator(s);
     lblpath.font_size(saved_path_size(st.data_path)).caption(st.data_path);
     probe();
 }

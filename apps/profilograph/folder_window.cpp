@@ -1,6 +1,7 @@
 #include "apps/profilograph/folder_window.h"
 
 #include "apps/profilograph/main_window.h"
+#include "platform/files/separators.h"
 #include "platform/files/drives.h"
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
@@ -88,7 +89,8 @@ void Form2::on_load() {
         Drive1.add_item(files::drive_list_entry(d));
     Dir1.path(files::current_folder().string());
     Text1.text(s.DataFolder);
-    Label1.caption("データ格納フォルダ　...\\wpr　を指定してください");
+    // The folder is named as this system writes it, as the lists above show it.
+    Label1.caption(files::native_separators("データ格納フォルダ　...\\wpr　を指定してください"));
     if (s.ComputerKind == 1) {
         Option3.value(true);
         lists(true);
@@ -117,8 +119,8 @@ void Form2::Command1_Click() {
     const std::string t = Text1.text();
     if (is_year_month_folder(t)) {
         app().msgbox("･･･" + text::right(t, 7) +
-                         " は年月フォルダです。年月フォルダはデータの日付に応じてプログラムが自動的に指定しますので、"
-                         "ここでは ･･･\\wpr など、ひとつ上のフォルダを指定してください。",
+                         files::native_separators(" は年月フォルダです。年月フォルダはデータの日付に応じてプログラムが自動的に指定しますので、"
+                                                  "ここでは ･･･\\wpr など、ひとつ上のフォルダを指定してください。"),
                      ui::mb::OK, kTitle);
         return;
     }

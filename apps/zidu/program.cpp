@@ -1,4 +1,5 @@
 #include "apps/zidu/program.h"
+#include "platform/files/separators.h"
 
 #include "shared/formats/settings_file.h"
 
@@ -95,9 +96,7 @@ shared::PathDialogOptions path_options(Zidu& p) {
     };
     o.on_saved = [&p] {
         // The path label shows the new root at once; the rescan then rereads the file and replaces it.
-        std::string shown = p.Form6.new_path();
-        if (!shown.empty() && shown.back() != '\\')
-            shown += '\\';
+        std::string shown = platform::files::with_trailing_separator(p.Form6.new_path());
         p.form7.lblpath.fore_color(0x00FFFFFF).caption(shown);
         p.form7.data_kensaku();
     };

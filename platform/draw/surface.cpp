@@ -338,6 +338,12 @@ void Surface::drop_pages() {
 }
 
 Page& Surface::open_page() {
+    if (pages_.empty()) {
+        // A new document: it goes where the opener says (the opener may show a dialog and come back later).
+        declined_ = false;
+        if (opener_ && !opener_())
+            declined_ = true;
+    }
     if (pages_.empty() || pending_break_) {
         start_page();
         pending_break_ = false;
@@ -596,7 +602,7 @@ std::optional<Document> Surface::end_doc() {
     pending_break_ = false;
     reset_position();
     ++revision_;
-    if (doc.pages.empty())
+    if (doc.pages.empty() || declined_)
         return std::nullopt;
     if (sink_) {
         sink_(std::move(doc));

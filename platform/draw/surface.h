@@ -183,6 +183,12 @@ class Surface {
 
     using Sink = std::function<void(Document&&)>;
     void set_sink(Sink sink) { sink_ = std::move(sink); }
+    // Asked when a document opens its first page, whether it has somewhere to go: false when the user
+    // declined (a print dialog cancelled). A declined document is drawn as any other and dropped at its end.
+    using Opener = std::function<bool()>;
+    void set_opener(Opener opener) { opener_ = std::move(opener); }
+    // The document open or last ended was declined by the user: nothing was printed and nothing failed.
+    bool declined() const { return declined_; }
 
     // The drawing so far: every page of the open document, the last one being drawn.
     const std::vector<Page>& pages() const { return pages_; }
@@ -239,6 +245,8 @@ class Surface {
     bool pending_break_ = false;
     std::uint64_t revision_ = 0;
     Sink sink_;
+    Opener opener_;
+    bool declined_ = false;
 };
 
 // The drawing of a surface so far in the text form of describe(const Document&) (a screen surface's drawing,

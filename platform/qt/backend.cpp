@@ -189,6 +189,7 @@ void QtBackend::run_until(const std::function<bool()>& done) {
             file_run_.clear();
             printer_chosen_ = false;
         }
+        declined_run_ = false;
         // Widgets dropped by the program's top-level code go now; nothing of theirs is on the stack here.
         if (depth_ == 1)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -304,7 +305,7 @@ ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
     set_.sync_all();
     QPrinter& p = printer();
     p.setCopyCount(std::max(1, copies));
-    QPrintDialog d(&p, QApplication::activeWindow());
+    QPrintDialog d(&p, dialog_parent(set_));
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     d.setWindowModality(Qt::ApplicationModal);
     WindowSet::BoxOnShow what;
@@ -324,6 +325,41 @@ ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
     return a;
 }
 
+bool QtBackend::has_print_target() {
+    QPrinter& p = printer();
+    return p.outputFormat() == QPrinter::PdfFormat ? !p.outputFileName().isEmpty() && printer_chosen_
+                                                   : !p.printerName().isEmpty();
+}
+
+bool QtBackend::ask_print_target() {
+    // No printer here: the print dialog lets the user print to a PDF file instead.
+    QPrinter& p = printer();
+    QPrintDialog d(&p, dialog_parent(set_));
+    d.setOption(QAbstractPrintDialog::PrintToFile, true);
+    d.setWindowModality(Qt::ApplicationModal);
+    WindowSet::BoxOnShow what;
+    what.kind = WindowSet::BoxOnShow::PrinterDialog;
+    what.copies = p.copyCount();
+    int r = run_dialog(set_, d, what);
+    end_if_ended();
+    if (r != QDialog::Accepted)
+        return false;
+    printer_chosen_ = true;
+    file_run_.clear();
+    return true;
+}
+
+bool QtBackend::print_target_ready() {
+    if (!pdf_path_.empty() || has_print_target())
+        return true;
+    // The user said no for this run: its further documents are not asked for again.
+    if (declined_run_)
+        return false;
+    set_.sync_all();
+    declined_run_ = !ask_print_target();
+    return !declined_run_;
+}
+
 void QtBackend::print_document(draw::Document&& doc) {
     set_.sync_all();
     if (on_printed)
@@ -337,24 +373,9 @@ void QtBackend::print_document(draw::Document&& doc) {
         return;
     }
     QPrinter& p = printer();
-    bool has_target = p.outputFormat() == QPrinter::PdfFormat
-                          ? !p.outputFileName().isEmpty() && printer_chosen_
-                          : !p.printerName().isEmpty();
-    if (!has_target) {
-        // No printer here: the print dialog lets the user print to a PDF file instead.
-        QPrintDialog d(&p, QApplication::activeWindow());
-        d.setOption(QAbstractPrintDialog::PrintToFile, true);
-        d.setWindowModality(Qt::ApplicationModal);
-        WindowSet::BoxOnShow what;
-        what.kind = WindowSet::BoxOnShow::PrinterDialog;
-        what.copies = p.copyCount();
-        int r = run_dialog(set_, d, what);
-        end_if_ended();
-        if (r != QDialog::Accepted)
-            throw ui::Error(ui::err::PrinterError, "nothing was printed: the print dialog was cancelled");
-        printer_chosen_ = true;
-        file_run_.clear();
-    }
+    // A target chosen at the document's start and lost since (a queue removed) is asked for again.
+    if (!has_print_target() && !ask_print_target())
+        throw ui::Error(ui::err::PrinterError, "nothing was printed: the print dialog was cancelled");
     std::string reason;
     bool sent = false;
     if (p.outputFormat() == QPrinter::PdfFormat) {

@@ -57,6 +57,7 @@ class QtBackend final : public ui::Backend {
     std::string clipboard_text() override;
     void clipboard_set_picture(const draw::Surface& s, int width_twips, int height_twips) override;
 
+    bool print_target_ready() override;
     void print_document(draw::Document&& doc) override;
     std::vector<std::string> printers() override;
     std::string current_printer() override;
@@ -107,9 +108,13 @@ class QtBackend final : public ui::Backend {
     WindowSet set_;
     std::unique_ptr<QPrinter> printer_;
     bool printer_chosen_ = false;
+    // The print dialog of a document of this run was cancelled (until the program waits for its user again).
+    bool declined_run_ = false;
     // The documents printed into the file chosen in the print dialog since the program last waited for its
     // user.
     std::vector<draw::Document> file_run_;
+    bool has_print_target();
+    bool ask_print_target();
     std::string pdf_path_;
     int printed_ = 0;
     std::unordered_map<ui::Control*, std::unique_ptr<QTimer>> timers_;

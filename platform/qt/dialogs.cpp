@@ -29,19 +29,31 @@ namespace {
 
 namespace mb = ui::mb;
 
+} // namespace
+
 // The window a box belongs to: the active one, unless the program has just closed it (the window manager has
 // not moved the focus yet), where a box transient for a withdrawn window stays off the screen until the
-// window manager gives up on it; then the window of the program's active form.
+// window manager gives up on it; then the window of the program's active form. A dialog window of the
+// program's own on show (a progress message, shown without the focus) stands above every window of the
+// program: a box transient for another window would come up behind it, so the box belongs to it.
 QWidget* dialog_parent(WindowSet& set) {
     QWidget* w = QApplication::activeWindow();
-    if (w && w->isVisible())
-        return w;
+    if (!w || !w->isVisible()) {
+        w = nullptr;
+        for (FormView* v : set.views())
+            if (QWidget* top = v->window() ? v->window()->window() : nullptr;
+                top && top->isVisible() && v->form().app().active_form() == &v->form())
+                w = top;
+    }
     for (FormView* v : set.views())
-        if (QWidget* top = v->window() ? v->window()->window() : nullptr;
-            top && top->isVisible() && v->form().app().active_form() == &v->form())
+        if (QWidget* top = v->window(); top && top != w && top->isWindow() && top->isVisible() &&
+                                        !top->parentWidget() && top->windowType() == Qt::Dialog &&
+                                        !v->form().modal())
             return top;
-    return nullptr;
+    return w;
 }
+
+namespace {
 
 // A message box as wide as its title needs, up to the screen's width, as the old toolkit's boxes are: Qt
 // sizes a box by its text and buttons alone, and the window manager cuts a longer title.

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QDialog;
+class QWidget;
 
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct BoxButton {
 std::vector<BoxButton> box_buttons(int style);
 // The answer of Esc and of the close box: Cancel where there is one, OK for a box of OK only, else none (0).
 int box_escape_answer(int style);
+
+// The window a box or dialog is transient for.
+QWidget* dialog_parent(WindowSet& set);
 
 // Runs a dialog modally, as box WHAT on show meanwhile; the program's end closes it.
 int run_dialog(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what);

@@ -196,6 +196,7 @@ draw::Surface& App::printer() {
     if (!printer_) {
         printer_ = std::make_unique<draw::Surface>();
         printer_->set_sink([this](draw::Document&& d) { backend_->print_document(std::move(d)); });
+        printer_->set_opener([this] { return backend_->print_target_ready(); });
     }
     return *printer_;
 }

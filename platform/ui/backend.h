@@ -86,6 +86,10 @@ class Backend {
     // A picture: the drawing of a surface (a picture box's image).
     virtual void clipboard_set_picture(const draw::Surface& s, int width_twips, int height_twips) = 0;
 
+    // A printer document opens: false when it has nowhere to go because the user said so (the print dialog
+    // of a machine without a print queue, cancelled). Asked before the program draws its first page, so that
+    // the program's own windows stand while the user answers.
+    virtual bool print_target_ready() { return true; }
     virtual void print_document(draw::Document&& doc) = 0;
     virtual std::vector<std::string> printers() = 0;
     virtual std::string current_printer() = 0;

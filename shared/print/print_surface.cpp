@@ -56,8 +56,11 @@ void PrintSurface::rule(double x1, double y1, double x2, double y2, int width) c
 }
 
 bool PrintSurface::finish() const {
-    if (!printer_)
+    if (!printer_ || surface_->declined()) {
+        if (printer_)
+            ui::try_statement([&] { surface_->end_doc(); });
         return true;
+    }
     // Whether the pages can go out is the backend's to say: a print into a file needs no printer queue.
     bool sent = ui::try_statement([&] { surface_->end_doc(); }) == 0;
     if (!sent)
@@ -72,7 +75,7 @@ int frame_width(const ui::App& app, std::string_view frame_name) {
 }
 
 void report_finished(ui::App& app, const PrintSurface& target, bool finished, const std::string& done_text) {
-    if (!target.to_printer() || (finished && done_text.empty()))
+    if (!target.to_printer() || target.declined() || (finished && done_text.empty()))
         return;
     app.msgbox(finished ? done_text : std::string(kNotPrinted));
 }

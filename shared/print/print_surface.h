@@ -41,7 +41,10 @@ class PrintSurface {
     // Ends the run. On the printer the document goes out: false when it had nowhere to go (no printer queue
     // and no file chosen) or the job could not be handed over (the document is then abandoned, so nothing
     // half-drawn is left for the next run). The preview keeps its drawing: always true.
+    // A document the user declined (a print dialog cancelled) is no failure: it comes back true, and
+    // declined() says so, so that no message claims it was printed.
     bool finish() const;
+    bool declined() const { return printer_ && surface_->declined(); }
 
   private:
     explicit PrintSurface(platform::draw::Surface& s) : surface_(&s), printer_(false) {}
@@ -56,7 +59,7 @@ class PrintSurface {
 int frame_width(const platform::ui::App& app, std::string_view frame_name = "MDIForm1");
 
 // The closing message of a printer run: `done_text` after a finished job (nothing when it is empty), else a
-// notice that nothing could be printed. The preview gets no message.
+// notice that nothing could be printed. The preview and a declined document get no message.
 void report_finished(platform::ui::App& app, const PrintSurface& target, bool finished,
                      const std::string& done_text = "印刷出力しました。");
 

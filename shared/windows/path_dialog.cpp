@@ -147,6 +147,10 @@ void PathDialog::Dir1_Change() {
 }
 
 void PathDialog::cmdgo_Click() {
+    // The folder list's open folder is its chosen one (the old list's ListIndex -1): confirmed before another
+    // folder was opened, the dialog takes the folder it opened on.
+    if (new_path_.empty() && !Dir1.path().empty())
+        Dir1_Change();
     std::string chosen = lblnewpath.caption();
     // Shown before a folder was chosen: an empty path would replace the stored one.
     if (chosen.empty() || new_path_.empty()) {

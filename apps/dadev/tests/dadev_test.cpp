@@ -79,17 +79,18 @@ TEST_F(PathTest, SettingDoneWritesTheFileAndSearchesTheYears) {
     d.click("Form11.cmdgo");
     // The folder as this system names it, with the backslash the program appends for its sub-folders.
     EXPECT_EQ(shared::read_settings_file((t.prog() / "s10dm_zurude.txt").string()), t.data().string());
-    EXPECT_EQ(caption(d, "frmEdit.lblpath"), t.data().string() + "\\");
+    EXPECT_EQ(caption(d, "frmEdit.lblpath"), t.data().string() + "/");
     EXPECT_EQ(items(d, "frmEdit.lstYear"), (std::vector<std::string>{" 1995"}));
     EXPECT_TRUE(visible(d, "frmEdit.cmdstart"));
 }
 
 TEST_F(DadevTest, TheRootGetsASeparatorOnlyWhereItHasNone) {
-    // (settings item, lblpath): a native root ending in "/" is joined as it stands.
+    // (settings item, lblpath): a root of this system is shown with "/" after it, one ending in either
+    // separator as it stands.
     struct Case {
         std::string item, shown;
     };
-    for (const Case& c : {Case{"@", "@\\"}, Case{"@/", "@/"}, Case{"@\\", "@\\"}}) {
+    for (const Case& c : {Case{"@", "@/"}, Case{"@/", "@/"}, Case{"@\\", "@\\"}}) {
         SCOPED_TRACE(c.item);
         Tree t(false);
         auto with_data = [&](std::string s) { return s.replace(0, 1, t.data().string()); };
@@ -209,7 +210,7 @@ TEST_F(DadevTest, MissingStationFilesAreNamed) {
     d.click("frmEdit.cmdstart");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt,
-              t.data().string() + "\\surface\\genbo\\2005\\ids2005**.csv　が見つかりません。");
+              t.data().string() + "/surface\\genbo\\2005\\ids2005**.csv　が見つかりません。");
     d.answer("ok");
     EXPECT_TRUE(d.form("frmEdit").visible());
 }

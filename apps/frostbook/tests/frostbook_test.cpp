@@ -105,7 +105,7 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
         EXPECT_FALSE(visible(d, "Form2.Image1"));
         // The splash stays open under the menu.
         EXPECT_TRUE(d.form("frmsplash").visible());
-        EXPECT_EQ(caption(d, "Form2.lblpath"), c.settings ? t.data().string() + "\\" : std::string("\\"));
+        EXPECT_EQ(caption(d, "Form2.lblpath"), c.settings ? t.data().string() + "/" : std::string("\\"));
     }
 }
 
@@ -438,6 +438,7 @@ TEST_F(FrostbookTest, SnowCapTablesOfKindsTwoToFour) {
 
 } // namespace
 
+#include "platform/files/path.h"
 #include "shared/fixtures/fixture_tree.h"
 
 namespace {
@@ -455,13 +456,8 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     // No default is written.
     EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
     EXPECT_EQ(d.control("Form11.lblcurrentpath").state().fore_color, 0x00FF00FFu);
-    // "設定完了" is there from the start; before a folder is chosen it stores nothing.
+    // "設定完了" is there from the start.
     ASSERT_TRUE(visible(d, "Form11.cmdgo"));
-    d.click("Form11.cmdgo");
-    EXPECT_NE(d.show_msgbox().find("フォルダが選択されていません。"), std::string::npos);
-    d.answer("ok");
-    EXPECT_TRUE(d.form("Form11").visible());
-    EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
     d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr) << d.show_form("Form11");
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備されていません");
@@ -484,6 +480,16 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     EXPECT_EQ(caption(d, "Form11.Label3"), "現在設定されているパス名");
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), " " + chosen);
     d.click("Form11.cmdcancel");
+    // The folder the lists open on is the chosen one: confirmed at once, it is stored.
+    ASSERT_EQ(platform::files::set_current_folder(t.data().string()), platform::files::FileError::none);
+    d.click("Form2.cmddrive");
+    EXPECT_EQ(caption(d, "Form11.lblnewpath"), "");
+    d.click("Form11.cmdgo");
+    EXPECT_EQ(d.box(), nullptr) << d.show_msgbox();
+    EXPECT_FALSE(d.form("Form11").loaded());
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/frostbook_zurude.txt").value_or(""),
+              t.data().string());
+    platform::files::reset_current_folder();
 }
 
 // The commentary shipped beside the program says what the tables' marks mean: a season without frost (remark

@@ -154,7 +154,8 @@ bool landscape_run(ui::App& app, ui::Grid& g, const std::function<void(const sha
         progress->unload();
     app.mouse_pointer(ui::pointer::Arrow);
     g.redraw(true);
-    app.msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, sent ? 0 : ui::mb::Exclamation);
+    if (!pr.declined()) // the user cancelled the print dialog: nothing to say
+        app.msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, sent ? 0 : ui::mb::Exclamation);
     return sent;
 }
 

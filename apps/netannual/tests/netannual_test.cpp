@@ -254,12 +254,6 @@ TEST_F(NetannualPathTest, ANewFolderIsStoredSearchedAndTheMenuReset) {
     d.click("FrmEdit.cmdpath");
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(netannual_zurude.txt)が無いか、中身がありません");
     EXPECT_EQ(caption(d, "Form11.Label2"), "注意　\\vovezo 以降はプログラムが対応します。");
-    // Confirmed before a folder was chosen: refused, nothing written.
-    d.click("Form11.cmdgo");
-    ASSERT_TRUE(d.box());
-    EXPECT_EQ(d.box()->msg.prompt,
-              "新しく設定するフォルダが選択されていません。フォルダを選んでから「設定完了」を押してください。");
-    d.answer("ok");
     EXPECT_FALSE(fs::exists(t.prog() / "netannual_zurude.txt"));
     // A drive that is not ready: a plain box.
     d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());

@@ -420,6 +420,8 @@ void TablePrintWindow::cmdprint_Click() {
     const bool finished = out.finish();
     progress.unload();
     app().mouse_pointer(ui::pointer::Default);
+    if (out.declined())
+        return; // the user cancelled the print dialog: nothing to say
     if (finished)
         app().msgbox("印刷出力しました", ui::mb::Exclamation, "印刷終了");
     else

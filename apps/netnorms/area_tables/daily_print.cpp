@@ -99,7 +99,8 @@ void AreaDailyWindow::fuken_day_print() {
         p_.Form20.unload();
     const bool sent = out.finish();
     w.unload();
-    app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    if (!out.declined()) // the user cancelled the print dialog: nothing to say
+        app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
 }
 
 } // namespace netnorms

@@ -84,7 +84,8 @@ void AreaMonthlyWindow::fuken_tuki_print() {
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
     const bool sent = out.finish();
-    app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    if (!out.declined()) // the user cancelled the print dialog: nothing to say
+        app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
     w.unload();
 }
 

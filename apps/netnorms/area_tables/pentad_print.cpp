@@ -86,7 +86,8 @@ void AreaPentadWindow::fuken_hanjun_print() {
     g.redraw(true);
     const bool sent = out.finish();
     w.unload();
-    app().msgbox(sent ? "印刷出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    if (!out.declined()) // the user cancelled the print dialog: nothing to say
+        app().msgbox(sent ? "印刷出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
 }
 
 } // namespace netnorms

@@ -77,7 +77,8 @@ void AreaTenDayWindow::fuken_jundata_print() {
     g.redraw(true);
     const bool sent = out.finish();
     w.unload();
-    app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    if (!out.declined()) // the user cancelled the print dialog: nothing to say
+        app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
 }
 
 } // namespace netnorms

@@ -254,7 +254,8 @@ void TableWindow::mnu_print_Click() {
         app().msgbox(shared::print::kNotPrinted, ui::mb::OK);
         return;
     }
-    app().msgbox("印刷出力しました", ui::mb::OK);
+    if (!out.declined()) // the user cancelled the print dialog: nothing to say
+        app().msgbox("印刷出力しました", ui::mb::OK);
     w.unload();
     app().mouse_pointer(ui::pointer::Default);
 }

@@ -64,7 +64,8 @@ void PentadWindow::hanjundata_print() {
     app().mouse_pointer(ui::pointer::Default);
     const bool sent = out.finish();
     w.unload();
-    app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    if (!out.declined()) // the user cancelled the print dialog: nothing to say
+        app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
 }
 
 } // namespace netnorms

@@ -88,7 +88,8 @@ void station_print(ui::App& app, shared::ProgressWindow& progress, ui::Grid* gri
         grid->redraw(true);
     bool finished = out.finish();
     progress.unload();
-    app.msgbox(finished ? "プリント出力しました。" : shared::print::kNotPrinted);
+    if (!out.declined()) // the user cancelled the print dialog: nothing to say
+        app.msgbox(finished ? "プリント出力しました。" : shared::print::kNotPrinted);
 }
 
 } // namespace normview

@@ -47,7 +47,7 @@ TEST_F(FolderDialogTest, OkStoresTheFolderAndReadsTheIndex) {
     EXPECT_TRUE(items(d, "Form1.Combo4").empty());
     d.click("Form1.Command5");
     ASSERT_TRUE(d.form("Form2").visible());
-    EXPECT_EQ(d.control("Form2.Label1").state().caption, "データ格納フォルダ　...\\wpr　を指定してください");
+    EXPECT_EQ(d.control("Form2.Label1").state().caption, "データ格納フォルダ　.../wpr　を指定してください");
     EXPECT_TRUE(d.control("Form2.Option3").state().value != 0);
     EXPECT_TRUE(d.control("Form2.Dir1").state().enabled);
     // No folder stored: the text shows the folder list's start.

@@ -3,6 +3,7 @@
 // window with their copies and prints, on small rank files written by the fixture writer.
 #include "apps/vorudovu/fixtures/rank_writer.h"
 #include "apps/vorudovu/program.h"
+#include "platform/files/path.h"
 #include "platform/headless/driver.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -147,11 +148,13 @@ TEST_F(VorudovuTest, PathDialogFindsRefusesAndCancels) {
     ASSERT_TRUE(d.form("Form11").visible());
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(vorudovu_zurude.txt)が無いか、中身がありません");
     EXPECT_EQ(caption(d, "Form11.Label2"), "vovezo以降は、プログラムが付加します。");
-    // No folder chosen: refused, nothing written.
+    // Confirmed at once: the folder the lists opened on is the chosen one; it is stored, and its search says
+    // that it holds no data.
     d.click("Form11.cmdgo");
     EXPECT_NE(prompt(d), "");
     d.answer("ok");
-    EXPECT_FALSE(fs::exists(t.prog() / "vorudovu_zurude.txt"));
+    EXPECT_EQ(shared::read_settings_file((t.prog() / "vorudovu_zurude.txt").string()).value_or(""),
+              platform::files::current_folder().string());
     // A drive that is not ready.
     d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());
     EXPECT_EQ(prompt(d), "準備されていません");

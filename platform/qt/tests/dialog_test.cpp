@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -372,6 +374,37 @@ TEST_F(QtDialogs, QtsDialogsLeaveNoTextInEnglish) {
     r.init_dir = dir.file("");
     backend.file_dialog(r);
     EXPECT_EQ(kind, "フォルダ");
+}
+
+// Where there is no print queue, the print dialog comes when a document opens, before its first page is drawn,
+// while the program's windows stand; cancelling it is the user's choice, not a failure: the document is drawn
+// and dropped, and its end raises no error.
+TEST_F(QtDialogs, ACancelledPrintDialogDeclinesTheDocumentWithoutAnError) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a print queue: no dialog comes";
+    qt::testing::TempDir dir;
+    ui::App app(backend, "テスト", dir.file(""));
+    int dialogs = 0;
+    when_shown<QPrintDialog>([&](QPrintDialog* d) {
+        ++dialogs;
+        d->reject();
+    });
+    draw::Surface& p = app.printer();
+    p.print("一枚目");
+    EXPECT_EQ(dialogs, 1) << "asked at the first page";
+    EXPECT_TRUE(p.declined());
+    p.new_page();
+    p.print("二枚目");
+    EXPECT_EQ(dialogs, 1) << "asked once a document";
+    EXPECT_EQ(ui::try_statement([&] { p.end_doc(); }), 0);
+    EXPECT_EQ(backend.documents_printed(), 0);
+    EXPECT_TRUE(p.declined());
+    // A further document of the same run is not asked for again: the user said no to this print.
+    p.print("次の書類");
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(p.declined());
+    EXPECT_EQ(ui::try_statement([&] { p.end_doc(); }), 0);
+    EXPECT_EQ(backend.documents_printed(), 0);
 }
 
 } // namespace

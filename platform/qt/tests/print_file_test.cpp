@@ -54,6 +54,8 @@ class RecordForm : public ui::Form {
             p.current_y(850);
             p.print(std::string(title) + "　" + std::to_string(sheet) + "枚目");
             printed = end_document(p);
+            if (p.declined())
+                return; // the user cancelled the print dialog: nothing to say
         }
         app().msgbox(printed ? kPrinted : kNotPrinted);
     }
@@ -203,11 +205,13 @@ TEST_F(QtPrintToFile, AProgramWithoutAPrinterDialogGetsThePrintDialogOnceForTheR
     EXPECT_EQ(dialogs, 1);
     expect_two_sheets(pdf, "那覇の台風");
 
-    // Cancelling that dialog prints nothing and says so.
+    // Cancelling that dialog prints nothing and is no failure: no message, and the run's second sheet is not
+    // asked for again.
     messages.clear();
     as_user_action([&] { form->print_sheets("那覇の台風"); });
     EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(messages, std::vector<std::string>{kNotPrinted});
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    EXPECT_TRUE(app->printer().declined());
 }
 
 TEST_F(QtPrintToFile, APrintServerWithoutQueuesPrintsIntoTheNamedFile) {
