@@ -525,11 +525,12 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
 
 double snow_hour(double& snow, double temperature, double precipitation) {
     // What falls below a degree lies; it melts in the warm hours (0.6 mm of depth a degree-hour, what a
-    // settled pack of about a third water gives) and settles.
+    // settled pack of about a third water gives) and settles, a deep pack faster under its own weight (the
+    // heavy-snow basins' packs stand at four to five metres in their deepest winters, not more).
     const double cm = precipitation > 0 && temperature < 0.5 ? precipitation * 1.2 : 0;
     snow += cm;
     if (snow > 0)
-        snow = std::max(0.0, snow * 0.999 - std::max(0.0, temperature) * 0.06 -
+        snow = std::max(0.0, snow * (0.999 - 0.0000025 * snow) - std::max(0.0, temperature) * 0.06 -
                                  (precipitation > 0 && temperature >= 1 ? precipitation * 0.3 : 0));
     return cm;
 }
