@@ -365,7 +365,8 @@ void Form1::Command3_Click() {
 
 void Form1::end_program() {
     if (!WriteEnvTable())
-        app().msgbox("表示設定を保存できませんでした。", mb::OK + mb::Exclamation, kTitle);
+        app().msgbox(shared::save_failure_text("表示設定を保存できませんでした。", beside(kEnvTableFile)),
+                     mb::OK + mb::Exclamation, kTitle);
     app().end();
 }
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -150,6 +151,11 @@ void WindowSet::add(FormView* v) {
 }
 void WindowSet::remove(FormView* v) {
     views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end());
+    // The style draws through the pixmap cache, under keys that carry each widget's palette; a window's
+    // palettes are its own, so that what a closed window cached is never asked for again and stays until
+    // the cache is full (10 MB: tens of KB for every table opened and closed). It goes with the window; the
+    // windows on show draw theirs again at their next paint.
+    QPixmapCache::clear();
 }
 
 FormView* WindowSet::find(const ui::Form* f) const {

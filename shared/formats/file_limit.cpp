@@ -66,10 +66,11 @@ std::string read_failure_text(std::string_view what, std::string_view path, file
 
 std::string save_failure_text(std::string_view text, std::string_view path) {
     std::string out(text);
-    // The file that failed may be the backup the program keeps of the one it saves.
+    // The file that failed may be the backup the program keeps of the one it saves. A save that did not go
+    // through the platform's writer (a picture) has no reason of its own here: an older failure's is not told.
     const std::string failed = files::last_failed_write();
     out += "\r\n" + (failed.empty() ? shown(path, true) : failed);
-    if (const int e = files::last_system_error(); e != 0)
+    if (const int e = files::last_system_error(); e != 0 && !failed.empty())
         out += ": " + files::system_error_text(e);
     return out;
 }

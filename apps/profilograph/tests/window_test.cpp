@@ -1,6 +1,8 @@
 // The main window driven as a user would: the first start, the restore from lastdate.txt, the year and month
 // lists with the station index's messages, the day and six-hour steps, the station buttons and the end.
 #include "apps/profilograph/tests/harness.h"
+#include "platform/files/error.h"
+#include <cerrno>
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
 
@@ -312,7 +314,8 @@ TEST_F(ProfilographTest, AFailedSettingsWriteIsReportedBeforeTheEnd) {
     fs::create_directories(t.prog() / "EnvTable.txt");
     d.click("Form1.Command10");
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, "表示設定を保存できませんでした。");
+    EXPECT_EQ(d.box()->msg.prompt, "表示設定を保存できませんでした。\r\n" + (t.prog() / "EnvTable.txt").string() + ": " +
+                                       platform::files::system_error_text(EISDIR));
     d.answer("ok");
     EXPECT_TRUE(d.ended());
 }
