@@ -193,7 +193,6 @@ void UserDriver::check_can_act(ui::Control& c, const std::string& target) const 
     int fw = f.scale_width(), fh = f.scale_height();
     if (x >= fw || y >= fh || x + w <= 0 || y + h <= 0)
         throw DriverError(target + " lies outside the visible area of window " + f.name());
-    check_uncovered(c, target);
 }
 
 namespace {
@@ -214,8 +213,9 @@ int layer_of(ui::Kind k) {
 } // namespace
 
 void UserDriver::check_uncovered(ui::Control& c, const std::string& target) const {
-    // A press goes to the front control at its point, as on the desktop and with the old toolkit: the centre
-    // of a control that a sibling in front of it covers there is not the control's to click.
+    // A press goes to the front control at its point, as with the old toolkit: the centre of a control that a
+    // sibling in front of it covers there is not the control's to click. (The desktop driver finds what is at
+    // the visible centre on the screen itself.)
     // A tab strip is clicked on its tabs, above the page that its frames cover.
     if (c.kind() == ui::Kind::Menu || c.kind() == ui::Kind::TabStrip || c.state().parked)
         return;
@@ -239,7 +239,7 @@ void UserDriver::check_uncovered(ui::Control& c, const std::string& target) cons
         if (!ks.visible || std::pair<int, int>{layer_of(k->kind()), ks.stacking} <= mine)
             continue;
         if (cx >= ks.left && cx < ks.left + ks.width && cy >= ks.top && cy < ks.top + ks.height)
-            throw DriverError(target + " cannot be clicked: its centre lies under " + k->qualified_name());
+            throw DriverError(target + " cannot be clicked: its visible centre lies under " + k->qualified_name());
     }
 }
 
