@@ -239,7 +239,8 @@ void UserDriver::check_uncovered(ui::Control& c, const std::string& target) cons
         if (!ks.visible || std::pair<int, int>{layer_of(k->kind()), ks.stacking} <= mine)
             continue;
         if (cx >= ks.left && cx < ks.left + ks.width && cy >= ks.top && cy < ks.top + ks.height)
-            throw DriverError(target + " cannot be clicked: its visible centre lies under " + k->qualified_name());
+            throw DriverError(target + " cannot be clicked: its visible centre lies under " +
+                              k->qualified_name());
     }
 }
 
