@@ -2,8 +2,8 @@
 
 #include "apps/dadev/program.h"
 #include "apps/dadev/station_lists.h"
-#include "platform/files/separators.h"
 #include "platform/files/listing.h"
+#include "platform/files/separators.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/formats/settings_file.h"

@@ -179,7 +179,8 @@ void MenuWindow::data_research() {
     State& st = p_.st;
     st.work_path = app().path() + "\\" + kSettingsFile;
     st.data_path = shared::read_settings_file(st.work_path).value_or(std::string());
-    st.data_path = st.data_path.empty() ? std::string("\\") : platform::files::with_trailing_separator(st.data_path);
+    st.data_path =
+        st.data_path.empty() ? std::string("\\") : platform::files::with_trailing_separator(st.data_path);
     int n = shared::character_count(st.data_path);
     lblpath.font_size(n <= 11 ? 17 : n <= 20 ? 13 : 10).caption(st.data_path);
     st.max_year = 0;

@@ -1,8 +1,8 @@
 #include "apps/peakbook/menu_window.h"
 
 #include "apps/peakbook/program.h"
-#include "platform/files/separators.h"
 #include "platform/files/listing.h"
+#include "platform/files/separators.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/formats/settings_file.h"

@@ -302,6 +302,7 @@ void Driver::click(const std::string& target) {
     }
     ui::Control& c = control(target);
     check_can_act(c, target);
+    check_uncovered(c, target);
     act([&c] { c.user_click(); });
     if (Box* b = backend_.box(); b && b->kind == Box::Popup && c.kind() == ui::Kind::Menu) {
         act([b] { b->answered = true; });
@@ -312,6 +313,7 @@ void Driver::click_then(const std::string& target, const std::string& then_targe
     check_running();
     ui::Control& c = control(target);
     check_can_act(c, target);
+    check_uncovered(c, target);
     arm_then(then_target);
     act([&c] { c.user_click(); });
 }
@@ -377,6 +379,7 @@ void Driver::dblclick(const std::string& target) {
     check_running();
     ui::Control& c = control(target);
     check_can_act(c, target);
+    check_uncovered(c, target);
     act([&c] {
         // A grid is double-clicked on its current cell, scrolled into view first as a user would.
         if (auto* g = dynamic_cast<ui::Grid*>(&c))

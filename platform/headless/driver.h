@@ -129,6 +129,7 @@ class UserDriver {
   protected:
     void check_no_box(const std::string& what) const;
     void check_can_act(ui::Control& c, const std::string& target) const;
+    void check_uncovered(ui::Control& c, const std::string& target) const;
     void check_on_menu_bar(ui::Control& menu, const std::string& target) const;
     void check_form_on_show(ui::Form& f) const;
     void note_windows();

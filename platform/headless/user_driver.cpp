@@ -201,6 +201,55 @@ void UserDriver::check_can_act(ui::Control& c, const std::string& target) const 
         throw DriverError(target + " lies outside the visible area of window " + f.name());
 }
 
+namespace {
+// Lightweight controls lie beneath the windowed ones of their container, shapes and pictures beneath labels
+// (as the desktop stacks them); within a layer the later control is in front.
+int layer_of(ui::Kind k) {
+    switch (k) {
+    case ui::Kind::Image:
+    case ui::Kind::Shape:
+    case ui::Kind::Line:
+        return 0;
+    case ui::Kind::Label:
+        return 1;
+    default:
+        return 2;
+    }
+}
+} // namespace
+
+void UserDriver::check_uncovered(ui::Control& c, const std::string& target) const {
+    // A press goes to the front control at its point, as with the old toolkit: the centre of a control that a
+    // sibling in front of it covers there is not the control's to click. (The desktop driver finds what is at
+    // the visible centre on the screen itself.)
+    // A tab strip is clicked on its tabs, above the page that its frames cover.
+    if (c.kind() == ui::Kind::Menu || c.kind() == ui::Kind::TabStrip || c.state().parked)
+        return;
+    const auto& s = c.state();
+    const double cx = s.left + s.width / 2.0, cy = s.top + s.height / 2.0;
+    const std::pair<int, int> mine{layer_of(c.kind()), s.stacking};
+    for (ui::Control* k : c.form().controls()) {
+        if (k == &c || k->container() != c.container())
+            continue;
+        const auto& ks = k->state();
+        switch (k->kind()) {
+        case ui::Kind::Menu:
+        case ui::Kind::Timer:
+        case ui::Kind::CommonDialog:
+        case ui::Kind::Shape:
+        case ui::Kind::Line:
+            continue;
+        default:
+            break;
+        }
+        if (!ks.visible || std::pair<int, int>{layer_of(k->kind()), ks.stacking} <= mine)
+            continue;
+        if (cx >= ks.left && cx < ks.left + ks.width && cy >= ks.top && cy < ks.top + ks.height)
+            throw DriverError(target + " cannot be clicked: its visible centre lies under " +
+                              k->qualified_name());
+    }
+}
+
 void UserDriver::note_windows() {
     if (!has_app())
         return;

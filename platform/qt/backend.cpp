@@ -75,7 +75,8 @@ class MissedTranslations : public QTranslator {
             {"QAbstractFileIconProvider", "Unknown", "不明"},
             {"QPrintSettingsOutput", "Pages", "ページ指定"},
             {"QPrintSettingsOutput",
-             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by "
+             "a "
              "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
              "ページまたは範囲をカンマで区切って指定します。範囲は二つの数をハイフンでつなぎます。"
              "例: 3,5-7,9 は 3、5、6、7、9 ページを印刷します。"},

@@ -219,4 +219,55 @@ TEST(Script, ItemsAreExpectedAllOfThemInOrder) {
     }
 }
 
+// A press goes to the front control at its point: a station label under a message label shown later in the
+// design is not the user's to click while the message shows, as on the desktop.
+namespace covered {
+namespace ui = platform::ui;
+class MapForm : public ui::Form {
+  public:
+    explicit MapForm(ui::App& app) : Form(app, "Form2") {
+        lblchiten.on_click = [this](int i) { clicked = i; };
+        cmdfound.on_click = [this] { lblmsg2.visible(false); };
+    }
+    ui::ControlArray<ui::Label> lblchiten{*this, "lblchiten"};
+    ui::Label lblmsg2{*this, "lblmsg2"};
+    ui::CommandButton cmdfound{*this, "cmdfound"};
+    int clicked = 0;
+
+  protected:
+    void design() override {
+        move(0, 0, 6000, 4000);
+        lblchiten.add(401).caption("稚内").move(1200, 300, 600, 240);
+        lblchiten.add(412).caption("札幌").move(1000, 1200, 600, 240);
+        // Later in the design than the map's labels: in front of them.
+        lblmsg2.move(720, 1000, 4000, 1000).back_style(0).caption("見つかりません");
+        lblmsg2.zorder(0);
+        cmdfound.move(4800, 3000, 1000, 400).caption("見つけた");
+    }
+};
+struct Program : ui::Program {
+    explicit Program(ui::App& app) : f(app) {}
+    void start() override { f.show(); }
+    MapForm f;
+};
+} // namespace covered
+
+TEST(DriverCover, ALabelUnderALaterOneIsNotClickedThrough) {
+    platform::ui::register_program(platform::ui::ProgramInfo{
+        "covered", "重なり", [](platform::ui::App& app) { return std::make_unique<covered::Program>(app); }, ""});
+    Driver d;
+    d.start("covered");
+    d.click("Form2.lblchiten(401)");
+    try {
+        d.click("Form2.lblchiten(412)");
+        ADD_FAILURE() << "clicked through the message";
+    } catch (const DriverError& e) {
+        EXPECT_NE(std::string(e.what()).find("lblmsg2"), std::string::npos) << e.what();
+    }
+    d.click("Form2.lblmsg2"); // the message takes the press, and does nothing with it
+    d.click("Form2.cmdfound");
+    d.click("Form2.lblchiten(412)");
+    EXPECT_EQ(d.control("Form2.lblchiten(412)").state().caption, "札幌");
+}
+
 } // namespace

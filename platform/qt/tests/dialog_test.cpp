@@ -27,9 +27,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -376,9 +376,9 @@ TEST_F(QtDialogs, QtsDialogsLeaveNoTextInEnglish) {
     EXPECT_EQ(kind, "フォルダ");
 }
 
-// Where there is no print queue, the print dialog comes when a document opens, before its first page is drawn,
-// while the program's windows stand; cancelling it is the user's choice, not a failure: the document is drawn
-// and dropped, and its end raises no error.
+// Where there is no print queue, the print dialog comes when a document opens, before its first page is
+// drawn, while the program's windows stand; cancelling it is the user's choice, not a failure: the document
+// is drawn and dropped, and its end raises no error.
 TEST_F(QtDialogs, ACancelledPrintDialogDeclinesTheDocumentWithoutAnError) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has a print queue: no dialog comes";

@@ -19,6 +19,12 @@ class Host : public ui::Form {
     explicit Host(ui::App& app) : Form(app, "Form1") {}
     ui::CommandButton cmdprint{*this, "cmdprint"};
     ui::CommandButton cmdpreview{*this, "cmdpreview"};
+
+  protected:
+    void design() override {
+        cmdprint.move(120, 120, 1200, 420);
+        cmdpreview.move(1440, 120, 1200, 420);
+    }
 };
 
 struct TestProgram : ui::Program {
