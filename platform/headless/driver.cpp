@@ -287,6 +287,16 @@ std::vector<std::string> window_faults(const ui::Form& f) {
     return out;
 }
 
+namespace {
+// A press on a control of a frame's child window makes that child the active one, its menus on the frame's bar,
+// as the old frame did and the desktop does.
+void child_to_front(ui::Control& c) {
+    ui::Form& f = c.form();
+    if (c.kind() != ui::Kind::Menu && f.mdi_parent() && f.app().active_form() != &f)
+        f.user_activate();
+}
+} // namespace
+
 void Driver::click(const std::string& target) {
     check_running();
     if (target.find('.') == std::string::npos) {
@@ -303,7 +313,10 @@ void Driver::click(const std::string& target) {
     ui::Control& c = control(target);
     check_can_act(c, target);
     check_uncovered(c, target);
-    act([&c] { c.user_click(); });
+    act([&c] {
+        child_to_front(c);
+        c.user_click();
+    });
     if (Box* b = backend_.box(); b && b->kind == Box::Popup && c.kind() == ui::Kind::Menu) {
         act([b] { b->answered = true; });
     }
@@ -500,6 +513,7 @@ void Driver::cell(const std::string& target, int row, int col) {
     check_running();
     ui::Grid& g = cells_target(target, {{row, col}});
     act([&g, row, col] {
+        child_to_front(g);
         bring_into_view(g, row, col);
         g.user_cell(row, col);
     });
@@ -509,6 +523,7 @@ void Driver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
     check_running();
     ui::Grid& g = cells_target(target, {{r0, c0}, {r1, c1}});
     act([&g, r0, c0, r1, c1] {
+        child_to_front(g);
         bring_into_view(g, r0, c0);
         g.user_drag(r0, c0, r1, c1);
     });

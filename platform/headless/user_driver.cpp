@@ -137,7 +137,10 @@ void UserDriver::check_on_menu_bar(ui::Control& menu, const std::string& target)
     while (top->menu_parent())
         top = top->menu_parent();
     ui::Form& f = menu.form();
-    if (f.is_mdi_frame() && &menu_bar_form(f) != &f)
+    // The frame's bar holds its active child's menus (its own where that child has none), as on the desktop:
+    // the frame's own menus and another child's are not there meanwhile.
+    const ui::Form* frame = f.is_mdi_frame() ? &f : f.mdi_parent();
+    if (frame && &menu_bar_form(*frame) != &f)
         throw DriverError(target + ": menu " + top->qualified_name() + " is not on the menu bar");
 }
 

@@ -374,6 +374,8 @@ TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
     h.d.click("Form9.dispken");
     EXPECT_TRUE(h.d.form("Form8").visible());
     EXPECT_FALSE(h.d.control("Form9.reload").visible());
+    // The search window is the active one now: the sheet's menus come back to the bar with a click on it.
+    h.d.click("Form9");
     h.d.click("Form9.winsei");
     EXPECT_TRUE(f.visible());
     h.d.click("Form9.enddisp");
