@@ -495,10 +495,13 @@ void FormView::wire(ui::Control& c, View& v) {
                              }));
             // The caret the user moves is the box's SelStart and SelLength, as the program reads them.
             QObject::connect(te, &QPlainTextEdit::cursorPositionChanged, h, on([cp, te](FormView& view) {
-                                 if (te->property("updating").toBool() || view.editing_ == cp)
+                                 // A caret moved by typing comes before the text it typed: the text's change
+                                 // brings the model in step, and with it the caret.
+                                 const std::string& t = cp->state().text;
+                                 if (te->property("updating").toBool() || view.editing_ == cp ||
+                                     te->toPlainText() != from_crlf(t))
                                      return;
                                  const QTextCursor cur = te->textCursor();
-                                 const std::string& t = cp->state().text;
                                  int a = model_position(t, cur.selectionStart());
                                  int b = model_position(t, cur.selectionEnd());
                                  if (a == cp->state().sel_start && b - a == cp->state().sel_length)
