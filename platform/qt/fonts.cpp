@@ -26,8 +26,10 @@ void common(QFont& f, const std::string& family, bool bold, bool italic, bool un
     f.setItalic(italic);
     f.setUnderline(underline);
     f.setKerning(false);
+    // Said either way: a pitch left unsaid is taken from the parent widget's face, and the control's face
+    // then never equals the one asked for, set again (and its text laid out again) at every change.
+    f.setFixedPitch(fixed_pitch_family(family));
     if (fixed_pitch_family(family)) {
-        f.setFixedPitch(true);
         f.setStyleHint(QFont::Monospace);
     } else {
         f.setStyleHint(family == draw::kPMincho ? QFont::Serif : QFont::SansSerif);

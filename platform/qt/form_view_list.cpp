@@ -1,5 +1,6 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/form_view_parts.h"
 #include "platform/qt/text_fit.h"
 #include "platform/qt/widgets.h"
@@ -207,6 +208,9 @@ QWidget* FormView::make_list(ui::Control& c) {
     case Kind::ComboBox:
     case Kind::DriveListBox: {
         auto* w = new QComboBox(canvas_);
+        // An editable combo's field lays out its text as it is made: in the control's own face, or the
+        // application's face would be loaded (and the field laid out twice) for nothing.
+        w->setFont(widget_font(s.font, scale_));
         w->setEditable(c.kind() == Kind::ComboBox && s.style != 2);
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setMaxVisibleItems(8);
