@@ -131,7 +131,7 @@ class ListBoxWidget : public ListWidget {
                 setWrapping(false);
                 setGridSize(QSize());
                 setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-                setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             }
             return;
         }
@@ -199,6 +199,9 @@ QWidget* FormView::make_list(ui::Control& c) {
     case Kind::FileListBox:
     case Kind::DirListBox: {
         auto* w = new ListBoxWidget(canvas_);
+        // The old lists had no scroll bar across: an item wider than the list is cut at its edge, and the
+        // lines a bar would take stay lines.
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->whole_items = c.kind() == Kind::ListBox;
         w->setUniformItemSizes(true);
         w->setItemDelegate(new FittingItems(w));

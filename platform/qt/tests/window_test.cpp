@@ -363,6 +363,38 @@ TEST_F(QtDesktop, AnItemALittleWiderThanItsListIsSetNarrowerNotCut) {
     EXPECT_GT(right, text_left + room * 3 / 4) << "the text is on show";
 }
 
+TEST_F(QtDesktop, AListOfItemsFarWiderThanItHasNoScrollBarAcross) {
+    // Names twice as wide as the list: they are cut at its edge, and the list shows the whole lines its
+    // designed height holds, none given up to a scroll bar across.
+    class Lists : public ui::Form {
+      public:
+        explicit Lists(ui::App& app) : Form(app, "frmlists") {}
+        ui::ListBox lstkomoku{*this, "lstkomoku"};
+
+      protected:
+        void design() override {
+            move(0, 0, 6000, 3000);
+            lstkomoku.move(120, 120, 2655, 870).font("ＭＳ ゴシック", 9);
+        }
+        void on_load() override {
+            for (const char* n : {"06 日最高気温の高い方から", "07 日最低気温の低い方から",
+                                  "28 日最高気温0℃未満寒候年間日数", "29 日最高気温25℃以上年間日数",
+                                  "30 日最高気温30℃以上年間日数", "31 日最高気温35℃以上年間日数",
+                                  "32 日最低気温0℃未満寒候年間日数の平年との比較（百分率）"})
+                lstkomoku.add_item(n);
+        }
+    } f(*app);
+    f.show();
+    pump();
+    auto* w = widget<QListWidget>(f, f.lstkomoku);
+    EXPECT_FALSE(w->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(w->verticalScrollBar()->isVisible());
+    const int item = w->sizeHintForRow(0), frame = 2 * w->frameWidth();
+    const double tpp = 2655.0 / w->width();
+    const int designed = static_cast<int>(std::lround(870 / tpp));
+    EXPECT_EQ((w->height() - frame) / item, (designed - frame) / item) << "every line the height holds";
+}
+
 TEST_F(QtDesktop, AListThatGetsTheFocusPicksNothing) {
     AllKinds f(*app);
     int clicks = 0;
