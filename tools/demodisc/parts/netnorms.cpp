@@ -1,6 +1,7 @@
 // The network normals: the normals station index and each station's monthly (kind 21) and 3-month (kind 20)
 // files of 1979-2000, the means over those years of the disc's one climate at each station, for the network's
-// demo stations and more of areas 11, 44 and 54 in all four station kinds.
+// demo stations and more of areas 11, 44 and 54 in all four station kinds; the class boundaries the spread of
+// the station's own years.
 #include "shared/network/fixtures.h"
 #include "shared/normals/fixtures.h"
 #include "tools/demodisc/classes.h"

@@ -1,5 +1,6 @@
 // The seasonal-phenomena normals: the rainy-season file (normal_baiu\nml_baiu_period.csv) with the onset and
-// end normals of the twelve regions and their class boundaries, near the published normals; and the
+// end normals of the twelve regions, near the published normals, and their class boundaries from the years'
+// wet days at a station of each region; and the
 // phenological normals (normal_phenology\nml_phenology.csv, rnk_phenology.txt): 98 surface stations and 120
 // phenomena of our own list, with dates from each species' response to the station's temperature curve.
 #include "apps/baiu/fixtures/baiu_writer.h"
