@@ -1,8 +1,9 @@
 // The seasonal-phenomena normals: the rainy-season file (normal_baiu\nml_baiu_period.csv) with the onset and
 // end normals of the twelve regions, near the published normals, and their class boundaries from the years'
-// wet days at a station of each region; and the
-// phenological normals (normal_phenology\nml_phenology.csv, rnk_phenology.txt): 98 surface stations and 120
-// phenomena of our own list, with dates from each species' response to the station's temperature curve.
+// wet days at a station of each region; and the phenological normals (normal_phenology\nml_phenology.csv,
+// rnk_phenology.txt): 98 surface stations and 120 phenomena of our own list, with dates from each species'
+// response to the station's temperature curve and the class division from its response to each of the
+// station's own years.
 #include "apps/baiu/fixtures/baiu_writer.h"
 #include "apps/phenology/fixtures/phenology_writer.h"
 #include "platform/text/strings.h"
@@ -221,20 +222,16 @@ struct Curve {
 };
 
 // The day of the year (from the coldest day on, so past 365 in the next year) the phenomenon comes at a place
-// with that curve, or -1 when it never does; `spread` takes the days a degree's departure of the season moves
-// it.
-double model_day(const Phenomenon& p, const Curve& c, double need, double& spread) {
+// with that curve, or -1 when it never does.
+double model_day(const Phenomenon& p, const Curve& c, double need) {
     const double start = climate::kColdestDay;
     if (p.kind == Kind::warmth) {
         double sum = 0;
         for (int k = 0; k < 365; ++k) {
             const double t = c.at(start + k);
             sum += std::max(0.0, t - p.base);
-            if (sum >= need) {
-                // A season a degree warmer over the weeks that count brings the day forward by so much.
-                spread = std::min<double>(k + 1, 25) / std::max(1.5, t - p.base);
+            if (sum >= need)
                 return start + k;
-            }
         }
         return -1;
     }
@@ -243,12 +240,8 @@ double model_day(const Phenomenon& p, const Curve& c, double need, double& sprea
         return -1;
     const double warm = start + 365.25 / 2;
     for (int k = 0; k < 183; ++k)
-        if (c.at(warm + k) <= p.base) {
-            const double slope = c.half * 2 * 3.14159265358979 / 365.25 *
-                                 std::abs(std::sin(2 * 3.14159265358979 * (warm + k - start) / 365.25));
-            spread = 1 / std::max(0.08, slope);
+        if (c.at(warm + k) <= p.base)
             return warm + k;
-        }
     return -1;
 }
 
@@ -314,13 +307,13 @@ void write_phenology(const demodisc::Disc& disc) {
     for (const Phenomenon& p : kPhenomena) {
         // What the species needs, from its day at 東京: the warmth summed to that day, or the days after the
         // threshold.
-        double need = 0, lag = 0, unused = 0;
+        double need = 0, lag = 0;
         const int target = day_of_year(p.tokyo) + (p.tokyo < 200 ? 365 : 0);
         if (p.kind == Kind::warmth) {
             for (int d = static_cast<int>(climate::kColdestDay); d <= target; ++d)
                 need += std::max(0.0, tokyo.at(d) - p.base);
         } else {
-            lag = target - model_day(p, tokyo, 0, unused);
+            lag = target - model_day(p, tokyo, 0);
         }
         PhenomenonFields f{p.name, {}};
         std::array<double, 6> division{};
@@ -328,8 +321,8 @@ void write_phenology(const demodisc::Disc& disc) {
         for (std::size_t s = 0; s < stations.size(); ++s) {
             const auto number = static_cast<std::uint32_t>(stations[s].number);
             const std::uint32_t h = mix(number, static_cast<std::uint32_t>(p.species));
-            double spread = 0;
-            double day = curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need, spread);
+            const double normal = curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need);
+            double day = normal;
             // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
             if (day >= 0)
                 day += static_cast<double>(h % 5) - 2 + lag;
@@ -350,7 +343,6 @@ void write_phenology(const demodisc::Disc& disc) {
                 continue;
             // The station's own years: how far each came from the station's normal, about their mean.
             std::vector<double> departures;
-            const double normal = model_day(p, curves[s], need, spread);
             for (const auto& t : days[s])
                 if (const double d = year_day(p, t, need); d >= 0)
                     departures.push_back(d - normal);
