@@ -624,9 +624,9 @@ void check_winter_stratosphere(CheckReport& r) {
 }
 
 // The middle latitudes' summer stratosphere: July's normals at 10 and 5 hPa between 35 and 50 degrees north
-// within bounds wide enough for every published reference atmosphere of it (CIRA-86's zonal means and the
-// mid-latitude summer profile of the AFGL constituent profiles lie near 233-238 K at 10 hPa and 244-250 K
-// at 5 hPa); and the rocket range's season at 50 to 0.5 hPa a swing of at least 4 K, July the warmer.
+// within about 8 K of what the reference atmospheres give there (10 hPa near 233 K, 5 hPa near 244 K, as
+// remembered of CIRA-86's sections and the AFGL mid-latitude summer profile), bounds that hold apart from the
+// disc's own table; and the rocket range's season at 50 to 0.5 hPa a swing of at least 4 K, July the warmer.
 struct SummerBound {
     double hpa, low, high; // kelvin
 };
