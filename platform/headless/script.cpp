@@ -195,6 +195,8 @@ class Runner {
             std::string w = word();
             if (w == "cancel") {
                 d().printer_cancel();
+            } else if (w == "asks") {
+                d().printer_asks();
             } else if (w == "ok") {
                 int copies = 1;
                 if (more()) {
@@ -204,7 +206,7 @@ class Runner {
                 }
                 d().printer_ok(copies);
             } else {
-                throw ScriptError{2, "printer ok|cancel"};
+                throw ScriptError{2, "printer ok|cancel|asks"};
             }
         } else if (verb == "wait") {
             d().wait(number());
@@ -321,7 +323,7 @@ class Runner {
                 want.push_back(str());
             std::vector<std::string> have;
             for (const auto& item : d().control(target).state().items)
-                have.push_back(item.text);
+                have.push_back(ui::shown_text(item));
             auto joined = [](const std::vector<std::string>& v) {
                 std::string t;
                 for (const auto& x : v)

@@ -430,7 +430,7 @@ TEST_F(NetdailyPathTest, DriveNotReadyAndCancelKeepTheDefault) {
     EXPECT_EQ(caption(d, "Form15.lblcurrentpath"), " d:\\");
     EXPECT_EQ(d.control("Form15.lblcurrentpath").state().font.size, 18);
     std::string before = d.control("Form15.Dir1").state().path;
-    d.pick("Form15.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form15.Drive1", (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
     d.answer("cancel");

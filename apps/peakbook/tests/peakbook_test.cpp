@@ -208,7 +208,7 @@ TEST_F(PeakbookTest, PathDialogSetsRefusesAndCancels) {
     EXPECT_FALSE(fs::exists(t.prog() / "peakbook_zurude.txt"));
     EXPECT_EQ(caption(d, "Form2.lblpath"), "\\");
     // A drive that is not ready.
-    d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form11.Drive1", (t.root.path() / "cdrom").string());
     EXPECT_EQ(prompt(d), "ドライブが準備されていません");
     EXPECT_EQ(d.box()->msg.style, 0);
     d.answer("ok");
