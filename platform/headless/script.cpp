@@ -308,10 +308,12 @@ class Runner {
             std::string text = str();
             auto& c = d().control(target);
             std::string actual = c.state().text;
-            if (c.kind() == ui::Kind::ListBox || c.kind() == ui::Kind::FileListBox) {
+            if (c.kind() == ui::Kind::ListBox || c.kind() == ui::Kind::FileListBox ||
+                c.kind() == ui::Kind::DriveListBox) {
+                // The item the list shows as chosen.
                 const auto& s = c.state();
                 actual = s.list_index >= 0 && s.list_index < static_cast<int>(s.items.size())
-                             ? s.items[s.list_index].text
+                             ? ui::shown_text(s.items[s.list_index])
                              : std::string();
             }
             check(actual == text, "text " + quote_text(text), quote_text(actual));

@@ -253,7 +253,7 @@ TEST_F(NetannualPathTest, ANewFolderIsStoredSearchedAndTheMenuReset) {
     EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kNotFound);
     d.click("FrmEdit.cmdpath");
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(netannual_zurude.txt)が無いか、中身がありません");
-    EXPECT_EQ(caption(d, "Form11.Label2"), "注意　\\vovezo 以降はプログラムが対応します。");
+    EXPECT_EQ(caption(d, "Form11.Label2"), "注意　/vovezo 以降はプログラムが対応します。");
     EXPECT_FALSE(fs::exists(t.prog() / "netannual_zurude.txt"));
     // A drive that is not ready: a plain box.
     d.pick("Form11.Drive1", (t.root.path() / "cdrom").string());

@@ -405,7 +405,7 @@ TEST_F(NetdailyPathTest, ANewFolderIsStoredAndScanned) {
     ASSERT_TRUE(d.form("Form15").visible());
     EXPECT_EQ(d.form("Form15").caption(), "");
     EXPECT_EQ(d.form("Form15").scale_width(), 6885);
-    EXPECT_EQ(caption(d, "Form15.Label2"), "注　\\vovezo 以降はプログラムで設定されます");
+    EXPECT_EQ(caption(d, "Form15.Label2"), "注　/vovezo 以降はプログラムで設定されます");
     EXPECT_FALSE(visible(d, "Form15.cmdgo"));
     d.pick("Form15.Dir1", "data");
     d.dblclick("Form15.Dir1");
