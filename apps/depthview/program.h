@@ -195,9 +195,9 @@ class Depthview : public platform::ui::Program {
 
 // The sheets of the chosen columns of one table window's grid, 15 stations a sheet, on the printer given;
 // false when the printer did not take the job.
-bool snowdepth_print(const shared::print::PrintSurface& pr, platform::ui::App& app, const platform::ui::Label& title,
-                     platform::ui::Grid& grid, int table, const std::vector<int>& columns, int month_days,
-                     shared::ProgressWindow& progress);
+bool snowdepth_print(const shared::print::PrintSurface& pr, platform::ui::App& app,
+                     const platform::ui::Label& title, platform::ui::Grid& grid, int table,
+                     const std::vector<int>& columns, int month_days, shared::ProgressWindow& progress);
 
 } // namespace depthview
 

@@ -80,8 +80,9 @@ class DriveTable {
     std::vector<Drive> drives_;
 };
 
-// A drive in a drive list. The program reads it as its letter, "e:", as it always did; the user sees it as the
-// file manager names it: the root "/", a disc by its mount point and, where the system knows one, its label,
+// A drive in a drive list. The program reads it as its letter, "e:", as it always did; the user sees it as
+// the file manager names it: the root "/", a disc by its mount point and, where the system knows one, its
+// label,
 // "/media/cdrom [NORMALS]", so that a user can tell the disc from the other drives.
 std::string drive_list_value(const Drive& d);
 std::string drive_list_shown(const Drive& d);

@@ -86,7 +86,6 @@ inline const std::string& shown_text(const ListItem& item) {
     return item.shown.empty() ? item.text : item.shown;
 }
 
-
 // The properties of a control, readable without loading its form (the driver and the backends read them).
 namespace font_part {
 constexpr int Name = 1, Size = 2, Bold = 4, Style = 8, All = 15;

@@ -3,8 +3,8 @@
 #include "platform/ui/control.h"
 #include "platform/ui/control_parts.h"
 
-#include "platform/ui/form.h"
 #include "platform/files/drives.h"
+#include "platform/ui/form.h"
 
 #include <algorithm>
 #include <filesystem>

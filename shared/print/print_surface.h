@@ -71,7 +71,8 @@ struct FinishNotice {
 // The closing message of a printer run: the notice's words after a finished job, else a notice that nothing
 // could be printed. The preview and a declined document (the user cancelled the print dialog) get no message
 // at all: every program's print ends here, so that a cancel is answered alike everywhere.
-void report_finished(platform::ui::App& app, const PrintSurface& target, bool finished, const FinishNotice& notice);
+void report_finished(platform::ui::App& app, const PrintSurface& target, bool finished,
+                     const FinishNotice& notice);
 void report_finished(platform::ui::App& app, const PrintSurface& target, bool finished,
                      const std::string& done_text = "印刷出力しました。");
 

@@ -422,9 +422,9 @@ void TablePrintWindow::cmdprint_Click() {
     app().mouse_pointer(ui::pointer::Default);
     shared::print::report_finished(app(), out, finished,
                                    shared::print::FinishNotice{.done = "印刷出力しました",
-                                    .done_style = ui::mb::Exclamation,
-                                    .done_title = "印刷終了",
-                                    .failed_style = ui::mb::Exclamation});
+                                                               .done_style = ui::mb::Exclamation,
+                                                               .done_title = "印刷終了",
+                                                               .failed_style = ui::mb::Exclamation});
 }
 
 } // namespace netdaily

@@ -1,6 +1,6 @@
 // The driver acts as a user would on the sample program.
-#include "platform/headless/driver.h"
 #include "platform/files/drives.h"
+#include "platform/headless/driver.h"
 #include "platform/headless/script.h"
 
 #include <gtest/gtest.h>
