@@ -93,14 +93,17 @@ void PrintChoiceWindow::cmdprint_Click() {
     }
     TableWindow& w = table_ == 2 ? static_cast<TableWindow&>(p_.Form5) : static_cast<TableWindow&>(p_.Form2);
     std::vector<int> columns(print_chiten_sel.begin() + 1, print_chiten_sel.begin() + 1 + print_chiten_count);
-    const bool sent = snowdepth_print(app(), w.lbltitle, w.MSFlexGrid1, table_, columns, p_.st.month_days, p_.Form4);
-    if (!sent) {
-        // Nothing went out: the choice stays for another try.
-        app().msgbox(shared::print::kNotPrinted, ui::mb::Exclamation);
-        return;
-    }
-    unload();
-    app().msgbox("印刷出力しました", ui::mb::Exclamation, "印刷終了");
+    const auto pr = shared::print::PrintSurface::printer(app());
+    const bool sent =
+        snowdepth_print(pr, app(), w.lbltitle, w.MSFlexGrid1, table_, columns, p_.st.month_days, p_.Form4);
+    // Nothing that went out, and nothing the user declined, leaves the choice for another try.
+    if (sent && !pr.declined())
+        unload();
+    shared::print::report_finished(app(), pr, sent,
+                                   shared::print::FinishNotice{.done = "印刷出力しました",
+                                                               .done_style = ui::mb::Exclamation,
+                                                               .done_title = "印刷終了",
+                                                               .failed_style = ui::mb::Exclamation});
 }
 
 namespace {
@@ -175,9 +178,9 @@ void frame(const shared::print::PrintSurface& pr, const Layout& L, int table, co
 
 } // namespace
 
-bool snowdepth_print(ui::App& app, const ui::Label& title, ui::Grid& grid, int table, const std::vector<int>& columns,
-                     int month_days, shared::ProgressWindow& progress) {
-    auto pr = shared::print::PrintSurface::printer(app);
+bool snowdepth_print(const shared::print::PrintSurface& pr, ui::App& app, const ui::Label& title,
+                     ui::Grid& grid, int table, const std::vector<int>& columns, int month_days,
+                     shared::ProgressWindow& progress) {
     pr->font_bold(false);
     pr.landscape_a4();
     const Layout L = table == 2 ? Layout{51, 1.5, 0.38, 14.08, 19.08} : Layout{45, 2.0, 0.40, 15.20, 18.88};

@@ -1,6 +1,7 @@
 #include "apps/depthview/program.h"
 
 #include "platform/files/operations.h"
+#include "platform/files/separators.h"
 #include "platform/text/strings.h"
 #include "shared/network/files.h"
 
@@ -106,7 +107,8 @@ shared::PathDialogOptions path_options(Depthview& p) {
         d.Frame1.move(240, 1680, 6375, 3255);
         d.Drive1.move(240, 375, 2775, 300);
         d.Dir1.move(240, 795, 2775, 2280);
-        d.Label2.move(3240, 795, 2895, 615).caption("注意　　\\vovezo以降はプログラムで設定されます。");
+        d.Label2.move(3240, 795, 2895, 615)
+            .caption(platform::files::native_separators("注意　　\\vovezo以降はプログラムで設定されます。"));
         d.Label2.fore_color(0x000000FF);
         d.Line1.line(4560, 1410, 4560, 1800);
         d.Line2.line(4680, 1410, 4680, 1800);

@@ -7,6 +7,7 @@
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "shared/print/print_surface.h"
 #include "shared/windows/area_map.h"
 #include "shared/windows/backdrop_window.h"
 #include "shared/windows/commentary_window.h"
@@ -192,9 +193,10 @@ class Depthview : public platform::ui::Program {
     shared::ProgressWindow Form4;
 };
 
-// The sheets of the chosen columns of one table window's grid, 15 stations a sheet; false when the printer
-// did not take the job.
-bool snowdepth_print(platform::ui::App& app, const platform::ui::Label& title, platform::ui::Grid& grid, int table,
+// The sheets of the chosen columns of one table window's grid, 15 stations a sheet, on the printer given;
+// false when the printer did not take the job.
+bool snowdepth_print(const shared::print::PrintSurface& pr, platform::ui::App& app,
+                     const platform::ui::Label& title, platform::ui::Grid& grid, int table,
                      const std::vector<int>& columns, int month_days, shared::ProgressWindow& progress);
 
 } // namespace depthview

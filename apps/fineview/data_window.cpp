@@ -365,8 +365,7 @@ bool finish_print(ui::App& app, const print::PrintSurface& ps, ui::Grid& g) {
     bool done = ps.finish();
     g.redraw(true);
     app.mouse_pointer(ui::pointer::Arrow);
-    if (!ps.declined()) // the user cancelled the print dialog: nothing to say
-        app.msgbox(done ? "プリンターに出力しました。" : print::kNotPrinted);
+    print::report_finished(app, ps, done, "プリンターに出力しました。");
     return done;
 }
 } // namespace

@@ -49,8 +49,7 @@ void print_run(ui::App& app, ui::Grid& grid, const std::string& question,
     const bool sent = pr.finish();
     grid.redraw(redraw);
     app.mouse_pointer(ui::pointer::Default);
-    if (!pr.declined()) // the user cancelled the print dialog: nothing to say
-        app.msgbox(sent ? "帳票" + std::to_string(sheets) + done_tail : std::string(shared::print::kNotPrinted));
+    shared::print::report_finished(app, pr, sent, "帳票" + std::to_string(sheets) + done_tail);
 }
 
 DetailWindow::DetailWindow(ui::App& app, Hazardstats& p, const std::string& name) : Form(app, name), p_(p) {

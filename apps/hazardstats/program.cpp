@@ -1,5 +1,6 @@
 #include "apps/hazardstats/program.h"
 
+#include "platform/files/separators.h"
 #include "platform/text/strings.h"
 
 namespace hazardstats {
@@ -67,7 +68,9 @@ shared::PathDialogOptions path_options(Hazardstats& p) {
         d.Label3.caption("現在のパス設定");
         d.lblcurrentpath.fore_color(0x00FFFFFF).back_color(0x00008000);
         d.Frame1.caption("設定");
-        d.Label2.caption("sgdata\\ フォルダ以降はプログラム上で付加します。").fore_color(0x000000FF);
+        d.Label2
+            .caption(platform::files::native_separators("sgdata\\ フォルダ以降はプログラム上で付加します。"))
+            .fore_color(0x000000FF);
     };
     return o;
 }

@@ -1,5 +1,6 @@
 #include "apps/netannual/program.h"
 
+#include "platform/files/separators.h"
 #include "platform/text/strings.h"
 
 namespace netannual {
@@ -89,7 +90,7 @@ shared::PathDialogOptions path_options(Netannual& p) {
         w.Dir1.move(2880, 360, 3255, 1140);
         w.lblnewpath.move(240, 1680, 5895, 735).font(kPGothic, 14.25);
         w.Label2.move(720, 2520, 5415, 255).fore_color(0x000000C0).font(kPGothic, 11.25);
-        w.Label2.caption("注意　\\vovezo 以降はプログラムが対応します。");
+        w.Label2.caption(platform::files::native_separators("注意　\\vovezo 以降はプログラムが対応します。"));
         w.Line1.line(480, 2415, 720, 2640);
         w.Line2.line(5880, 2415, 6135, 2640);
         w.cmdgo.move(5160, 5280, 1455, 375).caption("設定完了").back_color(0x00FFC0C0).font(kPGothic, 11.25);

@@ -364,8 +364,8 @@ bool year_table_print(ui::App& app, YearTableWindow& w, shared::ProgressWindow& 
     if (progress.loaded())
         progress.unload();
     app.mouse_pointer(ui::pointer::Arrow);
-    if (!sent)
-        app.msgbox(shared::print::kNotPrinted, ui::mb::Exclamation);
+    shared::print::report_finished(
+        app, pr, sent, shared::print::FinishNotice{.done = "", .failed_style = ui::mb::Exclamation});
     return sent;
 }
 

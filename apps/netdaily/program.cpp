@@ -1,4 +1,5 @@
 #include "apps/netdaily/program.h"
+#include "platform/files/separators.h"
 #include "shared/formats/settings_file.h"
 
 namespace netdaily {
@@ -81,7 +82,7 @@ shared::PathDialogOptions path_options(Netdaily& p) {
         w.Dir1.move(2880, 360, 3255, 1140);
         w.lblnewpath.move(240, 1680, 5895, 735).font("ＭＳ Ｐゴシック", 14.25);
         w.Label2.move(720, 2520, 5415, 255).fore_color(0x000000C0).font("ＭＳ Ｐゴシック", 11.25);
-        w.Label2.caption("注　\\vovezo 以降はプログラムで設定されます");
+        w.Label2.caption(platform::files::native_separators("注　\\vovezo 以降はプログラムで設定されます"));
         w.Line1.line(480, 2415, 720, 2640);
         w.Line2.line(5880, 2415, 6135, 2640);
         w.cmdgo.move(5160, 5280, 1455, 375).back_color(0x00FFC0C0).font("ＭＳ Ｐゴシック", 11.25);

@@ -1,5 +1,6 @@
 #include "apps/peakbook/program.h"
 
+#include "platform/files/separators.h"
 #include "shared/formats/settings_file.h"
 
 namespace peakbook {
@@ -85,7 +86,7 @@ shared::PathDialogOptions path_options(Peakbook& p) {
         int n = shared::character_count(s);
         return n <= 9 ? 17.0 : n <= 19 ? 14.0 : 10.0;
     };
-    o.second_note = "surface\\フォルダ以降は、プログラム上で付加します。";
+    o.second_note = platform::files::native_separators("surface\\フォルダ以降は、プログラム上で付加します。");
     o.adjust_design = [](shared::PathDialog& f) {
         f.move(0, 0, 6885, 6165);
         f.Shape1.move(1320, 120, 4215, 615).shape(4).back_color(0x00FFC0FF).border_color(0x00FFC0FF);

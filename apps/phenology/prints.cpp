@@ -49,10 +49,9 @@ class Sheets {
         bool done = ps_.finish();
         p_.frmFile_in.unload();
         // These prints tell nothing on success; a failed job is told.
-        if (!done) {
+        if (!done)
             p_.app.mouse_pointer(ui::pointer::Arrow);
-            p_.app.msgbox(print::kNotPrinted);
-        }
+        print::report_finished(p_.app, ps_, done, "");
     }
 
   private:

@@ -51,10 +51,7 @@ void MenuWindow::design() {
 void MenuWindow::on_load() {
     window_state(ui::window_state::Normal);
     center_on_screen();
-    Drive1.clear();
-    auto drives = files::DriveTable::current();
-    for (const auto& d : drives.drives())
-        Drive1.add_item(std::string(1, d.letter) + ":");
+    Drive1.list_drives();
     auto keep = std::move(Dir1.on_change);
     Dir1.path(files::current_folder().string());
     Dir1.on_change = std::move(keep);

@@ -83,10 +83,8 @@ void Form2::lists(bool enabled) {
 void Form2::on_load() {
     const DisplaySettings& s = main_.settings;
     placing_ = true;
-    Drive1.clear();
+    Drive1.list_drives();
     const auto table = files::DriveTable::current();
-    for (const auto& d : table.drives())
-        Drive1.add_item(files::drive_list_entry(d));
     Dir1.path(files::current_folder().string());
     Text1.text(s.DataFolder);
     // The folder is named as this system writes it, as the lists above show it.

@@ -3,6 +3,7 @@
 #include "platform/files/io.h"
 #include "platform/files/listing.h"
 #include "platform/files/operations.h"
+#include "platform/files/separators.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -46,7 +47,8 @@ shared::PathDialogOptions path_options(Rainview& p) {
     o.adjust_design = [](shared::PathDialog& d) {
         d.Label3.caption("現在のパス設定");
         d.lblcurrentpath.fore_color(0x00800000);
-        d.Label2.caption("注　\\vovezo 以降はプログラムで設定されます").fore_color(0x000000C0);
+        d.Label2.caption(platform::files::native_separators("注　\\vovezo 以降はプログラムで設定されます"))
+            .fore_color(0x000000C0);
     };
     return o;
 }

@@ -167,9 +167,7 @@ void Form1::on_load() {
     if (const files::Drive* d = table.drive_of(here)) {
         std::string letter = std::string(1, d->letter) + ":";
         auto handler = std::move(Drive1.on_change);
-        Drive1.clear();
-        for (const auto& drive : table.drives())
-            Drive1.add_item(files::drive_list_entry(drive));
+        Drive1.list_drives();
         for (int i = 0; i < Drive1.list_count(); ++i)
             if (Drive1.list(i).rfind(letter, 0) == 0) {
                 Drive1.list_index(i);

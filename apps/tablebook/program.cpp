@@ -1,5 +1,6 @@
 #include "apps/tablebook/program.h"
 
+#include "platform/files/separators.h"
 #include "shared/formats/settings_file.h"
 
 namespace tablebook {
@@ -76,7 +77,8 @@ shared::PathDialogOptions path_options(Tablebook& p) {
         f.Drive1.move(240, 360, 2535, 315);
         f.Dir1.move(2880, 360, 3255, 1140);
         f.lblnewpath.move(240, 1680, 5895, 735).font("ＭＳ ゴシック", 14.25);
-        f.Label2.move(960, 2520, 5175, 255).caption("sa\\フォルダ以降はプログラム上で付加します。");
+        f.Label2.move(960, 2520, 5175, 255)
+            .caption(platform::files::native_separators("sa\\フォルダ以降はプログラム上で付加します。"));
         f.Label2.fore_color(ui::rgb(192, 0, 0)).font_size(11.25);
         f.Line1.line(600, 2400, 600, 2640);
         f.Line2.line(600, 2640, 840, 2640);

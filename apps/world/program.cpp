@@ -2,6 +2,7 @@
 
 #include "platform/files/io.h"
 #include "platform/files/operations.h"
+#include "platform/files/separators.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "shared/formats/settings_file.h"
@@ -79,7 +80,8 @@ shared::PathDialogOptions path_options(World& p) {
         d.Dir1.move(2880, 360, 3255, 1140);
         d.lblnewpath.move(240, 1680, 5895, 735).back_color(0x00008000).fore_color(0x00FFFFFF);
         d.lblnewpath.font("ＭＳ ゴシック", 14.25).word_wrap(true);
-        d.Label2.move(720, 2520, 5415, 375).caption("注意　　\\world以降はプログラムで設定されます");
+        d.Label2.move(720, 2520, 5415, 375)
+            .caption(platform::files::native_separators("注意　　\\world以降はプログラムで設定されます"));
         d.Label2.fore_color(0x000000FF).font("ＭＳ Ｐゴシック", 11.25);
         d.Line1.line(1200, 2415, 1200, 2520);
         d.Line2.line(1320, 2415, 1320, 2520);

@@ -49,10 +49,8 @@ void Form1::design() {
     Frame2.caption("データドライブ・フォルダの設定").move(360, 1200, 6375, 1935).fore_color(kBlue);
     Drive1.move(360, 360, 2775, 315).in(Frame2);
     // The drive list starts on the first drive, as it started on the system's current drive.
-    const auto drives = platform::files::DriveTable::current().drives();
-    for (const auto& d : drives)
-        Drive1.add_item(platform::files::drive_list_entry(d));
-    if (!drives.empty()) {
+    Drive1.list_drives();
+    if (Drive1.list_count() > 0) {
         Drive1.list_index(0);
         Drive1.drive(Drive1.list(0));
     }

@@ -375,11 +375,14 @@ void DriveTable::use_system() {
     state.system.reset();
 }
 
-std::string drive_list_entry(const Drive& d) {
-    std::string s{d.letter, ':'};
-    if (!d.mount_point.empty())
-        s += " " + d.mount_point.string();
-    if (!d.label.empty())
+std::string drive_list_value(const Drive& d) {
+    return {d.letter, ':'};
+}
+
+std::string drive_list_shown(const Drive& d) {
+    std::string s = d.mount_point.empty() ? drive_list_value(d) : d.mount_point.string();
+    // A disc mounted under its label ("/media/user/NORMALS") is named once.
+    if (!d.label.empty() && d.mount_point.filename() != d.label)
         s += " [" + d.label + "]";
     return s;
 }

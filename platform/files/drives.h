@@ -80,11 +80,14 @@ class DriveTable {
     std::vector<Drive> drives_;
 };
 
-// A drive letter at the start of a path ("d:", "D:\x"), lower case; nothing when the path starts otherwise.
-// How a drive list shows a drive: its letter, its mount point and its label, "e: /media/cdrom [NORMALS]", so that
-// a user can tell the disc from the other drives.
-std::string drive_list_entry(const Drive& d);
+// A drive in a drive list. The program reads it as its letter, "e:", as it always did; the user sees it as
+// the file manager names it: the root "/", a disc by its mount point and, where the system knows one, its
+// label,
+// "/media/cdrom [NORMALS]", so that a user can tell the disc from the other drives.
+std::string drive_list_value(const Drive& d);
+std::string drive_list_shown(const Drive& d);
 
+// A drive letter at the start of a path ("d:", "D:\x"), lower case; nothing when the path starts otherwise.
 std::optional<char> drive_letter_of(std::string_view path);
 
 } // namespace platform::files

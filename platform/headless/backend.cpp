@@ -83,6 +83,8 @@ void HeadlessBackend::post_and_wait(std::function<void()> action) {
     if (finished_)
         return;
     queue_.push_back(std::move(action));
+    // The program waits for its user again: a print dialog said no for the run that ended, not the next.
+    declined_run_ = false;
     idle_ = false;
     cv_.notify_all();
     cv_.wait(lock, [this] { return (idle_ && queue_.empty()) || finished_; });
@@ -188,6 +190,19 @@ ui::FileDialogAnswer HeadlessBackend::file_dialog(const ui::FileDialogRequest& r
     b.file = r;
     wait_for_box(b);
     return b.file_answer;
+}
+
+bool HeadlessBackend::print_target_ready() {
+    if (!asks_print_target_)
+        return true;
+    if (declined_run_)
+        return false;
+    Box b;
+    b.kind = Box::PrinterDialog;
+    b.copies = 1;
+    wait_for_box(b);
+    declined_run_ = b.printer_answer.cancelled;
+    return !declined_run_;
 }
 
 ui::PrinterDialogAnswer HeadlessBackend::printer_dialog(int copies) {

@@ -71,6 +71,7 @@ class HeadlessBackend : public ui::Backend {
     std::string clipboard_text() override;
     void clipboard_set_picture(const draw::Surface& s, int w, int h) override;
     void print_document(draw::Document&& doc) override;
+    bool print_target_ready() override;
     std::vector<std::string> printers() override;
     std::string current_printer() override;
     void set_current_printer(const std::string& name) override;
@@ -117,6 +118,10 @@ class HeadlessBackend : public ui::Backend {
     // Programs that can be "started": argv[0] that exists is started; tests may also accept any.
     void set_start_accepts_any(bool v) { start_any_ = v; }
     void set_printers(std::vector<std::string> names);
+    // A machine with no print queue: a document that opens asks where it goes in a printer dialog, which the
+    // driver answers (cancelled: the document is declined, and the rest of that run is not asked again), as
+    // the desktop's print dialog asks.
+    void set_asks_print_target(bool v) { asks_print_target_ = v; }
     // The screen's size in pixels (1280 x 1024 unless a test says otherwise); set it before the program starts.
     void set_screen(int width_px, int height_px);
     static constexpr int kPanelPixels = 40;
@@ -145,6 +150,8 @@ class HeadlessBackend : public ui::Backend {
     std::vector<std::string> printers_{"PDF"};
     std::string printer_ = "PDF";
     std::string print_file_;
+    bool asks_print_target_ = false;
+    bool declined_run_ = false;
     int screen_w_ = 1280, screen_h_ = 1024;
 
     struct TimerEntry {

@@ -689,6 +689,11 @@ void Driver::printer_cancel() {
     });
 }
 
+void Driver::printer_asks() {
+    check_running();
+    backend().set_asks_print_target(true);
+}
+
 void Driver::call(std::function<void()> procedure) {
     check_running();
     check_no_box("call a procedure");

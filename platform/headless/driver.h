@@ -73,6 +73,10 @@ class UserDriver {
     virtual void file_cancel() = 0;
     virtual void printer_ok(int copies = 1) = 0;
     virtual void printer_cancel() = 0;
+    // From now on a print asks where it goes, as on a machine with no print queue (`printer asks`): each run
+    // of documents shows the printer dialog when its first document opens, answered by printer_ok or
+    // printer_cancel (which declines the run's documents).
+    virtual void printer_asks() = 0;
     virtual void wait(long ms) = 0;
     // The program at rest takes no processor time. Only the desktop has a processor to measure.
     virtual void expect_idle() {}
@@ -204,6 +208,7 @@ class Driver final : public UserDriver {
     void file_cancel() override;
     void printer_ok(int copies = 1) override;
     void printer_cancel() override;
+    void printer_asks() override;
     void wait(long ms) override;
     // Runs a procedure of the program's own on the program's thread, as its code would call it (for a form
     // that nothing on show reaches), and returns once the program is idle again.

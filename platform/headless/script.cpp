@@ -195,6 +195,8 @@ class Runner {
             std::string w = word();
             if (w == "cancel") {
                 d().printer_cancel();
+            } else if (w == "asks") {
+                d().printer_asks();
             } else if (w == "ok") {
                 int copies = 1;
                 if (more()) {
@@ -204,7 +206,7 @@ class Runner {
                 }
                 d().printer_ok(copies);
             } else {
-                throw ScriptError{2, "printer ok|cancel"};
+                throw ScriptError{2, "printer ok|cancel|asks"};
             }
         } else if (verb == "wait") {
             d().wait(number());
@@ -306,10 +308,12 @@ class Runner {
             std::string text = str();
             auto& c = d().control(target);
             std::string actual = c.state().text;
-            if (c.kind() == ui::Kind::ListBox || c.kind() == ui::Kind::FileListBox) {
+            if (c.kind() == ui::Kind::ListBox || c.kind() == ui::Kind::FileListBox ||
+                c.kind() == ui::Kind::DriveListBox) {
+                // The item the list shows as chosen.
                 const auto& s = c.state();
                 actual = s.list_index >= 0 && s.list_index < static_cast<int>(s.items.size())
-                             ? s.items[s.list_index].text
+                             ? ui::shown_text(s.items[s.list_index])
                              : std::string();
             }
             check(actual == text, "text " + quote_text(text), quote_text(actual));
@@ -321,7 +325,7 @@ class Runner {
                 want.push_back(str());
             std::vector<std::string> have;
             for (const auto& item : d().control(target).state().items)
-                have.push_back(item.text);
+                have.push_back(ui::shown_text(item));
             auto joined = [](const std::vector<std::string>& v) {
                 std::string t;
                 for (const auto& x : v)

@@ -268,13 +268,14 @@ void UserDriver::note_windows() {
 }
 
 int UserDriver::item_index(ui::Control& c, const std::string& item) const {
+    // A user picks an item by what the list shows.
     const auto& items = c.state().items;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].text == item)
+        if (ui::shown_text(items[i]) == item)
             return static_cast<int>(i);
     std::string all;
     for (auto& i : items)
-        all += " \"" + i.text + "\"";
+        all += " \"" + ui::shown_text(i) + "\"";
     throw DriverError("no item \"" + item + "\" in " + c.qualified_name() + " (items:" + all + ")");
 }
 
@@ -297,8 +298,9 @@ std::string UserDriver::show_form(const std::string& name) const {
         case ui::Kind::ListBox:
         case ui::Kind::FileListBox:
         case ui::Kind::DirListBox:
+        case ui::Kind::DriveListBox:
             shown = s.list_index >= 0 && s.list_index < static_cast<int>(s.items.size())
-                        ? s.items[s.list_index].text
+                        ? ui::shown_text(s.items[s.list_index])
                         : std::string();
             break;
         case ui::Kind::CheckBox:
@@ -343,7 +345,7 @@ std::string UserDriver::show_list(const std::string& target) const {
         return o.str();
     }
     for (auto& it : c.state().items)
-        o << (it.selected ? "*" : "") << it.text << "\n";
+        o << (it.selected ? "*" : "") << ui::shown_text(it) << "\n";
     return o.str();
 }
 

@@ -326,6 +326,14 @@ ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
     return a;
 }
 
+void QtBackend::forget_print_target() {
+    pdf_path_.clear();
+    QPrinter& p = printer();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString());
+    printer_chosen_ = false;
+}
+
 bool QtBackend::has_print_target() {
     QPrinter& p = printer();
     return p.outputFormat() == QPrinter::PdfFormat ? !p.outputFileName().isEmpty() && printer_chosen_

@@ -79,6 +79,9 @@ class QtBackend final : public ui::Backend {
     FormView* view_of(const ui::Form& form) const;
     // Where printed documents go instead of a printer (tests, and a user's own PDF file).
     void set_print_to_pdf(std::string path) { pdf_path_ = std::move(path); }
+    // Prints stop going to that file and nothing is chosen: the next document asks where it goes in the print
+    // dialog, as on a machine with no print queue.
+    void forget_print_target();
     int documents_printed() const { return printed_; }
 
     // A test driver's clock: from here on the program's timers and its reads of the clock go by it, and it

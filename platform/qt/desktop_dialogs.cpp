@@ -278,6 +278,13 @@ void DesktopDriver::printer_cancel() {
     dialog_button(Box::PrinterDialog, "printer dialog", QDialogButtonBox::RejectRole);
 }
 
+void DesktopDriver::printer_asks() {
+    gui([&] {
+        check_running();
+        backend_->forget_print_target();
+    });
+}
+
 QDialog* DesktopDriver::dialog_of(Box::Kind kind, const char* what) const {
     auto& boxes = backend_->windows().boxes_on_show;
     if (boxes.empty() || static_cast<int>(boxes.back().kind) != static_cast<int>(kind) ||

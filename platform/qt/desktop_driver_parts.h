@@ -115,6 +115,7 @@ class DesktopDriver final : public DesktopInput {
     void file_cancel() override;
     void printer_ok(int copies) override;
     void printer_cancel() override;
+    void printer_asks() override;
 
     // --- scrolling: scroll bars, the wheel, cells into view, drags (desktop_scroll.cpp)
     // ---

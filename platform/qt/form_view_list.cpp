@@ -378,7 +378,7 @@ void FormView::apply_list(View& v, ui::Prop p) {
             lw->count() != static_cast<int>(s.items.size())) {
             lw->clear();
             for (const auto& item : s.items) {
-                auto* it = new QListWidgetItem(qstr(item.text), lw);
+                auto* it = new QListWidgetItem(qstr(ui::shown_text(item)), lw);
                 if (s.style == 1)
                     it->setCheckState(item.selected ? Qt::Checked : Qt::Unchecked);
             }
@@ -392,8 +392,8 @@ void FormView::apply_list(View& v, ui::Prop p) {
             columned->fit_height();
         }
         for (int i = 0; i < lw->count() && i < static_cast<int>(s.items.size()); ++i) {
-            if (lw->item(i)->text() != qstr(s.items[i].text))
-                lw->item(i)->setText(qstr(s.items[i].text));
+            if (lw->item(i)->text() != qstr(ui::shown_text(s.items[i])))
+                lw->item(i)->setText(qstr(ui::shown_text(s.items[i])));
             bool sel = s.multi_select != 0 ? s.items[i].selected : i == s.list_index;
             if (lw->item(i)->isSelected() != sel)
                 lw->item(i)->setSelected(sel);
@@ -420,11 +420,11 @@ void FormView::apply_list(View& v, ui::Prop p) {
         QSignalBlocker block(cb);
         bool rebuild = all || p == ui::Prop::Items || cb->count() != static_cast<int>(s.items.size());
         for (int i = 0; !rebuild && i < cb->count(); ++i)
-            rebuild = cb->itemText(i) != qstr(s.items[i].text);
+            rebuild = cb->itemText(i) != qstr(ui::shown_text(s.items[i]));
         if (rebuild) {
             cb->clear();
             for (const auto& item : s.items)
-                cb->addItem(qstr(item.text));
+                cb->addItem(qstr(ui::shown_text(item)));
         }
         if (cb->currentIndex() != s.list_index) {
             // A user who types over the item a box shows takes the choice away, and Qt empties the text with

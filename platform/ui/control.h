@@ -76,7 +76,15 @@ struct ListItem {
     std::string text;
     long item_data = 0;
     bool selected = false;
+    // What the list shows where that differs from the item's text: a drive list shows a drive as the system
+    // names it ("/", "/media/cdrom") while the program reads the drive by its letter ("c:").
+    std::string shown;
 };
+
+// The text a list shows for an item.
+inline const std::string& shown_text(const ListItem& item) {
+    return item.shown.empty() ? item.text : item.shown;
+}
 
 // The properties of a control, readable without loading its form (the driver and the backends read them).
 namespace font_part {
@@ -277,6 +285,9 @@ class Control {
     Control& pattern(std::string v);
     std::string drive() const;
     Control& drive(std::string v);
+    // Fills a drive list with the drives of the current drive table: each item's text is the drive as the
+    // programs read it ("d:"), and the list shows where it is mounted.
+    Control& list_drives();
 
     // Menus.
     bool checked() const;

@@ -3,6 +3,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/control_parts.h"
 
+#include "platform/files/drives.h"
 #include "platform/ui/form.h"
 
 #include <algorithm>
@@ -181,6 +182,18 @@ Control& Control::drive(std::string v) {
     notify(Prop::Text);
     if (changed)
         fire(on_change);
+    return *this;
+}
+
+Control& Control::list_drives() {
+    touch();
+    s_.items.clear();
+    s_.list_index = -1;
+    s_.top_index = 0;
+    const files::DriveTable table = files::DriveTable::current();
+    for (const auto& d : table.drives())
+        s_.items.push_back({files::drive_list_value(d), 0, false, files::drive_list_shown(d)});
+    notify(Prop::Items);
     return *this;
 }
 

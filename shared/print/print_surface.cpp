@@ -74,10 +74,17 @@ int frame_width(const ui::App& app, std::string_view frame_name) {
     return app.screen_width();
 }
 
-void report_finished(ui::App& app, const PrintSurface& target, bool finished, const std::string& done_text) {
-    if (!target.to_printer() || target.declined() || (finished && done_text.empty()))
+void report_finished(ui::App& app, const PrintSurface& target, bool finished, const FinishNotice& notice) {
+    if (!target.to_printer() || target.declined() || (finished && notice.done.empty()))
         return;
-    app.msgbox(finished ? done_text : std::string(kNotPrinted));
+    if (finished)
+        app.msgbox(notice.done, notice.done_style, notice.done_title);
+    else
+        app.msgbox(kNotPrinted, notice.failed_style, notice.failed_title);
+}
+
+void report_finished(ui::App& app, const PrintSurface& target, bool finished, const std::string& done_text) {
+    report_finished(app, target, finished, FinishNotice{.done = done_text});
 }
 
 std::string right_in_field(std::string_view text, int n) {

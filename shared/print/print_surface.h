@@ -58,8 +58,21 @@ class PrintSurface {
 // routines choose their preview scale by it.
 int frame_width(const platform::ui::App& app, std::string_view frame_name = "MDIForm1");
 
-// The closing message of a printer run: `done_text` after a finished job (nothing when it is empty), else a
-// notice that nothing could be printed. The preview and a declined document get no message.
+// How a program closes a printer run: the words after a finished job (none when empty) and the style and
+// title of its box, and the style of the notice that nothing could be printed.
+struct FinishNotice {
+    std::string done = "印刷出力しました。";
+    int done_style = 0;
+    std::string done_title;
+    int failed_style = 0;
+    std::string failed_title;
+};
+
+// The closing message of a printer run: the notice's words after a finished job, else a notice that nothing
+// could be printed. The preview and a declined document (the user cancelled the print dialog) get no message
+// at all: every program's print ends here, so that a cancel is answered alike everywhere.
+void report_finished(platform::ui::App& app, const PrintSurface& target, bool finished,
+                     const FinishNotice& notice);
 void report_finished(platform::ui::App& app, const PrintSurface& target, bool finished,
                      const std::string& done_text = "印刷出力しました。");
 

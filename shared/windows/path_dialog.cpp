@@ -57,10 +57,7 @@ std::string PathDialog::settings_path() const {
 }
 
 void PathDialog::fill_drives() {
-    Drive1.clear();
-    auto table = files::DriveTable::current();
-    for (const auto& d : table.drives())
-        Drive1.add_item(files::drive_list_entry(d));
+    Drive1.list_drives();
 }
 
 void PathDialog::on_load() {

@@ -112,7 +112,7 @@ TEST_F(PathTest, TheFileSystemRootChosenInTheDialogGetsNoSecondSeparator) {
     Driver d;
     d.start("dadev", t.options());
     d.click("frmEdit.cmdpath");
-    d.pick("Form11.Drive1", "e: /");
+    d.pick("Form11.Drive1", "/");
     EXPECT_EQ(caption(d, "Form11.lblnewpath"), "/");
     d.click("Form11.cmdgo");
     // The root holds no statistics: the search says so, and the path shows as chosen.

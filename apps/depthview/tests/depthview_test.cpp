@@ -546,7 +546,7 @@ TEST_F(DepthviewPathTest, SetWritesTheFolderAndSearchesAgain) {
     d.click("Form1.cmdpath");
     ASSERT_TRUE(d.form("Form12").visible());
     EXPECT_EQ(caption(d, "Form12.lblcurrentpath"), "ファイル(dpv_zurude.txt)が無いか、中身がありませでした。");
-    EXPECT_EQ(caption(d, "Form12.Label2"), "注意　　\\vovezo以降はプログラムで設定されます。");
+    EXPECT_EQ(caption(d, "Form12.Label2"), "注意　　/vovezo以降はプログラムで設定されます。");
     EXPECT_FALSE(fs::exists(t.prog() / "dpv_zurude.txt"));
     d.pick("Form12.Dir1", "data");
     d.dblclick("Form12.Dir1");

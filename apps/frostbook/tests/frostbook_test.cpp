@@ -458,7 +458,7 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     EXPECT_EQ(d.control("Form11.lblcurrentpath").state().fore_color, 0x00FF00FFu);
     // "設定完了" is there from the start.
     ASSERT_TRUE(visible(d, "Form11.cmdgo"));
-    d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form11.Drive1", (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr) << d.show_form("Form11");
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備されていません");
     EXPECT_EQ(d.box()->msg.style, 0);

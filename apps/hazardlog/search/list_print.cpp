@@ -111,8 +111,9 @@ void Form8::Command2_Click() {
         last = std::min<long>(last + 50, rows);
     }
     app().mouse_pointer(ui::pointer::Default);
-    if (!ok)
-        app().msgbox(shared::print::kNotPrinted, ui::mb::Exclamation, "印刷");
+    shared::print::report_finished(
+        app(), target, ok,
+        shared::print::FinishNotice{.done = "", .failed_style = ui::mb::Exclamation, .failed_title = "印刷"});
 }
 
 } // namespace hazardlog

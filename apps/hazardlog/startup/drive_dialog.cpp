@@ -108,17 +108,17 @@ void Form2::design() {
 
 void Form2::fill_drives(ui::Control& list, const std::string& path) {
     auto handler = std::move(list.on_change);
-    list.clear();
+    list.list_drives();
     auto table = files::DriveTable::current();
     auto letter = files::drive_letter_of(path);
     const files::Drive* on = nullptr;
     if (auto p = files::resolve(path))
         on = table.drive_of(*p);
-    for (const auto& d : table.drives()) {
-        list.add_item(std::string(1, d.letter) + ":");
-        if ((letter && *letter == d.letter) || (!letter && on && on->letter == d.letter)) {
-            list.list_index(list.list_count() - 1);
-            list.drive(list.list(list.list_count() - 1));
+    for (int i = 0; i < list.list_count(); ++i) {
+        const auto d = files::drive_letter_of(list.list(i));
+        if (d && ((letter && *letter == *d) || (!letter && on && on->letter == *d))) {
+            list.list_index(i);
+            list.drive(list.list(i));
         }
     }
     list.on_change = std::move(handler);

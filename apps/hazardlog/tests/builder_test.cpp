@@ -199,9 +199,9 @@ TEST(HazardlogDriveDialog, Outcomes) {
     EXPECT_EQ(h.module().table_file, t.table_path());
     // The lists: a drive and a folder chosen fill the text; a file chosen fills the table path.
     open();
-    h.d.pick("Form2.Drive1", "e:");
+    h.d.pick("Form2.Drive1", e.string());
     EXPECT_EQ(h.d.control("Form2.Text1").text(), "e:\\");
-    h.d.pick("Form2.Drive2", "e:");
+    h.d.pick("Form2.Drive2", e.string());
     h.d.click("Form2.Command2");
 }
 

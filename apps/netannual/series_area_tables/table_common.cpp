@@ -154,8 +154,9 @@ bool landscape_run(ui::App& app, ui::Grid& g, const std::function<void(const sha
         progress->unload();
     app.mouse_pointer(ui::pointer::Arrow);
     g.redraw(true);
-    if (!pr.declined()) // the user cancelled the print dialog: nothing to say
-        app.msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, sent ? 0 : ui::mb::Exclamation);
+    shared::print::report_finished(
+        app, pr, sent,
+        shared::print::FinishNotice{.done = "プリント出力しました。", .failed_style = ui::mb::Exclamation});
     return sent;
 }
 

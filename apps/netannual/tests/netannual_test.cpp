@@ -253,10 +253,10 @@ TEST_F(NetannualPathTest, ANewFolderIsStoredSearchedAndTheMenuReset) {
     EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kNotFound);
     d.click("FrmEdit.cmdpath");
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(netannual_zurude.txt)が無いか、中身がありません");
-    EXPECT_EQ(caption(d, "Form11.Label2"), "注意　\\vovezo 以降はプログラムが対応します。");
+    EXPECT_EQ(caption(d, "Form11.Label2"), "注意　/vovezo 以降はプログラムが対応します。");
     EXPECT_FALSE(fs::exists(t.prog() / "netannual_zurude.txt"));
     // A drive that is not ready: a plain box.
-    d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form11.Drive1", (t.root.path() / "cdrom").string());
     ASSERT_TRUE(d.box());
     EXPECT_EQ(d.box()->msg.prompt, "準備ができていません");
     EXPECT_EQ(d.box()->msg.style, 0);

@@ -420,12 +420,11 @@ void TablePrintWindow::cmdprint_Click() {
     const bool finished = out.finish();
     progress.unload();
     app().mouse_pointer(ui::pointer::Default);
-    if (out.declined())
-        return; // the user cancelled the print dialog: nothing to say
-    if (finished)
-        app().msgbox("印刷出力しました", ui::mb::Exclamation, "印刷終了");
-    else
-        app().msgbox(shared::print::kNotPrinted, ui::mb::Exclamation);
+    shared::print::report_finished(app(), out, finished,
+                                   shared::print::FinishNotice{.done = "印刷出力しました",
+                                                               .done_style = ui::mb::Exclamation,
+                                                               .done_title = "印刷終了",
+                                                               .failed_style = ui::mb::Exclamation});
 }
 
 } // namespace netdaily

@@ -405,7 +405,7 @@ TEST_F(NetdailyPathTest, ANewFolderIsStoredAndScanned) {
     ASSERT_TRUE(d.form("Form15").visible());
     EXPECT_EQ(d.form("Form15").caption(), "");
     EXPECT_EQ(d.form("Form15").scale_width(), 6885);
-    EXPECT_EQ(caption(d, "Form15.Label2"), "注　\\vovezo 以降はプログラムで設定されます");
+    EXPECT_EQ(caption(d, "Form15.Label2"), "注　/vovezo 以降はプログラムで設定されます");
     EXPECT_FALSE(visible(d, "Form15.cmdgo"));
     d.pick("Form15.Dir1", "data");
     d.dblclick("Form15.Dir1");
@@ -430,7 +430,7 @@ TEST_F(NetdailyPathTest, DriveNotReadyAndCancelKeepTheDefault) {
     EXPECT_EQ(caption(d, "Form15.lblcurrentpath"), " d:\\");
     EXPECT_EQ(d.control("Form15.lblcurrentpath").state().font.size, 18);
     std::string before = d.control("Form15.Dir1").state().path;
-    d.pick("Form15.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form15.Drive1", (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
     d.answer("cancel");

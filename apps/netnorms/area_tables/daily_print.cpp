@@ -99,8 +99,7 @@ void AreaDailyWindow::fuken_day_print() {
         p_.Form20.unload();
     const bool sent = out.finish();
     w.unload();
-    if (!out.declined()) // the user cancelled the print dialog: nothing to say
-        app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    shared::print::report_finished(app(), out, sent, "プリント出力しました。");
 }
 
 } // namespace netnorms

@@ -84,8 +84,7 @@ void AreaMonthlyWindow::fuken_tuki_print() {
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
     const bool sent = out.finish();
-    if (!out.declined()) // the user cancelled the print dialog: nothing to say
-        app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    shared::print::report_finished(app(), out, sent, "プリント出力しました。");
     w.unload();
 }
 

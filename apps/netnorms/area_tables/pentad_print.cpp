@@ -86,8 +86,7 @@ void AreaPentadWindow::fuken_hanjun_print() {
     g.redraw(true);
     const bool sent = out.finish();
     w.unload();
-    if (!out.declined()) // the user cancelled the print dialog: nothing to say
-        app().msgbox(sent ? "印刷出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    shared::print::report_finished(app(), out, sent, "印刷出力しました。");
 }
 
 } // namespace netnorms

@@ -77,8 +77,7 @@ void AreaTenDayWindow::fuken_jundata_print() {
     g.redraw(true);
     const bool sent = out.finish();
     w.unload();
-    if (!out.declined()) // the user cancelled the print dialog: nothing to say
-        app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    shared::print::report_finished(app(), out, sent, "プリント出力しました。");
 }
 
 } // namespace netnorms

@@ -168,10 +168,10 @@ void SeriesPrintWindow::cmdstart_Click() {
     unload();
     if (cancelled || !printed)
         return;
-    if (!out.finish()) {
+    const bool sent = out.finish();
+    if (!sent)
         app().mouse_pointer(ui::pointer::Default);
-        app().msgbox(shared::print::kNotPrinted, ui::mb::OK);
-    }
+    shared::print::report_finished(app(), out, sent, "");
 }
 
 } // namespace netnorms

@@ -248,14 +248,12 @@ void TableWindow::mnu_print_Click() {
                        [&](int b) { w.prgbar1.value(b); });
     g.redraw(true);
     const bool sent = out.finish();
+    // A job that went out is told while the progress still shows; one that did not, after it closed.
     if (!sent) {
         w.unload();
         app().mouse_pointer(ui::pointer::Default);
-        app().msgbox(shared::print::kNotPrinted, ui::mb::OK);
-        return;
     }
-    if (!out.declined()) // the user cancelled the print dialog: nothing to say
-        app().msgbox("印刷出力しました", ui::mb::OK);
+    shared::print::report_finished(app(), out, sent, "印刷出力しました");
     w.unload();
     app().mouse_pointer(ui::pointer::Default);
 }

@@ -151,8 +151,7 @@ void TenDayWindow::mnu_print_Click() {
     app().mouse_pointer(ui::pointer::Default);
     const bool sent = out.finish();
     w.unload();
-    if (!out.declined()) // the user cancelled the print dialog: nothing to say
-        app().msgbox(sent ? "プリント出力しました。" : shared::print::kNotPrinted, ui::mb::OK);
+    shared::print::report_finished(app(), out, sent, "プリント出力しました。");
 }
 
 } // namespace netnorms

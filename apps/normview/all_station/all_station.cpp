@@ -163,8 +163,7 @@ void all_station_print(ui::App& app, shared::ProgressWindow& progress, ui::Grid&
     g.redraw(true);
     bool finished = out.finish();
     progress.unload();
-    if (!finished)
-        app.msgbox(shared::print::kNotPrinted);
+    shared::print::report_finished(app, out, finished, "");
 }
 
 } // namespace normview

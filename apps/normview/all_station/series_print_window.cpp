@@ -140,9 +140,10 @@ void SeriesPrintWindow::cmdprint_Click() {
     if (!cancelled)
         sent = out.finish();
     cmdclose.enabled(true);
-    if (!sent)
-        app().msgbox(shared::print::kNotPrinted);
-    else if (!cancelled && !unread_.empty()) {
+    if (!cancelled)
+        shared::print::report_finished(app(), out, sent, "");
+    // The blank sheets are told only when sheets went out.
+    if (sent && !cancelled && !out.declined() && !unread_.empty()) {
         MissingStations m;
         for (const auto& s : unread_)
             m.add(s);

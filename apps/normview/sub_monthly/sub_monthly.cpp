@@ -88,8 +88,7 @@ void station_print(ui::App& app, shared::ProgressWindow& progress, ui::Grid* gri
         grid->redraw(true);
     bool finished = out.finish();
     progress.unload();
-    if (!out.declined()) // the user cancelled the print dialog: nothing to say
-        app.msgbox(finished ? "プリント出力しました。" : shared::print::kNotPrinted);
+    shared::print::report_finished(app, out, finished, "プリント出力しました。");
 }
 
 } // namespace normview

@@ -204,11 +204,11 @@ TEST_F(PeakbookTest, PathDialogSetsRefusesAndCancels) {
     ASSERT_TRUE(d.form("Form11").visible());
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(peakbook_zurude.txt)が無いか、中身がありません");
     EXPECT_TRUE(visible(d, "Form11.cmdgo"));
-    EXPECT_EQ(caption(d, "Form11.Label4"), "surface\\フォルダ以降は、プログラム上で付加します。");
+    EXPECT_EQ(caption(d, "Form11.Label4"), "surface/フォルダ以降は、プログラム上で付加します。");
     EXPECT_FALSE(fs::exists(t.prog() / "peakbook_zurude.txt"));
     EXPECT_EQ(caption(d, "Form2.lblpath"), "\\");
     // A drive that is not ready.
-    d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form11.Drive1", (t.root.path() / "cdrom").string());
     EXPECT_EQ(prompt(d), "ドライブが準備されていません");
     EXPECT_EQ(d.box()->msg.style, 0);
     d.answer("ok");

@@ -105,7 +105,7 @@ TEST_F(FolderDialogTest, ADriveThatIsNotReadySaysSo) {
     d.click("Form1.Command5");
     const auto drives = items(d, "Form2.Drive1");
     ASSERT_EQ(drives.size(), 2u);
-    d.pick("Form2.Drive1", drives[1]);
+    d.pick("Form2.Drive1", 1);
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "ドライブの準備ができていません。ディスクを確認してください。");
     d.answer("ok");

@@ -77,7 +77,7 @@ TEST_F(TablebookTest, WithoutSettingsNothingIsSearchedAndTheMessageIsRed) {
     EXPECT_EQ(d.control("Form88.lblcurrentpath").state().fore_color, platform::ui::rgb(255, 255, 0));
     EXPECT_EQ(shared::read_settings_file((t.prog() / "sa_zurude.txt").string()).value_or("?"), "d:");
     EXPECT_FALSE(visible(d, "Form88.cmdgo"));
-    EXPECT_EQ(caption(d, "Form88.Label2"), "sa\\フォルダ以降はプログラム上で付加します。");
+    EXPECT_EQ(caption(d, "Form88.Label2"), "sa/フォルダ以降はプログラム上で付加します。");
     d.click("Form88.cmdcancel");
     EXPECT_FALSE(d.form("Form88").loaded());
     EXPECT_EQ(caption(d, "frmedit.lblpath"), "");

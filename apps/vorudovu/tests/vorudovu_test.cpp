@@ -156,7 +156,7 @@ TEST_F(VorudovuTest, PathDialogFindsRefusesAndCancels) {
     EXPECT_EQ(shared::read_settings_file((t.prog() / "vorudovu_zurude.txt").string()).value_or(""),
               platform::files::current_folder().string());
     // A drive that is not ready.
-    d.pick("Form11.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form11.Drive1", (t.root.path() / "cdrom").string());
     EXPECT_EQ(prompt(d), "準備されていません");
     EXPECT_EQ(d.box()->msg.style, 0);
     d.answer("ok");

@@ -401,7 +401,7 @@ TEST_F(PathDialogTest, DriveNotReadyCancelAndAFailedWrite) {
     Driver d;
     d.start("world", t.options());
     d.click("Form8.cmdpath");
-    d.pick("Form12.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form12.Drive1", (t.root.path() / "cdrom").string());
     EXPECT_EQ(prompt(d), "ドライブが準備できていません");
     d.answer("ok");
     d.pick("Form12.Dir1", "prog");

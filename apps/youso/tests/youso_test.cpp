@@ -643,10 +643,13 @@ TEST_F(PathDialogTest, DriveNotReadyAndCancel) {
     d.start("youso", t.options());
     d.click("form7.cmddrive");
     std::string before = d.control("Form5.Dir1").state().path;
-    // Each drive shows where it is mounted.
-    EXPECT_EQ(items(d, "Form5.Drive1"),
-              (std::vector<std::string>{"c: " + t.root.str(), "d: " + (t.root.path() / "cdrom").string()}));
-    d.pick("Form5.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    // Each drive shows where it is mounted; the program reads it by its letter.
+    EXPECT_EQ(items(d, "Form5.Drive1"), (std::vector<std::string>{"c:", "d:"}));
+    std::vector<std::string> shown;
+    for (const auto& i : d.control("Form5.Drive1").state().items)
+        shown.push_back(platform::ui::shown_text(i));
+    EXPECT_EQ(shown, (std::vector<std::string>{t.root.str(), (t.root.path() / "cdrom").string()}));
+    d.pick("Form5.Drive1", (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
     EXPECT_EQ(d.box()->msg.style, 49);

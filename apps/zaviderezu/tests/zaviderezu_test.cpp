@@ -370,7 +370,7 @@ TEST_F(ZaviderezuPathTest, SetWritesTheFolderAndProbesAgain) {
     EXPECT_FALSE(fs::exists(t.prog() / "ruror_zurude.txt")); // no default is written
 
     std::string before = d.control("Form6.Dir1").state().path;
-    d.pick("Form6.Drive1", "d: " + (t.root.path() / "cdrom").string());
+    d.pick("Form6.Drive1", (t.root.path() / "cdrom").string());
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "ドライブが準備できていません");
     d.answer("ok");

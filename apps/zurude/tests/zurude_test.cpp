@@ -164,9 +164,9 @@ TEST(Zurude, ChoosingADriveReplacesTheTypedFolder) {
     Driver d;
     d.start("zurude", {.dir = t.str(), .bare = true});
     d.type("Form1.txtpath", "d:\\data\\kijunchi");
-    d.pick("Form1.Drive1", "e: /media/cdrom [NORMALS]"); // the disc shows where it is mounted
+    d.pick("Form1.Drive1", "/media/cdrom [NORMALS]"); // the disc shows where it is mounted
     EXPECT_EQ(d.control("Form1.txtpath").state().text, "e:");
-    d.pick("Form1.Drive1", "c: /");
+    d.pick("Form1.Drive1", "/");
     EXPECT_EQ(d.control("Form1.txtpath").state().text, "c:");
     d.click("Form1.Command2");
     EXPECT_EQ(saved(t).data_path, "c:");

@@ -1,4 +1,5 @@
 // The driver acts as a user would on the sample program.
+#include "platform/files/drives.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
 
@@ -140,6 +141,41 @@ TEST_F(DriverTest, PrintAfterQuestionGivesOnePageWithoutBlankSheet) {
     ASSERT_EQ(d.printed().size(), 1u);
     EXPECT_EQ(d.printed()[0].pages.size(), 1u);
     EXPECT_NE(d.show_printed().find("\"ようこそ\""), std::string::npos);
+}
+
+TEST_F(DriverTest, WhereNoPrintTargetIsChosenThePrintAsksAndACancelDeclinesTheDocument) {
+    d.printer_asks();
+    for (const bool cancel : {true, false}) {
+        d.click("frmmain.cmdprint");
+        d.answer("yes");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->kind, platform::headless::Box::PrinterDialog);
+        if (cancel)
+            d.printer_cancel();
+        else
+            d.printer_ok();
+        EXPECT_EQ(d.printed().size(), cancel ? 0u : 1u);
+        EXPECT_EQ(d.app().printer().declined(), cancel);
+    }
+}
+
+TEST(DriverDrives, ADriveListShowsTheMountPointAndTheProgramReadsTheLetter) {
+    platform::files::DriveTable table;
+    table.set({'c', "/", platform::files::DriveKind::fixed, true, ""});
+    table.set({'d', "/media/cdrom", platform::files::DriveKind::optical, true, "NORMALS"});
+    table.set({'e', "/mnt/usb", platform::files::DriveKind::removable, true, ""});
+    platform::files::DriveTable::set_current(table);
+    register_sample();
+    Driver d;
+    d.start("sample");
+    EXPECT_EQ(d.show_list("frmmain.drvlist"), "/\n/media/cdrom [NORMALS]\n/mnt/usb\n");
+    d.pick("frmmain.drvlist", "/media/cdrom [NORMALS]");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "d:");
+    d.pick("frmmain.drvlist", "/mnt/usb");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "e:");
+    // The letter as the program reads it is no name the user picks by.
+    EXPECT_THROW(d.pick("frmmain.drvlist", "c:"), DriverError);
+    platform::files::DriveTable::use_system();
 }
 
 TEST_F(DriverTest, PopupMenuAndGridClick) {

@@ -2,6 +2,7 @@
 // actions reaching the program as its events.
 #include "all_kinds.h"
 #include "helpers.h"
+#include "platform/files/drives.h"
 #include "platform/qt/backend.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/grid_view.h"
@@ -455,6 +456,31 @@ TEST_F(QtDesktop, ADoubleClickOnAFolderTheListsEdgeCutsOpensThatFolder) {
     pump();
     EXPECT_EQ(f.dirlist.list_index(), list->count() - 1);
     EXPECT_TRUE(view.contains(list->visualItemRect(list->item(list->count() - 1))));
+}
+
+TEST_F(QtDesktop, ADriveListShowsWhereEachDriveIsMountedAndTheProgramReadsItsLetter) {
+    platform::files::DriveTable table;
+    table.set({'c', "/", platform::files::DriveKind::fixed, true, ""});
+    table.set({'d', "/media/cdrom", platform::files::DriveKind::optical, true, "NORMALS"});
+    table.set({'e', "/media/user/STICK", platform::files::DriveKind::removable, true, "STICK"});
+    platform::files::DriveTable::set_current(table);
+    AllKinds f(*app);
+    std::string changed;
+    f.drvlist.on_change = [&] { changed = f.drvlist.drive(); };
+    f.show();
+    f.drvlist.list_drives();
+    pump();
+    auto* box = widget<QComboBox>(f, f.drvlist);
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(0).toStdString(), "/");
+    EXPECT_EQ(box->itemText(1).toStdString(), "/media/cdrom [NORMALS]");
+    EXPECT_EQ(box->itemText(2).toStdString(), "/media/user/STICK");
+    box->setCurrentIndex(1);
+    box->activated(1);
+    pump();
+    EXPECT_EQ(changed, "d:");
+    EXPECT_EQ(f.drvlist.list(1), "d:");
+    platform::files::DriveTable::use_system();
 }
 
 TEST_F(QtDesktop, MenusShowTheModelAndClick) {

@@ -336,6 +336,7 @@ frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
         st_.dialog.show_modal();
         lblmsg.caption(st_.cancelled ? "取消" : "こんにちは " + st_.name);
     };
+    drvlist.on_change = [this] { lblmsg.caption(drvlist.drive()); };
     cmdprint.on_click = [this] {
         if (this->app().msgbox("「Ａ４縦」用紙 1 枚  印刷されます。印刷を続けますか？", mb::YesNo + mb::Question, "印刷") !=
             mb::IDYES)
@@ -417,6 +418,7 @@ frmmain::frmmain(App& app, SampleState& st) : Form(app, "frmmain"), st_(st) {
 }
 
 void frmmain::on_load() {
+    drvlist.list_drives();
     for (int y = 1995; y <= 1997; ++y)
         lstyear.add_item(std::to_string(y));
     for (int m = 1; m <= 12; ++m)
