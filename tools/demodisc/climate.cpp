@@ -301,7 +301,7 @@ constexpr Anchor kAnchors[] = {
      {18.0, 17.6, 18.6, 20.6, 22.8, 25.6, 27.3, 27.6, 27.2, 25.9, 23.4, 20.4},
      {70, 55, 80, 110, 160, 120, 80, 120, 150, 140, 120, 90}, 7, 0, 0, 0, 0, 0},
     {47991, "南鳥島", 24.29, 153.98, 9.0, 0, false,
-     {22.3, 21.8, 22.5, 24.0, 25.8, 27.6, 28.3, 28.4, 28.4, 27.9, 26.2, 24.1},
+     {22.0, 21.6, 23.2, 24.4, 25.8, 27.6, 28.3, 28.4, 28.4, 27.9, 26.2, 24.1},
      {60, 40, 50, 60, 70, 70, 120, 140, 130, 120, 100, 80}, 6, 0, 0, 0, 0, 0},
 };
 
@@ -492,7 +492,7 @@ double monsoon_interior(const Station& s, double season) {
 // The spread of the day-to-day change of the temperature's anomaly: larger in winter, damped by the sea.
 double temperature_spread(const Station& s, double season) {
     return (1.0 + 0.5 * (1 - season)) * (1 + 0.25 * s.inland + 0.04 * std::max(0.0, s.latitude - 35)) * (1 - 0.3 * monsoon_interior(s, season)) *
-           (1 - 0.4 * s.sea);
+           (1 - 0.4 * s.sea) * (s.sea >= 1 ? 0.7 : 1); // far from any land the ocean's air varies least
 }
 
 // A dry day's range from its coldest to its warmest hour about the season's: wide inland, narrow on a summit.
@@ -514,7 +514,7 @@ double anomaly_sd(const Station& s, double season) {
 // The share of a cold anomaly a coastal winter keeps: the sea takes part of it (as much as the storms' model
 // has it, but that the offices' record lows still reach what theirs do).
 double coast_share(const Station& s, double season) {
-    return 1 - 0.45 * (1 - storm::cold_share(s.inland, season));
+    return 1 - 0.35 * (1 - storm::cold_share(s.inland, season));
 }
 
 double sea_damped(const Station& s, double anomaly, double season) {
@@ -627,7 +627,7 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
 double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation) {
     // Below half a degree all of the fall is snow, above two and a half all rain, between them a mixture;
     // new snow lies wet and heavy near freezing (0.7 cm a millimetre of water), fluffier in the cold.
-    const double snow_share = std::clamp((kSleet - temperature) / 2, 0.0, 1.0);
+    const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0);
     const double water = precipitation * snow_share, rain = precipitation - water;
     const double cm = water * std::clamp(0.7 - 0.08 * temperature, 0.5, 1.4);
     snow.depth += cm, snow.water += water;
@@ -801,7 +801,10 @@ Year make_year(const Station& s, int y) {
         // days, so that neighbours are wet on the same days.
         const double keep = monsoon && (month <= 2 || month >= 11) ? 0.6 : 0.45;
         wetness = keep * wetness + std::sqrt(1 - keep * keep) * shared(0.5 * low + 0.866 * at_station(Field::wet), 0.99);
-        const double threshold = quantile[static_cast<std::size_t>(month)];
+        // In western Japan the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific
+        // coasts too: a cold day there is the more often wet.
+        const bool outbreak = !monsoon && s.longitude < 134 && (month <= 3 || month >= 11);
+        const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0);
         wet = wetness < threshold;
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
         // that a storm's neighbours are wet too; given a wet day, a uniform draw.
@@ -817,7 +820,8 @@ Year make_year(const Station& s, int y) {
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
         const double range =
             (wet ? 3.0 + rnd.between(0, 1.5)
-                 : (dry_range(s, season) + rnd.between(-1.5, 1.5)) * (1 - 0.08 * std::clamp(2.0 * cloud_anom, -4.0, 4.0))) *
+                 : (dry_range(s, season) + rnd.between(-1.5, 1.5)) *
+                       (1 - 0.1 * (1 - s.sea) * std::clamp(2.0 * cloud_anom, -4.0, 4.0))) *
             (1 - 0.35 * s.sea);
         // The winter's pressure falls from the continent's high in the south-west to the lows of the north-east.
         const double sea_day = 1013 + 4.5 * -season - 0.5 * std::max(0.0, -season) * (s.latitude - 35.7) + p_anom;

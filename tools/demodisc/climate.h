@@ -82,7 +82,7 @@ struct Hour {
 };
 
 // The warmest hour whose fall is seen as snow or sleet, degrees.
-inline constexpr double kSleet = 2.5;
+inline constexpr double kSleet = 3.0;
 
 struct Day {
     int month = 0, day = 0;

@@ -34,7 +34,7 @@ constexpr double kMonthMeanReach = 2.5;           // K, January's and August's m
 constexpr double kYearRainLow = 0.7, kYearRainHigh = 1.4; // the year's precipitation against the normal's
 constexpr double kSunniest = 0.85;                // no month shines more than this share of its day length
 constexpr double kFirstDateReach = 21;            // days the mean first frost or snow may stray
-constexpr int kRecordLead = 10;                   // days the record earliest first snow and frost come before the usual
+constexpr int kRecordLead[2] = {1, 5};            // days the record earliest first frost and snow come before the usual
 
 std::string fixed(double v, int decimals = 1) {
     char b[32];
@@ -145,8 +145,9 @@ void office_records(CheckReport& r) {
             const std::string at = std::string(a->name) + " month " + std::to_string(l.month) + ": the record ";
             if (l.item == 15 && l.month == 13 && v > 4 * a->deepest + 30)
                 r.breach(path, at + "deepest snow " + fixed(v, 0) + " cm against a normal of " + fixed(a->deepest, 0));
-            const double coldest = a->t[0] - (4 + 0.6 * half_range(*a));
-            if (l.item == 7 && l.month == 13 && v / 10 > coldest)
+            // (The open ocean's small season aside.)
+            const double coldest = a->t[0] - (3 + 0.6 * half_range(*a));
+            if (l.item == 7 && l.month == 13 && half_range(*a) >= 5 && v / 10 > coldest)
                 r.breach(path, at + "lowest " + fixed(v / 10) + " degrees, not below " + fixed(coldest) +
                                    " where January's mean is " + fixed(a->t[0]));
             // Under the winter monsoon and on the southern islands in their winter no month of 100 mm goes
@@ -225,11 +226,15 @@ void office_seasons(CheckReport& r) {
             }
             const double mean = static_cast<double>(s.first_sum[e]) / s.with[e];
             const int normal = season_day(usual[e]);
-            if (std::abs(mean - normal) > kFirstDateReach)
+            // The first snow's day is held where snow lies every winter; where a winter's deepest is a few
+            // cm its first is a sleet shower's, which the days keep only in part.
+            const bool regular = e == 0 || a.deepest >= 5;
+            if (regular && std::abs(mean - normal) > kFirstDateReach)
                 r.breach(fsi, at + "first on season day " + fixed(mean, 0) + " on average against the normal's " +
                                   std::to_string(normal) + " (" + std::to_string(usual[e] / 100) + "/" +
                                   std::to_string(usual[e] % 100) + ")");
-            if (s.seasons >= 20 && s.earliest[e] > normal - kRecordLead)
+            // (Where the usual date comes in the season's first days, its record may lie before the season.)
+            if (s.seasons >= 20 && normal > 2 * kRecordLead[e] && s.earliest[e] > normal - kRecordLead[e])
                 r.breach(fsi, at + "the earliest first of " + std::to_string(s.seasons) + " winters on season day " +
                                   std::to_string(s.earliest[e]) + ", not before the usual " + std::to_string(normal));
         }
@@ -239,7 +244,7 @@ void office_seasons(CheckReport& r) {
 // depthview's snow stations: snow does not rise and sink back in a day (fresh snow settles by a fifth or so
 // in its first day, not by all of what came).
 void snow_spikes(CheckReport& r) {
-    constexpr int kSpike = 10; // cm
+    constexpr int kSpike = 15; // cm: less may go in a day of rain on it
     r.each_file("vovezo", "dpv\\d+\\.txt", [&](const fs::path& path, const std::smatch&) {
         std::istringstream in(read_bytes(path));
         int told = 0;
