@@ -31,6 +31,7 @@ using E = s10::Element;
 
 // How far the statistics files' years may stray from the normals: a mean of a few years, not thirty.
 constexpr double kMonthMeanReach = 2.5;           // K, January's and August's mean over the years read
+constexpr double kOneJanuaryReach = 4.5;          // K, any one year's January
 constexpr double kYearRainLow = 0.7, kYearRainHigh = 1.4; // the year's precipitation against the normal's
 constexpr double kSunniest = 0.85;                // no month shines more than this share of its day length
 constexpr double kFirstDateReach = 21;            // days the mean first frost or snow may stray
@@ -88,7 +89,10 @@ void office_months(CheckReport& r) {
         double jan = 0, aug = 0, rain = 0, wet = 0, winter_day = 0, warm_day = 0;
         int deepest = 0;
         for (const auto& d : list) {
-            jan += d.at(E::temp_mean, 1, 4).raw / 10.0 / n, aug += d.at(E::temp_mean, 8, 4).raw / 10.0 / n;
+            const double one = d.at(E::temp_mean, 1, 4).raw / 10.0;
+            if (std::abs(one - a.t[0]) > kOneJanuaryReach)
+                r.breach(path, std::string(a.name) + ": a January of " + fixed(one) + " against the normal's " + fixed(a.t[0]));
+            jan += one / n, aug += d.at(E::temp_mean, 8, 4).raw / 10.0 / n;
             wet += d.at(E::precip_days_1, 1, 4).raw / n;
             for (int m = 1; m <= 12; ++m) {
                 rain += d.at(E::precip_total, m, 4).raw / 10.0 / n;
