@@ -210,11 +210,11 @@ constexpr std::pair<int, double> kIslands[] = {
     {940, 0.8}, {941, 0.8}, {942, 0.8}, {945, 0.8}, {963, 1.0}, {971, 1.0}, {991, 1.0},
 };
 
-// The anchor offices and their normals of 1971-2000 (the Japan Meteorological Agency's, as its tables of
-// normals give them): each month's mean temperature and precipitation, January's days of 1 mm or more, the
-// mean of the years' deepest snow and the usual dates of the first and last frost and snow. The figures of
-// January's wet days, the deepest snow and the dates are approximate (known to a day or two, a few cm), as are
-// those of the rows marked so.
+// The anchor offices and their normals of 1971-2000 (the Japan Meteorological Agency's tables of normals, the
+// figures carried over from them to a few tenths): each month's mean temperature and precipitation, January's
+// days of 1 mm or more, the mean of the years' deepest snow and the usual dates of the first and last frost
+// and snow. The figures of January's wet days, the deepest snow and the dates are approximate (to a few days,
+// a few cm), as are those of the rows marked so.
 constexpr Anchor kAnchors[] = {
     {47401, "稚内", 45.42, 141.68, 2.8, 0, true,
      {-5.0, -5.2, -1.5, 3.6, 7.9, 11.6, 16.0, 18.5, 15.7, 10.0, 3.1, -2.3},
