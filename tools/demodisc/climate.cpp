@@ -21,19 +21,18 @@ using E = s10::Element;
 constexpr double kPi = 3.14159265358979;
 
 // What the map's coordinates do not say of a station: the barometer's height (the published station tables),
-// how far inland it lies, its reading and the climate figures the demo stations are known by.
+// how far inland it lies, its reading and the humidity the demo stations are known by.
 struct Extra {
     int index;
     double height;
     double inland = 0;
     const char* kana = "";
     const char* roman = "";
-    double year_mm = 0;  // 0: the usual of its side of the country
     double humidity = 0; // 0: 72 %
 };
 
 constexpr Extra kExtras[] = {
-    {401, 2.8, 0, "ワッカナイ", "WAKKANAI", 1110, 77},
+    {401, 2.8, 0, "ワッカナイ", "WAKKANAI", 77},
     {402, 6.7},
     {404, 7.5},
     {405, 13.6},
@@ -41,10 +40,10 @@ constexpr Extra kExtras[] = {
     {407, 119.8, 1},
     {409, 37.6},
     {411, 24.9},
-    {412, 17.4, 0.2, "サッポロ", "SAPPORO", 1150, 70},
+    {412, 17.4, 0.2, "サッポロ", "SAPPORO", 70},
     {413, 40.5, 0.8},
     {417, 38.4, 0.8},
-    {418, 4.5, 0, "クシロ", "KUSHIRO", 1080, 79},
+    {418, 4.5, 0, "クシロ", "KUSHIRO", 79},
     {420, 25.2},
     {421, 33.4},
     {423, 39.9},
@@ -52,7 +51,7 @@ constexpr Extra kExtras[] = {
     {426, 32.8},
     {428, 3.6},
     {429, 16.0},
-    {430, 35.0, 0, "ハコダテ", "HAKODATE", 1190, 75},
+    {430, 35.0, 0, "ハコダテ", "HAKODATE", 75},
     {433, 176.1, 0.8},
     {435, 15.6},
     {440, 32.1},
@@ -60,15 +59,15 @@ constexpr Extra kExtras[] = {
     {520, 105.1, 1},
     {570, 212.1, 1},
     {574, 66.1},
-    {575, 2.8, 0, "アオモリ", "AOMORI", 1350, 74},
+    {575, 2.8, 0, "アオモリ", "AOMORI", 74},
     {576, 2.9},
     {581, 27.1},
-    {582, 6.3, 0, "アキタ", "AKITA", 1740, 73},
+    {582, 6.3, 0, "アキタ", "AKITA", 73},
     {584, 155.2, 1},
     {585, 42.5},
     {587, 3.1},
     {588, 152.5, 1},
-    {590, 38.9, 0.2, "センダイ", "SENDAI", 1250, 71},
+    {590, 38.9, 0.2, "センダイ", "SENDAI", 71},
     {592, 42.5},
     {595, 67.4, 1},
     {597, 355.1, 1},
@@ -76,10 +75,10 @@ constexpr Extra kExtras[] = {
     {600, 5.2},
     {602, 5.5},
     {604, 4.1},
-    {605, 5.7, 0, "カナザワ", "KANAZAWA", 2400, 73},
+    {605, 5.7, 0, "カナザワ", "KANAZAWA", 73},
     {606, 11.6},
     {607, 8.6},
-    {610, 418.2, 1, "ナガノ", "NAGANO", 930, 74},
+    {610, 418.2, 1, "ナガノ", "NAGANO", 74},
     {612, 12.9},
     {615, 119.4, 1},
     {616, 8.8},
@@ -88,16 +87,16 @@ constexpr Extra kExtras[] = {
     {620, 760.1, 1},
     {622, 999.1, 1},
     {623, 999.1, 1},
-    {624, 112.1, 1, "マエバシ", "MAEBASHI", 1250, 64},
+    {624, 112.1, 1, "マエバシ", "MAEBASHI", 64},
     {626, 30.0, 1},
     {627, 868.0},
     {629, 29.3},
     {631, 1.6},
     {632, 12.7, 0.5},
-    {636, 51.1, 0.3, "ナゴヤ", "NAGOYA", 1580, 66},
+    {636, 51.1, 0.3, "ナゴヤ", "NAGOYA", 66},
     {637, 516.4, 1},
     {638, 272.8, 1},
-    {639, 3775.1, 0, "フジサン", "FUJISAN", 2300, 62},
+    {639, 3775.1, 0, "フジサン", "FUJISAN", 62},
     {640, 859.6, 1},
     {641, 232.1, 1},
     {646, 25.2, 0.5},
@@ -110,7 +109,7 @@ constexpr Extra kExtras[] = {
     {655, 44.7},
     {656, 14.1},
     {657, 20.5},
-    {662, 25.2, 0.2, "トウキョウ", "TOKYO", 1600, 63},
+    {662, 25.2, 0.2, "トウキョウ", "TOKYO", 63},
     {663, 15.3},
     {666, 54.7},
     {668, 66.9},
@@ -140,13 +139,13 @@ constexpr Extra kExtras[] = {
     {761, 87.3, 0.5},
     {762, 3.3},
     {763, 1.0},
-    {765, 3.6, 0.2, "ヒロシマ", "HIROSHIMA", 1570, 67},
+    {765, 3.6, 0.2, "ヒロシマ", "HIROSHIMA", 67},
     {766, 3.7},
     {767, 1.9},
     {768, 5.3},
     {769, 38.2},
     {770, 5.3},
-    {772, 23.0, 0.3, "オオサカ", "OSAKA", 1340, 64},
+    {772, 23.0, 0.3, "オオサカ", "OSAKA", 64},
     {776, 109.3},
     {777, 13.9},
     {778, 73.0},
@@ -154,7 +153,7 @@ constexpr Extra kExtras[] = {
     {784, 16.7, 0.5},
     {800, 3.7},
     {805, 57.8},
-    {807, 2.5, 0.1, "フクオカ", "FUKUOKA", 1690, 68},
+    {807, 2.5, 0.1, "フクオカ", "FUKUOKA", 68},
     {809, 37.4, 1},
     {812, 3.9},
     {813, 5.5, 0.5},
@@ -168,7 +167,7 @@ constexpr Extra kExtras[] = {
     {822, 19.0},
     {823, 40.1},
     {824, 145.8, 1},
-    {827, 3.9, 0, "カゴシマ", "KAGOSHIMA", 2430, 70},
+    {827, 3.9, 0, "カゴシマ", "KAGOSHIMA", 70},
     {829, 153.8, 1},
     {830, 9.2},
     {831, 29.5},
@@ -181,7 +180,7 @@ constexpr Extra kExtras[] = {
     {890, 3.7},
     {891, 8.7},
     {892, 2.4},
-    {893, 0.5, 0, "コウチ", "KOCHI", 2670, 70},
+    {893, 0.5, 0, "コウチ", "KOCHI", 70},
     {894, 1945.0},
     {895, 1.6},
     {897, 2.0},
@@ -193,13 +192,13 @@ constexpr Extra kExtras[] = {
     {918, 5.7},
     {927, 39.9},
     {929, 4.1},
-    {936, 28.1, 0, "ナハ", "NAHA", 2160, 74},
+    {936, 28.1, 0, "ナハ", "NAHA", 74},
     {940, 6.1},
     {941, 27.0},
     {942, 27.0},
     {945, 15.3},
     {963, 80.0},
-    {971, 3.0, 0, "チチジマ", "CHICHIJIMA", 1290, 77},
+    {971, 3.0, 0, "チチジマ", "CHICHIJIMA", 77},
     {991, 9.0},
 };
 
@@ -211,19 +210,100 @@ constexpr std::pair<int, double> kIslands[] = {
     {940, 0.8}, {941, 0.8}, {942, 0.8}, {945, 0.8}, {963, 1.0}, {971, 1.0}, {991, 1.0},
 };
 
-double usual_year_mm(rain::Regime r) {
-    switch (r) {
-    case rain::Regime::sea_of_japan:
-        return 2000;
-    case rain::Regime::hokkaido:
-        return 1100;
-    case rain::Regime::islands:
-        return 2100;
-    case rain::Regime::pacific:
-        break;
-    }
-    return 1550;
-}
+// The anchor offices and their normals of 1971-2000 (the Japan Meteorological Agency's tables of normals, the
+// figures carried over from them to a few tenths): each month's mean temperature and precipitation, January's
+// days of 1 mm or more, the mean of the years' deepest snow and the usual dates of the first and last frost
+// and snow. The figures of January's wet days, the deepest snow and the dates are approximate (to a few days,
+// a few cm), as are those of the rows marked so.
+constexpr Anchor kAnchors[] = {
+    {47401, "稚内", 45.42, 141.68, 2.8, 0, true,
+     {-5.0, -5.2, -1.5, 3.6, 7.9, 11.6, 16.0, 18.5, 15.7, 10.0, 3.1, -2.3},
+     {84, 63, 56, 50, 64, 63, 94, 120, 131, 133, 124, 102}, 21, 75, 1021, 509, 1027, 428},
+    {47407, "旭川", 43.76, 142.37, 119.8, 1, true,
+     {-8.5, -7.6, -2.9, 4.6, 11.3, 15.9, 20.0, 20.9, 15.4, 8.6, 1.5, -4.6},
+     {72, 53, 53, 48, 65, 65, 115, 153, 134, 108, 109, 89}, 22, 90, 1006, 514, 1019, 427},
+    {47412, "札幌", 43.06, 141.33, 17.4, 0.2, true,
+     {-4.1, -3.5, 0.1, 6.7, 12.1, 16.3, 20.5, 22.0, 17.6, 11.3, 4.6, -1.0},
+     {111, 96, 80, 61, 55, 51, 67, 137, 138, 124, 104, 104}, 18, 100, 1026, 420, 1028, 418},
+    // 釧路: approximate months of precipitation.
+    {47418, "釧路", 42.99, 144.38, 4.5, 0, false,
+     {-5.7, -5.3, -1.3, 3.5, 7.7, 11.3, 15.3, 18.0, 16.0, 10.4, 3.9, -2.4},
+     {43, 28, 58, 76, 116, 109, 122, 133, 166, 107, 57, 39}, 4, 30, 1020, 509, 1031, 426},
+    {47575, "青森", 40.82, 140.77, 2.8, 0, true,
+     {-1.4, -1.0, 1.9, 7.9, 12.9, 16.8, 20.9, 23.0, 19.1, 12.8, 6.6, 1.5},
+     {145, 111, 74, 63, 80, 75, 117, 139, 124, 99, 138, 143}, 24, 113, 1101, 421, 1111, 413},
+    {47582, "秋田", 39.72, 140.10, 6.3, 0, true,
+     {-0.1, 0.3, 3.4, 9.3, 14.3, 18.7, 22.4, 24.1, 19.8, 13.5, 7.4, 2.5},
+     {115, 92, 99, 110, 120, 126, 185, 179, 173, 166, 191, 156}, 22, 38, 1110, 411, 1117, 408},
+    {47590, "仙台", 38.26, 140.90, 38.9, 0.2, false,
+     {1.5, 1.8, 4.7, 10.2, 14.9, 18.4, 22.1, 24.1, 20.4, 14.8, 9.0, 4.2},
+     {33, 50, 71, 93, 109, 143, 161, 164, 220, 112, 66, 27}, 5, 15, 1111, 415, 1129, 404},
+    {47604, "新潟", 37.91, 139.05, 4.1, 0, true,
+     {2.6, 2.6, 5.3, 10.8, 15.5, 19.7, 23.5, 25.6, 21.7, 15.8, 10.2, 5.4},
+     {181, 124, 112, 93, 104, 128, 192, 141, 155, 160, 211, 242}, 22, 30, 1127, 330, 1127, 328},
+    // 高田: the heavy-snow town of the Takada plain; approximate.
+    {47612, "高田", 37.11, 138.25, 12.9, 0.3, true,
+     {1.6, 1.6, 4.6, 10.5, 15.4, 19.6, 23.6, 25.3, 21.1, 14.9, 9.3, 4.4},
+     {457, 290, 196, 120, 106, 140, 205, 157, 201, 184, 296, 437}, 25, 140, 1116, 408, 1123, 402},
+    {47605, "金沢", 36.59, 136.63, 5.7, 0, true,
+     {3.8, 3.7, 6.7, 12.4, 17.1, 21.1, 25.0, 26.6, 22.5, 16.6, 11.2, 6.4},
+     {270, 172, 159, 137, 155, 185, 232, 139, 226, 177, 265, 282}, 24, 48, 1128, 331, 1126, 322},
+    {47610, "長野", 36.66, 138.19, 418.2, 1, false,
+     {-1.2, -0.7, 2.9, 9.9, 15.2, 19.3, 23.0, 24.3, 19.5, 12.8, 6.7, 1.6},
+     {55, 48, 58, 57, 82, 114, 128, 105, 124, 86, 45, 36}, 10, 40, 1025, 423, 1114, 416},
+    // 宇都宮: approximate.
+    {47615, "宇都宮", 36.55, 139.87, 119.4, 1, false,
+     {2.2, 3.0, 6.4, 12.2, 16.8, 20.3, 24.0, 25.4, 21.6, 15.6, 9.7, 4.7},
+     {37, 50, 95, 125, 145, 175, 209, 226, 210, 136, 74, 34}, 4, 10, 1030, 422, 1225, 328},
+    {47662, "東京", 35.69, 139.76, 25.2, 0.2, false,
+     {5.8, 6.1, 8.9, 14.4, 18.7, 21.8, 25.4, 27.1, 23.5, 18.2, 13.0, 8.4},
+     {48.6, 60.2, 114.5, 130.3, 128.0, 164.9, 161.5, 155.1, 208.5, 163.1, 92.5, 39.6}, 4.5, 5, 1220, 224, 103, 317},
+    {47636, "名古屋", 35.17, 136.97, 51.1, 0.3, false,
+     {4.3, 4.9, 8.5, 14.4, 18.9, 22.7, 26.4, 27.8, 24.1, 18.1, 12.2, 6.8},
+     {43, 65, 122, 134, 155, 201, 190, 126, 234, 128, 79, 36}, 5, 7, 1127, 329, 1219, 311},
+    {47772, "大阪", 34.68, 135.52, 23.0, 0.3, false,
+     {5.8, 6.1, 9.1, 14.9, 19.5, 23.2, 27.2, 28.4, 24.6, 18.7, 13.1, 8.3},
+     {44, 58, 99, 121, 140, 201, 155, 99, 175, 109, 66, 33}, 6, 3, 1213, 307, 1227, 306},
+    {47746, "鳥取", 35.49, 134.24, 7.1, 0, true,
+     {3.9, 4.2, 7.1, 12.6, 17.2, 21.2, 25.3, 26.6, 22.3, 16.3, 11.1, 6.4},
+     {202, 160, 141, 109, 125, 166, 188, 133, 230, 141, 162, 199}, 20, 50, 1120, 403, 1204, 319},
+    {47741, "松江", 35.46, 133.07, 16.9, 0, true,
+     {4.1, 4.4, 7.3, 12.5, 17.1, 21.1, 25.1, 26.4, 22.1, 16.4, 11.3, 6.6},
+     {147, 128, 131, 112, 136, 186, 254, 135, 206, 118, 131, 135}, 19, 25, 1118, 407, 1206, 320},
+    {47765, "広島", 34.40, 132.46, 3.6, 0, false,
+     {5.3, 6.0, 9.1, 14.7, 19.0, 22.7, 26.6, 27.9, 24.2, 18.3, 12.6, 7.7},
+     {46, 67, 120, 156, 157, 258, 259, 112, 178, 92, 69, 41}, 6, 6, 1128, 328, 1212, 310},
+    // 高知: approximate months of precipitation.
+    {47893, "高知", 33.57, 133.55, 0.5, 0, false,
+     {6.0, 7.1, 10.3, 15.1, 18.9, 22.2, 26.1, 26.9, 24.1, 18.8, 13.2, 8.1},
+     {59, 107, 174, 225, 255, 360, 310, 310, 380, 176, 124, 62}, 5, 1, 1126, 323, 101, 301},
+    {47807, "福岡", 33.58, 130.38, 2.5, 0.1, false,
+     {6.4, 7.2, 10.1, 14.8, 19.1, 22.9, 27.0, 27.8, 24.0, 19.1, 13.7, 8.7},
+     {72, 71, 108, 125, 139, 272, 266, 188, 175, 81, 80, 55}, 12, 3, 1207, 311, 1212, 312},
+    {47817, "長崎", 32.73, 129.87, 26.9, 0, false,
+     {6.8, 7.8, 10.8, 15.3, 19.0, 22.3, 26.4, 27.3, 24.4, 19.6, 14.3, 9.3},
+     {64, 89, 131, 187, 196, 328, 300, 215, 208, 91, 89, 59}, 10, 2, 1208, 309, 1215, 308},
+    // 鹿児島 and 宮崎: approximate January means.
+    {47827, "鹿児島", 31.55, 130.55, 3.9, 0, false,
+     {7.8, 8.9, 11.9, 16.2, 19.8, 23.2, 27.5, 27.9, 25.5, 20.7, 15.2, 10.0},
+     {75, 109, 155, 223, 251, 457, 315, 216, 213, 96, 91, 66}, 8, 2, 1212, 305, 1227, 224},
+    {47830, "宮崎", 31.94, 131.41, 9.2, 0, false,
+     {7.3, 8.4, 11.5, 15.6, 19.2, 22.4, 26.5, 26.8, 24.0, 19.3, 14.2, 9.3},
+     {62, 93, 169, 219, 242, 414, 303, 297, 364, 197, 104, 62}, 6, 0, 1129, 319, 112, 215},
+    {47936, "那覇", 26.21, 127.69, 28.1, 0, false,
+     {16.6, 16.6, 18.3, 20.9, 23.5, 26.4, 28.5, 28.2, 27.2, 24.9, 21.7, 18.3},
+     {115, 120, 162, 166, 232, 247, 142, 241, 261, 153, 125, 102}, 11, 0, 0, 0, 0, 0},
+    {47918, "石垣島", 24.34, 124.16, 5.7, 0, false,
+     {18.3, 18.6, 20.4, 22.7, 25.3, 27.7, 28.9, 28.7, 27.7, 25.7, 23.0, 19.9},
+     {132, 125, 129, 148, 214, 201, 133, 244, 255, 198, 162, 136}, 12, 0, 0, 0, 0, 0},
+    // 父島 and 南鳥島, far out in the ocean: approximate.
+    {47971, "父島", 27.09, 142.19, 3.0, 0, false,
+     {18.0, 17.6, 18.6, 20.6, 22.8, 25.6, 27.3, 27.6, 27.2, 25.9, 23.4, 20.4},
+     {70, 55, 80, 110, 160, 120, 80, 120, 150, 140, 120, 90}, 7, 0, 0, 0, 0, 0},
+    {47991, "南鳥島", 24.29, 153.98, 9.0, 0, false,
+     {22.0, 21.6, 23.2, 24.4, 25.8, 27.6, 28.3, 28.4, 28.4, 27.9, 26.2, 24.1},
+     {60, 40, 50, 60, 70, 70, 120, 140, 130, 120, 100, 80}, 6, 0, 0, 0, 0, 0},
+};
 
 std::vector<Station> make_stations() {
     std::vector<Station> out;
@@ -244,11 +324,11 @@ std::vector<Station> make_stations() {
         s.height = x ? x->height : 20;
         s.inland = x ? x->inland : 0;
         s.regime = rain::surface_regime(l.index, l.latitude);
-        s.year_mm = x && x->year_mm > 0 ? x->year_mm : usual_year_mm(s.regime);
         s.humidity = x && x->humidity > 0 ? x->humidity : 72;
         for (const auto& [index, sea] : kIslands)
             if (index == l.index)
                 s.sea = sea;
+        anchor(s);
         out.push_back(s);
     }
     return out;
@@ -308,8 +388,13 @@ long day_number(int year, int day_of_year) {
 double field(Field kind, long day, double latitude, double longitude) {
     const auto& w = waves()[static_cast<std::size_t>(kind)];
     const double x = (longitude - 137) * 111.3 * std::cos(latitude * kPi / 180), y = (latitude - 36) * 111.1;
-    Random r{static_cast<std::uint64_t>(day + 100000) * 0x2545f4914f6cdd1dull +
-             static_cast<std::uint64_t>(kind) * 0x9e3779b97f4a7c15ull};
+    // The day's and kind's seed mixed through (splitmix64's finalizer), so that the kinds' amplitudes are
+    // independent: a linear generator's neighbouring seeds would tie one kind's day to another's.
+    std::uint64_t seed = static_cast<std::uint64_t>(day + 100000) * 0x2545f4914f6cdd1dull +
+                         static_cast<std::uint64_t>(kind) * 0x9e3779b97f4a7c15ull;
+    seed = (seed ^ (seed >> 30)) * 0xbf58476d1ce4e5b9ull;
+    seed = (seed ^ (seed >> 27)) * 0x94d049bb133111ebull;
+    Random r{seed ^ (seed >> 31)};
     r.next();
     double sum = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kWaves); ++i) {
@@ -397,13 +482,6 @@ double settled(double e, double a) {
     return e / std::sqrt(1 - a * a);
 }
 
-// Inland on the Sea of Japan side the winter monsoon's snow cloud keeps the days cold and the cold air pools
-// in the snow-filled basins and valleys: midwinter there runs colder than latitude and height give, the
-// summer as warm (half of it taken from the yearly mean, half added to the yearly range), K.
-double snow_country_cold(const Station& s) {
-    return s.regime == rain::Regime::sea_of_japan ? 0.8 * s.inland : 0;
-}
-
 // How much the winter monsoon holds the Sea of Japan side's interior (0 .. 1): most at midwinter, little by
 // December and March, none from spring to autumn. Under its cloud the snow-filled valleys' days stay as
 // cold and their range as narrow as the coast's, and their winter varies less from day to day.
@@ -413,7 +491,8 @@ double monsoon_interior(const Station& s, double season) {
 
 // The spread of the day-to-day change of the temperature's anomaly: larger in winter, damped by the sea.
 double temperature_spread(const Station& s, double season) {
-    return (1.4 + 0.5 * (1 - season)) * (1 - 0.3 * monsoon_interior(s, season)) * (1 - 0.55 * s.sea);
+    return (1.0 + 0.5 * (1 - season)) * (1 + 0.25 * s.inland + 0.04 * std::max(0.0, s.latitude - 35)) * (1 - 0.3 * monsoon_interior(s, season)) *
+           (1 - 0.4 * s.sea) * (s.sea >= 1 ? 0.7 : 1); // far from any land the ocean's air varies least
 }
 
 // A dry day's range from its coldest to its warmest hour about the season's: wide inland, narrow on a summit.
@@ -432,9 +511,29 @@ double anomaly_sd(const Station& s, double season) {
 
 // The anomaly the day's temperature takes: a cold one damped by the sea in winter, lifted so that the mean
 // stays.
+// The share of a cold anomaly a coastal winter keeps: the sea takes part of it (as much as the storms' model
+// has it, but that the offices' record lows still reach what theirs do).
+double coast_share(const Station& s, double season) {
+    return 1 - 0.35 * (1 - storm::cold_share(s.inland, season));
+}
+
 double sea_damped(const Station& s, double anomaly, double season) {
-    const double share = storm::cold_share(s.inland, season);
+    const double share = coast_share(s, season);
     return (anomaly < 0 ? anomaly * share : anomaly) - storm::cold_lift(share, anomaly_sd(s, season));
+}
+
+// A day's fall shared among its hours by their weights in steps of 0.5 mm, the running total rounded so that
+// the hours keep the day's amount (a light fall over many hours is not rounded away).
+void share_out(std::array<double, 24>& hours, double amount, const std::array<double, 24>& w) {
+    double weights = 0;
+    for (double v : w)
+        weights += v;
+    double running = 0, shared = 0;
+    for (std::size_t k = 0; k < 24; ++k) {
+        running += amount * w[k] / weights;
+        const double upto = round_to(running, 0.5);
+        hours[k] = upto - shared, shared = upto;
+    }
 }
 
 // An ordinary day's rain is a front's, steady: what an hour holds beyond `most` mm falls in the hours beside it.
@@ -464,7 +563,8 @@ struct StormDay {
 };
 
 // What the day's storm field gives a station, each a uniform draw shared with its neighbours: the kind of
-// storm, its size, its hour, whether a gale blows and whether a low passes.
+// storm, its size (how far the day's wetness lies into its wet side, 0 the wettest), its hour, whether a gale
+// blows and whether a low passes.
 struct StormField {
     double kind, size, at, gale, low;
 };
@@ -475,7 +575,10 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
     StormDay out;
     const storm::Place p = place_of(s);
     const auto c = storm::chances(p, month);
-    const double u = f.kind, size = f.size, wind = rnd.next(), at = f.at, spread = rnd.next();
+    // Storms come on the clearly wet days only, so that a storm's neighbours are wet too: the wettest
+    // kStormSide of the wet days take them all, as often as the chances give over every wet day.
+    constexpr double kStormSide = 0.7;
+    const double u = f.kind * kStormSide, size = f.size / kStormSide, wind = rnd.next(), at = f.at, spread = rnd.next();
     const double gale = storm::gale_chance(p, s.longitude, month);
     if (f.gale < gale) {
         out.wind = storm::exposure(p) * storm::kGaleWind.draw(wind);
@@ -487,6 +590,8 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
         out.wind = std::max(out.wind, storm::exposure(p) * storm::kLowWind.draw(rnd.next()));
         out.peak_hour = 1 + 23 * at, out.wind_hours = 4 + 4 * spread;
     }
+    if (f.size > kStormSide)
+        return out;
     if (u < c[0])
         out.kind = storm::Kind::baiu;
     else if (u < c[0] + c[1])
@@ -512,25 +617,34 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
             out.wind = std::max(out.wind, storm::exposure(p) * storm::typhoon_wind(p).draw(wind)),
             out.wind_hours = 2 + 2 * spread;
     }
-    double weights = 0;
-    for (double v : w)
-        weights += v;
-    for (std::size_t k = 0; k < 24; ++k)
-        out.fall[k] = round_to(amount * w[k] / weights, 0.5);
+    share_out(out.fall, amount, w);
     return out;
 }
 
 } // namespace
 
-double snow_hour(double& snow, double temperature, double precipitation) {
-    // What falls below a degree lies; it melts in the warm hours (0.6 mm of depth a degree-hour, what a
-    // settled pack of about a third water gives) and settles, a deep pack faster under its own weight (the
-    // heavy-snow basins' packs stand at four to five metres in their deepest winters, not more).
-    const double cm = precipitation > 0 && temperature < 0.5 ? precipitation * 1.2 : 0;
-    snow += cm;
-    if (snow > 0)
-        snow = std::max(0.0, snow * (0.999 - 0.0000025 * snow) - std::max(0.0, temperature) * 0.06 -
-                                 (precipitation > 0 && temperature >= 1 ? precipitation * 0.3 : 0));
+double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation) {
+    // Below half a degree all of the fall is snow, above two and a half all rain, between them a mixture;
+    // new snow lies wet and heavy near freezing (0.7 cm a millimetre of water), fluffier in the cold.
+    const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0);
+    const double water = precipitation * snow_share, rain = precipitation - water;
+    const double cm = water * std::clamp(0.7 - 0.08 * temperature, 0.5, 1.4);
+    snow.depth += cm, snow.water += water;
+    if (snow.water <= 0)
+        return cm;
+    // Degree-hour melt, 0.16 mm of water a degree-hour (about 4 mm a degree-day), the rain's warmth and the
+    // sun's (a third of its radiation taken up by the snow, less in hard frost); the depth falls with the
+    // water it loses, at the pack's density.
+    const double warm = std::max(0.0, temperature);
+    const double sun = radiation * std::clamp(1 + temperature / 8, 0.0, 1.0);
+    const double melt = std::min(snow.water, 0.16 * warm + 0.0125 * rain * warm + 0.9 * sun);
+    snow.depth *= (snow.water - melt) / snow.water, snow.water -= melt;
+    // Settling: the pack draws together towards a density of 0.45, a wet pack faster.
+    const double settled = snow.water / 4.5;
+    if (snow.depth > settled)
+        snow.depth -= (snow.depth - settled) * (0.004 + 0.002 * std::min(warm, 3.0));
+    if (snow.water < 0.05)
+        snow = {};
     return cm;
 }
 
@@ -565,6 +679,7 @@ constexpr double kSunshine[4][12] = {
     {90.4, 103.5, 144.7, 175.8, 200.4, 180.0, 168.0, 168.1, 159.3, 145.9, 99.1, 82.7},
     {93.1, 93.1, 115.3, 120.9, 138.2, 159.5, 227.0, 206.3, 181.3, 163.3, 121.7, 107.4},
 };
+constexpr int kSunshineStation[4] = {47662, 47604, 47412, 47936};
 constexpr double kSunshineLatitude[4] = {35.69, 37.91, 43.06, 26.21};
 constexpr int kMidMonth[12] = {15, 45, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
 
@@ -575,8 +690,8 @@ const std::array<std::array<double, 12>, 4>& monthly_sky() {
         std::array<std::array<double, 12>, 4> out{};
         for (int r = 0; r < 4; ++r)
             for (int m = 1; m <= 12; ++m) {
-                const auto regime = static_cast<rain::Regime>(r);
-                const double f = rain::wet_day_chance(regime, m);
+                const Anchor& a = *anchor_of(kSunshineStation[r]);
+                const double f = rain::wet_day_chance({a.mm, a.january_wet}, m);
                 const double possible = days_in(2001, m) * day_length(kSunshineLatitude[r], kMidMonth[m - 1]);
                 const double dry = std::clamp((kSunshine[r][m - 1] / possible - 0.03 * f) / (1 - f), 0.02, 0.98);
                 double lo = 0, hi = 9;
@@ -603,6 +718,21 @@ double sky_of(const Station& s, int doy) {
     return months[static_cast<std::size_t>(before)] * (1 - w) + months[static_cast<std::size_t>(after)] * w;
 }
 
+// The season's temperature of a day of the year (0 on January 1) at a station: between the middles of its
+// normal months (a day of the wet or the dry kind a little below or above it), or the yearly curve where no
+// anchor places the station.
+double seasonal(const Station& s, int doy, double mean, double half, double season) {
+    if (!s.anchored())
+        return mean + half * season;
+    int k = 0;
+    while (k < 12 && kMidMonth[k] <= doy)
+        ++k;
+    const int before = (k + 11) % 12, after = k % 12;
+    const double from = kMidMonth[before] - (k == 0 ? 365 : 0), to = kMidMonth[after] + (k == 12 ? 365 : 0);
+    const double w = (doy - from) / (to - from);
+    return s.normal_t[static_cast<std::size_t>(before)] * (1 - w) + s.normal_t[static_cast<std::size_t>(after)] * w;
+}
+
 // The z that the standard normal distribution stays below with chance p.
 double normal_quantile(double p) {
     double lo = -8, hi = 8;
@@ -613,6 +743,8 @@ double normal_quantile(double p) {
     return (lo + hi) / 2;
 }
 
+double rain_scale(const Station& s, int month);
+
 Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
@@ -620,7 +752,8 @@ Year make_year(const Station& s, int y) {
     Random storms{static_cast<std::uint64_t>(s.number) * 2654435761ull + static_cast<std::uint64_t>(y) * 40503ull + 17};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
-    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, snow = 0, wetness = 0;
+    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, wetness = 0;
+    SnowPack snow;
     bool wet = false;
     const double wind_mean = wind_mean_of(s);
     double prev_sea = 1013, prev_dir = prevailing(s, 0), prev_t = mean - half, last_hour_t = mean - half;
@@ -629,12 +762,17 @@ Year make_year(const Station& s, int y) {
     int last_direction = direction_number(prevailing(s, 0));
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
     const bool mountain = summit(s);
+    const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
     static const DailyCycle cycle;
     out.days.reserve(static_cast<std::size_t>(n_days));
     const long first_day = day_number(y, 0);
     std::array<double, 13> quantile{};
+    const rain::Months months{s.normal_mm, s.january_wet};
+    std::array<double, 13> scale{};
     for (int m = 1; m <= 12; ++m)
-        quantile[static_cast<std::size_t>(m)] = normal_quantile(rain::wet_day_chance(s.regime, m));
+        scale[static_cast<std::size_t>(m)] = rain_scale(s, m);
+    for (int m = 1; m <= 12; ++m)
+        quantile[static_cast<std::size_t>(m)] = normal_quantile(rain::wet_day_chance(months, m));
     for (int warm = -30; warm < n_days; ++warm) {
         const int doy = std::max(warm, 0);
         int month = 1, mday = doy + 1;
@@ -657,25 +795,33 @@ Year make_year(const Station& s, int y) {
         w_anom = 0.6 * w_anom + 0.5 * shared(wind, 0.8);
         dir_dev = 0.8 * dir_dev + 22 * shared(wind, 0.9);
         cloud_anom = 0.6 * cloud_anom + 0.9 * shared(at_station(Field::cloud), 0.9);
-        // Rain in spells: the day's wetness keeps some of yesterday's (the winter monsoon's more), and a day is
-        // wet where it passes the month's share of wet days, so that neighbours are wet on the same days.
-        const double keep = s.regime == rain::Regime::sea_of_japan && (month <= 2 || month >= 11) ? 0.8 : 0.55;
+        // Rain in spells: the day's wetness keeps some of yesterday's (the winter monsoon's more, but not so
+        // much that a whole month of it goes dry), and a day is wet where it passes the month's share of wet
+        // days, so that neighbours are wet on the same days.
+        const double keep = monsoon && (month <= 2 || month >= 11) ? 0.6 : 0.45;
         wetness = keep * wetness + std::sqrt(1 - keep * keep) * shared(0.5 * low + 0.866 * at_station(Field::wet), 0.99);
-        const double threshold = quantile[static_cast<std::size_t>(month)];
+        // In western Japan the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific
+        // coasts too: a cold day there is the more often wet.
+        const bool outbreak = !monsoon && s.longitude < 134 && (month <= 3 || month >= 11);
+        const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0);
         wet = wetness < threshold;
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
         // that a storm's neighbours are wet too; given a wet day, a uniform draw.
         const double depth = wet ? std::max(1e-6, below(wetness) / below(threshold)) : 0.5;
         const double drizzle = !wet && rnd.next() < 0.12;
-        const double wet_mean = rain::wet_day_mean(s.regime, s.year_mm, month, days_in(y, month));
-        const StormField storm_field{below(shared(at_station(Field::storm), 0.95)), 1 - depth,
+        const double wet_mean = rain::wet_day_mean(months, month, days_in(y, month)) * scale[static_cast<std::size_t>(month)];
+        const StormField storm_field{below(shared(at_station(Field::storm), 0.95)), depth,
                                      below(shared(at_station(Field::timing), 0.9)), below(shared(at_station(Field::gale), 0.9)),
                                      below(shared(at_station(Field::low), 0.95))};
         const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean, storm_field);
 
-        const double t_day = mean + half * season + sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
+        const double t_day = seasonal(s, doy, mean, half, season) + sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
+        // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
         const double range =
-            (wet ? 3.0 + rnd.between(0, 1.5) : dry_range(s, season) + rnd.between(-1.5, 1.5)) * (1 - 0.35 * s.sea);
+            (wet ? 3.0 + rnd.between(0, 1.5)
+                 : (dry_range(s, season) + rnd.between(-1.5, 1.5)) *
+                       (1 - 0.1 * (1 - s.sea) * std::clamp(2.0 * cloud_anom, -4.0, 4.0))) *
+            (1 - 0.35 * s.sea);
         // The winter's pressure falls from the continent's high in the south-west to the lows of the north-east.
         const double sea_day = 1013 + 4.5 * -season - 0.5 * std::max(0.0, -season) * (s.latitude - 35.7) + p_anom;
         const double day_dir = prevailing(s, doy) + dir_dev;
@@ -698,24 +844,32 @@ Year make_year(const Station& s, int y) {
             // An ordinary day falls a little less than the month's mean wet day, its storm days the more;
             // neighbours share how wet the day is, each about its own mean.
             const double m = wet_mean;
-            const double e = -std::log(drizzle ? 0.5 : depth);
+            // The winter monsoon's days fall often and much alike; other days' falls spread wider.
+            const double spread_e = -std::log(drizzle ? 0.5 : depth);
+            const double e = monsoon && (month <= 2 || month >= 11) ? 0.5 + 0.5 * spread_e : spread_e;
             auto amount_of = [&](double mean) {
                 return drizzle ? 0.5 : std::min(std::max(1.0, mean * e * 0.9), storm::kOrdinaryCap * mean);
             };
-            const double amount = amount_of(m), ordinary = amount_of(m * storm::ordinary_scale(place_of(s), month));
+            // On the Pacific side a cold winter day is the dry monsoon's: a low that brings rain or snow there
+            // comes with milder air, and the colder the day the less it falls.
+            const bool lee = !monsoon && (month <= 3 || month == 12);
+            const double amount = amount_of(m),
+                         ordinary = amount_of(m * storm::ordinary_scale(place_of(s), month)) *
+                                    (lee ? std::exp(0.12 * std::min(0.0, t_anom)) : 1.0);
             int length = drizzle ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
             int start = static_cast<int>(rnd.between(0, 24));
-            double weights = 0;
-            std::array<double, 24> w{};
+            std::array<double, 24> w{}, shower{};
             for (int k = 0; k < length; ++k) {
                 double x = (k + 0.5) / length;
                 w[static_cast<std::size_t>((start + k) % 24)] =
                     (0.2 + std::sin(kPi * x)) * rnd.between(0.5, 1.5);
             }
-            for (double v : w)
-                weights += v;
+            // The warm season's rain comes in showers, most of it in an hour or two of the spell.
+            const double peaked = month >= 6 && month <= 9 ? 3 : 1;
             for (std::size_t k = 0; k < 24; ++k)
-                drawn[k] = round_to(amount * w[k] / weights, 0.5), fall[k] = round_to(ordinary * w[k] / weights, 0.5);
+                shower[k] = std::pow(w[k], peaked);
+            share_out(drawn, amount, w);
+            share_out(fall, ordinary, shower);
             for (auto* hours : {&drawn, &fall})
                 if (std::all_of(hours->begin(), hours->end(), [](double v) { return v == 0; }))
                     (*hours)[static_cast<std::size_t>(start)] = 0.5;
@@ -783,8 +937,8 @@ Year make_year(const Station& s, int y) {
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;
-            d.snowfall += snow_hour(snow, o.temperature, rain_h);
-            o.snow_depth = std::round(snow);
+            d.snowfall += snow_hour(snow, o.temperature, rain_h, o.radiation);
+            o.snow_depth = std::round(snow.depth);
             d.snow_depth = std::max(d.snow_depth, o.snow_depth);
 
             t_sum += o.temperature, ps_sum += o.sea_pressure, p_sum += o.station_pressure,
@@ -832,6 +986,9 @@ Year make_year(const Station& s, int y) {
         const double tenth_share = wet || drizzle ? rnd.between(0.25, 0.5) : 0;
         d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * tenth_share, 0.5)) : 0;
         d.snowfall = std::round(d.snowfall);
+        // Snow is seen in a fall of the cold hours, sleet with it, though it leave no centimetre.
+        for (const Hour& h : d.hours)
+            d.snow_seen = d.snow_seen || (h.precipitation > 0 && h.temperature < kSleet);
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
         const Hour& dawn = d.hours[5];
@@ -973,17 +1130,71 @@ Wind aloft_wind(const Aloft& a, double p, double month) {
     return friction_wind(a, w, p);
 }
 
+// Where no anchor places a station (the open sea about a sounding), a curve by latitude.
 double yearly_mean(const Station& s) {
-    double t = 23.1 - 0.78 * (s.latitude - 26.2) - 0.0058 * s.height - 0.6 * s.inland - snow_country_cold(s);
-    if (s.latitude > 40)
-        t -= 0.25 * (s.latitude - 40);
-    return t;
+    if (!s.anchored())
+        return 23.1 - 0.78 * (s.latitude - 26.2) - 0.25 * std::max(0.0, s.latitude - 40);
+    double sum = 0;
+    for (double t : s.normal_t)
+        sum += t;
+    return sum / 12;
 }
+// Half the range of the yearly curve that fits the station's months best.
 double yearly_half_range(const Station& s) {
-    const double half = 5.8 + 0.42 * (s.latitude - 26.2) + 1.5 * s.inland + (s.height > 1500 ? 2.5 : 0) +
-                        snow_country_cold(s);
-    return s.sea >= 1 ? 0.75 * half : half; // the open ocean's own small season
+    if (!s.anchored())
+        return 5.8 + 0.42 * (s.latitude - 26.2);
+    double along = 0, norm = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double season = -std::cos(2 * kPi * (kMidMonth[m] - kColdestDay) / 365.25);
+        along += (s.normal_t[m] - yearly_mean(s)) * season, norm += season * season;
+    }
+    return along / norm;
 }
+
+std::span<const Anchor> anchors() {
+    return kAnchors;
+}
+
+const Anchor* anchor_of(int number) {
+    for (const Anchor& a : kAnchors)
+        if (a.number == number)
+            return &a;
+    return nullptr;
+}
+
+bool monsoon_side(rain::Regime regime, double latitude, double longitude) {
+    if (regime == rain::Regime::sea_of_japan)
+        return true;
+    // Hokkaido's west and north face the monsoon; its Pacific and Okhotsk coasts lie in the mountains' lee.
+    return regime == rain::Regime::hokkaido && (latitude > 44.3 ? longitude < 142.8 : latitude > 42.6 && longitude < 142.6);
+}
+
+void anchor(Station& s) {
+    const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
+    std::array<double, 12> t{}, mm{};
+    double weights = 0, wet = 0, inland = 0;
+    for (const Anchor& a : kAnchors) {
+        const double dy = (a.latitude - s.latitude) * 111.1,
+                     dx = (a.longitude - s.longitude) * 111.3 * std::cos(s.latitude * kPi / 180);
+        // The nearest anchors the most (within 10 km an anchor is the station's own), those across the
+        // mountains a fifth as much.
+        const double w = std::pow(dx * dx + dy * dy + 100, -1.5) * (a.monsoon == monsoon ? 1 : 0.2);
+        for (std::size_t m = 0; m < 12; ++m)
+            t[m] += w * (a.t[m] + 0.006 * (a.height - s.height)), mm[m] += w * a.mm[m];
+        wet += w * a.january_wet, inland += w * a.inland, weights += w;
+    }
+    // Further from the sea than its anchors: a colder winter and a warmer summer.
+    const double further = s.inland - inland / weights;
+    s.year_mm = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        const double season = -std::cos(2 * kPi * (kMidMonth[m] - kColdestDay) / 365.25);
+        s.normal_t[m] = t[m] / weights + further * (-0.6 + 1.5 * season);
+        s.normal_mm[m] = mm[m] / weights;
+        s.year_mm += s.normal_mm[m];
+    }
+    s.january_wet = wet / weights;
+}
+
 std::span<const Station> stations() {
     static const std::vector<Station> s = make_stations();
     return s;
@@ -1026,7 +1237,9 @@ std::span<const Day> Year::period(int month, int p) const {
     return std::span<const Day>(days).subspan(first, n);
 }
 
-Expected expected(const Station& s, int month) {
+namespace {
+
+Expected expected_scaled(const Station& s, int month, double rain_scale) {
     Expected o;
     const double mean = yearly_mean(s), half = yearly_half_range(s);
     const int first = [&] {
@@ -1036,10 +1249,11 @@ Expected expected(const Station& s, int month) {
         return d;
     }();
     const int n = days_in(2001, month);
-    const double f = rain::wet_day_chance(s.regime, month);
+    const rain::Months months{s.normal_mm, s.january_wet};
+    const double f = rain::wet_day_chance(months, month);
     // A wet day's fall: max(1, c * E) for an exponential E, its mean 1 + c e^(-1/c); a dry day drizzles 0.5
     // mm now and then.
-    const double wet_mean = rain::wet_day_mean(s.regime, s.year_mm, month, n);
+    const double wet_mean = rain::wet_day_mean(months, month, n) * rain_scale;
     const storm::Place place = place_of(s);
     const double c = 0.9 * wet_mean * storm::ordinary_scale(place, month);
     // A storm day's fall, a multiple of the wet day's mean, and a storm's strongest hour of wind.
@@ -1056,7 +1270,7 @@ Expected expected(const Station& s, int month) {
         const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
         const double t_sd = std::sqrt(std::pow(anomaly_sd(s, season), 2) + 0.3);
         // The sea's damping of the cold side: the anomaly's chance beyond x above (or short of x below).
-        const double share = storm::cold_share(s.inland, season), lift = storm::cold_lift(share, anomaly_sd(s, season));
+        const double share = coast_share(s, season), lift = storm::cold_lift(share, anomaly_sd(s, season));
         const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(s, season), 2) + 0.3);
         auto beyond = [&](double x) { return below(-(x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
         auto short_of = [&](double x) { return below((x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
@@ -1076,7 +1290,7 @@ Expected expected(const Station& s, int month) {
         o.sunshine += hours * ((1 - f) * shine + f * 0.03);
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
-            const double t = mean + half * season - (wet ? 0.8 : 0);
+            const double t = seasonal(s, doy, mean, half, season) - (wet ? 0.8 : 0);
             const double range = (wet ? 3.75 : dry_range(s, season)) * (1 - 0.35 * s.sea);
             const double hi = t + range / 2 * kUp / 1.05 + 0.45, lo = t - range / 2 * kDown / 1.05 - 0.45;
             o.mean_t += p * t;
@@ -1106,6 +1320,18 @@ Expected expected(const Station& s, int month) {
     }
     o.mean_t /= n, o.max_t /= n, o.min_t /= n, o.wind /= n;
     return o;
+}
+
+// What the month's wet days must fall beyond the normal's share of a wet day, for the spread of their falls
+// (the days of 1 mm that fall more, the storms' days that take a larger share) to make the normal's total.
+double rain_scale(const Station& s, int month) {
+    return std::clamp(s.normal_mm[static_cast<std::size_t>(month - 1)] / std::max(1.0, expected_scaled(s, month, 1).rain), 0.5, 3.0);
+}
+
+} // namespace
+
+Expected expected(const Station& s, int month) {
+    return expected_scaled(s, month, rain_scale(s, month));
 }
 
 Year year_made(const Station& s, int year) {

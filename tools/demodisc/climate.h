@@ -32,8 +32,34 @@ struct Station {
     // 0 on land .. 1 a small island far out in the ocean: the sea around it damps the day's range and the
     // weather's swings from day to day (and, far from any land, the season's range).
     double sea = 0;
+    // The station's place between the anchor offices (anchor()): its months' mean temperature and
+    // precipitation and January's wet days (of 1 mm or more).
+    std::array<double, 12> normal_t{}, normal_mm{};
+    double january_wet = 0;
+    bool anchored() const { return normal_mm[0] > 0 || normal_mm[6] > 0; }
     int index() const { return number - 47000; }
 };
+
+// An office whose published normals (the Japan Meteorological Agency's of 1971-2000) the climate is anchored
+// on: its months' mean temperature (degrees) and precipitation (mm), January's days of 1 mm or more, the mean
+// of its years' deepest snow (cm) and the usual first and last dates of frost and snow (month * 100 + day, 0
+// where neither comes).
+struct Anchor {
+    int number;
+    const char* name;
+    double latitude, longitude, height, inland;
+    bool monsoon; // under the winter monsoon's snow cloud (the Sea of Japan side, Hokkaido's west and north)
+    std::array<double, 12> t, mm;
+    double january_wet, deepest;
+    int first_frost, last_frost, first_snow, last_snow;
+};
+std::span<const Anchor> anchors();
+const Anchor* anchor_of(int number); // by number (47662); nullptr for a station that is no anchor
+// Places a station between the anchors: the nearest weighted the most, those of its own side of the
+// mountains more, their temperatures carried to its height (0.6 K / 100 m) and its distance from the sea.
+void anchor(Station& s);
+// Whether a place lies under the winter monsoon's snow cloud.
+bool monsoon_side(rain::Regime regime, double latitude, double longitude);
 
 // The disc's surface stations; every part takes its stations, their numbers, names and places from here.
 std::span<const Station> stations();
@@ -54,6 +80,9 @@ struct Hour {
     double snow_depth;                     // cm
     int cloud;                             // 0 to 10
 };
+
+// The warmest hour whose fall is seen as snow or sleet, degrees.
+inline constexpr double kSleet = 3.0;
 
 struct Day {
     int month = 0, day = 0;
@@ -77,8 +106,9 @@ struct Day {
     int direction_before = 0;
     std::array<float, 24> waver{};
     bool fog = false, thunder = false;
+    bool snow_seen = false; // snow or sleet in one of its falls
     bool wet() const { return precipitation >= 1.0; }
-    bool snowing() const { return snowfall > 0; }
+    bool snowing() const { return snowfall > 0 || snow_seen; }
 };
 
 // The temperature of 10-minute slot s (1 to 6) of hour h (1 to 24) of a day, tenths of a degree: slot 6 is the
@@ -152,9 +182,13 @@ inline double aloft_scalar_speed(const Wind& mean) {
 // veered) nearer the ground.
 Wind friction_wind(const Aloft& a, Wind free, double p);
 
-// One hour of the snow on the ground: `snow` (cm) takes the hour's fall at `temperature` and `precipitation`
-// (mm), melts and settles; returns the centimetres fallen.
-double snow_hour(double& snow, double temperature, double precipitation);
+// The snow on the ground: its depth (cm) and the water it holds (mm).
+struct SnowPack {
+    double depth = 0, water = 0;
+};
+// One hour of the snow on the ground: the pack takes the hour's fall at `temperature` and `precipitation`
+// (mm), melts by the hour's warmth and sun (`radiation`, MJ/m2) and settles; returns the centimetres fallen.
+double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation);
 
 // The year of a station, made on first use and kept: the same on every call and every machine.
 const Year& year_of(const Station& s, int year);

@@ -31,12 +31,6 @@ climate::Station make_station(const Place& p) {
     s.height = std::atof(p.height);
     s.inland = p.inland;
     s.regime = regime_of(p.number);
-    s.year_mm = 0;
-    for (const Station& k : kStations)
-        if (k.number == p.number)
-            s.year_mm = year_rain(k);
-    if (s.year_mm == 0)
-        s.year_mm = year_rain(Station{p.number, p.name, 0, p.reading});
     s.humidity = s.regime == rain::Regime::sea_of_japan ? 76 : s.regime == rain::Regime::islands ? 77 : 70;
     // The Izu islands and 父島, as their surface stations.
     static constexpr std::pair<long, double> kIslands[] = {{44166, 0.6}, {44171, 0.6}, {44176, 0.6},
@@ -44,6 +38,14 @@ climate::Station make_station(const Place& p) {
     for (const auto& [n, sea] : kIslands)
         if (n == p.number)
             s.sea = sea;
+    climate::anchor(s);
+    // The stations whose yearly precipitation is known keep it, in the anchors' months.
+    for (const Station& k : kStations)
+        if (k.number == p.number && k.year_mm > 0) {
+            for (double& mm : s.normal_mm)
+                mm *= k.year_mm / s.year_mm;
+            s.year_mm = k.year_mm;
+        }
     return s;
 }
 

@@ -20,7 +20,7 @@ struct Station {
     const char* name;
     int kind;
     const char* reading; // the name's reading in capitals, as the index keeps it beside the name
-    double year_mm = 0;  // the year's precipitation (0: the usual of its part of the country)
+    double year_mm = 0;  // the year's precipitation where known (0: the anchors')
 };
 
 // The stations of the network's hourly, daily and 10-day files. Area 44 holds one station of every kind the
@@ -124,21 +124,6 @@ inline rain::Regime regime_of(long number) {
         area == 68 || area == 69)
         return rain::Regime::sea_of_japan;
     return rain::Regime::pacific;
-}
-
-inline double year_rain(const Station& s) {
-    if (s.year_mm > 0)
-        return s.year_mm;
-    switch (regime_of(s.number)) {
-    case rain::Regime::hokkaido:
-        return 1150;
-    case rain::Regime::sea_of_japan:
-        return 1850;
-    case rain::Regime::islands:
-        return 2100;
-    default:
-        return 1550;
-    }
 }
 
 // The station's place, or nullptr.

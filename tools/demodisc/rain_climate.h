@@ -2,15 +2,17 @@
 // How the year's precipitation falls through the months in the parts of Japan, so that the demo disc's rain
 // follows the seasons of its stations: the rainy season and the typhoons on the Pacific side, the winter
 // monsoon's snow and rain on the Sea of Japan side, a dry early summer in Hokkaido, the wet May and June of
-// the southern islands. Each regime is the monthly share of the year in the published normals of a typical
-// station (東京, 新潟, 札幌, 那覇).
+// the southern islands: each station's months are the normals of the anchor offices about it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace demodisc::rain {
 
 enum class Regime { pacific, sea_of_japan, hokkaido, islands };
 
+// The monthly share of the year in the normals of a typical station of each regime (東京, 新潟, 札幌, 那覇):
+// the demo normals shipped beside dadev follow it.
 inline double share(Regime r, int month) {
     static constexpr double kMm[4][12] = {
         {59.7, 56.5, 116.0, 133.7, 139.7, 167.8, 156.2, 154.7, 224.9, 234.8, 96.3, 57.9},
@@ -23,6 +25,23 @@ inline double share(Regime r, int month) {
     for (double v : row)
         year += v;
     return row[std::clamp(month, 1, 12) - 1] / year;
+}
+inline double month_total(Regime r, double year_mm, int month) {
+    return year_mm * share(r, month);
+}
+
+// A station's months of precipitation (mm, January first) and January's wet days of 1 mm or more: the
+// normals of the anchor offices at its place.
+struct Months {
+    const std::array<double, 12>& mm;
+    double january_wet;
+};
+
+inline double share(const Months& m, int month) {
+    double year = 0;
+    for (double v : m.mm)
+        year += v;
+    return m.mm[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] / std::max(1.0, year);
 }
 
 // The regime of a surface station (its number less 47000) at a latitude: the Sea of Japan side's stations by
@@ -41,23 +60,19 @@ inline Regime surface_regime(int index, double latitude) {
     return Regime::pacific;
 }
 
-// The month's precipitation, mm, of a station with the year's total given.
-inline double month_total(Regime r, double year_mm, int month) {
-    return year_mm * share(r, month);
-}
-
-// The chance that a day of the month is wet (1 mm or more): more wet days in the wetter months, and the many
-// small falls of the Sea of Japan side's winter.
-inline double wet_day_chance(Regime r, int month) {
-    double p = 0.08 + 2.3 * share(r, month);
-    if (r == Regime::sea_of_japan && (month <= 2 || month >= 11))
-        p += 0.25;
-    return std::clamp(p, 0.05, 0.85);
+// The chance that a day of the month is wet (1 mm or more): more wet days in the wetter months, and under the
+// winter monsoon the many small falls that make January's wet days.
+inline double wet_day_chance(const Months& m, int month) {
+    auto plain = [&](int k) { return 0.08 + 2.3 * share(m, k); };
+    // How much of January's surplus of wet days a month of the cold season has.
+    static constexpr double kWinter[12] = {1, 0.9, 0.4, 0, 0, 0, 0, 0, 0, 0.1, 0.6, 0.9};
+    const double surplus = std::max(0.0, m.january_wet / 31 - plain(1));
+    return std::clamp(plain(month) + kWinter[std::clamp(month, 1, 12) - 1] * surplus, 0.05, 0.85);
 }
 
 // The mean fall of a wet day, mm, such that the month's wet days make its total.
-inline double wet_day_mean(Regime r, double year_mm, int month, int days) {
-    return month_total(r, year_mm, month) / std::max(1.0, wet_day_chance(r, month) * days);
+inline double wet_day_mean(const Months& m, int month, int days) {
+    return m.mm[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] / std::max(1.0, wet_day_chance(m, month) * days);
 }
 
 // The share of a day's fall that the wettest N hours of it hold (N up to 24): showers are short.

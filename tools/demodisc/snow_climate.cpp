@@ -44,10 +44,12 @@ climate::Station placed(long number, const char* name, const Place& p) {
     s.inland = p.inland;
     const bool hokkaido = number / 1000 <= 24;
     s.regime = hokkaido ? rain::Regime::hokkaido : rain::Regime::sea_of_japan;
-    // 新潟's heavy-snow belt takes the most; 青森's colder mountains and northern 長野 less.
-    const long area = number / 1000;
-    s.year_mm = hokkaido ? 900 + 0.5 * p.height : area == 54 ? 2400 + 1.2 * p.height : 1500 + 1.2 * p.height;
     s.humidity = hokkaido ? 72 : 77;
+    climate::anchor(s);
+    // The monsoon's cloud rises over the mountains and drops more the higher the place (a twentieth more
+    // each 100 m).
+    for (double& mm : s.normal_mm)
+        mm *= 1 + 0.0005 * p.height;
     return s;
 }
 
@@ -79,21 +81,21 @@ const climate::Station& station(long number, const char* name) {
 
 std::vector<std::vector<Day>> seasons(const climate::Station& s, int first, int last) {
     std::vector<std::vector<Day>> out;
-    double snow = 0;
+    climate::SnowPack snow;
     climate::Year autumn = climate::year_made(s, first);
     for (int f = first; f <= last; ++f) {
         climate::Year spring = climate::year_made(s, f + 1);
         std::vector<Day> days;
         // The snow left on the ground in September has gone; from October it lies as the hours leave it.
-        snow = 0;
+        snow = {};
         auto walk = [&](const climate::Year& y, int from, int to) {
             for (int month = from; month <= to; ++month)
                 for (const climate::Day& d : y.period(month, 4)) {
                     Day o{y.year, d.month, d.day, 0, 0};
                     double fall = 0, deepest = 0;
                     for (const climate::Hour& h : d.hours) {
-                        fall += climate::snow_hour(snow, h.temperature, h.precipitation);
-                        deepest = std::max(deepest, std::round(snow));
+                        fall += climate::snow_hour(snow, h.temperature, h.precipitation, h.radiation);
+                        deepest = std::max(deepest, std::round(snow.depth));
                     }
                     o.depth = static_cast<int>(deepest);
                     o.fall = static_cast<int>(std::lround(fall));
