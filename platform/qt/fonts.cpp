@@ -58,8 +58,8 @@ std::jthread look_up_faces() {
             QFont f;
             common(f, std::string(family), false, false, false);
             f.setPointSizeF(9);
-            // A kana, a kanji and a Latin letter: the scripts of the programs' captions.
-            (void)QFontMetricsF(f).horizontalAdvance(QStringLiteral(u"\u3042\u4e9c A"));
+            // Each script of the programs' captions: hiragana, katakana, kanji and Latin.
+            (void)QFontMetricsF(f).horizontalAdvance(QStringLiteral(u"\u3042\u30a2\u4e9c A"));
         }
         // The faces loaded here are freed as the thread ends, in a heap arena of its own: given back, so
         // that they do not stay in the process's resident memory.
