@@ -1,7 +1,10 @@
 #include "platform/qt/fonts.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QStringList>
+
+#include <malloc.h>
 
 namespace platform::qt {
 
@@ -47,6 +50,21 @@ QFont widget_font(const ui::FontChoice& font, double scale) {
     common(f, draw::map_face(font.name), font.bold, font.italic, font.underline);
     f.setPointSizeF((font.size > 0 ? font.size : 9) * draw::face_scale(font.name) * scale);
     return f;
+}
+
+std::jthread look_up_faces() {
+    return std::jthread([] {
+        for (std::string_view family : {draw::kPGothic, draw::kGothic}) {
+            QFont f;
+            common(f, std::string(family), false, false, false);
+            f.setPointSizeF(9);
+            // Each script of the programs' captions: hiragana, katakana, kanji and Latin.
+            (void)QFontMetricsF(f).horizontalAdvance(QStringLiteral(u"\u3042\u30a2\u4e9c A"));
+        }
+        // The faces loaded here are freed as the thread ends, in a heap arena of its own: given back, so
+        // that they do not stay in the process's resident memory.
+        malloc_trim(0);
+    });
 }
 
 QFont device_font(const draw::Font& font, const std::string& family, double twips_scale,

@@ -6,6 +6,8 @@
 
 #include <QFont>
 
+#include <thread>
+
 class QPaintDevice;
 
 namespace platform::qt {
@@ -19,6 +21,12 @@ QFont widget_font(const ui::FontChoice& font, double scale = 1);
 // design widths the programs measured with.
 QFont device_font(const draw::Font& font, const std::string& family, double twips_scale,
                   const QPaintDevice& device);
+
+// Looks up the two gothic faces (the programs' captions and controls are set in them) on a thread of its own
+// while the caller builds its first window. Qt keeps the faces it loads for each thread, but for the whole
+// process its font database and the fallback list fontconfig sorts for each face: found here in parallel,
+// they are there when the first window's faces load. Joined as it goes, before the application ends.
+std::jthread look_up_faces();
 
 // True for the fixed-pitch families (IPAGothic, IPAMincho).
 bool fixed_pitch_family(const std::string& family);

@@ -1,6 +1,7 @@
 #include "platform/qt/backend.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/desktop.h"
+#include "platform/qt/fonts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,6 +46,8 @@ int run_desktop(const std::string& program_name, int argc, char** argv) {
         backend.windows().start_style = std::atoi(style);
         unsetenv("SUITE_START_STYLE");
     }
+    // After the environment's last change: Qt reads it as it loads a face.
+    std::jthread faces = look_up_faces();
     int rc = 0;
     {
         ui::App app(backend, info->title, executable_folder());
