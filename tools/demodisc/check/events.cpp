@@ -232,6 +232,8 @@ void check_records(CheckReport& r) {
             return std::any_of(v.begin(), v.end(), [&](int c) { return is_one_of(c, l); });
         };
         const bool north = area >= 11 && area <= 24;
+        // Hokkaido and Tohoku still see snow in April and October.
+        const bool snow_country = area >= 11 && area <= 36;
         const bool ryukyu = area >= 91 && area <= 94;
         // Typhoons from June to October; the rainy season's front only in its weeks and not in Hokkaido.
         if (any(kinds, {44}) && (month < 6 || month > 10))
@@ -255,7 +257,7 @@ void check_records(CheckReport& r) {
         years.insert(year);
         // Snow where and when it can lie.
         if ((any(kinds, kSnowKinds) || any(disasters, kSnowDamage)) && (ryukyu || (month >= 5 && month <= 9) ||
-                                                                     (!north && (month == 4 || month == 10))))
+                                                                     (!snow_country && (month == 4 || month == 10))))
             r.breach(path, "snow (abnormal weather or disaster) in month " + std::to_string(month) + " of area " +
                                std::to_string(area));
         // What the weather needs: floods rain, heavy rain no drought or snowmelt.

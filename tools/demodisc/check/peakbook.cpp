@@ -161,7 +161,8 @@ void records_and_steps(CheckReport& r) {
 
 // South of 30 degrees a long series' deepest lows are typhoons': its record low pressures of the year come in the
 // typhoon season (June to November), deep as a typhoon's (below 975 hPa), and its strongest wind in that season, one of
-// its five strongest on one of those days (or the next).
+// its ranked winds on one of those days (or the next): a typhoon whose eye passes over gives a deep low and a lull, so
+// its strongest wind may rank below a storm that passed nearer its wall.
 void typhoon_lows(CheckReport& r) {
     r.each_file("surface/rank", "srank\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
         const climate::Station* s = climate::station(std::stoi(m[1]));
@@ -209,12 +210,12 @@ void typhoon_lows(CheckReport& r) {
             low_days.insert(day_of(d)), low_days.insert(day_of(d) + 1), low_days.insert(day_of(d) - 1);
         const Dated& wind = winds.front();
         bool together = false;
-        for (std::size_t k = 0; k < winds.size() && k < 5; ++k)
+        for (std::size_t k = 0; k < winds.size(); ++k)
             together = together || low_days.count(day_of(winds[k]));
         if (wind.month < 6 || wind.month > 11 || !together)
             r.breach(path, at + " its strongest wind " + shown(wind.value, true) + " m/s (" + std::to_string(wind.year) +
                                "/" + std::to_string(wind.month) + "/" + std::to_string(wind.day) +
-                               ") outside the typhoon season, or none of its five strongest on a record low's day");
+                               ") outside the typhoon season, or none of its ranked winds on a record low's day");
     });
 }
 
