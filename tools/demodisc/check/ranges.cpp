@@ -4,8 +4,11 @@
 #include "shared/rank/rank_line.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
+#include "tools/demodisc/network_climate.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 #include <map>
 #include <string>
 #include <tuple>
@@ -143,8 +146,196 @@ void surface_ranks(CheckReport& r) {
                                     std::to_string(std::get<3>(key)) + ": in no file of the item under rank/");
 }
 
+// --- the station lists ----------------------------------------------------------------------------
+
+// The numbers of a list's line, in order: its runs of ASCII digits, a point between digits joining them
+// (the names, in kanji or letters, carry none).
+std::vector<double> numbers_of(std::string_view line) {
+    std::vector<double> out;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] < '0' || line[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < line.size() && ((line[j] >= '0' && line[j] <= '9') ||
+                                   (line[j] == '.' && j + 1 < line.size() && line[j + 1] >= '0' && line[j + 1] <= '9')))
+            ++j;
+        out.push_back(std::atof(std::string(line.substr(i, j - i)).c_str()));
+        i = j;
+    }
+    return out;
+}
+
+const network::Place* network_place(long number) {
+    for (const network::Place& p : network::kPlaces)
+        if (p.number == number)
+            return &p;
+    return nullptr;
+}
+
+// A place in degrees and minutes on the islands: latitude 20-46, longitude 122-154, minutes below 60, height
+// below the highest summit.
+std::string off_the_islands(double lat_d, double lat_m, double lon_d, double lon_m, double height) {
+    if (lat_d < 20 || lat_d > 46 || lat_m >= 60 || lon_d < 122 || lon_d > 154 || lon_m >= 60)
+        return "a place of " + std::to_string(lat_d) + " " + std::to_string(lat_m) + "', " + std::to_string(lon_d) +
+               " " + std::to_string(lon_m) + "'";
+    if (height < -10 || height > 3800)
+        return "a height of " + std::to_string(height) + " m";
+    return {};
+}
+
+// The network's station lists: every number a station of the network's table, at a place on the islands;
+// the normals' index at the table's place and with its elements; the master index and the months' indexes
+// one row a station (its place and elements), the master's period of years within the disc's, month by month.
+void network_station_lists(CheckReport& r) {
+    struct Row {
+        std::vector<double> place; // place and height
+        fs::path path;
+    };
+    struct Elements {
+        std::vector<double> flags;
+        long from, to; // year * 100 + month
+    };
+    std::map<long, Row> first_row;
+    std::map<long, std::vector<Elements>> master_elements;
+    // month: the month of a month's index (year * 100 + month), else 0.
+    auto list = [&](const fs::path& path, bool normals, bool master, long month) {
+        if (!fs::exists(path))
+            return;
+        ++r.files;
+        std::size_t n = 0;
+        for (const std::string& line : utf8_lines(path)) {
+            ++n;
+            const std::vector<double> v = numbers_of(line);
+            if (v.size() < 11 || line.empty() || line[0] < '0' || line[0] > '9')
+                continue;
+            const long number = std::lround(v[0]);
+            const std::string at = "line " + std::to_string(n) + ": station " + std::to_string(number) + ": ";
+            const network::Place* p = network_place(number);
+            if (!p) {
+                r.breach(path, at + "no station of the network's table");
+                continue;
+            }
+            if (const std::string off = off_the_islands(v[1], v[2], v[3], v[4], v[5]); !off.empty())
+                r.breach(path, at + off);
+            const std::vector<double> place(v.begin() + 1, v.begin() + 6), flags(v.begin() + 6, v.begin() + 11);
+            if (normals) {
+                const double want[] = {std::atof(p->lat_d), std::atof(p->lat_m), std::atof(p->lon_d),
+                                       std::atof(p->lon_m), std::atof(p->height)};
+                for (std::size_t k = 0; k < 5; ++k)
+                    if (std::abs(place[k] - want[k]) > 0.05)
+                        r.breach(path, at + "a place or height of " + std::to_string(place[k]) +
+                                           " where the network's table has " + std::to_string(want[k]));
+                continue;
+            }
+            if (master && v.size() >= 16) {
+                const int y1 = static_cast<int>(v[11]), m1 = static_cast<int>(v[12]), y2 = static_cast<int>(v[14]),
+                          m2 = static_cast<int>(v[15]);
+                if (y1 < kFirstYear || y2 > kLastYear || m1 < 1 || m1 > 12 || m2 < 1 || m2 > 12 ||
+                    y1 * 100 + m1 > y2 * 100 + m2)
+                    r.breach(path, at + "a period from " + std::to_string(y1) + "/" + std::to_string(m1) + " to " +
+                                       std::to_string(y2) + "/" + std::to_string(m2));
+                master_elements[number].push_back({flags, y1 * 100L + m1, y2 * 100L + m2});
+            }
+            const auto [it, fresh] = first_row.emplace(number, Row{place, path});
+            if (!fresh && it->second.place != place)
+                r.breach(path, at + "not the place and height " +
+                                   fs::relative(it->second.path, r.root).generic_string() + " gives it");
+            // A month's index lists the elements the master gives the station that month.
+            const auto e = master_elements.find(number);
+            if (month == 0 || e == master_elements.end())
+                continue;
+            bool covered = false, same = false;
+            for (const Elements& el : e->second)
+                if (el.from <= month && month <= el.to)
+                    covered = true, same = same || el.flags == flags;
+            if (!covered)
+                r.breach(path, at + "listed in a month outside its periods in the master index");
+            else if (!same)
+                r.breach(path, at + "not the elements the master index gives it in the month");
+        }
+    };
+    list(r.root / "normal_vovezo" / "vovezo_station_index.csv", true, false, 0);
+    list(r.root / "vovezo" / "rknmaster.index", false, true, 0);
+    r.each_file("vovezo/hourly", "idx(\\d{6})\\.csv", [&](const fs::path& p, const std::smatch& m) {
+        list(p, false, false, std::stol(m[1]));
+    });
+    // The yearly indexes of the network's hours and days: a station number before its name.
+    for (const char* pattern : {"idx\\d{4}\\.\\d{2}", "sidx\\d{4}\\.\\d{2}"})
+        r.each_file("vovezo", pattern, [&](const fs::path& path, const std::smatch&) {
+            std::size_t n = 0;
+            for (const std::string& line : utf8_lines(path)) {
+                ++n;
+                if (line.size() < 5)
+                    continue;
+                const long number = std::atol(line.substr(0, 5).c_str());
+                if (!network_place(number))
+                    r.breach(path, "line " + std::to_string(n) + ": station " + line.substr(0, 5) +
+                                       " is no station of the network's table");
+            }
+        });
+}
+
+// The commissioned snow stations' index: a place on the islands for every station, and a station for every
+// normals file of the commissioned stations.
+void snow_station_list(CheckReport& r) {
+    const fs::path index = r.root / "normal_voluntsnow" / "voluntsnow_station_index.csv";
+    if (!fs::exists(index))
+        return;
+    ++r.files;
+    std::set<long> listed;
+    std::size_t n = 0;
+    for (const std::string& line : utf8_lines(index)) {
+        ++n;
+        const std::vector<double> v = numbers_of(line);
+        if (v.size() < 6 || line.empty() || line[0] < '0' || line[0] > '9')
+            continue;
+        const long number = std::lround(v[0]);
+        listed.insert(number);
+        if (const std::string off = off_the_islands(v[1], v[2], v[3], v[4], v[5]); !off.empty())
+            r.breach(index, "line " + std::to_string(n) + ": station " + std::to_string(number) + ": " + off);
+    }
+    r.each_file("normal_voluntsnow", "nml_vltsnw_[a-z0-9]+_(\\d{5})\\.csv", [&](const fs::path& p, const std::smatch& m) {
+        const long number = std::stol(m[1]);
+        if (!listed.count(number))
+            r.breach(p, "station " + m[1].str() + " is not in " + index.filename().string());
+    });
+}
+
+// The wind profilers' station indexes: surface stations at the station table's place (hundredths of a
+// degree) and height.
+void profiler_station_lists(CheckReport& r) {
+    r.each_file("wpr", "stn_idx\\d{6}\\.csv", [&](const fs::path& path, const std::smatch&) {
+        std::size_t n = 0;
+        for (const std::string& line : utf8_lines(path)) {
+            ++n;
+            const std::vector<double> v = numbers_of(line);
+            if (v.size() < 5 || line.empty() || line[0] < '0' || line[0] > '9')
+                continue;
+            const long number = std::lround(v[0] * 1000 + v[1]);
+            const std::string at = "line " + std::to_string(n) + ": station " + std::to_string(number) + ": ";
+            const climate::Station* st = climate::station(static_cast<int>(number));
+            if (!st || st->number != number) {
+                r.breach(path, at + "no station of the station table");
+                continue;
+            }
+            if (std::abs(v[2] / 100 - st->latitude) > 0.05 || std::abs(v[3] / 100 - st->longitude) > 0.05)
+                r.breach(path, at + "at " + std::to_string(v[2] / 100) + ", " + std::to_string(v[3] / 100) +
+                                   " where the station table has " + std::to_string(st->latitude) + ", " +
+                                   std::to_string(st->longitude));
+            if (std::abs(v[4] - st->height) > 25)
+                r.breach(path, at + "at " + std::to_string(v[4]) + " m where the station table has " +
+                                   std::to_string(st->height) + " m");
+        }
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the network's station lists by its table and one another", network_station_lists);
+CHECK_RULE("ranges: the commissioned snow stations' index and their files", snow_station_list);
+CHECK_RULE("ranges: the wind profilers' station indexes by the station table", profiler_station_lists);
 CHECK_RULE("ranges: the surface ranks in order, in their period and alike in both files", surface_ranks);
 
 } // namespace demodisc
