@@ -1,7 +1,9 @@
 // Values held to their records' ranges and to the copies other files keep of them: the surface ranks in
 // order, dated within their statistics period and month, and one line in the per-station and per-item files
 // alike; the network's station lists one row a station in every list.
+#include "apps/dadev/station_lists.h"
 #include "shared/rank/rank_line.h"
+#include "platform/text/cp932.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/network_climate.h"
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <set>
 #include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -331,8 +334,58 @@ void profiler_station_lists(CheckReport& r) {
     });
 }
 
+// The registers' station lists (the master before 1990, the months' indexes after) hold the station table's
+// stations: each one under its name, at its place and height, valid through the years of the disc, and every
+// line a station.
+void register_station_lists(CheckReport& r) {
+    auto hold = [&](const fs::path& path, const dadev::StationRead& read, std::size_t lines) {
+        if (read.missing)
+            return;
+        ++r.files;
+        if (read.stations.size() != lines)
+            r.breach(path, std::to_string(lines) + " stations' lines, " + std::to_string(read.stations.size()) +
+                               " of them stations of the year");
+        for (const dadev::Station& s : read.stations) {
+            const std::string at = "station " + std::to_string(s.no) + ": ";
+            const climate::Station* st = climate::station(s.no);
+            if (!st || st->index() != s.no) {
+                r.breach(path, at + "no station of the station table");
+                continue;
+            }
+            if (s.name != st->name)
+                r.breach(path, at + "named " + s.name + " where the station table names it " + st->name);
+            // The lists keep hundredths of a degree.
+            if (std::abs(s.lat / 100 - st->latitude) > 0.05 || std::abs(s.lon / 100 - st->longitude) > 0.05)
+                r.breach(path, at + "at " + std::to_string(s.lat / 100) + ", " + std::to_string(s.lon / 100) +
+                                   " where the station table has " + std::to_string(st->latitude) + ", " +
+                                   std::to_string(st->longitude));
+            if (std::abs(s.height - st->height) > 0.5)
+                r.breach(path, at + "at " + std::to_string(s.height) + " m where the station table has " +
+                                   std::to_string(st->height) + " m");
+        }
+    };
+    auto station_lines = [](const std::string& text, std::size_t skip) {
+        std::size_t n = 0, k = 0;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line); ++k)
+            if (k >= skip && !line.empty() && line[0] >= '0' && line[0] <= '9')
+                ++n;
+        return n;
+    };
+    const fs::path master = r.root / "surface" / "smaster.index";
+    if (fs::exists(master)) {
+        const std::string text = platform::text::cp932_to_utf8(read_bytes(master));
+        hold(master, dadev::read_station_master_text(text, 1989), station_lines(text, 0));
+    }
+    r.each_file("surface/genbo", "ids(\\d{4})(\\d{2})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const std::string text = platform::text::cp932_to_utf8(read_bytes(path));
+        hold(path, dadev::read_station_index_text(text, std::stoi(m[1]), false), station_lines(text, 2));
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the registers' station lists by the station table", register_station_lists);
 CHECK_RULE("ranges: the network's station lists by its table and one another", network_station_lists);
 CHECK_RULE("ranges: the commissioned snow stations' index and their files", snow_station_list);
 CHECK_RULE("ranges: the wind profilers' station indexes by the station table", profiler_station_lists);
