@@ -2,6 +2,8 @@
 // order, dated within their statistics period and month, and one line in the per-station and per-item files
 // alike; the network's station lists one row a station in every list.
 #include "apps/dadev/station_lists.h"
+#include "apps/world/daily_logic.h"
+#include "apps/world/world_files.h"
 #include "shared/rank/rank_line.h"
 #include "platform/text/cp932.h"
 #include "tools/demodisc/check/report.h"
@@ -383,8 +385,69 @@ void register_station_lists(CheckReport& r) {
     });
 }
 
+// world's synoptic reports: a station of the index, on the file's day at a report hour, each element within
+// its bounds (the pressure by its indicator: the sea's or the station's level, or the height of a standard
+// surface).
+void world_reports(CheckReport& r) {
+    const fs::path idx = r.root / "world" / "world.idx";
+    if (!fs::exists(idx))
+        return;
+    std::set<long> stations;
+    for (const auto& e : world::parse_index(read_bytes(idx)).items)
+        stations.insert(e.number);
+    r.each_file("world", "hr(\\d{2})(\\d{2})\\.dat", [&](const fs::path& path, const std::smatch& m) {
+        const int day = std::stoi(m[2]);
+        world::for_each_line(read_bytes(path), [&](std::size_t n, std::string_view line) {
+            auto text = [&](world::Hr h) {
+                const world::Column c = world::hr_column(h);
+                return world::column(line, c.start, c.len);
+            };
+            auto value = [&](world::Hr h) {
+                const world::Column c = world::hr_column(h);
+                return world::column_value(line, c.start, c.len);
+            };
+            const long station = value(world::Hr::station);
+            const std::string at = "line " + std::to_string(n + 1) + ": station " + std::to_string(station) + ": ";
+            // 99999 is the number of a report of no listed station (a ship's, a buoy's).
+            if (!stations.count(station) && station != 99999)
+                r.breach(path, at + "no station of " + idx.filename().string());
+            if (value(world::Hr::day) != day || value(world::Hr::hour) < 0 || value(world::Hr::hour) > 23)
+                r.breach(path, at + "a report of day " + std::to_string(value(world::Hr::day)) + " hour " +
+                                   std::to_string(value(world::Hr::hour)) + " in the file of day " + std::to_string(day));
+            auto within = [&](world::Hr h, const char* what, long low, long high, long none) {
+                if (world::is_blank(text(h)))
+                    return;
+                const long v = value(h);
+                if (v != none && (v < low || v > high))
+                    r.breach(path, at + what + " " + std::to_string(v));
+            };
+            // Tenths of a hectopascal at the sea's or the station's level; metres of a standard surface.
+            const std::string indicator(text(world::Hr::indicator));
+            struct Level {
+                const char* indicator;
+                long low, high;
+            };
+            static constexpr Level kLevels[] = {{"0", 8700, 10850}, {"8", 5000, 10850}, {"1", -600, 600},
+                                                {"2", 900, 1800},   {"3", 2500, 3400},  {"4", 4800, 6000}};
+            for (const Level& l : kLevels)
+                if (indicator.find_first_not_of(' ') != std::string::npos &&
+                    indicator.substr(indicator.find_first_not_of(' '), 1) == l.indicator)
+                    within(world::Hr::pressure, "a pressure of", l.low, l.high, -9999);
+            within(world::Hr::temperature, "a temperature (tenths) of", -800, 600, -999);
+            within(world::Hr::maximum, "a maximum (tenths) of", -800, 600, -999);
+            within(world::Hr::minimum, "a minimum (tenths) of", -800, 600, -999);
+            within(world::Hr::humidity, "a humidity of", 1, 100, -99);
+            within(world::Hr::precipitation, "a precipitation of", 0, 500, -99);
+            within(world::Hr::direction, "a wind direction of", 0, 36, 99);
+            within(world::Hr::speed, "a wind of", 0, 60, -99);
+            return true;
+        });
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: world's reports by their index, day and bounds", world_reports);
 CHECK_RULE("ranges: the registers' station lists by the station table", register_station_lists);
 CHECK_RULE("ranges: the network's station lists by its table and one another", network_station_lists);
 CHECK_RULE("ranges: the commissioned snow stations' index and their files", snow_station_list);
