@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <set>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -385,6 +386,30 @@ void register_station_lists(CheckReport& r) {
     });
 }
 
+// A world pressure's bounds by its indicator: tenths of a hectopascal at the sea's or the station's level,
+// metres of the height of a standard surface (1000, 850, 700, 500 hPa).
+std::optional<std::pair<long, long>> pressure_bounds(std::string_view indicator) {
+    const auto at = indicator.find_first_not_of(' ');
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    switch (indicator[at]) {
+    case '0':
+        return std::make_pair(8700L, 10850L);
+    case '8':
+        return std::make_pair(5000L, 10850L);
+    case '1':
+        return std::make_pair(-600L, 600L);
+    case '2':
+        return std::make_pair(900L, 1800L);
+    case '3':
+        return std::make_pair(2500L, 3400L);
+    case '4':
+        return std::make_pair(4800L, 6000L);
+    default:
+        return std::nullopt;
+    }
+}
+
 // world's synoptic reports: a station of the index, on the file's day at a report hour, each element within
 // its bounds (the pressure by its indicator: the sea's or the station's level, or the height of a standard
 // surface).
@@ -421,18 +446,8 @@ void world_reports(CheckReport& r) {
                 if (v != none && (v < low || v > high))
                     r.breach(path, at + what + " " + std::to_string(v));
             };
-            // Tenths of a hectopascal at the sea's or the station's level; metres of a standard surface.
-            const std::string indicator(text(world::Hr::indicator));
-            struct Level {
-                const char* indicator;
-                long low, high;
-            };
-            static constexpr Level kLevels[] = {{"0", 8700, 10850}, {"8", 5000, 10850}, {"1", -600, 600},
-                                                {"2", 900, 1800},   {"3", 2500, 3400},  {"4", 4800, 6000}};
-            for (const Level& l : kLevels)
-                if (indicator.find_first_not_of(' ') != std::string::npos &&
-                    indicator.substr(indicator.find_first_not_of(' '), 1) == l.indicator)
-                    within(world::Hr::pressure, "a pressure of", l.low, l.high, -9999);
+            if (const auto bounds = pressure_bounds(text(world::Hr::indicator)))
+                within(world::Hr::pressure, "a pressure of", bounds->first, bounds->second, -9999);
             within(world::Hr::temperature, "a temperature (tenths) of", -800, 600, -999);
             within(world::Hr::maximum, "a maximum (tenths) of", -800, 600, -999);
             within(world::Hr::minimum, "a minimum (tenths) of", -800, 600, -999);
@@ -445,8 +460,62 @@ void world_reports(CheckReport& r) {
     });
 }
 
+// world's days: a station of the index on the file's day, its mean temperature between its extremes and
+// each element within its bounds.
+void world_days(CheckReport& r) {
+    const fs::path idx = r.root / "world" / "world.idx";
+    if (!fs::exists(idx))
+        return;
+    std::set<long> stations;
+    for (const auto& e : world::parse_index(read_bytes(idx)).items)
+        stations.insert(e.number);
+    r.each_file("world", "dy(\\d{2})(\\d{2})\\.dat", [&](const fs::path& path, const std::smatch& m) {
+        const int day = std::stoi(m[2]);
+        world::for_each_line(read_bytes(path), [&](std::size_t n, std::string_view line) {
+            const world::DayFields f = world::day_fields(line);
+            const long station = world::column_value(line, 1, 5);
+            const std::string at = "line " + std::to_string(n + 1) + ": station " + std::to_string(station) + ": ";
+            if (!stations.count(station) && station != 99999)
+                r.breach(path, at + "no station of " + idx.filename().string());
+            // A station far from the date line may file its local day beside the day of the file.
+            if (std::abs(world::column_value(line, 12, 2) - day) > 1)
+                r.breach(path, at + "a day " + std::string(world::column(line, 12, 2)) + " in the file of day " +
+                                   std::to_string(day));
+            auto value = [&](int k, long& v) {
+                const std::string& t = f.field[static_cast<std::size_t>(k)];
+                if (world::is_blank(t))
+                    return false;
+                v = std::atol(t.c_str());
+                return true;
+            };
+            auto within = [&](int k, const char* what, long low, long high, long none) {
+                long v = 0;
+                if (value(k, v) && v != none && (v < low || v > high))
+                    r.breach(path, at + what + " " + std::to_string(v));
+            };
+            if (const auto bounds = pressure_bounds(f.field[2]))
+                within(1, "a pressure of", bounds->first, bounds->second, -9999);
+            within(3, "a mean temperature (tenths) of", -800, 600, -999);
+            within(5, "a maximum (tenths) of", -800, 600, -999);
+            within(7, "a minimum (tenths) of", -800, 600, -999);
+            within(9, "a humidity of", 1, 100, -99);
+            within(11, "a precipitation of", -1, 3000, -9999);
+            within(15, "a wind of", 0, 75, -99);
+            within(16, "a wind direction of", 0, 36, 99);
+            within(18, "a sunshine share of", 0, 100, -99);
+            long mean = 0, high = 0, low = 0;
+            if (value(3, mean) && value(5, high) && value(7, low) && mean != -999 && high != -999 && low != -999 &&
+                (low > high || mean < low - 5 || mean > high + 5))
+                r.breach(path, at + "temperatures " + tenths(low) + ", " + tenths(mean) + ", " + tenths(high) +
+                                   " are no day's minimum, mean and maximum");
+            return true;
+        });
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: world's days by their index, day and bounds", world_days);
 CHECK_RULE("ranges: world's reports by their index, day and bounds", world_reports);
 CHECK_RULE("ranges: the registers' station lists by the station table", register_station_lists);
 CHECK_RULE("ranges: the network's station lists by its table and one another", network_station_lists);
