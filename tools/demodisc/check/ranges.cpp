@@ -10,6 +10,7 @@
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/network_climate.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -513,8 +514,89 @@ void world_days(CheckReport& r) {
     });
 }
 
+// world's index: every place on the globe (degrees and minutes), its barometer below the highest stations,
+// its time zone within a few hours of its longitude's; and world's monthly normals: a station of the index,
+// each month's element within its bounds and, for the smooth elements, near the mean of its neighbours.
+void world_index_and_normals(CheckReport& r) {
+    const fs::path idx = r.root / "world" / "world.idx";
+    if (!fs::exists(idx))
+        return;
+    ++r.files;
+    std::set<long> stations;
+    for (const auto& e : world::parse_index(read_bytes(idx)).items) {
+        stations.insert(e.number);
+        const std::string at = "station " + std::to_string(e.number) + ": ";
+        if (e.ido == -9999)
+            continue; // a station of no known place
+        if (std::abs(e.ido) > 9000 || std::abs(e.ido) % 100 >= 60 || std::labs(e.keido) > 18000 ||
+            std::labs(e.keido) % 100 >= 60)
+            r.breach(idx, at + "a place of " + std::to_string(e.ido) + ", " + std::to_string(e.keido));
+        if (e.kiatukei < -50 || e.kiatukei > 5000)
+            r.breach(idx, at + "a barometer at " + std::to_string(e.kiatukei) + " m");
+        const double lon = static_cast<double>(e.keido / 100) + static_cast<double>(e.keido % 100) / 60;
+        if (std::abs(e.jisa) > 1400 || std::abs(e.jisa / 100.0 - lon / 15) > 4.5)
+            r.breach(idx, at + "a time zone of " + std::to_string(e.jisa) + " at longitude " + std::to_string(lon));
+    }
+    const fs::path normals = r.root / "world" / "normal" / "month.dat";
+    if (!fs::exists(normals))
+        return;
+    ++r.files;
+    struct Element {
+        std::size_t slot; // in normals_of
+        const char* name;
+        long low, high, bend; // bend 0: none
+    };
+    static constexpr Element kElements[] = {{2, "temperature (tenths)", -600, 400, 40},
+                                            {3, "vapour pressure (tenths)", 0, 450, 45},
+                                            {4, "humidity", 5, 100, 15},
+                                            {5, "precipitation (tenths)", 0, 15000, 0}};
+    world::for_each_line(read_bytes(normals), [&](std::size_t n, std::string_view line) {
+        const long station = world::column_value(line, 1, 5);
+        const std::string at = "line " + std::to_string(n + 1) + ": station " + std::to_string(station) + ": ";
+        if (!stations.count(station))
+            r.breach(normals, at + "no station of " + idx.filename().string());
+        std::array<std::array<std::string, 9>, 12> months;
+        for (int m = 1; m <= 12; ++m) {
+            months[static_cast<std::size_t>(m - 1)] = world::normals_of(line, m);
+            const auto& h = months[static_cast<std::size_t>(m - 1)];
+            if (world::is_blank(h[1]))
+                continue;
+            if (const auto bounds = pressure_bounds(h[8]); bounds && std::atol(h[1].c_str()) != -9999 &&
+                                                           (std::atol(h[1].c_str()) < bounds->first ||
+                                                            std::atol(h[1].c_str()) > bounds->second))
+                r.breach(normals, at + "month " + std::to_string(m) + ": a pressure of " + h[1]);
+        }
+        for (const Element& el : kElements) {
+            std::array<long, 12> v{};
+            bool whole = true;
+            for (std::size_t m = 0; m < 12; ++m) {
+                const std::string& t = months[m][el.slot];
+                const long x = std::atol(t.c_str());
+                if (world::is_blank(t) || x <= -99) {
+                    whole = false;
+                    continue;
+                }
+                v[m] = x;
+                if (x < el.low || x > el.high)
+                    r.breach(normals, at + "month " + std::to_string(m + 1) + ": a " + el.name + " of " + t);
+            }
+            if (!whole || el.bend == 0)
+                continue;
+            for (std::size_t m = 0; m < 12; ++m) {
+                const double off = static_cast<double>(v[m]) - (v[(m + 11) % 12] + v[(m + 1) % 12]) / 2.0;
+                if (std::abs(off) > static_cast<double>(el.bend))
+                    r.breach(normals, at + "month " + std::to_string(m + 1) + ": a " + el.name + " of " +
+                                          std::to_string(v[m]) + " between " + std::to_string(v[(m + 11) % 12]) +
+                                          " and " + std::to_string(v[(m + 1) % 12]));
+            }
+        }
+        return true;
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: world's index and monthly normals by their bounds", world_index_and_normals);
 CHECK_RULE("ranges: world's days by their index, day and bounds", world_days);
 CHECK_RULE("ranges: world's reports by their index, day and bounds", world_reports);
 CHECK_RULE("ranges: the registers' station lists by the station table", register_station_lists);
