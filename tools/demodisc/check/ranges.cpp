@@ -594,8 +594,61 @@ void world_index_and_normals(CheckReport& r) {
     });
 }
 
+// The fields of a comma-separated line, their quotes taken off.
+std::vector<std::string> csv_fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::string f;
+    std::istringstream in(line);
+    while (std::getline(in, f, ',')) {
+        if (f.size() >= 2 && f.front() == '"' && f.back() == '"')
+            f = f.substr(1, f.size() - 2);
+        out.push_back(f);
+    }
+    return out;
+}
+
+// The upper air's monthly definitions: the calendar's month lengths (and a leap February), the stations
+// of the table under their names, and the report hours of the day in order.
+void sounding_definitions(CheckReport& r) {
+    for (const char* dir : {"upperair/sonde/data", "upperair/ship/data", "upperair"})
+        r.each_file(dir, "(ks|pc)\\d{6}\\.def", [&](const fs::path& path, const std::smatch&) {
+            if (std::string(dir) == "upperair" && path.parent_path().parent_path().filename() != "data")
+                return; // the other two folders' files, read above
+            const std::vector<std::string> lines = utf8_lines(path);
+            if (lines.size() < 6)
+                return;
+            const std::vector<std::string> days = csv_fields(lines[0]);
+            for (std::size_t m = 1; m <= 13 && m < days.size(); ++m) {
+                const int want = m == 13 ? 29 : climate::days_in(2001, static_cast<int>(m));
+                if (std::atoi(days[m].c_str()) != want)
+                    r.breach(path, "line 1: " + days[m] + " days in " + (m == 13 ? std::string("a leap February") : "month " + std::to_string(m)));
+            }
+            const std::vector<std::string> names = csv_fields(lines[1]), numbers = csv_fields(lines[3]);
+            for (std::size_t k = 1; k < numbers.size(); ++k) {
+                const int number = std::atoi(numbers[k].c_str());
+                if (number == 0)
+                    continue;
+                const climate::Station* st = climate::station(number);
+                const std::string name = k < names.size() ? names[k] : "";
+                if (st && st->index() == number && name != st->name)
+                    r.breach(path, "line 4: station " + numbers[k] + " named " + name + " where the station table names it " + st->name);
+                if (!st || st->index() != number)
+                    for (const climate::Station& other : climate::stations())
+                        if (name == other.name)
+                            r.breach(path, "line 4: station " + numbers[k] + " named " + name + ", station " +
+                                               std::to_string(other.index()) + " of the station table");
+            }
+            const std::vector<std::string> hours = csv_fields(lines[5]);
+            for (std::size_t k = 1; k < hours.size(); ++k)
+                if (std::atoi(hours[k].c_str()) < 0 || std::atoi(hours[k].c_str()) > 24 ||
+                    (k > 1 && std::atoi(hours[k].c_str()) <= std::atoi(hours[k - 1].c_str())))
+                    r.breach(path, "line 6: a report hour " + hours[k]);
+        });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the upper air's definitions by the calendar and the station table", sounding_definitions);
 CHECK_RULE("ranges: world's index and monthly normals by their bounds", world_index_and_normals);
 CHECK_RULE("ranges: world's days by their index, day and bounds", world_days);
 CHECK_RULE("ranges: world's reports by their index, day and bounds", world_reports);
