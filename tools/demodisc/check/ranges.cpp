@@ -4,6 +4,8 @@
 #include "apps/dadev/station_lists.h"
 #include "apps/world/daily_logic.h"
 #include "apps/world/world_files.h"
+#include "apps/tablebook/sa_record.h"
+#include "shared/s10dm/s10dm_data.h"
 #include "shared/rank/rank_line.h"
 #include "platform/text/cp932.h"
 #include "tools/demodisc/check/report.h"
@@ -646,8 +648,110 @@ void sounding_definitions(CheckReport& r) {
         });
 }
 
+// --- the surface statistics -----------------------------------------------------------------------------
+
+namespace s10 = shared::s10dm;
+using E = s10::Element;
+
+// How a whole (a month, the year) follows from its parts (the 10-day periods, the months).
+enum class Whole { mean, total, highest, lowest };
+
+struct Derived {
+    E element;
+    Whole whole;
+};
+constexpr Derived kDerived[] = {
+    {E::pressure_station, Whole::mean}, {E::pressure_sea, Whole::mean},      {E::temp_mean, Whole::mean},
+    {E::temp_max_mean, Whole::mean},    {E::temp_min_mean, Whole::mean},     {E::vapour_pressure, Whole::mean},
+    {E::humidity_mean, Whole::mean},    {E::wind_mean, Whole::mean},         {E::cloud_mean, Whole::mean},
+    {E::temp_highest, Whole::highest},  {E::wind_max, Whole::highest},       {E::gust_max, Whole::highest},
+    {E::precip_day_max, Whole::highest}, {E::precip_hour_max, Whole::highest}, {E::snow_depth_max, Whole::highest},
+    {E::temp_lowest, Whole::lowest},    {E::humidity_min, Whole::lowest},    {E::sunshine_hours, Whole::total},
+    {E::no_sunshine_days, Whole::total}, {E::solar_radiation, Whole::mean}, {E::precip_total, Whole::total},
+    {E::precip_days_0_5, Whole::total}, {E::precip_days_1, Whole::total},    {E::precip_days_10, Whole::total},
+    {E::precip_days_30, Whole::total},  {E::snowfall_days, Whole::total},    {E::fog_days, Whole::total},
+    {E::thunder_days, Whole::total},    {E::clear_days, Whole::total},       {E::overcast_days, Whole::total},
+};
+
+// Whether `whole` follows from the parts (stored units, each part weighted by its days for a mean), to the
+// rounding of the parts; an empty text when it does.
+std::string follows(const Derived& d, long whole, const std::vector<long>& parts, const std::vector<int>& days) {
+    long high = parts[0], low = parts[0];
+    double sum = 0, weighted = 0, n = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        high = std::max(high, parts[k]), low = std::min(low, parts[k]);
+        sum += static_cast<double>(parts[k]);
+        weighted += static_cast<double>(parts[k]) * days[k], n += days[k];
+    }
+    switch (d.whole) {
+    case Whole::highest:
+        return whole == high ? "" : "the highest of its parts is " + std::to_string(high);
+    case Whole::lowest:
+        return whole == low ? "" : "the lowest of its parts is " + std::to_string(low);
+    case Whole::total:
+        return std::abs(static_cast<double>(whole) - sum) <= 1 + 0.02 * std::abs(sum) + 0.5 * static_cast<double>(parts.size())
+                   ? ""
+                   : "its parts total " + std::to_string(std::lround(sum));
+    case Whole::mean:
+        break;
+    }
+    const double mean = weighted / n;
+    return std::abs(static_cast<double>(whole) - mean) <= 2 + 0.02 * std::abs(mean)
+               ? ""
+               : "its parts' mean is " + std::to_string(std::lround(mean));
+}
+
+// A whole and its parts, when every cell of them is a value (no remark other than the first's).
+template <class Part>
+void hold_whole(CheckReport& r, const fs::path& path, const std::string& at, const Derived& d, const s10::Cell& whole,
+                int count, Part&& part, const std::vector<int>& days) {
+    std::vector<long> parts;
+    for (int k = 0; k < count; ++k) {
+        const s10::Cell& c = part(k);
+        if (c.rc != whole.rc)
+            return;
+        parts.push_back(c.raw);
+    }
+    if (const std::string why = follows(d, whole.raw, parts, days); !why.empty())
+        r.breach(path, at + "element " + std::to_string(static_cast<int>(d.element)) + ": " + std::to_string(whole.raw) +
+                           " where " + why);
+}
+
+// The statistics files' months from their 10-day periods, and the annual files' years from the months of
+// the same station's statistics file.
+void statistics_wholes(CheckReport& r) {
+    std::map<std::pair<int, int>, fs::path> monthly;
+    r.each_file("surface/10day_monthly", "s10dm(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        monthly[{std::stoi(m[2]), std::stoi(m[1])}] = path;
+        const int year = std::stoi(m[1]);
+        const s10::S10dmData data = s10::s10dm_read(s10::File::from_bytes(read_bytes(path))).data;
+        for (int month = 1; month <= 12; ++month) {
+            const int n = climate::days_in(year, month);
+            for (const Derived& d : kDerived)
+                hold_whole(r, path, "month " + std::to_string(month) + " ", d, data.at(d.element, month, 4), 3,
+                           [&](int k) -> const s10::Cell& { return data.at(d.element, month, k + 1); },
+                           {10, 10, n - 20});
+        }
+    });
+    r.each_file("surface/annually", "sa(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        const auto f = monthly.find({std::stoi(m[2]), std::stoi(m[1])});
+        if (f == monthly.end())
+            return;
+        const int year = std::stoi(m[1]);
+        const tablebook::SaData sa = tablebook::sa_read(read_bytes(path));
+        const s10::S10dmData data = s10::s10dm_read(s10::File::from_bytes(read_bytes(f->second))).data;
+        std::vector<int> days;
+        for (int month = 1; month <= 12; ++month)
+            days.push_back(climate::days_in(year, month));
+        for (const Derived& d : kDerived)
+            hold_whole(r, path, "the year against " + f->second.filename().string() + ": ", d, sa.at(d.element), 12,
+                       [&](int k) -> const s10::Cell& { return data.at(d.element, k + 1, 4); }, days);
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the surface statistics' months and years from their parts", statistics_wholes);
 CHECK_RULE("ranges: the upper air's definitions by the calendar and the station table", sounding_definitions);
 CHECK_RULE("ranges: world's index and monthly normals by their bounds", world_index_and_normals);
 CHECK_RULE("ranges: world's days by their index, day and bounds", world_days);
