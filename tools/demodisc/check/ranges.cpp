@@ -6,6 +6,7 @@
 #include "apps/world/world_files.h"
 #include "apps/tablebook/sa_record.h"
 #include "shared/s10dm/s10dm_data.h"
+#include "shared/normals/normals_record.h"
 #include "shared/rank/rank_line.h"
 #include "platform/text/cp932.h"
 #include "tools/demodisc/check/report.h"
@@ -749,8 +750,138 @@ void statistics_wholes(CheckReport& r) {
     });
 }
 
+// --- the normals' wholes from their parts --------------------------------------------------------------
+
+namespace nm = shared::normals;
+
+// The values of a normals line's cells, nothing for a cell that is no value.
+std::vector<std::optional<long>> cell_values(const nm::NormalsRecord& rec) {
+    std::vector<std::optional<long>> out;
+    for (const nm::NormalsCell& c : rec.cells) {
+        std::int32_t v = 0;
+        if (c.flag == nm::NormalsFlag::present && nm::cell_value(c, v))
+            out.push_back(v);
+        else
+            out.push_back(std::nullopt);
+    }
+    return out;
+}
+
+// Whether a whole is the mean (weighted by the parts' days), the total, the highest or the lowest of its parts,
+// to their rounding: the normals of every kind of element are one of these of their shorter periods'.
+bool of_its_parts(long whole, const std::vector<long>& parts, const std::vector<int>& days) {
+    long high = parts[0], low = parts[0];
+    double sum = 0, weighted = 0, n = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        high = std::max(high, parts[k]), low = std::min(low, parts[k]);
+        sum += static_cast<double>(parts[k]), weighted += static_cast<double>(parts[k]) * days[k], n += days[k];
+    }
+    const double w = static_cast<double>(whole), mean = weighted / n, plain = sum / static_cast<double>(parts.size());
+    const double room = 2 + 0.04 * std::max(std::abs(mean), std::abs(plain));
+    return std::abs(w - mean) <= room || std::abs(w - plain) <= room ||
+           std::abs(w - sum) <= 2 + 0.04 * std::abs(sum) + 0.5 * static_cast<double>(parts.size()) ||
+           std::abs(w - static_cast<double>(high)) <= 1 || std::abs(w - static_cast<double>(low)) <= 1;
+}
+
+// The normals of one station: its monthly, 3-month, 10-day and daily files, by element.
+struct StationNormals {
+    std::map<int, std::vector<std::optional<long>>> monthly, three, tenday;
+    std::map<int, std::map<int, std::vector<std::optional<long>>>> daily; // element -> month -> days
+    fs::path monthly_path, three_path, tenday_path, daily_path;
+};
+
+void normals_from_parts(CheckReport& r) {
+    std::map<std::string, StationNormals> stations; // by kind of normals and station
+    for (const char* dir : {"normal_surface", "normal_vovezo", "normal_voluntsnow"})
+        r.each_file(dir, "nml_(sfc|rkn|vltsnw)_(m|3m|mb10d|d)_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+            StationNormals& s = stations[m[1].str() + m[3].str()];
+            const std::string form = m[2];
+            const auto lines = nm::read_normals_lines(path.string());
+            if (!lines)
+                return;
+            for (const std::string& l : *lines) {
+                if (l.size() < 27 || l[0] < '0' || l[0] > '9')
+                    continue;
+                if (form == "d") {
+                    const nm::NormalsRecord rec = nm::parse_daily_normals_line(l);
+                    s.daily[rec.element][rec.month] = cell_values(rec);
+                    s.daily_path = path;
+                    continue;
+                }
+                const nm::NormalsRecord rec = nm::parse_normals_line(l, form == "m" ? 13 : form == "3m" ? 12 : 36);
+                (form == "m" ? s.monthly : form == "3m" ? s.three : s.tenday)[rec.element] = cell_values(rec);
+                (form == "m" ? s.monthly_path : form == "3m" ? s.three_path : s.tenday_path) = path;
+            }
+        });
+    auto days_of = [](int month) { return month == 2 ? 28 : climate::days_in(2001, month); };
+    // The class boundaries of the sums and the snow's elements come from the years' own distributions, and
+    // the wind's 27xx pair a direction with its speed: no mean, total or extreme of their parts.
+    auto derived = [](int element) {
+        const int base = element / 100, part = element % 100;
+        return base != 27 && !(base >= 60 && base <= 64) && !(part >= 22 && part <= 25 && base >= 10);
+    };
+    for (const auto& [key, s] : stations) {
+        auto hold = [&](const fs::path& whole_path, const fs::path& parts_path, int element, const std::string& what,
+                        const std::optional<long>& whole, const std::vector<std::optional<long>>& parts,
+                        const std::vector<int>& days) {
+            if (!whole)
+                return;
+            std::vector<long> known;
+            for (const auto& p : parts)
+                if (!p)
+                    return;
+                else
+                    known.push_back(*p);
+            if (known.empty() || of_its_parts(*whole, known, days))
+                return;
+            std::string list;
+            for (long v : known)
+                list += (list.empty() ? "" : ", ") + std::to_string(v);
+            r.breach(whole_path, "element " + std::to_string(element) + " " + what + ": " + std::to_string(*whole) +
+                                     " is no mean, total or extreme of " + list + " in " +
+                                     parts_path.filename().string());
+        };
+        for (const auto& [element, cells] : s.monthly) {
+            if (cells.size() < 13 || !derived(element))
+                continue;
+            std::vector<int> days;
+            for (int m = 1; m <= 12; ++m)
+                days.push_back(days_of(m));
+            hold(s.monthly_path, s.monthly_path, element, "year", cells[12],
+                 std::vector<std::optional<long>>(cells.begin(), cells.begin() + 12), days);
+            if (const auto t = s.three.find(element); t != s.three.end() && t->second.size() >= 12)
+                for (int m = 1; m <= 12; ++m) {
+                    std::vector<std::optional<long>> parts;
+                    std::vector<int> d;
+                    for (int k = m - 2; k <= m; ++k)
+                        parts.push_back(cells[static_cast<std::size_t>((k + 11) % 12)]),
+                            d.push_back(days_of((k + 11) % 12 + 1));
+                    hold(s.three_path, s.monthly_path, element, "the 3 months to month " + std::to_string(m),
+                         t->second[static_cast<std::size_t>(m - 1)], parts, d);
+                }
+            if (const auto x = s.tenday.find(element); x != s.tenday.end() && x->second.size() >= 36)
+                for (int m = 1; m <= 12; ++m) {
+                    const auto first = x->second.begin() + 3 * (m - 1);
+                    hold(s.monthly_path, s.tenday_path, element, "month " + std::to_string(m),
+                         cells[static_cast<std::size_t>(m - 1)], std::vector<std::optional<long>>(first, first + 3),
+                         {10, 10, days_of(m) - 20});
+                }
+            if (const auto d = s.daily.find(element); d != s.daily.end())
+                for (const auto& [month, values] : d->second) {
+                    if (month < 1 || month > 12 || values.size() < static_cast<std::size_t>(days_of(month)))
+                        continue;
+                    hold(s.monthly_path, s.daily_path, element, "month " + std::to_string(month),
+                         cells[static_cast<std::size_t>(month - 1)],
+                         std::vector<std::optional<long>>(values.begin(), values.begin() + days_of(month)),
+                         std::vector<int>(static_cast<std::size_t>(days_of(month)), 1));
+                }
+        }
+    }
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the normals' months, seasons and years from their parts", normals_from_parts);
 CHECK_RULE("ranges: the surface statistics' months and years from their parts", statistics_wholes);
 CHECK_RULE("ranges: the upper air's definitions by the calendar and the station table", sounding_definitions);
 CHECK_RULE("ranges: world's index and monthly normals by their bounds", world_index_and_normals);
