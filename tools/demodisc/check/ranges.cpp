@@ -6,6 +6,8 @@
 #include "apps/world/world_files.h"
 #include "apps/tablebook/sa_record.h"
 #include "shared/s10dm/s10dm_data.h"
+#include "shared/network/files.h"
+#include "shared/network/records.h"
 #include "shared/normals/normals_record.h"
 #include "shared/rank/rank_line.h"
 #include "platform/text/cp932.h"
@@ -879,8 +881,63 @@ void normals_from_parts(CheckReport& r) {
     }
 }
 
+// --- the network's station hours -------------------------------------------------------------------------
+
+namespace net = shared::network;
+
+// The station hourly files (vovezo/YYYYMM/areaNN/hSSSSS_YYYYMM.csv): their heading's station and month the
+// file's, their hours one after another through the month, each wind direction one of the sixteen (or calm)
+// and each snow depth the network hourly file's of the same hour.
+void station_hours(CheckReport& r) {
+    r.each_file("vovezo", "h(\\d{5})_(\\d{4})(\\d{2})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
+        const auto lines = net::read_lines(path.string());
+        if (!lines || lines->size() < 4)
+            return;
+        const std::string& head = (*lines)[1];
+        const std::vector<double> numbers = numbers_of(head);
+        if (head.substr(0, 5) != m[1].str() || numbers.size() < 3 || std::lround(numbers[numbers.size() - 2]) != year ||
+            std::lround(numbers.back()) != month)
+            r.breach(path, "line 2: the heading " + trimmed(head) + " in the file of " + m[1].str() + " " +
+                               m[2].str() + "/" + m[3].str());
+        // The network hourly file's snow depths of the same station and month.
+        std::map<std::pair<int, int>, int> depth;
+        const fs::path hourly = r.root / "vovezo" / "hourly" / (m[2].str() + m[3].str()) / path.parent_path().filename() /
+                                ("rh" + m[1].str() + "_" + m[2].str() + m[3].str() + ".csv");
+        if (const auto rh = net::read_lines(hourly.string()))
+            for (const std::string& l : *rh)
+                if (l.size() >= 12 && l[0] >= '0' && l[0] <= '9' && l[2] == ' ') {
+                    const net::NetworkHourRecord h = net::hour_record_make(l);
+                    depth[{h.day, h.hour}] = h.snow_depth;
+                }
+        int previous = 0;
+        for (std::size_t n = 4; n < lines->size(); ++n) {
+            const std::string& l = (*lines)[n];
+            if (l.size() < 5)
+                continue;
+            const net::StationHourRecord h = net::station_hour_record_make(l);
+            const std::string at = "line " + std::to_string(n + 1) + ": day " + std::to_string(h.day) + " hour " +
+                                   std::to_string(h.hour) + ": ";
+            const int now = h.day * 100 + h.hour;
+            if (h.day < 1 || h.day > days || h.hour < 1 || h.hour > 24 || now <= previous)
+                r.breach(path, at + "no hour after the line before it in " + m[2].str() + "/" + m[3].str());
+            previous = now;
+            if (h.wind_direction != net::kMissing && h.wind_direction != net::kMissingDirection &&
+                (h.wind_direction < 0 || h.wind_direction > 16))
+                r.breach(path, at + "a wind direction " + std::to_string(h.wind_direction));
+            const auto d = depth.find({h.day, h.hour});
+            if (h.snow_depth != net::kMissing && d != depth.end() && d->second != h.snow_depth)
+                r.breach(path, at + "snow " + std::to_string(h.snow_depth) + " cm deep where " +
+                                   hourly.filename().string() + " has " + std::to_string(d->second) + " cm");
+            else if (h.snow_depth != net::kMissing && (h.snow_depth < 0 || h.snow_depth > 800))
+                r.breach(path, at + "snow " + std::to_string(h.snow_depth) + " cm deep");
+        }
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the network's station hours in order, their snow the network's hours'", station_hours);
 CHECK_RULE("ranges: the normals' months, seasons and years from their parts", normals_from_parts);
 CHECK_RULE("ranges: the surface statistics' months and years from their parts", statistics_wholes);
 CHECK_RULE("ranges: the upper air's definitions by the calendar and the station table", sounding_definitions);
