@@ -2,6 +2,7 @@
 // order, dated within their statistics period and month, and one line in the per-station and per-item files
 // alike; the network's station lists one row a station in every list.
 #include "apps/dadev/station_lists.h"
+#include "apps/profilograph/day_files.h"
 #include "apps/world/daily_logic.h"
 #include "apps/world/world_files.h"
 #include "apps/tablebook/sa_record.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <set>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -613,7 +615,7 @@ std::vector<std::string> csv_fields(const std::string& line) {
 }
 
 // The upper air's monthly definitions: the calendar's month lengths (and a leap February), the stations
-// of the table under their names, and the report hours of the day in order.
+// of the table under their names, the standard levels downwards and the report hours of the day in order.
 void sounding_definitions(CheckReport& r) {
     for (const char* dir : {"upperair/sonde/data", "upperair/ship/data", "upperair"})
         r.each_file(dir, "(ks|pc)\\d{6}\\.def", [&](const fs::path& path, const std::smatch&) {
@@ -637,11 +639,25 @@ void sounding_definitions(CheckReport& r) {
                 const std::string name = k < names.size() ? names[k] : "";
                 if (st && st->index() == number && name != st->name)
                     r.breach(path, "line 4: station " + numbers[k] + " named " + name + " where the station table names it " + st->name);
+                if ((!st || st->index() != number) && (numbers[k].size() != 3 || numbers[k][0] == '0'))
+                    r.breach(path, "line 4: a station number " + numbers[k]);
                 if (!st || st->index() != number)
                     for (const climate::Station& other : climate::stations())
                         if (name == other.name)
                             r.breach(path, "line 4: station " + numbers[k] + " named " + name + ", station " +
                                                std::to_string(other.index()) + " of the station table");
+            }
+            // The levels: the surface, then the standard pressures downwards.
+            static const std::set<int> kStandard = {1000, 925, 900, 850, 800, 700, 600, 500, 400, 350, 300, 250, 200,
+                                                    175,  150, 125, 100, 70,  50,  40,  30,  20,  15,  10,  7,   5,
+                                                    3,    2,   1};
+            const std::vector<std::string> levels = csv_fields(lines[2]);
+            int above = 1100;
+            for (std::size_t k = 2; k < levels.size(); ++k) {
+                const int hpa = std::atoi(levels[k].c_str());
+                if (!kStandard.count(hpa) || hpa >= above)
+                    r.breach(path, "line 3: a level " + levels[k] + " after " + std::to_string(above) + " hPa");
+                above = hpa;
             }
             const std::vector<std::string> hours = csv_fields(lines[5]);
             for (std::size_t k = 1; k < hours.size(); ++k)
@@ -674,6 +690,25 @@ constexpr Derived kDerived[] = {
     {E::precip_days_0_5, Whole::total}, {E::precip_days_1, Whole::total},    {E::precip_days_10, Whole::total},
     {E::precip_days_30, Whole::total},  {E::snowfall_days, Whole::total},    {E::fog_days, Whole::total},
     {E::thunder_days, Whole::total},    {E::clear_days, Whole::total},       {E::overcast_days, Whole::total},
+};
+
+// The bounds of an element's month, 10-day period or year (the file's units: hPa, degrees, m/s, hours, mm,
+// cm, days), wide enough for any place of the islands.
+struct Bound {
+    E element;
+    double low, high;
+};
+constexpr Bound kBounds[] = {
+    {E::pressure_station, 500, 1085}, {E::pressure_sea, 870, 1085},   {E::temp_mean, -45, 42},
+    {E::temp_max_mean, -45, 42},      {E::temp_min_mean, -45, 42},    {E::temp_highest, -45, 42},
+    {E::temp_lowest, -45, 42},        {E::vapour_pressure, 0, 45},    {E::humidity_mean, 0, 100},
+    {E::humidity_min, 0, 100},        {E::wind_mean, 0, 60},          {E::wind_max, 0, 90},
+    {E::gust_max, 0, 110},            {E::cloud_mean, 0, 10},         {E::sunshine_hours, 0, 4500},
+    {E::sunshine_ratio, 0, 100},      {E::precip_total, 0, 12000},    {E::precip_day_max, 0, 900},
+    {E::precip_hour_max, 0, 160},     {E::snow_depth_max, 0, 800},    {E::precip_days_1, 0, 366},
+    {E::fog_days, 0, 366},            {E::thunder_days, 0, 366},      {E::clear_days, 0, 366},
+    {E::overcast_days, 0, 366},       {E::precip_days_0_5, 0, 366},   {E::precip_days_10, 0, 366},
+    {E::precip_days_30, 0, 366},      {E::snowfall_days, 0, 366},     {E::no_sunshine_days, 0, 366},
 };
 
 // Whether `whole` follows from the parts (stored units, each part weighted by its days for a mean), to the
@@ -721,8 +756,16 @@ void hold_whole(CheckReport& r, const fs::path& path, const std::string& at, con
 }
 
 // The statistics files' months from their 10-day periods, and the annual files' years from the months of
-// the same station's statistics file.
+// the same station's statistics file; every value (a normal one, remark 8) within its element's bounds.
 void statistics_wholes(CheckReport& r) {
+    auto bounded = [&](const fs::path& path, const std::string& at, E e, const s10::Cell& c, double value) {
+        if (c.rc != 8)
+            return;
+        for (const Bound& b : kBounds)
+            if (b.element == e && (value < b.low || value > b.high))
+                r.breach(path, at + "element " + std::to_string(static_cast<int>(e)) + ": " + std::to_string(value) +
+                                   " beyond " + std::to_string(b.low) + " to " + std::to_string(b.high));
+    };
     std::map<std::pair<int, int>, fs::path> monthly;
     r.each_file("surface/10day_monthly", "s10dm(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
         monthly[{std::stoi(m[2]), std::stoi(m[1])}] = path;
@@ -730,6 +773,10 @@ void statistics_wholes(CheckReport& r) {
         const s10::S10dmData data = s10::s10dm_read(s10::File::from_bytes(read_bytes(path))).data;
         for (int month = 1; month <= 12; ++month) {
             const int n = climate::days_in(year, month);
+            for (const Bound& b : kBounds)
+                for (int period = 1; period <= 4; ++period)
+                    bounded(path, "month " + std::to_string(month) + " period " + std::to_string(period) + " ", b.element,
+                            data.at(b.element, month, period), data.value(b.element, month, period));
             for (const Derived& d : kDerived)
                 hold_whole(r, path, "month " + std::to_string(month) + " ", d, data.at(d.element, month, 4), 3,
                            [&](int k) -> const s10::Cell& { return data.at(d.element, month, k + 1); },
@@ -737,11 +784,13 @@ void statistics_wholes(CheckReport& r) {
         }
     });
     r.each_file("surface/annually", "sa(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        const tablebook::SaData sa = tablebook::sa_read(read_bytes(path));
+        for (const Bound& b : kBounds)
+            bounded(path, "the year ", b.element, sa.at(b.element), sa.value(b.element));
         const auto f = monthly.find({std::stoi(m[2]), std::stoi(m[1])});
         if (f == monthly.end())
             return;
         const int year = std::stoi(m[1]);
-        const tablebook::SaData sa = tablebook::sa_read(read_bytes(path));
         const s10::S10dmData data = s10::s10dm_read(s10::File::from_bytes(read_bytes(f->second))).data;
         std::vector<int> days;
         for (int month = 1; month <= 12; ++month)
@@ -935,8 +984,65 @@ void station_hours(CheckReport& r) {
     });
 }
 
+// --- the wind profilers -----------------------------------------------------------------------------------
+
+// The profilers' days as profilograph reads them: each ten minutes' levels rising from the ground, each
+// value within its bounds (the winds' and the vertical speeds' from the measured file, the signal's and the
+// spectral width from the beams' file, the quality classes from the quality-control file).
+void profiler_days(CheckReport& r) {
+    const fs::path folder = r.root / "wpr";
+    if (!fs::exists(folder))
+        return;
+    r.each_file("wpr", "wpr(\\d{4})(\\d{2})(\\d{2})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        auto day = std::make_unique<profilograph::ProfileDay>();
+        profilograph::ReadRequest req;
+        req.folder = folder.string();
+        req.chosen = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+        req.station_no = std::stoi(m[4]);
+        std::int16_t kind = 0, bad = 0;
+        profilograph::data_read(*day, req, kind, bad);
+        const std::string stem = m[1].str() + m[2].str() + m[3].str() + "." + m[4].str();
+        int told = 0;
+        auto tell = [&](const std::string& file, const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what + " (in " + file + stem + ")");
+        };
+        for (int slot = 0; slot < profilograph::kSlotCount; ++slot)
+            for (int step = 1; step <= profilograph::kStepCount; ++step) {
+                const auto s = static_cast<std::size_t>(slot), t = static_cast<std::size_t>(step);
+                const int count = day->LevelCount[s][t];
+                const std::string at = std::to_string(slot + 1) + "h step " + std::to_string(step) + " ";
+                if (count < 0 || count > profilograph::kLevelMax) {
+                    tell("wpr", at + "with " + std::to_string(count) + " levels");
+                    continue;
+                }
+                int below = -1;
+                for (int k = 1; k <= count; ++k) {
+                    const auto l = static_cast<std::size_t>(k);
+                    const std::string lv = at + "level " + std::to_string(k) + ": ";
+                    const int height = day->LevelHeight[s][t][l];
+                    if (height == profilograph::kMissing)
+                        continue;
+                    if (height <= below || height > 20000)
+                        tell("wpr", lv + "at " + std::to_string(height) + " m above " + std::to_string(below) + " m");
+                    below = height;
+                    auto within = [&](const char* file, const char* what, int v, int low, int high) {
+                        if (v != profilograph::kMissing && (v < low || v > high))
+                            tell(file, lv + what + " " + std::to_string(v));
+                    };
+                    within("wpr", "a wind direction of", day->WindDir[s][t][l], 0, 360);
+                    within("wpr", "a wind speed (tenths) of", day->WindSpeed[s][t][l], 0, 1000);
+                    within("wpr", "a vertical speed (tenths) of", day->VertSpeed[s][t][l], -100, 100);
+                    within("bm", "a signal to noise ratio of", day->SnRatio[s][t][l], -60, 100);
+                    within("bm", "a spectral width of", day->SpecWidth[s][t][l], 0, 255);
+                }
+            }
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the wind profilers' levels rising and within their bounds", profiler_days);
 CHECK_RULE("ranges: the network's station hours in order, their snow the network's hours'", station_hours);
 CHECK_RULE("ranges: the normals' months, seasons and years from their parts", normals_from_parts);
 CHECK_RULE("ranges: the surface statistics' months and years from their parts", statistics_wholes);
