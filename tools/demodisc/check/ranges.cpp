@@ -16,6 +16,7 @@
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/network_climate.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -1040,8 +1041,155 @@ void profiler_days(CheckReport& r) {
     });
 }
 
+// The annual report's tables 11 and 12 (syp/sypYYYY.txt): each station's months and year, the statistics
+// file's months and the annual file's year of the same station, cell for cell.
+void annual_report_tables(CheckReport& r) {
+    r.each_file("syp", "syp(\\d{4})\\.txt", [&](const fs::path& path, const std::smatch& m) {
+        const std::string year = m[1];
+        std::map<int, s10::S10dmData> months;
+        std::map<int, tablebook::SaData> years;
+        auto statistics = [&](int station) -> const s10::S10dmData* {
+            if (auto it = months.find(station); it != months.end())
+                return &it->second;
+            char name[32];
+            std::snprintf(name, sizeof name, "s10dm%s.%03d", year.c_str(), station);
+            const fs::path f = r.root / "surface" / "10day_monthly" / year / name;
+            if (!fs::exists(f))
+                return nullptr;
+            return &(months[station] = s10::s10dm_read(s10::File::from_bytes(read_bytes(f))).data);
+        };
+        auto annual = [&](int station) -> const tablebook::SaData* {
+            if (auto it = years.find(station); it != years.end())
+                return &it->second;
+            char name[32];
+            std::snprintf(name, sizeof name, "sa%s.%03d", year.c_str(), station);
+            const fs::path f = r.root / "surface" / "annually" / year / name;
+            if (!fs::exists(f))
+                return nullptr;
+            return &(years[station] = tablebook::sa_read(read_bytes(f)));
+        };
+        std::size_t n = 0;
+        for (const std::string& line : utf8_lines(path)) {
+            ++n;
+            if (line.size() < 70)
+                continue;
+            const int table = std::atoi(line.substr(0, 2).c_str()), station = std::atoi(line.substr(2, 3).c_str());
+            if ((table != 11 && table != 12) || station == 999)
+                continue;
+            const int month = std::atoi(line.substr(32, 2).c_str());
+            const std::string at = "line " + std::to_string(n) + ": table " + std::to_string(table) + " station " +
+                                   std::to_string(station) + " month " + std::to_string(month) + ": ";
+            if (!climate::station(station)) {
+                r.breach(path, at + "no station of the station table");
+                continue;
+            }
+            if (month < 1 || month > 13) {
+                r.breach(path, at + "no month of the year");
+                continue;
+            }
+            static const std::vector<E> k11 = {E::pressure_station, E::pressure_sea, E::temp_mean, E::temp_max_mean,
+                                               E::temp_min_mean};
+            static const std::vector<E> k12 = {E::sunshine_hours, E::precip_total, E::snow_depth_max};
+            const std::vector<E>& elements = table == 11 ? k11 : k12;
+            const s10::S10dmData* st = month <= 12 ? statistics(station) : nullptr;
+            const tablebook::SaData* sa = month == 13 ? annual(station) : nullptr;
+            if (!st && !sa)
+                continue;
+            for (std::size_t k = 0; k < elements.size(); ++k) {
+                const std::size_t first = 40 + 6 * k;
+                if (first + 5 > line.size())
+                    break;
+                const std::string cell = line.substr(first, 5);
+                if (cell.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                const long v = std::atol(cell.c_str());
+                const s10::Cell& want = st ? st->at(elements[k], month, 4) : sa->at(elements[k]);
+                if (v != std::clamp<long>(want.raw, -9999, 99999))
+                    r.breach(path, at + "element " + std::to_string(static_cast<int>(elements[k])) + ": " +
+                                       std::to_string(v) + " where the " + (st ? "statistics" : "annual") + " file holds " +
+                                       std::to_string(want.raw));
+            }
+        }
+    });
+}
+
+// The annual report's table 20 (syp/sypYYYY.txt): each five-day period of a station dated by the common year's
+// calendar, its values within their bounds, its mean temperature between its extremes, and the periods' totals
+// of sunshine and precipitation the year's of the station's annual file.
+void annual_report_pentads(CheckReport& r) {
+    r.each_file("syp", "syp(\\d{4})\\.txt", [&](const fs::path& path, const std::smatch& m) {
+        const std::string year = m[1];
+        static constexpr int kStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+        auto date = [](int day) {
+            int month = 1;
+            while (day >= kStart[month])
+                ++month;
+            return std::make_pair(month, day - kStart[month - 1] + 1);
+        };
+        // The cells: sea-level pressure, mean, highest and lowest temperature, vapour, humidity, wind, cloud,
+        // sunshine, radiation and precipitation, in tenths (humidity in whole per cent).
+        static constexpr long kLow[] = {8700, -450, -450, -450, 0, 0, 0, 0, 0, 0, 0};
+        static constexpr long kHigh[] = {10850, 420, 420, 420, 450, 100, 600, 100, 900, 350, 30000};
+        std::map<int, std::array<double, 2>> totals; // station -> sunshine, precipitation
+        std::map<int, int> periods;
+        std::size_t n = 0;
+        for (const std::string& line : utf8_lines(path)) {
+            ++n;
+            if (line.size() < 124 || line.substr(0, 2) != "20" || line.substr(2, 3) == "999")
+                continue;
+            const int station = std::atoi(line.substr(2, 3).c_str()), pentad = std::atoi(line.substr(32, 2).c_str());
+            const std::string at = "line " + std::to_string(n) + ": table 20 station " + std::to_string(station) +
+                                   " period " + std::to_string(pentad) + ": ";
+            if (!climate::station(station) || pentad < 1 || pentad > 73) {
+                r.breach(path, at + "no station's five-day period");
+                continue;
+            }
+            const auto [m1, d1] = date((pentad - 1) * 5);
+            const auto [m2, d2] = date(pentad == 73 ? 364 : (pentad - 1) * 5 + 4);
+            if (std::atoi(line.substr(37, 2).c_str()) != m1 || std::atoi(line.substr(43, 2).c_str()) != d1 ||
+                std::atoi(line.substr(49, 2).c_str()) != m2 || std::atoi(line.substr(55, 2).c_str()) != d2)
+                r.breach(path, at + "dated " + line.substr(37, 20) + " where the calendar gives " + std::to_string(m1) +
+                                   "/" + std::to_string(d1) + " to " + std::to_string(m2) + "/" + std::to_string(d2));
+            std::array<long, 11> v{};
+            for (std::size_t k = 0; k < 11; ++k) {
+                v[k] = std::atol(line.substr(58 + 6 * k, 5).c_str());
+                if (v[k] < kLow[k] || v[k] > kHigh[k])
+                    r.breach(path, at + "cell " + std::to_string(k + 1) + ": " + std::to_string(v[k]) + " beyond " +
+                                       std::to_string(kLow[k]) + " to " + std::to_string(kHigh[k]));
+            }
+            if (v[3] > v[1] || v[1] > v[2])
+                r.breach(path, at + "temperatures " + tenths(v[3]) + ", " + tenths(v[1]) + ", " + tenths(v[2]) +
+                                   " are no lowest, mean and highest");
+            totals[station][0] += static_cast<double>(v[8]);
+            totals[station][1] += static_cast<double>(v[10]);
+            ++periods[station];
+        }
+        for (const auto& [station, t] : totals) {
+            if (periods[station] != 73)
+                continue;
+            char name[32];
+            std::snprintf(name, sizeof name, "sa%s.%03d", year.c_str(), station);
+            const fs::path f = r.root / "surface" / "annually" / year / name;
+            if (!fs::exists(f))
+                continue;
+            const tablebook::SaData sa = tablebook::sa_read(read_bytes(f));
+            const double sunshine = sa.value(E::sunshine_hours) * 10, rain = sa.value(E::precip_total) * 10;
+            if (sa.at(E::sunshine_hours).rc == 8 && std::abs(t[0] - sunshine) > 40 + 0.01 * sunshine)
+                r.breach(path, "table 20 station " + std::to_string(station) + ": the periods' sunshine " +
+                                   tenths(std::lround(t[0])) + " h where " + name + " holds " +
+                                   tenths(std::lround(sunshine)) + " h");
+            if (sa.at(E::precip_total).rc == 8 && std::abs(t[1] - rain) > 40 + 0.01 * rain)
+                r.breach(path, "table 20 station " + std::to_string(station) + ": the periods' precipitation " +
+                                   tenths(std::lround(t[1])) + " mm where " + name + " holds " +
+                                   tenths(std::lround(rain)) + " mm");
+        }
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the annual report's five-day periods", annual_report_pentads);
+CHECK_RULE("ranges: the annual report's tables of the statistics", annual_report_tables);
 CHECK_RULE("ranges: the wind profilers' levels rising and within their bounds", profiler_days);
 CHECK_RULE("ranges: the network's station hours in order, their snow the network's hours'", station_hours);
 CHECK_RULE("ranges: the normals' months, seasons and years from their parts", normals_from_parts);
