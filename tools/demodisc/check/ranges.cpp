@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -1186,8 +1187,66 @@ void annual_report_pentads(CheckReport& r) {
     });
 }
 
+// The annual report's lines each of a table of the report and a station of the table; its monthly tables
+// (the lines numbered 1 to 13 of a station, 13 its year): every cell of the year the mean, total or extreme of
+// the same cell of the station's twelve months.
+void annual_report_years(CheckReport& r) {
+    r.each_file("syp", "syp(\\d{4})\\.txt", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[1]);
+        std::map<std::pair<int, int>, std::map<int, std::string>> lines; // table, station -> number -> line
+        static const std::set<int> kTables = {11, 12, 20, 30, 40, 50, 60, 71, 72};
+        std::size_t n = 0;
+        for (const std::string& line : utf8_lines(path)) {
+            ++n;
+            if (line.size() < 5)
+                continue;
+            const int table = std::atoi(line.substr(0, 2).c_str()), station = std::atoi(line.substr(2, 3).c_str());
+            if (!kTables.count(table) || (station != 999 && !climate::station(station)))
+                r.breach(path, "line " + std::to_string(n) + ": table " + line.substr(0, 2) + " station " +
+                                   line.substr(2, 3) + ": no table of the report or no station of the table");
+            if (line.size() >= 46 && station != 999)
+                lines[{table, station}][std::atoi(line.substr(32, 2).c_str())] = line;
+        }
+        std::vector<int> days;
+        for (int month = 1; month <= 12; ++month)
+            days.push_back(climate::days_in(year, month));
+        for (const auto& [key, numbered] : lines) {
+            if (key.first == 20 || numbered.size() != 13 || numbered.begin()->first != 1 || numbered.rbegin()->first != 13)
+                continue;
+            const std::string& whole = numbered.at(13);
+            for (std::size_t first = 40; first + 6 <= whole.size(); first += 6) {
+                auto cell = [&](const std::string& l, long& v) {
+                    if (first + 5 > l.size())
+                        return false;
+                    const std::string t = l.substr(first, 5);
+                    if (t.find_first_not_of(' ') == std::string::npos || !std::isdigit(static_cast<unsigned char>(t.back())))
+                        return false;
+                    v = std::atol(t.c_str());
+                    return l[first + 5] == '8';
+                };
+                long year_value = 0;
+                if (!cell(whole, year_value))
+                    continue;
+                std::vector<long> months;
+                for (int month = 1; month <= 12; ++month) {
+                    long v = 0;
+                    if (!cell(numbered.at(month), v))
+                        break;
+                    months.push_back(v);
+                }
+                if (months.size() != 12 || of_its_parts(year_value, months, days))
+                    continue;
+                r.breach(path, "table " + std::to_string(key.first) + " station " + std::to_string(key.second) +
+                                   " column " + std::to_string(first + 1) + ": the year's " + std::to_string(year_value) +
+                                   " is no mean, total or extreme of its months");
+            }
+        }
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the annual report's years from their months", annual_report_years);
 CHECK_RULE("ranges: the annual report's five-day periods", annual_report_pentads);
 CHECK_RULE("ranges: the annual report's tables of the statistics", annual_report_tables);
 CHECK_RULE("ranges: the wind profilers' levels rising and within their bounds", profiler_days);
