@@ -420,6 +420,14 @@ std::optional<std::pair<long, long>> pressure_bounds(std::string_view indicator)
     }
 }
 
+// The station numbers of world's index.
+std::set<long> world_stations(const fs::path& idx) {
+    std::set<long> out;
+    for (const auto& e : world::parse_index(read_bytes(idx)).items)
+        out.insert(e.number);
+    return out;
+}
+
 // world's synoptic reports: a station of the index, on the file's day at a report hour, each element within
 // its bounds (the pressure by its indicator: the sea's or the station's level, or the height of a standard
 // surface).
@@ -427,9 +435,7 @@ void world_reports(CheckReport& r) {
     const fs::path idx = r.root / "world" / "world.idx";
     if (!fs::exists(idx))
         return;
-    std::set<long> stations;
-    for (const auto& e : world::parse_index(read_bytes(idx)).items)
-        stations.insert(e.number);
+    const std::set<long> stations = world_stations(idx);
     r.each_file("world", "hr(\\d{2})(\\d{2})\\.dat", [&](const fs::path& path, const std::smatch& m) {
         const int day = std::stoi(m[2]);
         world::for_each_line(read_bytes(path), [&](std::size_t n, std::string_view line) {
@@ -476,9 +482,7 @@ void world_days(CheckReport& r) {
     const fs::path idx = r.root / "world" / "world.idx";
     if (!fs::exists(idx))
         return;
-    std::set<long> stations;
-    for (const auto& e : world::parse_index(read_bytes(idx)).items)
-        stations.insert(e.number);
+    const std::set<long> stations = world_stations(idx);
     r.each_file("world", "dy(\\d{2})(\\d{2})\\.dat", [&](const fs::path& path, const std::smatch& m) {
         const int day = std::stoi(m[2]);
         world::for_each_line(read_bytes(path), [&](std::size_t n, std::string_view line) {
