@@ -1248,8 +1248,56 @@ void annual_report_years(CheckReport& r) {
     });
 }
 
+// The network's 10-day files (vovezo/10day_monthly/YYYYMM/areaNN/r10dmSSSSS_YYYYMM.csv): the month's line
+// (04) holds in every cell the mean, total or extreme of the same cell of its three 10-day lines, or for a date
+// the date of one of them.
+void network_ten_days(CheckReport& r) {
+    r.each_file("vovezo/10day_monthly", "r10dm(\\d{5})_(\\d{4})(\\d{2})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const int days = climate::days_in(std::stoi(m[2]), std::stoi(m[3]));
+        const auto lines = net::read_lines(path.string());
+        if (!lines)
+            return;
+        std::map<int, std::vector<std::string>> cells; // line 1..4 -> its cells' values
+        for (const std::string& l : *lines) {
+            if (l.size() < 3 || l[0] < '0' || l[0] > '9' || l[2] != ' ')
+                continue;
+            std::istringstream in(l.substr(3));
+            std::vector<std::string> values;
+            for (std::string value, flag; in >> value >> flag;)
+                values.push_back(value);
+            cells[std::atoi(l.substr(0, 2).c_str())] = values;
+        }
+        if (cells.size() != 4 || !cells.count(4))
+            return;
+        auto number = [](const std::string& t, long& v) {
+            if (t.empty() || t.find('/') != std::string::npos)
+                return false;
+            const auto point = t.find('.');
+            v = point == std::string::npos ? std::atol(t.c_str()) : std::lround(std::atof(t.c_str()) * 10);
+            return true;
+        };
+        for (std::size_t k = 0; k < cells[4].size(); ++k) {
+            long whole = 0;
+            if (!number(cells[4][k], whole))
+                continue;
+            std::vector<long> parts;
+            for (int p = 1; p <= 3; ++p) {
+                long v = 0;
+                if (k < cells[p].size() && number(cells[p][k], v))
+                    parts.push_back(v);
+            }
+            if (parts.size() != 3 || of_its_parts(whole, parts, {10, 10, days - 20}) ||
+                std::find(parts.begin(), parts.end(), whole) != parts.end())
+                continue;
+            r.breach(path, "cell " + std::to_string(k + 1) + ": the month's " + cells[4][k] + " is no mean, total or extreme of " +
+                               cells[1][k] + ", " + cells[2][k] + ", " + cells[3][k]);
+        }
+    });
+}
+
 } // namespace
 
+CHECK_RULE("ranges: the network's months from their 10-day periods", network_ten_days);
 CHECK_RULE("ranges: the annual report's years from their months", annual_report_years);
 CHECK_RULE("ranges: the annual report's five-day periods", annual_report_pentads);
 CHECK_RULE("ranges: the annual report's tables of the statistics", annual_report_tables);
