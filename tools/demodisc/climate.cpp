@@ -491,8 +491,7 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
         out.kind = storm::Kind::baiu;
     else if (u < c[0] + c[1])
         out.kind = storm::Kind::convective;
-    else if (u < c[0] + c[1] + c[2])
-        out.kind = storm::Kind::typhoon;
+    // Typhoons come on their tracks (storm::typhoon_hour), not by a station's own draw.
     else
         return out;
     const double amount = ordinary_mean * storm::rain_tail(out.kind).draw(size);
@@ -756,15 +755,17 @@ Year make_year(const Station& s, int y) {
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
             const double le = std::log10(std::max(0.1, e) / 6.11);
             o.dew_point = round_to(237.3 * le / (7.5 - le), 0.1);
+            const storm::Passage typhoon = storm::typhoon_hour(s.latitude, s.longitude, y, doy, h);
             o.sea_pressure = round_to(prev_sea + (sea_day - prev_sea) * w +
-                                          0.8 * cycle.pressure[static_cast<std::size_t>(h - 1)],
+                                          0.8 * cycle.pressure[static_cast<std::size_t>(h - 1)] - typhoon.drop,
                                       0.1);
             const double tk = o.temperature + 273.15 + 0.0065 * s.height / 2;
             o.station_pressure =
                 round_to(o.sea_pressure * std::exp(-9.80665 * s.height / (287.05 * tk)), 0.1);
             const double daytime = cycle.daytime[static_cast<std::size_t>(h - 1)];
             const double storm_wind =
-                stormy.wind * std::exp(-std::pow((h - stormy.peak_hour) / stormy.wind_hours, 2));
+                std::max(stormy.wind * std::exp(-std::pow((h - stormy.peak_hour) / stormy.wind_hours, 2)),
+                         storm::exposure(place_of(s)) * typhoon.wind);
             o.speed = round_to(
                 std::max(0.0, std::max(speed_day * (0.75 + 0.5 * daytime), storm_wind) + 0.4 * rnd.normal()), 0.1);
             const double angle =
@@ -773,7 +774,7 @@ Year make_year(const Station& s, int y) {
             o.cloud = static_cast<int>(std::clamp(std::lround(cloud_day + rnd.between(-1.2, 1.2)), 0l, 10l));
             double up = 0, elev = 0;
             sun.hour(h, up, elev);
-            const double rain_h = fall[static_cast<std::size_t>(h - 1)];
+            const double rain_h = fall[static_cast<std::size_t>(h - 1)] + round_to(typhoon.rain, 0.5);
             // In tenths of an hour, never more than the sun was up.
             const double shine = drawn[static_cast<std::size_t>(h - 1)] > 0 ? 0 : 0.1 * rnd.normal();
             o.sunshine = rain_h > 0 ? 0

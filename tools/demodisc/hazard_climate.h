@@ -8,6 +8,7 @@
 // their records from here.
 #include "shared/hazard/event_record.h"
 #include "tools/demodisc/climate.h"
+#include "tools/demodisc/storm_climate.h"
 
 #include <algorithm>
 #include <array>
@@ -121,6 +122,11 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     const int days = static_cast<int>(e.days.size());
     const bool hokkaido = s.latitude >= 41.4;
     const cl::Expected normal = cl::expected(s, month);
+    // What fell as snow is no rain: the wettest day's water less its snowfall's (about 1.2 cm a millimetre).
+    const double liquid = std::max(0.0, wettest->precipitation - wettest->snowfall / 1.2);
+    // The late frosts of spring, and the cool summers of the north-east.
+    const bool spring_frost = month == 4 || month == 5;
+    const bool cool_summer = month >= 6 && month <= 8 && s.latitude >= 37.5;
 
     // Each kind's measure, 1 at its threshold.
     struct Score {
@@ -129,13 +135,16 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         const cl::Day* peak;
     };
     std::vector<Score> scores = {
-        {Kind::rain, e.max_day_rain / (hokkaido ? 40.0 : 50.0), wettest},
+        {Kind::rain, liquid / (hokkaido ? 40.0 : 50.0), wettest},
         {Kind::long_rain, days >= 7 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 60) : 0, wettest},
         // Snow only where it lies.
         {Kind::snow, e.snow_depth > 0 && snowiest->snow_depth > 0 ? e.snowfall / 15 : 0, snowiest},
         {Kind::wind, e.max_wind / 13, windiest},
         {Kind::heat, e.max_t > 30 ? (e.max_t - 30) / (hokkaido ? 3.0 : 5.0) : 0, hottest},
-        {Kind::cold, (normal.min_t - e.min_t) / 9, coldest},
+        {Kind::cold, spring_frost ? std::max((normal.min_t - e.min_t) / 9, (4 - e.min_t) / 3)
+                     : cool_summer ? (normal.min_t - e.min_t) / 4
+                                   : (normal.min_t - e.min_t) / 9,
+         coldest},
         {Kind::dry, days >= 5 && e.rain < 1 ? days / 5.0 : 0, e.days.front()},
     };
     std::stable_sort(scores.begin(), scores.end(), [](const Score& a, const Score& b) { return a.v > b.v; });
@@ -173,7 +182,7 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         case Kind::heat: add(ab, abnormal::heat); break;
         case Kind::cold:
             add(ab, abnormal::cold);
-            if ((month == 4 || month == 5 || month == 10) && e.min_t < 0)
+            if ((month == 4 || month == 5 || month == 10) && e.min_t < 1)
                 add(ab, abnormal::frost);
             break;
         case Kind::dry: add(ab, e.min_humidity < 35 ? abnormal::dry_air : abnormal::little_rain); break;
@@ -201,7 +210,7 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         case abnormal::heavy_rain:
         case abnormal::downpour:
         case abnormal::long_rain:
-            if (e.rain >= 1) {
+            if (e.rain >= 1 && liquid >= 10) {
                 add(dis, disaster::inundation);
                 if (e.rain >= 150)
                     add(dis, disaster::river);
@@ -227,7 +236,11 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
             break;
         case abnormal::high_tide: add(dis, disaster::surge); break;
         case abnormal::heat: add(dis, disaster::heat); add(dis, disaster::crops); break;
-        case abnormal::cold: add(dis, winter ? disaster::cold : disaster::crops); break;
+        case abnormal::cold:
+            if (cool_summer)
+                add(dis, disaster::cold);
+            add(dis, winter ? disaster::cold : disaster::crops);
+            break;
         case abnormal::frost: add(dis, disaster::frost); break;
         case abnormal::little_rain: add(dis, disaster::drought); break;
         case abnormal::dry_air: add(dis, disaster::fire); break;
@@ -279,7 +292,7 @@ inline std::vector<Event> extreme_events(const cl::Station& s, int area, int yea
         std::size_t at;
         bool (*same)(const cl::Day&, const cl::Day&); // a neighbour of the same weather
     };
-    const Peak peaks[] = {
+    std::vector<Peak> peaks = {
         {top([](const cl::Day& d) { return d.precipitation; }),
          [](const cl::Day& d, const cl::Day&) { return d.precipitation >= 5; }},
         {top([](const cl::Day& d) { return d.snow_depth > 0 ? d.snowfall : 0.0; }),
@@ -291,6 +304,31 @@ inline std::vector<Event> extreme_events(const cl::Station& s, int area, int yea
         {top([](const cl::Day& d) { return -d.min_temperature; }),
          [](const cl::Day& d, const cl::Day& p) { return d.min_temperature <= p.min_temperature + 2; }},
     };
+    // The season's own: the coldest night of late spring, the coolest day of a northern summer, and every
+    // typhoon passing within 300 km, on the day it comes nearest.
+    auto coldest_of = [&](int from, int to, double cl::Day::*f) {
+        std::size_t best = days.size();
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const int md = days[i].month * 100 + days[i].day;
+            if (md >= from && md <= to && (best == days.size() || days[i].*f < days[best].*f))
+                best = i;
+        }
+        return best;
+    };
+    const auto cold_night = [](const cl::Day& d, const cl::Day& p) { return d.min_temperature <= p.min_temperature + 2; };
+    if (const std::size_t i = coldest_of(415, 531, &cl::Day::min_temperature); i < days.size())
+        peaks.push_back({i, cold_night});
+    if (s.latitude >= 37.5)
+        if (const std::size_t i = coldest_of(615, 831, &cl::Day::mean_temperature); i < days.size())
+            peaks.push_back({i, [](const cl::Day& d, const cl::Day& p) {
+                                 return d.mean_temperature <= p.mean_temperature + 1.5;
+                             }});
+    for (const storm::Pass& pass : storm::passes(s.latitude, s.longitude, year, 300))
+        if (pass.doy >= 0 && static_cast<std::size_t>(pass.doy) < days.size())
+            peaks.insert(peaks.begin(), {static_cast<std::size_t>(pass.doy),
+                                         [](const cl::Day& d, const cl::Day& p) {
+                                             return d.precipitation >= 10 || d.max_wind >= 0.6 * p.max_wind;
+                                         }});
     std::vector<Event> found;
     std::vector<std::pair<std::size_t, std::size_t>> taken;
     for (const auto& p : peaks) {
@@ -310,9 +348,15 @@ inline std::vector<Event> extreme_events(const cl::Station& s, int area, int yea
         taken.emplace_back(first, last);
         found.push_back(std::move(e));
     }
-    std::stable_sort(found.begin(), found.end(), [](const Event& a, const Event& b) { return a.severity > b.severity; });
-    if (found.size() > static_cast<std::size_t>(most))
-        found.resize(static_cast<std::size_t>(most));
+    // A typhoon's event always counts; the others, the strongest, as many as `most`.
+    auto is_typhoon = [](const Event& e) { return e.situation[0] == situation::typhoon; };
+    std::stable_sort(found.begin(), found.end(), [&](const Event& a, const Event& b) {
+        return is_typhoon(a) != is_typhoon(b) ? is_typhoon(a) : a.severity > b.severity;
+    });
+    const auto kept = static_cast<std::size_t>(std::count_if(found.begin(), found.end(), is_typhoon)) +
+                      static_cast<std::size_t>(most);
+    if (found.size() > kept)
+        found.resize(kept);
     std::sort(found.begin(), found.end(),
               [](const Event& a, const Event& b) { return a.month * 100 + a.day < b.month * 100 + b.day; });
     return found;
@@ -580,6 +624,29 @@ inline std::int32_t sea_value(int code, const Event& e) {
     }
 }
 
+// The heaviest 24 hours of an event's rain: its sum and the day and hour (1 to 24) it ends, a window running
+// over the event's hours.
+struct Window {
+    double sum = 0;
+    const cl::Day* day = nullptr;
+    int hour = 0;
+};
+inline Window wettest_24h(const Event& e) {
+    std::vector<std::pair<const cl::Day*, int>> at;
+    std::vector<double> hours;
+    for (const auto* d : e.days)
+        for (int h = 1; h <= 24; ++h)
+            hours.push_back(d->hours[static_cast<std::size_t>(h - 1)].precipitation), at.emplace_back(d, h);
+    Window best;
+    double sum = 0;
+    for (std::size_t k = 0; k < hours.size(); ++k) {
+        sum += hours[k] - (k >= 24 ? hours[k - 24] : 0);
+        if (sum > best.sum + 1e-9)
+            best = {sum, at[k].first, at[k].second};
+    }
+    return best;
+}
+
 // The value of an element in an event, from the station's days: the extremes of the event's days, its sums
 // and the longest spells inside it, the means of the event and of its month, the sea and the sight.
 inline std::optional<std::int32_t> event_value(int code, const cl::Station& s, const Event& e) {
@@ -634,20 +701,8 @@ inline std::optional<std::int32_t> event_value(int code, const cl::Station& s, c
         return tenths(sum([](const cl::Day& d) { return d.precipitation; }));
     case 21:
         return tenths(most([](const cl::Day& d) { return d.precipitation; }));
-    case 22: {
-        std::vector<double> hours;
-        for (const auto* d : days)
-            for (const auto& h : d->hours)
-                hours.push_back(h.precipitation);
-        double best = 0;
-        for (std::size_t i = 0; i < hours.size(); ++i) {
-            double v = 0;
-            for (std::size_t k = i; k < hours.size() && k < i + 24; ++k)
-                v += hours[k];
-            best = std::max(best, v);
-        }
-        return tenths(best);
-    }
+    case 22:
+        return tenths(wettest_24h(e).sum);
     case 23:
     case 53:
         return tenths(most([](const cl::Day& d) { return d.max_1h; }));
@@ -767,7 +822,12 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
     case 12:
     case 13: return top([](const cl::Day& d) { return d.max_wind; }, [](const cl::Day& d) { return d.max_wind_hour; });
     case 21: return top([](const cl::Day& d) { return d.precipitation; }, none);
-    case 22:
+    case 22: {
+        const Window w = wettest_24h(e);
+        if (!w.day)
+            return std::nullopt;
+        return std::optional<std::pair<const cl::Day*, int>>({w.day, w.hour});
+    }
     case 23:
     case 24:
     case 53: return top([](const cl::Day& d) { return d.max_1h; }, [](const cl::Day& d) { return d.max_1h_hour; });
@@ -791,15 +851,45 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
 }
 
 // The four time words of a value: start day and time, end day and time (month x 100 + day, hour x 100); an
-// extreme at its day and hour, any other value over the event.
+// extreme at its day and hour, any other value over the event: from the start of its first hour of rain to
+// the end of its last (a dry event's from the start of its first day to the end of its last).
 inline std::array<std::int16_t, 4> value_words(int code, const Event& e) {
     if (const auto at = extreme_of(code, e)) {
         const auto md = static_cast<std::int16_t>(at->first->month * 100 + at->first->day);
         const auto hm = static_cast<std::int16_t>(at->second * 100);
         return {md, hm, md, hm};
     }
-    return {static_cast<std::int16_t>(e.month * 100 + e.day), 0, static_cast<std::int16_t>(e.end_month * 100 + e.end_day),
-            0};
+    if (e.days.empty())
+        return {static_cast<std::int16_t>(e.month * 100 + e.day), 0,
+                static_cast<std::int16_t>(e.end_month * 100 + e.end_day), 0};
+    const cl::Day *first = nullptr, *last = nullptr;
+    int from = 0, to = 24;
+    for (const auto* d : e.days)
+        for (int h = 1; h <= 24; ++h)
+            if (d->hours[static_cast<std::size_t>(h - 1)].precipitation > 0) {
+                if (!first)
+                    first = d, from = h - 1;
+                last = d, to = h;
+            }
+    if (!first)
+        first = e.days.front(), last = e.days.back();
+    return {static_cast<std::int16_t>(first->month * 100 + first->day), static_cast<std::int16_t>(from * 100),
+            static_cast<std::int16_t>(last->month * 100 + last->day), static_cast<std::int16_t>(to * 100)};
+}
+
+// The elements a summary quotes of its kind: the office's own, never given at another site.
+inline bool quoted(int code, Kind k) {
+    auto in = [&](std::initializer_list<int> l) { return std::find(l.begin(), l.end(), code) != l.end(); };
+    switch (k) {
+    case Kind::rain:
+    case Kind::long_rain: return in({20, 21, 22, 23});
+    case Kind::snow: return in({27, 28, 50, 51, 52});
+    case Kind::wind: return in({10, 11, 12, 13});
+    case Kind::heat: return in({31, 60});
+    case Kind::cold: return in({32, 61});
+    case Kind::dry: return in({20, 35});
+    }
+    return false;
 }
 
 // A site of an area outside the network, named in the value entries.
@@ -818,7 +908,7 @@ inline void put_values(hz::EventRecord& r, const Event& e, const Site& site, int
         auto& v = r.values[static_cast<std::size_t>(k)];
         v.element_code = static_cast<std::int16_t>(code);
         v.stored_value = event_value(code, *e.office, e).value_or(0);
-        const bool at_site = k % 3 == 0;
+        const bool at_site = k % 3 == 0 && !quoted(code, e.kind);
         const auto w = value_words(code, e);
         v.words = {w[0], w[1], w[2], w[3], at_site ? site.no : static_cast<std::int16_t>(e.office->number - 65536)};
         v.site_name = !at_site ? "" : r.is_long() && k % 6 == 0 ? site.long_name : site.name;

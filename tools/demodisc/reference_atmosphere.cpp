@@ -1,7 +1,8 @@
 // The table: the COSPAR international reference atmosphere's (CIRA-86) zonal mean temperatures of January
 // and July as its published latitude-pressure sections show them (Fleming, Chandra, Barnett and Corney, Adv.
-// Space Res. 10 (12), 1990), every 10 degrees of northern latitude at ten pressures, in kelvin: figures read
-// to about 2 K, not the data set's own grid. The months between follow the yearly harmonic through them; the southern hemisphere takes the
+// Space Res. 10 (12), 1990), every 10 degrees of northern latitude at ten pressures, in kelvin: figures typed
+// from memory of those sections, good to a few kelvin, not the data set's own monthly tables. The months
+// between follow the yearly harmonic through them; the southern hemisphere takes the
 // northern one's with its seasons turned, and its polar winter vortex colder by the published difference of
 // the hemispheres.
 #include "tools/demodisc/reference_atmosphere.h"

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace demodisc::storm {
 
@@ -131,6 +133,156 @@ inline double cold_share(double inland, double season) {
 }
 inline double cold_lift(double share, double sd) {
     return (1 - share) * sd / std::sqrt(2 * 3.14159265358979);
+}
+
+
+// Typhoons are tracks, not a station's chance: each season's storms form east of the Philippines, move
+// north-west over the sea south of the islands, deepen to their lowest there, recurve to the north-east about
+// the latitude of the southern islands (further north in high summer) and fill as they run north-east over
+// the main islands, faster the further they go. A station's hour under a storm takes the pressure and wind
+// of its distance from the centre (a Holland profile) and its rain. The tracks of a year are the same for
+// every station, so that a typhoon reaches 八重山, 宮古 and 沖縄 first and the main islands a day or two later.
+struct TrackPoint {
+    float latitude, longitude, central; // hPa
+    float radius;                        // of the strongest winds, km
+};
+struct Track {
+    int start_doy = 0;                  // day of the year it forms, hour 0 of that day
+    std::vector<TrackPoint> hours;      // its centre, hour by hour
+};
+
+namespace detail {
+struct Lcg {
+    std::uint64_t s;
+    double next() {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(s >> 11) / 9007199254740992.0;
+    }
+};
+inline constexpr double kPi = 3.14159265358979;
+
+// About eleven storms a season come near enough to be tracked over the seas about the country, most in August
+// and September.
+inline std::vector<Track> make_tracks(int year) {
+    Lcg r{static_cast<std::uint64_t>(year) * 0x9e3779b97f4a7c15ull + 0x7f4a7c15ull};
+    r.next();
+    static constexpr double kMonth[] = {0.07, 0.18, 0.30, 0.28, 0.17}; // June .. October
+    static constexpr int kFirstDoy[] = {151, 181, 212, 243, 273};
+    std::vector<Track> out;
+    const int n = 9 + static_cast<int>(5 * r.next());
+    for (int k = 0; k < n; ++k) {
+        double u = r.next();
+        int m = 0;
+        while (m < 4 && u > kMonth[m])
+            u -= kMonth[m], ++m;
+        Track t;
+        t.start_doy = kFirstDoy[m] + static_cast<int>(30 * r.next());
+        double lat = 14 + 6 * r.next(), lon = 126 + 28 * r.next();
+        const double heading = (295 + 50 * r.next()) * kPi / 180; // from north, clockwise
+        // High summer's subtropical high turns them furthest north; spring's and autumn's sooner.
+        const double turn = (m == 2 || m == 3 ? 27 : 23) + 6 * r.next();
+        const double deepest = 925 + 40 * r.next();
+        const double after = (25 + 30 * r.next()) * kPi / 180; // the heading after the turn
+        double central = 996;
+        for (int h = 0; h < 24 * 11; ++h) {
+            const bool turned = lat >= turn;
+            const double over = std::max(0.0, lat - turn);
+            const double hd = turned ? heading + (2 * kPi + after - heading) * std::min(1.0, over / 3) : heading;
+            const double speed = turned ? 20 + 6 * over : 18; // km/h
+            lat += speed * std::cos(hd) / 111.1;
+            lon += speed * std::sin(hd) / (111.3 * std::cos(lat * kPi / 180));
+            // Deepening over the warm sea for two days, then filling north of 27 degrees (3 hPa a degree).
+            central = std::max(deepest, central - 1.0);
+            const double filled =
+                std::min(1004.0, central + 3.2 * std::max(0.0, lat - 27) + 2.5 * std::max(0.0, lat - 35));
+            const float radius = static_cast<float>(35 + 25 * (filled - 925) / 80 + 4 * std::max(0.0, lat - 27));
+            t.hours.push_back({static_cast<float>(lat), static_cast<float>(lon), static_cast<float>(filled), radius});
+            if (lat > 47 || lon > 160 || lon < 105)
+                break;
+        }
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+} // namespace detail
+
+inline constexpr int kFirstTrackYear = 1880, kLastTrackYear = 2030;
+
+inline const std::vector<Track>& tracks(int year) {
+    static const std::vector<std::vector<Track>> all = [] {
+        std::vector<std::vector<Track>> v;
+        for (int y = kFirstTrackYear; y <= kLastTrackYear; ++y)
+            v.push_back(detail::make_tracks(y));
+        return v;
+    }();
+    static const std::vector<Track> none;
+    return year < kFirstTrackYear || year > kLastTrackYear ? none
+                                                           : all[static_cast<std::size_t>(year - kFirstTrackYear)];
+}
+
+inline double distance_km(double lat1, double lon1, double lat2, double lon2) {
+    const double x = (lon2 - lon1) * 111.3 * std::cos((lat1 + lat2) / 2 * detail::kPi / 180);
+    const double y = (lat2 - lat1) * 111.1;
+    return std::sqrt(x * x + y * y);
+}
+
+// What the year's typhoons bring to a place in one hour (h 1 to 24 of a day of the year from 0): the fall of
+// the sea-level pressure below the day's, hPa, the hour's mean wind on the open coast, m/s, and its rain, mm.
+struct Passage {
+    double drop = 0, wind = 0, rain = 0;
+};
+inline Passage typhoon_hour(double latitude, double longitude, int year, int doy, int h) {
+    Passage out;
+    for (const Track& t : tracks(year)) {
+        const long at = (doy - t.start_doy) * 24L + h;
+        if (at < 0 || at >= static_cast<long>(t.hours.size()))
+            continue;
+        const TrackPoint& c = t.hours[static_cast<std::size_t>(at)];
+        const double r = std::max(5.0, distance_km(latitude, longitude, c.latitude, c.longitude));
+        if (r > 700)
+            continue;
+        const double deficit = 1010 - c.central, B = 1.4, x = std::pow(c.radius / r, B);
+        if (deficit <= 0)
+            continue;
+        out.drop += deficit * (1 - std::exp(-x));
+        // The gradient wind (air 1.15 kg/m3), of which an hour's mean on the coast keeps about 0.7 over the
+        // open sea of the south and less where the storm comes over the main islands' land.
+        const double gradient = std::sqrt(B * deficit * 100 / 1.15 * x * std::exp(-x));
+        const double surface = 0.72 - 0.02 * std::clamp(latitude - 27, 0.0, 6.0);
+        out.wind = std::max(out.wind, std::min(48.0, surface * gradient));
+        // Its rain: the eyewall's downpour and the bands about it, heavier the deeper the storm; north of the
+        // southern islands its rain shield widens as it meets the autumn's fronts and the mountains.
+        const double north = std::max(0.0, c.latitude - 27.0);
+        const double band = std::exp(-std::pow(std::max(0.0, r - 0.6 * c.radius) / (100 + 22 * north), 1.3));
+        const double cold_sea = std::clamp(1 - 0.1 * (c.latitude - 36), 0.35, 1.0);
+        out.rain += std::min(60.0, 20 * std::pow(deficit / 60, 0.7) * cold_sea * band);
+    }
+    return out;
+}
+
+// The closest passes of a year's typhoons to a place: the day of the year and hour nearest, the distance
+// (km) and the centre's pressure then; those within `within` km.
+struct Pass {
+    int doy, hour;
+    double distance, central;
+};
+inline std::vector<Pass> passes(double latitude, double longitude, int year, double within) {
+    std::vector<Pass> out;
+    for (const Track& t : tracks(year)) {
+        double best = 1e9;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < t.hours.size(); ++k) {
+            const double r = distance_km(latitude, longitude, t.hours[k].latitude, t.hours[k].longitude);
+            if (r < best)
+                best = r, at = k;
+        }
+        // Index k is hour (k - 1) % 24 + 1 of day (k - 1) / 24 after the start.
+        const std::size_t k = std::max<std::size_t>(at, 1);
+        if (best <= within)
+            out.push_back({t.start_doy + static_cast<int>((k - 1) / 24), static_cast<int>((k - 1) % 24 + 1), best,
+                           t.hours[at].central});
+    }
+    return out;
 }
 
 } // namespace demodisc::storm

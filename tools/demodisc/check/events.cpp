@@ -169,12 +169,29 @@ const DailyFile* daily_file(CheckReport& r, std::map<std::pair<int, int>, DailyF
     return it->second.empty() ? nullptr : &it->second;
 }
 
+// Whether a summary gives an element's figure as its office's, by the words it writes of it.
+bool summary_quotes(const std::string& text, int code) {
+    auto has = [&](const char* w) { return text.find(w) != std::string::npos; };
+    if (is_one_of(code, {20, 21, 22, 23}))
+        return has("期間降水量") && has("日降水量の最大");
+    if (is_one_of(code, {10, 11, 12, 13}))
+        return has("最大瞬間風速");
+    if (is_one_of(code, {27, 28}))
+        return has("日降雪の深さ");
+    if (is_one_of(code, {31, 60}))
+        return has("日最高気温");
+    if (is_one_of(code, {32, 61}))
+        return has("日最低気温");
+    return false;
+}
+
 void check_records(CheckReport& r) {
     std::map<std::pair<int, int>, DailyFile> daily;
     const Tables t = load_tables(r);
     std::map<std::tuple<int, int, int, int>, hz::RecordHeader> headers; // area, year, serial, office
-    std::map<int, int> end_days;
-    int records = 0;
+    std::map<int, int> end_days, typhoons; // area -> typhoon records
+    std::set<int> years;
+    int records = 0, frosts = 0, cool_summers = 0;
     r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
         const auto rec = hz::read_event_record(path.string());
         if (!rec)
@@ -222,6 +239,20 @@ void check_records(CheckReport& r) {
         if (any(situations, {4}) && (north || month < 5 || month > 7 || (!ryukyu && month == 5)))
             r.breach(path, "the rainy-season front in month " + std::to_string(month) + " of area " +
                                std::to_string(area));
+        // A northern winter's water falls as snow: no heavy rain and no flood there from December to March.
+        if (north && (month == 12 || month <= 3) && (any(kinds, {10, 11}) || any(disasters, kFloods)))
+            r.breach(path, "heavy rain or a flood in month " + std::to_string(month) + " of northern area " +
+                               std::to_string(area));
+        // Late frost in spring and autumn; cold damage of summer only in the north.
+        if (any(kinds, {52}) && month >= 6 && month <= 9)
+            r.breach(path, "frost (abnormal weather 52) in month " + std::to_string(month));
+        if (any(kinds, {44}))
+            ++typhoons[area];
+        if (any(kinds, {52}))
+            ++frosts;
+        if (any(kinds, {51}) && month >= 6 && month <= 8 && area >= 11 && area <= 36)
+            ++cool_summers;
+        years.insert(year);
         // Snow where and when it can lie.
         if ((any(kinds, kSnowKinds) || any(disasters, kSnowDamage)) && (ryukyu || (month >= 5 && month <= 9) ||
                                                                      (!north && (month == 4 || month == 10))))
@@ -239,6 +270,15 @@ void check_records(CheckReport& r) {
                 continue;
             const long tv = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
             values.emplace(v.element_code, tv);
+            if (v.element_code == 20 && v.words[3] == 0)
+                r.breach(path, "a period precipitation ending at 0:00 of " + std::to_string(v.words[2]));
+            // The figures the summary gives as its office's are the office's.
+            const long where = v.words[4] < 0 ? v.words[4] + 65536L : v.words[4];
+            const bool elsewhere = where != 47000L + h.word(1) && v.site_name.find_first_not_of(' ') != std::string::npos;
+            if (elsewhere && summary_quotes(rec->summary_text, v.element_code))
+                r.breach(path, "element " + std::to_string(v.element_code) + " given at " +
+                                   v.site_name.substr(0, v.site_name.find_last_not_of(' ') + 1) +
+                                   " where the summary gives it as the office's");
             // A station named in a value is the record's office.
             const long site = v.words[4] < 0 ? v.words[4] + 65536L : v.words[4];
             if (site > 47000 && site < 48000 && site - 47000 != h.word(1))
@@ -280,6 +320,14 @@ void check_records(CheckReport& r) {
                     r.breach(path, "heavy rain whose wettest day in " + file + " has " + tenths(rain) + " mm");
             }
         }
+        // The heaviest 24 hours hold at least the wettest day's and the heaviest hour's rain, and no more than
+        // the event's.
+        if (value(22) && ((value(21) && *value(22) < *value(21)) || (value(23) && *value(22) < *value(23)) ||
+                          (value(20) && *value(22) > *value(20))))
+            r.breach(path, "a 24-hour maximum of " + tenths(*value(22)) + " mm against the day's " +
+                               (value(21) ? tenths(*value(21)) : "-") + ", the hour's " +
+                               (value(23) ? tenths(*value(23)) : "-") + " and the event's " +
+                               (value(20) ? tenths(*value(20)) : "-"));
         if (any(kinds, {10, 11}) && value(21) && *value(21) < 300)
             r.breach(path, "heavy rain with a wettest day of " + tenths(*value(21)) + " mm");
         if (any(kinds, kSnowKinds) && value(28) && *value(28) == 0)
@@ -305,6 +353,22 @@ void check_records(CheckReport& r) {
         if (rec->is_long())
             check_text(r, path, "remarks", rec->summary_text2, 90, 50);
     });
+    // About three typhoons a year come near the country, the most to the southern islands; late frost and
+    // the north-east's cool summers have their records too.
+    if (records >= 100) {
+        int all = 0, south = 0, most_else = 0;
+        for (const auto& [a, n] : typhoons)
+            all += n, (a >= 91 && a <= 94 ? south : most_else) += a >= 91 && a <= 94 ? n : 0,
+                most_else = a >= 91 && a <= 94 ? most_else : std::max(most_else, n);
+        if (all < static_cast<int>(years.size()) || south <= most_else)
+            r.breach(r.root / "sgdata", std::to_string(all) + " typhoon records over " + std::to_string(years.size()) +
+                                            " years, " + std::to_string(south) +
+                                            " of them in the southern islands (most in one other area " +
+                                            std::to_string(most_else) + ")");
+        if (frosts == 0 || cool_summers == 0)
+            r.breach(r.root / "sgdata", std::to_string(frosts) + " records of frost and " + std::to_string(cool_summers) +
+                                            " of a northern summer's cold");
+    }
     // The records end on the days their weather ends, not on one day of the month.
     for (const auto& [d, n] : end_days)
         if (records >= 12 && n * 3 > records)
@@ -336,8 +400,48 @@ void check_records(CheckReport& r) {
     }
 }
 
+
+// A mountain's first snow cap of a season is one: each office that watches it sees it within a few days of
+// the others (as long as their skies stay cloudy), not weeks apart.
+void one_cap(CheckReport& r) {
+    std::map<std::pair<int, int>, std::map<int, int>> seen; // mountain, season -> office -> day of the season
+    std::map<std::pair<int, int>, fs::path> where;
+    r.each_file("surface/mount_snow", "smsp\\d{2}\\.csv", [&](const fs::path& path, const std::smatch&) {
+        for (const auto& line : utf8_lines(path)) {
+            std::vector<std::string> f;
+            std::size_t from = 0;
+            for (std::size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
+                f.push_back(line.substr(from, at - from));
+            f.push_back(line.substr(from));
+            if (f.size() < 27 || f[4] != "8")
+                continue;
+            const int office = std::atoi(f[0].c_str()), season = std::atoi(f[1].c_str()),
+                      month = std::atoi(f[2].c_str()), day = std::atoi(f[3].c_str()), mountain = std::atoi(f[26].c_str());
+            if (month < 1 || month > 12)
+                continue;
+            int n = day;
+            for (int m = 9; m != month; m = m % 12 + 1)
+                n += days_in(2001, m);
+            seen[{mountain, season}][office] = n;
+            where[{mountain, season}] = path;
+        }
+    });
+    for (const auto& [key, offices] : seen) {
+        if (offices.size() < 2)
+            continue;
+        int lo = INT_MAX, hi = INT_MIN;
+        for (const auto& [o, n] : offices)
+            lo = std::min(lo, n), hi = std::max(hi, n);
+        if (hi - lo > 5)
+            r.breach(where[key], "mountain " + std::to_string(key.first) + " season " + std::to_string(key.second) +
+                                     ": its first snow cap seen " + std::to_string(hi - lo) +
+                                     " days apart by its offices");
+    }
+}
+
 CHECK_RULE("events: code tables, the two programs' naming each code alike", tables_equal);
 CHECK_RULE("events: records, each in its season and place, its damage once, its summary in its box", check_records);
+CHECK_RULE("events: a mountain's first snow cap, one a season, seen by its offices within days", one_cap);
 
 } // namespace
 } // namespace demodisc

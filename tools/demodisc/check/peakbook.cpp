@@ -5,9 +5,11 @@
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 #include "tools/demodisc/check/report.h"
+#include "tools/demodisc/climate.h"
 
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <map>
 #include <string>
 #include <vector>
@@ -156,8 +158,69 @@ void records_and_steps(CheckReport& r) {
     each_rank_file("surface/rank_3month", "srank3m\\.(\\d{3})");
 }
 
+
+// South of 30 degrees a long series' deepest lows are typhoons': its record low pressures of the year come in the
+// typhoon season (June to November), deep as a typhoon's (below 975 hPa), and its strongest wind in that season, one of
+// its five strongest on one of those days (or the next).
+void typhoon_lows(CheckReport& r) {
+    r.each_file("surface/rank", "srank\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        const climate::Station* s = climate::station(std::stoi(m[1]));
+        if (!s || s->latitude >= 30)
+            return;
+        struct Dated {
+            long value;
+            int year, month, day;
+        };
+        std::map<int, std::vector<Dated>> year_lines; // item -> the whole year's ranks
+        for (const auto& text : rk::split_rank_lines(read_bytes(path))) {
+            const rk::RankLine l = rk::cut_rank_line(text);
+            // One short series need not have met a typhoon.
+            if (l.month != 13 || (l.item != 1 && l.item != 16) ||
+                rk::period_last_year(l.period) - rk::period_first_year(l.period) < 20)
+                continue;
+            for (const auto& f : l.fields) {
+                if (f.find_first_not_of(' ') == std::string::npos || rk::field_remark(f) == 6)
+                    continue;
+                year_lines[l.item].push_back({l.item == 1 ? rk::wind_speed(f) : rk::field_value(f),
+                                              std::atoi(rk::field_year(f).c_str()), std::atoi(rk::field_month(f).c_str()),
+                                              std::atoi(rk::field_day(f).c_str())});
+            }
+        }
+        const auto& lows = year_lines[16];
+        const auto& winds = year_lines[1];
+        if (lows.empty())
+            return;
+        const std::string at = path.filename().string() + ": station " + m[1].str();
+        const Dated& low = lows.front();
+        if (low.month < 6 || low.month > 11 || low.value > 9750)
+            r.breach(path, at + " its lowest pressure " + shown(low.value, true) + " hPa (" + std::to_string(low.year) +
+                               "/" + std::to_string(low.month) + "/" + std::to_string(low.day) +
+                               ") is no typhoon's: not in the typhoon season or not below 975 hPa");
+        if (winds.empty())
+            return;
+        auto day_of = [](const Dated& d) {
+            long n = d.year * 400L + d.day;
+            for (int k = 1; k < d.month; ++k)
+                n += climate::days_in(d.year, k);
+            return n;
+        };
+        std::set<long> low_days;
+        for (const Dated& d : lows)
+            low_days.insert(day_of(d)), low_days.insert(day_of(d) + 1), low_days.insert(day_of(d) - 1);
+        const Dated& wind = winds.front();
+        bool together = false;
+        for (std::size_t k = 0; k < winds.size() && k < 5; ++k)
+            together = together || low_days.count(day_of(winds[k]));
+        if (wind.month < 6 || wind.month > 11 || !together)
+            r.breach(path, at + " its strongest wind " + shown(wind.value, true) + " m/s (" + std::to_string(wind.year) +
+                               "/" + std::to_string(wind.month) + "/" + std::to_string(wind.day) +
+                               ") outside the typhoon season, or none of its five strongest on a record low's day");
+    });
+}
+
 } // namespace
 
+CHECK_RULE("peakbook: south of 30 degrees the record lows typhoons', with the record winds", typhoon_lows);
 CHECK_RULE("peakbook: the surface records against the statistics files, ranks of a long series", records_and_steps);
 
 } // namespace demodisc

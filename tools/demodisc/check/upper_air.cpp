@@ -3,6 +3,9 @@
 // over the layer's mean temperature) with winds that change through the friction layer; aloftnorms' vector
 // winds have the size and direction of their own components, the stratosphere's easterlies in summer and
 // westerlies in winter, the winds' directions and speeds change with height; the rocket normals likewise; the
+// middle atmosphere by latitude and season (the winter's stratosphere lower and colder to the north, the
+// summer's warmer than the winter's, the middle latitudes' summer within the reference atmospheres' bounds);
+// the soundings' surfaces their own at each launch and over the summer sea near its water's warmth; the
 // wind profiler's air does not rise at metres a second.
 #include "apps/aloftnorms/rocket_tables.h"
 #include "apps/aloftnorms/sonde_tables.h"
@@ -14,6 +17,8 @@
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/reference_atmosphere.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -524,8 +529,149 @@ void check_reference_atmosphere(CheckReport& r) {
     });
 }
 
+// ---- the stratosphere by latitude ----
+
+// One column of January's or July's normals at 50 to 5 hPa: the station's latitude, and each level's height
+// (metres) and temperature (degrees), NaN where the disc has none.
+constexpr double kColumnPressures[] = {50, 30, 20, 10, 5};
+constexpr std::size_t kColumnLevels = std::size(kColumnPressures);
+struct Column {
+    std::string name;
+    double latitude = 0;
+    std::array<double, kColumnLevels> height{}, temp{};
+};
+
+// The 09h sonde normals' and the rocket normals' columns of a month, from the south northwards.
+std::vector<Column> columns_of(CheckReport& r, int month) {
+    namespace an = aloftnorms;
+    std::vector<Column> out;
+    std::map<long, double> latitude;
+    const fs::path index = r.root / "normal_upperair" / "upperair_station_index.csv";
+    if (fs::exists(index))
+        for (const auto& st : an::read_upper_air_index(index.string()).stations)
+            latitude[st.number] = std::atof(st.lat_deg.c_str()) + std::atof(st.lat_min.c_str()) / 60;
+    auto present = [](std::int32_t v) { return v != shared::normals::kMissing && v != shared::normals::kNotApplicable; };
+    const double none = std::nan("");
+    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const auto lat = latitude.find(std::stol(m[1]));
+        auto t = std::make_unique<an::MonthlyTables>();
+        t->clear();
+        if (lat == latitude.end() || !an::read_monthly_file(path.string(), m[1].str(), *t))
+            return;
+        Column c{m[1].str(), lat->second, {}, {}};
+        for (std::size_t k = 0; k < kColumnLevels; ++k) {
+            c.height[k] = c.temp[k] = none;
+            for (int L = 1; L <= an::kLevels; ++L)
+                if (an::kLevelTable[static_cast<std::size_t>(L)] == kColumnPressures[k]) {
+                    const auto& v = t->tuki_table[1][static_cast<std::size_t>(month)];
+                    const auto l = static_cast<std::size_t>(L);
+                    if (present(v[4][l]))
+                        c.height[k] = v[4][l];
+                    if (present(v[1][l]))
+                        c.temp[k] = v[1][l] / 10.0;
+                }
+        }
+        out.push_back(c);
+    });
+    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<an::RocketTables>();
+        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
+            return;
+        auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
+        Column c{m[1].str() + " (rocket)", kRocketLatitude, {}, {}};
+        const auto& tab = t->rocket_table[2][static_cast<std::size_t>(month)];
+        const int z_slot = an::rocket_slot(2, 8000), t_slot = an::rocket_slot(2, 500);
+        for (std::size_t k = 0; k < kColumnLevels; ++k) {
+            c.height[k] = c.temp[k] = none;
+            const int level = an::rocket_level_index(2, static_cast<int>(kColumnPressures[k] * 10));
+            if (level <= 0)
+                continue;
+            const auto l = static_cast<std::size_t>(level);
+            if (z_slot > 0 && value(tab[static_cast<std::size_t>(z_slot)][l]))
+                c.height[k] = tab[static_cast<std::size_t>(z_slot)][l];
+            if (t_slot > 0 && value(tab[static_cast<std::size_t>(t_slot)][l]))
+                c.temp[k] = tab[static_cast<std::size_t>(t_slot)][l];
+        }
+        out.push_back(c);
+    });
+    std::sort(out.begin(), out.end(), [](const Column& a, const Column& b) { return a.latitude < b.latitude; });
+    return out;
+}
+
+// In January the stratosphere from 50 to 5 hPa stands lower the further north (the winter's westerlies are
+// the slope of its heights), and from 10 hPa up it is colder there too; below, the winter's warm belt of
+// the middle latitudes leaves 50 hPa warmer in the north, so the temperatures are held from 10 hPa only.
+// Stations less than 2 degrees apart are not compared.
+void check_winter_stratosphere(CheckReport& r) {
+    const auto cols = columns_of(r, 1);
+    const fs::path file = r.root / "normal_upperair";
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        for (std::size_t j = i + 1; j < cols.size(); ++j) {
+            const Column &south = cols[i], &north = cols[j];
+            if (north.latitude - south.latitude < 2)
+                continue;
+            const std::string pair = north.name + " (" + tenth(north.latitude) + " N) against " + south.name + " (" +
+                                     tenth(south.latitude) + " N) in January at ";
+            for (std::size_t k = 0; k < kColumnLevels; ++k) {
+                const std::string at = pair + tenth(kColumnPressures[k]) + " hPa: ";
+                if (north.height[k] >= south.height[k])
+                    r.breach(file, at + "standing at " + std::to_string(std::lround(north.height[k])) + " m, not below " +
+                                       std::to_string(std::lround(south.height[k])) + " m");
+                if (kColumnPressures[k] <= 10 && north.temp[k] > south.temp[k])
+                    r.breach(file, at + tenth(north.temp[k]) + " degrees, warmer than " + tenth(south.temp[k]));
+            }
+        }
+}
+
+// The middle latitudes' summer stratosphere: July's normals at 10 and 5 hPa between 35 and 50 degrees north
+// within about 8 K of what the reference atmospheres give there (10 hPa near 233 K, 5 hPa near 244 K, as
+// remembered of CIRA-86's sections and the AFGL mid-latitude summer profile), bounds that hold apart from the
+// disc's own table; and the rocket range's season at 50 to 0.5 hPa a swing of at least 4 K, July the warmer.
+struct SummerBound {
+    double hpa, low, high; // kelvin
+};
+constexpr SummerBound kSummerBounds[] = {{10, 225, 241}, {5, 235, 252}};
+constexpr double kRocketSwing = 4;
+
+void check_summer_stratosphere(CheckReport& r) {
+    const fs::path file = r.root / "normal_upperair";
+    for (const Column& c : columns_of(r, 7)) {
+        if (c.latitude < 35 || c.latitude > 50)
+            continue;
+        for (const SummerBound& b : kSummerBounds)
+            for (std::size_t k = 0; k < kColumnLevels; ++k)
+                if (kColumnPressures[k] == b.hpa && !std::isnan(c.temp[k]) &&
+                    (c.temp[k] + 273.15 < b.low || c.temp[k] + 273.15 > b.high))
+                    r.breach(file, c.name + " in July at " + tenth(b.hpa) + " hPa: " + tenth(c.temp[k] + 273.15) +
+                                       " K, outside the mid-latitude summer's " + tenth(b.low) + " to " + tenth(b.high));
+    }
+    namespace an = aloftnorms;
+    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<an::RocketTables>();
+        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
+            return;
+        auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
+        const int slot = an::rocket_slot(2, 500);
+        for (std::size_t k = 1; k < an::kRocketPressures.size() && slot > 0; ++k) {
+            const int tenths = an::kRocketPressures[k], level = an::rocket_level_index(2, tenths);
+            if (level <= 0 || tenths < 5 || tenths > 500)
+                continue;
+            auto at = [&](int month) {
+                return t->rocket_table[2][static_cast<std::size_t>(month)][static_cast<std::size_t>(slot)]
+                                      [static_cast<std::size_t>(level)];
+            };
+            if (value(at(1)) && value(at(7)) && at(7) - at(1) < kRocketSwing)
+                r.breach(path, tenth(tenths / 10.0) + " hPa: July " + tenth(at(7)) + " degrees against January's " +
+                                   tenth(at(1)) + ", a season of less than " + tenth(kRocketSwing) + " K");
+        }
+    });
+}
+
 // The soundings' surfaces: a launch's own weather at each time (09h and 21h not alike on most days), and
-// over the summer sea the air at the surface no colder than at 1000 hPa on the month's mean.
+// over the summer sea the air at the surface no colder than at 1000 hPa on the month's mean, and in July at
+// 20 to 35 degrees north near the warm water's.
+constexpr double kSubtropicalJuly[] = {26.0, 30.0};
+
 void check_sounding_surfaces(CheckReport& r) {
     r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
         zidu::DefFile def;
@@ -549,13 +695,14 @@ void check_sounding_surfaces(CheckReport& r) {
                                        zidu::kSplRecord / 2, evening))
                 continue;
             int both = 0, alike = 0, summer = 0;
-            double surface = 0, above = 0;
+            double surface = 0, above = 0, air = 0;
             for (std::size_t d = 0; d < morning.size() && d < evening.size(); ++d) {
                 const zidu::Words &a = morning[d], &b = evening[d];
                 if (a.size() < 16 || b.size() < 16 || zidu::missing(a[7]) || zidu::missing(b[7]))
                     continue;
                 ++both;
                 alike += a[6] == b[6] && a[7] == b[7];
+                air += (a[7] + b[7]) / 20.0;
                 for (const zidu::Words* w : {&a, &b})
                     if (!zidu::missing((*w)[14]))
                         surface += (*w)[7] / 10.0, above += (*w)[14] / 10.0, ++summer;
@@ -567,6 +714,22 @@ void check_sounding_surfaces(CheckReport& r) {
             if (ship && month >= 6 && month <= 9 && summer > 0 && surface < above)
                 r.breach(spl, at + "the sea's surface air at " + tenth(surface / summer) + " degrees on the mean, below its " +
                                   tenth(above / summer) + " at 1000 hPa");
+            // The subtropical sea of July (20 to 35 degrees north) keeps its air near the water's 27 to 29 degrees.
+            fs::path ind = path;
+            ind.replace_extension(".ind");
+            std::vector<zidu::IndDay> index;
+            if (ship && month == 7 && both > 0 && !zidu::read_ind(ind.string(), e, station, days, index) && !index.empty()) {
+                int word = 0;
+                for (const zidu::IndDay& day : index)
+                    for (int slot = 1; slot <= 4 && word == 0; ++slot)
+                        if (!zidu::missing(day.data(slot, 4)))
+                            word = day.data(slot, 4); // the launch's latitude, degrees and minutes
+                const double lat = word / 100 + (word % 100) / 60.0;
+                if (lat >= 20 && lat <= 35 && (air / both < kSubtropicalJuly[0] || air / both > kSubtropicalJuly[1]))
+                    r.breach(spl, at + "July's surface air at " + tenth(lat) + " degrees north " + tenth(air / both) +
+                                      " degrees on the mean, outside the subtropical sea's " + tenth(kSubtropicalJuly[0]) +
+                                      " to " + tenth(kSubtropicalJuly[1]));
+            }
         }
     });
 }
@@ -617,6 +780,8 @@ CHECK_RULE("upper air: the rocket normals' vector winds", check_rocket_normals);
 CHECK_RULE("upper air: the profiler's vertical speeds", check_profiler);
 CHECK_RULE("upper air: the middle atmosphere of the reference climatology", check_reference_atmosphere);
 CHECK_RULE("upper air: the soundings' surfaces", check_sounding_surfaces);
+CHECK_RULE("upper air: the winter stratosphere lower and colder to the north", check_winter_stratosphere);
+CHECK_RULE("upper air: the middle latitudes' summer stratosphere", check_summer_stratosphere);
 
 } // namespace
 

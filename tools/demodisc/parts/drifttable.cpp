@@ -5,6 +5,7 @@
 // has seven years of data, 54004 no 3-month file, 12010 no daily file, 12020 no December daily lines and
 // 31003 no files at all.
 #include "apps/drifttable/fixtures/snow_writer.h"
+#include "tools/demodisc/classes.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/network_climate.h"
 #include "tools/demodisc/snow_climate.h"
@@ -28,29 +29,23 @@ constexpr std::array<int, 5> kThresholds = {10, 20, 50, 100, 5};
 constexpr int kLastYear = 2000;
 
 // One cell's values over the normals' years: its mean, and the four boundaries of the five-class division
-// (a tenth, a third, two thirds and nine tenths of the years at or below each).
+// (none where the years cannot divide: a period that held snow in no year, or in too few).
 struct Series {
     std::vector<double> years;
-    double mean() const {
-        double t = 0;
-        for (double v : years)
-            t += v;
-        return years.empty() ? 0 : t / static_cast<double>(years.size());
-    }
-    double boundary(int b) const {
-        static constexpr double kShares[4] = {0.1, 1.0 / 3, 2.0 / 3, 0.9};
+    double mean() const { return demodisc::classes::mean(years); }
+    std::vector<double> years_by(double factor) const {
         std::vector<double> v = years;
-        std::sort(v.begin(), v.end());
-        if (v.empty())
-            return 0;
-        const double at = kShares[b] * static_cast<double>(v.size() - 1);
-        const auto lo = static_cast<std::size_t>(at);
-        const std::size_t hi = std::min(lo + 1, v.size() - 1);
-        return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
+        for (double& x : v)
+            x *= factor;
+        return v;
     }
     // b: -1 the mean, 0..3 a boundary.
-    int cell(int b, double factor = 1) const {
-        return static_cast<int>(std::lround((b < 0 ? mean() : boundary(b)) * factor));
+    fx::NormalsCell cell(int b, double factor = 1) const {
+        if (b < 0)
+            return fx::present(static_cast<int>(std::lround(mean() * factor)));
+        const auto at = demodisc::classes::about(mean() * factor, years_by(factor), demodisc::classes::Spread::step, 1);
+        return at ? fx::present(static_cast<int>(std::lround((*at)[static_cast<std::size_t>(b)])))
+                  : fx::not_applicable();
     }
 };
 
@@ -134,8 +129,8 @@ std::vector<fx::NormalsCell> month_cells(const Normals& n, const std::array<Seri
                                          double factor = 1) {
     std::vector<fx::NormalsCell> out;
     for (std::size_t m = 0; m < 12; ++m)
-        out.push_back(n.snowy[m] ? fx::present(v[m].cell(b, factor)) : fx::not_applicable());
-    out.push_back(fx::present(v[12].cell(b, factor)));
+        out.push_back(n.snowy[m] ? v[m].cell(b, factor) : fx::not_applicable());
+    out.push_back(v[12].cell(b, factor));
     return out;
 }
 
@@ -143,7 +138,7 @@ std::vector<fx::NormalsCell> month_cells(const Normals& n, const std::array<Seri
 template <std::size_t N> std::vector<fx::NormalsCell> period_cells(const std::array<Series, N>& v, int b) {
     std::vector<fx::NormalsCell> out;
     for (const Series& s : v)
-        out.push_back(s.years.empty() ? fx::not_applicable() : fx::present(s.cell(b)));
+        out.push_back(s.years.empty() ? fx::not_applicable() : s.cell(b));
     return out;
 }
 
@@ -157,7 +152,7 @@ std::vector<fx::NormalsCell> daily_cells(const Normals& n, const std::array<Seri
         else if (!n.snowy[static_cast<std::size_t>(m)])
             out.push_back(fx::not_applicable());
         else
-            out.push_back(fx::present(v[static_cast<std::size_t>(d - 1)].cell(-1)));
+            out.push_back(v[static_cast<std::size_t>(d - 1)].cell(-1));
     }
     return out;
 }

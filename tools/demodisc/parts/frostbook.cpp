@@ -72,6 +72,33 @@ Made made_of(int index, const std::vector<const Pair*>& pairs, bool phenomena) {
     return out;
 }
 
+// The days a mountain's caps are seen from an office: the cap's own day, or the first day of the next few
+// whose sky at the office is clear enough (no later than the fourth).
+std::vector<snow::Cap> seen_from(const climate::Station& office, const std::vector<snow::Cap>& caps) {
+    std::vector<snow::Cap> out;
+    for (int y = kFirstCap; y <= kLastCap; ++y) {
+        const snow::Cap& c = caps[static_cast<std::size_t>(y - kFirstCap)];
+        if (!c.seen()) {
+            out.push_back(c);
+            continue;
+        }
+        const int year = c.month >= 9 ? y - 1 : y;
+        const climate::Year days = climate::year_made(office, year);
+        std::size_t at = 0;
+        while (at < days.days.size() && (days.days[at].month != c.month || days.days[at].day != c.day))
+            ++at;
+        snow::Cap seen = c;
+        for (int late = 0; late <= 4 && at + static_cast<std::size_t>(late) < days.days.size(); ++late) {
+            const climate::Day& d = days.days[at + static_cast<std::size_t>(late)];
+            seen = {d.month, d.day, c.offset + late};
+            if (d.cloud <= 6.5)
+                break;
+        }
+        out.push_back(seen);
+    }
+    return out;
+}
+
 std::string record(int year, int month, int day, char remark) {
     char b[16];
     std::snprintf(b, sizeof b, "%04d%02d%02d%c", year, month, day, remark);
@@ -180,6 +207,12 @@ void write_disc(const demodisc::Disc& disc) {
     for (const auto& [office, list] : watched)
         if (std::find(codes.begin(), codes.end(), office) == codes.end())
             codes.push_back(office);
+    // A mountain's first cap is one, from its own weather (that of its first observer's days at the summit's
+    // height); its further observers see it on that day, or when their own sky clears within a few days.
+    std::map<int, const Pair*> first_observer;
+    for (const Pair* list : {kCaps1, kCaps2})
+        for (std::size_t i = 0; i < (list == kCaps1 ? std::size(kCaps1) : std::size(kCaps2)); ++i)
+            first_observer.try_emplace(list[i].mountain, &list[i]);
     std::vector<Made> made(codes.size());
     demodisc::network::side_by_side(codes.size(), [&](std::size_t i) {
         const int code = codes[i];
@@ -190,6 +223,16 @@ void write_disc(const demodisc::Disc& disc) {
     std::map<int, Made> by_code;
     for (std::size_t i = 0; i < codes.size(); ++i)
         by_code[codes[i]] = std::move(made[i]);
+    for (auto& [office, list] : watched)
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const Pair* first = first_observer.at(list[k]->mountain);
+            if (first == list[k])
+                continue;
+            const auto& w = watched.at(first->office);
+            const auto& caps = by_code.at(first->office).caps[static_cast<std::size_t>(
+                std::find(w.begin(), w.end(), first) - w.begin())];
+            by_code.at(office).caps[k] = seen_from(*climate::station(office), caps);
+        }
     std::vector<FsiLineFields> lines;
     for (int code : kStations) {
         auto l = fsi_lines(code, by_code.at(code));

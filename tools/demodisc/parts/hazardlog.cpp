@@ -107,9 +107,10 @@ std::vector<hz::EventRecord> events() {
             v.element_code = static_cast<std::int16_t>(code);
             v.stored_value = hc::event_value(code, *tokyo_station, ev).value_or(0);
             const auto w = hc::value_words(code, ev);
+            const bool at_site = k % 2 && !hc::quoted(code, ev.kind); // the summary's figures are the office's
             v.words = {w[0], w[1], w[2], w[3],
-                       static_cast<std::int16_t>(k % 2 ? tokyo.site_no : tokyo.office + 47000 - 65536)};
-            v.site_name = k % 2 ? tokyo.site : "";
+                       static_cast<std::int16_t>(at_site ? tokyo.site_no : tokyo.office + 47000 - 65536)};
+            v.site_name = at_site ? tokyo.site : "";
         }
         const auto damage = hc::damage_of(ev, 78);
         const int rows[] = {10, 11, 12, 20, 21, 23, 24, 30, 31, 40, 41, 42, 43, 44, 50,
@@ -155,8 +156,10 @@ std::vector<hz::EventRecord> events() {
             v.element_code = static_cast<std::int16_t>(codes[k]);
             v.stored_value = hc::event_value(codes[k], *tokyo_station, ev).value_or(0);
             const auto w = hc::value_words(codes[k], ev);
-            v.words = {w[0], w[1], w[2], w[3], sites[k % std::size(sites)]};
-            v.site_name = k % 5 == 4 ? "東京" : tokyo.site;
+            // The summary's figures are the office's.
+            const bool office = k % 5 == 4 || hc::quoted(codes[k], ev.kind);
+            v.words = {w[0], w[1], w[2], w[3], office ? sites[4] : sites[k % std::size(sites)]};
+            v.site_name = office ? "東京" : tokyo.site;
         }
         const auto damage = hc::damage_of(ev, e.damage_count());
         hc::put_damage(e, damage);

@@ -1,5 +1,5 @@
 // What hazardstats counts and sums beyond the records of hazardlog's demo (whose part runs first): the events
-// of the climate's extreme days at the offices of five further areas from 1985 to 2006, named by the records'
+// of the climate's extreme days at the offices of seven further areas from 1985 to 2006, named by the records'
 // one code table, some without a disaster, with damage entries in all three layouts (items 70 and 71 among
 // them) as their days tell (hazard_climate.h). The search table is hazardlog's with these events' headers
 // added; hazardstats' settings file points at the disc.
@@ -29,7 +29,9 @@ const Area kAreas[] = {{31, 575, {"弘前", "岩木川中流弘前水位観測�
                        {34, 590, {"石巻", "北上川河口石巻水位観測所付近", 43}, "宮城県"},
                        {51, 636, {"豊橋", "豊川下流当古水位観測所付近", 65}, "愛知県"},
                        {54, 604, {"長岡", "信濃川中流長岡水位観測所付近", 87}, "新潟県"},
-                       {88, 827, {"鹿屋", "肝属川中流俣瀬水位観測所付近", 9}, "鹿児島県"}};
+                       {88, 827, {"鹿屋", "肝属川中流俣瀬水位観測所付近", 9}, "鹿児島県"},
+                       {93, 927, {"多良間", "多良間島前泊港付近観測地点", 32}, "宮古島地方"},
+                       {94, 918, {"西表島", "西表島浦内川河口付近観測地点", 54}, "八重山地方"}};
 
 std::vector<hz::EventRecord> events() {
     std::vector<hz::EventRecord> out;

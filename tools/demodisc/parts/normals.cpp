@@ -7,6 +7,7 @@
 #include "platform/text/cp932.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/normals/fixtures.h"
+#include "tools/demodisc/classes.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/network_climate.h"
@@ -98,7 +99,16 @@ struct Phenomena {
     // radiation, and the sunshine of a day; and the hours of each wind direction (1..16) by month.
     std::array<std::array<double, 13>, 7> means{};
     std::array<std::array<double, 17>, 13> directions{};
+    // Each year's months (1..12) and 10-day periods (0..35) of the elements with a class division.
+    struct Year {
+        std::array<std::array<double, 13>, 5> months{};
+        std::array<std::array<double, 36>, 5> tens{};
+    };
+    std::vector<Year> years;
 };
+// The elements with a class division, in the order of Phenomena::Year: the mean temperature, the sunshine,
+// the precipitation and the snowfall (totals) and the deepest snow (a period's greatest day).
+enum Classed { temperature_classes, sunshine_classes, rain_classes, snowfall_classes, depth_classes };
 enum Kind {
     fog, thunder, no_sun, snowing, wind10, wind15, wind20, wind30, clear, overcast,
     rain_0, rain_05, rain_1, rain_10, rain_30, rain_50, rain_70, rain_100,
@@ -115,7 +125,25 @@ Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<co
     demodisc::climate::Year before = demodisc::climate::year_made(s, kNormalsFirst - 1);
     for (int y = kNormalsFirst; y <= kNormalsLast; ++y) {
         demodisc::climate::Year year = demodisc::climate::year_made(s, y);
+        Phenomena::Year& own = out.years.emplace_back();
         for (const auto& d : year.days) {
+            {
+                const auto m = static_cast<std::size_t>(d.month);
+                const auto t = (m - 1) * 3 + static_cast<std::size_t>(std::min(2, (d.day - 1) / 10));
+                const double n = demodisc::climate::days_in(y, d.month),
+                             in_ten = t % 3 < 2 ? 10 : n - 20;
+                const double v[5] = {d.mean_temperature, d.sunshine, d.precipitation, d.snowfall, d.snow_depth};
+                for (std::size_t e = 0; e < 5; ++e) {
+                    double& month = own.months[e][m];
+                    double& ten = own.tens[e][t];
+                    if (e == temperature_classes)
+                        month += v[e] / n, ten += v[e] / in_ten;
+                    else if (e == depth_classes)
+                        month = std::max(month, v[e]), ten = std::max(ten, v[e]);
+                    else
+                        month += v[e], ten += v[e];
+                }
+            }
             auto& m = out.days;
             const auto k = static_cast<std::size_t>(d.month);
             m[fog][k] += w * d.fog;
@@ -277,6 +305,45 @@ std::vector<double> three_months(const std::vector<double>& months, bool total) 
     return out;
 }
 
+// Each cell's values over the normals' years of an element with a class division: the months and the year
+// (which comes from its months as `of` says), the 3-month periods ending in each month (each from its three
+// months as `of` says; those over the new year take December of the year before), or the 10-day periods.
+enum class Cells { months_and_year, three_months, ten_days };
+enum class Of { mean, sum, max };
+std::vector<std::vector<double>> of_years(const Phenomena& ph, Classed e, Cells cells, Of of) {
+    auto joined = [of](const std::vector<double>& xs) {
+        double sum = 0, top = 0;
+        for (double x : xs)
+            sum += x, top = std::max(top, x);
+        return of == Of::sum ? sum : of == Of::max ? top : sum / static_cast<double>(xs.size());
+    };
+    const auto k = static_cast<std::size_t>(e);
+    std::vector<std::vector<double>> out(cells == Cells::ten_days ? 36 : cells == Cells::three_months ? 12 : 13);
+    for (std::size_t y = 0; y < ph.years.size(); ++y) {
+        const auto& months = ph.years[y].months[k];
+        if (cells == Cells::ten_days) {
+            for (std::size_t t = 0; t < 36; ++t)
+                out[t].push_back(ph.years[y].tens[k][t]);
+            continue;
+        }
+        if (cells == Cells::months_and_year) {
+            for (std::size_t m = 1; m <= 12; ++m)
+                out[m - 1].push_back(months[m]);
+            out[12].push_back(joined(std::vector<double>(months.begin() + 1, months.end())));
+            continue;
+        }
+        for (std::size_t end = 1; end <= 12; ++end) {
+            if (end < 3 && y == 0)
+                continue;
+            std::vector<double> three;
+            for (std::size_t i = 0; i < 3; ++i)
+                three.push_back(end > i ? months[end - i] : ph.years[y - 1].months[k][end - i + 12]);
+            out[end - 1].push_back(joined(three));
+        }
+    }
+    return out;
+}
+
 struct Lines {
     const char* kind;
     const Climate& c;
@@ -291,19 +358,29 @@ struct Lines {
             f.cells.push_back(fx::not_applicable());
         lines.push_back(f);
     }
-    // A value line and its four class boundaries (XX22 lowest .. XX25 highest).
-    void with_classes(int element, const std::vector<double>& values, double spread, bool whole) {
+    // A value line and its four class boundaries (XX22 lowest .. XX25 highest), each cell's from the spread
+    // of its years' values about the normal; none where they cannot divide about it. `years`: each cell's.
+    void with_classes(int element, const std::vector<double>& values, const std::vector<std::vector<double>>& years,
+                      bool whole) {
         add(element, values, whole);
-        const double steps[4] = {-1.2, -0.4, 0.4, 1.2};
-        for (int b = 0; b < 4; ++b) {
-            // Temperature classes step by degrees; amounts step by a share of the normal.
-            std::vector<double> v;
-            for (double x : values)
-                v.push_back(element == 500 ? x + steps[b] * spread
-                                           : std::max(0.0, x * (1 + steps[b] * 0.1 * spread)));
-            auto boundary = fx::normals_values(kind, c.number, element / 100 * 100 + 22 + b, scaled(v, whole));
+        classes(element, values, years, whole);
+    }
+    void classes(int element, const std::vector<double>& values, const std::vector<std::vector<double>>& years,
+                 bool whole) {
+        lines.insert(lines.end(), 4, fx::normals_values(kind, c.number, 0, scaled(values, whole)));
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const auto b = demodisc::classes::about(
+                values[k], years[k],
+                element == 500 ? demodisc::classes::Spread::step : demodisc::classes::Spread::share, whole ? 1 : 0.1);
+            for (std::size_t j = 0; j < 4; ++j) {
+                auto& cell = lines[lines.size() - 4 + j].cells[k];
+                cell = b ? fx::present(scaled({(*b)[j]}, whole)[0]) : fx::not_applicable();
+            }
+        }
+        for (int j = 0; j < 4; ++j) {
+            auto& boundary = lines[lines.size() - 4 + static_cast<std::size_t>(j)];
+            boundary.element = element / 100 * 100 + 22 + j;
             boundary.years = 0;
-            lines.push_back(boundary);
         }
     }
     // The lines of a kind stand in ascending element code.
@@ -446,16 +523,20 @@ void write_sub_monthly(const demodisc::Disc& disc, const Climate& c, const Pheno
         if (code == 3800 && c.index % 9 == 0)
             f.cells[4] = fx::missing();
         ten.lines.push_back(f);
-        if (code == 500 || code == 3500 || code == 4000 || code == 6000 || code == 6200) {
-            const double steps[4] = {-1.2, -0.4, 0.4, 1.2};
-            for (int b = 0; b < 4; ++b) {
-                std::vector<int> bound;
-                for (double v : dekads)
-                    bound.push_back(stored(s, code == 500 ? v + steps[b] * 0.6 : std::max(0.0, v * (1 + steps[b] * 0.2))));
-                auto bf = line_of("12", code + 22 + b, bound);
-                bf.years = 0;
-                ten.lines.push_back(bf);
-            }
+        const Classed classed[] = {temperature_classes, sunshine_classes, rain_classes, snowfall_classes, depth_classes};
+        const int with_classes[] = {500, 3500, 4000, 6000, 6200};
+        for (std::size_t e = 0; e < 5; ++e) {
+            if (code != with_classes[e])
+                continue;
+            // The boundaries as stored, from the periods' stored normals; none where the element does not apply.
+            std::vector<double> normal;
+            for (int v : values)
+                normal.push_back(s.whole ? v : v / 10.0);
+            ten.classes(code, normal, of_years(ph, classed[e], Cells::ten_days, Of::mean), s.whole);
+            if (snow_code(code) && !snowy)
+                for (std::size_t j = ten.lines.size() - 4; j < ten.lines.size(); ++j)
+                    for (auto& cell : ten.lines[j].cells)
+                        cell = fx::not_applicable();
         }
     }
     // Pentads from the 1st of each month, February's 26-29 in a 73rd cell.
@@ -535,7 +616,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     }
     monthly.add(100, with_year(sea, false));
     monthly.add(200, with_year(station, false));
-    monthly.with_classes(500, with_year(temp, false), 0.6, false);
+    monthly.with_classes(500, with_year(temp, false), of_years(ph, temperature_classes, Cells::months_and_year, Of::mean), false);
     monthly.add(600, with_year(high, false));
     monthly.add(700, with_year(low, false));
     monthly.add(1000, counted(max_below_0));
@@ -575,24 +656,24 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     monthly.add(3000, with_year(cloud, false));
     monthly.add(3300, counted(clear));
     monthly.add(3400, counted(overcast));
-    monthly.with_classes(3500, with_year(sun, true), 1.0, false);
+    monthly.with_classes(3500, with_year(sun, true), of_years(ph, sunshine_classes, Cells::months_and_year, Of::sum), false);
     monthly.add(3700, counted(no_sun));
     if (c.index % 5 != 0)
         monthly.add(3800, with_year(radiation, false)); // only some stations measure radiation
-    monthly.with_classes(4000, with_year(rain, true), 2.0, false);
+    monthly.with_classes(4000, with_year(rain, true), of_years(ph, rain_classes, Cells::months_and_year, Of::sum), false);
     const std::pair<int, Kind> rain_days[] = {{4100, rain_50}, {4200, rain_70}, {4300, rain_100}, {4400, rain_0},
                                               {4600, rain_1},  {4700, rain_10}, {4800, rain_30},  {4900, rain_05}};
     for (const auto& [code, kind] : rain_days)
         monthly.add(code, counted(kind));
     if (c.snow > 0) {
-        monthly.with_classes(6000, with_year(snowfall, true), 2.0, true);
+        monthly.with_classes(6000, with_year(snowfall, true), of_years(ph, snowfall_classes, Cells::months_and_year, Of::sum), true);
         std::vector<double> peak;
         for (double f : snowfall)
             peak.push_back(std::round(f / 6));
         monthly.add(6100, with_year(peak, false), true);
         auto deepest = snowdepth;
         deepest.push_back(*std::max_element(snowdepth.begin(), snowdepth.end()));
-        monthly.with_classes(6200, deepest, 2.0, true);
+        monthly.with_classes(6200, deepest, of_years(ph, depth_classes, Cells::months_and_year, Of::max), true);
         const int depth_codes[6][2] = {{5000, 0}, {5100, 10}, {5200, 20}, {5300, 50}, {5400, 100}, {5500, 5}};
         for (const auto& dc : depth_codes)
             monthly.add(dc[0], days_over(snowdepth, dc[1], 8, false));
@@ -605,14 +686,14 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     monthly.add(5600, counted(fog));
     monthly.add(5700, counted(thunder));
 
-    seasonal3.with_classes(500, three_months(temp, false), 0.5, false);
+    seasonal3.with_classes(500, three_months(temp, false), of_years(ph, temperature_classes, Cells::three_months, Of::mean), false);
     seasonal3.add(600, three_months(high, false));
     seasonal3.add(700, three_months(low, false));
-    seasonal3.with_classes(3500, three_months(sun, true), 1.0, false);
-    seasonal3.with_classes(4000, three_months(rain, true), 2.0, false);
+    seasonal3.with_classes(3500, three_months(sun, true), of_years(ph, sunshine_classes, Cells::three_months, Of::sum), false);
+    seasonal3.with_classes(4000, three_months(rain, true), of_years(ph, rain_classes, Cells::three_months, Of::sum), false);
     if (c.snow > 0) {
-        seasonal3.with_classes(6000, three_months(snowfall, true), 2.0, true);
-        seasonal3.with_classes(6200, three_months(snowdepth, false), 2.0, true);
+        seasonal3.with_classes(6000, three_months(snowfall, true), of_years(ph, snowfall_classes, Cells::three_months, Of::sum), true);
+        seasonal3.with_classes(6200, three_months(snowdepth, false), of_years(ph, depth_classes, Cells::three_months, Of::mean), true);
     }
 
     Lines phenomena{"16", c, {}};

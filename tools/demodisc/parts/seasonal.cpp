@@ -1,15 +1,20 @@
 // The seasonal-phenomena normals: the rainy-season file (normal_baiu\nml_baiu_period.csv) with the onset and
-// end normals of the twelve regions and their class boundaries, near the published normals; and the
-// phenological normals (normal_phenology\nml_phenology.csv, rnk_phenology.txt): 98 surface stations and 120
-// phenomena of our own list, with dates from each species' response to the station's temperature curve.
+// end normals of the twelve regions, near the published normals, and their class boundaries from the years'
+// wet days at a station of each region; and the phenological normals (normal_phenology\nml_phenology.csv,
+// rnk_phenology.txt): 98 surface stations and 120 phenomena of our own list, with dates from each species'
+// response to the station's temperature curve and the class division from its response to each of the
+// station's own years.
 #include "apps/baiu/fixtures/baiu_writer.h"
 #include "apps/phenology/fixtures/phenology_writer.h"
 #include "platform/text/strings.h"
 #include "shared/map/station_map_layout.h"
+#include "tools/demodisc/classes.h"
 #include "tools/demodisc/climate.h"
+#include "tools/demodisc/network_climate.h"
 #include "tools/demodisc/demodisc.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -23,12 +28,15 @@ using baiu::fixtures::BaiuRecordFields;
 struct Season {
     int region;
     int onset, end; // month x 100 + day
+    int station;    // the surface station whose days tell the region's years
 };
 // Onset and end of the rainy season, near the normals of 1971-2000.
-constexpr Season kSeasons[] = {{18, 612, 727}, {19, 610, 725}, {20, 608, 720}, {21, 610, 723},
-                               {22, 608, 720}, {23, 607, 719}, {24, 607, 719}, {26, 607, 720},
-                               {27, 607, 720}, {29, 605, 718}, {30, 605, 719}, {32, 531, 713},
-                               {33, 511, 628}, {34, 508, 623}};
+constexpr Season kSeasons[] = {{18, 612, 727, 575}, {19, 610, 725, 590}, {20, 608, 720, 662}, {21, 610, 723, 605},
+                               {22, 608, 720, 636}, {23, 607, 719, 772}, {24, 607, 719, 772}, {26, 607, 720, 765},
+                               {27, 607, 720, 765}, {29, 605, 718, 893}, {30, 605, 719, 807}, {32, 531, 713, 827},
+                               {33, 511, 628, 909}, {34, 508, 623, 936}};
+
+constexpr int kFirstYear = 1971, kLastYear = 2000;
 
 int shift(int mmdd, int days) {
     static constexpr int kDays[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -44,21 +52,67 @@ int shift(int mmdd, int days) {
     return m * 100 + d;
 }
 
-void write_disc(const demodisc::Disc& disc) {
-    std::vector<BaiuRecordFields> recs;
-    for (const auto& s : kSeasons) {
+int day_of_year(int mmdd);
+
+// When a year's rainy season began and ended at the region's station, days from its normal: the day within
+// four weeks of the normal from which the next two weeks hold the most wet days more than the two before (the
+// onset), or the fewest (the end); a year whose wet days did not turn there could not be told.
+struct Turns {
+    std::vector<double> onsets, ends;
+};
+Turns turns_of(const Season& s) {
+    const climate::Station& st = *climate::station(47000 + s.station);
+    Turns out;
+    std::vector<double> onset, end;
+    for (int y = kFirstYear; y <= kLastYear; ++y) {
+        const climate::Year year = climate::year_made(st, y);
+        auto wet = [&](int from, int to) {
+            int n = 0;
+            for (int d = std::max(0, from); d < to && d < static_cast<int>(year.days.size()); ++d)
+                n += year.days[static_cast<std::size_t>(d)].wet();
+            return n;
+        };
         for (int block = 0; block < 2; ++block) {
-            int normal = block == 0 ? s.onset : s.end;
-            int base = block == 0 ? 9300 : 9400;
-            BaiuRecordFields n{.region = s.region, .element = base, .years = 29, .month = normal / 100,
-                             .day = normal % 100};
-            recs.push_back(n);
-            const int offsets[] = {-9, -4, 3, 8};
+            const int normal = day_of_year(block == 0 ? s.onset : s.end);
+            int best = 0, at = 0;
+            for (int c = normal - 28; c <= normal + 28; ++c) {
+                const int turn = (wet(c, c + 14) - wet(c - 14, c)) * (block == 0 ? 1 : -1);
+                if (turn > best || (turn == best && turn > 0 && std::abs(c - normal) < std::abs(at - normal)))
+                    best = turn, at = c;
+            }
+            if (best > 0)
+                (block == 0 ? out.onsets : out.ends).push_back(at - normal);
+        }
+    }
+    // The departures about their own mean: the normal is the mean of the told years.
+    for (auto* v : {&out.onsets, &out.ends}) {
+        const double m = demodisc::classes::mean(*v);
+        for (double& d : *v)
+            d -= m;
+    }
+    return out;
+}
+
+void write_disc(const demodisc::Disc& disc) {
+    std::vector<Turns> turns(std::size(kSeasons));
+    demodisc::network::side_by_side(turns.size(), [&](std::size_t i) { turns[i] = turns_of(kSeasons[i]); });
+    std::vector<BaiuRecordFields> recs;
+    for (std::size_t i = 0; i < std::size(kSeasons); ++i) {
+        const Season& s = kSeasons[i];
+        for (int block = 0; block < 2; ++block) {
+            const int normal = block == 0 ? s.onset : s.end;
+            const std::vector<double>& years = block == 0 ? turns[i].onsets : turns[i].ends;
+            const int base = block == 0 ? 9300 : 9400;
+            const int told = static_cast<int>(years.size());
+            recs.push_back({.region = s.region, .element = base, .years = told, .month = normal / 100,
+                            .day = normal % 100});
+            // The boundaries of the years' spread about the normal; the middle class holds the normal.
+            std::array<double, 4> b = demodisc::classes::boundaries(years);
+            b[1] = std::min(b[1], 0.0), b[2] = std::max(b[2], 0.0);
             for (int k = 0; k < 4; ++k) {
-                int b = shift(normal, offsets[k]);
-                BaiuRecordFields r{.region = s.region, .element = base + 22 + k, .years = 30, .first = 1961,
-                                 .month = b / 100, .day = b % 100};
-                recs.push_back(r);
+                const int date = shift(normal, static_cast<int>(std::lround(b[static_cast<std::size_t>(k)])));
+                recs.push_back({.region = s.region, .element = base + 22 + k, .years = told,
+                                .month = date / 100, .day = date % 100});
             }
         }
     }
@@ -168,20 +222,16 @@ struct Curve {
 };
 
 // The day of the year (from the coldest day on, so past 365 in the next year) the phenomenon comes at a place
-// with that curve, or -1 when it never does; `spread` takes the days a degree's departure of the season moves
-// it.
-double model_day(const Phenomenon& p, const Curve& c, double need, double& spread) {
+// with that curve, or -1 when it never does.
+double model_day(const Phenomenon& p, const Curve& c, double need) {
     const double start = climate::kColdestDay;
     if (p.kind == Kind::warmth) {
         double sum = 0;
         for (int k = 0; k < 365; ++k) {
             const double t = c.at(start + k);
             sum += std::max(0.0, t - p.base);
-            if (sum >= need) {
-                // A season a degree warmer over the weeks that count brings the day forward by so much.
-                spread = std::min<double>(k + 1, 25) / std::max(1.5, t - p.base);
+            if (sum >= need)
                 return start + k;
-            }
         }
         return -1;
     }
@@ -190,12 +240,30 @@ double model_day(const Phenomenon& p, const Curve& c, double need, double& sprea
         return -1;
     const double warm = start + 365.25 / 2;
     for (int k = 0; k < 183; ++k)
-        if (c.at(warm + k) <= p.base) {
-            const double slope = c.half * 2 * 3.14159265358979 / 365.25 *
-                                 std::abs(std::sin(2 * 3.14159265358979 * (warm + k - start) / 365.25));
-            spread = 1 / std::max(0.08, slope);
+        if (c.at(warm + k) <= p.base)
             return warm + k;
-        }
+    return -1;
+}
+
+// The day (counted as model_day counts) the phenomenon came in one year of a station's own days (their mean
+// temperatures from January 1), or -1: the warmth of the year's days summed from the curve's coldest day, or
+// the first day after the warmest on which the week's mean fell to the threshold.
+double year_day(const Phenomenon& p, const std::vector<double>& t, double need) {
+    const int start = static_cast<int>(climate::kColdestDay), n = static_cast<int>(t.size());
+    if (p.kind == Kind::warmth) {
+        double sum = 0;
+        for (int d = start; d < n; ++d)
+            if ((sum += std::max(0.0, t[static_cast<std::size_t>(d)] - p.base)) >= need)
+                return d;
+        return -1;
+    }
+    for (int d = start + 183; d + 3 < n; ++d) {
+        double week = 0;
+        for (int k = -3; k <= 3; ++k)
+            week += t[static_cast<std::size_t>(d + k)] / 7;
+        if (week <= p.base)
+            return d;
+    }
     return -1;
 }
 
@@ -220,6 +288,16 @@ void write_phenology(const demodisc::Disc& disc) {
         stations.push_back({l.caption, 47000L + l.index});
         curves.push_back({climate::yearly_mean(*st), climate::yearly_half_range(*st)});
     }
+    // Each station's days of the normals' years, their mean temperatures, a few stations side by side.
+    std::vector<std::vector<std::vector<double>>> days(stations.size());
+    demodisc::network::side_by_side(stations.size(), [&](std::size_t s) {
+        const climate::Station& st = *climate::station(static_cast<int>(stations[s].number));
+        for (int y = kFirstYear; y <= kLastYear; ++y) {
+            std::vector<double>& t = days[s].emplace_back();
+            for (const climate::Day& d : climate::year_made(st, y).days)
+                t.push_back(d.mean_temperature);
+        }
+    });
     const Curve tokyo{climate::yearly_mean(*climate::station(47662)),
                       climate::yearly_half_range(*climate::station(47662))};
     std::vector<PhenomenonFields> phenomena;
@@ -229,22 +307,22 @@ void write_phenology(const demodisc::Disc& disc) {
     for (const Phenomenon& p : kPhenomena) {
         // What the species needs, from its day at 東京: the warmth summed to that day, or the days after the
         // threshold.
-        double need = 0, lag = 0, unused = 0;
+        double need = 0, lag = 0;
         const int target = day_of_year(p.tokyo) + (p.tokyo < 200 ? 365 : 0);
         if (p.kind == Kind::warmth) {
             for (int d = static_cast<int>(climate::kColdestDay); d <= target; ++d)
                 need += std::max(0.0, tokyo.at(d) - p.base);
         } else {
-            lag = target - model_day(p, tokyo, 0, unused);
+            lag = target - model_day(p, tokyo, 0);
         }
         PhenomenonFields f{p.name, {}};
-        double spreads = 0;
+        std::array<double, 6> division{};
         int counted = 0;
         for (std::size_t s = 0; s < stations.size(); ++s) {
             const auto number = static_cast<std::uint32_t>(stations[s].number);
             const std::uint32_t h = mix(number, static_cast<std::uint32_t>(p.species));
-            double spread = 0;
-            double day = curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need, spread);
+            const double normal = curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need);
+            double day = normal;
             // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
             if (day >= 0)
                 day += static_cast<double>(h % 5) - 2 + lag;
@@ -261,12 +339,31 @@ void write_phenology(const demodisc::Disc& disc) {
             const int doy = static_cast<int>(std::lround(day)) % 365;
             const bool substitute = own % 19 == 0;
             f.values.push_back({month_day(doy), (substitute ? 6000 : 8000) + 30 - static_cast<long>(own % 7)});
-            if (!substitute)
-                spreads += spread, ++counted;
+            if (substitute)
+                continue;
+            // The station's own years: how far each came from the station's normal, about their mean.
+            std::vector<double> departures;
+            for (const auto& t : days[s])
+                if (const double d = year_day(p, t, need); d >= 0)
+                    departures.push_back(d - normal);
+            const double m = demodisc::classes::mean(departures);
+            for (double& d : departures)
+                d -= m;
+            const auto b = demodisc::classes::boundaries(departures);
+            division[0] += departures.empty() ? 0 : *std::min_element(departures.begin(), departures.end());
+            division[5] += departures.empty() ? 0 : *std::max_element(departures.begin(), departures.end());
+            for (std::size_t k = 0; k < 4; ++k)
+                division[k + 1] += b[k];
+            ++counted;
         }
-        // The class division over the stations that observe the species itself: a tenth and a third of the
-        // years on either side, of a season's departure of about a degree.
-        const double sd = counted ? std::clamp(spreads / counted, 2.0, 15.0) : 0;
+        // The class division averaged over the stations that observe the species itself: the lowest tenth and
+        // third of their years and the highest, and the earliest and latest years beyond them; the middle class
+        // at least the normal's day and a day either side.
+        for (double& v : division)
+            v = counted ? v / counted : 0;
+        division[2] = std::min(division[2], -1.0), division[1] = std::min(division[1], division[2] - 1);
+        division[3] = std::max(division[3], 1.0), division[4] = std::max(division[4], division[3] + 1);
+        division[0] = std::min(division[0], division[1] - 1), division[5] = std::max(division[5], division[4] + 1);
         auto sign = [](double v) {
             const long r = std::lround(v);
             std::string t = (r < 0 ? "-" : "+") + std::to_string(std::abs(r));
@@ -274,8 +371,8 @@ void write_phenology(const demodisc::Disc& disc) {
         };
         std::string c = counted < 10 ? " " + std::to_string(counted) : std::to_string(counted);
         classes.push_back({p.name, c,
-                           {sign(-2.2 * sd), sign(-1.28 * sd), sign(-0.43 * sd), sign(0.43 * sd),
-                            sign(1.28 * sd), sign(2.2 * sd)}});
+                           {sign(division[0]), sign(division[1]), sign(division[2]), sign(division[3]),
+                            sign(division[4]), sign(division[5])}});
         phenomena.push_back(std::move(f));
     }
     disc.write("normal_phenology/nml_phenology.csv", phenology_table(stations, phenomena));
