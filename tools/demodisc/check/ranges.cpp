@@ -871,11 +871,11 @@ void normals_from_parts(CheckReport& r) {
             }
         });
     auto days_of = [](int month) { return month == 2 ? 28 : climate::days_in(2001, month); };
-    // The class boundaries of the sums and the snow's elements come from the years' own distributions, and
+    // The class boundaries and the snow's elements come from the years' own distributions, and
     // the wind's 27xx pair a direction with its speed: no mean, total or extreme of their parts.
     auto derived = [](int element) {
         const int base = element / 100, part = element % 100;
-        return base != 27 && !(base >= 60 && base <= 64) && !(part >= 22 && part <= 25 && base >= 10);
+        return base != 27 && !(base >= 60 && base <= 64) && !(part >= 22 && part <= 25);
     };
     for (const auto& [key, s] : stations) {
         auto hold = [&](const fs::path& whole_path, const fs::path& parts_path, int element, const std::string& what,
