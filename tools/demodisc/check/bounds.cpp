@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -195,7 +196,11 @@ void world_days_from_reports(CheckReport& r) {
         for (int month = 1; month <= 12; ++month) {
             const int days = world::days_in_month(std::atoi(year_dir), month);
             // station -> local day -> the reports' temperatures (tenths)
-            std::map<long, std::map<int, std::vector<long>>> reports;
+            struct Report {
+                long temperature, humidity;
+                std::string file;
+            };
+            std::map<long, std::map<int, std::vector<Report>>> reports;
             bool any = false;
             for (int day = 1; day <= days; ++day) {
                 char name[32];
@@ -217,7 +222,13 @@ void world_days_from_reports(CheckReport& r) {
                         return true;
                     const long local = hour + j->second / 100;
                     const int local_day = day + (local < 0 ? -1 : local >= 24 ? 1 : 0);
-                    reports[station][local_day].push_back(field(world::Hr::temperature));
+                    reports[station][local_day].push_back(
+                        {field(world::Hr::temperature),
+                         world::is_blank(world::column(line, world::hr_column(world::Hr::humidity).start,
+                                                       world::hr_column(world::Hr::humidity).len))
+                             ? -99
+                             : field(world::Hr::humidity),
+                         name});
                     return true;
                 });
             }
@@ -238,14 +249,26 @@ void world_days_from_reports(CheckReport& r) {
                     const auto rep = st->second.find(day);
                     if (rep == st->second.end() || rep->second.size() != 4)
                         return true;
-                    double sum = 0;
-                    for (long v : rep->second)
-                        sum += static_cast<double>(v);
+                    double sum = 0, humid = 0;
+                    bool humidity = !world::is_blank(f.field[9]) && std::atol(f.field[9].c_str()) != -99;
+                    std::set<std::string> files;
+                    for (const auto& v : rep->second) {
+                        sum += static_cast<double>(v.temperature), humid += static_cast<double>(v.humidity);
+                        humidity = humidity && v.humidity != -99;
+                        files.insert(v.file);
+                    }
+                    // The reports' files named too: a report changed shows here as much as the day.
+                    std::string in;
+                    for (const std::string& file : files)
+                        in += (in.empty() ? " in " : ", ") + file;
                     const double mean = sum / 4, daily = std::atof(f.field[3].c_str());
                     if (std::abs(mean - daily) > 6)
                         r.breach(p, "station " + std::to_string(station) + ": a mean temperature of " +
                                         one_place(daily / 10) + " where the day's four reports average " +
-                                        one_place(mean / 10));
+                                        one_place(mean / 10) + in);
+                    if (humidity && std::abs(humid / 4 - std::atof(f.field[9].c_str())) > 12)
+                        r.breach(p, "station " + std::to_string(station) + ": a mean humidity of " + f.field[9] +
+                                        " % where the day's four reports average " + one_place(humid / 4) + in);
                     return true;
                 });
             }

@@ -292,11 +292,12 @@ void check_rainview_station(CheckReport& r, const std::string& station, const st
                 }
                 if (best >= 0 && item.value != best)
                     r.breach(monthly_path, at + "the month's largest " + tenths(item.value) + " where its days' is " +
-                                               tenths(best));
+                                               tenths(best) + " in " + daily_path.filename().string());
                 else if (best > 0 && std::find(best_days.begin(), best_days.end(), item.when / 100 * 100 + item.when % 100) ==
                                          best_days.end())
                     r.breach(monthly_path, at + "the month's largest " + tenths(item.value) + " dated " +
-                                               std::to_string(item.when) + ", a day that does not hold it");
+                                               std::to_string(item.when) + ", a day that does not hold it in " +
+                                               daily_path.filename().string());
                 if (item.code == '8' && !whole)
                     r.breach(monthly_path, at + "complete, though a day of the month is not");
             }

@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 
 void CheckReport::breach(const fs::path& file, const std::string& what) {
     ++breaches;
-    if (breaches <= 200)
-        out << fs::relative(file, root).generic_string() << ": " << what << "\n";
+    const std::string name = fs::relative(file, root).generic_string();
+    if (told.insert(name).second || breaches <= 200)
+        out << name << ": " << what << "\n";
 }
 
 void CheckReport::each_file(const std::string& relative, const char* pattern,

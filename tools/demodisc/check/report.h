@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ struct CheckReport {
     CheckReport(std::filesystem::path r, std::ostream& o, std::filesystem::path s = {})
         : root(std::move(r)), out(o), suite(std::move(s)) {}
 
-    // Tells one value that contradicts another, naming its file (the first 200; all are counted).
+    // Tells one value that contradicts another, naming its file (the first 200, and after them the first of
+    // every file not yet told, so that each file at fault is named; all are counted).
     void breach(const std::filesystem::path& file, const std::string& what);
+    std::set<std::string> told;
 
     // Calls f(path, match) for every file under `relative` whose name matches `pattern`, counting them.
     void each_file(const std::string& relative, const char* pattern,
