@@ -38,7 +38,7 @@ class PictureCache {
     QSize device_size(QSizeF shown, qreal device_pixel_ratio) const;
     void forget_dropped();
     std::string path_;
-    QSize own_;    // the picture's own size (invalid until known)
+    QSize own_{0, 0}; // the picture's own size: empty for none (the empty path it starts with), invalid until known
     QSize device_; // the size image_ was made for
     QImage image_;
     struct Pending {
