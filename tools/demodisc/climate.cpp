@@ -706,9 +706,8 @@ const std::array<std::array<double, 12>, 4>& monthly_sky() {
     return sky;
 }
 
-// The sky of a day of the year (0 on January 1) at a station, between its months' middles.
-double sky_of(const Station& s, int doy) {
-    const auto& months = monthly_sky()[static_cast<std::size_t>(s.regime)];
+// A month's value on a day of the year (0 on January 1), between its months' middles.
+template <class Months> double between_months(const Months& months, int doy) {
     int k = 0;
     while (k < 12 && kMidMonth[k] <= doy)
         ++k;
@@ -718,19 +717,18 @@ double sky_of(const Station& s, int doy) {
     return months[static_cast<std::size_t>(before)] * (1 - w) + months[static_cast<std::size_t>(after)] * w;
 }
 
+// The sky of a day of the year (0 on January 1) at a station, between its months' middles.
+double sky_of(const Station& s, int doy) {
+    return between_months(monthly_sky()[static_cast<std::size_t>(s.regime)], doy);
+}
+
 // The season's temperature of a day of the year (0 on January 1) at a station: between the middles of its
 // normal months (a day of the wet or the dry kind a little below or above it), or the yearly curve where no
 // anchor places the station.
 double seasonal(const Station& s, int doy, double mean, double half, double season) {
     if (!s.anchored())
         return mean + half * season;
-    int k = 0;
-    while (k < 12 && kMidMonth[k] <= doy)
-        ++k;
-    const int before = (k + 11) % 12, after = k % 12;
-    const double from = kMidMonth[before] - (k == 0 ? 365 : 0), to = kMidMonth[after] + (k == 12 ? 365 : 0);
-    const double w = (doy - from) / (to - from);
-    return s.normal_t[static_cast<std::size_t>(before)] * (1 - w) + s.normal_t[static_cast<std::size_t>(after)] * w;
+    return between_months(s.normal_t, doy);
 }
 
 // The z that the standard normal distribution stays below with chance p.
