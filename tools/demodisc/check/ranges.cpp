@@ -1013,7 +1013,11 @@ void profiler_days(CheckReport& r) {
             if (++told <= 3)
                 r.breach(path, what + " (in " + file + stem + ")");
         };
-        for (int slot = 0; slot < profilograph::kSlotCount; ++slot)
+        // The air rises faster than 1 m/s only in a storm's updraught, never through a profiler's whole day.
+        int rising = 0, hours = 0;
+        std::string first;
+        for (int slot = 0; slot < profilograph::kSlotCount; ++slot) {
+            bool hour = false;
             for (int step = 1; step <= profilograph::kStepCount; ++step) {
                 const auto s = static_cast<std::size_t>(slot), t = static_cast<std::size_t>(step);
                 const int count = day->LevelCount[s][t];
@@ -1027,6 +1031,13 @@ void profiler_days(CheckReport& r) {
                     const auto l = static_cast<std::size_t>(k);
                     const std::string lv = at + "level " + std::to_string(k) + ": ";
                     const int height = day->LevelHeight[s][t][l];
+                    if (const std::int16_t w = day->VertSpeed[s][t][l]; w != profilograph::kMissing && w > 10) {
+                        ++rising;
+                        hour = true;
+                        if (first.empty())
+                            first = std::to_string(slot) + "h" + std::to_string(step * 10) + " at " +
+                                    std::to_string(height) + " m: " + tenths(w) + " m/s";
+                    }
                     if (height == profilograph::kMissing)
                         continue;
                     if (height <= below || height > 20000)
@@ -1043,6 +1054,11 @@ void profiler_days(CheckReport& r) {
                     within("bm", "a spectral width of", day->SpecWidth[s][t][l], 0, 255);
                 }
             }
+            hours += hour;
+        }
+        if (rising > 0)
+            r.breach(path, std::to_string(rising) + " levels in " + std::to_string(hours) +
+                               " hours with the air rising faster than 1 m/s (the first " + first + ")");
     });
 }
 

@@ -734,50 +734,11 @@ void check_sounding_surfaces(CheckReport& r) {
     });
 }
 
-// ---- profilograph ----
-
-void check_profiler(CheckReport& r) {
-    const fs::path folder = r.root / "wpr";
-    if (!fs::exists(folder))
-        return;
-    r.each_file("wpr", "wpr(\\d{4})(\\d{2})(\\d{2})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
-        auto day = std::make_unique<profilograph::ProfileDay>();
-        profilograph::ReadRequest req;
-        req.folder = folder.string();
-        req.chosen = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
-        req.station_no = std::stoi(m[4]);
-        std::int16_t kind = 0, bad = 0;
-        profilograph::data_read(*day, req, kind, bad);
-        int rising = 0, hours = 0;
-        std::string first;
-        for (int slot = 0; slot < profilograph::kSlotCount; ++slot) {
-            bool hour = false;
-            for (int step = 1; step <= profilograph::kStepCount; ++step)
-                for (int k = 1; k <= day->LevelCount[static_cast<std::size_t>(slot)][static_cast<std::size_t>(step)]; ++k) {
-                    const auto s = static_cast<std::size_t>(slot), t = static_cast<std::size_t>(step), l = static_cast<std::size_t>(k);
-                    const std::int16_t w = day->VertSpeed[s][t][l];
-                    if (w == profilograph::kMissing || w <= 10)
-                        continue;
-                    ++rising;
-                    hour = true;
-                    if (first.empty())
-                        first = std::to_string(slot) + "h" + std::to_string(step * 10) + " at " +
-                                std::to_string(day->LevelHeight[s][t][l]) + " m: " + tenth(w / 10.0) + " m/s";
-                }
-            hours += hour;
-        }
-        if (rising > 0)
-            r.breach(path, std::to_string(rising) + " levels in " + std::to_string(hours) +
-                               " hours with the air rising faster than 1 m/s (the first " + first + ")");
-    });
-}
-
 CHECK_RULE("upper air: soundings by the hypsometric relation", check_sounding_physics);
 CHECK_RULE("upper air: sounding points from the surface up", check_sounding_points);
 CHECK_RULE("upper air: the monthly statistics from the soundings", check_monthly_statistics);
 CHECK_RULE("upper air: the normals' vector winds", check_sonde_normals);
 CHECK_RULE("upper air: the rocket normals' vector winds", check_rocket_normals);
-CHECK_RULE("upper air: the profiler's vertical speeds", check_profiler);
 CHECK_RULE("upper air: the middle atmosphere of the reference climatology", check_reference_atmosphere);
 CHECK_RULE("upper air: the soundings' surfaces", check_sounding_surfaces);
 CHECK_RULE("upper air: the winter stratosphere lower and colder to the north", check_winter_stratosphere);
