@@ -13,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -210,6 +211,12 @@ int random_changes(const fs::path& root, const fs::path& suite, const fs::path& 
     for (std::string line; std::getline(in, line);) {
         const auto tab = line.find('\t');
         changes.push_back({line.substr(0, tab), static_cast<std::uint32_t>(std::stoul(line.substr(tab + 1)))});
+    }
+    // While a rule is written, the changes of the kinds it is for alone (the plan and its seeds stay those of
+    // the whole disc): DEMODISC_CHANGES_ONLY holds a pattern that the file's path must contain.
+    if (const char* only = std::getenv("DEMODISC_CHANGES_ONLY"); only != nullptr && *only != '\0') {
+        const std::regex pattern(only);
+        std::erase_if(changes, [&](const auto& c) { return !std::regex_search(c.first, pattern); });
     }
     // Each worker a process of its own with a copy of its own: a change written anew over its file, checked,
     // and the disc's file linked back.
