@@ -1,0 +1,525 @@
+// The rules of the surface and snow normals, the phenological normals and the rainy season's, read as their
+// programs read them: every line of a normals file of its file's kind, station, element codes (each element
+// and month once, in order) and statistics period; the daily normals a curve that runs smoothly through the
+// year; the pentads, 10-day periods, months and seasons the means, totals or deepest of their days (and
+// months); the day counts nested as their thresholds are and within their months; the first and last dates
+// of snow, frost and ice real dates of their winter, near each other; the phenological normals' stations those
+// of the station table, their years codes of the code table and their dates where their latitude puts them;
+// and the rainy season's lines of their code table and period, their dates real ones of the region's season.
+#include "apps/phenology/phenology_file.h"
+#include "shared/normals/normals_record.h"
+#include "tools/demodisc/check/report.h"
+#include "tools/demodisc/climate.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace demodisc {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace nm = shared::normals;
+
+constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+std::string code_text(int element) {
+    std::string s = std::to_string(element);
+    return std::string(s.size() < 4 ? 4 - s.size() : 0, '0') + s;
+}
+
+std::string two(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+int day_of_year(int month, int day) {
+    static constexpr int kStart[] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    return kStart[month] + day - 1;
+}
+
+bool real_date(long v) {
+    const long m = v / 100, d = v % 100;
+    return m >= 1 && m <= 12 && d >= 1 && d <= (m == 2 ? 29 : kMonthDays[m]);
+}
+
+// The elements each kind of normals file holds (the class boundaries' codes end in 22 to 25).
+std::set<int> with_classes(std::initializer_list<int> plain, std::initializer_list<int> classed) {
+    std::set<int> s(plain);
+    for (int c : classed)
+        for (int k = 0; k <= 25; k += (k == 0 ? 22 : 1))
+            s.insert(c + k);
+    return s;
+}
+
+struct Form {
+    const char* dir;    // under the disc's root
+    const char* prefix; // the file name before the station number
+    const char* kind;   // columns 1-2
+    int cells;          // 0 for the daily form
+    std::set<int> codes;
+};
+
+const std::vector<Form>& surface_forms() {
+    static const std::vector<Form> f = {
+        {"normal_surface/monthly", "nml_sfc_m_", "11", 13,
+         with_classes({100, 200, 600, 700, 1000, 1100, 1200, 1300, 1500, 1600, 2000, 2100, 2200, 2300, 2400, 2500,
+                       2600, 2700, 3000, 3300, 3400, 3700, 3800, 4100, 4200, 4300, 4400, 4600, 4700, 4800, 4900,
+                       5000, 5100, 5200, 5300, 5400, 5500, 5600, 5700, 5800, 6100},
+                      {500, 3500, 4000, 6000, 6200})},
+        {"normal_surface/3month", "nml_sfc_3m_", "10", 12, with_classes({600, 700}, {500, 3500, 4000, 6000, 6200})},
+        {"normal_surface/month_basis_10day", "nml_sfc_mb10d_", "12", 36,
+         with_classes({100, 600, 700, 2000, 2600, 3000, 3800}, {500, 3500, 4000, 6000, 6200})},
+        {"normal_surface/month_basis_5day", "nml_sfc_mb5d_", "14", 73, {500, 600, 700, 3500, 3800, 4000}},
+        {"normal_surface/daily", "nml_sfc_d_", "15", 0, {500, 600, 700, 3500, 3800, 4000, 6000, 6200}},
+        {"normal_surface/seasonal_phenomena", "nml_sfc_sph_", "16", 1, {7300, 7400, 7500, 7600, 7700, 7800, 7900}},
+    };
+    return f;
+}
+
+const std::vector<Form>& snow_forms() {
+    static const std::vector<Form> f = {
+        {"normal_voluntsnow/monthly", "nml_vltsnw_m_", "31", 13,
+         with_classes({5100, 5200, 5300, 5400, 5500}, {6200, 6400})},
+        {"normal_voluntsnow/3month", "nml_vltsnw_3m_", "30", 12, with_classes({}, {6200, 6400})},
+        {"normal_voluntsnow/month_basis_10day", "nml_vltsnw_mb10d_", "32", 36, with_classes({}, {6200, 6400})},
+        {"normal_voluntsnow/daily", "nml_vltsnw_d_", "35", 0, {6200, 6400}},
+    };
+    return f;
+}
+
+// One normals file as its program keeps it: the cells of each element (and month, in the daily form).
+struct File {
+    fs::path path;
+    bool read = false;
+    std::map<int, std::vector<nm::NormalsCell>> element;
+    std::map<int, std::map<int, std::vector<nm::NormalsCell>>> daily; // element: month: 31 days
+    std::map<int, std::vector<nm::NormalsRecord>> records;            // the seasonal form: its lines by code
+};
+
+// Reads a file as the programs do, telling each line its program would skip or take wrongly: another kind or
+// station, a code the kind does not hold, an element (and month) twice or out of order, a statistics period
+// that is none.
+File read_file(CheckReport& r, const fs::path& path, const Form& form, const std::string& station) {
+    File f;
+    f.path = path;
+    const auto lines = nm::read_normals_lines(path.string());
+    if (!lines) {
+        r.breach(path, "not readable as a normals file");
+        return f;
+    }
+    f.read = true;
+    std::pair<int, int> last{-1, -1};
+    int n = 0;
+    for (const std::string& l : *lines) {
+        ++n;
+        if (l.empty())
+            continue;
+        const nm::NormalsRecord rec =
+            form.cells == 0 ? nm::parse_daily_normals_line(l) : nm::parse_normals_line(l, form.cells);
+        const std::string at = "line " + std::to_string(n) + ": ";
+        if (rec.kind != form.kind) {
+            r.breach(path, at + "record kind " + rec.kind + " in a file of kind " + form.kind);
+            continue;
+        }
+        if (rec.station != station) {
+            r.breach(path, at + "station " + rec.station + " in the file of station " + station);
+            continue;
+        }
+        if (!form.codes.count(rec.element)) {
+            r.breach(path, at + "element code " + code_text(rec.element) + " is none this kind of normals holds");
+            continue;
+        }
+        const std::string el = "element " + code_text(rec.element);
+        if (form.cells == 0 && (rec.month < 1 || rec.month > 12)) {
+            r.breach(path, at + el + ": month " + std::to_string(rec.month));
+            continue;
+        }
+        const std::pair<int, int> key{rec.element, rec.month};
+        if (key <= last && form.cells != 1)
+            r.breach(path, at + el + (form.cells == 0 ? " month " + std::to_string(rec.month) : std::string()) +
+                               (key == last ? " a second time" : " out of order"));
+        else if (form.cells == 1 && key.first < last.first)
+            r.breach(path, at + el + " out of order");
+        last = std::max(last, key);
+        if (rec.first_year < 1901 || rec.last_year > 2010 || rec.first_year > rec.last_year ||
+            rec.years > rec.last_year - rec.first_year + 1)
+            r.breach(path, at + el + ": " + std::to_string(rec.years) + " years of the period " +
+                               std::to_string(rec.first_year) + "-" + std::to_string(rec.last_year));
+        if (form.cells == 0)
+            f.daily[rec.element][rec.month] = rec.cells;
+        else if (form.cells == 1)
+            f.records[rec.element].push_back(rec);
+        else
+            f.element[rec.element] = rec.cells;
+    }
+    return f;
+}
+
+// A cell as a number: its value, 0 where it does not apply (no snow, no snowfall), nothing where it is missing.
+std::optional<long> number(const nm::NormalsCell& c) {
+    if (c.flag == nm::NormalsFlag::present)
+        return c.value;
+    if (c.flag == nm::NormalsFlag::not_applicable)
+        return 0;
+    return std::nullopt;
+}
+
+// An element's days from January 1 to December 31, February 29 kept at index 59; empty unless all twelve
+// months are there.
+std::vector<std::optional<long>> year_of(const std::map<int, std::vector<nm::NormalsCell>>& months) {
+    std::vector<std::optional<long>> v;
+    for (int mo = 1; mo <= 12; ++mo) {
+        const auto it = months.find(mo);
+        if (it == months.end() || it->second.size() < static_cast<std::size_t>(kMonthDays[mo]))
+            return {};
+        for (int d = 0; d < kMonthDays[mo]; ++d)
+            v.push_back(number(it->second[static_cast<std::size_t>(d)]));
+    }
+    return v;
+}
+
+// The day of the year (Feb 29 at 59) of month and day.
+std::size_t index_of(int month, int day) {
+    std::size_t i = 0;
+    for (int m = 1; m < month; ++m)
+        i += static_cast<std::size_t>(kMonthDays[m]);
+    return i + static_cast<std::size_t>(day - 1);
+}
+
+std::string date_of(std::size_t i) {
+    int m = 1;
+    while (i >= static_cast<std::size_t>(kMonthDays[m]))
+        i -= static_cast<std::size_t>(kMonthDays[m++]);
+    return two(m) + "/" + two(static_cast<int>(i) + 1);
+}
+
+// A normal of the years' means is a smooth curve through the year: no day bends it by more than its rounding
+// and, for the snow of a few stations' years, a share of its value. February 29, a day of fewer years, lies
+// between its neighbours.
+void smooth_days(CheckReport& r, const File& f, double base, double share) {
+    for (const auto& [element, months] : f.daily) {
+        const auto v = year_of(months);
+        if (v.empty())
+            continue;
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (i != 59)
+                order.push_back(i);
+        int told = 0;
+        auto bend = [&](std::size_t ia, std::size_t ib, std::size_t ic) {
+            const auto &a = v[ia], &b = v[ib], &c = v[ic];
+            if (!a || !b || !c || told >= 2)
+                return;
+            if (std::abs(*a - 2 * *b + *c) > base + share * static_cast<double>(std::abs(*b))) {
+                r.breach(f.path, "element " + code_text(element) + " " + date_of(ib) + ": " + std::to_string(*b) +
+                                     " between " + std::to_string(*a) + " and " + std::to_string(*c) +
+                                     ", a step in a curve that runs smoothly through the year");
+                ++told;
+            }
+        };
+        for (std::size_t k = 0; k < order.size(); ++k)
+            bend(order[(k + order.size() - 1) % order.size()], order[k], order[(k + 1) % order.size()]);
+        bend(58, 59, 60);
+    }
+}
+
+std::string file_name(const fs::path& p) {
+    return p.filename().string();
+}
+
+// How a period's normal comes from its days: their mean, their total or (the deepest snow) the mean of the
+// years' deepest, which lies at or above the deepest of the days' means and not far above it.
+enum class Of { mean, total, deepest };
+
+bool holds(Of of, long cell, const std::vector<long>& days, double mean_room, double total_room) {
+    if (days.empty())
+        return true;
+    double sum = 0;
+    long high = days.front();
+    for (long d : days)
+        sum += static_cast<double>(d), high = std::max(high, d);
+    switch (of) {
+    case Of::mean:
+        return std::abs(static_cast<double>(cell) - sum / static_cast<double>(days.size())) <= mean_room;
+    case Of::total:
+        return std::abs(static_cast<double>(cell) - sum) <= total_room;
+    case Of::deepest:
+        return cell >= high - 1 && static_cast<double>(cell) <= static_cast<double>(high) * 1.5 + 20;
+    }
+    return true;
+}
+
+// The days of month `month` from `first` to `last` (February's 29th only in the pentad of the 26th to the
+// 29th), nothing when one is missing.
+std::optional<std::vector<long>> days_of(const std::vector<std::optional<long>>& year, int month, int first,
+                                         int last) {
+    std::vector<long> out;
+    for (int d = first; d <= last; ++d) {
+        const auto& v = year[index_of(month, d)];
+        if (!v)
+            return std::nullopt;
+        out.push_back(*v);
+    }
+    return out;
+}
+
+// A file of periods (pentads, 10-day periods, months) against the daily normals they come from.
+void periods_from_days(CheckReport& r, const File& periods, const File& daily, const std::map<int, Of>& elements,
+                       bool pentads, double mean_room = 1.5) {
+    if (!periods.read || !daily.read)
+        return;
+    for (const auto& [element, of] : elements) {
+        const auto p = periods.element.find(element);
+        const auto d = daily.daily.find(element);
+        if (p == periods.element.end() || d == daily.daily.end())
+            continue;
+        const auto year = year_of(d->second);
+        if (year.empty())
+            continue;
+        struct Period {
+            int month, first, last, cell;
+        };
+        std::vector<Period> list;
+        for (int mo = 1; mo <= 12; ++mo) {
+            const int end = mo == 2 ? 28 : kMonthDays[mo];
+            if (periods.element.at(element).size() == 13)
+                list.push_back({mo, 1, end, mo - 1});
+            else if (pentads)
+                for (int k = 0; k < 6; ++k)
+                    list.push_back({mo, 5 * k + 1, k < 5 ? 5 * k + 5 : end, 6 * (mo - 1) + k});
+            else
+                for (int k = 0; k < 3; ++k)
+                    list.push_back({mo, 10 * k + 1, k < 2 ? 10 * k + 10 : end, 3 * (mo - 1) + k});
+        }
+        if (pentads)
+            list.push_back({2, 26, 29, 72});
+        int told = 0;
+        for (const Period& q : list) {
+            if (static_cast<std::size_t>(q.cell) >= p->second.size() || told >= 2)
+                continue;
+            const nm::NormalsCell& c = p->second[static_cast<std::size_t>(q.cell)];
+            if (c.flag != nm::NormalsFlag::present)
+                continue;
+            const auto days = days_of(year, q.month, q.first, q.last);
+            if (!days)
+                continue;
+            const double n = static_cast<double>(days->size());
+            if (holds(of, c.value, *days, mean_room, 1 + n / 2))
+                continue;
+            double sum = 0;
+            long high = days->front();
+            for (long v : *days)
+                sum += static_cast<double>(v), high = std::max(high, v);
+            const std::string got = of == Of::mean    ? "their mean " + std::to_string(std::lround(sum / n))
+                                    : of == Of::total ? "their total " + std::to_string(std::lround(sum))
+                                                      : "their deepest " + std::to_string(high);
+            r.breach(periods.path, "element " + code_text(element) + " " + two(q.month) + "/" + two(q.first) + "-" +
+                                       two(q.last) + ": " + std::to_string(c.value) + ", where the days of " +
+                                       file_name(daily.path) + " give " + got);
+            ++told;
+        }
+    }
+}
+
+// The 3-month normals from their months: a total the months' sum, the deepest snow at or a little above their
+// deepest.
+void seasons_from_months(CheckReport& r, const File& three, const File& monthly, const std::map<int, Of>& elements) {
+    if (!three.read || !monthly.read)
+        return;
+    for (const auto& [element, of] : elements) {
+        const auto t = three.element.find(element);
+        const auto m = monthly.element.find(element);
+        if (t == three.element.end() || m == monthly.element.end() || t->second.size() < 12 || m->second.size() < 12)
+            continue;
+        for (int mo = 1; mo <= 12; ++mo) {
+            const nm::NormalsCell& c = t->second[static_cast<std::size_t>(mo - 1)];
+            if (c.flag != nm::NormalsFlag::present)
+                continue;
+            std::vector<long> months;
+            bool known = true;
+            for (int k = mo - 2; k <= mo; ++k) {
+                const auto v = number(m->second[static_cast<std::size_t>((k + 11) % 12)]);
+                known = known && v.has_value();
+                if (v)
+                    months.push_back(*v);
+            }
+            if (!known || holds(of, c.value, months, 1.5, 2 + 0.01 * static_cast<double>(std::abs(c.value))))
+                continue;
+            r.breach(three.path, "element " + code_text(element) + " the 3 months to month " + std::to_string(mo) +
+                                     ": " + std::to_string(c.value) + ", where its months in " +
+                                     file_name(monthly.path) + " are " + std::to_string(months[0]) + ", " +
+                                     std::to_string(months[1]) + ", " + std::to_string(months[2]));
+        }
+    }
+}
+
+// Day counts (tenths of a day) within their months, and nested as their thresholds are: the days of 10 cm of
+// snow or more among those of 5 cm or more, and so on.
+void nested_counts(CheckReport& r, const File& monthly, const std::vector<std::vector<int>>& chains) {
+    if (!monthly.read)
+        return;
+    std::set<int> counted;
+    for (const auto& chain : chains)
+        for (int e : chain)
+            counted.insert(e);
+    for (int e : counted) {
+        const auto it = monthly.element.find(e);
+        if (it == monthly.element.end())
+            continue;
+        for (std::size_t k = 0; k < 12 && k < it->second.size(); ++k) {
+            const auto v = number(it->second[k]);
+            // Within a month of 31 days: February's counts are written on the long months' scale.
+            if (v && (*v < 0 || *v > 310))
+                r.breach(monthly.path, "element " + code_text(e) + " month " + std::to_string(k + 1) + ": " +
+                                           tenths(*v) + " days");
+        }
+    }
+    for (const auto& chain : chains)
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+            const auto a = monthly.element.find(chain[i]), b = monthly.element.find(chain[i + 1]);
+            if (a == monthly.element.end() || b == monthly.element.end())
+                continue;
+            for (std::size_t k = 0; k < 13 && k < a->second.size() && k < b->second.size(); ++k) {
+                const auto va = number(a->second[k]), vb = number(b->second[k]);
+                if (va && vb && *vb > *va + 1)
+                    r.breach(monthly.path, (k == 12 ? std::string("the year") : "month " + std::to_string(k + 1)) +
+                                               ": " + tenths(*vb) + " days of element " + code_text(chain[i + 1]) +
+                                               ", more than the " + tenths(*va) + " of element " +
+                                               code_text(chain[i]));
+            }
+        }
+}
+
+// The first and last dates of snow, frost and ice: real dates, the firsts from September to February, the
+// lasts from January to July, each of them within two months of the others of its kind at the station (the
+// winter comes in and goes out together); a mountain's first snow cap from September to January.
+void winter_dates(CheckReport& r, const File& f) {
+    if (!f.read)
+        return;
+    struct Date {
+        int code;
+        long v;
+    };
+    std::vector<Date> firsts, lasts;
+    for (const auto& [code, recs] : f.records)
+        for (const nm::NormalsRecord& rec : recs) {
+            if (rec.cells.empty() || rec.cells[0].flag != nm::NormalsFlag::present)
+                continue;
+            const long v = rec.cells[0].value;
+            const std::string el = "element " + code_text(code) + ": ";
+            if (!real_date(v)) {
+                r.breach(f.path, el + "no date " + std::to_string(v));
+                continue;
+            }
+            const bool first = code == 7300 || code == 7500 || code == 7700 || code == 7900;
+            const int m = static_cast<int>(v / 100);
+            const bool in_season = code == 7900 ? (m >= 9 || m == 1) : first ? (m >= 9 || m <= 2) : (m <= 7);
+            if (!in_season)
+                r.breach(f.path, el + two(m) + "/" + two(static_cast<int>(v % 100)) + ", outside the season of " +
+                                     (first ? "a winter's first" : "a winter's last") + " date");
+            else if (code != 7900)
+                (first ? firsts : lasts).push_back({code, v});
+        }
+    for (auto* list : {&firsts, &lasts}) {
+        // Days counted from July 1, so that a winter's dates run on across the new year.
+        auto winter_day = [](long v) {
+            return (day_of_year(static_cast<int>(v / 100), static_cast<int>(v % 100)) + 365 - 181) % 365;
+        };
+        std::vector<int> d;
+        for (const Date& x : *list)
+            d.push_back(winter_day(x.v));
+        if (d.size() < 2)
+            continue;
+        std::vector<int> sorted = d;
+        std::sort(sorted.begin(), sorted.end());
+        const int middle = sorted[sorted.size() / 2];
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if (std::abs(d[i] - middle) > 60) {
+                std::string others;
+                for (std::size_t j = 0; j < list->size(); ++j)
+                    if (j != i)
+                        others += (others.empty() ? "" : ", ") + code_text((*list)[j].code) + " " +
+                                  std::to_string((*list)[j].v);
+                r.breach(f.path, "element " + code_text((*list)[i].code) + ": " + std::to_string((*list)[i].v) +
+                                     ", more than two months from the station's other dates (" + others + ")");
+            }
+    }
+}
+
+fs::path station_file(const fs::path& root, const Form& form, const std::string& station, bool area) {
+    fs::path p = root / form.dir;
+    if (area)
+        p /= "area" + station.substr(0, 2);
+    return p / (std::string(form.prefix) + station + ".csv");
+}
+
+// Every station's normals files of one tree, read once, their lines and their derivations held.
+void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) {
+    std::set<std::string> stations;
+    for (const Form& form : forms) {
+        const std::string pattern = std::string(form.prefix) + "(\\d{5})\\.csv";
+        r.each_file(form.dir, pattern.c_str(), [&](const fs::path&, const std::smatch& m) { stations.insert(m[1]); });
+    }
+    for (const std::string& st : stations) {
+        std::map<std::string, File> files; // by kind
+        for (const Form& form : forms) {
+            const fs::path p = station_file(r.root, form, st, area);
+            if (fs::exists(p))
+                files[form.kind] = read_file(r, p, form, st);
+        }
+        auto get = [&](const char* kind) -> const File& {
+            static const File none;
+            const auto it = files.find(kind);
+            return it == files.end() ? none : it->second;
+        };
+        if (!area) {
+            const File &d = get("15"), &m = get("11"), &ten = get("12"), &five = get("14");
+            smooth_days(r, d, 8, 0.04);
+            const std::map<int, Of> curve = {{500, Of::mean}, {600, Of::mean}, {700, Of::mean},
+                                             {3500, Of::total}, {3800, Of::mean}, {4000, Of::total}};
+            periods_from_days(r, five, d, curve, true);
+            std::map<int, Of> tens = curve;
+            tens[6200] = Of::deepest;
+            periods_from_days(r, ten, d, tens, false);
+            periods_from_days(r, m, d, {{500, Of::mean}}, false, 2.5);
+            nested_counts(r, m,
+                          {{1500, 1000},
+                           {1100, 1200, 1300},
+                           {1100, 1600},
+                           {2200, 2300, 2400, 2500},
+                           {4400, 4900, 4600, 4700, 4800, 4100, 4200, 4300},
+                           {5000, 5500, 5100, 5200, 5300, 5400}});
+            winter_dates(r, get("16"));
+        } else {
+            const File &d = get("35"), &m = get("31"), &t = get("30"), &ten = get("32");
+            smooth_days(r, d, 24, 0.1);
+            const std::map<int, Of> snow = {{6200, Of::deepest}, {6400, Of::total}};
+            periods_from_days(r, ten, d, snow, false);
+            periods_from_days(r, m, d, snow, false);
+            seasons_from_months(r, t, m, snow);
+            nested_counts(r, m, {{5500, 5100, 5200, 5300, 5400}});
+        }
+    }
+}
+
+void surface_normals(CheckReport& r) {
+    station_normals(r, surface_forms(), false);
+}
+
+void snow_normals(CheckReport& r) {
+    station_normals(r, snow_forms(), true);
+}
+
+} // namespace
+
+CHECK_RULE("normals: the surface normals' lines, curves, periods and winter dates", surface_normals);
+CHECK_RULE("normals: the snow normals' lines, curves and periods", snow_normals);
+
+} // namespace demodisc
