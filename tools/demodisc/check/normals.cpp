@@ -8,6 +8,7 @@
 // and the rainy season's lines of their code table and period, their dates real ones of the region's season.
 #include "apps/phenology/phenology_file.h"
 #include "shared/normals/normals_record.h"
+#include "shared/normals/surface_station_index.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
 
@@ -19,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace demodisc {
@@ -509,6 +511,178 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
     }
 }
 
+// --- The phenological normals ---------------------------------------------------------------------------
+
+// The table's stations those of the station table, each normal's years code of the code table (8 the
+// phenomenon itself, 6 a substitute species, and the years within the period of 1971-2000; none without a
+// date), and each date where the station's latitude puts it: near the line that the phenomenon's lowland
+// dates draw against latitude. The class division's boundaries within the spread a normal of thirty years has.
+void phenology_normals(CheckReport& r) {
+    const fs::path table = r.root / "normal_phenology" / "nml_phenology.csv";
+    phenology::PhenologyTable t;
+    if (!fs::exists(table) || phenology::read_phenology_table(table.string(), t) != phenology::TableRead::ok)
+        return; // told by the rules of the phenological seasons
+    const fs::path index = r.root / "normal_surface" / nm::kSurfaceStationIndexFile;
+    std::vector<const climate::Station*> at(phenology::kStations + 1, nullptr);
+    for (int s = 1; s <= phenology::kStations; ++s) {
+        const long number = t.kansho_no[static_cast<std::size_t>(s)];
+        const climate::Station* st = climate::station(static_cast<int>(number));
+        if (!st || st->number != number)
+            r.breach(table, "station " + std::to_string(s) + ": " + std::to_string(number) + " is no station of " +
+                                fs::relative(index, r.root).generic_string());
+        else
+            at[static_cast<std::size_t>(s)] = st;
+    }
+    for (int p = 1; p <= phenology::kPhenomena; ++p) {
+        std::string name = t.syumoku_name[static_cast<std::size_t>(p)];
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        // Days from January 1, unwrapped about the middle of the phenomenon's dates (a leaf fall of January
+        // follows December's).
+        std::vector<std::pair<double, double>> points; // latitude, day
+        std::vector<int> day(phenology::kStations + 1, -1000);
+        std::vector<int> found;
+        for (int s = 1; s <= phenology::kStations; ++s) {
+            const auto& cell = t.heinen_table[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)];
+            const std::string where = name + " at " + std::to_string(t.kansho_no[static_cast<std::size_t>(s)]);
+            const long code = cell[1] / 1000, years = cell[1] % 1000;
+            if (cell[0] == 0) {
+                if (cell[1] != 0)
+                    r.breach(table, where + ": the years code " + std::to_string(cell[1]) + " beside no normal");
+                continue;
+            }
+            if ((code != 8 && code != 6) || years < 1 || years > 30)
+                r.breach(table, where + ": the years code " + std::to_string(cell[1]) +
+                                    " is none of the code table (8 or 6 thousand and the years of 1971-2000)");
+            if (real_date(cell[0]))
+                found.push_back(day[static_cast<std::size_t>(s)] =
+                                    day_of_year(static_cast<int>(cell[0] / 100), static_cast<int>(cell[0] % 100)));
+        }
+        if (found.size() < 10)
+            continue;
+        std::sort(found.begin(), found.end());
+        const int middle = found[found.size() / 2];
+        for (int s = 1; s <= phenology::kStations; ++s) {
+            int& d = day[static_cast<std::size_t>(s)];
+            if (d == -1000)
+                continue;
+            if (d < middle - 182)
+                d += 365;
+            else if (d > middle + 182)
+                d -= 365;
+            const climate::Station* st = at[static_cast<std::size_t>(s)];
+            if (st && st->height < 300)
+                points.push_back({st->latitude, d});
+        }
+        if (points.size() < 10)
+            continue;
+        // The line through the lowland stations, fitted again without the farthest so that one wrong date
+        // does not draw it.
+        auto fit = [](const std::vector<std::pair<double, double>>& pts) {
+            double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+            for (const auto& [x, y] : pts)
+                n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+            const double den = n * sxx - sx * sx;
+            const double b = den > 1e-9 ? (n * sxy - sx * sy) / den : 0;
+            return std::pair{(sy - b * sx) / n, b};
+        };
+        auto [a, b] = fit(points);
+        std::vector<std::pair<double, double>> kept;
+        for (const auto& q : points)
+            if (std::abs(q.second - (a + b * q.first)) <= 40)
+                kept.push_back(q);
+        if (kept.size() >= 10)
+            std::tie(a, b) = fit(kept);
+        for (int s = 1; s <= phenology::kStations; ++s) {
+            const int d = day[static_cast<std::size_t>(s)];
+            const climate::Station* st = at[static_cast<std::size_t>(s)];
+            if (d == -1000 || !st)
+                continue;
+            const double expect = a + b * st->latitude;
+            // A mountain station's season runs later in spring and earlier in autumn by its height.
+            const double room = 60 + st->height / 40;
+            if (std::abs(d - expect) > room) {
+                const long v = t.heinen_table[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)][0];
+                r.breach(table, name + " at " + std::to_string(st->number) + " (" +
+                                    std::to_string(std::lround(st->latitude)) + "N): " + std::to_string(v / 100) +
+                                    "/" + std::to_string(v % 100) + ", " + std::to_string(std::lround(std::abs(d - expect))) +
+                                    " days from where its latitude puts the phenomenon");
+            }
+        }
+    }
+    const fs::path classes = r.root / "normal_phenology" / "rnk_phenology.txt";
+    phenology::ClassTable c;
+    if (!fs::exists(classes) || phenology::read_class_file(classes.string(), c) != phenology::ClassRead::ok)
+        return;
+    for (int p = 1; p <= phenology::kPhenomena; ++p) {
+        const auto& v = c.kaikyu_value[static_cast<std::size_t>(p)];
+        std::string list;
+        bool wrong = !(v[1] < v[2] && v[5] < v[6]);
+        for (int k = 1; k <= 6; ++k) {
+            list += (k > 1 ? " " : "") + std::to_string(v[static_cast<std::size_t>(k)]);
+            wrong = wrong || std::abs(v[static_cast<std::size_t>(k)]) > 40;
+        }
+        if (wrong)
+            r.breach(classes, "phenomenon " + std::to_string(p) + ": boundaries " + list +
+                                  " not rising within the forty days about the normal that a normal's years spread over");
+    }
+}
+
+// --- The rainy season -----------------------------------------------------------------------------------
+
+// The rainy season's lines as its program reads them: of kind 66, a region of the table, one of the ten codes
+// once, a period of its years, a real date in the season of an onset (April to July) or an end (May to
+// September).
+void rainy_season_lines(CheckReport& r) {
+    const fs::path path = r.root / "normal_baiu" / "nml_baiu_period.csv";
+    if (!fs::exists(path))
+        return;
+    auto column = [](const std::string& l, std::size_t from, std::size_t len) {
+        return from - 1 < l.size() ? l.substr(from - 1, len) : std::string();
+    };
+    auto num = [](const std::string& s) { return std::atoi(s.c_str()); };
+    std::set<std::pair<int, int>> seen;
+    int n = 0;
+    for (const std::string& l : utf8_lines(path)) {
+        ++n;
+        if (l.empty())
+            continue;
+        const std::string at = "line " + std::to_string(n) + ": ";
+        if (column(l, 1, 2) != "66") {
+            r.breach(path, at + "record kind " + column(l, 1, 2) + ", not 66");
+            continue;
+        }
+        const int region = num(column(l, 4, 5)), code = num(column(l, 10, 4));
+        if (region < 18 || region > 34) {
+            r.breach(path, at + "region " + std::to_string(region) + " is none of the table's");
+            continue;
+        }
+        const int kind = code / 100, part = code % 100;
+        if ((kind != 93 && kind != 94) || !(part == 0 || (part >= 22 && part <= 25))) {
+            r.breach(path, at + "element code " + std::to_string(code) + " is none of the rainy season's");
+            continue;
+        }
+        if (!seen.insert({region, code}).second)
+            r.breach(path, at + "region " + std::to_string(region) + " element " + std::to_string(code) + " a second time");
+        const int years = num(column(l, 15, 2)), first = num(column(l, 18, 4)), last = num(column(l, 23, 4));
+        if (first < 1901 || last > 2010 || first > last || years > last - first + 1)
+            r.breach(path, at + "region " + std::to_string(region) + " element " + std::to_string(code) + ": " +
+                               std::to_string(years) + " years of the period " + std::to_string(first) + "-" +
+                               std::to_string(last));
+        if (column(l, 34, 1) != "8")
+            continue;
+        const int month = num(column(l, 28, 2)), d = num(column(l, 31, 2));
+        const std::string what = at + "region " + std::to_string(region) + " element " + std::to_string(code) + ": ";
+        if (!real_date(month * 100 + d)) {
+            r.breach(path, what + "no date " + two(month) + "/" + two(d));
+            continue;
+        }
+        if (kind == 93 ? (month < 4 || month > 7) : (month < 5 || month > 9))
+            r.breach(path, what + two(month) + "/" + two(d) + ", outside the season of the rainy season's " +
+                               (kind == 93 ? "onset" : "end"));
+    }
+}
+
 void surface_normals(CheckReport& r) {
     station_normals(r, surface_forms(), false);
 }
@@ -521,5 +695,7 @@ void snow_normals(CheckReport& r) {
 
 CHECK_RULE("normals: the surface normals' lines, curves, periods and winter dates", surface_normals);
 CHECK_RULE("normals: the snow normals' lines, curves and periods", snow_normals);
+CHECK_RULE("normals: the phenological normals' stations, years codes, dates by latitude and classes", phenology_normals);
+CHECK_RULE("normals: the rainy season's lines, periods and dates", rainy_season_lines);
 
 } // namespace demodisc
