@@ -455,6 +455,45 @@ void winter_dates(CheckReport& r, const File& f) {
     }
 }
 
+// How far a normal's years spread about it in a file of periods: its class boundaries lie between the normal
+// times `low` less `slack` and the normal times `high` plus `slack` (an amount's years spread by shares of
+// it, wider over shorter periods and for snow), or within `slack` of it (a temperature's, in tenths).
+struct Spread {
+    int element;
+    double low, high, slack;
+};
+
+void boundaries_about_normals(CheckReport& r, const File& f, const std::vector<Spread>& spreads) {
+    if (!f.read)
+        return;
+    for (const Spread& s : spreads) {
+        const auto normal = f.element.find(s.element);
+        if (normal == f.element.end())
+            continue;
+        const bool temperature = s.element == 500;
+        for (int k = 22; k <= 25; ++k) {
+            const auto b = f.element.find(s.element + k);
+            if (b == f.element.end())
+                continue;
+            int told = 0;
+            for (std::size_t i = 0; i < b->second.size() && i < normal->second.size() && told < 2; ++i) {
+                const nm::NormalsCell &c = b->second[i], &n = normal->second[i];
+                if (c.flag != nm::NormalsFlag::present || n.flag != nm::NormalsFlag::present)
+                    continue;
+                const double v = n.value;
+                const double lo = temperature ? v - s.slack : v * s.low - s.slack,
+                             hi = temperature ? v + s.slack : v * s.high + s.slack;
+                if (c.value >= lo && c.value <= hi)
+                    continue;
+                r.breach(f.path, "element " + code_text(s.element + k) + " cell " + std::to_string(i + 1) + ": " +
+                                     std::to_string(c.value) + ", a class boundary beyond the spread of the years about the normal " +
+                                     std::to_string(n.value));
+                ++told;
+            }
+        }
+    }
+}
+
 fs::path station_file(const fs::path& root, const Form& form, const std::string& station, bool area) {
     fs::path p = root / form.dir;
     if (area)
@@ -499,6 +538,12 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
                            {4400, 4900, 4600, 4700, 4800, 4100, 4200, 4300},
                            {5000, 5500, 5100, 5200, 5300, 5400}});
             winter_dates(r, get("16"));
+            boundaries_about_normals(r, m, {{500, 0, 0, 40}, {3500, 0.4, 1.8, 50}, {4000, 0, 3.2, 300},
+                                            {6000, 0, 3.5, 30}, {6200, 0, 3.5, 30}});
+            boundaries_about_normals(r, get("10"), {{500, 0, 0, 22}, {3500, 0.55, 1.5, 100}, {4000, 0.2, 2.3, 300},
+                                                    {6000, 0, 3.5, 40}, {6200, 0, 3.5, 40}});
+            boundaries_about_normals(r, ten, {{500, 0, 0, 60}, {3500, 0.1, 2.5, 50}, {4000, 0, 5, 150},
+                                              {6000, 0, 4.5, 30}, {6200, 0, 4.5, 30}});
         } else {
             const File &d = get("35"), &m = get("31"), &t = get("30"), &ten = get("32");
             smooth_days(r, d, 24, 0.1);
@@ -507,6 +552,8 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
             periods_from_days(r, m, d, snow, false);
             seasons_from_months(r, t, m, snow);
             nested_counts(r, m, {{5500, 5100, 5200, 5300, 5400}});
+            for (const File* f : {&m, &t, &ten})
+                boundaries_about_normals(r, *f, {{6200, 0, 4, 20}, {6400, 0, 4, 20}});
         }
     }
 }

@@ -524,7 +524,7 @@ void phenology_rules(CheckReport& r) {
         const std::string name = names[static_cast<std::size_t>(p)].species + names[static_cast<std::size_t>(p)].event;
         if (v[0] != own)
             r.breach(classes, name + ": " + std::to_string(v[0]) + " stations, but " + std::to_string(own) +
-                                  " keep a normal of the species itself");
+                                  " keep a normal of the species itself in " + table.filename().string());
         if (!(v[2] < v[3] && v[3] < 0 && 0 < v[4] && v[4] < v[5]))
             r.breach(classes, name + ": boundaries " + std::to_string(v[2]) + " " + std::to_string(v[3]) + " " +
                                   std::to_string(v[4]) + " " + std::to_string(v[5]) + " not in order about the normal");

@@ -204,7 +204,7 @@ void normals_months_against_days(CheckReport& r) {
                 if (std::fabs(normal - want) > room)
                     r.breach(path, std::string(el.name) + " month " + std::to_string(month) + ": " +
                                        tenths(normal) + " where its daily normals give " +
-                                       tenths(std::lround(want)));
+                                       tenths(std::lround(want)) + " in " + daily.filename().string());
             }
         }
     });
