@@ -6,16 +6,19 @@
 // of snow, frost and ice real dates of their winter, near each other; the phenological normals' stations those
 // of the station table, their years codes of the code table and their dates where their latitude puts them;
 // and the rainy season's lines of their code table and period, their dates real ones of the region's season.
+#include "apps/drifttable/snow_tables.h"
 #include "apps/phenology/phenology_file.h"
 #include "shared/normals/normals_record.h"
 #include "shared/normals/surface_station_index.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
+#include "tools/demodisc/snow_climate.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <optional>
 #include <set>
@@ -730,6 +733,36 @@ void rainy_season_lines(CheckReport& r) {
     }
 }
 
+// The commissioned snow stations' index: each station where the snow stations' table of the climate places it
+// (the normals are that place's), to a tenth of a minute and a metre.
+void snow_station_places(CheckReport& r) {
+    const fs::path index = r.root / "normal_voluntsnow" / "voluntsnow_station_index.csv";
+    if (!fs::exists(index))
+        return;
+    for (const drifttable::SnowStation& s : drifttable::read_snow_index(index.string()).stations) {
+        std::string name = s.kanji;
+        for (const std::string pad : {" ", "\u3000"})
+            while (name.size() >= pad.size() && name.compare(name.size() - pad.size(), pad.size(), pad) == 0)
+                name.erase(name.size() - pad.size());
+        const climate::Station* st = nullptr;
+        try {
+            st = &snow::station(s.number, name.c_str());
+        } catch (const std::exception&) {
+            continue; // a name no table places: told by the rules of the station names
+        }
+        const double lat = std::atof(s.lat_deg.c_str()) + std::atof(s.lat_min.c_str()) / 60,
+                     lon = std::atof(s.lon_deg.c_str()) + std::atof(s.lon_min.c_str()) / 60,
+                     height = std::atof(s.elevation.c_str());
+        if (std::abs(lat - st->latitude) > 0.1 / 60 + 1e-6 || std::abs(lon - st->longitude) > 0.1 / 60 + 1e-6 ||
+            std::abs(height - st->height) > 1)
+            r.breach(index, "station " + std::to_string(s.number) + " " + name + " at " + s.lat_deg + " " + s.lat_min +
+                                ", " + s.lon_deg + " " + s.lon_min + ", " + s.elevation +
+                                " m, where the climate's table of snow stations places it at " +
+                                std::to_string(st->latitude) + ", " + std::to_string(st->longitude) + ", " +
+                                std::to_string(std::lround(st->height)) + " m");
+    }
+}
+
 void surface_normals(CheckReport& r) {
     station_normals(r, surface_forms(), false);
 }
@@ -744,5 +777,6 @@ CHECK_RULE("normals: the surface normals' lines, curves, periods and winter date
 CHECK_RULE("normals: the snow normals' lines, curves and periods", snow_normals);
 CHECK_RULE("normals: the phenological normals' stations, years codes, dates by latitude and classes", phenology_normals);
 CHECK_RULE("normals: the rainy season's lines, periods and dates", rainy_season_lines);
+CHECK_RULE("normals: the snow stations where the climate places them", snow_station_places);
 
 } // namespace demodisc
