@@ -497,6 +497,37 @@ void boundaries_about_normals(CheckReport& r, const File& f, const std::vector<S
     }
 }
 
+// A month's elements of the air together: the vapour pressure (tenths of hPa) the relative humidity's share of
+// the saturation pressure at the month's mean temperature (Magnus's formula; the year's a little more, the
+// months' curve bending it), and the most frequent wind direction one of the sixteen with a frequency a most
+// frequent direction can have (at least a sixteenth of the winds, far from all of them).
+void monthly_air(CheckReport& r, const File& m) {
+    if (!m.read)
+        return;
+    const auto t = m.element.find(500), rh = m.element.find(2000), e = m.element.find(2100);
+    if (t != m.element.end() && rh != m.element.end() && e != m.element.end())
+        for (std::size_t i = 0; i < 13 && i < t->second.size() && i < rh->second.size() && i < e->second.size(); ++i) {
+            const auto vt = number(t->second[i]), vh = number(rh->second[i]), ve = number(e->second[i]);
+            if (!vt || !vh || !ve || *vh <= 0)
+                continue;
+            const double c = static_cast<double>(*vt) / 10;
+            const double want = static_cast<double>(*vh) / 100 * 6.112 * std::exp(17.62 * c / (243.12 + c)) * 10;
+            const double share = static_cast<double>(*ve) / want;
+            if (share < 0.85 || share > (i == 12 ? 1.4 : 1.15) || *vh > 100)
+                r.breach(m.path, (i == 12 ? std::string("the year") : "month " + std::to_string(i + 1)) +
+                                     ": a vapour pressure of " + tenths(*ve) + " hPa beside a relative humidity of " +
+                                     std::to_string(*vh) + " % at " + tenths(*vt) + " degrees, which give " +
+                                     tenths(std::lround(want)));
+        }
+    if (const auto w = m.element.find(2700); w != m.element.end())
+        for (std::size_t i = 0; i < w->second.size(); ++i) {
+            const auto v = number(w->second[i]);
+            if (v && *v != 0 && (*v % 100 < 1 || *v % 100 > 16 || *v / 100 < 6 || *v / 100 > 60))
+                r.breach(m.path, "element 2700 cell " + std::to_string(i + 1) + ": " + std::to_string(*v) +
+                                     " is no most frequent direction (1 to 16) with its frequency");
+        }
+}
+
 fs::path station_file(const fs::path& root, const Form& form, const std::string& station, bool area) {
     fs::path p = root / form.dir;
     if (area)
@@ -541,6 +572,7 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
                            {4400, 4900, 4600, 4700, 4800, 4100, 4200, 4300},
                            {5000, 5500, 5100, 5200, 5300, 5400}});
             winter_dates(r, get("16"));
+            monthly_air(r, m);
             boundaries_about_normals(r, m, {{500, 0, 0, 40}, {3500, 0.4, 1.8, 50}, {4000, 0, 3.2, 300},
                                             {6000, 0, 3.5, 30}, {6200, 0, 3.5, 30}});
             boundaries_about_normals(r, get("10"), {{500, 0, 0, 22}, {3500, 0.55, 1.5, 100}, {4000, 0.2, 2.3, 300},
