@@ -577,7 +577,7 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
                                             {6000, 0, 3.5, 30}, {6200, 0, 3.5, 30}});
             boundaries_about_normals(r, get("10"), {{500, 0, 0, 22}, {3500, 0.55, 1.5, 100}, {4000, 0.2, 2.3, 300},
                                                     {6000, 0, 3.5, 40}, {6200, 0, 3.5, 40}});
-            boundaries_about_normals(r, ten, {{500, 0, 0, 60}, {3500, 0.1, 2.5, 50}, {4000, 0, 5, 150},
+            boundaries_about_normals(r, ten, {{500, 0, 0, 60}, {3500, 0.1, 2.5, 50}, {4000, 0, 4, 150},
                                               {6000, 0, 4.5, 30}, {6200, 0, 4.5, 30}});
         } else {
             const File &d = get("35"), &m = get("31"), &t = get("30"), &ten = get("32");
