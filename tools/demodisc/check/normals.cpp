@@ -58,7 +58,7 @@ bool real_date(long v) {
 std::set<int> with_classes(std::initializer_list<int> plain, std::initializer_list<int> classed) {
     std::set<int> s(plain);
     for (int c : classed)
-        for (int k = 0; k <= 25; k += (k == 0 ? 22 : 1))
+        for (int k : {0, 22, 23, 24, 25})
             s.insert(c + k);
     return s;
 }
