@@ -2,10 +2,13 @@
 // programs read them: every line of a normals file of its file's kind, station, element codes (each element
 // and month once, in order) and statistics period; the daily normals a curve that runs smoothly through the
 // year; the pentads, 10-day periods, months and seasons the means, totals or deepest of their days (and
-// months); the day counts nested as their thresholds are and within their months; the first and last dates
-// of snow, frost and ice real dates of their winter, near each other; the phenological normals' stations those
-// of the station table, their years codes of the code table and their dates where their latitude puts them;
-// and the rainy season's lines of their code table and period, their dates real ones of the region's season.
+// months); the class boundaries within the spread of the years about their normals; the day counts nested as
+// their thresholds are and within their months; a month's vapour pressure by its humidity and temperature and
+// its most frequent wind a direction of the sixteen; the first and last dates of snow, frost and ice real
+// dates of their winter, near each other; the snow stations where the climate places them; the phenological
+// normals' stations those of the station table, their years codes of the code table and their dates where
+// their latitude puts them; and the rainy season's lines of their code table and period, their dates real
+// ones of the season of an onset or an end.
 #include "apps/drifttable/snow_tables.h"
 #include "apps/phenology/phenology_file.h"
 #include "shared/normals/normals_record.h"
