@@ -531,6 +531,39 @@ void monthly_air(CheckReport& r, const File& m) {
         }
 }
 
+// The monthly normal of an element the daily normals do not hold, the mean of its three 10-day normals by
+// their days.
+void months_from_tens(CheckReport& r, const File& monthly, const File& ten, const std::vector<int>& elements) {
+    if (!monthly.read || !ten.read)
+        return;
+    for (int element : elements) {
+        const auto m = monthly.element.find(element);
+        const auto t = ten.element.find(element);
+        if (m == monthly.element.end() || t == ten.element.end() || m->second.size() < 12 || t->second.size() < 36)
+            continue;
+        for (int mo = 1; mo <= 12; ++mo) {
+            const auto whole = number(m->second[static_cast<std::size_t>(mo - 1)]);
+            double sum = 0;
+            bool known = whole.has_value();
+            std::string parts;
+            for (int k = 0; k < 3 && known; ++k) {
+                const auto v = number(t->second[static_cast<std::size_t>(3 * (mo - 1) + k)]);
+                known = v.has_value();
+                if (v)
+                    sum += static_cast<double>(*v) * (k < 2 ? 10 : (mo == 2 ? 28 : kMonthDays[mo]) - 20),
+                        parts += (k ? ", " : "") + std::to_string(*v);
+            }
+            if (!known)
+                continue;
+            const double mean = sum / (mo == 2 ? 28 : kMonthDays[mo]);
+            if (std::abs(mean - static_cast<double>(*whole)) > 2 + 0.01 * std::abs(mean))
+                r.breach(ten.path, "element " + code_text(element) + " month " + std::to_string(mo) + ": the 10-day normals " +
+                                       parts + ", whose mean " + std::to_string(std::lround(mean)) + " is not the " +
+                                       std::to_string(*whole) + " of " + file_name(monthly.path));
+        }
+    }
+}
+
 fs::path station_file(const fs::path& root, const Form& form, const std::string& station, bool area) {
     fs::path p = root / form.dir;
     if (area)
@@ -576,6 +609,7 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
                            {5000, 5500, 5100, 5200, 5300, 5400}});
             winter_dates(r, get("16"));
             monthly_air(r, m);
+            months_from_tens(r, m, ten, {100, 2000, 2600, 3000});
             boundaries_about_normals(r, m, {{500, 0, 0, 40}, {3500, 0.4, 1.8, 50}, {4000, 0, 3.2, 300},
                                             {6000, 0, 3.5, 30}, {6200, 0, 3.5, 30}});
             boundaries_about_normals(r, get("10"), {{500, 0, 0, 22}, {3500, 0.55, 1.5, 100}, {4000, 0.2, 2.3, 300},
