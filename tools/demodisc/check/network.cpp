@@ -11,6 +11,7 @@
 #include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -68,6 +69,11 @@ bool on_arc(int x, int a, int b) {
     return ahead((from + 15) % 16, x) <= span + 2;
 }
 
+int points_apart(int a, int b) {
+    const int d = std::abs(a - b) % 16;
+    return std::min(d, 16 - d);
+}
+
 // A 10-minute temperature may go this far (tenths) beyond the hours it lies between, the air wavering.
 constexpr int kTemperatureWaver = 20;
 // The heaviest ten minutes of rain the country has seen stay under 50 mm (tenths).
@@ -115,6 +121,22 @@ void station_month(CheckReport& r, const fs::path& path, const std::string& b, s
     auto item = [&](int d, int h, int s, int k) -> int {
         return word16(b, first + static_cast<std::size_t>(d - 1) * kBlockBytes + 12 + 36 * static_cast<std::size_t>(h) +
                              6 * static_cast<std::size_t>(s - 1) + 2 * static_cast<std::size_t>(k - 1));
+    };
+    // The direction of the slot before (-1) or after (1), 0 where there is none or it is not a point.
+    auto direction_beside = [&](int d, int h, int s, int step) {
+        s += step;
+        if (s == 0)
+            s = 6, --h;
+        if (s == 7)
+            s = 1, ++h;
+        if (h < 0)
+            h = 23, --d;
+        if (h > 23)
+            h = 0, ++d;
+        if (d < 1 || d > days)
+            return 0;
+        const int v = item(d, h, s, 3) / 1000;
+        return v >= 1 && v <= 16 ? v : 0;
     };
     const net::NetworkHourRecord* none = nullptr;
     auto hour = [&](int d, int h) {
@@ -197,6 +219,14 @@ void station_month(CheckReport& r, const fs::path& path, const std::string& b, s
                     sm.tell(at + "a wind of " + std::to_string(speed) + " m/s");
                     continue;
                 }
+                // Without a turn of the wind about it, a slot's direction is its neighbours'.
+                if (dir_read && dir > 0) {
+                    const int a = direction_beside(d, h, s, -1), z = direction_beside(d, h, s, 1);
+                    if (a > 0 && z > 0 && points_apart(a, z) <= 2 && points_apart(dir, a) >= 4 &&
+                        points_apart(dir, z) >= 4)
+                        sm.tell(at + "a wind from point " + std::to_string(dir) + " between ten minutes from " +
+                                std::to_string(a) + " and from " + std::to_string(z));
+                }
                 if (!now || !before || !dir_read || !speed_read || now->wind_speed == net::kMissing ||
                     before->wind_speed == net::kMissing)
                     continue;
@@ -250,8 +280,181 @@ void ten_minute_files(CheckReport& r) {
     });
 }
 
+
+// --- netannual's months and years ----------------------------------------------------------------------------
+
+// One line of a monthly-annual file as written: its item, year and station, and each cell's value (the
+// number before its last digit) and mark (that digit) for the months 1 to 12 and the year (13).
+struct ItemLine {
+    int item = 0;
+    long year = 0, station = 0;
+    std::array<long, 14> value{};
+    std::array<int, 14> mark{};
+    bool whole = false;
+};
+
+ItemLine item_line(const std::string& l) {
+    ItemLine out;
+    std::vector<std::string> f;
+    for (std::size_t at = 0;;) {
+        const std::size_t comma = l.find(',', at);
+        f.push_back(l.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+        if (comma == std::string::npos)
+            break;
+        at = comma + 1;
+    }
+    if (f.size() < 16)
+        return out;
+    out.item = std::atoi(f[0].c_str()), out.year = std::atol(f[1].c_str()), out.station = std::atol(f[2].c_str());
+    for (std::size_t k = 1; k <= 13; ++k) {
+        std::string c = f[k + 2];
+        while (!c.empty() && (c.back() == ' ' || c.back() == '\r'))
+            c.pop_back();
+        if (c.empty() || c.back() < '0' || c.back() > '9')
+            return out;
+        out.mark[k] = c.back() - '0';
+        c.pop_back();
+        out.value[k] = std::atol(c.c_str());
+    }
+    out.whole = true;
+    return out;
+}
+
+// How the year's cell of an item comes from its months that are not missing.
+enum class Year { sum, mean, most, least, date_of_most, date_of_least, none };
+
+Year year_rule(int item, int& of) {
+    of = 0;
+    switch (item) {
+    case 1: case 19: case 20: return Year::sum;
+    case 6: case 12: case 13: case 14: return Year::mean;
+    case 2: case 4: case 7: case 15: case 22: case 24: return Year::most;
+    case 17: return Year::least;
+    case 3: of = 2; return Year::date_of_most;
+    case 5: of = 4; return Year::date_of_most;
+    case 8: case 9: of = 7; return Year::date_of_most;
+    case 16: of = 15; return Year::date_of_most;
+    case 18: of = 17; return Year::date_of_least;
+    case 23: of = 22; return Year::date_of_most;
+    case 25: of = 24; return Year::date_of_most;
+    default: return Year::none;
+    }
+}
+
+bool packed_time(int item) {
+    return item == 3 || item == 5 || item == 8 || item == 16 || item == 18 || item == 23 || item == 25;
+}
+
+// The year's mark from its months': normal when every month is, quasi-normal while at most two months are
+// missing or short of data, too few data beyond that.
+int year_mark(const ItemLine& l) {
+    int short_months = 0;
+    bool normal = true;
+    for (std::size_t m = 1; m <= 12; ++m) {
+        normal = normal && l.mark[m] == 8;
+        short_months += l.mark[m] == 0 || l.mark[m] == 4;
+    }
+    return normal ? 8 : short_months <= 2 ? 5 : 4;
+}
+
+void monthly_annual(CheckReport& r) {
+    r.each_file("vovezo/monthly_annually", "rka(\\d{5})_(\\d{4})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const long station = std::stol(m[1]), year = std::stol(m[2]);
+        std::map<int, ItemLine> items;
+        int told = 0;
+        auto tell = [&](const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what);
+        };
+        for (const std::string& l : utf8_lines(path)) {
+            if (l.empty())
+                continue;
+            const ItemLine line = item_line(l);
+            if (!line.whole) {
+                tell("a line of no item: " + l.substr(0, 40));
+                continue;
+            }
+            if (line.year != year || line.station != station)
+                tell("item " + std::to_string(line.item) + ": year " + std::to_string(line.year) + " station " +
+                     std::to_string(line.station) + " in the file of " + m[1].str() + " " + m[2].str());
+            items[line.item] = line;
+        }
+        for (const auto& [item, l] : items) {
+            const std::string at = "item " + std::to_string(item) + " ";
+            // The months' dates of occurrence within their month.
+            if (packed_time(item))
+                for (int mo = 1; mo <= 13; ++mo) {
+                    const long v = l.value[static_cast<std::size_t>(mo)];
+                    if (l.mark[static_cast<std::size_t>(mo)] == 0)
+                        continue;
+                    const long month = v / 1000000, day = v / 10000 % 100, hour = v / 100 % 100, minute = v % 100;
+                    if (month < 1 || month > 12 || (mo <= 12 && month != mo) ||
+                        day > climate::days_in(static_cast<int>(year), static_cast<int>(month)) || hour > 24 ||
+                        minute > 59 || v < 0)
+                        tell(at + (mo == 13 ? std::string("year") : "month " + std::to_string(mo)) + ": a time " +
+                             std::to_string(v) + " of no day of the month");
+                }
+            // The year's cell from the months that are not missing, and its mark from theirs.
+            int of = 0;
+            const Year rule = year_rule(item, of);
+            if (rule == Year::none || l.mark[13] == 0)
+                continue;
+            if (l.mark[13] != year_mark(l))
+                tell(at + "year marked " + std::to_string(l.mark[13]) + " where its months make " +
+                     std::to_string(year_mark(l)));
+            const ItemLine* source = &l;
+            if (of != 0) {
+                const auto it = items.find(of);
+                if (it == items.end())
+                    continue;
+                source = &it->second;
+            }
+            long total = 0, best = 0;
+            int n = 0, best_month = 0;
+            for (int mo = 1; mo <= 12; ++mo) {
+                const auto k = static_cast<std::size_t>(mo);
+                if (source->mark[k] == 0)
+                    continue;
+                const long v = source->value[k];
+                total += v, ++n;
+                const bool higher = rule == Year::least || rule == Year::date_of_least ? v <= best : v >= best;
+                if (best_month == 0 || higher)
+                    best = v, best_month = mo;
+            }
+            if (n == 0)
+                continue;
+            long expected = 0;
+            switch (rule) {
+            case Year::sum: expected = total; break;
+            case Year::mean: expected = std::lround(static_cast<double>(total) / n); break;
+            case Year::most: case Year::least: expected = best; break;
+            default: expected = l.value[static_cast<std::size_t>(best_month)];
+            }
+            if (l.value[13] != expected)
+                tell(at + "year " + std::to_string(l.value[13]) + " where its months make " + std::to_string(expected));
+        }
+        // A month's items one month's: its extremes about its means, its largest day within its total.
+        auto cell = [&](int item, int mo, long& v) {
+            const auto it = items.find(item);
+            if (it == items.end() || it->second.mark[static_cast<std::size_t>(mo)] == 0)
+                return false;
+            v = it->second.value[static_cast<std::size_t>(mo)];
+            return true;
+        };
+        static constexpr int kAtMost[][2] = {{14, 12}, {12, 13}, {13, 15}, {17, 14}, {2, 4}, {4, 1}, {6, 7}};
+        for (int mo = 1; mo <= 13; ++mo)
+            for (const auto& [low, high] : kAtMost) {
+                long a = 0, b = 0;
+                if (cell(low, mo, a) && cell(high, mo, b) && a > b)
+                    tell("month " + std::to_string(mo) + ": item " + std::to_string(low) + " " + std::to_string(a) +
+                         " above item " + std::to_string(high) + " " + std::to_string(b));
+            }
+    });
+}
+
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
+CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
