@@ -374,6 +374,8 @@ void monthly_annual(CheckReport& r) {
                 tell("a line of no item: " + l.substr(0, 40));
                 continue;
             }
+            if (line.item < 1 || line.item > 63)
+                tell("item " + std::to_string(line.item) + ", not one of the items 1 to 63");
             if (line.year != year || line.station != station)
                 tell("item " + std::to_string(line.item) + ": year " + std::to_string(line.year) + " station " +
                      std::to_string(line.station) + " in the file of " + m[1].str() + " " + m[2].str());
@@ -449,12 +451,111 @@ void monthly_annual(CheckReport& r) {
                     tell("month " + std::to_string(mo) + ": item " + std::to_string(low) + " " + std::to_string(a) +
                          " above item " + std::to_string(high) + " " + std::to_string(b));
             }
+        // A month has days of a class when its extreme is of that class: the largest day's rain (tenths of a mm)
+        // of 1, 10 and 30 mm, the highest maximum (tenths of a degree) of 25 and 30 degrees, the lowest minimum
+        // below 0; and no more such days than the month has.
+        struct Class {
+            int extreme, days;
+            long from; // the extreme's class begins here; below it for the lowest
+            bool below;
+        };
+        static constexpr Class kClasses[] = {{4, 26, 10, false},  {4, 27, 100, false}, {4, 28, 300, false},
+                                             {15, 39, 250, false}, {15, 40, 300, false}, {17, 42, 0, true}};
+        for (int mo = 1; mo <= 13; ++mo)
+            for (const Class& c : kClasses) {
+                long x = 0, n = 0;
+                if (!cell(c.extreme, mo, x) || !cell(c.days, mo, n))
+                    continue;
+                const bool in = c.below ? x < c.from : x >= c.from;
+                const long most = mo == 13 ? 366 : climate::days_in(static_cast<int>(year), mo);
+                if (in != (n > 0) || n < 0 || n > most)
+                    tell("month " + std::to_string(mo) + ": item " + std::to_string(c.days) + " " + std::to_string(n) +
+                         " days beside item " + std::to_string(c.extreme) + " " + std::to_string(x));
+            }
+    });
+}
+
+// --- rainview's days -------------------------------------------------------------------------------------------
+
+// The record slots of the spans 1, 2, 3, 6, 12, 24, 48 and 72 hours.
+constexpr int kSpanSlot[] = {1, 8, 2, 3, 4, 5, 6, 7};
+constexpr int kSpanHours[] = {1, 2, 3, 6, 12, 24, 48, 72};
+
+// rainview's daily file (366 records of 92 bytes, a leap year's days): each day's largest N-hour totals rising
+// with N, each no more than its parts allow (a span's total is that of a shorter span ending with it and of
+// the span before, which ends on the same day or the days before), and each dated at an hour of the day.
+void rainview_days(CheckReport& r) {
+    r.each_file("vovezo/rainview_daily", "rnhd(\\d{4})\\.(\\d{5})", [&](const fs::path& path, const std::smatch& m) {
+        const std::string b = read_bytes(path);
+        if (b.size() != 366 * 92) {
+            r.breach(path, std::to_string(b.size()) + " bytes, not 366 records of 92");
+            return;
+        }
+        // value[day][span], -1 where not complete.
+        std::vector<std::array<long, 8>> value(367);
+        int told = 0;
+        auto tell = [&](const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what);
+        };
+        static constexpr int kDays[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = std::stoi(m[1]) % 4 == 0;
+        int n = 0;
+        for (int mo = 1; mo <= 12; ++mo)
+            for (int d = 1; d <= kDays[mo]; ++d) {
+                ++n;
+                const std::size_t at = static_cast<std::size_t>(n - 1) * 92;
+                const std::string when = m[1].str() + "/" + two(mo) + "/" + two(d) + " ";
+                for (int k = 0; k < 8; ++k) {
+                    const std::size_t p = at + 12 + 8 * static_cast<std::size_t>(kSpanSlot[k] - 1);
+                    const int v = word16(b, p), code = word16(b, p + 2), time = word16(b, p + 4);
+                    value[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] = code == 8 ? v : -1;
+                    if (code == 0)
+                        continue;
+                    const std::string what = when + std::to_string(kSpanHours[k]) + "-hour ";
+                    if (v < 0 || (v > 0 && (time < 100 || time > 2400 || time % 100 > 59)) || (v == 0 && time != 0))
+                        tell(what + tenths(v) + " mm at " + std::to_string(time) + ", no hour of the day");
+                }
+                const auto& today = value[static_cast<std::size_t>(n)];
+                // The day `days` before, past a 29 February the year does not have.
+                auto before = [&](int days, int k) -> long {
+                    int e = n;
+                    for (int i = 0; i < days; ++i)
+                        e -= e - 1 == 60 && !leap ? 2 : 1;
+                    return e >= 1 ? value[static_cast<std::size_t>(e)][static_cast<std::size_t>(k)] : -1;
+                };
+                for (int k = 1; k < 8; ++k) {
+                    const long v = today[static_cast<std::size_t>(k)], shorter = today[static_cast<std::size_t>(k - 1)];
+                    const std::string what = when + std::to_string(kSpanHours[k]) + "-hour " + tenths(v) + " mm";
+                    if (v >= 0 && shorter > v) {
+                        tell(what + " below the " + std::to_string(kSpanHours[k - 1]) + "-hour " + tenths(shorter));
+                        continue;
+                    }
+                    // The span as a shorter one ending with it and the one before that: 2 = 1 + 1, 3 = 2 + 1,
+                    // 6 = 3 + 3, 12 = 6 + 6, 24 = 12 + 12, 48 = 24 + 24 (a day before), 72 = 48 + 24 (two days).
+                    static constexpr int kLast[] = {0, 0, 1, 2, 3, 4, 5, 6}, kFirst[] = {0, 0, 0, 2, 3, 4, 5, 5};
+                    const int a = kLast[k], c = kFirst[k];
+                    const long last = today[static_cast<std::size_t>(a)];
+                    long first = -1;
+                    if (k == 6)
+                        first = before(1, c);
+                    else if (k == 7)
+                        first = before(2, c);
+                    else {
+                        const long y = before(1, c), t = today[static_cast<std::size_t>(c)];
+                        first = y < 0 || t < 0 ? -1 : std::max(y, t);
+                    }
+                    if (v >= 0 && last >= 0 && first >= 0 && v > last + first)
+                        tell(what + " above its parts' " + tenths(last) + " and " + tenths(first));
+                }
+            }
     });
 }
 
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
+CHECK_RULE("network: rainview's days' N-hour maxima from their parts", rainview_days);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
