@@ -516,7 +516,24 @@ void rainview_days(CheckReport& r) {
                     if (v < 0 || (v > 0 && (time < 100 || time > 2400 || time % 100 > 59)) || (v == 0 && time != 0))
                         tell(what + tenths(v) + " mm at " + std::to_string(time) + ", no hour of the day");
                 }
+                // The two further slots repeat the 1-hour maximum, as the file's writer keeps them.
+                for (int slot : {9, 10}) {
+                    const std::size_t p = at + 12 + 8 * static_cast<std::size_t>(slot - 1), one = at + 12;
+                    if (word16(b, p) != word16(b, one) || word16(b, p + 4) != word16(b, one + 4))
+                        tell(when + "slot " + std::to_string(slot) + " " + tenths(word16(b, p)) + " mm at " +
+                             std::to_string(word16(b, p + 4)) + " beside the 1-hour " + tenths(word16(b, one)) +
+                             " mm at " + std::to_string(word16(b, one + 4)));
+                }
                 const auto& today = value[static_cast<std::size_t>(n)];
+                // On a day without an hour of rain, every span's largest total is the rain of the days before
+                // that its first hour still holds: it ends at 01:00.
+                if (today[0] == 0)
+                    for (int k = 1; k < 8; ++k) {
+                        const std::size_t p = at + 12 + 8 * static_cast<std::size_t>(kSpanSlot[k] - 1);
+                        if (today[static_cast<std::size_t>(k)] > 0 && word16(b, p + 4) != 100)
+                            tell(when + std::to_string(kSpanHours[k]) + "-hour " + tenths(today[static_cast<std::size_t>(k)]) +
+                                 " mm at " + std::to_string(word16(b, p + 4)) + " on a day without an hour of rain");
+                    }
                 // The day `days` before, past a 29 February the year does not have.
                 auto before = [&](int days, int k) -> long {
                     int e = n;
@@ -552,10 +569,57 @@ void rainview_days(CheckReport& r) {
     });
 }
 
+// rainview's monthly and annual file (13 lines of 235 characters): each line the file's station and year and
+// its own month, each largest total dated on a day of its month (the year's in one of the year's months), the
+// two further slots repeating the 1-hour maximum.
+void rainview_months(CheckReport& r) {
+    r.each_file("vovezo/rainview_monthly_annually", "rnhma(\\d{5})_(\\d{4})\\.csv",
+                [&](const fs::path& path, const std::smatch& m) {
+        const std::string b = read_bytes(path);
+        int told = 0;
+        auto tell = [&](const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what);
+        };
+        const int year = std::stoi(m[2]);
+        for (int mo = 1; mo <= 13; ++mo) {
+            const std::size_t at = static_cast<std::size_t>(mo - 1) * 235;
+            if (b.size() < at + 233) {
+                tell("no line for month " + std::to_string(mo));
+                return;
+            }
+            const std::string line = b.substr(at, 233);
+            const std::string where = "line " + std::to_string(mo) + ": ";
+            if (line.substr(0, 5) != m[1].str() || line.substr(6, 4) != m[2].str() ||
+                std::atoi(line.substr(11, 2).c_str()) != mo)
+                tell(where + "station, year and month " + line.substr(0, 13) + " in the file of " + m[1].str() + " " +
+                     m[2].str());
+            auto slot = [&](int s) { return line.substr(14 + 22 * static_cast<std::size_t>(s - 1), 21); };
+            for (int s = 1; s <= 8; ++s) {
+                const std::string c = slot(s);
+                if (c.size() < 19 || c[9] == '0' || c.substr(0, 8).find_first_not_of(' ') == std::string::npos)
+                    continue;
+                const long when = std::atol(c.substr(11, 8).c_str());
+                const long month = when / 1000000, day = when / 10000 % 100, hour = when / 100 % 100;
+                const int in = mo == 13 ? static_cast<int>(month) : mo;
+                if ((mo == 13 ? month < 1 || month > 12 : month != 0) || day < 1 || in < 1 || in > 12 ||
+                    day > climate::days_in(year, in) || hour > 24 || when % 100 > 59)
+                    tell(where + "slot " + std::to_string(s) + " dated " + c.substr(11, 8) + ", no hour of " +
+                         (mo == 13 ? std::string("the year") : "the month"));
+            }
+            for (int s : {9, 10})
+                if (slot(s).substr(0, 10) != slot(1).substr(0, 10))
+                    tell(where + "slot " + std::to_string(s) + " " + slot(s).substr(0, 10) + " beside the 1-hour " +
+                         slot(1).substr(0, 10));
+        }
+    });
+}
+
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
 CHECK_RULE("network: rainview's days' N-hour maxima from their parts", rainview_days);
+CHECK_RULE("network: rainview's months by their lines and dates", rainview_months);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
