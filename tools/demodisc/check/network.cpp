@@ -6,6 +6,7 @@
 // wind and snow the hour's reading and the slots before it on the way there from the hour before.
 #include "shared/network/files.h"
 #include "shared/network/records.h"
+#include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/network_climate.h"
@@ -608,9 +609,90 @@ void rainview_months(CheckReport& r) {
                          (mo == 13 ? std::string("the year") : "the month"));
             }
             for (int s : {9, 10})
-                if (slot(s).substr(0, 10) != slot(1).substr(0, 10))
-                    tell(where + "slot " + std::to_string(s) + " " + slot(s).substr(0, 10) + " beside the 1-hour " +
-                         slot(1).substr(0, 10));
+                if (slot(s).substr(0, 19) != slot(1).substr(0, 19))
+                    tell(where + "slot " + std::to_string(s) + " " + slot(s).substr(0, 19) + " beside the 1-hour " +
+                         slot(1).substr(0, 19));
+        }
+    });
+}
+
+// --- the network's normals -------------------------------------------------------------------------------------
+
+// The 5-day normals (nml_rkn_mb5d: six periods a month, the sixth from the 26th to the month's end, 28 February
+// the last of its) are the daily normals' periods: a mean's days average to them, a total's add up; each line
+// the file's station and its element's statistics period, the daily normals' own.
+void network_pentads(CheckReport& r) {
+    namespace nr = shared::normals;
+    static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    r.each_file("normal_vovezo/month_basis_5day", "nml_rkn_mb5d_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const std::string number = m[1];
+        const fs::path daily_path =
+            r.root / "normal_vovezo/daily" / ("area" + number.substr(0, 2)) / ("nml_rkn_d_" + number + ".csv");
+        // element -> month -> the days' cells, and the element's statistics period.
+        std::map<int, std::map<int, std::vector<nr::NormalsCell>>> days;
+        std::map<int, std::array<int, 3>> period;
+        if (auto lines = nr::read_normals_lines(daily_path.string()))
+            for (const auto& l : *lines) {
+                const nr::NormalsRecord rec = nr::parse_daily_normals_line(l);
+                days[rec.element][rec.month] = rec.cells;
+                period[rec.element] = {rec.years, rec.first_year, rec.last_year};
+            }
+        const std::string daily_name = daily_path.filename().string();
+        auto lines = nr::read_normals_lines(path.string());
+        if (!lines)
+            return;
+        int told = 0;
+        auto tell = [&](const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what);
+        };
+        for (const auto& l : *lines) {
+            const nr::NormalsRecord rec = nr::parse_normals_line(l, 72);
+            const std::string at = "element " + std::to_string(rec.element) + ": ";
+            if (rec.station != number)
+                tell(at + "station " + rec.station + " in the file of " + number);
+            if (rec.years < 1 || rec.years > rec.last_year - rec.first_year + 1)
+                tell(at + std::to_string(rec.years) + " years from " + std::to_string(rec.first_year) + " to " +
+                     std::to_string(rec.last_year));
+            const auto p = period.find(rec.element);
+            if (p == period.end()) {
+                if (!period.empty())
+                    tell(at + "an element " + daily_name + " does not hold");
+                continue;
+            }
+            if (p->second != std::array<int, 3>{rec.years, rec.first_year, rec.last_year})
+                tell(at + std::to_string(rec.years) + " years " + std::to_string(rec.first_year) + "-" +
+                     std::to_string(rec.last_year) + ", where " + daily_name + " has " + std::to_string(p->second[0]) +
+                     " years " + std::to_string(p->second[1]) + "-" + std::to_string(p->second[2]));
+            const bool total = rec.element == 4000 || rec.element == 3500;
+            if (!total && rec.element != 500 && rec.element != 600 && rec.element != 700)
+                continue;
+            const auto& months = days[rec.element];
+            for (int mo = 1; mo <= 12; ++mo) {
+                const auto it = months.find(mo);
+                if (it == months.end())
+                    continue;
+                for (int j = 1; j <= 6; ++j) {
+                    const int first = 5 * (j - 1) + 1, last = j < 6 ? 5 * j : kDays[mo];
+                    double sum = 0;
+                    bool whole = true;
+                    for (int d = first; d <= last; ++d) {
+                        const auto i = static_cast<std::size_t>(d - 1);
+                        whole = whole && i < it->second.size() && it->second[i].flag == nr::NormalsFlag::present;
+                        if (whole)
+                            sum += it->second[i].value;
+                    }
+                    const auto k = static_cast<std::size_t>((mo - 1) * 6 + j - 1);
+                    if (!whole || k >= rec.cells.size() || rec.cells[k].flag != nr::NormalsFlag::present)
+                        continue;
+                    const int n = last - first + 1;
+                    const double got = total ? sum : sum / n;
+                    if (std::abs(got - rec.cells[k].value) > (total ? 1 + n / 2.0 : 1))
+                        tell(at + "month " + std::to_string(mo) + " period " + std::to_string(j) + ": " +
+                             std::to_string(rec.cells[k].value) + ", its days in " + daily_name + " give " +
+                             std::to_string(std::lround(got)));
+                }
+            }
         }
     });
 }
@@ -620,6 +702,7 @@ void rainview_months(CheckReport& r) {
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
 CHECK_RULE("network: rainview's days' N-hour maxima from their parts", rainview_days);
 CHECK_RULE("network: rainview's months by their lines and dates", rainview_months);
+CHECK_RULE("network: the 5-day normals from the daily normals", network_pentads);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
