@@ -697,12 +697,81 @@ void network_pentads(CheckReport& r) {
     });
 }
 
+// rainview's ranks (rnhrank: 8 spans x 13 months of 269 characters): each record the file's station, its own
+// span and month and the one statistics period of the file, ending before the year of the station's daily
+// file; each place dated on a day and hour of its month within that period; and each place's total rising
+// with the span (a year's N-hour largest is at least its shorter spans', so the years' p-th largest is too).
+void rainview_ranks(CheckReport& r) {
+    r.each_file("vovezo/rainview_rank", "rnhrank(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const std::string b = read_bytes(path);
+        int told = 0;
+        auto tell = [&](const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what);
+        };
+        if (b.size() < 104 * 269 - 2) {
+            tell(std::to_string(b.size()) + " bytes, fewer than 104 records of 269");
+            return;
+        }
+        // The latest year of the station's daily files.
+        int latest = 0;
+        for (const auto& e : fs::directory_iterator(r.root / "vovezo" / "rainview_daily"))
+            if (fs::exists(e.path() / ("area" + m[1].str().substr(0, 2)) / ("rnhd" + e.path().filename().string() + "." + m[1].str())))
+                latest = std::max(latest, std::atoi(e.path().filename().string().c_str()));
+        const std::string period = b.substr(12, 15);
+        const int first = std::atoi(b.substr(12, 4).c_str()) * 100 + std::atoi(b.substr(17, 2).c_str()),
+                  last = std::atoi(b.substr(20, 4).c_str()) * 100 + std::atoi(b.substr(25, 2).c_str());
+        if (first > last || first % 100 < 1 || first % 100 > 12 || last % 100 < 1 || last % 100 > 12 ||
+            (latest > 0 && last / 100 >= latest))
+            tell("the statistics from " + period.substr(0, 7) + " to " + period.substr(8, 7) +
+                 (latest > 0 ? " beside the daily file of " + std::to_string(latest) : std::string()));
+        std::array<std::array<std::array<long, 11>, 14>, 9> value{}; // kind, month, place; -1 none
+        for (int kind = 1; kind <= 8; ++kind)
+            for (int mo = 1; mo <= 13; ++mo) {
+                const std::size_t at = static_cast<std::size_t>((kind - 1) * 13 + mo - 1) * 269;
+                const std::string rec = b.substr(at, 267);
+                const std::string where = std::to_string(kSpanHours[kind == 8 ? 1 : kind == 1 ? 0 : kind]) +
+                                          "-hour month " + std::to_string(mo) + ": ";
+                if (rec.substr(0, 5) != m[1].str() || std::atoi(rec.substr(6, 2).c_str()) != kind ||
+                    std::atoi(rec.substr(9, 2).c_str()) != mo || rec.substr(12, 15) != period)
+                    tell(where + "the record's head " + rec.substr(0, 27));
+                for (int p = 1; p <= 10; ++p) {
+                    const std::string place = rec.substr(28 + 24 * static_cast<std::size_t>(p - 1), 23);
+                    auto& v = value[static_cast<std::size_t>(kind)][static_cast<std::size_t>(mo)][static_cast<std::size_t>(p)];
+                    v = -1;
+                    if (place.size() < 23 || place[6] == '0' || place.find_first_not_of(' ') == std::string::npos)
+                        continue;
+                    v = std::atol(place.substr(0, 5).c_str());
+                    const int y = std::atoi(place.substr(8, 4).c_str()), month = std::atoi(place.substr(13, 2).c_str()),
+                              day = std::atoi(place.substr(16, 2).c_str()), hhmm = std::atoi(place.substr(19, 4).c_str());
+                    if ((mo <= 12 && month != mo) || month < 1 || month > 12 || day < 1 ||
+                        day > climate::days_in(y, month) || hhmm < 100 || hhmm > 2400 || hhmm % 100 > 59 ||
+                        y * 100 + month < first || y * 100 + month > last)
+                        tell(where + "place " + std::to_string(p) + " " + place.substr(8) + ", no hour of the month in " +
+                             period.substr(0, 7) + " to " + period.substr(8, 7));
+                }
+            }
+        // The spans in order of their hours: records 1, 8, 2, 3, ..., 7.
+        for (int mo = 1; mo <= 13; ++mo)
+            for (int p = 1; p <= 10; ++p)
+                for (int k = 1; k < 8; ++k) {
+                    const long shorter = value[static_cast<std::size_t>(kSpanSlot[k - 1])][static_cast<std::size_t>(mo)][static_cast<std::size_t>(p)],
+                               longer = value[static_cast<std::size_t>(kSpanSlot[k])][static_cast<std::size_t>(mo)][static_cast<std::size_t>(p)];
+                    if (shorter >= 0 && longer >= 0 && longer < shorter)
+                        tell("month " + std::to_string(mo) + " place " + std::to_string(p) + ": the " +
+                             std::to_string(kSpanHours[k]) + "-hour " + tenths(longer) + " below the " +
+                             std::to_string(kSpanHours[k - 1]) + "-hour " + tenths(shorter));
+                }
+    });
+}
+
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
 CHECK_RULE("network: rainview's days' N-hour maxima from their parts", rainview_days);
 CHECK_RULE("network: rainview's months by their lines and dates", rainview_months);
 CHECK_RULE("network: the 5-day normals from the daily normals", network_pentads);
+CHECK_RULE("network: rainview's ranks by their heads, dates and spans", rainview_ranks);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
