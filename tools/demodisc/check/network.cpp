@@ -765,6 +765,83 @@ void rainview_ranks(CheckReport& r) {
     });
 }
 
+// --- the network's days ------------------------------------------------------------------------------------------
+
+// The network daily file's days from the network hourly file's hours of the same station: the day's rain the
+// sum of its hours', its largest hour the largest of them, its mean wind and temperature the means of the
+// hours' readings, its largest wind no less than any hour's, its sunshine the hours' within their rounding,
+// and its directions among the sixteen points or calm.
+void network_days(CheckReport& r) {
+    r.each_file("vovezo/daily", "rd(\\d{5})_(\\d{6})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const fs::path hourly = r.root / "vovezo" / "hourly" / m[2].str() / path.parent_path().filename() /
+                                ("rh" + m[1].str() + "_" + m[2].str() + ".csv");
+        const Hours hours = hours_of(hourly);
+        const std::string hname = hourly.filename().string();
+        const auto lines = net::read_lines(path.string());
+        if (!lines)
+            return;
+        int told = 0;
+        auto tell = [&](const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what);
+        };
+        for (const std::string& l : *lines) {
+            if (l.size() < 12 || l[0] < '0' || l[0] > '9' || l[1] < '0' || l[1] > '9' || l[2] != ' ')
+                continue;
+            const net::NetworkDayRecord d = net::day_record_make(l);
+            const std::string at = "day " + std::to_string(d.day) + ": ";
+            for (const auto& [dir, what] : {std::pair{d.wind_direction_max, "the largest wind's"},
+                                            std::pair{d.wind_direction_mode, "the most frequent"}})
+                if (dir != net::kMissing && dir != net::kMissingDirection && (dir < 0 || dir > 16))
+                    tell(at + what + " direction " + std::to_string(dir) + ", not calm or one of the sixteen points");
+            long rain = 0, most_rain = 0, wind = 0, most_wind = 0;
+            double t = 0, sun = 0;
+            bool rain_whole = true, wind_whole = true, t_whole = true, sun_whole = true;
+            for (int h = 1; h <= 24; ++h) {
+                const auto it = hours.find({d.day, h});
+                if (it == hours.end()) {
+                    rain_whole = wind_whole = t_whole = sun_whole = false;
+                    break;
+                }
+                const net::NetworkHourRecord& x = it->second;
+                if (x.precipitation == net::kMissing)
+                    rain_whole = false;
+                else
+                    rain += x.precipitation, most_rain = std::max<long>(most_rain, x.precipitation);
+                if (x.wind_speed == net::kMissing)
+                    wind_whole = false;
+                else
+                    wind += x.wind_speed, most_wind = std::max<long>(most_wind, x.wind_speed);
+                if (x.temperature >= net::kMissingReal)
+                    t_whole = false;
+                else
+                    t += x.temperature;
+                if (x.sunshine >= net::kMissingReal)
+                    sun_whole = false;
+                else
+                    sun += x.sunshine;
+            }
+            const std::string of = " where the hours of " + hname + " make ";
+            if (rain_whole && d.precipitation_total != net::kMissing && d.precipitation_total != rain)
+                tell(at + "rain " + std::to_string(d.precipitation_total) + " mm" + of + std::to_string(rain));
+            if (rain_whole && d.precipitation_max_1h != net::kMissing && d.precipitation_max_1h != most_rain)
+                tell(at + "the largest hour's rain " + std::to_string(d.precipitation_max_1h) + " mm" + of +
+                     std::to_string(most_rain));
+            if (wind_whole && d.wind_speed_mean < net::kMissingReal && std::abs(d.wind_speed_mean - wind / 24.0) > 0.051)
+                tell(at + "a mean wind of " + std::to_string(d.wind_speed_mean).substr(0, 4) + of +
+                     std::to_string(wind / 24.0).substr(0, 4));
+            if (wind_whole && d.wind_speed_max != net::kMissing && d.wind_speed_max < most_wind)
+                tell(at + "the largest wind " + std::to_string(d.wind_speed_max) + " m/s below an hour's " +
+                     std::to_string(most_wind) + " in " + hname);
+            if (t_whole && d.temperature_mean < net::kMissingReal && std::abs(d.temperature_mean - t / 24) > 0.1)
+                tell(at + "a mean temperature of " + tenths(std::lround(d.temperature_mean * 10)) + of +
+                     tenths(std::lround(t / 24 * 10)));
+            if (sun_whole && d.sunshine < net::kMissingReal && std::abs(d.sunshine - sun) > 0.35)
+                tell(at + "sunshine " + tenths(std::lround(d.sunshine * 10)) + " h" + of + tenths(std::lround(sun * 10)));
+        }
+    });
+}
+
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
@@ -772,6 +849,7 @@ CHECK_RULE("network: rainview's days' N-hour maxima from their parts", rainview_
 CHECK_RULE("network: rainview's months by their lines and dates", rainview_months);
 CHECK_RULE("network: the 5-day normals from the daily normals", network_pentads);
 CHECK_RULE("network: rainview's ranks by their heads, dates and spans", rainview_ranks);
+CHECK_RULE("network: the daily files' days from their hours", network_days);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
