@@ -842,6 +842,117 @@ void network_days(CheckReport& r) {
     });
 }
 
+// The network's 10-day and monthly statistics (r10dm, periods 1 to 3 and the month 4) from the daily file's
+// days of the same station and month: totals their sums, means their means, extremes the largest or lowest of
+// them; each time of an extreme on a day of its period (the day times 1000, the hour times ten, the ten
+// minutes) and each direction among the sixteen points or calm.
+void network_periods(CheckReport& r) {
+    r.each_file("vovezo/10day_monthly", "r10dm(\\d{5})_(\\d{4})(\\d{2})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[2]), month = std::stoi(m[3]);
+        const int days = month >= 1 && month <= 12 ? climate::days_in(year, month) : 31;
+        const fs::path daily = r.root / "vovezo" / "daily" / (m[2].str() + m[3].str()) / path.parent_path().filename() /
+                               ("rd" + m[1].str() + "_" + m[2].str() + m[3].str() + ".csv");
+        const std::string dname = daily.filename().string();
+        std::map<int, net::NetworkDayRecord> by_day;
+        if (const auto lines = net::read_lines(daily.string()))
+            for (const std::string& l : *lines)
+                if (l.size() >= 12 && l[0] >= '0' && l[0] <= '9' && l[1] >= '0' && l[1] <= '9' && l[2] == ' ') {
+                    const net::NetworkDayRecord d = net::day_record_make(l);
+                    by_day[d.day] = d;
+                }
+        const auto lines = net::read_lines(path.string());
+        if (!lines)
+            return;
+        int told = 0;
+        auto tell = [&](const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what);
+        };
+        for (const std::string& l : *lines) {
+            if (l.size() < 12 || l[0] < '0' || l[0] > '9' || l[1] < '0' || l[1] > '9' || l[2] != ' ')
+                continue;
+            const net::Network10dmRecord p = net::juntsuki_record_make(l);
+            if (p.period < 1 || p.period > 4)
+                continue;
+            const int first = p.period == 4 ? 1 : 10 * (p.period - 1) + 1,
+                      last = p.period == 4 || p.period == 3 ? days : 10 * p.period;
+            const std::string at = "period " + std::to_string(p.period) + ": ";
+            for (const auto& [t, what] : {std::pair{p.precipitation_max_1h_time, "the largest hour's rain"},
+                                          std::pair{p.wind_speed_max_time, "the largest wind"},
+                                          std::pair{p.temperature_highest_time, "the highest temperature"},
+                                          std::pair{p.temperature_lowest_time, "the lowest temperature"}})
+                if (t != net::kMissing && t != 0 &&
+                    (t / 1000 < first || t / 1000 > last || t / 10 % 100 > 24 || t % 10 > 5))
+                    tell(at + what + " at " + std::to_string(t) + ", no time of days " + std::to_string(first) + " to " +
+                         std::to_string(last));
+            if (p.precipitation_max_day_day != net::kMissing && p.precipitation_max_day > 0 &&
+                p.precipitation_max_day != net::kMissing &&
+                (p.precipitation_max_day_day < first || p.precipitation_max_day_day > last))
+                tell(at + "the largest day's rain on day " + std::to_string(p.precipitation_max_day_day));
+            for (const auto& [dir, what] : {std::pair{p.wind_direction_max, "the largest wind's"},
+                                            std::pair{p.wind_direction_mode, "the most frequent"}})
+                if (dir != net::kMissing && dir != net::kMissingDirection && (dir < 0 || dir > 16))
+                    tell(at + what + " direction " + std::to_string(dir) + ", not calm or one of the sixteen points");
+            // The period's days.
+            std::vector<const net::NetworkDayRecord*> ds;
+            for (int d = first; d <= last; ++d)
+                if (const auto it = by_day.find(d); it != by_day.end())
+                    ds.push_back(&it->second);
+            if (ds.size() != static_cast<std::size_t>(last - first + 1))
+                continue;
+            auto compare_sum = [&](const char* what, double got, auto field, double tolerance) {
+                double sum = 0;
+                for (const auto* d : ds) {
+                    const double v = static_cast<double>((*d).*field);
+                    if (v >= net::kMissingReal || v == net::kMissing)
+                        return;
+                    sum += v;
+                }
+                if (got < net::kMissingReal && got != net::kMissing && std::abs(got - sum) > tolerance)
+                    tell(at + what + " " + std::to_string(got).substr(0, 6) + " where the days of " + dname +
+                         " make " + std::to_string(sum).substr(0, 6));
+            };
+            auto compare_mean = [&](const char* what, double got, auto field) {
+                double sum = 0;
+                for (const auto* d : ds) {
+                    const double v = static_cast<double>((*d).*field);
+                    if (v >= net::kMissingReal)
+                        return;
+                    sum += v;
+                }
+                const double mean = sum / static_cast<double>(ds.size());
+                if (got < net::kMissingReal && std::abs(got - mean) > 0.06)
+                    tell(at + what + " " + tenths(std::lround(got * 10)) + " where the days of " + dname + " make " +
+                         tenths(std::lround(mean * 10)));
+            };
+            auto compare_extreme = [&](const char* what, double got, auto field, bool highest) {
+                double best = highest ? -1e9 : 1e9;
+                for (const auto* d : ds) {
+                    const double v = static_cast<double>((*d).*field);
+                    if (v >= net::kMissingReal || v == net::kMissing)
+                        return;
+                    best = highest ? std::max(best, v) : std::min(best, v);
+                }
+                if (got < net::kMissingReal && got != net::kMissing && std::abs(got - best) > 0.01)
+                    tell(at + what + " " + std::to_string(got).substr(0, 6) + " where the days of " + dname +
+                         " make " + std::to_string(best).substr(0, 6));
+            };
+            using D = net::NetworkDayRecord;
+            compare_sum("rain", p.precipitation_total, &D::precipitation_total, 0.01);
+            compare_extreme("the largest hour's rain", p.precipitation_max_1h, &D::precipitation_max_1h, true);
+            compare_extreme("the largest day's rain", p.precipitation_max_day, &D::precipitation_total, true);
+            compare_mean("the mean wind", p.wind_speed_mean, &D::wind_speed_mean);
+            compare_extreme("the largest wind", p.wind_speed_max, &D::wind_speed_max, true);
+            compare_mean("the mean temperature", p.temperature_mean, &D::temperature_mean);
+            compare_mean("the mean highest", p.temperature_max_mean, &D::temperature_max);
+            compare_mean("the mean lowest", p.temperature_min_mean, &D::temperature_min);
+            compare_extreme("the highest", p.temperature_highest, &D::temperature_max, true);
+            compare_extreme("the lowest", p.temperature_lowest, &D::temperature_min, false);
+            compare_sum("sunshine", p.sunshine_total, &D::sunshine, 0.05 * static_cast<double>(ds.size()) + 0.01);
+        }
+    });
+}
+
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
@@ -850,6 +961,7 @@ CHECK_RULE("network: rainview's months by their lines and dates", rainview_month
 CHECK_RULE("network: the 5-day normals from the daily normals", network_pentads);
 CHECK_RULE("network: rainview's ranks by their heads, dates and spans", rainview_ranks);
 CHECK_RULE("network: the daily files' days from their hours", network_days);
+CHECK_RULE("network: the 10-day and monthly statistics from their days", network_periods);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
