@@ -4,6 +4,7 @@
 // points) and the climate's bounds; and each hour's six slots held to the network hourly file's hour of the
 // same station: the rain adding up to the hour's, the sunshine to the hour's, the last slot's temperature,
 // wind and snow the hour's reading and the slots before it on the way there from the hour before.
+#include "apps/depthview/season_file.h"
 #include "shared/network/files.h"
 #include "shared/network/records.h"
 #include "shared/normals/normals_record.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -953,6 +955,62 @@ void network_periods(CheckReport& r) {
     });
 }
 
+// --- depthview's seasons -----------------------------------------------------------------------------------------
+
+// depthview's season files: each line an area of the map and a month the file holds (its own month, or one
+// of October to May of its season), each day's 09h depth a depth of snow or a marker and none after the
+// month's end, the count of days with a depth that of its days, and the deepest a marker only without a day.
+void depth_seasons(CheckReport& r) {
+    r.each_file("vovezo", "dpv(\\d+)\\.txt", [&](const fs::path& path, const std::smatch& m) {
+        const std::string digits = m[1];
+        int season = 0, year = 0, month = 0; // a season file's season, or a month file's year and month
+        if (digits.size() == 4 && std::stoi(digits) >= 1977 && std::stoi(digits) <= 2030)
+            season = std::stoi(digits);
+        else if (digits.size() == 4)
+            season = 1900 + std::stoi(digits.substr(2, 2));
+        else if (digits.size() == 6)
+            year = std::stoi(digits.substr(0, 4)), month = std::stoi(digits.substr(4, 2));
+        else
+            return;
+        constexpr int kNone = 8888, kMissing = 9999;
+        int told = 0;
+        auto tell = [&](const std::string& what) {
+            if (++told <= 3)
+                r.breach(path, what);
+        };
+        std::istringstream in(read_bytes(path));
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() < 140)
+                continue;
+            const depthview::SeasonLine l = depthview::parse_season_line(line);
+            const std::string at = "station " + line.substr(0, 5) + " " + std::to_string(l.year) + "/" +
+                                   std::to_string(l.month) + ": ";
+            // A month file holds its season's months up to its own.
+            const int of_season = season != 0 ? season : month >= 10 ? year + 1 : year;
+            const bool in_season = (l.year == of_season - 1 && l.month >= 10 && l.month <= 12) ||
+                                   (l.year == of_season && l.month >= 1 && l.month <= 5);
+            const bool in_file = in_season && (season != 0 || l.year * 100 + l.month <= year * 100 + month);
+            if (l.area < 11 || l.area > 94 || !in_file) {
+                tell(at + "no area and month of the file");
+                continue;
+            }
+            const int days = climate::days_in(l.year, l.month);
+            int with = 0;
+            for (int d = 1; d <= 31; ++d) {
+                const int v = l.depth[static_cast<std::size_t>(d)];
+                if (d > days ? v != kNone : v != kNone && v != kMissing && (v < 0 || v > 800))
+                    tell(at + "day " + std::to_string(d) + ": " + std::to_string(v) +
+                         (d > days ? " after the month's end" : " cm of snow"));
+                with += d <= days && v != kNone && v != kMissing;
+            }
+            if (l.zero_days != kNone && l.zero_days != kMissing && l.zero_days != with)
+                tell(at + std::to_string(l.zero_days) + " days with a depth, where its days have " + std::to_string(with));
+            if (with == 0 && l.maximum != kNone && l.maximum != kMissing)
+                tell(at + "the deepest " + std::to_string(l.maximum) + " cm without a day's depth");
+        }
+    });
+}
+
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
@@ -962,6 +1020,7 @@ CHECK_RULE("network: the 5-day normals from the daily normals", network_pentads)
 CHECK_RULE("network: rainview's ranks by their heads, dates and spans", rainview_ranks);
 CHECK_RULE("network: the daily files' days from their hours", network_days);
 CHECK_RULE("network: the 10-day and monthly statistics from their days", network_periods);
+CHECK_RULE("network: depthview's seasons by their lines and days", depth_seasons);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
