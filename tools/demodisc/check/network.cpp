@@ -5,6 +5,7 @@
 // same station: the rain adding up to the hour's, the sunshine to the hour's, the last slot's temperature,
 // wind and snow the hour's reading and the slots before it on the way there from the hour before.
 #include "apps/depthview/season_file.h"
+#include "apps/vorudovu/rank_file.h"
 #include "shared/network/files.h"
 #include "shared/network/records.h"
 #include "shared/normals/normals_record.h"
@@ -622,7 +623,7 @@ void rainview_months(CheckReport& r) {
 
 // The 5-day normals (nml_rkn_mb5d: six periods a month, the sixth from the 26th to the month's end, 28 February
 // the last of its) are the daily normals' periods: a mean's days average to them, a total's add up; each line
-// the file's station and its element's statistics period, the daily normals' own.
+// its element's statistics period the daily normals' own.
 void network_pentads(CheckReport& r) {
     namespace nr = shared::normals;
     static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -651,11 +652,6 @@ void network_pentads(CheckReport& r) {
         for (const auto& l : *lines) {
             const nr::NormalsRecord rec = nr::parse_normals_line(l, 72);
             const std::string at = "element " + std::to_string(rec.element) + ": ";
-            if (rec.station != number)
-                tell(at + "station " + rec.station + " in the file of " + number);
-            if (rec.years < 1 || rec.years > rec.last_year - rec.first_year + 1)
-                tell(at + std::to_string(rec.years) + " years from " + std::to_string(rec.first_year) + " to " +
-                     std::to_string(rec.last_year));
             const auto p = period.find(rec.element);
             if (p == period.end()) {
                 if (!period.empty())
@@ -1011,6 +1007,128 @@ void depth_seasons(CheckReport& r) {
     });
 }
 
+// Every line of the network's normals: its form's kind (20 the 3-month, 21 the monthly, 22 the 10-day, 24 the
+// 5-day, 25 the daily normals), the file's station, no more years than its statistics period holds; and the
+// 3-month normals (each month's with the two before it) the monthly normals' three months, a total's summed,
+// a mean's averaged.
+void network_normal_lines(CheckReport& r) {
+    namespace nr = shared::normals;
+    struct Form {
+        const char *folder, *pattern, *kind;
+        int cells;
+    };
+    static constexpr Form kForms[] = {{"normal_vovezo/3month", "nml_rkn_3m_(\\d{5})\\.csv", "20", 12},
+                                      {"normal_vovezo/monthly", "nml_rkn_m_(\\d{5})\\.csv", "21", 13},
+                                      {"normal_vovezo/month_basis_10day", "nml_rkn_mb10d_(\\d{5})\\.csv", "22", 36},
+                                      {"normal_vovezo/month_basis_5day", "nml_rkn_mb5d_(\\d{5})\\.csv", "24", 72},
+                                      {"normal_vovezo/daily", "nml_rkn_d_(\\d{5})\\.csv", "25", 0}};
+    for (const Form& form : kForms)
+        r.each_file(form.folder, form.pattern, [&](const fs::path& path, const std::smatch& m) {
+            const std::string number = m[1];
+            auto lines = nr::read_normals_lines(path.string());
+            if (!lines)
+                return;
+            int told = 0;
+            auto tell = [&](const std::string& what) {
+                if (++told <= 3)
+                    r.breach(path, what);
+            };
+            std::map<int, std::vector<nr::NormalsCell>> monthly;
+            const fs::path monthly_path =
+                r.root / "normal_vovezo/monthly" / ("area" + number.substr(0, 2)) / ("nml_rkn_m_" + number + ".csv");
+            if (form.cells == 12)
+                if (auto ml = nr::read_normals_lines(monthly_path.string()))
+                    for (const auto& l : *ml) {
+                        const nr::NormalsRecord rec = nr::parse_normals_line(l, 13);
+                        monthly[rec.element] = rec.cells;
+                    }
+            for (const auto& l : *lines) {
+                const nr::NormalsRecord rec =
+                    form.cells == 0 ? nr::parse_daily_normals_line(l) : nr::parse_normals_line(l, form.cells);
+                const std::string at = "element " + std::to_string(rec.element) + ": ";
+                if (rec.kind != form.kind || rec.station != number)
+                    tell(at + "kind " + rec.kind + " station " + rec.station + " in a file of kind " + form.kind +
+                         " of station " + number);
+                if (rec.years < 1 || rec.years > rec.last_year - rec.first_year + 1 || rec.first_year < 1900)
+                    tell(at + std::to_string(rec.years) + " years from " + std::to_string(rec.first_year) + " to " +
+                         std::to_string(rec.last_year));
+                if (form.cells != 12)
+                    continue;
+                const bool total = rec.element == 4000 || rec.element == 3500;
+                const auto mo = monthly.find(rec.element);
+                if ((!total && rec.element != 500 && rec.element != 600 && rec.element != 700) || mo == monthly.end() ||
+                    mo->second.size() < 12)
+                    continue;
+                for (int k = 1; k <= 12 && k <= static_cast<int>(rec.cells.size()); ++k) {
+                    double sum = 0;
+                    bool whole = rec.cells[static_cast<std::size_t>(k - 1)].flag == nr::NormalsFlag::present;
+                    for (int j = k - 2; j <= k; ++j) {
+                        const auto& c = mo->second[static_cast<std::size_t>((j + 11) % 12)];
+                        whole = whole && c.flag == nr::NormalsFlag::present;
+                        sum += c.value;
+                    }
+                    const double got = total ? sum : sum / 3;
+                    if (whole && std::abs(got - rec.cells[static_cast<std::size_t>(k - 1)].value) > (total ? 2 : 1))
+                        tell(at + "the 3 months to month " + std::to_string(k) + ": " +
+                             std::to_string(rec.cells[static_cast<std::size_t>(k - 1)].value) + ", where " +
+                             monthly_path.filename().string() + " gives " + std::to_string(std::lround(got)));
+                }
+            }
+        });
+}
+
+// vorudovu's ranks (rrank.txt): each record's statistics period a span of real months, each rank dated on a
+// day of the record's month (any month for the year's) within that period, each wind's direction one of the
+// sixteen points.
+void network_ranks(CheckReport& r) {
+    const fs::path path = r.root / "vovezo" / "rank" / "rrank.txt";
+    if (!fs::exists(path))
+        return;
+    ++r.files;
+    vorudovu::RankFile file(path.string());
+    int told = 0;
+    auto tell = [&](const std::string& what) {
+        if (++told <= 3)
+            r.breach(path, what);
+    };
+    for (long n = 1; n <= file.records(); ++n) {
+        const vorudovu::NetworzenitRecord rec = vorudovu::cut_record(file.record(n));
+        const std::string at = "record " + std::to_string(n) + " station " + std::to_string(rec.station) + " item " +
+                               std::to_string(rec.item) + " month " + std::to_string(rec.month) + ": ";
+        if (rec.period.size() < 12 || rec.period.find_first_not_of("0123456789") != std::string::npos) {
+            if (rec.period.find_first_not_of(' ') != std::string::npos)
+                tell(at + "a statistics period " + rec.period);
+            continue;
+        }
+        const int first = std::stoi(rec.period.substr(0, 6)), last = std::stoi(rec.period.substr(6, 6));
+        if (first > last || first % 100 < 1 || first % 100 > 12 || last % 100 < 1 || last % 100 > 12 ||
+            first / 100 < 1900 || last / 100 > 2006) {
+            tell(at + "a statistics period " + rec.period);
+            continue;
+        }
+        for (std::size_t p = 0; p < rec.fields.size(); ++p) {
+            const vorudovu::RankField f = vorudovu::cut_rank_field(rec.fields[p]);
+            if (f.year.find_first_not_of(' ') == std::string::npos)
+                continue;
+            const int y = std::atoi(f.year.c_str()), mo = std::atoi(f.month.c_str()), d = std::atoi(f.day.c_str());
+            // A year's total is dated by its year alone.
+            if (rec.month == 13 && f.month.find_first_not_of(' ') == std::string::npos) {
+                if (y < first / 100 || y > last / 100)
+                    tell(at + "rank " + std::to_string(p + 1) + " of " + f.year + ", outside " + rec.period);
+                continue;
+            }
+            if (mo < 1 || mo > 12 || (rec.month <= 12 && mo != rec.month) || y * 100 + mo < first ||
+                y * 100 + mo > last ||
+                (f.day.find_first_not_of(' ') != std::string::npos && (d < 1 || d > climate::days_in(y, mo))))
+                tell(at + "rank " + std::to_string(p + 1) + " dated " + f.year + "/" + f.month + "/" + f.day +
+                     ", outside its month in " + rec.period);
+            if (rec.item == 1 && (f.direction < 1 || f.direction > 16))
+                tell(at + "rank " + std::to_string(p + 1) + " a wind from " + std::to_string(f.direction) +
+                     ", not one of the sixteen points");
+        }
+    }
+}
+
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
@@ -1021,6 +1139,8 @@ CHECK_RULE("network: rainview's ranks by their heads, dates and spans", rainview
 CHECK_RULE("network: the daily files' days from their hours", network_days);
 CHECK_RULE("network: the 10-day and monthly statistics from their days", network_periods);
 CHECK_RULE("network: depthview's seasons by their lines and days", depth_seasons);
+CHECK_RULE("network: the normals' lines and the 3-month normals from the months", network_normal_lines);
+CHECK_RULE("network: vorudovu's ranks by their periods and dates", network_ranks);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
 
 } // namespace demodisc
