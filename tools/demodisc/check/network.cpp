@@ -1,9 +1,12 @@
-// The network's 10-minute files (rkn10/rkntYYYY.MM) read block by block as fineview walks them: each
-// station-month a network station's, in ascending order, its days' blocks of the file's year and month one
-// after another under one kind; each item within its coding (the quality bits, the markers, the sixteen
-// points) and the climate's bounds; and each hour's six slots held to the network hourly file's hour of the
-// same station: the rain adding up to the hour's, the sunshine to the hour's, the last slot's temperature,
-// wind and snow the hour's reading and the slots before it on the way there from the hour before.
+// The observation network's files held to their coding, their climate and the files they come from:
+// fineview's 10-minute files (rkn10/rkntYYYY.MM) read block by block as fineview walks them, each station-month
+// a network station's in ascending order, its days' blocks of the file's year and month one after another
+// under one kind, each item within its coding (the quality bits, the markers, the sixteen points) and the
+// climate's bounds, and each hour's six slots held to the network hourly file's hour of the same station (the
+// rain and sunshine adding up to the hour's, the last slot's temperature, wind and snow the hour's reading and
+// the slots before it on the way there from the hour before); the daily files' days from their hours and the
+// 10-day and monthly statistics from their days; rainview's days, months and ranks; netannual's months and
+// years; depthview's seasons; vorudovu's ranks; and the network normals' lines and periods.
 #include "apps/depthview/season_file.h"
 #include "apps/vorudovu/rank_file.h"
 #include "shared/network/files.h"
