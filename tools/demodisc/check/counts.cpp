@@ -80,7 +80,8 @@ void network_day_counts(demodisc::CheckReport& r) {
                     r.breach(path, "period " + std::to_string(t.period) + " " + kCountNames[k] + " days " +
                                        (have == net::kMissing ? "///" : std::to_string(have)) +
                                        " where its days give " +
-                                       (want[k] ? std::to_string(*want[k]) : "none"));
+                                       (want[k] ? std::to_string(*want[k]) : "none") + " in " +
+                                       daily.filename().string());
             }
         }
     });

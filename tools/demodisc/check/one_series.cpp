@@ -93,7 +93,7 @@ void one_series(CheckReport& r) {
                     if (std::abs(hi - d.temperature_max) > 0.05 || std::abs(lo - d.temperature_min) > 0.05)
                         r.breach(path, at + "day " + std::to_string(d.day) + ": highest " + shown(d.temperature_max) +
                                            " and lowest " + shown(d.temperature_min) +
-                                           ", where the 10-minute readings reach " + shown(hi) + " and " + shown(lo));
+                                           ", where the 10-minute readings reach " + shown(hi) + " and " + shown(lo) + " in " + ten.filename().string());
                 }
         }
         // netannual's month of the same station.

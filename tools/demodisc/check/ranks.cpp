@@ -445,12 +445,12 @@ void check_fineview_days(CheckReport& r) {
                                            std::to_string(d) + " " + std::to_string(n) + "-hour: ";
                     if (whole && v.code != 8)
                         r.breach(daily_path, at + "remark " + std::to_string(v.code) +
-                                                 " where fineview's 10-minute record holds the day whole");
+                                                 " where fineview's 10-minute record holds the day whole (" + path.filename().string() + ")");
                     else if (whole && v.value != best)
                         r.breach(daily_path, at + "the largest total " + tenths(v.value) +
-                                                 " where fineview's 10-minute values add up to " + tenths(best));
+                                                 " where fineview's 10-minute values add up to " + tenths(best) + " (" + path.filename().string() + ")");
                     else if (!whole && v.code == 8)
-                        r.breach(daily_path, at + "complete where fineview's 10-minute record has a gap");
+                        r.breach(daily_path, at + "complete where fineview's 10-minute record has a gap (" + path.filename().string() + ")");
                 }
             }
         }
