@@ -90,7 +90,7 @@ constexpr int kNormalsFirst = 1971, kNormalsLast = 2000;
 // 30 September) and the years that had them; the mean first snow cap of each watched mountain (days after 31
 // August) over the years it was seen.
 struct Phenomena {
-    std::array<std::array<double, 13>, 24> days{}; // by kind, then month (1..12)
+    std::array<std::array<double, 13>, 30> days{}; // by kind, then month (1..12)
     std::array<double, 6> dates{};                  // first snow, last snow, first frost, last frost, ...
     std::array<int, 3> seasons_seen{};
     std::vector<double> caps;
@@ -112,7 +112,8 @@ enum Classed { temperature_classes, sunshine_classes, rain_classes, snowfall_cla
 enum Kind {
     fog, thunder, no_sun, snowing, wind10, wind15, wind20, wind30, clear, overcast,
     rain_0, rain_05, rain_1, rain_10, rain_30, rain_50, rain_70, rain_100,
-    max_below_0, max_25, max_30, max_35, min_below_0, min_25
+    max_below_0, max_25, max_30, max_35, min_below_0, min_25,
+    cover_0, cover_5, cover_10, cover_20, cover_50, cover_100
 };
 enum Mean { high_mean, low_mean, humidity_mean, cloud_mean, radiation_mean, sunshine_mean, rain_mean };
 
@@ -171,6 +172,12 @@ Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<co
             m[max_35][k] += w * (d.max_temperature >= 35);
             m[min_below_0][k] += w * (d.min_temperature < 0);
             m[min_25][k] += w * (d.min_temperature >= 25);
+            m[cover_0][k] += w * (d.snow_depth > 0);
+            m[cover_5][k] += w * (d.snow_depth >= 5);
+            m[cover_10][k] += w * (d.snow_depth >= 10);
+            m[cover_20][k] += w * (d.snow_depth >= 20);
+            m[cover_50][k] += w * (d.snow_depth >= 50);
+            m[cover_100][k] += w * (d.snow_depth >= 100);
             const double per_day = w / demodisc::climate::days_in(y, d.month);
             auto& e = out.means;
             e[high_mean][k] += per_day * d.max_temperature;
@@ -344,6 +351,18 @@ std::vector<std::vector<double>> of_years(const Phenomena& ph, Classed e, Cells 
     return out;
 }
 
+// Each cell's mean over its years.
+std::vector<double> means_of(const std::vector<std::vector<double>>& years) {
+    std::vector<double> out;
+    for (const auto& cell : years) {
+        double sum = 0;
+        for (double v : cell)
+            sum += v;
+        out.push_back(cell.empty() ? 0 : sum / static_cast<double>(cell.size()));
+    }
+    return out;
+}
+
 struct Lines {
     const char* kind;
     const Climate& c;
@@ -392,18 +411,6 @@ struct Lines {
         return out;
     }
 };
-
-// Days of a month (tenths of days) on which a daily value passes a threshold, from the month's mean and
-// spread: a smooth stand-in for a count.
-std::vector<double> days_over(const std::vector<double>& mean, double threshold, double spread, bool below) {
-    std::vector<double> out;
-    for (int m = 0; m < 12; ++m) {
-        double z = (mean[static_cast<std::size_t>(m)] - threshold) / spread;
-        double share = 1 / (1 + std::exp(-1.7 * (below ? -z : z)));
-        out.push_back(std::round(30.4 * share * 10) / 10);
-    }
-    return with_year(out, true);
-}
 
 constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -580,7 +587,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
         return with_year(v, true);
     };
     write_sub_monthly(disc, c, ph);
-    std::vector<double> temp, high, low, rain, sun, humid, snowfall, snowdepth, cloud, vapour, radiation;
+    std::vector<double> temp, high, low, rain, sun, humid, cloud, vapour, radiation;
     // The daily normals' curves at mid-month, the sunshine's a month of its days.
     const Daily day_high = daily_of(c, ph, 600), day_low = daily_of(c, ph, 700), day_humid = daily_of(c, ph, 2000),
                 day_cloud = daily_of(c, ph, 3000), day_sun = daily_of(c, ph, 3500),
@@ -600,9 +607,6 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
         rain.push_back(month_of(day_rain, m));
         sun.push_back(month_of(day_sun, m));
         humid.push_back(month_of(day_humid, m));
-        double cold = std::max(0.0, -t + 2);
-        snowfall.push_back(c.snow > 0 ? std::round(cold * 40) : 0);
-        snowdepth.push_back(c.snow > 0 ? std::round(std::min(c.snow, cold * 25)) : 0);
         cloud.push_back(month_of(day_cloud, m));
         vapour.push_back(6.1 * std::exp(17.3 * t / (t + 237)) * humid.back() / 100);
         radiation.push_back(month_of(day_radiation, m));
@@ -666,17 +670,21 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     for (const auto& [code, kind] : rain_days)
         monthly.add(code, counted(kind));
     if (c.snow > 0) {
-        monthly.with_classes(6000, with_year(snowfall, true), of_years(ph, snowfall_classes, Cells::months_and_year, Of::sum), true);
+        // The snow's monthly normals are the means of its years, as its class boundaries are: the months'
+        // snowfall and the year's total, the months' deepest snow and the year's, and the days of cover.
+        const auto snowfall_years = of_years(ph, snowfall_classes, Cells::months_and_year, Of::sum);
+        const auto depth_years = of_years(ph, depth_classes, Cells::months_and_year, Of::max);
+        const auto snowfall = means_of(snowfall_years);
+        monthly.with_classes(6000, snowfall, snowfall_years, true);
         std::vector<double> peak;
-        for (double f : snowfall)
-            peak.push_back(std::round(f / 6));
+        for (std::size_t m = 0; m < 12; ++m)
+            peak.push_back(std::round(snowfall[m] / 6));
         monthly.add(6100, with_year(peak, false), true);
-        auto deepest = snowdepth;
-        deepest.push_back(*std::max_element(snowdepth.begin(), snowdepth.end()));
-        monthly.with_classes(6200, deepest, of_years(ph, depth_classes, Cells::months_and_year, Of::max), true);
-        const int depth_codes[6][2] = {{5000, 0}, {5100, 10}, {5200, 20}, {5300, 50}, {5400, 100}, {5500, 5}};
-        for (const auto& dc : depth_codes)
-            monthly.add(dc[0], days_over(snowdepth, dc[1], 8, false));
+        monthly.with_classes(6200, means_of(depth_years), depth_years, true);
+        const std::pair<int, Kind> cover_days[] = {{5000, cover_0},  {5100, cover_10}, {5200, cover_20},
+                                                   {5300, cover_50}, {5400, cover_100}, {5500, cover_5}};
+        for (const auto& [code, kind] : cover_days)
+            monthly.add(code, counted(kind));
         monthly.add(5800, counted(snowing));
     } else {
         for (int code : {5000, 5100, 5200, 5300, 5400, 5500, 6000, 6100, 6200})
@@ -692,8 +700,10 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     seasonal3.with_classes(3500, three_months(sun, true), of_years(ph, sunshine_classes, Cells::three_months, Of::sum), false);
     seasonal3.with_classes(4000, three_months(rain, true), of_years(ph, rain_classes, Cells::three_months, Of::sum), false);
     if (c.snow > 0) {
-        seasonal3.with_classes(6000, three_months(snowfall, true), of_years(ph, snowfall_classes, Cells::three_months, Of::sum), true);
-        seasonal3.with_classes(6200, three_months(snowdepth, false), of_years(ph, depth_classes, Cells::three_months, Of::mean), true);
+        const auto snowfall_years = of_years(ph, snowfall_classes, Cells::three_months, Of::sum);
+        const auto depth_years = of_years(ph, depth_classes, Cells::three_months, Of::max);
+        seasonal3.with_classes(6000, means_of(snowfall_years), snowfall_years, true);
+        seasonal3.with_classes(6200, means_of(depth_years), depth_years, true);
     }
 
     Lines phenomena{"16", c, {}};
