@@ -60,10 +60,6 @@ std::jthread look_up_faces() {
             f.setPointSizeF(9);
             // Each script of the programs' captions: hiragana, katakana, kanji and Latin.
             (void)QFontMetricsF(f).horizontalAdvance(QStringLiteral(u"\u3042\u30a2\u4e9c A"));
-            // The layouts' own measures open the same files with FreeType (the rows of a grid are sized
-            // from them as the window is built): their faces, and the fallback face they open with them,
-            // are the process's, whichever thread opened them.
-            (void)draw::font_metrics(draw::Font{std::string(family)});
         }
         // The faces loaded here are freed as the thread ends, in a heap arena of its own: given back, so
         // that they do not stay in the process's resident memory.
