@@ -230,6 +230,15 @@ void WholeLinesView::updateGeometries() {
     fit_whole_lines();
 }
 
+// The cells look the same in an active window and an inactive one (the current cell's mark follows the focus,
+// which comes as focus events): Qt's views repaint all of their cells as the window is activated, which
+// painted every grid of a new window twice, the second time as its window manager first activated it.
+bool WholeLinesView::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        return QAbstractScrollArea::viewportEvent(e);
+    return QTableView::viewportEvent(e);
+}
+
 void WholeLinesView::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     fit_whole_lines();

@@ -78,6 +78,7 @@ class WholeLinesView : public QTableView {
   protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* e) override;
 
   private:
     void fit_whole_lines();
