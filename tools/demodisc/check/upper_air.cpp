@@ -42,6 +42,10 @@ std::string tenth(double v) {
     return b;
 }
 
+std::string name_of(const CheckReport& r, const fs::path& file) {
+    return fs::relative(file, r.root).generic_string();
+}
+
 // The direction a wind of components u (towards the east) and v (towards the north) blows from, degrees.
 double direction_of(double u, double v) {
     return climate::Wind{u, v}.direction();
@@ -213,8 +217,8 @@ void check_sounding_points(CheckReport& r) {
                     // The index of the day: the sonde's and the wind's ends are their last points, its counts
                     // the points and the designated levels the sonde reached, none above it.
                     const zidu::IndDay& ix = index[d];
-                    auto ends = [&](const End& end, int pressure_word, int height_word, int count_word,
-                                    const char* what) {
+                    auto ends = [&](const End& end, const fs::path& points_file, int pressure_word, int height_word,
+                                    int count_word, const char* what) {
                         const long z = metres_of(ix.data(slot, height_word));
                         if (ix.data(slot, pressure_word) != end.pressure || z != end.height ||
                             ix.data(slot, count_word) != end.points)
@@ -222,10 +226,11 @@ void check_sounding_points(CheckReport& r) {
                                               " hPa and " + std::to_string(z) + " m after " +
                                               std::to_string(ix.data(slot, count_word)) + " points, its last point " +
                                               std::to_string(end.points) + " at " + tenth(end.pressure / 10.0) +
-                                              " hPa and " + std::to_string(end.height) + " m");
+                                              " hPa and " + std::to_string(end.height) + " m in " +
+                                              name_of(r, points_file));
                     };
-                    ends(sonde, 23, 21, 26, "sonde");
-                    ends(wind, 24, 22, 27, "wind");
+                    ends(sonde, tem, 23, 21, 26, "sonde");
+                    ends(wind, win, 24, 22, 27, "wind");
                     int levels = 1;
                     for (int L = 2; L <= zidu::kLevels; ++L) {
                         const double p = std::atof(def.level_captions[static_cast<std::size_t>(L)].c_str());
@@ -237,7 +242,8 @@ void check_sounding_points(CheckReport& r) {
                     }
                     if (ix.data(slot, 25) != levels)
                         r.breach(ind, where + "the index counts " + std::to_string(ix.data(slot, 25)) +
-                                          " designated-level records where the sounding holds " + std::to_string(levels));
+                                          " designated-level records where the sounding holds " + std::to_string(levels) + " in " +
+                                          name_of(r, spl));
                 }
             }
         }
@@ -269,6 +275,9 @@ void check_monthly_statistics(CheckReport& r) {
                     stats.empty() || stats[0].size() < 6 + 30 * zidu::kLevels)
                     continue;
                 const zidu::Words& w = stats[0];
+                // The statistics and the soundings they are made of disagree: both files are named.
+                const std::string soundings = " (the soundings of " + name_of(r, spl) + ")";
+                auto against_soundings = [&](const std::string& what) { r.breach(mon, what + soundings); };
                 const std::string where = "station " + std::to_string(station) + " " + std::to_string(year) + "-" +
                                           std::to_string(month) + " " +
                                           std::to_string(def.hours[static_cast<std::size_t>(slot)]) + "h: ";
@@ -302,31 +311,31 @@ void check_monthly_statistics(CheckReport& r) {
                         const int stored_count = stat(L, k) > 1000 ? stat(L, k) - 1000 : stat(L, k);
                         if (count == 0) {
                             if (!zidu::missing(stat(L, k)) && stored_count != 0)
-                                r.breach(mon, in + std::to_string(stored_count) + " observations where the month has none");
+                                against_soundings(in + std::to_string(stored_count) + " observations where the month has none");
                             continue;
                         }
                         if (stored_count != count) {
-                            r.breach(mon, in + std::to_string(stored_count) + " observations where the month has " +
+                            against_soundings(in + std::to_string(stored_count) + " observations where the month has " +
                                               std::to_string(count));
                             continue;
                         }
                         const long mean = value(stat(L, k + 4)), hi = value(stat(L, k + 8)), lo = value(stat(L, k + 16));
                         const double expected = sum / count;
                         if (std::abs(static_cast<double>(mean) - expected) > 1)
-                            r.breach(mon, in + "mean " + std::to_string(mean) + " where the month's is " +
+                            against_soundings(in + "mean " + std::to_string(mean) + " where the month's is " +
                                               std::to_string(std::lround(expected)));
                         if (hi != max || stat(L, k + 12) != max_day)
-                            r.breach(mon, in + "maximum " + std::to_string(hi) + " on day " + std::to_string(stat(L, k + 12)) +
+                            against_soundings(in + "maximum " + std::to_string(hi) + " on day " + std::to_string(stat(L, k + 12)) +
                                               " where the month's is " + std::to_string(max) + " on day " + std::to_string(max_day));
                         if (lo != min || stat(L, k + 20) != min_day)
-                            r.breach(mon, in + "minimum " + std::to_string(lo) + " on day " + std::to_string(stat(L, k + 20)) +
+                            against_soundings(in + "minimum " + std::to_string(lo) + " on day " + std::to_string(stat(L, k + 20)) +
                                               " where the month's is " + std::to_string(min) + " on day " + std::to_string(min_day));
                         if (k == 4) {
                             const double mu = u / count, mv = v / count, speed = std::hypot(mu, mv);
                             if (std::abs(stat(L, 25) - mu) > 1 || std::abs(stat(L, 26) - mv) > 1 ||
                                 std::abs(stat(L, 28) - speed) > 1 ||
                                 (speed >= 5 && apart(stat(L, 27), direction_of(mu, mv)) > 2))
-                                r.breach(mon, in + "mean wind " + std::to_string(stat(L, 25)) + ", " +
+                                against_soundings(in + "mean wind " + std::to_string(stat(L, 25)) + ", " +
                                                   std::to_string(stat(L, 26)) + " from " + std::to_string(stat(L, 27)) +
                                                   " at " + std::to_string(stat(L, 28)) + " where the month's is " +
                                                   tenth(mu) + ", " + tenth(mv) + " from " +
@@ -734,6 +743,264 @@ void check_sounding_surfaces(CheckReport& r) {
     });
 }
 
+// ---- the normals from their parts ----
+
+// Whether a measuring run was asked for: the largest departures of each rule's values, on the error stream.
+bool measuring() {
+    static const bool on = std::getenv("DEMODISC_AIR_MEASURE") != nullptr;
+    return on;
+}
+void measured(const char* what, double& largest, double value) {
+    if (measuring() && value > largest) {
+        largest = value;
+        std::fprintf(stderr, "%s %.3f\n", what, value);
+    }
+}
+
+// The year's column of the radiosonde normals is the mean of its months: the temperature, humidity, scalar
+// speed and height the mean of the months as stored, the vector's components the mean of the months' vectors
+// (made of the unrounded months, so within a tenth of the stored ones' mean). Each standard level's height
+// stands on the level below it by the hypsometric relation over the two levels' mean temperature, and the
+// humidity is a share of saturation (0 to 100 %).
+constexpr double kNormalsLayerSlack = 0.012;// of the layer's thickness
+
+void check_sonde_normals_from_months(CheckReport& r) {
+    namespace an = aloftnorms;
+    auto present = [](std::int32_t v) { return v != shared::normals::kMissing && v != shared::normals::kNotApplicable; };
+    static double largest_layer = 0;
+    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<an::MonthlyTables>();
+        t->clear();
+        if (!an::read_monthly_file(path.string(), m[1].str(), *t))
+            return;
+        for (std::size_t time = 1; time <= 2; ++time) {
+            const std::string at = "time " + std::to_string(time == 1 ? 9 : 21) + "h ";
+            for (int L = 1; L <= an::kLevels; ++L) {
+                const auto l = static_cast<std::size_t>(L);
+                const int hpa = an::kLevelTable[l];
+                for (std::size_t e : {1, 2, 3, 4, 7, 8}) {
+                    double sum = 0;
+                    bool whole = present(t->tuki_table[time][13][e][l]);
+                    for (std::size_t month = 1; month <= 12 && whole; ++month) {
+                        whole = present(t->tuki_table[time][month][e][l]);
+                        sum += t->tuki_table[time][month][e][l];
+                    }
+                    const std::int32_t year = t->tuki_table[time][13][e][l];
+                    const double slack = e >= 7 ? 1.01 : 0.51;
+                    static const char* names[] = {"", "temperature", "humidity", "scalar speed", "height", "", "", "u", "v"};
+                    if (whole && std::abs(year - sum / 12) > slack)
+                        r.breach(path, at + std::to_string(hpa) + " hPa: the year's " + names[e] + " " +
+                                           std::to_string(year) + " where its months' mean is " + tenth(sum / 12));
+                }
+                for (std::size_t month = 1; month <= 13; ++month) {
+                    const auto& v = t->tuki_table[time][month];
+                    const std::string where = at + "month " + std::to_string(month) + " " + std::to_string(hpa) + " hPa: ";
+                    if (present(v[2][l]) && (v[2][l] < 0 || v[2][l] > 100))
+                        r.breach(path, where + "a humidity of " + std::to_string(v[2][l]) + " %");
+                    // The level above (the next lower pressure) on this one.
+                    if (L == 1)
+                        continue;
+                    const auto u = static_cast<std::size_t>(L - 1);
+                    const int above = an::kLevelTable[u];
+                    if (!present(v[4][l]) || !present(v[4][u]) || !present(v[1][l]) || !present(v[1][u]))
+                        continue;
+                    const double layer = (v[1][l] + v[1][u]) / 20.0 + 273.15;
+                    const double thickness = kRdOverG * layer * std::log(static_cast<double>(hpa) / above);
+                    const double off = std::abs(v[4][u] - v[4][l] - thickness);
+                    measured("sonde normals layer", largest_layer, off / thickness);
+                    if (off > 2 + kNormalsLayerSlack * thickness)
+                        r.breach(path, where + std::to_string(above) + " hPa at " + std::to_string(v[4][u]) + " m on " +
+                                           std::to_string(v[4][l]) + " m where the layer's " + tenth(layer - 273.15) +
+                                           " degrees make it " + std::to_string(std::lround(v[4][l] + thickness)) + " m");
+                }
+            }
+        }
+    });
+}
+
+// The daily temperature normals are a smooth curve through the year whose month means are the monthly
+// normals: each day within a few tenths of the line through its neighbours, and the mean of a month's days
+// within half a degree of that month's normal (of the same station, time and level).
+constexpr double kDailyBend = 2.5;       // tenths: the curve's bend from day to day with the rounding
+constexpr double kDailyMonthSlack = 4.0; // tenths
+
+void check_daily_normals(CheckReport& r) {
+    namespace an = aloftnorms;
+    auto present = [](std::int32_t v) { return v != shared::normals::kMissing && v != shared::normals::kNotApplicable; };
+    static double largest_bend = 0, largest_month = 0;
+    r.each_file("normal_upperair/daily", "nml_snd_d_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto daily = std::make_unique<an::DailyTables>();
+        daily->clear();
+        if (!an::read_daily_file(path.string(), m[1].str(), *daily))
+            return;
+        const fs::path monthly_path = r.root / "normal_upperair" / "monthly" / ("nml_snd_m_" + m[1].str() + ".csv");
+        auto monthly = std::make_unique<an::MonthlyTables>();
+        monthly->clear();
+        const bool have_monthly =
+            fs::exists(monthly_path) && an::read_monthly_file(monthly_path.string(), m[1].str(), *monthly);
+        for (std::size_t time = 1; time <= 2; ++time)
+            for (int L = 1; L <= an::kLevels; ++L) {
+                const auto l = static_cast<std::size_t>(L);
+                for (std::size_t month = 1; month <= 12; ++month) {
+                    const auto& days = daily->day_table[time][month];
+                    const std::string where = "time " + std::to_string(time == 1 ? 9 : 21) + "h " +
+                                              std::to_string(an::kLevelTable[l]) + " hPa month " + std::to_string(month) + " ";
+                    auto t = [&](int d) { return days[static_cast<std::size_t>(d)][l]; };
+                    for (int d = 1; d <= 31; ++d) {
+                        // The line through the two neighbours, or at the month's ends through the next two.
+                        const int a = d == 1 ? 2 : d == 31 ? 30 : d - 1, b = d == 1 ? 3 : d == 31 ? 29 : d + 1;
+                        if (!present(t(d)) || !present(t(a)) || !present(t(b)))
+                            continue;
+                        const double line = (d == 1 || d == 31) ? 2.0 * t(a) - t(b) : (t(a) + t(b)) / 2.0;
+                        const double bend = std::abs(t(d) - line);
+                        measured("daily normals bend", largest_bend, bend);
+                        if (bend > kDailyBend)
+                            r.breach(path, where + "day " + std::to_string(d) + ": " + tenths(t(d)) +
+                                               " degrees off the curve of its neighbours (" + tenth(line / 10) + ")");
+                    }
+                    const std::int32_t normal = monthly->tuki_table[time][month][1][l];
+                    if (!have_monthly || !present(normal))
+                        continue;
+                    const int count = an::days_in_month(static_cast<int>(month));
+                    double sum = 0;
+                    bool whole = true;
+                    for (int d = 1; d <= count; ++d)
+                        whole = whole && present(t(d)), sum += t(d);
+                    const double off = whole ? std::abs(sum / count - normal) : 0;
+                    measured("daily normals month", largest_month, off);
+                    if (off > kDailyMonthSlack)
+                        r.breach(path, where + "the days' mean " + tenth(sum / count / 10) + " degrees where the monthly normal is " +
+                                           tenths(normal) + " in " + name_of(r, monthly_path));
+                }
+            }
+    });
+}
+
+// The rocket normals: the pressure at the heights falling with a scale height of the middle atmosphere's
+// (5 to 9 km), the heights of the pressure levels on each other by the hypsometric relation, the scalar mean
+// speed no less than the vector mean's, the pressure levels' vector winds of their own components, and the
+// year's column the mean of its months (the scalar speed the months' mean, the vector the mean of the months'
+// vectors).
+constexpr double kLowestScaleHeight = 5, kHighestScaleHeight = 9; // km
+constexpr double kRocketLayerSlack = 0.01;                          // of the layer's thickness
+
+void check_rocket_profiles(CheckReport& r) {
+    namespace an = aloftnorms;
+    static double largest_layer = 0, largest_scale = 0;
+    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<an::RocketTables>();
+        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
+            return;
+        auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
+        const int pressure_slot = an::rocket_slot(1, 200), height_slot = an::rocket_slot(2, 8000),
+                  temp_slot = an::rocket_slot(2, 500);
+        for (std::size_t month = 1; month <= 13; ++month) {
+            const std::string in = "month " + std::to_string(month) + " ";
+            const auto& heights = t->rocket_table[1][month];
+            for (int km = 20; km < 65 && pressure_slot > 0; ++km) {
+                const auto l = static_cast<std::size_t>(an::rocket_level_index(1, km));
+                const float lower = heights[static_cast<std::size_t>(pressure_slot)][l],
+                            upper = heights[static_cast<std::size_t>(pressure_slot)][l + 1];
+                if (!value(lower) || !value(upper))
+                    continue;
+                const double scale = lower > upper && upper > 0 ? 1 / std::log(lower / upper) : 0;
+                measured("rocket scale height", largest_scale, std::abs(scale - 7));
+                if (scale < kLowestScaleHeight || scale > kHighestScaleHeight)
+                    r.breach(path, in + std::to_string(km) + " to " + std::to_string(km + 1) + " km: the pressure from " +
+                                       std::to_string(lower) + " to " + std::to_string(upper) +
+                                       " hPa, not a scale height of " + tenth(kLowestScaleHeight) + " to " +
+                                       tenth(kHighestScaleHeight) + " km");
+            }
+            const auto& levels = t->rocket_table[2][month];
+            for (int k = an::kPressureLevels; k > 1 && height_slot > 0 && temp_slot > 0; --k) {
+                const int low_p = an::kRocketPressures[static_cast<std::size_t>(k)],
+                          high_p = an::kRocketPressures[static_cast<std::size_t>(k - 1)];
+                const auto lo = static_cast<std::size_t>(an::rocket_level_index(2, low_p)),
+                           hi = static_cast<std::size_t>(an::rocket_level_index(2, high_p));
+                const float z0 = levels[static_cast<std::size_t>(height_slot)][lo],
+                            z1 = levels[static_cast<std::size_t>(height_slot)][hi],
+                            t0 = levels[static_cast<std::size_t>(temp_slot)][lo],
+                            t1 = levels[static_cast<std::size_t>(temp_slot)][hi];
+                if (!value(z0) || !value(z1) || !value(t0) || !value(t1))
+                    continue;
+                const double layer = (t0 + t1) / 2.0 + 273.15;
+                const double thickness = kRdOverG * layer * std::log(static_cast<double>(low_p) / high_p);
+                const double off = std::abs(z1 - z0 - thickness);
+                measured("rocket layer", largest_layer, off / thickness);
+                if (off > 10 + kRocketLayerSlack * thickness)
+                    r.breach(path, in + tenth(high_p / 10.0) + " hPa at " + std::to_string(std::lround(z1)) + " m on " +
+                                       tenth(low_p / 10.0) + " hPa at " + std::to_string(std::lround(z0)) +
+                                       " m where the layer's " + tenth(layer - 273.15) + " degrees make it " +
+                                       std::to_string(std::lround(z0 + thickness)) + " m");
+            }
+        }
+        for (int division = 1; division <= 2; ++division) {
+            const int scalar_slot = an::rocket_slot(division, 2600), size_slot = an::rocket_slot(division, 8100),
+                      dir_slot = an::rocket_slot(division, 8200), u_slot = an::rocket_slot(division, 8300),
+                      v_slot = an::rocket_slot(division, 8400);
+            if (scalar_slot <= 0 || size_slot <= 0 || dir_slot <= 0 || u_slot <= 0 || v_slot <= 0)
+                continue;
+            const int count = division == 1 ? an::kHeightLevels : an::kPressureLevels;
+            for (int level = 1; level <= count; ++level) {
+                const auto l = static_cast<std::size_t>(level);
+                const std::string at = division == 1 ? std::to_string(level + 19) + " km: "
+                                                     : tenth(an::kRocketPressures[l] / 10.0) + " hPa: ";
+                auto cell = [&](std::size_t month, int slot) {
+                    return t->rocket_table[static_cast<std::size_t>(division)][month][static_cast<std::size_t>(slot)][l];
+                };
+                for (std::size_t month = 1; month <= 13; ++month) {
+                    const std::string where = "month " + std::to_string(month) + " " + at;
+                    const float scalar = cell(month, scalar_slot), size = cell(month, size_slot);
+                    if (value(scalar) && value(size) && scalar + 0.15 < size)
+                        r.breach(path, where + "a scalar mean speed of " + tenth(scalar) + " m/s below the vector mean's " +
+                                           tenth(size));
+                    if (division == 2 && value(size) && value(cell(month, dir_slot)) && value(cell(month, u_slot)) &&
+                        value(cell(month, v_slot)))
+                        check_vector(r, path, where, size, cell(month, dir_slot), cell(month, u_slot), cell(month, v_slot));
+                }
+                for (int slot : {scalar_slot, u_slot, v_slot}) {
+                    double sum = 0;
+                    bool whole = value(cell(13, slot));
+                    for (std::size_t month = 1; month <= 12 && whole; ++month)
+                        whole = value(cell(month, slot)), sum += cell(month, slot);
+                    if (whole && std::abs(cell(13, slot) - sum / 12) > 0.105)
+                        r.breach(path, "the year at " + at + (slot == scalar_slot ? "a scalar mean speed of " : slot == u_slot ? "u " : "v ") +
+                                           tenth(cell(13, slot)) + " m/s where its months' mean is " +
+                                           std::to_string(std::lround(sum / 12 * 100) / 100.0).substr(0, 6));
+                }
+            }
+        }
+    });
+}
+
+// The upper-air station index places each station of the station table where the table has it, at its
+// barometer's height within 2 m (on a hill within a tenth of that height: the launch site a little apart).
+constexpr double kIndexHeightSlack = 2;
+void check_upper_air_index(CheckReport& r) {
+    namespace an = aloftnorms;
+    const fs::path index = r.root / "normal_upperair" / "upperair_station_index.csv";
+    if (!fs::exists(index))
+        return;
+    static double largest_place = 0, largest_height = 0;
+    for (const auto& st : an::read_upper_air_index(index.string()).stations) {
+        const climate::Station* table = climate::station(st.number);
+        if (!table)
+            continue;
+        const double lat = std::atof(st.lat_deg.c_str()) + std::atof(st.lat_min.c_str()) / 60,
+                     lon = std::atof(st.lon_deg.c_str()) + std::atof(st.lon_min.c_str()) / 60;
+        const double place = std::max(std::abs(lat - table->latitude), std::abs(lon - table->longitude));
+        measured("index place", largest_place, place);
+        measured("index height", largest_height, std::abs(st.elevation - table->height));
+        if (place > 0.05)
+            r.breach(index, std::to_string(st.number) + ": at " + tenth(lat) + " N " + tenth(lon) +
+                                " E where the station table has " + tenth(table->latitude) + " N " +
+                                tenth(table->longitude) + " E");
+        if (std::abs(st.elevation - table->height) > std::max(kIndexHeightSlack, 0.1 * table->height))
+            r.breach(index, std::to_string(st.number) + ": at " + tenth(st.elevation) +
+                                " m where the station table has its barometer at " + tenth(table->height) + " m");
+    }
+}
+
 CHECK_RULE("upper air: soundings by the hypsometric relation", check_sounding_physics);
 CHECK_RULE("upper air: sounding points from the surface up", check_sounding_points);
 CHECK_RULE("upper air: the monthly statistics from the soundings", check_monthly_statistics);
@@ -743,6 +1010,10 @@ CHECK_RULE("upper air: the middle atmosphere of the reference climatology", chec
 CHECK_RULE("upper air: the soundings' surfaces", check_sounding_surfaces);
 CHECK_RULE("upper air: the winter stratosphere lower and colder to the north", check_winter_stratosphere);
 CHECK_RULE("upper air: the middle latitudes' summer stratosphere", check_summer_stratosphere);
+CHECK_RULE("upper air: the radiosonde normals' year and layers", check_sonde_normals_from_months);
+CHECK_RULE("upper air: the daily normals' curve and its months", check_daily_normals);
+CHECK_RULE("upper air: the rocket normals' profiles and year", check_rocket_profiles);
+CHECK_RULE("upper air: the station index by the station table", check_upper_air_index);
 
 } // namespace
 

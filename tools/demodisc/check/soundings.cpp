@@ -1,0 +1,375 @@
+// zidu's soundings as one profile in five files: every record of a station-month dated in its month and
+// headed by its station; the temperature-humidity and wind points (.tem, .win) on the designated levels
+// (.spl) of the same launch, each point's height, temperature, humidity and wind those of the levels around
+// it, drawn linearly in the logarithm of the pressure; the points' flags and directions within their codes;
+// and the index (.ind) of each launch: its date, a fixed station's one place and the sonde's ground, the time
+// slot, a clock start before the hour and ends after it at a balloon's rate of ascent, the present weather
+// within its code and with the low cloud of bad weather only under precipitation, and one radiosonde a
+// month.
+#include "apps/zidu/selection/station_month.h"
+#include "tools/demodisc/check/report.h"
+#include "tools/demodisc/climate.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace demodisc {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPi = 3.14159265358979;
+
+std::string file_name(const CheckReport& r, const fs::path& file) {
+    return fs::relative(file, r.root).generic_string();
+}
+
+std::string tenths_text(int v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f", v / 10.0);
+    return b;
+}
+
+// The metres of a stored height: one above 30000 m is kept as the negated metres above it.
+long metres(int word) {
+    return word < 0 ? -static_cast<long>(word) + 30000 : word;
+}
+
+// Tolerances of a point against the levels around it: the rounding of the stored words (tenths of a degree,
+// whole metres and per cent, tenths of a m/s and whole degrees), with a little room.
+constexpr double kTempSlack = 2, kHeightSlack = 3, kHumiditySlack = 2;
+
+// One designated level (or the surface) of a launch: its pressure (hPa) and its stored values, a value
+// missing as nullopt.
+struct LevelValues {
+    double hpa = 0;
+    std::optional<double> height, temp, rh, u, v; // metres, tenths, %, tenths of a m/s
+};
+
+std::optional<double> present(int w) {
+    if (zidu::missing(w))
+        return std::nullopt;
+    return static_cast<double>(w);
+}
+
+// A wind of a direction (degrees) and a speed (tenths) as its components.
+void components(int dir, int speed, std::optional<double>& u, std::optional<double>& v) {
+    if (zidu::missing(dir) || zidu::missing(speed))
+        return;
+    const double a = dir * kPi / 180;
+    u = -speed * std::sin(a), v = -speed * std::cos(a);
+}
+
+// The two levels a point at `hpa` lies between and its share of the way from the first to the second, as
+// the profile is drawn: from the surface to the lowest designated level when the surface lies below it,
+// else between the designated levels around it (at the ends the nearest pair, held to its end).
+struct Between {
+    std::size_t a = 0, b = 0;
+    double f = 0;
+};
+Between between(const std::vector<LevelValues>& levels, double hpa) {
+    const double ps = levels[0].hpa;
+    if (ps > levels[1].hpa && hpa > levels[1].hpa) {
+        const double f = std::log(ps / hpa) / std::log(ps / levels[1].hpa);
+        return {0, 1, std::clamp(f, 0.0, 1.0)};
+    }
+    std::size_t i = 2;
+    while (i + 1 < levels.size() && levels[i].hpa > hpa)
+        ++i;
+    const double f = std::log(levels[i - 1].hpa / hpa) / std::log(levels[i - 1].hpa / levels[i].hpa);
+    return {i - 1, i, std::clamp(f, 0.0, 1.0)};
+}
+
+std::optional<double> mix(const std::optional<double>& x, const std::optional<double>& y, double f) {
+    if (!x || !y)
+        return std::nullopt;
+    return *x + (*y - *x) * f;
+}
+
+struct Launch {
+    int station = 0, day = 0, slot = 0, hour = 0;
+    std::string where;
+};
+
+// The points of one launch's .tem or .win record against its designated levels.
+void check_points(CheckReport& r, const fs::path& file, const fs::path& spl, const Launch& at,
+                  const std::vector<LevelValues>& levels, const zidu::Words& w, int count, bool temps) {
+    auto word = [&](int point, int item) {
+        return static_cast<int>(w[static_cast<std::size_t>(6 + 7 * (point - 1) + item - 1)]);
+    };
+    if (static_cast<int>(w.size()) < 6 + 7 * count || zidu::missing(word(1, 2)))
+        return;
+    const std::string kind = temps ? "temperature point " : "wind point ";
+    const std::string both = " (the designated levels of " + file_name(r, spl) + ")";
+    // The surface's height is the first point's; the levels above stand in the .spl.
+    std::vector<LevelValues> lv = levels;
+    lv[0].height = present(word(1, 3));
+    for (int k = 1; k <= count; ++k) {
+        const int pressure = word(k, 2);
+        if (zidu::missing(pressure))
+            break;
+        const std::string point = at.where + kind + std::to_string(k) + " at " + tenths_text(pressure) + " hPa: ";
+        const int flag = word(k, 1);
+        if (k == 1 ? flag != 1 : (flag != 2 && flag != 3)) {
+            r.breach(file, point + "flag " + std::to_string(flag) + ", not a " +
+                               (k == 1 ? "surface's (1)" : "point's above the surface (2 or 3)"));
+            continue;
+        }
+        if (!temps) {
+            const int dir = word(k, 4), speed = word(k, 5);
+            if (!zidu::missing(dir) && !zidu::missing(speed) &&
+                (dir < 0 || dir > 360 || speed < 0 || (dir == 0) != (speed == 0))) {
+                r.breach(file, point + "a wind from " + std::to_string(dir) + " degrees at " + tenths_text(speed) +
+                                   " m/s, outside the wind's code (1 to 360 degrees, 0 for a calm)");
+                continue;
+            }
+        }
+        Between bt{0, 0, 0};
+        if (k > 1)
+            bt = between(lv, pressure / 10.0);
+        const LevelValues &a = lv[bt.a], &b = lv[bt.b];
+        // A value against the levels' (`tenths` for the temperature's tenths of a degree).
+        auto hold = [&](const char* what, std::optional<double> stored, std::optional<double> expected,
+                        double slack, bool tenths, const char* unit) {
+            auto text = [&](double v) {
+                return tenths ? tenths_text(static_cast<int>(std::lround(v))) : std::to_string(std::lround(v));
+            };
+            if (stored && expected && std::abs(*stored - *expected) > slack)
+                r.breach(file, point + what + " " + text(*stored) + unit + " where the levels around it give " +
+                                   text(*expected) + unit + both);
+        };
+        if (k > 1)
+            hold("height", static_cast<double>(metres(word(k, 3))), mix(a.height, b.height, bt.f), kHeightSlack, false, " m");
+        if (temps) {
+            hold("temperature", present(word(k, 4)), mix(a.temp, b.temp, bt.f), kTempSlack, true, " degrees");
+            hold("humidity", present(word(k, 5)), mix(a.rh, b.rh, bt.f), kHumiditySlack, false, " %");
+        } else {
+            std::optional<double> u, v;
+            components(word(k, 4), word(k, 5), u, v);
+            const auto eu = mix(a.u, b.u, bt.f), ev = mix(a.v, b.v, bt.f);
+            if (u && v && eu && ev) {
+                const double size = std::hypot(*eu, *ev), off = std::hypot(*u - *eu, *v - *ev);
+                if (off > 2 + 0.025 * size) {
+                    const double from = std::fmod(std::atan2(-*eu, -*ev) * 180 / kPi + 360, 360);
+                    r.breach(file, point + "a wind from " + std::to_string(word(k, 4)) + " degrees at " +
+                                       tenths_text(word(k, 5)) + " m/s where the levels around it give " +
+                                       std::to_string(std::lround(from)) + " degrees at " +
+                                       tenths_text(static_cast<int>(std::lround(size))) + " m/s" + both);
+                }
+            }
+        }
+    }
+}
+
+// A clock time hhmm as minutes of the day, or -1 when it is none.
+int clock_minutes(int hhmm) {
+    if (hhmm < 0 || hhmm / 100 > 23 || hhmm % 100 > 59)
+        return -1;
+    return hhmm / 100 * 60 + hhmm % 100;
+}
+
+// A latitude or longitude word (degrees x 100 + minutes) in degrees, or NaN when its minutes are none.
+double degrees_of(int word, int limit) {
+    if (std::abs(word % 100) > 59 || std::abs(word) > limit * 100)
+        return std::nan("");
+    return word / 100 + (word % 100) / 60.0;
+}
+
+// A balloon rises 5 to 6 m/s; the sonde's and the wind's ends are reached at 150 to 500 m a minute.
+constexpr double kSlowestAscent = 150, kFastestAscent = 500;
+
+void check_station_month(CheckReport& r, const fs::path& def_path, const std::smatch& m) {
+    zidu::DefFile def;
+    if (zidu::read_def(def_path.string(), def))
+        return;
+    const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
+    const bool ship = m[1] == "pc";
+    fs::path spl = def_path, tem = def_path, win = def_path, ind = def_path, mon = def_path;
+    spl.replace_extension(".spl"), tem.replace_extension(".tem"), win.replace_extension(".win");
+    ind.replace_extension(".ind"), mon.replace_extension(".mon");
+    std::error_code ec;
+    const auto tem_length = fs::file_size(tem, ec);
+    if (ec)
+        return;
+    for (int e = 1; e <= zidu::kMaxEntries; ++e) {
+        const int station = def.station_numbers[static_cast<std::size_t>(e)];
+        if (station == 0)
+            continue;
+        const zidu::TemLayout layout = zidu::tem_layout_for(static_cast<std::int64_t>(tem_length), station);
+        const int rb = layout.tem_record_bytes;
+        std::vector<zidu::IndDay> index;
+        if (zidu::read_ind(ind.string(), e, station, days, index))
+            index.clear();
+        // Every day record of the index is headed by its station.
+        for (std::size_t d = 0; d < index.size(); ++d)
+            if (index[d].words[0] != station)
+                r.breach(ind, "station " + std::to_string(station) + " day " + std::to_string(d + 1) +
+                                  ": the record is headed by station " + std::to_string(index[d].words[0]));
+        struct Place {
+            int day, slot, lat, lon;
+        };
+        std::vector<Place> places;
+        std::map<int, int> instruments;
+        for (int slot = 1; slot <= 4; ++slot) {
+            std::vector<zidu::Words> spl_days, tem_days, win_days, stats;
+            if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, slot, days, station,
+                                       zidu::kSplRecord / 2, spl_days) ||
+                zidu::read_day_records(tem.string(), e, zidu::kTemBlockRecords * rb, rb, 4, slot, days, station,
+                                       rb / 2, tem_days) ||
+                zidu::read_day_records(win.string(), e, zidu::kWinBlock, zidu::kWinRecord, 4, slot, days, station,
+                                       zidu::kWinRecord / 2, win_days))
+                continue;
+            const int hour = def.hours[static_cast<std::size_t>(slot)];
+            // The records of a day are of their station and dated on it; the month's statistics on its last day.
+            auto dated = [&](const fs::path& file, const zidu::Words& w, int day, const std::string& where) {
+                if (w.size() < 3 || zidu::missing(w[1]))
+                    return;
+                if (w[0] != station || w[1] != year || w[2] != month * 100 + day)
+                    r.breach(file, where + "a record of station " + std::to_string(w[0]) + " dated " +
+                                       std::to_string(w[1]) + " " + std::to_string(w[2]) + ", not of station " +
+                                       std::to_string(station) + " on " + std::to_string(year) + " " +
+                                       std::to_string(month * 100 + day));
+            };
+            if (!zidu::read_day_records(mon.string(), e, zidu::kMonBlock, zidu::kMonRecord, 4, slot, 1, station,
+                                        zidu::kMonRecord / 2, stats) &&
+                !stats.empty())
+                dated(mon, stats[0], days,
+                      "station " + std::to_string(station) + " time " + std::to_string(hour) + "h: ");
+            for (std::size_t d = 0; d < spl_days.size(); ++d) {
+                const int day = static_cast<int>(d) + 1;
+                Launch at{station, day, slot, hour,
+                          "station " + std::to_string(station) + " day " + std::to_string(day) + " time " +
+                              std::to_string(hour) + "h: "};
+                const zidu::Words& sw = spl_days[d];
+                dated(spl, sw, day, at.where);
+                if (d < tem_days.size())
+                    dated(tem, tem_days[d], day, at.where);
+                if (d < win_days.size())
+                    dated(win, win_days[d], day, at.where);
+                if (sw.size() < 6 + 7 * zidu::kLevels || zidu::missing(sw[1]) || zidu::missing(sw[6]))
+                    continue;
+                // The launch's designated levels, the surface first.
+                std::vector<LevelValues> levels(static_cast<std::size_t>(zidu::kLevels));
+                bool captions = true;
+                for (int L = 1; L <= zidu::kLevels; ++L) {
+                    auto word = [&](int item) { return static_cast<int>(sw[static_cast<std::size_t>(6 + 7 * (L - 1) + item - 1)]); };
+                    LevelValues& lv = levels[static_cast<std::size_t>(L - 1)];
+                    lv.hpa = L == 1 ? word(1) / 10.0 : std::atof(def.level_captions[static_cast<std::size_t>(L)].c_str());
+                    captions = captions && lv.hpa > 0;
+                    if (L > 1 && !zidu::missing(word(1)))
+                        lv.height = static_cast<double>(L >= 24 ? metres(word(1)) : word(1));
+                    lv.temp = present(word(2));
+                    lv.rh = present(word(3));
+                    components(word(4), word(5), lv.u, lv.v);
+                }
+                if (!captions)
+                    continue;
+                if (d < tem_days.size())
+                    check_points(r, tem, spl, at, levels, tem_days[d], layout.tem_points, true);
+                if (d < win_days.size())
+                    check_points(r, win, spl, at, levels, win_days[d], zidu::kWinPoints, false);
+                if (d >= index.size())
+                    continue;
+                // The index of the launch.
+                const zidu::IndDay& ix = index[d];
+                auto w = [&](int j) { return ix.data(slot, j); };
+                if (zidu::missing(w(2)))
+                    continue;
+                const std::string here = at.where + "the index ";
+                if (w(2) != year || w(3) != month * 100 + day)
+                    r.breach(ind, here + "dates the launch " + std::to_string(w(2)) + " " + std::to_string(w(3)));
+                if (w(9) != slot)
+                    r.breach(ind, here + "gives the time slot " + std::to_string(w(9)) + " for slot " +
+                                      std::to_string(slot));
+                const double lat = degrees_of(w(4), 90), lon = degrees_of(w(5), 180);
+                if (std::isnan(lat) || std::isnan(lon))
+                    r.breach(ind, here + "places the launch at " + std::to_string(w(4)) + " " + std::to_string(w(5)) +
+                                      ", no latitude and longitude in degrees and minutes");
+                else
+                    places.push_back({day, slot, w(4), w(5)});
+                // The station's height (tenths of a metre) is the ground the sonde's first point stands on.
+                if (d < tem_days.size() && tem_days[d].size() > 8 && !zidu::missing(tem_days[d][8]) &&
+                    std::abs(w(6) - 10 * tem_days[d][8]) > 6)
+                    r.breach(ind, here + "gives the station's height " + tenths_text(w(6)) + " m where the sonde starts at " +
+                                      std::to_string(tem_days[d][8]) + " m in " + file_name(r, tem));
+                const int start = clock_minutes(w(11));
+                const int nominal = hour * 60;
+                auto after = [](int from, int to) { return ((to - from) % 1440 + 1440) % 1440; };
+                if (start < 0 || after(start, nominal) > 120)
+                    r.breach(ind, here + "starts the launch at " + std::to_string(w(11)) + ", not within two hours before " +
+                                      std::to_string(hour) + "h");
+                else
+                    for (int end_word : {12, 13}) {
+                        const int end = clock_minutes(w(end_word));
+                        const long top = metres(w(end_word + 9));
+                        const int minutes = end < 0 ? -1 : after(start, end);
+                        const bool sonde = end_word == 12;
+                        if (zidu::missing(w(end_word + 9)))
+                            continue;
+                        if (minutes <= 0 || top / static_cast<double>(minutes) < kSlowestAscent ||
+                            top / static_cast<double>(minutes) > kFastestAscent)
+                            r.breach(ind, here + "ends the " + (sonde ? "sonde" : "wind") + " at " +
+                                              std::to_string(w(end_word)) + " and " + std::to_string(top) +
+                                              " m after a start at " + std::to_string(w(11)) +
+                                              ", no balloon's rate of ascent");
+                    }
+                // The present weather WW (0 to 99, precipitation from 50) and the low cloud of bad weather (7)
+                // with it.
+                const int ww = w(17);
+                const std::string& cloud = ix.marks[static_cast<std::size_t>(slot - 1)];
+                if (ww < 0 || ww > 99)
+                    r.breach(ind, here + "gives the present weather " + std::to_string(ww) + ", outside the code 00 to 99");
+                else if (cloud.size() >= 3 && (cloud[2] == '7') != (ww >= 50))
+                    r.breach(ind, here + "gives the present weather " + std::to_string(ww) + " under the clouds " + cloud +
+                                      (ww >= 50 ? ", precipitation without its low cloud of bad weather"
+                                                : ", the low cloud of bad weather without precipitation"));
+                ++instruments[w(18)];
+            }
+        }
+        // One radiosonde a month: an instrument code used at a single launch among many is a stray.
+        if (instruments.size() > 1)
+            for (const auto& [code, launches] : instruments)
+                if (launches * 10 < static_cast<int>(places.size()))
+                    r.breach(ind, "station " + std::to_string(station) + ": instrument " + std::to_string(code) +
+                                      " at " + std::to_string(launches) + " of " + std::to_string(places.size()) +
+                                      " launches, the month's radiosonde another");
+        // A land station launches from one place; a ship moves less than three degrees between launches.
+        std::sort(places.begin(), places.end(),
+                  [](const Place& a, const Place& b) { return a.day != b.day ? a.day < b.day : a.slot < b.slot; });
+        std::map<std::pair<int, int>, int> seen;
+        for (const Place& p : places)
+            ++seen[{p.lat, p.lon}];
+        auto far = [](const Place& a, const Place& b) {
+            return std::abs(degrees_of(a.lat, 90) - degrees_of(b.lat, 90)) > 3 ||
+                   std::abs(degrees_of(a.lon, 180) - degrees_of(b.lon, 180)) > 3;
+        };
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            const Place& p = places[k];
+            const bool stray = ship ? (k > 0 && far(p, places[k - 1])) && (k + 1 >= places.size() || far(p, places[k + 1]))
+                                    : seen[{p.lat, p.lon}] * 10 < static_cast<int>(places.size());
+            if (stray)
+                r.breach(ind, "station " + std::to_string(station) + " day " + std::to_string(p.day) + " slot " +
+                                  std::to_string(p.slot) + ": the index places the launch at " + std::to_string(p.lat) +
+                                  " " + std::to_string(p.lon) + (ship ? ", far from the ship's launches around it"
+                                                                      : ", not the station's place of the month"));
+        }
+    }
+}
+
+void check_soundings(CheckReport& r) {
+    r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def",
+                [&](const fs::path& path, const std::smatch& m) { check_station_month(r, path, m); });
+}
+
+CHECK_RULE("upper air: the soundings' points, records and index", check_soundings);
+
+} // namespace
+
+} // namespace demodisc
