@@ -111,6 +111,22 @@ void check_points(CheckReport& r, const fs::path& file, const fs::path& spl, con
     // The surface's height is the first point's; the levels above stand in the .spl.
     std::vector<LevelValues> lv = levels;
     lv[0].height = present(word(1, 3));
+    auto point_values = [&](int k) {
+        LevelValues p;
+        p.hpa = word(k, 2) / 10.0;
+        p.height = static_cast<double>(metres(word(k, 3)));
+        if (temps)
+            p.temp = present(word(k, 4)), p.rh = present(word(k, 5));
+        else
+            components(word(k, 4), word(k, 5), p.u, p.v);
+        return p;
+    };
+    // The layers of the two points below and their values, for the points above the highest level.
+    Between previous{99, 99, 0}, before{98, 98, 0};
+    LevelValues below_one, below_two;
+    double slack_extra = 0;
+    const char* source = "";
+    std::string against;
     for (int k = 1; k <= count; ++k) {
         const int pressure = word(k, 2);
         if (zidu::missing(pressure))
@@ -134,16 +150,32 @@ void check_points(CheckReport& r, const fs::path& file, const fs::path& spl, con
         Between bt{0, 0, 0};
         if (k > 1)
             bt = between(lv, pressure / 10.0);
-        const LevelValues &a = lv[bt.a], &b = lv[bt.b];
+        LevelValues a = lv[bt.a], b = lv[bt.b];
+        // Above the highest level the sonde reached, the profile goes on as the line through the two points
+        // below it in the same layer (the levels' values at its top are not stored).
+        const LevelValues here = point_values(k);
+        if (k > 3 && bt.b == previous.b && bt.b == before.b && bt.a == previous.a && bt.a == before.a &&
+            (!b.height || !b.temp || !b.u)) {
+            a = below_two, b = below_one;
+            bt.f = std::log(a.hpa / here.hpa) / std::log(a.hpa / b.hpa);
+            slack_extra = 2;
+            source = " where the points below it give ";
+            against = "";
+        } else {
+            slack_extra = 0;
+            source = " where the levels around it give ";
+            against = both;
+        }
+        before = previous, previous = bt, below_two = below_one, below_one = here;
         // A value against the levels' (`tenths` for the temperature's tenths of a degree).
         auto hold = [&](const char* what, std::optional<double> stored, std::optional<double> expected,
                         double slack, bool tenths, const char* unit) {
             auto text = [&](double v) {
                 return tenths ? tenths_text(static_cast<int>(std::lround(v))) : std::to_string(std::lround(v));
             };
-            if (stored && expected && std::abs(*stored - *expected) > slack)
-                r.breach(file, point + what + " " + text(*stored) + unit + " where the levels around it give " +
-                                   text(*expected) + unit + both);
+            if (stored && expected && std::abs(*stored - *expected) > slack + slack_extra)
+                r.breach(file, point + what + " " + text(*stored) + unit + source +
+                                   text(*expected) + unit + against);
         };
         if (k > 1)
             hold("height", static_cast<double>(metres(word(k, 3))), mix(a.height, b.height, bt.f), kHeightSlack, false, " m");
@@ -156,12 +188,12 @@ void check_points(CheckReport& r, const fs::path& file, const fs::path& spl, con
             const auto eu = mix(a.u, b.u, bt.f), ev = mix(a.v, b.v, bt.f);
             if (u && v && eu && ev) {
                 const double size = std::hypot(*eu, *ev), off = std::hypot(*u - *eu, *v - *ev);
-                if (off > 2 + 0.025 * size) {
+                if (off > 2 + slack_extra + 0.025 * size) {
                     const double from = std::fmod(std::atan2(-*eu, -*ev) * 180 / kPi + 360, 360);
                     r.breach(file, point + "a wind from " + std::to_string(word(k, 4)) + " degrees at " +
-                                       tenths_text(word(k, 5)) + " m/s where the levels around it give " +
+                                       tenths_text(word(k, 5)) + " m/s" + source +
                                        std::to_string(std::lround(from)) + " degrees at " +
-                                       tenths_text(static_cast<int>(std::lround(size))) + " m/s" + both);
+                                       tenths_text(static_cast<int>(std::lround(size))) + " m/s" + against);
                 }
             }
         }
@@ -229,13 +261,14 @@ void check_station_month(CheckReport& r, const fs::path& def_path, const std::sm
             const int hour = def.hours[static_cast<std::size_t>(slot)];
             // The records of a day are of their station and dated on it; the month's statistics on its last day.
             auto dated = [&](const fs::path& file, const zidu::Words& w, int day, const std::string& where) {
-                if (w.size() < 3 || zidu::missing(w[1]))
+                if (w.size() < 3)
                     return;
-                if (w[0] != station || w[1] != year || w[2] != month * 100 + day)
-                    r.breach(file, where + "a record of station " + std::to_string(w[0]) + " dated " +
-                                       std::to_string(w[1]) + " " + std::to_string(w[2]) + ", not of station " +
-                                       std::to_string(station) + " on " + std::to_string(year) + " " +
-                                       std::to_string(month * 100 + day));
+                if (w[0] != station)
+                    r.breach(file, where + "a record of station " + std::to_string(w[0]) + " in the block of station " +
+                                       std::to_string(station));
+                else if (!zidu::missing(w[1]) && (w[1] != year || w[2] != month * 100 + day))
+                    r.breach(file, where + "a record dated " + std::to_string(w[1]) + " " + std::to_string(w[2]) +
+                                       ", not " + std::to_string(year) + " " + std::to_string(month * 100 + day));
             };
             if (!zidu::read_day_records(mon.string(), e, zidu::kMonBlock, zidu::kMonRecord, 4, slot, 1, station,
                                         zidu::kMonRecord / 2, stats) &&

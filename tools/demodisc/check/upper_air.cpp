@@ -11,6 +11,7 @@
 #include "apps/aloftnorms/sonde_tables.h"
 #include "apps/aloftnorms/station_index.h"
 #include "apps/profilograph/day_files.h"
+#include "apps/zaviderezu/rank_file.h"
 #include "apps/zidu/selection/station_month.h"
 #include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
@@ -25,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -778,6 +780,15 @@ void check_sonde_normals_from_months(CheckReport& r) {
             for (int L = 1; L <= an::kLevels; ++L) {
                 const auto l = static_cast<std::size_t>(L);
                 const int hpa = an::kLevelTable[l];
+                // Every element of every level at both times has its line.
+                for (std::size_t e = 1; e <= 8; ++e) {
+                    bool none = true;
+                    for (std::size_t month = 1; month <= 13; ++month)
+                        none = none && t->tuki_table[time][month][e][l] == shared::normals::kMissing;
+                    if (none)
+                        r.breach(path, at + std::to_string(hpa) + " hPa: no line of element " + std::to_string(e) +
+                                           " (a line of no known time, element or level)");
+                }
                 for (std::size_t e : {1, 2, 3, 4, 7, 8}) {
                     double sum = 0;
                     bool whole = present(t->tuki_table[time][13][e][l]);
@@ -846,6 +857,11 @@ void check_daily_normals(CheckReport& r) {
                     const std::string where = "time " + std::to_string(time == 1 ? 9 : 21) + "h " +
                                               std::to_string(an::kLevelTable[l]) + " hPa month " + std::to_string(month) + " ";
                     auto t = [&](int d) { return days[static_cast<std::size_t>(d)][l]; };
+                    bool none = true;
+                    for (int d = 1; d <= 31; ++d)
+                        none = none && t(d) == shared::normals::kMissing;
+                    if (none)
+                        r.breach(path, where + "no line (a line of no known time, month or level)");
                     for (int d = 1; d <= 31; ++d) {
                         // The line through the two neighbours, or at the month's ends through the next two.
                         const int a = d == 1 ? 2 : d == 31 ? 30 : d - 1, b = d == 1 ? 3 : d == 31 ? 29 : d + 1;
@@ -882,6 +898,7 @@ void check_daily_normals(CheckReport& r) {
 // year's column the mean of its months (the scalar speed the months' mean, the vector the mean of the months'
 // vectors).
 constexpr double kLowestScaleHeight = 5, kHighestScaleHeight = 9; // km
+constexpr double kRocketSeasonBend = 3; // K
 constexpr double kRocketLayerSlack = 0.01;                          // of the layer's thickness
 
 void check_rocket_profiles(CheckReport& r) {
@@ -932,6 +949,43 @@ void check_rocket_profiles(CheckReport& r) {
                                        tenth(low_p / 10.0) + " hPa at " + std::to_string(std::lround(z0)) +
                                        " m where the layer's " + tenth(layer - 273.15) + " degrees make it " +
                                        std::to_string(std::lround(z0 + thickness)) + " m");
+            }
+        }
+        // Every element of every level of both divisions has its line, and the temperatures follow the
+        // season smoothly (each month near the line through the months around it, December beside January).
+        static double largest_season = 0;
+        for (int division = 1; division <= 2; ++division) {
+            const int count = division == 1 ? an::kHeightLevels : an::kPressureLevels;
+            const int temp = an::rocket_slot(division, 500);
+            for (int level = 1; level <= count; ++level) {
+                const auto l = static_cast<std::size_t>(level);
+                const std::string at = "division " + std::to_string(division) + " " +
+                                       (division == 1 ? std::to_string(level + 19) + " km: "
+                                                      : tenth(an::kRocketPressures[l] / 10.0) + " hPa: ");
+                for (std::size_t slot = 1; slot <= 7; ++slot) {
+                    bool none = true;
+                    for (std::size_t month = 1; month <= 13; ++month)
+                        none = none && t->rocket_table[static_cast<std::size_t>(division)][month][slot][l] == an::kNotRead;
+                    if (none)
+                        r.breach(path, at + "no line of element slot " + std::to_string(slot) +
+                                           " (a line of no known division, element or level)");
+                }
+                if (temp <= 0)
+                    continue;
+                auto at_month = [&](int month) {
+                    return t->rocket_table[static_cast<std::size_t>(division)][static_cast<std::size_t>((month + 11) % 12 + 1)]
+                                          [static_cast<std::size_t>(temp)][l];
+                };
+                for (int month = 1; month <= 12; ++month) {
+                    if (!value(at_month(month)) || !value(at_month(month - 1)) || !value(at_month(month + 1)))
+                        continue;
+                    const double line = (at_month(month - 1) + at_month(month + 1)) / 2.0;
+                    const double bend = std::abs(at_month(month) - line);
+                    measured("rocket season bend", largest_season, bend);
+                    if (bend > kRocketSeasonBend)
+                        r.breach(path, "month " + std::to_string(month) + " " + at + tenth(at_month(month)) +
+                                           " degrees off the season's curve through the months around it (" + tenth(line) + ")");
+                }
             }
         }
         for (int division = 1; division <= 2; ++division) {
@@ -1001,6 +1055,69 @@ void check_upper_air_index(CheckReport& r) {
     }
 }
 
+// ---- zaviderezu ----
+
+// The upper-air ranks of a year's file: each line's period of record real months ending no later than the
+// file's year, every rank's date inside it, a wind's direction within its code (1 to 360 degrees, 999 for
+// none told), and the whole year's ranks their months' ranks with the same value (direction and speed) and
+// date.
+void check_rank_periods(CheckReport& r) {
+    r.each_file("upperair", "krnk(\\d{4})\\.txt", [&](const fs::path& path, const std::smatch& m) {
+        const long file_year = std::stol(m[1]);
+        // (station, item, hour, hPa) -> the full values and dates of the months' ranks
+        std::map<std::tuple<long, int, int, int>, std::map<int, std::set<std::pair<long, long>>>> months;
+        std::vector<std::pair<zaviderezu::SondeRankLine, std::string>> years;
+        std::istringstream in(read_bytes(path));
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() < 47)
+                continue;
+            const auto l = zaviderezu::decode_rank_line(line);
+            const std::string where = "station " + std::to_string(l.station) + " item " + std::to_string(l.item) + " " +
+                                      std::to_string(l.hour) + "h " + std::to_string(l.hpa) + " hPa month " +
+                                      std::to_string(l.month) + ": ";
+            const std::string period = line.substr(35, 12);
+            const bool digits = period.find_first_not_of("0123456789") == std::string::npos;
+            const long first = digits ? std::stol(period.substr(0, 6)) : 0, last = digits ? std::stol(period.substr(6)) : 0;
+            if (!digits || first % 100 < 1 || first % 100 > 12 || last % 100 < 1 || last % 100 > 12 || first > last ||
+                last / 100 > file_year) {
+                r.breach(path, where + "the period " + period + ", no months of record up to " + std::to_string(file_year));
+                continue;
+            }
+            const bool wind = l.item == 7 || l.item == 8;
+            for (int k = 1; k <= zaviderezu::kRanks; ++k) {
+                const auto& f = l.ranks[static_cast<std::size_t>(k)];
+                if (f.date == 0 || f.remark == 0)
+                    continue;
+                if (f.date / 100 < first || f.date / 100 > last)
+                    r.breach(path, where + "rank " + std::to_string(k) + " dated " + std::to_string(f.date) +
+                                       ", outside the period " + period);
+                const long dir = f.value / 10000;
+                if (wind && !(dir >= 1 && dir <= 360) && dir != 999)
+                    r.breach(path, where + "rank " + std::to_string(k) + " a wind from " + std::to_string(dir) +
+                                       " degrees, outside the code (1 to 360, 999)");
+                if (l.month <= 12)
+                    months[{l.station, l.item, l.hour, l.hpa}][l.month].insert({f.value, f.date});
+            }
+            if (l.month == 13 && wind)
+                years.push_back({l, where});
+        }
+        for (const auto& [l, where] : years) {
+            const auto found = months.find({l.station, l.item, l.hour, l.hpa});
+            if (found == months.end())
+                continue;
+            for (int k = 1; k <= zaviderezu::kRanks; ++k) {
+                const auto& f = l.ranks[static_cast<std::size_t>(k)];
+                const auto month = found->second.find(static_cast<int>(f.date / 100 % 100));
+                if (f.date == 0 || f.remark == 0 || month == found->second.end())
+                    continue;
+                if (!month->second.count({f.value, f.date}))
+                    r.breach(path, where + "the year's rank " + std::to_string(k) + " " + std::to_string(f.value) +
+                                       " on " + std::to_string(f.date) + ", not its month's wind of that day");
+            }
+        }
+    });
+}
+
 CHECK_RULE("upper air: soundings by the hypsometric relation", check_sounding_physics);
 CHECK_RULE("upper air: sounding points from the surface up", check_sounding_points);
 CHECK_RULE("upper air: the monthly statistics from the soundings", check_monthly_statistics);
@@ -1014,6 +1131,7 @@ CHECK_RULE("upper air: the radiosonde normals' year and layers", check_sonde_nor
 CHECK_RULE("upper air: the daily normals' curve and its months", check_daily_normals);
 CHECK_RULE("upper air: the rocket normals' profiles and year", check_rocket_profiles);
 CHECK_RULE("upper air: the station index by the station table", check_upper_air_index);
+CHECK_RULE("upper air: the ranks' periods, codes and year", check_rank_periods);
 
 } // namespace
 
