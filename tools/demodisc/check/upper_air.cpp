@@ -747,18 +747,6 @@ void check_sounding_surfaces(CheckReport& r) {
 
 // ---- the normals from their parts ----
 
-// Whether a measuring run was asked for: the largest departures of each rule's values, on the error stream.
-bool measuring() {
-    static const bool on = std::getenv("DEMODISC_AIR_MEASURE") != nullptr;
-    return on;
-}
-void measured(const char* what, double& largest, double value) {
-    if (measuring() && value > largest) {
-        largest = value;
-        std::fprintf(stderr, "%s %.3f\n", what, value);
-    }
-}
-
 // The year's column of the radiosonde normals is the mean of its months: the temperature, humidity, scalar
 // speed and height the mean of the months as stored, the vector's components the mean of the months' vectors
 // (made of the unrounded months, so within a tenth of the stored ones' mean). Each standard level's height
@@ -769,7 +757,6 @@ constexpr double kNormalsLayerSlack = 0.012;// of the layer's thickness
 void check_sonde_normals_from_months(CheckReport& r) {
     namespace an = aloftnorms;
     auto present = [](std::int32_t v) { return v != shared::normals::kMissing && v != shared::normals::kNotApplicable; };
-    static double largest_layer = 0;
     r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
         auto t = std::make_unique<an::MonthlyTables>();
         t->clear();
@@ -818,7 +805,6 @@ void check_sonde_normals_from_months(CheckReport& r) {
                     const double layer = (v[1][l] + v[1][u]) / 20.0 + 273.15;
                     const double thickness = kRdOverG * layer * std::log(static_cast<double>(hpa) / above);
                     const double off = std::abs(v[4][u] - v[4][l] - thickness);
-                    measured("sonde normals layer", largest_layer, off / thickness);
                     if (off > 2 + kNormalsLayerSlack * thickness)
                         r.breach(path, where + std::to_string(above) + " hPa at " + std::to_string(v[4][u]) + " m on " +
                                            std::to_string(v[4][l]) + " m where the layer's " + tenth(layer - 273.15) +
@@ -838,7 +824,6 @@ constexpr double kDailyMonthSlack = 4.0; // tenths
 void check_daily_normals(CheckReport& r) {
     namespace an = aloftnorms;
     auto present = [](std::int32_t v) { return v != shared::normals::kMissing && v != shared::normals::kNotApplicable; };
-    static double largest_bend = 0, largest_month = 0;
     r.each_file("normal_upperair/daily", "nml_snd_d_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
         auto daily = std::make_unique<an::DailyTables>();
         daily->clear();
@@ -869,7 +854,6 @@ void check_daily_normals(CheckReport& r) {
                             continue;
                         const double line = (d == 1 || d == 31) ? 2.0 * t(a) - t(b) : (t(a) + t(b)) / 2.0;
                         const double bend = std::abs(t(d) - line);
-                        measured("daily normals bend", largest_bend, bend);
                         if (bend > kDailyBend)
                             r.breach(path, where + "day " + std::to_string(d) + ": " + tenths(t(d)) +
                                                " degrees off the curve of its neighbours (" + tenth(line / 10) + ")");
@@ -883,7 +867,6 @@ void check_daily_normals(CheckReport& r) {
                     for (int d = 1; d <= count; ++d)
                         whole = whole && present(t(d)), sum += t(d);
                     const double off = whole ? std::abs(sum / count - normal) : 0;
-                    measured("daily normals month", largest_month, off);
                     if (off > kDailyMonthSlack)
                         r.breach(path, where + "the days' mean " + tenth(sum / count / 10) + " degrees where the monthly normal is " +
                                            tenths(normal) + " in " + name_of(r, monthly_path));
@@ -903,7 +886,6 @@ constexpr double kRocketLayerSlack = 0.01;                          // of the la
 
 void check_rocket_profiles(CheckReport& r) {
     namespace an = aloftnorms;
-    static double largest_layer = 0, largest_scale = 0;
     r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
         auto t = std::make_unique<an::RocketTables>();
         if (!an::read_rocket_file(path.string(), m[1].str(), *t))
@@ -921,7 +903,6 @@ void check_rocket_profiles(CheckReport& r) {
                 if (!value(lower) || !value(upper))
                     continue;
                 const double scale = lower > upper && upper > 0 ? 1 / std::log(lower / upper) : 0;
-                measured("rocket scale height", largest_scale, std::abs(scale - 7));
                 if (scale < kLowestScaleHeight || scale > kHighestScaleHeight)
                     r.breach(path, in + std::to_string(km) + " to " + std::to_string(km + 1) + " km: the pressure from " +
                                        std::to_string(lower) + " to " + std::to_string(upper) +
@@ -943,7 +924,6 @@ void check_rocket_profiles(CheckReport& r) {
                 const double layer = (t0 + t1) / 2.0 + 273.15;
                 const double thickness = kRdOverG * layer * std::log(static_cast<double>(low_p) / high_p);
                 const double off = std::abs(z1 - z0 - thickness);
-                measured("rocket layer", largest_layer, off / thickness);
                 if (off > 10 + kRocketLayerSlack * thickness)
                     r.breach(path, in + tenth(high_p / 10.0) + " hPa at " + std::to_string(std::lround(z1)) + " m on " +
                                        tenth(low_p / 10.0) + " hPa at " + std::to_string(std::lround(z0)) +
@@ -953,7 +933,6 @@ void check_rocket_profiles(CheckReport& r) {
         }
         // Every element of every level of both divisions has its line, and the temperatures follow the
         // season smoothly (each month near the line through the months around it, December beside January).
-        static double largest_season = 0;
         for (int division = 1; division <= 2; ++division) {
             const int count = division == 1 ? an::kHeightLevels : an::kPressureLevels;
             const int temp = an::rocket_slot(division, 500);
@@ -981,7 +960,6 @@ void check_rocket_profiles(CheckReport& r) {
                         continue;
                     const double line = (at_month(month - 1) + at_month(month + 1)) / 2.0;
                     const double bend = std::abs(at_month(month) - line);
-                    measured("rocket season bend", largest_season, bend);
                     if (bend > kRocketSeasonBend)
                         r.breach(path, "month " + std::to_string(month) + " " + at + tenth(at_month(month)) +
                                            " degrees off the season's curve through the months around it (" + tenth(line) + ")");
@@ -1035,7 +1013,6 @@ void check_upper_air_index(CheckReport& r) {
     const fs::path index = r.root / "normal_upperair" / "upperair_station_index.csv";
     if (!fs::exists(index))
         return;
-    static double largest_place = 0, largest_height = 0;
     for (const auto& st : an::read_upper_air_index(index.string()).stations) {
         const climate::Station* table = climate::station(st.number);
         if (!table)
@@ -1043,8 +1020,6 @@ void check_upper_air_index(CheckReport& r) {
         const double lat = std::atof(st.lat_deg.c_str()) + std::atof(st.lat_min.c_str()) / 60,
                      lon = std::atof(st.lon_deg.c_str()) + std::atof(st.lon_min.c_str()) / 60;
         const double place = std::max(std::abs(lat - table->latitude), std::abs(lon - table->longitude));
-        measured("index place", largest_place, place);
-        measured("index height", largest_height, std::abs(st.elevation - table->height));
         if (place > 0.05)
             r.breach(index, std::to_string(st.number) + ": at " + tenth(lat) + " N " + tenth(lon) +
                                 " E where the station table has " + tenth(table->latitude) + " N " +
