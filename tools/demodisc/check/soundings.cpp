@@ -8,6 +8,7 @@
 // month.
 #include "apps/zidu/selection/station_month.h"
 #include "tools/demodisc/check/report.h"
+#include "tools/demodisc/check/station_months.h"
 #include "tools/demodisc/climate.h"
 
 #include <algorithm>
@@ -217,33 +218,19 @@ double degrees_of(int word, int limit) {
 // A balloon rises 5 to 6 m/s; the sonde's and the wind's ends are reached at 150 to 500 m a minute.
 constexpr double kSlowestAscent = 150, kFastestAscent = 500;
 
-void check_station_month(CheckReport& r, const fs::path& def_path, const std::smatch& m) {
-    zidu::DefFile def;
-    if (zidu::read_def(def_path.string(), def))
-        return;
-    const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
-    const bool ship = m[1] == "pc";
-    fs::path spl = def_path, tem = def_path, win = def_path, ind = def_path, mon = def_path;
-    spl.replace_extension(".spl"), tem.replace_extension(".tem"), win.replace_extension(".win");
-    ind.replace_extension(".ind"), mon.replace_extension(".mon");
-    std::error_code ec;
-    const auto tem_length = fs::file_size(tem, ec);
-    if (ec)
-        return;
+void check_station_month(CheckReport& r, const StationMonth& sm) {
+    const zidu::DefFile& def = sm.def;
+    const int year = sm.year, month = sm.month, days = sm.days;
+    const bool ship = sm.ship;
+    const fs::path &spl = sm.spl, &tem = sm.tem, &win = sm.win, &ind = sm.ind, &mon = sm.mon;
     for (int e = 1; e <= zidu::kMaxEntries; ++e) {
         const int station = def.station_numbers[static_cast<std::size_t>(e)];
         if (station == 0)
             continue;
-        const zidu::TemLayout layout = zidu::tem_layout_for(static_cast<std::int64_t>(tem_length), station);
-        const int rb = layout.tem_record_bytes;
+        const zidu::TemLayout layout = zidu::tem_layout_for(sm.tem_length, station);
         std::vector<zidu::IndDay> index;
         if (zidu::read_ind(ind.string(), e, station, days, index))
             index.clear();
-        // Every day record of the index is headed by its station.
-        for (std::size_t d = 0; d < index.size(); ++d)
-            if (index[d].words[0] != station)
-                r.breach(ind, "station " + std::to_string(station) + " day " + std::to_string(d + 1) +
-                                  ": the record is headed by station " + std::to_string(index[d].words[0]));
         struct Place {
             int day, slot, lat, lon;
         };
@@ -251,22 +238,14 @@ void check_station_month(CheckReport& r, const fs::path& def_path, const std::sm
         std::map<int, int> instruments;
         for (int slot = 1; slot <= 4; ++slot) {
             std::vector<zidu::Words> spl_days, tem_days, win_days, stats;
-            if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, slot, days, station,
-                                       zidu::kSplRecord / 2, spl_days) ||
-                zidu::read_day_records(tem.string(), e, zidu::kTemBlockRecords * rb, rb, 4, slot, days, station,
-                                       rb / 2, tem_days) ||
-                zidu::read_day_records(win.string(), e, zidu::kWinBlock, zidu::kWinRecord, 4, slot, days, station,
-                                       zidu::kWinRecord / 2, win_days))
+            if (!sm.read_slot(e, station, slot, spl_days, tem_days, win_days))
                 continue;
             const int hour = def.hours[static_cast<std::size_t>(slot)];
-            // The records of a day are of their station and dated on it; the month's statistics on its last day.
+            // The records of a day are dated on it; the month's statistics on its last day.
             auto dated = [&](const fs::path& file, const zidu::Words& w, int day, const std::string& where) {
                 if (w.size() < 3)
                     return;
-                if (w[0] != station)
-                    r.breach(file, where + "a record of station " + std::to_string(w[0]) + " in the block of station " +
-                                       std::to_string(station));
-                else if (!zidu::missing(w[1]) && (w[1] != year || w[2] != month * 100 + day))
+                if (!zidu::missing(w[1]) && w[0] == station && (w[1] != year || w[2] != month * 100 + day))
                     r.breach(file, where + "a record dated " + std::to_string(w[1]) + " " + std::to_string(w[2]) +
                                        ", not " + std::to_string(year) + " " + std::to_string(month * 100 + day));
             };
@@ -396,9 +375,43 @@ void check_station_month(CheckReport& r, const fs::path& def_path, const std::sm
     }
 }
 
+// Every record of a station's block in each of the five files is headed by the station, the records the
+// month's days leave unread too (the 32nd day's, a short month's last).
+void check_record_heads(CheckReport& r, const StationMonth& sm) {
+    struct Kind {
+        const fs::path& file;
+        std::int64_t block, record;
+    };
+    for (const Kind& k : {Kind{sm.spl, zidu::kSplBlock, zidu::kSplRecord}, Kind{sm.mon, zidu::kMonBlock, zidu::kMonRecord},
+                          Kind{sm.tem, 0, 0}, Kind{sm.win, zidu::kWinBlock, zidu::kWinRecord},
+                          Kind{sm.ind, zidu::kIndBlock, zidu::kIndRecord}}) {
+        const std::string bytes = read_bytes(k.file);
+        const auto size = static_cast<std::int64_t>(bytes.size());
+        for (int e = 1; e <= zidu::kMaxEntries; ++e) {
+            const int station = sm.def.station_numbers[static_cast<std::size_t>(e)];
+            if (station == 0)
+                continue;
+            const std::int64_t record = k.record ? k.record : zidu::tem_layout_for(sm.tem_length, station).tem_record_bytes;
+            const std::int64_t block = k.block ? k.block : zidu::kTemBlockRecords * record;
+            for (std::int64_t at = (e - 1) * block; at < e * block && at + 2 <= size; at += record) {
+                const auto head = static_cast<std::int16_t>(static_cast<unsigned char>(bytes[static_cast<std::size_t>(at)]) |
+                                                            static_cast<unsigned char>(bytes[static_cast<std::size_t>(at + 1)]) << 8);
+                if (head != station) {
+                    r.breach(k.file, "station " + std::to_string(station) + ": record " +
+                                         std::to_string((at - (e - 1) * block) / record + 1) + " of its block headed by station " +
+                                         std::to_string(head));
+                    break;
+                }
+            }
+        }
+    }
+}
+
 void check_soundings(CheckReport& r) {
-    r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def",
-                [&](const fs::path& path, const std::smatch& m) { check_station_month(r, path, m); });
+    each_station_month(r, [&](const StationMonth& sm) {
+        check_station_month(r, sm);
+        check_record_heads(r, sm);
+    });
 }
 
 CHECK_RULE("upper air: the soundings' points, records and index", check_soundings);

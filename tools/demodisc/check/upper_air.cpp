@@ -15,6 +15,7 @@
 #include "apps/zidu/selection/station_month.h"
 #include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
+#include "tools/demodisc/check/station_months.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/reference_atmosphere.h"
 
@@ -23,6 +24,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -144,36 +146,22 @@ void check_sounding_physics(CheckReport& r) {
 // designated table's surface pressure, the ground's height), the others each higher and at a lower pressure;
 // the index's ends and counts are those of the points, and no designated level lies above the sonde's end.
 void check_sounding_points(CheckReport& r) {
-    r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
-        zidu::DefFile def;
-        if (zidu::read_def(path.string(), def))
-            return;
-        const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
-        fs::path spl = path, tem = path, win = path, ind = path;
-        spl.replace_extension(".spl"), tem.replace_extension(".tem"), win.replace_extension(".win");
-        ind.replace_extension(".ind");
-        std::error_code ec;
-        const auto tem_length = fs::file_size(tem, ec);
-        if (ec)
-            return;
+    each_station_month(r, [&](const StationMonth& sm) {
+        const zidu::DefFile& def = sm.def;
+        const int days = sm.days;
+        const fs::path &spl = sm.spl, &tem = sm.tem, &win = sm.win, &ind = sm.ind;
         for (int e = 1; e <= zidu::kMaxEntries; ++e) {
             const int station = def.station_numbers[static_cast<std::size_t>(e)];
             if (station == 0)
                 continue;
             const climate::Station* ground = climate::station(47000 + station);
-            const zidu::TemLayout layout = zidu::tem_layout_for(static_cast<std::int64_t>(tem_length), station);
-            const int rb = layout.tem_record_bytes;
+            const zidu::TemLayout layout = zidu::tem_layout_for(sm.tem_length, station);
             std::vector<zidu::IndDay> index;
             if (zidu::read_ind(ind.string(), e, station, days, index))
                 index.clear();
             for (int slot = 1; slot <= 4; ++slot) {
                 std::vector<zidu::Words> spl_days, tem_days, win_days;
-                if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, slot, days, station,
-                                           zidu::kSplRecord / 2, spl_days) ||
-                    zidu::read_day_records(tem.string(), e, zidu::kTemBlockRecords * rb, rb, 4, slot, days, station,
-                                           rb / 2, tem_days) ||
-                    zidu::read_day_records(win.string(), e, zidu::kWinBlock, zidu::kWinRecord, 4, slot, days, station,
-                                           zidu::kWinRecord / 2, win_days))
+                if (!sm.read_slot(e, station, slot, spl_days, tem_days, win_days))
                     continue;
                 for (std::size_t d = 0; d < spl_days.size() && d < tem_days.size() && d < win_days.size(); ++d) {
                     const zidu::Words& sw = spl_days[d];
@@ -414,12 +402,19 @@ void check_sonde_normals(CheckReport& r) {
     });
 }
 
+// Calls f with every rocket normals file that reads, as aloftnorms reads it.
+void each_rocket_normals(CheckReport& r, const std::function<void(const fs::path&, const aloftnorms::RocketTables&)>& f) {
+    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<aloftnorms::RocketTables>();
+        if (aloftnorms::read_rocket_file(path.string(), m[1].str(), *t))
+            f(path, *t);
+    });
+}
+
 void check_rocket_normals(CheckReport& r) {
     namespace an = aloftnorms;
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         const int size_slot = an::rocket_slot(1, 8100), dir_slot = an::rocket_slot(1, 8200),
                   u_slot = an::rocket_slot(1, 8300), v_slot = an::rocket_slot(1, 8400);
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
@@ -488,10 +483,8 @@ void check_reference_atmosphere(CheckReport& r) {
                                            tenth(lat->second) + " degrees of latitude");
                 }
     });
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
         const int temp_slot = an::rocket_slot(2, 500);
         for (std::size_t k = 1; k < an::kRocketPressures.size(); ++k) {
@@ -584,12 +577,10 @@ std::vector<Column> columns_of(CheckReport& r, int month) {
         }
         out.push_back(c);
     });
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
-        Column c{m[1].str() + " (rocket)", kRocketLatitude, {}, {}};
+        Column c{path.stem().string().substr(10) + " (rocket)", kRocketLatitude, {}, {}};
         const auto& tab = t->rocket_table[2][static_cast<std::size_t>(month)];
         const int z_slot = an::rocket_slot(2, 8000), t_slot = an::rocket_slot(2, 500);
         for (std::size_t k = 0; k < kColumnLevels; ++k) {
@@ -657,10 +648,8 @@ void check_summer_stratosphere(CheckReport& r) {
                                        " K, outside the mid-latitude summer's " + tenth(b.low) + " to " + tenth(b.high));
     }
     namespace an = aloftnorms;
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
         const int slot = an::rocket_slot(2, 500);
         for (std::size_t k = 1; k < an::kRocketPressures.size() && slot > 0; ++k) {
@@ -747,6 +736,19 @@ void check_sounding_surfaces(CheckReport& r) {
 
 // ---- the normals from their parts ----
 
+bool normal_present(std::int32_t v) {
+    return v != shared::normals::kMissing && v != shared::normals::kNotApplicable;
+}
+
+// A station's monthly radiosonde normals as aloftnorms reads them; null when the file does not read.
+std::unique_ptr<aloftnorms::MonthlyTables> monthly_normals(const fs::path& path, const std::string& station) {
+    auto t = std::make_unique<aloftnorms::MonthlyTables>();
+    t->clear();
+    if (!fs::exists(path) || !aloftnorms::read_monthly_file(path.string(), station, *t))
+        return nullptr;
+    return t;
+}
+
 // The year's column of the radiosonde normals is the mean of its months: the temperature, humidity, scalar
 // speed and height the mean of the months as stored, the vector's components the mean of the months' vectors
 // (made of the unrounded months, so within a tenth of the stored ones' mean). Each standard level's height
@@ -756,11 +758,10 @@ constexpr double kNormalsLayerSlack = 0.012;// of the layer's thickness
 
 void check_sonde_normals_from_months(CheckReport& r) {
     namespace an = aloftnorms;
-    auto present = [](std::int32_t v) { return v != shared::normals::kMissing && v != shared::normals::kNotApplicable; };
+    const auto present = normal_present;
     r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::MonthlyTables>();
-        t->clear();
-        if (!an::read_monthly_file(path.string(), m[1].str(), *t))
+        const auto t = monthly_normals(path, m[1].str());
+        if (!t)
             return;
         for (std::size_t time = 1; time <= 2; ++time) {
             const std::string at = "time " + std::to_string(time == 1 ? 9 : 21) + "h ";
@@ -823,17 +824,14 @@ constexpr double kDailyMonthSlack = 4.0; // tenths
 
 void check_daily_normals(CheckReport& r) {
     namespace an = aloftnorms;
-    auto present = [](std::int32_t v) { return v != shared::normals::kMissing && v != shared::normals::kNotApplicable; };
+    const auto present = normal_present;
     r.each_file("normal_upperair/daily", "nml_snd_d_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
         auto daily = std::make_unique<an::DailyTables>();
         daily->clear();
         if (!an::read_daily_file(path.string(), m[1].str(), *daily))
             return;
         const fs::path monthly_path = r.root / "normal_upperair" / "monthly" / ("nml_snd_m_" + m[1].str() + ".csv");
-        auto monthly = std::make_unique<an::MonthlyTables>();
-        monthly->clear();
-        const bool have_monthly =
-            fs::exists(monthly_path) && an::read_monthly_file(monthly_path.string(), m[1].str(), *monthly);
+        const auto monthly = monthly_normals(monthly_path, m[1].str());
         for (std::size_t time = 1; time <= 2; ++time)
             for (int L = 1; L <= an::kLevels; ++L) {
                 const auto l = static_cast<std::size_t>(L);
@@ -858,9 +856,9 @@ void check_daily_normals(CheckReport& r) {
                             r.breach(path, where + "day " + std::to_string(d) + ": " + tenths(t(d)) +
                                                " degrees off the curve of its neighbours (" + tenth(line / 10) + ")");
                     }
-                    const std::int32_t normal = monthly->tuki_table[time][month][1][l];
-                    if (!have_monthly || !present(normal))
+                    if (!monthly || !present(monthly->tuki_table[time][month][1][l]))
                         continue;
+                    const std::int32_t normal = monthly->tuki_table[time][month][1][l];
                     const int count = an::days_in_month(static_cast<int>(month));
                     double sum = 0;
                     bool whole = true;
@@ -886,10 +884,8 @@ constexpr double kRocketLayerSlack = 0.01;                          // of the la
 
 void check_rocket_profiles(CheckReport& r) {
     namespace an = aloftnorms;
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
         const int pressure_slot = an::rocket_slot(1, 200), height_slot = an::rocket_slot(2, 8000),
                   temp_slot = an::rocket_slot(2, 500);
@@ -1008,6 +1004,12 @@ void check_rocket_profiles(CheckReport& r) {
 // The upper-air station index places each station of the station table where the table has it, at its
 // barometer's height within 2 m (on a hill within a tenth of that height: the launch site a little apart).
 constexpr double kIndexHeightSlack = 2;
+// The rocket range stands on the Sanriku coast, no station of the surface table.
+const climate::Station kRocketRange = [] {
+    climate::Station s{};
+    s.number = 47513, s.latitude = kRocketLatitude, s.longitude = 141.83, s.height = 260;
+    return s;
+}();
 void check_upper_air_index(CheckReport& r) {
     namespace an = aloftnorms;
     const fs::path index = r.root / "normal_upperair" / "upperair_station_index.csv";
@@ -1015,18 +1017,22 @@ void check_upper_air_index(CheckReport& r) {
         return;
     for (const auto& st : an::read_upper_air_index(index.string()).stations) {
         const climate::Station* table = climate::station(st.number);
+        const bool range = st.number == kRocketRange.number;
+        if (range)
+            table = &kRocketRange;
         if (!table)
             continue;
+        const std::string source = range ? " where the rocket range stands at " : " where the station table has ";
         const double lat = std::atof(st.lat_deg.c_str()) + std::atof(st.lat_min.c_str()) / 60,
                      lon = std::atof(st.lon_deg.c_str()) + std::atof(st.lon_min.c_str()) / 60;
         const double place = std::max(std::abs(lat - table->latitude), std::abs(lon - table->longitude));
         if (place > 0.05)
             r.breach(index, std::to_string(st.number) + ": at " + tenth(lat) + " N " + tenth(lon) +
-                                " E where the station table has " + tenth(table->latitude) + " N " +
+                                " E" + source + tenth(table->latitude) + " N " +
                                 tenth(table->longitude) + " E");
         if (std::abs(st.elevation - table->height) > std::max(kIndexHeightSlack, 0.1 * table->height))
             r.breach(index, std::to_string(st.number) + ": at " + tenth(st.elevation) +
-                                " m where the station table has its barometer at " + tenth(table->height) + " m");
+                                " m" + source + tenth(table->height) + " m");
     }
 }
 
