@@ -1,7 +1,8 @@
-// zidu's soundings as one profile in five files: every record of a station-month dated in its month and
-// headed by its station; the temperature-humidity and wind points (.tem, .win) on the designated levels
+// zidu's soundings as one profile in five files: every record of a station's block headed by its station
+// and each day's dated on it; the temperature-humidity and wind points (.tem, .win) on the designated levels
 // (.spl) of the same launch, each point's height, temperature, humidity and wind those of the levels around
-// it, drawn linearly in the logarithm of the pressure; the points' flags and directions within their codes;
+// it, drawn linearly in the logarithm of the pressure (above the highest level stored, on the line of the
+// points below it); the points' flags and directions within their codes;
 // and the index (.ind) of each launch: its date, a fixed station's one place and the sonde's ground, the time
 // slot, a clock start before the hour and ends after it at a balloon's rate of ascent, the present weather
 // within its code and with the low cloud of bad weather only under precipitation, and one radiosonde a
@@ -94,13 +95,8 @@ std::optional<double> mix(const std::optional<double>& x, const std::optional<do
     return *x + (*y - *x) * f;
 }
 
-struct Launch {
-    int station = 0, day = 0, slot = 0, hour = 0;
-    std::string where;
-};
-
 // The points of one launch's .tem or .win record against its designated levels.
-void check_points(CheckReport& r, const fs::path& file, const fs::path& spl, const Launch& at,
+void check_points(CheckReport& r, const fs::path& file, const fs::path& spl, const std::string& where,
                   const std::vector<LevelValues>& levels, const zidu::Words& w, int count, bool temps) {
     auto word = [&](int point, int item) {
         return static_cast<int>(w[static_cast<std::size_t>(6 + 7 * (point - 1) + item - 1)]);
@@ -132,7 +128,7 @@ void check_points(CheckReport& r, const fs::path& file, const fs::path& spl, con
         const int pressure = word(k, 2);
         if (zidu::missing(pressure))
             break;
-        const std::string point = at.where + kind + std::to_string(k) + " at " + tenths_text(pressure) + " hPa: ";
+        const std::string point = where + kind + std::to_string(k) + " at " + tenths_text(pressure) + " hPa: ";
         const int flag = word(k, 1);
         if (k == 1 ? flag != 1 : (flag != 2 && flag != 3)) {
             r.breach(file, point + "flag " + std::to_string(flag) + ", not a " +
@@ -256,15 +252,14 @@ void check_station_month(CheckReport& r, const StationMonth& sm) {
                       "station " + std::to_string(station) + " time " + std::to_string(hour) + "h: ");
             for (std::size_t d = 0; d < spl_days.size(); ++d) {
                 const int day = static_cast<int>(d) + 1;
-                Launch at{station, day, slot, hour,
-                          "station " + std::to_string(station) + " day " + std::to_string(day) + " time " +
-                              std::to_string(hour) + "h: "};
+                const std::string where = "station " + std::to_string(station) + " day " + std::to_string(day) +
+                                          " time " + std::to_string(hour) + "h: ";
                 const zidu::Words& sw = spl_days[d];
-                dated(spl, sw, day, at.where);
+                dated(spl, sw, day, where);
                 if (d < tem_days.size())
-                    dated(tem, tem_days[d], day, at.where);
+                    dated(tem, tem_days[d], day, where);
                 if (d < win_days.size())
-                    dated(win, win_days[d], day, at.where);
+                    dated(win, win_days[d], day, where);
                 if (sw.size() < 6 + 7 * zidu::kLevels || zidu::missing(sw[1]) || zidu::missing(sw[6]))
                     continue;
                 // The launch's designated levels, the surface first.
@@ -284,9 +279,9 @@ void check_station_month(CheckReport& r, const StationMonth& sm) {
                 if (!captions)
                     continue;
                 if (d < tem_days.size())
-                    check_points(r, tem, spl, at, levels, tem_days[d], layout.tem_points, true);
+                    check_points(r, tem, spl, where, levels, tem_days[d], layout.tem_points, true);
                 if (d < win_days.size())
-                    check_points(r, win, spl, at, levels, win_days[d], zidu::kWinPoints, false);
+                    check_points(r, win, spl, where, levels, win_days[d], zidu::kWinPoints, false);
                 if (d >= index.size())
                     continue;
                 // The index of the launch.
@@ -294,7 +289,7 @@ void check_station_month(CheckReport& r, const StationMonth& sm) {
                 auto w = [&](int j) { return ix.data(slot, j); };
                 if (zidu::missing(w(2)))
                     continue;
-                const std::string here = at.where + "the index ";
+                const std::string here = where + "the index ";
                 if (w(2) != year || w(3) != month * 100 + day)
                     r.breach(ind, here + "dates the launch " + std::to_string(w(2)) + " " + std::to_string(w(3)));
                 if (w(9) != slot)
