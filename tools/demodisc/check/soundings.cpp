@@ -152,7 +152,7 @@ void check_points(CheckReport& r, const fs::path& file, const fs::path& spl, con
         // below it in the same layer (the levels' values at its top are not stored).
         const LevelValues here = point_values(k);
         if (k > 3 && bt.b == previous.b && bt.b == before.b && bt.a == previous.a && bt.a == before.a &&
-            (!b.height || (temps ? !b.temp : !b.u))) {
+            (!b.height || (temps ? !b.temp : !b.u)) && below_two.hpa > below_one.hpa && below_one.hpa > here.hpa) {
             a = below_two, b = below_one;
             bt.f = std::log(a.hpa / here.hpa) / std::log(a.hpa / b.hpa);
             slack_extra = 2;
