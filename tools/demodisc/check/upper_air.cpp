@@ -6,7 +6,12 @@
 // middle atmosphere by latitude and season (the winter's stratosphere lower and colder to the north, the
 // summer's warmer than the winter's, the middle latitudes' summer within the reference atmospheres' bounds);
 // the soundings' surfaces their own at each launch and over the summer sea near its water's warmth; the
-// wind profiler's air does not rise at metres a second.
+// wind profiler's air does not rise at metres a second. The normals from their parts: the radiosonde normals'
+// year the mean of their months and their heights on each other by the hypsometric relation, the daily
+// normals a smooth curve through their months' normals, the rocket normals' pressures and heights by the
+// middle atmosphere's scale heights and layers, their temperatures a smooth season and their year the mean
+// of their months; the station index where the station table has each station; and zaviderezu's ranks
+// within their periods, their winds within the code and the year's winds those of their months.
 #include "apps/aloftnorms/rocket_tables.h"
 #include "apps/aloftnorms/sonde_tables.h"
 #include "apps/aloftnorms/station_index.h"
