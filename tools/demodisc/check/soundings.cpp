@@ -5,8 +5,8 @@
 // points below it); the points' flags and directions within their codes;
 // and the index (.ind) of each launch: its date, a fixed station's one place and the sonde's ground, the time
 // slot, a clock start before the hour and ends after it at a balloon's rate of ascent, the present weather
-// within its code and with the low cloud of bad weather only under precipitation, and one radiosonde a
-// month.
+// within its code (the low cloud of bad weather only with precipitation, precipitation only from a clouded
+// sky), and one radiosonde a month.
 #include "apps/zidu/selection/station_month.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/check/station_months.h"
@@ -327,16 +327,20 @@ void check_station_month(CheckReport& r, const StationMonth& sm) {
                                               " m after a start at " + std::to_string(w(11)) +
                                               ", no balloon's rate of ascent");
                     }
-                // The present weather WW (0 to 99, precipitation from 50) and the low cloud of bad weather (7)
-                // with it.
+                // The present weather WW (0 to 99, precipitation at the launch from 50, in the hour before it
+                // 20 to 29): the low cloud of bad weather (CL 7) only with precipitation, precipitation only
+                // from a clouded sky.
                 const int ww = w(17);
                 const std::string& cloud = ix.marks[static_cast<std::size_t>(slot - 1)];
+                const bool precipitation = ww >= 50 || (ww >= 20 && ww <= 29);
                 if (ww < 0 || ww > 99)
                     r.breach(ind, here + "gives the present weather " + std::to_string(ww) + ", outside the code 00 to 99");
-                else if (cloud.size() >= 3 && (cloud[2] == '7') != (ww >= 50))
+                else if (cloud.size() >= 3 && cloud[2] == '7' && !precipitation)
                     r.breach(ind, here + "gives the present weather " + std::to_string(ww) + " under the clouds " + cloud +
-                                      (ww >= 50 ? ", precipitation without its low cloud of bad weather"
-                                                : ", the low cloud of bad weather without precipitation"));
+                                      ", the low cloud of bad weather without precipitation");
+                else if (!cloud.empty() && cloud[0] == '0' && ww >= 50)
+                    r.breach(ind, here + "gives the present weather " + std::to_string(ww) + " under the clouds " + cloud +
+                                      ", precipitation from a clear sky");
                 ++instruments[w(18)];
             }
         }
