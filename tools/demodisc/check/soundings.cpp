@@ -6,7 +6,7 @@
 // and the index (.ind) of each launch: its date, a fixed station's one place and the sonde's ground, the time
 // slot, a clock start before the hour and ends after it at a balloon's rate of ascent, the present weather
 // within its code (the low cloud of bad weather only with precipitation, precipitation only from a clouded
-// sky), and one radiosonde a month.
+// sky, rain and snow only at a surface temperature they fall at), and one radiosonde a month.
 #include "apps/zidu/selection/station_month.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/check/station_months.h"
@@ -211,6 +211,17 @@ double degrees_of(int word, int limit) {
     return word / 100 + (word % 100) / 60.0;
 }
 
+// The present weather's rain (drizzle and rain, their showers and the past hour's rain) and snow (snow, its
+// grains and showers and the past hour's snow), and the surface temperatures (tenths) beyond which neither
+// falls: no rain far below freezing, no snow far above it.
+bool rain_code(int ww) {
+    return ww == 21 || (ww >= 50 && ww <= 67) || (ww >= 80 && ww <= 82);
+}
+bool snow_code(int ww) {
+    return ww == 22 || (ww >= 70 && ww <= 79) || ww == 85 || ww == 86;
+}
+constexpr int kColdestRain = -30, kWarmestSnow = 40;
+
 // A balloon rises 5 to 6 m/s; the sonde's and the wind's ends are reached at 150 to 500 m a minute.
 constexpr double kSlowestAscent = 150, kFastestAscent = 500;
 
@@ -338,6 +349,12 @@ void check_station_month(CheckReport& r, const StationMonth& sm) {
                 else if (cloud.size() >= 3 && cloud[2] == '7' && !precipitation)
                     r.breach(ind, here + "gives the present weather " + std::to_string(ww) + " under the clouds " + cloud +
                                       ", the low cloud of bad weather without precipitation");
+                else if (rain_code(ww) && sw[7] < kColdestRain)
+                    r.breach(ind, here + "gives rain (" + std::to_string(ww) + ") at a surface of " + tenths_text(sw[7]) +
+                                      " degrees in " + file_name(r, spl));
+                else if (snow_code(ww) && sw[7] > kWarmestSnow)
+                    r.breach(ind, here + "gives snow (" + std::to_string(ww) + ") at a surface of " + tenths_text(sw[7]) +
+                                      " degrees in " + file_name(r, spl));
                 else if (!cloud.empty() && cloud[0] == '0' && ww >= 50)
                     r.breach(ind, here + "gives the present weather " + std::to_string(ww) + " under the clouds " + cloud +
                                       ", precipitation from a clear sky");
