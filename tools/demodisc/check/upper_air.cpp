@@ -6,14 +6,21 @@
 // middle atmosphere by latitude and season (the winter's stratosphere lower and colder to the north, the
 // summer's warmer than the winter's, the middle latitudes' summer within the reference atmospheres' bounds);
 // the soundings' surfaces their own at each launch and over the summer sea near its water's warmth; the
-// wind profiler's air does not rise at metres a second.
+// wind profiler's air does not rise at metres a second. The normals from their parts: the radiosonde normals'
+// year the mean of their months and their heights on each other by the hypsometric relation, the daily
+// normals a smooth curve through their months' normals, the rocket normals' pressures and heights by the
+// middle atmosphere's scale heights and layers, their temperatures a smooth season and their year the mean
+// of their months; the station index where the station table has each station; and zaviderezu's ranks
+// within their periods, their winds within the code and the year's winds those of their months.
 #include "apps/aloftnorms/rocket_tables.h"
 #include "apps/aloftnorms/sonde_tables.h"
 #include "apps/aloftnorms/station_index.h"
 #include "apps/profilograph/day_files.h"
+#include "apps/zaviderezu/rank_file.h"
 #include "apps/zidu/selection/station_month.h"
 #include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
+#include "tools/demodisc/check/station_months.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/reference_atmosphere.h"
 
@@ -22,9 +29,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +49,10 @@ std::string tenth(double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.1f", v);
     return b;
+}
+
+std::string name_of(const CheckReport& r, const fs::path& file) {
+    return fs::relative(file, r.root).generic_string();
 }
 
 // The direction a wind of components u (towards the east) and v (towards the north) blows from, degrees.
@@ -138,36 +151,22 @@ void check_sounding_physics(CheckReport& r) {
 // designated table's surface pressure, the ground's height), the others each higher and at a lower pressure;
 // the index's ends and counts are those of the points, and no designated level lies above the sonde's end.
 void check_sounding_points(CheckReport& r) {
-    r.each_file("upperair", "(ks|pc)(\\d{4})(\\d{2})\\.def", [&](const fs::path& path, const std::smatch& m) {
-        zidu::DefFile def;
-        if (zidu::read_def(path.string(), def))
-            return;
-        const int year = std::stoi(m[2]), month = std::stoi(m[3]), days = climate::days_in(year, month);
-        fs::path spl = path, tem = path, win = path, ind = path;
-        spl.replace_extension(".spl"), tem.replace_extension(".tem"), win.replace_extension(".win");
-        ind.replace_extension(".ind");
-        std::error_code ec;
-        const auto tem_length = fs::file_size(tem, ec);
-        if (ec)
-            return;
+    each_station_month(r, [&](const StationMonth& sm) {
+        const zidu::DefFile& def = sm.def;
+        const int days = sm.days;
+        const fs::path &spl = sm.spl, &tem = sm.tem, &win = sm.win, &ind = sm.ind;
         for (int e = 1; e <= zidu::kMaxEntries; ++e) {
             const int station = def.station_numbers[static_cast<std::size_t>(e)];
             if (station == 0)
                 continue;
             const climate::Station* ground = climate::station(47000 + station);
-            const zidu::TemLayout layout = zidu::tem_layout_for(static_cast<std::int64_t>(tem_length), station);
-            const int rb = layout.tem_record_bytes;
+            const zidu::TemLayout layout = zidu::tem_layout_for(sm.tem_length, station);
             std::vector<zidu::IndDay> index;
             if (zidu::read_ind(ind.string(), e, station, days, index))
                 index.clear();
             for (int slot = 1; slot <= 4; ++slot) {
                 std::vector<zidu::Words> spl_days, tem_days, win_days;
-                if (zidu::read_day_records(spl.string(), e, zidu::kSplBlock, zidu::kSplRecord, 4, slot, days, station,
-                                           zidu::kSplRecord / 2, spl_days) ||
-                    zidu::read_day_records(tem.string(), e, zidu::kTemBlockRecords * rb, rb, 4, slot, days, station,
-                                           rb / 2, tem_days) ||
-                    zidu::read_day_records(win.string(), e, zidu::kWinBlock, zidu::kWinRecord, 4, slot, days, station,
-                                           zidu::kWinRecord / 2, win_days))
+                if (!sm.read_slot(e, station, slot, spl_days, tem_days, win_days))
                     continue;
                 for (std::size_t d = 0; d < spl_days.size() && d < tem_days.size() && d < win_days.size(); ++d) {
                     const zidu::Words& sw = spl_days[d];
@@ -213,8 +212,8 @@ void check_sounding_points(CheckReport& r) {
                     // The index of the day: the sonde's and the wind's ends are their last points, its counts
                     // the points and the designated levels the sonde reached, none above it.
                     const zidu::IndDay& ix = index[d];
-                    auto ends = [&](const End& end, int pressure_word, int height_word, int count_word,
-                                    const char* what) {
+                    auto ends = [&](const End& end, const fs::path& points_file, int pressure_word, int height_word,
+                                    int count_word, const char* what) {
                         const long z = metres_of(ix.data(slot, height_word));
                         if (ix.data(slot, pressure_word) != end.pressure || z != end.height ||
                             ix.data(slot, count_word) != end.points)
@@ -222,10 +221,11 @@ void check_sounding_points(CheckReport& r) {
                                               " hPa and " + std::to_string(z) + " m after " +
                                               std::to_string(ix.data(slot, count_word)) + " points, its last point " +
                                               std::to_string(end.points) + " at " + tenth(end.pressure / 10.0) +
-                                              " hPa and " + std::to_string(end.height) + " m");
+                                              " hPa and " + std::to_string(end.height) + " m in " +
+                                              name_of(r, points_file));
                     };
-                    ends(sonde, 23, 21, 26, "sonde");
-                    ends(wind, 24, 22, 27, "wind");
+                    ends(sonde, tem, 23, 21, 26, "sonde");
+                    ends(wind, win, 24, 22, 27, "wind");
                     int levels = 1;
                     for (int L = 2; L <= zidu::kLevels; ++L) {
                         const double p = std::atof(def.level_captions[static_cast<std::size_t>(L)].c_str());
@@ -237,7 +237,8 @@ void check_sounding_points(CheckReport& r) {
                     }
                     if (ix.data(slot, 25) != levels)
                         r.breach(ind, where + "the index counts " + std::to_string(ix.data(slot, 25)) +
-                                          " designated-level records where the sounding holds " + std::to_string(levels));
+                                          " designated-level records where the sounding holds " + std::to_string(levels) + " in " +
+                                          name_of(r, spl));
                 }
             }
         }
@@ -269,6 +270,9 @@ void check_monthly_statistics(CheckReport& r) {
                     stats.empty() || stats[0].size() < 6 + 30 * zidu::kLevels)
                     continue;
                 const zidu::Words& w = stats[0];
+                // The statistics and the soundings they are made of disagree: both files are named.
+                const std::string soundings = " (the soundings of " + name_of(r, spl) + ")";
+                auto against_soundings = [&](const std::string& what) { r.breach(mon, what + soundings); };
                 const std::string where = "station " + std::to_string(station) + " " + std::to_string(year) + "-" +
                                           std::to_string(month) + " " +
                                           std::to_string(def.hours[static_cast<std::size_t>(slot)]) + "h: ";
@@ -302,31 +306,31 @@ void check_monthly_statistics(CheckReport& r) {
                         const int stored_count = stat(L, k) > 1000 ? stat(L, k) - 1000 : stat(L, k);
                         if (count == 0) {
                             if (!zidu::missing(stat(L, k)) && stored_count != 0)
-                                r.breach(mon, in + std::to_string(stored_count) + " observations where the month has none");
+                                against_soundings(in + std::to_string(stored_count) + " observations where the month has none");
                             continue;
                         }
                         if (stored_count != count) {
-                            r.breach(mon, in + std::to_string(stored_count) + " observations where the month has " +
+                            against_soundings(in + std::to_string(stored_count) + " observations where the month has " +
                                               std::to_string(count));
                             continue;
                         }
                         const long mean = value(stat(L, k + 4)), hi = value(stat(L, k + 8)), lo = value(stat(L, k + 16));
                         const double expected = sum / count;
                         if (std::abs(static_cast<double>(mean) - expected) > 1)
-                            r.breach(mon, in + "mean " + std::to_string(mean) + " where the month's is " +
+                            against_soundings(in + "mean " + std::to_string(mean) + " where the month's is " +
                                               std::to_string(std::lround(expected)));
                         if (hi != max || stat(L, k + 12) != max_day)
-                            r.breach(mon, in + "maximum " + std::to_string(hi) + " on day " + std::to_string(stat(L, k + 12)) +
+                            against_soundings(in + "maximum " + std::to_string(hi) + " on day " + std::to_string(stat(L, k + 12)) +
                                               " where the month's is " + std::to_string(max) + " on day " + std::to_string(max_day));
                         if (lo != min || stat(L, k + 20) != min_day)
-                            r.breach(mon, in + "minimum " + std::to_string(lo) + " on day " + std::to_string(stat(L, k + 20)) +
+                            against_soundings(in + "minimum " + std::to_string(lo) + " on day " + std::to_string(stat(L, k + 20)) +
                                               " where the month's is " + std::to_string(min) + " on day " + std::to_string(min_day));
                         if (k == 4) {
                             const double mu = u / count, mv = v / count, speed = std::hypot(mu, mv);
                             if (std::abs(stat(L, 25) - mu) > 1 || std::abs(stat(L, 26) - mv) > 1 ||
                                 std::abs(stat(L, 28) - speed) > 1 ||
                                 (speed >= 5 && apart(stat(L, 27), direction_of(mu, mv)) > 2))
-                                r.breach(mon, in + "mean wind " + std::to_string(stat(L, 25)) + ", " +
+                                against_soundings(in + "mean wind " + std::to_string(stat(L, 25)) + ", " +
                                                   std::to_string(stat(L, 26)) + " from " + std::to_string(stat(L, 27)) +
                                                   " at " + std::to_string(stat(L, 28)) + " where the month's is " +
                                                   tenth(mu) + ", " + tenth(mv) + " from " +
@@ -403,12 +407,19 @@ void check_sonde_normals(CheckReport& r) {
     });
 }
 
+// Calls f with every rocket normals file that reads, as aloftnorms reads it.
+void each_rocket_normals(CheckReport& r, const std::function<void(const fs::path&, const aloftnorms::RocketTables&)>& f) {
+    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto t = std::make_unique<aloftnorms::RocketTables>();
+        if (aloftnorms::read_rocket_file(path.string(), m[1].str(), *t))
+            f(path, *t);
+    });
+}
+
 void check_rocket_normals(CheckReport& r) {
     namespace an = aloftnorms;
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         const int size_slot = an::rocket_slot(1, 8100), dir_slot = an::rocket_slot(1, 8200),
                   u_slot = an::rocket_slot(1, 8300), v_slot = an::rocket_slot(1, 8400);
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
@@ -477,10 +488,8 @@ void check_reference_atmosphere(CheckReport& r) {
                                            tenth(lat->second) + " degrees of latitude");
                 }
     });
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
         const int temp_slot = an::rocket_slot(2, 500);
         for (std::size_t k = 1; k < an::kRocketPressures.size(); ++k) {
@@ -573,12 +582,10 @@ std::vector<Column> columns_of(CheckReport& r, int month) {
         }
         out.push_back(c);
     });
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
-        Column c{m[1].str() + " (rocket)", kRocketLatitude, {}, {}};
+        Column c{path.stem().string().substr(10) + " (rocket)", kRocketLatitude, {}, {}};
         const auto& tab = t->rocket_table[2][static_cast<std::size_t>(month)];
         const int z_slot = an::rocket_slot(2, 8000), t_slot = an::rocket_slot(2, 500);
         for (std::size_t k = 0; k < kColumnLevels; ++k) {
@@ -646,10 +653,8 @@ void check_summer_stratosphere(CheckReport& r) {
                                        " K, outside the mid-latitude summer's " + tenth(b.low) + " to " + tenth(b.high));
     }
     namespace an = aloftnorms;
-    r.each_file("normal_upperair", "nml_rkt_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
-        auto t = std::make_unique<an::RocketTables>();
-        if (!an::read_rocket_file(path.string(), m[1].str(), *t))
-            return;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
         auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
         const int slot = an::rocket_slot(2, 500);
         for (std::size_t k = 1; k < an::kRocketPressures.size() && slot > 0; ++k) {
@@ -734,6 +739,371 @@ void check_sounding_surfaces(CheckReport& r) {
     });
 }
 
+// ---- the normals from their parts ----
+
+bool normal_present(std::int32_t v) {
+    return v != shared::normals::kMissing && v != shared::normals::kNotApplicable;
+}
+
+// A station's monthly radiosonde normals as aloftnorms reads them; null when the file does not read.
+std::unique_ptr<aloftnorms::MonthlyTables> monthly_normals(const fs::path& path, const std::string& station) {
+    auto t = std::make_unique<aloftnorms::MonthlyTables>();
+    t->clear();
+    if (!fs::exists(path) || !aloftnorms::read_monthly_file(path.string(), station, *t))
+        return nullptr;
+    return t;
+}
+
+// The year's column of the radiosonde normals is the mean of its months: the temperature, humidity, scalar
+// speed and height the mean of the months as stored, the vector's components the mean of the months' vectors
+// (made of the unrounded months, so within a tenth of the stored ones' mean). Each standard level's height
+// stands on the level below it by the hypsometric relation over the two levels' mean temperature, and the
+// humidity is a share of saturation (0 to 100 %).
+constexpr double kNormalsLayerSlack = 0.012;// of the layer's thickness
+
+void check_sonde_normals_from_months(CheckReport& r) {
+    namespace an = aloftnorms;
+    const auto present = normal_present;
+    r.each_file("normal_upperair/monthly", "nml_snd_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const auto t = monthly_normals(path, m[1].str());
+        if (!t)
+            return;
+        for (std::size_t time = 1; time <= 2; ++time) {
+            const std::string at = "time " + std::to_string(time == 1 ? 9 : 21) + "h ";
+            for (int L = 1; L <= an::kLevels; ++L) {
+                const auto l = static_cast<std::size_t>(L);
+                const int hpa = an::kLevelTable[l];
+                // Every element of every level at both times has its line.
+                for (std::size_t e = 1; e <= 8; ++e) {
+                    bool none = true;
+                    for (std::size_t month = 1; month <= 13; ++month)
+                        none = none && t->tuki_table[time][month][e][l] == shared::normals::kMissing;
+                    if (none)
+                        r.breach(path, at + std::to_string(hpa) + " hPa: no line of element " + std::to_string(e) +
+                                           " (a line of no known time, element or level)");
+                }
+                for (std::size_t e : {1, 2, 3, 4, 7, 8}) {
+                    double sum = 0;
+                    bool whole = present(t->tuki_table[time][13][e][l]);
+                    for (std::size_t month = 1; month <= 12 && whole; ++month) {
+                        whole = present(t->tuki_table[time][month][e][l]);
+                        sum += t->tuki_table[time][month][e][l];
+                    }
+                    const std::int32_t year = t->tuki_table[time][13][e][l];
+                    const double slack = e >= 7 ? 1.01 : 0.51;
+                    static const char* names[] = {"", "temperature", "humidity", "scalar speed", "height", "", "", "u", "v"};
+                    if (whole && std::abs(year - sum / 12) > slack)
+                        r.breach(path, at + std::to_string(hpa) + " hPa: the year's " + names[e] + " " +
+                                           std::to_string(year) + " where its months' mean is " + tenth(sum / 12));
+                }
+                for (std::size_t month = 1; month <= 13; ++month) {
+                    const auto& v = t->tuki_table[time][month];
+                    const std::string where = at + "month " + std::to_string(month) + " " + std::to_string(hpa) + " hPa: ";
+                    if (present(v[2][l]) && (v[2][l] < 0 || v[2][l] > 100))
+                        r.breach(path, where + "a humidity of " + std::to_string(v[2][l]) + " %");
+                    // The level above (the next lower pressure) on this one.
+                    if (L == 1)
+                        continue;
+                    const auto u = static_cast<std::size_t>(L - 1);
+                    const int above = an::kLevelTable[u];
+                    if (!present(v[4][l]) || !present(v[4][u]) || !present(v[1][l]) || !present(v[1][u]))
+                        continue;
+                    const double layer = (v[1][l] + v[1][u]) / 20.0 + 273.15;
+                    const double thickness = kRdOverG * layer * std::log(static_cast<double>(hpa) / above);
+                    const double off = std::abs(v[4][u] - v[4][l] - thickness);
+                    if (off > 2 + kNormalsLayerSlack * thickness)
+                        r.breach(path, where + std::to_string(above) + " hPa at " + std::to_string(v[4][u]) + " m on " +
+                                           std::to_string(v[4][l]) + " m where the layer's " + tenth(layer - 273.15) +
+                                           " degrees make it " + std::to_string(std::lround(v[4][l] + thickness)) + " m");
+                }
+            }
+        }
+    });
+}
+
+// The daily temperature normals are a smooth curve through the year whose month means are the monthly
+// normals: each day within a few tenths of the line through its neighbours, and the mean of a month's days
+// within half a degree of that month's normal (of the same station, time and level).
+constexpr double kDailyBend = 2.5;       // tenths: the curve's bend from day to day with the rounding
+constexpr double kDailyMonthSlack = 4.0; // tenths
+
+void check_daily_normals(CheckReport& r) {
+    namespace an = aloftnorms;
+    const auto present = normal_present;
+    r.each_file("normal_upperair/daily", "nml_snd_d_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        auto daily = std::make_unique<an::DailyTables>();
+        daily->clear();
+        if (!an::read_daily_file(path.string(), m[1].str(), *daily))
+            return;
+        const fs::path monthly_path = r.root / "normal_upperair" / "monthly" / ("nml_snd_m_" + m[1].str() + ".csv");
+        const auto monthly = monthly_normals(monthly_path, m[1].str());
+        for (std::size_t time = 1; time <= 2; ++time)
+            for (int L = 1; L <= an::kLevels; ++L) {
+                const auto l = static_cast<std::size_t>(L);
+                for (std::size_t month = 1; month <= 12; ++month) {
+                    const auto& days = daily->day_table[time][month];
+                    const std::string where = "time " + std::to_string(time == 1 ? 9 : 21) + "h " +
+                                              std::to_string(an::kLevelTable[l]) + " hPa month " + std::to_string(month) + " ";
+                    auto t = [&](int d) { return days[static_cast<std::size_t>(d)][l]; };
+                    bool none = true;
+                    for (int d = 1; d <= 31; ++d)
+                        none = none && t(d) == shared::normals::kMissing;
+                    if (none)
+                        r.breach(path, where + "no line (a line of no known time, month or level)");
+                    for (int d = 1; d <= 31; ++d) {
+                        // The line through the two neighbours, or at the month's ends through the next two.
+                        const int a = d == 1 ? 2 : d == 31 ? 30 : d - 1, b = d == 1 ? 3 : d == 31 ? 29 : d + 1;
+                        if (!present(t(d)) || !present(t(a)) || !present(t(b)))
+                            continue;
+                        const double line = (d == 1 || d == 31) ? 2.0 * t(a) - t(b) : (t(a) + t(b)) / 2.0;
+                        const double bend = std::abs(t(d) - line);
+                        if (bend > kDailyBend)
+                            r.breach(path, where + "day " + std::to_string(d) + ": " + tenths(t(d)) +
+                                               " degrees off the curve of its neighbours (" + tenth(line / 10) + ")");
+                    }
+                    if (!monthly || !present(monthly->tuki_table[time][month][1][l]))
+                        continue;
+                    const std::int32_t normal = monthly->tuki_table[time][month][1][l];
+                    const int count = an::days_in_month(static_cast<int>(month));
+                    double sum = 0;
+                    bool whole = true;
+                    for (int d = 1; d <= count; ++d)
+                        whole = whole && present(t(d)), sum += t(d);
+                    const double off = whole ? std::abs(sum / count - normal) : 0;
+                    if (off > kDailyMonthSlack)
+                        r.breach(path, where + "the days' mean " + tenth(sum / count / 10) + " degrees where the monthly normal is " +
+                                           tenths(normal) + " in " + name_of(r, monthly_path));
+                }
+            }
+    });
+}
+
+// The rocket normals: the pressure at the heights falling with a scale height of the middle atmosphere's
+// (5 to 9 km), the heights of the pressure levels on each other by the hypsometric relation, the scalar mean
+// speed no less than the vector mean's, the pressure levels' vector winds of their own components, and the
+// year's column the mean of its months (the scalar speed the months' mean, the vector the mean of the months'
+// vectors).
+constexpr double kLowestScaleHeight = 5, kHighestScaleHeight = 9; // km
+constexpr double kRocketSeasonBend = 3; // K
+constexpr double kRocketLayerSlack = 0.01;                          // of the layer's thickness
+
+void check_rocket_profiles(CheckReport& r) {
+    namespace an = aloftnorms;
+    each_rocket_normals(r, [&](const fs::path& path, const aloftnorms::RocketTables& tables) {
+        const auto* t = &tables;
+        auto value = [](float x) { return x != an::kNotRead && x != an::kNoValue; };
+        const int pressure_slot = an::rocket_slot(1, 200), height_slot = an::rocket_slot(2, 8000),
+                  temp_slot = an::rocket_slot(2, 500);
+        for (std::size_t month = 1; month <= 13; ++month) {
+            const std::string in = "month " + std::to_string(month) + " ";
+            const auto& heights = t->rocket_table[1][month];
+            for (int km = 20; km < 65 && pressure_slot > 0; ++km) {
+                const auto l = static_cast<std::size_t>(an::rocket_level_index(1, km));
+                const float lower = heights[static_cast<std::size_t>(pressure_slot)][l],
+                            upper = heights[static_cast<std::size_t>(pressure_slot)][l + 1];
+                if (!value(lower) || !value(upper))
+                    continue;
+                const double scale = lower > upper && upper > 0 ? 1 / std::log(lower / upper) : 0;
+                if (scale < kLowestScaleHeight || scale > kHighestScaleHeight)
+                    r.breach(path, in + std::to_string(km) + " to " + std::to_string(km + 1) + " km: the pressure from " +
+                                       std::to_string(lower) + " to " + std::to_string(upper) +
+                                       " hPa, not a scale height of " + tenth(kLowestScaleHeight) + " to " +
+                                       tenth(kHighestScaleHeight) + " km");
+            }
+            const auto& levels = t->rocket_table[2][month];
+            for (int k = an::kPressureLevels; k > 1 && height_slot > 0 && temp_slot > 0; --k) {
+                const int low_p = an::kRocketPressures[static_cast<std::size_t>(k)],
+                          high_p = an::kRocketPressures[static_cast<std::size_t>(k - 1)];
+                const auto lo = static_cast<std::size_t>(an::rocket_level_index(2, low_p)),
+                           hi = static_cast<std::size_t>(an::rocket_level_index(2, high_p));
+                const float z0 = levels[static_cast<std::size_t>(height_slot)][lo],
+                            z1 = levels[static_cast<std::size_t>(height_slot)][hi],
+                            t0 = levels[static_cast<std::size_t>(temp_slot)][lo],
+                            t1 = levels[static_cast<std::size_t>(temp_slot)][hi];
+                if (!value(z0) || !value(z1) || !value(t0) || !value(t1))
+                    continue;
+                const double layer = (t0 + t1) / 2.0 + 273.15;
+                const double thickness = kRdOverG * layer * std::log(static_cast<double>(low_p) / high_p);
+                const double off = std::abs(z1 - z0 - thickness);
+                if (off > 10 + kRocketLayerSlack * thickness)
+                    r.breach(path, in + tenth(high_p / 10.0) + " hPa at " + std::to_string(std::lround(z1)) + " m on " +
+                                       tenth(low_p / 10.0) + " hPa at " + std::to_string(std::lround(z0)) +
+                                       " m where the layer's " + tenth(layer - 273.15) + " degrees make it " +
+                                       std::to_string(std::lround(z0 + thickness)) + " m");
+            }
+        }
+        // Every element of every level of both divisions has its line, and the temperatures follow the
+        // season smoothly (each month near the line through the months around it, December beside January).
+        for (int division = 1; division <= 2; ++division) {
+            const int count = division == 1 ? an::kHeightLevels : an::kPressureLevels;
+            const int temp = an::rocket_slot(division, 500);
+            for (int level = 1; level <= count; ++level) {
+                const auto l = static_cast<std::size_t>(level);
+                const std::string at = "division " + std::to_string(division) + " " +
+                                       (division == 1 ? std::to_string(level + 19) + " km: "
+                                                      : tenth(an::kRocketPressures[l] / 10.0) + " hPa: ");
+                for (std::size_t slot = 1; slot <= 7; ++slot) {
+                    bool none = true;
+                    for (std::size_t month = 1; month <= 13; ++month)
+                        none = none && t->rocket_table[static_cast<std::size_t>(division)][month][slot][l] == an::kNotRead;
+                    if (none)
+                        r.breach(path, at + "no line of element slot " + std::to_string(slot) +
+                                           " (a line of no known division, element or level)");
+                }
+                if (temp <= 0)
+                    continue;
+                auto at_month = [&](int month) {
+                    return t->rocket_table[static_cast<std::size_t>(division)][static_cast<std::size_t>((month + 11) % 12 + 1)]
+                                          [static_cast<std::size_t>(temp)][l];
+                };
+                for (int month = 1; month <= 12; ++month) {
+                    if (!value(at_month(month)) || !value(at_month(month - 1)) || !value(at_month(month + 1)))
+                        continue;
+                    const double line = (at_month(month - 1) + at_month(month + 1)) / 2.0;
+                    const double bend = std::abs(at_month(month) - line);
+                    if (bend > kRocketSeasonBend)
+                        r.breach(path, "month " + std::to_string(month) + " " + at + tenth(at_month(month)) +
+                                           " degrees off the season's curve through the months around it (" + tenth(line) + ")");
+                }
+            }
+        }
+        for (int division = 1; division <= 2; ++division) {
+            const int scalar_slot = an::rocket_slot(division, 2600), size_slot = an::rocket_slot(division, 8100),
+                      dir_slot = an::rocket_slot(division, 8200), u_slot = an::rocket_slot(division, 8300),
+                      v_slot = an::rocket_slot(division, 8400);
+            if (scalar_slot <= 0 || size_slot <= 0 || dir_slot <= 0 || u_slot <= 0 || v_slot <= 0)
+                continue;
+            const int count = division == 1 ? an::kHeightLevels : an::kPressureLevels;
+            for (int level = 1; level <= count; ++level) {
+                const auto l = static_cast<std::size_t>(level);
+                const std::string at = division == 1 ? std::to_string(level + 19) + " km: "
+                                                     : tenth(an::kRocketPressures[l] / 10.0) + " hPa: ";
+                auto cell = [&](std::size_t month, int slot) {
+                    return t->rocket_table[static_cast<std::size_t>(division)][month][static_cast<std::size_t>(slot)][l];
+                };
+                for (std::size_t month = 1; month <= 13; ++month) {
+                    const std::string where = "month " + std::to_string(month) + " " + at;
+                    const float scalar = cell(month, scalar_slot), size = cell(month, size_slot);
+                    if (value(scalar) && value(size) && scalar + 0.15 < size)
+                        r.breach(path, where + "a scalar mean speed of " + tenth(scalar) + " m/s below the vector mean's " +
+                                           tenth(size));
+                    if (division == 2 && value(size) && value(cell(month, dir_slot)) && value(cell(month, u_slot)) &&
+                        value(cell(month, v_slot)))
+                        check_vector(r, path, where, size, cell(month, dir_slot), cell(month, u_slot), cell(month, v_slot));
+                }
+                for (int slot : {scalar_slot, u_slot, v_slot}) {
+                    double sum = 0;
+                    bool whole = value(cell(13, slot));
+                    for (std::size_t month = 1; month <= 12 && whole; ++month)
+                        whole = value(cell(month, slot)), sum += cell(month, slot);
+                    if (whole && std::abs(cell(13, slot) - sum / 12) > 0.105)
+                        r.breach(path, "the year at " + at + (slot == scalar_slot ? "a scalar mean speed of " : slot == u_slot ? "u " : "v ") +
+                                           tenth(cell(13, slot)) + " m/s where its months' mean is " +
+                                           std::to_string(std::lround(sum / 12 * 100) / 100.0).substr(0, 6));
+                }
+            }
+        }
+    });
+}
+
+// The upper-air station index places each station of the station table where the table has it, at its
+// barometer's height within 2 m (on a hill within a tenth of that height: the launch site a little apart).
+constexpr double kIndexHeightSlack = 2;
+// The rocket range stands on the Sanriku coast, no station of the surface table.
+const climate::Station kRocketRange = [] {
+    climate::Station s{};
+    s.number = 47513, s.latitude = kRocketLatitude, s.longitude = 141.83, s.height = 260;
+    return s;
+}();
+void check_upper_air_index(CheckReport& r) {
+    namespace an = aloftnorms;
+    const fs::path index = r.root / "normal_upperair" / "upperair_station_index.csv";
+    if (!fs::exists(index))
+        return;
+    for (const auto& st : an::read_upper_air_index(index.string()).stations) {
+        const climate::Station* table = climate::station(st.number);
+        const bool range = st.number == kRocketRange.number;
+        if (range)
+            table = &kRocketRange;
+        if (!table)
+            continue;
+        const std::string source = range ? " where the rocket range stands at " : " where the station table has ";
+        const double lat = std::atof(st.lat_deg.c_str()) + std::atof(st.lat_min.c_str()) / 60,
+                     lon = std::atof(st.lon_deg.c_str()) + std::atof(st.lon_min.c_str()) / 60;
+        const double place = std::max(std::abs(lat - table->latitude), std::abs(lon - table->longitude));
+        if (place > 0.05)
+            r.breach(index, std::to_string(st.number) + ": at " + tenth(lat) + " N " + tenth(lon) +
+                                " E" + source + tenth(table->latitude) + " N " +
+                                tenth(table->longitude) + " E");
+        if (std::abs(st.elevation - table->height) > std::max(kIndexHeightSlack, 0.1 * table->height))
+            r.breach(index, std::to_string(st.number) + ": at " + tenth(st.elevation) +
+                                " m" + source + tenth(table->height) + " m");
+    }
+}
+
+// ---- zaviderezu ----
+
+// The upper-air ranks of a year's file: each line's period of record real months ending no later than the
+// file's year, every rank's date inside it, a wind's direction within its code (1 to 360 degrees, 999 for
+// none told), and the whole year's ranks their months' ranks with the same value (direction and speed) and
+// date.
+void check_rank_periods(CheckReport& r) {
+    r.each_file("upperair", "krnk(\\d{4})\\.txt", [&](const fs::path& path, const std::smatch& m) {
+        const long file_year = std::stol(m[1]);
+        // (station, item, hour, hPa) -> the full values and dates of the months' ranks
+        std::map<std::tuple<long, int, int, int>, std::map<int, std::set<std::pair<long, long>>>> months;
+        std::vector<std::pair<zaviderezu::SondeRankLine, std::string>> years;
+        std::istringstream in(read_bytes(path));
+        for (std::string line; std::getline(in, line);) {
+            if (line.size() < 47)
+                continue;
+            const auto l = zaviderezu::decode_rank_line(line);
+            const std::string where = "station " + std::to_string(l.station) + " item " + std::to_string(l.item) + " " +
+                                      std::to_string(l.hour) + "h " + std::to_string(l.hpa) + " hPa month " +
+                                      std::to_string(l.month) + ": ";
+            const std::string period = line.substr(35, 12);
+            const bool digits = period.find_first_not_of("0123456789") == std::string::npos;
+            const long first = digits ? std::stol(period.substr(0, 6)) : 0, last = digits ? std::stol(period.substr(6)) : 0;
+            if (!digits || first % 100 < 1 || first % 100 > 12 || last % 100 < 1 || last % 100 > 12 || first > last ||
+                last / 100 > file_year) {
+                r.breach(path, where + "the period " + period + ", no months of record up to " + std::to_string(file_year));
+                continue;
+            }
+            const bool wind = l.item == 7 || l.item == 8;
+            for (int k = 1; k <= zaviderezu::kRanks; ++k) {
+                const auto& f = l.ranks[static_cast<std::size_t>(k)];
+                if (f.date == 0 || f.remark == 0)
+                    continue;
+                if (f.date / 100 < first || f.date / 100 > last)
+                    r.breach(path, where + "rank " + std::to_string(k) + " dated " + std::to_string(f.date) +
+                                       ", outside the period " + period);
+                const long dir = f.value / 10000;
+                if (wind && !(dir >= 1 && dir <= 360) && dir != 999)
+                    r.breach(path, where + "rank " + std::to_string(k) + " a wind from " + std::to_string(dir) +
+                                       " degrees, outside the code (1 to 360, 999)");
+                if (l.month <= 12)
+                    months[{l.station, l.item, l.hour, l.hpa}][l.month].insert({f.value, f.date});
+            }
+            if (l.month == 13 && wind)
+                years.push_back({l, where});
+        }
+        for (const auto& [l, where] : years) {
+            const auto found = months.find({l.station, l.item, l.hour, l.hpa});
+            if (found == months.end())
+                continue;
+            for (int k = 1; k <= zaviderezu::kRanks; ++k) {
+                const auto& f = l.ranks[static_cast<std::size_t>(k)];
+                const auto month = found->second.find(static_cast<int>(f.date / 100 % 100));
+                if (f.date == 0 || f.remark == 0 || month == found->second.end())
+                    continue;
+                if (!month->second.count({f.value, f.date}))
+                    r.breach(path, where + "the year's rank " + std::to_string(k) + " " + std::to_string(f.value) +
+                                       " on " + std::to_string(f.date) + ", not its month's wind of that day");
+            }
+        }
+    });
+}
+
 CHECK_RULE("upper air: soundings by the hypsometric relation", check_sounding_physics);
 CHECK_RULE("upper air: sounding points from the surface up", check_sounding_points);
 CHECK_RULE("upper air: the monthly statistics from the soundings", check_monthly_statistics);
@@ -743,6 +1113,11 @@ CHECK_RULE("upper air: the middle atmosphere of the reference climatology", chec
 CHECK_RULE("upper air: the soundings' surfaces", check_sounding_surfaces);
 CHECK_RULE("upper air: the winter stratosphere lower and colder to the north", check_winter_stratosphere);
 CHECK_RULE("upper air: the middle latitudes' summer stratosphere", check_summer_stratosphere);
+CHECK_RULE("upper air: the radiosonde normals' year and layers", check_sonde_normals_from_months);
+CHECK_RULE("upper air: the daily normals' curve and its months", check_daily_normals);
+CHECK_RULE("upper air: the rocket normals' profiles and year", check_rocket_profiles);
+CHECK_RULE("upper air: the station index by the station table", check_upper_air_index);
+CHECK_RULE("upper air: the ranks' periods, codes and year", check_rank_periods);
 
 } // namespace
 
