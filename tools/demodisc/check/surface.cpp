@@ -2,11 +2,13 @@
 // caps of the mountains, held to their own years and to the calendar.
 #include "apps/frostbook/fsi_file.h"
 #include "platform/text/cp932.h"
+#include "shared/formats/sd_register_file.h"
 #include "tools/demodisc/check/report.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -189,3 +191,124 @@ void snow_caps(CheckReport& r) {
 
 CHECK_RULE("surface: the cold-season records of every station", fsi_records);
 CHECK_RULE("surface: the mountains' first snow caps", snow_caps);
+
+// --- The registers: a day from its hours -----------------------------------------------------------------
+
+namespace {
+
+namespace sd = shared::sd;
+
+// What the hours of a register day give for one daily item, and how far the stored day may lie from it.
+struct FromHours {
+    int day_item;     // the daily item
+    int hour_item;    // the hourly item it is made of
+    const char* what;
+    enum { mean, sum, highest, lowest } how;
+    int tolerance;    // in the daily item's unit
+    int scale = 1;    // daily unit per hourly unit for sums (sunshine, radiation)
+};
+
+const FromHours kFromHours[] = {
+    {9, 1, "mean local pressure", FromHours::mean, 3},     {10, 2, "mean sea-level pressure", FromHours::mean, 3},
+    {11, 2, "lowest sea-level pressure", FromHours::lowest, 0}, {13, 5, "mean temperature", FromHours::mean, 3},
+    {14, 5, "highest temperature", FromHours::highest, 0},  {16, 5, "lowest temperature", FromHours::lowest, 0},
+    {18, 7, "mean vapour pressure", FromHours::mean, 3},   {19, 8, "mean humidity", FromHours::mean, 2},
+    {20, 8, "lowest humidity", FromHours::lowest, 0},      {22, 10, "mean wind speed", FromHours::mean, 3},
+    {23, 10, "highest wind speed", FromHours::highest, 0}, {29, 11, "sunshine", FromHours::sum, 1},
+    {32, 13, "precipitation", FromHours::sum, 1},          {33, 13, "highest hour's precipitation", FromHours::highest, 0},
+    {41, 16, "deepest snow", FromHours::highest, 0},
+};
+
+void register_days(CheckReport& r) {
+    r.each_file("surface/genbo", "sd(\\d{4})(\\d{2})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[1]), month = std::stoi(m[2]);
+        auto f = sd::RegisterFile::from_bytes(demodisc::read_bytes(path));
+        std::map<std::string, int> told; // each rule told on a few days a file
+        auto tell = [&](const std::string& rule, const std::string& what) {
+            if (++told[rule] <= 3)
+                r.breach(path, what);
+        };
+        const sd::Header head = f.header();
+        if (head.year != year || head.month != month)
+            tell("header", "the header says " + std::to_string(head.year) + "/" + std::to_string(head.month));
+        for (int d = 1; d <= f.days_available(); ++d) {
+            const sd::DayRecord rec = f.day(d);
+            const std::string day = "day " + std::to_string(rec.day_of_month()) + ": ";
+            if (rec.day_of_month() != d)
+                tell("day", day + "in the place of day " + std::to_string(d));
+            for (int h = 1; h <= 24; ++h) {
+                const std::string at = day + "hour " + std::to_string(h) + ": ";
+                auto item = [&](int i) { return sd::decode_item(rec.hourly(h, i)); };
+                auto bound = [&](int i, const char* what, int low, int high) {
+                    const auto v = item(i);
+                    if ((v.r == 8 || v.r == 5 || v.r == 4) && (v.q < low || v.q > high))
+                        tell(what, at + what + " " + std::to_string(v.q) + " outside " + std::to_string(low) + ".." +
+                                       std::to_string(high));
+                };
+                bound(8, "humidity", 1, 100);
+                bound(9, "wind direction", 0, 16);
+                bound(10, "wind speed", 0, 600);
+                bound(11, "sunshine", 0, 10);
+                bound(12, "radiation", 0, 450);
+                bound(13, "precipitation", 0, 300);
+                bound(15, "snowfall", 0, 60);
+                bound(16, "snow depth", 0, 800);
+                bound(20, "cloud amount", 0, 10);
+                const auto t = item(5), td = item(6);
+                if (t.r == 8 && td.r == 8 && td.q > t.q)
+                    tell("dew", at + "dew point " + demodisc::tenths(td.q) + " above the air's " + demodisc::tenths(t.q));
+                const auto w = item(18);
+                if ((w.r == 8 || w.r == 5) && (w.q < 1 || (w.q > 19 && w.q != 22 && w.q != 23 && w.q != 24 &&
+                                                           w.q != 28 && w.q != 101)))
+                    tell("weather", at + "weather code " + std::to_string(w.q) + " is in no word table");
+            }
+            for (const FromHours& x : kFromHours) {
+                const auto stored = sd::decode_item(rec.daily(x.day_item));
+                if (stored.r != 8)
+                    continue;
+                long acc = 0;
+                int n = 0;
+                bool whole = true;
+                for (int h = 1; h <= 24; ++h) {
+                    const auto v = sd::decode_item(rec.hourly(h, x.hour_item));
+                    if (v.r == 6 || v.r == 0 || v.r == 2) {
+                        if (x.how == FromHours::sum || x.how == FromHours::highest)
+                            continue; // no phenomenon: nothing to add
+                        whole = false;
+                        break;
+                    }
+                    if (v.r != 8) {
+                        whole = false;
+                        break;
+                    }
+                    if (x.how == FromHours::mean || x.how == FromHours::sum)
+                        acc += v.q;
+                    else if (n == 0 || (x.how == FromHours::highest ? v.q > acc : v.q < acc))
+                        acc = v.q;
+                    ++n;
+                }
+                if (!whole)
+                    continue;
+                long expected = acc;
+                if (x.how == FromHours::mean) {
+                    if (n == 0)
+                        continue;
+                    expected = std::lround(static_cast<double>(acc) / n);
+                }
+                bool out = std::abs(stored.q - expected) > x.tolerance;
+                // An extreme between the hours may pass theirs, never fall short of them.
+                if (x.how == FromHours::highest && x.hour_item != 13 && x.hour_item != 16)
+                    out = n > 0 && (stored.q < expected || stored.q > expected + 80);
+                if (x.how == FromHours::lowest)
+                    out = n > 0 && (stored.q > expected || stored.q < expected - 80);
+                if (out)
+                    tell(x.what, day + x.what + " " + std::to_string(stored.q) + " where its hours give " +
+                                     std::to_string(expected));
+            }
+        }
+    });
+}
+
+} // namespace
+
+CHECK_RULE("surface: the registers' days from their hours", register_days);
