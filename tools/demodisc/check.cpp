@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -823,8 +824,16 @@ struct Checker : CheckReport {
                 value(days[static_cast<std::size_t>(on - 1)].field[static_cast<std::size_t>(dk)], there);
             if (best_day == 0 || v != best || !dated || there != best) {
                 auto shown = [&](long x) { return tenths ? demodisc::tenths(static_cast<int>(x)) : std::to_string(x); };
+                auto day_file = [&](int d) {
+                    char name[16];
+                    std::snprintf(name, sizeof name, "dy%02d%02d.dat", month, d);
+                    return std::string(name);
+                };
                 breach(path, who + what + " " + shown(v) + " on day " + std::to_string(on) + ", the days' " +
-                                 shown(best) + " on day " + std::to_string(best_day));
+                                 shown(best) + " on day " + std::to_string(best_day) + " (" + day_file(best_day) +
+                                 (on >= 1 && on != best_day && on <= static_cast<int>(days.size())
+                                      ? ", " + day_file(on) : std::string()) +
+                                 ")");
             }
         };
         extreme("highest temperature", 23, 24, 5, true, true);

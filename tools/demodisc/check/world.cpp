@@ -107,6 +107,11 @@ struct Held {
     }
 };
 
+std::string day_file(int month, int day) {
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return "dy" + two(month) + two(day) + ".dat";
+}
+
 const Normal* normal_of(const Normals& normals, long no, int month) {
     const auto it = normals.find(no);
     return it == normals.end() ? nullptr : &it->second[static_cast<std::size_t>(month)];
@@ -246,6 +251,66 @@ void world_files(CheckReport& r) {
         });
     });
 
+    // A month's means are the means of its days: where one is not, the day farthest from it is named.
+    r.each_file("world", "mn(\\d{4})(\\d{2})\\.dat", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[1]), month = std::stoi(m[2]);
+        const int n = world::days_in_month(year, month);
+        std::map<long, std::map<int, world::DayFields>> days;
+        for (int d = 1; d <= n; ++d) {
+            const fs::path f = path.parent_path().parent_path() / "daily" / day_file(month, d);
+            if (!fs::exists(f))
+                continue;
+            world::for_each_line(demodisc::read_bytes(f), [&](std::size_t, std::string_view line) {
+                days[world::column_value(line, 1, 5)][d] = world::day_fields(line);
+                return true;
+            });
+        }
+        // Month field, day field, missing marks, the rounding the month may differ by.
+        struct Mean {
+            int month_field, day_field;
+            std::initializer_list<long> missing;
+            long tolerance;
+            const char* what;
+        };
+        static const Mean kMeans[] = {{0, 1, {-9999}, 3, "mean pressure"},      {2, 3, {-999}, 3, "mean temperature"},
+                                      {4, 5, {-999}, 3, "mean of the maxima"},   {6, 7, {-999}, 3, "mean of the minima"},
+                                      {10, 9, {-99}, 1, "mean humidity"},        {12, 18, {-99}, 2, "mean cloud amount"},
+                                      {16, 13, {-99}, 1, "mean wind speed"}};
+        world::for_each_line(demodisc::read_bytes(path), [&](std::size_t, std::string_view line) {
+            const long no = world::column_value(line, 1, 5);
+            const auto f = world::month_fields(line);
+            const auto it = days.find(no);
+            if (it == days.end())
+                return true;
+            for (const Mean& x : kMeans) {
+                const auto mv = number(f[static_cast<std::size_t>(x.month_field)], x.missing);
+                if (!mv)
+                    continue;
+                long sum = 0;
+                int count = 0;
+                for (const auto& [d, day] : it->second)
+                    if (const auto v = number(day.field[static_cast<std::size_t>(x.day_field)], x.missing))
+                        sum += *v, ++count;
+                if (count == 0)
+                    continue;
+                const double mean = static_cast<double>(sum) / count;
+                if (std::abs(static_cast<double>(*mv) - mean) <= static_cast<double>(x.tolerance) + 0.5)
+                    continue;
+                int far = 0;
+                double farthest = -1;
+                for (const auto& [d, day] : it->second)
+                    if (const auto v = number(day.field[static_cast<std::size_t>(x.day_field)], x.missing))
+                        if (const double off = std::abs(static_cast<double>(*v) - mean); off > farthest)
+                            farthest = off, far = d;
+                r.breach(path, "station " + std::to_string(no) + " month " + std::to_string(month) + ": " + x.what +
+                                   " " + std::to_string(*mv) + " where its " + std::to_string(count) +
+                                   " days average " + std::to_string(std::lround(mean)) + " (the farthest, day " +
+                                   std::to_string(far) + " in " + day_file(month, far) + ")");
+            }
+            return true;
+        });
+    });
+
     // The days.
     r.each_file("world", "dy(\\d{2})(\\d{2})\\.dat", [&](const fs::path& path, const std::smatch& m) {
         const int year = std::atoi(path.parent_path().parent_path().filename().string().c_str());
@@ -277,6 +342,14 @@ void world_files(CheckReport& r) {
             h.range("maximum wind speed", v(15, {-99}), 0, 800, true);
             h.range("maximum wind direction", v(16, {-9}), 0, 36, false);
             h.range("mean cloud amount", v(18, {-99}), 0, 100, false);
+            // A day's strongest wind blows at least as hard as its mean, and not ten times as hard.
+            if (const auto mean = v(13, {-99}), top = v(15, {-99}); mean && top && (*top * 10 < *mean || *top > *mean + 30))
+                h.r.breach(path, h.at + "maximum wind " + std::to_string(*top) + " m/s with a mean of " +
+                                     demodisc::tenths(*mean));
+            // Each phenomenon of the day occurred (1) or not (0).
+            for (std::size_t k = 20; k <= 24; ++k)
+                if (const std::string& mark = d.field[k]; !world::is_blank(mark) && mark != "0" && mark != "1")
+                    h.r.breach(path, h.at + "occurrence mark " + mark + " is neither 0 nor 1");
             return true;
         });
     });
