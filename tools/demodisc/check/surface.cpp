@@ -3,6 +3,7 @@
 #include "apps/frostbook/fsi_file.h"
 #include "platform/text/cp932.h"
 #include "shared/formats/sd_register_file.h"
+#include "shared/shd/shd_text_file.h"
 #include "tools/demodisc/check/report.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -312,3 +314,126 @@ void register_days(CheckReport& r) {
 } // namespace
 
 CHECK_RULE("surface: the registers' days from their hours", register_days);
+
+// --- The older surface data: a day from its eight observations -----------------------------------------
+
+namespace {
+
+namespace shd = shared::shd;
+
+// A value of the day or of an observation that holds an entry (plain, quasi-complete or of few data).
+std::optional<int> entry(std::int32_t n) {
+    const shd::Stored s = shd::split(n);
+    if (s.code == 8 || s.code == 5 || s.code == 4 || s.code == 3)
+        return s.value;
+    return std::nullopt;
+}
+
+// The daily item, the observation item it sums up, whether a mean (or a lowest, or a highest) and how far
+// the day may lie from its eight observations, in the item's unit.
+struct FromObservations {
+    int day_item, obs_item;
+    const char* what;
+    enum { mean, lowest, highest } how;
+    int tolerance;
+    int scale = 1; // the daily item's unit per the observation's
+};
+const FromObservations kFromObservations[] = {
+    {shd::daily::mean_station_pressure, shd::obs::station_pressure, "mean station pressure", FromObservations::mean, 40},
+    {shd::daily::mean_sea_pressure, shd::obs::sea_pressure, "mean sea-level pressure", FromObservations::mean, 40},
+    {shd::daily::mean_temperature, shd::obs::temperature, "mean temperature", FromObservations::mean, 30},
+    {shd::daily::max_temperature, shd::obs::temperature, "maximum temperature", FromObservations::highest, 0},
+    {shd::daily::min_temperature, shd::obs::temperature, "minimum temperature", FromObservations::lowest, 0},
+    {shd::daily::mean_vapour_pressure, shd::obs::vapour_pressure, "mean vapour pressure", FromObservations::mean, 20},
+    {shd::daily::mean_humidity, shd::obs::humidity, "mean humidity", FromObservations::mean, 10},
+    {shd::daily::min_humidity, shd::obs::humidity, "lowest humidity", FromObservations::lowest, 0},
+    {shd::daily::mean_wind_speed, shd::obs::wind_speed, "mean wind speed", FromObservations::mean, 30},
+    {shd::daily::max_wind_speed, shd::obs::wind_speed, "maximum wind speed", FromObservations::highest, 0},
+    {shd::daily::mean_cloud_amount, shd::obs::cloud_amount, "mean cloud amount", FromObservations::mean, 15, 10},
+};
+
+void older_days(CheckReport& r) {
+    r.each_file("surface/hourly_daily", "shd(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch&) {
+        auto f = shd::TextFile::from_bytes(demodisc::read_bytes(path));
+        if (!f.ok())
+            return;
+        const int shift = shd::is_long_line(f.line_length()) ? shd::kLongLineShift : 0;
+        std::map<std::string, int> told;
+        auto tell = [&](const std::string& rule, const std::string& what) {
+            if (++told[rule] <= 3)
+                r.breach(path, what);
+        };
+        for (std::size_t i = 0; i < f.record_count(); ++i) {
+            const shd::DayLine l = f.line(i);
+            const std::string day = std::to_string(l.month()) + "/" + std::to_string(l.day()) + ": ";
+            std::array<shd::ObsBlock, shd::kObsBlocks> blocks;
+            for (int b = 1; b <= shd::kObsBlocks; ++b)
+                blocks[static_cast<std::size_t>(b - 1)] = l.block(b);
+            for (int b = 1; b <= shd::kObsBlocks; ++b) {
+                const shd::ObsBlock& o = blocks[static_cast<std::size_t>(b - 1)];
+                const std::string at = day + std::to_string(shd::block_hour(b)) + "時: ";
+                auto bound = [&](int item, const char* what, int low, int high) {
+                    if (const auto v = entry(o.item(item)); v && (*v < low || *v > high))
+                        tell(what, at + what + " " + std::to_string(*v) + " outside " + std::to_string(low) + ".." +
+                                       std::to_string(high));
+                };
+                bound(shd::obs::humidity, "humidity", 1, 100);
+                bound(shd::obs::wind_direction, "wind direction", 0, 16);
+                bound(shd::obs::wind_speed, "wind speed", 0, 600);
+                bound(shd::obs::cloud_amount, "cloud amount", 0, 10);
+                const auto p = entry(o.item(shd::obs::station_pressure)), ps = entry(o.item(shd::obs::sea_pressure));
+                if (p && ps && (*ps < *p || *ps - *p > 4000))
+                    tell("reduction", at + "sea-level pressure " + demodisc::tenths(*ps) + " against the station's " +
+                                          demodisc::tenths(*p));
+                const auto t = entry(o.item(shd::obs::temperature)), td = entry(o.item(shd::obs::dew_point));
+                if (t && td && *td > *t)
+                    tell("dew", at + "dew point " + demodisc::tenths(*td) + " above the air's " + demodisc::tenths(*t));
+            }
+            for (const FromObservations& x : kFromObservations) {
+                const auto stored = entry(l.daily_item(x.day_item, shift));
+                if (!stored)
+                    continue;
+                long sum = 0, best = 0;
+                int n = 0;
+                bool whole = true;
+                for (const auto& o : blocks) {
+                    const auto v = entry(o.item(x.obs_item));
+                    if (!v) {
+                        whole = false;
+                        break;
+                    }
+                    sum += *v;
+                    if (n == 0 || (x.how == FromObservations::highest ? *v > best : *v < best))
+                        best = *v;
+                    ++n;
+                }
+                if (!whole || n == 0)
+                    continue;
+                const long mean = std::lround(static_cast<double>(sum) * x.scale / n);
+                bool out = false;
+                if (x.how == FromObservations::mean)
+                    out = std::abs(*stored - mean) > x.tolerance;
+                else if (x.how == FromObservations::highest)
+                    out = *stored < best;
+                else
+                    out = *stored > best;
+                if (out)
+                    tell(x.what, day + x.what + " " + std::to_string(*stored) + " where its observations give " +
+                                     (x.how == FromObservations::mean ? "a mean of " + std::to_string(mean)
+                                                                      : std::to_string(best)));
+            }
+            const auto wind = entry(l.daily_item(shd::daily::max_wind_speed, shift));
+            const auto gust = entry(l.daily_item(shd::daily::max_gust_speed, shift));
+            if (wind && gust && *gust < *wind)
+                tell("gust", day + "strongest gust " + demodisc::tenths(*gust) + " below the strongest wind " +
+                                 demodisc::tenths(*wind));
+            const auto sun = entry(l.daily_item(shd::daily::sunshine, shift));
+            if (sun && (*sun < 0 || *sun > 160))
+                tell("sunshine", day + "sunshine " + demodisc::tenths(*sun) + " h");
+        }
+    });
+}
+
+} // namespace
+
+CHECK_RULE("surface: the older days from their observations", older_days);
