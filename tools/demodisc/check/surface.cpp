@@ -3,6 +3,7 @@
 #include "apps/frostbook/fsi_file.h"
 #include "platform/text/cp932.h"
 #include "shared/formats/sd_register_file.h"
+#include "shared/hazard/event_record.h"
 #include "shared/shd/shd_text_file.h"
 #include "tools/demodisc/check/report.h"
 
@@ -437,3 +438,65 @@ void older_days(CheckReport& r) {
 } // namespace
 
 CHECK_RULE("surface: the older days from their observations", older_days);
+
+// --- The records of abnormal weather: each value's time inside its event ---------------------------------
+
+namespace {
+
+namespace hz = shared::hazard;
+
+// The elements that are a moment's (the wettest day, the heaviest hour and 10 minutes): they start and end
+// at one time.
+bool moment(int element) {
+    return element == 21 || element == 23 || element == 24;
+}
+
+void record_values(CheckReport& r) {
+    r.each_file("sgdata", "sg\\d{6}\\.\\d{3}", [&](const fs::path& path, const std::smatch&) {
+        const auto rec = hz::read_event_record(path.string());
+        if (!rec)
+            return;
+        const auto& h = rec->header;
+        const int year = hz::year_of_word(h.word(3));
+        const int start = h.word(5) * 100 + h.word(6);
+        const int end = h.word(7) == 0 ? start : h.word(7) * 100 + h.word(8);
+        // The event's days in order, over the turn of the year when it ends in a month before its start's.
+        auto place = [&](int md) { return md < start && end < start ? md + 1300 : md; };
+        std::map<int, long> values;
+        for (int k = 1; k <= rec->value_count(); ++k) {
+            const auto& v = rec->values[static_cast<std::size_t>(k)];
+            if (v.element_code == 0)
+                continue;
+            values.emplace(v.element_code, static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths));
+            const std::string at = "element " + std::to_string(v.element_code) + ": ";
+            const int from_md = v.words[0], from_hm = v.words[1], to_md = v.words[2], to_hm = v.words[3];
+            bool real = true;
+            for (int md : {from_md, to_md}) {
+                const int y = md < start && end < start ? year + 1 : year;
+                real = real && real_date(y, md / 100, md % 100);
+            }
+            for (int hm : {from_hm, to_hm})
+                real = real && hm >= 0 && hm <= 2400 && hm % 100 < 60;
+            const auto text = [](int md, int hm) { return std::to_string(md) + " " + std::to_string(hm); };
+            if (!real) {
+                r.breach(path, at + "from " + text(from_md, from_hm) + " to " + text(to_md, to_hm) +
+                                   ", no time of the calendar");
+                continue;
+            }
+            const long a = place(from_md) * 10000L + from_hm, b = place(to_md) * 10000L + to_hm;
+            if (a > b || place(from_md) < start || place(to_md) > place(end))
+                r.breach(path, at + "from " + text(from_md, from_hm) + " to " + text(to_md, to_hm) +
+                                   " outside the event's " + std::to_string(start) + " to " + std::to_string(end));
+            else if (moment(v.element_code) && a != b)
+                r.breach(path, at + "a moment's value from " + text(from_md, from_hm) + " to " + text(to_md, to_hm));
+        }
+        // The heaviest hour holds its heaviest 10 minutes.
+        if (values.count(23) && values.count(24) && values[24] > values[23])
+            r.breach(path, "a heaviest 10 minutes of " + demodisc::tenths(values[24]) + " mm above the hour's " +
+                               demodisc::tenths(values[23]));
+    });
+}
+
+} // namespace
+
+CHECK_RULE("surface: the abnormal weather records' values inside their events", record_values);
