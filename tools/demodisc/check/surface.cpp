@@ -208,7 +208,7 @@ struct FromHours {
     const char* what;
     enum { mean, sum, highest, lowest } how;
     int tolerance;    // in the daily item's unit
-    int scale = 1;    // daily unit per hourly unit for sums (sunshine, radiation)
+    int scale = 1;    // daily unit per hourly unit
 };
 
 const FromHours kFromHours[] = {
@@ -219,7 +219,7 @@ const FromHours kFromHours[] = {
     {20, 8, "lowest humidity", FromHours::lowest, 0},      {22, 10, "mean wind speed", FromHours::mean, 3},
     {23, 10, "highest wind speed", FromHours::highest, 0}, {29, 11, "sunshine", FromHours::sum, 1},
     {32, 13, "precipitation", FromHours::sum, 1},          {33, 13, "highest hour's precipitation", FromHours::highest, 0},
-    {41, 16, "deepest snow", FromHours::highest, 0},
+    {41, 16, "deepest snow", FromHours::highest, 0},       {31, 20, "mean cloud amount", FromHours::mean, 3, 10},
 };
 
 void register_days(CheckReport& r) {
@@ -260,7 +260,23 @@ void register_days(CheckReport& r) {
                 const auto t = item(5), td = item(6);
                 if (t.r == 8 && td.r == 8 && td.q > t.q)
                     tell("dew", at + "dew point " + demodisc::tenths(td.q) + " above the air's " + demodisc::tenths(t.q));
+                // The vapour pressure is the humidity's share of the air's saturation pressure.
+                const auto e = item(7), rh = item(8);
+                if (t.r == 8 && e.r == 8 && rh.r == 8) {
+                    const double c = t.q / 10.0;
+                    const double saturation = 6.1078 * std::pow(10.0, 7.5 * c / (237.3 + c));
+                    const double expected = saturation * rh.q / 100.0;
+                    if (std::abs(e.q / 10.0 - expected) > 0.6 + 0.05 * expected)
+                        tell("vapour", at + "vapour pressure " + demodisc::tenths(e.q) + " hPa where " +
+                                           demodisc::tenths(t.q) + " degrees at " + std::to_string(rh.q) +
+                                           " % give " + demodisc::tenths(std::lround(expected * 10)));
+                }
                 const auto w = item(18);
+                // Snow, sleet, ice and drifting snow fall only in cold air.
+                if ((w.r == 8 || w.r == 5) && t.r == 8 && t.q > 80 &&
+                    (w.q == 7 || w.q == 11 || w.q == 12 || w.q == 17 || w.q == 18 || w.q == 19 ||
+                     w.q == 22 || w.q == 23 || w.q == 24))
+                    tell("cold weather", at + "weather " + std::to_string(w.q) + " at " + demodisc::tenths(t.q) + " degrees");
                 if ((w.r == 8 || w.r == 5) && (w.q < 1 || (w.q > 19 && w.q != 22 && w.q != 23 && w.q != 24 &&
                                                            w.q != 28 && w.q != 101)))
                     tell("weather", at + "weather code " + std::to_string(w.q) + " is in no word table");
@@ -296,7 +312,7 @@ void register_days(CheckReport& r) {
                 if (x.how == FromHours::mean) {
                     if (n == 0)
                         continue;
-                    expected = std::lround(static_cast<double>(acc) / n);
+                    expected = std::lround(static_cast<double>(acc) * x.scale / n);
                 }
                 bool out = std::abs(stored.q - expected) > x.tolerance;
                 // An extreme between the hours may pass theirs, never fall short of them.
