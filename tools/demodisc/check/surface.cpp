@@ -1,6 +1,7 @@
 // The surface stations' rules of demodisc --check: the cold-season records of fsi.txt and the first snow
 // caps of the mountains, held to their own years and to the calendar.
 #include "apps/frostbook/fsi_file.h"
+#include "apps/seriesview/series_file.h"
 #include "platform/text/cp932.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/hazard/event_record.h"
@@ -33,6 +34,11 @@ int month_days(int y, int m) {
 bool real_date(int y, int m, int d) {
     return m >= 1 && m <= 12 && d >= 1 && d <= month_days(y, m);
 }
+// The saturation vapour pressure over water at `celsius`, in hPa.
+double saturation(double celsius) {
+    return 6.1078 * std::pow(10.0, 7.5 * celsius / (237.3 + celsius));
+}
+
 bool digits(const std::string& s) {
     if (s.empty())
         return false;
@@ -264,8 +270,7 @@ void register_days(CheckReport& r) {
                 const auto e = item(7), rh = item(8);
                 if (t.r == 8 && e.r == 8 && rh.r == 8) {
                     const double c = t.q / 10.0;
-                    const double saturation = 6.1078 * std::pow(10.0, 7.5 * c / (237.3 + c));
-                    const double expected = saturation * rh.q / 100.0;
+                    const double expected = saturation(c) * rh.q / 100.0;
                     if (std::abs(e.q / 10.0 - expected) > 0.6 + 0.05 * expected)
                         tell("vapour", at + "vapour pressure " + demodisc::tenths(e.q) + " hPa where " +
                                            demodisc::tenths(t.q) + " degrees at " + std::to_string(rh.q) +
@@ -439,7 +444,42 @@ void older_days(CheckReport& r) {
                                      (x.how == FromObservations::mean ? "a mean of " + std::to_string(mean)
                                                                       : std::to_string(best)));
             }
+            // The day's vapour pressure is its humidity's share of the saturation at its mean temperature, and
+            // its lowest humidity about that share at its highest.
+            auto item = [&](int n) { return entry(l.daily_item(n, shift)); };
+            const auto e = item(shd::daily::mean_vapour_pressure), rh = item(shd::daily::mean_humidity),
+                       rh_min = item(shd::daily::min_humidity), t = item(shd::daily::mean_temperature),
+                       t_max = item(shd::daily::max_temperature);
+            if (e && rh && t) {
+                const double expected = saturation(*t / 10.0) * *rh / 100.0;
+                if (std::abs(*e / 10.0 - expected) > 0.3 + 0.15 * expected)
+                    tell("vapour", day + "mean vapour pressure " + demodisc::tenths(*e) + " where " +
+                                       demodisc::tenths(*t) + " degrees at " + std::to_string(*rh) + " % give " +
+                                       demodisc::tenths(std::lround(expected * 10)));
+            }
+            if (e && rh_min && t_max && *rh_min > 0) {
+                const double ratio = *e / 10.0 / (saturation(*t_max / 10.0) * *rh_min / 100.0);
+                if (ratio < 0.5 || ratio > 1.6)
+                    tell("lowest humidity", day + "lowest humidity " + std::to_string(*rh_min) + " % at a highest of " +
+                                                demodisc::tenths(*t_max) + " degrees, where the day's vapour pressure is " +
+                                                demodisc::tenths(*e));
+            }
+            if (rh && rh_min && (*rh_min > *rh || *rh > 100 || *rh_min < 1))
+                tell("humidity", day + "lowest humidity " + std::to_string(*rh_min) + " with a mean of " +
+                                     std::to_string(*rh));
+            const auto p = item(shd::daily::mean_station_pressure), ps = item(shd::daily::mean_sea_pressure);
+            if (p && (*p < 5000 || *p > 10900))
+                tell("station pressure", day + "mean station pressure " + demodisc::tenths(*p) + " hPa");
+            if (ps && (*ps < 8700 || *ps > 10900))
+                tell("sea pressure", day + "mean sea-level pressure " + demodisc::tenths(*ps) + " hPa");
+            if (p && ps && *ps < *p)
+                tell("reduction", day + "mean sea-level pressure " + demodisc::tenths(*ps) + " below the station's " +
+                                      demodisc::tenths(*p));
+            const auto mean_wind = item(shd::daily::mean_wind_speed);
             const auto wind = entry(l.daily_item(shd::daily::max_wind_speed, shift));
+            if (mean_wind && wind && (*wind < *mean_wind || *wind > 6 * *mean_wind + 30))
+                tell("wind", day + "maximum wind " + demodisc::tenths(*wind) + " with a mean of " +
+                                 demodisc::tenths(*mean_wind));
             const auto gust = entry(l.daily_item(shd::daily::max_gust_speed, shift));
             if (wind && gust && *gust < *wind)
                 tell("gust", day + "strongest gust " + demodisc::tenths(*gust) + " below the strongest wind " +
@@ -516,3 +556,107 @@ void record_values(CheckReport& r) {
 } // namespace
 
 CHECK_RULE("surface: the abnormal weather records' values inside their events", record_values);
+
+// --- The long series (qmf.txt) --------------------------------------------------------------------------
+
+namespace {
+
+// The middle of a list of numbers (sorted in place).
+double median(std::vector<long>& v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? static_cast<double>(v[n / 2]) : (static_cast<double>(v[n / 2 - 1]) + static_cast<double>(v[n / 2])) / 2;
+}
+
+// A value among its other years: a month of a station's series lies within its years' spread about their
+// median (a spread of at least a tenth of the median and a few units, so that a steady series leaves room).
+struct Climate {
+    double middle = 0, spread = 0;
+    bool known = false;
+};
+Climate climate_of(std::vector<long> values) {
+    Climate c;
+    if (values.size() < 3)
+        return c;
+    c.middle = median(values);
+    std::vector<long> off;
+    off.reserve(values.size());
+    for (long v : values)
+        off.push_back(std::lround(std::abs(static_cast<double>(v) - c.middle)));
+    c.spread = median(off);
+    c.known = true;
+    return c;
+}
+bool outside(const Climate& c, long v, double width) {
+    return c.known &&
+           std::abs(static_cast<double>(v) - c.middle) > width * std::max(c.spread, 0.1 * std::abs(c.middle) + 3);
+}
+
+void long_series(CheckReport& r) {
+    const fs::path qmf = r.root / "surface" / "qmf" / "qmf.txt";
+    if (!fs::exists(qmf))
+        return;
+    struct Year {
+        int year;
+        std::array<std::int32_t, 14> value;
+        std::array<std::int16_t, 14> mark;
+    };
+    std::map<std::pair<int, int>, std::vector<Year>> runs; // element, station
+    std::istringstream in(demodisc::read_bytes(qmf));
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.size() < 98)
+            continue;
+        const seriesview::QmfRecord q = seriesview::parse_record(l);
+        runs[{q.vudor, q.stn}].push_back({q.year, q.mval, q.mrmk});
+    }
+    for (const auto& [key, years] : runs) {
+        const std::string at = "element " + std::to_string(key.first) + " station " + std::to_string(key.second);
+        for (std::size_t i = 0; i < years.size(); ++i) {
+            if ((i > 0 && years[i].year <= years[i - 1].year) ||
+                (i + 1 < years.size() && years[i].year >= years[i + 1].year) || years[i].year < 1872 ||
+                years[i].year > 2030)
+                r.breach(qmf, at + ": year " + std::to_string(years[i].year) + " between " +
+                                  (i > 0 ? std::to_string(years[i - 1].year) : std::string("the start")) + " and " +
+                                  (i + 1 < years.size() ? std::to_string(years[i + 1].year) : std::string("the end")));
+            for (std::size_t m = 1; m <= 13; ++m) {
+                const int k = years[i].mark[m];
+                if (k != 1 && k != 2 && k != 3 && k != 4 && k != 5 && k != 6 && k != 8)
+                    r.breach(qmf, at + " " + std::to_string(years[i].year) + " cell " + std::to_string(m) +
+                                      ": remark " + std::to_string(k) + " is in no code table");
+            }
+        }
+        // The falls of rain and snow range too widely from year to year for a month to stand out.
+        if (key.first == 10 || key.first == 14 || key.first == 60)
+            continue;
+        for (std::size_t m = 1; m <= 13; ++m) {
+            // The years before and the years after, each on its own: a value stands out when it lies far
+            // from both (a change of instrument or unit shifts the years after it, never one year alone).
+            auto good = [&](const Year& y) { return y.mark[m] == 8 || y.mark[m] == 5; };
+            for (std::size_t i = 0; i < years.size(); ++i) {
+                const Year& y = years[i];
+                if (!good(y) && y.mark[m] != 4)
+                    continue;
+                std::vector<long> before, after;
+                for (std::size_t j = i; j-- > 0 && before.size() < 10;)
+                    if (good(years[j]))
+                        before.push_back(years[j].value[m]);
+                for (std::size_t j = i + 1; j < years.size() && after.size() < 10; ++j)
+                    if (good(years[j]))
+                        after.push_back(years[j].value[m]);
+                const Climate a = climate_of(before), b = climate_of(after);
+                if (!a.known && !b.known)
+                    continue;
+                if ((!a.known || outside(a, y.value[m], 10)) && (!b.known || outside(b, y.value[m], 10)))
+                    r.breach(qmf, at + " " + std::to_string(y.year) + (m == 13 ? " year" : " month " + std::to_string(m)) +
+                                      ": " + std::to_string(y.value[m]) + " where the years about it lie near " +
+                                      std::to_string(std::lround(a.known ? a.middle : b.middle)));
+            }
+        }
+    }
+}
+
+} // namespace
+
+CHECK_RULE("surface: the long series, year after year within their spread", long_series);
