@@ -2,9 +2,12 @@
 // caps of the mountains, held to their own years and to the calendar.
 #include "apps/frostbook/fsi_file.h"
 #include "apps/seriesview/series_file.h"
+#include "apps/tablebook/sa_record.h"
 #include "platform/text/cp932.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/hazard/event_record.h"
+#include "shared/s10dm/s10dm_data.h"
+#include "shared/s10dm/s10dm_record.h"
 #include "shared/shd/shd_text_file.h"
 #include "tools/demodisc/check/report.h"
 
@@ -660,3 +663,72 @@ void long_series(CheckReport& r) {
 } // namespace
 
 CHECK_RULE("surface: the long series, year after year within their spread", long_series);
+
+// --- The year's statistics from its months ---------------------------------------------------------------
+
+namespace {
+
+namespace s10 = shared::s10dm;
+using E = s10::Element;
+
+enum class Of { mean, sum, highest, lowest };
+struct YearOf {
+    E element;
+    Of how;
+};
+const YearOf kYearOf[] = {
+    {E::pressure_station, Of::mean}, {E::pressure_sea, Of::mean},     {E::temp_mean, Of::mean},
+    {E::temp_max_mean, Of::mean},    {E::temp_min_mean, Of::mean},    {E::vapour_pressure, Of::mean},
+    {E::humidity_mean, Of::mean},    {E::wind_mean, Of::mean},        {E::cloud_mean, Of::mean},
+    {E::temp_highest, Of::highest},  {E::temp_lowest, Of::lowest},    {E::humidity_min, Of::lowest},
+    {E::wind_max, Of::highest},      {E::gust_max, Of::highest},      {E::precip_day_max, Of::highest},
+    {E::precip_hour_max, Of::highest}, {E::sunshine_hours, Of::sum},  {E::solar_radiation, Of::mean},
+    {E::precip_total, Of::sum},      {E::precip_days_0_5, Of::sum},   {E::precip_days_1, Of::sum},
+    {E::precip_days_10, Of::sum},    {E::precip_days_30, Of::sum},    {E::fog_days, Of::sum},
+    {E::thunder_days, Of::sum},      {E::clear_days, Of::sum},        {E::overcast_days, Of::sum},
+    {E::no_sunshine_days, Of::sum},
+};
+
+bool has_value(const s10::Cell& c) {
+    return c.rc == 8 || c.rc == 5 || c.rc == 4;
+}
+
+void years_from_months(CheckReport& r) {
+    r.each_file("surface/annually", "sa(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        const tablebook::SaData sa = tablebook::sa_read(demodisc::read_bytes(path));
+        const fs::path months_file =
+            r.root / "surface" / "10day_monthly" / m[1].str() / ("s10dm" + m[1].str() + "." + m[2].str());
+        if (!fs::exists(months_file))
+            return;
+        const auto months = s10::s10dm_read(s10::File::from_bytes(demodisc::read_bytes(months_file))).data;
+        const std::string names = " (" + months_file.filename().string() + ")";
+        for (const YearOf& x : kYearOf) {
+            const s10::Cell& year = sa.at(x.element);
+            if (!has_value(year))
+                continue;
+            long acc = 0;
+            bool whole = true;
+            for (int month = 1; month <= 12 && whole; ++month) {
+                const s10::Cell& c = months.at(x.element, month, 4);
+                whole = has_value(c);
+                if (!whole)
+                    break;
+                if (x.how == Of::mean || x.how == Of::sum)
+                    acc += c.raw;
+                else if (month == 1 || (x.how == Of::highest ? c.raw > acc : c.raw < acc))
+                    acc = c.raw;
+            }
+            if (!whole)
+                continue;
+            const long want = x.how == Of::mean ? std::lround(static_cast<double>(acc) / 12) : acc;
+            const long tolerance = x.how == Of::mean ? 2 : 0;
+            if (std::abs(year.raw - want) > tolerance)
+                r.breach(path, std::string(s10::line_columns(x.element).name) + ": the year's " +
+                                   std::to_string(year.raw) + " where its months give " + std::to_string(want) + names);
+        }
+    });
+}
+
+} // namespace
+
+CHECK_RULE("surface: the year's statistics from its months", years_from_months);
