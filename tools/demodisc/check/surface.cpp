@@ -637,6 +637,11 @@ void long_series(CheckReport& r) {
             // The years before and the years after, each on its own: a value stands out when it lies far
             // from both (a change of instrument or unit shifts the years after it, never one year alone).
             auto good = [&](const Year& y) { return y.mark[m] == 8 || y.mark[m] == 5; };
+            std::vector<long> every;
+            for (const Year& y : years)
+                if (good(y))
+                    every.push_back(y.value[m]);
+            const Climate all = climate_of(every);
             for (std::size_t i = 0; i < years.size(); ++i) {
                 const Year& y = years[i];
                 if (!good(y) && y.mark[m] != 4)
@@ -648,10 +653,13 @@ void long_series(CheckReport& r) {
                 for (std::size_t j = i + 1; j < years.size() && after.size() < 10; ++j)
                     if (good(years[j]))
                         after.push_back(years[j].value[m]);
-                const Climate a = climate_of(before), b = climate_of(after);
+                Climate a = climate_of(before), b = climate_of(after);
+                // A short stretch of steady years leaves room for the series' own spread.
+                a.spread = std::max(a.spread, all.spread / 2);
+                b.spread = std::max(b.spread, all.spread / 2);
                 if (!a.known && !b.known)
                     continue;
-                if ((!a.known || outside(a, y.value[m], 10)) && (!b.known || outside(b, y.value[m], 10)))
+                if ((!a.known || outside(a, y.value[m], 7)) && (!b.known || outside(b, y.value[m], 7)))
                     r.breach(qmf, at + " " + std::to_string(y.year) + (m == 13 ? " year" : " month " + std::to_string(m)) +
                                       ": " + std::to_string(y.value[m]) + " where the years about it lie near " +
                                       std::to_string(std::lround(a.known ? a.middle : b.middle)));

@@ -134,9 +134,21 @@ void check_index(CheckReport& r, const fs::path& idx, const Normals& normals) {
             r.breach(idx, at + "time difference " + std::to_string(e.jisa) + " is no zone's");
         // Local standard time keeps within a few hours of the sun's.
         const double lon = e.keido / 100 + (e.keido % 100) / 60.0;
-        if (lon_known && std::abs(e.jisa / 100.0 - lon / 15.0) > 3.0)
+        if (lon_known && std::abs(e.jisa / 100.0 - lon / 15.0) > 2.25)
             r.breach(idx, at + "time difference " + std::to_string(e.jisa) + " at longitude " +
                               world::degrees_text(e.keido));
+        // A barometer's height is the one its station-level pressure normals give (the standard atmosphere's
+        // within a few hundred metres of weather).
+        if (const auto n = normals.find(e.number); n != normals.end() && e.kiatukei != -999)
+            for (int m = 1; m <= 12; ++m)
+                if (const Normal& x = n->second[static_cast<std::size_t>(m)]; x.pressure && x.indicator == '8') {
+                    const double height = 44330.8 * (1 - std::pow(*x.pressure / 10.0 / 1013.25, 0.190263));
+                    if (std::abs(height - e.kiatukei) > 250)
+                        r.breach(idx, at + "barometer at " + std::to_string(e.kiatukei) + " m where its station pressure normal " +
+                                          demodisc::tenths(*x.pressure) + " hPa (normal/month.dat) puts it near " +
+                                          std::to_string(std::lround(height)) + " m");
+                    break;
+                }
         // The station's normals for its place: the year's mean falls with latitude and height, the warm
         // month comes in its hemisphere's summer.
         const auto n = normals.find(e.number);
