@@ -350,14 +350,14 @@ void world_files(CheckReport& r) {
                                      demodisc::tenths(*tn) + " and the maximum " + demodisc::tenths(*tx));
             h.range("mean humidity", v(9, {-99}), 1, 100, false);
             h.range("precipitation", v(11, {-999, -1}), 0, 5000, true);
-            h.range("mean wind speed", v(13, {-99}), 0, 400, true);
-            h.range("maximum wind speed", v(15, {-99}), 0, 800, true);
+            h.range("mean wind speed", v(13, {-99}), 0, 40, false);
+            h.range("maximum wind speed", v(15, {-99}), 0, 80, false);
             h.range("maximum wind direction", v(16, {-9}), 0, 36, false);
             h.range("mean cloud amount", v(18, {-99}), 0, 100, false);
             // A day's strongest wind blows at least as hard as its mean, and not ten times as hard.
-            if (const auto mean = v(13, {-99}), top = v(15, {-99}); mean && top && (*top * 10 < *mean || *top > *mean + 30))
+            if (const auto mean = v(13, {-99}), top = v(15, {-99}); mean && top && (*top < *mean || *top > *mean + 30))
                 h.r.breach(path, h.at + "maximum wind " + std::to_string(*top) + " m/s with a mean of " +
-                                     demodisc::tenths(*mean));
+                                     std::to_string(*mean));
             // Each phenomenon of the day occurred (1) or not (0).
             for (std::size_t k = 20; k <= 24; ++k)
                 if (const std::string& mark = d.field[k]; !world::is_blank(mark) && mark != "0" && mark != "1")
@@ -388,6 +388,33 @@ void world_files(CheckReport& r) {
             h.range("wind direction", number(field(world::Hr::direction), {-9, -99, 99}), 0, 36, false);
             h.range("wind speed", number(field(world::Hr::speed), {-99, -999}), 0, 80, false);
             h.range("cloud amount", number(field(world::Hr::total), {-9}), 0, 9, false);
+            // The flags and codes of the code table.
+            auto one_of = [&](world::Hr f, const char* what, std::string_view allowed) {
+                const std::string_view c = field(f);
+                if (!c.empty() && allowed.find(c[0]) == std::string_view::npos)
+                    h.r.breach(path, h.at + what + " '" + std::string(c) + "' is none of the code table's");
+            };
+            one_of(world::Hr::total_flag, "total cloud flag", " A");
+            one_of(world::Hr::low_amount_flag, "low cloud flag", " A1");
+            one_of(world::Hr::low_flag, "low cloud type flag", " 1");
+            one_of(world::Hr::middle_flag, "middle cloud type flag", " 1");
+            one_of(world::Hr::high_flag, "high cloud type flag", " 1");
+            one_of(world::Hr::present_flag, "present weather flag", " AB1");
+            one_of(world::Hr::past_flag, "past weather flag", " A1");
+            for (world::Hr f : {world::Hr::total, world::Hr::low_amount, world::Hr::low, world::Hr::middle,
+                                world::Hr::high, world::Hr::past})
+                one_of(f, "code", " /0123456789");
+            // The present weather fits the air it is reported in: snow in the cold, fog in damp air.
+            if (const auto ww = number(field(world::Hr::present), {-9})) {
+                const auto t = number(field(world::Hr::temperature), {-999});
+                const auto rh = number(field(world::Hr::humidity), {-99});
+                if (*ww >= 70 && *ww <= 79 && t && *t > 60)
+                    h.r.breach(path, h.at + "present weather " + std::to_string(*ww) + " (snow) at " + demodisc::tenths(*t) +
+                                         " degrees");
+                if (((*ww >= 40 && *ww <= 49) || *ww == 11 || *ww == 12) && rh && *rh < 75)
+                    h.r.breach(path, h.at + "present weather " + std::to_string(*ww) + " (fog) at " + std::to_string(*rh) +
+                                         " % humidity");
+            }
             return true;
         });
     });
