@@ -221,14 +221,14 @@ struct FromHours {
 };
 
 const FromHours kFromHours[] = {
-    {9, 1, "mean local pressure", FromHours::mean, 3},     {10, 2, "mean sea-level pressure", FromHours::mean, 3},
-    {11, 2, "lowest sea-level pressure", FromHours::lowest, 0}, {13, 5, "mean temperature", FromHours::mean, 3},
+    {9, 1, "mean local pressure", FromHours::mean, 1},     {10, 2, "mean sea-level pressure", FromHours::mean, 1},
+    {11, 2, "lowest sea-level pressure", FromHours::lowest, 0}, {13, 5, "mean temperature", FromHours::mean, 1},
     {14, 5, "highest temperature", FromHours::highest, 0},  {16, 5, "lowest temperature", FromHours::lowest, 0},
-    {18, 7, "mean vapour pressure", FromHours::mean, 3},   {19, 8, "mean humidity", FromHours::mean, 2},
-    {20, 8, "lowest humidity", FromHours::lowest, 0},      {22, 10, "mean wind speed", FromHours::mean, 3},
+    {18, 7, "mean vapour pressure", FromHours::mean, 1},   {19, 8, "mean humidity", FromHours::mean, 1},
+    {20, 8, "lowest humidity", FromHours::lowest, 0},      {22, 10, "mean wind speed", FromHours::mean, 1},
     {23, 10, "highest wind speed", FromHours::highest, 0}, {29, 11, "sunshine", FromHours::sum, 1},
     {32, 13, "precipitation", FromHours::sum, 1},          {33, 13, "highest hour's precipitation", FromHours::highest, 0},
-    {41, 16, "deepest snow", FromHours::highest, 0},       {31, 20, "mean cloud amount", FromHours::mean, 3, 10},
+    {41, 16, "deepest snow", FromHours::highest, 0},       {31, 20, "mean cloud amount", FromHours::mean, 1, 10},
 };
 
 void register_days(CheckReport& r) {
@@ -299,8 +299,10 @@ void register_days(CheckReport& r) {
                 for (int h = 1; h <= 24; ++h) {
                     const auto v = sd::decode_item(rec.hourly(h, x.hour_item));
                     if (v.r == 6 || v.r == 0 || v.r == 2) {
-                        if (x.how == FromHours::sum || x.how == FromHours::highest)
-                            continue; // no phenomenon: nothing to add
+                        // No phenomenon adds nothing; an hour not observed (the cloud between its three-hourly
+                        // observations) counts for nothing.
+                        if (x.how == FromHours::sum || x.how == FromHours::highest || v.r != 6)
+                            continue;
                         whole = false;
                         break;
                     }
@@ -318,7 +320,7 @@ void register_days(CheckReport& r) {
                     continue;
                 long expected = acc;
                 if (x.how == FromHours::mean) {
-                    if (n == 0)
+                    if (n < 8)
                         continue;
                     expected = std::lround(static_cast<double>(acc) * x.scale / n);
                 }
