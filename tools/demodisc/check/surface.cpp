@@ -366,17 +366,17 @@ struct FromObservations {
     int scale = 1; // the daily item's unit per the observation's
 };
 const FromObservations kFromObservations[] = {
-    {shd::daily::mean_station_pressure, shd::obs::station_pressure, "mean station pressure", FromObservations::mean, 40},
-    {shd::daily::mean_sea_pressure, shd::obs::sea_pressure, "mean sea-level pressure", FromObservations::mean, 40},
-    {shd::daily::mean_temperature, shd::obs::temperature, "mean temperature", FromObservations::mean, 30},
+    {shd::daily::mean_station_pressure, shd::obs::station_pressure, "mean station pressure", FromObservations::mean, 15},
+    {shd::daily::mean_sea_pressure, shd::obs::sea_pressure, "mean sea-level pressure", FromObservations::mean, 15},
+    {shd::daily::mean_temperature, shd::obs::temperature, "mean temperature", FromObservations::mean, 15},
     {shd::daily::max_temperature, shd::obs::temperature, "maximum temperature", FromObservations::highest, 0},
     {shd::daily::min_temperature, shd::obs::temperature, "minimum temperature", FromObservations::lowest, 0},
-    {shd::daily::mean_vapour_pressure, shd::obs::vapour_pressure, "mean vapour pressure", FromObservations::mean, 20},
-    {shd::daily::mean_humidity, shd::obs::humidity, "mean humidity", FromObservations::mean, 10},
+    {shd::daily::mean_vapour_pressure, shd::obs::vapour_pressure, "mean vapour pressure", FromObservations::mean, 8},
+    {shd::daily::mean_humidity, shd::obs::humidity, "mean humidity", FromObservations::mean, 5},
     {shd::daily::min_humidity, shd::obs::humidity, "lowest humidity", FromObservations::lowest, 0},
     {shd::daily::mean_wind_speed, shd::obs::wind_speed, "mean wind speed", FromObservations::mean, 30},
     {shd::daily::max_wind_speed, shd::obs::wind_speed, "maximum wind speed", FromObservations::highest, 0},
-    {shd::daily::mean_cloud_amount, shd::obs::cloud_amount, "mean cloud amount", FromObservations::mean, 15, 10},
+    {shd::daily::mean_cloud_amount, shd::obs::cloud_amount, "mean cloud amount", FromObservations::mean, 8, 10},
 };
 
 void older_days(CheckReport& r) {
