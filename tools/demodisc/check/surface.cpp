@@ -696,8 +696,18 @@ const YearOf kYearOf[] = {
     {E::precip_total, Of::sum},      {E::precip_days_0_5, Of::sum},   {E::precip_days_1, Of::sum},
     {E::precip_days_10, Of::sum},    {E::precip_days_30, Of::sum},    {E::fog_days, Of::sum},
     {E::thunder_days, Of::sum},      {E::clear_days, Of::sum},        {E::overcast_days, Of::sum},
-    {E::no_sunshine_days, Of::sum},
+    {E::no_sunshine_days, Of::sum},  {E::evaporation, Of::sum},       {E::sunshine_ratio, Of::mean},
+    {E::precip24_max, Of::highest},  {E::snow_depth_max, Of::highest}, {E::snowfall_total, Of::sum},
+    {E::snow_days_10, Of::sum},      {E::snow_days_20, Of::sum},      {E::snow_days_50, Of::sum},
+    {E::snow_days_100, Of::sum},     {E::snowfall_days, Of::sum},     {E::snow_days_0, Of::sum},
+    {E::extra_count_a, Of::sum},     {E::extra_count_b, Of::sum},
 };
+
+// The extremes and the elements that hold their dates.
+const std::pair<E, E> kDated[] = {{E::temp_highest, E::temp_highest_day},   {E::temp_lowest, E::temp_lowest_day},
+                                  {E::humidity_min, E::humidity_min_day},   {E::wind_max, E::wind_max_day},
+                                  {E::gust_max, E::gust_max_day},           {E::precip_day_max, E::precip_day_max_day},
+                                  {E::precip_hour_max, E::precip_hour_max_day}, {E::snow_depth_max, E::snow_depth_max_day}};
 
 bool has_value(const s10::Cell& c) {
     return c.rc == 8 || c.rc == 5 || c.rc == 4;
@@ -735,6 +745,22 @@ void years_from_months(CheckReport& r) {
             if (std::abs(year.raw - want) > tolerance)
                 r.breach(path, std::string(s10::line_columns(x.element).name) + ": the year's " +
                                    std::to_string(year.raw) + " where its months give " + std::to_string(want) + names);
+        }
+        // The year's extremes are dated on a day of a month whose extreme they are.
+        for (const auto& [value, date] : kDated) {
+            const s10::Cell& year = sa.at(value);
+            const s10::Cell& on = sa.at(date);
+            if (!has_value(year) || !has_value(on))
+                continue;
+            bool found = false;
+            for (int month = 1; month <= 12 && !found; ++month) {
+                const s10::Cell& c = months.at(value, month, 4);
+                const s10::Cell& d = months.at(date, month, 4);
+                found = has_value(c) && c.raw == year.raw && on.raw == month * 100 + d.raw % 100;
+            }
+            if (!found)
+                r.breach(path, std::string(s10::line_columns(value).name) + " " + std::to_string(year.raw) +
+                                   " dated " + std::to_string(on.raw) + ", a day no month gives it" + names);
         }
     });
 }
