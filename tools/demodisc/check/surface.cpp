@@ -765,6 +765,58 @@ void years_from_months(CheckReport& r) {
     });
 }
 
+// The 10-day statistics: every line the file's station and year, a month's cells from its three periods
+// (the means weighted by their days), directions of the sixteen points.
+void months_from_periods(CheckReport& r) {
+    r.each_file("surface/10day_monthly", "s10dm(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[1]), station = std::stoi(m[2]);
+        const auto file = s10::File::from_bytes(demodisc::read_bytes(path));
+        for (const auto& line : file.lines()) {
+            if (line.cell(1, 3) != station || line.cell(27, 30) != year)
+                r.breach(path, "a line of station " + std::to_string(line.cell(1, 3)) + " and year " +
+                                   std::to_string(line.cell(27, 30)));
+        }
+        const auto data = s10::s10dm_read(file).data;
+        for (int month = 1; month <= 12; ++month) {
+            const int n = month_days(year, month);
+            const std::string at = "month " + std::to_string(month) + ": ";
+            for (const YearOf& x : kYearOf) {
+                const s10::Cell& whole = data.at(x.element, month, 4);
+                // The heaviest 24 hours may straddle two periods.
+                if (!has_value(whole) || x.element == E::precip24_max)
+                    continue;
+                double acc = 0;
+                bool all = true;
+                for (int p = 1; p <= 3 && all; ++p) {
+                    const s10::Cell& c = data.at(x.element, month, p);
+                    all = has_value(c);
+                    const double days = p < 3 ? 10 : n - 20;
+                    if (!all)
+                        break;
+                    if (x.how == Of::mean)
+                        acc += c.raw * days / n;
+                    else if (x.how == Of::sum)
+                        acc += c.raw;
+                    else if (p == 1 || (x.how == Of::highest ? c.raw > acc : c.raw < acc))
+                        acc = c.raw;
+                }
+                if (!all)
+                    continue;
+                const double tolerance = x.how == Of::mean ? 2.5 : 0.5;
+                if (std::abs(whole.raw - acc) > tolerance)
+                    r.breach(path, at + s10::line_columns(x.element).name + " " + std::to_string(whole.raw) +
+                                       " where its 10-day periods give " + std::to_string(std::lround(acc)));
+            }
+            for (int p = 1; p <= 4; ++p)
+                for (E dir : {E::wind_max_dir, E::gust_max_dir, E::wind_mode_dir})
+                    if (const s10::Cell& c = data.at(dir, month, p); has_value(c) && (c.raw < 0 || c.raw > 16))
+                        r.breach(path, at + "period " + std::to_string(p) + " " + s10::line_columns(dir).name + " " +
+                                           std::to_string(c.raw) + " is none of the sixteen points");
+        }
+    });
+}
+
 } // namespace
 
 CHECK_RULE("surface: the year's statistics from its months", years_from_months);
+CHECK_RULE("surface: the 10-day statistics' months from their periods", months_from_periods);
