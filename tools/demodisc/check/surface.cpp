@@ -10,6 +10,7 @@
 #include "shared/s10dm/s10dm_record.h"
 #include "shared/shd/shd_text_file.h"
 #include "tools/demodisc/check/report.h"
+#include "tools/demodisc/climate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -820,3 +821,51 @@ void months_from_periods(CheckReport& r) {
 
 CHECK_RULE("surface: the year's statistics from its months", years_from_months);
 CHECK_RULE("surface: the 10-day statistics' months from their periods", months_from_periods);
+
+// --- The registers' monthly station lists -----------------------------------------------------------------
+
+namespace {
+
+// Every station of a month's list (ids yyyymm.csv) is one of the station table, under its name, at its place
+// and height.
+void register_station_lists(CheckReport& r) {
+    r.each_file("surface/genbo", "ids\\d{6}\\.csv", [&](const fs::path& path, const std::smatch&) {
+        std::istringstream in(platform::text::cp932_to_utf8(demodisc::read_bytes(path)));
+        int line = 0;
+        for (std::string l; std::getline(in, l);) {
+            if (++line <= 2)
+                continue; // the two heading lines
+            if (!l.empty() && l.back() == '\r')
+                l.pop_back();
+            std::vector<std::string> f;
+            std::istringstream fields(l);
+            for (std::string x; std::getline(fields, x, ',');)
+                f.push_back(x);
+            if (f.size() < 9)
+                continue;
+            const int number = std::atoi(f[0].c_str());
+            const demodisc::climate::Station* st = demodisc::climate::station(number);
+            const std::string at = "station " + f[0] + ": ";
+            if (!st || st->number != number) {
+                r.breach(path, at + "no station of the station table");
+                continue;
+            }
+            if (f[1] != st->name || f[3] != st->roman)
+                r.breach(path, at + "named " + f[1] + " (" + f[3] + ") where the station table names it " + st->name +
+                                   " (" + st->roman + ")");
+            const double lat = std::atof(f[4].c_str()) + std::atof(f[5].c_str()) / 60;
+            const double lon = std::atof(f[6].c_str()) + std::atof(f[7].c_str()) / 60;
+            if (std::abs(lat - st->latitude) > 0.05 || std::abs(lon - st->longitude) > 0.05 ||
+                std::atof(f[5].c_str()) >= 60 || std::atof(f[7].c_str()) >= 60)
+                r.breach(path, at + "at " + f[4] + " " + f[5] + "', " + f[6] + " " + f[7] +
+                                   "' where the station table has " + std::to_string(st->latitude) + ", " +
+                                   std::to_string(st->longitude));
+            if (std::abs(std::atof(f[8].c_str()) - st->height) > 25)
+                r.breach(path, at + "at " + f[8] + " m where the station table has " + std::to_string(st->height) + " m");
+        }
+    });
+}
+
+} // namespace
+
+CHECK_RULE("surface: the registers' station lists by the station table", register_station_lists);
