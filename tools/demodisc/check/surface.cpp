@@ -218,7 +218,8 @@ struct FromHours {
     const char* what;
     enum { mean, sum, highest, lowest } how;
     int tolerance;    // in the daily item's unit
-    int scale = 1;    // daily unit per hourly unit
+    int scale = 1;    // daily units in an hourly unit of a mean (cloud: tenths in whole amounts)
+    int per = 1;      // hourly units in a daily unit of a sum (radiation: hundredths in tenths)
 };
 
 const FromHours kFromHours[] = {
@@ -230,6 +231,7 @@ const FromHours kFromHours[] = {
     {23, 10, "highest wind speed", FromHours::highest, 0}, {29, 11, "sunshine", FromHours::sum, 1},
     {32, 13, "precipitation", FromHours::sum, 1},          {33, 13, "highest hour's precipitation", FromHours::highest, 0},
     {41, 16, "deepest snow", FromHours::highest, 0},       {31, 20, "mean cloud amount", FromHours::mean, 1, 10},
+    {30, 12, "global radiation", FromHours::sum, 1, 1, 10},
 };
 
 void register_days(CheckReport& r) {
@@ -280,7 +282,19 @@ void register_days(CheckReport& r) {
                                            demodisc::tenths(t.q) + " degrees at " + std::to_string(rh.q) +
                                            " % give " + demodisc::tenths(std::lround(expected * 10)));
                 }
+                // The dew point is the temperature whose saturation is the hour's vapour pressure.
+                if (e.r == 8 && td.r == 8 && e.q > 0) {
+                    const double l = std::log10(e.q / 10.0 / 6.1078);
+                    const double dew = 237.3 * l / (7.5 - l);
+                    if (std::abs(td.q / 10.0 - dew) > 1.0)
+                        tell("dew from vapour", at + "dew point " + demodisc::tenths(td.q) + " where the vapour pressure " +
+                                                    demodisc::tenths(e.q) + " hPa gives " +
+                                                    demodisc::tenths(std::lround(dew * 10)));
+                }
                 const auto w = item(18);
+                // Drifting snow only over snow on the ground.
+                if (const auto depth = item(16); (w.r == 8 || w.r == 5) && w.q == 7 && (depth.r == 6 || (depth.r == 8 && depth.q == 0)))
+                    tell("drift", at + "drifting snow over no snow on the ground");
                 // Snow, sleet, ice and drifting snow fall only in cold air.
                 if ((w.r == 8 || w.r == 5) && t.r == 8 && t.q > 80 &&
                     (w.q == 7 || w.q == 11 || w.q == 12 || w.q == 17 || w.q == 18 || w.q == 19 ||
@@ -290,6 +304,10 @@ void register_days(CheckReport& r) {
                                                            w.q != 28 && w.q != 101)))
                     tell("weather", at + "weather code " + std::to_string(w.q) + " is in no word table");
             }
+            for (int i : {24, 27})
+                if (const auto dir = sd::decode_item(rec.daily(i)); dir.r == 8 && (dir.q < 0 || dir.q > 16))
+                    tell("direction", day + "item " + std::to_string(i) + ": direction " + std::to_string(dir.q) +
+                                          " is none of the sixteen points");
             for (const FromHours& x : kFromHours) {
                 const auto stored = sd::decode_item(rec.daily(x.day_item));
                 if (stored.r != 8)
@@ -319,7 +337,7 @@ void register_days(CheckReport& r) {
                 }
                 if (!whole)
                     continue;
-                long expected = acc;
+                long expected = x.how == FromHours::sum ? std::lround(static_cast<double>(acc) / x.per) : acc;
                 if (x.how == FromHours::mean) {
                     if (n < 8)
                         continue;
@@ -381,7 +399,8 @@ const FromObservations kFromObservations[] = {
 };
 
 void older_days(CheckReport& r) {
-    r.each_file("surface/hourly_daily", "shd(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch&) {
+    r.each_file("surface/hourly_daily", "shd(\\d{4})\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[1]), station = std::stoi(m[2]);
         auto f = shd::TextFile::from_bytes(demodisc::read_bytes(path));
         if (!f.ok())
             return;
@@ -394,6 +413,12 @@ void older_days(CheckReport& r) {
         for (std::size_t i = 0; i < f.record_count(); ++i) {
             const shd::DayLine l = f.line(i);
             const std::string day = std::to_string(l.month()) + "/" + std::to_string(l.day()) + ": ";
+            // Every line the file's station's, on a day of the calendar.
+            if (l.station() != station)
+                tell("station", day + "a line of station " + std::to_string(l.station()));
+            if (!real_date(year, l.month(), l.day()) || l.days_in_month() != month_days(year, l.month()))
+                tell("date", day + "no day of " + std::to_string(year) + " (a month of " +
+                                 std::to_string(l.days_in_month()) + " days)");
             std::array<shd::ObsBlock, shd::kObsBlocks> blocks;
             for (int b = 1; b <= shd::kObsBlocks; ++b)
                 blocks[static_cast<std::size_t>(b - 1)] = l.block(b);
