@@ -358,6 +358,24 @@ void world_files(CheckReport& r) {
             if (const auto mean = v(13, {-99}), top = v(15, {-99}); mean && top && (*top < *mean || *top > *mean + 30))
                 h.r.breach(path, h.at + "maximum wind " + std::to_string(*top) + " m/s with a mean of " +
                                      std::to_string(*mean));
+            // The day's four weather codes are of the code table, and a phenomenon among them is marked as
+            // occurring that day (dust storm, rain, fog, snow, thunder).
+            for (std::size_t c = 1; c <= 4; ++c) {
+                const std::string& w = d.flag[c];
+                if (w.empty() || w == " ")
+                    continue;
+                static const std::string kCodes = "0123456789ABCDEF";
+                if (w.size() != 1 || kCodes.find(w[0]) == std::string::npos) {
+                    h.r.breach(path, h.at + "weather code '" + w + "' is none of the code table's");
+                    continue;
+                }
+                const char code = w[0];
+                const std::size_t mark = code == '6' ? 20 : code == '9' || code == 'A' ? 21 : code == '8' ? 22
+                                       : code == 'C' ? 23 : code == 'F' ? 24 : 0;
+                if (mark && d.field[mark] == "0")
+                    h.r.breach(path, h.at + "weather code " + w + " of report " + std::to_string(c) +
+                                         " on a day whose occurrence marks have it not");
+            }
             // Each phenomenon of the day occurred (1) or not (0).
             for (std::size_t k = 20; k <= 24; ++k)
                 if (const std::string& mark = d.field[k]; !world::is_blank(mark) && mark != "0" && mark != "1")
