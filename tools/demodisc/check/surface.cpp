@@ -772,6 +772,19 @@ void years_from_months(CheckReport& r) {
                 r.breach(path, std::string(s10::line_columns(x.element).name) + ": the year's " +
                                    std::to_string(year.raw) + " where its months give " + std::to_string(want) + names);
         }
+        for (E dir : {E::wind_max_dir, E::gust_max_dir, E::wind_mode_dir})
+            if (const s10::Cell& c = sa.at(dir); has_value(c) && (c.raw < 0 || c.raw > 16))
+                r.breach(path, std::string(s10::line_columns(dir).name) + " " + std::to_string(c.raw) +
+                                   " is none of the sixteen points");
+        // The heaviest 24 hours of the year fall on a day of the month that holds them.
+        if (const s10::Cell &v = sa.at(E::precip24_max), &on = sa.at(E::precip24_max_date); has_value(v) && has_value(on)) {
+            const int month = on.raw / 100, day = on.raw % 100;
+            const bool real = real_date(std::stoi(m[1]), month, day);
+            if (!real || months.at(E::precip24_max, month, 4).raw != v.raw)
+                r.breach(path, "precip24_max " + std::to_string(v.raw) + " dated " + std::to_string(on.raw) +
+                                   (real ? ", where that month's is " + std::to_string(months.at(E::precip24_max, month, 4).raw)
+                                         : ", no day of the calendar") + names);
+        }
         // The year's extremes are dated on a day of a month whose extreme they are.
         for (const auto& [value, date] : kDated) {
             const s10::Cell& year = sa.at(value);
