@@ -907,3 +907,98 @@ void register_station_lists(CheckReport& r) {
 } // namespace
 
 CHECK_RULE("surface: the registers' station lists by the station table", register_station_lists);
+
+// --- The annual report's five-day values (table 20 of syp yyyy.txt) -------------------------------------
+
+namespace {
+
+// A table-20 line's element field k (0 to 10): its value when its code says it holds one.
+std::optional<long> pentad_field(const std::string& line, int k) {
+    const std::size_t at = 58 + 6 * static_cast<std::size_t>(k);
+    if (line.size() < at + 6)
+        return std::nullopt;
+    const char code = line[at + 5];
+    if (code != '8' && code != '5' && code != '3' && code != '4' && code != '9')
+        return std::nullopt;
+    const std::string number = line.substr(at, 5);
+    if (number.find_first_not_of(' ') == std::string::npos)
+        return std::nullopt;
+    return std::atol(number.c_str());
+}
+
+// Each five-day period of a station: its days follow the last period's, its temperatures in their order,
+// its vapour pressure its humidity's share of the saturation at its temperature, every value in its bounds.
+void five_day_values(CheckReport& r) {
+    r.each_file("syp", "syp(\\d{4})\\.txt", [&](const fs::path& path, const std::smatch& m) {
+        const int year = std::stoi(m[1]);
+        std::istringstream in(demodisc::read_bytes(path));
+        std::map<std::string, int> told;
+        auto tell = [&](const std::string& rule, const std::string& what) {
+            if (++told[rule] <= 5)
+                r.breach(path, what);
+        };
+        int last_station = -1, last_month = 0, last_day = 0, last_period = 0;
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r')
+                l.pop_back();
+            if (l.size() < 124 || l.compare(0, 2, "20") != 0 || l.compare(2, 3, "999") == 0)
+                continue;
+            const int station = std::atoi(l.substr(2, 3).c_str()), period = std::atoi(l.substr(32, 2).c_str());
+            const int m1 = std::atoi(l.substr(37, 2).c_str()), d1 = std::atoi(l.substr(43, 2).c_str());
+            const int m2 = std::atoi(l.substr(49, 2).c_str()), d2 = std::atoi(l.substr(55, 2).c_str());
+            const std::string at = "table 20 station " + l.substr(2, 3) + " period " + std::to_string(period) + ": ";
+            const int expected_period = station == last_station ? last_period + 1 : 1;
+            // The period's first day is the day after the last period's end (1 January for the first).
+            int next_month = 1, next_day = 1;
+            if (station == last_station) {
+                next_month = last_month, next_day = last_day + 1;
+                if (next_month >= 1 && next_month <= 12 && next_day > month_days(year, next_month))
+                    next_day = 1, ++next_month;
+            }
+            const int length = real_date(year, m1, d1) && real_date(year, m2, d2)
+                                   ? (m2 == m1 ? d2 - d1 + 1 : month_days(year, m1) - d1 + 1 + d2)
+                                   : 0;
+            if (period != expected_period || m1 != next_month || d1 != next_day || length < 5 || length > 6 ||
+                (m2 != m1 && m2 != m1 + 1))
+                tell("dates", at + "from " + std::to_string(m1) + "/" + std::to_string(d1) + " to " +
+                                  std::to_string(m2) + "/" + std::to_string(d2) + " where the periods before it give period " +
+                                  std::to_string(expected_period) + " from " + std::to_string(next_month) + "/" +
+                                  std::to_string(next_day));
+            last_station = station, last_period = period, last_month = m2, last_day = d2;
+            const auto p = pentad_field(l, 0), t = pentad_field(l, 1), tx = pentad_field(l, 2), tn = pentad_field(l, 3),
+                       e = pentad_field(l, 4), rh = pentad_field(l, 5), wind = pentad_field(l, 6),
+                       cloud = pentad_field(l, 7), sun = pentad_field(l, 8), radiation = pentad_field(l, 9),
+                       rain = pentad_field(l, 10);
+            if (p && (*p < 9500 || *p > 10600))
+                tell("pressure", at + "sea-level pressure " + demodisc::tenths(*p));
+            if (t && tx && tn && !(*tn <= *t && *t <= *tx && *tx - *tn <= 250))
+                tell("temperature", at + "mean " + demodisc::tenths(*t) + " with maxima " + demodisc::tenths(*tx) +
+                                        " and minima " + demodisc::tenths(*tn));
+            if (t && (*t < -300 || *t > 350))
+                tell("temperature", at + "mean temperature " + demodisc::tenths(*t));
+            if (e && rh && t) {
+                const double expected = saturation(*t / 10.0) * *rh / 100.0;
+                if (std::abs(*e / 10.0 - expected) > 0.3 + 0.15 * expected)
+                    tell("vapour", at + "vapour pressure " + demodisc::tenths(*e) + " where " + demodisc::tenths(*t) +
+                                       " degrees at " + std::to_string(*rh) + " % give " +
+                                       demodisc::tenths(std::lround(expected * 10)));
+            }
+            if (rh && (*rh < 1 || *rh > 100))
+                tell("humidity", at + "humidity " + std::to_string(*rh));
+            if (wind && (*wind < 0 || *wind > 300))
+                tell("wind", at + "wind speed " + demodisc::tenths(*wind));
+            if (cloud && (*cloud < 0 || *cloud > 100))
+                tell("cloud", at + "cloud amount " + demodisc::tenths(*cloud));
+            if (sun && (*sun < 0 || *sun > 15 * 10 * length))
+                tell("sunshine", at + "sunshine " + demodisc::tenths(*sun) + " h in " + std::to_string(length) + " days");
+            if (radiation && (*radiation < 0 || *radiation > 350 * length))
+                tell("radiation", at + "global radiation " + demodisc::tenths(*radiation));
+            if (rain && *rain < 0)
+                tell("rain", at + "precipitation " + demodisc::tenths(*rain));
+        }
+    });
+}
+
+} // namespace
+
+CHECK_RULE("surface: the annual report's five-day values", five_day_values);
