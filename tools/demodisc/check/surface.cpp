@@ -413,6 +413,15 @@ void older_days(CheckReport& r) {
         for (std::size_t i = 0; i < f.record_count(); ++i) {
             const shd::DayLine l = f.line(i);
             const std::string day = std::to_string(l.month()) + "/" + std::to_string(l.day()) + ": ";
+            // A long line may hold its day twice: where the one-day tables read it and 1000 columns on, where
+            // the daily series reads it; where both are written they say the same.
+            if (shift != 0)
+                for (int n = 1; n <= 22; ++n)
+                    if (l.daily_item(n, 0) != 0 && l.daily_item(n, 0) != l.daily_item(n, shift))
+                        tell("copies", day + "daily item " + std::to_string(n) + " is " + std::to_string(l.daily_item(n, 0)) +
+                                           " at column " + std::to_string(shd::daily_field(n).first) + " and " +
+                                           std::to_string(l.daily_item(n, shift)) + " at column " +
+                                           std::to_string(shd::daily_field(n, shift).first));
             // Every line the file's station's, on a day of the calendar.
             if (l.station() != station)
                 tell("station", day + "a line of station " + std::to_string(l.station()));
