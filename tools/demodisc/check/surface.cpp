@@ -921,9 +921,10 @@ CHECK_RULE("surface: the registers' station lists by the station table", registe
 
 namespace {
 
-// A table-20 line's element field k (0 to 10): its value when its code says it holds one.
-std::optional<long> pentad_field(const std::string& line, int k) {
-    const std::size_t at = 58 + 6 * static_cast<std::size_t>(k);
+// A table line's cell k (from 0) of six characters from column `first`: its value when its code says it
+// holds one.
+std::optional<long> table_cell(const std::string& line, std::size_t first, int k) {
+    const std::size_t at = first - 1 + 6 * static_cast<std::size_t>(k);
     if (line.size() < at + 6)
         return std::nullopt;
     const char code = line[at + 5];
@@ -933,6 +934,45 @@ std::optional<long> pentad_field(const std::string& line, int k) {
     if (number.find_first_not_of(' ') == std::string::npos)
         return std::nullopt;
     return std::atol(number.c_str());
+}
+
+// Table 30, a station's monthly means at fixed hours: the air's course through the day is smooth, each
+// hour's vapour pressure its humidity's share of the saturation at that hour's temperature.
+template <class Tell> void fixed_hours(const std::string& l, Tell& tell) {
+    const std::string at = "table 30 station " + l.substr(2, 3) + " month " + std::to_string(std::atoi(l.substr(32, 2).c_str())) + ": ";
+    std::array<std::optional<long>, 8> t;
+    for (int k = 0; k < 8; ++k) {
+        t[static_cast<std::size_t>(k)] = table_cell(l, 65, k);
+        if (const auto& v = t[static_cast<std::size_t>(k)]; v && (*v < -500 || *v > 400))
+            tell("hours", at + "temperature at " + std::to_string(3 * k + 3) + "時 " + demodisc::tenths(*v));
+    }
+    for (int k = 0; k < 8; ++k) {
+        const auto &a = t[static_cast<std::size_t>((k + 7) % 8)], &v = t[static_cast<std::size_t>(k)],
+                   &b = t[static_cast<std::size_t>((k + 1) % 8)];
+        if (a && v && b && std::abs(static_cast<double>(*v) - (*a + *b) / 2.0) > 40)
+            tell("hours", at + "temperature at " + std::to_string(3 * k + 3) + "時 " + demodisc::tenths(*v) +
+                              " between " + demodisc::tenths(*a) + " and " + demodisc::tenths(*b));
+    }
+    for (int k = 0; k < 4; ++k) {
+        const auto p = table_cell(l, 41, k), e = table_cell(l, 113, k), rh = table_cell(l, 137, k),
+                   cloud = table_cell(l, 161, k);
+        const auto& air = t[static_cast<std::size_t>(2 * k)];
+        const std::string hour = std::to_string(6 * k + 3) + "時 ";
+        if (p && (*p < 5000 || *p > 10600))
+            tell("hours", at + "station pressure at " + hour + demodisc::tenths(*p));
+        if (rh && (*rh < 1 || *rh > 100))
+            tell("hours", at + "humidity at " + hour + std::to_string(*rh));
+        if (cloud && (*cloud < 0 || *cloud > 100))
+            tell("hours", at + "cloud amount at " + hour + demodisc::tenths(*cloud));
+        // (The year's means, over summer and winter, stray too far from the curve.)
+        if (e && rh && air && std::atoi(l.substr(32, 2).c_str()) <= 12) {
+            const double expected = saturation(*air / 10.0) * *rh / 100.0;
+            if (std::abs(*e / 10.0 - expected) > 0.3 + 0.15 * expected)
+                tell("hours", at + "vapour pressure at " + hour + demodisc::tenths(*e) + " where " +
+                                  demodisc::tenths(*air) + " degrees at " + std::to_string(*rh) + " % give " +
+                                  demodisc::tenths(std::lround(expected * 10)));
+        }
+    }
 }
 
 // Each five-day period of a station: its days follow the last period's, its temperatures in their order,
@@ -950,6 +990,10 @@ void five_day_values(CheckReport& r) {
         for (std::string l; std::getline(in, l);) {
             if (!l.empty() && l.back() == '\r')
                 l.pop_back();
+            if (l.size() >= 184 && l.compare(0, 2, "30") == 0 && l.compare(2, 3, "999") != 0) {
+                fixed_hours(l, tell);
+                continue;
+            }
             if (l.size() < 124 || l.compare(0, 2, "20") != 0 || l.compare(2, 3, "999") == 0)
                 continue;
             const int station = std::atoi(l.substr(2, 3).c_str()), period = std::atoi(l.substr(32, 2).c_str());
@@ -974,10 +1018,10 @@ void five_day_values(CheckReport& r) {
                                   std::to_string(expected_period) + " from " + std::to_string(next_month) + "/" +
                                   std::to_string(next_day));
             last_station = station, last_period = period, last_month = m2, last_day = d2;
-            const auto p = pentad_field(l, 0), t = pentad_field(l, 1), tx = pentad_field(l, 2), tn = pentad_field(l, 3),
-                       e = pentad_field(l, 4), rh = pentad_field(l, 5), wind = pentad_field(l, 6),
-                       cloud = pentad_field(l, 7), sun = pentad_field(l, 8), radiation = pentad_field(l, 9),
-                       rain = pentad_field(l, 10);
+            const auto p = table_cell(l, 59, 0), t = table_cell(l, 59, 1), tx = table_cell(l, 59, 2), tn = table_cell(l, 59, 3),
+                       e = table_cell(l, 59, 4), rh = table_cell(l, 59, 5), wind = table_cell(l, 59, 6),
+                       cloud = table_cell(l, 59, 7), sun = table_cell(l, 59, 8), radiation = table_cell(l, 59, 9),
+                       rain = table_cell(l, 59, 10);
             if (p && (*p < 9500 || *p > 10600))
                 tell("pressure", at + "sea-level pressure " + demodisc::tenths(*p));
             if (t && tx && tn && !(*tn <= *t && *t <= *tx && *tx - *tn <= 250))
