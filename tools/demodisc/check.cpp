@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +213,14 @@ struct Checker : CheckReport {
         }
         if (count != n)
             return; // the days of a month the registers hold only in part
+        // The file the days were read from, named beside the statistics that disagree with them.
+        const std::string ext = (d.station_index < 100 ? "0" : "") + std::to_string(d.station_index);
+        const fs::path shd_file = root / "surface" / "hourly_daily" / std::to_string(year) /
+                                  ("shd" + std::to_string(year) + "." + ext);
+        const std::string from = " (" + (fs::exists(shd_file) ? shd_file.filename().string()
+                                                              : "sd" + std::to_string(year) +
+                                                                    (month < 10 ? "0" : "") + std::to_string(month) +
+                                                                    "." + ext) + ")";
         auto at_day = [&](int day, int DayValues::*f) {
             for (const DayValues& dv : mo->second)
                 if (dv.day == day)
@@ -221,17 +230,17 @@ struct Checker : CheckReport {
         if (v(E::temp_highest) != hi || at_day(v(E::temp_highest_day), &DayValues::max_t) != hi)
             breach(file, where + "highest temperature " + tenths(v(E::temp_highest)) + " on day " +
                              std::to_string(v(E::temp_highest_day)) + ", the days' highest " + tenths(hi) +
-                             " on day " + std::to_string(hi_day));
+                             " on day " + std::to_string(hi_day) + from);
         if (v(E::temp_lowest) != lo || at_day(v(E::temp_lowest_day), &DayValues::min_t) != lo)
             breach(file, where + "lowest temperature " + tenths(v(E::temp_lowest)) + " on day " +
                              std::to_string(v(E::temp_lowest_day)) + ", the days' lowest " + tenths(lo) +
-                             " on day " + std::to_string(lo_day));
+                             " on day " + std::to_string(lo_day) + from);
         if (v(E::precip_total) != sum)
             breach(file, where + "precipitation total " + tenths(v(E::precip_total)) + " mm, the days' " +
-                             tenths(sum) + " mm");
+                             tenths(sum) + " mm" + from);
         if (v(E::precip_days_1) != wet)
             breach(file, where + std::to_string(v(E::precip_days_1)) +
-                             " days of 1 mm or more, the days have " + std::to_string(wet));
+                             " days of 1 mm or more, the days have " + std::to_string(wet) + from);
     }
 
     void read_statistics() {
@@ -823,8 +832,16 @@ struct Checker : CheckReport {
                 value(days[static_cast<std::size_t>(on - 1)].field[static_cast<std::size_t>(dk)], there);
             if (best_day == 0 || v != best || !dated || there != best) {
                 auto shown = [&](long x) { return tenths ? demodisc::tenths(static_cast<int>(x)) : std::to_string(x); };
+                auto day_file = [&](int d) {
+                    char name[16];
+                    std::snprintf(name, sizeof name, "dy%02d%02d.dat", month, d);
+                    return std::string(name);
+                };
                 breach(path, who + what + " " + shown(v) + " on day " + std::to_string(on) + ", the days' " +
-                                 shown(best) + " on day " + std::to_string(best_day));
+                                 shown(best) + " on day " + std::to_string(best_day) + " (" + day_file(best_day) +
+                                 (on >= 1 && on != best_day && on <= static_cast<int>(days.size())
+                                      ? ", " + day_file(on) : std::string()) +
+                                 ")");
             }
         };
         extreme("highest temperature", 23, 24, 5, true, true);

@@ -189,6 +189,7 @@ void check_records(CheckReport& r) {
     std::map<std::pair<int, int>, DailyFile> daily;
     const Tables t = load_tables(r);
     std::map<std::tuple<int, int, int, int>, hz::RecordHeader> headers; // area, year, serial, office
+    std::map<std::tuple<int, int, int, int>, fs::path> header_files;
     std::map<int, int> end_days, typhoons; // area -> typhoon records
     std::set<int> years;
     int records = 0, frosts = 0, cool_summers = 0;
@@ -200,6 +201,7 @@ void check_records(CheckReport& r) {
         const int area = h.word(2), year = hz::year_of_word(h.word(3)), month = h.word(5), day = h.word(6),
                   end_month = h.word(7), end_day = h.word(8);
         headers[{area, year, h.word(4), h.word(1)}] = h;
+        header_files[{area, year, h.word(4), h.word(1)}] = path;
         ++records;
         if (month < 1 || month > 12 || day < 1 || day > days_in(year, month)) {
             r.breach(path, "an event starting in month " + std::to_string(month) + " day " + std::to_string(day));
@@ -396,7 +398,8 @@ void check_records(CheckReport& r) {
                     r.breach(table, "area " + std::to_string(e.word(2)) + " " + std::to_string(year) + " number " +
                                         std::to_string(e.word(4)) + ": word " + std::to_string(w) + " is " +
                                         std::to_string(e.word(w)) + " against the record's " +
-                                        std::to_string(it->second.word(w)));
+                                        std::to_string(it->second.word(w)) + " (" +
+                                        fs::relative(header_files[it->first], r.root).generic_string() + ")");
                     break;
                 }
     }
