@@ -8,6 +8,8 @@
 #include "shared/network/records.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -128,6 +130,20 @@ inline rain::Regime regime_of(long number) {
 
 // The station's place, or nullptr.
 const Place* place(long number);
+
+// An index line's place of the station numbered as the entry is (its latitude and longitude in degrees and
+// minutes, its height), so that every index of the network tells one place for it. Throws for a number not in
+// kPlaces.
+template <class Entry> void set_place(Entry& e) {
+    const Place* p = place(e.number);
+    if (!p)
+        throw std::runtime_error("no place for the network station " + std::to_string(e.number));
+    e.latitude_degrees = p->lat_d;
+    e.latitude_minutes = p->lat_m;
+    e.longitude_degrees = p->lon_d;
+    e.longitude_minutes = p->lon_m;
+    e.height = p->height;
+}
 
 // The station in the disc's one climate, by its place: its hours and days as the surface stations' are made.
 // Throws for a number not in kPlaces.

@@ -117,7 +117,15 @@ void write_rocket(const demodisc::Disc& disc) {
             f.cells.push_back(cell(m));
         lines.push_back(afx::rocket_line(f));
     };
-    auto month_of = [](int m) { return m == 13 ? 4 : m; }; // the year like a month of spring
+    // A month's value, or the year's as the mean of its months'.
+    auto of_month = [](int m, const auto& value) {
+        if (m <= 12)
+            return value(m);
+        double sum = 0;
+        for (int k = 1; k <= 12; ++k)
+            sum += value(k) / 12;
+        return sum;
+    };
     // The month's mean wind at z km (the year's the mean of the months' vectors, its speed the months' mean).
     auto pressure_at = [](double z) { return 55.3 * std::exp(-(z - 20) / 6.8); };
     auto wind_of = [&](double z, int m) {
@@ -131,12 +139,7 @@ void write_rocket(const demodisc::Disc& disc) {
         return year;
     };
     auto scalar_of = [&](double z, int m) {
-        if (m <= 12)
-            return cl::aloft_scalar_speed(wind_of(z, m));
-        double sum = 0;
-        for (int k = 1; k <= 12; ++k)
-            sum += cl::aloft_scalar_speed(wind_of(z, k)) / 12;
-        return sum;
+        return of_month(m, [&](int k) { return cl::aloft_scalar_speed(wind_of(z, k)); });
     };
     auto tenth = [](double v) { return std::round(v * 10) / 10; };
     // The vector's size and direction from its components as they are stored.
@@ -153,11 +156,13 @@ void write_rocket(const demodisc::Disc& disc) {
                 return afx::rocket_pressure(p / std::pow(10.0, exponent), sign, std::abs(exponent));
             }
             // The month's height of the pressure level in tens of metres.
-            return afx::rocket_value(std::round(cl::aloft_height(air, pressure_at(z), month_of(m)) / 10));
+            return afx::rocket_value(
+                std::round(of_month(m, [&](int k) { return cl::aloft_height(air, pressure_at(z), k); }) / 10));
         });
         line(division, 500, static_cast<int>(p_or_height), [&](int m) {
             const double at = division == 1 ? z * 1000 : cl::standard_height(pressure_at(z));
-            return afx::rocket_value(std::round(cl::aloft_temperature(air, at, month_of(m)) * 10) / 10);
+            return afx::rocket_value(
+                std::round(of_month(m, [&](int k) { return cl::aloft_temperature(air, at, k); }) * 10) / 10);
         });
         line(division, 2600, static_cast<int>(p_or_height), [&](int m) { return afx::rocket_value(tenth(scalar_of(z, m))); });
         line(division, 8100, static_cast<int>(p_or_height),

@@ -388,8 +388,11 @@ fx::SeasonStation snow_season(const SnowStation& s, int year, const std::vector<
 
 void write_disc(const demodisc::Disc& disc) {
     std::vector<nfx::IndexStation> index;
-    for (const Station& s : kStations)
+    for (const Station& s : kStations) {
         index.push_back({s.number, place_of(s).name, s.kind, reading_of(s), s.first_ym, s.last_ym});
+        index.back().roman = place_of(s).reading;
+        demodisc::network::set_place(index.back());
+    }
     disc.write("vovezo/rknmaster.index",
                platform::text::utf8_to_cp932_lossy(nfx::index_text("200612", index)));
     struct File {

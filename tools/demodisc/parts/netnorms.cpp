@@ -382,11 +382,7 @@ void write_disc(const demodisc::Disc& disc) {
             continue;
         nfx::IndexStation s{p.number, p.name, p.kind, {}};
         s.roman = p.reading;
-        s.latitude_degrees = p.lat_d;
-        s.latitude_minutes = p.lat_m;
-        s.longitude_degrees = p.lon_d;
-        s.longitude_minutes = p.lon_m;
-        s.height = p.height;
+        demodisc::network::set_place(s);
         index.push_back(s);
         write_station(disc, p, elements[i]);
     }

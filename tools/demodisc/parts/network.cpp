@@ -190,6 +190,7 @@ void write_disc(const demodisc::Disc& disc) {
         // The reading beside the name (positions 18-32), which the station lists show after the name.
         fx::IndexStation e{s.number, s.name, s.kind, s.reading};
         e.roman = s.reading;
+        demodisc::network::set_place(e);
         index.push_back(e);
     }
     for (const char* m : kMonths) {
