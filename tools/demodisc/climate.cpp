@@ -669,37 +669,46 @@ double day_length(double latitude, double doy) {
     return 24 / kPi * std::acos(std::clamp(-std::tan(latitude * kPi / 180) * std::tan(decl), -1.0, 1.0));
 }
 
-// The sunshine normals (hours a month) of a typical station of each side of the country, 東京, 新潟, 札幌
-// and 那覇, as the Japan Meteorological Agency publishes them (its normals of 1991-2020, tabled at
-// narakanko-enjoy.com/?p=41672), and the stations' latitudes: each month's sky is set so that the
-// climate's days shine as long there.
-constexpr double kSunshine[4][12] = {
-    {192.6, 170.4, 175.3, 178.8, 179.6, 124.2, 151.4, 174.2, 126.7, 129.4, 149.8, 174.4},
-    {56.4, 74.3, 136.8, 177.7, 202.8, 179.2, 162.1, 205.2, 156.2, 138.2, 91.5, 62.9},
-    {90.4, 103.5, 144.7, 175.8, 200.4, 180.0, 168.0, 168.1, 159.3, 145.9, 99.1, 82.7},
-    {93.1, 93.1, 115.3, 120.9, 138.2, 159.5, 227.0, 206.3, 181.3, 163.3, 121.7, 107.4},
+// The sunshine normals (hours a month) of seven offices, 札幌, 仙台, 新潟, 東京, 大阪, 福岡 and 那覇, as the
+// Japan Meteorological Agency publishes them (its normals of 1991-2020, tabled at
+// narakanko-enjoy.com/?p=41672): each month's sky of a dry day is set so that the climate's days shine as
+// long there, and every other station takes its sky from them as it takes its temperatures from the anchors.
+struct SunshineOffice {
+    int number;
+    double hours[12];
 };
-constexpr int kSunshineStation[4] = {47662, 47604, 47412, 47936};
-constexpr double kSunshineLatitude[4] = {35.69, 37.91, 43.06, 26.21};
+constexpr SunshineOffice kSunshine[] = {
+    {47412, {90.4, 103.5, 144.7, 175.8, 200.4, 180.0, 168.0, 168.1, 159.3, 145.9, 99.1, 82.7}},
+    {47590, {149.0, 154.7, 178.6, 193.7, 191.9, 143.7, 126.3, 144.5, 128.0, 147.0, 143.4, 136.3}},
+    {47604, {56.4, 74.3, 136.8, 177.7, 202.8, 179.2, 162.1, 205.2, 156.2, 138.2, 91.5, 62.9}},
+    {47662, {192.6, 170.4, 175.3, 178.8, 179.6, 124.2, 151.4, 174.2, 126.7, 129.4, 149.8, 174.4}},
+    {47772, {146.5, 140.6, 172.2, 192.6, 203.7, 154.3, 184.0, 222.4, 161.6, 166.1, 152.6, 152.1}},
+    {47807, {104.1, 123.5, 161.2, 188.1, 204.1, 145.2, 172.2, 200.9, 164.7, 175.9, 137.3, 112.2}},
+    {47936, {93.1, 93.1, 115.3, 120.9, 138.2, 159.5, 227.0, 206.3, 181.3, 163.3, 121.7, 107.4}},
+};
+constexpr std::size_t kSunshineOffices = std::size(kSunshine);
+// Where no anchor places a station, the office of its side of the country (by rain::Regime).
+constexpr std::size_t kRegimeSunshine[4] = {3, 2, 0, 6};
 constexpr int kMidMonth[12] = {15, 45, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
 
-// The mean cloud of a dry day of a regime's months: what makes a month of wet days that shine little and
-// dry days under that sky shine its normal.
-const std::array<std::array<double, 12>, 4>& monthly_sky() {
+// The mean cloud of a dry day of each sunshine office's months: what makes a month of wet days that shine
+// little and dry days under that sky shine its normal.
+const std::array<std::array<double, 12>, kSunshineOffices>& monthly_sky() {
     static const auto sky = [] {
-        std::array<std::array<double, 12>, 4> out{};
-        for (int r = 0; r < 4; ++r)
+        std::array<std::array<double, 12>, kSunshineOffices> out{};
+        for (std::size_t r = 0; r < kSunshineOffices; ++r)
             for (int m = 1; m <= 12; ++m) {
-                const Anchor& a = *anchor_of(kSunshineStation[r]);
+                const Anchor& a = *anchor_of(kSunshine[r].number);
                 const double f = rain::wet_day_chance({a.mm, a.january_wet}, m);
-                const double possible = days_in(2001, m) * day_length(kSunshineLatitude[r], kMidMonth[m - 1]);
-                const double dry = std::clamp((kSunshine[r][m - 1] / possible - 0.03 * f) / (1 - f), 0.02, 0.98);
+                const double possible = days_in(2001, m) * day_length(a.latitude, kMidMonth[m - 1]);
+                const double dry =
+                    std::clamp((kSunshine[r].hours[m - 1] / possible - 0.03 * f) / (1 - f), 0.02, 0.98);
                 double lo = 0, hi = 9;
                 for (int i = 0; i < 40; ++i) {
                     const double mid = (lo + hi) / 2;
                     (dry_shine(mid) > dry ? lo : hi) = mid;
                 }
-                out[static_cast<std::size_t>(r)][static_cast<std::size_t>(m - 1)] = (lo + hi) / 2;
+                out[r][static_cast<std::size_t>(m - 1)] = (lo + hi) / 2;
             }
         return out;
     }();
@@ -719,7 +728,9 @@ template <class Months> double between_months(const Months& months, int doy) {
 
 // The sky of a day of the year (0 on January 1) at a station, between its months' middles.
 double sky_of(const Station& s, int doy) {
-    return between_months(monthly_sky()[static_cast<std::size_t>(s.regime)], doy);
+    if (!s.anchored())
+        return between_months(monthly_sky()[kRegimeSunshine[static_cast<std::size_t>(s.regime)]], doy);
+    return between_months(s.sky, doy);
 }
 
 // The season's temperature of a day of the year (0 on January 1) at a station: between the middles of its
@@ -1191,6 +1202,22 @@ void anchor(Station& s) {
         s.year_mm += s.normal_mm[m];
     }
     s.january_wet = wet / weights;
+    // The sky from the sunshine offices, weighted as the anchors are (from the few offices, the far side of
+    // the mountains counts for less still).
+    const auto& skies = monthly_sky();
+    double sun_weights = 0;
+    s.sky = {};
+    for (std::size_t r = 0; r < kSunshineOffices; ++r) {
+        const Anchor& a = *anchor_of(kSunshine[r].number);
+        const double dy = (a.latitude - s.latitude) * 111.1,
+                     dx = (a.longitude - s.longitude) * 111.3 * std::cos(s.latitude * kPi / 180);
+        const double w = std::pow(dx * dx + dy * dy + 100, -1.5) * (a.monsoon == monsoon ? 1 : 0.1);
+        for (std::size_t m = 0; m < 12; ++m)
+            s.sky[m] += w * skies[r][m];
+        sun_weights += w;
+    }
+    for (double& c : s.sky)
+        c /= sun_weights;
 }
 
 std::span<const Station> stations() {

@@ -36,6 +36,7 @@ struct Station {
     // precipitation and January's wet days (of 1 mm or more).
     std::array<double, 12> normal_t{}, normal_mm{};
     double january_wet = 0;
+    std::array<double, 12> sky{}; // a dry day's mean cloud (tenths) of each month, from the sunshine offices
     bool anchored() const { return normal_mm[0] > 0 || normal_mm[6] > 0; }
     int index() const { return number - 47000; }
 };
