@@ -669,10 +669,12 @@ double day_length(double latitude, double doy) {
     return 24 / kPi * std::acos(std::clamp(-std::tan(latitude * kPi / 180) * std::tan(decl), -1.0, 1.0));
 }
 
-// The sunshine normals (hours a month) of seven offices, 札幌, 仙台, 新潟, 東京, 大阪, 福岡 and 那覇, as the
-// Japan Meteorological Agency publishes them (its normals of 1991-2020, tabled at
-// narakanko-enjoy.com/?p=41672): each month's sky of a dry day is set so that the climate's days shine as
-// long there, and every other station takes its sky from them as it takes its temperatures from the anchors.
+// The sunshine normals (hours a month) of ten offices, as the Japan Meteorological Agency publishes them (its
+// normals of 1991-2020): 札幌, 仙台, 新潟, 東京, 大阪, 福岡 and 那覇 as tabled at narakanko-enjoy.com/?p=41672;
+// 釧路, 高知 and 宮崎, whose clear winters no other office's sky gives, approximate months scaled to their
+// years' normals as ranked at small-circle-fx.com (1939.7, 2159.7 and 2115.0 hours). Each month's sky of a
+// dry day is set so that the climate's days shine as long there, and every other station takes its sky from
+// them as it takes its temperatures from the anchors.
 struct SunshineOffice {
     int number;
     double hours[12];
@@ -685,6 +687,9 @@ constexpr SunshineOffice kSunshine[] = {
     {47772, {146.5, 140.6, 172.2, 192.6, 203.7, 154.3, 184.0, 222.4, 161.6, 166.1, 152.6, 152.1}},
     {47807, {104.1, 123.5, 161.2, 188.1, 204.1, 145.2, 172.2, 200.9, 164.7, 175.9, 137.3, 112.2}},
     {47936, {93.1, 93.1, 115.3, 120.9, 138.2, 159.5, 227.0, 206.3, 181.3, 163.3, 121.7, 107.4}},
+    {47418, {189.8, 186.8, 199.8, 184.8, 172.8, 116.9, 99.9, 115.9, 151.8, 179.8, 168.8, 171.8}},
+    {47893, {186.3, 175.6, 193.9, 195.0, 198.3, 147.5, 193.4, 204.0, 168.0, 173.4, 159.1, 166.3}},
+    {47830, {190.5, 171.8, 187.5, 187.5, 184.6, 126.3, 195.5, 199.4, 157.9, 168.8, 165.8, 179.6}},
 };
 constexpr std::size_t kSunshineOffices = std::size(kSunshine);
 // Where no anchor places a station, the office of its side of the country (by rain::Regime).

@@ -775,7 +775,22 @@ void years_from_months(CheckReport& r) {
             }
             if (!whole)
                 continue;
-            const long want = x.how == Of::mean ? std::lround(static_cast<double>(acc) / 12) : acc;
+            long want = x.how == Of::mean ? std::lround(static_cast<double>(acc) / 12) : acc;
+            if (x.element == E::sunshine_ratio) {
+                // The year's ratio is its hours over the hours the sun was up, not the mean of its months':
+                // a station of clear winters and foggy summers shines a larger share of its short days. Each
+                // month's possible hours come back from its hours and its ratio.
+                double sun = 0, possible = 0;
+                for (int month = 1; month <= 12 && whole; ++month) {
+                    const s10::Cell &h = months.at(E::sunshine_hours, month, 4), &q = months.at(x.element, month, 4);
+                    whole = has_value(h) && q.raw > 0;
+                    if (whole)
+                        sun += h.raw, possible += h.raw * 100.0 / q.raw;
+                }
+                if (!whole || possible <= 0)
+                    continue;
+                want = std::lround(100 * sun / possible);
+            }
             const long tolerance = x.how == Of::mean ? 2 : 0;
             if (std::abs(year.raw - want) > tolerance)
                 r.breach(path, std::string(s10::line_columns(x.element).name) + ": the year's " +
