@@ -6,6 +6,7 @@
 #include "platform/qt/dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -18,6 +19,7 @@
 #include <QSpinBox>
 
 #include <filesystem>
+#include <thread>
 
 #include <unistd.h>
 
@@ -65,6 +67,33 @@ void DesktopDriver::input(const std::string& text) {
     settle();
 }
 
+// A new dialog has the keyboard once the window manager gives it; a loaded machine can take a while, and a
+// manager that holds focus back from a window nobody has touched yet never gives it. A user who sees the
+// caret missing clicks into the box they mean to type in.
+void DesktopDriver::take_keyboard(const QPointer<QWidget>& window, const QPointer<QWidget>& box,
+                                  const std::string& what) {
+    auto deadline = Clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        bool active = true;
+        gui([&] { active = !window || QApplication::activeWindow() == window->window(); });
+        if (active)
+            return;
+        if (Clock::now() > deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Aim into;
+    bool shown = false;
+    gui([&] {
+        if ((shown = box && box->isVisible()))
+            into = aim_at_rect(box, box->rect(), what);
+    });
+    if (!shown)
+        return;
+    press_and_release(into, 1);
+    settle();
+}
+
 // A user types the name into the name box (a full path or one relative to the folder on show), closes the
 // completer's list that the typing brings up, and presses the accept button. The step holds only when the
 // dialog closes with that name: a dialog that stays on show, or that answers another name, refused it.
@@ -95,6 +124,7 @@ void DesktopDriver::file(const std::string& path, int filter_index) {
         if (edit)
             edit->setFocus(Qt::TabFocusReason);
     });
+    take_keyboard(QPointer<QWidget>(dialog.data()), QPointer<QWidget>(edit.data()), "the file dialog's name box");
     keys({Key{"a", true}});
     type_text(QPointer<QWidget>(edit.data()), path);
     settle();

@@ -198,6 +198,7 @@ class DesktopDriver final : public DesktopInput {
     // --- dialogs: message, input, file and printer dialogs (desktop_dialogs.cpp) ---
     QDialog* dialog_of(Box::Kind kind, const char* what) const;
     Aim aim_at_dialog_button(QDialog* d, QDialogButtonBox::ButtonRole role, const std::string& what) const;
+    void take_keyboard(const QPointer<QWidget>& window, const QPointer<QWidget>& box, const std::string& what);
     void dialog_button(Box::Kind kind, const char* what, QDialogButtonBox::ButtonRole role);
     Aim aim_at_box_button(const std::string& button) const;
     void choose_in_dialog_combo(const QString& name, int index);
