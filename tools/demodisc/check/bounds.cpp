@@ -34,11 +34,6 @@ std::string one_place(double v) {
     return b;
 }
 
-bool data_line(const std::string& l) {
-    return l.size() >= 12 && std::isdigit(static_cast<unsigned char>(l[0])) &&
-           std::isdigit(static_cast<unsigned char>(l[1])) && l[2] == ' ';
-}
-
 // The network's hourly files against their own bounds and their days' (the daily file of the same station
 // and month): an hour's temperature between the day's minimum and maximum, its precipitation no more than the
 // day's, its sunshine within the hour, and the day's mean between its extremes.

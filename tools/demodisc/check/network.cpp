@@ -32,6 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace net = shared::network;
 
+// A stored wind direction: missing, calm (0) or one of the sixteen points.
+bool point_or_calm(long dir) {
+    return dir == net::kMissing || dir == net::kMissingDirection || (dir >= 0 && dir <= 16);
+}
+
 constexpr std::size_t kBlockBytes = 876;
 
 std::int16_t word16(const std::string& b, std::size_t at) {
@@ -787,13 +792,13 @@ void network_days(CheckReport& r) {
                 r.breach(path, what);
         };
         for (const std::string& l : *lines) {
-            if (l.size() < 12 || l[0] < '0' || l[0] > '9' || l[1] < '0' || l[1] > '9' || l[2] != ' ')
+            if (!data_line(l))
                 continue;
             const net::NetworkDayRecord d = net::day_record_make(l);
             const std::string at = "day " + std::to_string(d.day) + ": ";
             for (const auto& [dir, what] : {std::pair{d.wind_direction_max, "the largest wind's"},
                                             std::pair{d.wind_direction_mode, "the most frequent"}})
-                if (dir != net::kMissing && dir != net::kMissingDirection && (dir < 0 || dir > 16))
+                if (!point_or_calm(dir))
                     tell(at + what + " direction " + std::to_string(dir) + ", not calm or one of the sixteen points");
             long rain = 0, most_rain = 0, wind = 0, most_wind = 0;
             double t = 0, sun = 0;
@@ -857,7 +862,7 @@ void network_periods(CheckReport& r) {
         std::map<int, net::NetworkDayRecord> by_day;
         if (const auto lines = net::read_lines(daily.string()))
             for (const std::string& l : *lines)
-                if (l.size() >= 12 && l[0] >= '0' && l[0] <= '9' && l[1] >= '0' && l[1] <= '9' && l[2] == ' ') {
+                if (data_line(l)) {
                     const net::NetworkDayRecord d = net::day_record_make(l);
                     by_day[d.day] = d;
                 }
@@ -870,7 +875,7 @@ void network_periods(CheckReport& r) {
                 r.breach(path, what);
         };
         for (const std::string& l : *lines) {
-            if (l.size() < 12 || l[0] < '0' || l[0] > '9' || l[1] < '0' || l[1] > '9' || l[2] != ' ')
+            if (!data_line(l))
                 continue;
             const net::Network10dmRecord p = net::juntsuki_record_make(l);
             if (p.period < 1 || p.period > 4)
@@ -892,7 +897,7 @@ void network_periods(CheckReport& r) {
                 tell(at + "the largest day's rain on day " + std::to_string(p.precipitation_max_day_day));
             for (const auto& [dir, what] : {std::pair{p.wind_direction_max, "the largest wind's"},
                                             std::pair{p.wind_direction_mode, "the most frequent"}})
-                if (dir != net::kMissing && dir != net::kMissingDirection && (dir < 0 || dir > 16))
+                if (!point_or_calm(dir))
                     tell(at + what + " direction " + std::to_string(dir) + ", not calm or one of the sixteen points");
             // The period's days.
             std::vector<const net::NetworkDayRecord*> ds;

@@ -3,6 +3,7 @@
 #include "platform/text/cp932.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -46,6 +47,11 @@ std::string read_bytes(const fs::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+bool data_line(const std::string& l) {
+    return l.size() >= 12 && std::isdigit(static_cast<unsigned char>(l[0])) &&
+           std::isdigit(static_cast<unsigned char>(l[1])) && l[2] == ' ';
 }
 
 std::string tenths(long v) {

@@ -36,6 +36,8 @@ std::string read_bytes(const std::filesystem::path& p);
 
 // A stored tenth as the tables show it: 99.9, -0.5.
 std::string tenths(long v);
+// A network file's record line: a day or period number of two digits and a blank before its fields.
+bool data_line(const std::string& l);
 // A file in code page 932 as lines of UTF-8, without their line ends.
 std::vector<std::string> utf8_lines(const std::filesystem::path& p);
 
