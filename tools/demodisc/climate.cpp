@@ -1183,16 +1183,20 @@ bool monsoon_side(rain::Regime regime, double latitude, double longitude) {
     return regime == rain::Regime::hokkaido && (latitude > 44.3 ? longitude < 142.8 : latitude > 42.6 && longitude < 142.6);
 }
 
+// An anchor's weight at a station: the nearest the most (within 10 km an anchor is the station's own), one
+// across the mountains (the other side of the monsoon's snow cloud) ACROSS times as much.
+static double anchor_weight(const Anchor& a, const Station& s, bool monsoon, double across) {
+    const double dy = (a.latitude - s.latitude) * 111.1,
+                 dx = (a.longitude - s.longitude) * 111.3 * std::cos(s.latitude * kPi / 180);
+    return std::pow(dx * dx + dy * dy + 100, -1.5) * (a.monsoon == monsoon ? 1 : across);
+}
+
 void anchor(Station& s) {
     const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
     std::array<double, 12> t{}, mm{};
     double weights = 0, wet = 0, inland = 0;
     for (const Anchor& a : kAnchors) {
-        const double dy = (a.latitude - s.latitude) * 111.1,
-                     dx = (a.longitude - s.longitude) * 111.3 * std::cos(s.latitude * kPi / 180);
-        // The nearest anchors the most (within 10 km an anchor is the station's own), those across the
-        // mountains a fifth as much.
-        const double w = std::pow(dx * dx + dy * dy + 100, -1.5) * (a.monsoon == monsoon ? 1 : 0.2);
+        const double w = anchor_weight(a, s, monsoon, 0.2);
         for (std::size_t m = 0; m < 12; ++m)
             t[m] += w * (a.t[m] + 0.006 * (a.height - s.height)), mm[m] += w * a.mm[m];
         wet += w * a.january_wet, inland += w * a.inland, weights += w;
@@ -1213,10 +1217,7 @@ void anchor(Station& s) {
     double sun_weights = 0;
     s.sky = {};
     for (std::size_t r = 0; r < kSunshineOffices; ++r) {
-        const Anchor& a = *anchor_of(kSunshine[r].number);
-        const double dy = (a.latitude - s.latitude) * 111.1,
-                     dx = (a.longitude - s.longitude) * 111.3 * std::cos(s.latitude * kPi / 180);
-        const double w = std::pow(dx * dx + dy * dy + 100, -1.5) * (a.monsoon == monsoon ? 1 : 0.1);
+        const double w = anchor_weight(*anchor_of(kSunshine[r].number), s, monsoon, 0.1);
         for (std::size_t m = 0; m < 12; ++m)
             s.sky[m] += w * skies[r][m];
         sun_weights += w;
