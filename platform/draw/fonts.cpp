@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,7 +92,17 @@ struct Face {
     // exactly.
     std::vector<float> bmp;
     std::unordered_map<char32_t, float> astral;
-    Face* fallback = nullptr; // where code points this face lacks are measured
+    // Where code points this face lacks are measured, opened at the first such code point: most windows
+    // never meet one, and the fallback family's file is the largest a start would open.
+    std::function<Face&()> open_fallback;
+    Face* fallback_ = nullptr;
+    Face* fallback() {
+        if (!fallback_ && open_fallback) {
+            fallback_ = &open_fallback();
+            open_fallback = nullptr;
+        }
+        return fallback_;
+    }
 
     void open(FT_Library lib, const FontFile& file) {
         if (FT_New_Face(lib, file.path.c_str(), file.index, &ft) != 0) {
@@ -199,10 +210,10 @@ struct Face {
             return Ink{};
         if (auto own = own_ink(c))
             return own;
-        if (fallback)
-            if (auto other = fallback->own_ink(c)) {
+        if (Face* other_face = fallback())
+            if (auto other = other_face->own_ink(c)) {
                 // The fallback's glyph stands on this face's baseline.
-                float shift = static_cast<float>(ascent - fallback->ascent);
+                float shift = static_cast<float>(ascent - other_face->ascent);
                 other->top += shift;
                 other->bottom += shift;
                 return other;
@@ -219,8 +230,8 @@ struct Face {
         if (a != kMissing)
             return a;
         // One level only: the fallback family and IPAPGothic fall back on each other.
-        if (fallback) {
-            double b = fallback->own_advance(c);
+        if (Face* other_face = fallback()) {
+            double b = other_face->own_advance(c);
             if (b != kMissing)
                 return b;
         }
@@ -301,9 +312,9 @@ class FaceCache {
         // IPAPGothic.
         const std::string& fb = fallback_family();
         if (key.first != fb)
-            f->fallback = &face(fb, false);
+            f->open_fallback = [this, fb]() -> Face& { return face(fb, false); };
         else if (key.first != kPGothic)
-            f->fallback = &face(std::string(kPGothic), false);
+            f->open_fallback = [this]() -> Face& { return face(std::string(kPGothic), false); };
         return *f;
     }
 

@@ -31,10 +31,11 @@ bool start_probe_ready() {
 }
 
 void start_probe_report() {
+    // Each window drew itself as it was exposed; what those events asked to be drawn again is drawn here.
+    // Nothing is repainted on the probe's behalf: a second paint of every window would be counted as the
+    // program's, and the floor's one label costs next to nothing to paint again.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->repaint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     long pages = 0, resident = 0;
