@@ -3,6 +3,7 @@
 // paths the display window reads. One object for the whole run, so that a test runs a fresh program.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace obsview {
@@ -60,10 +61,11 @@ struct Module {
     std::array<std::string, 33> sdp_tenki_text;
     std::array<std::string, 9> sdp_tenki_link;
 
-    // The older daily data's index: entry [station - 401][year - 1961] is the index file's entry of that
-    // station and year (a five-digit number, "99999" for none, then twelve month flags "1"/"0"); "99999"
-    // where the file says nothing.
-    std::array<std::array<std::string, 29>, 591> sdp_index;
+    // The older daily data's index: entry [station][year - 1961] is the index file's entry of that station
+    // and year (a five-digit number, "99999" for none, then twelve month flags "1"/"0"), for the stations
+    // 401 to 991 the file names; "99999" where the file says nothing. Only the stations named are kept: a
+    // table of every possible station was half a megabyte written at every start.
+    std::map<int, std::array<std::string, 29>> sdp_index;
     // The year folders the last rescan found: register years 1989 to 2020 (flag [year - 1989]) and daily-text
     // years 1873 to 1989 (flag [year - 1873]); the counts include folders outside those years.
     std::array<int, 32> genbo_year_flag{};

@@ -55,8 +55,7 @@ int read_station_table(Module& m, const std::string& windows_path) {
 }
 
 void clear_sdp_index(Module& m) {
-    for (auto& station : m.sdp_index)
-        station.fill(kNoData);
+    m.sdp_index.clear();
 }
 
 int read_shd_index(Module& m, const std::string& windows_path) {
@@ -67,7 +66,7 @@ int read_shd_index(Module& m, const std::string& windows_path) {
         auto station = whole(items[k]);
         if (!station || *station < kFirstStation || *station > kLastStation)
             continue;
-        auto& row = m.sdp_index[static_cast<std::size_t>(*station - kFirstStation)];
+        auto& row = m.sdp_index[*station];
         for (std::size_t y = 0; y < row.size(); ++y)
             row[y] = items[k + 1 + y];
         ++stored;
@@ -78,8 +77,10 @@ int read_shd_index(Module& m, const std::string& windows_path) {
 const std::string& sdp_entry(const Module& m, int station, int year) {
     if (station < kFirstStation || station > kLastStation || year < kFirstIndexYear || year > kLastIndexYear)
         return kNoData;
-    return m.sdp_index[static_cast<std::size_t>(station - kFirstStation)]
-                      [static_cast<std::size_t>(year - kFirstIndexYear)];
+    auto row = m.sdp_index.find(station);
+    if (row == m.sdp_index.end())
+        return kNoData;
+    return row->second[static_cast<std::size_t>(year - kFirstIndexYear)];
 }
 
 bool sdp_month_flag(const std::string& entry, int month) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,27 @@ inline constexpr int kFirstKey = 401, kLastKey = 991;
 int entry_key(const std::string& entry);
 int record_key(const shared::normals::NormalsRecord& r);
 
-// A working table indexed by station key.
+// A working table indexed by station key. Its cells are made when it is first filled or written: a
+// window's table of every station's texts is half a megabyte, and most starts never open that window.
 template <class T>
 class KeyedStore {
   public:
-    void fill(const T& v) { cells_.fill(v); }
-    T& operator[](int key) { return cells_[static_cast<std::size_t>(key - kFirstKey)]; }
-    const T& operator[](int key) const { return cells_[static_cast<std::size_t>(key - kFirstKey)]; }
+    void fill(const T& v) { cells().fill(v); }
+    T& operator[](int key) { return cells()[index(key)]; }
+    const T& operator[](int key) const {
+        static const T empty{};
+        return cells_ ? (*cells_)[index(key)] : empty;
+    }
 
   private:
-    std::array<T, kLastKey - kFirstKey + 1> cells_{};
+    using Cells = std::array<T, kLastKey - kFirstKey + 1>;
+    static std::size_t index(int key) { return static_cast<std::size_t>(key - kFirstKey); }
+    Cells& cells() {
+        if (!cells_)
+            cells_ = std::make_unique<Cells>();
+        return *cells_;
+    }
+    std::unique_ptr<Cells> cells_;
 };
 
 // The stations whose files could not be read, in list order; one warning after the read names a few of
