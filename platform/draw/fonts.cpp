@@ -311,10 +311,10 @@ class FaceCache {
         // Code points a face lacks come from the fallback family; the fallback family's own gaps from
         // IPAPGothic.
         const std::string& fb = fallback_family();
-        if (key.first != fb)
-            f->open_fallback = [this, fb]() -> Face& { return face(fb, false); };
-        else if (key.first != kPGothic)
-            f->open_fallback = [this]() -> Face& { return face(std::string(kPGothic), false); };
+        if (key.first != fb || key.first != kPGothic) {
+            std::string other = key.first != fb ? fb : std::string(kPGothic);
+            f->open_fallback = [this, other]() -> Face& { return face(other, false); };
+        }
         return *f;
     }
 
