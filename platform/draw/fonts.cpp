@@ -328,6 +328,21 @@ class FaceCache {
 };
 
 std::atomic<bool> shared_fontconfig{false};
+std::mutex loading_mutex;
+std::function<void()> until_loaded; // guarded by loading_mutex
+
+FcConfig* load_config() {
+    if (!shared_fontconfig)
+        return FcInitLoadConfigAndFonts();
+    std::function<void()> wait;
+    {
+        std::lock_guard lock(loading_mutex);
+        wait = until_loaded;
+    }
+    if (wait)
+        wait();
+    return FcConfigReference(nullptr);
+}
 
 // A configuration of our own, released at exit: fontconfig's shared default one is never wholly freed, which
 // the sanitizer builds would report as a leak of every program. On the desktop the toolkit loads that shared
@@ -345,7 +360,7 @@ struct Fontconfig {
         config = nullptr; // later look-ups answer from what was found
     }
     std::mutex mutex;
-    FcConfig* config = shared_fontconfig ? FcConfigReference(nullptr) : FcInitLoadConfigAndFonts();
+    FcConfig* config = load_config();
     std::map<std::pair<std::string, bool>, std::optional<FontFile>> found;
 };
 
@@ -390,8 +405,10 @@ double face_scale(std::string_view windows_name) {
     return normalise(windows_name) == "TERMINAL" ? 8.0 / 9.0 : 1.0;
 }
 
-void share_fontconfig() {
+void share_fontconfig(std::function<void()> wait) {
+    std::lock_guard lock(loading_mutex);
     shared_fontconfig = true;
+    until_loaded = std::move(wait);
 }
 
 std::optional<FontFile> font_file(std::string_view family, bool bold) {

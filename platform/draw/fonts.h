@@ -2,6 +2,7 @@
 // Fonts of the drawing surfaces. The programs name Japanese Windows fonts; they are mapped to installed
 // families of the same pitch, and every measurement comes from the real font files so that a text centred or
 // right-aligned by a program lands in the same place in tests, on the screen and on paper.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,10 @@ struct FontFile {
 std::optional<FontFile> font_file(std::string_view family, bool bold);
 
 // Has the look-ups above use the process's shared fontconfig configuration, the one a desktop toolkit loads
-// for its own fonts, instead of one of their own; called before the first look-up.
-void share_fontconfig();
+// for its own fonts, instead of one of their own; called before the first look-up. Where the toolkit is
+// loading that configuration on another thread, `until_loaded` waits for it: fontconfig would otherwise load
+// a second one for the first look-up made meanwhile, and keep only one of the two.
+void share_fontconfig(std::function<void()> until_loaded = {});
 
 // Vertical metrics of a font at its size, in twips (a point is 20 twips), as the old toolkit reports them:
 // ascent and descent from the Windows metrics of the face, external leading as the old system derives it.

@@ -1,10 +1,14 @@
 #include "platform/qt/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QStringList>
 
 #include <malloc.h>
+
+#include <future>
+#include <memory>
 
 namespace platform::qt {
 
@@ -53,7 +57,20 @@ QFont widget_font(const ui::FontChoice& font, double scale) {
 }
 
 std::jthread look_up_faces() {
-    return std::jthread([] {
+    // The drawn faces' look-ups share the configuration Qt loads here: one made on the main thread while it
+    // is being loaded waits for it rather than load fontconfig's files a second time.
+    auto loaded = std::make_shared<std::promise<void>>();
+    std::shared_future<void> ready = loaded->get_future().share();
+    draw::share_fontconfig([ready] { ready.wait(); });
+    auto work = [loaded] {
+        {
+            // Said whatever happens, so that no look-up waits for ever.
+            struct Said {
+                std::promise<void>& p;
+                ~Said() { p.set_value(); }
+            } said{*loaded};
+            (void)QFontDatabase::families();
+        }
         for (std::string_view family : {draw::kPGothic, draw::kGothic}) {
             QFont f;
             common(f, std::string(family), false, false, false);
@@ -64,7 +81,13 @@ std::jthread look_up_faces() {
         // The faces loaded here are freed as the thread ends, in a heap arena of its own: given back, so
         // that they do not stay in the process's resident memory.
         malloc_trim(0);
-    });
+    };
+    try {
+        return std::jthread(work);
+    } catch (...) {
+        draw::share_fontconfig(); // no thread to wait for
+        throw;
+    }
 }
 
 QFont device_font(const draw::Font& font, const std::string& family, double twips_scale,

@@ -25,7 +25,8 @@ QFont device_font(const draw::Font& font, const std::string& family, double twip
 // Looks up the two gothic faces (the programs' captions and controls are set in them) on a thread of its own
 // while the caller builds its first window. Qt keeps the faces it loads for each thread, but for the whole
 // process its font database and the fallback list fontconfig sorts for each face: found here in parallel,
-// they are there when the first window's faces load. Joined as it goes, before the application ends.
+// they are there when the first window's faces load. The drawn faces' look-ups made meanwhile wait for that
+// database's fontconfig configuration. Joined as it goes, before the application ends.
 std::jthread look_up_faces();
 
 // True for the fixed-pitch families (IPAGothic, IPAMincho).

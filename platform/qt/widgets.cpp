@@ -484,11 +484,15 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     QFont face = font();
     if (!caption.contains(QLatin1Char('&'))) {
         QString broken = broken_caption(caption, face, text.width());
-        QFont narrower = face;
-        narrower.setStretch(kLeastStretch);
-        QString b = broken_caption(caption, narrower, text.width());
-        if (b.count(QLatin1Char('\n')) < broken.count(QLatin1Char('\n')))
-            face = narrower, broken = b;
+        // A caption that keeps one line a paragraph has nothing to gain from the narrower face, which is
+        // then not loaded at all.
+        if (broken.count(QLatin1Char('\n')) > caption.count(QLatin1Char('\n'))) {
+            QFont narrower = face;
+            narrower.setStretch(kLeastStretch);
+            QString b = broken_caption(caption, narrower, text.width());
+            if (b.count(QLatin1Char('\n')) < broken.count(QLatin1Char('\n')))
+                face = narrower, broken = b;
+        }
         caption = broken;
     }
     p.setFont(face);

@@ -1,6 +1,12 @@
 #include "platform/draw/fonts.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <future>
 
 #include <string>
 #include <thread>
@@ -171,6 +177,35 @@ TEST(Fonts, MeasuringFromTwoThreadsGivesTheSameAnswers) {
     t.join();
     EXPECT_TRUE(bad1.empty());
     EXPECT_TRUE(bad2.empty());
+}
+
+// A look-up made while the toolkit is still loading fontconfig's shared configuration waits for it rather
+// than load a second one beside it. True where it did.
+bool look_up_during_the_toolkits_load() {
+    std::promise<void> loaded;
+    std::shared_future<void> ready = loaded.get_future().share();
+    std::atomic<bool> waited{false};
+    std::atomic<bool> done{false};
+    share_fontconfig([&] {
+        waited = true;
+        ready.wait();
+    });
+    std::thread toolkit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        FcInit();
+        done = true;
+        loaded.set_value();
+    });
+    const bool found = font_file(kPGothic, false).has_value();
+    const bool after = done;
+    toolkit.join();
+    return found && waited && after;
+}
+
+// In a process of its own: the configuration is loaded once a process.
+TEST(SharedFontconfig, ALookUpWaitsForTheLoadUnderWay) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(look_up_during_the_toolkits_load() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
