@@ -137,22 +137,34 @@ void SurfaceCache::paint(QPainter& p, const draw::Surface& s, QSize size, qreal 
     p.drawImage(QPoint(0, 0), image_);
 }
 
+namespace {
+
+// One pixel wide, from `a` to `b`, both ends included, as a cosmetic pen draws it. Filled as a rectangle where
+// painter and device pixels are the same: the pen's line is walked pixel by pixel, and the many bordered
+// labels of a window had their borders take a twentieth of its first paint.
+void edge(QPainter& p, QPoint a, QPoint b, const QColor& c) {
+    if (p.deviceTransform().type() <= QTransform::TxTranslate && !p.testRenderHint(QPainter::Antialiasing)) {
+        p.fillRect(QRect(a, b).normalized(), c);
+        return;
+    }
+    p.setPen(c);
+    p.drawLine(a, b);
+}
+
+} // namespace
+
 void paint_sunken(QPainter& p, const QRect& r, int width) {
     QRect o = r.adjusted(0, 0, -1, -1);
-    p.setPen(kShadow);
-    p.drawLine(o.topLeft(), o.topRight());
-    p.drawLine(o.topLeft(), o.bottomLeft());
-    p.setPen(kLight);
-    p.drawLine(o.bottomLeft(), o.bottomRight());
-    p.drawLine(o.topRight(), o.bottomRight());
+    edge(p, o.topLeft(), o.topRight(), kShadow);
+    edge(p, o.topLeft(), o.bottomLeft(), kShadow);
+    edge(p, o.bottomLeft(), o.bottomRight(), kLight);
+    edge(p, o.topRight(), o.bottomRight(), kLight);
     if (width > 1) {
         QRect i = o.adjusted(1, 1, -1, -1);
-        p.setPen(kDarkShadow);
-        p.drawLine(i.topLeft(), i.topRight());
-        p.drawLine(i.topLeft(), i.bottomLeft());
-        p.setPen(kFace);
-        p.drawLine(i.bottomLeft(), i.bottomRight());
-        p.drawLine(i.topRight(), i.bottomRight());
+        edge(p, i.topLeft(), i.topRight(), kDarkShadow);
+        edge(p, i.topLeft(), i.bottomLeft(), kDarkShadow);
+        edge(p, i.bottomLeft(), i.bottomRight(), kFace);
+        edge(p, i.topRight(), i.bottomRight(), kFace);
     }
 }
 
@@ -165,16 +177,13 @@ void paint_raised(QPainter& p, const QRect& r, bool pressed) {
         p.drawRect(o.adjusted(1, 1, -1, -1));
         return;
     }
-    p.setPen(kLight);
-    p.drawLine(o.topLeft(), o.topRight());
-    p.drawLine(o.topLeft(), o.bottomLeft());
-    p.setPen(kDarkShadow);
-    p.drawLine(o.bottomLeft(), o.bottomRight());
-    p.drawLine(o.topRight(), o.bottomRight());
+    edge(p, o.topLeft(), o.topRight(), kLight);
+    edge(p, o.topLeft(), o.bottomLeft(), kLight);
+    edge(p, o.bottomLeft(), o.bottomRight(), kDarkShadow);
+    edge(p, o.topRight(), o.bottomRight(), kDarkShadow);
     QRect i = o.adjusted(1, 1, -1, -1);
-    p.setPen(kShadow);
-    p.drawLine(i.bottomLeft(), i.bottomRight());
-    p.drawLine(i.topRight(), i.bottomRight());
+    edge(p, i.bottomLeft(), i.bottomRight(), kShadow);
+    edge(p, i.topRight(), i.bottomRight(), kShadow);
 }
 
 // --- control widgets ---------------------------------------------------------------------------------------
