@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -327,16 +326,16 @@ class FaceCache {
     std::map<std::string, Named, std::less<>> by_name_;
 };
 
-std::atomic<bool> shared_fontconfig{false};
-std::mutex loading_mutex;
-std::function<void()> until_loaded; // guarded by loading_mutex
+std::mutex sharing_mutex;
+bool shared_fontconfig = false;     // guarded by sharing_mutex
+std::function<void()> until_loaded; // guarded by sharing_mutex
 
 FcConfig* load_config() {
-    if (!shared_fontconfig)
-        return FcInitLoadConfigAndFonts();
     std::function<void()> wait;
     {
-        std::lock_guard lock(loading_mutex);
+        std::lock_guard lock(sharing_mutex);
+        if (!shared_fontconfig)
+            return FcInitLoadConfigAndFonts();
         wait = until_loaded;
     }
     if (wait)
@@ -406,7 +405,7 @@ double face_scale(std::string_view windows_name) {
 }
 
 void share_fontconfig(std::function<void()> wait) {
-    std::lock_guard lock(loading_mutex);
+    std::lock_guard lock(sharing_mutex);
     shared_fontconfig = true;
     until_loaded = std::move(wait);
 }

@@ -8,7 +8,6 @@
 #include <malloc.h>
 
 #include <future>
-#include <memory>
 
 namespace platform::qt {
 
@@ -58,19 +57,14 @@ QFont widget_font(const ui::FontChoice& font, double scale) {
 
 std::jthread look_up_faces() {
     // The drawn faces' look-ups share the configuration Qt loads here: one made on the main thread while it
-    // is being loaded waits for it rather than load fontconfig's files a second time.
-    auto loaded = std::make_shared<std::promise<void>>();
-    std::shared_future<void> ready = loaded->get_future().share();
+    // is being loaded waits for it rather than load fontconfig's files a second time. The thread owns the
+    // promise, so that a thread that never ran or never said it lets the look-ups go on.
+    std::promise<void> loaded;
+    std::shared_future<void> ready = loaded.get_future().share();
     draw::share_fontconfig([ready] { ready.wait(); });
-    auto work = [loaded] {
-        {
-            // Said whatever happens, so that no look-up waits for ever.
-            struct Said {
-                std::promise<void>& p;
-                ~Said() { p.set_value(); }
-            } said{*loaded};
-            (void)QFontDatabase::families();
-        }
+    return std::jthread([loaded = std::move(loaded)]() mutable {
+        (void)QFontDatabase::families();
+        loaded.set_value();
         for (std::string_view family : {draw::kPGothic, draw::kGothic}) {
             QFont f;
             common(f, std::string(family), false, false, false);
@@ -81,13 +75,7 @@ std::jthread look_up_faces() {
         // The faces loaded here are freed as the thread ends, in a heap arena of its own: given back, so
         // that they do not stay in the process's resident memory.
         malloc_trim(0);
-    };
-    try {
-        return std::jthread(work);
-    } catch (...) {
-        draw::share_fontconfig(); // no thread to wait for
-        throw;
-    }
+    });
 }
 
 QFont device_font(const draw::Font& font, const std::string& family, double twips_scale,

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
-
 #include <string>
 #include <thread>
 #include <vector>
