@@ -87,9 +87,11 @@ struct Face {
     double notdef = 0.5;
     // The blank's advance where it differs from the face's own (kUnknown: the face's own).
     double blank = kUnknown;
-    // Per code point below U+10000, allocated on first use. Floats hold the IPA fonts' k/2048 advances
-    // exactly.
-    std::vector<float> bmp;
+    // Per code point below U+10000, in pages of 256 allocated on first use: a window's captions touch a few
+    // dozen pages, and a table of the whole plane was a quarter of a megabyte resident for every face. Floats
+    // hold the IPA fonts' k/2048 advances exactly.
+    static constexpr std::size_t kPage = 256;
+    std::array<std::unique_ptr<float[]>, 0x10000 / kPage> bmp;
     std::unordered_map<char32_t, float> astral;
     // Where code points this face lacks are measured, opened at the first such code point: most windows
     // never meet one, and the fallback family's file is the largest a start would open.
@@ -148,9 +150,12 @@ struct Face {
     double own_advance(char32_t c) {
         float* slot = nullptr;
         if (c < 0x10000) {
-            if (bmp.empty())
-                bmp.assign(0x10000, static_cast<float>(kUnknown));
-            slot = &bmp[c];
+            std::unique_ptr<float[]>& page = bmp[c / kPage];
+            if (!page) {
+                page = std::make_unique_for_overwrite<float[]>(kPage);
+                std::fill_n(page.get(), kPage, static_cast<float>(kUnknown));
+            }
+            slot = &page[c % kPage];
         } else {
             auto [it, fresh] = astral.try_emplace(c, static_cast<float>(kUnknown));
             slot = &it->second;
