@@ -21,8 +21,9 @@ std::string national_file(const std::string& data_path, int period_kind, int ite
     return data_path + (network ? "" : "rank\\") + name;
 }
 
-void NationalTable::set(int slot, int month, int rank, std::string_view text) {
-    Numbers n;
+namespace {
+NationalTable::Numbers numbers_of(int rank, std::string_view text) {
+    NationalTable::Numbers n;
     if (text.empty()) {
         // An empty cell's numbers are all 0.
     } else if (rank == 0) {
@@ -32,7 +33,12 @@ void NationalTable::set(int slot, int month, int rank, std::string_view text) {
         const rk::FieldNumbers f = rk::field_numbers(text);
         n = {f.value, f.remark, f.wind_speed};
     }
-    set(slot, month, rank, text, n);
+    return n;
+}
+} // namespace
+
+void NationalTable::set(int slot, int month, int rank, std::string_view text) {
+    set(slot, month, rank, text, numbers_of(rank, text));
 }
 
 void NationalTable::set(int slot, int month, int rank, std::string_view text, const Numbers& numbers) {
@@ -76,6 +82,8 @@ void read_national(NationalTable& t, const std::vector<std::string>& lines, int 
         if (l.item != item)
             continue;
         rk::put_station_entry(entry, l);
+        // The entry stands in rank 0 of every month of its slot: its number is read once.
+        const NationalTable::Numbers station = numbers_of(0, entry);
         if (l.station > last) {
             // Past the last slot the file's further stations are not taken.
             if (slot >= kSlots) {
@@ -88,11 +96,11 @@ void read_national(NationalTable& t, const std::vector<std::string>& lines, int 
             last = l.station;
             // Every month of a new slot shows its station with no ranks: the table was emptied above.
             for (int m = 1; m <= 13; ++m)
-                t.set(slot, m, 0, entry);
+                t.set(slot, m, 0, entry, station);
         }
         if (slot == 0 || l.month < 1 || l.month > 13)
             continue;
-        t.set(slot, l.month, 0, entry);
+        t.set(slot, l.month, 0, entry, station);
         for (int r = 1; r <= ranks; ++r) {
             std::string_view f = l.fields[static_cast<std::size_t>(r - 1)];
             rk::FieldNumbers n = rk::field_numbers(f);
