@@ -84,8 +84,8 @@ TableRead parse_phenology_table(std::string contents, PhenologyTable& t) {
             auto w = in.input_number();
             if (!v || !w)
                 return TableRead::short_file;
-            t.heinen_table[p][s][0] = whole(*v);
-            t.heinen_table[p][s][1] = whole(*w);
+            t.heinen_table[p][s][0] = static_cast<std::int32_t>(whole(*v));
+            t.heinen_table[p][s][1] = static_cast<std::int32_t>(whole(*w));
         }
     }
     return TableRead::ok;

@@ -3,6 +3,7 @@
 // comma-separated items) and the class division of departures from normal (rnk_phenology.txt, fixed
 // character positions), and the texts that the tables and the prints make of them.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,9 @@ struct PhenologyTable {
     std::array<long, kStations + 1> kansho_no{};
     std::array<std::string, kPhenomena + 1> syumoku_name; // 14 characters, padded
     // heinen_table[p][s][0]: normal date code (month x 100 + day, 0 none); [1]: substitute x 1000 + years.
-    std::array<std::array<std::array<long, 2>, kStations + 1>, kPhenomena + 1> heinen_table{};
+    // Four-byte numbers as the file's are (whole() keeps them in that range): the table is read at every start
+    // and stays resident, twice its size in longs.
+    std::array<std::array<std::array<std::int32_t, 2>, kStations + 1>, kPhenomena + 1> heinen_table{};
     PhenologyTable();
 };
 
