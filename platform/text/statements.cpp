@@ -50,17 +50,18 @@ void InputReader::skip_line_end() {
     }
 }
 
-Checked<std::string> InputReader::input_text() {
+std::optional<std::string_view> InputReader::next_item() {
     while (pos_ < end_ && is_blank(text_[pos_]))
         ++pos_;
     if (pos_ >= end_)
-        return past_end();
-    std::string item;
+        return std::nullopt;
+    std::string_view item;
+    const std::string_view text(text_);
     if (text_[pos_] == '"') {
         std::size_t close = text_.find('"', pos_ + 1);
         if (close == std::string::npos || close >= end_)
             close = end_;
-        item.assign(text_, pos_ + 1, close - pos_ - 1);
+        item = text.substr(pos_ + 1, close - pos_ - 1);
         pos_ = close < end_ ? close + 1 : end_;
         // Whatever stands between the closing quote and the delimiter is not part of any item.
         while (pos_ < end_ && text_[pos_] != ',' && !is_line_end(text_[pos_]))
@@ -72,20 +73,29 @@ Checked<std::string> InputReader::input_text() {
         std::size_t stop = pos_;
         while (stop > start && is_blank(text_[stop - 1]))
             --stop;
-        item.assign(text_, start, stop - start);
+        item = text.substr(start, stop - start);
     }
     if (pos_ < end_ && text_[pos_] == ',')
         ++pos_;
     else
         skip_line_end();
-    return Checked<std::string>{std::move(item), error::None};
+    return item;
+}
+
+Checked<std::string> InputReader::input_text() {
+    auto item = next_item();
+    if (!item)
+        return past_end();
+    return Checked<std::string>{std::string(*item), error::None};
 }
 
 Checked<double> InputReader::input_number() {
-    auto item = input_text();
+    // The item is read where it stands in the text, not copied first: a table's numbers are most of its
+    // items.
+    auto item = next_item();
     if (!item)
-        return Checked<double>::failure(item.error);
-    return Checked<double>{val(item.value), error::None};
+        return Checked<double>::failure(error::InputPastEnd);
+    return Checked<double>{val(*item), error::None};
 }
 
 Checked<std::string> InputReader::line_input() {

@@ -58,6 +58,8 @@ class InputReader {
 
   private:
     void skip_line_end();
+    // The next item as input_text reads it, a view into the text; nothing at the end of the text.
+    std::optional<std::string_view> next_item();
     LineEnds line_ends_ = LineEnds::cr;
     std::string text_;
     std::size_t pos_ = 0;
