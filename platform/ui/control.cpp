@@ -163,7 +163,7 @@ void Control::notify(Prop p) {
         form_->peer()->changed(*this, p);
 }
 
-void Control::fire(const std::function<void()>& f) {
+void Control::fire(const Handler<void()>& f) {
     if (f && !form_->loading())
         f();
 }

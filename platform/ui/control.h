@@ -2,6 +2,7 @@
 // Controls of the window model. One class carries the properties that the toolkit's controls share; the kind
 // decides which of them a control uses and how setting them behaves (an option button set to true fires its
 // click, a list index set by code fires the list's click, and so on).
+#include "platform/ui/handler.h"
 #include "platform/ui/types.h"
 
 #include <functional>
@@ -298,10 +299,10 @@ class Control {
     void zorder(int position = 0);
 
     // Events, bound by the form's constructor.
-    std::function<void()> on_click, on_dblclick, on_change, on_got_focus, on_lost_focus, on_timer, on_scroll;
-    std::function<void(int& key_ascii)> on_key_press;
-    std::function<void(int&key_code, int shift)> on_key_down, on_key_up;
-    std::function<void(int button, int shift, double x, double y)> on_mouse_down, on_mouse_up, on_mouse_move;
+    Handler<void()> on_click, on_dblclick, on_change, on_got_focus, on_lost_focus, on_timer, on_scroll;
+    Handler<void(int& key_ascii)> on_key_press;
+    Handler<void(int& key_code, int shift)> on_key_down, on_key_up;
+    Handler<void(int button, int shift, double x, double y)> on_mouse_down, on_mouse_up, on_mouse_move;
 
     // What a user does (called by the backends and the driver; each fires the events a user's action fires).
     void user_click();
@@ -333,7 +334,7 @@ class Control {
   protected:
     void touch() const;
     Control& set_font(const FontChoice& f, int own);
-    void fire(const std::function<void()>& f);
+    void fire(const Handler<void()>& f);
     void set_text_internal(std::string v, bool fire_change);
     void option_group_clear();
     void refresh_file_lists();
