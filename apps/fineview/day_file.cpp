@@ -152,9 +152,7 @@ void file_read(const std::string& path, long n, int days, MonthData& m) {
     auto f = platform::files::open_read(path);
     if (!f) {
         m.matigai = 1;
-        if (f.error() != platform::files::FileError::file_not_found &&
-            f.error() != platform::files::FileError::path_not_found)
-            m.read_error = f.error();
+        m.read_error = f.error();
         return;
     }
     FileSource source(std::move(*f));

@@ -294,10 +294,13 @@ void StartWindow::cmdstart_Click() {
     app().mouse_pointer(ui::pointer::Hourglass);
     p_.Form2.file_read();
     if (p_.Form2.month.matigai == 1) {
-        // A file that is there but cannot be read is named: it is not a month without observations.
+        // A month file that cannot be read, or has gone since the months were listed, is named with the
+        // reason: it is not a month without observations.
         std::string text = "観測データがありません";
-        if (p_.Form2.month.read_error != platform::files::FileError::none)
-            text += "\r" + shared::unreadable_text("ファイル", {p_.Form2.read_path});
+        if (const auto e = p_.Form2.month.read_error; e != platform::files::FileError::none)
+            text += "\r" + (shared::absent(p_.Form2.read_path, e)
+                                 ? shared::unreadable_file_line(p_.Form2.read_path)
+                                 : shared::unreadable_text("ファイル", {p_.Form2.read_path}));
         app().msgbox(text, ui::mb::Exclamation);
         app().mouse_pointer(ui::pointer::Arrow);
         return;

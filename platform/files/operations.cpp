@@ -5,6 +5,7 @@
 #include "platform/files/path.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,44 @@ bool folder_exists(std::string_view path) {
     auto found = locate(path);
     struct stat st {};
     return found && stat_path(*found, st) && S_ISDIR(st.st_mode);
+}
+
+ReadRefusal read_refusal(std::string_view path) {
+    ReadRefusal r;
+    std::string at;
+    if (auto found = locate(path))
+        at = found->string();
+    else if (auto written = lexical_path(path)) {
+        // The folder that holds it found as a disc copy spells it, the name as written.
+        auto folder = locate(written->parent_path().string() + "/");
+        at = ((folder ? *folder : written->parent_path()) / written->filename()).string();
+    } else
+        return r;
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0) {
+        r.error = errno;
+        r.there = r.error != ENOENT && r.error != ENOTDIR;
+        return r;
+    }
+    r.there = true;
+    if (::stat(at.c_str(), &st) != 0) { // a link in a loop, or one whose file has gone
+        r.error = errno;
+        return r;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        r.error = EISDIR;
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        r.special = true;
+        return r;
+    }
+    const int fd = ::open(at.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        r.error = errno;
+    else
+        ::close(fd);
+    return r;
 }
 
 Result<std::uint64_t> file_length(std::string_view path) {

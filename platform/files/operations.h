@@ -11,6 +11,18 @@ namespace platform::files {
 bool file_exists(std::string_view path);   // a file, not a folder
 bool folder_exists(std::string_view path); // a folder (a drive's root counts)
 
+// Why the entry at `path` cannot be read as a file now. A lookup that fails says only that no file was found;
+// this tells an entry that is not there from one that is there but cannot be read: a link that leads round in
+// a loop, a folder on the way that may not be looked into, a file without leave to read it, a folder or a
+// special file (a pipe, a device) in the file's place.
+struct ReadRefusal {
+    bool there = false; // an entry stands at the path (or a folder on the way hides whether one does)
+    int error = 0;      // the system's error number met on the way to reading it (0: none)
+    bool special = false; // neither a file nor a folder
+    bool readable() const { return there && error == 0 && !special; }
+};
+ReadRefusal read_refusal(std::string_view path);
+
 // 53 for an absent file or a folder.
 Result<std::uint64_t> file_length(std::string_view path);
 

@@ -4,6 +4,8 @@
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
 
+#include <cerrno>
+
 namespace shared {
 
 namespace files = platform::files;
@@ -40,6 +42,30 @@ bool absent(files::FileError error) {
     return error == files::FileError::file_not_found || error == files::FileError::path_not_found;
 }
 
+bool absent(std::string_view path, files::FileError error) {
+    return absent(error) && !files::read_refusal(path).there;
+}
+
+std::string unreadable_reason(std::string_view path) {
+    const files::ReadRefusal r = files::read_refusal(path);
+    if (!r.there)
+        return files::system_error_text(r.error != 0 ? r.error : ENOENT);
+    if (r.special)
+        return "ファイルではありません（名前付きパイプまたは装置）";
+    if (r.error == EISDIR)
+        return "ファイルではなくフォルダーです";
+    if (r.error != 0)
+        return files::system_error_text(r.error);
+    return {};
+}
+
+std::string unreadable_file_line(std::string_view path) {
+    std::string line = shown(path, false);
+    if (std::string reason = unreadable_reason(path); !reason.empty())
+        line += ": " + reason;
+    return line;
+}
+
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths) {
     if (paths.empty())
         return {};
@@ -47,7 +73,7 @@ std::string unreadable_text(std::string_view what, const std::vector<std::string
     constexpr std::size_t kListed = 12;
     std::string text = std::string(what) + "を読み込めませんでした。";
     for (std::size_t i = 0; i < paths.size() && i < kListed; ++i)
-        text += "\r" + shown(paths[i], false);
+        text += "\r" + unreadable_file_line(paths[i]);
     if (paths.size() > kListed)
         text += "\rほか " + std::to_string(paths.size() - kListed) + " ファイル";
     return text;
@@ -55,7 +81,7 @@ std::string unreadable_text(std::string_view what, const std::vector<std::string
 
 std::string read_failure_text(std::string_view what, std::string_view path, files::FileError error,
                               std::uint64_t limit) {
-    if (error == files::FileError::none || absent(error))
+    if (error == files::FileError::none || absent(path, error))
         return {};
     if (error == files::FileError::too_large) {
         auto length = files::file_length(path);

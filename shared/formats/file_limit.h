@@ -21,8 +21,19 @@ std::string too_large_text_if(std::string_view what, std::string_view path, std:
 // Whether a failed read means that the file is not there (absent, or a folder on its way absent): the
 // readers' own case, told in their own words or not at all.
 bool absent(platform::files::FileError error);
+// The same for a read of `path`, asked of the disc too: a lookup that found no file may have met a file that
+// is there but cannot be reached (a link in a loop, a folder that may not be looked into), which is no absent
+// file.
+bool absent(std::string_view path, platform::files::FileError error);
 
-// "<what>を読み込めませんでした。" and the files, one a line (as they lie on the disc): files that are there but
+// Why the file at `path` cannot be read, as the system words it (our own words for a folder or a pipe in its
+// place; the system's for a file that is not there); empty where it reads now.
+std::string unreadable_reason(std::string_view path);
+
+// The file as it lies on the disc and, after ": ", why it cannot be read (see unreadable_reason).
+std::string unreadable_file_line(std::string_view path);
+
+// "<what>を読み込めませんでした。" and the files, one a line with its reason (see unreadable_file_line): files that are there but
 // cannot be read (no permission, a folder or a pipe in a file's place, a disc that fails). Past a screenful
 // the rest are counted, not listed. Empty for no file.
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths);

@@ -7,6 +7,7 @@
 #include "platform/headless/driver.h"
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/fixtures.h"
@@ -256,18 +257,28 @@ TEST_F(FineviewTest, TheMonthFile) {
     EXPECT_EQ(d.box(), nullptr);
 }
 
-// A month file that is there but cannot be read is named under the usual words, where one gone since the
-// months were listed gets the words alone: a folder or a pipe in its place (a pipe must not hold the reader
-// up).
+// A month file that is there but cannot be read is named, with its reason, under the usual words, and one gone
+// since the months were listed is named as not there: a folder, a pipe (which must not hold the reader up) or a
+// link in a loop in its place.
 TEST_F(FineviewTest, AMonthFileThatCannotBeReadIsNamed) {
+    namespace sfx = shared::fixtures;
+    const std::string unread = "観測データがありません\rファイルを読み込めませんでした。\r";
     const struct {
         const char* what;
         std::function<void(const fs::path&)> make;
-        bool named;
+        std::string words, reason;
     } cases[] = {
-        {"missing", [](const fs::path& f) { fs::remove(f); }, false},
-        {"folder", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }, true},
-        {"pipe", [](const fs::path& f) { fs::remove(f), ::mkfifo(f.c_str(), 0644); }, true},
+        {"gone", [](const fs::path& f) { fs::remove(f); }, "観測データがありません\r",
+         platform::files::system_error_text(ENOENT)},
+        {"folder", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }, unread,
+         "ファイルではなくフォルダーです"},
+        {"pipe", [](const fs::path& f) { fs::remove(f), ::mkfifo(f.c_str(), 0644); }, unread,
+         "ファイルではありません（名前付きパイプまたは装置）"},
+        {"loop",
+         [](const fs::path& f) {
+             sfx::write_bad_file(f.parent_path(), f.filename().string(), sfx::BadFile::unreadable, "");
+         },
+         unread, platform::files::system_error_text(ELOOP)},
     };
     for (const auto& c : cases) {
         Tree t;
@@ -277,10 +288,7 @@ TEST_F(FineviewTest, AMonthFileThatCannotBeReadIsNamed) {
         c.make(month);
         d.click("Form1.cmdstart");
         ASSERT_NE(d.box(), nullptr) << c.what;
-        EXPECT_EQ(d.box()->msg.prompt, c.named ? "観測データがありません\rファイルを読み込めませんでした。\r" +
-                                                     month.string()
-                                               : std::string("観測データがありません"))
-            << c.what;
+        EXPECT_EQ(d.box()->msg.prompt, c.words + month.string() + ": " + c.reason) << c.what;
         d.answer("ok");
         EXPECT_FALSE(d.form("Form2").loaded()) << c.what;
     }
@@ -295,7 +303,8 @@ TEST_F(FineviewTest, AMonthFileWithoutLeaveToReadIsNamed) {
     Driver d;
     open(d, t, "2006", "01", "44132 東京");
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, "観測データがありません\rファイルを読み込めませんでした。\r" + month.string());
+    EXPECT_EQ(d.box()->msg.prompt, "観測データがありません\rファイルを読み込めませんでした。\r" + month.string() + ": " +
+                                       platform::files::system_error_text(EACCES));
 }
 
 // A save that fails keeps its words and names the file with the system's reason on a line of its own: a name

@@ -257,7 +257,7 @@ void ReadReport::unread(const std::string& path, platform::files::FileError erro
         if (std::string text = shared::too_large_text_if("ファイル", path, net::kMaxStationFileBytes);
             !text.empty())
             too_large.push_back(std::move(text));
-    } else if (!shared::absent(error))
+    } else if (!shared::absent(path, error))
         unreadable.push_back(path);
 }
 

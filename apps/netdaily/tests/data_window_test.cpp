@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -134,6 +136,7 @@ std::string cell(Driver& d, const std::string& grid, int r, int c) {
 class DataWindowTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { register_netdaily(); }
+    void opens_naming_daily(const fs::path& day, const std::string& reason);
     // Start on the month, with the element, the one-station or area form, and the area.
     void open(const std::string& yyyy, const std::string& m, const std::string& element, const std::string& form,
               int area) {
@@ -380,9 +383,11 @@ TEST_F(DataWindowTest, AStationFileThatIsThereButCannotBeReadIsNamed) {
     open("2006", "1", "Option4", "Option6", 44);
     d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
     d.click("FrmEdit.cmdstart");
-    for (const fs::path& named : {hour, day}) {
-        ASSERT_NE(d.box(), nullptr) << named;
-        EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + named.string());
+    const std::pair<fs::path, std::string> named[] = {{hour, "ファイルではなくフォルダーです"},
+                                                      {day, "ファイルではありません（名前付きパイプまたは装置）"}};
+    for (const auto& [file, reason] : named) {
+        ASSERT_NE(d.box(), nullptr) << file;
+        EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + file.string() + ": " + reason);
         d.answer("ok");
     }
     EXPECT_EQ(d.box(), nullptr);
@@ -390,19 +395,33 @@ TEST_F(DataWindowTest, AStationFileThatIsThereButCannotBeReadIsNamed) {
     EXPECT_EQ(cell(d, "Form2.MSFlexGrid1", 1, 2), "× ");
 }
 
+// Tokyo's month opened with its daily file `day` unreadable: the one box names it with `reason`, and the table
+// opens with what could be read.
+void DataWindowTest::opens_naming_daily(const fs::path& day, const std::string& reason) {
+    open("2006", "1", "Option4", "Option6", 44);
+    d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
+    d.click("FrmEdit.cmdstart");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + day.string() + ": " + reason);
+    d.answer("ok");
+    EXPECT_EQ(d.box(), nullptr);
+    EXPECT_TRUE(d.form("Form2").visible());
+}
+
 // A file its reader may not read is named too (as root, which reads anything, the case runs as another user).
 TEST_F(DataWindowTest, AStationFileWithoutLeaveToReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     const fs::path day = t.data() / "vovezo/daily/200601/area44/rd44132_200601.csv";
     fs::permissions(day, fs::perms::none);
-    open("2006", "1", "Option4", "Option6", 44);
-    d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
-    d.click("FrmEdit.cmdstart");
-    ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + day.string());
-    d.answer("ok");
-    EXPECT_EQ(d.box(), nullptr);
-    EXPECT_TRUE(d.form("Form2").visible());
+    opens_naming_daily(day, platform::files::system_error_text(EACCES));
+}
+
+// A link in a loop in the daily file's place is no missing file: it is named, with the system's reason.
+TEST_F(DataWindowTest, AStationFileLinkedInALoopIsNamed) {
+    const fs::path day = t.data() / "vovezo/daily/200601/area44/rd44132_200601.csv";
+    ASSERT_TRUE(shared::fixtures::write_bad_file(t.data(), "vovezo/daily/200601/area44/rd44132_200601.csv",
+                                                 shared::fixtures::BadFile::unreadable, ""));
+    opens_naming_daily(day, platform::files::system_error_text(ELOOP));
 }
 
 TEST_F(DataWindowTest, SnowMonth) {
