@@ -5,6 +5,7 @@
 #include "apps/dadev/tables.h"
 #include "platform/files/io.h"
 #include "platform/text/strings.h"
+#include "shared/formats/file_limit.h"
 #include "shared/shd/shd_text_file.h"
 
 namespace dadev {
@@ -112,10 +113,12 @@ void frmday::daydisplay(int month) {
         d.fill({});
     DayTable t;
     bool bad = false;
+    std::vector<std::string> unreadable;
     if (auto bytes = platform::files::read_file(path)) {
         t = read_day_table(bytes.value(), m.sel_chiten, m.hyoji_tuki);
         bad = t.bad_length;
-    }
+    } else if (!shared::absent(path, bytes.error()))
+        unreadable.push_back(path);
     work.prgbar1.value(std::min(31, t.days));
     shown_days = t.days;
 
@@ -196,6 +199,7 @@ void frmday::daydisplay(int month) {
     p_.busy(false);
     if (bad)
         app().msgbox("日別値ファイルの行の長さが正しくありません。\r\n" + path, ui::mb::Exclamation, kTitle);
+    tell_unreadable(app(), "日別値ファイル", unreadable);
 }
 
 } // namespace dadev

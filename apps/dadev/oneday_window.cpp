@@ -158,13 +158,18 @@ void frmoneday::display() {
                         std::to_string(shown_day) + "日の全国データを読んでいます");
     work.refresh();
     p_.busy(true);
+    std::vector<std::string> unreadable;
     for (int p = 1; p <= key.count(); ++p) {
         work.step(p);
         const Station& s = *key.at(p);
-        auto file = shd::RecordReader::open(
-            shd::text_file_path(m.data_path, std::to_string(key.year), std::to_string(s.no)));
+        const std::string path = shd::text_file_path(m.data_path, std::to_string(key.year), std::to_string(s.no));
+        auto file = shd::RecordReader::open(path);
         if (file.error() == shd::Error::missing)
             continue;
+        if (file.error() == shd::Error::unreadable) {
+            unreadable.push_back(path);
+            continue;
+        }
         if (file.error() == shd::Error::bad_line_length) {
             bad_files.push_back(s.no);
             continue;
@@ -173,6 +178,7 @@ void frmoneday::display() {
             entries.push_back(std::move(*e));
     }
     work.unload();
+    tell_unreadable(app(), "日別値ファイル", unreadable);
 
     ui::Grid& g = MSFlexGrid1;
     g.width(11000).visible(true);

@@ -51,12 +51,17 @@ void frmsnow::on_load() {
     snow_data.assign(std::size_t(count + 1), {});
     snow_print_cell.assign(std::size_t(count + 1), {});
     found.assign(std::size_t(count + 1), 0);
+    std::vector<std::string> unreadable;
     for (int i = 1; i <= count; ++i) {
         const Station& s = *key.at(i);
-        auto file = shared::s10dm::File::read(
-            shared::s10dm::statistics_path(m.data_path, std::to_string(key.year), std::to_string(s.no)));
-        if (!file.ok())
+        const std::string path =
+            shared::s10dm::statistics_path(m.data_path, std::to_string(key.year), std::to_string(s.no));
+        auto file = shared::s10dm::File::read(path);
+        if (!file.ok()) {
+            if (file.error() == shared::s10dm::Error::unreadable)
+                unreadable.push_back(path);
             continue;
+        }
         const auto* r = file.find_last(s.no, key.month, 4);
         if (!r)
             continue;
@@ -66,6 +71,7 @@ void frmsnow::on_load() {
             snow_data[std::size_t(i)][std::size_t(k)] = record_field(*r, kSnowColumns[std::size_t(k - 1)]);
     }
     bar.unload();
+    tell_unreadable(app(), "旬・月統計値ファイル", unreadable);
     auto& work = p_.Form1;
     work.show();
     work.prgbar1.visible(false);

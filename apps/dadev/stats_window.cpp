@@ -3,6 +3,7 @@
 #include "apps/dadev/program.h"
 #include "apps/dadev/table_grid.h"
 #include "apps/dadev/tables.h"
+#include "shared/formats/file_limit.h"
 #include "shared/s10dm/s10dm_record.h"
 
 namespace dadev {
@@ -16,10 +17,14 @@ StatsRead read_stats(const std::string& data_path, const TableKey& key,
     out.found.resize(std::size_t(key.count() + 1));
     for (int i = 1; i <= key.count(); ++i) {
         const Station& s = *key.at(i);
-        auto file = shared::s10dm::File::read(
-            shared::s10dm::statistics_path(data_path, std::to_string(key.year), std::to_string(s.no)));
-        if (!file.ok())
+        const std::string path =
+            shared::s10dm::statistics_path(data_path, std::to_string(key.year), std::to_string(s.no));
+        auto file = shared::s10dm::File::read(path);
+        if (!file.ok()) {
+            if (file.error() == shared::s10dm::Error::unreadable)
+                out.unreadable.push_back(path);
             continue;
+        }
         const auto* r = file.find_last(s.no, key.month, key.period);
         if (!r)
             continue;
@@ -31,6 +36,15 @@ StatsRead read_stats(const std::string& data_path, const TableKey& key,
             row[std::size_t(k)] = record_field(*r, kStatsColumns[std::size_t(k - 1)]);
     }
     return out;
+}
+
+constexpr std::string_view kStatsFiles = "旬・月統計値ファイル";
+
+void tell_unreadable(ui::App& app, std::string_view what, const std::vector<std::string>& paths) {
+    // A missing station file leaves its row blank without a word; one that is there but cannot be read is
+    // no station without observations.
+    if (!paths.empty())
+        app.msgbox(shared::unreadable_text(what, paths), ui::mb::Exclamation, kTitle);
 }
 
 frmtuki::frmtuki(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {
@@ -88,6 +102,7 @@ void frmtuki::read_records() {
     tuki_data = std::move(r.data);
     found = std::move(r.found);
     bar.unload();
+    tell_unreadable(app(), kStatsFiles, r.unreadable);
 }
 
 void frmtuki::fill_grid() {

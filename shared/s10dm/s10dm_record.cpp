@@ -1,6 +1,7 @@
 #include "shared/s10dm/s10dm_record.h"
 
 #include "platform/files/io.h"
+#include "platform/files/operations.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
@@ -27,11 +28,14 @@ constexpr std::array<CaseEntry, 21> kCases{{
     {66, {296, 299, 300}},
 }};
 
-bool is_missing(platform::files::FileError e) {
+// A lookup that found no file may have met one that is there but cannot be reached (a link in a loop, a
+// folder that may not be looked into): that file is unreadable, not missing.
+bool is_missing(std::string_view path, platform::files::FileError e) {
     using platform::files::FileError;
-    return e == FileError::file_not_found || e == FileError::path_not_found ||
-           e == FileError::disk_not_ready || e == FileError::bad_file_name_or_number ||
-           e == FileError::bad_file_name || e == FileError::device_unavailable;
+    return (e == FileError::file_not_found || e == FileError::path_not_found ||
+            e == FileError::disk_not_ready || e == FileError::bad_file_name_or_number ||
+            e == FileError::bad_file_name || e == FileError::device_unavailable) &&
+           !platform::files::read_refusal(path).there;
 }
 
 } // namespace
@@ -81,7 +85,7 @@ File File::read(std::string_view windows_path) {
     if (!bytes) {
         File f;
         f.file_error_ = bytes.error();
-        f.error_ = is_missing(bytes.error()) ? Error::missing : Error::unreadable;
+        f.error_ = is_missing(windows_path, bytes.error()) ? Error::missing : Error::unreadable;
         return f;
     }
     return from_bytes(*bytes);

@@ -1,6 +1,7 @@
 #include "shared/shd/shd_text_file.h"
 
 #include "platform/files/io.h"
+#include "platform/files/operations.h"
 #include "platform/text/fields.h"
 #include "platform/text/strings.h"
 
@@ -25,11 +26,14 @@ constexpr std::array<Field, kDailyItems> kDaily{{
 constexpr int kSummaryFirstColumn = 501;
 constexpr int kSummaryGroupWidth = 5;
 
-bool is_missing(platform::files::FileError e) {
+// A lookup that found no file may have met one that is there but cannot be reached (a link in a loop, a
+// folder that may not be looked into): that file is unreadable, not missing.
+bool is_missing(std::string_view path, platform::files::FileError e) {
     using platform::files::FileError;
-    return e == FileError::file_not_found || e == FileError::path_not_found ||
-           e == FileError::disk_not_ready || e == FileError::bad_file_name_or_number ||
-           e == FileError::bad_file_name || e == FileError::device_unavailable;
+    return (e == FileError::file_not_found || e == FileError::path_not_found ||
+            e == FileError::disk_not_ready || e == FileError::bad_file_name_or_number ||
+            e == FileError::bad_file_name || e == FileError::device_unavailable) &&
+           !platform::files::read_refusal(path).there;
 }
 
 } // namespace
@@ -92,7 +96,7 @@ TextFile TextFile::read(std::string_view windows_path) {
     auto bytes = platform::files::read_file(windows_path, kMaxFileBytes);
     if (!bytes) {
         f.file_error_ = bytes.error();
-        f.error_ = is_missing(bytes.error()) ? Error::missing : Error::unreadable;
+        f.error_ = is_missing(windows_path, bytes.error()) ? Error::missing : Error::unreadable;
         return f;
     }
     f.bytes_ = std::move(bytes).value();
@@ -186,7 +190,7 @@ RecordReader RecordReader::open(std::string_view windows_path) {
     RecordReader r;
     auto file = platform::files::open_read(windows_path);
     if (!file) {
-        r.error_ = is_missing(file.error()) ? Error::missing : Error::unreadable;
+        r.error_ = is_missing(windows_path, file.error()) ? Error::missing : Error::unreadable;
         return r;
     }
     r.file_ = std::move(file).value();
