@@ -149,6 +149,7 @@ class YearTableWindow : public platform::ui::Form {
     void read_station(const std::string& station);
     void monthly_annual_load(const std::string& station);
     void file_read2(const std::string& station);
+    std::optional<std::string> read_station_file(const std::string& path, std::uint64_t limit);
     void grid_make0();
     void grid_make1();
     void grid_make2();

@@ -1,5 +1,7 @@
 #include "apps/netannual/program.h"
+#include "apps/netannual/station_files.h"
 
+#include "platform/files/io.h"
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -163,29 +165,32 @@ void YearTableWindow::read_station(const std::string& station) {
         monthly_annual_load(station);
 }
 
+// The bytes of a station's file; nothing when it cannot be read, which is told only for a file that is there
+// (a missing file is the station's missing data, reported by the table alone).
+std::optional<std::string> YearTableWindow::read_station_file(const std::string& path, std::uint64_t limit) {
+    UnreadFiles unread;
+    auto bytes = read_table_file(path, limit, unread);
+    unread.tell(app());
+    return bytes;
+}
+
 void YearTableWindow::monthly_annual_load(const std::string& station) {
     data_missing = 0;
     const std::string path = monthly_annual_path(p_.st.data_path, station, c_.sel_year);
-    if (!platform::files::file_exists(path)) {
+    auto bytes = read_station_file(path, shared::network::kMaxStationFileBytes);
+    if (!bytes) {
         data_missing = 1;
         return;
     }
-    auto lines = shared::network::read_lines(path);
-    // A file that cannot be read shows as a missing one.
-    if (!lines) {
-        data_missing = 1;
-        return;
-    }
-    table = tukinen_csv_read(*lines);
+    table = tukinen_csv_read(shared::network::split_lines(*bytes));
 }
 
 void YearTableWindow::file_read2(const std::string& station) {
     data_missing = 0;
     const std::string path = season_file_path(p_.st.data_path, year());
     std::optional<SeasonGroup> g;
-    if (platform::files::file_exists(path))
-        if (auto bytes = shared::network::read_bytes(path, 64u << 20))
-            g = find_season_group(*bytes, station);
+    if (auto bytes = read_station_file(path, 64u << 20))
+        g = find_season_group(*bytes, station);
     if (!g) {
         data_missing = 1;
         snow_season_text = blank_season_texts();

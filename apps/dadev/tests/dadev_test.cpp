@@ -6,9 +6,6 @@
 #include "platform/files/path.h"
 #include "shared/fixtures/bad_files.h"
 
-#include <cerrno>
-#include <functional>
-
 namespace {
 
 using namespace dadev::testing;
@@ -391,51 +388,28 @@ struct Tokyo : Tree {
 // A station file that is there but cannot be read is no station without observations: the monthly and the
 // snow tables name it, with the reason, and keep its row blank as for a missing file, which is told nothing.
 TEST_F(DadevTest, AStationFileThatCannotBeReadIsNamedInTheMonthlyAndSnowTables) {
-    namespace sfx = shared::fixtures;
-    const struct {
-        const char* what;
-        std::function<void(const TwelveStations&, const std::string&)> make;
-        std::string reason; // empty: nothing told
-    } cases[] = {
-        {"missing", [](const TwelveStations& t, const std::string& f) { fs::remove(t.data() / f); }, ""},
-        {"folder",
-         [](const TwelveStations& t, const std::string& f) {
-             fs::remove(t.data() / f), fs::create_directory(t.data() / f);
-         },
-         "ファイルではなくフォルダーです"},
-        {"pipe",
-         [](const TwelveStations& t, const std::string& f) {
-             sfx::write_bad_file(t.data(), f, sfx::BadFile::fifo, "");
-         },
-         "ファイルではありません（名前付きパイプまたは装置）"},
-        {"loop",
-         [](const TwelveStations& t, const std::string& f) {
-             sfx::write_bad_file(t.data(), f, sfx::BadFile::unreadable, "");
-         },
-         platform::files::system_error_text(ELOOP)},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
         TwelveStations t;
         const std::string file = s10::fixture_path(1995, "402");
-        c.make(t, file);
+        ASSERT_TRUE(c.put(t.data() / file)) << c.name;
         Driver d;
         open_year(d, t, 1995);
         click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
         for (const char* table : {"frmMDI.mnumonth1", "frmMDI.mnusnow"}) {
             click_frame_menu(d, table);
-            if (c.reason.empty()) {
-                EXPECT_EQ(d.box(), nullptr) << c.what << table;
+            if (c.missing) {
+                EXPECT_EQ(d.box(), nullptr) << c.name << table;
             } else {
-                ASSERT_NE(d.box(), nullptr) << c.what << table;
+                ASSERT_NE(d.box(), nullptr) << c.name << table;
                 EXPECT_EQ(d.box()->msg.prompt,
                           "旬・月統計値ファイルを読み込めませんでした。\r" + (t.data() / file).string() + ": " + c.reason)
-                    << c.what << table;
+                    << c.name << table;
                 d.answer("ok");
             }
         }
-        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(3, 2), "") << c.what;
-        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1013.2 ") << c.what;
-        EXPECT_EQ(d.grid("frmsnow.MSFlexGrid1").text_matrix(3, 1), "") << c.what;
+        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(3, 2), "") << c.name;
+        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1013.2 ") << c.name;
+        EXPECT_EQ(d.grid("frmsnow.MSFlexGrid1").text_matrix(3, 1), "") << c.name;
     }
 }
 

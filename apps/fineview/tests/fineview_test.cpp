@@ -261,36 +261,20 @@ TEST_F(FineviewTest, TheMonthFile) {
 // since the months were listed is named as not there: a folder, a pipe (which must not hold the reader up) or a
 // link in a loop in its place.
 TEST_F(FineviewTest, AMonthFileThatCannotBeReadIsNamed) {
-    namespace sfx = shared::fixtures;
-    const std::string unread = "観測データがありません\rファイルを読み込めませんでした。\r";
-    const struct {
-        const char* what;
-        std::function<void(const fs::path&)> make;
-        std::string words, reason;
-    } cases[] = {
-        {"gone", [](const fs::path& f) { fs::remove(f); }, "観測データがありません\r",
-         platform::files::system_error_text(ENOENT)},
-        {"folder", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }, unread,
-         "ファイルではなくフォルダーです"},
-        {"pipe", [](const fs::path& f) { fs::remove(f), ::mkfifo(f.c_str(), 0644); }, unread,
-         "ファイルではありません（名前付きパイプまたは装置）"},
-        {"loop",
-         [](const fs::path& f) {
-             sfx::write_bad_file(f.parent_path(), f.filename().string(), sfx::BadFile::unreadable, "");
-         },
-         unread, platform::files::system_error_text(ELOOP)},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
         Tree t;
         const fs::path month = t.data() / "rkn10/rknt2006.01";
         Driver d;
         choose(d, t, "2006", "01", "44132 東京");
-        c.make(month);
+        ASSERT_TRUE(c.put(month)) << c.name;
         d.click("Form1.cmdstart");
-        ASSERT_NE(d.box(), nullptr) << c.what;
-        EXPECT_EQ(d.box()->msg.prompt, c.words + month.string() + ": " + c.reason) << c.what;
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(d.box()->msg.prompt, std::string("観測データがありません\r") +
+                                           (c.missing ? "" : "ファイルを読み込めませんでした。\r") + month.string() +
+                                           ": " + c.reason)
+            << c.name;
         d.answer("ok");
-        EXPECT_FALSE(d.form("Form2").loaded()) << c.what;
+        EXPECT_FALSE(d.form("Form2").loaded()) << c.name;
     }
 }
 

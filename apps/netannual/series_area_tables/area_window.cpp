@@ -75,18 +75,20 @@ void AreaWindow::on_unload(bool&) {
 }
 
 void AreaWindow::fuken_data_read() {
-    for (std::size_t r = 1; r <= stations_.size(); ++r) {
-        // A file that cannot be read shows as a missing station.
+    UnreadFiles unread;
+    for (std::size_t r = 1; r <= stations_.size(); ++r)
         tukinen_table[r] = read_monthly_annual(
-            monthly_annual_path(p_.st.data_path, text::left(stations_[r - 1], 5), sel_year_));
-    }
+            monthly_annual_path(p_.st.data_path, text::left(stations_[r - 1], 5), sel_year_), unread);
+    unread.tell(app());
 }
 
 void AreaWindow::file_read32() {
     app().mouse_pointer(ui::pointer::Hourglass);
     for (AreaSeason& s : snow_table)
         s = empty_area_season();
-    auto bytes = shared::network::read_bytes(season_file_path(p_.st.data_path, text::val_integer<int>(sel_year_)), 64u << 20);
+    UnreadFiles unread;
+    auto bytes =
+        read_table_file(season_file_path(p_.st.data_path, text::val_integer<int>(sel_year_)), 64u << 20, unread);
     // Each row finds its own station's group, so a station the file lacks leaves only its own row blank.
     for (std::size_t r = 1; bytes && r <= stations_.size(); ++r) {
         auto g = find_season_group(*bytes, text::left(stations_[r - 1], 5));
@@ -96,6 +98,7 @@ void AreaWindow::file_read32() {
             });
     }
     app().mouse_pointer(ui::pointer::Arrow);
+    unread.tell(app());
 }
 
 void AreaWindow::show_cells() {

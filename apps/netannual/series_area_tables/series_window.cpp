@@ -110,21 +110,22 @@ void SeriesWindow::show_cells() {
 }
 
 void SeriesWindow::ruinen_csv_read() {
-    for (int y = range_[0]; y <= range_[1] && y >= kFirst && y <= kLast; ++y) {
-        // A file that cannot be read shows as a missing year.
-        ruinen_table[static_cast<std::size_t>(y - kFirst)] =
-            read_monthly_annual(monthly_annual_path(p_.st.data_path, p_.st.sel_chiten, std::to_string(y)));
-    }
+    UnreadFiles unread;
+    for (int y = range_[0]; y <= range_[1] && y >= kFirst && y <= kLast; ++y)
+        ruinen_table[static_cast<std::size_t>(y - kFirst)] = read_monthly_annual(
+            monthly_annual_path(p_.st.data_path, p_.st.sel_chiten, std::to_string(y)), unread);
+    unread.tell(app());
 }
 
 void SeriesWindow::file_read52() {
     app().mouse_pointer(ui::pointer::Hourglass);
     for (SeasonValues& v : snow_season_table)
         v = empty_season_values();
+    UnreadFiles unread;
     for (int y = range_[0]; y <= range_[1] && y >= kFirst && y <= kLast; ++y) {
         if (season_flags_[static_cast<std::size_t>(y)] != 1)
             continue;
-        auto bytes = shared::network::read_bytes(season_file_path(p_.st.data_path, y), 64u << 20);
+        auto bytes = read_table_file(season_file_path(p_.st.data_path, y), 64u << 20, unread);
         if (!bytes)
             continue;
         auto g = find_season_group(*bytes, p_.st.sel_chiten);
@@ -133,6 +134,7 @@ void SeriesWindow::file_read52() {
                               [](std::string_view v) { return text::val_integer<long>(v); });
     }
     app().mouse_pointer(ui::pointer::Arrow);
+    unread.tell(app());
 }
 
 void SeriesWindow::grid_make50() {

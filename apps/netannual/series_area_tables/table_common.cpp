@@ -78,11 +78,9 @@ void put_series_cells(ui::Grid& g, int row, int data_kind, const MonthlyAnnualTa
         put_cell(g, row, c, series_cell(data_kind, t, yoso, c, dates), kRight);
 }
 
-MonthlyAnnualTable read_monthly_annual(const std::string& path) {
-    if (!platform::files::file_exists(path))
-        return {};
-    if (auto lines = shared::network::read_lines(path))
-        return tukinen_csv_read(*lines);
+MonthlyAnnualTable read_monthly_annual(const std::string& path, UnreadFiles& unread) {
+    if (auto bytes = read_table_file(path, shared::network::kMaxStationFileBytes, unread))
+        return tukinen_csv_read(shared::network::split_lines(*bytes));
     return {};
 }
 

@@ -3,6 +3,7 @@
 // the rows left blank, and the frame of their ruled A4 landscape sheets.
 #include "apps/netannual/records.h"
 #include "apps/netannual/season.h"
+#include "apps/netannual/station_files.h"
 #include "platform/ui/app.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/widgets.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace netannual {
 
@@ -47,7 +49,7 @@ void put_series_cells(platform::ui::Grid& g, int row, int data_kind, const Month
                       int yoso_code, bool dates);
 
 // A station's monthly/annual table of a year; the empty table for a file missing or unreadable.
-MonthlyAnnualTable read_monthly_annual(const std::string& path);
+MonthlyAnnualTable read_monthly_annual(const std::string& path, UnreadFiles& unread);
 // A group's entries of types 1..3 put into [type][column 1..9] by `number`; an entry absent or of another
 // type leaves its row as it was.
 void take_season_group(const SeasonGroup& g, std::array<std::array<long, 10>, 4>& into,

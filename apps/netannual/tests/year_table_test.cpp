@@ -2,6 +2,7 @@
 // laptop screen: the layouts, the cells with their marks, times and directions, a station without data, the
 // step menus, the copy, the window's own copy of the choice, and the sheets with their question.
 #include "apps/netannual/tests/tree.h"
+#include "shared/fixtures/bad_files.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,33 @@ TEST_F(YearTableTest, StepsColoursMissingFilesAndTheCopy) {
     for (std::size_t i = 1; i < ls.size(); ++i)
         EXPECT_EQ(platform::text::split(ls[i], "\t").size(), 25u) << i;
     EXPECT_EQ(ls.back().substr(0, 6), "全年");
+}
+
+// A station's year file that is there but cannot be read is named, with its reason, as the table opens on
+// it; a missing one shows the empty table without a word.
+TEST_F(YearTableTest, AYearFileThatCannotBeReadIsNamed) {
+    const std::string file = "vovezo/monthly_annually/2003/area44/rka44132_2003.csv";
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        Tree t;
+        network_tree(t);
+        ASSERT_TRUE(c.put(t.data() / file)) << c.name;
+        Driver d;
+        d.start("netannual", t.options(1366, 768));
+        choose(d, "Option1", "Option4", "2003", 44);
+        d.pick("FrmEdit.lstchiten", "44132  東京(tokyo)  (４要素)");
+        d.click("FrmEdit.cmdstart");
+        if (c.missing) {
+            EXPECT_EQ(d.box(), nullptr) << c.name;
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "ファイルを読み込めませんでした。\r" + (t.data() / file).string() + ": " + c.reason)
+                << c.name;
+            d.answer("ok");
+        }
+        ASSERT_TRUE(d.form("Form4").visible()) << c.name;
+        EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(3, 1), "") << c.name;
+    }
 }
 
 TEST_F(YearTableTest, TheWindowKeepsTheChoiceItOpenedWith) {

@@ -1,0 +1,28 @@
+#include "apps/netannual/station_files.h"
+
+#include "platform/files/io.h"
+#include "shared/formats/file_limit.h"
+
+namespace netannual {
+
+namespace ui = platform::ui;
+
+void UnreadFiles::tell(ui::App& app) const {
+    for (const std::string& text : too_large)
+        app.msgbox(text, ui::mb::Exclamation);
+    if (!paths.empty())
+        app.msgbox(shared::unreadable_text("ファイル", paths), ui::mb::Exclamation);
+}
+
+std::optional<std::string> read_table_file(const std::string& path, std::uint64_t limit, UnreadFiles& unread) {
+    auto bytes = platform::files::read_file(path, limit);
+    if (bytes)
+        return std::move(*bytes);
+    if (bytes.error() == platform::files::FileError::too_large)
+        unread.too_large.push_back(shared::read_failure_text("ファイル", path, bytes.error(), limit));
+    else if (!shared::absent(path, bytes.error()))
+        unread.paths.push_back(path);
+    return std::nullopt;
+}
+
+} // namespace netannual
