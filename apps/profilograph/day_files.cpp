@@ -170,7 +170,7 @@ std::int16_t le16(const std::string& b, std::size_t at) {
 } // namespace
 
 ReadResult data_read(ProfileDay& p, const ReadRequest& r, std::int16_t& data_kind, std::int16_t& bad_data_show,
-                     const std::function<void(int)>& progress) {
+                     const std::function<void(int)>& progress, std::vector<std::string>* unreadable) {
     auto report = [&](int v) {
         if (progress)
             progress(v);
@@ -193,8 +193,11 @@ ReadResult data_read(ProfileDay& p, const ReadRequest& r, std::int16_t& data_kin
     // missing one.
     auto phase = [&](const char* prefix, std::size_t record_size, auto on_level, auto on_count, auto found) {
         for (int pass = 1; pass <= passes; ++pass) {
-            auto f = files::BinaryReader::open(day_file_path(r.folder, prefix, pass_date(pass), r.station_no));
+            const std::string path = day_file_path(r.folder, prefix, pass_date(pass), r.station_no);
+            auto f = files::BinaryReader::open(path);
             if (!f) {
+                if (unreadable && files::read_refusal(path).there)
+                    unreadable->push_back(path);
                 found(false);
                 continue;
             }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace profilograph {
 
@@ -76,7 +77,8 @@ enum class ReadResult { done, no_folder };
 
 // Reads the day files of the period into p. Sets data_kind (1 no companion, 2 qc only, 3 bm only, 4 both) and
 // forces bad_data_show to 1 without a qc file. progress gets 1, 2 and 3 after each phase and 0 at the end.
+// Files that are there but cannot be read are read as missing ones and added to `unreadable`, to be named.
 ReadResult data_read(ProfileDay& p, const ReadRequest& r, std::int16_t& data_kind, std::int16_t& bad_data_show,
-                     const std::function<void(int)>& progress = {});
+                     const std::function<void(int)>& progress = {}, std::vector<std::string>* unreadable = nullptr);
 
 } // namespace profilograph

@@ -267,10 +267,15 @@ void Form1::DataRead() {
     const int i = std::clamp(r.station_position, 0, kMaxStations);
     r.station_no = stations.StnNo[static_cast<std::size_t>(i)];
     ProgressBar1.min(0).max(3);
-    const ReadResult result = data_read(*day, r, settings.DataKind, settings.BadDataShow,
-                                        [this](int v) { ProgressBar1.value(v); });
+    std::vector<std::string> unreadable;
+    const ReadResult result = data_read(
+        *day, r, settings.DataKind, settings.BadDataShow, [this](int v) { ProgressBar1.value(v); }, &unreadable);
     if (result == ReadResult::no_folder)
         app().msgbox("指定したフォルダ：" + settings.DataFolder + "がありません。", mb::OK, kTitle);
+    // A day file that is there but cannot be read leaves its hours empty as a missing one does, but it is no
+    // day without observations.
+    if (!unreadable.empty())
+        app().msgbox(shared::unreadable_text("ファイル", unreadable), mb::Exclamation, kTitle);
 }
 
 void Form1::Plot_Main(platform::draw::Surface& target, bool printer) {

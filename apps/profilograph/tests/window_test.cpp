@@ -2,9 +2,11 @@
 // lists with the station index's messages, the day and six-hour steps, the station buttons and the end.
 #include "apps/profilograph/tests/harness.h"
 #include "platform/files/error.h"
-#include <cerrno>
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
+#include "shared/fixtures/bad_files.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -282,6 +284,33 @@ TEST_F(ProfilographTest, TheConditionalRedrawReadsOnlyAfterAChange) {
     EXPECT_EQ(f.day->SlotDay[23], 14);
     EXPECT_EQ(f.day->WindDir[0][1][1], 14);
     EXPECT_FALSE(f.Picture1.surface().items().empty());
+}
+
+// A day file that is there but cannot be read is named, with its reason, when the diagram is drawn: the
+// diagram is empty as for a missing file, which is drawn so without a word.
+TEST_F(ProfilographTest, ADayFileThatCannotBeReadIsNamed) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        Tree t;
+        t.settings();
+        t.index(2005, 7, three_stations());
+        day_files(t, 2005, 7, {15}, 1);
+        const fs::path wpr = t.data() / fx::day_file_relative("wpr", 2005, 7, 15, 1);
+        ASSERT_TRUE(c.put(wpr)) << c.name;
+        Driver d;
+        d.start("profilograph", t.options());
+        choose(d, 2005, 7);
+        d.pick("Form1.Combo3", "15");
+        d.click("Form1.Command1");
+        if (c.missing) {
+            EXPECT_EQ(d.box(), nullptr) << c.name;
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + wpr.string() + ": " + c.reason)
+                << c.name;
+            d.answer("ok");
+        }
+        EXPECT_EQ(form1(d).day->WindDir[0][1][1], profilograph::kMissing) << c.name;
+    }
 }
 
 TEST_F(ProfilographTest, EndingWritesTheSettings) {
