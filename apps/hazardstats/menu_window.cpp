@@ -3,6 +3,7 @@
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/hazard/search_table.h"
 
@@ -25,6 +26,16 @@ constexpr const char* kChooseUpTo = "１４都府県・支庁まで選択でき�
 constexpr const char* kSearchFailed =
     "　データのファイルが無いか、ドライブの準備ができていません。\r\n　パスを設定し直してください。";
 constexpr const char* kNotFound = "にファイルが見つかりません。パスを設定し直して下さい。";
+
+// The search table not found, or found but not read: a table that is there but cannot be read is named with
+// its reason under the search's own words, not taken for a missing one.
+std::string table_failure(const std::string& path, platform::files::FileError e, std::uint64_t length) {
+    if (e == platform::files::FileError::too_large)
+        return hz::search_table_too_large_text(path, length);
+    if (shared::absent(path, e))
+        return path + kNotFound;
+    return std::string(kSearchFailed) + "\r\n" + shared::unreadable_text("ファイル", {path});
+}
 
 // An option set on or off without its click handler.
 void set_quiet(ui::OptionButton& o, bool on) {
@@ -169,7 +180,7 @@ void MenuWindow::data_kenshaku() {
     }
     const std::string path = table_path(st);
     if (!platform::files::file_exists(path)) {
-        fail(path + kNotFound);
+        fail(table_failure(path, platform::files::FileError::file_not_found, 0));
         return;
     }
     Shape1.fill_color(kBlack).back_color(kBlack);
@@ -178,8 +189,7 @@ void MenuWindow::data_kenshaku() {
     std::vector<hz::RecordHeader> entries;
     std::uint64_t length = 0;
     if (auto e = hz::read_search_table(path, entries, length); e != platform::files::FileError::none) {
-        fail(e == platform::files::FileError::too_large ? hz::search_table_too_large_text(path, length)
-                                                        : std::string(kSearchFailed));
+        fail(table_failure(path, e, length));
         return;
     }
     int counted = 0;
@@ -382,10 +392,9 @@ std::string MenuWindow::count_run(std::string& warning) {
     std::vector<hz::RecordHeader> entries;
     std::uint64_t length = 0;
     if (!platform::files::file_exists(path))
-        return path + kNotFound;
+        return table_failure(path, platform::files::FileError::file_not_found, 0);
     if (auto e = hz::read_search_table(path, entries, length); e != platform::files::FileError::none)
-        return e == platform::files::FileError::too_large ? hz::search_table_too_large_text(path, length)
-                                                          : path + kNotFound;
+        return table_failure(path, e, length);
     const int max = prgbar1.max();
     OutsideMonths outside = count_entries(entries, st.hazard_kind, st.sel_start_year, st.sel_end_year,
                                           *st.hazard_counts, [&](int n) { prgbar1.value(std::min(n, max)); });

@@ -5,6 +5,7 @@
 #include "apps/hazardstats/fixtures/code_table_writer.h"
 #include "platform/headless/driver.h"
 #include "platform/text/strings.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/hazard/fixtures.h"
@@ -403,6 +404,45 @@ TEST_F(HazardstatsTest, StartAfterTheTableHasGoneSaysSo) {
     d.answer("ok");
     EXPECT_FALSE(d.ended());
     EXPECT_TRUE(d.control("FrmEdit.cmdstart").state().enabled);
+}
+
+// A search table that is there but cannot be read is named with its reason under the search's words, at the
+// year search (the year lists stay empty) and at Start after the years were listed; a missing one keeps its
+// own words.
+TEST_F(HazardstatsTest, ASearchTableThatCannotBeReadIsNamed) {
+    const std::string failed =
+        "　データのファイルが無いか、ドライブの準備ができていません。\r\n　パスを設定し直してください。\r\n"
+        "ファイルを読み込めませんでした。\r";
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        for (bool at_start : {false, true}) {
+            Tree t;
+            t.standard();
+            const fs::path table = t.data() / "sgdata" / "sgtable.stb";
+            if (!at_start) {
+                ASSERT_TRUE(c.put(table)) << c.name;
+            }
+            Driver d;
+            d.start("hazardstats", t.options());
+            // A missing table is named as the program wrote its path.
+            auto told = [&](const std::string& text) {
+                if (c.missing)
+                    return text.ends_with("sgtable.stbにファイルが見つかりません。パスを設定し直して下さい。");
+                return text == failed + table.string() + ": " + c.reason;
+            };
+            if (!at_start) {
+                EXPECT_TRUE(told(caption(d, "FrmEdit.lblmsg"))) << c.name << ": " << caption(d, "FrmEdit.lblmsg");
+                EXPECT_TRUE(items(d, "FrmEdit.lststartyear").empty()) << c.name;
+                continue;
+            }
+            d.pick("FrmEdit.lststartyear", "1985");
+            d.pick("FrmEdit.lstendyear", "2005");
+            ASSERT_TRUE(c.put(table)) << c.name;
+            d.click("FrmEdit.cmdstart");
+            EXPECT_TRUE(told(box_text(d))) << c.name << ": " << box_text(d);
+            d.answer("ok");
+            EXPECT_FALSE(d.ended()) << c.name;
+        }
+    }
 }
 
 // A record whose month no table holds (13) is left out with one warning naming it; the rest of the run counts
