@@ -1,8 +1,10 @@
 #include "apps/depthview/program.h"
 
+#include "platform/files/io.h"
 #include "platform/files/operations.h"
 #include "platform/files/separators.h"
 #include "platform/text/strings.h"
+#include "shared/formats/file_limit.h"
 #include "shared/network/files.h"
 
 namespace depthview {
@@ -133,10 +135,26 @@ void Depthview::start() {
     Form1.show();
 }
 
-std::optional<std::vector<std::string>> Depthview::season_lines() const {
-    if (st.season_path.empty() || !platform::files::file_exists(st.season_path))
+std::optional<std::vector<std::string>> Depthview::season_lines(std::string* failure) const {
+    if (st.season_path.empty())
         return std::nullopt;
-    return shared::network::read_lines(st.season_path, 64u << 20);
+    constexpr std::uint64_t kLimit = 64u << 20;
+    auto bytes = platform::files::read_file(st.season_path, kLimit);
+    if (!bytes) {
+        if (failure)
+            *failure = shared::read_failure_text("ファイル", st.season_path, bytes.error(), kLimit);
+        return std::nullopt;
+    }
+    return shared::network::split_lines(*bytes);
+}
+
+bool season_file_present(const std::string& path) {
+    // A file that is there but cannot be read is listed, so that choosing it names it.
+    return platform::files::file_exists(path) || platform::files::read_refusal(path).there;
+}
+
+std::string no_data_text(const std::string& failure) {
+    return failure.empty() ? std::string("データがありませんでした") : "データがありませんでした\r" + failure;
 }
 
 void Depthview::show_symbols() {

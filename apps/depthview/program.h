@@ -45,6 +45,11 @@ struct State {
     int print_table = 1; // 1: the 09h table, 2: the difference table
 };
 
+// Whether a season or month file is there to be listed: also one that cannot be read.
+bool season_file_present(const std::string& path);
+// "データがありませんでした", and under it the words that name a file that is there but cannot be read.
+std::string no_data_text(const std::string& failure);
+
 class Depthview;
 
 class StartWindow : public platform::ui::Form {
@@ -172,7 +177,9 @@ class Depthview : public platform::ui::Program {
     explicit Depthview(platform::ui::App& app);
     void start() override;
     // The season file's lines; nothing when no file is at season_path or it cannot be read.
-    std::optional<std::vector<std::string>> season_lines() const;
+    // The lines of the file at season_path; nothing when there is none or it cannot be read, with, for a file
+    // that is there but cannot be read, the words that name it in `failure`.
+    std::optional<std::vector<std::string>> season_lines(std::string* failure = nullptr) const;
     // The differences of the shown month, into Form5.
     void show_differences();
     void show_symbols();

@@ -126,15 +126,15 @@ void StartWindow::data_kensaku() {
         prgbar1.value(y - kFirstSeason);
         if (y == kLastSeason)
             break;
-        if (platform::files::file_exists(whole_season_file(st.data_path, y)))
+        if (season_file_present(whole_season_file(st.data_path, y)))
             found(y, true);
         if (y < 2000)
             continue;
         for (int m = 10; m <= 12; ++m)
-            if (platform::files::file_exists(month_file(st.data_path, y, m)))
+            if (season_file_present(month_file(st.data_path, y, m)))
                 found(y + 1, false);
         for (int m = 1; m <= 5; ++m)
-            if (platform::files::file_exists(month_file(st.data_path, y, m)))
+            if (season_file_present(month_file(st.data_path, y, m)))
                 found(y, false);
     }
     if (counted == 0) {
@@ -190,18 +190,21 @@ void StartWindow::lstyear_Click() {
     if (y >= 1977 && y <= 1999) {
         st.season_path = whole_season_file(st.data_path, y);
     } else if (y >= 2000 && y <= 2029 && season_whole_[y]) {
-        if (platform::files::file_exists(whole_season_file(st.data_path, y)))
+        if (season_file_present(whole_season_file(st.data_path, y)))
             st.season_path = whole_season_file(st.data_path, y);
     } else if (y >= 2000 && y <= 2029) {
         for (int slot = 1; slot <= 8; ++slot) {
             const int m = kSlotMonth[slot];
             std::string f = month_file(st.data_path, year_of_month(m, y - 1), m);
-            if (platform::files::file_exists(f))
+            if (season_file_present(f))
                 st.season_path = f;
         }
     }
-    if (auto lines = p_.season_lines())
+    std::string failure;
+    if (auto lines = p_.season_lines(&failure))
         month_flags = read_month_flags(*lines, y);
+    else if (!failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     map.clear_labels(true);
     for (int c = net::kFirstArea; c <= net::kLastArea; ++c)
         if (ui::Label* l = map.Label1.find(c); l && month_flags.any(c))
@@ -246,10 +249,11 @@ void StartWindow::snowdepth_output() {
     const int year = year_of_month(st.sel_month, f);
     for (auto& col : st.snow_table)
         col.fill(kNoValue);
-    auto lines = p_.season_lines();
+    std::string failure;
+    auto lines = p_.season_lines(&failure);
     if (!lines) {
         app().mouse_pointer(ui::pointer::Arrow);
-        app().msgbox("データがありませんでした");
+        app().msgbox(no_data_text(failure));
         return;
     }
     MonthTable t = read_month(*lines, st.area_code, year, st.sel_month, st.month_days);

@@ -230,10 +230,11 @@ void Depthview::show_differences() {
     const int title_year = year_of_month(st.sel_month, f);
     if (int d = month_days(st.sel_month, f))
         st.month_days = d;
-    auto lines = season_lines();
+    std::string failure;
+    auto lines = season_lines(&failure);
     if (!lines) {
         app.mouse_pointer(ui::pointer::Arrow);
-        app.msgbox("データがありませんでした");
+        app.msgbox(no_data_text(failure));
         return;
     }
     read_next_day(*lines, st.snow_table, st.chiten_count, st.area_code, st.sel_month, f);

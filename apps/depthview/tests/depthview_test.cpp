@@ -7,6 +7,7 @@
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/fixtures.h"
@@ -147,6 +148,42 @@ TEST_F(DepthviewTest, StartListsTheSeasonsAndTheSeasonShowsItsAreas) {
     EXPECT_EQ(g.text_matrix(1, 2), "白樺");
     EXPECT_EQ(g.text_matrix(2, 1), "－ ");
     EXPECT_EQ(g.text_matrix(24, 1), "0");
+}
+
+// A season file that is there but cannot be read is listed and named, with its reason, when its season is
+// chosen (no area shows then), and again under the table's own words when it turns unreadable after the
+// choice; one gone after the choice gets those words alone.
+TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
+    const std::string season = "2002年秋～2003年春";
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        const std::string named = "ファイルを読み込めませんでした。\r";
+        Tree t;
+        const fs::path file = t.data() / "vovezo/2003/dpv2003.txt";
+        if (!c.missing) {
+            ASSERT_TRUE(c.put(file)) << c.name;
+            Driver d;
+            d.start("depthview", t.options());
+            d.pick("Form1.lstyear", season);
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt, named + file.string() + ": " + c.reason) << c.name;
+            d.answer("ok");
+            EXPECT_FALSE(visible(d, "Form1.lblfuken(54)")) << c.name;
+            fs::remove_all(file);
+        }
+        Tree good;
+        const fs::path later = good.data() / "vovezo/2003/dpv2003.txt";
+        Driver d;
+        d.start("depthview", good.options());
+        d.pick("Form1.lstyear", season);
+        d.click("Form1.lblfuken(54)");
+        ASSERT_TRUE(c.put(later)) << c.name;
+        d.click("Form1.cmdstart");
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(d.box()->msg.prompt, c.missing ? std::string("データがありませんでした")
+                                                 : "データがありませんでした\r" + named + later.string() + ": " +
+                                                       c.reason)
+            << c.name;
+    }
 }
 
 TEST_F(DepthviewTest, WithoutSettingsOrData) {
