@@ -2,6 +2,7 @@
 
 #include "apps/tablebook/program.h"
 #include "platform/files/listing.h"
+#include "platform/files/operations.h"
 #include "platform/files/path.h"
 #include "shared/formats/settings_file.h"
 #include "shared/windows/splash_window.h"
@@ -210,7 +211,10 @@ void StartWindow::map_on() {
     const State& st = p_.st;
     for (int i : map.lblchiten.indexes()) {
         ui::Label& l = map.lblchiten(i);
-        bool there = files::resolve(annual_path(st.data_path, st.sel_year, i)).has_value();
+        // A file that is there but cannot be reached (a link in a loop) shows its station too, so that the read
+        // names it rather than the station going missing without a word.
+        const std::string path = annual_path(st.data_path, st.sel_year, i);
+        bool there = files::resolve(path).has_value() || files::read_refusal(path).there;
         l.visible(there);
         l.back_style(0);
     }

@@ -2,10 +2,12 @@
 
 #include "platform/files/io.h"
 #include "platform/files/listing.h"
+#include "platform/files/operations.h"
 #include "platform/text/cp932.h"
 #include "platform/text/statements.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/s10dm/s10dm_data.h"
 
 #include <cmath>
@@ -101,9 +103,10 @@ template <class Parse> bool read_into(const std::string& path, StationData& d, P
         parse(*bytes);
         return true;
     }
-    if (is_missing(bytes.error()))
+    // A lookup that found nothing may have met a file that is there but cannot be reached (a link in a loop).
+    if (is_missing(bytes.error()) && !files::read_refusal(path).there)
         return true;
-    d.failure = "ファイルを読み込めませんでした。\r\n" + path;
+    d.failure = "ファイルを読み込めませんでした。\r\n" + shared::unreadable_file_line(path);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 
 #include <stdexcept>
 
@@ -63,7 +64,7 @@ ReportFile read_report(std::string_view data_path, std::string_view year) {
     auto bytes = platform::files::read_file(path);
     if (!bytes) {
         ReportFile f;
-        f.failure = "年報の表のファイルを読み込めませんでした。\r\n" + path;
+        f.failure = "年報の表のファイルを読み込めませんでした。\r\n" + shared::unreadable_file_line(path);
         return f;
     }
     return parse_report(*bytes);

@@ -7,6 +7,7 @@
 #include "platform/files/path.h"
 #include <cmath>
 #include "platform/text/strings.h"
+#include "shared/fixtures/bad_files.h"
 
 namespace tablebook::testing {
 namespace {
@@ -285,6 +286,42 @@ TEST_F(TablebookTest, MonthlyWindowShowsSteppsCopiesAndCloses) {
     d.click("frmedit.cmdstart");
     EXPECT_TRUE(d.form("Form7").visible());
     EXPECT_EQ(caption(d, "Form7.lblchiten"), "412 札幌" + std::string(28, ' '));
+}
+
+// A chosen station's annual or monthly file that is there but cannot be read ends the read with a box naming it
+// and its reason, and no table comes up; a missing monthly file leaves the station's months empty without a
+// word.
+TEST_F(TablebookTest, AStationFileThatCannotBeReadIsNamed) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        for (bool annual : {true, false}) {
+            Tree t;
+            t.station(412, 2003);
+            t.station(662, 2003);
+            const fs::path file =
+                t.data() / (annual ? sa_fixture_path(2003, 662) : s10::fixture_path(2003, "662"));
+            ASSERT_TRUE(c.put(file)) << c.name;
+            Driver d;
+            if (c.missing && annual) { // a station without its annual file is not on the map
+                start(d, t);
+                d.click("frmedit.Option0");
+                d.click("frmedit.Option1");
+                EXPECT_FALSE(d.control("frmedit.lblchiten(662)").state().visible);
+                continue;
+            }
+            chosen(d, t, {412, 662});
+            d.click("frmedit.cmdstart");
+            if (c.missing) {
+                EXPECT_EQ(d.box(), nullptr) << c.name << annual;
+                EXPECT_TRUE(d.form("Form7").visible()) << c.name << annual;
+                continue;
+            }
+            ASSERT_NE(d.box(), nullptr) << c.name << annual;
+            EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason)
+                << c.name << annual;
+            d.answer("ok");
+            EXPECT_FALSE(d.form("Form7").loaded()) << c.name << annual;
+        }
+    }
 }
 
 TEST_F(TablebookTest, TheNarrowScreenUsesTheSmallLayout) {
