@@ -1,7 +1,7 @@
 #include "apps/zurude/settings_window.h"
-#include "shared/formats/file_limit.h"
 
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 
 #include "platform/files/drives.h"
 #include "platform/files/error.h"
@@ -100,7 +100,13 @@ void Form1::on_load() {
     center_on_screen();
     window_state(window_state::Normal);
 
-    auto read = shared::read_environment_items(app().path() + "\\" + shared::kEnvironmentFileName);
+    const std::string file = app().path() + "\\" + shared::kEnvironmentFileName;
+    auto read = shared::read_environment_items(file);
+    // A file that is there but cannot be read is no file without settings: the user is told which and why
+    // before the defaults below are offered in its place.
+    if (read.error != platform::files::FileError::none && read.error != platform::files::FileError::input_past_end &&
+        !shared::absent(file, read.error))
+        app().msgbox(shared::unreadable_text("環境設定ファイル", {file}), mb::Exclamation);
     const std::string& colour = read.items.color;
     const std::string& path = read.items.data_path;
     const std::string& font = read.items.font;

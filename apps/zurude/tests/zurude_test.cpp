@@ -5,6 +5,7 @@
 #include "platform/files/drives.h"
 #include "platform/files/io.h"
 #include "platform/headless/driver.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,28 @@ TEST(Zurude, WithoutAFileItOpensOnTheDefaultsAndSavesThem) {
     EXPECT_TRUE(d.ended());
     EXPECT_EQ(start_txt(t),
               "\"12772078\"\r\n\"d:\"\r\n\"\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\"\r\n");
+}
+
+// A settings file that is there but cannot be read is named, with its reason, before the defaults are offered
+// in its place; a missing one is not told.
+TEST(Zurude, ASettingsFileThatCannotBeReadIsNamed) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        TempFolder t;
+        ASSERT_TRUE(c.put(t / "start.txt")) << c.name;
+        Driver d;
+        d.start("zurude", {.dir = t.str(), .bare = true});
+        if (c.missing) {
+            EXPECT_EQ(d.box(), nullptr) << c.name;
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "環境設定ファイルを読み込めませんでした。\r" + (t / "start.txt").string() + ": " + c.reason)
+                << c.name;
+            d.answer("ok");
+        }
+        EXPECT_EQ(d.control("Form1.txtpath").state().text, "d:") << c.name;
+        EXPECT_EQ(d.control("Form1.lblmsg").state().caption, kNoSetting) << c.name;
+    }
 }
 
 TEST(Zurude, SavedFileReadsBackToTheSameChoices) {
@@ -187,6 +210,8 @@ TEST(Zurude, FailedSaveIsToldAndTheWindowStays) {
     std::filesystem::create_directories(t / "start.txt"); // a folder where the file should go
     Driver d;
     d.start("zurude", {.dir = t.str(), .bare = true});
+    ASSERT_NE(d.box(), nullptr); // the folder is named as the settings that could not be read
+    d.answer("ok");
     d.click("Form1.Command2");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_NE(d.box()->msg.prompt.find("start.txt"), std::string::npos);
