@@ -1,7 +1,9 @@
 #include "apps/rainview/program.h"
 
+#include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/network/files.h"
 
 #include <cmath>
@@ -102,16 +104,25 @@ void DataWindow::read_view() {
             if (s.flag)
                 stations.push_back(&s);
     }
-    std::vector<std::string> missing;
+    std::vector<std::string> missing, unreadable, refused;
     const int rows = st.sel_type == 1 ? (view == 1 ? 31 : 13) : static_cast<int>(stations.size());
     st.daily_rec.assign(static_cast<std::size_t>(rows + 1), {});
     st.monthly_rec.assign(static_cast<std::size_t>(rows + 1), {});
     st.rank_rec.assign(static_cast<std::size_t>(rows + 1), {});
     const int element_kind = kind_of_column(st.sel_element);
     for (std::size_t n = 0; n < stations.size(); ++n) {
-        RecordFile f(file_of(*stations[n], view), bytes);
-        if (!f.exists())
-            missing.push_back(std::to_string(stations[n]->no));
+        const std::string path = file_of(*stations[n], view);
+        RecordFile f(path, bytes);
+        if (!f.exists()) {
+            if (f.error() == platform::files::FileError::too_large)
+                refused.push_back(shared::too_large_text("データファイル", path,
+                                                         platform::files::file_length(path).value_or(0),
+                                                         kMaxRecordFileBytes));
+            else if (shared::absent(path, f.error()))
+                missing.push_back(std::to_string(stations[n]->no));
+            else
+                unreadable.push_back(path);
+        }
         auto row = static_cast<std::size_t>(n + 1);
         if (st.sel_type == 1) {
             for (int r = 1; r <= rows; ++r) {
@@ -146,6 +157,12 @@ void DataWindow::read_view() {
         app().msgbox("次の観測所のデータファイルがありません。値は欠測として表示します。\r\n" + names,
                      ui::mb::Exclamation);
     }
+    // A file that is there but cannot be read is no missing file: it is named, with its reason.
+    for (const std::string& text : refused)
+        app().msgbox(text + "\r値は欠測として表示します。", ui::mb::Exclamation);
+    if (!unreadable.empty())
+        app().msgbox(shared::unreadable_text("次の観測所のデータファイル", unreadable) + "\r値は欠測として表示します。",
+                     ui::mb::Exclamation);
 }
 
 void DataWindow::out_view() {

@@ -83,15 +83,20 @@ int day_of_leap_year(int month, int day) {
 }
 
 RecordFile::RecordFile(const std::string& path, int record_bytes) : size_(record_bytes) {
-    // The largest of these files holds 366 records of 92 bytes or 104 of 269 (34 KB); the limit is more than
-    // 16 times that, so that only a runaway file is refused.
-    constexpr std::uint64_t kMaxBytes = 1 << 20;
     auto f = platform::files::open_read(path);
-    if (!f || f->length() > kMaxBytes)
+    if (!f) {
+        error_ = f.error();
         return;
+    }
+    if (f->length() > kMaxRecordFileBytes) {
+        error_ = platform::files::FileError::too_large;
+        return;
+    }
     auto bytes = f->read_all();
-    if (!bytes)
+    if (!bytes) {
+        error_ = bytes.error();
         return;
+    }
     data_ = std::move(*bytes);
     open_ = true;
 }

@@ -2,6 +2,8 @@
 // The record files of the N-hour precipitation maxima: the daily file (92-byte binary records, one per day of
 // a leap year), the monthly and annual file (235-character lines, 13 records) and the extremes and ranking
 // file (269-character lines, 8 kinds x 13 months), each read by record number; and the texts of their values.
+#include "platform/files/error.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,16 +38,24 @@ RainDailyRecord decode_daily(std::string_view bytes);
 int day_of_leap_year(int month, int day);
 
 // A record file open for reading by record number; a missing file reads every record as empty.
+// The largest of these files holds 366 records of 92 bytes or 104 of 269 (34 KB); the limit is more than 16
+// times that, so that only a runaway file is refused.
+inline constexpr std::uint64_t kMaxRecordFileBytes = 1 << 20;
+
 class RecordFile {
   public:
     RecordFile(const std::string& path, int record_bytes);
     bool exists() const { return open_; }
+    // Why the file was not read (none when it was): an absent file, one refused for its size, or another
+    // failure of a file that is there.
+    platform::files::FileError error() const { return error_; }
     // The bytes of record n (1-based); empty when the file does not hold all of it.
     std::string record(long n) const;
 
   private:
     std::string data_;
     bool open_ = false;
+    platform::files::FileError error_ = platform::files::FileError::none;
     int size_;
 };
 

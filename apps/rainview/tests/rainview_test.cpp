@@ -5,6 +5,7 @@
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/fixtures.h"
@@ -174,6 +175,33 @@ TEST_F(RainviewTest, TheChoiceChainAndTheDailyViewOfOneStation) {
     d.click("frmData.mnu_close");
     EXPECT_FALSE(d.form("frmData").loaded());
     EXPECT_FALSE(d.control("FrmEdit.cmdstart").state().enabled);
+}
+
+// A station's daily file that is there but cannot be read is named, with its reason, not told as missing; a
+// missing one keeps the missing-file words with the station's number. Its values show as missing either way.
+TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        Tree t;
+        const fs::path file = t.data() / "vovezo/rainview_daily/2006/area44/rnhd2006.44132";
+        ASSERT_TRUE(c.put(file)) << c.name;
+        Driver d;
+        start(d, t);
+        d.click("FrmEdit.optJob(0)");
+        d.click("FrmEdit.optType(0)");
+        d.pick("FrmEdit.lstyear", "2006");
+        d.pick("FrmEdit.lstMonth", "1");
+        d.click("FrmEdit.lblFuken(44)");
+        d.pick("FrmEdit.lstchiten", "44132 東京(TOKYO)");
+        d.click("FrmEdit.cmdstart");
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(d.box()->msg.prompt,
+                  c.missing ? std::string("次の観測所のデータファイルがありません。値は欠測として表示します。\r\n44132")
+                            : "次の観測所のデータファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason +
+                                  "\r値は欠測として表示します。")
+            << c.name;
+        d.answer("ok");
+        EXPECT_EQ(d.grid("frmData.msgData").text_matrix(1, 1), "///(--:--)") << c.name;
+    }
 }
 
 TEST_F(RainviewTest, ExtremesOfTheAreaAndTheTenPlaces) {
