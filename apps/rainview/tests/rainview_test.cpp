@@ -98,6 +98,17 @@ class RainviewTest : public ::testing::Test {
         d.start("rainview", t.options());
         d.backend().set_clock({2006, 3, 15, 0});
     }
+    // January 2006 of Tokyo's area in the view `job` (0 daily, 1 monthly), one station or all, and Start.
+    void open_january(Driver& d, const Tree& t, int job, const std::string& station) {
+        start(d, t);
+        d.click("FrmEdit.optJob(" + std::to_string(job) + ")");
+        d.click("FrmEdit.optType(0)");
+        d.pick("FrmEdit.lstyear", "2006");
+        d.pick("FrmEdit.lstMonth", "1");
+        d.click("FrmEdit.lblFuken(44)");
+        d.pick("FrmEdit.lstchiten", station);
+        d.click("FrmEdit.cmdstart");
+    }
 };
 
 TEST_F(RainviewTest, PathDialogAndCommentaryAsTheyOpen) {
@@ -185,14 +196,7 @@ TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
         const fs::path file = t.data() / "vovezo/rainview_daily/2006/area44/rnhd2006.44132";
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
-        start(d, t);
-        d.click("FrmEdit.optJob(0)");
-        d.click("FrmEdit.optType(0)");
-        d.pick("FrmEdit.lstyear", "2006");
-        d.pick("FrmEdit.lstMonth", "1");
-        d.click("FrmEdit.lblFuken(44)");
-        d.pick("FrmEdit.lstchiten", "44132 東京(TOKYO)");
-        d.click("FrmEdit.cmdstart");
+        open_january(d, t, 0, "44132 東京(TOKYO)");
         ASSERT_NE(d.box(), nullptr) << c.name;
         EXPECT_EQ(d.box()->msg.prompt,
                   c.missing ? std::string("次の観測所のデータファイルがありません。値は欠測として表示します。\r\n44132")
@@ -257,14 +261,7 @@ TEST_F(RainviewTest, ExtremesOfTheAreaAndTheTenPlaces) {
 TEST_F(RainviewTest, MonthlyViewAndTheDayWindow) {
     Tree t;
     Driver d;
-    start(d, t);
-    d.click("FrmEdit.optJob(1)");
-    d.click("FrmEdit.optType(0)");
-    d.pick("FrmEdit.lstyear", "2006");
-    d.pick("FrmEdit.lstMonth", "1");
-    d.click("FrmEdit.lblFuken(44)");
-    d.pick("FrmEdit.lstchiten", "東京都全地点");
-    d.click("FrmEdit.cmdstart");
+    open_january(d, t, 1, "東京都全地点");
     auto& g = d.grid("frmData.msgData");
     EXPECT_EQ(g.rows(), 14);
     EXPECT_EQ(g.text_matrix(13, 0), "年");
