@@ -2,6 +2,7 @@
 #include "shared/formats/file_limit.h"
 
 #include "apps/hazardlog/startup/settings.h"
+#include "platform/files/operations.h"
 #include "shared/hazard/code_tables.h"
 
 namespace hazardlog {
@@ -64,6 +65,14 @@ HazardlogProgram& program_of(ui::App& app) {
     if (!frame)
         throw ui::Error(91, "Object variable not set");
     return frame->program();
+}
+
+void tell_record_not_opened(ui::App& app, const std::string& path) {
+    const std::string file = shared::unreadable_file_line(path);
+    const bool there = platform::files::read_refusal(path).there;
+    app.msgbox(there ? "ファイルを読み込めませんでした。\r" + file
+                     : "ファイルが見つかりません\rファイルの存在を確認して下さい\r" + file,
+               ui::mb::Exclamation, "注意");
 }
 
 } // namespace hazardlog

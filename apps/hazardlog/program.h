@@ -107,6 +107,10 @@ class HazardlogProgram : public platform::ui::Program {
 
 HazardlogProgram& program_of(platform::ui::App& app);
 
+// Tells that the record file at `path` could not be opened: the readers' own words for a file that is not there,
+// or that it is there but cannot be read; then the file and why, under the readers' title "注意".
+void tell_record_not_opened(platform::ui::App& app, const std::string& path);
+
 } // namespace hazardlog
 
 void register_hazardlog();

@@ -156,7 +156,7 @@ bool sg_data_read(ui::App& app, Module& m, EditCopy& copy, EditRead what) {
     app.mouse_pointer(ui::pointer::Default);
     if (!file) {
         m.sg_not_found = 1;
-        app.msgbox("ファイルが見つかりません\rファイルの存在を確認して下さい", ui::mb::Exclamation, "注意");
+        tell_record_not_opened(app, path);
         return false;
     }
     if (!bytes) {

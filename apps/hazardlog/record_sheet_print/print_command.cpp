@@ -19,7 +19,7 @@ void Form9::printg_Click() {
     auto r = hz::read_event_record(m.sg_file);
     app().mouse_pointer(ui::pointer::Default);
     if (!r) {
-        app().msgbox("ファイルが見つかりません\rファイルの存在を確認して下さい", ui::mb::Exclamation, "注意");
+        tell_record_not_opened(app(), m.sg_file);
         m.sg_not_found = 1;
         return;
     }

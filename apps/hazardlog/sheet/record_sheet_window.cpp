@@ -263,7 +263,7 @@ void Form9::on_load() {
     app().mouse_pointer(ui::pointer::Default);
     missing_ = !r;
     if (!r) {
-        app().msgbox("ファイルが見つかりません\rファイルの存在を確認して下さい", ui::mb::Exclamation, "注意");
+        tell_record_not_opened(app(), record_path_);
         m.sg_not_found = 1;
         return;
     }

@@ -601,7 +601,7 @@ TEST(HazardlogEdit, FailedWritesAndReadsChangeNothing) {
     e.open(p, &Form9::higai_edit_show);
     fs::remove(p);
     e.h.d.click("Form18.Command2");
-    EXPECT_EQ(box_text(e.h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
+    EXPECT_EQ(box_text(e.h.d), record_not_found_text(p));
     e.h.d.answer("ok");
     EXPECT_FALSE(e.h.d.box());
     EXPECT_FALSE(fs::exists(p));
@@ -645,7 +645,7 @@ TEST(HazardlogEdit, LongAndMissingRecordsOpenNoScreen) {
     // A record gone before the screen loads: the reader's message, no screen.
     fs::remove(p);
     e.h.run([&] { e.program().default_sheet().higai_edit_show(); });
-    EXPECT_EQ(box_text(e.h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
+    EXPECT_EQ(box_text(e.h.d), record_not_found_text(p));
     e.h.d.answer("ok");
     EXPECT_FALSE(e.f18().loaded());
     EXPECT_EQ(e.h.module().sg_not_found, 1);

@@ -4,11 +4,13 @@
 // them, all written by the fixture writers.
 #include "apps/hazardlog/program.h"
 #include "platform/files/drives.h"
+#include "platform/files/error.h"
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/hazard/fixtures.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,6 +154,15 @@ inline std::vector<const platform::draw::TextItem*> printed_texts(const platform
 inline std::string box_text(platform::headless::Driver& d) {
     auto* b = d.box();
     return b && b->kind == platform::headless::Box::MsgBox ? b->msg.prompt : std::string("(no box)");
+}
+// The readers' words for a record file that could not be opened: not there, or there without leave to read
+// it, each naming the file and the system's reason.
+inline std::string record_not_found_text(const std::filesystem::path& file) {
+    return "ファイルが見つかりません\rファイルの存在を確認して下さい\r" + file.string() + ": " +
+           platform::files::system_error_text(ENOENT);
+}
+inline std::string record_not_readable_text(const std::filesystem::path& file) {
+    return "ファイルを読み込めませんでした。\r" + file.string() + ": " + platform::files::system_error_text(EACCES);
 }
 inline std::string box_title(platform::headless::Driver& d) {
     auto* b = d.box();

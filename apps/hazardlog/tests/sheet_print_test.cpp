@@ -440,7 +440,7 @@ TEST(HazardlogSheetPrint, NoCancelMissingFileAndNoPrinter) {
     std::filesystem::remove(t.path(1995, 1));
     h.d.click("Form9.printg");
     ASSERT_TRUE(h.d.box());
-    EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
+    EXPECT_EQ(box_text(h.d), record_not_found_text(t.path(1995, 1)));
     h.d.answer("ok");
     EXPECT_EQ(h.d.box(), nullptr);
     EXPECT_TRUE(h.d.printed().empty());
@@ -502,7 +502,7 @@ TEST(HazardlogPreview, PagesAsPrintedAndOnePreviewAtATime) {
     std::filesystem::remove(t.path(1985, 3));
     h.d.click("Form9.inpre");
     ASSERT_TRUE(h.d.box());
-    EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
+    EXPECT_EQ(box_text(h.d), record_not_found_text(t.path(1985, 3)));
     h.d.answer("ok");
     EXPECT_FALSE(h.d.form("Form5").visible());
 }

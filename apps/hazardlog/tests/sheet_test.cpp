@@ -363,7 +363,7 @@ TEST(HazardlogSheet, MenusMissingRecordAndTheDefaultInstance) {
     std::filesystem::permissions(gone, std::filesystem::perms::none);
     h.d.file(gone.string());
     std::filesystem::permissions(gone, std::filesystem::perms::owner_all);
-    EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
+    EXPECT_EQ(box_text(h.d), record_not_readable_text(gone));
     h.d.answer("ok");
     EXPECT_FALSE(f.visible());
     open_file(shrt);
@@ -401,7 +401,7 @@ TEST(HazardlogSheet, MissingRecordFromTheListClosesTheWindow) {
     h.d.dblclick("Form8.ListView1");
     h.d.answer("yes");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    EXPECT_EQ(box_text(h.d), "ファイルが見つかりません\rファイルの存在を確認して下さい");
+    EXPECT_EQ(box_text(h.d), record_not_readable_text(path));
     h.d.answer("ok");
     EXPECT_FALSE(sheet(h, 1).visible());
 }
