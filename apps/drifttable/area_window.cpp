@@ -1,8 +1,10 @@
 #include "apps/drifttable/area_window.h"
 
 #include "apps/drifttable/program.h"
+#include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
@@ -56,7 +58,10 @@ AreaRead read_area(const std::string& data_path, const std::string& area, const 
                                                  : monthly_file(data_path, area, station);
             auto lines = nr::read_normals_lines(path);
             if (!lines) {
-                unread[j] = true;
+                if (platform::files::read_refusal(path).there)
+                    out.unreadable.push_back(path);
+                else
+                    unread[j] = true;
                 continue;
             }
             keep_area_lines(*lines, station, code, three_month, out.rows[j + 1]);
@@ -138,6 +143,9 @@ void AreaWindow::data_read() {
     // One warning for the whole area, not one box per file.
     if (!r.missing.empty())
         app().msgbox(missing_stations_text(r.missing), ui::mb::Exclamation);
+    if (!r.unreadable.empty())
+        app().msgbox(shared::unreadable_text("次の地点のファイル", r.unreadable) + "\rその地点の欄は空白です。",
+                     ui::mb::Exclamation);
 }
 
 void AreaWindow::grid_make() {

@@ -4,6 +4,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
@@ -147,10 +148,12 @@ void StationWindow::chiten_data_read() {
                                              : monthly_file(st.data_path, st.fuken_code, station);
         p_.form9.begin(three_month ? "３か月別平年値を読み込み中" : "月別平年値を読み込み中", 2000,
                        shared::ProgressWindow::Work::reading);
-        // A file that cannot be read is as missing as one that is not there.
+        // A file that cannot be read leaves its cells blank as a missing one does; the box names it and why.
         auto lines = nr::read_normals_lines(path);
         if (!lines) {
-            app().msgbox(st.chiten_title + "のファイルがありません", ui::mb::OK);
+            app().msgbox(shared::open_failure_text(st.chiten_title + "のファイルがありません", st.chiten_title + "のファイル",
+                                                   path),
+                         ui::mb::OK);
             continue;
         }
         p_.form9.step(std::min<int>(2000, static_cast<int>(lines->size())));

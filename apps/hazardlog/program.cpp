@@ -2,7 +2,6 @@
 #include "shared/formats/file_limit.h"
 
 #include "apps/hazardlog/startup/settings.h"
-#include "platform/files/operations.h"
 #include "shared/hazard/code_tables.h"
 
 namespace hazardlog {
@@ -68,10 +67,7 @@ HazardlogProgram& program_of(ui::App& app) {
 }
 
 void tell_record_not_opened(ui::App& app, const std::string& path) {
-    const std::string file = shared::unreadable_file_line(path);
-    const bool there = platform::files::read_refusal(path).there;
-    app.msgbox(there ? "ファイルを読み込めませんでした。\r" + file
-                     : "ファイルが見つかりません\rファイルの存在を確認して下さい\r" + file,
+    app.msgbox(shared::open_failure_text("ファイルが見つかりません\rファイルの存在を確認して下さい", "ファイル", path),
                ui::mb::Exclamation, "注意");
 }
 

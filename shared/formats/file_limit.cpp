@@ -66,6 +66,13 @@ std::string unreadable_file_line(std::string_view path) {
     return line;
 }
 
+std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path) {
+    const std::string line = unreadable_file_line(path);
+    if (files::read_refusal(path).there)
+        return std::string(what) + "を読み込めませんでした。\r" + line;
+    return std::string(missing_words) + "\r" + line;
+}
+
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths) {
     if (paths.empty())
         return {};

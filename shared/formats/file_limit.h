@@ -33,6 +33,11 @@ std::string unreadable_reason(std::string_view path);
 // The file as it lies on the disc and, after ": ", why it cannot be read (see unreadable_reason).
 std::string unreadable_file_line(std::string_view path);
 
+// What a program says of a file it could not open, with the file and the reason on a line of their own
+// (see unreadable_file_line): its own words for a missing file (`missing_words`) where nothing is there,
+// "<what>を読み込めませんでした。" where the file is there but cannot be read.
+std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path);
+
 // "<what>を読み込めませんでした。" and the files, one a line with its reason (see unreadable_file_line): files that are there but
 // cannot be read (no permission, a folder or a pipe in a file's place, a disc that fails). Past a screenful
 // the rest are counted, not listed. Empty for no file.

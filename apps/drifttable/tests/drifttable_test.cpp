@@ -2,9 +2,12 @@
 // menu's steps in both display kinds, the station table with its class divisions, copy and print, and the
 // area table with its copy and print, on small data trees written by the fixture writers.
 #include "apps/drifttable/tests/test_tree.h"
+#include "platform/files/error.h"
+#include "shared/fixtures/bad_files.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 
 void register_normshub();
@@ -25,6 +28,16 @@ class DrifttableTest : public ::testing::Test {
     bool shown(const std::string& target) { return d.control(target).state().visible; }
     std::string caption(const std::string& target) { return d.control(target).state().caption; }
     std::string prompt() { return d.box() ? d.box()->msg.prompt : "(no box)"; }
+    // A station's normals file under the disc: "m" monthly or "3m" three-month.
+    fs::path normals_file(const std::string& kind, const std::string& station) {
+        return tree.disc() / ("normal_voluntsnow/" + std::string(kind == "m" ? "monthly" : "3month") + "/area" +
+                              station.substr(0, 2) + "/nml_vltsnw_" + kind + "_" + station + ".csv");
+    }
+    // The box of a station file not there: the station's words, then the file and the system's reason.
+    std::string not_there(const std::string& entry, const std::string& kind) {
+        return entry + "のファイルがありません\r" + normals_file(kind, entry.substr(0, 5)).string() + ": " +
+               platform::files::system_error_text(ENOENT);
+    }
     std::vector<std::string> items(const std::string& target) {
         std::vector<std::string> out;
         for (const auto& i : d.control(target).state().items)
@@ -269,7 +282,7 @@ TEST_F(DrifttableTest, StationWithFewYearsAndMissingFiles) {
     ready();
     station_table("12003 愛別(Aibetsu)");
     // The 3-month file is not there: one message, then the table.
-    EXPECT_EQ(prompt(), "12003 愛別(Aibetsu)のファイルがありません");
+    EXPECT_EQ(prompt(), not_there("12003 愛別(Aibetsu)", "3m"));
     d.answer("ok");
     ASSERT_TRUE(d.form("Form3").visible());
     EXPECT_FALSE(shown("Form3.Label3"));
@@ -283,12 +296,26 @@ TEST_F(DrifttableTest, StationWithFewYearsAndMissingFiles) {
     d.pick("Form2.lstchiten", "12004 上川(Kamikawa)");
     d.pick("Form2.lstkikan", "月・３か月・年別");
     d.click("Form2.cmdstart");
-    EXPECT_EQ(prompt(), "12004 上川(Kamikawa)のファイルがありません");
+    EXPECT_EQ(prompt(), not_there("12004 上川(Kamikawa)", "m"));
     d.answer("ok");
-    EXPECT_EQ(prompt(), "12004 上川(Kamikawa)のファイルがありません");
+    EXPECT_EQ(prompt(), not_there("12004 上川(Kamikawa)", "3m"));
     d.answer("ok");
     EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(4, 29), " ");
     EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(4, 2), " ");
+}
+
+// A station's normals file that is there but cannot be read (a link in a loop) is named with its reason, not
+// told as missing, and the table opens with what could be read.
+TEST_F(DrifttableTest, AStationFileThatCannotBeReadIsNamed) {
+    ready();
+    const fs::path file = normals_file("3m", "12002");
+    ASSERT_TRUE(shared::fixtures::write_bad_file(file.parent_path(), file.filename().string(),
+                                                 shared::fixtures::BadFile::unreadable, ""));
+    station_table("12002 比布(Pippu)");
+    EXPECT_EQ(prompt(), "12002 比布(Pippu)のファイルを読み込めませんでした。\r" + file.string() + ": " +
+                            platform::files::system_error_text(ELOOP));
+    d.answer("ok");
+    EXPECT_TRUE(d.form("Form3").visible());
 }
 
 TEST_F(DrifttableTest, ClassDivisionsForBothRows) {
