@@ -149,8 +149,8 @@ void DataWindow::on_unload(bool&) {
 }
 
 void DataWindow::close_window() {
-    p_.Form1.lblmsg.caption("");
     unload();
+    p_.Form1.data_closed();
     if (p_.MDIForm1.loaded())
         p_.MDIForm1.unload();
 }

@@ -52,6 +52,8 @@ class StartWindow : public platform::ui::Form {
     void kansokujo_1999();
     std::vector<std::string> chiten_list; // entries 1.. as 0..
     void show_path(const std::string& data_path);
+    // The data window closed: the menu's message and start button as the choice left on it says.
+    void data_closed();
 
   protected:
     void design() override;
@@ -62,6 +64,7 @@ class StartWindow : public platform::ui::Form {
     void lstmonth_Click();
     void Label1_Click(int code);
     void cmdstart_Click();
+    void station_chosen();
     std::string rkn10_file(const std::string& year, const std::string& month_or_pattern) const;
     Fineview& p_;
 };

@@ -80,10 +80,7 @@ StartWindow::StartWindow(ui::App& app, Fineview& p) : Form(app, "Form1"), p_(p) 
     lstyear.on_click = [this] { lstyear_Click(); };
     lstmonth.on_click = [this] { lstmonth_Click(); };
     map.Label1.on_click = [this](int code) { Label1_Click(code); };
-    lstchiten.on_click = [this] {
-        lblmsg.caption("処理を開始できます");
-        cmdstart.visible(true);
-    };
+    lstchiten.on_click = [this] { station_chosen(); };
     // Every new instruction hides the start button; the station click shows it again after its message.
     lblmsg.on_change = [this] { cmdstart.visible(false); };
     cmdpath.on_click = [this] { p_.Form11.show_modal(); };
@@ -281,6 +278,19 @@ void StartWindow::Label1_Click(int code) {
             lstchiten.add_item(e);
     cmdstart.visible(false);
     lblmsg.caption("地点を選択してください");
+}
+
+void StartWindow::station_chosen() {
+    lblmsg.caption("処理を開始できます");
+    cmdstart.visible(true);
+}
+
+void StartWindow::data_closed() {
+    lblmsg.caption("");
+    // The station stays chosen after the data window closes: the menu is ready to start again, not waiting
+    // for a station click that the user has already made.
+    if (lstchiten.visible() && lstchiten.list_index() >= 0)
+        station_chosen();
 }
 
 void StartWindow::cmdstart_Click() {

@@ -93,6 +93,12 @@ void MenuWindow::design() {
         c->zorder(0);
 }
 
+void MenuWindow::hide_choices() {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lstyoso, &lblyoso, &lstkomoku, &lblkomoku,
+                                                               &lstchiten, &lblchiten, &lblchuui, &cmdstart})
+        c->visible(false);
+}
+
 bool MenuWindow::probe() const {
     // Without a data root nothing is probed: the root of the current drive is no data root.
     if (p_.st.data_path.empty())
@@ -115,9 +121,7 @@ void MenuWindow::on_load() {
     map.Image1.visible(true);
     map.show_lines(true);
     map.clear_labels(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lstyoso, &lblyoso, &lstkomoku, &lblkomoku,
-                                                               &lstchiten, &lblchiten, &lblchuui})
-        c->visible(false);
+    hide_choices();
     // A missing or unreadable settings file is the same as an empty one: the path dialog can repair it.
     st.data_path = shared::read_settings_file(app().path() + "\\" + kSettingsFile).value_or(std::string());
     lblpath.font_size(shared::character_count(st.data_path) < 15 ? 15 : 12);
@@ -150,7 +154,13 @@ bool MenuWindow::path_saved() {
         Frame1.visible(true);
         return true;
     }
+    // The new root is stored and is the program's: the menu says so, and no choice made under the old root
+    // stays on offer to read from the new one, whether the user then picks another folder or cancels.
+    lblpath.caption(st.data_path);
+    lblmsg.font_size(13).back_color(kNotFoundRed).caption(kNotFound);
     Frame1.visible(false);
+    hide_choices();
+    map.clear_labels(true);
     app().msgbox("指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。",
                  ui::mb::Exclamation);
     return false;

@@ -46,6 +46,7 @@ class MenuWindow : public platform::ui::Form {
 
   private:
     bool probe() const;
+    void hide_choices();
     void display_form(int kind);
     void Label1_Click(int code);
     void lstyoso_Click();

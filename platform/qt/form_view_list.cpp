@@ -105,7 +105,9 @@ class FittingItems final : public QStyledItemDelegate {
             const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
             const int room = std::min(text.right(), view->viewport()->width() - 1) - text.left() - 2 * margin;
             if (room > 0 && QFontMetricsF(opt.font).horizontalAdvance(opt.text) > room) {
-                const int stretch = fit_text(opt.text, opt.font, room, false).stretch;
+                // An item is one name: narrowed as far as a caption's run may be, so that it stands whole
+                // beside its check box and clear of the scroll bar.
+                const int stretch = fit_text(opt.text, opt.font, room, false, true).stretch;
                 if (stretch != 100) {
                     opt.font.setStretch(stretch);
                     opt.fontMetrics = QFontMetrics(opt.font);
@@ -135,7 +137,11 @@ class ListBoxWidget : public ListWidget {
             }
             return;
         }
-        int item_height = count() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+        // The old lists set their items one em of the face apart, where our faces add a little between lines
+        // and our item views margins around them: a list designed for three rows of months shows three.
+        const QFont& face = font();
+        int item_height = std::max(1, face.pixelSize() > 0 ? face.pixelSize()
+                                                           : qRound(face.pointSizeF() * logicalDpiY() / 72.0));
         QSize client = contentsRect().size();
         ui::ListColumns l = ui::list_columns(columns, count(), client.width(), client.height(), item_height,
                                              horizontalScrollBar()->sizeHint().height());
@@ -144,7 +150,10 @@ class ListBoxWidget : public ListWidget {
         setResizeMode(QListView::Adjust);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(l.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        QSize cell(l.column_width, item_height);
+        // Qt wraps a column once its next cell would reach the viewport's last pixel row: the rows the rule
+        // gives share one pixel less, so that Qt lays out as many.
+        const int room = client.height() - (l.scrolls ? horizontalScrollBar()->sizeHint().height() : 0) - 1;
+        QSize cell(l.column_width, std::max(1, std::min(item_height, room / std::max(1, l.rows))));
         if (gridSize() != cell)
             setGridSize(cell);
     }
@@ -183,6 +192,14 @@ class ListBoxWidget : public ListWidget {
     void resizeEvent(QResizeEvent* e) override {
         QListWidget::resizeEvent(e);
         relayout();
+    }
+    // The rows follow the face: one set after the items lays them out again.
+    void changeEvent(QEvent* e) override {
+        ListWidget::changeEvent(e);
+        if (e->type() == QEvent::FontChange) {
+            relayout();
+            fit_height();
+        }
     }
 
   private:

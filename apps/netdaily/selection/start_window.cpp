@@ -338,10 +338,12 @@ void StartWindow::Label1_Click(int code) {
 }
 
 void StartWindow::lstchiten_Click() {
-    start_enabled(true);
     int i = lstchiten.list_index();
-    std::string line = i >= 0 ? lstchiten.list(i) : std::string();
-    lblmsg.caption("「表示開始」をクリックすると、" + line + "のデータが表示されます。");
+    // Taking the current entry away (a closed table does it) is no station chosen: nothing to announce.
+    if (i < 0)
+        return;
+    start_enabled(true);
+    lblmsg.caption("「表示開始」をクリックすると、" + lstchiten.list(i) + "のデータが表示されます。");
 }
 
 void StartWindow::table_closed(bool clear_station_selection) {
@@ -351,6 +353,10 @@ void StartWindow::table_closed(bool clear_station_selection) {
     lstchiten.list_index(-1);
     show();
     start_enabled(false);
+    // The start button waits for a new choice: the message asks for it, in the form on show (the stations of
+    // the area still listed, or the map's areas).
+    lblmsg.caption(clear_station_selection && lstchiten.visible() ? "地点を選択してください"
+                                                                     : "都府県・支庁を選択してください");
 }
 
 void StartWindow::cmdstart_Click() {

@@ -189,6 +189,36 @@ TEST_F(VorudovuTest, PathDialogFindsRefusesAndCancels) {
     EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/vorudovu_zurude.txt").value_or(""), t.data().string());
 }
 
+// A step back from a folder without data: the stored root, the menu's path and message, and what the menu
+// offers agree after the warning and a cancel, whichever choice was on show before.
+TEST_F(VorudovuTest, CancelAfterAFolderWithoutDataLeavesTheMenuOnTheStoredRoot) {
+    Tree t;
+    fs::create_directories(t.root.path() / "empty");
+    shared::fixtures::FakeDrives drives(t.root.path());
+    Driver d;
+    d.start("vorudovu", t.options());
+    d.click("FrmEdit.cmdchiten");
+    d.click("FrmEdit.Label1(44)");
+    d.pick("FrmEdit.lstchiten", 0);
+    ASSERT_TRUE(visible(d, "FrmEdit.cmdstart"));
+    d.click("FrmEdit.cmdzurude");
+    d.pick("Form11.Dir1", t.root.path().string());
+    d.dblclick("Form11.Dir1");
+    d.pick("Form11.Dir1", "empty");
+    d.dblclick("Form11.Dir1");
+    d.click("Form11.cmdgo");
+    d.answer("ok");
+    d.click("Form11.cmdcancel");
+    const std::string stored = (t.root.path() / "empty").string();
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/vorudovu_zurude.txt").value_or(""), stored);
+    EXPECT_EQ(caption(d, "FrmEdit.lblpath"), stored);
+    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kNotFound);
+    for (const char* c : {"FrmEdit.Frame1", "FrmEdit.cmdstart", "FrmEdit.lstchiten", "FrmEdit.lblchiten"})
+        EXPECT_FALSE(visible(d, c)) << c;
+    EXPECT_FALSE(visible(d, "FrmEdit.Label1(44)"));
+    EXPECT_EQ(d.messages().size(), 1u);
+}
+
 TEST_F(VorudovuTest, Commentary) {
     Tree t;
     Driver d;

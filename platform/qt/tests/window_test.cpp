@@ -1001,7 +1001,8 @@ TEST_F(QtDesktop, AListInColumnsFillsThemTopToBottom) {
         pump();
         list->horizontalScrollBar()->setValue(0);
         QSize client = list->contentsRect().size();
-        int item = list->sizeHintForRow(0);
+        // Items one em apart, as the old lists set them.
+        int item = qRound(list->font().pointSizeF() * list->logicalDpiY() / 72.0);
         ui::ListColumns rule = ui::list_columns(3, n, client.width(), client.height(), item,
                                                 list->horizontalScrollBar()->sizeHint().height());
         EXPECT_EQ(list->horizontalScrollBarPolicy(),
@@ -1024,6 +1025,23 @@ TEST_F(QtDesktop, AListInColumnsFillsThemTopToBottom) {
     pump();
     EXPECT_FALSE(list->isWrapping());
     EXPECT_EQ(list->visualItemRect(list->item(1)).left(), list->visualItemRect(list->item(0)).left());
+}
+
+// A month list of six columns designed for three rows of its face (13 months in 645 twips at 9.75 pt) shows
+// every month at once, as the old list did, with no bar across: its rows are the face's lines.
+TEST_F(QtDesktop, AListInColumnsShowsTheRowsItsHeightHolds) {
+    AllKinds f(*app);
+    f.show();
+    pump();
+    f.lstyear.clear();
+    f.lstyear.move(120, 120, 4095, 645).columns(6).font("ＭＳ Ｐゴシック", 9.75);
+    for (int m = 1; m <= 13; ++m)
+        f.lstyear.add_item(m == 13 ? std::string("全年") : (m < 10 ? " " : "") + std::to_string(m) + "月");
+    pump();
+    auto* list = widget<QListWidget>(f, f.lstyear);
+    EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(i)))) << "item " << i;
 }
 
 // A caption wider than its option button or check box wraps beside the mark; one that fits stays on one line.
