@@ -122,7 +122,11 @@ TEST_F(ImageSaveTest, ClipboardTakesThePicture) {
 
 // A picture that cannot be written is told with the file and the system's reason, as every failed save is; the
 // old file of that name stays as it was, and nothing a user sees is left beside it.
+// The reason comes in the suite's language whatever the environment names.
 TEST_F(ImageSaveTest, AFailedSaveGivesTheFileAndTheReason) {
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
     Driver d;
     d.start("profilograph", t.options());
     d.click("Form1.Command1");
@@ -132,19 +136,17 @@ TEST_F(ImageSaveTest, AFailedSaveGivesTheFileAndTheReason) {
     const struct {
         std::string typed;
         int filter;
-        std::string text, file;
-        int reason;
+        std::string text, file, reason;
     } cases[] = {
-        {"taken", 2, "PNGファイルを保存できませんでした。", "taken.png", EISDIR},
-        {"kept", 3, "ビットマップファイルを保存できませんでした。", "kept.bmp", EACCES},
+        {"taken", 2, "PNGファイルを保存できませんでした。", "taken.png", "ディレクトリです"},
+        {"kept", 3, "ビットマップファイルを保存できませんでした。", "kept.bmp", "許可がありません"},
     };
     for (const auto& c : cases) {
         d.click("Form1.Command2");
         d.click("Form4.Command2");
         d.file(dir() + "/" + c.typed, c.filter);
         ASSERT_NE(d.box(), nullptr) << c.typed;
-        EXPECT_EQ(d.box()->msg.prompt, c.text + "\r\n" + dir() + "/" + c.file + ": " +
-                                           platform::files::system_error_text(c.reason));
+        EXPECT_EQ(d.box()->msg.prompt, c.text + "\r\n" + dir() + "/" + c.file + ": " + c.reason);
         d.answer("ok");
         d.click("Form4.Command3");
     }
