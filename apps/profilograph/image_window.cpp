@@ -2,12 +2,9 @@
 #include "shared/formats/file_limit.h"
 
 #include "apps/profilograph/main_window.h"
-#include "platform/files/path.h"
 #include "platform/text/strings.h"
 #include "platform/ui/app.h"
 
-#include <filesystem>
-#include <system_error>
 
 namespace profilograph {
 
@@ -17,24 +14,11 @@ namespace text = platform::text;
 namespace {
 constexpr int kTwipsPerPixel = 15;
 
-// Writes the picture beside its place and renames it over the target, so that a failed write leaves an old
-// file of that name as it was.
+// The platform writes the picture as every file a user owns is written (beside its place, then renamed over
+// it): a failed write or a kill leaves an old file of that name as it was, and the failure's reason is the
+// platform's writer's.
 bool save_whole(ui::App& app, const ui::PictureBox& p, const std::string& path, bool png) {
-    auto target = platform::files::resolve_for_create(path);
-    if (!target)
-        return false;
-    std::filesystem::path temporary = *target;
-    temporary += ".saving";
-    if (!app.save_picture(p.surface(), p.width(), p.height(), temporary.string(), png)) {
-        std::error_code ec;
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, *target, ec);
-    if (ec)
-        std::filesystem::remove(temporary, ec);
-    return !ec;
+    return app.save_picture(p.surface(), p.width(), p.height(), path, png);
 }
 } // namespace
 

@@ -1,10 +1,6 @@
 #include "platform/files/error.h"
 
 #include <cerrno>
-#include <clocale>
-#include <cstring>
-#include <langinfo.h>
-#include <locale.h>
 
 namespace platform::files {
 
@@ -67,21 +63,99 @@ FileError failed_with(int errno_value, FileError error) {
     return error;
 }
 
+namespace {
+std::string_view system_error_text_of(int errno_value) {
+    // The suite speaks Japanese whatever the environment names (LANG unset, C.UTF-8), so the reason of a
+    // failed file operation does too: the system's own Japanese texts, for every reason a file operation meets.
+    switch (errno_value) {
+    case EPERM:
+    case EACCES:
+        return "許可がありません";
+    case ENOENT:
+        return "そのようなファイルやディレクトリはありません";
+    case EINTR:
+        return "システムコールが中断されました";
+    case EIO:
+        return "入力/出力エラーです";
+    case ENXIO:
+        return "そのようなデバイスやアドレスはありません";
+    case EBADF:
+        return "不正なファイル記述子です";
+    case EAGAIN:
+        return "リソースが一時的に利用できません";
+    case ENOMEM:
+        return "メモリを割り当てできません";
+    case EFAULT:
+        return "不正なアドレスです";
+    case EBUSY:
+        return "デバイスもしくはリソースがビジー状態です";
+    case EEXIST:
+        return "ファイルが存在します";
+    case EXDEV:
+        return "無効なクロスデバイスリンクです";
+    case ENODEV:
+        return "そのようなデバイスはありません";
+    case ENOTDIR:
+        return "ディレクトリではありません";
+    case EISDIR:
+        return "ディレクトリです";
+    case EINVAL:
+        return "無効な引数です";
+    case ENFILE:
+        return "システム内でオープンされているファイルが多すぎます";
+    case EMFILE:
+        return "オープンされているファイルが多すぎます";
+    case ETXTBSY:
+        return "テキストファイルが使用中です";
+    case EFBIG:
+        return "ファイルが大きすぎます";
+    case ENOSPC:
+        return "デバイスに空き領域がありません";
+    case ESPIPE:
+        return "不正なシークです";
+    case EROFS:
+        return "読み込み専用ファイルシステムです";
+    case EMLINK:
+        return "リンクが多すぎます";
+    case EPIPE:
+        return "パイプが切断されました";
+    case ENAMETOOLONG:
+        return "ファイル名が長すぎます";
+    case ENOLCK:
+        return "ロックが利用できません";
+    case ENOSYS:
+        return "関数は実装されていません";
+    case ENOTEMPTY:
+        return "ディレクトリが空ではありません";
+    case ELOOP:
+        return "シンボリックリンクの階層が多すぎます";
+    case EOVERFLOW:
+        return "定義されたデータ型に対して値が大きすぎます";
+    case EILSEQ:
+        return "無効な、または不完全なマルチバイト文字またはワイド文字です";
+    case EOPNOTSUPP:
+        return "サポートされていない操作です";
+    case ETIMEDOUT:
+        return "接続がタイムアウトしました";
+    case ESTALE:
+        return "古いファイルハンドルです";
+    case EDQUOT:
+        return "ディスク使用量制限を超過しました";
+    case ENOMEDIUM:
+        return "メディアが見つかりません";
+    case EMEDIUMTYPE:
+        return "間違ったメディアの種類です";
+    default:
+        return {};
+    }
+}
+} // namespace
+
 std::string system_error_text(int errno_value) {
-    // The environment's language, where its texts come in UTF-8 (all the programs' text is UTF-8); the
-    // system's own otherwise. The locale objects are made once and kept: the texts they give are looked up
-    // at each call.
-    static const locale_t user = [] {
-        locale_t l = ::newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
-        if (l && std::strcmp(::nl_langinfo_l(CODESET, l), "UTF-8") != 0) {
-            ::freelocale(l);
-            l = static_cast<locale_t>(nullptr);
-        }
-        return l ? l : ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    }();
-    if (!user)
-        return std::strerror(errno_value);
-    return ::strerror_l(errno_value, user);
+    if (std::string_view known = system_error_text_of(errno_value); !known.empty())
+        return std::string(known);
+    // A reason no file operation is known to meet: its number, which the system's manuals list.
+    return "システムのエラー " + std::to_string(errno_value);
 }
 
 FileError from_errno(int errno_value, FileError missing) {

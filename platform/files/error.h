@@ -48,8 +48,8 @@ FileError from_errno(int errno_value, FileError missing = FileError::file_not_fo
 int last_system_error();
 void clear_system_error();
 FileError failed_with(int errno_value, FileError error);
-// The system's own words for an error number: in the user's language where the system speaks it and its
-// text comes in UTF-8, else as the system gives it in its own ("No space left on device").
+// The system's words for an error number in the suite's language, Japanese, whatever the environment names
+// ("デバイスに空き領域がありません" for ENOSPC): the same texts as the system's own Japanese ones.
 std::string system_error_text(int errno_value);
 
 // A value or the reason there is none.

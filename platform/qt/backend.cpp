@@ -374,11 +374,8 @@ void QtBackend::print_document(draw::Document&& doc) {
     if (on_printed)
         on_printed(doc);
     if (!pdf_path_.empty()) {
-        std::string error;
-        if (write_pdf({&doc}, pdf_path_, error))
-            ++printed_;
-        else
-            std::fprintf(stderr, "%s\n", error.c_str());
+        print_into_file({&doc}, pdf_path_);
+        ++printed_;
         return;
     }
     QPrinter& p = printer();
@@ -394,11 +391,14 @@ void QtBackend::print_document(draw::Document&& doc) {
         std::vector<const draw::Document*> run;
         for (const draw::Document& d : file_run_)
             run.push_back(&d);
-        sent = write_pdf(run, utf8(p.outputFileName()), reason);
-        if (!sent) {
+        try {
+            print_into_file(run, utf8(p.outputFileName()));
+        } catch (const ui::Error&) {
             file_run_.clear();
             printer_chosen_ = false;
+            throw;
         }
+        sent = true;
     } else {
         sent = send_to_queue(doc, p, reason);
     }
@@ -408,6 +408,25 @@ void QtBackend::print_document(draw::Document&& doc) {
         throw ui::Error(ui::err::PrinterError, reason);
     }
     ++printed_;
+}
+
+void QtBackend::print_into_file(const std::vector<const draw::Document*>& run, const std::string& path) {
+    QByteArray bytes;
+    std::string reason;
+    if (!pdf_bytes(run, bytes, reason)) {
+        std::fprintf(stderr, "printing: %s\n", reason.c_str());
+        throw ui::Error(ui::err::PrinterError, reason);
+    }
+    if (write_whole(bytes, path, reason))
+        return;
+    // The user's earlier file of that name is whole; the user learns which file failed and why, and the
+    // program learns it as the toolkit's printer error, so that it says no word of a print that went out.
+    ui::MsgBoxRequest box;
+    box.prompt = "PDF ファイルに印刷できませんでした。\r\n" + reason;
+    box.title = utf8(QCoreApplication::applicationName());
+    box.style = ui::mb::OK + ui::mb::Critical;
+    msgbox(box);
+    throw ui::Error(ui::err::PrinterError, reason);
 }
 
 bool QtBackend::send_to_queue(const draw::Document& doc, QPrinter& chosen, std::string& reason) {

@@ -103,6 +103,9 @@ class QtBackend final : public ui::Backend {
     // Renders the document to a PDF file and hands it to the chosen CUPS queue; false and a reason when the
     // queue does not take it.
     bool send_to_queue(const draw::Document& doc, QPrinter& chosen, std::string& reason);
+    // Writes a print run into the PDF file as the settings are written; a file that cannot be written is told
+    // in a message box naming it and the reason, and the print fails with the toolkit's printer error.
+    void print_into_file(const std::vector<const draw::Document*>& run, const std::string& path);
     // The executable a program start names, found as the old system found it; empty when there is none.
     QString program_file(const std::string& command) const;
     void fire_timer(ui::Control* t);

@@ -280,9 +280,11 @@ void DesktopDriver::printer_ok(int copies) {
             at_options =
                 aim_at_dialog_button(d, QDialogButtonBox::ResetRole, "the printer dialog's options button");
     };
+    QPointer<QDialog> dialog;
     gui([&] {
         check_running();
         find_copies();
+        dialog = dialog_of(Box::PrinterDialog, "printer dialog");
     });
     if (hidden) {
         press_and_release(at_options, 1);
@@ -302,6 +304,41 @@ void DesktopDriver::printer_ok(int copies) {
     }
     press_and_release(ok, 1);
     settle();
+    expect_printer_dialog_closed(dialog);
+}
+
+// The print dialog prints into a file only once it may: over a file that exists it asks first, and a file it
+// cannot write it refuses with a warning; either way it stays on show, and nothing is printed. A person reads
+// the message and closes it (no, or OK); the step fails saying what the dialog said.
+void DesktopDriver::expect_printer_dialog_closed(const QPointer<QDialog>& dialog) {
+    bool still = false;
+    QString said;
+    Aim close;
+    gui([&] {
+        if (ended_ || !dialog || !dialog->isVisible())
+            return;
+        still = true;
+        for (QMessageBox* box : dialog->findChildren<QMessageBox*>()) {
+            if (!box->isVisible())
+                continue;
+            said = box->text();
+            QAbstractButton* b = box->button(QMessageBox::No);
+            if (!b)
+                b = box->button(QMessageBox::Ok);
+            if (b && b->isVisible())
+                close = aim_at_rect(b, b->rect(), "the printer dialog's message's button");
+        }
+    });
+    if (!still)
+        return;
+    if (close.window) {
+        press_and_release(close, 1);
+        settle();
+    }
+    if (said.isEmpty())
+        throw DriverError("the printer dialog did not print: it stays on show");
+    throw DriverError("the printer dialog did not print: it says \"" +
+                      utf8(said.replace(QLatin1Char('\n'), QLatin1Char(' '))) + "\" and stays on show");
 }
 
 void DesktopDriver::printer_cancel() {

@@ -114,6 +114,7 @@ class DesktopDriver final : public DesktopInput {
     void file(const std::string& path, int filter_index) override;
     void file_cancel() override;
     void printer_ok(int copies) override;
+    void expect_printer_dialog_closed(const QPointer<QDialog>& dialog);
     void printer_cancel() override;
     void printer_asks() override;
 

@@ -1,8 +1,10 @@
 #include "platform/qt/render.h"
 
+#include "platform/files/io.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -369,6 +371,12 @@ bool print_document(const draw::Document& doc, QPrinter& printer, PageOrigin ori
 
 bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string& path, std::string& error,
                PageOrigin origin) {
+    QByteArray bytes;
+    return pdf_bytes(docs, bytes, error, origin) && write_whole(bytes, path, error);
+}
+
+bool pdf_bytes(const std::vector<const draw::Document*>& docs, QByteArray& bytes, std::string& error,
+               PageOrigin origin) {
     bool any = false;
     for (auto* d : docs)
         any = any || !d->pages.empty();
@@ -376,7 +384,9 @@ bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string
         error = "nothing has been printed";
         return false;
     }
-    QPdfWriter writer(qstr(path));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(1200);
     const draw::Document* first_doc = nullptr;
     for (auto* d : docs)
@@ -389,7 +399,7 @@ bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string
         writer.setTitle(qstr(first_doc->title));
     QPainter p;
     if (!p.begin(&writer)) {
-        error = "cannot write " + path;
+        error = "cannot draw a PDF document";
         return false;
     }
     PaintScale scale{writer.resolution() / 1440.0, kPaperTwipsPerDot};
@@ -405,10 +415,19 @@ bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string
         }
     }
     if (!p.end()) {
-        error = "cannot write " + path;
+        error = "cannot draw a PDF document";
         return false;
     }
     return true;
+}
+
+bool write_whole(const QByteArray& bytes, const std::string& path, std::string& error) {
+    if (files::write_file_atomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ==
+        files::FileError::none)
+        return true;
+    const std::string failed = files::last_failed_write();
+    error = (failed.empty() ? path : failed) + ": " + files::system_error_text(files::last_system_error());
+    return false;
 }
 
 QImage surface_image(const draw::Surface& s, int width_twips, int height_twips) {
@@ -425,7 +444,13 @@ QImage surface_image(const draw::Surface& s, int width_twips, int height_twips) 
 bool save_surface(const draw::Surface& s, int width_twips, int height_twips, const std::string& path,
                   bool png) {
     QImage img = surface_image(s, width_twips, height_twips);
-    return img.save(qstr(path), png ? "PNG" : "BMP");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!img.save(&buffer, png ? "PNG" : "BMP"))
+        return false;
+    std::string error;
+    return write_whole(bytes, path, error);
 }
 
 } // namespace platform::qt

@@ -52,15 +52,24 @@ PageOrigin queue_origin(const std::string& queue, const draw::Document& doc);
 bool print_document(const draw::Document& doc, QPrinter& printer, PageOrigin origin = kFileOrigin);
 
 // Writes documents, one after the other, into one PDF file, each page with its own paper and its origin at
-// `origin`. False (and a reason) when the file cannot be written or there is nothing to write.
+// `origin`. False (and a reason) when the file cannot be written or there is nothing to write. The document
+// is made whole in memory first (pdf_bytes) and then written as the settings are (write_whole): a full disc
+// or a kill in the middle leaves the user's earlier file of that name whole.
 bool write_pdf(const std::vector<const draw::Document*>& docs, const std::string& path, std::string& error,
                PageOrigin origin = kFileOrigin);
+bool pdf_bytes(const std::vector<const draw::Document*>& docs, QByteArray& bytes, std::string& error,
+               PageOrigin origin = kFileOrigin);
+
+// Puts bytes made whole in memory into the file at `path` (as the programs write paths) atomically, as every
+// file a user owns is written. False, and the file and the system's reason, when it cannot.
+bool write_whole(const QByteArray& bytes, const std::string& path, std::string& error);
 
 // The drawing of a screen surface as a picture of width x height twips (one pixel every 15 twips) on the
 // surface's back colour.
 QImage surface_image(const draw::Surface& s, int width_twips, int height_twips);
 
-// Saves a surface as a BMP or PNG file.
+// Saves a surface as a BMP or PNG file, atomically; a failure's file and reason are the platform's writer's
+// (files::last_failed_write(), files::last_system_error()).
 bool save_surface(const draw::Surface& s, int width_twips, int height_twips, const std::string& path,
                   bool png);
 

@@ -1,7 +1,13 @@
 // The image save: the clipboard picture, PNG and bitmap files at the picture's size or reduced, the names the
 // extension rule gives, the all-files entry, cancel and a file that cannot be written.
 #include "apps/profilograph/tests/harness.h"
+#include "platform/files/io.h"
 #include "platform/ui/backend.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,14 +28,14 @@ class ImageSaveTest : public ProfilographTest {
         t.settings();
         t.index(2005, 7, three_stations());
         t.last_date(2005, 7, 15, 24, 1);
-        // A writer that notes what it was asked for and leaves a small file in its place.
+        // A writer that notes what it was asked for and leaves a small file in its place, written as the
+        // platform's picture writer writes (atomically, its failure's file and reason noted).
         platform::ui::picture_writer() = [this](const platform::draw::Surface&, int w, int h, const std::string& path,
                                                 bool png) {
             if (fail)
                 return false;
             saved.push_back({w, h, path, png});
-            shared::fixtures::write_bytes(fs::path(path).parent_path(), fs::path(path).filename().string(), "pic");
-            return true;
+            return platform::files::write_file_atomic(path, "pic") == platform::files::FileError::none;
         };
     }
     void TearDown() override { platform::ui::picture_writer() = nullptr; }
@@ -65,6 +71,7 @@ TEST_F(ImageSaveTest, FilesAtThePictureSizeOrReduced) {
         d.file(dir() + "/" + c.typed, c.filter);
         EXPECT_FALSE(d.form("Form4").loaded()) << c.typed;
         ASSERT_EQ(saved.size(), 1u) << c.typed;
+        EXPECT_EQ(saved[0].path, dir() + "/" + c.written) << "the platform's writer keeps its own temporary";
         EXPECT_EQ(saved[0].png, c.filter == 2);
         EXPECT_TRUE(fs::exists(dir() + "/" + c.written)) << c.written;
         EXPECT_EQ(saved[0].width, c.reduce ? 720 * 15 : f.Picture1.width());
@@ -111,6 +118,42 @@ TEST_F(ImageSaveTest, ClipboardTakesThePicture) {
     d.click("Form4.Command1");
     EXPECT_TRUE(d.backend().clipboard_has_picture());
     EXPECT_FALSE(d.form("Form4").loaded());
+}
+
+// A picture that cannot be written is told with the file and the system's reason, as every failed save is; the
+// old file of that name stays as it was, and nothing a user sees is left beside it.
+// The reason comes in the suite's language whatever the environment names.
+TEST_F(ImageSaveTest, AFailedSaveGivesTheFileAndTheReason) {
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    Driver d;
+    d.start("profilograph", t.options());
+    d.click("Form1.Command1");
+    fs::create_directories(dir() + "/taken.png");
+    shared::fixtures::write_bytes(t.root.path(), "kept.bmp", "old picture");
+    ::chmod((dir() + "/kept.bmp").c_str(), 0444);
+    const struct {
+        std::string typed;
+        int filter;
+        std::string text, file, reason;
+    } cases[] = {
+        {"taken", 2, "PNGファイルを保存できませんでした。", "taken.png", "ディレクトリです"},
+        {"kept", 3, "ビットマップファイルを保存できませんでした。", "kept.bmp", "許可がありません"},
+    };
+    for (const auto& c : cases) {
+        d.click("Form1.Command2");
+        d.click("Form4.Command2");
+        d.file(dir() + "/" + c.typed, c.filter);
+        ASSERT_NE(d.box(), nullptr) << c.typed;
+        EXPECT_EQ(d.box()->msg.prompt, c.text + "\r\n" + dir() + "/" + c.file + ": " + c.reason);
+        d.answer("ok");
+        d.click("Form4.Command3");
+    }
+    std::ifstream kept(dir() + "/kept.bmp", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old picture");
+    for (const auto& e : fs::directory_iterator(dir()))
+        EXPECT_NE(e.path().extension(), ".saving") << e.path();
 }
 
 } // namespace

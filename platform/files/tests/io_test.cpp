@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,10 +183,55 @@ TEST(AtomicWrite, FailuresKeepTheSystemsReason) {
     for (const auto& c : cases) {
         EXPECT_NE(write_file_atomic(c.path, "x"), FileError::none) << c.path;
         EXPECT_EQ(last_system_error(), c.reason) << c.path;
-        EXPECT_EQ(system_error_text(c.reason), std::strerror(c.reason)) << "the tests run in the C locale";
     }
     ASSERT_EQ(write_file_atomic(tree.path("out.txt"), "x"), FileError::none);
     EXPECT_EQ(last_system_error(), 0) << "a write that went well leaves no reason behind";
+}
+
+// The reason of a failed file operation is told in the suite's language, Japanese, whatever the environment
+// names: here the one that many desktops and CI machines have, which has no Japanese texts of the system's.
+TEST(SystemErrorText, TheReasonIsJapaneseWhateverTheEnvironmentSays) {
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    std::setlocale(LC_ALL, "");
+    const struct {
+        int reason;
+        const char* text;
+    } cases[] = {
+        {ENOSPC, "デバイスに空き領域がありません"},
+        {EACCES, "許可がありません"},
+        {EPERM, "許可がありません"},
+        {EROFS, "読み込み専用ファイルシステムです"},
+        {ENOENT, "そのようなファイルやディレクトリはありません"},
+        {EISDIR, "ディレクトリです"},
+        {ELOOP, "シンボリックリンクの階層が多すぎます"},
+        {ENOTDIR, "ディレクトリではありません"},
+        {EIO, "入力/出力エラーです"},
+        {EDQUOT, "ディスク使用量制限を超過しました"},
+        {EFBIG, "ファイルが大きすぎます"},
+        {ENAMETOOLONG, "ファイル名が長すぎます"},
+        {EMFILE, "オープンされているファイルが多すぎます"},
+        {ENFILE, "システム内でオープンされているファイルが多すぎます"},
+        {ENXIO, "そのようなデバイスやアドレスはありません"},
+        {ENODEV, "そのようなデバイスはありません"},
+        {ENOMEDIUM, "メディアが見つかりません"},
+        {ETXTBSY, "テキストファイルが使用中です"},
+        {EBUSY, "デバイスもしくはリソースがビジー状態です"},
+        {EEXIST, "ファイルが存在します"},
+        {ENOTEMPTY, "ディレクトリが空ではありません"},
+        {EXDEV, "無効なクロスデバイスリンクです"},
+        {EINVAL, "無効な引数です"},
+        {EILSEQ, "無効な、または不完全なマルチバイト文字またはワイド文字です"},
+        {EAGAIN, "リソースが一時的に利用できません"},
+        {EINTR, "システムコールが中断されました"},
+        {ESTALE, "古いファイルハンドルです"},
+        {EOPNOTSUPP, "サポートされていない操作です"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(system_error_text(c.reason), c.text) << "errno " << c.reason;
+    // One that no file operation meets still says something, without English.
+    EXPECT_EQ(system_error_text(EHOSTUNREACH), "システムのエラー " + std::to_string(EHOSTUNREACH));
 }
 
 // A writer killed before its commit leaves its temporary beside the file; the next write of that file removes

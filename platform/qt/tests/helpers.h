@@ -9,9 +9,20 @@
 #include <QProcess>
 #include <QString>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform::qt::testing {
 
@@ -98,6 +109,88 @@ inline int pixels_unlike(const QImage& img, QRect r, QColor c, int tolerance = 4
 inline bool near(QColor a, QColor b, int tolerance = 12) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <=
            tolerance;
+}
+
+// The whole bytes of a file ("" when there is none).
+inline std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names in a folder, hidden ones too.
+inline std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A full disc while it lives: no file of this process may grow past `bytes` (a write past it fails as on a
+// full disc, with EFBIG), as a tiny file system would be, which an unprivileged test cannot mount.
+class FullDisc {
+  public:
+    explicit FullDisc(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &old_action_);
+        ::getrlimit(RLIMIT_FSIZE, &old_limit_);
+        rlimit small = old_limit_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisc() {
+        ::setrlimit(RLIMIT_FSIZE, &old_limit_);
+        ::sigaction(SIGXFSZ, &old_action_, nullptr);
+    }
+    FullDisc(const FullDisc&) = delete;
+    FullDisc& operator=(const FullDisc&) = delete;
+
+  private:
+    struct sigaction old_action_ {};
+    rlimit old_limit_{};
+};
+
+// The environment variable that tells a test of this program that it runs as the writer killed_writing()
+// kills, and what it is to write.
+inline constexpr const char* kKilledWriterVariable = "SUITE_KILLED_WRITER";
+
+// Runs this test program's test `test_name` again in a child process, with `what` in kKilledWriterVariable,
+// where no file may grow past `bytes`: the system kills a process that writes past that (SIGXFSZ), in the
+// middle of its write. True when the child died so.
+inline bool killed_writing(const std::string& test_name, const std::string& what, rlim_t bytes) {
+    std::string filter = "--gtest_filter=" + test_name;
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string variable = std::string(kKilledWriterVariable) + "=" + what;
+    std::vector<char*> env;
+    // The child makes its own screen: the parent's configuration file is gone.
+    std::string platform = "QT_QPA_PLATFORM=offscreen";
+    for (char** e = environ; *e; ++e)
+        env.push_back(std::string_view(*e).starts_with("QT_QPA_PLATFORM=offscreen") ? platform.data() : *e);
+    env.push_back(variable.data());
+    env.push_back(nullptr);
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit limit{bytes, RLIM_INFINITY};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_DFL);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::execve(self.c_str(), argv, env.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+// What the killed writer is to write: kKilledWriterVariable's value in the child, empty elsewhere.
+inline std::string killed_writer_task() {
+    const char* v = std::getenv(kKilledWriterVariable);
+    return v ? v : "";
 }
 
 } // namespace platform::qt::testing

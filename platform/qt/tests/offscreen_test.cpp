@@ -2,6 +2,8 @@
 // a program saves through the headless backend.
 #include "all_kinds.h"
 #include "helpers.h"
+#include "platform/files/io.h"
+#include "platform/headless/backend.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
 #include "platform/qt/offscreen.h"
@@ -116,6 +118,49 @@ TEST_F(QtShot, TheHeadlessBackendSavesPicturesWithRealFonts) {
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.size(), QSize(100, 40));
     EXPECT_GT(pixels_unlike(img, img.rect(), Qt::white), 40);
+}
+
+// A picture that the headless backend saves is written as every file a user owns: a kill in the middle of
+// its write leaves the old file whole and nothing a user sees beside it (the writer's temporary is hidden, as
+// every writer's, and the next save of that file clears it); a file that cannot be written leaves the file and
+// the reason for the program's message.
+draw::Surface picture_of(const char* text) {
+    draw::Surface s;
+    s.page_size(1500, 600);
+    s.font_size(12);
+    s.print(text);
+    return s;
+}
+
+TEST_F(QtShot, TheKilledWritersPicture) {
+    const std::string path = killed_writer_task();
+    if (path.empty())
+        GTEST_SKIP() << "only the child of the test below saves here";
+    headless::HeadlessBackend backend;
+    backend.save_picture(picture_of("大阪"), 1500, 600, path, false);
+}
+
+TEST_F(QtShot, APictureSaveKilledOrRefusedKeepsTheOldFile) {
+    const std::string bmp = dir.file("saved.bmp");
+    headless::HeadlessBackend backend;
+    ASSERT_TRUE(backend.save_picture(picture_of("東京"), 1500, 600, bmp, false));
+    const std::string earlier = file_bytes(bmp);
+    ASSERT_GT(earlier.size(), 4096u);
+
+    ASSERT_TRUE(killed_writing("QtShot.TheKilledWritersPicture", bmp, 4096));
+    EXPECT_TRUE(file_bytes(bmp) == earlier) << "the old picture changed";
+    std::vector<std::string> left = names_in(dir.file(""));
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(left[0].rfind(".saved.bmp.tmp", 0), 0u) << left[0];
+    EXPECT_EQ(left[1], "map.png");
+    EXPECT_EQ(left[2], "saved.bmp");
+    ASSERT_TRUE(backend.save_picture(picture_of("札幌"), 1500, 600, bmp, false));
+    EXPECT_EQ(names_in(dir.file("")), (std::vector<std::string>{"map.png", "saved.bmp"}));
+
+    std::filesystem::create_directory(dir.file("taken.png"));
+    EXPECT_FALSE(backend.save_picture(picture_of("那覇"), 1500, 600, dir.file("taken.png"), true));
+    EXPECT_EQ(files::last_system_error(), EISDIR);
+    EXPECT_EQ(files::last_failed_write(), dir.file("taken.png"));
 }
 
 } // namespace

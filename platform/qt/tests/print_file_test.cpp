@@ -2,6 +2,7 @@
 // all, or a server without queues. The print routine is a program's: the printer dialog, one document a
 // sheet (as the record sheets print, one job a page), and a closing message that says whether they went out.
 #include "helpers.h"
+#include "platform/files/error.h"
 #include "platform/qt/backend.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
@@ -129,6 +130,17 @@ class QtPrintToFile : public ::testing::Test {
         return pages;
     }
 
+    // A run printed into the file named beforehand (no dialog), which goes out; the file's bytes after it.
+    std::string print_into(const std::string& pdf, const char* title) {
+        messages.clear();
+        app->set_print_file(pdf);
+        as_user_action([&] { form->print_sheets(title); });
+        EXPECT_EQ(messages, std::vector<std::string>{kPrinted});
+        messages.clear();
+        app->set_print_file(pdf);
+        return file_bytes(pdf);
+    }
+
     static bool contains(const std::string& s, const std::string& part) {
         return s.find(part) != std::string::npos;
     }
@@ -228,6 +240,55 @@ TEST_F(QtPrintToFile, APrintServerWithoutQueuesPrintsIntoTheNamedFile) {
     EXPECT_EQ(dialogs, 1);
     expect_two_sheets(pdf, "仙台の強風");
     EXPECT_TRUE(cups.jobs().empty());
+}
+
+// A print into a file is written as the settings are: a full disc leaves the user's earlier PDF of that name
+// whole, byte for byte, and the user is told which file failed and why, in place of the closing message that
+// says it went out.
+TEST_F(QtPrintToFile, AFullDiscKeepsTheEarlierFileWholeAndSaysWhichFileFailedAndWhy) {
+    NoPrintServer none(dir.file("no-cupsd.sock"));
+    const std::string pdf = dir.file("record.pdf");
+    const std::string earlier = print_into(pdf, "東京の大雨");
+    ASSERT_GT(earlier.size(), 4096u);
+    {
+        FullDisc full(4096);
+        as_user_action([&] { form->print_sheets("札幌の大雪"); });
+    }
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].rfind("PDF ファイルに印刷できませんでした。", 0), 0u) << messages[0];
+    EXPECT_TRUE(contains(messages[0], pdf + ": " + files::system_error_text(EFBIG))) << messages[0];
+    EXPECT_EQ(messages[1], kNotPrinted) << "no word of a print that went out";
+    EXPECT_TRUE(file_bytes(pdf) == earlier) << "the earlier PDF changed";
+    EXPECT_EQ(names_in(dir.file("")), std::vector<std::string>{"record.pdf"});
+}
+
+// The child of the next test: a print into the file that the test names, killed in the middle of its write.
+TEST_F(QtPrintToFile, TheKilledWritersPrint) {
+    const std::string pdf = killed_writer_task();
+    if (pdf.empty())
+        GTEST_SKIP() << "only the child of the test below prints here";
+    NoPrintServer none(dir.file("no-cupsd.sock"));
+    app->set_print_file(pdf);
+    as_user_action([&] { form->print_sheets("札幌の大雪"); });
+}
+
+// A print killed while its file is written leaves the earlier PDF whole and no file that a user sees beside
+// it; the next print of that file clears what the killed one left.
+TEST_F(QtPrintToFile, AKillDuringThePrintKeepsTheEarlierFileWhole) {
+    NoPrintServer none(dir.file("no-cupsd.sock"));
+    const std::string pdf = dir.file("record.pdf");
+    const std::string earlier = print_into(pdf, "東京の大雨");
+
+    ASSERT_TRUE(killed_writing("QtPrintToFile.TheKilledWritersPrint", pdf, 4096));
+    EXPECT_TRUE(file_bytes(pdf) == earlier) << "the earlier PDF changed";
+    std::vector<std::string> left = names_in(dir.file(""));
+    ASSERT_EQ(left.size(), 2u) << "the killed print's temporary";
+    EXPECT_EQ(left[0].rfind(".record.pdf.tmp", 0), 0u) << left[0] << ": hidden, as every writer's";
+    EXPECT_EQ(left[1], "record.pdf");
+
+    print_into(pdf, "那覇の台風");
+    EXPECT_EQ(names_in(dir.file("")), std::vector<std::string>{"record.pdf"});
+    EXPECT_TRUE(contains(pdf_text(pdf), "那覇の台風"));
 }
 
 } // namespace

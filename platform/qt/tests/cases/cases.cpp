@@ -5,6 +5,7 @@
 // double clicks.
 #include "platform/ui/app.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -27,6 +28,7 @@ class frmcase : public Form {
     CommandButton cmdstop{*this, "cmdstop"};
     CommandButton cmdprint{*this, "cmdprint"};
     CommandButton cmdpdf{*this, "cmdpdf"};
+    CommandButton cmdprintto{*this, "cmdprintto"};
     CommandButton cmdframe{*this, "cmdframe"};
     CommandButton cmdstart{*this, "cmdstart"};
     CommandButton cmdmissing{*this, "cmdmissing"};
@@ -53,6 +55,7 @@ class frmcase : public Form {
         cmdstop.caption("中止").move(4260, 1000, 1300, 400).visible(false);
         cmdprint.caption("印刷...").move(5640, 1000, 1300, 400);
         cmdpdf.caption("PDF").move(8100, 480, 1300, 400);
+        cmdprintto.caption("印刷先...").move(4260, 480, 1300, 400);
         cmdframe.caption("親窓").move(7020, 1000, 1300, 400);
         cmdstart.caption("起動").move(120, 1500, 1300, 400);
         cmdmissing.caption("無い起動").move(1500, 1500, 1300, 400);
@@ -256,6 +259,18 @@ frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
         CommonDialog1.show_printer();
         if (!CommonDialog1.cancelled())
             lblmsg.caption("部数 " + std::to_string(CommonDialog1.copies()));
+    };
+    // The print dialog over a file named beforehand (in an input box, from the program's folder): the dialog
+    // asks before a file that exists and refuses one it cannot write.
+    cmdprintto.on_click = [this] {
+        std::filesystem::path file(this->app().inputbox("印刷先のファイル"));
+        if (file.empty())
+            return;
+        this->app().set_print_file(file.is_absolute() ? file.string()
+                                                      : (std::filesystem::path(this->app().path()) / file).string());
+        CommonDialog1.copies(1);
+        CommonDialog1.show_printer();
+        lblmsg.caption(CommonDialog1.cancelled() ? "取消" : "印刷先 " + file.filename().string());
     };
     // The program's own choice of printer: a PDF file, named in a save dialog, where there is no queue.
     cmdpdf.on_click = [this] {
