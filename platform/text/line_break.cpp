@@ -80,10 +80,10 @@ bool blank(char32_t c) {
     return c == U' ' || c == 0x3000 || line_class(c) == U_LB_SPACE;
 }
 
-// A break between a and b parts phrases: after a blank or a punctuation that closes one (the middle dots too,
-// which part listed words), or before a bracket that opens one.
+// A break between a and b parts phrases: after a blank or a punctuation that closes one (the middle dots and
+// slashes too, which part listed words: 気温・降水量, 西暦＼異常気象名), or before a bracket that opens one.
 bool phrase_between(char32_t a, char32_t b) {
-    if (blank(a) || mandatory(a) || a == 0x30FB || a == 0xFF65)
+    if (blank(a) || mandatory(a) || a == 0x30FB || a == 0xFF65 || a == 0xFF3C || a == 0xFF0F)
         return true;
     const int k = line_class(b);
     if (k == U_LB_OPEN_PUNCTUATION || k == U_LB_QUOTATION)

@@ -391,9 +391,9 @@ TEST_F(HazardstatsPrintTest, YearByItemPrintSheetsPitchAndRefusal) {
                 EXPECT_TRUE(near(f->y, 10 + H + (years + 2) * c.K));
             }
         }
-        // The two heading lines of five characters.
+        // The two heading lines of five characters at most.
         const Text* corner =
-            find_text(doc.pages[0], platform::text::left(d.grid("Form8.MSFlexGrid1").text_matrix(0, 0), 5), store);
+            find_text(doc.pages[0], hs::heading_lines(d.grid("Form8.MSFlexGrid1").text_matrix(0, 0)).first, store);
         ASSERT_NE(corner, nullptr);
         EXPECT_TRUE(near(corner->x, 19) && near(corner->y, 19));
     }
@@ -447,6 +447,7 @@ TEST_F(HazardstatsPrintTest, YearByItemHeadingsPartWhereJapaneseTypesettingParts
         {"多雨（短期）", "多雨", "（短期）"},
         {"▲多雨（長期）", "▲多雨", "（長期）"},
         {"年＼項目", "年＼項目", ""},
+        {"西暦＼異常気象名", "西暦＼", "異常気象名"},
         {"電力・水道障害", "電力・", "水道障害"},
     };
     for (const Case& c : cases)

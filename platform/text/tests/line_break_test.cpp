@@ -70,6 +70,7 @@ TEST(LineBreak, TextsKeptInWholePhrasesBreakWherePhrasesPart) {
         {"多雨（短期）", 5, "多雨|（短期）"},
         {"気温・降水量・風向風速・日照時間", 9, "気温・降水量・|風向風速・日照時間"},
         {"空欄は統計しない", 5, "空欄は統計|しない"}, // no phrase fits: broken as any text is
+        {"西暦＼異常気象名", 5, "西暦＼|異常気象名"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(joined(wrap_lines(c.text, c.width_ems, ems, true)), c.lines) << c.text;
