@@ -1,6 +1,7 @@
 #include "apps/hazardstats/prints.h"
 
 #include "platform/draw/document.h"
+#include "platform/text/line_break.h"
 #include "platform/text/strings.h"
 
 #include <algorithm>
@@ -177,6 +178,17 @@ double detail_rule_y(const DetailPlan& p, int j) {
     return p.B - 1.5 + (j - 1) * p.K;
 }
 
+std::pair<std::string, std::string> heading_lines(const std::string& heading) {
+    // Five characters a line, as the column holds them; parted where phrases part where that can be, else
+    // wherever the line breaker allows.
+    auto characters = [](std::string_view s) { return static_cast<double>(text::len(s)); };
+    std::vector<std::string> lines = text::wrap_lines(heading, 5, characters, true);
+    if (lines.size() > 2)
+        lines = text::wrap_lines(heading, 5, characters);
+    lines.resize(std::max<std::size_t>(lines.size(), 2));
+    return {lines[0], lines[1]};
+}
+
 double detail_line_y(const DetailPlan& p, int i) {
     return p.year_by_item ? p.B + (i + 2) * p.K : p.B + i * p.K;
 }
@@ -196,13 +208,15 @@ void draw_detail(const PrintSurface& pr, const ui::Grid& g, const DetailPlan& p)
         // Headings.
         if (p.year_by_item) {
             const std::string corner = g.text_matrix(0, 0);
-            pr.text_at(19, p.B, 8.5, text::left(corner, 5));
-            pr.text_at(19, p.B + p.K, 8.5, text::mid(corner, 6, 5));
+            const auto [corner_1, corner_2] = heading_lines(corner);
+            pr.text_at(19, p.B, 8.5, corner_1);
+            pr.text_at(19, p.B + p.K, 8.5, corner_2);
             for (int c = first; c <= last; ++c) {
                 const std::string h = c < g.cols() ? g.text_matrix(0, c) : std::string();
                 const double x = 38 + 17.0 * (c - first);
-                pr.text_at(x, p.B, 8.5, text::left(h, 5));
-                pr.text_at(x, p.B + p.K, 8.5, text::mid(h, 6, 5));
+                const auto [first, second] = heading_lines(h);
+                pr.text_at(x, p.B, 8.5, first);
+                pr.text_at(x, p.B + p.K, 8.5, second);
             }
         } else {
             pr.text_at(19, p.B - 0.3, 8.5, g.text_matrix(0, 0));

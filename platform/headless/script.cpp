@@ -1,5 +1,6 @@
 #include "platform/headless/script.h"
 
+#include "platform/headless/caption_lines.h"
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
 
@@ -303,6 +304,15 @@ class Runner {
             std::string actual = target.find('.') == std::string::npos ? d().form(target).state().caption
                                                                        : d().control(target).state().caption;
             check(actual == text, "caption " + quote_text(text), quote_text(actual));
+        } else if (what == "lines") {
+            // `expect lines TARGET "LINE" ...`: the caption as it breaks into lines (caption_lines).
+            std::string target = word();
+            std::string want, got;
+            while (more())
+                want += (want.empty() ? "" : " | ") + str();
+            for (const std::string& l : caption_lines(d().control(target)))
+                got += (got.empty() ? "" : " | ") + l;
+            check(got == want, "lines " + quote_text(want), quote_text(got));
         } else if (what == "text") {
             std::string target = word();
             std::string text = str();

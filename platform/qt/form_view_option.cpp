@@ -43,8 +43,8 @@ template <class Button> class WholeButton : public Button {
 
     bool hitButton(const QPoint& p) const override { return this->rect().contains(p); }
 
-    // A caption wider than the control is fitted as a label's caption is: broken at its blanks where the
-    // control holds more than one line, narrowed where a line would break a run of characters or the control
+    // A caption wider than the control is fitted as a label's caption is: broken where phrases part where the
+    // control holds more than one line, narrowed where a line would break a phrase or the control
     // holds one line only; set one em a line, the whole centred vertically beside the mark. Never broken into
     // lines that the control cuts off.
     void paintEvent(QPaintEvent* e) override {
@@ -60,8 +60,9 @@ template <class Button> class WholeButton : public Button {
         p.drawControl(kRadio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, opt);
         const QRect area = caption_area();
         if (caption.contains(QLatin1Char('&'))) {
-            p.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                           opt.palette, this->isEnabled(), caption, this->foregroundRole());
+            p.drawItemText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, opt.palette,
+                           this->isEnabled(), broken_caption(caption, this->font(), area.width()),
+                           this->foregroundRole());
             return;
         }
         const QFont face = this->font();

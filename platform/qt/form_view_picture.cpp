@@ -2,6 +2,7 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/form_view_parts.h"
+#include "platform/qt/text_fit.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -63,10 +64,12 @@ void FormView::fit_drawn(View& v, QRect& r) {
             if (QSize own = cw->picture.size(s.picture); !own.isEmpty())
                 r.setSize((QSizeF(own) * scale_).toSize() + QSize(pad, pad));
         if (c->kind() == Kind::Label && s.auto_size) {
-            QFontMetrics fm(widget_font(s.font, scale_));
-            int flags = Qt::TextShowMnemonic | (s.word_wrap ? Qt::TextWordWrap : 0);
-            QRect b = fm.boundingRect(QRect(0, 0, s.word_wrap ? r.width() : 100000, 100000), flags,
-                                      from_crlf(s.caption));
+            const QFont font = widget_font(s.font, scale_);
+            QFontMetrics fm(font);
+            const QString caption = from_crlf(s.caption);
+            QRect b =
+                fm.boundingRect(QRect(0, 0, s.word_wrap ? r.width() : 100000, 100000), Qt::TextShowMnemonic,
+                                s.word_wrap ? broken_caption(caption, font, r.width()) : caption);
             r.setSize(s.word_wrap ? QSize(r.width(), b.height()) : b.size());
         }
     }

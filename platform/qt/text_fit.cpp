@@ -1,5 +1,7 @@
 #include "platform/qt/text_fit.h"
 
+#include "platform/text/line_break.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
@@ -48,6 +50,9 @@ struct Shaped {
     std::shared_ptr<QFontMetricsF> metrics;
     mutable std::vector<Units> overhang; // -1 where not asked yet
     Units em = 0;
+    // Where a line may begin (the text's end last), of those where blanks end a run of other characters, and
+    // where phrases part: the line breaker's.
+    std::shared_ptr<const std::vector<int>> starts, blank_starts, phrase_starts;
 
     Units overhang_at(int i) const {
         if (!metrics || text[i].isSurrogate())
@@ -64,10 +69,32 @@ double bound_em(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 2;
 }
 
+std::u16string_view view(const QString& s) {
+    return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
 Shaped shape(const QString& para, const QFont& font) {
     auto metrics = std::make_shared<QFontMetricsF>(font);
-    Shaped s{para, std::vector<Units>(static_cast<std::size_t>(para.size()) + 1, 0), metrics,
-             std::vector<Units>(static_cast<std::size_t>(para.size()), -1), units(bound_em(font))};
+    Shaped s{para,
+             std::vector<Units>(static_cast<std::size_t>(para.size()) + 1, 0),
+             metrics,
+             std::vector<Units>(static_cast<std::size_t>(para.size()), -1),
+             units(bound_em(font)),
+             {},
+             {},
+             {}};
+    auto starts = std::make_shared<std::vector<int>>(text::line_starts(view(para)));
+    auto blanks = std::make_shared<std::vector<int>>();
+    auto phrases = std::make_shared<std::vector<int>>();
+    for (int at : *starts) {
+        if (at == para.size() || blank(para[at - 1]))
+            blanks->push_back(at);
+        if (text::ends_phrase(view(para), at))
+            phrases->push_back(at);
+    }
+    s.starts = std::move(starts);
+    s.blank_starts = std::move(blanks);
+    s.phrase_starts = std::move(phrases);
     if (para.isEmpty())
         return s;
     QTextLayout layout(para, font);
@@ -88,7 +115,7 @@ Shaped shape(const QString& para, const QFont& font) {
 Shaped scaled(const Shaped& own, int stretch, int slack) {
     // The ink past the last advance is left out too: the guess only ever says where a step cannot save a
     // line.
-    Shaped s{own.text, own.x, nullptr, {}, own.em};
+    Shaped s{own.text, own.x, nullptr, {}, own.em, own.starts, own.blank_starts, own.phrase_starts};
     Units at = 0;
     for (std::size_t i = 1; i < own.x.size(); ++i) {
         const Units advance = own.x[i] - own.x[i - 1];
@@ -103,14 +130,40 @@ struct Span {
     Units natural = 0; // the width of its characters, blanks that end it left out
 };
 
-// The old toolkit's breaks: at blanks (the blanks that end a line hang past it), and inside a run of other
-// characters only where that run alone is wider than a line, as full as it goes (unless `whole_runs`: then
-// the run stands whole on a line of its own). Line `shorter_line`, where there is one, is `shorter` wide.
-std::vector<Span> break_spans(const Shaped& s, Units width, bool whole_runs = false, int shorter_line = -1,
-                              Units shorter = 0) {
+// What a caption keeps whole on a line where it can: nothing, the runs of characters between its blanks, or
+// its phrases.
+enum class Whole { nothing, runs, phrases };
+
+const std::vector<int>& whole_starts(const Shaped& s, Whole whole) {
+    return whole == Whole::runs ? *s.blank_starts : *s.phrase_starts;
+}
+
+// The breaks a paragraph's lines take at `width` (text::taken_starts).
+std::vector<int> taken_breaks(const Shaped& s, Units width) {
+    return text::taken_starts(
+        *s.starts, [&](int at) { return blank(s.text[at - 1]); },
+        [&](int from, int to) {
+            while (to > from && blank(s.text[to - 1]))
+                --to;
+            return s.x[static_cast<std::size_t>(to)] - s.x[static_cast<std::size_t>(from)] <= width;
+        });
+}
+
+// Lines as full as the line breaker's breaks allow, taken as the old toolkit took them (text::taken_starts:
+// at blanks, and inside a run of other characters only where that run alone is wider than a line); the blanks
+// that end a line hang past it, and a stretch without a break wider than a line is parted between its
+// characters, as full as it goes. With `whole`, lines break only between the runs or phrases, and one wider
+// than a line stands whole on a line of its own. Line `shorter_line`, where there is one, is `shorter` wide.
+std::vector<Span> break_spans(const Shaped& s, Units width, Whole whole = Whole::nothing,
+                              int shorter_line = -1, Units shorter = 0) {
     std::vector<Span> out;
     const int n = static_cast<int>(s.text.size());
     const auto& x = s.x;
+    const bool whole_runs = whole != Whole::nothing;
+    std::vector<int> taken;
+    if (!whole_runs)
+        taken = taken_breaks(s, width);
+    const std::vector<int>& starts = whole_runs ? whole_starts(s, whole) : taken;
     int start = 0, content_end = 0;
     bool content = false;
     auto line_width = [&] { return static_cast<int>(out.size()) == shorter_line ? shorter : width; };
@@ -120,7 +173,8 @@ std::vector<Span> break_spans(const Shaped& s, Units width, bool whole_runs = fa
         content = false;
     };
     // The line from its start to `end` with the ink of its last character, which Qt keeps inside the line:
-    // for a whole run always, for a run broken between its characters where another character follows on it.
+    // for a whole stretch always, for one broken between its characters where another character follows on
+    // it.
     auto reach = [&](int end, bool whole) {
         const Units w = x[end] - x[start];
         // Ink reaches less than an em past its advance: a line that ends farther from its width is settled.
@@ -128,18 +182,22 @@ std::vector<Span> break_spans(const Shaped& s, Units width, bool whole_runs = fa
             return w;
         return w + s.overhang_at(end - 1);
     };
+    std::size_t next = 0;
     for (int i = 0; i < n;) {
-        int j = i;
-        const bool blanks = blank(s.text[i]);
-        while (j < n && blank(s.text[j]) == blanks)
-            ++j;
-        if (blanks) {
+        while (next < starts.size() && starts[next] <= i)
+            ++next;
+        const int j = next < starts.size() ? starts[next] : n;
+        int ce = j;
+        while (ce > i && blank(s.text[ce - 1]))
+            --ce;
+        if (ce == i) { // blanks only: they hang
             i = j;
             continue;
         }
-        if (reach(j, true) <= line_width()) {
+        if (reach(ce, true) <= line_width()) {
             content = true;
-            content_end = i = j;
+            content_end = ce;
+            i = j;
             continue;
         }
         // Blanks that start a paragraph and are wider than the line alone end it.
@@ -149,20 +207,21 @@ std::vector<Span> break_spans(const Shaped& s, Units width, bool whole_runs = fa
         }
         if (whole_runs) {
             content = true;
-            content_end = i = j;
+            content_end = ce;
+            i = j;
             continue;
         }
         // Wider than a line alone: as many characters as the line holds, one at least.
         int k = i;
-        while (k < j) {
-            int next = k + (s.text[k].isHighSurrogate() && k + 1 < j ? 2 : 1);
-            if (k > i && reach(next, false) > line_width())
+        while (k < ce) {
+            int after = k + (s.text[k].isHighSurrogate() && k + 1 < ce ? 2 : 1);
+            if (k > i && reach(after, false) > line_width())
                 break;
-            k = next;
+            k = after;
         }
         content = true;
         content_end = i = k;
-        if (k < j)
+        if (k < ce)
             end_line(k);
     }
     if (start < n || out.empty())
@@ -170,24 +229,16 @@ std::vector<Span> break_spans(const Shaped& s, Units width, bool whole_runs = fa
     return out;
 }
 
-// The characters of a line as Qt counted them where the paragraph was laid out with joiners between its
-// characters: a joiner before each character that follows another one that is not a blank, and the joiner
-// before a line's first character left on the line before.
-int counted_length(const QString& t, const Span& l, bool joined) {
+// The characters of a line as Qt counts them where the paragraph is laid out with a word joiner between
+// two characters that are not blanks wherever no break is taken (`taken`), the joiner before a line's first
+// character left on the line before.
+int counted_length(const QString& t, const Span& l, const std::vector<int>& taken) {
     int n = l.length;
-    if (!joined)
-        return n;
     for (int i = l.start + 1; i <= l.start + l.length && i < t.size(); ++i)
-        if (!blank(t[i]) && !blank(t[i - 1]) && !t[i].isLowSurrogate())
+        if (!blank(t[i]) && !blank(t[i - 1]) && !t[i].isLowSurrogate() &&
+            !std::binary_search(taken.begin(), taken.end(), i))
             ++n;
     return n;
-}
-
-bool has_joins(const QString& t) {
-    for (qsizetype i = 1; i < t.size(); ++i)
-        if (!blank(t[i]) && !blank(t[i - 1]) && !t[i].isLowSurrogate())
-            return true;
-    return false;
 }
 
 // A paragraph's lines at `width` (on one line unless `wrap`). A last line of a single character takes the one
@@ -206,13 +257,19 @@ std::vector<Span> lay_out(const Shaped& s, double width, bool wrap) {
     const int count = static_cast<int>(lines.size());
     if (count < 2)
         return lines;
-    const bool joined = has_joins(s.text);
-    if (counted_length(s.text, lines[count - 1], joined) != 1 ||
-        counted_length(s.text, lines[count - 2], joined) + (joined ? 1 : 0) < 3)
+    const std::vector<int> taken = taken_breaks(s, units(width));
+    if (counted_length(s.text, lines[count - 1], taken) != 1 ||
+        counted_length(s.text, lines[count - 2], taken) < 3)
         return lines;
     std::vector<Span> again =
-        break_spans(s, units(width), false, count - 2, units(lines[count - 2].natural / 64.0 - 0.5));
-    return static_cast<int>(again.size()) == count ? again : lines;
+        break_spans(s, units(width), Whole::nothing, count - 2, units(lines[count - 2].natural / 64.0 - 0.5));
+    if (static_cast<int>(again.size()) != count)
+        return lines;
+    // Not at the price of a line that begins where no line may.
+    for (const Span& l : again)
+        if (l.start > 0 && !std::binary_search(taken.begin(), taken.end(), l.start))
+            return lines;
+    return again;
 }
 
 // The lines a text takes at `width`: unwrapped, a paragraph wider than the box counts as two.
@@ -241,22 +298,22 @@ struct Fit {
     std::vector<std::unique_ptr<QTextLayout>> drawn;
 };
 
-// True where a line of `lines` ends inside a run of characters that are not blanks.
-bool breaks_a_run(const Shaped& s, const std::vector<Span>& lines) {
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const int at = lines[i].start;
-        if (at > 0 && at < s.text.size() && !blank(s.text[at - 1]) && !blank(s.text[at]))
+// True where a line of `lines` ends inside a run or phrase that `whole` keeps whole.
+bool breaks_a_run(const Shaped& s, const std::vector<Span>& lines, Whole whole) {
+    const std::vector<int>& kept = whole_starts(s, whole);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (!std::binary_search(kept.begin(), kept.end(), lines[i].start))
             return true;
-    }
     return false;
 }
 
-// The lines of each paragraph broken at its blanks only, and whether every one of them fits `width`.
-bool whole_runs_fit(const std::vector<Shaped>& paras, double width, bool wrap,
+// The lines of each paragraph broken between its runs or phrases only, and whether every one of them fits
+// `width`.
+bool whole_runs_fit(const std::vector<Shaped>& paras, double width, bool wrap, Whole whole,
                     std::vector<std::vector<Span>>* lines = nullptr) {
     bool fits = true;
     for (const Shaped& p : paras) {
-        std::vector<Span> l = wrap ? break_spans(p, units(width), true) : lay_out(p, width, false);
+        std::vector<Span> l = wrap ? break_spans(p, units(width), whole) : lay_out(p, width, false);
         for (const Span& span : l)
             fits = fits && span.natural <= units(width);
         if (lines)
@@ -273,8 +330,9 @@ bool whole_runs_fit(const std::vector<Shaped>& paras, double width, bool wrap,
 //
 // With `whole_runs`, a caption that would be broken inside a run of characters (a name, a word without
 // blanks) is narrowed instead until each of its lines holds its runs whole, as far as kLeastWholeRun;
-// unwrapped, until it fits on its line. Where even that does not bring it in, a wrapped caption breaks as
-// above.
+// unwrapped, until it fits on its line. Where even that does not bring it in, a wrapped caption is narrowed
+// as far as kLeastStretch to keep its phrases whole (the words between two punctuations), and where that does
+// not either, it breaks as above.
 std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double width, bool wrap,
                               bool whole_runs) {
     auto fit = std::make_unique<Fit>();
@@ -286,22 +344,27 @@ std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double wid
             guess.push_back(scaled(p, s, -2));
         return guess;
     };
-    if (whole_runs) {
+    // Runs between blanks first, as the old toolkit kept them; where even the narrowest step cannot keep them
+    // whole, the phrases, narrowed no more than a paragraph is to keep its lines.
+    for (Whole whole : {Whole::runs, Whole::phrases}) {
+        if (!whole_runs || (!wrap && whole == Whole::phrases))
+            break;
+        const int least = whole == Whole::runs ? kLeastWholeRun : kLeastStretch;
         bool broken = !wrap;
         if (wrap)
             for (const Shaped& p : fit->paras)
-                broken = broken || breaks_a_run(p, lay_out(p, width, true));
+                broken = broken || breaks_a_run(p, lay_out(p, width, true), whole);
         if (broken) {
-            for (int s = 100; s >= kLeastWholeRun; --s) {
-                if (s < 100 && !whole_runs_fit(guessed(s), width, wrap))
+            for (int s = 100; s >= least; --s) {
+                if (s < 100 && !whole_runs_fit(guessed(s), width, wrap, whole))
                     continue;
                 const QFont narrowed = stretched(font, s);
                 std::vector<Shaped> exact = s == 100 ? fit->paras : shape_all(text, narrowed);
                 std::vector<std::vector<Span>> lines;
-                if (!whole_runs_fit(exact, width, wrap, &lines) && s > kLeastWholeRun)
+                if (!whole_runs_fit(exact, width, wrap, whole, &lines) && s > least)
                     continue;
-                if (wrap && !whole_runs_fit(exact, width, wrap))
-                    break; // not even the narrowest step holds the runs whole: broken as any caption is
+                if (wrap && !whole_runs_fit(exact, width, wrap, whole))
+                    break; // not even the narrowest step holds them whole: the phrases, or as any caption
                 fit->stretch = s;
                 fit->face = narrowed;
                 fit->paras = std::move(exact);
@@ -387,42 +450,18 @@ QString broken_caption(const QString& text, const QFont& font, double width) {
     const QFontMetricsF m(font);
     QStringList out;
     for (const QString& para : text.split(QLatin1Char('\n'))) {
-        QString line;
-        auto end_line = [&] {
+        const std::vector<std::string> lines =
+            text::wrap_lines(para.toStdString(), width, [&](std::string_view line) {
+                return m.horizontalAdvance(
+                    QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+            });
+        for (const std::string& l : lines) {
+            // A run of blanks that ends a line is not drawn.
+            QString line = QString::fromStdString(l);
             while (!line.isEmpty() && blank(line.back()))
                 line.chop(1);
             out << line;
-            line.clear();
-        };
-        for (qsizetype i = 0; i < para.size();) {
-            // The next run: blanks, or characters up to the next blank.
-            qsizetype j = i;
-            const bool blanks = blank(para[i]);
-            while (j < para.size() && blank(para[j]) == blanks)
-                ++j;
-            const QString run = para.mid(i, j - i);
-            i = j;
-            if (m.horizontalAdvance(line + run) <= width) {
-                line += run;
-                continue;
-            }
-            // The line ends at blanks that do not fit (they are not drawn), or before a run that does not.
-            if (blanks) {
-                end_line();
-                continue;
-            }
-            if (!line.isEmpty())
-                end_line();
-            // A run wider than a line alone breaks between its characters.
-            for (qsizetype k = 0; k < run.size(); ++k) {
-                const qsizetype n = run[k].isHighSurrogate() && k + 1 < run.size() ? 2 : 1;
-                if (!line.isEmpty() && m.horizontalAdvance(line + run.mid(k, n)) > width)
-                    end_line();
-                line += run.mid(k, n);
-                k += n - 1;
-            }
         }
-        end_line();
     }
     return out.join(QLatin1Char('\n'));
 }

@@ -16,8 +16,8 @@ namespace platform::qt {
 
 // How far a paragraph may be narrowed to keep its lines: the widest our faces run over the designed ones.
 constexpr int kLeastStretch = 90;
-// How far a caption may be narrowed to keep its runs whole (a name, a word without blanks), where the old
-// toolkit left them whole and our faces would break them.
+// How far a caption may be narrowed to keep its phrases whole (a name, a word, the words between two
+// punctuations), where the old toolkit left them whole and our faces would break them.
 constexpr int kLeastWholeRun = 75;
 
 struct FittedText {
@@ -30,13 +30,14 @@ struct FittedText {
 int laid_out_lines(const QString& text, const QFont& font, double width, bool wrap);
 
 // How `text` lays out in a box `width` pixels wide (each paragraph broken at the width when `wrap`): the
-// stretch that gives it the fewest lines, the least narrowing among those, and its lines. With `whole_runs`,
-// a caption that would be broken inside a run of characters other than blanks is narrowed (as far as
-// kLeastWholeRun) until its runs stand whole, broken at its blanks only; unwrapped, until it fits its line.
+// stretch that gives it the fewest lines, the least narrowing among those, and its lines. Lines break where
+// the line breaker (platform/text/line_break.h) allows. With `whole_runs`, a caption that would be broken
+// inside a phrase is narrowed (as far as kLeastWholeRun) until its phrases stand whole, broken only where
+// phrases part; unwrapped, until it fits its line.
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap, bool whole_runs = false);
 
-// A caption broken into lines at `width` as the old toolkit broke it: at its blanks (a run of blanks that
-// ends a line is not drawn), and inside a run of other characters only where that run alone is wider than a
+// A caption broken into lines at `width` where the line breaker allows (a run of blanks that ends a line is
+// not drawn), a stretch without a break parted between its characters only where it alone is wider than a
 // line; joined by line feeds, for the style to draw as they stand.
 QString broken_caption(const QString& text, const QFont& font, double width);
 

@@ -264,9 +264,9 @@ void ControlWidget::paint_label(QPainter& p) {
     QFont font = p.font();
     bool wrap = flags & Qt::TextWordWrap;
     auto draw = [&](QRect at) {
-        // A caption with an access key keeps Qt's drawing, which underlines it.
+        // A caption with an access key keeps Qt's drawing, which underlines it, of the breaker's lines.
         if (text.contains(QLatin1Char('&')))
-            p.drawText(at, flags, text);
+            p.drawText(at, flags & ~Qt::TextWordWrap, wrap ? broken_caption(text, font, at.width()) : text);
         else
             draw_fitted_text(p, at, text, font, Qt::Alignment(flags) & Qt::AlignHorizontal_Mask, wrap,
                              wrap && !s.word_wrap);
@@ -486,26 +486,25 @@ void ButtonWidget::paintEvent(QPaintEvent* e) {
     QColor fore = isEnabled() ? qcolor(s.fore_color) : kShadow;
     p.setPen(fore);
     QString caption = from_crlf(s.caption);
-    // Broken where the old toolkit broke it, every line whole; a caption with an access key keeps Qt's breaks.
-    // A caption that our face pushes onto one more line is set as narrow as the designed faces run beside
-    // ours: the designed blanks before a line then stay on it, and a centred line stands where the designed
-    // face put it, clear of a picture laid over the button's left.
+    // Broken where the line breaker allows, every line whole. A caption that our face pushes onto one more
+    // line is set as narrow as the designed faces run beside ours: the designed blanks before a line then
+    // stay on it, and a centred line stands where the designed face put it, clear of a picture laid over the
+    // button's left.
     QFont face = font();
-    if (!caption.contains(QLatin1Char('&'))) {
-        QString broken = broken_caption(caption, face, text.width());
-        // A caption that keeps one line a paragraph has nothing to gain from the narrower face, which is
-        // then not loaded at all.
-        if (broken.count(QLatin1Char('\n')) > caption.count(QLatin1Char('\n'))) {
-            QFont narrower = face;
-            narrower.setStretch(kLeastStretch);
-            QString b = broken_caption(caption, narrower, text.width());
-            if (b.count(QLatin1Char('\n')) < broken.count(QLatin1Char('\n')))
-                face = narrower, broken = b;
-        }
-        caption = broken;
+    QString broken = broken_caption(caption, face, text.width());
+    // A caption that keeps one line a paragraph has nothing to gain from the narrower face, which is then not
+    // loaded at all; one with an access key keeps its face.
+    if (!caption.contains(QLatin1Char('&')) &&
+        broken.count(QLatin1Char('\n')) > caption.count(QLatin1Char('\n'))) {
+        QFont narrower = face;
+        narrower.setStretch(kLeastStretch);
+        QString b = broken_caption(caption, narrower, text.width());
+        if (b.count(QLatin1Char('\n')) < broken.count(QLatin1Char('\n')))
+            face = narrower, broken = b;
     }
+    caption = broken;
     p.setFont(face);
-    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, caption);
+    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     if (hasFocus()) {
         QPen dots(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(dots);

@@ -391,9 +391,9 @@ TEST_F(HazardstatsPrintTest, YearByItemPrintSheetsPitchAndRefusal) {
                 EXPECT_TRUE(near(f->y, 10 + H + (years + 2) * c.K));
             }
         }
-        // The two heading lines of five characters.
+        // The two heading lines of five characters at most.
         const Text* corner =
-            find_text(doc.pages[0], platform::text::left(d.grid("Form8.MSFlexGrid1").text_matrix(0, 0), 5), store);
+            find_text(doc.pages[0], hs::heading_lines(d.grid("Form8.MSFlexGrid1").text_matrix(0, 0)).first, store);
         ASSERT_NE(corner, nullptr);
         EXPECT_TRUE(near(corner->x, 19) && near(corner->y, 19));
     }
@@ -413,6 +413,46 @@ TEST_F(HazardstatsPrintTest, YearByItemPrintSheetsPitchAndRefusal) {
     EXPECT_EQ(box_text(d), "このプログラムは、35年を超える期間のプリントアウトに対応していません。");
     d.answer("ok");
     EXPECT_TRUE(d.printed().empty());
+}
+
+TEST_F(HazardstatsPrintTest, YearByItemHeadingsPartWhereJapaneseTypesettingParts) {
+    // A column's heading stands in two lines of five characters; no line begins with ） or ends with （.
+    Tree t;
+    Driver d;
+    d.start("hazardstats", t.options());
+    run(d, 1971, 1997, 1, {44});
+    d.cell("Form2.MSFlexGrid1", 0, 1);
+    print(d, "Form8", "Ａ４ヨコ用紙 ３枚 に印刷します。印刷してよろしいですか？");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    std::vector<Text> store;
+    const Text* first = find_text(doc.pages[0], "多雨", store);
+    ASSERT_NE(first, nullptr);
+    const Text head = *first;
+    const Text* second = find_text(doc.pages[0], "（短期）", store);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(near(second->x, head.x) && near(head.y, 19) && near(second->y, 19 + 5.5)) << second->y;
+    for (const auto& page : doc.pages)
+        for (const Text& x : texts(page)) {
+            EXPECT_NE(x.text.rfind("）", 0), 0u) << x.text;
+            EXPECT_FALSE(x.text.size() >= 3 && x.text.compare(x.text.size() - 3, 3, "（") == 0) << x.text;
+        }
+    // Headings that the old table parted by counting characters.
+    struct Case {
+        const char* heading;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"多雨（短期）", "多雨", "（短期）"},
+        {"▲多雨（長期）", "▲多雨", "（長期）"},
+        {"年＼項目", "年＼項目", ""},
+        {"西暦＼異常気象名", "西暦＼", "異常気象名"},
+        {"電力・水道障害", "電力・", "水道障害"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hs::heading_lines(c.heading), std::make_pair(std::string(c.first), std::string(c.second)))
+            << c.heading;
 }
 
 TEST_F(HazardstatsPrintTest, AreaByYearPrintOfOneAreaAndOfTheNation) {

@@ -2,6 +2,8 @@
 // fit into their boxes fitting them with ours.
 #include "platform/qt/fonts.h"
 #include "platform/qt/text_fit.h"
+#include "platform/text/line_break.h"
+#include "platform/text/tests/line_break_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QTreeWidget>
 
@@ -225,9 +228,16 @@ TEST(TextFit, CaptionsBreakAtTheirBlanksFirst) {
         QStringList lines;
     } cases[] = {
         {"被害　　　　　　（人・棟など）数", "ＭＳ Ｐゴシック", 9, 2400, {"被害", "（人・棟など）数"}},
-        {"          緯度・経度からの地点検索ボタン　　　　　　　　　　（全地点）", "ＭＳ Ｐゴシック", 9.75,
-         3255 - 90, {"", "緯度・経度からの地点検索ボタン", "（全地点）"}},
-        {"緯度・経度からの地点検索ボタン", "ＭＳ Ｐゴシック", 9.75, 1500, {"緯度・経度からの", "地点検索ボタン"}},
+        {"          緯度・経度からの地点検索ボタン　　　　　　　　　　（全地点）",
+         "ＭＳ Ｐゴシック",
+         9.75,
+         3255 - 90,
+         {"", "緯度・経度からの地点検索ボタン", "（全地点）"}},
+        {"緯度・経度からの地点検索ボタン",
+         "ＭＳ Ｐゴシック",
+         9.75,
+         1500,
+         {"緯度・経度からの", "地点検索ボタン"}},
     };
     for (const Case& c : cases) {
         const QFont f = face(c.face, c.size);
@@ -238,13 +248,26 @@ TEST(TextFit, CaptionsBreakAtTheirBlanksFirst) {
 
 namespace {
 
-// Qt's own layout of a paragraph with its runs kept whole by word joiners, which the fitting once used: the
-// lines that the fitting's own breaks must match.
+// Qt's own layout of a paragraph broken only where the line breaker's breaks, as the fitting takes them
+// (text::taken_starts), allow: a word joiner between two characters that are not blanks where they do not,
+// Qt's own rules where they do. The lines that the fitting's own breaks (one shaping a paragraph, arithmetic
+// on its advances) must match.
 QStringList reference_lines(const QString& para, const QFont& font, double width) {
     auto is_blank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
+    const QFontMetricsF metrics(font);
+    const std::vector<int> starts = text::taken_starts(
+        text::line_starts(std::u16string_view(reinterpret_cast<const char16_t*>(para.utf16()),
+                                              static_cast<std::size_t>(para.size()))),
+        [&](int at) { return is_blank(para[at - 1]); },
+        [&](int from, int to) {
+            while (to > from && is_blank(para[to - 1]))
+                --to;
+            return metrics.horizontalAdvance(para.mid(from, to - from)) <= width;
+        });
     QString joined;
     for (qsizetype i = 0; i < para.size(); ++i) {
-        if (i > 0 && !is_blank(para[i]) && !is_blank(para[i - 1]) && !para[i].isLowSurrogate())
+        if (i > 0 && !is_blank(para[i]) && !is_blank(para[i - 1]) && !para[i].isLowSurrogate() &&
+            !std::binary_search(starts.begin(), starts.end(), static_cast<int>(i)))
             joined += QChar(0x2060);
         joined += para[i];
     }
@@ -265,7 +288,14 @@ QStringList reference_lines(const QString& para, const QFont& font, double width
         if (n < 2 || layout.lineAt(n - 1).textLength() != 1 || layout.lineAt(n - 2).textLength() < 3)
             return;
         run(layout, n - 2, layout.lineAt(n - 2).naturalTextWidth() - 0.5);
-        if (layout.lineCount() != n)
+        // Not at the price of a line that begins where no line may.
+        bool allowed = layout.lineCount() == n;
+        for (int i = 1; i < layout.lineCount() && allowed; ++i) {
+            const int at = static_cast<int>(
+                layout.text().left(layout.lineAt(i).textStart()).remove(QChar(0x2060)).size());
+            allowed = std::binary_search(starts.begin(), starts.end(), at);
+        }
+        if (!allowed)
             run(layout, -1, 0);
     };
     lay_out(plain);
@@ -294,11 +324,12 @@ TEST(TextFit, LinesBreakWhereQtsLayoutWithRunsKeptWholeBreaksThem) {
         double size;
         bool bold;
     } cases[] = {
-        {"①このデータは、各国が世界気象機関（WMO）の全球通信システム（GTS）で送った地上気象通報から、雲嶺局の統計担当が"
+        {"①このデータは、各国が世界気象機関（WMO）の全球通信システム（GTS）で送った地上気象通報から、雲嶺局の"
+         "統計担当が"
          "計算した統計値です。",
          "ＭＳ ゴシック", 9.75, false},
-        {"⑤環宇天候記録は、1982年からデータが整備されており、次のCD-ROMに　収録されています。", "ＭＳ Ｐゴシック", 9.75,
-         false},
+        {"⑤環宇天候記録は、1982年からデータが整備されており、次のCD-ROMに　収録されています。",
+         "ＭＳ Ｐゴシック", 9.75, false},
         {"⑦このプログラムは、\\Windows\\program files\\launchpad\\world下の         world_zurude.txt "
          "ファイルを読み込んでパスを設定しています。",
          "ＭＳ Ｐゴシック", 9.75, false},
@@ -350,8 +381,19 @@ TEST(TextFit, ACaptionNotSetToWrapKeepsItsRunsWhole) {
         QStringList lines;
     } cases[] = {
         {"tablebook's path heading", "現在のパス", "ＭＳ Ｐ明朝", 9, 735, true, {"現在のパス"}},
-        {"profilograph's height unit, unwrapped", "キロメートル", "ＭＳ Ｐゴシック", 9, 900, false, {"キロメートル"}},
-        {"hazardstats' damage option", "被害　　　　　　（人・棟など）数", "ＭＳ Ｐゴシック", 11.25, 2400, true,
+        {"profilograph's height unit, unwrapped",
+         "キロメートル",
+         "ＭＳ Ｐゴシック",
+         9,
+         900,
+         false,
+         {"キロメートル"}},
+        {"hazardstats' damage option",
+         "被害　　　　　　（人・棟など）数",
+         "ＭＳ Ｐゴシック",
+         11.25,
+         2400,
+         true,
          {"被害　　　　　　", "（人・棟など）数"}},
         {"a caption that fits keeps its width", "年の選択", "ＭＳ Ｐゴシック", 9, 1095, true, {"年の選択"}},
     };
@@ -368,5 +410,48 @@ TEST(TextFit, ACaptionNotSetToWrapKeepsItsRunsWhole) {
             EXPECT_LE(QFontMetricsF(narrowed).horizontalAdvance(line.trimmed()), width) << c.what;
     }
     // Set to wrap words, the same heading breaks as before.
-    EXPECT_EQ(qt::fit_text(QString::fromUtf8("現在のパス"), face("ＭＳ Ｐ明朝", 9), 735 / 15.0, true).lines.size(), 2);
+    EXPECT_EQ(
+        qt::fit_text(QString::fromUtf8("現在のパス"), face("ＭＳ Ｐ明朝", 9), 735 / 15.0, true).lines.size(),
+        2);
+}
+
+TEST(TextFit, LabelsBreakWhereJapaneseTypesettingBreaks) {
+    // The line breaker's cases, in a fixed-pitch face of 16-pixel ems: buttons break as the cases say;
+    // labels, which may be narrowed to save a line or take a character along to a last line that would hold
+    // one alone, break only where the cases allow.
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(16);
+    for (const auto& c : text::cases::line_break_cases()) {
+        QStringList want;
+        for (const char* l : c.lines)
+            want << QString::fromUtf8(l);
+        const QString text = QString::fromUtf8(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const double width = c.width_ems * 16 + 0.5;
+        // Where a line may begin: where the breaker allows, or where the case itself parts a stretch without
+        // a break. A text with a line break in it ends its lines there only.
+        std::vector<int> allowed = text::line_starts(std::u16string_view(
+            reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+        int at = 0;
+        for (const QString& l : want)
+            allowed.push_back(at += static_cast<int>(l.size()));
+        for (bool whole_runs : {false, true}) {
+            const qt::FittedText fit = qt::fit_text(text, font, width, true, whole_runs);
+            if (text.contains(QLatin1Char('\n'))) {
+                EXPECT_EQ(fit.lines, want) << c.what;
+                continue;
+            }
+            at = 0;
+            for (qsizetype i = 0; i + 1 < fit.lines.size(); ++i) {
+                at += static_cast<int>(fit.lines[i].size());
+                EXPECT_NE(std::find(allowed.begin(), allowed.end(), at), allowed.end())
+                    << c.what << ": " << fit.lines.join(QLatin1Char('|')).toStdString();
+            }
+        }
+        QStringList trimmed;
+        for (const QString& l : want)
+            trimmed << QString(l).replace(QRegularExpression(QStringLiteral("[ \\x{3000}]+$")), QString());
+        EXPECT_EQ(qt::broken_caption(text, font, width).toStdString(),
+                  trimmed.join(QLatin1Char('\n')).toStdString())
+            << c.what;
+    }
 }

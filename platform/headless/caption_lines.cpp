@@ -1,0 +1,24 @@
+#include "platform/headless/caption_lines.h"
+
+#include "platform/draw/wrap.h"
+
+#include <limits>
+
+namespace platform::headless {
+
+std::vector<std::string> caption_lines(const ui::Control& c) {
+    const ui::ControlState& s = c.state();
+    const draw::Font font{s.font.name, s.font.size, s.font.bold, s.font.italic, s.font.underline};
+    // The room inside a label's sunken border (a pixel each side) and a button's raised face (three).
+    int width = s.width;
+    if (c.kind() == ui::Kind::Label && s.border_style == 1)
+        width -= 2 * 15;
+    else if (c.kind() == ui::Kind::CommandButton)
+        width -= 2 * 3 * 15;
+    // A label that sizes itself to one line breaks only at the caption's own line breaks.
+    if (c.kind() == ui::Kind::Label && s.auto_size && !s.word_wrap)
+        width = std::numeric_limits<int>::max();
+    return draw::wrapped_lines(font, s.caption, width);
+}
+
+} // namespace platform::headless

@@ -1,0 +1,15 @@
+#pragma once
+// A caption as it breaks into lines on its control, for scripts and tests to read.
+#include "platform/ui/control.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+// A label's or button's caption in the lines it breaks into at its width and in its font, at the designed
+// size of the faces (the desktop may set a caption a little narrower to keep a line, and never breaks it
+// where the line breaker does not): blanks that end a line are kept, line breaks left out.
+std::vector<std::string> caption_lines(const ui::Control& c);
+
+} // namespace platform::headless

@@ -1,0 +1,264 @@
+#include "platform/text/line_break.h"
+
+#include "platform/text/utf8.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
+
+#include <memory>
+
+namespace platform::text {
+
+namespace {
+
+// One line iterator for each thread, made once: making one loads the rules and dictionaries.
+icu::BreakIterator* line_iterator() {
+    thread_local std::unique_ptr<icu::BreakIterator> it = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale("ja", "", "", "lb=strict"), status));
+        if (U_FAILURE(status))
+            made.reset();
+        return made;
+    }();
+    return it.get();
+}
+
+char32_t before(std::u16string_view t, int at) {
+    UChar32 c = 0;
+    int i = at;
+    U16_PREV(t.data(), 0, i, c);
+    return static_cast<char32_t>(c);
+}
+
+char32_t after(std::u16string_view t, int at) {
+    UChar32 c = 0;
+    int i = at;
+    U16_NEXT(t.data(), i, static_cast<int>(t.size()), c);
+    return static_cast<char32_t>(c);
+}
+
+bool digit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19);
+}
+
+// Letters and digits, ASCII or full-width: a run of them is one word or number.
+bool letter_or_digit(char32_t c) {
+    return digit(c) || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= 0xFF21 && c <= 0xFF3A) ||
+           (c >= 0xFF41 && c <= 0xFF5A);
+}
+
+int line_class(char32_t c) {
+    return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK);
+}
+
+// Ideographs and kana: the name or unit that a number is written against ("44132東京", "1982年").
+bool name_character(char32_t c) {
+    const int k = line_class(c);
+    return (k == U_LB_IDEOGRAPHIC || k == U_LB_CONDITIONAL_JAPANESE_STARTER) && !letter_or_digit(c);
+}
+
+bool mandatory(char32_t c) {
+    const int k = line_class(c);
+    return k == U_LB_MANDATORY_BREAK || k == U_LB_CARRIAGE_RETURN || k == U_LB_LINE_FEED ||
+           k == U_LB_NEXT_LINE;
+}
+
+// Where the rules allow a break that Japanese typesetting does not take: inside a word or number of letters
+// and digits of either width, and between a number and the name or unit that follows it.
+bool kept_together(std::u16string_view t, int at) {
+    const char32_t a = before(t, at), b = after(t, at);
+    if (mandatory(a))
+        return false;
+    return (letter_or_digit(a) && letter_or_digit(b)) || (digit(a) && name_character(b));
+}
+
+bool blank(char32_t c) {
+    return c == U' ' || c == 0x3000 || line_class(c) == U_LB_SPACE;
+}
+
+// A break between a and b parts phrases: after a blank or a punctuation that closes one (the middle dots and
+// slashes too, which part listed words: 気温・降水量, 西暦＼異常気象名), or before a bracket that opens one.
+bool phrase_between(char32_t a, char32_t b) {
+    if (blank(a) || mandatory(a) || a == 0x30FB || a == 0xFF65 || a == 0xFF3C || a == 0xFF0F)
+        return true;
+    const int k = line_class(b);
+    if (k == U_LB_OPEN_PUNCTUATION || k == U_LB_QUOTATION)
+        return true;
+    switch (line_class(a)) {
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION:
+    case U_LB_INFIX_NUMERIC:
+    case U_LB_BREAK_AFTER:
+    case U_LB_HYPHEN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+char32_t code_point_before(std::string_view s, std::size_t at) {
+    std::size_t i = at;
+    while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80 && at - i < 3)
+        --i;
+    if (i > 0)
+        --i;
+    std::size_t k = i;
+    return next_code_point(s, k);
+}
+
+} // namespace
+
+std::vector<int> line_starts(std::u16string_view text) {
+    std::vector<int> out;
+    const int n = static_cast<int>(text.size());
+    if (n == 0)
+        return out;
+    icu::BreakIterator* it = line_iterator();
+    if (!it) {
+        // Without the rules' data nothing is broken inside a line.
+        out.push_back(n);
+        return out;
+    }
+    const icu::UnicodeString s(false, reinterpret_cast<const UChar*>(text.data()), n); // read-only alias
+    it->setText(s);
+    for (int at = it->next(); at != icu::BreakIterator::DONE; at = it->next())
+        if (at >= n || !kept_together(text, at))
+            out.push_back(at);
+    return out;
+}
+
+std::vector<std::size_t> line_starts(std::string_view utf8) {
+    std::u16string wide;
+    std::vector<std::size_t> byte_at; // the byte offset of each UTF-16 unit, and of the end
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t at = i;
+        const char32_t c = next_code_point(utf8, i);
+        if (c >= 0x10000) {
+            wide.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+            wide.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+            byte_at.push_back(at);
+            byte_at.push_back(at);
+        } else {
+            wide.push_back(static_cast<char16_t>(c));
+            byte_at.push_back(at);
+        }
+    }
+    byte_at.push_back(utf8.size());
+    std::vector<std::size_t> out;
+    for (int at : line_starts(wide))
+        out.push_back(byte_at[static_cast<std::size_t>(at)]);
+    return out;
+}
+
+bool ends_phrase(std::u16string_view text, int at) {
+    if (at <= 0 || at >= static_cast<int>(text.size()))
+        return true;
+    return phrase_between(before(text, at), after(text, at));
+}
+
+std::vector<std::string> wrap_lines(std::string_view utf8, double width,
+                                    const std::function<double(std::string_view)>& width_of,
+                                    bool whole_phrases) {
+    std::vector<std::string> lines;
+    auto blank_before = [](std::string_view s, std::size_t end) -> std::size_t {
+        // The length of the blank that ends s[0, end), 0 where none does.
+        if (end >= 1 && s[end - 1] == ' ')
+            return 1;
+        if (end >= 3 && s.substr(end - 3, 3) == "\xE3\x80\x80") // U+3000
+            return 3;
+        return 0;
+    };
+    std::size_t p = 0;
+    while (true) {
+        const std::size_t e = utf8.find_first_of("\r\n", p);
+        const std::string_view para =
+            utf8.substr(p, e == std::string_view::npos ? std::string_view::npos : e - p);
+        const std::vector<std::size_t> all = line_starts(para);
+        // Where a stretch ends with the blanks that end it left out.
+        auto content_end = [&](std::size_t from, std::size_t to) {
+            while (to > from && blank_before(para, to) > 0)
+                to -= blank_before(para, to);
+            return to;
+        };
+        std::vector<std::size_t> starts;
+        if (whole_phrases) {
+            for (std::size_t at : all) {
+                std::size_t k = at;
+                if (at >= para.size() ||
+                    phrase_between(code_point_before(para, at), next_code_point(para, k)))
+                    starts.push_back(at);
+            }
+        } else {
+            starts = taken_starts(
+                all, [&](std::size_t at) { return blank_before(para, at) > 0; },
+                [&](std::size_t from, std::size_t to) {
+                    return width_of(para.substr(from, content_end(from, to) - from)) <= width;
+                });
+        }
+        std::size_t start = 0, i = 0, next = 0;
+        bool content = false;
+        auto end_line = [&](std::size_t at) {
+            lines.emplace_back(para.substr(start, at - start));
+            start = at;
+            content = false;
+        };
+        auto fits = [&](std::size_t to) { return width_of(para.substr(start, to - start)) <= width; };
+        while (i < para.size()) {
+            while (next < starts.size() && starts[next] <= i)
+                ++next;
+            const std::size_t j = next < starts.size() ? starts[next] : para.size();
+            const std::size_t ce = content_end(i, j);
+            if (ce == i) { // blanks only: they hang
+                i = j;
+                continue;
+            }
+            if (fits(ce)) {
+                content = true;
+                i = j;
+                continue;
+            }
+            // Blanks that start a line stand on it as its content would.
+            if (content || i > start) {
+                end_line(i);
+                continue;
+            }
+            // A phrase wider than a line alone: broken at the last break inside it that the line holds.
+            std::size_t inside = i;
+            if (whole_phrases)
+                for (std::size_t at : all)
+                    if (at > i && at < j && content_end(i, at) > i && fits(content_end(i, at)))
+                        inside = at;
+            if (inside > i) {
+                content = true;
+                i = inside;
+                end_line(inside);
+                continue;
+            }
+            // Wider than a line alone: as many characters as the line holds, one at least.
+            std::size_t k = i;
+            while (k < ce) {
+                std::size_t n = k;
+                next_code_point(para, n);
+                if (k > i && !fits(n))
+                    break;
+                k = n;
+            }
+            content = true;
+            i = k;
+            if (k < ce)
+                end_line(k);
+        }
+        lines.emplace_back(para.substr(start));
+        if (e == std::string_view::npos)
+            break;
+        p = e + (utf8.compare(e, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+} // namespace platform::text

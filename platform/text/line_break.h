@@ -1,0 +1,58 @@
+#pragma once
+// Where a line of text may break, as Japanese typesetting breaks it: Unicode's line-breaking rules (ICU's,
+// with the strict rules of Japanese, so that no line begins with 。、）」, a small kana or ー, none ends with
+// （「), tailored so that a number is never parted from the name or unit written right after it, and a word
+// or number in full-width letters and digits stays whole as one in ASCII does. Every text the suite breaks
+// into lines, on the screen, on paper and in the tests, takes its breaks from here.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::text {
+
+// The positions (UTF-16 code units) after the text's start where a new line may begin, ascending; the text's
+// end is the last of them. A line break in the text (CR, LF) ends a line there.
+std::vector<int> line_starts(std::u16string_view text);
+// The same for UTF-8 text, in bytes.
+std::vector<std::size_t> line_starts(std::string_view utf8);
+
+// True where a break at `at` (one of line_starts) parts phrases: it follows a blank or a punctuation that
+// closes a phrase (、。，・）」 ! ? and their kind), or comes before a bracket that opens one (（「). A text
+// kept in whole phrases breaks only there where it can.
+bool ends_phrase(std::u16string_view text, int at);
+
+// Of a paragraph's break positions `starts` (line_starts), those its lines take, as the old toolkit took
+// them: where blanks end a run of other characters (`after_blank(at)`), and inside a run only where the run
+// is wider than a whole line (`fits_alone(from, to)` false for its stretch), there wherever the breaker
+// allows.
+template <class Pos, class AfterBlank, class FitsAlone>
+std::vector<Pos> taken_starts(const std::vector<Pos>& starts, AfterBlank after_blank, FitsAlone fits_alone) {
+    std::vector<Pos> out, inside;
+    Pos run = 0;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const Pos at = starts[k];
+        if (k + 1 < starts.size() && !after_blank(at)) {
+            inside.push_back(at);
+            continue;
+        }
+        if (!inside.empty() && !fits_alone(run, at))
+            out.insert(out.end(), inside.begin(), inside.end());
+        inside.clear();
+        out.push_back(at);
+        run = at;
+    }
+    return out;
+}
+
+// A text broken into lines no wider than `width` as `width_of` measures them: each line as full as the
+// positions taken (taken_starts) allow; blanks that end a line hang past its width; a stretch without a break
+// wider than a whole line is parted between its characters. CR LF, CR or LF end a line. The lines keep their
+// blanks, line breaks left out. With `whole_phrases`, lines break where phrases part (ends_phrase); a phrase
+// wider than a line breaks inside it as any text does.
+std::vector<std::string> wrap_lines(std::string_view utf8, double width,
+                                    const std::function<double(std::string_view)>& width_of,
+                                    bool whole_phrases = false);
+
+} // namespace platform::text

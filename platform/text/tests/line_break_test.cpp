@@ -1,0 +1,79 @@
+#include "platform/text/line_break.h"
+
+#include "platform/text/tests/line_break_cases.h"
+#include "platform/text/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace platform::text;
+
+// An em for a full-width character, half of one for an ASCII one.
+double ems(std::string_view s) {
+    double w = 0;
+    for (std::size_t i = 0; i < s.size();)
+        w += next_code_point(s, i) < 0x80 ? 0.5 : 1;
+    return w;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines)
+        out += (out.empty() ? "" : "|") + l;
+    return out;
+}
+
+TEST(LineBreak, TextsBreakWhereJapaneseTypesettingBreaksThem) {
+    for (const auto& c : cases::line_break_cases()) {
+        std::string want;
+        for (const char* l : c.lines)
+            want += (want.empty() ? "" : "|") + std::string(l);
+        EXPECT_EQ(joined(wrap_lines(c.text, c.width_ems, ems)), want) << c.what;
+    }
+}
+
+TEST(LineBreak, BreaksFallBetweenCharactersOnly) {
+    struct Case {
+        const char* text;
+        std::vector<std::size_t> starts; // bytes
+    } cases[] = {
+        {"", {}},
+        {"ab cd", {3, 5}},
+        {"東京（晴）", {3, 6, 15}},
+        {"𠮟る。", {4, 10}},
+        {"441 32東京", {4, 9, 12}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(line_starts(std::string_view(c.text)), c.starts) << c.text;
+    // UTF-16 positions: 𠮟 takes two units.
+    EXPECT_EQ(line_starts(std::u16string_view(u"𠮟る。")), (std::vector<int>{2, 4}));
+}
+
+TEST(LineBreak, PhrasesEndAtBlanksAndClosingPunctuation) {
+    const std::u16string t = u"気温・降水量、風向風速（日照）です。";
+    std::u16string ends;
+    for (int at : line_starts(t))
+        if (ends_phrase(t, at))
+            ends += t.substr(0, static_cast<std::size_t>(at)).back();
+    EXPECT_EQ(ends, u"・、速）。");
+}
+
+TEST(LineBreak, TextsKeptInWholePhrasesBreakWherePhrasesPart) {
+    struct Case {
+        const char* text;
+        double width_ems;
+        const char* lines;
+    } cases[] = {
+        {"多雨（短期）", 5, "多雨|（短期）"},
+        {"気温・降水量・風向風速・日照時間", 9, "気温・降水量・|風向風速・日照時間"},
+        {"空欄は統計しない", 5, "空欄は統計|しない"}, // no phrase fits: broken as any text is
+        {"西暦＼異常気象名", 5, "西暦＼|異常気象名"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(joined(wrap_lines(c.text, c.width_ems, ems, true)), c.lines) << c.text;
+}
+
+} // namespace
