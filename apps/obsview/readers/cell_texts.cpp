@@ -327,7 +327,8 @@ std::string cell(const Module& m, int item, std::int32_t raw) {
     default:
         return {};
     }
-    return item == obs::cloud_amount ? marked(value, mark, {.below = "-", .above = "+"}) : marked(value, mark);
+    return item == obs::cloud_amount ? marked(value, mark, {.below = "-", .above = "+"})
+                                     : marked(value, mark);
 }
 
 } // namespace hourly_text
