@@ -1,4 +1,5 @@
 #include "apps/aloftnorms/daily_window.h"
+#include "apps/aloftnorms/month_grid.h"
 
 #include "apps/aloftnorms/monthly_window.h"
 #include "apps/aloftnorms/prints.h"
@@ -67,16 +68,7 @@ void DailyWindow::grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.clear();
-    g.font_name(st.grid_font);
-    g.rows(kRows).cols(kCols);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1800));
-    GridMetrics m = grid_metrics(width(), g.width(), g.height(), 19, 29, 11, 20);
-    g.font_size(m.font_size);
+    GridMetrics m = prepare_grid(*this, g, st, kRows, kCols, 1800, 19, 11, 20);
     const double w = m.factor * m.width_unit;
     for (int c = 0; c < kCols; ++c)
         g.col_width(c, static_cast<int>(std::lround(c == 0 ? w + 100 : w + 180)));

@@ -1,5 +1,7 @@
 #include "apps/aloftnorms/monthly_window.h"
 
+#include "apps/aloftnorms/month_grid.h"
+
 #include "apps/aloftnorms/prints.h"
 #include "apps/aloftnorms/program.h"
 #include "shared/environment/environment_file.h"
@@ -25,9 +27,8 @@ constexpr const char* kCaptions[9][2] = {
     {"合成風(ﾍﾞｸﾄﾙ)", "南北成分(m/s)"},
 };
 
-int twips(double v) {
-    return static_cast<int>(std::lround(v));
-}
+// Eight elements a month; the window's grid is 1850 twips less high than the window.
+constexpr MonthGrid kGrid{8, 1850, 20, 10, 560};
 } // namespace
 
 GridMetrics grid_metrics(int window_width, int grid_width, int grid_height, double wide_cols,
@@ -92,41 +93,10 @@ void MonthlyWindow::zidu_data_read() {
 }
 
 void MonthlyWindow::grid_make() {
-    const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.clear();
-    g.font_name(st.grid_font);
-    g.rows(kRows).cols(kCols);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1850));
-    GridMetrics m = grid_metrics(width(), g.width(), g.height(), 17, 29, 9, 20);
-    g.font_size(m.font_size);
-    for (int c = 0; c < kCols; ++c) {
-        double w = m.factor * m.width_unit;
-        g.col_width(c, twips(c == 0 ? w + 100 : c % 9 == 0 ? w / 10 : w + 560));
-    }
-    for (int r = 0; r < kRows; ++r)
-        g.row_height(r, twips(m.factor * m.height_unit));
-    for (int month = 1; month <= 13; ++month) {
-        for (int e = 1; e <= 8; ++e) {
-            int c = monthly_column(month, e);
-            g.text_matrix(0, c, e == 1 ? st.month_label[static_cast<std::size_t>(month)] : "");
-            g.text_matrix(1, c, kCaptions[e][0]);
-            g.text_matrix(2, c, kCaptions[e][1]);
-            for (int r = 0; r <= 2; ++r)
-                g.row(r).col(c).cell_alignment(ui::grid_align::LeftCenter);
-        }
-        for (int r = 0; r <= 2; ++r)
-            g.text_matrix(r, 9 * month, "");
-    }
-    g.text_matrix(3, 0, "統計期間");
-    g.text_matrix(4, 0, "資料年数");
-    g.row(3).col(0).cell_alignment(ui::grid_align::CenterCenter);
-    g.row(4).col(0).cell_alignment(ui::grid_align::CenterCenter);
+    lay_month_grid(*this, g, p_.st, kGrid, kRows,
+                   [](int e) { return std::pair(kCaptions[e][0], kCaptions[e][1]); });
     for (int lv = 1; lv <= kLevels; ++lv) {
         g.text_matrix(lv + 4, 0, std::to_string(kLevelTable[static_cast<std::size_t>(lv)]) + "hPa");
         g.row(lv + 4).col(0).cell_alignment(ui::grid_align::RightCenter);
@@ -139,22 +109,17 @@ void MonthlyWindow::data_output() {
     app().mouse_pointer(ui::pointer::Hourglass);
     g.redraw(false);
     const auto t = static_cast<std::size_t>(time_flag);
-    for (int month = 1; month <= 13; ++month) {
-        for (int e = 1; e <= 8; ++e) {
-            int c = monthly_column(month, e);
-            const auto& tokei = tables.tokei_table[t][static_cast<std::size_t>(e)];
-            g.text_matrix(3, c, tokei[2] + "-" + tokei[3]);
-            g.row(3).col(c).cell_alignment(ui::grid_align::CenterCenter);
-            g.text_matrix(4, c, tokei[1]);
-            g.row(4).col(c).cell_alignment(ui::grid_align::CenterCenter);
+    put_statistics(g, kGrid, [&](int e) {
+        const auto& tokei = tables.tokei_table[t][static_cast<std::size_t>(e)];
+        return std::pair(tokei[2] + "-" + tokei[3], tokei[1]);
+    });
+    for (int month = 1; month <= 13; ++month)
+        for (int e = 1; e <= 8; ++e)
             for (int lv = 1; lv <= kLevels; ++lv)
-                g.text_matrix(lv + 4, c,
+                g.text_matrix(lv + 4, monthly_column(month, e),
                               sonde_value_text(
                                   e, tables.tuki_table[t][static_cast<std::size_t>(
                                          month)][static_cast<std::size_t>(e)][static_cast<std::size_t>(lv)]));
-            g.col_alignment(c, ui::grid_align::RightCenter);
-        }
-    }
     auto k = static_cast<std::size_t>(st.chiten_index);
     lbltitle.caption((k < st.chiten_list.size() ? st.chiten_list[k] : "") +
                      (time_flag == 1 ? "(09時)" : "(21時)"));
@@ -171,11 +136,8 @@ void MonthlyWindow::choose_time(int t) {
 }
 
 void MonthlyWindow::mnu_clip_Click() {
-    shared::GridCopyOptions o;
-    o.separator = "\t";
-    o.keep_col = [](const ui::Grid&, int c) { return c == 0 || c % 9 != 0; };
-    shared::grid_copy(app(), MSFlexGrid1,
-                      "高層気象観測月･年別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption(), o);
+    copy_month_grid(app(), MSFlexGrid1, kGrid,
+                    "高層気象観測月･年別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption());
 }
 
 void MonthlyWindow::on_unload(bool& cancel) {
@@ -197,37 +159,21 @@ void MonthlyWindow::tukidata_print() {
         ps.text_at(cm(12.4), cm(2.2), gothic, 8, position);
     };
     how.block = [&](const print::PrintSurface& ps, int m, int place, int) {
-        const double y0 = 1.5 + 8.3 * place;
-        ps.rule(cm(1.0), cm(y0 + 1.05), cm(19.2), cm(y0 + 1.05), 2);
-        ps.rule(cm(1.0), cm(y0 + 2.2), cm(19.2), cm(y0 + 2.2), 2);
-        for (int r = 1; r < kRows; ++r) {
-            int gaps = 0;
-            for (int gap : {5, 10, 15, 20, 25})
-                gaps += gap <= r ? 1 : 0;
-            const double y = cm(y0 + 0.9 + 0.24 * r + 0.17 * gaps);
-            if (r == 1)
-                ps.text_at(cm(1.1), cm(y0 + 1.19), gothic, 13,
-                           p_.st.month_label[static_cast<std::size_t>(m)]);
-            if (r >= 3 && r <= 4)
-                ps.text_at(cm(1.0), y, gothic, 6, print::right_in_field(g.text_matrix(r, 0), 5));
-            else if (r >= 5)
-                ps.text_at(cm(1.0), y, gothic, 8, print::right_in_field(g.text_matrix(r, 0), 7));
-            for (int e = 1; e <= 8; ++e) {
-                const double x = cm(2.6 + 2.1 * (e - 1));
-                const std::string& t = g.text_matrix(r, monthly_column(m, e));
-                // The caption lines stand 0.24 cm apart, less than the 7-point em: at 7 points our face's
-                // full-width glyphs and brackets, taller in their em than the old face's, touch the next
-                // line; a little smaller they stand apart at the same places.
-                if (r <= 2)
-                    ps.text_at(x, y, gothic, 6.5, t);
-                else if (r == 3)
-                    ps.text_at(x, y, mincho, 7, print::right_in_field(t, 10));
-                else if (r == 4)
-                    ps.text_at(x, y, mincho, 7, print::right_in_field(t, 8));
-                else
-                    ps.text_at(x, y, mincho, 8, print::right_in_field(t, 8));
-            }
-        }
+        static constexpr int kGaps[] = {5, 10, 15, 20, 25};
+        // The caption lines stand 0.24 cm apart, less than the 7-point em: at 7 points our face's full-width
+        // glyphs and brackets, taller in their em than the old face's, touch the next line; a little smaller
+        // (6.5 points) they stand apart at the same places.
+        const MonthBlock b{.second_rule = 2.2,
+                           .gaps = kGaps,
+                           .row_pitch = 0.24,
+                           .month_y = 1.19,
+                           .head_x = 1.0,
+                           .head_field = 5,
+                           .first_x = 2.6,
+                           .pitch = 2.1,
+                           .caption_size = 6.5,
+                           .period_field = 10};
+        print_month_block(ps, g, p_.st, kGrid, m, 1.5 + 8.3 * place, b);
     };
     MSFlexGrid1.redraw(false);
     print_months(p_, how, [this] {

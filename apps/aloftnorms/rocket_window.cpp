@@ -1,5 +1,6 @@
 #include "apps/aloftnorms/rocket_window.h"
 
+#include "apps/aloftnorms/month_grid.h"
 #include "apps/aloftnorms/monthly_window.h"
 #include "apps/aloftnorms/prints.h"
 #include "apps/aloftnorms/program.h"
@@ -35,9 +36,8 @@ constexpr const char* kCaptions[3][8][2] = {
      {"合成風(ﾍﾞｸﾄﾙ)", "南北成分(m/s)"}},
 };
 
-int twips(double v) {
-    return static_cast<int>(std::lround(v));
-}
+// Seven elements a month; the window's grid is 1800 twips less high than the window.
+constexpr MonthGrid kGrid{7, 1800, 21, 12, 570};
 
 // The grid row of level index i in a division.
 int level_row(int division, int i) {
@@ -85,39 +85,12 @@ void RocketWindow::on_load() {
 }
 
 void RocketWindow::rocket_grid_make() {
-    const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.clear();
-    g.font_name(st.grid_font);
     level_count = kubun_flag == 1 ? kHeightLevels : kPressureLevels;
-    g.rows(level_count + 5).cols(kCols);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1800));
-    GridMetrics m = grid_metrics(width(), g.width(), g.height(), 17, 29, 9, 21);
-    g.font_size(m.font_size);
-    const double w = m.factor * m.width_unit;
-    for (int c = 0; c < kCols; ++c)
-        g.col_width(c, twips(c == 0 ? w + 100 : c % 8 == 0 ? w / 12 : w + 570));
-    for (int r = 0; r < g.rows(); ++r)
-        g.row_height(r, twips(m.factor * m.height_unit));
-    for (int month = 1; month <= 13; ++month) {
-        for (int s = 1; s <= 7; ++s) {
-            int c = 8 * (month - 1) + s;
-            g.text_matrix(0, c, s == 1 ? st.month_label[static_cast<std::size_t>(month)] : "");
-            g.text_matrix(1, c, kCaptions[kubun_flag][s][0]);
-            g.text_matrix(2, c, kCaptions[kubun_flag][s][1]);
-            for (int r = 0; r <= 2; ++r)
-                g.row(r).col(c).cell_alignment(ui::grid_align::LeftCenter);
-        }
-    }
-    g.text_matrix(3, 0, "統計期間");
-    g.text_matrix(4, 0, "資料年数");
-    g.row(3).col(0).cell_alignment(ui::grid_align::CenterCenter);
-    g.row(4).col(0).cell_alignment(ui::grid_align::CenterCenter);
+    lay_month_grid(*this, g, p_.st, kGrid, level_count + 5, [this](int s) {
+        return std::pair(kCaptions[kubun_flag][s][0], kCaptions[kubun_flag][s][1]);
+    });
     for (int k = 1; k <= level_count; ++k) {
         std::string heading = kubun_flag == 1
                                   ? std::to_string(66 - k) + "Km"
@@ -150,23 +123,18 @@ void RocketWindow::rocket_data_output() {
     app().mouse_pointer(ui::pointer::Hourglass);
     g.redraw(false);
     const auto d = static_cast<std::size_t>(kubun_flag);
-    for (int month = 1; month <= 13; ++month) {
-        for (int s = 1; s <= 7; ++s) {
-            int c = 8 * (month - 1) + s;
-            const auto& tokei = tables.rocket_tokei_table[static_cast<std::size_t>(s)];
-            g.text_matrix(3, c, std::to_string(tokei[2]) + "-" + std::to_string(tokei[3]));
-            g.row(3).col(c).cell_alignment(ui::grid_align::CenterCenter);
-            g.text_matrix(4, c, std::to_string(tokei[1]));
-            g.row(4).col(c).cell_alignment(ui::grid_align::CenterCenter);
-            g.col_alignment(c, ui::grid_align::RightCenter);
+    put_statistics(g, kGrid, [&](int s) {
+        const auto& tokei = tables.rocket_tokei_table[static_cast<std::size_t>(s)];
+        return std::pair(std::to_string(tokei[2]) + "-" + std::to_string(tokei[3]), std::to_string(tokei[1]));
+    });
+    for (int month = 1; month <= 13; ++month)
+        for (int s = 1; s <= 7; ++s)
             for (int i = 1; i <= level_count; ++i)
                 g.text_matrix(
-                    level_row(kubun_flag, i), c,
+                    level_row(kubun_flag, i), kGrid.column(month, s),
                     rocket_value_text(kubun_flag, s,
                                       tables.rocket_table[d][static_cast<std::size_t>(
                                           month)][static_cast<std::size_t>(s)][static_cast<std::size_t>(i)]));
-        }
-    }
     auto k = static_cast<std::size_t>(st.chiten_index);
     lbltitle.caption((k < st.chiten_list.size() ? st.chiten_list[k] : "") +
                      (kubun_flag == 1 ? "(指定高度面)" : "(指定気圧面)"));
@@ -184,11 +152,8 @@ void RocketWindow::choose_division(int division) {
 }
 
 void RocketWindow::mnu_clip_Click() {
-    shared::GridCopyOptions o;
-    o.separator = "\t";
-    o.keep_col = [](const ui::Grid&, int c) { return c == 0 || c % 8 != 0; };
-    shared::grid_copy(app(), MSFlexGrid1,
-                      "気象ロケット観測月･年別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption(), o);
+    copy_month_grid(app(), MSFlexGrid1, kGrid,
+                    "気象ロケット観測月･年別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption());
 }
 
 void RocketWindow::on_unload(bool& cancel) {
@@ -216,39 +181,20 @@ void RocketWindow::rocket_print() {
         ps.text_at(cm(12.3), cm(2.2), gothic, 8, position);
     };
     how.block = [&](const print::PrintSurface& ps, int m, int place, int) {
-        const double y0 = 1.5 + 6.4 * place;
-        ps.rule(cm(1.0), cm(y0 + 1.05), cm(19.2), cm(y0 + 1.05), 2);
-        ps.rule(cm(1.0), cm(y0 + 2.27), cm(19.2), cm(y0 + 2.27), 2);
         static constexpr int kGaps1[] = {5, 11, 16, 21, 26, 31, 36, 41, 46};
         static constexpr int kGaps2[] = {5, 10, 15};
-        const std::span<const int> gap_rows =
-            division == 1 ? std::span<const int>(kGaps1) : std::span<const int>(kGaps2);
-        for (int r = 1; r < g.rows(); ++r) {
-            int gaps = 0;
-            for (int gap : gap_rows)
-                gaps += gap <= r ? 1 : 0;
-            const double y = cm(y0 + 0.9 + 0.26 * r + 0.17 * gaps);
-            if (r == 1)
-                ps.text_at(cm(1.1), cm(y0 + 1.18), gothic, 13,
-                           p_.st.month_label[static_cast<std::size_t>(m)]);
-            if (r >= 3 && r <= 4)
-                ps.text_at(cm(0.9), y, gothic, 6,
-                           print::right_in_field(g.text_matrix(r, 0), division == 1 ? 7 : 6));
-            else if (r >= 5)
-                ps.text_at(cm(1.0), y, gothic, 8, print::right_in_field(g.text_matrix(r, 0), 7));
-            for (int s = 1; s <= 7; ++s) {
-                const double x = cm(3.0 + 2.3 * (s - 1));
-                const std::string& t = g.text_matrix(r, 8 * (m - 1) + s);
-                if (r <= 2)
-                    ps.text_at(x, y, gothic, 7, t);
-                else if (r == 3)
-                    ps.text_at(x, y, mincho, 7, print::right_in_field(t, 11));
-                else if (r == 4)
-                    ps.text_at(x, y, mincho, 7, print::right_in_field(t, 8));
-                else
-                    ps.text_at(x, y, mincho, 8, print::right_in_field(t, 8));
-            }
-        }
+        const MonthBlock b{.second_rule = 2.27,
+                           .gaps =
+                               division == 1 ? std::span<const int>(kGaps1) : std::span<const int>(kGaps2),
+                           .row_pitch = 0.26,
+                           .month_y = 1.18,
+                           .head_x = 0.9,
+                           .head_field = division == 1 ? 7 : 6,
+                           .first_x = 3.0,
+                           .pitch = 2.3,
+                           .caption_size = 7,
+                           .period_field = 11};
+        print_month_block(ps, g, p_.st, kGrid, m, 1.5 + 6.4 * place, b);
     };
     MSFlexGrid1.redraw(false);
     print_months(p_, how, [this] {

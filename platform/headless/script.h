@@ -1,5 +1,5 @@
 #pragma once
-// Plain-text scripts of user actions and expectations, one a line (the format is in the README).
+// Plain-text scripts of user actions and expectations, one a line (the format is in docs/testing.md).
 #include <functional>
 #include <iosfwd>
 #include <memory>

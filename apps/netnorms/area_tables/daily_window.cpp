@@ -1,5 +1,7 @@
 #include "apps/netnorms/area_tables/daily_window.h"
 
+#include "apps/netnorms/area_tables/area_grid.h"
+
 #include "apps/netnorms/area_tables/area_monthly.h"
 #include "apps/netnorms/area_tables/area_read.h"
 #include "apps/netnorms/program.h"
@@ -34,13 +36,7 @@ void AreaDailyWindow::on_unload(bool&) {
 }
 
 void AreaDailyWindow::design() {
-    caption("日別値(要素別)").back_color(ui::rgb(224, 224, 224));
-    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 11000, 495)
-        .fore_color(ui::rgb(0, 128, 0))
-        .back_style(0)
-        .font("ＭＳ Ｐゴシック", 24);
-    MSFlexGrid1.move(240, 720, 11000, 6000);
+    design_area_frame(*this, "日別値(要素別)", ui::rgb(224, 224, 224), lbltitle, MSFlexGrid1, 720);
     mnu_copy.caption("コピー");
     mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
     mnu_printgo.caption("印刷");
@@ -50,50 +46,26 @@ void AreaDailyWindow::design() {
 }
 
 void AreaDailyWindow::on_load() {
-    const State& st = p_.st;
-    cover_screen(*this);
-    app().mouse_pointer(ui::pointer::Hourglass);
-    grid_make();
-    all_day_data_read();
-    lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + "  " + std::to_string(st.yoso_chiten_count) +
-                     "地点]");
-    app().mouse_pointer(ui::pointer::Default);
+    load_area_table(*this, lbltitle, p_.st, [this] {
+        grid_make();
+        all_day_data_read();
+    });
 }
 
 void AreaDailyWindow::grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
-    g.rows(st.yoso_chiten_count + 1).cols(369);
-    if (st.yoso_chiten_count > 0)
-        g.fixed_rows(1);
-    g.fixed_cols(1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1770));
-    const GridScale s = scale_grid(g, width(), 19, 29, 11, 19);
+    const int count = st.yoso_chiten_count;
+    const GridScale s = prepare_area_grid(*this, g, st, count + 1, 369, count > 0 ? 1 : 0, 1770, 19, 11, 19);
     const double u = s.factor * s.unit_w;
     for (int c = 0; c < 369; ++c)
         g.col_width(c, static_cast<int>(std::lround(c == 0 ? u + 1280 : c == 367 ? u + 400 : u + 200)));
-    for (int r = 0; r < g.rows(); ++r)
-        g.row_height(r, static_cast<int>(std::lround(s.factor * s.unit_h)));
-    auto put = [&](int r, int c, const std::string& t, int align) {
-        g.text_matrix(r, c, t);
-        g.row(r).col(c).cell_alignment(align);
-    };
-    put(0, 0, "地点番号・名", ui::grid_align::CenterCenter);
+    put_area_heads(g, st, 0, 367);
     int c = 0;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= leap_days(m); ++d)
-            put(0, ++c, std::to_string(m) + "月" + std::to_string(d) + "日", ui::grid_align::CenterCenter);
-    put(0, 367, "統計期間", ui::grid_align::CenterCenter);
-    put(0, 368, "資料年数", ui::grid_align::CenterCenter);
-    for (int r = 1; r <= st.yoso_chiten_count; ++r)
-        put(r, 0, station_cell(st.yoso_chiten_list[static_cast<std::size_t>(r)]), ui::grid_align::LeftCenter);
+            put_cell(g, 0, ++c, std::to_string(m) + "月" + std::to_string(d) + "日",
+                     ui::grid_align::CenterCenter);
     g.redraw(true);
 }
 
@@ -134,10 +106,7 @@ void AreaDailyWindow::all_day_data_read() {
             }
         },
         missing, true);
-    w.prgbar1.value(0);
-    w.prgbar1.max(12);
-    w.lblmsg.caption("データを表形式に編集中");
-    w.refresh();
+    begin_table_editing(w);
     const bool whole = st.yoso_code == 6200 || st.yoso_code == 6300;
     int c = 0;
     for (int m = 1; m <= 12; ++m) {

@@ -1,5 +1,7 @@
 #include "apps/netnorms/area_tables/pentad_window.h"
 
+#include "apps/netnorms/area_tables/area_grid.h"
+
 #include "apps/netnorms/area_tables/area_monthly.h"
 #include "apps/netnorms/area_tables/area_read.h"
 #include "apps/netnorms/program.h"
@@ -48,13 +50,7 @@ AreaPentadWindow::AreaPentadWindow(ui::App& app, Netnorms& p) : Form(app, "Form1
 }
 
 void AreaPentadWindow::design() {
-    caption("暦日半旬別値(要素別表示)").back_color(ui::rgb(192, 192, 192));
-    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 11000, 495)
-        .fore_color(ui::rgb(0, 128, 0))
-        .back_style(0)
-        .font("ＭＳ Ｐゴシック", 24);
-    MSFlexGrid1.move(240, 720, 11000, 6000);
+    design_area_frame(*this, "暦日半旬別値(要素別表示)", ui::rgb(192, 192, 192), lbltitle, MSFlexGrid1, 720);
     mnu_copy.caption("コピー");
     mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
     mnu_print.caption("印刷");
@@ -64,30 +60,16 @@ void AreaPentadWindow::design() {
 }
 
 void AreaPentadWindow::on_load() {
-    const State& st = p_.st;
-    cover_screen(*this);
-    app().mouse_pointer(ui::pointer::Hourglass);
-    grid_make();
-    all_hanjun_data_read();
-    lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + "  " + std::to_string(st.yoso_chiten_count) +
-                     "地点]");
-    app().mouse_pointer(ui::pointer::Default);
+    load_area_table(*this, lbltitle, p_.st, [this] {
+        grid_make();
+        all_hanjun_data_read();
+    });
 }
 
 void AreaPentadWindow::grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
-    g.redraw(false);
-    g.font_name(st.grid_font);
-    g.clear();
-    g.rows(st.yoso_chiten_count + 2).cols(88);
-    g.fixed_rows(2).fixed_cols(1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1750));
-    const GridScale s = scale_grid(g, width(), 20, 29, 12, 20);
+    const GridScale s = prepare_area_grid(*this, g, st, st.yoso_chiten_count + 2, 88, 2, 1750, 20, 12, 20);
     const double u = s.factor * s.unit_w;
     for (int c = 0; c < 88; ++c) {
         double w = u + 200;
@@ -99,23 +81,12 @@ void AreaPentadWindow::grid_make() {
             w = u / 13;
         g.col_width(c, static_cast<int>(std::lround(w)));
     }
-    for (int r = 0; r < g.rows(); ++r)
-        g.row_height(r, static_cast<int>(std::lround(s.factor * s.unit_h)));
-    auto put = [&](int r, int c, const std::string& t, int align) {
-        g.text_matrix(r, c, t);
-        g.row(r).col(c).cell_alignment(align);
-    };
-    put(1, 0, "地点番号・名", ui::grid_align::CenterCenter);
+    put_area_heads(g, st, 1, 86);
     for (int m = 1; m <= 12; ++m) {
-        put(0, area_pentad_col(m, 1), std::to_string(m) + "月", ui::grid_align::CenterCenter);
+        put_cell(g, 0, area_pentad_col(m, 1), std::to_string(m) + "月", ui::grid_align::CenterCenter);
         for (int i = 1; i <= pentads_of(m); ++i)
-            put(1, area_pentad_col(m, i), pentad_caption(m, i), ui::grid_align::CenterCenter);
+            put_cell(g, 1, area_pentad_col(m, i), pentad_caption(m, i), ui::grid_align::CenterCenter);
     }
-    put(1, 86, "統計期間", ui::grid_align::CenterCenter);
-    put(1, 87, "資料年数", ui::grid_align::CenterCenter);
-    for (int j = 1; j <= st.yoso_chiten_count; ++j)
-        put(j + 1, 0, station_cell(st.yoso_chiten_list[static_cast<std::size_t>(j)]),
-            ui::grid_align::LeftCenter);
     g.redraw(true);
 }
 
@@ -154,10 +125,7 @@ void AreaPentadWindow::all_hanjun_data_read() {
             }
         },
         missing, true);
-    w.prgbar1.value(0);
-    w.prgbar1.max(12);
-    w.lblmsg.caption("データを表形式に編集中");
-    w.refresh();
+    begin_table_editing(w);
     for (int m = 1; m <= 12; ++m) {
         w.prgbar1.value(m);
         for (int i = 1; i <= pentads_of(m); ++i) {

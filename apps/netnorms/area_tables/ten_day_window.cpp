@@ -1,5 +1,7 @@
 #include "apps/netnorms/area_tables/ten_day_window.h"
 
+#include "apps/netnorms/area_tables/area_grid.h"
+
 #include "apps/netnorms/area_tables/area_monthly.h"
 #include "apps/netnorms/area_tables/area_read.h"
 #include "apps/netnorms/program.h"
@@ -32,13 +34,7 @@ AreaTenDayWindow::AreaTenDayWindow(ui::App& app, Netnorms& p) : Form(app, "Form1
 }
 
 void AreaTenDayWindow::design() {
-    caption("旬別値（要素別表示）").back_color(ui::rgb(192, 192, 192));
-    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    lbltitle.move(240, 120, 11000, 495)
-        .fore_color(ui::rgb(0, 128, 0))
-        .back_style(0)
-        .font("ＭＳ Ｐゴシック", 24);
-    MSFlexGrid1.move(240, 720, 11000, 6000);
+    design_area_frame(*this, "旬別値（要素別表示）", ui::rgb(192, 192, 192), lbltitle, MSFlexGrid1, 720);
     mnu_copy.caption("コピー");
     mnu_clip.caption("クリップボードに貼り付け(タブ区切り)").under(mnu_copy);
     mnu_print.caption("印刷");
@@ -47,11 +43,8 @@ void AreaTenDayWindow::design() {
 }
 
 void AreaTenDayWindow::on_load() {
-    const State& st = p_.st;
     cover_screen(*this);
-    lbltitle.font_size(24);
-    lbltitle.caption(st.yoso_name + " [" + st.area_title + " " + std::to_string(st.yoso_chiten_count) +
-                     "地点]");
+    put_area_title(lbltitle, p_.st, " ");
     grid_make();
     jun_fuken_read();
 }
@@ -60,16 +53,7 @@ void AreaTenDayWindow::grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
-    g.redraw(false);
-    g.clear();
-    g.font_name(st.grid_font);
-    g.rows(st.yoso_chiten_count + 2).cols(51);
-    g.fixed_rows(2).fixed_cols(1);
-    if (auto c = shared::environment_color(st.grid_color))
-        g.back_color_fixed(*c);
-    g.width(std::max(0, width() - 600));
-    g.height(std::max(0, height() - 1750));
-    const GridScale s = scale_grid(g, width(), 20, 29, 11, 19);
+    const GridScale s = prepare_area_grid(*this, g, st, st.yoso_chiten_count + 2, 51, 2, 1750, 20, 11, 19);
     const double u = s.factor * s.unit_w;
     for (int c = 0; c <= 50; ++c) {
         double w = u + 200;
@@ -81,24 +65,14 @@ void AreaTenDayWindow::grid_make() {
             w = u / 12;
         g.col_width(c, static_cast<int>(std::lround(w)));
     }
-    for (int r = 0; r < g.rows(); ++r)
-        g.row_height(r, static_cast<int>(std::lround(s.factor * s.unit_h)));
-    auto put = [&](int r, int c, const std::string& t, int align) {
-        g.text_matrix(r, c, t);
-        g.row(r).col(c).cell_alignment(align);
-    };
-    put(1, 0, "地点番号・名", ui::grid_align::CenterCenter);
+    put_area_heads(g, st, 1, 49);
     const char* const parts[3] = {"上旬", "中旬", "下旬"};
     for (int m = 1; m <= 12; ++m) {
-        put(0, 4 * (m - 1) + 1, st.month_label[static_cast<std::size_t>(m)], ui::grid_align::LeftCenter);
+        put_cell(g, 0, 4 * (m - 1) + 1, st.month_label[static_cast<std::size_t>(m)],
+                 ui::grid_align::LeftCenter);
         for (int p = 1; p <= 3; ++p)
-            put(1, 4 * (m - 1) + p, parts[p - 1], ui::grid_align::CenterCenter);
+            put_cell(g, 1, 4 * (m - 1) + p, parts[p - 1], ui::grid_align::CenterCenter);
     }
-    put(1, 49, "統計期間", ui::grid_align::CenterCenter);
-    put(1, 50, "資料年数", ui::grid_align::CenterCenter);
-    for (int i = 1; i <= st.yoso_chiten_count; ++i)
-        put(i + 1, 0, station_cell(st.yoso_chiten_list[static_cast<std::size_t>(i)]),
-            ui::grid_align::LeftCenter);
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
 }

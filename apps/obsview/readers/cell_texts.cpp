@@ -29,18 +29,63 @@ double visibility_km(int q) {
     return q > 1000 ? (q - 1000) / 10.0 : q / 100.0;
 }
 
+// The bar of no observation (mark 6) and the cross of a missing value (mark 1); `other` for any other mark.
+std::string absent(int r, const std::string& other = {}) {
+    return r == 6 ? kBar : r == 1 ? kCross : other;
+}
+
+// What a value's mark adds to its text: nothing for a complete value (8), and for a quasi-complete (5),
+// an insufficient (4), a lower-bound (7) and an upper-bound (9) value the cell's own mark, where the cell
+// shows one at all (a null mark: it does not).
+struct Marks {
+    const char* quasi = ")";
+    const char* insufficient = nullptr;
+    const char* below = nullptr;
+    const char* above = nullptr;
+};
+
+std::string marked(const std::string& t, int r, const Marks& k = {}, const std::string& other = {}) {
+    const char* mark = r == 8   ? ""
+                       : r == 5 ? k.quasi
+                       : r == 4 ? k.insufficient
+                       : r == 7 ? k.below
+                       : r == 9 ? k.above
+                                : nullptr;
+    return mark != nullptr ? t + mark : absent(r, other);
+}
+
 std::string visibility(int kind_r, int q, int r) {
-    if (r == 6)
-        return kBar;
-    if (r == 1)
-        return kCross;
+    if (r == 6 || r == 1)
+        return absent(r);
     double km = visibility_km(q);
     if (kind_r == 8) {
         std::string t = q > 1000 || km >= 5 ? str(km) : format_number(km, "0.0");
-        return r == 8 ? t : r == 5 ? t + ")" : r == 4 ? t + "#" : std::string();
+        return marked(t, r, {.insufficient = "#"});
     }
     std::string t = q > 1000 ? format_number(km, "#0.0") : format_number(km, "0.00");
-    return r == 8 ? t : r == 5 ? t + ")" : std::string();
+    return marked(t, r);
+}
+
+// The present-weather word; a code outside the word table is no valid data and shows nothing.
+std::string weather(const Module& m, int q, int r) {
+    bool known = q >= 0 && q <= 101;
+    if (!known && r == 5)
+        return {};
+    return marked(known ? m.genbo_tenki_text[static_cast<std::size_t>(q)] : std::string(), r);
+}
+
+std::string cloud(int q, int r, const char* below) {
+    return marked(str(q), r, {.insufficient = "#", .below = below, .above = "+"});
+}
+
+// The summary text of the day (or night) by its code 0 to 40.
+std::string summary(const Module& m, bool night, std::int32_t raw) {
+    auto [v, c] = shared::shd::split(raw);
+    // A code outside the table is no valid data: it has no text.
+    std::string text;
+    if (v >= 0 && v <= 40)
+        text = (night ? m.sdp_gaikyo_yoru : m.sdp_gaikyo_hiru)[static_cast<std::size_t>(v)];
+    return marked(text, c, {}, " ");
 }
 
 } // namespace
@@ -50,52 +95,25 @@ std::string visibility(int kind_r, int q, int r) {
 namespace day_register {
 
 std::string time_text(int q, int r) {
-    if (r == 8)
-        return format_number(q, "0000");
-    return r == 6 ? kBar : r == 1 ? kCross : std::string();
+    return marked(format_number(q, "0000"), r, {.quasi = nullptr});
 }
 
 std::string time_with_day_text(int q, int r) {
-    switch (r) {
-    case 7:
-        return format_number(q, "前0000");
-    case 8:
-        return format_number(q, "0000");
-    case 9:
-        return format_number(q, "翌0000");
-    case 6:
-        return kBar;
-    case 1:
-        return kCross;
-    default:
-        return {};
-    }
+    if (r == 7 || r == 9)
+        return format_number(q, r == 7 ? "前0000" : "翌0000");
+    return time_text(q, r);
 }
 
 std::string direction_text(const Module& m, int q, int r) {
     if (r == 8)
         return q > 16 ? kBar : compass(m, q);
-    return r == 6 ? kBar : r == 1 ? kCross : std::string();
+    return absent(r);
 }
 
 std::string weather_text(const Module& m, int kind_r, int q, int r) {
     if (kind_r != 8 && kind_r != 5)
         return {};
-    // A code outside the word table is no valid data: it shows nothing.
-    const std::string word =
-        q >= 0 && q <= 101 ? m.genbo_tenki_text[static_cast<std::size_t>(q)] : std::string();
-    switch (r) {
-    case 8:
-        return word;
-    case 5:
-        return q >= 0 && q <= 101 ? word + ")" : std::string();
-    case 6:
-        return kBar;
-    case 1:
-        return kCross;
-    default:
-        return {};
-    }
+    return weather(m, q, r);
 }
 
 std::string visibility_text(int kind_r, int q, int r) {
@@ -103,24 +121,7 @@ std::string visibility_text(int kind_r, int q, int r) {
 }
 
 std::string cloud_text(int q, int r) {
-    switch (r) {
-    case 7:
-        return str(q) + "- ";
-    case 8:
-        return str(q);
-    case 9:
-        return str(q) + "+";
-    case 5:
-        return str(q) + ")";
-    case 4:
-        return str(q) + "#";
-    case 6:
-        return kBar;
-    case 1:
-        return kCross;
-    default:
-        return {};
-    }
+    return cloud(q, r, "- ");
 }
 
 bool above_980(int year_month, int q) {
@@ -134,32 +135,17 @@ bool above_980(int year_month, int q) {
 namespace hourly_register {
 
 std::string direction_text(const Module& m, int q, int r) {
-    if (r == 8 || r == 5) {
-        if (q < 0)
-            return {};
-        if (q > 16)
-            return kBar;
-        return r == 8 ? compass(m, q) : compass(m, q) + ")";
-    }
-    return r == 6 ? kBar : r == 1 ? kCross : std::string();
+    if ((r == 8 || r == 5) && q < 0)
+        return {};
+    if ((r == 8 || r == 5) && q > 16)
+        return kBar;
+    return marked(compass(m, q), r);
 }
 
 std::string weather_text(const Module& m, int kind_r, int q, int r) {
     if (kind_r != 8)
         return {};
-    bool known = q >= 0 && q <= 101;
-    switch (r) {
-    case 8:
-        return known ? m.genbo_tenki_text[static_cast<std::size_t>(q)] : std::string();
-    case 5:
-        return known ? m.genbo_tenki_text[static_cast<std::size_t>(q)] + ")" : std::string();
-    case 6:
-        return kBar;
-    case 1:
-        return kCross;
-    default:
-        return {};
-    }
+    return weather(m, q, r);
 }
 
 std::string visibility_text(int kind_r, int q, int r) {
@@ -167,24 +153,7 @@ std::string visibility_text(int kind_r, int q, int r) {
 }
 
 std::string cloud_text(int q, int r) {
-    switch (r) {
-    case 7:
-        return str(q) + "-";
-    case 8:
-        return str(q);
-    case 9:
-        return str(q) + "+";
-    case 5:
-        return str(q) + ")";
-    case 4:
-        return str(q) + "#";
-    case 6:
-        return kBar;
-    case 1:
-        return kCross;
-    default:
-        return {};
-    }
+    return cloud(q, r, "-");
 }
 
 } // namespace hourly_register
@@ -198,10 +167,8 @@ namespace daily = shared::shd::daily;
 
 std::string hour_cell(const Module& m, int item, std::int32_t raw) {
     auto [v, c] = shared::shd::split(raw);
-    if (c == 6)
-        return kBar;
-    if (c == 1)
-        return kCross;
+    if (c == 6 || c == 1)
+        return absent(c);
     std::string t;
     switch (item) {
     case obs::station_pressure:
@@ -226,24 +193,17 @@ std::string hour_cell(const Module& m, int item, std::int32_t raw) {
         t = format_number(v, "00");
         break;
     case obs::cloud_amount:
-        t = str(v);
-        if (c == 7)
-            return t + "- ";
-        if (c == 9)
-            return t + "+";
-        break;
+        return marked(str(v), c, {.below = "- ", .above = "+"});
     default:
         return {};
     }
-    return c == 8 ? t : c == 5 ? t + ")" : std::string();
+    return marked(t, c);
 }
 
 std::string daily_cell(const Module& m, int item, std::int32_t raw) {
     auto [v, c] = shared::shd::split(raw);
-    if (c == 6)
-        return kBar;
-    if (c == 1)
-        return kCross;
+    if (c == 6 || c == 1)
+        return absent(c);
     bool snow = item == daily::snowfall_total || item == daily::deepest_snow;
     std::string t;
     bool mark5 = false; // a quasi-complete value keeps its ")" only for the winds
@@ -297,39 +257,14 @@ std::string daily_cell(const Module& m, int item, std::int32_t raw) {
 }
 
 std::string summary_text(const Module& m, bool night, std::int32_t raw) {
-    auto [v, c] = shared::shd::split(raw);
-    // A code outside the table is no valid data: it has no text.
-    std::string text;
-    if (v >= 0 && v <= 40)
-        text = (night ? m.sdp_gaikyo_yoru : m.sdp_gaikyo_hiru)[static_cast<std::size_t>(v)];
-    switch (c) {
-    case 8:
-        return text;
-    case 5:
-        return text + ")";
-    case 6:
-        return kBar;
-    case 1:
-        return kCross;
-    default:
-        return " ";
-    }
+    return summary(m, night, raw);
 }
 
 std::string phenomenon_cell(std::int32_t raw) {
     auto [v, c] = shared::shd::split(raw);
-    switch (c) {
-    case 8:
+    if (c == 8)
         return v == 0 ? std::string("現象なし") : cstr(v);
-    case 5:
-        return str(v) + ")";
-    case 6:
-        return kBar;
-    case 1:
-        return kCross;
-    default:
-        return " ";
-    }
+    return marked(str(v), c, {}, " ");
 }
 
 std::string wind_rain_cell(std::int32_t raw) {
@@ -363,10 +298,8 @@ namespace obs = shared::shd::obs;
 
 std::string cell(const Module& m, int item, std::int32_t raw) {
     auto [n, mark] = shared::shd::split(raw);
-    if (mark == 6)
-        return kBar;
-    if (mark == 1)
-        return kCross;
+    if (mark == 6 || mark == 1)
+        return absent(mark);
     std::string value;
     switch (item) {
     case obs::station_pressure:
@@ -394,18 +327,8 @@ std::string cell(const Module& m, int item, std::int32_t raw) {
     default:
         return {};
     }
-    switch (mark) {
-    case 8:
-        return value;
-    case 5:
-        return value + ")";
-    case 7:
-        return item == obs::cloud_amount ? value + "-" : std::string();
-    case 9:
-        return item == obs::cloud_amount ? value + "+" : std::string();
-    default:
-        return {};
-    }
+    return item == obs::cloud_amount ? marked(value, mark, {.below = "-", .above = "+"})
+                                     : marked(value, mark);
 }
 
 } // namespace hourly_text
@@ -631,22 +554,7 @@ std::string value_cell(const Module& m, int item, std::int32_t raw, int year) {
 }
 
 std::string summary_cell(const Module& m, bool night, std::int32_t raw) {
-    auto s = shared::shd::split(raw);
-    std::string text;
-    if (s.value >= 0 && s.value <= 40)
-        text = (night ? m.sdp_gaikyo_yoru : m.sdp_gaikyo_hiru)[static_cast<std::size_t>(s.value)];
-    switch (s.code) {
-    case 8:
-        return text;
-    case 5:
-        return text + ")";
-    case 6:
-        return "― ";
-    case 1:
-        return "× ";
-    default:
-        return " ";
-    }
+    return summary(m, night, raw);
 }
 
 std::string phenomenon_cell(const Module& m, int item, std::int32_t raw) {
@@ -661,23 +569,12 @@ std::string phenomenon_cell(const Module& m, int item, std::int32_t raw) {
         const std::string& text = m.gensyo_table[static_cast<std::size_t>(index)];
         return text == "現象なし" ? std::string() : text;
     }
-    return s.code == 6 ? "― " : s.code == 1 ? "× " : " ";
+    return absent(s.code, " ");
 }
 
 std::string wind_rain_cell(std::int32_t raw) {
     auto s = shared::shd::split(raw);
-    switch (s.code) {
-    case 8:
-        return cstr(s.value);
-    case 5:
-        return cstr(s.value) + ")";
-    case 6:
-        return "― ";
-    case 1:
-        return "× ";
-    default:
-        return " ";
-    }
+    return marked(cstr(s.value), s.code, {}, " ");
 }
 
 } // namespace daily_text

@@ -1,6 +1,7 @@
 #include "apps/tablebook/further_tables/cloud_window.h"
 
 #include "apps/tablebook/further_tables/entry.h"
+#include "apps/tablebook/further_tables/station_table.h"
 #include "apps/tablebook/monthly_window.h"
 #include "apps/tablebook/print_forms.h"
 #include "apps/tablebook/program.h"
@@ -13,11 +14,7 @@ namespace tablebook::further {
 namespace ui = platform::ui;
 
 CloudWindow::CloudWindow(ui::App& app, Tablebook& p) : Form(app, "Form40"), p_(p) {
-    mnu_clip.on_click = [this] {
-        shared::GridCopyOptions o;
-        o.separator = "\t";
-        shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption() + "\t" + lblchiten.caption(), o);
-    };
+    mnu_clip.on_click = [this] { copy_station_table(this->app(), MSFlexGrid1, lbltitle, lblchiten); };
     mnu_chiten_back.on_click = [this] { step(-1); };
     mnu_chiten_forward.on_click = [this] { step(1); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
@@ -51,66 +48,31 @@ void CloudWindow::open(Table40 t) {
 
 void CloudWindow::on_load() {
     center_on_screen();
-    mnu_chiten_back.enabled(false);
-    mnu_chiten_forward.enabled(t_.count > 1);
+    first_station(t_, mnu_chiten_back, mnu_chiten_forward);
     grid_make();
     hyoji_chiten = 1;
-    set_station();
+    show_station(lblchiten, t_, hyoji_chiten);
     data_output();
 }
 
-void CloudWindow::set_station() {
-    auto k = static_cast<std::size_t>(std::clamp(hyoji_chiten, 0, 6));
-    lblchiten.caption(std::to_string(t_.sel_chiten_no[k]) + t_.sel_chiten_name[k]);
-}
-
 void CloudWindow::grid_make() {
-    app().mouse_pointer(ui::pointer::Hourglass);
-    ui::Grid& g = MSFlexGrid1;
-    g.redraw(false);
-    g.clear();
-    g.rows(15).cols(17).fixed_rows(2).fixed_cols(1);
-    GridScale s = grid_scale(app().screen_width());
-    g.font_size(s.wide ? 12 : 10);
-    double width = app().screen_width() - 600 * s.k, height = app().screen_height() - 3000 * s.k;
-    g.width(std::max(0, static_cast<int>(std::lround(width)))).height(std::max(0, static_cast<int>(std::lround(height))));
-    double u = width / (s.wide ? 13.0 : 8.0), v = height / (s.wide ? 20.0 : 12.0);
-    for (int c = 0; c < 17; ++c)
-        g.col_width(c, static_cast<int>(std::lround(s.k * u)));
-    for (int r = 0; r < 15; ++r)
-        g.row_height(r, static_cast<int>(std::lround(s.k * v)));
     static constexpr const char* kHours[] = {"３時", "９時", "15時", "21時"};
     static constexpr const char* kItems[] = {"雲量 0-1", "雲量 2-8", "雲量9-10", "降水日数"};
-    for (int c = 1; c <= 16; ++c) {
-        g.text_matrix(0, c, (c - 1) % 4 == 0 ? kHours[(c - 1) / 4] : "");
-        g.text_matrix(1, c, kItems[(c - 1) % 4]);
-        g.row(0).col(c).cell_alignment(ui::grid_align::LeftCenter);
-        g.row(1).col(c).cell_alignment(ui::grid_align::LeftCenter);
-    }
-    month_row_labels(g, ui::grid_align::CenterCenter);
-    g.redraw(true);
-    app().mouse_pointer(ui::pointer::Arrow);
+    make_station_grid(app(), MSFlexGrid1, {17, 13, 8, 12, 10, false}, [](int c) {
+        return std::pair((c - 1) % 4 == 0 ? kHours[(c - 1) / 4] : "", kItems[(c - 1) % 4]);
+    });
 }
 
 void CloudWindow::data_output() {
-    app().mouse_pointer(ui::pointer::Hourglass);
-    ui::Grid& g = MSFlexGrid1;
-    g.redraw(false);
     auto p = static_cast<std::size_t>(std::clamp(hyoji_chiten, 0, 6));
-    for (int r = 1; r <= 13; ++r)
-        for (int c = 4; c <= 19; ++c) {
-            g.text_matrix(r + 1, c - 3, t_.tbl40_text[p][static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-            g.row(r + 1).col(c - 3).cell_alignment(ui::grid_align::RightCenter);
-        }
-    g.redraw(true);
-    app().mouse_pointer(ui::pointer::Arrow);
+    put_station_values(app(), MSFlexGrid1, 17, [this, p](int m, int c) -> const std::string& {
+        return t_.tbl40_text[p][static_cast<std::size_t>(m)][static_cast<std::size_t>(c + 3)];
+    });
 }
 
 void CloudWindow::step(int by) {
-    hyoji_chiten = std::clamp(hyoji_chiten + by, 1, std::max(1, t_.count));
-    mnu_chiten_back.enabled(hyoji_chiten > 1);
-    mnu_chiten_forward.enabled(hyoji_chiten < t_.count);
-    set_station();
+    hyoji_chiten = step_station(t_, hyoji_chiten, by, mnu_chiten_back, mnu_chiten_forward);
+    show_station(lblchiten, t_, hyoji_chiten);
     data_output();
 }
 
@@ -159,7 +121,8 @@ void CloudWindow::mnu_table40print_Click() {
             int no = t_.sel_chiten_no[static_cast<std::size_t>(s)];
             pr.text_at(st.print_left + st.cm_twips * 0.5, top - st.cm_twips * 0.21, "ＭＳ ゴシック", 9,
                        " " + std::to_string(no));
-            pr.text_at(st.print_left + st.cm_twips * 1.2, top - st.cm_twips * 0.21, 9, st.chiten_names.name(no));
+            pr.text_at(st.print_left + st.cm_twips * 1.2, top - st.cm_twips * 0.21, 9,
+                       st.chiten_names.name(no));
             for (int r = 1; r <= 13; ++r) {
                 int slot = r <= 6 ? r : r <= 12 ? r + 1 : 15;
                 pr->font_name("ＭＳ 明朝");
@@ -174,12 +137,8 @@ void CloudWindow::mnu_table40print_Click() {
 }
 
 void CloudWindow::mnu_close_Click() {
-    app().mouse_pointer(ui::pointer::Hourglass);
     t_ = Table40{};
-    app().mouse_pointer(ui::pointer::Arrow);
-    p_.frmedit.table_closed(p_.frmedit.Option5);
-    p_.frmedit.map_off();
-    unload();
+    close_station_table(*this, p_, p_.frmedit.Option5);
 }
 
 void open_table40(Tablebook& p) {

@@ -1,11 +1,12 @@
 #pragma once
-// Form40, table 40: the days by cloud-amount class at 3, 9, 15 and 21 h and the precipitation days of up to six
-// stations, one at a time; stepping, copy and close.
+// Form40, table 40: the days by cloud-amount class at 3, 9, 15 and 21 h and the precipitation days of up to
+// six stations, one at a time; stepping, copy and close.
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "shared/print/print_surface.h"
 
 #include "apps/tablebook/further_tables/report_cells.h"
+#include "apps/tablebook/further_tables/station_table.h"
 
 namespace tablebook {
 class Tablebook;
@@ -13,10 +14,7 @@ class Tablebook;
 
 namespace tablebook::further {
 
-struct Table40 {
-    int count = 0;
-    std::array<int, 7> sel_chiten_no{};
-    std::array<std::string, 7> sel_chiten_name;
+struct Table40 : ChosenStations {
     Tbl40Text tbl40_text;
 };
 
@@ -48,7 +46,6 @@ class CloudWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
-    void set_station();
     void step(int by);
     void mnu_close_Click();
     Tablebook& p_;

@@ -1,5 +1,7 @@
 #include "apps/tablebook/further_tables/hourly_window.h"
 
+#include "apps/tablebook/further_tables/station_table.h"
+
 #include "apps/tablebook/monthly_window.h"
 #include "apps/tablebook/print_forms.h"
 #include "apps/tablebook/program.h"
@@ -13,24 +15,16 @@ namespace tablebook::further {
 namespace ui = platform::ui;
 
 namespace {
-constexpr const char* kHead0[] = {"", "気圧現地", "", "", "", "気温", "", "", "", "", "", "", "", "蒸気圧", "", "",
-                                  "", "相対湿度", "", "", "", "雲量", "", "", ""};
+constexpr const char* kHead0[] = {"", "気圧現地", "", "",     "",       "気温", "", "", "",
+                                  "", "",         "", "",     "蒸気圧", "",     "", "", "相対湿度",
+                                  "", "",         "", "雲量", "",       "",     ""};
 constexpr const char* kHead1[] = {"",     "３時", "９時", "15時", "21時", "３時", "６時", "９時", "12時",
                                   "15時", "18時", "21時", "24時", "３時", "９時", "15時", "21時", "３時",
                                   "９時", "15時", "21時", "３時", "９時", "15時", "21時"};
-
-// Halves to even, as the toolkit rounds.
-int round_even(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 } // namespace
 
 HourlyWindow::HourlyWindow(ui::App& app, Tablebook& p) : Form(app, "Form30"), p_(p) {
-    mnu_clip.on_click = [this] {
-        shared::GridCopyOptions o;
-        o.separator = "\t";
-        shared::grid_copy(this->app(), MSFlexGrid1, lbltitle.caption() + "\t" + lblchiten.caption(), o);
-    };
+    mnu_clip.on_click = [this] { copy_station_table(this->app(), MSFlexGrid1, lbltitle, lblchiten); };
     mnu_chiten_back.on_click = [this] { step(-1); };
     mnu_chiten_forward.on_click = [this] { step(1); };
     mnu_close.on_click = [this] { mnu_close_Click(); };
@@ -38,7 +32,10 @@ HourlyWindow::HourlyWindow(ui::App& app, Tablebook& p) : Form(app, "Form30"), p_
 }
 
 void HourlyWindow::design() {
-    caption("時別月平均値").move(0, 0, 11745, 8100).window_state(ui::window_state::Maximized).control_box(false);
+    caption("時別月平均値")
+        .move(0, 0, 11745, 8100)
+        .window_state(ui::window_state::Maximized)
+        .control_box(false);
     lbltitle.move(240, 240, 3495, 615).caption("時別月平均値").back_style(0).fore_color(0x00008000);
     lbltitle.font("ＭＳ Ｐゴシック", 27.75);
     lblchiten.move(240, 840, 10095, 495).back_style(0).fore_color(0x00008000).font("ＭＳ Ｐゴシック", 24);
@@ -62,63 +59,27 @@ void HourlyWindow::open(Table30 t) {
 void HourlyWindow::on_load() {
     center_on_screen();
     chiten_pos = 1;
-    mnu_chiten_back.enabled(false);
-    mnu_chiten_forward.enabled(t_.count > 1);
+    first_station(t_, mnu_chiten_back, mnu_chiten_forward);
     grid_make();
-    set_station();
+    show_station(lblchiten, t_, chiten_pos);
     data_output();
 }
 
-void HourlyWindow::set_station() {
-    auto k = static_cast<std::size_t>(std::clamp(chiten_pos, 0, 6));
-    lblchiten.caption(std::to_string(t_.sel_chiten_no[k]) + t_.sel_chiten_name[k]);
-}
-
 void HourlyWindow::grid_make() {
-    app().mouse_pointer(ui::pointer::Hourglass);
-    ui::Grid& g = MSFlexGrid1;
-    g.redraw(false);
-    g.clear();
-    g.rows(15).cols(25).fixed_rows(2).fixed_cols(1);
-    GridScale s = grid_scale(app().screen_width());
-    g.font_size(s.font);
-    double width = app().screen_width() - 600 * s.k, height = app().screen_height() - 3000 * s.k;
-    g.width(std::max(0, round_even(width))).height(std::max(0, round_even(height)));
-    double u = width / (s.wide ? 14.0 : 8.0), v = height / (s.wide ? 20.0 : 12.0);
-    for (int c = 0; c < 25; ++c)
-        g.col_width(c, round_even(s.k * u));
-    for (int r = 0; r < 15; ++r)
-        g.row_height(r, round_even(s.k * v));
-    for (int c = 1; c < 25; ++c) {
-        g.text_matrix(0, c, kHead0[c]);
-        g.text_matrix(1, c, kHead1[c]);
-        g.row(0).col(c).cell_alignment(ui::grid_align::LeftCenter);
-        g.row(1).col(c).cell_alignment(ui::grid_align::LeftCenter);
-    }
-    month_row_labels(g, ui::grid_align::CenterCenter);
-    g.redraw(true);
-    app().mouse_pointer(ui::pointer::Arrow);
+    make_station_grid(app(), MSFlexGrid1, {25, 14, 8, 11, 10, true},
+                      [](int c) { return std::pair(kHead0[c], kHead1[c]); });
 }
 
 void HourlyWindow::data_output() {
-    app().mouse_pointer(ui::pointer::Hourglass);
-    ui::Grid& g = MSFlexGrid1;
-    g.redraw(false);
     auto p = static_cast<std::size_t>(std::clamp(chiten_pos, 0, 6));
-    for (int m = 1; m <= 13; ++m)
-        for (int c = 1; c <= 24; ++c) {
-            g.text_matrix(m + 1, c, t_.tbl30_data[p][static_cast<std::size_t>(m)][static_cast<std::size_t>(c + 1)]);
-            g.row(m + 1).col(c).cell_alignment(ui::grid_align::RightCenter);
-        }
-    g.redraw(true);
-    app().mouse_pointer(ui::pointer::Arrow);
+    put_station_values(app(), MSFlexGrid1, 25, [this, p](int m, int c) -> const std::string& {
+        return t_.tbl30_data[p][static_cast<std::size_t>(m)][static_cast<std::size_t>(c + 1)];
+    });
 }
 
 void HourlyWindow::step(int by) {
-    chiten_pos = std::clamp(chiten_pos + by, 1, std::max(1, t_.count));
-    mnu_chiten_back.enabled(chiten_pos > 1);
-    mnu_chiten_forward.enabled(chiten_pos < t_.count);
-    set_station();
+    chiten_pos = step_station(t_, chiten_pos, by, mnu_chiten_back, mnu_chiten_forward);
+    show_station(lblchiten, t_, chiten_pos);
     data_output();
 }
 
@@ -152,7 +113,13 @@ void HourlyWindow::tbl30_kata_print(const shared::print::PrintSurface& pr) {
     };
     const Hours groups[] = {
         {{{" 3", 1.2}, {" 9", 2.1}, {"15", 3.0}, {"21", 3.9}}, 4.2},
-        {{{" 3", 4.6}, {" 6", 5.287}, {" 9", 5.974}, {"12", 6.661}, {"15", 7.348}, {"18", 8.035}, {"21", 8.722},
+        {{{" 3", 4.6},
+          {" 6", 5.287},
+          {" 9", 5.974},
+          {"12", 6.661},
+          {"15", 7.348},
+          {"18", 8.035},
+          {"21", 8.722},
           {"24", 9.409}},
          9.709},
         {{{" 3", 10.2}, {" 9", 10.875}, {"15", 11.55}, {"21", 12.225}}, 12.425},
@@ -186,7 +153,8 @@ void HourlyWindow::mnu_table30print_Click() {
             int no = t_.sel_chiten_no[static_cast<std::size_t>(j)];
             pr.text_at(st.print_left + st.cm_twips * 0.5, B - st.cm_twips * 0.2, "ＭＳ ゴシック", 8.5,
                        " " + std::to_string(no));
-            pr.text_at(st.print_left + st.cm_twips * 1.2, B - st.cm_twips * 0.2, 8.5, st.chiten_names.name(no));
+            pr.text_at(st.print_left + st.cm_twips * 1.2, B - st.cm_twips * 0.2, 8.5,
+                       st.chiten_names.name(no));
             for (int i = 1; i <= 13; ++i) {
                 int r = i <= 6 ? i : i <= 12 ? i + 1 : i + 2;
                 pr->font_name("ＭＳ 明朝");
@@ -201,12 +169,8 @@ void HourlyWindow::mnu_table30print_Click() {
 }
 
 void HourlyWindow::mnu_close_Click() {
-    app().mouse_pointer(ui::pointer::Hourglass);
     t_ = Table30{};
-    app().mouse_pointer(ui::pointer::Arrow);
-    p_.frmedit.table_closed(p_.frmedit.Option4);
-    p_.frmedit.map_off();
-    unload();
+    close_station_table(*this, p_, p_.frmedit.Option4);
 }
 
 } // namespace tablebook::further

@@ -6,6 +6,7 @@
 #include "shared/print/print_surface.h"
 
 #include "apps/tablebook/further_tables/report_cells.h"
+#include "apps/tablebook/further_tables/station_table.h"
 
 namespace tablebook {
 class Tablebook;
@@ -13,10 +14,7 @@ class Tablebook;
 
 namespace tablebook::further {
 
-struct Table30 {
-    int count = 0;
-    std::array<int, 7> sel_chiten_no{};
-    std::array<std::string, 7> sel_chiten_name;
+struct Table30 : ChosenStations {
     Tbl30Data tbl30_data;
 };
 
@@ -47,7 +45,6 @@ class HourlyWindow : public platform::ui::Form {
     void on_load() override;
 
   private:
-    void set_station();
     void step(int by);
     void mnu_close_Click();
     Tablebook& p_;

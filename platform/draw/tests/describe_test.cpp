@@ -84,9 +84,9 @@ TEST(Describe, ShowsOnlyWhatDiffersFromTheDefaults) {
         EXPECT_EQ(describe(c.item), c.text);
 }
 
-// The README's grammar line of one kind of item ("box X1 Y1 ..."), as scripts' readers are told it.
+// The testing guide's grammar line of one kind of item ("box X1 Y1 ..."), as scripts' readers are told it.
 std::string readme_grammar(const std::string& kind) {
-    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/README.md");
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/docs/testing.md");
     std::string line;
     bool in_show_printed = false;
     while (std::getline(in, line)) {
@@ -166,7 +166,7 @@ TEST(Describe, WritesEveryItemAsTheReadmeTellsAndNoWordItDoesNotTell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         const std::string grammar = readme_grammar(c.kind);
-        ASSERT_FALSE(grammar.empty()) << "the README's show printed has no line for " << c.kind;
+        ASSERT_FALSE(grammar.empty()) << "the testing guide's show printed has no line for " << c.kind;
         std::set<std::string> words;
         const std::regex pattern = grammar_pattern(grammar, words);
         std::set<std::string> written;
