@@ -1,6 +1,7 @@
 #include "apps/baiu/baiu_file.h"
 
 #include "platform/files/io.h"
+#include "platform/files/operations.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 
@@ -74,9 +75,11 @@ void apply_baiu_record(std::string_view line, BaiuTable& t) {
 BaiuRead read_baiu_file(const std::string& path, BaiuTable& t) {
     t.clear();
     auto f = platform::files::open_read(path);
+    // A lookup that found nothing may have met a file that is there but cannot be reached (a link in a loop).
     if (!f)
-        return f.error() == platform::files::FileError::file_not_found ||
-                       f.error() == platform::files::FileError::path_not_found
+        return (f.error() == platform::files::FileError::file_not_found ||
+                f.error() == platform::files::FileError::path_not_found) &&
+                       !platform::files::read_refusal(path).there
                    ? BaiuRead::missing
                    : BaiuRead::unreadable;
     // The file holds a few dozen lines, a few KB; a megabyte is far more than 16 times that and refuses only

@@ -2,6 +2,7 @@
 
 #include "apps/baiu/program.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/splash_window.h"
 
@@ -163,12 +164,15 @@ bool TableWindow::data_read() {
     baiu_table_.clear();
     const std::string path = data_path + "\\normal_baiu\\nml_baiu_period.csv";
     BaiuRead r = read_baiu_file(path, baiu_table_);
+    // Each message names the file and the system's reason after the program's own words.
     if (r == BaiuRead::missing) {
-        app().msgbox(shared::normals_data_not_found(data_path), ui::mb::Critical);
+        app().msgbox(shared::normals_data_not_found(data_path) + "\r\n" + shared::unreadable_file_line(path),
+                     ui::mb::Critical);
         return false;
     }
     if (r == BaiuRead::unreadable)
-        app().msgbox("梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" + path);
+        app().msgbox("梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" +
+                     shared::unreadable_file_line(path));
     app().mouse_pointer(ui::pointer::Arrow);
     return true;
 }

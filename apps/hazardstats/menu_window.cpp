@@ -407,6 +407,7 @@ void MenuWindow::damage_run(std::string& warning) {
     State& st = p_.st;
     OutsideMonths outside;
     std::string first_file;
+    std::vector<std::string> unreadable;
     int areas = 0;
     for (int a = kFirstArea; a <= kLastArea; ++a)
         areas += st.area_selected[a] ? 1 : 0;
@@ -422,9 +423,15 @@ void MenuWindow::damage_run(std::string& warning) {
             for (int serial = 1; serial <= 45; ++serial) {
                 const std::string f =
                     record_file(st.root(), st.area_folder_no[a], y, serial, st.area_station_no[a]);
-                if (!platform::files::file_exists(f))
+                // A record that is there but cannot be read is left out of the sums and named after the run.
+                if (!platform::files::file_exists(f)) {
+                    if (platform::files::read_refusal(f).there)
+                        unreadable.push_back(f);
                     continue;
+                }
                 auto r = hz::read_event_record(f);
+                if (!r)
+                    unreadable.push_back(f);
                 if (r && !add_damage(*r, a, *st.hazard_counts)) {
                     if (!outside.count)
                         first_file = f;
@@ -435,6 +442,8 @@ void MenuWindow::damage_run(std::string& warning) {
     }
     if (outside.count)
         warning = outside_months_warning(first_file, outside);
+    if (!unreadable.empty())
+        warning += (warning.empty() ? "" : "\r\n") + shared::unreadable_text("被害の資料ファイル", unreadable);
 }
 
 } // namespace hazardstats

@@ -2,6 +2,7 @@
 
 #include "apps/normshub/program.h"
 #include "shared/environment/launch_command.h"
+#include "shared/formats/file_limit.h"
 
 namespace normshub {
 
@@ -84,9 +85,15 @@ void Form1::on_load() {
 
 void Form1::on_activate() {
     i = 0;
-    MenuTable table = read_menu_table(app().path() + "\\data_r.cfg");
+    const std::string path = app().path() + "\\data_r.cfg";
+    MenuTable table = read_menu_table(path);
     if (table.error != platform::files::FileError::none) {
-        responce = app().msgbox("メニューの登録ファイル data_r.cfg が見つかりません。", mb::OK, kTitle);
+        // A table that is there but cannot be read is named with its reason, not told as missing.
+        const std::string what = "メニューの登録ファイル data_r.cfg";
+        responce = app().msgbox(table.error == platform::files::FileError::too_large
+                                    ? shared::read_failure_text(what, path, table.error, kMaxMenuTableBytes)
+                                    : shared::open_failure_text(what + " が見つかりません。", what, path),
+                                mb::OK, kTitle);
         app().end();
     }
     captions_ = {};

@@ -87,7 +87,7 @@ void NationalWindow::top10_data_read() {
     auto lines = rk::read_rank_file(st.work_path);
     if (!lines) {
         read_national(table, {}, st.komoku_code, st.rank_choice);
-        app().msgbox(st.work_path + "がありません");
+        app().msgbox(rank_file_failure_text(st.work_path, lines.error()));
         return;
     }
     // Stations past the index's count hold the bar at its end.

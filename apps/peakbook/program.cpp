@@ -1,6 +1,8 @@
 #include "apps/peakbook/program.h"
 
+#include "platform/files/io.h"
 #include "platform/files/separators.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 
 namespace peakbook {
@@ -110,6 +112,11 @@ shared::PathDialogOptions path_options(Peakbook& p) {
     return o;
 }
 } // namespace
+
+std::string rank_file_failure_text(const std::string& path, platform::files::FileError error) {
+    std::string text = shared::read_failure_text("ファイル", path, error, platform::files::kDefaultReadBound);
+    return text.empty() ? path + "がありません" : text;
+}
 
 std::string station_name(const State& st, int chiten) {
     for (int j = 1; j <= st.chiten_count; ++j)

@@ -2,6 +2,7 @@
 // peakbook, the surface extremes viewer: the record values and ten ranks of every ranked item of a station,
 // by month or three-month period, from the surface rank files; the national ranking of one item. The program
 // object holds the module-level state that the menu and the display windows share, and owns the windows.
+#include "platform/files/error.h"
 #include "platform/ui/app.h"
 #include "shared/windows/commentary_window.h"
 #include "shared/windows/path_dialog.h"
@@ -50,6 +51,10 @@ struct State {
 
 // The name of a station by its number modulo 1000; empty when the index lacks it.
 std::string station_name(const State& st, int chiten);
+
+// What a rank file at `path` that failed to read with `error` is told as: the readers' own words for a file
+// that is not there (the path and "がありません"), or its name and reason for one that is there.
+std::string rank_file_failure_text(const std::string& path, platform::files::FileError error);
 
 class Peakbook : public platform::ui::Program {
   public:

@@ -137,7 +137,7 @@ void StationWindow::kyokuchi_data_read() {
     w.lblmsg.refresh();
     auto lines = rk::read_rank_file(st.work_path);
     if (!lines) {
-        app().msgbox(st.work_path + "がありません");
+        app().msgbox(rank_file_failure_text(st.work_path, lines.error()));
         return;
     }
     rank_table.fill(*lines, static_cast<int>(text::val(nnn)),

@@ -2,11 +2,15 @@
 // the copy and the print, driven as a user would on small trees written by the fixture writers.
 #include "apps/baiu/baiu_file.h"
 #include "apps/baiu/fixtures/baiu_writer.h"
+#include "platform/files/error.h"
 #include "platform/headless/driver.h"
 #include "shared/environment/fixture.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 void register_baiu();
 
@@ -205,6 +209,27 @@ TEST_F(BaiuTest, ThePrintAsksThenDrawsBothBlocks) {
     EXPECT_EQ(d.printed().size(), 1u);
 }
 
+// A normals file that is there but cannot be read is named with its reason and the table opens blank; it is
+// not taken for a missing file, which ends the program.
+TEST_F(BaiuTest, ANormalsFileThatCannotBeReadIsNamed) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        if (c.missing)
+            continue; // the missing file's words are tried below
+        Tree t;
+        const fs::path file = t.data() / "normal_baiu/nml_baiu_period.csv";
+        ASSERT_TRUE(c.put(file)) << c.name;
+        Driver d;
+        d.start("baiu", t.options());
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(d.box()->msg.prompt, "梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" +
+                                           file.string() + ": " + c.reason)
+            << c.name;
+        d.answer("ok");
+        EXPECT_FALSE(d.ended()) << c.name;
+        EXPECT_TRUE(d.form("Form2").visible()) << c.name;
+    }
+}
+
 TEST_F(BaiuTest, MissingFilesEndTheProgramWithTheirMessages) {
     {
         Tree t; // no data file
@@ -213,7 +238,9 @@ TEST_F(BaiuTest, MissingFilesEndTheProgramWithTheirMessages) {
         ASSERT_NE(d.box(), nullptr);
         EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルで指定された " + t.data().string() +
                                            " ドライブにアクセスしましたが、環境設定ファイルが見つかりません。\r\n"
-                                           "CD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。");
+                                           "CD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。\r\n" +
+                                           (t.data() / "normal_baiu/nml_baiu_period.csv").string() + ": " +
+                                           platform::files::system_error_text(ENOENT));
         EXPECT_EQ(d.box()->msg.style, platform::ui::mb::Critical);
         d.answer("ok");
         EXPECT_TRUE(d.ended());

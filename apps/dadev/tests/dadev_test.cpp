@@ -562,6 +562,31 @@ TEST_F(DadevTest, OneDayTable) {
     EXPECT_NE(clip.find("同  風向 (16方位)"), std::string::npos);
 }
 
+// In the one-day table a daily file that is there but cannot be read is named with its reason and its station
+// left out, as a missing one is without a word.
+TEST_F(DadevTest, OneDayTableNamesADailyFileThatCannotBeRead) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        Nation t;
+        const fs::path file = t.data() / shd::fixture_path(2004, "403");
+        ASSERT_TRUE(c.put(file)) << c.name;
+        Driver d;
+        open_year(d, t, 2004);
+        click_frame_menu(d, "frmMDI.mnuMonthselectMonth(2)");
+        click_frame_menu(d, "frmMDI.mnuday2");
+        d.pick("frmoneday.lstdayselect", " 1 日");
+        d.dblclick("frmoneday.lstdayselect");
+        if (c.missing) {
+            EXPECT_EQ(d.box(), nullptr) << c.name;
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt, "日別値ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
+                << c.name;
+            d.answer("ok");
+        }
+        EXPECT_EQ(d.grid("frmoneday.MSFlexGrid1").text_matrix(2, 0), "  404 地点404") << c.name;
+    }
+}
+
 TEST_F(DadevTest, OneDayTableInJanuary) {
     Nation t;
     Driver d;

@@ -445,6 +445,32 @@ TEST_F(HazardstatsTest, ASearchTableThatCannotBeReadIsNamed) {
     }
 }
 
+// A damage record that is there but cannot be read is left out of the sums and named with its reason after the
+// run; a missing one is passed over without a word.
+TEST_F(HazardstatsTest, ADamageRecordThatCannotBeReadIsNamedAfterTheRun) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        Tree t;
+        t.standard();
+        hz::EventRecord record;
+        record.header = hfx::header(662, 44, 98, 2, 2, 3);
+        record.damage[1] = {10, 5};
+        t.record(record, 1998, 2, hz::Layout::short_big_endian);
+        const fs::path file = t.data() / "sgdata" / hfx::record_path(44, 1998, 2, 662);
+        ASSERT_TRUE(c.put(file)) << c.name;
+        Driver d;
+        d.start("hazardstats", t.options());
+        run(d, "1998", "1998", 3, {44});
+        if (c.missing) {
+            EXPECT_EQ(d.box(), nullptr) << c.name;
+        } else {
+            EXPECT_EQ(box_text(d), "被害の資料ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
+                << c.name;
+            d.answer("ok");
+        }
+        EXPECT_TRUE(d.form("Form2").visible()) << c.name;
+    }
+}
+
 // A record whose month no table holds (13) is left out with one warning naming it; the rest of the run counts
 // and the table comes up. Kinds 1 and 2 name the search table's entry, kind 3 the record file.
 TEST_F(HazardstatsTest, ARecordOfNoMonthTheTablesHoldIsNamedOnce) {

@@ -150,6 +150,24 @@ TEST(Normshub, MissingTableIsToldAndEndsTheProgram) {
     EXPECT_TRUE(d.failure().empty());
 }
 
+// A menu table that is there but cannot be read is named with its reason, not told as missing; a missing one
+// keeps the program's words, with the file and the system's. The program ends either way.
+TEST(Normshub, ATableThatCannotBeReadIsNamed) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        TempFolder t;
+        ASSERT_TRUE(c.put(t / "data_r.cfg")) << c.name;
+        Driver d;
+        d.start("normshub", {.dir = t.str(), .bare = true});
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(d.box()->msg.prompt, std::string("メニューの登録ファイル data_r.cfg") +
+                                           (c.missing ? " が見つかりません。" : "を読み込めませんでした。") + "\r" +
+                                           (t / "data_r.cfg").string() + ": " + c.reason)
+            << c.name;
+        d.answer("ok");
+        EXPECT_TRUE(d.ended()) << c.name;
+    }
+}
+
 TEST(Normshub, EditorRoundTripReachesTheMenu) {
     TempFolder t;
     write_table(t, records(10));

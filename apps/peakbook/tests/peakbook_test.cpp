@@ -5,6 +5,7 @@
 #include "apps/peakbook/program.h"
 #include "platform/headless/driver.h"
 #include "platform/text/strings.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/print/print_surface.h"
@@ -465,6 +466,26 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
     d.click("Form2.cmdstart");
     EXPECT_EQ(d.box(), nullptr);
     EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3), "290  (1981/01)");
+}
+
+// A station's rank file that is there but cannot be read is named with its reason, where a missing one keeps
+// the readers' words; the table opens empty either way.
+TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        Tree t;
+        const fs::path file = t.data() / "surface/rank/srank.401";
+        ASSERT_TRUE(c.put(file)) << c.name;
+        Driver d;
+        d.start("peakbook", t.options());
+        open_station(d, 401);
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(prompt(d), c.missing ? t.data().string() + "/surface\\rank\\srank.401がありません"
+                                       : "ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
+            << c.name;
+        d.answer("ok");
+        ASSERT_TRUE(d.form("Form5").visible()) << c.name;
+        EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3), "") << c.name;
+    }
 }
 
 TEST_F(PeakbookTest, TenRankWindowOfAOneMonthItem) {
