@@ -1,5 +1,6 @@
 #include "apps/world/daily_logic.h"
 
+#include "platform/text/line_break.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -353,6 +354,42 @@ std::string visibility_text(std::string_view code) {
     static constexpr const char* kHigh[11] = {"70以上", "0.05未満", "0.05", "0.2", "0.5",   "1",
                                               "2",      "4",        "10",   "20",  "50以上"};
     return kHigh[v - 89];
+}
+
+namespace {
+
+// The lines of text[from..] in at most `room` lines, the first `first` characters wide and the others 13,
+// each ending where the line breaker allows (`starts`): the latest break that leaves the rest room.
+bool fit_report_lines(std::string_view text, const std::vector<std::size_t>& starts, std::size_t from,
+                      int room, std::size_t first, std::vector<std::string>& out) {
+    const std::string_view rest = text.substr(from);
+    if (text::len(rest) <= first) {
+        out.emplace_back(rest);
+        return true;
+    }
+    if (room <= 1)
+        return false;
+    for (auto at = starts.rbegin(); at != starts.rend(); ++at) {
+        if (*at <= from || *at >= text.size() || text::len(text.substr(from, *at - from)) > first)
+            continue;
+        out.emplace_back(text.substr(from, *at - from));
+        if (fit_report_lines(text, starts, *at, room - 1, 13, out))
+            return true;
+        out.pop_back();
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> report_print_lines(const std::string& text, int room) {
+    std::vector<std::string> lines;
+    if (fit_report_lines(text, text::line_starts(std::string_view(text)), 0, room, 17, lines))
+        return lines;
+    lines = {text::left(text, 17)};
+    for (std::size_t at = 18; at <= text::len(text) && static_cast<int>(lines.size()) < room; at += 13)
+        lines.push_back(text::mid(text, at, 13));
+    return lines;
 }
 
 std::string report_text(int r, std::string_view line, const CodeTables& tables) {

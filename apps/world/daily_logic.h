@@ -99,6 +99,10 @@ struct CodeTables {
 
 // The text of row r 0..15 of a report, as the hourly window shows it.
 std::string report_text(int r, std::string_view line, const CodeTables& tables);
+// A report text in the lines its printed cell holds, at most `room`: 17 characters on the first, 13 on each
+// after it (set behind four blanks), parted where the line breaker allows. A text that those breaks would
+// not bring into the cell is parted at the cell's widths as they stand.
+std::vector<std::string> report_print_lines(const std::string& text, int room);
 // The heading of a pressure row by the indicators of the reports (heading and unit).
 std::pair<std::string, std::string> report_pressure_heading(const ReportTable& t);
 // The heading of a report column: local day and hour with the UTC hour; empty for a local hour outside

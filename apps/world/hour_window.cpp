@@ -203,15 +203,18 @@ void HourWindow::HourlyPrint() {
                 if (n >= 1 && n <= 15) {
                     pr.text_at(x0 + 1, yb - 7, 9, t);
                 } else if (n >= 16 && n <= 30) {
-                    pr.text_at(x0 + 1, yb - 8, 9, text::left(t, 17));
-                    pr.text_at(x0 + 1, yb - 4, 9, "    " + text::mid(t, 18, 13));
+                    const std::vector<std::string> lines = report_print_lines(t, 2);
+                    pr.text_at(x0 + 1, yb - 8, 9, lines[0]);
+                    if (lines.size() > 1)
+                        pr.text_at(x0 + 1, yb - 4, 9, "    " + lines[1]);
                 }
             } else if (n >= 1 && n <= 60) {
-                const int lines = n <= 15 ? 1 : n <= 30 ? 2 : n <= 45 ? 3 : 4;
-                pr.text_at(x0 + 1, yb - 16, 9, text::left(t, 17));
-                for (int i = 2; i <= lines; ++i)
-                    pr.text_at(x0 + 1, yb - 16 + 4 * (i - 1), 9,
-                               "    " + text::mid(t, 18 + 13 * (i - 2), 13));
+                const int room = n <= 15 ? 1 : n <= 30 ? 2 : n <= 45 ? 3 : 4;
+                const std::vector<std::string> lines = report_print_lines(t, room);
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    const double y = yb - 16 + 4 * static_cast<double>(i);
+                    pr.text_at(x0 + 1, y, 9, (i > 0 ? "    " : "") + lines[i]);
+                }
             }
         }
         pr.rule(x0 + 50, 25, x0 + 50, 186, 4);

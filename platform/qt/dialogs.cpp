@@ -2,6 +2,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/text_fit.h"
 #include "platform/qt/window_frame.h"
 #include "platform/ui/app.h"
 
@@ -68,6 +69,15 @@ class TitledBox : public QMessageBox {
   protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e); // sizes the box to its text
+        // A text that Qt breaks into lines takes its lines from the suite's line breaker instead, at the
+        // width Qt gave it.
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && label->wordWrap()) {
+            const int width = label->contentsRect().width();
+            label->setWordWrap(false);
+            label->setText(broken_caption(label->text(), label->font(), width));
+            label->setMinimumWidth(label->width());
+            adjustSize();
+        }
         int want = title_width(title_, windowFlags());
         if (QScreen* s = screen())
             want = std::min(want, s->availableGeometry().width() - 8);

@@ -129,6 +129,9 @@ std::vector<int> line_starts(std::u16string_view text) {
     for (int at = it->next(); at != icu::BreakIterator::DONE; at = it->next())
         if (at >= n || !kept_together(text, at))
             out.push_back(at);
+    // The iterator keeps a reference to the text: it lets go of it before the text goes.
+    static const icu::UnicodeString nothing;
+    it->setText(nothing);
     return out;
 }
 

@@ -269,6 +269,26 @@ TEST(DailyLogic, ReportTexts) {
     }
 }
 
+TEST(DailyLogic, ReportPrintLinesPartWhereJapaneseTypesettingParts) {
+    struct Case {
+        const char* text;
+        int room;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"(61)止み間のない弱い雨", 1, {"(61)止み間のない弱い雨"}},
+        // Seventeen characters and thirteen: the break the cell's widths leave room for.
+        {"(20)前1時間内に霧雨または霧雪があった（観測時にはない）", 2,
+         {"(20)前1時間内に霧雨または霧雪", "があった（観測時にはない）"}},
+        // Counted, the third line would begin with 、.
+        {"(16)視界内の近く（5km未満）で地面に達する降水があるが、観測所にはない", 4,
+         {"(16)視界内の近く（5km未満）", "で地面に達する降水がある", "が、観測所にはない"}},
+        // No break leaves room: the cell's widths as they stand.
+        {"ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴ", 1, {"ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱ"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(report_print_lines(c.text, c.room), c.lines) << c.text;
+}
+
 TEST(DailyLogic, ReportHeadings) {
     EXPECT_EQ(report_heading(-6, 9), "当日03時(18UTC)");
     EXPECT_EQ(report_heading(24, -5), "当日19時(00UTC)");
