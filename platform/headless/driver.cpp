@@ -670,7 +670,7 @@ void Driver::file_cancel() {
     });
 }
 
-void Driver::printer_ok(int copies) {
+void Driver::printer_ok(int copies, bool) {
     check_running();
     Box* p = &box_of(Box::PrinterDialog, "printer dialog");
     act([p, copies] {

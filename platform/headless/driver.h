@@ -71,7 +71,9 @@ class UserDriver {
     virtual void input_cancel() = 0;
     virtual void file(const std::string& path, int filter_index = 0) = 0;
     virtual void file_cancel() = 0;
-    virtual void printer_ok(int copies = 1) = 0;
+    // `replace`: the print may go into a file that exists (the desktop's print dialog asks first, and is told
+    // yes); without it a print dialog that stays on show fails the step.
+    virtual void printer_ok(int copies = 1, bool replace = false) = 0;
     virtual void printer_cancel() = 0;
     // From now on a print asks where it goes, as on a machine with no print queue (`printer asks`): each run
     // of documents shows the printer dialog when its first document opens, answered by printer_ok or
@@ -206,7 +208,7 @@ class Driver final : public UserDriver {
     void input_cancel() override;
     void file(const std::string& path, int filter_index = 0) override;
     void file_cancel() override;
-    void printer_ok(int copies = 1) override;
+    void printer_ok(int copies = 1, bool replace = false) override;
     void printer_cancel() override;
     void printer_asks() override;
     void wait(long ms) override;

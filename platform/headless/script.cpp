@@ -200,12 +200,17 @@ class Runner {
                 d().printer_asks();
             } else if (w == "ok") {
                 int copies = 1;
-                if (more()) {
-                    if (word() != "copies")
-                        throw ScriptError{2, "expected 'copies N'"};
-                    copies = number();
+                bool replace = false;
+                while (more()) {
+                    const std::string option = word();
+                    if (option == "copies")
+                        copies = number();
+                    else if (option == "replace")
+                        replace = true;
+                    else
+                        throw ScriptError{2, "expected 'copies N' or 'replace'"};
                 }
-                d().printer_ok(copies);
+                d().printer_ok(copies, replace);
             } else {
                 throw ScriptError{2, "printer ok|cancel|asks"};
             }

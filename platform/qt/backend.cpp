@@ -423,7 +423,7 @@ void QtBackend::print_into_file(const std::vector<const draw::Document*>& run, c
     // program learns it as the toolkit's printer error, so that it says no word of a print that went out.
     ui::MsgBoxRequest box;
     box.prompt = "PDF ファイルに印刷できませんでした。\r\n" + reason;
-    box.title = utf8(QCoreApplication::applicationName());
+    box.title = app() ? app()->title() : utf8(QCoreApplication::applicationName());
     box.style = ui::mb::OK + ui::mb::Critical;
     msgbox(box);
     throw ui::Error(ui::err::PrinterError, reason);

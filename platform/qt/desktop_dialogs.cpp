@@ -262,7 +262,7 @@ void DesktopDriver::file_cancel() {
     dialog_button(Box::FileDialog, "file dialog", QDialogButtonBox::RejectRole);
 }
 
-void DesktopDriver::printer_ok(int copies) {
+void DesktopDriver::printer_ok(int copies, bool replace) {
     QPointer<QWidget> spin;
     Aim ok, at_spin, at_options;
     bool hidden = false;
@@ -304,16 +304,18 @@ void DesktopDriver::printer_ok(int copies) {
     }
     press_and_release(ok, 1);
     settle();
-    expect_printer_dialog_closed(dialog);
+    expect_printer_dialog_closed(dialog, replace);
 }
 
 // The print dialog prints into a file only once it may: over a file that exists it asks first, and a file it
 // cannot write it refuses with a warning; either way it stays on show, and nothing is printed. A person reads
-// the message and closes it (no, or OK); the step fails saying what the dialog said.
-void DesktopDriver::expect_printer_dialog_closed(const QPointer<QDialog>& dialog) {
+// the message and closes it (no, or OK); the step fails saying what the dialog said. A script that means to
+// replace the file says so, and its question is answered yes.
+void DesktopDriver::expect_printer_dialog_closed(const QPointer<QDialog>& dialog, bool replace) {
     bool still = false;
     QString said;
     Aim close;
+    bool yes = false;
     gui([&] {
         if (ended_ || !dialog || !dialog->isVisible())
             return;
@@ -322,7 +324,10 @@ void DesktopDriver::expect_printer_dialog_closed(const QPointer<QDialog>& dialog
             if (!box->isVisible())
                 continue;
             said = box->text();
-            QAbstractButton* b = box->button(QMessageBox::No);
+            QAbstractButton* b = replace ? box->button(QMessageBox::Yes) : nullptr;
+            yes = b != nullptr;
+            if (!b)
+                b = box->button(QMessageBox::No);
             if (!b)
                 b = box->button(QMessageBox::Ok);
             if (b && b->isVisible())
@@ -334,6 +339,10 @@ void DesktopDriver::expect_printer_dialog_closed(const QPointer<QDialog>& dialog
     if (close.window) {
         press_and_release(close, 1);
         settle();
+    }
+    if (yes) {
+        expect_printer_dialog_closed(dialog, false);
+        return;
     }
     if (said.isEmpty())
         throw DriverError("the printer dialog did not print: it stays on show");

@@ -113,8 +113,8 @@ class DesktopDriver final : public DesktopInput {
     void input_cancel() override { dialog_button(Box::InputBox, "input box", QDialogButtonBox::RejectRole); }
     void file(const std::string& path, int filter_index) override;
     void file_cancel() override;
-    void printer_ok(int copies) override;
-    void expect_printer_dialog_closed(const QPointer<QDialog>& dialog);
+    void printer_ok(int copies, bool replace) override;
+    void expect_printer_dialog_closed(const QPointer<QDialog>& dialog, bool replace);
     void printer_cancel() override;
     void printer_asks() override;
 
