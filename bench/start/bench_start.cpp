@@ -1,9 +1,13 @@
 // Each program of the installed suite from its start to its first window shown and painted, at rest, on the
-// offscreen platform and a demo disc, beside the floor: a bare Qt 6 Widgets program showing one main window
-// with a label. The two run in turn, the floor first, so that the ratio of each pair holds while the
-// machine's speed drifts. Reported: the program's time (manual time), the floor's, their ratio and the
-// resident memory of both at that moment. The probe is the platform's (SUITE_START_PROBE): the time runs from
-// just before the process is made to the line it writes once its first window is painted.
+// offscreen platform and a demo disc, beside its twin: plain Qt 6 widgets showing the same first picture
+// (each window at its place and size, each visible control of its kind with its caption or texts, face, size,
+// colours and picture, as the program's probe described them: platform/qt/start_twin.h), and beside the
+// floor, a bare Qt 6 Widgets program showing one 400 x 300 main window with a label. The three run in turn,
+// the floor first, so that the ratio of each pair holds while the machine's speed drifts. Reported: the
+// program's time (manual time), its twin's and the floor's, the program's ratios to its twin in time,
+// resident memory and processor time over all its threads, and the twin's time to the floor's. The probe is
+// the platform's (SUITE_START_PROBE): the time runs from just before the process is made to the line it
+// writes once its first window is painted; the processor time is the whole process's to then.
 #include "shared/fixtures/fixture_tree.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +23,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -38,20 +43,24 @@ long long monotonic_ns() {
 struct Outcome {
     double seconds = 0;
     double resident_mib = 0;
-    std::string error; // empty when the probe's line came
+    double cpu_seconds = 0; // user and system time of all the process's threads
+    std::string error;      // empty when the probe's line came
 };
 
 // Runs ARGV with the probe on and every output into one pipe; a run without the probe's line within the bound
 // is ended and reported with what it wrote.
-Outcome run(const std::vector<std::string>& argv, const fs::path& folder) {
+Outcome run(const std::vector<std::string>& argv, const fs::path& folder, const std::string& twin_out = {}) {
     Outcome o;
     // START_PLATFORM=xcb (under a display) measures on a real X server and window manager instead.
     const char* platform = std::getenv("START_PLATFORM");
     std::vector<std::string> env_text{"SUITE_START_PROBE=1",
                                       std::string("QT_QPA_PLATFORM=") + (platform ? platform : "offscreen")};
+    if (!twin_out.empty())
+        env_text.push_back("SUITE_START_TWIN=" + twin_out);
     for (char** e = environ; *e; ++e) {
         std::string_view v(*e);
-        if (!v.starts_with("SUITE_START_PROBE=") && !v.starts_with("QT_QPA_PLATFORM="))
+        if (!v.starts_with("SUITE_START_PROBE=") && !v.starts_with("QT_QPA_PLATFORM=") &&
+            !v.starts_with("SUITE_START_TWIN="))
             env_text.emplace_back(v);
     }
     std::vector<char*> env, args;
@@ -107,7 +116,10 @@ Outcome run(const std::vector<std::string>& argv, const fs::path& folder) {
     }
     close(fds[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    o.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     auto at = out.find("first-window ");
     long long ns = 0;
     long kib = 0;
@@ -157,20 +169,32 @@ void BM_Start(benchmark::State& state, const std::string& name, const std::strin
     }
     const fs::path where = s.suite / folder;
     const std::string program = (where / name).string();
-    std::vector<double> ratios, floors;
-    double resident = 0, floor_resident = 0;
+    // The twin's picture, as the program showed it at its probe in a run of its own (not counted).
+    const std::string twin = (s.dir / (name + ".twin")).string();
+    if (Outcome d = run({program}, where, twin); !d.error.empty()) {
+        state.SkipWithError(d.error.c_str());
+        return;
+    }
+    std::vector<double> ratios, twins, floors, twin_floor, cpu_ratios;
+    double resident = 0, twin_resident = 0, cpu = 0;
     for (auto _ : state) {
         Outcome f = run({FLOOR_PROGRAM}, where);
+        Outcome t = run({TWIN_PROGRAM, twin}, where);
         Outcome p = run({program}, where);
-        if (!f.error.empty() || !p.error.empty()) {
-            state.SkipWithError((f.error.empty() ? p.error : f.error).c_str());
-            return;
-        }
+        for (const Outcome* o : {&f, &t, &p})
+            if (!o->error.empty()) {
+                state.SkipWithError(o->error.c_str());
+                return;
+            }
         state.SetIterationTime(p.seconds);
-        ratios.push_back(p.seconds / f.seconds);
+        ratios.push_back(p.seconds / t.seconds);
+        twins.push_back(t.seconds);
         floors.push_back(f.seconds);
+        twin_floor.push_back(t.seconds / f.seconds);
+        cpu_ratios.push_back(t.cpu_seconds > 0 ? p.cpu_seconds / t.cpu_seconds : 0);
+        cpu = std::max(cpu, p.cpu_seconds);
         resident = std::max(resident, p.resident_mib);
-        floor_resident = std::max(floor_resident, f.resident_mib);
+        twin_resident = std::max(twin_resident, t.resident_mib);
     }
     auto median = [](std::vector<double> v) {
         if (v.empty())
@@ -178,10 +202,13 @@ void BM_Start(benchmark::State& state, const std::string& name, const std::strin
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
         return v[v.size() / 2];
     };
+    state.counters["twin_ms"] = median(twins) * 1000;
     state.counters["floor_ms"] = median(floors) * 1000;
     state.counters["ratio"] = median(ratios);
+    state.counters["twin_floor"] = median(twin_floor);
     state.counters["MiB"] = resident;
-    state.counters["MiB_ratio"] = floor_resident > 0 ? resident / floor_resident : 0;
+    state.counters["MiB_ratio"] = twin_resident > 0 ? resident / twin_resident : 0;
+    state.counters["cpu_ratio"] = median(cpu_ratios);
 }
 
 const bool registered = [] {

@@ -1,5 +1,7 @@
 #include "platform/qt/start_probe.h"
 
+#include "platform/qt/start_twin.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -44,6 +46,8 @@ void start_probe_report() {
             resident = 0;
         std::fclose(f);
     }
+    // After the figures: what the twin is to show is written outside the measured start.
+    write_start_twin();
     std::printf("first-window %lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                 resident * (sysconf(_SC_PAGESIZE) / 1024));
     std::fflush(stdout);

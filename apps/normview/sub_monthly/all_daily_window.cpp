@@ -14,8 +14,6 @@ namespace nr = shared::normals;
 using shared::print::PrintSurface;
 
 namespace {
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 } // namespace
 
@@ -82,18 +80,18 @@ std::string all_day_text(int code, std::int32_t v) {
     return "";
 }
 
-AllDailyWindow::AllDailyWindow(ui::App& app, Normview& p) : ElementTableWindow(app, p, "Form15") {}
+namespace {
+// The window's design.
+const ElementTableWindow::Look kLook{"日別値(要素別)",
+                                     10095,
+                                     10575,
+                                     "【コピー／印刷する場合、コピー／印刷する行をドラッグして反転（青色表示"
+                                     "）させたのち、「コピー」/「印刷」をクリックしてください】",
+                                     1,
+                                     369};
+} // namespace
 
-void AllDailyWindow::design() {
-    design_table({"日別値(要素別)", 10095, 10575,
-                  "【コピー／印刷する場合、コピー／印刷する行をドラッグして反転（青色表示）させたのち、「コピー」/「印刷」をクリックしてください】",
-                  1, 369});
-}
-
-void AllDailyWindow::build_and_read() {
-    grid_make();
-    all_day_data_read();
-}
+AllDailyWindow::AllDailyWindow(ui::App& app, Normview& p) : ElementTableWindow(app, p, "Form15", kLook) {}
 
 void AllDailyWindow::on_unload(bool&) {
     // The month choice prints from this window's grid: it goes with it.
@@ -102,65 +100,31 @@ void AllDailyWindow::on_unload(bool&) {
 }
 
 void AllDailyWindow::grid_make() {
-    ui::Grid& g = MSFlexGrid1;
-    const State& st = p_.st;
     last_col = 368;
-    GridScale s = begin_grid(*this, g, &st.grid_font, st.grid_color, st.chiten_count + 1, last_col + 1, 1800, 20,
-                             29, 12, 20);
-    g.fixed_rows(1).fixed_cols(1);
-    const double u = s.f * s.u;
-    for (int c = 0; c <= last_col; ++c)
-        g.col_width(c, round_twips(c == 0 ? u + 1200 : c <= 366 ? u + 200 : u + 400));
-    for (int r = 0; r < g.rows(); ++r)
-        g.row_height(r, round_twips(s.f * s.h));
-    auto put = [&](int r, int c, const std::string& t, int align) {
-        g.text_matrix(r, c, t);
-        g.row(r).col(c).cell_alignment(align);
-    };
-    put(0, 0, "地点番号・名", ui::grid_align::CenterCenter);
-    put(0, 367, "統計期間", ui::grid_align::CenterCenter);
-    put(0, 368, "資料年数", ui::grid_align::CenterCenter);
+    begin_table_grid([](int c, double u) { return c == 0 ? u + 1200 : c <= 366 ? u + 200 : u + 400; });
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= kMonthDays[m]; ++d)
-            put(0, day_column_b(m, d), std::to_string(m) + "月" + std::to_string(d) + "日", ui::grid_align::CenterCenter);
-    for (int r = 1; r <= st.chiten_count; ++r)
-        put(r, 0, st.chiten_list[static_cast<std::size_t>(r)], ui::grid_align::LeftCenter);
-    Label3.left(width() - 11000);
-    g.redraw(true);
-    app().mouse_pointer(ui::pointer::Default);
+            put_cell(0, day_column_b(m, d), std::to_string(m) + "月" + std::to_string(d) + "日",
+                     ui::grid_align::CenterCenter);
+    end_grid(true, 0, 367, 11000);
 }
 
-void AllDailyWindow::all_day_data_read() {
+void AllDailyWindow::read_table() {
     State& st = p_.st;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    shared::ProgressWindow& progress = p_.form9;
-    progress.begin("全地点の日別値を読み込み中", st.chiten_count + 1, shared::ProgressWindow::Work::reading);
-    auto store = std::make_unique<KeyedStore<DayCells>>();
-    DayCells blank;
-    for (auto& m : blank)
-        m.fill(nr::kMissing);
-    store->fill(blank);
+    StationCells<DayCells> all(nr::kMissing);
     MissingStations missing;
-    for (int i = 1; i <= st.chiten_count; ++i) {
-        const std::string& entry = st.chiten_list[static_cast<std::size_t>(i)];
-        st.chiten_title = entry;
-        progress.step(i);
-        auto lines = nr::read_normals_lines(normals_path(st.data_path, kDailyFolder, kDailyPrefix, text::left(entry, 5)));
-        if (!lines) {
-            missing.add(entry);
-            continue;
-        }
-        keep_all_day_lines(*lines, st.yoso_code, *store);
-    }
-    progress.begin("データを表形式に編集中", 12, shared::ProgressWindow::Work::reading);
+    read_stations(
+        "全地点の日別値を読み込み中", st.chiten_count + 1, kDailyFolder, kDailyPrefix,
+        [&](const std::vector<std::string>& lines) { keep_all_day_lines(lines, st.yoso_code, *all.store); },
+        missing);
+    shared::ProgressWindow& progress = begin_editing();
     ui::Grid& g = MSFlexGrid1;
-    g.redraw(false);
     std::vector<int> keys(static_cast<std::size_t>(st.chiten_count + 1));
     for (int r = 1; r <= st.chiten_count; ++r)
         keys[static_cast<std::size_t>(r)] = entry_key(st.chiten_list[static_cast<std::size_t>(r)]);
     auto cells = [&](int r) -> const DayCells& {
         int k = keys[static_cast<std::size_t>(r)];
-        return k ? (*store)[k] : blank;
+        return k ? (*all.store)[k] : all.blank;
     };
     for (int m = 1; m <= 12; ++m) {
         progress.step(m);
@@ -168,7 +132,10 @@ void AllDailyWindow::all_day_data_read() {
             const int c = day_column_b(m, d);
             g.col_alignment(c, ui::grid_align::RightCenter);
             for (int r = 1; r <= st.chiten_count; ++r)
-                g.text_matrix(r, c, all_day_text(st.yoso_code, cells(r)[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)]));
+                g.text_matrix(
+                    r, c,
+                    all_day_text(st.yoso_code,
+                                 cells(r)[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)]));
         }
     }
     g.col_alignment(367, ui::grid_align::CenterCenter);
@@ -178,20 +145,19 @@ void AllDailyWindow::all_day_data_read() {
         g.text_matrix(r, 367, period_text(y[32], y[33], y[34]));
         g.text_matrix(r, 368, years_text(y[32]));
     }
-    g.redraw(true);
-    progress.unload();
-    app().mouse_pointer(ui::pointer::Default);
-    missing.warn(app());
+    end_read(missing);
 }
 
 void AllDailyWindow::copy() {
     ui::Grid& g = MSFlexGrid1;
     RowRange range = selected_rows(g);
     const int a = range.start, b = range.end;
-    if (app().msgbox(range.first + "～" + range.last + "までコピーします。\r\n" +
-                         "１～12月を１列にコピーできないので、１～６月と７～12月の２段に分けてコピーします。\r\n" +
-                         "全地点を選択すると、PentiumⅡプロセッサで５分程度の時間を要します。\r\n" + "コピーを続けますか？",
-                     ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES)
+    if (app().msgbox(
+            range.first + "～" + range.last + "までコピーします。\r\n" +
+                "１～12月を１列にコピーできないので、１～６月と７～12月の２段に分けてコピーします。\r\n" +
+                "全地点を選択すると、PentiumⅡプロセッサで５分程度の時間を要します。\r\n" +
+                "コピーを続けますか？",
+            ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES)
         return;
     app().mouse_pointer(ui::pointer::Hourglass);
     shared::ProgressWindow& progress = p_.form9;
@@ -199,7 +165,8 @@ void AllDailyWindow::copy() {
     g.redraw(false);
     std::string out = daily_copy_text(g, lbltitle.caption(), a, b, [&progress](bool first_half, int n) {
         if (n == 0 && !first_half) {
-            progress.lblmsg.caption("６月30日までコピーしました。選択地点が多い場合、ここから時間を要します。");
+            progress.lblmsg.caption(
+                "６月30日までコピーしました。選択地点が多い場合、ここから時間を要します。");
             progress.lblmsg.refresh();
         }
         if (n > 0)
@@ -233,59 +200,53 @@ void AllDailyWindow::all_day_print() {
     const int per_month = sheet_count(st.chitenshu);
     const int sheets = st.print_month_count * per_month;
     const std::string title = lbltitle.caption();
-    station_print(app(), p_.form9, &g, "「Ａ４ヨコ」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
-                  print_row_end + 1, [&](const PrintSurface& out) {
-                      float x[41] = {0, 2.0f, 3.2f, 3.6f};
-                      for (int k = 4; k <= 33; ++k)
-                          x[k] = 3.6f + 0.75f * static_cast<float>(k - 3);
-                      auto at = [&](double cx, double cy, const char* face, double size, const std::string& s) {
-                          out.text_at((0.8 + cx) * 567, (1.9 + cy) * 567, face, size, s);
-                      };
-                      auto rule = [&](double x1, double y1, double x2, double y2, int w) {
-                          out.rule((0.8 + x1) * 567, (1.9 + y1) * 567, (0.8 + x2) * 567, (1.9 + y2) * 567, w);
-                      };
-                      for (int m = 1; m <= 12; ++m) {
-                          if (st.print_month_flag[static_cast<std::size_t>(m)] != 1)
-                              continue;
-                          const int first = day_month_col(m), days = kMonthDays[m];
-                          auto frame = [&](int part, int due) {
-                              at(11.7, -1.0, kMincho, 9, "地上気象観測日別平年値");
-                              at(0, -0.1, kGothic, 15, title);
-                              if (st.chitenshu > 40)
-                                  at(25.5, 0.15, kGothic, 9.5, "(その" + std::to_string(part) + ")");
-                              const double bottom = 1.0 + 0.4 * (due + 1);
-                              rule(0, 0.5, 27, 0.5, 2);
-                              rule(3.5, 1.0, 27, 1.0, 2);
-                              rule(0, 1.4, 27, 1.4, 2);
-                              for (double vx : {1.9, 3.1, 3.5})
-                                  rule(vx, 0.5, vx, bottom, 2);
-                              for (double vx : {11.0, 18.5})
-                                  rule(vx, 1.0, vx, bottom, 1);
-                              at(0.01, 0.85, kGothic, 6, " 地点番号･名");
-                              at(2.04, 0.85, kGothic, 6, "統計期間");
-                              const char* years[4] = {"資", "料", "年", "数"};
-                              for (int i = 0; i < 4; ++i)
-                                  at(3.21, 0.55 + 0.2 * i, kGothic, 6, years[i]);
-                              at(13.15, 0.55, kGothic, 11, (m < 10 ? " " : "") + std::to_string(m) + "月");
-                              for (int d = 1; d <= days; ++d)
-                                  at(x[d + 2] + 0.05, 1.1, kGothic, 6, (d < 10 ? "  " : " ") + std::to_string(d) + "日");
-                          };
-                          station_rows(out, p_.form9, print_row_start, print_row_end, frame, [&](int k, int r) {
-                              const double y = 1.1 + 0.4 * k;
-                              at(0.05, y, kGothic, 6, g.row(r).col(0).text());
-                              at(2.0, y, kGothic, 6, shared::print::right_in_field(g.row(r).col(last_col - 1).text(), 9));
-                              at(3.2, y, kGothic, 6,
-                                 shared::print::right_in_field(text::left(g.row(r).col(last_col).text(), 2), 2));
-                              for (int d = 1; d <= days; ++d)
-                                  at(x[d + 2], y, kMincho, 6,
-                                     shared::print::right_in_field(g.row(r).col(first + d - 1).text(), 5));
-                          });
-                          // A month's last sheet ends here unless its 40th row has just ended it.
-                          if ((print_row_end - print_row_start + 1) % 40 != 0)
-                              out->new_page();
-                      }
-                  },
-                  true);
+    station_print(
+        app(), p_.form9, &g,
+        "「Ａ４ヨコ」用紙  " + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？",
+        print_row_end + 1,
+        [&](const PrintSurface& out) {
+            float x[41] = {0, 2.0f, 3.2f, 3.6f};
+            for (int k = 4; k <= 33; ++k)
+                x[k] = 3.6f + 0.75f * static_cast<float>(k - 3);
+            const SheetPen pen{out};
+            for (int m = 1; m <= 12; ++m) {
+                if (st.print_month_flag[static_cast<std::size_t>(m)] != 1)
+                    continue;
+                const int first = day_month_col(m), days = kMonthDays[m];
+                auto frame = [&](int part, int due) {
+                    pen.at(11.7, -1.0, kMincho, 9, "地上気象観測日別平年値");
+                    pen.at(0, -0.1, kGothic, 15, title);
+                    if (st.chitenshu > 40)
+                        pen.at(25.5, 0.15, kGothic, 9.5, "(その" + std::to_string(part) + ")");
+                    const double bottom = 1.0 + 0.4 * (due + 1);
+                    pen.head_rules(27, {1.9, 3.1, 3.5}, bottom);
+                    for (double vx : {11.0, 18.5})
+                        pen.rule(vx, 1.0, vx, bottom, 1);
+                    pen.at(0.01, 0.85, kGothic, 6, " 地点番号･名");
+                    pen.at(2.04, 0.85, kGothic, 6, "統計期間");
+                    pen.years_head(3.21, 0.55);
+                    pen.at(13.15, 0.55, kGothic, 11, (m < 10 ? " " : "") + std::to_string(m) + "月");
+                    for (int d = 1; d <= days; ++d)
+                        pen.at(x[d + 2] + 0.05, 1.1, kGothic, 6,
+                               (d < 10 ? "  " : " ") + std::to_string(d) + "日");
+                };
+                station_rows(out, p_.form9, print_row_start, print_row_end, frame, [&](int k, int r) {
+                    const double y = 1.1 + 0.4 * k;
+                    pen.at(0.05, y, kGothic, 6, g.row(r).col(0).text());
+                    pen.at(2.0, y, kGothic, 6,
+                           shared::print::right_in_field(g.row(r).col(last_col - 1).text(), 9));
+                    pen.at(3.2, y, kGothic, 6,
+                           shared::print::right_in_field(text::left(g.row(r).col(last_col).text(), 2), 2));
+                    for (int d = 1; d <= days; ++d)
+                        pen.at(x[d + 2], y, kMincho, 6,
+                               shared::print::right_in_field(g.row(r).col(first + d - 1).text(), 5));
+                });
+                // A month's last sheet ends here unless its 40th row has just ended it.
+                if ((print_row_end - print_row_start + 1) % 40 != 0)
+                    out->new_page();
+            }
+        },
+        true);
 }
 
 MonthChoiceWindow::MonthChoiceWindow(ui::App& app, Normview& p) : Form(app, "Form22"), p_(p) {
@@ -311,7 +272,11 @@ void MonthChoiceWindow::design() {
     lstmonth.move(360, 2280, 1095, 2400).multi_select(1).font(font, 9.75);
     lblcount.move(1800, 2760, 735, 615).fore_color(0x000000C0).back_style(0).alignment(ui::align::Right);
     lblcount.font(font, 36);
-    Label2.move(2640, 3120, 1335, 255).caption("枚印刷します").fore_color(0x000000C0).back_style(0).font(font, 12);
+    Label2.move(2640, 3120, 1335, 255)
+        .caption("枚印刷します")
+        .fore_color(0x000000C0)
+        .back_style(0)
+        .font(font, 12);
     cmdprint.move(2400, 3720, 1575, 375).caption("印刷開始").back_color(0x00FFC0C0).style(1);
     cmdcancel.move(2400, 4320, 1575, 375).caption("閉じる／戻る").back_color(0x00C0E0FF).style(1);
 }
@@ -320,8 +285,8 @@ void MonthChoiceWindow::on_load() {
     left((app().screen_width() - width()) / 2);
     top((app().screen_height() - height()) / 2 - 500);
     lstmonth.clear();
-    for (const char* m : {"    １月", "    ２月", "    ３月", "    ４月", "    ５月", "    ６月", "    ７月", "    ８月",
-                          "    ９月", "   10月", "   11月", "   12月"})
+    for (const char* m : {"    １月", "    ２月", "    ３月", "    ４月", "    ５月", "    ６月", "    ７月",
+                          "    ８月", "    ９月", "   10月", "   11月", "   12月"})
         lstmonth.add_item(m);
     // A fresh list chooses no month, and the print state says so.
     p_.st.print_month_flag.fill(0);

@@ -34,14 +34,12 @@ class AllDailyWindow : public ElementTableWindow {
 
     int last_col = 368;
 
-    void grid_make();
-    void all_day_data_read();
+    void grid_make() override;
+    void read_table() override;
     void all_day_print();
 
   protected:
-    void design() override;
     void on_unload(bool& cancel) override;
-    void build_and_read() override;
     void copy() override;
     void print_menu() override;
 };

@@ -29,14 +29,11 @@ class AllTenDayWindow : public ElementTableWindow {
 
     int last_col = 50;
 
-    void grid_make();
-    void jun_chiten_read();
+    void grid_make() override;
+    void read_table() override;
     void all_jun_print();
 
   protected:
-    void design() override;
-    void on_unload(bool& cancel) override;
-    void build_and_read() override;
     void copy() override;
     void print_menu() override;
 };
