@@ -416,6 +416,11 @@ void GridView::sync(bool force) {
     if (!changed && !moved)
         return;
     bool reshaped = force || shape != shape_;
+    // A table filled anew moves the scroll bars' ranges under their values: Qt then moves a value to its new
+    // range, and that is no user's scroll (taken as one, it would carry the last table's far columns over to
+    // the new table, which starts at its top left).
+    const bool by_program = scrolling_by_program_;
+    scrolling_by_program_ = true;
     if (reshaped) {
         for (GridModel* m : models_)
             m->reshape();
@@ -425,6 +430,7 @@ void GridView::sync(bool force) {
         apply_sizes(reshaped);
         generation_ = grid_.generation();
     }
+    scrolling_by_program_ = by_program;
     bool scroll = reshaped || cursor[4] != cursor_[4] || cursor[5] != cursor_[5];
     cursor_ = cursor;
     if (scroll)
