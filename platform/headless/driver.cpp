@@ -519,6 +519,16 @@ void Driver::cell(const std::string& target, int row, int col) {
     });
 }
 
+void Driver::shift_cell(const std::string& target, int row, int col) {
+    check_running();
+    ui::Grid& g = cells_target(target, {{row, col}});
+    act([&g, row, col] {
+        child_to_front(g);
+        bring_into_view(g, row, col);
+        g.user_cell_extend(row, col);
+    });
+}
+
 void Driver::drag(const std::string& target, int r0, int c0, int r1, int c1) {
     check_running();
     ui::Grid& g = cells_target(target, {{r0, c0}, {r1, c1}});

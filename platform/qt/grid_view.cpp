@@ -361,6 +361,7 @@ void GridView::detach() {
     attached_ = false;
     end_drag();
     on_cell = nullptr;
+    on_extend = nullptr;
     on_dblclick = nullptr;
     on_select = nullptr;
     on_scrolled = nullptr;
@@ -577,6 +578,7 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
             return true;
         if (me->button() == Qt::LeftButton) {
             pressed_ = true;
+            press_shift_ = (me->modifiers() & Qt::ShiftModifier) != 0;
             dragging_ = false;
             press_r_ = drag_r_ = r;
             press_c_ = drag_c_ = c;
@@ -602,7 +604,10 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
         // cell that is gone is no press.
         if (std::max(r0, r1) >= grid_.rows() || std::max(c0, c1) >= grid_.cols())
             return true;
-        if (r1 == r0 && c1 == c0) {
+        if (r1 == r0 && c1 == c0 && press_shift_ && on_extend) {
+            // The old grid extended the selection from its current cell, as Shift and an arrow key do.
+            on_extend(r0, c0);
+        } else if (r1 == r0 && c1 == c0) {
             if (on_cell)
                 on_cell(r0, c0, 1);
         } else if (on_select) {
