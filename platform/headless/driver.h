@@ -231,6 +231,7 @@ class Driver final : public UserDriver {
     const std::vector<draw::Document>& printed() const override { return backend_.documents(); }
 
   private:
+    void click_cell(const std::string& target, int row, int col, bool shift);
     void run_program(const ui::ProgramInfo& info);
     void check_running() const;
     void act(std::function<void()> f);
