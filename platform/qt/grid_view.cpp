@@ -402,13 +402,13 @@ void GridView::sync(bool force) {
     if (!attached_)
         return;
     if (!grid_.redraw()) {
-        // The program is filling the grid: what is on show stays as it was until redraw is on again.
-        if (updatesEnabled())
-            setUpdatesEnabled(false);
+        // The program is filling the grid: the cells on show stay as they were until redraw is on again. Only
+        // the cells freeze: the frame and the scroll bars go on painting, so that a box shown meanwhile (a
+        // print's question) leaves them standing.
+        freeze_cells(true);
         return;
     }
-    if (!updatesEnabled())
-        setUpdatesEnabled(true);
+    freeze_cells(false);
     std::array<int, 4> shape{grid_.rows(), grid_.cols(), grid_.fixed_rows(), grid_.fixed_cols()};
     std::array<int, 6> cursor{grid_.row(),     grid_.col(),     grid_.row_sel(),
                               grid_.col_sel(), grid_.top_row(), grid_.left_col()};
@@ -438,6 +438,12 @@ void GridView::sync(bool force) {
         scroll_to_model();
     for (QTableView* v : views_)
         v->viewport()->update();
+}
+
+void GridView::freeze_cells(bool frozen) {
+    for (QTableView* v : views_)
+        if (v && v->viewport()->updatesEnabled() == frozen)
+            v->viewport()->setUpdatesEnabled(!frozen);
 }
 
 void GridView::apply_sizes(bool reshaped) {

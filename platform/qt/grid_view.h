@@ -130,6 +130,7 @@ class GridView : public WholeLinesView {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void freeze_cells(bool frozen);
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
