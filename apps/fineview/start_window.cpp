@@ -10,6 +10,7 @@
 #include "shared/network/area_code.h"
 #include "shared/network/files.h"
 #include "shared/network/station_index.h"
+#include "platform/files/separators.h"
 
 namespace fineview {
 
@@ -67,7 +68,7 @@ shared::PathDialogOptions path_options(Fineview& p) {
     o.adjust_design = [](shared::PathDialog& d) {
         d.lblcurrentpath.fore_color(0x00800000);
         d.Label3.caption("現在のパス設定");
-        d.Label2.caption("注意　　\\rkn10以下はプログラムで対応します").fore_color(0x000000C0);
+        d.Label2.caption(platform::files::native_separators("注意　　\\rkn10以下はプログラムで対応します")).fore_color(0x000000C0);
         d.lblnewpath.caption("");
     };
     return o;

@@ -116,9 +116,10 @@ void Form2::Command1_Click() {
     main_.settings.ComputerKind = Option3.value() != 0 ? 1 : 2;
     const std::string t = Text1.text();
     if (is_year_month_folder(t)) {
-        app().msgbox("･･･" + text::right(t, 7) +
-                         files::native_separators(" は年月フォルダです。年月フォルダはデータの日付に応じてプログラムが自動的に指定しますので、"
-                                                  "ここでは ･･･\\wpr など、ひとつ上のフォルダを指定してください。"),
+        // The user's own folder name too: the separator they typed before the year and month is shown as ours.
+        app().msgbox(files::native_separators("･･･" + text::right(t, 7) +
+                                              " は年月フォルダです。年月フォルダはデータの日付に応じてプログラムが自動的に指定しますので、"
+                                              "ここでは ･･･\\wpr など、ひとつ上のフォルダを指定してください。"),
                      ui::mb::OK, kTitle);
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
 #include "shared/windows/path_dialog.h"
+#include "platform/files/separators.h"
 
 #include <filesystem>
 
@@ -153,7 +154,7 @@ void Form1::design() {
     cmdstart.font(kPGothic, 11.25).enabled(false);
     Label1.move(240, 3000, 2055, 255).caption("Ver 3.0A  2005.06").back_color(0x00000000).fore_color(0x00FFFFFF);
     Label1.alignment(ui::align::Center).border_style(1).font(kPGothic, 9.75);
-    Label2.move(2760, 3000, 3975, 255).caption("surface\\qmf\\qmf.txtは、プログラムで付加します。");
+    Label2.move(2760, 3000, 3975, 255).caption(platform::files::native_separators("surface\\qmf\\qmf.txtは、プログラムで付加します。"));
     // Kept below the visible area, as the window always had them.
     lstyear.move(2280, 5280, 2295, 960).font(kPGothic, 11.25).parked(true);
     cmddrive.move(4680, 5280, 1455, 375).caption("ドライブの設定").back_color(0x00C0FFC0).style(1);

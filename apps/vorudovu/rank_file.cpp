@@ -4,6 +4,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/network/area_code.h"
+#include "platform/files/separators.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +65,7 @@ int NetworzenitRecord::first_rank_year() const {
 RankFile::RankFile(const std::string& path) {
     auto f = platform::files::open_read(path);
     if (!f) {
-        error_ = path + kNotOpened;
+        error_ = platform::files::native_separators(path) + kNotOpened;
         return;
     }
     file_ = std::move(*f);

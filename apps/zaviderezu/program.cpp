@@ -2,6 +2,7 @@
 
 #include "platform/text/strings.h"
 #include "shared/formats/settings_file.h"
+#include "platform/files/separators.h"
 
 namespace zaviderezu {
 
@@ -89,7 +90,7 @@ shared::PathDialogOptions path_options(Zaviderezu& p) {
         d.Dir1.move(2880, 360, 3255, 1140);
         d.lblnewpath.move(240, 1680, 5895, 735).back_color(0x00000000).fore_color(0x00FFFFFF);
         d.Label2.move(840, 2520, 5295, 255).fore_color(0x000000C0).font("ＭＳ Ｐゴシック", 11.25);
-        d.Label2.caption("【注意】　「\\upperair」 以下はプログラムで付加します。");
+        d.Label2.caption(platform::files::native_separators("【注意】　「\\upperair」 以下はプログラムで付加します。"));
         d.Line1.line(600, 2460, 600, 2640);
         d.Line2.line(600, 2640, 780, 2640);
         d.cmdcancel.move(3360, 4920, 1455, 375).caption("キャンセル").back_color(0x00C0E0FF).style(1);

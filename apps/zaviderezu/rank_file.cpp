@@ -4,6 +4,7 @@
 #include "platform/text/fields.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
+#include "platform/files/separators.h"
 
 #include <algorithm>
 
@@ -177,7 +178,8 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
     return read ? RankReadResult::ok : RankReadResult::cannot_read;
 }
 
-std::string rank_read_message(RankReadResult r, const std::string& path, std::uint64_t length) {
+std::string rank_read_message(RankReadResult r, const std::string& file, std::uint64_t length) {
+    const std::string path = platform::files::native_separators(file);
     if (r == RankReadResult::too_large)
         return "ランクファイルが大きすぎるため読み込めませんでした。\r\n" + path + "\r\n大きさ " +
                std::to_string(length) + " バイト（読み込めるのは " + std::to_string(kMaxRankFileBytes) +

@@ -85,7 +85,8 @@ shared::PathDialogOptions path_options(Zidu& p) {
         w.Drive1.move(240, 375, 2895, 300);
         w.Dir1.move(240, 795, 2895, 1575);
         w.Label2.move(3360, 375, 2835, 975);
-        w.Label2.caption("【注意】　「\\upperair」 以下はプログラムで付加しますの　　　　　　で、一つ上のフォルダで止めて下さい。");
+        w.Label2.caption(platform::files::native_separators(
+            "【注意】　「\\upperair」 以下はプログラムで付加しますの　　　　　　で、一つ上のフォルダで止めて下さい。"));
         w.Label2.fore_color(0x000000FF);
         w.Line1.visible(false);
         w.Line2.visible(false);

@@ -509,13 +509,20 @@ void Driver::key(const std::string& target, const std::string& k) {
 }
 
 
-void Driver::cell(const std::string& target, int row, int col) {
+void Driver::cell(const std::string& target, int row, int col) { click_cell(target, row, col, false); }
+
+void Driver::shift_cell(const std::string& target, int row, int col) { click_cell(target, row, col, true); }
+
+void Driver::click_cell(const std::string& target, int row, int col, bool shift) {
     check_running();
     ui::Grid& g = cells_target(target, {{row, col}});
-    act([&g, row, col] {
+    act([&g, row, col, shift] {
         child_to_front(g);
         bring_into_view(g, row, col);
-        g.user_cell(row, col);
+        if (shift)
+            g.user_cell_extend(row, col);
+        else
+            g.user_cell(row, col);
     });
 }
 

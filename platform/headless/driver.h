@@ -57,6 +57,8 @@ class UserDriver {
     virtual void type(const std::string& target, const std::string& text) = 0;
     virtual void key(const std::string& target, const std::string& key) = 0;
     virtual void cell(const std::string& target, int row, int col) = 0;
+    // A click on a grid cell with Shift held: the selection reaches from the current cell to it.
+    virtual void shift_cell(const std::string& target, int row, int col) = 0;
     // A mouse drag across a grid from the cell pressed to the cell released: one click event.
     virtual void drag(const std::string& target, int row0, int col0, int row1, int col1) = 0;
     virtual void close(const std::string& form) = 0;
@@ -199,6 +201,7 @@ class Driver final : public UserDriver {
     void type(const std::string& target, const std::string& text) override;
     void key(const std::string& target, const std::string& key) override;
     void cell(const std::string& target, int row, int col) override;
+    void shift_cell(const std::string& target, int row, int col) override;
     void drag(const std::string& target, int row0, int col0, int row1, int col1) override;
     void close(const std::string& form) override;
     void wheel(const std::string& target, int notches, int row = -1, int col = -1) override;
@@ -230,6 +233,7 @@ class Driver final : public UserDriver {
     const std::vector<draw::Document>& printed() const override { return backend_.documents(); }
 
   private:
+    void click_cell(const std::string& target, int row, int col, bool shift);
     void run_program(const ui::ProgramInfo& info);
     void check_running() const;
     void act(std::function<void()> f);

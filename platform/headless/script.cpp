@@ -144,7 +144,13 @@ class Runner {
         } else if (verb == "cell") {
             std::string target = word();
             int r = number(), c = number();
-            d().cell(target, r, c);
+            if (!more()) {
+                d().cell(target, r, c);
+            } else if (word() == "shift") {
+                d().shift_cell(target, r, c);
+            } else {
+                throw ScriptError{2, "expected 'shift' after the cell"};
+            }
         } else if (verb == "drag") {
             std::string target = word();
             int r0 = number(), c0 = number(), r1 = number(), c1 = number();

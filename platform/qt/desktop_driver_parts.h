@@ -121,6 +121,7 @@ class DesktopDriver final : public DesktopInput {
     // --- scrolling: scroll bars, the wheel, cells into view, drags (desktop_scroll.cpp)
     // ---
     void cell(const std::string& target, int row, int col) override;
+    void shift_cell(const std::string& target, int row, int col) override;
     void drag(const std::string& target, int r0, int c0, int r1, int c1) override;
     void wheel(const std::string& target, int notches, int row, int col) override;
     void scroll(const std::string& target, const std::string& how, int times) override;

@@ -50,6 +50,13 @@ void DesktopDriver::cell(const std::string& target, int row, int col) {
     settle();
 }
 
+void DesktopDriver::shift_cell(const std::string& target, int row, int col) {
+    bring_into_view(target, row, col);
+    Aim aim = aim_at_cell(target, row, col);
+    press_with(aim, Key{"", false, true});
+    settle();
+}
+
 // A drag from cell R0 C0 to cell R1 C1. To a cell out of view a user holds the button past the grid's edge,
 // on the side where the cell lies, until the grid has scrolled it into view, and then goes onto it.
 void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int c1) {

@@ -30,6 +30,10 @@ void FormView::wire_grid(ui::Control& c, View& v) {
             if (FormView* view = h->view)
                 view->user(grid, [grid, r, c, button] { grid->user_cell(r, c, false, button); });
         };
+        g->on_extend = [h, grid](int r, int c) {
+            if (FormView* view = h->view)
+                view->user(grid, [grid, r, c] { grid->user_cell_extend(r, c); });
+        };
         g->on_dblclick = [h, grid](int, int) {
             if (FormView* view = h->view)
                 view->user(grid, [grid] {

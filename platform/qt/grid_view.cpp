@@ -361,6 +361,7 @@ void GridView::detach() {
     attached_ = false;
     end_drag();
     on_cell = nullptr;
+    on_extend = nullptr;
     on_dblclick = nullptr;
     on_select = nullptr;
     on_scrolled = nullptr;
@@ -401,13 +402,13 @@ void GridView::sync(bool force) {
     if (!attached_)
         return;
     if (!grid_.redraw()) {
-        // The program is filling the grid: what is on show stays as it was until redraw is on again.
-        if (updatesEnabled())
-            setUpdatesEnabled(false);
+        // The program is filling the grid: the cells on show stay as they were until redraw is on again. Only
+        // the cells freeze: the frame and the scroll bars go on painting, so that a box shown meanwhile (a
+        // print's question) leaves them standing.
+        freeze_cells(true);
         return;
     }
-    if (!updatesEnabled())
-        setUpdatesEnabled(true);
+    freeze_cells(false);
     std::array<int, 4> shape{grid_.rows(), grid_.cols(), grid_.fixed_rows(), grid_.fixed_cols()};
     std::array<int, 6> cursor{grid_.row(),     grid_.col(),     grid_.row_sel(),
                               grid_.col_sel(), grid_.top_row(), grid_.left_col()};
@@ -416,6 +417,11 @@ void GridView::sync(bool force) {
     if (!changed && !moved)
         return;
     bool reshaped = force || shape != shape_;
+    // A table filled anew moves the scroll bars' ranges under their values: Qt then moves a value to its new
+    // range, and that is no user's scroll (taken as one, it would carry the last table's far columns over to
+    // the new table, which starts at its top left).
+    const bool by_program = scrolling_by_program_;
+    scrolling_by_program_ = true;
     if (reshaped) {
         for (GridModel* m : models_)
             m->reshape();
@@ -425,12 +431,19 @@ void GridView::sync(bool force) {
         apply_sizes(reshaped);
         generation_ = grid_.generation();
     }
+    scrolling_by_program_ = by_program;
     bool scroll = reshaped || cursor[4] != cursor_[4] || cursor[5] != cursor_[5];
     cursor_ = cursor;
     if (scroll)
         scroll_to_model();
     for (QTableView* v : views_)
         v->viewport()->update();
+}
+
+void GridView::freeze_cells(bool frozen) {
+    for (QTableView* v : views_)
+        if (v && v->viewport()->updatesEnabled() == frozen)
+            v->viewport()->setUpdatesEnabled(!frozen);
 }
 
 void GridView::apply_sizes(bool reshaped) {
@@ -571,6 +584,7 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
             return true;
         if (me->button() == Qt::LeftButton) {
             pressed_ = true;
+            press_shift_ = (me->modifiers() & Qt::ShiftModifier) != 0;
             dragging_ = false;
             press_r_ = drag_r_ = r;
             press_c_ = drag_c_ = c;
@@ -596,7 +610,10 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
         // cell that is gone is no press.
         if (std::max(r0, r1) >= grid_.rows() || std::max(c0, c1) >= grid_.cols())
             return true;
-        if (r1 == r0 && c1 == c0) {
+        if (r1 == r0 && c1 == c0 && press_shift_ && on_extend) {
+            // The old grid extended the selection from its current cell, as Shift and an arrow key do.
+            on_extend(r0, c0);
+        } else if (r1 == r0 && c1 == c0) {
             if (on_cell)
                 on_cell(r0, c0, 1);
         } else if (on_select) {

@@ -119,6 +119,8 @@ class GridView : public WholeLinesView {
 
     // What a user does; the form's view turns these into the model's events.
     std::function<void(int r, int c, int button)> on_cell;
+    // A click with Shift held: the selection extends from the current cell to (r, c).
+    std::function<void(int r, int c)> on_extend;
     std::function<void(int r, int c)> on_dblclick;
     std::function<void(int r0, int c0, int r1, int c1)> on_select;
     std::function<void(int top_row, int left_col)> on_scrolled;
@@ -128,6 +130,7 @@ class GridView : public WholeLinesView {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void freeze_cells(bool frozen);
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -159,7 +162,7 @@ class GridView : public WholeLinesView {
     int fixed_w_ = 0, fixed_h_ = 0;
     bool attached_ = true;
     bool scrolling_by_program_ = false;
-    bool pressed_ = false;
+    bool pressed_ = false, press_shift_ = false;
     int wheel_rest_ = 0;
     int press_r_ = 0, press_c_ = 0;
     bool dragging_ = false;

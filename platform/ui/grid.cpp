@@ -464,6 +464,28 @@ void Grid::user_cell(int r, int c, bool dbl, int button) {
         on_dblclick();
 }
 
+void Grid::user_cell_extend(int r, int c) {
+    check_row(r);
+    check_col(c);
+    // A fixed cell is no end of a selection: a Shift+click on a heading is a click on it.
+    if (r < fixed_rows_ || c < fixed_cols_) {
+        user_cell(r, c);
+        return;
+    }
+    mouse_row_ = r;
+    mouse_col_ = c;
+    row_sel_ = r;
+    col_sel_ = c;
+    notify(Prop::Selection);
+    constexpr int kShift = 1;
+    if (on_mouse_down)
+        on_mouse_down(1, kShift, 0, 0);
+    if (on_mouse_up)
+        on_mouse_up(1, kShift, 0, 0);
+    if (on_click)
+        on_click();
+}
+
 void Grid::take_press(int r, int c) {
     // The selection ends on the cell pressed, a heading too, so that a click on a heading names its column (or,
     // in a fixed column, its row). A fixed cell never becomes current: the current cell steps into the first

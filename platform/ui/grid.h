@@ -100,6 +100,9 @@ class Grid : public Control {
     void user_cell(int r, int c, bool dbl = false, int button = 1);
     // A user's selection drag ending at (r, c) from the current cell.
     void user_select_to(int r, int c);
+    // A Shift+click on (r, c): the selection reaches from the current cell, which stays, to the cell clicked
+    // (mouse row/column set, the mouse events and click fire).
+    void user_cell_extend(int r, int c);
     // A mouse drag from the cell pressed (r0, c0) to the cell released (r1, c1), as the desktop grid reports it.
     void user_drag(int r0, int c0, int r1, int c1);
 

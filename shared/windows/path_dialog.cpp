@@ -5,6 +5,7 @@
 #include "platform/files/path.h"
 #include "platform/ui/app.h"
 #include "shared/formats/settings_file.h"
+#include "platform/files/separators.h"
 
 namespace shared {
 
@@ -24,7 +25,7 @@ void PathDialog::design() {
     Frame1.move(240, 1800, 7335, 4095).caption("設定").font("ＭＳ Ｐゴシック", 11.25);
     Drive1.in(Frame1).move(240, 375, 3255, 300);
     Dir1.in(Frame1).move(240, 795, 3255, 3060);
-    Label2.in(Frame1).move(3720, 795, 3375, 615).caption(" \\surface以下はプログラムが付加します。 ");
+    Label2.in(Frame1).move(3720, 795, 3375, 615).caption(files::native_separators(" \\surface以下はプログラムが付加します。 "));
     Label2.word_wrap(true).fore_color(0x00000080).font("ＭＳ Ｐゴシック", 9.75);
     Line1.in(Frame1).line(5400, 1410, 5400, 1800);
     Line2.in(Frame1).line(5520, 1410, 5520, 1800);

@@ -71,7 +71,7 @@ TEST_F(PathTest, SettingDoneWritesTheFileAndSearchesTheYears) {
     d.start("dadev", t.options());
     d.click("frmEdit.cmdpath");
     ASSERT_TRUE(d.form("Form11").visible());
-    EXPECT_EQ(caption(d, "Form11.Label2"), "注意　　\\surface 以下はプログラムで付加します。");
+    EXPECT_EQ(caption(d, "Form11.Label2"), "注意　　/surface 以下はプログラムで付加します。");
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"),
               "ファイル(s10dm_zurude.txt)が無いか、中身がありませでした。\r\nパスを設定して下さい。");
     EXPECT_FALSE(fs::exists(t.prog() / "s10dm_zurude.txt")); // no default written
@@ -211,7 +211,7 @@ TEST_F(DadevTest, MissingStationFilesAreNamed) {
     d.click("frmEdit.cmdstart");
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt,
-              t.data().string() + "/surface\\genbo\\2005\\ids2005**.csv　が見つかりません。");
+              t.data().string() + "/surface/genbo/2005/ids2005**.csv　が見つかりません。");
     d.answer("ok");
     EXPECT_TRUE(d.form("frmEdit").visible());
 }

@@ -136,7 +136,7 @@ TEST_F(Selection, StationListBeyondOneHundredNinetyWarnsAndStartUpGoesOn) {
         } else {
             ASSERT_NE(drv.box(), nullptr);
             EXPECT_EQ(drv.box()->msg.prompt.substr(0, drv.box()->msg.prompt.find('\r')),
-                      "\\allst.csvの地点データ数が190を超えました。");
+                      "/allst.csvの地点データ数が190を超えました。");
             EXPECT_EQ(drv.box()->msg.style, 48);
             drv.answer("ok");
         }

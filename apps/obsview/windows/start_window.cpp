@@ -153,7 +153,7 @@ void Form7::initialise() {
     const std::string dir = app().path() + "\\";
     int stations = read_station_table(m_, dir + kStationListFile);
     if (stations > kStationWarnCount)
-        app().msgbox(std::string("\\") + kStationListFile + "の地点データ数が190を超えました。\r\n" +
+        app().msgbox(std::string("/") + kStationListFile + "の地点データ数が190を超えました。\r\n" +
                          "Module1 の配列 zenstn(200) と、これに対応する配列の要素数を増やしてください。",
                      ui::mb::Exclamation);
     m_.data_path = shared::read_settings_file(dir + kSettingsFile).value_or(std::string());

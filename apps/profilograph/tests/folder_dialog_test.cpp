@@ -57,6 +57,13 @@ TEST_F(FolderDialogTest, OkStoresTheFolderAndReadsTheIndex) {
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt.substr(0, 9), "･･･");
     d.answer("ok");
+    // A drive-letter folder typed as the old system wrote it is named back with this system's separator.
+    d.type("Form2.Text1", "D:\\wpr\\200104");
+    d.click("Form2.Command1");
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt.rfind("･･･/200104 は年月フォルダです。", 0), 0u) << d.box()->msg.prompt;
+    EXPECT_EQ(d.box()->msg.prompt.find('\\'), std::string::npos) << d.box()->msg.prompt;
+    d.answer("ok");
     EXPECT_TRUE(d.form("Form2").visible()); // nothing stored, the dialog stays
     EXPECT_TRUE(form1(d).settings.DataFolder.empty());
     d.type("Form2.Text1", t.data().string());

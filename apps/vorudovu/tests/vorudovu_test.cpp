@@ -688,6 +688,9 @@ TEST_F(VorudovuTest, RankFileGoneAfterTheStart) {
     fs::remove(t.data() / "vovezo/rank/rrank.txt");
     d.click("FrmEdit.cmdstart");
     EXPECT_NE(prompt(d).find("を開けません"), std::string::npos);
+    // The file is named as this system writes a path.
+    EXPECT_NE(prompt(d).find("/vovezo/rank/rrank.txtを開けません"), std::string::npos) << prompt(d);
+    EXPECT_EQ(prompt(d).find('\\'), std::string::npos) << prompt(d);
     d.answer("ok");
     EXPECT_EQ(d.grid("Form2.MSFlexGrid1").text_matrix(1, 2), "");
     d.click("Form2.mnu_close");

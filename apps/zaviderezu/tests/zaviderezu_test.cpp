@@ -234,6 +234,7 @@ TEST_F(ZaviderezuTest, ARankFileOverTheLimitIsNamedWithItsSize) {
     ASSERT_NE(d.box(), nullptr);
     const std::string text = d.box()->msg.prompt;
     EXPECT_EQ(text.rfind("ランクファイルが大きすぎるため読み込めませんでした。\r\n", 0), 0u) << text;
+    EXPECT_EQ(text.find('\\'), std::string::npos) << "a path as this system writes it: " << text;
     EXPECT_NE(text.find("krnk2005.txt\r\n大きさ 821620801 バイト（読み込めるのは 821620800 バイトまで）"),
               std::string::npos)
         << text;

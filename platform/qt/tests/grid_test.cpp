@@ -364,11 +364,14 @@ TEST_F(QtGrid, NothingIsRedrawnWhileRedrawIsOff) {
     grid().rows(50).cols(10);
     grid().text_matrix(40, 5, "後で");
     sync();
-    EXPECT_FALSE(view().updatesEnabled());
+    EXPECT_FALSE(view().viewport()->updatesEnabled());
+    // The cells freeze, the scroll bars do not: a box over the grid meanwhile leaves them standing.
+    EXPECT_TRUE(view().verticalScrollBar()->updatesEnabled());
+    EXPECT_TRUE(view().horizontalScrollBar()->updatesEnabled());
     EXPECT_EQ(view().model_of(GridModel::Body).rowCount(), 2) << "the old shape stays on show";
     grid().redraw(true);
     sync();
-    EXPECT_TRUE(view().updatesEnabled());
+    EXPECT_TRUE(view().viewport()->updatesEnabled());
     EXPECT_EQ(view().model_of(GridModel::Body).rowCount(), 49);
     EXPECT_EQ(cell(40, 5, Qt::DisplayRole).toString().toStdString(), "後で");
 }
