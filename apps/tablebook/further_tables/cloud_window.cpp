@@ -13,7 +13,7 @@ namespace tablebook::further {
 
 namespace ui = platform::ui;
 
-CloudWindow::CloudWindow(ui::App& app, Tablebook& p) : Form(app, "Form40"), p_(p) {
+CloudWindow::CloudWindow(ui::App& app, Tablebook& p) : StationTableForm(app, "Form40"), p_(p) {
     mnu_clip.on_click = [this] { copy_station_table(this->app(), MSFlexGrid1, lbltitle, lblchiten); };
     mnu_chiten_back.on_click = [this] { step(-1); };
     mnu_chiten_forward.on_click = [this] { step(1); };
@@ -37,13 +37,6 @@ void CloudWindow::design() {
     mnu_chiten_back.caption("≪前の地点");
     mnu_chiten_forward.caption("次の地点≫");
     mnu_close.caption("閉じる");
-}
-
-void CloudWindow::open(Table40 t) {
-    t_ = std::move(t);
-    if (loaded())
-        unload();
-    show();
 }
 
 void CloudWindow::on_load() {

@@ -18,28 +18,21 @@ struct Table40 : ChosenStations {
     Tbl40Text tbl40_text;
 };
 
-class CloudWindow : public platform::ui::Form {
+class CloudWindow : public StationTableForm<Table40> {
   public:
     CloudWindow(platform::ui::App& app, Tablebook& p);
 
-    platform::ui::Label lbltitle{*this, "lbltitle"};
-    platform::ui::Label lblchiten{*this, "lblchiten"};
-    platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
-    platform::ui::Menu mnu_copy{*this, "mnu_copy"};
-    platform::ui::Menu mnu_clip{*this, "mnu_clip"};
     platform::ui::Menu mnu_chiten{*this, "mnu_chiten"};
     platform::ui::Menu mnu_table40print{*this, "mnu_table40print"};
     platform::ui::Menu mnu_chiten_back{*this, "mnu_chiten_back"};
     platform::ui::Menu mnu_chiten_forward{*this, "mnu_chiten_forward"};
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
-    void open(Table40 t);
     void tbl40_kata_print(const shared::print::PrintSurface& pr);
     void mnu_table40print_Click();
     void grid_make();
     void data_output();
     int hyoji_chiten = 1;
-    const Table40& table() const { return t_; }
 
   protected:
     void design() override;
@@ -49,7 +42,6 @@ class CloudWindow : public platform::ui::Form {
     void step(int by);
     void mnu_close_Click();
     Tablebook& p_;
-    Table40 t_;
 };
 
 void open_table40(Tablebook& p);

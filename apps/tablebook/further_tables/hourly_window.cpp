@@ -23,7 +23,7 @@ constexpr const char* kHead1[] = {"",     "３時", "９時", "15時", "21時", 
                                   "９時", "15時", "21時", "３時", "９時", "15時", "21時"};
 } // namespace
 
-HourlyWindow::HourlyWindow(ui::App& app, Tablebook& p) : Form(app, "Form30"), p_(p) {
+HourlyWindow::HourlyWindow(ui::App& app, Tablebook& p) : StationTableForm(app, "Form30"), p_(p) {
     mnu_clip.on_click = [this] { copy_station_table(this->app(), MSFlexGrid1, lbltitle, lblchiten); };
     mnu_chiten_back.on_click = [this] { step(-1); };
     mnu_chiten_forward.on_click = [this] { step(1); };
@@ -47,13 +47,6 @@ void HourlyWindow::design() {
     mnu_chiten_back.caption("≪前の地点");
     mnu_chiten_forward.caption("次の地点≫");
     mnu_close.caption("閉じる");
-}
-
-void HourlyWindow::open(Table30 t) {
-    t_ = std::move(t);
-    if (loaded())
-        unload();
-    show();
 }
 
 void HourlyWindow::on_load() {

@@ -18,27 +18,20 @@ struct Table30 : ChosenStations {
     Tbl30Data tbl30_data;
 };
 
-class HourlyWindow : public platform::ui::Form {
+class HourlyWindow : public StationTableForm<Table30> {
   public:
     HourlyWindow(platform::ui::App& app, Tablebook& p);
 
-    platform::ui::Label lbltitle{*this, "lbltitle"};
-    platform::ui::Label lblchiten{*this, "lblchiten"};
-    platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
-    platform::ui::Menu mnu_copy{*this, "mnu_copy"};
-    platform::ui::Menu mnu_clip{*this, "mnu_clip"};
     platform::ui::Menu mnu_table30print{*this, "mnu_table30print"};
     platform::ui::Menu mnu_chiten_back{*this, "mnu_chiten_back"};
     platform::ui::Menu mnu_chiten_forward{*this, "mnu_chiten_forward"};
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
-    void open(Table30 t);
     void tbl30_kata_print(const shared::print::PrintSurface& pr);
     void mnu_table30print_Click();
     void grid_make();
     void data_output();
     int chiten_pos = 1;
-    const Table30& table() const { return t_; }
 
   protected:
     void design() override;
@@ -48,7 +41,6 @@ class HourlyWindow : public platform::ui::Form {
     void step(int by);
     void mnu_close_Click();
     Tablebook& p_;
-    Table30 t_;
 };
 
 // The calling sequence of table 30 for the chosen stations (at most six).

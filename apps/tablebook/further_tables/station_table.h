@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace tablebook {
 class Tablebook;
@@ -20,6 +21,31 @@ struct ChosenStations {
     int count = 0;
     std::array<int, 7> sel_chiten_no{};
     std::array<std::string, 7> sel_chiten_name;
+};
+
+// A window of such a table: its first controls, as each of them places them (the title, the station, the
+// grid, the copy menu and its item), and the table it shows.
+template <class Table> class StationTableForm : public platform::ui::Form {
+  public:
+    using Form::Form;
+
+    platform::ui::Label lbltitle{*this, "lbltitle"};
+    platform::ui::Label lblchiten{*this, "lblchiten"};
+    platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
+    platform::ui::Menu mnu_copy{*this, "mnu_copy"};
+    platform::ui::Menu mnu_clip{*this, "mnu_clip"};
+
+    // Shows the table, loaded anew.
+    void open(Table t) {
+        t_ = std::move(t);
+        if (loaded())
+            unload();
+        show();
+    }
+    const Table& table() const { return t_; }
+
+  protected:
+    Table t_;
 };
 
 // Station `pos` in the label: its number and name.
