@@ -1,7 +1,7 @@
 #include "apps/dadev/program.h"
 
-#include "platform/text/strings.h"
 #include "platform/files/separators.h"
+#include "platform/text/strings.h"
 
 namespace dadev {
 
@@ -44,7 +44,9 @@ shared::PathDialogOptions path_options(Dadev& p) {
     };
     o.adjust_design = [](shared::PathDialog& d) {
         d.lblcurrentpath.back_color(0x00FFFFFF).fore_color(0x00800000);
-        d.Label2.caption(platform::files::native_separators("注意　　\\surface 以下はプログラムで付加します。")).fore_color(0x000000FF);
+        d.Label2
+            .caption(platform::files::native_separators("注意　　\\surface 以下はプログラムで付加します。"))
+            .fore_color(0x000000FF);
         d.Label2.font("ＭＳ Ｐゴシック", 11.25, true);
         d.lblnewpath.fore_color(0x00FFFFFF).back_color(0x00008000);
     };

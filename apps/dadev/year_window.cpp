@@ -153,8 +153,8 @@ void frmEdit::cmdstart_Click() {
         if (m.sel_month == 0) {
             std::string y = std::to_string(m.sel_year);
             p_.busy(false);
-            app().msgbox(platform::files::native_separators(m.data_path + "surface\\genbo\\" + y + "\\ids" + y +
-                                                           "**.csv　が見つかりません。"));
+            app().msgbox(platform::files::native_separators(m.data_path + "surface\\genbo\\" + y + "\\ids" +
+                                                            y + "**.csv　が見つかりません。"));
             return;
         }
         r = read_station_index(station_index_path(m.data_path, m.sel_year, m.sel_month), m.sel_year, true);

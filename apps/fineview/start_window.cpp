@@ -2,6 +2,7 @@
 
 #include "platform/files/listing.h"
 #include "platform/files/operations.h"
+#include "platform/files/separators.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -10,7 +11,6 @@
 #include "shared/network/area_code.h"
 #include "shared/network/files.h"
 #include "shared/network/station_index.h"
-#include "platform/files/separators.h"
 
 namespace fineview {
 

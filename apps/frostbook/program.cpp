@@ -1,7 +1,7 @@
 #include "apps/frostbook/program.h"
 
-#include "shared/formats/settings_file.h"
 #include "platform/files/separators.h"
+#include "shared/formats/settings_file.h"
 
 namespace frostbook {
 
@@ -55,7 +55,8 @@ shared::PathDialogOptions path_options(Frostbook& p) {
     o.current_size = [](const std::string& s) { return shared::character_count(s) <= 12 ? 17.0 : 13.0; };
     o.new_size = [](const std::string& s) { return shared::character_count(s) <= 20 ? 17.0 : 13.0; };
     o.adjust_design = [](shared::PathDialog& f) {
-        f.Label2.caption(platform::files::native_separators("【注意】　\\surface　以下はプログラムで付加します。"));
+        f.Label2.caption(
+            platform::files::native_separators("【注意】　\\surface　以下はプログラムで付加します。"));
         // The longer heading takes two lines beside the path.
         f.Label3.move(240, 1005, 1815, 615).word_wrap(true).caption("現在設定されているパス名");
     };

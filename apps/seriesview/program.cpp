@@ -5,8 +5,8 @@
 #include "platform/files/drives.h"
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
-#include "shared/windows/path_dialog.h"
 #include "platform/files/separators.h"
+#include "shared/windows/path_dialog.h"
 
 #include <filesystem>
 

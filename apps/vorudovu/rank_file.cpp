@@ -1,10 +1,10 @@
 #include "apps/vorudovu/rank_file.h"
 
+#include "platform/files/separators.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/network/area_code.h"
-#include "platform/files/separators.h"
 
 #include <algorithm>
 #include <cstdio>

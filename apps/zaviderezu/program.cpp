@@ -1,8 +1,8 @@
 #include "apps/zaviderezu/program.h"
 
+#include "platform/files/separators.h"
 #include "platform/text/strings.h"
 #include "shared/formats/settings_file.h"
-#include "platform/files/separators.h"
 
 namespace zaviderezu {
 

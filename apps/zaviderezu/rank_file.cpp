@@ -1,10 +1,10 @@
 #include "apps/zaviderezu/rank_file.h"
 
 #include "platform/files/io.h"
+#include "platform/files/separators.h"
 #include "platform/text/fields.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
-#include "platform/files/separators.h"
 
 #include <algorithm>
 

@@ -53,7 +53,7 @@ QLocale suite_locale() {
 namespace {
 // The texts of Qt's dialogs that its Japanese catalogue leaves in English (strings that came after the
 // catalogue was made, or moved to another context): the file dialog's kinds of entry, the print dialog's
-// page ranges and two-sided printing.
+// page ranges and two-sided printing, the tabs of the printer's properties window.
 class MissedTranslations : public QTranslator {
   public:
     using QTranslator::QTranslator;
@@ -84,6 +84,9 @@ class MissedTranslations : public QTranslator {
             {"QPrintSettingsOutput", "Off", "しない"},
             {"QPrintSettingsOutput", "Long side binding", "長辺とじ"},
             {"QPrintSettingsOutput", "Short side binding", "短辺とじ"},
+            // The printer's properties window (the print dialog's プロパティ): its tabs.
+            {"QPrintPropertiesWidget", "Advanced", "詳細設定"},
+            {"QPrintPropertiesWidget", "Job Options", "ジョブのオプション"},
         };
         if (!context || !source)
             return {};

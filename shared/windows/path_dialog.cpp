@@ -3,9 +3,9 @@
 
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
+#include "platform/files/separators.h"
 #include "platform/ui/app.h"
 #include "shared/formats/settings_file.h"
-#include "platform/files/separators.h"
 
 namespace shared {
 

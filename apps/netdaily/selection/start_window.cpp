@@ -356,7 +356,7 @@ void StartWindow::table_closed(bool clear_station_selection) {
     // The start button waits for a new choice: the message asks for it, in the form on show (the stations of
     // the area still listed, or the map's areas).
     lblmsg.caption(clear_station_selection && lstchiten.visible() ? "地点を選択してください"
-                                                                     : "都府県・支庁を選択してください");
+                                                                  : "都府県・支庁を選択してください");
 }
 
 void StartWindow::cmdstart_Click() {

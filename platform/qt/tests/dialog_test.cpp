@@ -117,6 +117,14 @@ TEST_F(QtDialogs, MessageBoxStylesAndAnswers) {
     }
 }
 
+// The print dialog's windows speak Japanese where Qt's catalogue leaves them in English: the properties
+// window's tabs among them.
+TEST_F(QtDialogs, ThePrintersPropertiesTabsAreJapanese) {
+    for (const char* source : {"Advanced", "Job Options"})
+        EXPECT_NE(QCoreApplication::translate("QPrintPropertiesWidget", source).toStdString(), source);
+    EXPECT_EQ(QCoreApplication::translate("QPrintPropertiesWidget", "Advanced").toStdString(), "詳細設定");
+}
+
 TEST_F(QtDialogs, EscapeGivesCancelWhereThereIsOne) {
     struct Case {
         int style, answer;
