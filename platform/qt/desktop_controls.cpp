@@ -175,6 +175,59 @@ void DesktopDriver::close(const std::string& name) {
     settle();
 }
 
+void DesktopDriver::minimise(const std::string& name) {
+    unsigned long window = 0;
+    gui([&] {
+        check_running();
+        FormView* v = backend_->view_of(title_bar_target(name));
+        QWidget* w = v ? v->window() : nullptr;
+        if (!w || !w->isWindow())
+            throw DriverError("window " + name + " is not on show");
+        window = w->winId();
+    });
+    x_.minimise(window);
+    // The window manager takes its turn before the program is asked whether it has come to rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    settle();
+}
+
+std::string DesktopDriver::front_fault(const std::string& name) {
+    std::string fault = UserDriver::front_fault(name);
+    if (!fault.empty())
+        return fault;
+    unsigned long mine = 0;
+    std::vector<std::pair<unsigned long, std::string>> others;
+    gui([&] {
+        ui::Form& f = form(name);
+        FormView* v = backend_->view_of(f);
+        QWidget* w = v ? v->window() : nullptr;
+        if (!w)
+            return;
+        // A child window is in front where its frame window is.
+        mine = w->window()->winId();
+        for (ui::Form* o : app().forms()) {
+            FormView* ov = o->visible() ? backend_->view_of(*o) : nullptr;
+            QWidget* ow = ov ? ov->window() : nullptr;
+            if (ow && ow->isWindow() && ow->isVisible() && ow->window()->winId() != mine)
+                others.emplace_back(ow->winId(), o->name());
+        }
+    });
+    if (!mine)
+        return "not on the screen";
+    int x = 0, y = 0, w = 0, h = 0;
+    int place = x_.stacking_place(mine, x, y, w, h);
+    if (place < 0)
+        return "not on the screen (minimised)";
+    QRect rect(x, y, w, h);
+    for (const auto& [id, other] : others) {
+        int ox = 0, oy = 0, ow = 0, oh = 0;
+        int op = x_.stacking_place(id, ox, oy, ow, oh);
+        if (op > place && rect.intersects(QRect(ox, oy, ow, oh)))
+            return "behind " + other;
+    }
+    return {};
+}
+
 void DesktopDriver::click_at(const QPointer<QWidget>& w, QPoint local, int clicks) {
     Aim aim = aim_at_point(w, local);
     press_and_release(aim, clicks);

@@ -94,16 +94,17 @@ bool fixed_border(const ui::FormState& s) {
 }
 
 Qt::WindowFlags top_level_flags(const ui::FormState& s) {
-    Qt::WindowFlags f = Qt::Window;
+    // A backdrop stands in the window manager's layer below the others, so that no click brings it in front.
+    Qt::WindowFlags f = s.stays_behind ? Qt::Window | Qt::WindowStaysOnBottomHint : Qt::Window;
     switch (s.border_style) {
     case ui::border::None:
         return f | Qt::FramelessWindowHint;
     case ui::border::FixedToolWindow:
     case ui::border::SizableToolWindow:
-        f = Qt::Tool;
+        f = (f & ~Qt::Window) | Qt::Tool;
         break;
     case ui::border::FixedDialog:
-        f = Qt::Dialog;
+        f = (f & ~Qt::Window) | Qt::Dialog;
         break;
     default:
         break;

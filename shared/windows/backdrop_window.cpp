@@ -13,6 +13,7 @@ void BackdropWindow::design() {
     control_box(control_box_);
     min_button(false);
     max_button(false);
+    stays_behind(true);
     window_state(ui::window_state::Maximized);
 }
 
