@@ -360,10 +360,13 @@ void DesktopDriver::click_menu(const std::string& target) {
         }
         in_popup = found;
     }
+    std::optional<QPoint> from; // where the pointer was pressed last, on the way down the chain
     for (std::size_t i = first; i < chain.size(); ++i) {
         Aim aim;
         bool already_open = false;
         bool title = false;
+        QPointer<QMenu> drop_down;
+        QPointer<QAction> item;
         gui([&] {
             const ui::Control* m = chain[i];
             FormView* v = backend_->view_of(m->form());
@@ -390,9 +393,29 @@ void DesktopDriver::click_menu(const std::string& target) {
             if (a->menu() && a->menu()->isVisible())
                 already_open = true;
             aim = aim_at_rect(menu, menu->actionGeometry(a), "menu item " + m->qualified_name());
+            drop_down = menu;
+            item = a;
         });
         if (already_open)
             continue;
+        if (drop_down && from) {
+            // A person's pointer goes down the drop-down from the title over the items above, and clicks
+            // the item once it shows highlighted: an item that does not follow the pointer is one a person
+            // cannot choose, whatever a click straight on it would do.
+            QPoint to = on_screen(aim);
+            constexpr int kSteps = 8;
+            for (int k = 1; k <= kSteps; ++k) {
+                move_to(*from + (to - *from) * k / kSteps);
+                std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            }
+            settle();
+            bool lit = false;
+            gui([&] { lit = drop_down && item && drop_down->isVisible() && drop_down->activeAction() == item; });
+            if (!lit)
+                throw DriverError(target + ": menu item " + chain[i]->qualified_name() +
+                                  " does not highlight under the pointer");
+        }
+        from = on_screen(aim);
         if (title) {
             // A bar that is still active from a drop-down just closed opens a title's drop-down as the
             // pointer comes over it; a press would close it again, so a person who sees it open goes on.

@@ -370,6 +370,17 @@ void Form::user_window_state(int v, int width, int height) {
     if (width > 0 && height > 0)
         s_.width = width, s_.height = height;
     on_resize();
+    // A child window minimised while it is the active one hands the activation to the child next in front,
+    // as the old frames did: that child's menus then stand in the frame's menu bar.
+    if (v == window_state::Minimized && mdi_parent_ && app_->active_form() == this) {
+        Form* next = nullptr;
+        for (Form* f : app_->forms())
+            if (f != this && f->mdi_parent_ == mdi_parent_ && f->visible() &&
+                f->s_.window_state != window_state::Minimized)
+                next = f;
+        if (next)
+            next->user_activate();
+    }
 }
 
 Color Form::back_color() const { return touch(), s_.back_color; }
@@ -453,12 +464,19 @@ void Form::arrange(int how) {
         case 2: // tile vertically: side by side
             k->move(w * i / n, 0, w * (i + 1) / n - w * i / n, h);
             break;
-        default: // cascade; a window of a fixed border keeps its size, as the toolkit's cascade leaves it
-            if (k->s_.border_style == border::Sizable)
-                k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel, w * 3 / 4, h * 3 / 4);
+        default: { // cascade; a window of a fixed border keeps its size, as the toolkit's cascade leaves it
+            bool sizable = k->s_.border_style == border::Sizable;
+            int cw = sizable ? w * 3 / 4 : kw, ch = sizable ? h * 3 / 4 : kh;
+            // A step that would take a large window past the frame's edge stops where the window still
+            // lies whole inside it: a cascade never pushes a window off the screen.
+            int step = i * 30 * kTwipsPerPixel;
+            int x = std::max(0, std::min(step, w - cw)), y = std::max(0, std::min(step, h - ch));
+            if (sizable)
+                k->move(x, y, cw, ch);
             else
-                k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel);
+                k->move(x, y);
             break;
+        }
         }
         if (k->s_.width != kw || k->s_.height != kh)
             k->fire_event([k] { k->on_resize(); });
