@@ -60,8 +60,9 @@ class UserDriver {
     // A mouse drag across a grid from the cell pressed to the cell released: one click event.
     virtual void drag(const std::string& target, int row0, int col0, int row1, int col1) = 0;
     virtual void close(const std::string& form) = 0;
-    // The window manager's minimise box of a top-level window, where the window's design gives it one; the
-    // desktop's window manager minimises whatever it offers to (openbox: every window).
+    // The minimise box of a window, where the window's design gives it one (a child window's in its title
+    // bar, drawn by its frame); the desktop's window manager minimises whatever top-level window it offers
+    // to (openbox: every window).
     virtual void minimise(const std::string& form) = 0;
     // What keeps FORM from being in front: empty when it is on show, not minimised, and no other window of
     // the program lies over it (headless, where windows are not stacked: on show and not minimised).
@@ -152,7 +153,7 @@ class UserDriver {
     ui::Control& typing_target(const std::string& target) const;
     ui::Grid& cells_target(const std::string& target, std::initializer_list<std::pair<int, int>> cells) const;
     ui::Form& closing_target(const std::string& name) const;
-    // The top-level window whose title bar a user can reach, checked as a user would find it.
+    // The window whose title bar a user can reach, checked as a user would find it.
     ui::Form& title_bar_target(const std::string& name) const;
     // The toolkit's answer code of BUTTON (ok cancel …), which the message box must offer.
     static int answer_code(const Box& box, const std::string& button);

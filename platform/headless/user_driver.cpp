@@ -493,8 +493,6 @@ ui::Form& UserDriver::title_bar_target(const std::string& name) const {
     ui::Form& f = form(name);
     check_no_box("minimise " + name);
     check_form_on_show(f);
-    if (f.mdi_parent())
-        throw DriverError("window " + name + " is a child window: its minimise box is its frame's to draw");
     return f;
 }
 

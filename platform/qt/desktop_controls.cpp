@@ -4,6 +4,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/window_frame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -177,14 +178,31 @@ void DesktopDriver::close(const std::string& name) {
 
 void DesktopDriver::minimise(const std::string& name) {
     unsigned long window = 0;
+    std::optional<Aim> box;
     gui([&] {
         check_running();
-        FormView* v = backend_->view_of(title_bar_target(name));
+        ui::Form& f = title_bar_target(name);
+        FormView* v = backend_->view_of(f);
         QWidget* w = v ? v->window() : nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            // A child window's box is its own title bar's, where its design gives it one.
+            QStyleOptionTitleBar o = title_bar_option(*sub);
+            QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarMinButton, sub);
+            if (f.has_minimise_box() && !r.isEmpty())
+                box = aim_at_rect(sub, r, "the minimise box of " + name);
+            return;
+        }
         if (!w || !w->isWindow())
             throw DriverError("window " + name + " is not on show");
         window = w->winId();
     });
+    if (box) {
+        press_and_release(*box, 1);
+        settle();
+        return;
+    }
+    if (!window)
+        return;
     x_.minimise(window);
     // The window manager takes its turn before the program is asked whether it has come to rest.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
