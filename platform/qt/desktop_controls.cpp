@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -379,6 +380,7 @@ void DesktopDriver::click_menu(const std::string& target) {
         in_popup = found;
     }
     std::optional<QPoint> from; // where the pointer was pressed last, on the way down the chain
+    bool from_bar = false;      // there: a title of the menu bar
     for (std::size_t i = first; i < chain.size(); ++i) {
         Aim aim;
         bool already_open = false;
@@ -420,20 +422,36 @@ void DesktopDriver::click_menu(const std::string& target) {
             // A person's pointer goes down the drop-down from the title over the items above, and clicks
             // the item once it shows highlighted: an item that does not follow the pointer is one a person
             // cannot choose, whatever a click straight on it would do.
+            // From a title down first, then across: a slant would cross the bar's next titles and open
+            // theirs; from an item into its submenu across first, then down, not over its neighbours.
             QPoint to = on_screen(aim);
+            QPoint corner = from_bar ? QPoint(from->x(), to.y()) : QPoint(to.x(), from->y());
             constexpr int kSteps = 8;
-            for (int k = 1; k <= kSteps; ++k) {
-                move_to(*from + (to - *from) * k / kSteps);
-                std::this_thread::sleep_for(std::chrono::milliseconds(15));
-            }
+            for (const auto& [a, b] : {std::pair{*from, corner}, std::pair{corner, to}})
+                for (int k = 1; k <= kSteps; ++k) {
+                    move_to(a + (b - a) * k / kSteps);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                }
             settle();
             bool lit = false;
-            gui([&] { lit = drop_down && item && drop_down->isVisible() && drop_down->activeAction() == item; });
+            std::string instead;
+            gui([&] {
+                lit = drop_down && item && drop_down->isVisible() && drop_down->activeAction() == item;
+                if (lit)
+                    return;
+                QWidget* under = QApplication::widgetAt(QCursor::pos());
+                instead = !drop_down || !drop_down->isVisible() ? " (its drop-down closed)"
+                          : drop_down->activeAction() ? " (\"" + utf8(drop_down->activeAction()->text()) + "\" is)"
+                          : under != drop_down.data() ? " (the pointer is over " +
+                                (under ? std::string(under->metaObject()->className()) : std::string("nothing")) + ")"
+                                                      : " (nothing is)";
+            });
             if (!lit)
                 throw DriverError(target + ": menu item " + chain[i]->qualified_name() +
-                                  " does not highlight under the pointer");
+                                  " does not highlight under the pointer" + instead);
         }
         from = on_screen(aim);
+        from_bar = i == 0 && !in_popup;
         if (title) {
             // A bar that is still active from a drop-down just closed opens a title's drop-down as the
             // pointer comes over it; a press would close it again, so a person who sees it open goes on.
