@@ -616,6 +616,13 @@ void Driver::close(const std::string& name) {
     act([&f] { f.user_close(); });
 }
 
+void Driver::minimise(const std::string& name) {
+    check_running();
+    ui::Form& f = title_bar_target(name);
+    if (f.has_minimise_box())
+        act([&f] { f.user_window_state(ui::window_state::Minimized); });
+}
+
 Box& Driver::box_of(Box::Kind k, const char* what) const {
     Box* b = backend_.box();
     if (!b || b->kind != k)

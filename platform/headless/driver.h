@@ -62,6 +62,13 @@ class UserDriver {
     // A mouse drag across a grid from the cell pressed to the cell released: one click event.
     virtual void drag(const std::string& target, int row0, int col0, int row1, int col1) = 0;
     virtual void close(const std::string& form) = 0;
+    // The minimise box of a window, where the window's design gives it one (a child window's in its title
+    // bar, drawn by its frame); the desktop's window manager minimises whatever top-level window it offers
+    // to (openbox: every window).
+    virtual void minimise(const std::string& form) = 0;
+    // What keeps FORM from being in front: empty when it is on show, not minimised, and no other window of
+    // the program lies over it (headless, where windows are not stacked: on show and not minimised).
+    virtual std::string front_fault(const std::string& form);
     // N notches of the mouse wheel over TARGET's visible centre (a grid's cell ROW COL when given, a fixed one
     // too): positive scrolls down (or right, for a control that scrolls only sideways), negative up.
     virtual void wheel(const std::string& target, int notches, int row = -1, int col = -1) = 0;
@@ -150,6 +157,8 @@ class UserDriver {
     ui::Control& typing_target(const std::string& target) const;
     ui::Grid& cells_target(const std::string& target, std::initializer_list<std::pair<int, int>> cells) const;
     ui::Form& closing_target(const std::string& name) const;
+    // The window whose title bar a user can reach, checked as a user would find it.
+    ui::Form& title_bar_target(const std::string& name) const;
     // The toolkit's answer code of BUTTON (ok cancel …), which the message box must offer.
     static int answer_code(const Box& box, const std::string& button);
     // A key as a script names it ("Enter", "F5", "a", "Ctrl+X"): its bare name and the toolkit's shift bits
@@ -204,6 +213,7 @@ class Driver final : public UserDriver {
     void shift_cell(const std::string& target, int row, int col) override;
     void drag(const std::string& target, int row0, int col0, int row1, int col1) override;
     void close(const std::string& form) override;
+    void minimise(const std::string& form) override;
     void wheel(const std::string& target, int notches, int row = -1, int col = -1) override;
     void scroll(const std::string& target, const std::string& how, int times) override;
     void answer(const std::string& button) override;

@@ -157,6 +157,8 @@ class Runner {
             d().drag(target, r0, c0, r1, c1);
         } else if (verb == "close") {
             d().close(word());
+        } else if (verb == "minimise") {
+            d().minimise(word());
         } else if (verb == "wheel") {
             std::string target = word();
             int notches = number();
@@ -226,6 +228,12 @@ class Runner {
             if (more() && (*toks_)[pos_].text == "idle" && !(*toks_)[pos_].quoted) {
                 next();
                 d().expect_idle();
+            } else if (more() && (*toks_)[pos_].text == "front" && !(*toks_)[pos_].quoted) {
+                next();
+                std::string name = word();
+                std::string fault = d().front_fault(name);
+                if (!fault.empty())
+                    throw ScriptError{1, "expected " + name + " in front\n  but found it " + fault};
             } else {
                 d().read([this] { expect(); });
             }

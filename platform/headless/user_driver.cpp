@@ -489,6 +489,25 @@ ui::Form& UserDriver::closing_target(const std::string& name) const {
     return f;
 }
 
+ui::Form& UserDriver::title_bar_target(const std::string& name) const {
+    ui::Form& f = form(name);
+    check_no_box("minimise " + name);
+    check_form_on_show(f);
+    return f;
+}
+
+std::string UserDriver::front_fault(const std::string& name) {
+    std::string fault;
+    read([&] {
+        ui::Form& f = form(name);
+        if (!f.visible())
+            fault = "not on show";
+        else if (f.state().window_state == ui::window_state::Minimized)
+            fault = "minimised";
+    });
+    return fault;
+}
+
 int UserDriver::answer_code(const Box& box, const std::string& button) {
     static const std::vector<std::vector<std::string>> buttons = {
         {"ok"},        {"ok", "cancel"},   {"abort", "retry", "ignore"}, {"yes", "no", "cancel"},

@@ -5,6 +5,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/window_frame.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -102,6 +103,14 @@ Aim DesktopDriver::aim_at_background(ui::Form& f, const std::string& target) con
                 Aim a = aim_at_rect(canvas, QRect(x - 1, y - 1, 3, 3), target);
                 return a;
             }
+    // A child window that its controls fill: a person clicks its title bar, beside the title's text.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(v->window()); sub && !sub->isMaximized()) {
+        QStyleOptionTitleBar o = title_bar_option(*sub);
+        QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, sub);
+        if (!label.isEmpty())
+            return aim_at_rect(sub, QRect(label.right() - 8, label.center().y() - 1, 3, 3),
+                               "the title bar of " + target);
+    }
     throw DriverError("window " + target + " shows no background between its controls");
 }
 
@@ -148,13 +157,7 @@ Aim DesktopDriver::aim_at_subwindow_close(QMdiSubWindow* sub, const std::string&
                     if (!r.isEmpty())
                         return aim_at_rect(corner, r, "the close button of " + name);
                 }
-    QStyleOptionTitleBar o;
-    o.initFrom(sub);
-    o.titleBarFlags = sub->windowFlags();
-    o.titleBarState = sub->windowState();
-    o.subControls = QStyle::SC_All;
-    int h = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub);
-    o.rect = QRect(0, 0, sub->width(), h);
+    QStyleOptionTitleBar o = title_bar_option(*sub);
     QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, sub);
     if (r.isEmpty())
         throw DriverError("window " + name + " shows no close box");

@@ -4,9 +4,11 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/window_frame.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -175,6 +177,76 @@ void DesktopDriver::close(const std::string& name) {
     settle();
 }
 
+void DesktopDriver::minimise(const std::string& name) {
+    unsigned long window = 0;
+    std::optional<Aim> box;
+    gui([&] {
+        check_running();
+        ui::Form& f = title_bar_target(name);
+        FormView* v = backend_->view_of(f);
+        QWidget* w = v ? v->window() : nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            // A child window's box is its own title bar's, where its design gives it one.
+            QStyleOptionTitleBar o = title_bar_option(*sub);
+            QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarMinButton, sub);
+            if (f.has_minimise_box() && !r.isEmpty())
+                box = aim_at_rect(sub, r, "the minimise box of " + name);
+            return;
+        }
+        if (!w || !w->isWindow())
+            throw DriverError("window " + name + " is not on show");
+        window = w->winId();
+    });
+    if (box) {
+        press_and_release(*box, 1);
+        settle();
+        return;
+    }
+    if (!window)
+        return;
+    x_.minimise(window);
+    // The window manager takes its turn before the program is asked whether it has come to rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    settle();
+}
+
+std::string DesktopDriver::front_fault(const std::string& name) {
+    std::string fault = UserDriver::front_fault(name);
+    if (!fault.empty())
+        return fault;
+    unsigned long mine = 0;
+    std::vector<std::pair<unsigned long, std::string>> others;
+    gui([&] {
+        ui::Form& f = form(name);
+        FormView* v = backend_->view_of(f);
+        QWidget* w = v ? v->window() : nullptr;
+        if (!w)
+            return;
+        // A child window is in front where its frame window is.
+        mine = w->window()->winId();
+        for (ui::Form* o : app().forms()) {
+            FormView* ov = o->visible() ? backend_->view_of(*o) : nullptr;
+            QWidget* ow = ov ? ov->window() : nullptr;
+            if (ow && ow->isWindow() && ow->isVisible() && ow->window()->winId() != mine)
+                others.emplace_back(ow->winId(), o->name());
+        }
+    });
+    if (!mine)
+        return "not on the screen";
+    int x = 0, y = 0, w = 0, h = 0;
+    int place = x_.stacking_place(mine, x, y, w, h);
+    if (place < 0)
+        return "not on the screen (minimised)";
+    QRect rect(x, y, w, h);
+    for (const auto& [id, other] : others) {
+        int ox = 0, oy = 0, ow = 0, oh = 0;
+        int op = x_.stacking_place(id, ox, oy, ow, oh);
+        if (op > place && rect.intersects(QRect(ox, oy, ow, oh)))
+            return "behind " + other;
+    }
+    return {};
+}
+
 void DesktopDriver::click_at(const QPointer<QWidget>& w, QPoint local, int clicks) {
     Aim aim = aim_at_point(w, local);
     press_and_release(aim, clicks);
@@ -307,10 +379,14 @@ void DesktopDriver::click_menu(const std::string& target) {
         }
         in_popup = found;
     }
+    std::optional<QPoint> from; // where the pointer was pressed last, on the way down the chain
+    bool from_bar = false;      // there: a title of the menu bar
     for (std::size_t i = first; i < chain.size(); ++i) {
         Aim aim;
         bool already_open = false;
         bool title = false;
+        QPointer<QMenu> drop_down;
+        QPointer<QAction> item;
         gui([&] {
             const ui::Control* m = chain[i];
             FormView* v = backend_->view_of(m->form());
@@ -337,9 +413,45 @@ void DesktopDriver::click_menu(const std::string& target) {
             if (a->menu() && a->menu()->isVisible())
                 already_open = true;
             aim = aim_at_rect(menu, menu->actionGeometry(a), "menu item " + m->qualified_name());
+            drop_down = menu;
+            item = a;
         });
         if (already_open)
             continue;
+        if (drop_down && from) {
+            // A person's pointer goes down the drop-down from the title over the items above, and clicks
+            // the item once it shows highlighted: an item that does not follow the pointer is one a person
+            // cannot choose, whatever a click straight on it would do.
+            // From a title down first, then across: a slant would cross the bar's next titles and open
+            // theirs; from an item into its submenu across first, then down, not over its neighbours.
+            QPoint to = on_screen(aim);
+            QPoint corner = from_bar ? QPoint(from->x(), to.y()) : QPoint(to.x(), from->y());
+            constexpr int kSteps = 8;
+            for (const auto& [a, b] : {std::pair{*from, corner}, std::pair{corner, to}})
+                for (int k = 1; k <= kSteps; ++k) {
+                    move_to(a + (b - a) * k / kSteps);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                }
+            settle();
+            bool lit = false;
+            std::string instead;
+            gui([&] {
+                lit = drop_down && item && drop_down->isVisible() && drop_down->activeAction() == item;
+                if (lit)
+                    return;
+                QWidget* under = QApplication::widgetAt(QCursor::pos());
+                instead = !drop_down || !drop_down->isVisible() ? " (its drop-down closed)"
+                          : drop_down->activeAction() ? " (\"" + utf8(drop_down->activeAction()->text()) + "\" is)"
+                          : under != drop_down.data() ? " (the pointer is over " +
+                                (under ? std::string(under->metaObject()->className()) : std::string("nothing")) + ")"
+                                                      : " (nothing is)";
+            });
+            if (!lit)
+                throw DriverError(target + ": menu item " + chain[i]->qualified_name() +
+                                  " does not highlight under the pointer" + instead);
+        }
+        from = on_screen(aim);
+        from_bar = i == 0 && !in_popup;
         if (title) {
             // A bar that is still active from a drop-down just closed opens a title's drop-down as the
             // pointer comes over it; a press would close it again, so a person who sees it open goes on.

@@ -142,6 +142,8 @@ class DesktopDriver final : public DesktopInput {
     void type(const std::string& target, const std::string& text) override;
     void key(const std::string& target, const std::string& k) override;
     void close(const std::string& name) override;
+    void minimise(const std::string& name) override;
+    std::string front_fault(const std::string& name) override;
     void click_at(const QPointer<QWidget>& w, QPoint local, int clicks) override;
     void drag_at(const QPointer<QWidget>& w, QPoint from, QPoint to) override;
     void wheel_at(const QPointer<QWidget>& w, QPoint local, int notches) override;

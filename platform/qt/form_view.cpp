@@ -126,6 +126,10 @@ void FormView::build() {
             if (FormView* v = h->view)
                 v->window_activated();
         };
+        top_->on_state = [h = hub_](Qt::WindowStates now) {
+            if (FormView* v = h->view)
+                v->report_minimised(now);
+        };
     }
     if (form_->is_mdi_frame()) {
         mdi_ = new QMdiArea(canvas_);

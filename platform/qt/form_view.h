@@ -167,6 +167,7 @@ class FormView final : public ui::FormPeer {
     void report_resize(QSize canvas);
     void report_move(QPoint at);
     void report_window_state(Qt::WindowStates now);
+    void report_minimised(Qt::WindowStates now);
     FormView* live_frame() const;
     int menu_height() const;
 

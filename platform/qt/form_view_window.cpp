@@ -7,6 +7,7 @@
 #include "platform/qt/grid_view.h"
 #include "platform/qt/widgets.h"
 #include "platform/qt/window_frame.h"
+#include "platform/qt/window_set.h"
 #include "platform/ui/app.h"
 
 #include <QFileInfo>
@@ -49,8 +50,10 @@ void FormView::form_changed(ui::Prop p) {
         apply_form_look();
         break;
     case ui::Prop::ZOrder:
-        if (QWidget* w = window())
-            w->raise();
+        if (sub_)
+            sub_->raise();
+        else if (top_)
+            raise_window(top_);
         break;
     default:
         apply_form_look();
@@ -243,6 +246,39 @@ void FormView::report_window_state(Qt::WindowStates now) {
     user_form([f = form_, state, w, h] { f->user_window_state(state, w, h); });
 }
 
+void FormView::report_minimised(Qt::WindowStates now) {
+    if (!shown_ || !set_.interactive() || !top_)
+        return;
+    // Only a minimise and its undoing are the user's here: the maximised state of a window is the program's
+    // (a window manager leaves one without a maximise box unmaximised, and the window is sized instead).
+    bool minimised = now & Qt::WindowMinimized;
+    if (minimised == (form_->state().window_state == ui::window_state::Minimized))
+        return;
+    if (!minimised) {
+        user_form([f = form_] { f->user_window_state(f->state_before_minimise()); });
+        return;
+    }
+    if (form_->has_minimise_box()) {
+        user_form([f = form_] { f->user_window_state(ui::window_state::Minimized); });
+        return;
+    }
+    // A window manager that minimises a window without a minimise box anyway (openbox draws the box on every
+    // window): it comes straight back, as the old system never minimised it.
+    bool active = form_->app().active_form() == form_;
+    QTimer::singleShot(0, hub_, [h = hub_, active] {
+        FormView* v = h->view;
+        if (!v || !v->top_ || !v->shown_ || !v->top_->isMinimized())
+            return;
+        v->top_->setWindowState(v->top_->windowState() & ~Qt::WindowMinimized);
+        v->top_->show();
+        if (active) {
+            v->set_.request_active(v->top_);
+            if (v->form_->app().active_form() != v->form_)
+                v->user_form([f = v->form_] { f->user_activate(); });
+        }
+    });
+}
+
 void FormView::frame_title_due() {
     // Qt names a maximised child in the frame's title as it maximises or activates it, after the signals that
     // bring us here: the title is put right once that is done.
@@ -357,8 +393,13 @@ void FormView::show() {
         w->showMaximized();
     else if (state == ui::window_state::Minimized)
         w->showMinimized();
-    else
+    else if (w->isMinimized()) {
+        // The user minimised it: the program's show brings it back.
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         w->show();
+    } else {
+        w->show();
+    }
     if (sub_)
         canvas_->show();
 }

@@ -601,6 +601,8 @@ void FormWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && on_activate)
         on_activate();
+    if (e->type() == QEvent::WindowStateChange && on_state)
+        on_state(windowState());
 }
 
 } // namespace platform::qt

@@ -150,6 +150,7 @@ class FormWindow : public QMainWindow {
     std::function<void()> on_close;
     std::function<void()> on_activate;
     std::function<void(QPoint)> on_moved;
+    std::function<void(Qt::WindowStates)> on_state;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -94,16 +95,17 @@ bool fixed_border(const ui::FormState& s) {
 }
 
 Qt::WindowFlags top_level_flags(const ui::FormState& s) {
-    Qt::WindowFlags f = Qt::Window;
+    // A backdrop stands in the window manager's layer below the others, so that no click brings it in front.
+    Qt::WindowFlags f = s.stays_behind ? Qt::Window | Qt::WindowStaysOnBottomHint : Qt::Window;
     switch (s.border_style) {
     case ui::border::None:
         return f | Qt::FramelessWindowHint;
     case ui::border::FixedToolWindow:
     case ui::border::SizableToolWindow:
-        f = Qt::Tool;
+        f = (f & ~Qt::Window) | Qt::Tool;
         break;
     case ui::border::FixedDialog:
-        f = Qt::Dialog;
+        f = (f & ~Qt::Window) | Qt::Dialog;
         break;
     default:
         break;
@@ -131,11 +133,24 @@ void style_child_window(QMdiSubWindow& sub, const ui::FormState& s) {
     sub.setWindowIcon(plain_window_icon());
 }
 
+QStyleOptionTitleBar title_bar_option(const QMdiSubWindow& sub) {
+    QStyleOptionTitleBar o;
+    o.initFrom(&sub);
+    o.titleBarFlags = sub.windowFlags();
+    o.titleBarState = sub.windowState();
+    o.subControls = QStyle::SC_All;
+    int h = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, &sub);
+    o.rect = QRect(0, 0, sub.width(), h);
+    return o;
+}
+
 QSize child_window_size(const QMdiSubWindow& sub, QSize client) {
     if (sub.windowFlags() & Qt::FramelessWindowHint)
         return client;
     int fw = sub.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &sub);
-    int th = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
+    // The title bar's height as the child window lays itself out: the style's metric for a title bar of its
+    // flags and state.
+    int th = title_bar_option(sub).rect.height();
     return {client.width() + 2 * fw, client.height() + th + fw};
 }
 

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QPoint>
 #include <QSize>
+#include <QStyleOptionTitleBar>
 #include <Qt>
 
 #include <cstdint>
@@ -36,6 +37,8 @@ Qt::WindowFlags top_level_flags(const ui::FormState& s);
 
 // Gives a child window of a frame the title bar and border of its design, and an icon of its own.
 void style_child_window(QMdiSubWindow& sub, const ui::FormState& s);
+// A child window's title bar as its style lays it out: its flags and state, and its rectangle.
+QStyleOptionTitleBar title_bar_option(const QMdiSubWindow& sub);
 // The outer size of a child window around a client area of `client` pixels.
 QSize child_window_size(const QMdiSubWindow& sub, QSize client);
 

@@ -61,10 +61,19 @@ WindowSet::~WindowSet() {
         QCoreApplication::instance()->removeEventFilter(input_filter_.get());
 }
 
+void raise_window(QWidget* top) {
+    // A backdrop goes behind the others instead: where no window manager keeps it in the layer below, each
+    // raise would bring it in front.
+    if (top->windowFlags() & Qt::WindowStaysOnBottomHint)
+        top->lower();
+    else
+        top->raise();
+}
+
 void WindowSet::request_active(QWidget* top) {
     if (!top || !top->isVisible())
         return;
-    top->raise();
+    raise_window(top);
     if (!interactive_)
         return;
     // Even a window that is active already waits for its report: an older request may still be on its way.
@@ -102,7 +111,7 @@ bool WindowSet::user_activated(QWidget* top) {
         // below one that went away): the program's choice stands, asked for again.
         if (requested_ != top && !awaiting_screen_ && reasserted_ < 3) {
             ++reasserted_;
-            requested_->raise();
+            raise_window(requested_);
             requested_->activateWindow();
         }
         return false;

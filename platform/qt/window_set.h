@@ -20,6 +20,9 @@ namespace platform::qt {
 
 class FormView;
 
+// Brings a top-level window in front of the others, a backdrop behind them.
+void raise_window(QWidget* top);
+
 class WindowSet {
   public:
     // `interactive`: user actions reach the program. A snapshot's windows only draw.

@@ -3,6 +3,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace platform::qt {
@@ -173,6 +174,42 @@ void XInput::close(unsigned long window) {
         XSendEvent(d, window, False, NoEventMask, &e);
     }
     XSync(d, False);
+}
+
+void XInput::minimise(unsigned long window) {
+    Display* d = dpy(display_);
+    if (!window_manager())
+        return;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.format = 32;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(d, "WM_CHANGE_STATE", False);
+    e.xclient.data.l[0] = IconicState;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(d, False);
+}
+
+int XInput::stacking_place(unsigned long window, int& x, int& y, int& width, int& height) {
+    Display* d = dpy(display_);
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, window, &a) || a.map_state != IsViewable)
+        return -1;
+    unsigned long frame = top_of(window);
+    if (!frame || !XGetWindowAttributes(d, frame, &a) || a.map_state != IsViewable)
+        return -1;
+    x = a.x, y = a.y, width = a.width + 2 * a.border_width, height = a.height + 2 * a.border_width;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n))
+        return -1;
+    int place = -1;
+    for (unsigned int i = 0; i < n; ++i)
+        if (children[i] == frame)
+            place = static_cast<int>(i);
+    if (children)
+        XFree(children);
+    return place;
 }
 
 } // namespace platform::qt

@@ -45,6 +45,12 @@ class XInput {
     // Asks for a window to be closed as a user's click on its close box does: through the window manager, or
     // with none running, by the delete message a window manager would send.
     void close(unsigned long window);
+    // Asks the window manager to minimise a window as its minimise box does (ICCCM's change to the iconic
+    // state); with none running, nothing happens.
+    void minimise(unsigned long window);
+    // Where a window's frame stands among the screen's windows, from 0 at the bottom, and the rectangle it
+    // takes; -1 when the window is not on the screen (unmapped, as a minimised one is).
+    int stacking_place(unsigned long window, int& x, int& y, int& width, int& height);
 
   private:
     void* display_ = nullptr;

@@ -118,6 +118,12 @@ void Form::show(bool modal) {
     } leave{modal_depth_, modal};
     if (modal)
         ++modal_depth_;
+    // A window the user minimised comes back when the program shows it again: with no taskbar to restore it
+    // from, a menu that shows it would show nothing.
+    if (visible_ && user_minimised_ && s_.window_state == window_state::Minimized) {
+        user_window_state(before_minimise_);
+        notify(Prop::Geometry);
+    }
     visible_ = true;
     if (peer_)
         peer_->show();
@@ -248,6 +254,14 @@ Form& Form::move(int l, int t, int w, int h) {
 
 // The frame of a window with a border, in twips: borders 4 pixels a side, the caption 26 pixels (and the menu bar
 // 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
+bool Form::has_minimise_box() const {
+    touch();
+    // A dialog's or tool window's title bar has the close box only.
+    return s_.control_box && s_.min_button && s_.border_style != border::None &&
+           s_.border_style != border::FixedDialog && s_.border_style != border::FixedToolWindow &&
+           s_.border_style != border::SizableToolWindow;
+}
+
 int Form::frame_width() const {
     touch();
     return s_.border_style == border::None ? 0 : 8 * kTwipsPerPixel;
@@ -306,6 +320,7 @@ FORM_PROP(bool, min_button, Style)
 FORM_PROP(bool, max_button, Style)
 FORM_PROP(bool, show_in_taskbar, Style)
 FORM_PROP(bool, close_request_unloads, Style)
+FORM_PROP(bool, stays_behind, Style)
 FORM_PROP(Color, back_color, Colors)
 FORM_PROP(Color, fore_color, Colors)
 FORM_PROP(std::string, icon, Style)
@@ -322,6 +337,7 @@ Form& Form::window_state(int v) {
         remember_normal();
     s_.window_state = v;
     window_state_chosen_ = true;
+    user_minimised_ = false;
     if (v == window_state::Maximized) {
         s_.left = 0;
         s_.top = 0;
@@ -347,10 +363,24 @@ void Form::user_window_state(int v, int width, int height) {
         return;
     if (s_.window_state == window_state::Normal)
         remember_normal();
+    if (v == window_state::Minimized)
+        before_minimise_ = s_.window_state;
     s_.window_state = v;
+    user_minimised_ = v == window_state::Minimized;
     if (width > 0 && height > 0)
         s_.width = width, s_.height = height;
     on_resize();
+    // A child window minimised while it is the active one hands the activation to the child next in front,
+    // as the old frames did: that child's menus then stand in the frame's menu bar.
+    if (v == window_state::Minimized && mdi_parent_ && app_->active_form() == this) {
+        Form* next = nullptr;
+        for (Form* f : app_->forms())
+            if (f != this && f->mdi_parent_ == mdi_parent_ && f->visible() &&
+                f->s_.window_state != window_state::Minimized)
+                next = f;
+        if (next)
+            next->user_activate();
+    }
 }
 
 Color Form::back_color() const { return touch(), s_.back_color; }
@@ -434,12 +464,19 @@ void Form::arrange(int how) {
         case 2: // tile vertically: side by side
             k->move(w * i / n, 0, w * (i + 1) / n - w * i / n, h);
             break;
-        default: // cascade; a window of a fixed border keeps its size, as the toolkit's cascade leaves it
-            if (k->s_.border_style == border::Sizable)
-                k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel, w * 3 / 4, h * 3 / 4);
+        default: { // cascade; a window of a fixed border keeps its size, as the toolkit's cascade leaves it
+            bool sizable = k->s_.border_style == border::Sizable;
+            int cw = sizable ? w * 3 / 4 : kw, ch = sizable ? h * 3 / 4 : kh;
+            // A step that would take a large window past the frame's edge stops where the window still
+            // lies whole inside it: a cascade never pushes a window off the screen.
+            int step = i * 30 * kTwipsPerPixel;
+            int x = std::max(0, std::min(step, w - cw)), y = std::max(0, std::min(step, h - ch));
+            if (sizable)
+                k->move(x, y, cw, ch);
             else
-                k->move(i * 30 * kTwipsPerPixel, i * 30 * kTwipsPerPixel);
+                k->move(x, y);
             break;
+        }
         }
         if (k->s_.width != kw || k->s_.height != kh)
             k->fire_event([k] { k->on_resize(); });

@@ -32,6 +32,9 @@ struct FormState {
     // A window without a control box that the window manager's close (Alt+F4, a taskbar's close) still
     // unloads through its query-unload, as the old system's did; the others without one ignore it.
     bool close_request_unloads = false;
+    // A window that stands behind every other window of its program whatever the user clicks (a full-screen
+    // backdrop): a click on it makes it active without bringing it in front of the others.
+    bool stays_behind = false;
 };
 
 class Form {
@@ -88,11 +91,16 @@ class Form {
     Form& max_button(bool v);
     Form& show_in_taskbar(bool v);
     Form& close_request_unloads(bool v);
+    Form& stays_behind(bool v);
+    // The design gives the window a minimise box in its title bar.
+    bool has_minimise_box() const;
     int window_state() const;
     Form& window_state(int v);
     // The program set the window state itself (in its design or its load): a program start's window style
     // does not override it.
     bool window_state_chosen() const { return window_state_chosen_; }
+    // The state a window the user minimised had before (where restoring it takes it back to).
+    int state_before_minimise() const { return before_minimise_; }
     Color back_color() const;
     Form& back_color(Color v);
     Form& fore_color(Color v);
@@ -185,6 +193,9 @@ class Form {
     FormState initial_;
     bool loaded_ = false, loading_ = false, unloading_ = false, visible_ = false;
     bool window_state_chosen_ = false;
+    // The user minimised the window (the program did not): the program's next show brings it back.
+    bool user_minimised_ = false;
+    int before_minimise_ = window_state::Normal;
     // Where a maximised or minimised window comes back to when it is restored.
     struct {
         int left = 0, top = 0, width = 0, height = 0;

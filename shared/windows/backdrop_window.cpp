@@ -13,6 +13,8 @@ void BackdropWindow::design() {
     control_box(control_box_);
     min_button(false);
     max_button(false);
+    // One that holds the program's child windows comes in front with them when the program brings it there.
+    stays_behind(!is_mdi_frame());
     window_state(ui::window_state::Maximized);
 }
 

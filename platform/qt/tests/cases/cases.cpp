@@ -1,12 +1,14 @@
 // A small program (not of the suite) with what a desktop run must get through as a user does: open, save and
 // printer dialogs, a PDF file as the printer, a window under a maximised one, presses whose work takes the
 // release, a box that reacts to each key, a stop button that shows only while work runs, a grid's chosen cell,
-// a frame window's maximised child, a program start, a click guard on a timer and option buttons that take
-// double clicks.
+// a frame window's maximised child, a program start, a click guard on a timer, option buttons that take
+// double clicks, windows with and without a minimise box, and a backdrop behind the others.
 #include "platform/ui/app.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,9 @@ class frmcase : public Form {
     CommandButton cmdframe{*this, "cmdframe"};
     CommandButton cmdstart{*this, "cmdstart"};
     CommandButton cmdmissing{*this, "cmdmissing"};
+    CommandButton cmdfixed{*this, "cmdfixed"};
+    CommandButton cmdsmall{*this, "cmdsmall"};
+    CommandButton cmdback{*this, "cmdback"};
     Label lblguard{*this, "lblguard"};
     ControlArray<OptionButton> optkind{*this, "optkind"};
     CheckBox chkall{*this, "chkall"};
@@ -60,6 +65,9 @@ class frmcase : public Form {
         cmdstart.caption("起動").move(120, 1500, 1300, 400);
         cmdmissing.caption("無い起動").move(1500, 1500, 1300, 400);
         lblguard.caption("一度だけ").move(2880, 1560, 1300, 300);
+        cmdfixed.caption("固定窓").move(120, 4000, 1300, 400);
+        cmdsmall.caption("小さい窓").move(120, 4500, 1300, 400);
+        cmdback.caption("背景").move(120, 5000, 1300, 400);
         for (int i = 0; i < 2; ++i)
             optkind.add(i).caption(i == 0 ? "気温" : "降水量").move(4260 + 1300 * i, 1540, 1200, 300);
         chkall.caption("全部").move(6860, 1540, 1200, 300);
@@ -86,6 +94,39 @@ class frmwide : public Form {
     void design() override {
         caption("全画面").move(0, 0, 6000, 4000).window_state(window_state::Maximized);
         lblwide.caption("画面いっぱいの窓").move(120, 120, 3000, 300);
+    }
+};
+
+// A window whose design has no minimise box (frmfixed), and one with it (frmsmall).
+class frmplain : public Form {
+  public:
+    frmplain(App& app, std::string name, std::string title, int top, bool minimise)
+        : Form(app, std::move(name)), title_(std::move(title)), top_(top), minimise_(minimise) {}
+    Label lbltext{*this, "lbltext"};
+
+  protected:
+    void design() override {
+        caption(title_).move(7200, top_, 3600, 1800).min_button(minimise_);
+        if (!minimise_)
+            border_style(border::FixedSingle).max_button(false);
+        lbltext.caption(title_).move(120, 120, 3000, 300);
+    }
+
+  private:
+    std::string title_;
+    int top_;
+    bool minimise_;
+};
+
+// A full-screen backdrop, behind every other window whatever is clicked.
+class frmback : public Form {
+  public:
+    explicit frmback(App& app) : Form(app, "frmback") {}
+
+  protected:
+    void design() override {
+        caption("背景").back_color(0x00800000).border_style(border::FixedSingle).min_button(false);
+        max_button(false).stays_behind(true).window_state(window_state::Maximized);
     }
 };
 
@@ -200,7 +241,8 @@ class frmnote : public Form {
 struct CasesState {
     explicit CasesState(App& app)
         : main(app, *this), wide(app), pick(app, main.lblmsg), frame(app), child(app, frame), note(app, frame),
-          list(app, frame) {
+          list(app, frame), fixed(app, "frmfixed", "固定窓", 600, false),
+          small(app, "frmsmall", "小さい窓", 3000, true), back(app) {
         child.mnunote.on_click = [this] { note.show(); };
         child.mnulist.on_click = [this] { list.show(); };
         child.mnucascade.on_click = [this] { frame.arrange(0); };
@@ -216,6 +258,9 @@ struct CasesState {
     frmchild child;
     frmnote note;
     frmlist list;
+    frmplain fixed;
+    frmplain small;
+    frmback back;
 };
 
 frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
@@ -245,6 +290,9 @@ frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
     cmdhello.on_click = [this] { lblmsg.caption("こんにちは"); };
     cmdwide.on_click = [this] { st_.wide.show(); };
     cmdpick.on_click = [this] { st_.pick.show(); };
+    cmdfixed.on_click = [this] { st_.fixed.show(); };
+    cmdsmall.on_click = [this] { st_.small.show(); };
+    cmdback.on_click = [this] { st_.back.show(); };
     cmdrun.on_click = [this] {
         stop_ = false;
         cmdstop.visible(true);
