@@ -646,16 +646,18 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
     if (snow.water <= 0)
         return cm;
     // Degree-hour melt, 0.16 mm of water a degree-hour (about 4 mm a degree-day), the rain's warmth and the
-    // sun's (a third of its radiation taken up by the snow, less in hard frost); the depth falls with the
-    // water it loses, at the pack's density.
+    // sun's (a third of its radiation taken up by the snow, none in frost: below freezing the snow's own cold
+    // takes the sun's warmth, so that a day of sub-zero air melts little); the depth falls with the water it
+    // loses, at the pack's density.
     const double warm = std::max(0.0, temperature);
-    const double sun = radiation * std::clamp(1 + temperature / 8, 0.0, 1.0);
+    const double sun = radiation * std::clamp((temperature + 1) / 4, 0.0, 1.0);
     const double melt = std::min(snow.water, 0.16 * warm + 0.0125 * rain * warm + 0.9 * sun);
     snow.depth *= (snow.water - melt) / snow.water, snow.water -= melt;
-    // Settling: the pack draws together towards a density of 0.45, a wet pack faster.
-    const double settled = snow.water / 4.5;
+    // Settling: the pack draws together, a cold one slowly towards a density of 0.3, a wet one faster towards
+    // 0.45.
+    const double settled = snow.water / (temperature < 0 ? 3.0 : 4.5);
     if (snow.depth > settled)
-        snow.depth -= (snow.depth - settled) * (0.004 + 0.002 * std::min(warm, 3.0));
+        snow.depth -= (snow.depth - settled) * (0.002 + 0.002 * std::min(warm, 3.0));
     if (snow.water < 0.05)
         snow = {};
     return cm;
