@@ -803,10 +803,15 @@ double sky_of(const Station& s, int doy) {
 double seasonal(const Station& s, int doy, double mean, double half, double season) {
     if (!s.anchored())
         return mean + half * season;
-    return between_months(s.normal_t, doy);
+    return between_months(s.t_knots, doy);
 }
 
 } // namespace
+
+double temperature_normal(const Station& s, int day_of_year) {
+    const double mean = yearly_mean(s), half = yearly_half_range(s);
+    return seasonal(s, day_of_year, mean, half, -std::cos(2 * kPi * (day_of_year - kColdestDay) / 365.25));
+}
 
 double sea_level_normal(const Station& s, int day_of_year) {
     if (s.normal_slp[0] > 0)
@@ -1311,6 +1316,17 @@ void anchor(Station& s) {
         s.year_mm += s.normal_mm[m];
     }
     s.january_wet = wet / weights;
+    // A month's mean of the line between mid-month points is nearly (k[m-1] + 6 k[m] + k[m+1]) / 8: the
+    // points moved until those means are the normals.
+    s.t_knots = s.normal_t;
+    for (int pass = 0; pass < 8; ++pass) {
+        std::array<double, 12> next = s.t_knots;
+        for (std::size_t m = 0; m < 12; ++m) {
+            const double mean = (s.t_knots[(m + 11) % 12] + 6 * s.t_knots[m] + s.t_knots[(m + 1) % 12]) / 8;
+            next[m] += s.normal_t[m] - mean;
+        }
+        s.t_knots = next;
+    }
     // The sky from the sunshine offices, weighted as the anchors are (from the few offices, the far side of
     // the mountains counts for less still).
     const auto& skies = monthly_sky();

@@ -40,6 +40,9 @@ struct Station {
     // Its months' mean sea-level pressure (hPa), from the pressure offices as its temperatures from the
     // anchors.
     std::array<double, 12> normal_slp{};
+    // The mid-month points of its days' seasonal temperature: set so that the line between them averages to
+    // each month's normal (a line through the normals themselves would flatten the summer's peak).
+    std::array<double, 12> t_knots{};
     bool anchored() const { return normal_mm[0] > 0 || normal_mm[6] > 0; }
     int index() const { return number - 47000; }
 };
@@ -65,6 +68,8 @@ void anchor(Station& s);
 // The normal sea-level pressure of a day of the year (0 on January 1) at a station, hPa: between the middles
 // of its months, so that a month of its days averages to the month's normal.
 double sea_level_normal(const Station& s, int day_of_year);
+// The season's temperature of a day of the year at a station, degrees: the curve its days are drawn about.
+double temperature_normal(const Station& s, int day_of_year);
 // Whether a place lies under the winter monsoon's snow cloud.
 bool monsoon_side(rain::Regime regime, double latitude, double longitude);
 

@@ -268,13 +268,23 @@ Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
 // The month of the curve's coldest day, on the scale of month_curve (January 1 at 0.5).
 constexpr double kColdest = 0.5 + demodisc::climate::kColdestDay * 12 / 365.25;
 
+// The day of the year (0 on January 1) at month t (January 1 at 0.5).
+int day_of(double t) {
+    return std::clamp(static_cast<int>((t - 0.5) * 365.25 / 12), 0, 364);
+}
 // The sea-level pressure of a day at month t (January 1 at 0.5): the climate's station's own normal of the
 // day where the disc's climate has the station, else the winter's high and the summer's low.
 double sea_level(const Climate& c, double t) {
     if (c.station)
-        return demodisc::climate::sea_level_normal(
-            *c.station, std::clamp(static_cast<int>((t - 0.5) * 365.25 / 12), 0, 364));
+        return demodisc::climate::sea_level_normal(*c.station, day_of(t));
     return 1011.5 + 4.5 * std::cos(2 * kPi * (t - kColdest) / 12);
+}
+// The mean temperature of a day at month t: the curve the climate's days are drawn about where the disc's
+// climate has the station (its months the anchors' normals), else the yearly curve.
+double temperature_of(const Climate& c, double t) {
+    if (c.station && c.station->anchored())
+        return demodisc::climate::temperature_normal(*c.station, day_of(t));
+    return c.mean - c.amplitude * std::cos(2 * kPi * (t - kColdest) / 12);
 }
 // The station's pressure below a sea-level pressure, by its height at the month's temperature.
 double station_level(const Climate& c, double sea, double temp) {
@@ -283,11 +293,6 @@ double station_level(const Climate& c, double sea, double temp) {
 // The mean wind: the winter monsoon's stronger, the summer's weaker.
 double wind_speed(const Climate& c, double t) {
     return 2.5 + c.index % 6 * 0.4 + 0.6 * std::cos(2 * kPi * (t - kColdest) / 12);
-}
-
-// The value of a month (1..12) of a yearly curve, coldest at the climate's coldest day.
-double month_curve(double mean, double amplitude, int m) {
-    return mean - amplitude * std::cos(2 * kPi * (m - kColdest) / 12);
 }
 
 std::vector<int> scaled(const std::vector<double>& v, bool whole) {
@@ -464,7 +469,7 @@ Daily daily_of(const Climate& c, const Phenomena& ph, int code) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= kMonthDays[m]; ++d) {
             const double t = m + (d - 0.5) / kMonthDays[m] - 0.5;
-            const double temp = c.mean - c.amplitude * std::cos(2 * kPi * (t - kColdest) / 12);
+            const double temp = temperature_of(c, t);
             const double cold = std::max(0.0, -temp + 2);
             const double days = kMonthDays[m];
             double v = 0;
@@ -598,7 +603,8 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     const Daily day_high = daily_of(c, ph, 600), day_low = daily_of(c, ph, 700),
                 day_humid = daily_of(c, ph, 2000), day_cloud = daily_of(c, ph, 3000),
                 day_sun = daily_of(c, ph, 3500), day_radiation = daily_of(c, ph, 3800),
-                day_rain = daily_of(c, ph, 4000), day_sea = daily_of(c, ph, 100);
+                day_rain = daily_of(c, ph, 4000), day_sea = daily_of(c, ph, 100),
+                day_temp = daily_of(c, ph, 500);
     auto month_of = [](const Daily& d, int m) {
         double sum = 0;
         const int n = m == 2 ? 28 : kMonthDays[m];
@@ -607,7 +613,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
         return d.sum ? sum : sum / n;
     };
     for (int m = 1; m <= 12; ++m) {
-        double t = month_curve(c.mean, c.amplitude, m);
+        const double t = month_of(day_temp, m);
         temp.push_back(t);
         high.push_back(std::max(t + 0.5, month_of(day_high, m)));
         low.push_back(std::min(t - 0.5, month_of(day_low, m)));
