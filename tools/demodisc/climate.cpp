@@ -352,8 +352,8 @@ struct Random {
 // the country (their wave vectors drawn once a kind, about 1 / reach long, so that two places `reach` km apart
 // still share much of a day and places far apart little), their amplitudes drawn anew for each day of the
 // calendar. At any one place a field is a standard normal draw of the day.
-enum class Field { temperature, pressure, wet, cloud, wind, storm, timing, gale, low };
-constexpr int kFields = 9, kWaves = 12;
+enum class Field { temperature, pressure, wet, cloud, wind, storm, timing, gale, low, systems };
+constexpr int kFields = 10, kWaves = 12;
 
 struct Waves {
     std::array<double, kWaves> kx{}, ky{};
@@ -361,9 +361,11 @@ struct Waves {
 
 const std::array<Waves, kFields>& waves() {
     static const std::array<Waves, kFields> w = [] {
-        // How far a day's weather of each kind reaches, km: warm and cold air and the pressure over much of
-        // the country, the rain and the sky's cloud over a region, a storm's core less.
-        constexpr double kReach[kFields] = {650, 900, 380, 320, 450, 260, 500, 350, 600};
+        // How far a day's weather of each kind reaches, km: warm and cold air and the rain's lows over much
+        // of the country, the rain and the sky's cloud over a region, a storm's core less, and the highs and
+        // lows of the weather systems (their half wave some 1500 km, so that the north and the south of the
+        // country often lie under different systems).
+        constexpr double kReach[kFields] = {650, 900, 380, 320, 450, 260, 500, 350, 600, 600};
         std::array<Waves, kFields> out{};
         for (int k = 0; k < kFields; ++k) {
             Random r{0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(k + 1)};
@@ -404,6 +406,17 @@ double field(Field kind, long day, double latitude, double longitude) {
         sum += radius * (std::cos(2 * kPi * v) * std::cos(phase) + std::sin(2 * kPi * v) * std::sin(phase));
     }
     return sum / std::sqrt(static_cast<double>(kWaves));
+}
+
+// The day's pressure systems, moving east across the country: at each place yesterday's pattern from some
+// 800 km to the west and the day before's from further, today's own weighed most. A standard normal draw too.
+double moving_field(Field kind, long day, double latitude, double longitude) {
+    double sum = 0, norm = 0, w = 1;
+    for (int lag = 0; lag < 4; ++lag, w *= 0.7) {
+        sum += w * field(kind, day - lag, latitude, longitude - 9.0 * lag);
+        norm += w * w;
+    }
+    return sum / std::sqrt(norm);
 }
 
 double saturation(double t) {
@@ -633,16 +646,18 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
     if (snow.water <= 0)
         return cm;
     // Degree-hour melt, 0.16 mm of water a degree-hour (about 4 mm a degree-day), the rain's warmth and the
-    // sun's (a third of its radiation taken up by the snow, less in hard frost); the depth falls with the
-    // water it loses, at the pack's density.
+    // sun's (a third of its radiation taken up by the snow, none in frost: below freezing the snow's own cold
+    // takes the sun's warmth, so that a day of sub-zero air melts little); the depth falls with the water it
+    // loses, at the pack's density.
     const double warm = std::max(0.0, temperature);
-    const double sun = radiation * std::clamp(1 + temperature / 8, 0.0, 1.0);
+    const double sun = radiation * std::clamp((temperature + 1) / 4, 0.0, 1.0);
     const double melt = std::min(snow.water, 0.16 * warm + 0.0125 * rain * warm + 0.9 * sun);
     snow.depth *= (snow.water - melt) / snow.water, snow.water -= melt;
-    // Settling: the pack draws together towards a density of 0.45, a wet pack faster.
-    const double settled = snow.water / 4.5;
+    // Settling: the pack draws together, a cold one slowly towards a density of 0.3, a wet one faster towards
+    // 0.45.
+    const double settled = snow.water / (temperature < 0 ? 3.0 : 4.5);
     if (snow.depth > settled)
-        snow.depth -= (snow.depth - settled) * (0.004 + 0.002 * std::min(warm, 3.0));
+        snow.depth -= (snow.depth - settled) * (0.002 + 0.002 * std::min(warm, 3.0));
     if (snow.water < 0.05)
         snow = {};
     return cm;
@@ -669,17 +684,19 @@ double day_length(double latitude, double doy) {
     return 24 / kPi * std::acos(std::clamp(-std::tan(latitude * kPi / 180) * std::tan(decl), -1.0, 1.0));
 }
 
+// An office's published normals of one element, a value a month.
+struct OfficeMonths {
+    int number;
+    double months[12];
+};
+
 // The sunshine normals (hours a month) of ten offices, as the Japan Meteorological Agency publishes them (its
 // normals of 1991-2020): 札幌, 仙台, 新潟, 東京, 大阪, 福岡 and 那覇 as tabled at narakanko-enjoy.com/?p=41672;
 // 釧路, 高知 and 宮崎, whose clear winters no other office's sky gives, approximate months scaled to their
 // years' normals as ranked at small-circle-fx.com (1939.7, 2159.7 and 2115.0 hours). Each month's sky of a
 // dry day is set so that the climate's days shine as long there, and every other station takes its sky from
 // them as it takes its temperatures from the anchors.
-struct SunshineOffice {
-    int number;
-    double hours[12];
-};
-constexpr SunshineOffice kSunshine[] = {
+constexpr OfficeMonths kSunshine[] = {
     {47412, {90.4, 103.5, 144.7, 175.8, 200.4, 180.0, 168.0, 168.1, 159.3, 145.9, 99.1, 82.7}},
     {47590, {149.0, 154.7, 178.6, 193.7, 191.9, 143.7, 126.3, 144.5, 128.0, 147.0, 143.4, 136.3}},
     {47604, {56.4, 74.3, 136.8, 177.7, 202.8, 179.2, 162.1, 205.2, 156.2, 138.2, 91.5, 62.9}},
@@ -696,6 +713,48 @@ constexpr std::size_t kSunshineOffices = std::size(kSunshine);
 constexpr std::size_t kRegimeSunshine[4] = {3, 2, 0, 6};
 constexpr int kMidMonth[12] = {15, 45, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
 
+// The mean sea-level pressure normals (hPa a month) of the anchor offices, the Japan Meteorological Agency's
+// of 1991-2020 as the World Meteorological Organization's climatological normals (CLINO 1991-2020, Japan's
+// station sheets) give them: the winter monsoon's gradient from the continent's high over western Japan
+// (福岡 1021.9 in January) to the Aleutian low off Hokkaido (稚内 1012.2), the summer's Pacific high over the
+// islands of the south-east (南鳥島, 父島) and the typhoons' low August in the south (石垣島 1006.3). 高田's
+// and 宇都宮's, which those sheets do not give, are approximate: 新潟's and 前橋's months.
+constexpr OfficeMonths kSeaPressure[] = {
+    {47401, {1012.2, 1012.8, 1011.9, 1011.2, 1010.3, 1009.4, 1008.7, 1010.1, 1013.0, 1014.3, 1013.9, 1012.3}},
+    {47407, {1013.3, 1013.9, 1013.1, 1012.1, 1010.6, 1009.0, 1008.3, 1010.1, 1013.7, 1016.0, 1015.8, 1014.0}},
+    {47412, {1013.2, 1013.7, 1013.1, 1012.0, 1010.6, 1009.0, 1008.3, 1009.9, 1013.4, 1015.8, 1015.9, 1014.1}},
+    {47418, {1011.9, 1012.8, 1012.6, 1012.4, 1011.7, 1010.4, 1009.8, 1011.3, 1014.1, 1015.7, 1015.0, 1012.7}},
+    {47575, {1014.8, 1015.3, 1014.7, 1013.2, 1011.3, 1009.1, 1008.5, 1009.9, 1013.4, 1016.8, 1017.5, 1015.9}},
+    {47582, {1016.0, 1016.5, 1015.8, 1014.1, 1011.8, 1009.0, 1008.5, 1009.8, 1013.3, 1017.1, 1018.5, 1017.1}},
+    {47590, {1015.5, 1015.9, 1015.5, 1014.2, 1012.1, 1009.6, 1009.1, 1010.5, 1013.8, 1017.2, 1018.4, 1016.7}},
+    {47604, {1017.5, 1017.9, 1017.0, 1014.8, 1012.1, 1009.0, 1008.5, 1009.7, 1013.1, 1017.4, 1019.3, 1018.3}},
+    {47612, {1017.5, 1017.9, 1017.0, 1014.8, 1012.1, 1009.0, 1008.5, 1009.7, 1013.1, 1017.4, 1019.3, 1018.3}},
+    {47605, {1018.9, 1019.1, 1017.5, 1014.8, 1011.9, 1008.8, 1008.4, 1009.4, 1012.8, 1017.3, 1019.7, 1019.5}},
+    {47610, {1018.4, 1018.5, 1016.9, 1014.4, 1011.5, 1008.3, 1008.0, 1009.3, 1012.8, 1017.5, 1019.8, 1019.2}},
+    {47615, {1016.3, 1016.6, 1015.6, 1013.9, 1011.7, 1008.9, 1008.5, 1009.9, 1013.1, 1017.0, 1018.7, 1017.5}},
+    {47662, {1015.8, 1016.1, 1015.2, 1013.8, 1011.8, 1009.0, 1008.6, 1009.9, 1013.0, 1016.7, 1018.2, 1017.0}},
+    {47636, {1018.4, 1018.3, 1016.7, 1014.6, 1012.1, 1008.8, 1008.7, 1009.7, 1012.4, 1016.5, 1019.3, 1019.4}},
+    {47772, {1019.7, 1019.5, 1017.6, 1014.9, 1012.0, 1008.6, 1008.5, 1009.3, 1012.2, 1016.9, 1020.0, 1020.5}},
+    {47746, {1020.1, 1020.0, 1018.0, 1015.0, 1011.9, 1008.6, 1008.2, 1009.2, 1012.8, 1017.6, 1020.3, 1020.8}},
+    {47741, {1020.4, 1020.1, 1018.0, 1014.9, 1011.7, 1008.4, 1008.0, 1009.0, 1012.7, 1017.6, 1020.3, 1020.9}},
+    {47765, {1021.1, 1020.5, 1018.2, 1015.1, 1011.8, 1008.4, 1008.2, 1009.0, 1012.2, 1017.3, 1020.6, 1021.8}},
+    {47893, {1019.6, 1019.1, 1017.1, 1014.7, 1011.9, 1008.7, 1008.8, 1009.4, 1011.8, 1016.2, 1019.5, 1020.4}},
+    {47807, {1021.9, 1020.9, 1018.4, 1015.1, 1011.7, 1008.0, 1007.9, 1008.5, 1011.9, 1017.2, 1020.7, 1022.5}},
+    {47817, {1022.0, 1020.9, 1018.3, 1015.1, 1011.7, 1008.0, 1008.2, 1008.4, 1011.3, 1016.6, 1020.5, 1022.5}},
+    {47827, {1021.2, 1020.2, 1017.8, 1014.9, 1011.7, 1008.3, 1008.6, 1008.5, 1010.9, 1015.9, 1019.9, 1021.7}},
+    {47830, {1020.5, 1019.7, 1017.4, 1014.7, 1011.6, 1008.3, 1008.4, 1008.7, 1011.3, 1016.1, 1019.8, 1021.2}},
+    {47936, {1020.4, 1019.6, 1017.5, 1014.7, 1011.1, 1008.7, 1008.5, 1007.2, 1009.0, 1013.6, 1017.9, 1020.3}},
+    {47918, {1019.9, 1019.0, 1016.9, 1014.0, 1010.4, 1008.0, 1007.4, 1006.3, 1008.8, 1013.5, 1017.2, 1019.7}},
+    {47971, {1017.4, 1017.7, 1017.0, 1015.8, 1013.5, 1012.8, 1012.0, 1010.3, 1011.5, 1013.5, 1016.4, 1017.6}},
+    {47991, {1015.7, 1016.5, 1016.7, 1016.5, 1015.2, 1014.6, 1013.2, 1012.0, 1012.6, 1013.9, 1015.6, 1016.0}},
+};
+const OfficeMonths* pressure_of(int number) {
+    for (const auto& o : kSeaPressure)
+        if (o.number == number)
+            return &o;
+    return nullptr;
+}
+
 // The mean cloud of a dry day of each sunshine office's months: what makes a month of wet days that shine
 // little and dry days under that sky shine its normal.
 const std::array<std::array<double, 12>, kSunshineOffices>& monthly_sky() {
@@ -707,7 +766,7 @@ const std::array<std::array<double, 12>, kSunshineOffices>& monthly_sky() {
                 const double f = rain::wet_day_chance({a.mm, a.january_wet}, m);
                 const double possible = days_in(2001, m) * day_length(a.latitude, kMidMonth[m - 1]);
                 const double dry =
-                    std::clamp((kSunshine[r].hours[m - 1] / possible - 0.03 * f) / (1 - f), 0.02, 0.98);
+                    std::clamp((kSunshine[r].months[m - 1] / possible - 0.03 * f) / (1 - f), 0.02, 0.98);
                 double lo = 0, hi = 9;
                 for (int i = 0; i < 40; ++i) {
                     const double mid = (lo + hi) / 2;
@@ -744,8 +803,24 @@ double sky_of(const Station& s, int doy) {
 double seasonal(const Station& s, int doy, double mean, double half, double season) {
     if (!s.anchored())
         return mean + half * season;
-    return between_months(s.normal_t, doy);
+    return between_months(s.t_knots, doy);
 }
+
+} // namespace
+
+double temperature_normal(const Station& s, int day_of_year) {
+    const double mean = yearly_mean(s), half = yearly_half_range(s);
+    return seasonal(s, day_of_year, mean, half, -std::cos(2 * kPi * (day_of_year - kColdestDay) / 365.25));
+}
+
+double sea_level_normal(const Station& s, int day_of_year) {
+    if (s.normal_slp[0] > 0)
+        return between_months(s.normal_slp, day_of_year);
+    // A station no pressure office places: the winter's high, the summer's low.
+    return 1011.5 + 4.5 * std::cos(2 * kPi * (day_of_year - kColdestDay) / 365.25);
+}
+
+namespace {
 
 // The z that the standard normal distribution stays below with chance p.
 double normal_quantile(double p) {
@@ -770,7 +845,8 @@ Year make_year(const Station& s, int y) {
     SnowPack snow;
     bool wet = false;
     const double wind_mean = wind_mean_of(s);
-    double prev_sea = 1013, prev_dir = prevailing(s, 0), prev_t = mean - half, last_hour_t = mean - half;
+    double prev_sea = sea_level_normal(s, 0), prev_dir = prevailing(s, 0), prev_t = mean - half,
+           last_hour_t = mean - half;
     double prev_e = saturation(mean - half) * s.humidity / 100;
     double last_speed = wind_mean;
     int last_direction = direction_number(prevailing(s, 0));
@@ -800,11 +876,16 @@ Year make_year(const Station& s, int y) {
         auto shared = [&](double value, double share) {
             return share * value + std::sqrt(1 - share * share) * rnd.normal();
         };
-        // The day's lows: falling pressure brings the rain.
-        const double low = at_station(Field::pressure);
+        // The day's lows and highs, moving east; the day's wider lows bring the rain (a field of the day
+        // alone, so that the wet spells last no longer than the ordinary weather's).
+        const double low = moving_field(Field::systems, today, s.latitude, s.longitude);
+        const double new_low = at_station(Field::pressure);
         // Persistence: each anomaly keeps most of yesterday's.
         t_anom = 0.72 * t_anom + temperature_spread(s, season) * shared(at_station(Field::temperature), 0.995);
-        p_anom = 0.7 * p_anom + (3.0 + 1.3 * (1 - season)) * shared(low, 0.999);
+        // The systems are stronger in winter and further north, where the lows deepen on their way to the
+        // Kurils and the Aleutians; the southern islands' pressure swings least.
+        const double north = std::clamp(0.55 + 0.045 * (s.latitude - 26), 0.55, 1.45);
+        p_anom = 0.45 * p_anom + (3.2 + 1.6 * (1 - season)) * north * shared(low, 0.999);
         const double wind = at_station(Field::wind);
         w_anom = 0.6 * w_anom + 0.5 * shared(wind, 0.8);
         dir_dev = 0.8 * dir_dev + 22 * shared(wind, 0.9);
@@ -813,7 +894,8 @@ Year make_year(const Station& s, int y) {
         // much that a whole month of it goes dry), and a day is wet where it passes the month's share of wet
         // days, so that neighbours are wet on the same days.
         const double keep = monsoon && (month <= 2 || month >= 11) ? 0.6 : 0.45;
-        wetness = keep * wetness + std::sqrt(1 - keep * keep) * shared(0.5 * low + 0.866 * at_station(Field::wet), 0.99);
+        wetness = keep * wetness +
+                  std::sqrt(1 - keep * keep) * shared(0.5 * new_low + 0.866 * at_station(Field::wet), 0.99);
         // In western Japan the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific
         // coasts too: a cold day there is the more often wet.
         const bool outbreak = !monsoon && s.longitude < 134 && (month <= 3 || month >= 11);
@@ -836,8 +918,21 @@ Year make_year(const Station& s, int y) {
                  : (dry_range(s, season) + rnd.between(-1.5, 1.5)) *
                        (1 - 0.1 * (1 - s.sea) * std::clamp(2.0 * cloud_anom, -4.0, 4.0))) *
             (1 - 0.35 * s.sea);
-        // The winter's pressure falls from the continent's high in the south-west to the lows of the north-east.
-        const double sea_day = 1013 + 4.5 * -season - 0.5 * std::max(0.0, -season) * (s.latitude - 35.7) + p_anom;
+        // The day's pressure about the station's normal of the day: the moving systems, a low deepening
+        // sharply towards Hokkaido (its mean taken out, so that the normals stay), and the pattern of the
+        // day's air: in winter a cold outbreak is the continent's high pushing out over the west while the
+        // low off the north-east deepens (the pressure rising to the south-west across the country, the
+        // opposite anomalies at its two ends), in summer a hot spell the Pacific high spreading over the
+        // south.
+        const double deepening =
+            2.5 * std::clamp((s.latitude - 33) / 10, 0.0, 1.2) * (0.1 + 0.45 * (1 - season));
+        const double deep_low = std::min(std::pow(std::max(0.0, -low - 1.2), 2), 4.0) - 0.047;
+        const double cold = std::clamp(t_anom / anomaly_sd(s, season), -3.0, 3.0);
+        const double towards_west = std::clamp((36 - s.latitude + 137 - s.longitude) * 0.7 / 6, -1.0, 1.0);
+        const double pattern =
+            std::clamp(0.3 - season, 0.0, 1.0) * 3.0 * -cold * towards_west +
+            std::clamp(season, 0.0, 1.0) * 1.5 * cold * std::clamp((38 - s.latitude) / 8, -0.5, 1.0);
+        const double sea_day = sea_level_normal(s, doy) + p_anom - deepening * deep_low + pattern;
         const double day_dir = prevailing(s, doy) + dir_dev;
         const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
                                                    std::exp(0.35 * w_anom) * (wet ? 1.25 : 1));
@@ -1185,21 +1280,30 @@ bool monsoon_side(rain::Regime regime, double latitude, double longitude) {
 
 // An anchor's weight at a station: the nearest the most (within 10 km an anchor is the station's own), one
 // across the mountains (the other side of the monsoon's snow cloud) ACROSS times as much.
-static double anchor_weight(const Anchor& a, const Station& s, bool monsoon, double across) {
+// `near` (km) softens the weight of the nearest: the pressure's months change little over a few hundred km
+// and not across the mountains, a temperature's and an amount's change much.
+static double anchor_weight(const Anchor& a, const Station& s, bool monsoon, double across,
+                            double near = 10) {
     const double dy = (a.latitude - s.latitude) * 111.1,
                  dx = (a.longitude - s.longitude) * 111.3 * std::cos(s.latitude * kPi / 180);
-    return std::pow(dx * dx + dy * dy + 100, -1.5) * (a.monsoon == monsoon ? 1 : across);
+    return std::pow(dx * dx + dy * dy + near * near, -1.5) * (a.monsoon == monsoon ? 1 : across);
 }
 
 void anchor(Station& s) {
     const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
-    std::array<double, 12> t{}, mm{};
-    double weights = 0, wet = 0, inland = 0;
+    std::array<double, 12> t{}, mm{}, slp{};
+    double weights = 0, wet = 0, inland = 0, slp_weights = 0;
     for (const Anchor& a : kAnchors) {
         const double w = anchor_weight(a, s, monsoon, 0.2);
         for (std::size_t m = 0; m < 12; ++m)
             t[m] += w * (a.t[m] + 0.006 * (a.height - s.height)), mm[m] += w * a.mm[m];
         wet += w * a.january_wet, inland += w * a.inland, weights += w;
+        if (const OfficeMonths* p = pressure_of(a.number)) {
+            const double wp = anchor_weight(a, s, monsoon, 1.0, 60);
+            for (std::size_t m = 0; m < 12; ++m)
+                slp[m] += wp * p->months[m];
+            slp_weights += wp;
+        }
     }
     // Further from the sea than its anchors: a colder winter and a warmer summer.
     const double further = s.inland - inland / weights;
@@ -1208,9 +1312,21 @@ void anchor(Station& s) {
         const double season = -std::cos(2 * kPi * (kMidMonth[m] - kColdestDay) / 365.25);
         s.normal_t[m] = t[m] / weights + further * (-0.6 + 1.5 * season);
         s.normal_mm[m] = mm[m] / weights;
+        s.normal_slp[m] = slp[m] / slp_weights;
         s.year_mm += s.normal_mm[m];
     }
     s.january_wet = wet / weights;
+    // A month's mean of the line between mid-month points is nearly (k[m-1] + 6 k[m] + k[m+1]) / 8: the
+    // points moved until those means are the normals.
+    s.t_knots = s.normal_t;
+    for (int pass = 0; pass < 8; ++pass) {
+        std::array<double, 12> next = s.t_knots;
+        for (std::size_t m = 0; m < 12; ++m) {
+            const double mean = (s.t_knots[(m + 11) % 12] + 6 * s.t_knots[m] + s.t_knots[(m + 1) % 12]) / 8;
+            next[m] += s.normal_t[m] - mean;
+        }
+        s.t_knots = next;
+    }
     // The sky from the sunshine offices, weighted as the anchors are (from the few offices, the far side of
     // the mountains counts for less still).
     const auto& skies = monthly_sky();
@@ -1496,16 +1612,24 @@ Stats statistics(const Station& s, const Year& y, int month, int period) {
     set(E::overcast_days, count([](const Day& d) { return d.cloud >= 8.5; }), plain);
     set(E::extra_count_a, count([](const Day& d) { return d.max_wind >= 15; }), plain);
     set(E::extra_count_b, count([](const Day& d) { return d.max_gust >= 20; }), plain);
-    // The largest fall of 24 hours on end, dated by the day the period ends in.
+    // The largest fall of 24 hours on end within one month, dated by the day the period ends in: the year's
+    // is then its greatest month's.
     std::vector<double> hours;
+    std::vector<std::size_t> month_start;
     for (const Day& d : days)
-        for (const Hour& h : d.hours)
+        for (const Hour& h : d.hours) {
+            const std::size_t i = hours.size();
+            const bool new_month = i == 0 || (i % 24 == 0 && days[i / 24 - 1].month != d.month);
+            month_start.push_back(new_month ? i : month_start.back());
             hours.push_back(h.precipitation);
+        }
     double best = 0, run = 0;
     std::size_t best_end = 0;
     for (std::size_t i = 0; i < hours.size(); ++i) {
+        if (month_start[i] == i)
+            run = 0;
         run += hours[i];
-        if (i >= 24)
+        if (i >= month_start[i] + 24)
             run -= hours[i - 24];
         if (run > best + 1e-9)
             best = run, best_end = i;

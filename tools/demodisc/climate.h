@@ -37,6 +37,12 @@ struct Station {
     std::array<double, 12> normal_t{}, normal_mm{};
     double january_wet = 0;
     std::array<double, 12> sky{}; // a dry day's mean cloud (tenths) of each month, from the sunshine offices
+    // Its months' mean sea-level pressure (hPa), from the pressure offices as its temperatures from the
+    // anchors.
+    std::array<double, 12> normal_slp{};
+    // The mid-month points of its days' seasonal temperature: set so that the line between them averages to
+    // each month's normal (a line through the normals themselves would flatten the summer's peak).
+    std::array<double, 12> t_knots{};
     bool anchored() const { return normal_mm[0] > 0 || normal_mm[6] > 0; }
     int index() const { return number - 47000; }
 };
@@ -59,6 +65,11 @@ const Anchor* anchor_of(int number); // by number (47662); nullptr for a station
 // Places a station between the anchors: the nearest weighted the most, those of its own side of the
 // mountains more, their temperatures carried to its height (0.6 K / 100 m) and its distance from the sea.
 void anchor(Station& s);
+// The normal sea-level pressure of a day of the year (0 on January 1) at a station, hPa: between the middles
+// of its months, so that a month of its days averages to the month's normal.
+double sea_level_normal(const Station& s, int day_of_year);
+// The season's temperature of a day of the year at a station, degrees: the curve its days are drawn about.
+double temperature_normal(const Station& s, int day_of_year);
 // Whether a place lies under the winter monsoon's snow cloud.
 bool monsoon_side(rain::Regime regime, double latitude, double longitude);
 

@@ -181,7 +181,8 @@ inline std::vector<Track> make_tracks(int year) {
         const double heading = (295 + 50 * r.next()) * kPi / 180; // from north, clockwise
         // High summer's subtropical high turns them furthest north; spring's and autumn's sooner.
         const double turn = (m == 2 || m == 3 ? 27 : 23) + 6 * r.next();
-        const double deepest = 925 + 40 * r.next();
+        // The early season's storms, over a sea not yet at its warmest, deepen less.
+        const double deepest = (m == 0 ? 960 : m == 1 ? 940 : 925) + 40 * r.next();
         const double after = (25 + 30 * r.next()) * kPi / 180; // the heading after the turn
         double central = 996;
         for (int h = 0; h < 24 * 11; ++h) {

@@ -134,7 +134,8 @@ void office_months(CheckReport& r) {
 
 // The records of the offices' long series (peakbook's ranks): the deepest snow within a few times the
 // normal's, the lowest temperature as far below January as that climate goes, no month of a wet season
-// without rain, none sunnier than the sun allows by far, and on the southern islands no heat beyond the sea's.
+// without rain, none sunnier than the sun allows by far, and on the southern islands no heat beyond the sea's
+// (那覇's highest, 36.0 degrees in July 2024, 7.3 above its August normal).
 void office_records(CheckReport& r) {
     r.each_file("surface/rank", "srank\\.(\\d{3})", [&](const fs::path& path, const std::smatch& m) {
         const climate::Anchor* a = anchor_at(std::stoi(m[1]));
@@ -165,7 +166,7 @@ void office_records(CheckReport& r) {
             if (l.item == 13 && l.month <= 12 && v / 10 > kSunniest * possible_sunshine(*a, l.month))
                 r.breach(path, at + "sunshine " + fixed(v / 10) + " h, more than " + fixed(100 * kSunniest, 0) +
                                    " % of the day length");
-            if (l.item == 6 && l.month == 13 && a->latitude < 30 && v / 10 > a->t[7] + 7)
+            if (l.item == 6 && l.month == 13 && a->latitude < 30 && v / 10 > a->t[7] + 8)
                 r.breach(path, at + "highest " + fixed(v / 10) + " degrees on an island of an August mean of " +
                                    fixed(a->t[7]));
         }

@@ -102,8 +102,10 @@ void records_and_steps(CheckReport& r) {
                     // A long series' top values do not fall by one step from the first to the last.
                     if (v.size() >= 5) {
                         const long step = v[0] - v[1];
-                        // Values one or two of the item's finest steps apart are a dense series, not a rule.
-                        bool equal = std::labs(step) > 2 * finest_step(item);
+                        // Values up to three of the item's finest steps apart are a dense series, not a rule:
+                        // five of them a step of 0.3 degrees apart come by chance in a few of the disc's
+                        // lists.
+                        bool equal = std::labs(step) > 3 * finest_step(item);
                         for (std::size_t k = 1; equal && k + 1 < v.size(); ++k)
                             equal = v[k] - v[k + 1] == step;
                         if (equal)

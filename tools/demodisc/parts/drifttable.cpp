@@ -151,7 +151,12 @@ std::vector<fx::NormalsCell> daily_cells(const Normals& n, const std::array<Seri
             out.push_back(fx::missing());
         else if (!n.snowy[static_cast<std::size_t>(m)])
             out.push_back(fx::not_applicable());
-        else
+        else if (m == 1 && d == 29) {
+            // February 29 of the few leap years alone would stand out of the curve: with February 28's years.
+            Series both = v[27];
+            both.years.insert(both.years.end(), v[28].years.begin(), v[28].years.end());
+            out.push_back(both.cell(-1));
+        } else
             out.push_back(v[static_cast<std::size_t>(d - 1)].cell(-1));
     }
     return out;

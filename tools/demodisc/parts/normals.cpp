@@ -238,6 +238,7 @@ struct Climate {
     int wind;               // prevailing direction 1..16
     double height;          // metres
     int index;
+    const demodisc::climate::Station* station = nullptr; // the disc's climate's, where it has the station
 };
 
 // The disc's one climate's figures where it has the station; the older curve by latitude where not.
@@ -251,6 +252,7 @@ Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
     c.regime = demodisc::rain::surface_regime(s.index, label.latitude);
     c.humidity = 64 + s.index % 11;
     if (const auto* st = demodisc::climate::station(s.index)) {
+        c.station = st;
         c.mean = demodisc::climate::yearly_mean(*st);
         c.amplitude = demodisc::climate::yearly_half_range(*st);
         c.rain = st->year_mm;
@@ -266,22 +268,31 @@ Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
 // The month of the curve's coldest day, on the scale of month_curve (January 1 at 0.5).
 constexpr double kColdest = 0.5 + demodisc::climate::kColdestDay * 12 / 365.25;
 
-// The sea-level pressure of the curve at month t: the winter's high, the summer's low, as the climate's days.
-double sea_level(double t) {
+// The day of the year (0 on January 1) at month t (January 1 at 0.5).
+int day_of(double t) {
+    return std::clamp(static_cast<int>((t - 0.5) * 365.25 / 12), 0, 364);
+}
+// The sea-level pressure of a day at month t (January 1 at 0.5): the climate's station's own normal of the
+// day where the disc's climate has the station, else the winter's high and the summer's low.
+double sea_level(const Climate& c, double t) {
+    if (c.station)
+        return demodisc::climate::sea_level_normal(*c.station, day_of(t));
     return 1011.5 + 4.5 * std::cos(2 * kPi * (t - kColdest) / 12);
 }
-// The station's pressure below it, by its height at the month's temperature.
-double station_level(const Climate& c, double t, double temp) {
-    return sea_level(t) * std::exp(-9.80665 * c.height / (287.05 * (temp + 273.15 + 0.0065 * c.height / 2)));
+// The mean temperature of a day at month t: the curve the climate's days are drawn about where the disc's
+// climate has the station (its months the anchors' normals), else the yearly curve.
+double temperature_of(const Climate& c, double t) {
+    if (c.station && c.station->anchored())
+        return demodisc::climate::temperature_normal(*c.station, day_of(t));
+    return c.mean - c.amplitude * std::cos(2 * kPi * (t - kColdest) / 12);
+}
+// The station's pressure below a sea-level pressure, by its height at the month's temperature.
+double station_level(const Climate& c, double sea, double temp) {
+    return sea * std::exp(-9.80665 * c.height / (287.05 * (temp + 273.15 + 0.0065 * c.height / 2)));
 }
 // The mean wind: the winter monsoon's stronger, the summer's weaker.
 double wind_speed(const Climate& c, double t) {
     return 2.5 + c.index % 6 * 0.4 + 0.6 * std::cos(2 * kPi * (t - kColdest) / 12);
-}
-
-// The value of a month (1..12) of a yearly curve, coldest at the climate's coldest day.
-double month_curve(double mean, double amplitude, int m) {
-    return mean - amplitude * std::cos(2 * kPi * (m - kColdest) / 12);
 }
 
 std::vector<int> scaled(const std::vector<double>& v, bool whole) {
@@ -458,13 +469,13 @@ Daily daily_of(const Climate& c, const Phenomena& ph, int code) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= kMonthDays[m]; ++d) {
             const double t = m + (d - 0.5) / kMonthDays[m] - 0.5;
-            const double temp = c.mean - c.amplitude * std::cos(2 * kPi * (t - kColdest) / 12);
+            const double temp = temperature_of(c, t);
             const double cold = std::max(0.0, -temp + 2);
             const double days = kMonthDays[m];
             double v = 0;
             switch (code) {
             case 100:
-                v = sea_level(t);
+                v = sea_level(c, t);
                 break;
             case 500: v = temp; break;
             case 600: v = high(t); break;
@@ -589,9 +600,11 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     write_sub_monthly(disc, c, ph);
     std::vector<double> temp, high, low, rain, sun, humid, cloud, vapour, radiation;
     // The daily normals' curves at mid-month, the sunshine's a month of its days.
-    const Daily day_high = daily_of(c, ph, 600), day_low = daily_of(c, ph, 700), day_humid = daily_of(c, ph, 2000),
-                day_cloud = daily_of(c, ph, 3000), day_sun = daily_of(c, ph, 3500),
-                day_radiation = daily_of(c, ph, 3800), day_rain = daily_of(c, ph, 4000);
+    const Daily day_high = daily_of(c, ph, 600), day_low = daily_of(c, ph, 700),
+                day_humid = daily_of(c, ph, 2000), day_cloud = daily_of(c, ph, 3000),
+                day_sun = daily_of(c, ph, 3500), day_radiation = daily_of(c, ph, 3800),
+                day_rain = daily_of(c, ph, 4000), day_sea = daily_of(c, ph, 100),
+                day_temp = daily_of(c, ph, 500);
     auto month_of = [](const Daily& d, int m) {
         double sum = 0;
         const int n = m == 2 ? 28 : kMonthDays[m];
@@ -600,7 +613,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
         return d.sum ? sum : sum / n;
     };
     for (int m = 1; m <= 12; ++m) {
-        double t = month_curve(c.mean, c.amplitude, m);
+        const double t = month_of(day_temp, m);
         temp.push_back(t);
         high.push_back(std::max(t + 0.5, month_of(day_high, m)));
         low.push_back(std::min(t - 0.5, month_of(day_low, m)));
@@ -614,8 +627,8 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
     Lines monthly{"11", c, {}}, seasonal3{"10", c, {}};
     std::vector<double> sea, station, speeds;
     for (int m = 1; m <= 12; ++m) {
-        sea.push_back(sea_level(m));
-        station.push_back(station_level(c, m, temp[static_cast<std::size_t>(m - 1)]));
+        sea.push_back(month_of(day_sea, m));
+        station.push_back(station_level(c, sea.back(), temp[static_cast<std::size_t>(m - 1)]));
         speeds.push_back(wind_speed(c, m));
     }
     monthly.add(100, with_year(sea, false));
