@@ -106,48 +106,67 @@ std::optional<QPoint> DesktopDriver::past_edge_towards(const std::string& target
     return gv->mapToGlobal(p);
 }
 
-// With the button held past the grid's edge: waits until cell ROW COL shows, then goes onto it (again, should
-// the grid have scrolled on meanwhile). Returns why not, when the grid stops scrolling before the cell shows.
+// With the button held past the grid's edge: waits until cell ROW COL shows, then goes onto it, and holds
+// there until the grid has taken the pointer on that cell and stopped scrolling (again, should the grid have
+// scrolled on before the pointer reached it: its timer may step once more between the driver's look and the
+// program's taking of the move). Returns why not, when the grid stops scrolling before the cell shows.
 std::string DesktopDriver::wait_for_cell(const Held& held, const std::string& target, int row, int col) {
     auto deadline = Clock::now() + std::chrono::seconds(60);
-    auto still_since = Clock::now();
+    constexpr long kStillSteps = 10; // the grid's own steps without a line scrolled: it is at its end
     std::pair<int, int> was{-1, -1};
-    std::optional<QPoint> onto;
+    long still_from = -1;
     for (int tries = 0;;) {
-        std::optional<QPoint> beyond;
+        std::optional<QPoint> beyond, onto;
         std::pair<int, int> at;
+        long steps = 0;
         gui([&] {
             check_running();
             GridView* gv = grid_view_of(target, row, col);
             at = {gv->verticalScrollBar()->value(), gv->horizontalScrollBar()->value()};
+            steps = gv->drag_state().steps;
             beyond = past_edge_towards(target, row, col);
             if (!beyond)
                 onto = gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center());
         });
+        if (Clock::now() > deadline)
+            return "does not come into view within 60 s of holding the button past the grid's edge";
         if (!beyond) {
-            // On the cell the grid stops scrolling; the release goes where the cell is then.
             move_held(held, *onto);
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
-            std::optional<QPoint> now;
-            gui([&] {
-                GridView* gv = grid_view_of(target, row, col);
-                if (!past_edge_towards(target, row, col))
-                    now = gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center());
-            });
-            if (now && *now == *onto)
-                return {};
+            // The move reaches the program: the grid's drag is at the pointer, on the cell, and no longer
+            // scrolls; or the cell has moved from under the pointer meanwhile, and the pointer follows it.
+            for (;;) {
+                bool moved = false, there = false;
+                gui([&] {
+                    check_running();
+                    GridView* gv = grid_view_of(target, row, col);
+                    GridView::Drag d = gv->drag_state();
+                    moved = past_edge_towards(target, row, col) ||
+                            gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center()) !=
+                                *onto;
+                    // The grid knows the pointer where the X server put it (the window's offset from where the
+                    // program thinks it stands included).
+                    there = d.held && d.global == *onto + held.offset && !d.scrolling;
+                    if (there && (d.row != row || d.col != col))
+                        moved = true;
+                });
+                if (moved)
+                    break;
+                if (there)
+                    return {};
+                if (Clock::now() > deadline)
+                    return "is not reached by the drag within 60 s of the pointer going onto it";
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
             if (++tries > 20)
                 return "does not hold still under the pointer";
             continue;
         }
-        if (at != was) {
+        if (at != was || still_from < 0) {
             was = at;
-            still_since = Clock::now();
+            still_from = steps;
         }
-        if (Clock::now() - still_since > std::chrono::seconds(3))
+        if (steps - still_from > kStillSteps)
             return "does not come into view: the grid does not scroll while the button is held past its edge";
-        if (Clock::now() > deadline)
-            return "does not come into view within 60 s of holding the button past the grid's edge";
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

@@ -574,6 +574,7 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
             dragging_ = false;
             press_r_ = drag_r_ = r;
             press_c_ = drag_c_ = c;
+            drag_global_ = me->globalPosition().toPoint();
         } else if (me->button() == Qt::RightButton && on_cell) {
             on_cell(r, c, 2);
         }
@@ -630,6 +631,10 @@ GridView::Selection GridView::shown_selection() const {
             press_c_ >= fc ? press_c_ : std::min(fc, grid_.cols() - 1), drag_r_, drag_c_};
 }
 
+GridView::Drag GridView::drag_state() const {
+    return {pressed_, drag_timer_.isActive(), drag_global_, drag_r_, drag_c_, drag_steps_};
+}
+
 void GridView::drag_cell(QPoint global, int& r, int& c, int& dir_r, int& dir_c) const {
     // Along each direction: a drag that began in the fixed rows (columns) stays in them; one that began in
     // the scrolling cells reaches the last one on show where the pointer is past the edge, and scrolls on.
@@ -683,6 +688,7 @@ void GridView::drag_step() {
         drag_timer_.stop();
         return;
     }
+    ++drag_steps_;
     int r = 0, c = 0, dir_r = 0, dir_c = 0;
     drag_cell(drag_global_, r, c, dir_r, dir_c);
     for (auto [dir, bar] : {std::pair{dir_r, verticalScrollBar()}, std::pair{dir_c, horizontalScrollBar()}})

@@ -115,6 +115,16 @@ class GridView : public WholeLinesView {
         int row, col, row_sel, col_sel;
     };
     Selection shown_selection() const;
+    // A held drag as the grid has taken it, for a driver that waits on it: the pointer's last position (of
+    // the screen), the cell reached there, whether the grid scrolls on by itself, and how many times it has
+    // stepped so far (an edge reached leaves the scroll bar where it is while the steps go on).
+    struct Drag {
+        bool held = false, scrolling = false;
+        QPoint global;
+        int row = 0, col = 0;
+        long steps = 0;
+    };
+    Drag drag_state() const;
     bool focused() const { return hasFocus(); }
 
     // What a user does; the form's view turns these into the model's events.
@@ -165,6 +175,7 @@ class GridView : public WholeLinesView {
     bool dragging_ = false;
     int drag_r_ = 0, drag_c_ = 0;
     QPoint drag_global_;
+    long drag_steps_ = 0;
     QTimer drag_timer_;
 };
 
