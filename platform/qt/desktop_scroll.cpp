@@ -69,7 +69,6 @@ void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int 
         return;
     }
     Held held = hold(from);
-    move_held(held, *beyond);
     std::string why = wait_for_cell(held, target, r1, c1);
     if (!why.empty()) {
         release(held);
@@ -106,15 +105,18 @@ std::optional<QPoint> DesktopDriver::past_edge_towards(const std::string& target
     return gv->mapToGlobal(p);
 }
 
-// With the button held past the grid's edge: waits until cell ROW COL shows, then goes onto it, and holds
-// there until the grid has taken the pointer on that cell and stopped scrolling (again, should the grid have
-// scrolled on before the pointer reached it: its timer may step once more between the driver's look and the
-// program's taking of the move). Returns why not, when the grid stops scrolling before the cell shows.
+// With the button held: goes past the grid's edge on the side where cell ROW COL lies (another side once the
+// grid has scrolled past the cell along one direction while it still scrolls along the other), waits until the
+// cell shows, then goes onto it and holds there until the grid has taken the pointer on that cell and stopped
+// scrolling (again, should the grid have scrolled on before the pointer reached it: its timer may step once
+// more between the driver's look and the program's taking of the move). Returns why not, when the grid stops
+// scrolling before the cell shows.
 std::string DesktopDriver::wait_for_cell(const Held& held, const std::string& target, int row, int col) {
     auto deadline = Clock::now() + std::chrono::seconds(60);
     constexpr long kStillSteps = 10; // the grid's own steps without a line scrolled: it is at its end
     std::pair<int, int> was{-1, -1};
     long still_from = -1;
+    std::optional<QPoint> pointed;
     for (int tries = 0;;) {
         std::optional<QPoint> beyond, onto;
         std::pair<int, int> at;
@@ -132,6 +134,7 @@ std::string DesktopDriver::wait_for_cell(const Held& held, const std::string& ta
             return "does not come into view within 60 s of holding the button past the grid's edge";
         if (!beyond) {
             move_held(held, *onto);
+            pointed = onto;
             // The move reaches the program: the grid's drag is at the pointer, on the cell, and no longer
             // scrolls; or the cell has moved from under the pointer meanwhile, and the pointer follows it.
             for (;;) {
@@ -160,6 +163,11 @@ std::string DesktopDriver::wait_for_cell(const Held& held, const std::string& ta
             if (++tries > 20)
                 return "does not hold still under the pointer";
             continue;
+        }
+        if (beyond != pointed) {
+            move_held(held, *beyond);
+            pointed = beyond;
+            still_from = -1;
         }
         if (at != was || still_from < 0) {
             was = at;
