@@ -76,8 +76,7 @@ void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int 
         return;
     }
     Held held = hold(from);
-    move_held(held, *beyond);
-    std::string why = wait_for_cell(held, target, r1, c1);
+    std::string why = wait_for_cell(target, r1, c1);
     if (!why.empty()) {
         release(held);
         settle();
@@ -113,48 +112,88 @@ std::optional<QPoint> DesktopDriver::past_edge_towards(const std::string& target
     return gv->mapToGlobal(p);
 }
 
-// With the button held past the grid's edge: waits until cell ROW COL shows, then goes onto it (again, should
-// the grid have scrolled on meanwhile). Returns why not, when the grid stops scrolling before the cell shows.
-std::string DesktopDriver::wait_for_cell(const Held& held, const std::string& target, int row, int col) {
+// With the button held: goes past the grid's edge on the side where cell ROW COL lies (another side once the
+// grid has scrolled past the cell along one direction while it still scrolls along the other), waits until the
+// cell shows, then goes onto it and holds there until the grid has taken the pointer on that cell and stopped
+// scrolling (again, should the grid have scrolled on before the pointer reached it: its timer may step once
+// more between the driver's look and the program's taking of the move). Returns why not, when the grid stops
+// scrolling before the cell shows.
+std::string DesktopDriver::wait_for_cell(const std::string& target, int row, int col) {
     auto deadline = Clock::now() + std::chrono::seconds(60);
-    auto still_since = Clock::now();
+    constexpr long kStillSteps = 10; // the grid's own steps without a line scrolled: it is at its end
     std::pair<int, int> was{-1, -1};
-    std::optional<QPoint> onto;
+    long still_from = -1;
+    std::optional<QPoint> pointed; // in the grid's own coordinates
+    // The pointer goes to a place of the grid as the X server places the grid's window now: the toolkit's
+    // idea of where the window stands may lag behind the window manager's, and a point of the screen taken
+    // from it would land rows off.
+    auto point_at = [&](GridView* gv, QPoint p) {
+        Aim a;
+        QWidget* top = gv->window();
+        a.at = gv->mapToGlobal(p);
+        a.local = gv->mapTo(top, p);
+        a.window = top->winId();
+        return a;
+    };
     for (int tries = 0;;) {
-        std::optional<QPoint> beyond;
+        std::optional<QPoint> beyond, onto;
         std::pair<int, int> at;
+        long steps = 0;
+        Aim aim;
         gui([&] {
             check_running();
             GridView* gv = grid_view_of(target, row, col);
             at = {gv->verticalScrollBar()->value(), gv->horizontalScrollBar()->value()};
-            beyond = past_edge_towards(target, row, col);
-            if (!beyond)
-                onto = gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center());
+            steps = gv->drag_state().steps;
+            if (std::optional<QPoint> past = past_edge_towards(target, row, col))
+                beyond = gv->mapFromGlobal(*past);
+            else
+                onto = (gv->cell_rect(row, col) & gv->viewport()->geometry()).center();
+            aim = point_at(gv, beyond ? *beyond : *onto);
         });
+        if (Clock::now() > deadline)
+            return "does not come into view within 60 s of holding the button past the grid's edge";
         if (!beyond) {
-            // On the cell the grid stops scrolling; the release goes where the cell is then.
-            move_held(held, *onto);
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
-            std::optional<QPoint> now;
-            gui([&] {
-                GridView* gv = grid_view_of(target, row, col);
-                if (!past_edge_towards(target, row, col))
-                    now = gv->mapToGlobal((gv->cell_rect(row, col) & gv->viewport()->geometry()).center());
-            });
-            if (now && *now == *onto)
-                return {};
+            move_to(on_screen(aim));
+            pointed = onto;
+            // The move reaches the program, which then comes to rest: the grid's drag is at the pointer, on the
+            // cell, and no longer scrolls; or the cell has moved from under the pointer meanwhile (the grid
+            // stepped once more before it took the move), and the pointer follows it. Until the grid has the
+            // move, its drag says nothing of where the pointer is.
+            for (;;) {
+                settle();
+                bool moved = false, there = false, on_cell = false;
+                gui([&] {
+                    check_running();
+                    GridView* gv = grid_view_of(target, row, col);
+                    GridView::Drag d = gv->drag_state();
+                    moved = past_edge_towards(target, row, col) ||
+                            (gv->cell_rect(row, col) & gv->viewport()->geometry()).center() != *onto;
+                    there = d.held && d.at == *onto && !d.scrolling;
+                    on_cell = d.row == row && d.col == col;
+                });
+                if (there && on_cell && !moved)
+                    return {};
+                if (there || moved)
+                    break;
+                if (Clock::now() > deadline)
+                    return "is not reached by the drag within 60 s of the pointer going onto it";
+            }
             if (++tries > 20)
                 return "does not hold still under the pointer";
             continue;
         }
-        if (at != was) {
-            was = at;
-            still_since = Clock::now();
+        if (beyond != pointed) {
+            move_to(on_screen(aim));
+            pointed = beyond;
+            still_from = -1;
         }
-        if (Clock::now() - still_since > std::chrono::seconds(3))
+        if (at != was || still_from < 0) {
+            was = at;
+            still_from = steps;
+        }
+        if (steps - still_from > kStillSteps)
             return "does not come into view: the grid does not scroll while the button is held past its edge";
-        if (Clock::now() > deadline)
-            return "does not come into view within 60 s of holding the button past the grid's edge";
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

@@ -588,6 +588,7 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
             dragging_ = false;
             press_r_ = drag_r_ = r;
             press_c_ = drag_c_ = c;
+            drag_at_ = in_grid(o, me->position());
         } else if (me->button() == Qt::RightButton && on_cell) {
             on_cell(r, c, 2);
         }
@@ -596,14 +597,14 @@ bool GridView::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
         if (pressed_ && (me->buttons() & Qt::LeftButton))
-            drag_to(me->globalPosition().toPoint());
+            drag_to(in_grid(o, me->position()));
         return true;
     }
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() != Qt::LeftButton || !pressed_)
             return true;
-        drag_to(me->globalPosition().toPoint());
+        drag_to(in_grid(o, me->position()));
         int r0 = press_r_, c0 = press_c_, r1 = drag_r_, c1 = drag_c_;
         end_drag();
         // The program may have reshaped the grid while the button was down (a timer's work): a press on a
@@ -647,7 +648,19 @@ GridView::Selection GridView::shown_selection() const {
             press_c_ >= fc ? press_c_ : std::min(fc, grid_.cols() - 1), drag_r_, drag_c_};
 }
 
-void GridView::drag_cell(QPoint global, int& r, int& c, int& dir_r, int& dir_c) const {
+GridView::Drag GridView::drag_state() const {
+    return {pressed_, drag_timer_.isActive(), drag_at_, drag_r_, drag_c_, drag_steps_};
+}
+
+// A pointer's place in the grid, from an event on one of its parts' viewports: by the event's own place in the
+// viewport, which the X server gives, never through the screen. Where the toolkit's idea of the window's place on
+// the screen lags behind the window manager's (a frame added, the window moved while the program was busy), a
+// place mapped from the screen lands rows off.
+QPoint GridView::in_grid(QObject* viewport, QPointF pos) const {
+    return static_cast<QWidget*>(viewport)->mapTo(this, pos.toPoint());
+}
+
+void GridView::drag_cell(QPoint at_grid, int& r, int& c, int& dir_r, int& dir_c) const {
     // Along each direction: a drag that began in the fixed rows (columns) stays in them; one that began in
     // the scrolling cells reaches the last one on show where the pointer is past the edge, and scrolls on.
     auto along = [&](bool vertical, int pressed, int fixed, int& dir) {
@@ -660,7 +673,7 @@ void GridView::drag_cell(QPoint global, int& r, int& c, int& dir_r, int& dir_c) 
         int lines = vertical ? m->rowCount() : m->columnCount();
         if (lines <= 0)
             return pressed;
-        QPoint at = v->viewport()->mapFromGlobal(global);
+        QPoint at = v->viewport()->mapFrom(this, at_grid);
         int pos = vertical ? at.y() : at.x();
         int room = vertical ? v->viewport()->height() : v->viewport()->width();
         if (!in_fixed)
@@ -675,10 +688,10 @@ void GridView::drag_cell(QPoint global, int& r, int& c, int& dir_r, int& dir_c) 
     c = along(false, press_c_, std::min(shape_[3], shape_[1]), dir_c);
 }
 
-void GridView::drag_to(QPoint global) {
-    drag_global_ = global;
+void GridView::drag_to(QPoint at_grid) {
+    drag_at_ = at_grid;
     int r = 0, c = 0, dir_r = 0, dir_c = 0;
-    drag_cell(global, r, c, dir_r, dir_c);
+    drag_cell(at_grid, r, c, dir_r, dir_c);
     if (r != drag_r_ || c != drag_c_ || (!dragging_ && (r != press_r_ || c != press_c_))) {
         drag_r_ = r;
         drag_c_ = c;
@@ -700,12 +713,13 @@ void GridView::drag_step() {
         drag_timer_.stop();
         return;
     }
+    ++drag_steps_;
     int r = 0, c = 0, dir_r = 0, dir_c = 0;
-    drag_cell(drag_global_, r, c, dir_r, dir_c);
+    drag_cell(drag_at_, r, c, dir_r, dir_c);
     for (auto [dir, bar] : {std::pair{dir_r, verticalScrollBar()}, std::pair{dir_c, horizontalScrollBar()}})
         if (dir != 0)
             bar->setValue(std::clamp(bar->value() + dir, bar->minimum(), bar->maximum()));
-    drag_to(drag_global_);
+    drag_to(drag_at_);
 }
 
 void GridView::end_drag() {

@@ -115,6 +115,16 @@ class GridView : public WholeLinesView {
         int row, col, row_sel, col_sel;
     };
     Selection shown_selection() const;
+    // A held drag as the grid has taken it, for a driver that waits on it: the pointer's last place (in this
+    // widget), the cell reached there, whether the grid scrolls on by itself, and how many times it has
+    // stepped so far (an edge reached leaves the scroll bar where it is while the steps go on).
+    struct Drag {
+        bool held = false, scrolling = false;
+        QPoint at;
+        int row = 0, col = 0;
+        long steps = 0;
+    };
+    Drag drag_state() const;
     bool focused() const { return hasFocus(); }
 
     // What a user does; the form's view turns these into the model's events.
@@ -137,10 +147,11 @@ class GridView : public WholeLinesView {
 
   private:
     void wheel(QWheelEvent* e);
-    // The cell a held drag has reached at the pointer's GLOBAL position, and the way (-1, 0 or 1 for each
+    // The cell a held drag has reached at the pointer's place AT_GRID (in this widget), and the way (-1, 0 or 1 for each
     // direction) the grid scrolls while the pointer stays there.
-    void drag_cell(QPoint global, int& r, int& c, int& dir_r, int& dir_c) const;
-    void drag_to(QPoint global);
+    void drag_cell(QPoint at_grid, int& r, int& c, int& dir_r, int& dir_c) const;
+    void drag_to(QPoint at_grid);
+    QPoint in_grid(QObject* viewport, QPointF pos) const;
     void drag_step();
     void end_drag();
     void layout_parts();
@@ -167,7 +178,8 @@ class GridView : public WholeLinesView {
     int press_r_ = 0, press_c_ = 0;
     bool dragging_ = false;
     int drag_r_ = 0, drag_c_ = 0;
-    QPoint drag_global_;
+    QPoint drag_at_;
+    long drag_steps_ = 0;
     QTimer drag_timer_;
 };
 

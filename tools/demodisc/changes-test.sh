@@ -5,9 +5,15 @@
 # changes-test.sh DEMODISC PER_KIND SEED PERCENT [DISC]
 set -eu
 demodisc=$1 per_kind=$2 seed=$3 percent=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 disc=${5:-}
+# The copies are hard links to the disc's files: beside a disc given, which may lie on another file system
+# than the temporary folder.
+if [ -n "$disc" ]; then
+    work=$(mktemp -d -p "$(dirname "$disc")" changes.XXXXXX)
+else
+    work=$(mktemp -d)
+fi
+trap 'rm -rf "$work"' EXIT
 if [ -z "$disc" ]; then
     disc="$work/demo-disc"
     "$demodisc" "$disc" >/dev/null

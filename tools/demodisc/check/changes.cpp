@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace demodisc {
@@ -217,6 +218,18 @@ int random_changes(const fs::path& root, const fs::path& suite, const fs::path& 
     if (const char* only = std::getenv("DEMODISC_CHANGES_ONLY"); only != nullptr && *only != '\0') {
         const std::regex pattern(only);
         std::erase_if(changes, [&](const auto& c) { return !std::regex_search(c.first, pattern); });
+    }
+    // A build whose check runs many times slower (the sanitizers') takes a sample of the plan:
+    // DEMODISC_CHANGES_SAMPLE changes, spread evenly over the kinds in their order (the same ones every run),
+    // while the full plan runs on the fast build.
+    if (const char* sample = std::getenv("DEMODISC_CHANGES_SAMPLE"); sample != nullptr && *sample != '\0') {
+        const std::size_t n = std::strtoul(sample, nullptr, 10);
+        if (n > 0 && n < changes.size()) {
+            std::vector<std::pair<std::string, std::uint32_t>> kept;
+            for (std::size_t i = 0; i < n; ++i)
+                kept.push_back(changes[i * changes.size() / n]);
+            changes = std::move(kept);
+        }
     }
     // Each worker a process of its own with a copy of its own: a change written anew over its file, checked,
     // and the disc's file linked back.
