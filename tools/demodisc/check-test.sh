@@ -31,14 +31,24 @@ if [ "${1:-}" = "--plant" ]; then
     rm -rf "$copy" "$copy.out"
     exit 0
 fi
+# check-test.sh DEMODISC [DISC]: with DISC, a disc demodisc has written already (the roads' fixture) is checked
+# instead of a fresh one. DEMODISC_PLANTS_SAMPLE=N plants only N of the contradictions, spread evenly over the
+# tables (every plant is the fast build's; the sanitizer build looks with a sample for faults in the reading).
 demodisc=$1
 here=$(dirname "$0")
-work=$(mktemp -d)
+if [ -n "${2:-}" ]; then
+    # Beside the disc, so that the plants' copies can be hard links to it.
+    work=$(mktemp -d "$(dirname "$2")/check.XXXXXX")
+    disc=$2
+else
+    work=$(mktemp -d)
+    disc=$work/demo-disc
+fi
 trap 'rm -rf "$work"' EXIT
-"$demodisc" "$work/demo-disc" >/dev/null
+[ -n "${2:-}" ] || "$demodisc" "$disc" >/dev/null
 suite=$(dirname "$demodisc")/../suite
 [ -d "$suite" ] || suite=""
-"$demodisc" --check "$work/demo-disc" $suite
+"$demodisc" --check "$disc" $suite
 tab=$(printf '\t')
 planted=0
 : >"$work/plants"
@@ -47,10 +57,19 @@ for table in "$here"/plants/*.tsv; do
         case "$what" in ''|'#'*) continue ;; esac
         planted=$((planted + 1))
         # One NUL-separated argument list a plant, for xargs.
-        printf '%s\0' "$0" --plant "$demodisc" "$work/demo-disc" "$suite" "$work" "$planted" "$what" "$file" \
+        printf '%s\0' "$0" --plant "$demodisc" "$disc" "$suite" "$work" "$planted" "$what" "$file" \
             "$script" "$pattern" >>"$work/plants"
     done <"$table"
 done
+sample=${DEMODISC_PLANTS_SAMPLE:-0}
+if [ "$sample" -gt 0 ] && [ "$sample" -lt "$planted" ]; then
+    # Every k-th plant, k rounded up, so that each table keeps a share.
+    k=$(( (planted + sample - 1) / sample ))
+    tr '\0' '\036' <"$work/plants" | awk -v RS='\036' -v ORS='\036' -v k="$k" \
+        '{ n = int((NR - 1) / 11); if (n % k == 0) print }' | tr '\036' '\0' >"$work/sampled"
+    mv "$work/sampled" "$work/plants"
+    planted="$(( (planted + k - 1) / k )) of $planted"
+fi
 xargs -0 -n 11 -P "$(nproc)" sh <"$work/plants" >"$work/faults"
 cat "$work/faults"
 echo "$planted contradictions planted"
