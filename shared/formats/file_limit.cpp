@@ -46,8 +46,9 @@ bool absent(std::string_view path, files::FileError error) {
     return absent(error) && !files::read_refusal(path).there;
 }
 
-std::string unreadable_reason(std::string_view path) {
-    const files::ReadRefusal r = files::read_refusal(path);
+namespace {
+
+std::string reason_of(const files::ReadRefusal& r) {
     if (!r.there)
         return files::system_error_text(r.error != 0 ? r.error : ENOENT);
     if (r.special)
@@ -59,18 +60,28 @@ std::string unreadable_reason(std::string_view path) {
     return {};
 }
 
-std::string unreadable_file_line(std::string_view path) {
+std::string file_line(std::string_view path, const files::ReadRefusal& r) {
     std::string line = shown(path, false);
-    if (std::string reason = unreadable_reason(path); !reason.empty())
+    if (std::string reason = reason_of(r); !reason.empty())
         line += ": " + reason;
     return line;
 }
 
+} // namespace
+
+std::string unreadable_reason(std::string_view path) {
+    return reason_of(files::read_refusal(path));
+}
+
+std::string unreadable_file_line(std::string_view path) {
+    return file_line(path, files::read_refusal(path));
+}
+
 std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path) {
-    const std::string line = unreadable_file_line(path);
-    if (files::read_refusal(path).there)
-        return std::string(what) + "を読み込めませんでした。\r" + line;
-    return std::string(missing_words) + "\r" + line;
+    // One look at the file serves both the words and the reason.
+    const files::ReadRefusal r = files::read_refusal(path);
+    return (r.there ? std::string(what) + "を読み込めませんでした。" : std::string(missing_words)) + "\r" +
+           file_line(path, r);
 }
 
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths) {
