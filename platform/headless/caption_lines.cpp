@@ -6,9 +6,22 @@
 
 namespace platform::headless {
 
+namespace {
+// A scroll bar's width, in twips (17 pixels).
+constexpr int kScrollBar = 17 * 15;
+} // namespace
+
 std::vector<std::string> caption_lines(const ui::Control& c) {
     const ui::ControlState& s = c.state();
     const draw::Font font{s.font.name, s.font.size, s.font.bold, s.font.italic, s.font.underline};
+    if (c.kind() == ui::Kind::TextBox) {
+        // A multi-line box's text, inside its border (two pixels each side) and the pixel its text starts
+        // in from it, and left of its vertical scroll bar; with a horizontal one its lines do not wrap.
+        int room = s.width - 2 * (s.border_style != 0 ? 3 : 1) * 15 - (s.scroll_bars & 2 ? kScrollBar : 0);
+        if (!s.multi_line || (s.scroll_bars & 1))
+            room = std::numeric_limits<int>::max();
+        return draw::wrapped_lines(font, s.text, room);
+    }
     // The room inside a label's sunken border (a pixel each side) and a button's raised face (three).
     int width = s.width;
     if (c.kind() == ui::Kind::Label && s.border_style == 1)

@@ -96,6 +96,9 @@ class UserDriver {
     // The first line on show of a multi-line text box, from 0. The headless backend never scrolls a text box:
     // its text stands at its first line.
     virtual int top_line(const ui::Control& c, std::string& error) const;
+    // `expect lines`: a label's or button's caption, or a multi-line text box's text, in the lines it breaks
+    // into (caption_lines); the desktop reads a text box's lines from the box on the screen.
+    virtual std::vector<std::string> shown_lines(const ui::Control& c) const;
     // Runs F where the program's state may be read: at once here; on the program's own thread on the desktop.
     virtual void read(const std::function<void()>& f) { f(); }
 

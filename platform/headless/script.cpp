@@ -1,6 +1,5 @@
 #include "platform/headless/script.h"
 
-#include "platform/headless/caption_lines.h"
 #include "platform/headless/driver.h"
 #include "platform/text/cp932.h"
 
@@ -324,12 +323,14 @@ class Runner {
                                                                        : d().control(target).state().caption;
             check(actual == text, "caption " + quote_text(text), quote_text(actual));
         } else if (what == "lines") {
-            // `expect lines TARGET "LINE" ...`: the caption as it breaks into lines (caption_lines).
+            // `expect lines TARGET "LINE" ...`: the caption or text as it breaks into lines (shown_lines).
             std::string target = word();
             std::string want, got;
             while (more())
                 want += (want.empty() ? "" : " | ") + str();
-            for (const std::string& l : caption_lines(d().control(target)))
+            std::vector<std::string> lines;
+            d().read([&] { lines = d().shown_lines(d().control(target)); });
+            for (const std::string& l : lines)
                 got += (got.empty() ? "" : " | ") + l;
             check(got == want, "lines " + quote_text(want), quote_text(got));
         } else if (what == "text") {

@@ -1,3 +1,4 @@
+#include "platform/headless/caption_lines.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
 
@@ -56,6 +57,10 @@ bool UserDriver::shoot(const std::string& what, const std::string& path, std::st
         return false;
     }
     return shooter()(*this, what, path, error);
+}
+
+std::vector<std::string> UserDriver::shown_lines(const ui::Control& c) const {
+    return caption_lines(c);
 }
 
 int UserDriver::top_line(const ui::Control& c, std::string& error) const {

@@ -12,6 +12,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/offscreen.h"
+#include "platform/qt/text_box.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -187,6 +188,17 @@ bool DesktopDriver::shoot(const std::string& what, const std::string& path, std:
         return false;
     }
     return true;
+}
+
+// A multi-line text box's lines as the box on the screen lays them out.
+std::vector<std::string> DesktopDriver::shown_lines(const ui::Control& c) const {
+    auto* te = dynamic_cast<TextBoxEdit*>(widget(c));
+    if (!te)
+        return UserDriver::shown_lines(c);
+    std::vector<std::string> out;
+    for (const QString& l : te->shown_lines())
+        out.push_back(utf8(l));
+    return out;
 }
 
 // The line of the box's text at the top of its viewport, as the screen shows it.

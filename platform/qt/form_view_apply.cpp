@@ -4,6 +4,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/text_box.h"
 #include "platform/qt/widgets.h"
 
 #include <QApplication>
@@ -170,11 +171,11 @@ void FormView::apply_content(View& v, ui::Prop p) {
             le->setFrame(s.border_style != 0);
             if (p == ui::Prop::Selection)
                 le->setSelection(s.sel_start, s.sel_length);
-        } else if (auto* te = qobject_cast<QPlainTextEdit*>(v.w)) {
+        } else if (auto* te = dynamic_cast<TextBoxEdit*>(v.w)) {
             QString t = from_crlf(s.text);
-            if (te->toPlainText() != t) {
+            if (te->text() != t) {
                 te->setProperty("updating", true);
-                te->setPlainText(t);
+                te->set_text(t);
                 te->setProperty("updating", false);
             }
             te->setReadOnly(s.locked);
@@ -185,9 +186,10 @@ void FormView::apply_content(View& v, ui::Prop p) {
             if (p == ui::Prop::Selection) {
                 QTextCursor cur = te->textCursor();
                 const int n = static_cast<int>(t.size());
-                cur.setPosition(std::min(shown_position(s.text, s.sel_start), n));
-                cur.setPosition(std::min(shown_position(s.text, s.sel_start + s.sel_length), n),
-                                QTextCursor::KeepAnchor);
+                cur.setPosition(te->shown_position(std::min(shown_position(s.text, s.sel_start), n)));
+                cur.setPosition(
+                    te->shown_position(std::min(shown_position(s.text, s.sel_start + s.sel_length), n)),
+                    QTextCursor::KeepAnchor);
                 te->setTextCursor(cur);
                 if (!te->isVisible()) {
                     // A box not on show yet has no size to scroll by (Qt scrolled its caret's line to the

@@ -5,6 +5,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/text_box.h"
 #include "platform/qt/widgets.h"
 
 #include <QComboBox>
@@ -115,7 +116,7 @@ QWidget* FormView::make_widget(ui::Control& c, View& v) {
         return make_option(c);
     case Kind::TextBox:
         if (s.multi_line) {
-            auto* w = new QPlainTextEdit(canvas_);
+            auto* w = new TextBoxEdit(canvas_);
             w->setLineWrapMode(s.scroll_bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
             w->setVerticalScrollBarPolicy(s.scroll_bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             w->setHorizontalScrollBarPolicy(s.scroll_bars & 1 ? Qt::ScrollBarAlwaysOn
@@ -176,11 +177,11 @@ void FormView::wire(ui::Control& c, View& v) {
                                  view.user(cp, [cp, t] { cp->user_type(utf8(t)); });
                                  view.editing_ = nullptr;
                              }));
-        } else if (auto* te = qobject_cast<QPlainTextEdit*>(v.w)) {
+        } else if (auto* te = dynamic_cast<TextBoxEdit*>(v.w)) {
             QObject::connect(te, &QPlainTextEdit::textChanged, h, on([cp, te](FormView& view) {
                                  if (te->property("updating").toBool())
                                      return;
-                                 std::string t = to_crlf(te->toPlainText());
+                                 std::string t = to_crlf(te->text());
                                  if (t == cp->state().text)
                                      return;
                                  view.editing_ = cp;
@@ -193,11 +194,11 @@ void FormView::wire(ui::Control& c, View& v) {
                                  // brings the model in step, and with it the caret.
                                  const std::string& t = cp->state().text;
                                  if (te->property("updating").toBool() || view.editing_ == cp ||
-                                     te->toPlainText() != from_crlf(t))
+                                     te->text() != from_crlf(t))
                                      return;
                                  const QTextCursor cur = te->textCursor();
-                                 int a = model_position(t, cur.selectionStart());
-                                 int b = model_position(t, cur.selectionEnd());
+                                 int a = model_position(t, te->text_position(cur.selectionStart()));
+                                 int b = model_position(t, te->text_position(cur.selectionEnd()));
                                  if (a == cp->state().sel_start && b - a == cp->state().sel_length)
                                      return;
                                  view.user(cp, [cp, a, b] { cp->user_caret(a, b - a); });

@@ -1,6 +1,7 @@
 #include "platform/qt/start_twin.h"
 
 #include "platform/qt/convert.h"
+#include "platform/qt/text_box.h"
 #include "platform/qt/widgets.h"
 
 #include <QAbstractItemModel>
@@ -138,7 +139,7 @@ struct Writer {
         }
         using R = QPalette::ColorRole;
         auto text = [](auto* b) { return b->text(); };
-        auto plain_text = [](auto* e) { return e->toPlainText(); };
+        auto plain_text = [](auto* e) { return unmarked(e->toPlainText()); };
         auto combo = [this](QComboBox* b) { return b->currentText() + QChar(0x1d) + items(b->model(), 400); };
         auto list = [this](QListWidget* l) { return items(l->model(), 2000); };
         auto grid = [this](QTableView* t) { return cells(t); };

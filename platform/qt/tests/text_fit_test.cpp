@@ -1,6 +1,7 @@
 // Texts against the designed widths: our faces at the designed sizes, and captions that the designed faces
 // fit into their boxes fitting them with ours.
 #include "platform/qt/fonts.h"
+#include "platform/qt/text_box.h"
 #include "platform/qt/text_fit.h"
 #include "platform/text/line_break.h"
 #include "platform/text/tests/line_break_cases.h"
@@ -9,9 +10,12 @@
 
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTreeWidget>
 
@@ -454,4 +458,87 @@ TEST(TextFit, LabelsBreakWhereJapaneseTypesettingBreaks) {
                   trimmed.join(QLatin1Char('\n')).toStdString())
             << c.what;
     }
+}
+
+TEST(TextBox, QtsLayoutBreaksTheMarkedTextWhereTheLineBreakerAllows) {
+    // Every case's text, marked for Qt's layout, offers Qt's line breaking the line breaker's positions.
+    for (const auto& c : text::cases::line_break_cases()) {
+        const QString text = QString::fromUtf8(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString shown = qt::marked_for_layout(text);
+        EXPECT_EQ(qt::unmarked(shown), text) << c.what;
+        std::vector<int> qts;
+        QTextBoundaryFinder f(QTextBoundaryFinder::Line, shown);
+        for (qsizetype at = f.toNextBoundary(); at > 0; at = f.toNextBoundary())
+            qts.push_back(static_cast<int>(qt::unmarked(shown.left(at)).size()));
+        EXPECT_EQ(qts, text::line_starts(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                             static_cast<std::size_t>(text.size()))))
+            << c.what;
+    }
+}
+
+TEST(TextBox, AMultiLineBoxBreaksItsLinesWhereJapaneseTypesettingBreaks) {
+    // A box of a fixed-pitch face 16 pixels to the em, its lines as wide as the case says (and a quarter em).
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(16);
+    struct Case {
+        const char* what;
+        const char* text;
+        int ems;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a number stays whole", "気温は12345度", 6, {"気温は", "12345度"}},
+        {"a station number stays with its name", "観測所は44132東京です", 7, {"観測所は", "44132東京です"}},
+        {"no line begins with 。", "データが表示されます。地点", 9, {"データが表示されま", "す。地点"}},
+        {"no line begins with ）", "多雨（短期）", 5, {"多雨（短", "期）"}},
+    };
+    for (const Case& c : cases) {
+        qt::TextBoxEdit box(nullptr);
+        box.setFont(font);
+        box.setFrameShape(QFrame::NoFrame);
+        box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box.document()->setDocumentMargin(1);
+        box.resize(c.ems * 16 + 2 + 4, 200);
+        box.set_text(QString::fromUtf8(c.text));
+        box.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box.shown_lines(), c.lines) << c.what;
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.text)) << c.what;
+        // What the user copies is the text, whatever the box shows.
+        box.selectAll();
+        box.copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.text)) << c.what;
+    }
+}
+
+TEST(TextBox, TypingAndDeletingTakeTheCharactersTheUserSees) {
+    qt::TextBoxEdit box(nullptr);
+    box.set_text(QString::fromUtf8("気温は12345"));
+    box.moveCursor(QTextCursor::End);
+    // Typed after a number, the unit joins it; the caret stands after what was typed.
+    box.insertPlainText(QString::fromUtf8("度"));
+    EXPECT_EQ(box.text(), QString::fromUtf8("気温は12345度"));
+    EXPECT_EQ(box.text_position(box.textCursor().position()), 9);
+    EXPECT_NE(box.toPlainText(), box.text());
+    auto press = [&box](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &e);
+    };
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QString::fromUtf8("気温は12345"));
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), QString::fromUtf8("気温は1234"));
+    // Between a number and its unit, a Delete takes the unit.
+    box.insertPlainText(QString::fromUtf8("5度"));
+    box.setTextCursor([&box] {
+        QTextCursor c = box.textCursor();
+        c.setPosition(box.shown_position(8));
+        return c;
+    }());
+    press(Qt::Key_Delete);
+    EXPECT_EQ(box.text(), QString::fromUtf8("気温は12345"));
+    // Undo brings back the text as it was, its marks with it.
+    box.undo();
+    EXPECT_EQ(box.text(), QString::fromUtf8("気温は12345度"));
+    EXPECT_EQ(box.toPlainText(), qt::marked_for_layout(box.text()));
 }

@@ -1,7 +1,7 @@
 // A small program (not of the suite) with what a desktop run must get through as a user does: open, save and
 // printer dialogs, a PDF file as the printer, a window under a maximised one, presses whose work takes the
-// release, a box that reacts to each key, a stop button that shows only while work runs, a grid's chosen cell,
-// a frame window's maximised child, a program start, a click guard on a timer, option buttons that take
+// release, a box that reacts to each key, a box whose lines break as Japanese breaks, a stop button that shows
+// only while work runs, a grid's chosen cell, a frame window's maximised child, a program start, a click guard on a timer, option buttons that take
 // double clicks, windows with and without a minimise box, and a backdrop behind the others.
 #include "platform/ui/app.h"
 
@@ -41,6 +41,7 @@ class frmcase : public Form {
     ControlArray<OptionButton> optkind{*this, "optkind"};
     CheckBox chkall{*this, "chkall"};
     TextBox txtyear{*this, "txtyear"};
+    TextBox txtnote{*this, "txtnote"};
     ListBox lstpoint{*this, "lstpoint"};
     Grid grdday{*this, "grdday"};
     Timer tmrguard{*this, "tmrguard"};
@@ -72,6 +73,12 @@ class frmcase : public Form {
             optkind.add(i).caption(i == 0 ? "気温" : "降水量").move(4260 + 1300 * i, 1540, 1200, 300);
         chkall.caption("全部").move(6860, 1540, 1200, 300);
         txtyear.move(120, 2100, 1500, 330);
+        // Lines of six and a half ems of a fixed-pitch face, where Qt's own rules would part a number from
+        // its name or unit.
+        txtnote.multi_line(true)
+            .font("ＭＳ ゴシック", 12)
+            .text("観測所は44132東京です\r\n平均気温12345度\r\nデータを表示。\r\n多雨の期間（短期）")
+            .move(1800, 2100, 1700, 2000);
         lstpoint.move(120, 2600, 1500, 1200);
         grdday.move(3600, 2100, 5000, 3000);
         tmrguard.interval(1000).enabled(false);
