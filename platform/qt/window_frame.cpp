@@ -185,20 +185,22 @@ QIcon plain_window_icon() {
 
 namespace {
 
-// The title bar's font and room as the window manager lays them out, with room to spare: openbox's default
-// is a bold "sans" of 8 points, and it draws its icon and all three boxes whatever a window asks for (it
-// leaves the minimise and maximise functions out, not their boxes).
+// The title bar's font and room as the window manager lays them out: openbox's default is a bold "sans" of 8
+// points (the same face as ours, and the same fallback for the Japanese), and it draws its icon and all three
+// boxes whatever a window asks for (it leaves the minimise and maximise functions out, not their boxes). Its
+// label is centred over the whole bar, so the title has the frame's width less twice the boxes' side: a
+// window 162 pixels wide shows "表示選択" whole, one of 116 has room for no character of it, one of 232 shows
+// "seriesviewの使い方" whole and one of 203 does not.
 QFont title_font() {
     QFont f(QStringLiteral("Sans"));
     f.setPointSizeF(8);
     f.setBold(true);
     return f;
 }
-constexpr int kTitleBarParts = 110; // icon, boxes, borders and the label's padding, in pixels
-constexpr double kTitleSlack = 1.25; // the window manager's face may run wider than ours
+constexpr int kTitleBarParts = 104; // the boxes' side twice, borders and the label's padding, in pixels
 
 int title_text_width(const QString& caption) {
-    return static_cast<int>(std::ceil(QFontMetrics(title_font()).horizontalAdvance(caption) * kTitleSlack));
+    return QFontMetrics(title_font()).horizontalAdvance(caption);
 }
 
 } // namespace
@@ -216,11 +218,10 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
     // start).
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double em = title_font().pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72;
-    if (caption.size() * 2 * em * kTitleSlack <= room || title_text_width(caption) <= room)
+    if (caption.size() * 2 * em <= room || title_text_width(caption) <= room)
         return caption;
     QFontMetrics m(title_font());
-    return m.elidedText(caption, Qt::ElideRight,
-                        std::max(static_cast<int>(room / kTitleSlack), m.horizontalAdvance(QChar(0x2026))));
+    return m.elidedText(caption, Qt::ElideRight, std::max(room, m.horizontalAdvance(QChar(0x2026))));
 }
 
 void style_box(QDialog& d) {

@@ -1242,7 +1242,8 @@ TEST_F(QtDesktop, TopLevelWindowsAskTheWindowManagerForTheBoxesTheirDesignsGive)
     EXPECT_FALSE(settings.loaded());
 }
 
-// A top-level window's title: the design's caption whole where the frame holds it, else cut at its end; an
+// A top-level window's title: the design's caption whole where the frame holds it (also a small one's, where
+// the window manager's label has room), else cut at its end; an
 // empty caption an empty title (not the program's name); a window whose design gives no icon a plain one.
 TEST_F(QtDesktop, TitlesShowTheirCaptionsAndNoProgramName) {
     struct Top : public ui::Form {
@@ -1257,9 +1258,13 @@ TEST_F(QtDesktop, TitlesShowTheirCaptionsAndNoProgramName) {
     const std::string long_caption = "霜・雪・結氷の初終日と初冠雪";
     Top plain(*app, "Form4", "", 6000), wide(*app, "Form1", long_caption, 12000),
         narrow(*app, "frmVudor", long_caption, 2400);
-    for (Top* t : {&plain, &wide, &narrow})
+    // Small windows whose titles their frames just hold beside the window manager's icon and boxes.
+    Top choice(*app, "frmHyojiSelect", "表示選択", 2400), usage(*app, "frmHelpUse", "seriesviewの使い方", 3450);
+    for (Top* t : {&plain, &wide, &narrow, &choice, &usage})
         t->show();
     pump();
+    EXPECT_EQ(view(choice).window()->windowTitle().toStdString(), "表示選択");
+    EXPECT_EQ(view(usage).window()->windowTitle().toStdString(), "seriesviewの使い方");
     const QImage qt_logo = QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16, 16).toImage();
     EXPECT_EQ(view(plain).window()->windowTitle(), QStringLiteral(" "));
     EXPECT_EQ(view(wide).window()->windowTitle().toStdString(), long_caption);
