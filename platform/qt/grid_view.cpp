@@ -5,6 +5,7 @@
 #include "platform/qt/text_fit.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -168,15 +169,30 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 
 QFont GridDelegate::fitted_face(const QString& text, const QFont& font, int width) {
     // A text sized for its column in the designed face runs a little wider in ours: it is set that little
-    // narrower rather than cut at the cell's edge. One wider than that is cut, as the old grid cut it.
-    if (QFontMetricsF(font).horizontalAdvance(text) <= width)
-        return font;
-    const int stretch = fit_text(text, font, width, false).stretch;
-    if (stretch == 100)
+    // narrower rather than cut at the cell's edge. One wider than that is set smaller, as the old prints set
+    // a heading too long for its cell, down to the least size that still reads; only past that is it cut.
+    auto fits = [&text, width](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(text) <= width; };
+    if (fits(font))
         return font;
     QFont narrower = font;
-    narrower.setStretch(stretch);
-    return narrower;
+    narrower.setStretch(fit_text(text, font, width, false).stretch);
+    if (fits(narrower))
+        return narrower;
+    // Each size a pixel smaller, narrowed as far as a text of our faces is, until the text fits.
+    QFont smaller = font;
+    const int pixels = QFontInfo(font).pixelSize();
+    for (int px = pixels - 1; px >= std::min(pixels, kLeastCellPixels); --px) {
+        smaller.setPixelSize(px);
+        smaller.setStretch(100);
+        const double advance = QFontMetricsF(smaller).horizontalAdvance(text);
+        const int stretch = static_cast<int>(std::floor(width * 100.0 / advance));
+        if (stretch >= 100)
+            return smaller;
+        smaller.setStretch(std::max(stretch, kLeastStretch));
+        if (stretch >= kLeastStretch && fits(smaller))
+            return smaller;
+    }
+    return smaller;
 }
 
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {

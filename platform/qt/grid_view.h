@@ -57,6 +57,8 @@ class GridDelegate : public QStyledItemDelegate {
     explicit GridDelegate(const GridView& view, QObject* parent) : QStyledItemDelegate(parent), view_(view) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The face a cell's text is drawn in, in a cell WIDTH pixels wide inside its margins.
+    // The least size, in pixels, a cell's text is set at to fit its cell.
+    static constexpr int kLeastCellPixels = 10;
     static QFont fitted_face(const QString& text, const QFont& font, int width);
 
   private:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -435,41 +436,55 @@ int ink_width(const QImage& img, QRect r) {
 
 } // namespace
 
-TEST_F(QtGrid, ATextALittleWiderThanItsColumnIsSetNarrowerAndOneFarWiderIsCut) {
+TEST_F(QtGrid, ATextWiderThanItsColumnIsSetNarrowerOrSmallerAndOnlyOneTooWideForTheLeastSizeIsCut) {
     // Five characters of the fixed-pitch face in a column of 700 twips fit the designed face and run a few
-    // pixels over in ours: the whole text shows, at most a tenth narrower than in a wide column. Nine do not
-    // fit either face: they are cut, as the old grid cut them.
-    grid().rows(4).cols(3).fixed_rows(1).fixed_cols(1);
+    // pixels over in ours: the whole text shows, at most a tenth narrower than in a wide column. Six do not
+    // fit even so: they are set smaller (and as narrow as that), as the old prints set a heading too long for
+    // its cell ("風向・風速"), and show whole. Twelve do not fit at the least size either: they are cut there.
+    grid().rows(5).cols(3).fixed_rows(1).fixed_cols(1);
     grid().font("ＭＳ 明朝", 13.5);
     grid().col_width(1, 700).col_width(2, 3000);
+    enum class Shown { narrower, smaller, cut };
     struct Case {
         int row;
         const char* text;
-        bool whole;
-    } cases[] = {{1, "0.33#", true}, {2, "000000000", false}};
+        Shown shown;
+    } cases[] = {{1, "0.33#", Shown::narrower}, {2, "000000", Shown::smaller}, {3, "000000000000", Shown::cut}};
     for (const Case& c : cases)
         for (int col : {1, 2})
             grid().row(c.row).col(col).cell_alignment(ui::grid_align::RightCenter).text(c.text);
-    grid().row(3).col(2);
+    grid().row(4).col(2);
     sync();
     const QImage img = view().grab().toImage();
     for (const Case& c : cases) {
         const int narrow = ink_width(img, view().cell_rect(c.row, 1));
         const int wide = ink_width(img, view().cell_rect(c.row, 2));
         ASSERT_GT(wide, 0) << c.text;
-        // The face it is drawn in: narrowed until the whole text fits the cell inside its margins, or left as
-        // it is.
         const int room = view().cell_rect(c.row, 1).width() - 5;
         const QFont own = cell(c.row, 1, Qt::FontRole).value<QFont>();
         const QFont face = qt::GridDelegate::fitted_face(QString::fromUtf8(c.text), own, room);
-        if (c.whole) {
+        const int own_px = QFontInfo(own).pixelSize(), px = QFontInfo(face).pixelSize();
+        const double advance = QFontMetricsF(face).horizontalAdvance(QString::fromUtf8(c.text));
+        switch (c.shown) {
+        case Shown::narrower:
+            EXPECT_EQ(px, own_px) << c.text;
             EXPECT_LT(face.stretch(), 100) << c.text;
             EXPECT_GE(face.stretch(), qt::kLeastStretch) << c.text;
-            EXPECT_LE(QFontMetricsF(face).horizontalAdvance(QString::fromUtf8(c.text)), room) << c.text;
+            EXPECT_LE(advance, room) << c.text;
             EXPECT_GE(narrow, wide * face.stretch() / 100 - 1) << c.text << ": whole on show";
-        } else {
-            EXPECT_EQ(face.stretch(), own.stretch()) << c.text << ": cut at the cell's edge, as it is";
-            EXPECT_LT(narrow, wide) << c.text;
+            break;
+        case Shown::smaller:
+            EXPECT_LT(px, own_px) << c.text;
+            EXPECT_GE(px, qt::GridDelegate::kLeastCellPixels) << c.text;
+            EXPECT_LE(advance, room) << c.text;
+            EXPECT_GE(face.stretch(), qt::kLeastStretch) << c.text;
+            EXPECT_GE(narrow, wide * px * face.stretch() / own_px / 100 - 2) << c.text << ": whole on show";
+            break;
+        case Shown::cut:
+            EXPECT_EQ(px, qt::GridDelegate::kLeastCellPixels) << c.text;
+            EXPECT_GT(advance, room) << c.text;
+            EXPECT_LT(narrow, wide * px / own_px) << c.text << ": cut at the cell's edge";
+            break;
         }
     }
 }
