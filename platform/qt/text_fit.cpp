@@ -356,14 +356,17 @@ std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double wid
                 broken = broken || breaks_a_run(p, lay_out(p, width, true), whole);
         if (broken) {
             for (int s = 100; s >= least; --s) {
-                if (s < 100 && !whole_runs_fit(guessed(s), width, wrap, whole))
+                // A caption narrowed to its box keeps its last pixel clear, so that its last character does
+                // not touch what stands next to the box (tablebook's path heading beside the path).
+                const double room = s == 100 ? width : width - 1;
+                if (s < 100 && !whole_runs_fit(guessed(s), room, wrap, whole))
                     continue;
                 const QFont narrowed = stretched(font, s);
                 std::vector<Shaped> exact = s == 100 ? fit->paras : shape_all(text, narrowed);
                 std::vector<std::vector<Span>> lines;
-                if (!whole_runs_fit(exact, width, wrap, whole, &lines) && s > least)
+                if (!whole_runs_fit(exact, room, wrap, whole, &lines) && s > least)
                     continue;
-                if (wrap && !whole_runs_fit(exact, width, wrap, whole))
+                if (wrap && !whole_runs_fit(exact, room, wrap, whole))
                     break; // not even the narrowest step holds them whole: the phrases, or as any caption
                 fit->stretch = s;
                 fit->face = narrowed;

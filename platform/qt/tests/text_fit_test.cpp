@@ -374,7 +374,8 @@ TEST(TextFit, LinesBreakWhereQtsLayoutWithRunsKeptWholeBreaksThem) {
 
 TEST(TextFit, ACaptionNotSetToWrapKeepsItsRunsWhole) {
     // Where our faces would break a run of characters (a name, a word without blanks) that the old toolkit
-    // left whole, the caption is narrowed until each run stands whole on its line, broken at its blanks only.
+    // left whole, the caption is narrowed until each run stands whole on its line, broken at its blanks only,
+    // a pixel clear of the box's end.
     struct Case {
         const char* what;
         const char* text;
@@ -410,8 +411,11 @@ TEST(TextFit, ACaptionNotSetToWrapKeepsItsRunsWhole) {
         EXPECT_GE(fit.stretch, qt::kLeastWholeRun) << c.what;
         QFont narrowed = font;
         narrowed.setStretch(fit.stretch);
+        // A caption narrowed to its box keeps the box's last pixel clear of it.
         for (const QString& line : fit.lines)
-            EXPECT_LE(QFontMetricsF(narrowed).horizontalAdvance(line.trimmed()), width) << c.what;
+            EXPECT_LE(QFontMetricsF(narrowed).horizontalAdvance(line.trimmed()),
+                      fit.stretch < 100 ? width - 1 : width)
+                << c.what;
     }
     // Set to wrap words, the same heading breaks as before.
     EXPECT_EQ(
