@@ -1,8 +1,9 @@
 // The ranks and records of the disc against the series they rank: vorudovu's network ranks, rainview's
 // N-hour maxima (the days, their months and year, the ranks of the years since 1976, and the 10-minute record fineview
-// shows of the same days) and zaviderezu's upper-air ranks. A list of ranks is each year's extreme of its month
-// (or the year), best first, each year once; the whole year's ranks are among the months' with the same
-// dates; the highest and lowest of a mean or total are not of the same year; no list falls in equal steps.
+// shows of the same days) and zaviderezu's upper-air ranks. A month's list of ranks is each year's extreme of
+// the month, best first, each year once; the whole year's ranks are among the months' with the same dates and
+// hold every month's rank above the year's lowest (a year may hold two, from two of its months); the highest
+// and lowest of a mean or total are not of the same year; no list falls in equal steps.
 #include "apps/fineview/day_file.h"
 #include "apps/rainview/records.h"
 #include "apps/vorudovu/rank_file.h"
@@ -52,7 +53,7 @@ void check_rank_lists(CheckReport& r, const fs::path& file, const std::string& w
             if (k > 0 && e.key > list[k - 1].key)
                 r.breach(file, at + "rank " + std::to_string(k + 1) + " " + told(e) + " above rank " +
                                    std::to_string(k) + " " + told(list[k - 1]));
-            if (!years.insert(e.year).second)
+            if ((m <= 12 || lists.size() == 1) && !years.insert(e.year).second)
                 r.breach(file, at + "rank " + std::to_string(k + 1) + " " + told(e) + ", a second rank of " +
                                    std::to_string(e.year));
             if (m <= 12 && e.month != m)
@@ -90,6 +91,25 @@ void check_rank_lists(CheckReport& r, const fs::path& file, const std::string& w
             if (m <= 12 && !list.empty() && list[0].key > year->second[0].key)
                 r.breach(file, where + " the year: first " + told(year->second[0]) + " below " + month_name(m) +
                                    "'s first " + told(list[0]));
+    // The whole year ranks the same values as its months: a full list holds every month's rank above its
+    // lowest, with its date (where two lists contradict each other, the year's leaves a month's value out).
+    const auto& whole = year->second;
+    if (whole.size() < 10)
+        return;
+    for (const auto& [m, list] : lists) {
+        if (m > 12)
+            continue;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const RankEntry& e = list[k];
+            if (e.key <= whole.back().key)
+                break;
+            const bool held = std::any_of(whole.begin(), whole.end(),
+                                          [&](const RankEntry& x) { return x.key == e.key && x.date == e.date; });
+            if (!held)
+                r.breach(file, where + " the year: " + month_name(m) + "'s rank " + std::to_string(k + 1) + " " +
+                                   told(e) + " left out, above the year's tenth " + told(whole.back()));
+        }
+    }
 }
 
 // The highest and the lowest of a month's (or a year's) mean or total are of two different years where the
