@@ -166,10 +166,13 @@ NetworkRanks read_network_ranks(const fs::path& path) {
 }
 
 // netannual's months of the years both hold are in vorudovu's ranks: a month's highest (lowest) daily
-// maximum (minimum) better than the tenth rank of its month is among the ranks, dated in that year and month,
-// and none is better than the first.
+// maximum (minimum), its rain, largest hour and day, mean temperature and sunshine better than the tenth rank
+// of its month is among the ranks, dated in that year and month, and none is better than the first.
 void check_vorudovu_against_netannual(CheckReport& r, const fs::path& rank_path, const NetworkRanks& ranks) {
-    static constexpr int kPairs[][2] = {{15, 6}, {17, 7}}; // netannual's item, vorudovu's
+    // netannual's item, vorudovu's, and the steps of netannual's value in one of vorudovu's (its rain in tenths
+    // of a millimetre, vorudovu's in whole ones).
+    static constexpr int kPairs[][3] = {{15, 6, 1}, {17, 7, 1}, {1, 11, 10}, {1, 12, 10}, {2, 4, 10},
+                                        {4, 5, 10}, {12, 9, 1},  {12, 10, 1}, {19, 13, 1}, {19, 14, 1}};
     r.each_file("vovezo/monthly_annually", "rka(\\d{5})_(\\d{4})\\.csv", [&](const fs::path& path, const std::smatch& m) {
         const long station = std::stol(m[1]);
         const int year = std::stoi(m[2]);
@@ -185,7 +188,7 @@ void check_vorudovu_against_netannual(CheckReport& r, const fs::path& rank_path,
             if (cells.size() < 16)
                 continue;
             const int item = std::atoi(cells[0].c_str());
-            for (const auto& [theirs, ours] : kPairs) {
+            for (const auto& [theirs, ours, steps] : kPairs) {
                 if (item != theirs)
                     continue;
                 const auto it = st->second.find(ours);
@@ -195,7 +198,7 @@ void check_vorudovu_against_netannual(CheckReport& r, const fs::path& rank_path,
                     const long field = std::atol(cells[static_cast<std::size_t>(2 + month)].c_str());
                     if (std::labs(field % 10) != 8)
                         continue; // only a complete month's value
-                    const long value = field / 10;
+                    const long value = field / 10 / steps;
                     const auto list = it->second.find(month);
                     if (list == it->second.end() || list->second.empty())
                         continue;

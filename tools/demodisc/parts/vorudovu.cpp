@@ -94,7 +94,8 @@ YearValues values_of(const cl::Year& year) {
             keep(20, m, tenths(d.min_temperature), d.day);
             keep(15, m, std::lround(d.snow_depth), d.day);
             keep(17, m, std::lround(d.snowfall), d.day);
-            t += d.mean_temperature, sun += d.sunshine, snowfall += d.snowfall, rain += day_rain;
+            // The month's mean of the network's own daily means, as netannual's months have it.
+            t += v.mean_t, sun += d.sunshine, snowfall += d.snowfall, rain += day_rain;
         }
         const long mean = tenths(t / static_cast<double>(days.size()));
         keep(9, m, mean, 0);
