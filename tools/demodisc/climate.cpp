@@ -1171,13 +1171,23 @@ Aloft aloft_of(int number, double latitude) {
 double aloft_temperature(const Aloft& a, double z, double month) {
     const double season = aloft_season(month) * (a.amplitude < 0 ? -1 : 1);
     const double ground = a.surface_t + a.amplitude * aloft_season(month);
-    // A winter's ground inversion makes the lower air's lapse smaller than a summer's.
-    const double lapse = 6.0 + 0.5 * season;
-    // The troposphere cools by its lapse up to the tropopause, where it meets the reference atmosphere's
-    // middle atmosphere by latitude and month (higher in the south and in summer, where the ground is warmer
-    // and the lower stratosphere colder), and follows that above.
-    return std::max(ground - lapse * z / 1000,
-                    reference::temperature(a.latitude, reference::standard_pressure(z), month));
+    // The troposphere's lapse grows with height: near the moist adiabat low down (some 4.7 K/km), near 7.5
+    // K/km under the tropopause, so that a summer's middle troposphere stays warm (館野's August 500 hPa near
+    // -5 degrees) and a winter's upper troposphere cold (its January 300 hPa near -47).
+    const double km = z / 1000;
+    const double low = 4.7 + 0.1 * season, growth = 0.25;
+    const double troposphere = ground - low * km - growth * km * km / 2;
+    // Above it the reference atmosphere's middle atmosphere by latitude and month (higher in the south and in
+    // summer, where the ground is warmer and the lower stratosphere colder); under 100 hPa its lowest layer
+    // warms downwards from 100 hPa, by some 2.5 K/km in summer (the subtropical tropopause near 100 hPa) and
+    // less than 1 K/km in winter (the tropopause near 200 hPa and a nearly isothermal layer above it).
+    const double p = reference::standard_pressure(z);
+    double stratosphere = reference::temperature(a.latitude, p, month);
+    if (p > 100) {
+        constexpr double kAt100 = 16180; // the standard height of 100 hPa
+        stratosphere += (1.6 + 0.9 * season) * (kAt100 - z) / 1000;
+    }
+    return std::max(troposphere, stratosphere);
 }
 
 double aloft_height(const Aloft& a, double p, double month) {

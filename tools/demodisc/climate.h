@@ -155,8 +155,8 @@ double sun_up(const Station& s, int day_of_year, double from, double to);
 double standard_height(double p);
 
 // The upper air over a sounding station: the ground's season (coldest in late January, warmest in August)
-// cooling by 5.5 K/km in winter, 6.5 in summer, up to the tropopause where it meets the reference
-// atmosphere's stratosphere and mesosphere (by latitude and month), which it follows above; heights from the
+// cooling by a lapse that grows with height (some 4.7 K/km near the ground to 7.5 under the tropopause), up to the tropopause where it meets the reference atmosphere's stratosphere
+// and mesosphere (by latitude and month), which it follows above; heights from the
 // temperatures at the standard heights of their pressures by the
 // hypsometric relation; a westerly jet near 225 hPa, strongest in winter. `month` may carry a fraction (1.0
 // mid-January).

@@ -1,6 +1,6 @@
 // peakbook's surface ranks against the statistics files and as a long series' top values: no year's monthly
-// extreme of the statistics files beyond the month's record, ranks that do not fall in equal steps, and no
-// two months of an item with the same ranks.
+// extreme of the statistics files beyond the month's record, ranks that do not fall in equal steps, no two
+// months of an item with the same ranks, and a whole year's ranks holding every month's rank beyond its last.
 #include "shared/rank/rank_line.h"
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
@@ -125,6 +125,25 @@ void records_and_steps(CheckReport& r) {
                                                " and " + std::to_string(other) + ": the same ranks, the record " +
                                                shown(v[0], tenths_item(item)) + " in both");
                 }
+            }
+            // The whole year ranks the same values as its months: every month's rank better than the year's
+            // lowest is among the year's, as often as the months hold it.
+            for (const auto& [item, months] : lines) {
+                const auto year = months.find(13);
+                if (!one_month || year == months.end() || year->second.values.size() < 2 ||
+                    year->second.values.front() == year->second.values.back())
+                    continue;
+                const std::vector<long>& y = year->second.values;
+                const bool higher = y.front() > y.back();
+                std::map<long, int> held, wanted;
+                for (long v : y)
+                    ++held[v];
+                for (const auto& [month, ranked] : months)
+                    for (long v : ranked.values)
+                        if (month <= 12 && (higher ? v > y.back() : v < y.back()) && ++wanted[v] > held[v])
+                            r.breach(path, at + std::to_string(item) + " the year: month " + std::to_string(month) +
+                                               "'s " + shown(v, tenths_item(item)) + " left out, beyond the year's last " +
+                                               shown(y.back(), tenths_item(item)));
             }
             // No year's monthly extreme of the statistics files beyond the month's record.
             const auto st = stats.find(station);

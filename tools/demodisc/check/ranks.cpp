@@ -1,8 +1,9 @@
 // The ranks and records of the disc against the series they rank: vorudovu's network ranks, rainview's
 // N-hour maxima (the days, their months and year, the ranks of the years since 1976, and the 10-minute record fineview
-// shows of the same days) and zaviderezu's upper-air ranks. A list of ranks is each year's extreme of its month
-// (or the year), best first, each year once; the whole year's ranks are among the months' with the same
-// dates; the highest and lowest of a mean or total are not of the same year; no list falls in equal steps.
+// shows of the same days) and zaviderezu's upper-air ranks. A month's list of ranks is each year's extreme of
+// the month, best first, each year once; the whole year's ranks are among the months' with the same dates and
+// hold every month's rank above the year's lowest (a year may hold two, from two of its months); the highest
+// and lowest of a mean or total are not of the same year; no list falls in equal steps.
 #include "apps/fineview/day_file.h"
 #include "apps/rainview/records.h"
 #include "apps/vorudovu/rank_file.h"
@@ -52,7 +53,7 @@ void check_rank_lists(CheckReport& r, const fs::path& file, const std::string& w
             if (k > 0 && e.key > list[k - 1].key)
                 r.breach(file, at + "rank " + std::to_string(k + 1) + " " + told(e) + " above rank " +
                                    std::to_string(k) + " " + told(list[k - 1]));
-            if (!years.insert(e.year).second)
+            if ((m <= 12 || lists.size() == 1) && !years.insert(e.year).second)
                 r.breach(file, at + "rank " + std::to_string(k + 1) + " " + told(e) + ", a second rank of " +
                                    std::to_string(e.year));
             if (m <= 12 && e.month != m)
@@ -90,6 +91,25 @@ void check_rank_lists(CheckReport& r, const fs::path& file, const std::string& w
             if (m <= 12 && !list.empty() && list[0].key > year->second[0].key)
                 r.breach(file, where + " the year: first " + told(year->second[0]) + " below " + month_name(m) +
                                    "'s first " + told(list[0]));
+    // The whole year ranks the same values as its months: a full list holds every month's rank above its
+    // lowest, with its date (where two lists contradict each other, the year's leaves a month's value out).
+    const auto& whole = year->second;
+    if (whole.size() < 10)
+        return;
+    for (const auto& [m, list] : lists) {
+        if (m > 12)
+            continue;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const RankEntry& e = list[k];
+            if (e.key <= whole.back().key)
+                break;
+            const bool held = std::any_of(whole.begin(), whole.end(),
+                                          [&](const RankEntry& x) { return x.key == e.key && x.date == e.date; });
+            if (!held)
+                r.breach(file, where + " the year: " + month_name(m) + "'s rank " + std::to_string(k + 1) + " " +
+                                   told(e) + " left out, above the year's tenth " + told(whole.back()));
+        }
+    }
 }
 
 // The highest and the lowest of a month's (or a year's) mean or total are of two different years where the
@@ -146,10 +166,13 @@ NetworkRanks read_network_ranks(const fs::path& path) {
 }
 
 // netannual's months of the years both hold are in vorudovu's ranks: a month's highest (lowest) daily
-// maximum (minimum) better than the tenth rank of its month is among the ranks, dated in that year and month,
-// and none is better than the first.
+// maximum (minimum), its rain, largest hour and day, mean temperature and sunshine better than the tenth rank
+// of its month is among the ranks, dated in that year and month, and none is better than the first.
 void check_vorudovu_against_netannual(CheckReport& r, const fs::path& rank_path, const NetworkRanks& ranks) {
-    static constexpr int kPairs[][2] = {{15, 6}, {17, 7}}; // netannual's item, vorudovu's
+    // netannual's item, vorudovu's, and the steps of netannual's value in one of vorudovu's (its rain in tenths
+    // of a millimetre, vorudovu's in whole ones).
+    static constexpr int kPairs[][3] = {{15, 6, 1}, {17, 7, 1}, {1, 11, 10}, {1, 12, 10}, {2, 4, 10},
+                                        {4, 5, 10}, {12, 9, 1},  {12, 10, 1}, {19, 13, 1}, {19, 14, 1}};
     r.each_file("vovezo/monthly_annually", "rka(\\d{5})_(\\d{4})\\.csv", [&](const fs::path& path, const std::smatch& m) {
         const long station = std::stol(m[1]);
         const int year = std::stoi(m[2]);
@@ -165,7 +188,7 @@ void check_vorudovu_against_netannual(CheckReport& r, const fs::path& rank_path,
             if (cells.size() < 16)
                 continue;
             const int item = std::atoi(cells[0].c_str());
-            for (const auto& [theirs, ours] : kPairs) {
+            for (const auto& [theirs, ours, steps] : kPairs) {
                 if (item != theirs)
                     continue;
                 const auto it = st->second.find(ours);
@@ -175,7 +198,7 @@ void check_vorudovu_against_netannual(CheckReport& r, const fs::path& rank_path,
                     const long field = std::atol(cells[static_cast<std::size_t>(2 + month)].c_str());
                     if (std::labs(field % 10) != 8)
                         continue; // only a complete month's value
-                    const long value = field / 10;
+                    const long value = field / 10 / steps;
                     const auto list = it->second.find(month);
                     if (list == it->second.end() || list->second.empty())
                         continue;

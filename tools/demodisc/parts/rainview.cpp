@@ -2,8 +2,9 @@
 // file (366 records), the monthly and annual file (13 records, the largest of the daily records, the year's
 // dated in its month) and the extremes and ranking file (104 records, statistics from April 1976 to 2005). Each
 // day's N-hour totals are the sums of the hours the network's hourly files hold, quasi-complete where the
-// 10-minute record fineview shows has a gap; the ranks are each year's largest of the month (or the year) in
-// the station's long series of the same climate, the ten largest with their own dates. And rainview's
+// 10-minute record fineview shows has a gap; the ranks are each year's largest of the month in the station's
+// long series of the same climate, the ten largest with their own dates, the whole year's the largest of all
+// those months. And rainview's
 // settings line in the installed suite.
 #include "apps/rainview/fixtures/record_writer.h"
 #include "tools/demodisc/demodisc.h"
@@ -169,8 +170,8 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
     disc.write("vovezo/rainview_monthly_annually/2006/" + area_folder(s.number) + "/rnhma" + st + "_2006.csv",
                monthly);
 
-    // The ranks: each year's largest of the month (of the whole year) of the statistics' years, the ten
-    // largest with their own dates, each year once.
+    // The ranks: each year's largest of the month of the statistics' years, the ten largest with their own
+    // dates, each year once; the whole year's the ten largest of every month of those years.
     std::string rank;
     for (int kind = 1; kind <= 8; ++kind)
         for (int m = 1; m <= 13; ++m) {
@@ -180,12 +181,14 @@ void write_station(const demodisc::Disc& disc, const Station& s) {
                 const Max* max;
             };
             std::vector<Entry> entries;
-            for (int y = kFirstYear; y <= kLastRankYear; ++y) {
-                const Max* x = &years[static_cast<std::size_t>(y - kFirstYear)][static_cast<std::size_t>(m)]
-                                     [static_cast<std::size_t>(kind)];
-                if (x->seen && x->value > 0)
-                    entries.push_back({x->value, y, x});
-            }
+            // The whole year ranks the same values as its months: every month of every year.
+            for (int y = kFirstYear; y <= kLastRankYear; ++y)
+                for (int k = m == 13 ? 1 : m; k <= (m == 13 ? 12 : m); ++k) {
+                    const Max* x = &years[static_cast<std::size_t>(y - kFirstYear)][static_cast<std::size_t>(k)]
+                                         [static_cast<std::size_t>(kind)];
+                    if (x->seen && x->value > 0)
+                        entries.push_back({x->value, y, x});
+                }
             std::stable_sort(entries.begin(), entries.end(),
                              [](const Entry& a, const Entry& b) { return a.value > b.value; });
             std::array<rf::RankPlace, 10> places{};

@@ -3,7 +3,8 @@
 // from 1976 on; a station renumbered in its last year. Every rank is a value of the station's own long series
 // in the disc's one climate, the days of 1976 to 2005 made as the network's other files make theirs: a
 // month's ranks each year's extreme (or total, or mean) of that month with its own date, the whole year's
-// each year's best of its months, the yearly items each year's own value.
+// the best of every year's months (a year may hold two ranks, from two of its months), the yearly items each
+// year's own value.
 // And vorudovu's settings file in the installed suite.
 #include "apps/vorudovu/fixtures/rank_writer.h"
 #include "tools/demodisc/demodisc.h"
@@ -93,7 +94,8 @@ YearValues values_of(const cl::Year& year) {
             keep(20, m, tenths(d.min_temperature), d.day);
             keep(15, m, std::lround(d.snow_depth), d.day);
             keep(17, m, std::lround(d.snowfall), d.day);
-            t += d.mean_temperature, sun += d.sunshine, snowfall += d.snowfall, rain += day_rain;
+            // The month's mean of the network's own daily means, as netannual's months have it.
+            t += v.mean_t, sun += d.sunshine, snowfall += d.snowfall, rain += day_rain;
         }
         const long mean = tenths(t / static_cast<double>(days.size()));
         keep(9, m, mean, 0);
@@ -120,7 +122,8 @@ struct Entry {
     Value v;
 };
 
-// The ten best of the years' values, each year once, the earlier year first among equals.
+// The ten best of the values, the earlier first among equals: a month's each year once, the whole year's
+// every month of every year.
 std::vector<Entry> ten_best(int item, std::vector<Entry> all) {
     std::stable_sort(all.begin(), all.end(), [&](const Entry& a, const Entry& b) {
         return better(item, a.v.value, b.v.value);
@@ -166,13 +169,9 @@ std::vector<fx::RankRecordFields> station_block(const Station& s, const std::vec
                     all.push_back({year, it->second[static_cast<std::size_t>(m)]});
                     continue;
                 }
-                Value best;
-                for (int k = 1; k <= 12; ++k) {
-                    const Value& v = it->second[static_cast<std::size_t>(k)];
-                    if (!best.seen || better(item, v.value, best.value))
-                        best = v;
-                }
-                all.push_back({year, best});
+                // The whole year ranks the same values as its months: every month of every year.
+                for (int k = 1; k <= 12; ++k)
+                    all.push_back({year, it->second[static_cast<std::size_t>(k)]});
             }
             const auto ten = ten_best(item, all);
             for (std::size_t k = 0; k < ten.size(); ++k) {

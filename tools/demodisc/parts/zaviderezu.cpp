@@ -2,8 +2,9 @@
 // rankable item at 09h and 21h, the wind items also at 03h and 15h, 25 levels, the twelve months and the whole
 // year, ten ranks each, the top values of each station's long series since 1957 with their own dates: every
 // day of every year made from the upper-air model the soundings and the normals share, with the day's weather
-// about it; a month's ranks each year's extreme or mean of that month, the whole year's each year's best of its
-// months. And zaviderezu's settings file in the installed suite, pointing at the disc.
+// about it; a month's ranks each year's extreme or mean of that month, the whole year's the best of the months'
+// (every month's values its candidates); no humidity above 300 hPa, nor in the older sondes' coldest air.
+// And zaviderezu's settings file in the installed suite, pointing at the disc.
 #include "apps/zaviderezu/fixtures/rank_file_writer.h"
 #include "platform/text/cp932.h"
 #include "tools/demodisc/climate.h"
@@ -59,6 +60,8 @@ bool wind_item(int item) {
 }
 
 constexpr int kLastYear = 2005;
+// The first year of the sondes whose hygrometer reads in the coldest air.
+constexpr int kNewerSondes = 1981;
 
 // A year's month of one level and time: the extremes of its days, with their days, and its means.
 struct MonthOfDays {
@@ -68,6 +71,7 @@ struct MonthOfDays {
         min_speed_day = 0;
     int max_dir = 0, min_dir = 0;
     double mean_z = 0, mean_t = 0, mean_rh = 0, mean_speed = 0;
+    int humid_days = 0; // the days with a humidity at the level
 };
 
 // The days of a month of the long series at a station's level and time: the upper-air model's month with the
@@ -86,7 +90,12 @@ MonthOfDays month_of_days(const Sonde& s, int hour, int hpa, int year, int month
     // The afternoon warms the lower air and the night cools it.
     const double by_hour = (hour == 15 ? 1.5 : hour == 3 ? -0.8 : hour == 21 ? -0.4 : 0) *
                            std::clamp((hpa - 700) / 300.0, 0.0, 1.0);
-    const double sd_t = (hpa >= 700 ? 2.0 + 1.2 * winter : 1.6 + 0.6 * winter) + (hpa <= 30 ? 2.0 * winter : 0);
+    // The day-to-day spread of the temperatures: wider in winter and further north, where cold outbreaks and
+    // warm advection alternate; the subtropics' lower air keeps near the sea's warmth (那覇's 1000 hPa never
+    // far above 30 degrees, its January 850 hPa seldom above 16).
+    const double tropic = 0.55 + 0.45 * std::clamp((s.latitude - 22) / 18, 0.0, 1.0);
+    const double sd_t = hpa >= 700 ? tropic * (1.2 + 1.6 * winter) + 0.8 * std::clamp((s.latitude - 30) / 15, 0.0, 1.0)
+                                   : tropic * ((1.6 + 0.6 * winter) + (hpa <= 30 ? 2.0 * winter : 0));
     // The weather's spread of the heights grows with height and with latitude, the tropics' small.
     const double sd_z = (22 + (0.009 + 0.004 * winter) * km * 1000) * (0.5 + 0.5 * std::clamp((s.latitude - 20) / 20, 0.0, 1.0));
     const cl::Wind mean_wind = cl::aloft_wind(air, hpa, month);
@@ -104,6 +113,9 @@ MonthOfDays month_of_days(const Sonde& s, int hour, int hpa, int year, int month
         const double t = cl::aloft_temperature(air, zm, month - 0.5 + along) + by_hour + year_t +
                          sd_t * gauss(key, day, hour, 6);
         const double rh = std::clamp(80.0 - zm / 250.0 + 14 * gauss(key, day, hour, 7), 1.0, 100.0);
+        // The sonde's hygrometer reads no humidity above 300 hPa, and the older sondes' none in air below
+        // -40 degrees: those days have no humidity at the level.
+        const bool humid = hpa >= 300 && (year >= kNewerSondes || t >= -40);
         const cl::Wind w{mean_wind.u + year_u + sd_w * gauss(key, day, hour, 8),
                          mean_wind.v + year_v + sd_w * gauss(key, day, hour, 9)};
         const double speed = std::round(w.speed() * 10) / 10;
@@ -116,13 +128,18 @@ MonthOfDays month_of_days(const Sonde& s, int hour, int hpa, int year, int month
         keep(z, out.min_z, out.min_z_day, false);
         keep(t, out.max_t, out.max_t_day, true);
         keep(t, out.min_t, out.min_t_day, false);
-        keep(rh, out.min_rh, out.min_rh_day, false);
+        if (humid) {
+            keep(rh, out.min_rh, out.min_rh_day, false);
+            ++out.humid_days, out.mean_rh += rh;
+        }
         if (speed > out.max_speed)
             out.max_speed = speed, out.max_speed_day = d, out.max_dir = dir;
         if (speed < out.min_speed)
             out.min_speed = speed, out.min_speed_day = d, out.min_dir = dir;
-        out.mean_z += z / days, out.mean_t += t / days, out.mean_rh += rh / days, out.mean_speed += speed / days;
+        out.mean_z += z / days, out.mean_t += t / days, out.mean_speed += speed / days;
     }
+    if (out.humid_days > 0)
+        out.mean_rh /= out.humid_days;
     return out;
 }
 
@@ -150,8 +167,17 @@ long rank_key(int item, long value) {
     return high_first(item) ? v : -v;
 }
 
-// The ten ranks of a month (13: the whole year) from every year's value of it, each year once: a month's
-// value of a year its days' extreme or mean, the whole year's its months' best, with its date.
+// Ten ranks without a value: a list shorter than ten (a level or month few years have a value of, the
+// humidity of a level the sondes' hygrometer did not reach) leaves the rest blank.
+std::array<zaviderezu::fixtures::RankFieldFields, 10> blank_ranks() {
+    std::array<zaviderezu::fixtures::RankFieldFields, 10> out{};
+    for (auto& f : out)
+        f.remark = ' ';
+    return out;
+}
+
+// The ten ranks of a month from every year's value of it, each year once: a year's value its days' extreme or
+// mean of the month, with its date; a humidity only of a month with humidities at the level.
 RankLineFields rank_line_of(const Sonde& s, int item, int hpa, int hour, int month,
                             const std::vector<std::array<MonthOfDays, 13>>& years) {
     RankLineFields rec;
@@ -164,22 +190,15 @@ RankLineFields rank_line_of(const Sonde& s, int item, int hpa, int hour, int mon
     std::vector<Entry> entries;
     for (std::size_t y = 0; y < years.size(); ++y) {
         const long year = s.first_year + static_cast<long>(y);
-        bool any = false;
-        Entry best;
-        for (int m = month == 13 ? 1 : month; m <= (month == 13 ? 12 : month); ++m) {
-            const MonthOfDays& md = years[y][static_cast<std::size_t>(m)];
-            if (!md.sounded)
-                continue;
-            const auto [v, day] = item_value(item, md);
-            if (!any || rank_key(item, v) > rank_key(item, best.value))
-                best = {v, year * 10000 + m * 100 + day};
-            any = true;
-        }
-        if (any)
-            entries.push_back(best);
+        const MonthOfDays& md = years[y][static_cast<std::size_t>(month)];
+        if (!md.sounded || ((item == 6 || item == 16) && md.humid_days == 0))
+            continue;
+        const auto [v, day] = item_value(item, md);
+        entries.push_back({v, year * 10000 + month * 100 + day});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [&](const Entry& a, const Entry& b) { return rank_key(item, a.value) > rank_key(item, b.value); });
+    rec.ranks = blank_ranks();
     for (std::size_t k = 0; k < rec.ranks.size() && k < entries.size(); ++k) {
         auto& f = rec.ranks[k];
         f.value = entries[k].value;
@@ -189,6 +208,25 @@ RankLineFields rank_line_of(const Sonde& s, int item, int hpa, int hour, int mon
     // The lightest wind of one month at the top level came with no direction that could be told.
     if (item == 8 && hour == 3 && hpa == 5 && month == 1)
         rec.ranks[9].value = 999L * 10000 + rec.ranks[9].value % 10000;
+    return rec;
+}
+
+// The whole year's ten ranks from the same values as the months they rank: the best of every month's ranks
+// (a year may hold two, from two of its months), the earlier month first among equals.
+RankLineFields year_line(const std::vector<RankLineFields>& months) {
+    RankLineFields rec = months.front();
+    rec.month = 13;
+    rec.ranks = blank_ranks();
+    std::vector<zaviderezu::fixtures::RankFieldFields> all;
+    for (const auto& m : months)
+        for (const auto& f : m.ranks)
+            if (f.date != 0)
+                all.push_back(f);
+    std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+        return rank_key(rec.item, a.value) > rank_key(rec.item, b.value);
+    });
+    for (std::size_t k = 0; k < rec.ranks.size() && k < all.size(); ++k)
+        rec.ranks[k] = all[k];
     return rec;
 }
 
@@ -210,10 +248,14 @@ void write_disc(const demodisc::Disc& disc) {
             for (int hour : {3, 9, 15, 21}) {
                 if (!wind_item(item) && (hour == 3 || hour == 15))
                     continue;
-                for (int hpa : kLevels)
-                    for (int month = 1; month <= 13; ++month)
-                        lines.push_back(zaviderezu::fixtures::rank_line(
-                            rank_line_of(s, item, hpa, hour, month, series[{hour, hpa}])));
+                for (int hpa : kLevels) {
+                    std::vector<RankLineFields> months;
+                    for (int month = 1; month <= 12; ++month)
+                        months.push_back(rank_line_of(s, item, hpa, hour, month, series[{hour, hpa}]));
+                    months.push_back(year_line(months));
+                    for (const auto& m : months)
+                        lines.push_back(zaviderezu::fixtures::rank_line(m));
+                }
             }
     }
     disc.write("upperair/sonde/data/rank/krnk2005.txt", zaviderezu::fixtures::rank_file(lines));

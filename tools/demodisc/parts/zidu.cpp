@@ -98,13 +98,20 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
     const double model_ground = cl::aloft_temperature(air, 0, when);
     Column c;
     double ps = 0, ts = 0, rh = 0;
+    // The day's warmth or cold of the air mass: the day's mean against its normal at a surface station, the
+    // launch's own departure from the model's ground over the sea and the Antarctic.
+    double anomaly = 0;
     if (const cl::Station* st = cl::station(47000 + s.number)) {
-        const cl::Hour& h = cl::year_of(*st, year).period(month, 4)[static_cast<std::size_t>(d - 1)]
-                                .hours[static_cast<std::size_t>(slot == 2 ? 8 : 20)];
+        const cl::Day& day = cl::year_of(*st, year).period(month, 4)[static_cast<std::size_t>(d - 1)];
+        const cl::Hour& h = day.hours[static_cast<std::size_t>(slot == 2 ? 8 : 20)];
         ps = h.station_pressure, ts = h.temperature, rh = h.humidity;
         const double dir = h.direction * 22.5 * 3.14159265358979 / 180;
         if (h.direction > 0)
             c.surface = {-h.speed * std::sin(dir), -h.speed * std::cos(dir)};
+        int day_of_year = d - 1;
+        for (int m = 1; m < month; ++m)
+            day_of_year += cl::days_in(year, m);
+        anomaly = day.mean_temperature - cl::temperature_normal(*st, day_of_year);
     } else {
         // The Antarctic coast a little lower.
         // Each launch its own weather; over the open sea the air keeps near the water's warmth, a little
@@ -118,10 +125,30 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
         const cl::Wind free = cl::aloft_wind(air, 900, when);
         const cl::Wind near = cl::friction_wind(air, free, 1000);
         c.surface = {0.6 * near.u + 5 * noise(s.number, launch, 7), 0.6 * near.v + 5 * noise(s.number, launch, 8)};
+        anomaly = ts - model_ground;
     }
     c.pressure = tenths(ps), c.temp = tenths(ts), c.rh = static_cast<int>(std::lround(std::clamp(rh, 1.0, 100.0)));
-    // The ground's warmth or cold of the day reaches up through the lower air, weaker with height.
-    const double anomaly = 0.5 * std::clamp(ts - model_ground, -12.0, 12.0);
+    anomaly = std::clamp(anomaly, -12.0, 12.0);
+    // The free air: the model's, with the air mass's warmth or cold fading with height (most of it in the
+    // lowest kilometres, where a cold outbreak or a warm advection is deepest).
+    auto free_air = [&](double p, double km) {
+        return cl::aloft_temperature(air, cl::standard_height(p), when) + 0.85 * anomaly * std::exp(-km / 4);
+    };
+    // The heights above the ground the layers are drawn by: the standard atmosphere's over the surface's.
+    auto standard_km = [&](double p) { return cl::standard_height(p) / 1000; };
+    const double ground_km = cl::standard_height(ps) / 1000;
+    // The ground's own layer: the surface's departure from the free air above it, carried down to the
+    // ground, fades with height. A surface colder than the free air (a winter's night or morning, the cold
+    // air of a basin) lies under an inversion some 300 m deep; a warmer one mixes a layer up to where the
+    // free air meets its lapse of 8 K/km (no steeper than the dry adiabat at the sounding hours).
+    const double free_ground = free_air(ps, ground_km);
+    const double excess = ts - free_ground;
+    auto boundary_layer = [&](double free, double h_km) {
+        const double h = std::max(0.0, h_km);
+        if (excess <= 0)
+            return excess * std::exp(-h / 0.3);
+        return std::max(0.0, ts - 8 * h - free);
+    };
     // The day's wind in the free air: the month's mean and a stray of the whole column, more aloft.
     const double nu = 2 * noise(s.number, d * 4 + slot, 3), nv = 2 * noise(s.number, d * 4 + slot, 4);
     auto free_wind = [&](double p) {
@@ -137,8 +164,8 @@ Column column_of(const Station& s, int year, int month, int d, int slot) {
         const double p = kPressures[i];
         const double model_z = cl::aloft_height(air, p, when);
         const double km = model_z / 1000;
-        const double t = cl::aloft_temperature(air, cl::standard_height(p), when) + anomaly * std::exp(-km / 2.5) +
-                         1.2 * noise(s.number, d * 4 + slot, 100 + static_cast<int>(i));
+        const double t = free_air(p, km) + boundary_layer(free_air(p, km), standard_km(p) - ground_km) +
+                         (i == 0 ? 0 : 1.2 * noise(s.number, d * 4 + slot, 100 + static_cast<int>(i)));
         Level& l = c.levels[i];
         l.temp = tenths(t);
         const double layer_t = (below_t + l.temp / 10.0) / 2 + 273.15;
