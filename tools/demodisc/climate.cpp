@@ -296,6 +296,11 @@ constexpr Anchor kAnchors[] = {
     {47918, "石垣島", 24.34, 124.16, 5.7, 0, false,
      {18.3, 18.6, 20.4, 22.7, 25.3, 27.7, 28.9, 28.7, 27.7, 25.7, 23.0, 19.9},
      {132, 125, 129, 148, 214, 201, 133, 244, 255, 198, 162, 136}, 12, 0, 0, 0, 0, 0},
+    // 八丈島, out in the Kuroshio: approximate (the months of its 1991-2020 normals in the World Meteorological
+    // Organization's CLINO sheet, the temperatures 0.3 K lower for the cooler decades of 1971-2000).
+    {47678, "八丈島", 33.12, 139.78, 151.2, 0, false,
+     {9.8, 10.1, 12.2, 15.5, 18.5, 21.0, 24.9, 26.2, 24.2, 20.7, 16.6, 12.4},
+     {202, 206, 297, 215, 257, 390, 254, 170, 361, 479, 277, 200}, 14, 0, 0, 0, 0, 0},
     // 父島 and 南鳥島, far out in the ocean: approximate.
     {47971, "父島", 27.09, 142.19, 3.0, 0, false,
      {18.0, 17.6, 18.6, 20.6, 22.8, 25.6, 27.3, 27.6, 27.2, 25.9, 23.4, 20.4},
@@ -329,6 +334,7 @@ std::vector<Station> make_stations() {
             if (index == l.index)
                 s.sea = sea;
         anchor(s);
+        s.typhoon_mm = storm::typhoon_rain_months(s.latitude, s.longitude, 1971, 2000);
         out.push_back(s);
     }
     return out;
@@ -638,26 +644,45 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
 
 double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation) {
     // Below half a degree all of the fall is snow, above two and a half all rain, between them a mixture;
-    // new snow lies wet and heavy near freezing (0.7 cm a millimetre of water), fluffier in the cold.
+    // new snow lies wet and heavy near freezing (0.85 cm a millimetre of water at 0 degrees), fluffier in
+    // the cold (1.6 cm in hard frost).
     const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0);
     const double water = precipitation * snow_share, rain = precipitation - water;
-    const double cm = water * std::clamp(0.7 - 0.08 * temperature, 0.5, 1.4);
+    // What an hour brings beyond 2 mm is a heavy fall's, wind-packed and rimed: 0.6 cm a millimetre.
+    const double cm = std::min(water, 2.0) * std::clamp(0.85 - 0.1 * temperature, 0.6, 1.6) +
+                      0.6 * std::max(0.0, water - 2.0);
+    if (snow.water <= 0)
+        snow.warmth = temperature;
     snow.depth += cm, snow.water += water;
     if (snow.water <= 0)
         return cm;
     // Degree-hour melt, 0.16 mm of water a degree-hour (about 4 mm a degree-day), the rain's warmth and the
-    // sun's (a third of its radiation taken up by the snow, none in frost: below freezing the snow's own cold
-    // takes the sun's warmth, so that a day of sub-zero air melts little); the depth falls with the water it
-    // loses, at the pack's density.
-    const double warm = std::max(0.0, temperature);
-    const double sun = radiation * std::clamp((temperature + 1) / 4, 0.0, 1.0);
-    const double melt = std::min(snow.water, 0.16 * warm + 0.0125 * rain * warm + 0.9 * sun);
-    snow.depth *= (snow.water - melt) / snow.water, snow.water -= melt;
-    // Settling: the pack draws together, a cold one slowly towards a density of 0.3, a wet one faster towards
-    // 0.45.
-    const double settled = snow.water / (temperature < 0 ? 3.0 : 4.5);
+    // sun's (a third of its radiation taken up by the snow, none in frost and little in air just above it),
+    // by the warmth the pack has taken on over the last half day rather than the hour's: an afternoon above
+    // freezing between two hard nights hardly melts it. The meltwater stays in the pack, up to a tenth of its
+    // water, and freezes again in the cold hours; only a thawing day's water runs off. The depth falls with the
+    // water the pack loses, at its density.
+    snow.warmth += (temperature - snow.warmth) / 12;
+    const double warm = std::max(0.0, snow.warmth);
+    const double sun = radiation * std::clamp(snow.warmth / 4, 0.0, 1.0);
+    const double total = snow.water + rain;
+    double liquid = snow.liquid + rain +
+                    std::min(snow.water - snow.liquid,
+                             0.16 * warm + 0.0125 * rain * std::max(0.0, temperature) + 0.9 * sun);
+    if (temperature < 0)
+        liquid -= std::min(liquid, 0.25 * -temperature);
+    // The sun takes a little of the snow into the dry air whatever its warmth: the Pacific side's clear frosty
+    // winters keep a thinner pack than their falls would lay.
+    const double drained = std::max(0.0, liquid - 0.1 * total);
+    const double sublimed = std::min(total - liquid, 0.1 * radiation);
+    snow.water = std::max(0.0, total - drained - sublimed);
+    snow.liquid = std::min(liquid - drained, 0.1 * snow.water);
+    snow.depth *= total > 0 ? snow.water / total : 0;
+    // Settling: the pack draws together, new snow by a tenth or so in its first day, a cold pack towards a
+    // density of 0.3, a wet one faster towards 0.45.
+    const double settled = snow.water / (snow.liquid > 0 || temperature >= 0 ? 4.5 : 3.0);
     if (snow.depth > settled)
-        snow.depth -= (snow.depth - settled) * (0.002 + 0.002 * std::min(warm, 3.0));
+        snow.depth -= (snow.depth - settled) * (0.003 + 0.002 * std::min(warm, 3.0) + (snow.liquid > 0 ? 0.002 : 0));
     if (snow.water < 0.05)
         snow = {};
     return cm;
@@ -693,7 +718,10 @@ struct OfficeMonths {
 // The sunshine normals (hours a month) of ten offices, as the Japan Meteorological Agency publishes them (its
 // normals of 1991-2020): 札幌, 仙台, 新潟, 東京, 大阪, 福岡 and 那覇 as tabled at narakanko-enjoy.com/?p=41672;
 // 釧路, 高知 and 宮崎, whose clear winters no other office's sky gives, approximate months scaled to their
-// years' normals as ranked at small-circle-fx.com (1939.7, 2159.7 and 2115.0 hours). Each month's sky of a
+// years' normals as ranked at small-circle-fx.com (1939.7, 2159.7 and 2115.0 hours); 稚内 and 秋田, whose
+// winter sky under the monsoon's snow cloud the offices south of them do not give, the World Meteorological
+// Organization's CLINO sheets of 1991-2020 (github.com/wmo-im/WMO-climatological-normals-CLINO, parameter 8,
+// Total_Number_of_Hours_of_Sunshine). Each month's sky of a
 // dry day is set so that the climate's days shine as long there, and every other station takes its sky from
 // them as it takes its temperatures from the anchors.
 constexpr OfficeMonths kSunshine[] = {
@@ -707,6 +735,8 @@ constexpr OfficeMonths kSunshine[] = {
     {47418, {189.8, 186.8, 199.8, 184.8, 172.8, 116.9, 99.9, 115.9, 151.8, 179.8, 168.8, 171.8}},
     {47893, {186.3, 175.6, 193.9, 195.0, 198.3, 147.5, 193.4, 204.0, 168.0, 173.4, 159.1, 166.3}},
     {47830, {190.5, 171.8, 187.5, 187.5, 184.6, 126.3, 195.5, 199.4, 157.9, 168.8, 165.8, 179.6}},
+    {47401, {40.6, 74.7, 137.5, 173.5, 181.6, 154.6, 142.7, 150.7, 172.1, 134.6, 55.9, 28.4}},
+    {47582, {39.0, 64.3, 121.5, 168.6, 184.9, 179.5, 150.3, 186.9, 160.8, 143.1, 83.2, 45.3}},
 };
 constexpr std::size_t kSunshineOffices = std::size(kSunshine);
 // Where no anchor places a station, the office of its side of the country (by rain::Regime).
@@ -834,6 +864,26 @@ double normal_quantile(double p) {
 
 double rain_scale(const Station& s, int month);
 
+// The large cities whose own heat adds to the century's warming (about 2 K a century at 東京 against 1 K in
+// the country's small towns).
+constexpr int kCities[] = {47412, 47590, 47662, 47670, 47636, 47759, 47772, 47770, 47765, 47807, 47827};
+
+// The century's warming at a station in a year's day, degrees: the city's and the climate's together, no
+// warming on a small island far out in the ocean's air; nothing about the middle of the normals' years
+// (1971-2000), so that their mean stays the normal and the decades before them run cooler, those after warmer.
+double secular_warming(const Station& s, int year, int day_of_year) {
+    const bool city = std::find(std::begin(kCities), std::end(kCities), s.number) != std::end(kCities);
+    const double per_century = city ? 2.0 : 1.1 - 0.5 * s.sea;
+    return per_century * (year + day_of_year / 365.25 - 1986.0) / 100;
+}
+
+// The screen minimum at or below which the ground has frost: 3.5 degrees, the grass some degrees colder under a
+// clear sky; in the great cities' observing gardens, among buildings and paving that give back the day's
+// warmth all night, the grass frosts only on a colder night.
+double frost_screen_minimum(const Station& s) {
+    return s.number == 47662 ? 1.0 : s.number == 47772 ? 2.0 : 3.5;
+}
+
 Year make_year(const Station& s, int y) {
     Year out;
     out.year = y;
@@ -853,6 +903,7 @@ Year make_year(const Station& s, int y) {
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
     const bool mountain = summit(s);
     const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
+    const double frost_minimum = frost_screen_minimum(s);
     static const DailyCycle cycle;
     out.days.reserve(static_cast<std::size_t>(n_days));
     const long first_day = day_number(y, 0);
@@ -863,11 +914,17 @@ Year make_year(const Station& s, int y) {
         scale[static_cast<std::size_t>(m)] = rain_scale(s, m);
     for (int m = 1; m <= 12; ++m)
         quantile[static_cast<std::size_t>(m)] = normal_quantile(rain::wet_day_chance(months, m));
-    for (int warm = -30; warm < n_days; ++warm) {
-        const int doy = std::max(warm, 0);
+    // The autumn before is run through too, its days kept out of the year: the weather of the new year's first
+    // days carries on from the old year's, and the snow lies on the ground over the new year.
+    const int before_days = days_in(y - 1, 2) == 29 ? 366 : 365;
+    // (A summit's snow lies from the summer's end.)
+    const int carried = s.height > 800 ? 184 : 92;
+    for (int warm = -carried; warm < n_days; ++warm) {
+        const int year = warm < 0 ? y - 1 : y;
+        const int doy = warm < 0 ? before_days + warm : warm;
         int month = 1, mday = doy + 1;
-        while (mday > days_in(y, month))
-            mday -= days_in(y, month), ++month;
+        while (mday > days_in(year, month))
+            mday -= days_in(year, month), ++month;
         const double season =
             -std::cos(2 * kPi * (doy - kColdestDay) / 365.25); // -1 at its coldest, +1 at its warmest
         // The country's weather of the day at the station, with a little of its own beside it.
@@ -896,22 +953,23 @@ Year make_year(const Station& s, int y) {
         const double keep = monsoon && (month <= 2 || month >= 11) ? 0.6 : 0.45;
         wetness = keep * wetness +
                   std::sqrt(1 - keep * keep) * shared(0.5 * new_low + 0.866 * at_station(Field::wet), 0.99);
-        // In western Japan the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific
-        // coasts too: a cold day there is the more often wet.
-        const bool outbreak = !monsoon && s.longitude < 134 && (month <= 3 || month >= 11);
+        // In Kyushu the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific coasts
+        // too: a cold day there is the more often wet (Shikoku's Pacific coast lies behind its high range).
+        const bool outbreak = !monsoon && s.longitude < 132.3 && (month <= 3 || month >= 11);
         const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0);
         wet = wetness < threshold;
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
         // that a storm's neighbours are wet too; given a wet day, a uniform draw.
         const double depth = wet ? std::max(1e-6, below(wetness) / below(threshold)) : 0.5;
         const double drizzle = !wet && rnd.next() < 0.12;
-        const double wet_mean = rain::wet_day_mean(months, month, days_in(y, month)) * scale[static_cast<std::size_t>(month)];
+        const double wet_mean = rain::wet_day_mean(months, month, days_in(year, month)) * scale[static_cast<std::size_t>(month)];
         const StormField storm_field{below(shared(at_station(Field::storm), 0.95)), depth,
                                      below(shared(at_station(Field::timing), 0.9)), below(shared(at_station(Field::gale), 0.9)),
                                      below(shared(at_station(Field::low), 0.95))};
         const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean, storm_field);
 
-        const double t_day = seasonal(s, doy, mean, half, season) + sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
+        const double t_day = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) +
+                             sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
         const double range =
             (wet ? 3.0 + rnd.between(0, 1.5)
@@ -941,7 +999,12 @@ Year make_year(const Station& s, int y) {
         const double cloud_day = wet ? rnd.between(8.5, 10) : std::clamp(sky + 2.0 * cloud_anom, 0.0, 9.0);
         const double rh_climate =
             s.humidity + 8 * season * (s.regime == rain::Regime::sea_of_japan ? 0.3 : 1);
-        const double rh_day = std::clamp(rh_climate + (wet ? 16 : -4) + 4 * rnd.normal(), 25.0, 97.0);
+        // A dry day's air ranges wider; on the Pacific side a winter's cold outbreak is the monsoon's air come
+        // down dry over the mountains (its mean share taken out, 0.4 for a standard normal's cold side, so that
+        // the normals stay).
+        const double lee_dry = !monsoon && season < 0 ? 9 * -season * (std::max(0.0, -cold) - 0.4) : 0;
+        const double rh_day =
+            std::clamp(rh_climate + (wet ? 16 : -4) - lee_dry + (wet ? 4 : 6.5) * rnd.normal(), 10.0, 97.0);
         const double e_day =
             saturation(t_day) * rh_day / 100 * (1 + 0.015 * range); // the mean RH near rh_day
 
@@ -988,11 +1051,6 @@ Year make_year(const Station& s, int y) {
                 spread_heavy_hours(fall, storm::ordinary_hour_most(month));
         }
 
-        if (warm < 0) {
-            prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day, prev_e = e_day;
-            last_hour_t = t_day + range / 2 * cycle.temperature[23] / 1.05;
-            continue;
-        }
         const Sun sun(s, doy);
         Day d;
         d.month = month;
@@ -1018,7 +1076,7 @@ Year make_year(const Station& s, int y) {
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
             const double le = std::log10(std::max(0.1, e) / 6.11);
             o.dew_point = round_to(237.3 * le / (7.5 - le), 0.1);
-            const storm::Passage typhoon = storm::typhoon_hour(s.latitude, s.longitude, y, doy, h);
+            const storm::Passage typhoon = storm::typhoon_hour(s.latitude, s.longitude, year, doy, h);
             o.sea_pressure = round_to(prev_sea + (sea_day - prev_sea) * w +
                                           0.8 * cycle.pressure[static_cast<std::size_t>(h - 1)] - typhoon.drop,
                                       0.1);
@@ -1040,9 +1098,13 @@ Year make_year(const Station& s, int y) {
             const double rain_h = fall[static_cast<std::size_t>(h - 1)] + round_to(typhoon.rain, 0.5);
             // In tenths of an hour, never more than the sun was up.
             const double shine = drawn[static_cast<std::size_t>(h - 1)] > 0 ? 0 : 0.1 * rnd.normal();
-            o.sunshine = rain_h > 0 ? 0
-                                    : std::min(round_to(up * std::clamp(1.1 - o.cloud / 9.0 + shine, 0.0, 1.0), 0.1),
-                                               std::floor(up * 10 + 1e-9) / 10);
+            // A sun a few degrees above the horizon, its beam through the haze, burns the recorder's card only
+            // in part.
+            const double low_sun = std::clamp(elev / 0.09, 0.3, 1.0);
+            o.sunshine =
+                rain_h > 0 ? 0
+                           : std::min(round_to(up * low_sun * std::clamp(1.1 - o.cloud / 9.0 + shine, 0.0, 1.0), 0.1),
+                                      std::floor(up * 10 + 1e-9) / 10);
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;
@@ -1097,7 +1159,8 @@ Year make_year(const Station& s, int y) {
         d.snowfall = std::round(d.snowfall);
         // Snow is seen in a fall of the cold hours, sleet with it, though it leave no centimetre.
         for (const Hour& h : d.hours)
-            d.snow_seen = d.snow_seen || (h.precipitation > 0 && h.temperature < kSleet);
+            d.snow_seen = d.snow_seen || (h.precipitation > 0 && h.temperature < kSleet - s.inland);
+        d.frost = d.min_temperature <= frost_minimum;
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
         const Hour& dawn = d.hours[5];
@@ -1107,7 +1170,8 @@ Year make_year(const Station& s, int y) {
             (stormy.kind == storm::Kind::convective || (month >= 5 && month <= 9 && d.max_1h >= 8) ||
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
         last_hour_t = d.hours[23].temperature, last_speed = d.hours[23].speed, last_direction = d.hours[23].direction;
-        out.days.push_back(d);
+        if (warm >= 0)
+            out.days.push_back(d);
         prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day, prev_e = e_day;
     }
     return out;
@@ -1431,12 +1495,20 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
         const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(s, season), 2) + 0.3);
         auto beyond = [&](double x) { return below(-(x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
         auto short_of = [&](double x) { return below((x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
-        o.rain += f * ordinary * (1 + c * std::exp(-1 / c)) + (1 - f) * 0.12 * 0.5;
-        for (std::size_t i = 0; i < 3; ++i)
+        // A day the typhoons' share falls to is an ordinary wet day: their rain comes on their tracks
+        // (Station::typhoon_mm), not in the day's own fall. On the Pacific side a cold winter day falls the
+        // less (make_year's lee): its mean share, for an anomaly of spread sd, 1/2 + e^(a^2 sd^2 / 2) P(z < -a sd).
+        const double plain = ordinary + chance[2];
+        const double sd = anomaly_sd(s, season);
+        const double lee = !monsoon_side(s.regime, s.latitude, s.longitude) && (month <= 3 || month == 12)
+                               ? 0.5 + std::exp(0.0072 * sd * sd) * below(-0.12 * sd)
+                               : 1.0;
+        o.rain += f * plain * (1 + c * std::exp(-1 / c)) * lee + (1 - f) * 0.12 * 0.5;
+        for (std::size_t i = 0; i < 2; ++i)
             o.rain += f * chance[i] * 0.9 * wet_mean * storm::rain_tail(kinds[i]).mean();
         for (std::size_t i = 0; i < 6; ++i) {
-            o.rain_days[i] += f * ordinary * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
-            for (std::size_t k = 0; k < 3; ++k)
+            o.rain_days[i] += f * plain * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
+            for (std::size_t k = 0; k < 2; ++k)
                 o.rain_days[i] += f * chance[k] * storm::rain_tail(kinds[k]).above(limits[i] / (0.9 * wet_mean));
         }
         const double speed =
@@ -1482,13 +1554,17 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
 // What the month's wet days must fall beyond the normal's share of a wet day, for the spread of their falls
 // (the days of 1 mm that fall more, the storms' days that take a larger share) to make the normal's total.
 double rain_scale(const Station& s, int month) {
-    return std::clamp(s.normal_mm[static_cast<std::size_t>(month - 1)] / std::max(1.0, expected_scaled(s, month, 1).rain), 0.5, 3.0);
+    const auto m = static_cast<std::size_t>(month - 1);
+    const double own = std::max(0.3 * s.normal_mm[m], s.normal_mm[m] - s.typhoon_mm[m]);
+    return std::clamp(own / std::max(1.0, expected_scaled(s, month, 1).rain), 0.3, 3.0);
 }
 
 } // namespace
 
 Expected expected(const Station& s, int month) {
-    return expected_scaled(s, month, rain_scale(s, month));
+    Expected o = expected_scaled(s, month, rain_scale(s, month));
+    o.rain += s.typhoon_mm[static_cast<std::size_t>(month - 1)]; // and what the tracks bring
+    return o;
 }
 
 Year year_made(const Station& s, int year) {

@@ -37,6 +37,9 @@ struct Station {
     std::array<double, 12> normal_t{}, normal_mm{};
     double january_wet = 0;
     std::array<double, 12> sky{}; // a dry day's mean cloud (tenths) of each month, from the sunshine offices
+    // The mean rain of the typhoons' tracks in each month over the normals' years (mm): the share of the
+    // normal's total its own wet days leave to them.
+    std::array<double, 12> typhoon_mm{};
     // Its months' mean sea-level pressure (hPa), from the pressure offices as its temperatures from the
     // anchors.
     std::array<double, 12> normal_slp{};
@@ -93,8 +96,10 @@ struct Hour {
     int cloud;                             // 0 to 10
 };
 
-// The warmest hour whose fall is seen as snow or sleet, degrees.
-inline constexpr double kSleet = 3.0;
+// The warmest hour whose fall is seen as snow or sleet on the coast, degrees: the flakes of a shower from the
+// cold air aloft reach the ground through air of a few degrees, melting only as they land (inland, where a
+// night's cold lies in the valleys under milder air, a degree less).
+inline constexpr double kSleet = 4.0;
 
 struct Day {
     int month = 0, day = 0;
@@ -119,6 +124,9 @@ struct Day {
     std::array<float, 24> waver{};
     bool fog = false, thunder = false;
     bool snow_seen = false; // snow or sleet in one of its falls
+    // Frost on the ground: a screen minimum of frost_minimum() or less, the grass some degrees colder under a
+    // clear sky.
+    bool frost = false;
     bool wet() const { return precipitation >= 1.0; }
     bool snowing() const { return snowfall > 0 || snow_seen; }
 };
@@ -197,6 +205,8 @@ Wind friction_wind(const Aloft& a, Wind free, double p);
 // The snow on the ground: its depth (cm) and the water it holds (mm).
 struct SnowPack {
     double depth = 0, water = 0;
+    double liquid = 0; // of the water, what has melted and not yet frozen again or run off (mm)
+    double warmth = 0; // the air's warmth the pack has taken on: the last half day's, degrees
 };
 // One hour of the snow on the ground: the pack takes the hour's fall at `temperature` and `precipitation`
 // (mm), melts by the hour's warmth and sun (`radiation`, MJ/m2) and settles; returns the centimetres fallen.

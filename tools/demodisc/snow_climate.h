@@ -23,10 +23,9 @@ struct Day {
 // climate is made once and not kept.
 std::vector<std::vector<Day>> seasons(const climate::Station& s, int first, int last);
 
-// The days of frost, snow and ice: a night cold enough for frost on the ground (a minimum of 3.5 degrees or
-// less in the screen, the grass some degrees colder under a clear sky), a day of snow or sleet, a night of
-// freezing (a minimum below 0). Every night of ice is a night of frost.
-inline bool frost_day(const climate::Day& d) { return d.min_temperature <= 3.5; }
+// The days of frost, snow and ice: a night cold enough for frost on the ground (climate::Day::frost), a day of
+// snow or sleet, a night of freezing (a minimum below 0). Every night of ice is a night of frost.
+inline bool frost_day(const climate::Day& d) { return d.frost; }
 inline bool snow_day(const climate::Day& d) { return d.snowing(); }
 inline bool ice_day(const climate::Day& d) { return d.min_temperature < 0; }
 

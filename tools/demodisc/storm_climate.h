@@ -232,6 +232,16 @@ inline double distance_km(double lat1, double lon1, double lat2, double lon2) {
 struct Passage {
     double drop = 0, wind = 0, rain = 0;
 };
+// A storm's rain in an hour at r km from its centre: the eyewall's downpour and the bands about it, heavier the
+// deeper the storm; north of the southern islands its rain shield widens as it meets the autumn's fronts and
+// the mountains.
+inline double typhoon_rain(const TrackPoint& c, double r) {
+    const double deficit = 1010 - c.central;
+    const double north = std::max(0.0, c.latitude - 27.0);
+    const double band = std::exp(-std::pow(std::max(0.0, r - 0.6 * c.radius) / (100 + 22 * north), 1.3));
+    const double cold_sea = std::clamp(1 - 0.1 * (c.latitude - 36), 0.35, 1.0);
+    return std::min(60.0, 20 * std::pow(deficit / 60, 0.7) * cold_sea * band);
+}
 inline Passage typhoon_hour(double latitude, double longitude, int year, int doy, int h) {
     Passage out;
     for (const Track& t : tracks(year)) {
@@ -251,13 +261,34 @@ inline Passage typhoon_hour(double latitude, double longitude, int year, int doy
         const double gradient = std::sqrt(B * deficit * 100 / 1.15 * x * std::exp(-x));
         const double surface = 0.72 - 0.02 * std::clamp(latitude - 27, 0.0, 6.0);
         out.wind = std::max(out.wind, std::min(48.0, surface * gradient));
-        // Its rain: the eyewall's downpour and the bands about it, heavier the deeper the storm; north of the
-        // southern islands its rain shield widens as it meets the autumn's fronts and the mountains.
-        const double north = std::max(0.0, c.latitude - 27.0);
-        const double band = std::exp(-std::pow(std::max(0.0, r - 0.6 * c.radius) / (100 + 22 * north), 1.3));
-        const double cold_sea = std::clamp(1 - 0.1 * (c.latitude - 36), 0.35, 1.0);
-        out.rain += std::min(60.0, 20 * std::pow(deficit / 60, 0.7) * cold_sea * band);
+        out.rain += typhoon_rain(c, r);
     }
+    return out;
+}
+
+// The mean of the years' typhoon rain in each month (mm) at a place over years first..last, as the hours of
+// typhoon_hour round it: what a station's ordinary wet days leave to the tracks of its normal's total.
+inline std::array<double, 12> typhoon_rain_months(double latitude, double longitude, int first, int last) {
+    static constexpr int kStart[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    std::array<double, 12> out{};
+    for (int y = first; y <= last; ++y)
+        for (const Track& t : tracks(y))
+            for (std::size_t k = 0; k < t.hours.size(); ++k) {
+                const TrackPoint& c = t.hours[k];
+                if (k == 0 || c.central >= 1010)
+                    continue;
+                const double r = std::max(5.0, distance_km(latitude, longitude, c.latitude, c.longitude));
+                if (r > 700)
+                    continue;
+                // Index k is hour (k - 1) % 24 + 1 of day (k - 1) / 24 after the start, as typhoon_hour reads it.
+                const int doy = t.start_doy + static_cast<int>((k - 1) / 24);
+                int m = 0;
+                while (m < 11 && doy >= kStart[m + 1])
+                    ++m;
+                out[static_cast<std::size_t>(m)] += std::round(2 * typhoon_rain(c, r)) / 2;
+            }
+    for (double& v : out)
+        v /= (last - first + 1);
     return out;
 }
 

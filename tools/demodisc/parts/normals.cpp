@@ -82,6 +82,7 @@ std::vector<const Mountain*> watched(double latitude, double longitude, double h
 }
 
 constexpr int kNormalsFirst = 1971, kNormalsLast = 2000;
+constexpr int kMonthLengths[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // What the normals of the phenomena are from the climate's days of the normals' years: each month's mean days
 // of fog, thunder, no sunshine (below 0.1 hour), snowfall, a maximum wind of 10, 15, 20 and 30 m/s or more, a
@@ -105,6 +106,8 @@ struct Phenomena {
         std::array<std::array<double, 36>, 5> tens{};
     };
     std::vector<Year> years;
+    // The mean over the years of each day's (month 1..12, day 1..31) snowfall and snow depth.
+    std::array<std::array<double, 32>, 13> day_fall{}, day_depth{};
 };
 // The elements with a class division, in the order of Phenomena::Year: the mean temperature, the sunshine,
 // the precipitation and the snowfall (totals) and the deepest snow (a period's greatest day).
@@ -144,6 +147,12 @@ Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<co
                     else
                         month += v[e], ten += v[e];
                 }
+            }
+            {
+                // (29 February, a day of few years, lies between its neighbours: set after the years.)
+                const auto mo = static_cast<std::size_t>(d.month), da = static_cast<std::size_t>(d.day);
+                out.day_fall[mo][da] += w * d.snowfall;
+                out.day_depth[mo][da] += w * d.snow_depth;
             }
             auto& m = out.days;
             const auto k = static_cast<std::size_t>(d.month);
@@ -204,6 +213,25 @@ Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<co
             if (const snow::Cap cap = snow::first_cap(s, mountains[k]->summit, before, year); cap.seen())
                 out.caps[k] += cap.offset, ++out.caps_seen[k];
         before = std::move(year);
+    }
+    // A day's mean of thirty years' falls still varies from day to day: the week about it, a curve through
+    // the year (the depth, which changes slowly, the three days about it).
+    for (auto* days : {&out.day_fall, &out.day_depth}) {
+        (*days)[2][29] = ((*days)[2][28] + (*days)[3][1]) / 2;
+        std::vector<double> year;
+        for (std::size_t m = 1; m <= 12; ++m)
+            for (std::size_t d = 1; d <= static_cast<std::size_t>(kMonthLengths[m]); ++d)
+                year.push_back((*days)[m][d]);
+        const int half = days == &out.day_fall ? 3 : 1;
+        const auto n = static_cast<long>(year.size());
+        std::size_t i = 0;
+        for (std::size_t m = 1; m <= 12; ++m)
+            for (std::size_t d = 1; d <= static_cast<std::size_t>(kMonthLengths[m]); ++d, ++i) {
+                double sum = 0;
+                for (long k = -half; k <= half; ++k)
+                    sum += year[static_cast<std::size_t>((static_cast<long>(i) + k + n) % n)];
+                (*days)[m][d] = sum / (2 * half + 1);
+            }
     }
     for (std::size_t k = 0; k < mountains.size(); ++k)
         out.caps[k] = out.caps_seen[k] > 0 ? out.caps[k] / out.caps_seen[k] : 0;
@@ -458,8 +486,20 @@ struct Daily {
     std::array<std::array<double, 32>, 13> day{};
 };
 
+// The mean over the normals' years of each month's (1..12) snowfall or deepest snow.
+std::array<double, 13> snow_months(const Phenomena& ph, Classed e) {
+    std::array<double, 13> out{};
+    for (const auto& y : ph.years)
+        for (std::size_t m = 1; m <= 12; ++m)
+            out[m] += y.months[static_cast<std::size_t>(e)][m] / static_cast<double>(ph.years.size());
+    return out;
+}
+
 Daily daily_of(const Climate& c, const Phenomena& ph, int code) {
     auto of = [&](Mean e) { return Smooth(ph.means[static_cast<std::size_t>(e)]); };
+    // The snow's days the means of its years' days where the disc's climate has the station (a season of snow
+    // starts and ends with its days), the older curve where not.
+    const bool own_snow = c.station && !ph.years.empty();
     const Smooth high = of(high_mean), low = of(low_mean), humid = of(humidity_mean), cloud = of(cloud_mean),
                  sun = of(sunshine_mean), radiation = of(radiation_mean), rain = of(rain_mean);
     Daily out;
@@ -490,8 +530,12 @@ Daily daily_of(const Climate& c, const Phenomena& ph, int code) {
             case 4000:
                 v = std::max(0.0, rain(t));
                 break;
-            case 6000: v = c.snow > 0 ? cold * 40 / days : 0; break;
-            case 6200: v = c.snow > 0 ? std::min(c.snow, cold * 25) : 0; break;
+            case 6000:
+                v = c.snow <= 0 ? 0 : own_snow ? ph.day_fall[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)] : cold * 40 / days;
+                break;
+            case 6200:
+                v = c.snow <= 0 ? 0 : own_snow ? ph.day_depth[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)] : std::min(c.snow, cold * 25);
+                break;
             default: break;
             }
             out.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)] = v;
@@ -776,6 +820,17 @@ void write_normals(const demodisc::Disc& disc) {
     demodisc::network::side_by_side(todo.size(), [&](std::size_t i) {
         todo[i].phenomena = phenomena_of(*demodisc::climate::station(todo[i].c.index), todo[i].mountains);
     });
+    // A station has snow normals where its days hold snow: every station whose normals' years fell or kept
+    // some, however warm its year (東京's and 福岡's few centimetres are normals too).
+    for (Todo& t : todo) {
+        if (!t.c.station)
+            continue;
+        const auto fall = snow_months(t.phenomena, snowfall_classes), depth = snow_months(t.phenomena, depth_classes);
+        double year_fall = 0, deepest = 0;
+        for (std::size_t m = 1; m <= 12; ++m)
+            year_fall += fall[m], deepest = std::max(deepest, depth[m]);
+        t.c.snow = year_fall >= 0.5 || deepest >= 0.5 ? std::max(1.0, std::round(deepest)) : 0;
+    }
     for (const Todo& t : todo)
         write_station(disc, t.c, t.phenomena, t.mountains);
     disc.write(fx::station_index_path(),

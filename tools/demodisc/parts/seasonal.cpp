@@ -235,8 +235,9 @@ double model_day(const Phenomenon& p, const Curve& c, double need) {
         }
         return -1;
     }
-    // Cooling: from the warmest day on, the first day below the threshold, where the summer rises above it.
-    if (c.warmest() < p.base + 3)
+    // Cooling: from the warmest day on, the first day below the threshold, where the summer rises above it and
+    // the winter falls well below it (where it stays mild, 八丈島, the leaves do not turn as they do elsewhere).
+    if (c.warmest() < p.base + 3 || c.mean - c.half > p.base - 2)
         return -1;
     const double warm = start + 365.25 / 2;
     for (int k = 0; k < 183; ++k)
@@ -326,6 +327,9 @@ void write_phenology(const demodisc::Disc& disc) {
             // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
             if (day >= 0)
                 day += static_cast<double>(h % 5) - 2 + lag;
+            // Nor does an autumn's phenomenon come after midwinter.
+            if (p.kind == Kind::cooling && day > 365 + day_of_year(131))
+                day = -1;
             // Far from its season at 東京 the species does not come to it; now and then a station does not keep
             // the phenomenon, or keeps it on a substitute species.
             int& here = lives[static_cast<std::size_t>(p.species)][s];

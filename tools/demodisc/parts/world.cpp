@@ -327,7 +327,8 @@ std::vector<Day> days_of(const Station& s, int year, int month) {
             day.direction = last_dir;
             day.cloud = std::lround(c.cloud * 10);
             day.snow = c.snowfall > 0;
-            day.rain_flag = day.wet && c.max_temperature > 1;
+            // A wet day that leaves no snow was a day of rain, however cold.
+            day.rain_flag = day.wet && (c.max_temperature > 1 || !day.snow);
             day.thunder = c.thunder;
             day.fog = c.fog;
             day.sand = false;
