@@ -700,18 +700,11 @@ void check_records(CheckReport& r) {
     miswritten_copies(r, sources, "a text");
     miswritten_copies(r, site_names, "a site's name");
     miswritten_copies(r, places, "an area's name");
-    for (const auto& [name, numbers] : site_numbers) {
-        std::size_t most = 0;
-        long usual = 0;
-        for (const auto& [no, files] : numbers)
-            if (files.size() > most)
-                most = files.size(), usual = no;
-        for (const auto& [no, files] : numbers)
-            if (no != usual)
-                for (const auto& f : files)
-                    r.breach(f, "site " + name + " numbered " + std::to_string(no) + " where " +
-                                    std::to_string(most) + " records number it " + std::to_string(usual));
-    }
+    for (const auto& [name, numbers] : site_numbers)
+        tell_the_few(numbers, [&, &name = name](const fs::path& f, long no, long usual, std::size_t most) {
+            r.breach(f, "site " + name + " numbered " + std::to_string(no) + " where " + std::to_string(most) +
+                            " records number it " + std::to_string(usual));
+        });
     // About three typhoons a year come near the country, the most to the southern islands; late frost and
     // the north-east's cool summers have their records too.
     if (records >= 100) {
