@@ -437,6 +437,12 @@ void check_records(CheckReport& r) {
                     r.breach(path, "element " + std::to_string(v.element_code) + " timed on " +
                                        std::to_string(v.words[static_cast<std::size_t>(i)]) + ", outside the event's " +
                                        std::to_string(first) + " to " + std::to_string(last));
+            // An extreme was observed at one time: it starts and ends then.
+            if (is_one_of(v.element_code, {10, 11, 12, 13, 21, 23, 24, 28, 31, 32, 35, 40, 41, 42, 43, 44, 53, 60, 61}) &&
+                (v.words[0] != v.words[2] || v.words[1] != v.words[3]))
+                r.breach(path, "element " + std::to_string(v.element_code) + ", an extreme, timed from " +
+                                   std::to_string(v.words[0]) + " " + std::to_string(v.words[1]) + " to " +
+                                   std::to_string(v.words[2]) + " " + std::to_string(v.words[3]));
             for (int i : {1, 3}) {
                 const int hm = v.words[static_cast<std::size_t>(i)];
                 if (hm < 0 || hm > 2400 || hm % 100 >= 60)
@@ -643,7 +649,8 @@ void check_records(CheckReport& r) {
         std::set<int> items;
         for (int k = 1; k <= rec->damage_count(); ++k) {
             const auto& d = rec->damage[static_cast<std::size_t>(k)];
-            if (is_one_of(d.item_code, {22, 25, 32, 45}) || (d.item_code > 71 && d.item_code != 112 && d.item_code != 128))
+            if (is_one_of(d.item_code, {22, 25, 32, 45}) || d.item_code < 0 ||
+                (d.item_code > 71 && d.item_code != 112 && d.item_code != 128))
                 r.breach(path, "damage item " + std::to_string(d.item_code) + ", which no sheet shows");
             if (d.item_code != 0 && !items.insert(d.item_code).second)
                 r.breach(path, "damage item " + std::to_string(d.item_code) + " twice (value " +
