@@ -662,6 +662,10 @@ void check_records(CheckReport& r) {
             const SummaryReading s = read_summary(rec->summary_text);
             if (s.odd)
                 r.breach(path, "a summary's line \"" + *s.odd + "\", none the office writes");
+            if (std::any_of(rec->summary_text.begin(), rec->summary_text.end(), [](char c) {
+                    return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\0';
+                }))
+                r.breach(path, "a summary with a control character");
             if (s.month != 0 && (s.month != month || s.day != day ||
                                  (end_month != 0 && (s.end_month != end_month || s.end_day != end_day))))
                 r.breach(path, "a summary of " + std::to_string(s.month) + "/" + std::to_string(s.day) + " to " +
