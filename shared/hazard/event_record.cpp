@@ -211,6 +211,18 @@ std::optional<EventRecord> read_event_record(std::string_view path, bool length_
     return parse_event_record(bytes, length_test);
 }
 
+std::int16_t mapped_element_code(std::int16_t code) {
+    switch (code) {
+    case 13: return 11;
+    case 53: return 23;
+    case 60: return 31;
+    case 61: return 32;
+    case 62: return 37;
+    case 63: return 38;
+    default: return code;
+    }
+}
+
 DecodedValue decode_value(long code, std::int32_t stored) {
     const std::int64_t v = stored;
     auto floor_div = [](std::int64_t a, std::int64_t b) {

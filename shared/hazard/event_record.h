@@ -118,6 +118,10 @@ EventRecord parse_event_record(std::string_view bytes, bool length_test = true);
 // Reads a record file; nothing when it cannot be opened or read. Reads at most a long record's bytes.
 std::optional<EventRecord> read_event_record(std::string_view path, bool length_test = true);
 
+// The element codes that share another's row of the sheets (the mean wind's maximum, the analysed hour, the
+// period's extremes, the sunshine's ratios) as that row's own code; any other code as it is.
+std::int16_t mapped_element_code(std::int16_t code);
+
 // An abnormal value decoded by its element code, held exactly in tenths.
 struct DecodedValue {
     std::int64_t tenths = 0;

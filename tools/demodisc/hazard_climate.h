@@ -41,6 +41,77 @@ inline constexpr std::int16_t typhoon = 1, low = 2, front = 3, baiu_front = 4, w
                               high = 7, south_coast_low = 14;
 }
 
+// The sea at an office's tide and wave gauges: the bearing the open water lies in from the shore (degrees
+// from north), the fetch of a wind from there (km: a bay's width, the open sea's a storm's reach), the mean
+// water level above the gauge's datum and half the tide's range at springs (cm), as the harbours of each
+// office have them roughly. An office that is no port (札幌) has none: its records give no tide or wave.
+struct Sea {
+    int office;
+    double bearing, fetch, level, amplitude;
+    bool bay() const { return fetch < 100; }
+};
+inline constexpr Sea kSeas[] = {
+    {575, 0, 45, 50, 30},     // 青森: 陸奥湾, open to the north
+    {590, 110, 500, 80, 50},  // 仙台: the Pacific
+    {604, 315, 500, 30, 15},  // 新潟: the Sea of Japan
+    {636, 180, 60, 140, 110}, // 名古屋: 伊勢湾
+    {662, 170, 50, 110, 80},  // 東京: 東京湾
+    {772, 225, 50, 90, 55},   // 大阪: 大阪湾
+    {807, 315, 150, 110, 90}, // 福岡: 博多湾 and the 玄界灘
+    {827, 120, 25, 160, 130}, // 鹿児島: 鹿児島湾, its water to the east
+    {918, 180, 400, 100, 80}, // 石垣島
+    {927, 315, 400, 100, 80}, // 宮古島
+    {936, 270, 400, 110, 90}, // 那覇: the East China Sea
+};
+inline const Sea* sea_of(const cl::Station& s) {
+    for (const Sea& sea : kSeas)
+        if (sea.office == s.index())
+            return &sea;
+    return nullptr;
+}
+
+// The sea at the gauges in one hour of an event: the tide's level with the storm's rise on it (cm), the rise
+// alone (the deviation from the tide foretold: the pressure's fall below the month's normal, a centimetre a
+// hectopascal, and the water the onshore wind heaps up, more in a shallow bay) and the significant wave
+// height the hour's wind raises over its fetch (m).
+struct SeaHour {
+    const cl::Day* day = nullptr;
+    int hour = 0; // 1 to 24
+    double level = 0, deviation = 0, significant = 0;
+};
+inline std::vector<SeaHour> sea_hours(const cl::Station& s, const Sea& sea, int year,
+                                      const std::vector<const cl::Day*>& days) {
+    constexpr double kPi = 3.14159265358979, g = 9.81;
+    std::vector<SeaHour> out;
+    for (const auto* d : days) {
+        long doy = 0;
+        for (int m = 1; m < d->month; ++m)
+            doy += cl::days_in(year, m);
+        doy += d->day - 1;
+        for (int h = 1; h <= 24; ++h) {
+            const cl::Hour& x = d->hours[static_cast<std::size_t>(h - 1)];
+            // The wind over the water runs stronger than the office's; the share of it blowing onshore.
+            const double from = x.direction == 0 ? 0 : x.direction * 22.5;
+            const double onshore = x.direction == 0 ? 0 : std::pow(0.5 + 0.5 * std::cos((from - sea.bearing) * kPi / 180), 2);
+            const double u = 1.3 * x.speed;
+            // Fetch-limited growth, no higher than the fully developed sea, and
+            // the gauge's depth breaks the highest (softly, a wave nearing it breaking more often).
+            const double depth_limit = sea.bay() ? 3.5 : 9.0;
+            double hs = std::min(0.0016 * u * std::sqrt(sea.fetch * 1000 / g), 0.243 * u * u / g);
+            hs = depth_limit * std::tanh(hs / depth_limit) * onshore;
+            hs = std::max(hs, sea.bay() ? 0.1 : 0.3);
+            const double setup = (sea.bay() ? 0.1 : 0.02) * (u * onshore) * (u * onshore);
+            const double deviation = s.normal_slp[static_cast<std::size_t>(d->month - 1)] - x.sea_pressure + setup;
+            // The semidiurnal tide, its range swelling and shrinking with the moon's fortnight.
+            const double t = (static_cast<double>(year) * 365.25 + static_cast<double>(doy)) * 24 + h;
+            const double spring = 0.65 + 0.35 * std::cos(2 * kPi * t / (14.77 * 24));
+            const double tide = sea.level + sea.amplitude * spring * std::cos(2 * kPi * (t + sea.bearing / 30) / 12.42);
+            out.push_back({d, h, tide + deviation, deviation, hs});
+        }
+    }
+    return out;
+}
+
 enum class Kind { rain, long_rain, snow, wind, heat, cold, dry };
 
 // One event: its period, its days at the office and what they tell.
@@ -61,6 +132,11 @@ struct Event {
            low = 1013.25, max_t = -99, min_t = 99, min_humidity = 100;
     int wet_days = 0, wind_direction = 0;
     const cl::Day* peak = nullptr; // the day of the kind's extreme
+    // The sea at the office's gauges over the event's hours (none at an office that is no port): its highest
+    // deviation (cm) and significant wave (m).
+    const Sea* sea = nullptr;
+    std::vector<SeaHour> sea_hours;
+    double deviation = 0, significant = 0;
 };
 
 inline bool in_baiu(const cl::Station& s, int month, int day) {
@@ -94,6 +170,7 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     const cl::Day* windiest = e.days.front();
     const cl::Day* hottest = e.days.front();
     const cl::Day* coldest = e.days.front();
+    e.low = e.days.front()->min_sea_pressure;
     for (const auto* d : e.days) {
         e.rain += d->precipitation;
         e.wet_days += d->wet();
@@ -119,6 +196,10 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     e.wind_direction = windiest->max_wind_direction;
     e.max_t = hottest->max_temperature;
     e.min_t = coldest->min_temperature;
+    if ((e.sea = sea_of(s)))
+        e.sea_hours = sea_hours(s, *e.sea, year, e.days);
+    for (const SeaHour& h : e.sea_hours)
+        e.deviation = std::max(e.deviation, h.deviation), e.significant = std::max(e.significant, h.significant);
     const int days = static_cast<int>(e.days.size());
     const bool hokkaido = s.latitude >= 41.4;
     const cl::Expected normal = cl::expected(s, month);
@@ -153,7 +234,6 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     const bool summer = (month >= 7 || (month == 6 && s.latitude < 33)) && month <= 10;
     const bool typhoon = summer && e.low <= 996 && (e.max_wind >= 12 || e.max_day_rain >= 50);
     const bool winter = month <= 3 || month >= 11;
-    const bool coast = s.inland < 0.5;
 
     std::vector<std::int16_t> ab, dis;
     auto add = [](std::vector<std::int16_t>& v, std::int16_t c) {
@@ -197,9 +277,13 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         name(scores[1].kind);
     if (typhoon)
         add(ab, abnormal::typhoon);
-    const bool storm_tide = typhoon && coast && e.low <= 985;
-    if (storm_tide)
+    // The sea the office's gauges saw: a storm tide of 60 cm over the tide foretold, waves of a warning's
+    // height (lower in a bay).
+    if (e.sea && e.deviation >= 60)
         add(ab, abnormal::high_tide);
+    const bool high_waves = e.sea && e.significant >= (e.sea->bay() ? 2.5 : 6.0);
+    if (high_waves && e.kind == Kind::wind)
+        add(ab, abnormal::high_waves);
 
     // The damage such weather does: none below its kind's threshold, and none in one mild event in five.
     const bool none = e.severity < 1 || (e.severity < 1.1 && (e.day + e.month) % 5 == 0);
@@ -231,10 +315,11 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         case abnormal::strong_wind:
         case abnormal::typhoon:
             add(dis, disaster::wind);
-            if (coast && e.max_wind >= 18)
+            if (high_waves)
                 add(dis, disaster::waves);
             break;
         case abnormal::high_tide: add(dis, disaster::surge); break;
+        case abnormal::high_waves: add(dis, disaster::waves); break;
         case abnormal::heat: add(dis, disaster::heat); add(dis, disaster::crops); break;
         case abnormal::cold:
             if (cool_summer)
@@ -372,21 +457,25 @@ inline int spread(const Event& e, int salt, int n) {
     return static_cast<int>(h % static_cast<std::uint32_t>(std::max(1, n)));
 }
 
-// The damage of an event: the items its disasters cause, each once, growing with its severity; items 70 and
-// 71 as the sums of their categories' keys (1000 rail cancelled, 1 road closed, 100 flights cancelled, 10
-// ships; 1000 power cut, 4000 water cut). At most `room` entries.
-inline std::vector<hz::DamageEntry> damage_of(const Event& e, int room) {
+// The damage of an event: the items its disasters cause, each once, growing with its severity and with the
+// people of the area it strikes (`people`, millions: a city's storm hurts and floods more than an island's,
+// the fields and forests grow less with the towns); items 70 and 71 as the sums of their categories' keys
+// (1000 rail cancelled, 1 road closed, 100 flights cancelled, 10 ships; 1000 power cut, 4000 water cut). At
+// most `room` entries.
+inline std::vector<hz::DamageEntry> damage_of(const Event& e, int room, double people) {
     std::vector<hz::DamageEntry> out;
     if (e.disaster[0] == 0)
         return out;
     const double k = std::max(0.2, std::sqrt(std::max(0.0, e.severity - 0.8)));
+    const double towns = std::pow(std::max(0.01, people) / 1.5, 0.8), land = std::pow(std::max(0.01, people) / 1.5, 0.3);
     auto put = [&](int item, double base, int salt) {
         if (static_cast<int>(out.size()) >= room - 2)
             return;
         for (const auto& d : out)
             if (d.item_code == item)
                 return;
-        const int v = static_cast<int>(std::lround(base * k * (0.6 + spread(e, salt, 80) / 100.0)));
+        const double exposure = item >= 60 ? land : towns;
+        const int v = static_cast<int>(std::lround(base * k * exposure * (0.6 + spread(e, salt, 80) / 100.0)));
         if (v > 0)
             out.push_back({static_cast<std::int16_t>(item), v});
     };
@@ -581,47 +670,50 @@ inline int wind_sea_scale(double h) {
     return scale;
 }
 
-// The sea and the sight of an event from its days at the office: waves raised by the strongest wind (over
-// the water) and a short fetch (the significant height about 0.3 m + 0.012 U^2, the highest wave 1.6 times
-// it), the surge of the lowest pressure and that wind on top of the high water of the day's tide, and the
-// shortest sight in the event's fog, snow or heaviest hour of rain.
-inline std::int32_t sea_value(int code, const Event& e) {
-    double wind = 0, low = 1013.25, hour = 0, snow = 0, humidity = 0;
+// The hour of the sea's peak in an event: the highest water (code 40), the highest deviation (41) or the
+// highest waves (42 to 44); nothing at an office that is no port.
+inline const SeaHour* sea_peak(int code, const Event& e) {
+    const SeaHour* best = nullptr;
+    auto of = [&](const SeaHour& h) { return code == 40 ? h.level : code == 41 ? h.deviation : h.significant; };
+    for (const SeaHour& h : e.sea_hours)
+        if (!best || of(h) > of(*best))
+            best = &h;
+    return best;
+}
+
+// The sea and the sight of an event from its hours at the office: the highest water and deviation, the
+// wind-sea scale, the highest and the significant wave at their peak (the highest wave 1.6 times the
+// significant), and the shortest sight in the event's fog, snow or heaviest hour of rain.
+inline std::optional<std::int32_t> sea_value(int code, const Event& e) {
+    if (code != 45) {
+        const SeaHour* h = sea_peak(code, e);
+        if (!h)
+            return std::nullopt;
+        const double significant = static_cast<double>(std::lround(10 * h->significant)) / 10; // as shown
+        switch (code) {
+        case 40: return static_cast<std::int32_t>(std::lround(h->level));
+        case 41: return static_cast<std::int32_t>(std::lround(std::max(0.0, h->deviation)));
+        case 42: return wind_sea_scale(significant);
+        case 43: return static_cast<std::int32_t>(std::lround(16 * h->significant));
+        default: return static_cast<std::int32_t>(std::lround(10 * significant));
+        }
+    }
+    double hour = 0, snow = 0, humidity = 0;
     bool fog = false;
     for (const auto* d : e.days) {
-        wind = std::max(wind, d->max_wind);
-        low = std::min(low, d->min_sea_pressure);
         hour = std::max(hour, d->max_1h);
         snow = std::max(snow, d->snowfall);
         humidity = std::max(humidity, d->mean_humidity);
         fog = fog || d->fog;
     }
-    const double sea_wind = 1.5 * wind; // the open water's wind runs stronger than the office's
-    const double significant = 0.3 + 0.012 * sea_wind * sea_wind;
-    const double surge = std::max(0.0, 1013.25 - low) + 0.1 * wind * wind;
-    const double spring = std::abs(std::cos(2 * 3.14159265 * e.days.front()->day / 14.77));
-    switch (code) {
-    case 40:
-        return static_cast<std::int32_t>(std::lround(95 + 45 * spring + surge));
-    case 41:
-        return static_cast<std::int32_t>(std::lround(surge));
-    case 42:
-        return wind_sea_scale(static_cast<double>(std::lround(10 * significant)) / 10); // of the height shown
-    case 43:
-        return static_cast<std::int32_t>(std::lround(16 * significant));
-    case 44:
-        return static_cast<std::int32_t>(std::lround(10 * significant));
-    default: {
-        double sight = 30000 * (1.1 - humidity / 100);
-        if (hour > 0)
-            sight = std::min(sight, 12000 / (1 + hour / 3));
-        if (snow > 0)
-            sight = std::min(sight, 4000 / (1 + snow / 5));
-        if (fog)
-            sight = std::min(sight, 400.0);
-        return static_cast<std::int32_t>(std::lround(std::max(100.0, sight) / 100) * 100);
-    }
-    }
+    double sight = 30000 * (1.1 - humidity / 100);
+    if (hour > 0)
+        sight = std::min(sight, 12000 / (1 + hour / 3));
+    if (snow > 0)
+        sight = std::min(sight, 4000 / (1 + snow / 5));
+    if (fog)
+        sight = std::min(sight, 400.0);
+    return static_cast<std::int32_t>(std::lround(std::max(100.0, sight) / 100) * 100);
 }
 
 // The heaviest 24 hours of an event's rain: its sum and the day and hour (1 to 24) it ends, a window running
@@ -737,7 +829,7 @@ inline std::optional<std::int32_t> event_value(int code, const cl::Station& s, c
         return temperature_value(month_sum([](const cl::Day& d) { return d.mean_temperature; }) /
                                  static_cast<double>(std::max<std::size_t>(1, e.month_days.size())));
     case 35:
-        return static_cast<std::int32_t>(least([](const cl::Day& d) { return d.min_humidity; }));
+        return static_cast<std::int32_t>(std::lround(least([](const cl::Day& d) { return d.min_humidity; })));
     case 36:
         return static_cast<std::int32_t>(std::lround(
             0.9 * sum([](const cl::Day& d) { return d.mean_humidity; }) / static_cast<double>(days.size())));
@@ -755,6 +847,8 @@ inline std::optional<std::int32_t> event_value(int code, const cl::Station& s, c
     case 45:
         return sea_value(code, e);
     case 46: {
+        if (!e.sea)
+            return std::nullopt;
         // The bay's water lags the air and swings less.
         const double season =
             -std::cos(2 * 3.14159265 * ((days.front()->month - 1) * 30.4 - cl::kColdestDay - 20) / 365.25);
@@ -768,22 +862,54 @@ inline std::optional<std::int32_t> event_value(int code, const cl::Station& s, c
 inline constexpr int kElements[] = {10, 11, 12, 13, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
                              35, 36, 37, 38, 40, 41, 42, 43, 44, 45, 46, 50, 51, 52, 53, 60, 61, 62, 63};
 
-// The elements an event's record gives: those of its kind first, then the others, snow's only where snow lies.
+// The row of the sheets an element is shown in; the other days' snowfall (50 to 52) is the same figure as
+// the 21h day's here, so that a record gives it once.
+inline int row_of(int code) {
+    return code >= 50 && code <= 52 ? 27 : hz::mapped_element_code(static_cast<std::int16_t>(code));
+}
+
+// The elements an event's record gives, one of each row: those of each weather it names first (the rain
+// of a heavy rain, the wind and pressure of a storm, the sea of a storm tide), then the rest of its kind's,
+// then the others; snow's only where snow lies, the sea's only at a port.
 inline std::vector<int> elements_of(const Event& e) {
     std::vector<int> lead;
+    for (const auto a : e.abnormal) {
+        switch (a) {
+        case abnormal::heavy_rain:
+        case abnormal::downpour:
+        case abnormal::long_rain: lead.insert(lead.end(), {20, 21, 23}); break;
+        case abnormal::heavy_snow:
+        case abnormal::very_heavy_snow: lead.insert(lead.end(), {27, 28}); break;
+        case abnormal::blizzard:
+        case abnormal::storm:
+        case abnormal::strong_wind: lead.insert(lead.end(), {11, 12}); break;
+        case abnormal::typhoon: lead.insert(lead.end(), {10, 11, 20}); break;
+        case abnormal::heat: lead.push_back(31); break;
+        case abnormal::cold:
+        case abnormal::frost: lead.push_back(32); break;
+        case abnormal::high_tide: lead.insert(lead.end(), {41, 40}); break;
+        case abnormal::high_waves: lead.insert(lead.end(), {43, 44}); break;
+        case abnormal::little_rain: lead.push_back(26); break;
+        case abnormal::dry_air: lead.push_back(35); break;
+        default: break;
+        }
+    }
     switch (e.kind) {
     case Kind::rain:
-    case Kind::long_rain: lead = {20, 21, 22, 23, 24, 25, 29, 53, 10, 11, 12}; break;
-    case Kind::snow: lead = {27, 28, 50, 51, 52, 32, 61, 30, 11, 12, 45}; break;
-    case Kind::wind: lead = {11, 12, 13, 10, 40, 41, 42, 43, 44, 20}; break;
-    case Kind::heat: lead = {31, 60, 30, 33, 34, 35, 37, 38, 63, 62, 46}; break;
-    case Kind::cold: lead = {32, 61, 30, 33, 34, 31, 60, 46}; break;
-    case Kind::dry: lead = {26, 35, 36, 37, 38, 20, 29, 31}; break;
+    case Kind::long_rain: lead.insert(lead.end(), {20, 21, 22, 23, 24, 25, 29, 10, 11, 12}); break;
+    case Kind::snow: lead.insert(lead.end(), {27, 28, 32, 30, 11, 12, 45}); break;
+    case Kind::wind: lead.insert(lead.end(), {11, 12, 10, 41, 40, 43, 44, 42, 20}); break;
+    case Kind::heat: lead.insert(lead.end(), {31, 30, 33, 34, 35, 37, 38, 46}); break;
+    case Kind::cold: lead.insert(lead.end(), {32, 30, 33, 34, 31, 46}); break;
+    case Kind::dry: lead.insert(lead.end(), {26, 35, 36, 37, 38, 20, 29, 31}); break;
     }
     std::vector<int> out;
     auto add = [&](int c) {
-        const bool snowy = c == 27 || c == 28 || c == 50 || c == 51 || c == 52;
-        if ((!snowy || snow_lies(e)) && std::find(out.begin(), out.end(), c) == out.end())
+        const bool snowy = row_of(c) == 27 || c == 28;
+        const bool sea = (c >= 40 && c <= 44) || c == 46;
+        if ((snowy && !snow_lies(e)) || (sea && !e.sea))
+            return;
+        if (std::none_of(out.begin(), out.end(), [&](int o) { return row_of(o) == row_of(c); }))
             out.push_back(c);
     };
     for (int c : lead)
@@ -846,6 +972,14 @@ inline std::optional<std::pair<const cl::Day*, int>> extreme_of(int code, const 
                    [](const cl::Day& d) { return d.min_temperature_hour; });
     case 35:
         return top([](const cl::Day& d) { return -d.min_humidity; }, [](const cl::Day& d) { return d.min_humidity_hour; });
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+        if (const SeaHour* h = sea_peak(code, e))
+            return std::optional<std::pair<const cl::Day*, int>>({h->day, h->hour});
+        return std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -892,6 +1026,12 @@ inline bool quoted(int code, Kind k) {
     return false;
 }
 
+// Whether an element is only ever given at the office: the summary's figures of its kind, and the sea's,
+// which the office's harbour gauges measure (the area's sites are river gauges and towns inland).
+inline bool office_only(int code, Kind k) {
+    return quoted(code, k) || (code >= 40 && code <= 44) || code == 46;
+}
+
 // A site of an area outside the network, named in the value entries.
 struct Site {
     const char* name;
@@ -908,7 +1048,7 @@ inline void put_values(hz::EventRecord& r, const Event& e, const Site& site, int
         auto& v = r.values[static_cast<std::size_t>(k)];
         v.element_code = static_cast<std::int16_t>(code);
         v.stored_value = event_value(code, *e.office, e).value_or(0);
-        const bool at_site = k % 3 == 0 && !quoted(code, e.kind);
+        const bool at_site = k % 3 == 0 && !office_only(code, e.kind);
         const auto w = value_words(code, e);
         v.words = {w[0], w[1], w[2], w[3], at_site ? site.no : static_cast<std::int16_t>(e.office->number - 65536)};
         v.site_name = !at_site ? "" : r.is_long() && k % 6 == 0 ? site.long_name : site.name;

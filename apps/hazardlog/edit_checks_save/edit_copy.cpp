@@ -12,17 +12,6 @@ namespace ui = platform::ui;
 namespace hz = shared::hazard;
 namespace files = platform::files;
 
-std::int16_t mapped_element_code(std::int16_t code) {
-    switch (code) {
-    case 13: return 11;
-    case 53: return 23;
-    case 60: return 31;
-    case 61: return 32;
-    case 62: return 37;
-    case 63: return 38;
-    default: return code;
-    }
-}
 
 namespace {
 
@@ -104,7 +93,7 @@ void fill_edit_copy(EditCopy& c, std::string_view bytes, EditRead what) {
     if (what != EditRead::keep_values) {
         for (std::size_t k = 1; k <= hz::kShortValueEntries; ++k) {
             const auto& e = r.values[k];
-            c.value_code[k] = mapped_element_code(e.element_code);
+            c.value_code[k] = hz::mapped_element_code(e.element_code);
             c.value_data[k] = e.stored_value;
             for (std::size_t i = 0; i < 5; ++i)
                 c.value_words[k][i + 1] = e.words[i];

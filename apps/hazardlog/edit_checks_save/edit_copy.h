@@ -39,8 +39,6 @@ struct EditCopy {
     int edit_big_endian = 0;
 };
 
-// The element codes that share another's row become that one's code as a record is read for editing.
-std::int16_t mapped_element_code(std::int16_t code);
 
 // What a reading takes from the file.
 enum class EditRead {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,9 +140,12 @@ void check_text(CheckReport& r, const fs::path& path, const char* what, const st
 }
 
 // The days of an office's year in the disc's daily file, when it holds one: month x 100 + day to the day's
-// precipitation, highest and lowest temperature (tenths).
+// precipitation, highest and lowest temperature, strongest wind and gust (tenths) with their directions, heaviest
+// hour and 10 minutes of rain (tenths), snowfall and deepest snow (cm), lowest humidity (%) and sunshine
+// (tenths).
 struct DailyValues {
-    long rain = 0, max_t = 0, min_t = 0;
+    long rain = 0, max_t = 0, min_t = 0, wind = 0, wind_direction = 0, gust = 0, gust_direction = 0, hour = 0,
+         ten_minutes = 0, snowfall = 0, snow_depth = 0, min_humidity = 0, sunshine = 0;
 };
 using DailyFile = std::map<int, DailyValues>;
 
@@ -158,10 +162,14 @@ const DailyFile* daily_file(CheckReport& r, std::map<std::pair<int, int>, DailyF
                 const int shift = shd::is_long_line(f.line_length()) ? shd::kLongLineShift : 0;
                 for (std::size_t i = 0; i < f.record_count(); ++i) {
                     const shd::DayLine l = f.line(i);
+                    auto item = [&](int n) { return static_cast<long>(shd::split(l.daily_item(n, shift)).value); };
+                    namespace dl = shd::daily;
                     it->second[l.month() * 100 + l.day()] = {
-                        shd::split(l.daily_item(shd::daily::precipitation, shift)).value,
-                        shd::split(l.daily_item(shd::daily::max_temperature, shift)).value,
-                        shd::split(l.daily_item(shd::daily::min_temperature, shift)).value};
+                        item(dl::precipitation),     item(dl::max_temperature),         item(dl::min_temperature),
+                        item(dl::max_wind_speed),    item(dl::max_wind_direction),      item(dl::max_gust_speed),
+                        item(dl::max_gust_direction), item(dl::max_1h_precipitation), item(dl::max_10min_precipitation),
+                        item(dl::snowfall_total),    item(dl::deepest_snow),            item(dl::min_humidity),
+                        item(dl::sunshine)};
                 }
             }
         }
@@ -185,7 +193,141 @@ bool summary_quotes(const std::string& text, int code) {
     return false;
 }
 
+// The figures a summary gives of its office's weather, in the sentence that names the office ("…では"): each
+// keyword to its number (tenths). The lines of each day after it are not read.
+std::map<std::string, long> summary_figures(const std::string& text) {
+    std::map<std::string, long> out;
+    const auto at = text.find("では");
+    if (at == std::string::npos)
+        return out;
+    const auto end = text.find("。", at);
+    const std::string sentence = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    for (const char* key : {"期間降水量", "日降水量の最大", "１時間降水量の最大", "最大風速", "最大瞬間風速",
+                            "最低海面気圧", "日最高気温", "日最低気温", "日降雪の深さ", "最深積雪", "最小湿度"}) {
+        const std::string k = key;
+        for (std::size_t from = 0, found; (found = sentence.find(k, from)) != std::string::npos; from = found + 1) {
+            // 最大風速 is not the start of 最大瞬間風速, nor 日降水量の最大 of 期間降水量's.
+            const char* number = sentence.c_str() + found + k.size();
+            char* stop = nullptr;
+            const double v = std::strtod(number, &stop);
+            if (stop != number) {
+                out.emplace(k, std::lround(v * 10));
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+// The damage a summary counts: the dead and injured, the houses broken and flooded.
+std::map<std::string, long> summary_damage(const std::string& text) {
+    std::map<std::string, long> out;
+    for (const char* key : {"死傷者", "住家の損壊", "浸水"}) {
+        const auto at = text.find(key);
+        if (at == std::string::npos)
+            continue;
+        const char* number = text.c_str() + at + std::string(key).size();
+        char* stop = nullptr;
+        const long v = std::strtol(number, &stop, 10);
+        if (stop != number)
+            out.emplace(key, v);
+    }
+    return out;
+}
+
+// The codes of the value table (the elements the sheets have a row for).
+bool known_element(int c) {
+    return (c >= 10 && c <= 13) || (c >= 20 && c <= 38) || (c >= 40 && c <= 46) || (c >= 50 && c <= 53) ||
+           (c >= 60 && c <= 63);
+}
+
+// A day of the event's period, counted from its start (month x 100 + day, the end's in the next year when it
+// is earlier than the start's); -1 outside it.
+int day_in_period(int md, int start, int end) {
+    if (end >= start)
+        return md >= start && md <= end ? 1 : -1;
+    return md >= start || md <= end ? 1 : -1;
+}
+
+// A summary as its office writes it, line by line: the period and the weather that made it, the area, the
+// office's figures, a line for each day and the damage; every line one of these, its words the system's own
+// (a character changed in it makes a line of none). Gives the first line that is none, or nothing; with the
+// dates of its first line, the office it names, the area and the kinds of weather it names.
+struct SummaryReading {
+    std::optional<std::string> odd;
+    int month = 0, day = 0, end_month = 0, end_day = 0;
+    std::string office, place;
+    std::set<std::string> kinds;
+};
+SummaryReading read_summary(const std::string& text) {
+    static const std::string num = "-?[0-9]+\\.[0-9]", sit = "(台風|発達した低気圧|梅雨前線|冬型の気圧配置|強い寒気|高気圧|南岸を進んだ低気圧|前線)",
+                             kind = "(大雨|長雨|大雪|強い風|高温|低温|少雨)",
+                             dir = "(静穏|北北東|北東|東北東|東|東南東|南東|南南東|南|南南西|南西|西南西|西|西北西|北西|北北西|北)",
+                             hurt = "(死傷者[0-9]+人|住家の損壊[0-9]+棟|浸水[0-9]+棟|農作物や交通機関)";
+    static const std::regex one_day("([0-9]+)月([0-9]+)日、" + sit + "の影響で、"),
+        days("([0-9]+)月([0-9]+)日から([0-9]+)月([0-9]+)日にかけて、"), area_after(sit + "の影響で(.+)付近は" + kind + "となった。"),
+        area("(.+)付近は" + kind + "となった。"), office("(.+)では(期間降水量" + num + "ミリ、(最小湿度[0-9]+％となった。)?|日降雪の深さ[0-9]+センチ、|最大風速" + num +
+                                                    "メートル（" + dir + "）、|日最高気温" + num + "度を観測した。|日最低気温" + num +
+                                                    "度を観測した。)"),
+        figures("(日降水量の最大" + num + "ミリ、１時間降水量の最大" + num + "ミリ|最深積雪[0-9]+センチ|最大瞬間風速" + num + "メートル、最低海面気圧" + num +
+                "ヘクトパスカル)を観測した。"),
+        daily("[0-9]+月[0-9]+日　降水量" + num + "ミリ、最高" + num + "度、最低" + num + "度"),
+        daily_wind("　　最大風速" + num + "メートル（" + dir + "）、日照" + num + "時間"), none("この" + kind + "による被害はなかった。"),
+        by("この" + kind + "により、"), damage(hurt + "(、" + hurt + ")*などの被害があった。");
+    SummaryReading out;
+    std::smatch m;
+    for (const auto& l : lines_of(text)) {
+        if (std::regex_match(l, m, one_day)) {
+            out.month = out.end_month = std::stoi(m[1]), out.day = out.end_day = std::stoi(m[2]);
+        } else if (std::regex_match(l, m, days)) {
+            out.month = std::stoi(m[1]), out.day = std::stoi(m[2]), out.end_month = std::stoi(m[3]), out.end_day = std::stoi(m[4]);
+        } else if (std::regex_match(l, m, area_after)) {
+            out.place = m[2], out.kinds.insert(m[3]);
+        } else if (std::regex_match(l, m, area)) {
+            out.place = m[1], out.kinds.insert(m[2]);
+        } else if (std::regex_match(l, m, office)) {
+            out.office = m[1];
+        } else if (std::regex_match(l, m, none) || std::regex_match(l, m, by)) {
+            out.kinds.insert(m[1]);
+        } else if (!std::regex_match(l, figures) && !std::regex_match(l, daily) && !std::regex_match(l, daily_wind) &&
+                   !std::regex_match(l, damage)) {
+            out.odd = l;
+            return out;
+        }
+    }
+    return out;
+}
+
+// Texts that should be written alike (a source, a site's name, an area's): each text of a key with the files
+// giving it. A text that only one file gives, differing from one that three or more give in a character or
+// two, is a miswritten copy: its file is told.
+using Copies = std::map<std::string, std::map<std::string, std::vector<fs::path>>>;
+void miswritten_copies(CheckReport& r, const Copies& copies, const char* what) {
+    for (const auto& [key, texts] : copies)
+        for (const auto& [text, files] : texts)
+            for (const auto& [other, others] : texts) {
+                if (text == other || files.size() > 1 || others.size() < 3)
+                    continue;
+                // What is left of each between their common start and end: a character or two.
+                std::size_t head = 0, tail = 0;
+                while (head < text.size() && head < other.size() && text[head] == other[head])
+                    ++head;
+                while (tail < text.size() - head && tail < other.size() - head &&
+                       text[text.size() - 1 - tail] == other[other.size() - 1 - tail])
+                    ++tail;
+                if (text.size() - head - tail <= 6 && other.size() - head - tail <= 6) {
+                    for (const auto& f : files)
+                        r.breach(f, std::string(what) + " \"" + text + "\" where " + std::to_string(others.size()) +
+                                        " records write \"" + other + "\"");
+                    break;
+                }
+            }
+}
+
 void check_records(CheckReport& r) {
+    Copies sources, site_names, places;
+    // Each site's name has one number over all the records; the records that give it another are told.
+    std::map<std::string, std::map<long, std::vector<fs::path>>> site_numbers;
     std::map<std::pair<int, int>, DailyFile> daily;
     const Tables t = load_tables(r);
     std::map<std::tuple<int, int, int, int>, hz::RecordHeader> headers; // area, year, serial, office
@@ -202,6 +344,17 @@ void check_records(CheckReport& r) {
                   end_month = h.word(7), end_day = h.word(8);
         headers[{area, year, h.word(4), h.word(1)}] = h;
         header_files[{area, year, h.word(4), h.word(1)}] = path;
+        // The record's area, year, number and office are those its folder and name give.
+        {
+            char own[32];
+            std::snprintf(own, sizeof own, "fuken%02d/sg%04d%02d.%03d", area % 100, year % 10000, h.word(4) % 100,
+                          h.word(1) % 1000);
+            const std::string named = path.parent_path().filename().string() + "/" + path.filename().string();
+            if (named != own)
+                r.breach(path, "a record whose header (area " + std::to_string(area) + ", " + std::to_string(year) +
+                                   " number " + std::to_string(h.word(4)) + ", office " + std::to_string(h.word(1)) +
+                                   ") is not its file's");
+        }
         ++records;
         if (month < 1 || month > 12 || day < 1 || day > days_in(year, month)) {
             r.breach(path, "an event starting in month " + std::to_string(month) + " day " + std::to_string(day));
@@ -274,6 +427,34 @@ void check_records(CheckReport& r) {
                 continue;
             const long tv = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
             values.emplace(v.element_code, tv);
+            if (!known_element(v.element_code))
+                r.breach(path, "a value of element " + std::to_string(v.element_code) + ", which the value table does not have");
+            // Its times lie within the event, at hours of the clock.
+            const int first = month * 100 + day, last = end_month == 0 ? first : end_month * 100 + end_day;
+            for (int i : {0, 2})
+                if (v.words[static_cast<std::size_t>(i)] != 0 &&
+                    day_in_period(v.words[static_cast<std::size_t>(i)], first, last) < 0)
+                    r.breach(path, "element " + std::to_string(v.element_code) + " timed on " +
+                                       std::to_string(v.words[static_cast<std::size_t>(i)]) + ", outside the event's " +
+                                       std::to_string(first) + " to " + std::to_string(last));
+            // An extreme was observed at one time: it starts and ends then.
+            if (is_one_of(v.element_code, {10, 11, 12, 13, 21, 23, 24, 28, 31, 32, 35, 40, 41, 42, 43, 44, 53, 60, 61}) &&
+                (v.words[0] != v.words[2] || v.words[1] != v.words[3]))
+                r.breach(path, "element " + std::to_string(v.element_code) + ", an extreme, timed from " +
+                                   std::to_string(v.words[0]) + " " + std::to_string(v.words[1]) + " to " +
+                                   std::to_string(v.words[2]) + " " + std::to_string(v.words[3]));
+            for (int i : {1, 3}) {
+                const int hm = v.words[static_cast<std::size_t>(i)];
+                if (hm < 0 || hm > 2400 || hm % 100 >= 60)
+                    r.breach(path, "element " + std::to_string(v.element_code) + " timed at " + std::to_string(hm));
+            }
+            {
+                const std::string name = v.site_name.substr(0, v.site_name.find_last_not_of(' ') + 1);
+                const long no = v.words[4] < 0 ? v.words[4] + 65536L : v.words[4];
+                // 0, 999 and 1000 are the sheets' marks of a site without a number of its own.
+                if (!name.empty() && no != 47000L + h.word(1) && no > 0 && no < 999)
+                    site_numbers[name][no].push_back(path);
+            }
             if (v.element_code == 20 && v.words[3] == 0)
                 r.breach(path, "a period precipitation ending at 0:00 of " + std::to_string(v.words[2]));
             // The figures the summary gives as its office's are the office's.
@@ -322,8 +503,129 @@ void check_records(CheckReport& r) {
                                            " has " + tenths(lo));
                 if (any(kinds, {10, 11}) && rain < 300)
                     r.breach(path, "heavy rain whose wettest day in " + file + " has " + tenths(rain) + " mm");
+                // The rest of the office's figures over the event: sums, extremes (with the wind's direction)
+                // and the longest wet and dry spells.
+                long sum = 0, hour = 0, ten = 0, snowfall = 0, depth = 0, humidity = LONG_MAX, sun = 0;
+                long wind = -1, wind_dir = 0, gust = -1, gust_dir = 0;
+                int wet_run = 0, dry_run = 0, wet_best = 0, dry_best = 0, n = 0;
+                for (auto it = f->lower_bound(month * 100 + day); it != f->end() && it->first <= last; ++it, ++n) {
+                    const DailyValues& d = it->second;
+                    sum += d.rain, hour = std::max(hour, d.hour), ten = std::max(ten, d.ten_minutes);
+                    snowfall = std::max(snowfall, d.snowfall), depth = std::max(depth, d.snow_depth);
+                    humidity = std::min(humidity, d.min_humidity), sun += d.sunshine;
+                    if (d.wind > wind)
+                        wind = d.wind, wind_dir = d.wind_direction == 0 ? 16 : d.wind_direction;
+                    if (d.gust > gust)
+                        gust = d.gust, gust_dir = d.gust_direction == 0 ? 16 : d.gust_direction;
+                    wet_best = std::max(wet_best, wet_run = d.rain >= 10 ? wet_run + 1 : 0);
+                    dry_best = std::max(dry_best, dry_run = d.rain >= 10 ? 0 : dry_run + 1);
+                }
+                auto differs = [&](int code, long want, long slack, const char* what) {
+                    if (value(code) && std::abs(*value(code) - want) > slack)
+                        r.breach(path, std::string(what) + " of " + tenths(*value(code)) + " (element " +
+                                           std::to_string(code) + ") where " + file + " has " + tenths(want));
+                };
+                differs(20, sum, 0, "a period precipitation");
+                differs(23, hour, 0, "a heaviest hour");
+                differs(24, ten, 0, "a heaviest 10 minutes");
+                differs(27, 10 * snowfall, 0, "a day's snowfall");
+                differs(28, 10 * depth, 0, "a deepest snow");
+                differs(35, 10 * humidity, 10, "a lowest humidity");
+                differs(38, sun, n, "a period's sunshine");
+                differs(25, 10L * wet_best, 0, "a wet spell");
+                differs(26, 10L * dry_best, 0, "a dry spell");
+                for (int k = 1; k <= rec->value_count(); ++k) {
+                    const auto& v = rec->values[static_cast<std::size_t>(k)];
+                    const bool is_gust = v.element_code == 12;
+                    if (v.element_code != 11 && v.element_code != 13 && !is_gust)
+                        continue;
+                    const long speed = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
+                    const long direction = v.stored_value / 1000;
+                    if (speed != (is_gust ? gust : wind) || direction != (is_gust ? gust_dir : wind_dir))
+                        r.breach(path, std::string(is_gust ? "a strongest gust" : "a strongest wind") + " of " +
+                                           tenths(speed) + " m/s from " + std::to_string(direction) + " where " + file +
+                                           " has " + tenths(is_gust ? gust : wind) + " from " +
+                                           std::to_string(is_gust ? gust_dir : wind_dir));
+                }
             }
         }
+        // The summary's figures are the record's own values, and its damage the record's items.
+        {
+            static const std::pair<const char*, int> kQuoted[] = {
+                {"期間降水量", 20}, {"日降水量の最大", 21}, {"１時間降水量の最大", 23}, {"最大風速", 11},
+                {"最大瞬間風速", 12}, {"最低海面気圧", 10}, {"日最高気温", 31}, {"日最低気温", 32},
+                {"日降雪の深さ", 27}, {"最深積雪", 28}, {"最小湿度", 35}};
+            const auto figures = summary_figures(rec->summary_text);
+            for (const auto& [key, code] : kQuoted) {
+                const auto it = figures.find(key);
+                if (it == figures.end() || !value(code))
+                    continue;
+                const long said = it->second;
+                if (said != *value(code))
+                    r.breach(path, std::string("the summary's ") + key + " " + tenths(said) + " against element " +
+                                       std::to_string(code) + "'s " + tenths(*value(code)));
+            }
+            std::map<int, long> items;
+            for (int k = 1; k <= rec->damage_count(); ++k) {
+                const auto& d = rec->damage[static_cast<std::size_t>(k)];
+                if (d.item_code != 0)
+                    items.emplace(d.item_code, d.item_value);
+            }
+            auto of = [&](const std::vector<int>& l) {
+                long v = 0;
+                for (int c : l)
+                    v += items.count(c) ? items[c] : 0;
+                return v;
+            };
+            static const std::pair<const char*, std::vector<int>> kCounted[] = {
+                {"死傷者", {10, 11}}, {"住家の損壊", {20, 21, 22}}, {"浸水", {23, 24}}};
+            const auto damage = summary_damage(rec->summary_text);
+            for (const auto& [key, l] : kCounted) {
+                const auto it = damage.find(key);
+                const long own = of(l);
+                if ((it == damage.end() ? 0 : it->second) != own && (it != damage.end() || rec->summary_text.find("被害があった") != std::string::npos))
+                    r.breach(path, std::string("the summary's ") + key + " " +
+                                       (it == damage.end() ? std::string("none") : std::to_string(it->second)) +
+                                       " against the damage items' " + std::to_string(own));
+            }
+            // The traffic's and the utilities' items are sums of their categories' keys.
+            auto keyed = [](long v, std::initializer_list<int> places) {
+                std::size_t i = 0;
+                for (long place = 1; i < places.size(); place *= 10, ++i)
+                    if (((v / place) % 10) & ~*(places.begin() + i))
+                        return false;
+                return v >= 0 && v < 10000;
+            };
+            if (rec->summary_text.find("被害はなかった") != std::string::npos && of({10, 11, 20, 21, 22, 23, 24}) > 0)
+                r.breach(path, "a summary of no damage with " + std::to_string(of({10, 11, 20, 21, 22, 23, 24})) +
+                                   " dead, injured and houses among its damage items");
+            // The farms' loss runs some 2 to 100 (10 000 yen) a hectare of the fields it struck.
+            if (items.count(60) && items.count(62) && items[60] > 0 &&
+                (items[62] < 2 * items[60] || items[62] > 100 * items[60]))
+                r.breach(path, "a farm loss of " + std::to_string(items[62]) + " (item 62) over " +
+                                   std::to_string(items[60]) + " ha (item 60)");
+            if (items.count(70) && !keyed(items[70], {7, 5, 7, 7}))
+                r.breach(path, "a traffic item (70) of " + std::to_string(items[70]) + ", no sum of its categories");
+            if (items.count(71) && !keyed(items[71], {3, 1, 0, 7}))
+                r.breach(path, "a utility item (71) of " + std::to_string(items[71]) + ", no sum of its categories");
+        }
+        // The sea: the highest water stands on the highest deviation, the highest wave is 1.5 to 2 times the
+        // significant one; the 10 minutes' rain is no more than the hour's, the period's sunshine than its
+        // month's where the event lies in one month.
+        if (value(40) && value(41) && *value(40) < *value(41))
+            r.breach(path, "a highest water of " + tenths(*value(40)) + " cm below its deviation of " + tenths(*value(41)));
+        if (value(43) && value(44) && *value(44) > 0 && (*value(43) * 10 < 15 * *value(44) - 10 || *value(43) * 10 > 20 * *value(44) + 10))
+            r.breach(path, "a highest wave of " + tenths(*value(43)) + " m against a significant wave of " +
+                               tenths(*value(44)) + " m");
+        if (value(24) && value(23) && *value(24) > *value(23))
+            r.breach(path, "a heaviest 10 minutes of " + tenths(*value(24)) + " mm above the heaviest hour's " +
+                               tenths(*value(23)));
+        const bool one_month = end_month == 0 || end_month == month;
+        if (one_month && value(38) && value(37) && *value(38) > *value(37))
+            r.breach(path, "a period's sunshine of " + tenths(*value(38)) + " h above its month's " + tenths(*value(37)));
+        if (one_month && value(20) && value(29) && *value(20) > *value(29))
+            r.breach(path, "a period precipitation of " + tenths(*value(20)) + " mm above its month's " +
+                               tenths(*value(29)));
         // The heaviest 24 hours hold at least the wettest day's and the heaviest hour's rain, and no more than
         // the event's.
         if (value(22) && ((value(21) && *value(22) < *value(21)) || (value(23) && *value(22) < *value(23)) ||
@@ -347,16 +649,73 @@ void check_records(CheckReport& r) {
         std::set<int> items;
         for (int k = 1; k <= rec->damage_count(); ++k) {
             const auto& d = rec->damage[static_cast<std::size_t>(k)];
-            if (is_one_of(d.item_code, {22, 25, 32, 45}) || (d.item_code > 71 && d.item_code != 112 && d.item_code != 128))
+            if (is_one_of(d.item_code, {22, 25, 32, 45}) || d.item_code < 0 ||
+                (d.item_code > 71 && d.item_code != 112 && d.item_code != 128))
                 r.breach(path, "damage item " + std::to_string(d.item_code) + ", which no sheet shows");
             if (d.item_code != 0 && !items.insert(d.item_code).second)
                 r.breach(path, "damage item " + std::to_string(d.item_code) + " twice (value " +
                                    std::to_string(d.item_value) + ")");
         }
         check_text(r, path, "a summary", rec->summary_text, rec->is_long() ? 90 : 78, rec->is_long() ? 50 : 25);
+        // The summary reads as written, of the record's own period, office and area.
+        {
+            const SummaryReading s = read_summary(rec->summary_text);
+            if (s.odd)
+                r.breach(path, "a summary's line \"" + *s.odd + "\", none the office writes");
+            if (std::any_of(rec->summary_text.begin(), rec->summary_text.end(), [](char c) {
+                    return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r' && c != '\0';
+                }))
+                r.breach(path, "a summary with a control character");
+            if (s.month != 0 && (s.month != month || s.day != day ||
+                                 (end_month != 0 && (s.end_month != end_month || s.end_day != end_day))))
+                r.breach(path, "a summary of " + std::to_string(s.month) + "/" + std::to_string(s.day) + " to " +
+                                   std::to_string(s.end_month) + "/" + std::to_string(s.end_day) + " in a record of " +
+                                   std::to_string(month) + "/" + std::to_string(day) + " to " + std::to_string(end_month) +
+                                   "/" + std::to_string(end_day));
+            const climate::Station* own = climate::station(h.word(1));
+            if (!s.office.empty() && own && s.office != own->name)
+                r.breach(path, "a summary of " + s.office + "'s figures in a record of office " + own->name);
+            if (s.kinds.size() > 1)
+                r.breach(path, "a summary of " + std::to_string(s.kinds.size()) + " kinds of weather");
+            if (!s.place.empty())
+                places[std::to_string(area)][s.place].push_back(path);
+            if (rec->is_long() && read_summary(rec->summary_text2).odd)
+                r.breach(path, "remarks' line \"" + *read_summary(rec->summary_text2).odd + "\", none the office writes");
+            const auto trimmed = [](const std::string& t) { return t.substr(0, t.find_last_not_of(' ') + 1); };
+            sources["source"][trimmed(rec->damage_source)].push_back(path);
+            sources["publication"][trimmed(rec->publication)].push_back(path);
+            for (const std::string* t : {&rec->damage_source, &rec->publication})
+                if (std::any_of(t->begin(), t->end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+                    r.breach(path, "a one-line text \"" + trimmed(*t) + "\" with a control character");
+            for (int k = 1; k <= rec->value_count(); ++k) {
+                const auto& v = rec->values[static_cast<std::size_t>(k)];
+                const long no = v.words[4] < 0 ? v.words[4] + 65536L : v.words[4];
+                const std::string name = trimmed(v.site_name);
+                if (v.element_code != 0 && !name.empty())
+                    site_names[std::to_string(no)][name].push_back(path);
+                // A value of no site's name is the office's.
+                if (v.element_code != 0 && name.empty() && no != 47000L + h.word(1))
+                    r.breach(path, "element " + std::to_string(v.element_code) + " of no site's name numbered " +
+                                       std::to_string(no) + ", not the office's " + std::to_string(47000 + h.word(1)));
+                // The temperatures of Japan's records, -41.0 to 41.1 degrees.
+                if (is_one_of(v.element_code, {30, 31, 32, 33, 34, 60, 61})) {
+                    const long t = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
+                    if (t < -410 || t > 411)
+                        r.breach(path, "element " + std::to_string(v.element_code) + ": a temperature of " + tenths(t));
+                }
+            }
+        }
         if (rec->is_long())
             check_text(r, path, "remarks", rec->summary_text2, 90, 50);
     });
+    miswritten_copies(r, sources, "a text");
+    miswritten_copies(r, site_names, "a site's name");
+    miswritten_copies(r, places, "an area's name");
+    for (const auto& [name, numbers] : site_numbers)
+        tell_the_few(numbers, [&, &name = name](const fs::path& f, long no, long usual, std::size_t most) {
+            r.breach(f, "site " + name + " numbered " + std::to_string(no) + " where " + std::to_string(most) +
+                            " records number it " + std::to_string(usual));
+        });
     // About three typhoons a year come near the country, the most to the southern islands; late frost and
     // the north-east's cool summers have their records too.
     if (records >= 100) {

@@ -4,6 +4,7 @@
 // order of the names it registers.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -40,6 +41,21 @@ std::string tenths(long v);
 bool data_line(const std::string& l);
 // A file in code page 932 as lines of UTF-8, without their line ends.
 std::vector<std::string> utf8_lines(const std::filesystem::path& p);
+
+// What most files give of one thing (a site's number, a station's place), told against the few that give
+// another: `tell(file, theirs, usual, how many give the usual)` for each file of every other value.
+template <class V, class Tell>
+void tell_the_few(const std::map<V, std::vector<std::filesystem::path>>& given, Tell tell) {
+    std::size_t most = 0;
+    const V* usual = nullptr;
+    for (const auto& [v, files] : given)
+        if (files.size() > most)
+            most = files.size(), usual = &v;
+    for (const auto& [v, files] : given)
+        if (usual && v != *usual)
+            for (const auto& f : files)
+                tell(f, v, *usual, most);
+}
 
 using CheckRule = void (*)(CheckReport&);
 

@@ -27,12 +27,13 @@ struct Area {
     const char* long_site; // the same site by its full name (32 bytes), in long records
     std::int16_t site_no;  // its number
     const char* place;     // the area, as a summary names it
+    double people;         // millions living there, about 2000
 };
-constexpr Area kAreas[] = {{14, 412, "石狩川河口", "石狩川河口左岸第二観測所付近地点", 12, "石狩地方"},
-                           {44, 662, "八王子", "多摩川中流日野橋水位観測所付近", 34, "東京地方"},
-                           {62, 772, "堺", "大和川下流遠里小野橋観測所付近", 56, "大阪府"},
-                           {82, 807, "久留米", "筑後川中流瀬ノ下水位観測所付近", 78, "福岡県"},
-                           {91, 936, "名護", "名護湾沿岸名護漁港付近観測地点", 90, "沖縄本島地方"}};
+constexpr Area kAreas[] = {{14, 412, "石狩川河口", "石狩川河口左岸第二観測所付近地点", 12, "石狩地方", 2.3},
+                           {44, 662, "八王子", "多摩川中流日野橋水位観測所付近", 34, "東京地方", 12.0},
+                           {62, 772, "堺", "大和川下流遠里小野橋観測所付近", 56, "大阪府", 8.8},
+                           {82, 807, "久留米", "筑後川中流瀬ノ下水位観測所付近", 78, "福岡県", 5.0},
+                           {91, 936, "名護", "名護湾沿岸名護漁港付近観測地点", 90, "沖縄本島地方", 1.2}};
 
 struct Random {
     std::uint32_t s;
@@ -72,7 +73,7 @@ std::vector<hz::EventRecord> events() {
                 e.header.w[19] = static_cast<std::int16_t>(old_regions ? 10 * (1 + r.next(9)) + r.next(10)
                                                                        : 100 * (1 + r.next(3)) + 1 + r.next(8));
                 hc::put_values(e, ev, {area.site, area.long_site, area.site_no}, is_long ? 19 + r.next(6) : 4 + r.next(9));
-                const auto damage = hc::damage_of(ev, e.damage_count());
+                const auto damage = hc::damage_of(ev, e.damage_count(), area.people);
                 hc::put_damage(e, damage);
                 e.damage_source = is_long ? "各市町村の災害対策本部および消防本部の調べによる（速報値を含む、後日修正あり）"
                                           : "県の災害対策本部の調べによる";
@@ -107,12 +108,12 @@ std::vector<hz::EventRecord> events() {
             v.element_code = static_cast<std::int16_t>(code);
             v.stored_value = hc::event_value(code, *tokyo_station, ev).value_or(0);
             const auto w = hc::value_words(code, ev);
-            const bool at_site = k % 2 && !hc::quoted(code, ev.kind); // the summary's figures are the office's
+            const bool at_site = k % 2 && !hc::office_only(code, ev.kind); // the summary's figures and the sea are the office's
             v.words = {w[0], w[1], w[2], w[3],
                        static_cast<std::int16_t>(at_site ? tokyo.site_no : tokyo.office + 47000 - 65536)};
             v.site_name = at_site ? tokyo.site : "";
         }
-        const auto damage = hc::damage_of(ev, 78);
+        const auto damage = hc::damage_of(ev, 78, tokyo.people);
         const int rows[] = {10, 11, 12, 20, 21, 23, 24, 30, 31, 40, 41, 42, 43, 44, 50,
                             51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69};
         int k = 0;
@@ -157,11 +158,11 @@ std::vector<hz::EventRecord> events() {
             v.stored_value = hc::event_value(codes[k], *tokyo_station, ev).value_or(0);
             const auto w = hc::value_words(codes[k], ev);
             // The summary's figures are the office's.
-            const bool office = k % 5 == 4 || hc::quoted(codes[k], ev.kind);
+            const bool office = k % 5 == 4 || hc::office_only(codes[k], ev.kind);
             v.words = {w[0], w[1], w[2], w[3], office ? sites[4] : sites[k % std::size(sites)]};
             v.site_name = office ? "東京" : tokyo.site;
         }
-        const auto damage = hc::damage_of(ev, e.damage_count());
+        const auto damage = hc::damage_of(ev, e.damage_count(), tokyo.people);
         hc::put_damage(e, damage);
         e.damage_source = "都の災害対策本部の調べによる";
         e.publication = "府県気象月報、異常気象報告書";

@@ -24,14 +24,15 @@ struct Area {
     int area, office;
     hc::Site site;
     const char* place;
+    double people; // millions living there, about 2000
 };
-const Area kAreas[] = {{31, 575, {"弘前", "岩木川中流弘前水位観測所付近", 21}, "青森県"},
-                       {34, 590, {"石巻", "北上川河口石巻水位観測所付近", 43}, "宮城県"},
-                       {51, 636, {"豊橋", "豊川下流当古水位観測所付近", 65}, "愛知県"},
-                       {54, 604, {"長岡", "信濃川中流長岡水位観測所付近", 87}, "新潟県"},
-                       {88, 827, {"鹿屋", "肝属川中流俣瀬水位観測所付近", 9}, "鹿児島県"},
-                       {93, 927, {"多良間", "多良間島前泊港付近観測地点", 32}, "宮古島地方"},
-                       {94, 918, {"西表島", "西表島浦内川河口付近観測地点", 54}, "八重山地方"}};
+const Area kAreas[] = {{31, 575, {"弘前", "岩木川中流弘前水位観測所付近", 21}, "青森県", 1.5},
+                       {34, 590, {"石巻", "北上川河口石巻水位観測所付近", 43}, "宮城県", 2.4},
+                       {51, 636, {"豊橋", "豊川下流当古水位観測所付近", 65}, "愛知県", 7.0},
+                       {54, 604, {"長岡", "信濃川中流長岡水位観測所付近", 87}, "新潟県", 2.5},
+                       {88, 827, {"鹿屋", "肝属川中流俣瀬水位観測所付近", 9}, "鹿児島県", 1.8},
+                       {93, 927, {"多良間", "多良間島前泊港付近観測地点", 32}, "宮古島地方", 0.055},
+                       {94, 918, {"西表島", "西表島浦内川河口付近観測地点", 54}, "八重山地方", 0.05}};
 
 std::vector<hz::EventRecord> events() {
     std::vector<hz::EventRecord> out;
@@ -51,7 +52,7 @@ std::vector<hz::EventRecord> events() {
                                       ev.month, ev.day, ev.end_month, ev.end_day);
                 hc::put_codes(e, ev);
                 hc::put_values(e, ev, a.site, e.is_long() ? 16 : 8);
-                const auto damage = hc::damage_of(ev, e.damage_count());
+                const auto damage = hc::damage_of(ev, e.damage_count(), a.people);
                 hc::put_damage(e, damage);
                 e.damage_source = "県の災害対策本部の調べによる";
                 e.publication = "府県気象月報";
