@@ -55,6 +55,17 @@ class OnSharedPalette {
 } // namespace
 
 const QPalette& SharedPalettes::shared(const QPalette& p) {
+    // A widget's paint asks for its palette again at every part it draws.
+    if (has_last_ && p.isCopyOf(last_asked_))
+        return last_given_;
+    const QPalette& given = find_or_add(p);
+    last_asked_ = p;
+    last_given_ = given;
+    has_last_ = true;
+    return last_given_;
+}
+
+const QPalette& SharedPalettes::find_or_add(const QPalette& p) {
     const std::size_t h = colours_hash(p);
     auto it = by_hash_.find(h);
     if (it != by_hash_.end())

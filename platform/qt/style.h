@@ -30,8 +30,12 @@ class SharedPalettes {
     std::size_t size() const { return count_; }
 
   private:
+    const QPalette& find_or_add(const QPalette& p);
+
     std::size_t most_;
     std::size_t count_ = 0;
+    bool has_last_ = false;
+    QPalette last_asked_, last_given_;
     std::unordered_map<std::size_t, std::vector<QPalette>> by_hash_;
 };
 
