@@ -1,22 +1,32 @@
 // The desktop backend's memory of closed windows: a table window (a filled grid, labels, a menu bar with its
-// menus) opened, scrolled and closed again and again, as a user opens and closes a month table. Whatever a
-// closed window leaves behind adds up with every round; the benchmark reports the resident memory that each
-// round adds once the caches have filled, and fails past 16 KB a round. The style's pixmaps of every closed
-// window, kept until the pixmap cache was full, made about 5.5 KB a round here (offscreen) and 25-41 KB in
-// netdaily on a desktop; without them it is 1-2.5 KB offscreen and about 0.2 KB on xcb, the allocator's
-// chance. The bound fails a window that is kept whole, not the allocator's few kilobytes, which move with the
-// machine's load: the figure itself is what to read. Offscreen unless QT_QPA_PLATFORM says otherwise (xcb under tools/desktop-session).
+// menus) opened, scrolled and closed again and again, as a user opens and closes a month table, alone and
+// after a question answered, as a record sheet is opened. Whatever a closed window or box leaves behind adds
+// up with every round; the benchmark reports the resident memory (bytes_a_round) and the heap's bytes in use
+// (heap_a_round, to the byte) that each round adds once the caches have filled, and fails past 16 KB a round
+// of resident memory. The style's pixmaps of every closed window, kept until the pixmap cache was full, made
+// about 5.5 KB a round here and 25-41 KB in netdaily on a desktop; the text keys under which the cache had
+// held the pixmaps of each window's own palettes, about 1.4 KB of heap a round here (2 KB with the question)
+// and 3-4 KB a table or record sheet on a desktop. The bound fails a window that is kept whole, not the
+// allocator's few kilobytes, which move with the machine's load: the figures themselves are what to read
+// (docs/performance.md). The programs' style, palette and font (prepare_application); offscreen unless
+// QT_QPA_PLATFORM says otherwise (xcb under tools/desktop-session).
 #include "platform/qt/backend.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include <malloc.h>
 
 namespace {
 
@@ -27,7 +37,11 @@ QApplication& application() {
     static char name[] = "window_memory_bench";
     static char* argv[] = {name, nullptr};
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        qt::prepare_application(); // the programs' style, palette and font
+        return a;
+    }();
     return *app;
 }
 
@@ -75,6 +89,12 @@ class Table : public ui::Form {
     }
 };
 
+// The bytes the heap holds in use: what a round keeps shows here to the byte, where the resident memory moves
+// in pages and only once the heap's free room is used up.
+std::size_t heap_in_use() {
+    return mallinfo2().uordblks;
+}
+
 void settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -93,28 +113,61 @@ void round(qt::QtBackend& backend, Table& t) {
     settle();
 }
 
+// Answers the message box on show once it is painted, with its first button, as a user's click would.
+void answer_when_shown() {
+    QTimer::singleShot(1, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->buttons().isEmpty()) {
+            answer_when_shown();
+            return;
+        }
+        (void)box->grab(); // painted through the style, as on a screen
+        box->buttons().first()->click();
+    });
+}
+
+// A record sheet's round: the question before it, answered, then the table window opened and closed.
+void round_with_question(qt::QtBackend& backend, Table& t) {
+    answer_when_shown();
+    t.app().msgbox("このデータを表示しますか？", ui::mb::YesNo + ui::mb::Question, "確認");
+    settle();
+    round(backend, t);
+}
+
 // Each iteration is a batch of rounds after the first ones (which fill the fonts', styles' and pixmaps'
 // caches); the figure is the resident memory a round added on average.
-void BM_TableWindowOpenedAndClosed(benchmark::State& state) {
+template <void (*Round)(qt::QtBackend&, Table&)> void rounds_of(benchmark::State& state) {
     application();
     qt::QtBackend backend;
     ui::App app(backend, "bench", "/tmp");
     Table t(app);
     const int warm = 50, rounds = static_cast<int>(state.range(0));
     for (int i = 0; i < warm; ++i)
-        round(backend, t);
-    double per_round = 0;
+        Round(backend, t);
+    double per_round = 0, heap_per_round = 0;
     for (auto _ : state) {
         const long before = resident_kib();
+        const std::size_t heap_before = heap_in_use();
         for (int i = 0; i < rounds; ++i)
-            round(backend, t);
+            Round(backend, t);
         per_round = double(resident_kib() - before) * 1024 / rounds;
+        heap_per_round = (double(heap_in_use()) - double(heap_before)) / rounds;
     }
     state.counters["bytes_a_round"] = per_round;
+    state.counters["heap_a_round"] = heap_per_round;
     constexpr double kBound = 16384;
     if (per_round > kBound)
-        state.SkipWithError(("each closed window kept " + std::to_string(long(per_round)) + " bytes").c_str());
+        state.SkipWithError(("each round kept " + std::to_string(long(per_round)) + " bytes").c_str());
+}
+
+void BM_TableWindowOpenedAndClosed(benchmark::State& state) {
+    rounds_of<round>(state);
 }
 BENCHMARK(BM_TableWindowOpenedAndClosed)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_QuestionAnsweredTableOpenedAndClosed(benchmark::State& state) {
+    rounds_of<round_with_question>(state);
+}
+BENCHMARK(BM_QuestionAnsweredTableOpenedAndClosed)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/render.h"
 #include "platform/qt/start_probe.h"
+#include "platform/qt/style.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +24,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QTranslator>
@@ -115,8 +115,8 @@ void prepare_application() {
         // Installed last, asked first: it answers only for the texts the catalogue misses.
         QCoreApplication::installTranslator(new MissedTranslations(QCoreApplication::instance()));
     }
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    if (QStyle* style = make_suite_style())
+        QApplication::setStyle(style);
     QPalette pal;
     const QColor face(212, 208, 200);
     pal.setColor(QPalette::Window, face);

@@ -5,6 +5,7 @@
 
 #include "platform/qt/convert.h"
 #include "platform/qt/grid_view.h"
+#include "platform/qt/style.h"
 #include "platform/qt/widgets.h"
 #include "platform/qt/window_frame.h"
 #include "platform/qt/window_set.h"
@@ -75,7 +76,7 @@ void FormView::apply_form_look() {
     if (sub_)
         sub_->setWindowTitle(qstr(s.caption));
     if (!s.icon.empty() && QFileInfo(qstr(s.icon)).isFile() && window())
-        window()->setWindowIcon(QIcon(qstr(s.icon)));
+        window()->setWindowIcon(file_icon(qstr(s.icon)));
     else if (top_ && !top_->testAttribute(Qt::WA_SetWindowIcon))
         top_->setWindowIcon(plain_window_icon()); // a design without an icon: a plain window's, not Qt's logo
 }

@@ -160,10 +160,10 @@ void WindowSet::add(FormView* v) {
 }
 void WindowSet::remove(FormView* v) {
     views_.erase(std::remove(views_.begin(), views_.end(), v), views_.end());
-    // The style draws through the pixmap cache, under keys that carry each widget's palette; a window's
-    // palettes are its own, so that what a closed window cached is never asked for again and stays until
-    // the cache is full (10 MB: tens of KB for every table opened and closed). It goes with the window; the
-    // windows on show draw theirs again at their next paint.
+    // What the style cached for a closed window goes with it, so that the pixmap cache holds what the windows
+    // on show need (they draw theirs again at their next paint) and does not fill to its 10 MB with sizes
+    // shown once. The keys repeat from one window to the next (style.h), so that the text keys this Qt keeps
+    // of cleared pixmaps are used again rather than piling up with every window.
     QPixmapCache::clear();
 }
 
