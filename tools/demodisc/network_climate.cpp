@@ -149,9 +149,14 @@ std::array<int, 24> hourly_rain(const climate::Day& d) {
     std::array<int, 24> out{};
     double total = 0;
     long before = 0;
+    // The running total to the nearest whole millimetre, a half to the even one: a gauge's odd half
+    // millimetre goes up as often as down, so that the network's days, months and years keep the amounts of
+    // the observatory whose hours they read (a day of 0.5 mm is none, as 1.5 and 2.5 mm are 2).
     for (std::size_t h = 0; h < 24; ++h) {
         total += d.hours[h].precipitation;
-        const long now = std::lround(total + 1e-9);
+        const double whole = std::floor(total + 1e-9), half = total - whole;
+        const long now = static_cast<long>(whole) +
+                         (half > 0.5 + 1e-9 || (std::fabs(half - 0.5) <= 1e-9 && static_cast<long>(whole) % 2 == 1));
         out[h] = static_cast<int>(now - before);
         before = now;
     }
