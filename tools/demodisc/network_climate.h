@@ -195,7 +195,9 @@ struct Figures : climate::Expected {
 Figures figures(std::span<const climate::Day> days);
 
 // The station's normals, months 1 to 12: what its months are on average in the climate, and the snow's
-// figures the means over kNormalsFirst..kNormalsLast of its months' days.
+// figures the means over kNormalsFirst..kNormalsLast of its months' days; a station at an observatory, whose
+// hours are the observatory's, the means of those days (its mean temperature the curve they are drawn
+// about), as the observatory's own normals are.
 const std::array<Figures, 13>& normals(long number);
 
 // The 38 day counts of a 10-day period or month as the 10-day/monthly files keep them, counted from the
