@@ -5,11 +5,14 @@
 //                          another
 // demodisc --plan-changes DISC N SEED   lists N files of each kind on the disc with a seed each
 // demodisc --change DISC FILE SEED      raises the leading digit of one number of FILE by five
+// demodisc --synoptic-scale   how far the climate's days reach: offices sharing a record day 1000 km apart
+//                          (non-zero when more than three do) and neighbours' days within 30 km
 // demodisc --random-changes DISC SUITE WORK N SEED JOBS PERCENT   checks N such changes of each kind of file,
 //                          each in a copy of DISC under WORK; non-zero when fewer than PERCENT in a hundred
 //                          are caught
 #include "tools/demodisc/check.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/synoptic_scale.h"
 
 #include "platform/text/cp932.h"
 
@@ -72,6 +75,8 @@ int main(int argc, char** argv) {
         if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--check")
             return check_disc(std::filesystem::absolute(argv[2]), std::cout,
                               argc == 4 ? std::filesystem::absolute(argv[3]) : std::filesystem::path());
+        if (argc == 2 && std::string(argv[1]) == "--synoptic-scale")
+            return synoptic_scale(std::cout);
         if (argc == 5 && std::string(argv[1]) == "--plan-changes")
             return plan_changes(std::filesystem::absolute(argv[2]), std::atoi(argv[3]),
                                 static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)), std::cout);

@@ -149,9 +149,14 @@ std::array<int, 24> hourly_rain(const climate::Day& d) {
     std::array<int, 24> out{};
     double total = 0;
     long before = 0;
+    // The running total to the nearest whole millimetre, a half to the even one: a gauge's odd half
+    // millimetre goes up as often as down, so that the network's days, months and years keep the amounts of
+    // the observatory whose hours they read (a day of 0.5 mm is none, as 1.5 and 2.5 mm are 2).
     for (std::size_t h = 0; h < 24; ++h) {
         total += d.hours[h].precipitation;
-        const long now = std::lround(total + 1e-9);
+        const double whole = std::floor(total + 1e-9), half = total - whole;
+        const long now = static_cast<long>(whole) +
+                         (half > 0.5 + 1e-9 || (std::fabs(half - 0.5) <= 1e-9 && static_cast<long>(whole) % 2 == 1));
         out[h] = static_cast<int>(now - before);
         before = now;
     }
@@ -193,11 +198,17 @@ namespace {
 std::array<Figures, 13> make_normals(long number) {
     const climate::Station& s = climate_station(number);
     std::array<Figures, 13> out{};
-    for (int m = 1; m <= 12; ++m)
-        static_cast<climate::Expected&>(out[static_cast<std::size_t>(m)]) = climate::expected(s, m);
+    // A station at an observatory reads the observatory's hours: its normals are the means of those days,
+    // as the observatory's own normals are, so that one place has one normal in every file. Any other
+    // station's are its climate's averages.
+    const bool observatory = s.number != number;
+    if (!observatory)
+        for (int m = 1; m <= 12; ++m)
+            static_cast<climate::Expected&>(out[static_cast<std::size_t>(m)]) = climate::expected(s, m);
     // Snow lies as the days before left it: its normals are the means of the years' own days, read once.
     const Place* p = place(number);
-    if (!p || p->kind != 1)
+    const bool snow = p && p->kind == 1;
+    if (!observatory && !snow)
         return out;
     const double w = 1.0 / (kNormalsLast - kNormalsFirst + 1);
     for (int y = kNormalsFirst; y <= kNormalsLast; ++y) {
@@ -205,11 +216,33 @@ std::array<Figures, 13> make_normals(long number) {
         for (int m = 1; m <= 12; ++m) {
             const Figures days = figures(year.period(m, 4));
             Figures& f = out[static_cast<std::size_t>(m)];
-            f.snowfall += w * days.snowfall;
-            f.snow_depth += w * days.snow_depth;
-            for (std::size_t k = 0; k < f.snow_days.size(); ++k)
-                f.snow_days[k] += w * days.snow_days[k];
+            if (observatory) {
+                f.rain += w * days.rain;
+                for (std::size_t k = 0; k < f.rain_days.size(); ++k)
+                    f.rain_days[k] += w * days.rain_days[k];
+                f.max_t += w * days.max_t, f.min_t += w * days.min_t;
+                f.max_35 += w * days.max_35, f.max_30 += w * days.max_30, f.max_25 += w * days.max_25;
+                f.max_below_0 += w * days.max_below_0, f.min_25 += w * days.min_25, f.min_below_0 += w * days.min_below_0;
+                f.wind += w * days.wind;
+                for (std::size_t k = 0; k < f.wind_days.size(); ++k)
+                    f.wind_days[k] += w * days.wind_days[k];
+                f.sunshine += w * days.sunshine;
+            }
+            if (snow) {
+                f.snowfall += w * days.snowfall;
+                f.snow_depth += w * days.snow_depth;
+                for (std::size_t k = 0; k < f.snow_days.size(); ++k)
+                    f.snow_days[k] += w * days.snow_days[k];
+            }
         }
+    }
+    // The mean temperature the curve the days are drawn about, as the observatory's normals have it.
+    for (int m = 1, doy = 0; observatory && m <= 12; ++m) {
+        double sum = 0;
+        const int n = climate::days_in(2001, m);
+        for (int d = 0; d < n; ++d)
+            sum += climate::temperature_normal(s, doy++);
+        out[static_cast<std::size_t>(m)].mean_t = sum / n;
     }
     return out;
 }

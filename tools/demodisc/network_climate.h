@@ -25,9 +25,10 @@ struct Station {
     double year_mm = 0;  // the year's precipitation where known (0: the anchors')
 };
 
-// The stations of the network's hourly, daily and 10-day files. Area 44 holds one station of every kind the
-// tables filter by (four elements, three, two, rain only, temperature and sunshine); area 43 enough
-// four-element stations for the two-sheet prints.
+// The stations of the network's hourly, daily and 10-day files. Area 44 holds one station of most kinds the
+// tables filter by (four elements, three, rain only, temperature and sunshine); area 43 enough four-element
+// stations for the two-sheet prints. A station's kind is the one its ranks and normals have (八王子 three
+// elements in every file).
 inline constexpr Station kStations[] = {
     {11016, "稚内", 11110, "WAKKANAI", 1110},    {11046, "浜頓別", 1, "HAMATONBETSU", 1150},
     {43041, "寄居", 11110, "YORII", 1350},       {43046, "熊谷", 11110, "KUMAGAYA", 1300},
@@ -38,7 +39,7 @@ inline constexpr Station kStations[] = {
     {43091, "小川", 11110, "OGAWA", 1400},       {43096, "浦山", 10000, "URAYAMA", 1900},
     {43101, "三峰", 1, "MITSUMINE", 2000},       {44132, "東京", 11110, "TOKYO", 1600},
     {44136, "府中", 10000, "FUCHU", 1560},       {44116, "青梅", 11100, "OME", 1650},
-    {44121, "八王子", 11000, "HACHIOJI", 1700},  {44141, "江戸川", 110, "EDOGAWA", 1480},
+    {44121, "八王子", 11100, "HACHIOJI", 1700},  {44141, "江戸川", 110, "EDOGAWA", 1480},
     {54232, "新潟", 11110, "NIIGATA", 1850},     {54151, "津川", 1, "TSUGAWA", 2400},
 };
 
@@ -194,7 +195,9 @@ struct Figures : climate::Expected {
 Figures figures(std::span<const climate::Day> days);
 
 // The station's normals, months 1 to 12: what its months are on average in the climate, and the snow's
-// figures the means over kNormalsFirst..kNormalsLast of its months' days.
+// figures the means over kNormalsFirst..kNormalsLast of its months' days; a station at an observatory, whose
+// hours are the observatory's, the means of those days (its mean temperature the curve they are drawn
+// about), as the observatory's own normals are.
 const std::array<Figures, 13>& normals(long number);
 
 // The 38 day counts of a 10-day period or month as the 10-day/monthly files keep them, counted from the

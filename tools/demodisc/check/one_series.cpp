@@ -2,19 +2,22 @@
 // fineview's 10-minute readings of the day, its most frequent direction that of the station hourly file's
 // hours, and netannual's month of the station (its rain, wet days, highest and lowest) that of netdaily's
 // days; netannual's year of rain is the sum of its months. And a surface station's register month: its days'
-// snowfall adds up to the statistics file's month.
+// snowfall adds up to the statistics file's month. A network station at an observatory has the observatory's
+// normals.
 #include "apps/fineview/day_file.h"
 #include "apps/netannual/records.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/s10dm/s10dm_data.h"
 #include "shared/s10dm/s10dm_record.h"
 #include "shared/network/records.h"
+#include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,8 +164,74 @@ void register_snowfall(CheckReport& r) {
     });
 }
 
+// A network station at an observatory reads the observatory's series: its normals (netnorms) and the
+// observatory's (normview) are the means of the same days, the network's over its shorter period
+// (1979-2000 against 1971-2000) and normview's months those of a smooth curve through them, so that they
+// differ only as eight years more or less and the curve move a mean: the months' and the year's mean
+// temperature (both the curve the days are drawn about), precipitation and sunshine.
+void one_place_one_normal(CheckReport& r) {
+    namespace nm = shared::normals;
+    struct Reach {
+        int code;
+        const char* name;
+        double month, year; // the most they may differ: tenths of a degree, or a share of the observatory's
+        bool share;
+    };
+    static constexpr Reach kReach[] = {
+        {500, "mean temperature", 3, 2, false}, {4000, "precipitation", 0.4, 0.1, true}, {3500, "sunshine", 0.2, 0.06, true}};
+    auto cells_of = [](const fs::path& path, int cells) {
+        std::map<int, std::vector<nm::NormalsCell>> out;
+        if (const auto lines = nm::read_normals_lines(path.string()))
+            for (const std::string& l : *lines)
+                if (!l.empty()) {
+                    const nm::NormalsRecord rec = nm::parse_normals_line(l, cells);
+                    out[rec.element] = rec.cells;
+                }
+        return out;
+    };
+    r.each_file("normal_vovezo/monthly", "nml_rkn_m_(\\d{5})\\.csv", [&](const fs::path& path, const std::smatch& m) {
+        const long number = std::stol(m[1]);
+        if (!network::place(number))
+            return;
+        const climate::Station& s = network::climate_station(number);
+        if (s.number == number) // its own series, no observatory's
+            return;
+        const fs::path surface =
+            r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + std::to_string(s.number) + ".csv");
+        if (!fs::exists(surface))
+            return;
+        ++r.files;
+        const auto network = cells_of(path, 13), observatory = cells_of(surface, 13);
+        for (const Reach& k : kReach) {
+            const auto a = network.find(k.code), b = observatory.find(k.code);
+            if (a == network.end() || b == observatory.end())
+                continue;
+            for (std::size_t c = 0; c < 13 && c < a->second.size() && c < b->second.size(); ++c) {
+                const nm::NormalsCell &x = a->second[c], &y = b->second[c];
+                const double most = c == 12 ? k.year : k.month;
+                const std::string when = c == 12 ? std::string("the year") : "month " + std::to_string(c + 1);
+                if ((x.flag == nm::NormalsFlag::present) != (y.flag == nm::NormalsFlag::present)) {
+                    r.breach(path, std::to_string(number) + " at " + s.name + ", " + k.name + " of " + when +
+                                       ": a normal in one file and none in " +
+                                       (x.flag == nm::NormalsFlag::present ? surface.filename().string()
+                                                                           : path.filename().string()));
+                    continue;
+                }
+                if (x.flag != nm::NormalsFlag::present)
+                    continue;
+                const double apart = std::abs(static_cast<double>(x.value - y.value));
+                if (k.share ? apart > most * std::abs(static_cast<double>(y.value)) : apart > most)
+                    r.breach(path, std::to_string(number) + " at " + s.name + ", " + k.name + " of " + when + ": " +
+                                       shown(x.value / 10.0) + " where " + surface.filename().string() + " has " +
+                                       shown(y.value / 10.0));
+            }
+        }
+    });
+}
+
 } // namespace
 
+CHECK_RULE("normals: one place's normals in netnorms and normview", one_place_one_normal);
 CHECK_RULE("surface: a register's days' snowfall is its month's", register_snowfall);
 CHECK_RULE("network: one series in netdaily, fineview and netannual", one_series);
 

@@ -102,8 +102,9 @@ std::int16_t item(const Station& st, int year, int month, int d, int h, int s, i
     }
     const std::size_t slot = static_cast<std::size_t>(s);
     if (k == 1) {
-        const int rain = spread(net::hourly_rain(day)[static_cast<std::size_t>(h)] * 10, st.number, salt,
-                                {9999, 9999, 9999, 9999, 9999, 9999, 9999})[slot];
+        // The gauge tips at 0.5 mm: the slots share the hour's millimetres in halves.
+        const int rain = 5 * spread(net::hourly_rain(day)[static_cast<std::size_t>(h)] * 2, st.number, salt,
+                                    {9999, 9999, 9999, 9999, 9999, 9999, 9999})[slot];
         return static_cast<std::int16_t>(flags * 1000 + (gap == demodisc::ten_minute::Gap::no_value ? 991 : rain));
     }
     if (k == 2) {

@@ -346,9 +346,10 @@ void write_station(const demodisc::Disc& disc, const Place& p, const std::vector
         for (int k = 1; seasons.size() < 12; ++k)
             seasons.push_back(season_of(e, k));
         auto g = line("20", p.number, e.code, p.years, seasons);
-        // One missing value on the disc: Tokyo's sunshine of December, and with it the year's and the three
+        // One missing value on the disc: 寄居's sunshine of December, and with it the year's and the three
         // 3-month periods' that hold December, and their class boundaries, which a missing normal has none of.
-        if (p.number == 44132 && e.code / 100 == 35) {
+        // (Not an observatory's: a station at an observatory has the observatory's normals, whole.)
+        if (p.number == 43041 && e.code / 100 == 35) {
             for (std::size_t k : {11, 12})
                 f.cells[k] = fx::missing();
             for (std::size_t k : {0, 1, 11})

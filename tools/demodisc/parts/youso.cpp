@@ -121,9 +121,12 @@ std::string month_register(const climate::Station& st, int year, int month) {
         day.daily(12, hhmm(d.min_sea_hour), 8);
         day.daily(13, q_of(d.mean_temperature, 0.1), mark);
         day.daily(14, q_of(d.max_temperature, 0.1), 8);
-        day.daily(15, hhmm(d.max_temperature_hour), 8);
+        // The temperature's extremes at the minute of their 10-minute readings, as the network's files of the
+        // same place have them.
+        auto clock = [](int minutes) { return minutes / 60 * 100 + minutes % 60; };
+        day.daily(15, clock(d.max_temperature_minute), 8);
         day.daily(16, q_of(d.min_temperature, 0.1), 8);
-        day.daily(17, hhmm(d.min_temperature_hour), 8);
+        day.daily(17, clock(d.min_temperature_minute), 8);
         day.daily(18, q_of(d.mean_vapour_pressure, 0.1), mark);
         day.daily(19, q_of(d.mean_humidity, 1), mark);
         day.daily(20, q_of(d.min_humidity, 1), 8);
@@ -145,7 +148,11 @@ std::string month_register(const climate::Station& st, int year, int month) {
             // A maximum in the first hour lies partly in the day before.
             day.daily(34, hhmm(std::max(1, d.max_1h_hour)), d.max_1h_hour == 1 ? 7 : 8);
             day.daily(36, q_of(d.max_10min, 0.5), 8);
-            day.daily(37, hhmm(std::max(1, d.max_1h_hour)) + 10, 8);
+            // The wettest ten minutes end at a slot's end inside the wettest hour's sixty minutes (up to the
+            // minute that hour ends), a real time of the clock.
+            const int wettest = std::max(1, d.max_1h_hour), up_to = hhmm(wettest) % 100 / 10;
+            const int slot = up_to == 0 ? (wettest == 1 ? 1 : 0) : 1 + (d.day * 5 + wettest * 3) % up_to;
+            day.daily(37, clock((wettest - 1) * 60 + 10 * slot), 8);
         } else {
             for (int i : {32, 33, 34, 36, 37})
                 day.daily(i, 0, 6);
