@@ -81,11 +81,10 @@ void DesktopDriver::settle() {
 void DesktopDriver::come_to_rest() {
     auto deadline = Clock::now() + kSettleTimeout;
     x_.sync();
+    wait_for_mark(deadline);
     for (int round = 0; round < kSettleRounds && !ended_; ++round) {
+        // What reached the program before it came to rest; anything more until the next mark is an answer.
         long events = x_events_.load();
-        wait_for_mark(deadline);
-        if (ended_ || (round > 0 && x_events_.load() == events))
-            break;
         gui([] {
             auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
             if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
@@ -94,6 +93,9 @@ void DesktopDriver::come_to_rest() {
         if (!x_.sync_window_manager(static_cast<int>(
                 std::chrono::duration_cast<std::chrono::milliseconds>(kSettleTimeout).count())))
             stuck("the window manager did not answer within 30 s");
+        wait_for_mark(deadline);
+        if (x_events_.load() == events)
+            break;
     }
 }
 
