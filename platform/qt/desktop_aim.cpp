@@ -173,18 +173,18 @@ QPoint DesktopDriver::on_screen(const Aim& aim) {
     return aim.at;
 }
 
-// Waits a moment for the pointer at the aimed point to be over the aimed window: the window manager maps
-// and stacks windows in its own time, and a user waits for a window that is still coming up.
-bool DesktopDriver::point_reached(const Aim& aim, std::chrono::milliseconds patience, unsigned long& under) {
-    auto deadline = Clock::now() + patience;
-    for (;;) {
+// Whether the pointer at the aimed point is over the aimed window. A window that is still coming up (mapped,
+// framed, stacked by the window manager in its own time) is waited for, as a user waits for it: the look is
+// taken again once the program and the window manager are at rest.
+bool DesktopDriver::point_reached(const Aim& aim, unsigned long& under) {
+    for (int look = 0;; ++look) {
         move_to(on_screen(aim));
         under = x_.window_under_pointer();
         if (under == aim.window)
             return true;
-        if (Clock::now() > deadline)
+        if (look > 0)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        come_to_rest();
     }
 }
 
@@ -194,10 +194,9 @@ bool DesktopDriver::point_reached(const Aim& aim, std::chrono::milliseconds pati
 // point then (a part of the window itself is found before this) makes the click one no user could make.
 void DesktopDriver::check_point(const Aim& aim) {
     unsigned long under = 0;
-    if (point_reached(aim, std::chrono::seconds(2), under))
+    if (point_reached(aim, under))
         return;
-    if (under && x_.top_of(under) != x_.top_of(aim.window) && bring_to_front(aim) &&
-        point_reached(aim, std::chrono::seconds(2), under))
+    if (under && x_.top_of(under) != x_.top_of(aim.window) && bring_to_front(aim) && point_reached(aim, under))
         return;
     std::string by = "another window";
     gui([&] {
@@ -250,11 +249,10 @@ bool DesktopDriver::bring_to_front(const Aim& aim) {
             x_.button(false);
             x_.sync();
             last_click_ = Clock::now();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         settle();
         unsigned long under = 0;
-        if (point_reached(aim, std::chrono::milliseconds(300), under))
+        if (point_reached(aim, under))
             return true;
         break;
     }

@@ -167,9 +167,8 @@ void DesktopDriver::close(const std::string& name) {
         window = w->winId();
     });
     if (window) {
+        // The window manager's turn and the program's are both part of coming to rest.
         x_.close(window);
-        // The window manager takes its turn before the program is asked whether it has come to rest.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         settle();
         return;
     }
@@ -204,9 +203,8 @@ void DesktopDriver::minimise(const std::string& name) {
     }
     if (!window)
         return;
+    // The window manager's turn and the program's are both part of coming to rest.
     x_.minimise(window);
-    // The window manager takes its turn before the program is asked whether it has come to rest.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     settle();
 }
 
@@ -429,8 +427,9 @@ void DesktopDriver::click_menu(const std::string& target) {
             constexpr int kSteps = 8;
             for (const auto& [a, b] : {std::pair{*from, corner}, std::pair{corner, to}})
                 for (int k = 1; k <= kSteps; ++k) {
+                    // Each step reaches the menu before the next, as a person's pointer passes over each item.
                     move_to(a + (b - a) * k / kSteps);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+                    come_to_rest();
                 }
             settle();
             bool lit = false;

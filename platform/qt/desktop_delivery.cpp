@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QInputMethodEvent>
 
+#include <xcb/xcb.h>
+
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -57,27 +59,15 @@ void DesktopDriver::send_wheel(const Aim& aim, int notches) {
     }
 }
 
-// Waits until the event loop has rested a little: every event that the last action caused has been
-// handled, whatever nested loop (a modal window, a message box) the program waits in now.
+// Waits until the program is at rest: every event that the last action caused has been handled, whatever
+// nested loop (a modal window, a message box) the program waits in now. What is on its way is known, not
+// waited out: the server has handled the driver's input; a mark sent behind it has reached the program, whose
+// event loop has then gone back to wait; the server has handled the program's requests, and the window manager
+// what they asked of it (a window mapped, framed, stacked, activated); and a mark sent behind the window
+// manager's answers has reached the program too. A round after which nothing but its mark reached the program
+// leaves nothing on its way.
 void DesktopDriver::settle() {
-    auto deadline = Clock::now() + kSettleTimeout;
-    long seen = -1;
-    for (;;) {
-        send_then_if_due();
-        if (ended_)
-            break;
-        long w = wakes_.load();
-        if (blocked_ && w == seen) {
-            auto since = Clock::time_point(Clock::duration(blocked_since_.load()));
-            if (Clock::now() - since >= kQuiet)
-                break;
-        }
-        seen = w;
-        if (Clock::now() > deadline)
-            stuck("the program did not come to rest within 30 s of the last action (it keeps working or "
-                  "takes events without end)");
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    come_to_rest();
     gui([this] {
         if (ended_ && !failure().empty())
             throw ProgramFailed("the program failed: " + failure());
@@ -86,6 +76,47 @@ void DesktopDriver::settle() {
         on_show_ = describe_on_show();
     });
     answer_print_file();
+}
+
+void DesktopDriver::come_to_rest() {
+    auto deadline = Clock::now() + kSettleTimeout;
+    x_.sync();
+    wait_for_mark(deadline);
+    for (int round = 0; round < kSettleRounds && !ended_; ++round) {
+        // What reached the program before it came to rest; anything more until the next mark is an answer.
+        long events = x_events_.load();
+        gui([] {
+            auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+            if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+                std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        });
+        if (!x_.sync_window_manager(static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(kSettleTimeout).count())))
+            stuck("the window manager did not answer within 30 s");
+        wait_for_mark(deadline);
+        if (x_events_.load() == events)
+            break;
+    }
+}
+
+// Sends the program a mark behind everything the server has queued for it, and waits until the program has
+// handled it and its event loop has gone to wait after it without waking since (two looks).
+void DesktopDriver::wait_for_mark(Clock::time_point deadline) {
+    long n = ++marks_sent_;
+    x_.mark(mark_window_, mark_atom_, n);
+    for (long seen = -1;;) {
+        send_then_if_due();
+        if (ended_)
+            return;
+        long w = wakes_.load();
+        if (blocked_ && mark_at_block_.load() >= n && w == seen)
+            return;
+        seen = w;
+        if (Clock::now() > deadline)
+            stuck("the program did not come to rest within 30 s of the last action (it keeps working or "
+                  "takes events without end)");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 std::string DesktopDriver::describe_on_show() const {

@@ -67,21 +67,16 @@ void DesktopDriver::input(const std::string& text) {
     settle();
 }
 
-// A new dialog has the keyboard once the window manager gives it; a loaded machine can take a while, and a
-// manager that holds focus back from a window nobody has touched yet never gives it. A user who sees the
-// caret missing clicks into the box they mean to type in.
+// A new dialog has the keyboard once the window manager gives it, which it has done (or will never do: a
+// manager that holds focus back from a window nobody has touched yet) once it and the program are at rest. A
+// user who sees the caret missing clicks into the box they mean to type in.
 void DesktopDriver::take_keyboard(const QPointer<QWidget>& window, const QPointer<QWidget>& box,
                                   const std::string& what) {
-    auto deadline = Clock::now() + std::chrono::seconds(2);
-    for (;;) {
-        bool active = true;
-        gui([&] { active = !window || QApplication::activeWindow() == window->window(); });
-        if (active)
-            return;
-        if (Clock::now() > deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    come_to_rest();
+    bool active = true;
+    gui([&] { active = !window || QApplication::activeWindow() == window->window(); });
+    if (active)
+        return;
     Aim into;
     bool shown = false;
     gui([&] {

@@ -15,11 +15,13 @@
 #include "platform/qt/text_box.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <cstdio>
@@ -31,16 +33,50 @@
 #include <thread>
 
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace platform::qt {
 
 namespace desktop {
 
+namespace {
+// Sees the driver's marks among the X events the program takes, and counts the others.
+class MarkFilter : public QAbstractNativeEventFilter {
+  public:
+    MarkFilter(unsigned long atom, std::atomic<long>& seen, std::atomic<long>& others)
+        : atom_(atom), seen_(seen), others_(others) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* e = static_cast<xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            auto* m = static_cast<xcb_client_message_event_t*>(message);
+            if (m->type == atom_) {
+                seen_ = m->data.data32[0];
+                return true;
+            }
+        }
+        ++others_;
+        return false;
+    }
+
+  private:
+    unsigned long atom_;
+    std::atomic<long>&seen_, &others_;
+};
+} // namespace
+
 DesktopDriver::DesktopDriver(QObject* context) : context_(context) {
     std::string error;
     if (!x_.open(error))
         throw DriverError(error);
+    mark_atom_ = x_.atom("_SUITE_DRIVE_MARK");
     gui([this] {
+        // The marks go to a window of the program's own connection that never shows.
+        auto* marked = new QWindow;
+        marked->create();
+        mark_window_ = marked->winId();
+        QCoreApplication::instance()->installNativeEventFilter(new MarkFilter(mark_atom_, marks_seen_, x_events_));
         double_click_ms_ = QApplication::doubleClickInterval();
         counter_ = new InputCounter;
         QCoreApplication::instance()->installEventFilter(counter_);
@@ -48,7 +84,7 @@ DesktopDriver::DesktopDriver(QObject* context) : context_(context) {
         QObject::connect(
             d, &QAbstractEventDispatcher::aboutToBlock, counter_,
             [this] {
-                blocked_since_.store(Clock::now().time_since_epoch().count());
+                mark_at_block_ = marks_seen_.load();
                 blocked_ = true;
             },
             Qt::DirectConnection);

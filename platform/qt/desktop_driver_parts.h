@@ -49,8 +49,9 @@ using Clock = std::chrono::steady_clock;
 // How long the program may take to come back to rest after an action, and an input event to arrive.
 inline constexpr auto kSettleTimeout = std::chrono::seconds(30);
 inline constexpr auto kDeliveryTimeout = std::chrono::seconds(10);
-// The event loop counts as at rest when it has waited this long for events without waking.
-inline constexpr auto kQuiet = std::chrono::milliseconds(60);
+// How many times the program and the window manager may answer each other (a window mapped, framed, exposed,
+// activated) before the driver takes the program at rest all the same (a caret that blinks repaints for ever).
+inline constexpr int kSettleRounds = 8;
 // Two clicks farther apart than this (in pixels, across and down) make no double click, whatever their time.
 inline constexpr int kDoubleClickApart = 40;
 
@@ -168,7 +169,7 @@ class DesktopDriver final : public DesktopInput {
     Aim aim_at_cell(const std::string& target, int row, int col);
     Aim aim_at_subwindow_close(QMdiSubWindow* sub, const std::string& name) const;
     QPoint on_screen(const Aim& aim);
-    bool point_reached(const Aim& aim, std::chrono::milliseconds patience, unsigned long& under);
+    bool point_reached(const Aim& aim, unsigned long& under);
     void check_point(const Aim& aim);
     bool bring_to_front(const Aim& aim);
     std::vector<QPoint> free_spots(QWidget* top) const;
@@ -177,6 +178,8 @@ class DesktopDriver final : public DesktopInput {
     // (desktop_delivery.cpp) ---
     void send_wheel(const Aim& aim, int notches);
     void settle();
+    void come_to_rest();
+    void wait_for_mark(Clock::time_point deadline);
     std::string describe_on_show() const;
     void move_to(QPoint p);
     void press_and_release(const Aim& aim, int clicks) { press_with(aim, Key{}, clicks); }
@@ -252,7 +255,11 @@ class DesktopDriver final : public DesktopInput {
     InputCounter* counter_ = nullptr;
     std::atomic<bool> blocked_{false};
     std::atomic<long> wakes_{0};
-    std::atomic<Clock::rep> blocked_since_{0};
+    // The marks sent to the program behind the input (settle), the last one it has handled, the last one it had
+    // handled when its event loop last went to wait, and the X events other than marks that reached it.
+    long marks_sent_ = 0;
+    std::atomic<long> marks_seen_{0}, mark_at_block_{0}, x_events_{0};
+    unsigned long mark_window_ = 0, mark_atom_ = 0;
     std::chrono::milliseconds delivery_timeout_ = kDeliveryTimeout;
     std::optional<Clock::time_point> last_click_;
     std::optional<QPoint> last_click_at_; // where the last click was, when the last input was one

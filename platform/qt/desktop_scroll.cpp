@@ -88,26 +88,27 @@ void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int 
 }
 
 // A point of the screen past the grid's edge on the side where cell ROW COL lies, level with the cell on the
-// other axis; none when the cell shows in the grid's body.
+// other axis; none when the cell shows in its part of the grid (a fixed row's or column's cell shows in the
+// fixed rows or columns along that axis, wherever the body has scrolled to).
 std::optional<QPoint> DesktopDriver::past_edge_towards(const std::string& target, int row, int col) const {
     GridView* gv = grid_view_of(target, row, col);
-    QRect whole = gv->cell_rect(row, col, false), body = gv->viewport()->geometry();
+    QRect whole = gv->cell_rect(row, col, false), area = gv->part_area(row, col);
     if (whole.isEmpty())
         throw DriverError("cell " + std::to_string(row) + " " + std::to_string(col) + " of " + target +
                           " is hidden (no width or height)");
     QPoint centre = whole.center();
-    if (body.contains(centre))
+    if (area.contains(centre))
         return std::nullopt;
     constexpr int kBeyond = 12; // pixels past the grid's edge, as a user's pointer overshoots it
-    QPoint p(std::clamp(centre.x(), body.left() + 2, body.right() - 2),
-             std::clamp(centre.y(), body.top() + 2, body.bottom() - 2));
-    if (centre.y() > body.bottom())
+    QPoint p(std::clamp(centre.x(), area.left() + 2, std::max(area.left() + 2, area.right() - 2)),
+             std::clamp(centre.y(), area.top() + 2, std::max(area.top() + 2, area.bottom() - 2)));
+    if (centre.y() > area.bottom())
         p.setY(gv->height() + kBeyond);
-    else if (centre.y() < body.top())
+    else if (centre.y() < area.top())
         p.setY(-kBeyond);
-    if (centre.x() > body.right())
+    if (centre.x() > area.right())
         p.setX(gv->width() + kBeyond);
-    else if (centre.x() < body.left())
+    else if (centre.x() < area.left())
         p.setX(-kBeyond);
     return gv->mapToGlobal(p);
 }
@@ -121,6 +122,8 @@ std::optional<QPoint> DesktopDriver::past_edge_towards(const std::string& target
 std::string DesktopDriver::wait_for_cell(const std::string& target, int row, int col) {
     auto deadline = Clock::now() + std::chrono::seconds(60);
     constexpr long kStillSteps = 10; // the grid's own steps without a line scrolled: it is at its end
+    const std::string no_scroll =
+        "does not come into view: the grid does not scroll while the button is held past its edge";
     std::pair<int, int> was{-1, -1};
     long still_from = -1;
     std::optional<QPoint> pointed; // in the grid's own coordinates
@@ -139,16 +142,18 @@ std::string DesktopDriver::wait_for_cell(const std::string& target, int row, int
         std::optional<QPoint> beyond, onto;
         std::pair<int, int> at;
         long steps = 0;
+        GridView::Drag held;
         Aim aim;
         gui([&] {
             check_running();
             GridView* gv = grid_view_of(target, row, col);
             at = {gv->verticalScrollBar()->value(), gv->horizontalScrollBar()->value()};
-            steps = gv->drag_state().steps;
+            held = gv->drag_state();
+            steps = held.steps;
             if (std::optional<QPoint> past = past_edge_towards(target, row, col))
                 beyond = gv->mapFromGlobal(*past);
             else
-                onto = (gv->cell_rect(row, col) & gv->viewport()->geometry()).center();
+                onto = gv->cell_rect(row, col).center();
             aim = point_at(gv, beyond ? *beyond : *onto);
         });
         if (Clock::now() > deadline)
@@ -167,8 +172,7 @@ std::string DesktopDriver::wait_for_cell(const std::string& target, int row, int
                     check_running();
                     GridView* gv = grid_view_of(target, row, col);
                     GridView::Drag d = gv->drag_state();
-                    moved = past_edge_towards(target, row, col) ||
-                            (gv->cell_rect(row, col) & gv->viewport()->geometry()).center() != *onto;
+                    moved = past_edge_towards(target, row, col) || gv->cell_rect(row, col).center() != *onto;
                     there = d.held && d.at == *onto && !d.scrolling;
                     on_cell = d.row == row && d.col == col;
                 });
@@ -187,13 +191,17 @@ std::string DesktopDriver::wait_for_cell(const std::string& target, int row, int
             move_to(on_screen(aim));
             pointed = beyond;
             still_from = -1;
+        } else if (held.held && held.at == *beyond && !held.scrolling) {
+            // The grid has the pointer past its edge and scrolls no way from there (a drag that began in the
+            // fixed rows or columns stays in them): it never will.
+            return no_scroll;
         }
         if (at != was || still_from < 0) {
             was = at;
             still_from = steps;
         }
         if (steps - still_from > kStillSteps)
-            return "does not come into view: the grid does not scroll while the button is held past its edge";
+            return no_scroll;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

@@ -551,10 +551,18 @@ void GridView::scroll_to_model() {
     scrolling_by_program_ = false;
 }
 
-QRect GridView::cell_rect(int r, int c, bool shown_only) const {
+GridModel::Part GridView::part_of(int r, int c) const {
     int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
-    GridModel::Part part =
-        r < fr ? (c < fc ? GridModel::Corner : GridModel::Top) : (c < fc ? GridModel::Left : GridModel::Body);
+    return r < fr ? (c < fc ? GridModel::Corner : GridModel::Top) : (c < fc ? GridModel::Left : GridModel::Body);
+}
+
+QRect GridView::part_area(int r, int c) const {
+    const QWidget* vp = views_[part_of(r, c)]->viewport();
+    return QRect(vp->mapTo(this, QPoint(0, 0)), vp->size());
+}
+
+QRect GridView::cell_rect(int r, int c, bool shown_only) const {
+    GridModel::Part part = part_of(r, c);
     QTableView* v = views_[part];
     GridModel* m = models_[part];
     QRect cell = v->visualRect(m->index(r - m->first_row(), c - m->first_col()));

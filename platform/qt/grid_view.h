@@ -109,6 +109,9 @@ class GridView : public WholeLinesView {
     // The rectangle of a cell in this widget's coordinates: the part on show (empty when none is), or with
     // SHOWN_ONLY false the whole cell wherever it lies.
     QRect cell_rect(int r, int c, bool shown_only = true) const;
+    // Where the part of the grid that holds cell R C shows its cells, in this widget's coordinates: a fixed
+    // row's cell shows in the top rows, whatever the body has scrolled to.
+    QRect part_area(int r, int c) const;
 
     const QFont& cell_font(bool bold) const { return bold ? bold_font_ : font_; }
     // The current cell and the selection's other end as they show: the model's, or while the user drags
@@ -149,6 +152,7 @@ class GridView : public WholeLinesView {
 
   private:
     void wheel(QWheelEvent* e);
+    GridModel::Part part_of(int r, int c) const;
     // The cell a held drag has reached at the pointer's place AT_GRID (in this widget), and the way (-1, 0 or 1 for each
     // direction) the grid scrolls while the pointer stays there.
     void drag_cell(QPoint at_grid, int& r, int& c, int& dir_r, int& dir_c) const;

@@ -6,6 +6,10 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <chrono>
+
+#include <poll.h>
+
 namespace platform::qt {
 
 namespace {
@@ -154,6 +158,54 @@ bool XInput::window_manager() const {
     if (data)
         XFree(data);
     return found;
+}
+
+bool XInput::sync_window_manager(int timeout_ms) {
+    Display* d = dpy(display_);
+    if (!window_manager())
+        return true;
+    Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    if (!probe_) {
+        XSetWindowAttributes a{};
+        a.event_mask = PropertyChangeMask;
+        probe_ = XCreateWindow(d, DefaultRootWindow(d), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+                               CopyFromParent, CWEventMask, &a);
+    }
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.format = 32;
+    e.xclient.window = probe_;
+    e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        XEvent got{};
+        while (XCheckTypedWindowEvent(d, probe_, PropertyNotify, &got))
+            if (got.xproperty.atom == extents)
+                return true;
+        if (std::chrono::steady_clock::now() > give_up)
+            return false;
+        pollfd fd{ConnectionNumber(d), POLLIN, 0};
+        ::poll(&fd, 1, 10);
+        XPending(d); // reads what has come
+    }
+}
+
+unsigned long XInput::atom(const char* name) {
+    return XInternAtom(dpy(display_), name, False);
+}
+
+void XInput::mark(unsigned long window, unsigned long atom, long n) {
+    Display* d = dpy(display_);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.format = 32;
+    e.xclient.window = window;
+    e.xclient.message_type = atom;
+    e.xclient.data.l[0] = n;
+    XSendEvent(d, window, False, NoEventMask, &e);
+    XFlush(d);
 }
 
 void XInput::close(unsigned long window) {

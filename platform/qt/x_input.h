@@ -42,6 +42,16 @@ class XInput {
     void activate(unsigned long window);
     // Whether a window manager runs on this screen.
     bool window_manager() const;
+    // Waits until the window manager has handled everything it was sent before this call (the program's map
+    // and stacking requests, this driver's own): it is asked for the frame it would give a window of this
+    // connection's, and answers once it has come to that request. True at once with no window manager; false
+    // when it gives no answer within TIMEOUT_MS.
+    bool sync_window_manager(int timeout_ms);
+    // The server's number for an atom's name, made where it has none yet.
+    unsigned long atom(const char* name);
+    // Sends WINDOW a client message of type ATOM with N in it, behind every event the server has queued for
+    // that window's client: once the client has handled it, it has handled those too.
+    void mark(unsigned long window, unsigned long atom, long n);
     // Asks for a window to be closed as a user's click on its close box does: through the window manager, or
     // with none running, by the delete message a window manager would send.
     void close(unsigned long window);
@@ -54,6 +64,7 @@ class XInput {
 
   private:
     void* display_ = nullptr;
+    unsigned long probe_ = 0; // an unmapped window of this connection's, for the window manager's answers
 };
 
 } // namespace platform::qt
