@@ -689,7 +689,7 @@ void Driver::printer_ok(int copies, bool) {
     Box* p = &box_of(Box::PrinterDialog, "printer dialog");
     act([p, copies] {
         p->printer_answer.cancelled = false;
-        p->printer_answer.copies = copies;
+        p->printer_answer.copies = copies == kCopiesAsShown ? p->copies : copies;
         p->answered = true;
     });
 }
