@@ -356,8 +356,7 @@ constexpr int kListItem = 240, kListBorder = 30;
 
 ui::Grid::ScrollRange range_of(const ui::Grid& g) {
     double tpp = ui::kTwipsPerPixel / g.form().display_scale();
-    return g.scroll_range(static_cast<int>(std::lround(kGridBorder * tpp)),
-                          static_cast<int>(std::lround(kScrollBar * tpp)));
+    return g.scroll_range(static_cast<int>(kGridBorder), static_cast<int>(kScrollBar), tpp);
 }
 
 // A user scrolls a cell that is out of view into it before clicking it: as few rows and columns as bring it
@@ -689,7 +688,7 @@ void Driver::printer_ok(int copies, bool) {
     Box* p = &box_of(Box::PrinterDialog, "printer dialog");
     act([p, copies] {
         p->printer_answer.cancelled = false;
-        p->printer_answer.copies = copies;
+        p->printer_answer.copies = copies == kCopiesAsShown ? p->copies : copies;
         p->answered = true;
     });
 }

@@ -81,8 +81,11 @@ class UserDriver {
     virtual void file(const std::string& path, int filter_index = 0) = 0;
     virtual void file_cancel() = 0;
     // `replace`: the print may go into a file that exists (the desktop's print dialog asks first, and is told
-    // yes); without it a print dialog that stays on show fails the step.
-    virtual void printer_ok(int copies = 1, bool replace = false) = 0;
+    // yes); without it a print dialog that stays on show fails the step. `copies` 0 (kCopiesAsShown) takes the
+    // count the dialog shows, as a user who presses OK without touching it does (the dialog shows the count
+    // chosen last time); another number is typed into the dialog first.
+    static constexpr int kCopiesAsShown = 0;
+    virtual void printer_ok(int copies = kCopiesAsShown, bool replace = false) = 0;
     virtual void printer_cancel() = 0;
     // From now on a print asks where it goes, as on a machine with no print queue (`printer asks`): each run
     // of documents shows the printer dialog when its first document opens, answered by printer_ok or
@@ -224,7 +227,7 @@ class Driver final : public UserDriver {
     void input_cancel() override;
     void file(const std::string& path, int filter_index = 0) override;
     void file_cancel() override;
-    void printer_ok(int copies = 1, bool replace = false) override;
+    void printer_ok(int copies = kCopiesAsShown, bool replace = false) override;
     void printer_cancel() override;
     void printer_asks() override;
     void wait(long ms) override;

@@ -206,13 +206,15 @@ class Runner {
             } else if (w == "asks") {
                 d().printer_asks();
             } else if (w == "ok") {
-                int copies = 1;
+                int copies = Driver::kCopiesAsShown;
                 bool replace = false;
                 while (more()) {
                     const std::string option = word();
-                    if (option == "copies")
+                    if (option == "copies") {
                         copies = number();
-                    else if (option == "replace")
+                        if (copies < 1)
+                            throw ScriptError{2, "copies: a count from 1"};
+                    } else if (option == "replace")
                         replace = true;
                     else
                         throw ScriptError{2, "expected 'copies N' or 'replace'"};
@@ -426,6 +428,11 @@ class Runner {
             int actual = 0;
             d().read([&] { actual = static_cast<int>(d().messages().size()); });
             check(actual == n, "messages " + std::to_string(n), std::to_string(actual));
+        } else if (what == "printed") {
+            int n = number();
+            int actual = 0;
+            d().read([&] { actual = static_cast<int>(d().printed().size()); });
+            check(actual == n, "printed " + std::to_string(n), std::to_string(actual));
         } else if (what == "clipboard") {
             std::string text = str();
             check(d().clipboard() == text, "clipboard " + quote_text(text), quote_text(d().clipboard()));

@@ -261,12 +261,14 @@ void DesktopDriver::printer_ok(int copies, bool replace) {
     QPointer<QWidget> spin;
     Aim ok, at_spin, at_options;
     bool hidden = false;
-    // The count of copies lies among the dialog's options, which a user opens first.
+    // The count of copies lies among the dialog's options, which a user opens first, and only to change the
+    // count shown (the one chosen last time); a count as shown is taken as it stands.
     auto find_copies = [&] {
         QDialog* d = dialog_of(Box::PrinterDialog, "printer dialog");
         auto* s = d->findChild<QSpinBox*>(QStringLiteral("copies"));
-        hidden = copies != 1 && (!s || !s->isVisible());
-        if (s && s->isVisible() && s->value() != copies) {
+        const bool change = copies != kCopiesAsShown && (!s || s->value() != copies);
+        hidden = change && (!s || !s->isVisible());
+        if (change && s && s->isVisible()) {
             spin = s;
             at_spin = aim_at_rect(s, s->rect(), "the printer dialog's copies");
         }

@@ -201,6 +201,7 @@ class FormView final : public ui::FormPeer {
     bool shown_ = false;
     bool modal_applied_ = false;
     bool placing_window_ = false;
+    bool coming_up_ = false; // a child window between the program's show and its state on the screen
     int press_button_ = 0;
     bool after_dblclick_ = false;
 };

@@ -193,6 +193,13 @@ class ListBoxWidget : public ListWidget {
         QListWidget::resizeEvent(e);
         relayout();
     }
+    // The items come after the list was sized (the window fills its lists as it loads): the first ones give
+    // the height of a line.
+    void rowsInserted(const QModelIndex& parent, int first, int last) override {
+        ListWidget::rowsInserted(parent, first, last);
+        if (count() == last - first + 1)
+            fit_height();
+    }
     // The rows follow the face: one set after the items lays them out again.
     void changeEvent(QEvent* e) override {
         ListWidget::changeEvent(e);

@@ -232,7 +232,7 @@ void FormView::report_resize(QSize size) {
 void FormView::report_window_state(Qt::WindowStates now) {
     if (FormView* frame = live_frame())
         frame->frame_title_due();
-    if (!shown_ || !set_.interactive())
+    if (!shown_ || !set_.interactive() || coming_up_)
         return;
     int state = now & Qt::WindowMinimized   ? ui::window_state::Minimized
                 : now & Qt::WindowMaximized ? ui::window_state::Maximized
@@ -390,6 +390,9 @@ void FormView::show() {
     QWidget* w = window();
     if (form_->modal() != modal_applied_)
         set_modal(form_->modal());
+    // The states a child window passes through while it comes up (shown, then maximised) are the program's,
+    // not the user's: the model keeps the state it asked for.
+    coming_up_ = sub_ != nullptr;
     if (state == ui::window_state::Maximized)
         w->showMaximized();
     else if (state == ui::window_state::Minimized)
@@ -403,6 +406,7 @@ void FormView::show() {
     }
     if (sub_)
         canvas_->show();
+    coming_up_ = false;
 }
 
 void FormView::close_requested() {

@@ -253,7 +253,7 @@ Form& Form::move(int l, int t, int w, int h) {
 }
 
 // The frame of a window with a border, in twips: borders 4 pixels a side, the caption 26 pixels (and the menu bar
-// 20 pixels when the form has menus). The client size is what the programs lay their controls out in.
+// 20 pixels when a top-level form has menus). The client size is what the programs lay their controls out in.
 bool Form::has_minimise_box() const {
     touch();
     // A dialog's or tool window's title bar has the close box only.
@@ -275,12 +275,16 @@ int Form::frame_height() const {
         if (!s_.caption.empty() || s_.control_box || s_.min_button || s_.max_button)
             frame += 26 * kTwipsPerPixel;
     }
-    if (!menu_bar().empty())
+    // A child window's menus stand in its frame's menu bar: it has none of its own.
+    if (!mdi_parent_ && !menu_bar().empty())
         frame += 20 * kTwipsPerPixel;
     return frame;
 }
-int Form::scale_width() const { return std::max(0, width() - frame_width()); }
-int Form::scale_height() const { return std::max(0, height() - frame_height()); }
+// A maximised child window fills its frame's room: its caption joins the frame's and its buttons stand in the
+// frame's menu bar, so that nothing of its own frame is left around its client area.
+bool Form::frameless_now() const { return mdi_parent_ && s_.window_state == window_state::Maximized; }
+int Form::scale_width() const { return std::max(0, width() - (frameless_now() ? 0 : frame_width())); }
+int Form::scale_height() const { return std::max(0, height() - (frameless_now() ? 0 : frame_height())); }
 
 void Form::room_for_children(int& width, int& height) const {
     if (s_.window_state == window_state::Maximized) {

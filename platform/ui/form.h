@@ -79,7 +79,8 @@ class Form {
     // client area (the window grows by its frame at load); a size set at run time is the outer size.
     int scale_width() const;
     int scale_height() const;
-    // The frame around the client area (borders, caption, menu bar), in twips.
+    // The frame around the client area (borders, caption, menu bar), in twips, as the window has it when it is
+    // not maximised (a maximised child window has none).
     int frame_width() const;
     int frame_height() const;
     // The factor the window is shown at: 1, or less for a window whose client area with its frame is larger than
@@ -184,6 +185,7 @@ class Form {
     int stacking_back() { return --stacking_back_; }
 
   private:
+    bool frameless_now() const; // a maximised child window
     void activate();
     void remember_normal();
 

@@ -579,10 +579,16 @@ void Grid::user_scroll_to(int top, int left) {
     fire(on_scroll);
 }
 
-Grid::ScrollRange Grid::scroll_range(int border, int bar) const {
-    auto size_of = [](const std::vector<int>& sizes, int i, int fallback) {
+Grid::ScrollRange Grid::scroll_range(int border, int bar, double twips_per_unit) const {
+    // Sizes in the units asked for, each rounded as the screen rounds it (a row at least one pixel high).
+    auto unit = [twips_per_unit](int v) {
+        if (twips_per_unit == 1.0 || v <= 0)
+            return v;
+        return std::max(1, static_cast<int>(std::lround(v / twips_per_unit)));
+    };
+    auto size_of = [&unit](const std::vector<int>& sizes, int i, int fallback) {
         int v = sizes[static_cast<std::size_t>(i)];
-        return v < 0 ? fallback : v;
+        return unit(v < 0 ? fallback : v);
     };
     int fr = std::min(fixed_rows_, rows_), fc = std::min(fixed_cols_, cols_);
     const int row_default = default_row_height();
@@ -591,7 +597,7 @@ Grid::ScrollRange Grid::scroll_range(int border, int bar) const {
         (r < fr ? fixed_h : body_h) += size_of(row_height_, r, row_default);
     for (int c = 0; c < cols_; ++c)
         (c < fc ? fixed_w : body_w) += size_of(col_width_, c, kDefaultColWidth);
-    int inner_w = state().width - 2 * border - fixed_w, inner_h = state().height - 2 * border - fixed_h;
+    int inner_w = unit(state().width) - 2 * border - fixed_w, inner_h = unit(state().height) - 2 * border - fixed_h;
     // A scroll bar shows where the cells overflow, and takes room from the other direction.
     bool vbar = body_h > inner_h, hbar = body_w > inner_w;
     if (vbar && !hbar)

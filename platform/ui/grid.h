@@ -121,11 +121,13 @@ class Grid : public Control {
 
     // How far the grid scrolls by whole rows and columns, as its scroll bars allow, for a control of its present
     // size with a border of BORDER twips on each side and scroll bars BAR twips thick where its cells overflow.
+    // With TWIPS_PER_UNIT (the screen's twips a pixel), BORDER and BAR are pixels, and every size is reckoned in
+    // whole pixels as the screen shows it, so that a grid fits as many rows as it shows there.
     struct ScrollRange {
         int last_top_row = 0, last_left_col = 0; // the greatest TopRow and LeftCol
         int rows_on_show = 1, cols_on_show = 1;  // whole scrollable rows and columns on show from TopRow/LeftCol
     };
-    ScrollRange scroll_range(int border, int bar) const;
+    ScrollRange scroll_range(int border, int bar, double twips_per_unit = 1.0) const;
 
     // The views ask for a generation number to know when to repaint.
     std::uint64_t generation() const { return generation_; }
