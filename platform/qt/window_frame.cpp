@@ -1,5 +1,7 @@
 #include "platform/qt/window_frame.h"
 
+#include "platform/qt/style.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -123,8 +125,11 @@ namespace {
 // no menu bar, whose menus stand in the frame's), so that a tile or a cascade, which sets the windows' outer
 // sizes, leaves the same client areas on the screen as in the model: the title bar takes what the borders
 // leave of the model's 34 pixels.
+// It stands over the suite's own style, not the toolkit's default one, so that the title bars' boxes keep the
+// icons and palettes that style shares instead of leaving new pixmap keys behind at every paint.
 class ChildFrameStyle final : public QProxyStyle {
   public:
+    explicit ChildFrameStyle(QStyle* base) : QProxyStyle(base) {}
     int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
         if (m == PM_TitleBarHeight && qobject_cast<const QMdiSubWindow*>(w))
             return kModelFrame - QProxyStyle::pixelMetric(PM_MdiSubWindowFrameWidth, o, w);
@@ -138,7 +143,7 @@ class ChildFrameStyle final : public QProxyStyle {
 } // namespace
 
 void style_child_window(QMdiSubWindow& sub, const ui::FormState& s) {
-    static ChildFrameStyle* frame_style = new ChildFrameStyle; // lives as long as the application's style
+    static ChildFrameStyle* frame_style = new ChildFrameStyle(make_suite_style()); // lives as long as the application's style
     if (sub.style() != frame_style)
         sub.setStyle(frame_style);
     Qt::WindowFlags f = Qt::SubWindow;
