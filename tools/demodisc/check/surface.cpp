@@ -791,7 +791,9 @@ void years_from_months(CheckReport& r) {
                     continue;
                 want = std::lround(100 * sun / possible);
             }
-            const long tolerance = x.how == Of::mean ? 2 : 0;
+            // A year's mean is the mean of its twelve monthly values (the long series' year too), to the tenth;
+            // only the sunshine ratio, which is not, may round apart.
+            const long tolerance = x.element == E::sunshine_ratio ? 2 : 0;
             if (std::abs(year.raw - want) > tolerance)
                 r.breach(path, std::string(s10::line_columns(x.element).name) + ": the year's " +
                                    std::to_string(year.raw) + " where its months give " + std::to_string(want) + names);

@@ -13,6 +13,7 @@
 #include "tools/demodisc/network_climate.h"
 #include "tools/demodisc/rain_climate.h"
 #include "tools/demodisc/snow_climate.h"
+#include "tools/demodisc/year_curve.h"
 
 #include <algorithm>
 #include <array>
@@ -296,10 +297,7 @@ Climate climate_of(const Station& s, const shared::map::StationLabel& label) {
 // The month of the curve's coldest day, on the scale of month_curve (January 1 at 0.5).
 constexpr double kColdest = 0.5 + demodisc::climate::kColdestDay * 12 / 365.25;
 
-// The day of the year (0 on January 1) at month t (January 1 at 0.5).
-int day_of(double t) {
-    return std::clamp(static_cast<int>((t - 0.5) * 365.25 / 12), 0, 364);
-}
+using demodisc::year_curve::day_of;
 // The sea-level pressure of a day at month t (January 1 at 0.5): the climate's station's own normal of the
 // day where the disc's climate has the station, else the winter's high and the summer's low.
 double sea_level(const Climate& c, double t) {
@@ -451,30 +449,8 @@ struct Lines {
     }
 };
 
-constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-// A yearly curve through twelve monthly means (month m's middle at t = m): their mean and first three
-// harmonics, so that the normal of a day runs smoothly from one month into the next.
-struct Smooth {
-    std::array<double, 4> a{}, b{};
-    explicit Smooth(const std::array<double, 13>& monthly) {
-        for (int m = 1; m <= 12; ++m) {
-            const double v = monthly[static_cast<std::size_t>(m)];
-            a[0] += v / 12;
-            for (std::size_t k = 1; k <= 3; ++k) {
-                a[k] += v * std::cos(2 * kPi * static_cast<double>(k) * m / 12) / 6;
-                b[k] += v * std::sin(2 * kPi * static_cast<double>(k) * m / 12) / 6;
-            }
-        }
-    }
-    double operator()(double t) const {
-        double v = a[0];
-        for (std::size_t k = 1; k <= 3; ++k)
-            v += a[k] * std::cos(2 * kPi * static_cast<double>(k) * t / 12) +
-                 b[k] * std::sin(2 * kPi * static_cast<double>(k) * t / 12);
-        return v;
-    }
-};
+using demodisc::year_curve::kMonthDays;
+using demodisc::year_curve::Smooth;
 
 // The yearly curves of the monthly files, followed through the days: a month's normal is the curve at
 // mid-month, a day's the curve at that day (amounts a month's share of the day), so that 10-day, pentad and
@@ -508,7 +484,7 @@ Daily daily_of(const Climate& c, const Phenomena& ph, int code) {
     out.whole = code == 2000 || code == 6000 || code == 6200;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= kMonthDays[m]; ++d) {
-            const double t = m + (d - 0.5) / kMonthDays[m] - 0.5;
+            const double t = demodisc::year_curve::month_at(m, d);
             const double temp = temperature_of(c, t);
             const double cold = std::max(0.0, -temp + 2);
             const double days = kMonthDays[m];
@@ -651,7 +627,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
                 day_temp = daily_of(c, ph, 500);
     auto month_of = [](const Daily& d, int m) {
         double sum = 0;
-        const int n = m == 2 ? 28 : kMonthDays[m];
+        const int n = demodisc::year_curve::normal_days(m);
         for (int k = 1; k <= n; ++k)
             sum += d.day[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)];
         return d.sum ? sum : sum / n;
@@ -665,7 +641,7 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
         sun.push_back(month_of(day_sun, m));
         humid.push_back(month_of(day_humid, m));
         cloud.push_back(month_of(day_cloud, m));
-        vapour.push_back(6.1 * std::exp(17.3 * t / (t + 237)) * humid.back() / 100);
+        vapour.push_back(demodisc::year_curve::vapour(t, humid.back()));
         radiation.push_back(month_of(day_radiation, m));
     }
     Lines monthly{"11", c, {}}, seasonal3{"10", c, {}};

@@ -58,6 +58,15 @@ StationYear write_station(const demodisc::Disc& disc, const climate::Station& st
     for (int m = 1; m <= 12; ++m)
         s.months[static_cast<std::size_t>(m)] = values_of(st, year, m);
     s.year = values_of(st, year, 0);
+    // The year's means are the means of its twelve monthly values, as the long series and the annual tables
+    // count a year, not of its days: months of 28 and 31 days weigh alike.
+    for (const E e : {E::pressure_station, E::pressure_sea, E::temp_mean, E::temp_max_mean, E::temp_min_mean,
+                      E::vapour_pressure, E::humidity_mean, E::wind_mean, E::cloud_mean, E::solar_radiation}) {
+        long sum = 0;
+        for (int m = 1; m <= 12; ++m)
+            sum += s.months[static_cast<std::size_t>(m)].get(e);
+        s.year.raw[static_cast<int>(e)] = static_cast<int>(std::lround(static_cast<double>(sum) / 12));
+    }
     tablebook::SaLineBuilder a(s.index, year);
     for (int i = 0; i < s10::kElementCount; ++i)
         a.field(static_cast<E>(i), s.year.raw[i], s.year.rc[i]);

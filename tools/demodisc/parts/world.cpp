@@ -9,6 +9,7 @@
 #include "apps/world/world_files.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/year_curve.h"
 
 #include <algorithm>
 #include <array>
@@ -472,10 +473,53 @@ fx::MonthFields month_of(const Station& s, int year, int month) {
     return m;
 }
 
+// A Japanese station of the disc's own climate has the normals the surface normals give it (1971-2000): the
+// sea-level pressure and mean temperature the curves its days are drawn about, the humidity and
+// precipitation the yearly curves through the means of its days, the vapour pressure of the month's
+// temperature and humidity; so that its month here stands against the normal the surface programs show.
+void surface_normals(const demodisc::climate::Station& js, fx::NormalsFields& n) {
+    namespace cl = demodisc::climate;
+    namespace yc = demodisc::year_curve;
+    constexpr int first = 1971, last = 2000;
+    std::array<double, 13> humidity{}, rain{}; // the means of a day by month
+    for (int y = first; y <= last; ++y) {
+        const cl::Year year = cl::year_made(js, y);
+        for (const auto& d : year.days) {
+            const auto m = static_cast<std::size_t>(d.month);
+            const double per_day = 1.0 / (last - first + 1) / cl::days_in(y, d.month);
+            humidity[m] += per_day * d.mean_humidity;
+            rain[m] += per_day * d.precipitation;
+        }
+    }
+    const yc::Smooth humid(humidity), wet(rain);
+    for (int m = 1; m <= 12; ++m) {
+        double sea = 0, t = 0, rh = 0, mm = 0;
+        const int days = yc::normal_days(m);
+        for (int d = 1; d <= days; ++d) {
+            const double at = yc::month_at(m, d);
+            sea += cl::sea_level_normal(js, yc::day_of(at)) / days;
+            t += cl::temperature_normal(js, yc::day_of(at)) / days;
+            rh += humid(at) / days;
+            mm += std::max(0.0, wet(at));
+        }
+        auto& b = n.month[static_cast<std::size_t>(m)];
+        b.pressure = num(tenths(sea));
+        b.indicator = std::string(1, '0');
+        b.temperature = num(tenths(t));
+        b.vapour = num(tenths(yc::vapour(t, rh)));
+        b.humidity = num(std::lround(rh));
+        b.precipitation = num(tenths(mm));
+    }
+}
+
 // The normals of 1951-1980, a few tenths cooler than the later years.
 fx::NormalsFields normals_of(const Station& s) {
     fx::NormalsFields n;
     n.number = s.no;
+    if (const auto* js = demodisc::climate::station(static_cast<int>(s.no)); js && js->anchored()) {
+        surface_normals(*js, n);
+        return n;
+    }
     for (int m = 1; m <= 12; ++m) {
         auto& b = n.month[static_cast<std::size_t>(m)];
         // Nairobi's normal is of the sea-level pressure, while its reports give the station level.
