@@ -187,7 +187,9 @@ std::vector<std::string> overprinted_texts(const Document& doc) {
     return faults;
 }
 
-std::vector<std::string> texts_at_rules(const Document& doc, double gap_em) {
+namespace {
+// The runs whose ink a rule of one direction crosses or comes nearer than gap_em of the run's em to.
+std::vector<std::string> texts_near_rules(const Document& doc, double gap_em, bool down) {
     std::vector<std::string> faults;
     int page_no = 0;
     for (const Page& page : doc.pages) {
@@ -197,11 +199,16 @@ std::vector<std::string> texts_at_rules(const Document& doc, double gap_em) {
         page_runs(page, texts, rules);
         for (const Extent& a : texts)
             for (const Rule& r : rules) {
-                if (r.x1 != r.x2 || shared_span(a.top, a.bottom, r.y1, r.y2) <= a.em / 40)
+                if (down ? r.x1 != r.x2 : r.y1 != r.y2)
                     continue;
-                const double gap = r.x1 < a.left    ? a.left - (r.x1 + r.half_width)
-                                   : r.x1 > a.right ? (r.x1 - r.half_width) - a.right
-                                                    : -1;
+                const double from = down ? a.left : a.top, to = down ? a.right : a.bottom;
+                const double at_rule = down ? r.x1 : r.y1;
+                if ((down ? shared_span(a.top, a.bottom, r.y1, r.y2) : shared_span(a.left, a.right, r.x1, r.x2)) <=
+                    a.em / 40)
+                    continue;
+                const double gap = at_rule < from ? from - (at_rule + r.half_width)
+                                   : at_rule > to ? (at_rule - r.half_width) - to
+                                                  : -1;
                 if (gap >= gap_em * a.em)
                     continue;
                 faults.push_back("page " + std::to_string(page_no) + ": " + at(*a.t) +
@@ -211,6 +218,15 @@ std::vector<std::string> texts_at_rules(const Document& doc, double gap_em) {
             }
     }
     return faults;
+}
+} // namespace
+
+std::vector<std::string> texts_at_rules(const Document& doc, double gap_em) {
+    return texts_near_rules(doc, gap_em, true);
+}
+
+std::vector<std::string> texts_at_rules_across(const Document& doc, double gap_em) {
+    return texts_near_rules(doc, gap_em, false);
 }
 
 } // namespace platform::draw

@@ -26,5 +26,8 @@ std::vector<std::string> overprinted_texts(const Document& doc);
 // page crosses, or comes nearer than `gap_em` of the run's em to, one line per fault:
 // `page 1: "分まで" (x 7540, y 2110) comes 3 twips near the rule 7800 1700 - 7800 8040`.
 std::vector<std::string> texts_at_rules(const Document& doc, double gap_em);
+// The same with the rules across the page: a heading sitting on its table's top rule, a stacked heading whose
+// foot reaches the rule below it.
+std::vector<std::string> texts_at_rules_across(const Document& doc, double gap_em);
 
 } // namespace platform::draw

@@ -4,6 +4,7 @@
 #include "apps/fineview/fixtures/ten_minute_writer.h"
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
+#include "platform/draw/overprint.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
@@ -331,6 +332,30 @@ TEST_F(FineviewTest, ASaveIntoAFolderThatMayNotBeWrittenNamesItsFileAndTheReason
     d.answer("ok");
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_FALSE(fs::exists(out));
+}
+
+// The time column's heading stands in the middle of its cell on both sheets, in every block: the second
+// block's stood against the thick rule on its left.
+TEST_F(FineviewTest, TimeHeadingsInTheMiddleOfTheirCells) {
+    Tree t;
+    Driver d;
+    open(d, t, "2006", "01", "44136 練馬(雨のみ)");
+    d.click("Form2.mnu_insatu");
+    d.answer("yes");
+    d.answer("ok");
+    d.click("Form2.mnu_end");
+    d.pick("Form1.lstchiten", "44132 東京");
+    d.click("Form1.cmdstart");
+    d.click("Form2.mnu_insatu");
+    d.click("Form4.Command1");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 2u);
+    for (const auto& doc : d.printed()) {
+        std::vector<std::string> faults = platform::draw::texts_at_rules(doc, 0.5);
+        std::erase_if(faults, [](const std::string& f) { return f.find("\"時分\"") == std::string::npos; });
+        EXPECT_EQ(faults, std::vector<std::string>{});
+    }
 }
 
 TEST_F(FineviewTest, BothPrintsAndNoPrinter) {

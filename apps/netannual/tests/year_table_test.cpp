@@ -2,6 +2,7 @@
 // laptop screen: the layouts, the cells with their marks, times and directions, a station without data, the
 // step menus, the copy, the window's own copy of the choice, and the sheets with their question.
 #include "apps/netannual/tests/tree.h"
+#include "platform/draw/overprint.h"
 #include "shared/fixtures/bad_files.h"
 
 #include <gtest/gtest.h>
@@ -369,6 +370,27 @@ TEST_F(YearTableTest, NetworkSheetsSixAStation) {
             EXPECT_EQ(values, 0);
         }
     }
+}
+
+// The headings of the wind-direction and sunshine columns stand clear of both their column's rules:
+// "Sunshine" and "Duration" are as wide as their column at the heading size.
+TEST_F(YearTableTest, NetworkSheetHeadingsClearOfTheirRules) {
+    Tree t;
+    seven_stations(t);
+    Driver d;
+    d.start("netannual", t.options(1366, 768));
+    open_all(d, "Option4", "2003", 44);
+    d.click("Form4.mnu_print");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    std::vector<std::string> faults = platform::draw::texts_at_rules(d.printed()[0], 0.28);
+    std::erase_if(faults, [](const std::string& f) {
+        for (const char* head : {"\"最 多\"", "\"風 向\"", "\"日 照\"", "\"時 間\"", "\"Sunshine\"", "\"Duration\"", "\"(h)\""})
+            if (f.find(head) != std::string::npos)
+                return false;
+        return true;
+    });
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(YearTableTest, SnowSheetsTwelveAndTwentyOneAStation) {

@@ -4,6 +4,7 @@
 #include "apps/normview/sub_monthly/all_pentad_window.h"
 #include "apps/normview/sub_monthly/all_ten_day_window.h"
 #include "apps/normview/tests/test_tree.h"
+#include "platform/draw/overprint.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,30 @@ TEST_F(AllSubMonthlyTest, TenDayPrintThroughTheConfirmation) {
     d.click("Form20.cmdprint");
     d.answer("no");
     EXPECT_EQ(d.printed().size(), 2u);
+}
+
+// The stacked "資料年数" stands in the middle of its narrow column, clear of the rules on all four sides.
+TEST_F(AllSubMonthlyTest, StackedYearsHeadClearOfItsRules) {
+    tree.environment();
+    tree.index(stations(2));
+    ten_day_files(2, 500);
+    start();
+    open_element(1, 1);
+    drag("Form11.MSFlexGrid1", 2, 3);
+    d.click("Form11.mnu_print");
+    d.click("Form20.cmdprint");
+    d.answer("yes");
+    ASSERT_EQ(d.printed().size(), 1u);
+    std::vector<std::string> faults = platform::draw::texts_at_rules(d.printed()[0], 0.2);
+    for (const std::string& f : platform::draw::texts_at_rules_across(d.printed()[0], 0.2))
+        faults.push_back(f);
+    std::erase_if(faults, [](const std::string& f) {
+        for (const char* c : {"\"資\"", "\"料\"", "\"年\"", "\"数\""})
+            if (f.find(c) != std::string::npos)
+                return false;
+        return true;
+    });
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(AllSubMonthlyTest, PentadTableAndItsThreeMonthGroups) {

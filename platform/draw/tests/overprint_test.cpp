@@ -145,6 +145,28 @@ TEST(Overprint, TextsInsideTheirCellsStandClearOfTheirRules) {
     EXPECT_NE(near[0].find(" twips near the rule 600 0 - 600 200"), std::string::npos) << near[0];
 }
 
+TEST(Overprint, FindsTextsOnTheRulesAcross) {
+    const char* F = "ＭＳ 明朝";
+    struct Case {
+        const char* what;
+        Item rule;
+        bool at_rule;
+    };
+    const Case cases[] = {
+        {"a rule well above the text", line(-50, -60, 700, -60), false},
+        {"a rule on the text's top", line(-50, 0, 700, 0), true},
+        {"a rule through the text", line(-50, 100, 700, 100), true},
+        {"a rule under the text's foot", line(-50, 200, 700, 200), true},
+        {"a rule well below the text", line(-50, 300, 700, 300), false},
+        {"a rule that ends before the text", line(-500, 100, -10, 100), false},
+        {"a rule down the page", line(300, -100, 300, 300), false},
+    };
+    for (const Case& c : cases) {
+        auto found = texts_at_rules_across(page_of({text(0, 0, F, 10, "東南東"), c.rule}), 0.15);
+        EXPECT_EQ(!found.empty(), c.at_rule) << c.what << (found.empty() ? "" : ": " + found[0]);
+    }
+}
+
 TEST(Overprint, SaysWhichTextsOnWhichPage) {
     Document d = page_of({text(1000, 500, "ＭＳ 明朝", 10, "1.2")});
     d.pages.push_back(

@@ -8,6 +8,8 @@
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 
+#include "platform/draw/overprint.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -393,6 +395,28 @@ TEST_F(ElementTablesTest, AllExtremesPrintByStations) {
         if (c.stations >= 8) {
             EXPECT_EQ(text_at(pages[0], 1.3 + 3.3 + 0.1, 7.1 + 0.05)->text, "44008 局 (雨のみ)");
         }
+    }
+}
+
+// The sheet's title stands clear of the top rule of the table under it, on both layouts of the table.
+TEST_F(ElementTablesTest, AllExtremesTitleClearOfTheTable) {
+    for (bool by_item : {false, true}) {
+        Tree t(area_of(8, 1));
+        Driver d;
+        d.start("vorudovu", t.options());
+        open_extremes(d, "01 降水量、気温、風向風速、日照時間");
+        if (by_item)
+            d.click("Form7.mnu_change");
+        d.click("Form7.mnu_print");
+        const std::string form = by_item ? "Form10" : "Form9";
+        pick_first(d, form + (by_item ? ".lstyoso" : ".lstchiten"), 7);
+        d.click(form + ".cmdgo");
+        d.answer("yes");
+        d.answer("ok");
+        ASSERT_EQ(d.printed().size(), 1u) << by_item;
+        std::vector<std::string> faults = platform::draw::texts_at_rules_across(d.printed()[0], 0.25);
+        std::erase_if(faults, [](const std::string& f) { return f.find("極値一覧") == std::string::npos; });
+        EXPECT_EQ(faults, std::vector<std::string>{}) << by_item;
     }
 }
 
