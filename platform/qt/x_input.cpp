@@ -160,36 +160,48 @@ bool XInput::window_manager() const {
     return found;
 }
 
+// The window manager sets its check property on the root before its event loop runs, and drops the requests
+// that come in between: a program started at once on a slow machine would wait for an answer that never comes.
+// So the request is asked again until one is answered, each wait on a window of its own, so that the answer to
+// a repeated request of an earlier wait is never taken for this one's.
 bool XInput::sync_window_manager(int timeout_ms) {
     Display* d = dpy(display_);
     if (!window_manager())
         return true;
     Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
-    if (!probe_) {
-        XSetWindowAttributes a{};
-        a.event_mask = PropertyChangeMask;
-        probe_ = XCreateWindow(d, DefaultRootWindow(d), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
-                               CopyFromParent, CWEventMask, &a);
-    }
+    XSetWindowAttributes a{};
+    a.event_mask = PropertyChangeMask;
+    Window probe = XCreateWindow(d, DefaultRootWindow(d), -10, -10, 1, 1, 0, CopyFromParent, InputOnly,
+                                 CopyFromParent, CWEventMask, &a);
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.format = 32;
-    e.xclient.window = probe_;
+    e.xclient.window = probe;
     e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    XFlush(d);
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
+    using Clock = std::chrono::steady_clock;
+    auto give_up = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    auto ask_again = Clock::now();
+    bool answered = false;
+    while (!answered) {
+        if (Clock::now() >= ask_again) {
+            XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+            XFlush(d);
+            ask_again = Clock::now() + std::chrono::milliseconds(250);
+        }
         XEvent got{};
-        while (XCheckTypedWindowEvent(d, probe_, PropertyNotify, &got))
-            if (got.xproperty.atom == extents)
-                return true;
-        if (std::chrono::steady_clock::now() > give_up)
-            return false;
+        while (!answered && XCheckTypedWindowEvent(d, probe, PropertyNotify, &got))
+            answered = got.xproperty.atom == extents;
+        if (answered || Clock::now() > give_up)
+            break;
         pollfd fd{ConnectionNumber(d), POLLIN, 0};
         ::poll(&fd, 1, 10);
         XPending(d); // reads what has come
     }
+    XDestroyWindow(d, probe);
+    XSync(d, False);
+    for (XEvent left{}; XCheckTypedWindowEvent(d, probe, PropertyNotify, &left);) {
+    } // the answers to its repeated requests, not to pile up in the queue
+    return answered;
 }
 
 unsigned long XInput::atom(const char* name) {

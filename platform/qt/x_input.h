@@ -64,7 +64,6 @@ class XInput {
 
   private:
     void* display_ = nullptr;
-    unsigned long probe_ = 0; // an unmapped window of this connection's, for the window manager's answers
 };
 
 } // namespace platform::qt
