@@ -51,7 +51,8 @@ class SuiteStyle : public QProxyStyle {
                             const QWidget* w) const override;
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* o = nullptr,
                        const QWidget* w = nullptr) const override;
-    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr, const QWidget* w = nullptr) const override;
+    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr,
+                    const QWidget* w = nullptr) const override;
 
     const SharedPalettes& palettes() const { return palettes_; }
 
