@@ -227,7 +227,9 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
 void style_box(QDialog& d) {
     d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowCloseButtonHint);
-    // A box of one size is one the window manager offers no maximise box for (a message box sizes itself so).
+    // A box of one size is one the window manager offers no maximise box for (a message box sizes itself so),
+    // and draws no resize handle under (openbox's strip of three pixels along the bottom); the print dialog
+    // still grows and shrinks with its options as they are shown and hidden.
     if (QLayout* l = d.layout(); l && !qobject_cast<QMessageBox*>(&d))
         l->setSizeConstraint(QLayout::SetFixedSize);
 }
