@@ -10,7 +10,9 @@ main map, the four Okinawa areas in a column in the corner the two lines of the 
 map's projection is fitted so that 宗谷's and 東京's dots lie under those labels, and the corner holds the
 four island groups, each drawn beside its label. It bends (piecewise linear), wider where Kanto and Kansai
 crowd. The other labels are then placed by shared/map/place_labels.py, for each size a window shows the
-picture at, so that each stands beside its own dot. Standard library only; the outputs are committed.
+picture at, so that each stands beside its own dot; one that has no room there in the labels' face stands
+farther off in that face, with a leader line to its dot (the window draws the line). Standard library only; the
+outputs are committed.
 """
 import math
 import os
