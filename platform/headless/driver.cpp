@@ -44,9 +44,12 @@ std::vector<std::string>& all_faults() {
 }
 } // namespace
 
-const std::vector<std::string>& faults_seen() { return all_faults(); }
+const std::vector<std::string>& faults_seen() {
+    return all_faults();
+}
 
-std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare, bool& temporary) {
+std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare,
+                                   bool& temporary) {
     std::error_code ec;
     std::string out;
     temporary = false;
@@ -143,7 +146,9 @@ ui::App& Driver::app() const {
     return *app_;
 }
 
-bool Driver::ended() const { return backend_.finished(); }
+bool Driver::ended() const {
+    return backend_.finished();
+}
 
 const std::string& Driver::failure() const {
     if (!program_error_.empty() || !app_)
@@ -235,7 +240,8 @@ std::vector<std::string> window_faults(const ui::Form& f) {
         // checked against the window.
         ui::Control* box = c->container();
         int aw = box ? box->state().width : cw, ah = box ? box->state().height : ch;
-        // Twips round to pixels: a control that reaches a pixel past the edge at most loses only its border line.
+        // Twips round to pixels: a control that reaches a pixel past the edge at most loses only its border
+        // line.
         const int px = ui::kTwipsPerPixel;
         if (x < -px || y < -px || x + w > aw + px || y + h > ah + px)
             out.push_back(f.name() + "." + c->qualified_name() + " at " + twips_rect(x, y, w, h) +
@@ -288,8 +294,8 @@ std::vector<std::string> window_faults(const ui::Form& f) {
 }
 
 namespace {
-// A press on a control of a frame's child window makes that child the active one, its menus on the frame's bar,
-// as the old frame did and the desktop does.
+// A press on a control of a frame's child window makes that child the active one, its menus on the frame's
+// bar, as the old frame did and the desktop does.
 void child_to_front(ui::Control& c) {
     ui::Form& f = c.form();
     if (c.kind() != ui::Kind::Menu && f.mdi_parent() && f.app().active_form() != &f)
@@ -387,6 +393,14 @@ int list_rows_on_show(const ui::Control& c) {
 
 } // namespace
 
+std::string Driver::item_cut(const ui::Control& c, int index) const {
+    const int top = c.state().top_index, rows = list_rows_on_show(c);
+    if (index < top || index >= top + rows)
+        return "not among the rows on show (" + std::to_string(top) + " to " +
+               std::to_string(top + rows - 1) + ")";
+    return {};
+}
+
 void Driver::dblclick(const std::string& target) {
     check_running();
     ui::Control& c = control(target);
@@ -451,9 +465,9 @@ void Driver::key(const std::string& target, const std::string& k) {
     auto [name, shift] = parse_key(k);
     int ascii = 0, code = 0;
     static const std::pair<const char*, std::pair<int, int>> named[] = {
-        {"Enter", {13, 13}}, {"Esc", {27, 27}},     {"Tab", {9, 9}},          {"Backspace", {8, 8}},
-        {"Space", {32, 32}}, {"Up", {0, 38}},       {"Down", {0, 40}},        {"Left", {0, 37}},
-        {"Right", {0, 39}},  {"Home", {0, 36}},     {"End", {0, 35}},         {"PageUp", {0, 33}},
+        {"Enter", {13, 13}},   {"Esc", {27, 27}},   {"Tab", {9, 9}},     {"Backspace", {8, 8}},
+        {"Space", {32, 32}},   {"Up", {0, 38}},     {"Down", {0, 40}},   {"Left", {0, 37}},
+        {"Right", {0, 39}},    {"Home", {0, 36}},   {"End", {0, 35}},    {"PageUp", {0, 33}},
         {"PageDown", {0, 34}}, {"Delete", {0, 46}}, {"Insert", {0, 45}},
     };
     bool found = false;
@@ -494,8 +508,8 @@ void Driver::key(const std::string& target, const std::string& k) {
             act([&c, to] { c.user_pick(to, false); });
         return;
     }
-    // A grid moves its current cell by the navigation keys as the desktop's does, the rows and columns on show
-    // following it; a program that closed the window on the key has no grid left to move.
+    // A grid moves its current cell by the navigation keys as the desktop's does, the rows and columns on
+    // show following it; a program that closed the window on the key has no grid left to move.
     auto* g = dynamic_cast<ui::Grid*>(&c);
     int r = 0, col = 0;
     if (!g || !named_key || !g->form().loaded() || !g->form().visible() ||
@@ -507,10 +521,13 @@ void Driver::key(const std::string& target, const std::string& k) {
     });
 }
 
+void Driver::cell(const std::string& target, int row, int col) {
+    click_cell(target, row, col, false);
+}
 
-void Driver::cell(const std::string& target, int row, int col) { click_cell(target, row, col, false); }
-
-void Driver::shift_cell(const std::string& target, int row, int col) { click_cell(target, row, col, true); }
+void Driver::shift_cell(const std::string& target, int row, int col) {
+    click_cell(target, row, col, true);
+}
 
 void Driver::click_cell(const std::string& target, int row, int col, bool shift) {
     check_running();
@@ -578,11 +595,13 @@ void Driver::scroll(const std::string& target, const std::string& how, int times
         ui::Grid::ScrollRange sr = range_of(g);
         bar = step.sideways ? sr.last_left_col > std::min(g.fixed_cols(), g.cols() - 1)
                             : sr.last_top_row > std::min(g.fixed_rows(), g.rows() - 1);
-    } else if (c.kind() != ui::Kind::TextBox && c.kind() != ui::Kind::HScrollBar && c.kind() != ui::Kind::VScrollBar) {
+    } else if (c.kind() != ui::Kind::TextBox && c.kind() != ui::Kind::HScrollBar &&
+               c.kind() != ui::Kind::VScrollBar) {
         bar = !step.sideways && static_cast<int>(c.state().items.size()) > list_rows_on_show(c);
     }
     if (!bar)
-        throw DriverError(target + " shows no " + (step.sideways ? "horizontal" : "vertical") + " scroll bar");
+        throw DriverError(target + " shows no " + (step.sideways ? "horizontal" : "vertical") +
+                          " scroll bar");
     act([&c, step, times] {
         for (int i = 0; i < times; ++i) {
             if (c.kind() == ui::Kind::Grid) {

@@ -1,7 +1,8 @@
 #pragma once
-// Drives a program as a user would: it starts the program on the headless backend, acts on what is on show and
-// reads what the user would see. Every action returns once the program is idle again. An action a user could not
-// do (a hidden or disabled control, a window not on show, no message box to answer) throws DriverError.
+// Drives a program as a user would: it starts the program on the headless backend, acts on what is on show
+// and reads what the user would see. Every action returns once the program is idle again. An action a user
+// could not do (a hidden or disabled control, a window not on show, no message box to answer) throws
+// DriverError.
 #include "platform/headless/backend.h"
 #include "platform/ui/app.h"
 
@@ -28,8 +29,8 @@ class ProgramFailed : public DriverError {
 };
 
 struct DriverOptions {
-    std::string dir;   // the program's own folder; empty: a fresh temporary folder
-    bool bare = false; // copy none of the files the program ships beside itself
+    std::string dir;        // the program's own folder; empty: a fresh temporary folder
+    bool bare = false;      // copy none of the files the program ships beside itself
     bool start_any = false; // program start succeeds for any command (else the program file must exist)
     int screen_width = 0, screen_height = 0; // the screen in pixels; 0: the headless default (1280 x 1024)
 };
@@ -45,8 +46,9 @@ class UserDriver {
 
     // Actions. TARGET is FORM.CONTROL or FORM.CONTROL(INDEX); menus are controls too.
     virtual void click(const std::string& target) = 0;
-    // Clicks TARGET, and THEN_TARGET at the program's first yield to pending events during TARGET's work; a message
-    // or input box that the work shows first keeps THEN_TARGET armed until the script has answered it.
+    // Clicks TARGET, and THEN_TARGET at the program's first yield to pending events during TARGET's work; a
+    // message or input box that the work shows first keeps THEN_TARGET armed until the script has answered
+    // it.
     virtual void click_then(const std::string& target, const std::string& then_target) = 0;
     // Answers the message box on show, and clicks THEN_TARGET at the work's first yield after it.
     virtual void answer_then(const std::string& button, const std::string& then_target) = 0;
@@ -69,11 +71,11 @@ class UserDriver {
     // What keeps FORM from being in front: empty when it is on show, not minimised, and no other window of
     // the program lies over it (headless, where windows are not stacked: on show and not minimised).
     virtual std::string front_fault(const std::string& form);
-    // N notches of the mouse wheel over TARGET's visible centre (a grid's cell ROW COL when given, a fixed one
-    // too): positive scrolls down (or right, for a control that scrolls only sideways), negative up.
+    // N notches of the mouse wheel over TARGET's visible centre (a grid's cell ROW COL when given, a fixed
+    // one too): positive scrolls down (or right, for a control that scrolls only sideways), negative up.
     virtual void wheel(const std::string& target, int notches, int row = -1, int col = -1) = 0;
-    // Clicks on TARGET's scroll bar, TIMES of them: an arrow (HOW: up down left right) or the trough beside the
-    // thumb (pageup pagedown).
+    // Clicks on TARGET's scroll bar, TIMES of them: an arrow (HOW: up down left right) or the trough beside
+    // the thumb (pageup pagedown).
     virtual void scroll(const std::string& target, const std::string& how, int times) = 0;
     virtual void answer(const std::string& button) = 0; // ok cancel yes no abort retry ignore
     virtual void input(const std::string& text) = 0;
@@ -81,9 +83,9 @@ class UserDriver {
     virtual void file(const std::string& path, int filter_index = 0) = 0;
     virtual void file_cancel() = 0;
     // `replace`: the print may go into a file that exists (the desktop's print dialog asks first, and is told
-    // yes); without it a print dialog that stays on show fails the step. `copies` 0 (kCopiesAsShown) takes the
-    // count the dialog shows, as a user who presses OK without touching it does (the dialog shows the count
-    // chosen last time); another number is typed into the dialog first.
+    // yes); without it a print dialog that stays on show fails the step. `copies` 0 (kCopiesAsShown) takes
+    // the count the dialog shows, as a user who presses OK without touching it does (the dialog shows the
+    // count chosen last time); another number is typed into the dialog first.
     static constexpr int kCopiesAsShown = 0;
     virtual void printer_ok(int copies = kCopiesAsShown, bool replace = false) = 0;
     virtual void printer_cancel() = 0;
@@ -99,6 +101,12 @@ class UserDriver {
     // The first line on show of a multi-line text box, from 0. The headless backend never scrolls a text box:
     // its text stands at its first line.
     virtual int top_line(const ui::Control& c, std::string& error) const;
+    // `expect whole FORM.LIST "item"`: why the list's item INDEX is not on show whole (empty where it is):
+    // not among the rows on show, cut at the list's edge, or its text wider than the room the list leaves it.
+    // The headless backend shows a list's rows whole, from its top index, as many as its height holds.
+    virtual std::string item_cut(const ui::Control& c, int index) const = 0;
+    // The index of ITEM in a list, a list view too (an error where it has none).
+    int list_item(ui::Control& c, const std::string& item) const { return list_item_index(c, item); }
     // `expect lines`: a label's or button's caption, or a multi-line text box's text, in the lines it breaks
     // into (caption_lines); the desktop reads a text box's lines from the box on the screen.
     virtual std::vector<std::string> shown_lines(const ui::Control& c) const;
@@ -177,14 +185,14 @@ class UserDriver {
     // The control a user can scroll (a grid, a list, a multi-line text box, a scroll bar), checked as a user
     // would find it.
     ui::Control& scrolling_target(const std::string& target) const;
-    // The scroll bar control that the wheel over frame or picture box C turns: one inside it, or for a picture
-    // box one standing against its edge; the vertical one first. Null when none is on show.
+    // The scroll bar control that the wheel over frame or picture box C turns: one inside it, or for a
+    // picture box one standing against its edge; the vertical one first. Null when none is on show.
     static ui::Control* wheeled_bar(const ui::Control& c);
-    // What the wheel can turn over TARGET: a control that scrolls, or a frame or picture box that a scroll bar
-    // control scrolls.
+    // What the wheel can turn over TARGET: a control that scrolls, or a frame or picture box that a scroll
+    // bar control scrolls.
     ui::Control& wheel_target(const std::string& target) const;
-    // A scroll bar click as a script names it: the rows (or items, or steps) it moves, negative up or left, and
-    // whether it moves sideways; a page is PAGE rows.
+    // A scroll bar click as a script names it: the rows (or items, or steps) it moves, negative up or left,
+    // and whether it moves sideways; a page is PAGE rows.
     struct ScrollStep {
         int rows = 0;
         bool sideways = false;
@@ -231,6 +239,7 @@ class Driver final : public UserDriver {
     void printer_cancel() override;
     void printer_asks() override;
     void wait(long ms) override;
+    std::string item_cut(const ui::Control& c, int index) const override;
     // Runs a procedure of the program's own on the program's thread, as its code would call it (for a form
     // that nothing on show reaches), and returns once the program is idle again.
     void call(std::function<void()> procedure);
@@ -275,7 +284,8 @@ class Driver final : public UserDriver {
 // Lays out a program's own folder for a run: DIR made (or a fresh temporary folder when empty, `temporary`
 // then set), and the files the program ships beside itself copied in where DIR has none of that name, unless
 // `bare`. Returns the folder's absolute path.
-std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare, bool& temporary);
+std::string prepare_program_folder(const ui::ProgramInfo& info, const std::string& dir, bool bare,
+                                   bool& temporary);
 
 // A text as a script writes it: in double quotes, with \" \\ \t \r \n.
 std::string quote_text(const std::string& s);

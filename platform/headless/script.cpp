@@ -55,10 +55,17 @@ std::vector<Token> tokenize(const std::string& line) {
                 if (d == '\\' && i < line.size()) {
                     char e = line[i++];
                     switch (e) {
-                    case 'n': t.text += '\n'; break;
-                    case 'r': t.text += '\r'; break;
-                    case 't': t.text += '\t'; break;
-                    default: t.text += e;
+                    case 'n':
+                        t.text += '\n';
+                        break;
+                    case 'r':
+                        t.text += '\r';
+                        break;
+                    case 't':
+                        t.text += '\t';
+                        break;
+                    default:
+                        t.text += e;
                     }
                 } else {
                     t.text += d;
@@ -451,12 +458,24 @@ class Runner {
             check(actual == text, "started " + quote_text(text), quote_text(actual));
         } else if (what == "ended") {
             check(d().ended(), "the program ended", "it runs");
+        } else if (what == "whole" && more()) {
+            // One item of a list: on show whole.
+            std::string target = word();
+            std::string item = str();
+            std::string cut;
+            d().read([&] {
+                ui::Control& c = d().control(target);
+                cut = d().item_cut(c, d().list_item(c, item));
+            });
+            check(cut.empty(), target + " item " + quote_text(item) + " on show whole", cut);
         } else if (what == "whole") {
             expect_whole();
         } else if (what == "outside") {
-            // A control that a window holds outside its client area on purpose: the end of the script lets it be.
+            // A control that a window holds outside its client area on purpose: the end of the script lets it
+            // be.
             std::string target = word();
-            const std::string name = d().control(target).form().name() + "." + d().control(target).qualified_name();
+            const std::string name =
+                d().control(target).form().name() + "." + d().control(target).qualified_name();
             bool found = false;
             for (auto& f : d().window_faults())
                 found = found || f.rfind(name + " at ", 0) == 0;
@@ -524,6 +543,7 @@ class Runner {
     std::string base_;
     std::ostream& out_;
     const ScriptOptions& options_;
+
   public:
     // A driver whose program runs already (a road replayed before random input): `start` is refused.
     UserDriver* borrowed_ = nullptr;

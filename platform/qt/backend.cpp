@@ -8,6 +8,7 @@
 #include "platform/qt/render.h"
 #include "platform/qt/start_probe.h"
 #include "platform/qt/style.h"
+#include "platform/qt/window_frame.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -312,6 +313,7 @@ ui::PrinterDialogAnswer QtBackend::printer_dialog(int copies) {
     QPrintDialog d(&p, dialog_parent(set_));
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     d.setWindowModality(Qt::ApplicationModal);
+    style_box(d);
     WindowSet::BoxOnShow what;
     what.kind = WindowSet::BoxOnShow::PrinterDialog;
     what.copies = copies;
@@ -349,6 +351,7 @@ bool QtBackend::ask_print_target() {
     QPrintDialog d(&p, dialog_parent(set_));
     d.setOption(QAbstractPrintDialog::PrintToFile, true);
     d.setWindowModality(Qt::ApplicationModal);
+    style_box(d);
     WindowSet::BoxOnShow what;
     what.kind = WindowSet::BoxOnShow::PrinterDialog;
     what.copies = p.copyCount();

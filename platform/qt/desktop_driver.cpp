@@ -17,13 +17,19 @@
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -76,7 +82,8 @@ DesktopDriver::DesktopDriver(QObject* context) : context_(context) {
         auto* marked = new QWindow;
         marked->create();
         mark_window_ = marked->winId();
-        QCoreApplication::instance()->installNativeEventFilter(new MarkFilter(mark_atom_, marks_seen_, x_events_));
+        QCoreApplication::instance()->installNativeEventFilter(
+            new MarkFilter(mark_atom_, marks_seen_, x_events_));
         double_click_ms_ = QApplication::doubleClickInterval();
         counter_ = new InputCounter;
         QCoreApplication::instance()->installEventFilter(counter_);
@@ -245,6 +252,44 @@ int DesktopDriver::top_line(const ui::Control& c, std::string& error) const {
         return 0;
     }
     return te->cursorForPosition(QPoint(1, 1)).blockNumber();
+}
+
+// The item as the list draws it: its row inside the viewport (which the scroll bar does not cover), and its
+// text within the room its row leaves beside the check box.
+std::string DesktopDriver::item_cut(const ui::Control& c, int index) const {
+    auto* lw = qobject_cast<QListWidget*>(widget(c));
+    if (!lw)
+        return c.name() + " is not a list on show";
+    QListWidgetItem* item = lw->item(index);
+    if (!item)
+        return "no item #" + std::to_string(index);
+    const QRect row = lw->visualItemRect(item), room = lw->viewport()->rect();
+    if (!row.intersects(room))
+        return "not among the rows on show";
+    if (!room.contains(row)) {
+        const int cut = std::max({room.top() - row.top(), row.bottom() - room.bottom(),
+                                  row.right() - room.right(), room.left() - row.left()});
+        return "cut by " + std::to_string(cut) + " pixels at the list's edge";
+    }
+    // The option the list's delegate draws the item from.
+    QStyleOptionViewItem o;
+    o.initFrom(lw->viewport());
+    o.widget = lw;
+    o.rect = row;
+    o.font = lw->font();
+    if (QVariant f = item->data(Qt::FontRole); f.isValid())
+        o.font = f.value<QFont>();
+    o.fontMetrics = QFontMetrics(o.font);
+    o.text = item->text();
+    o.features = QStyleOptionViewItem::HasDisplay;
+    if (item->flags() & Qt::ItemIsUserCheckable)
+        o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const int beside = fit_list_item(o);
+    const double wide = QFontMetricsF(o.font).horizontalAdvance(o.text);
+    if (wide > beside)
+        return "its text " + std::to_string(static_cast<int>(std::ceil(wide - beside))) +
+               " pixels wider than its room";
+    return {};
 }
 
 QWidget* DesktopDriver::window_of(const ui::Form& f) const {

@@ -100,6 +100,7 @@ class DesktopDriver final : public DesktopInput {
     std::vector<std::string> print_notes() const override { return print_notes_; }
     bool shoot(const std::string& what, const std::string& path, std::string& error) override;
     int top_line(const ui::Control& c, std::string& error) const override;
+    std::string item_cut(const ui::Control& c, int index) const override;
     std::vector<std::string> shown_lines(const ui::Control& c) const override;
     QWidget* widget_of(const ui::Control& c) const override { return widget(c); }
     QWidget* window_of(const ui::Form& f) const override;

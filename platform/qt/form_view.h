@@ -20,6 +20,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
+class QStyleOptionViewItem;
 
 namespace platform::qt {
 
@@ -29,6 +30,10 @@ class FormView;
 
 // Receives the events of the controls' widgets for its view; outlives the view by a little (it is deleted
 // later), so that a callback that arrives after the view has gone finds no view and does nothing.
+// A list box's item as it is drawn: the option's face narrowed where its text would pass the room beside its
+// check box and clear of the scroll bar. Returns that room, in pixels (0 for an option of no list's).
+int fit_list_item(QStyleOptionViewItem& opt);
+
 class EventHub : public QObject {
   public:
     FormView* view = nullptr;
@@ -184,7 +189,7 @@ class FormView final : public ui::FormPeer {
     FormView* frame_ = nullptr; // the frame window's view holding this child
     std::unordered_map<ui::Control*, View> views_;
     std::unordered_map<QObject*, ui::Control*> owners_;
-    std::vector<ui::Control*> watched_; // grids and picture boxes: what sync() looks at
+    std::vector<ui::Control*> watched_;   // grids and picture boxes: what sync() looks at
     std::vector<ui::Control*> lists_due_; // lists whose items changed since sync() last filled them
 
     struct MenuEntry {

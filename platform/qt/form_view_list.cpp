@@ -1,6 +1,6 @@
 #include "platform/qt/convert.h"
-#include "platform/qt/form_view.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/form_view.h"
 #include "platform/qt/form_view_parts.h"
 #include "platform/qt/text_fit.h"
 #include "platform/qt/widgets.h"
@@ -97,24 +97,9 @@ class FittingItems final : public QStyledItemDelegate {
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
+        fit_list_item(opt);
         const QWidget* w = opt.widget;
-        QStyle* style = w ? w->style() : QApplication::style();
-        const auto* view = qobject_cast<const QAbstractItemView*>(w);
-        if (view && !opt.text.isEmpty()) {
-            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
-            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-            const int room = std::min(text.right(), view->viewport()->width() - 1) - text.left() - 2 * margin;
-            if (room > 0 && QFontMetricsF(opt.font).horizontalAdvance(opt.text) > room) {
-                // An item is one name: narrowed as far as a caption's run may be, so that it stands whole
-                // beside its check box and clear of the scroll bar.
-                const int stretch = fit_text(opt.text, opt.font, room, false, true).stretch;
-                if (stretch != 100) {
-                    opt.font.setStretch(stretch);
-                    opt.fontMetrics = QFontMetrics(opt.font);
-                }
-            }
-        }
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
     }
 };
 
@@ -140,8 +125,8 @@ class ListBoxWidget : public ListWidget {
         // The old lists set their items one em of the face apart, where our faces add a little between lines
         // and our item views margins around them: a list designed for three rows of months shows three.
         const QFont& face = font();
-        int item_height = std::max(1, face.pixelSize() > 0 ? face.pixelSize()
-                                                           : qRound(face.pointSizeF() * logicalDpiY() / 72.0));
+        int item_height = std::max(
+            1, face.pixelSize() > 0 ? face.pixelSize() : qRound(face.pointSizeF() * logicalDpiY() / 72.0));
         QSize client = contentsRect().size();
         ui::ListColumns l = ui::list_columns(columns, count(), client.width(), client.height(), item_height,
                                              horizontalScrollBar()->sizeHint().height());
@@ -215,6 +200,27 @@ class ListBoxWidget : public ListWidget {
 };
 
 } // namespace
+
+int fit_list_item(QStyleOptionViewItem& opt) {
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    const auto* view = qobject_cast<const QAbstractItemView*>(w);
+    if (!view)
+        return 0;
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const int room = std::min(text.right(), view->viewport()->width() - 1) - text.left() - 2 * margin;
+    if (!opt.text.isEmpty() && room > 0 && QFontMetricsF(opt.font).horizontalAdvance(opt.text) > room) {
+        // An item is one name: narrowed as far as a caption's run may be, so that it stands whole beside its
+        // check box and clear of the scroll bar.
+        const int stretch = fit_text(opt.text, opt.font, room, false, true).stretch;
+        if (stretch != 100) {
+            opt.font.setStretch(stretch);
+            opt.fontMetrics = QFontMetrics(opt.font);
+        }
+    }
+    return room;
+}
 
 QWidget* FormView::make_list(ui::Control& c) {
     const auto& s = c.state();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -111,6 +112,16 @@ QIcon SuiteStyle::standardIcon(StandardPixmap sp, const QStyleOption* o, const Q
     QIcon icon = QProxyStyle::standardIcon(sp, o, w);
     icons_.emplace(key, icon);
     return icon;
+}
+
+// A child window's frame as the window model reckons it (borders of 4 pixels a side, a caption of 26 pixels
+// and no menu bar, whose menus stand in the frame's), so that a tile or a cascade, which sets the windows'
+// outer sizes, leaves the same client areas on the screen as in the model: the title bar takes what the
+// borders leave of the model's 34 pixels.
+int SuiteStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const {
+    if (m == PM_TitleBarHeight && qobject_cast<const QMdiSubWindow*>(w))
+        return kModelChildFrame - QProxyStyle::pixelMetric(PM_MdiSubWindowFrameWidth, o, w);
+    return QProxyStyle::pixelMetric(m, o, w);
 }
 
 QStyle* make_suite_style() {

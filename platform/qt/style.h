@@ -1,6 +1,7 @@
 #pragma once
 // The style the desktop draws with: Qt's Fusion, behind a proxy that keeps what the style caches the same
-// from one window to the next.
+// from one window to the next, and that gives the child windows' title bars the height the window model
+// reckons with.
 //
 // Fusion keeps the pixmaps it draws (button faces, scroll bars, title bars, icons scaled to a size) in Qt's
 // pixmap cache, under a text key that carries the palette's own serial number; and every widget of a new
@@ -50,10 +51,14 @@ class SuiteStyle : public QProxyStyle {
                             const QWidget* w) const override;
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* o = nullptr,
                        const QWidget* w = nullptr) const override;
+    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr,
+                    const QWidget* w = nullptr) const override;
 
     const SharedPalettes& palettes() const { return palettes_; }
 
   private:
+    static constexpr int kModelChildFrame = 8 + 26;
+
     mutable SharedPalettes palettes_;
     mutable std::unordered_map<int, QIcon> icons_;
 };

@@ -1,7 +1,5 @@
 #include "platform/qt/window_frame.h"
 
-#include "platform/qt/style.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,7 +15,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -119,33 +116,7 @@ Qt::WindowFlags top_level_flags(const ui::FormState& s) {
     return f | title_boxes(s);
 }
 
-namespace {
-
-// A child window's frame as the window model reckons it (borders of 4 pixels a side, a caption of 26 pixels and
-// no menu bar, whose menus stand in the frame's), so that a tile or a cascade, which sets the windows' outer
-// sizes, leaves the same client areas on the screen as in the model: the title bar takes what the borders
-// leave of the model's 34 pixels.
-// It stands over the suite's own style, not the toolkit's default one, so that the title bars' boxes keep the
-// icons and palettes that style shares instead of leaving new pixmap keys behind at every paint.
-class ChildFrameStyle final : public QProxyStyle {
-  public:
-    explicit ChildFrameStyle(QStyle* base) : QProxyStyle(base) {}
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
-        if (m == PM_TitleBarHeight && qobject_cast<const QMdiSubWindow*>(w))
-            return kModelFrame - QProxyStyle::pixelMetric(PM_MdiSubWindowFrameWidth, o, w);
-        return QProxyStyle::pixelMetric(m, o, w);
-    }
-
-  private:
-    static constexpr int kModelFrame = 8 + 26;
-};
-
-} // namespace
-
 void style_child_window(QMdiSubWindow& sub, const ui::FormState& s) {
-    static ChildFrameStyle* frame_style = new ChildFrameStyle(make_suite_style()); // lives as long as the application's style
-    if (sub.style() != frame_style)
-        sub.setStyle(frame_style);
     Qt::WindowFlags f = Qt::SubWindow;
     if (s.border_style == ui::border::None || !titled(s))
         f |= Qt::FramelessWindowHint;
@@ -256,7 +227,9 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
 void style_box(QDialog& d) {
     d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowCloseButtonHint);
-    // A box of one size is one the window manager offers no maximise box for (a message box sizes itself so).
+    // A box of one size is one the window manager offers no maximise box for (a message box sizes itself so),
+    // and draws no resize handle under (openbox's strip of three pixels along the bottom); the print dialog
+    // still grows and shrinks with its options as they are shown and hidden.
     if (QLayout* l = d.layout(); l && !qobject_cast<QMessageBox*>(&d))
         l->setSizeConstraint(QLayout::SetFixedSize);
 }

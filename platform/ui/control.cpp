@@ -316,6 +316,14 @@ Control& Control::visible(bool v) {
     touch();
     s_.visible = v;
     notify(Prop::Visible);
+    if (companion_)
+        companion_->visible(v);
+    return *this;
+}
+Control& Control::shown_with(Control* companion) {
+    companion_ = companion;
+    if (companion_)
+        companion_->visible(s_.visible);
     return *this;
 }
 bool Control::enabled() const {

@@ -133,8 +133,8 @@ struct ControlState {
     // A folder list shows the folders above its path first (each as its whole path), then the sub-folders.
     int dir_ancestors = 0;
     bool checked = false;
-    // Kept outside its window on purpose, where no user sees or reaches it (while the program still counts it as
-    // visible): the whole-window check lets it be.
+    // Kept outside its window on purpose, where no user sees or reaches it (while the program still counts it
+    // as visible): the whole-window check lets it be.
     bool parked = false;
     int container = -1; // not used by the model: containment is a pointer below
     // The control's place in its window's stacking, nearer the front the higher it is: the order the controls
@@ -184,6 +184,9 @@ class Control {
     Control& text(std::string v);
     bool visible() const;
     Control& visible(bool v);
+    // A control that shows and hides with this one from now on (a map label's leader line), whoever sets this
+    // one's visibility; nullptr for none.
+    Control& shown_with(Control* companion);
     bool enabled() const;
     Control& enabled(bool v);
     Color back_color() const;
@@ -301,7 +304,7 @@ class Control {
     // Events, bound by the form's constructor.
     Handler<void()> on_click, on_dblclick, on_change, on_got_focus, on_lost_focus, on_timer, on_scroll;
     Handler<void(int& key_ascii)> on_key_press;
-    Handler<void(int& key_code, int shift)> on_key_down, on_key_up;
+    Handler<void(int&key_code, int shift)> on_key_down, on_key_up;
     Handler<void(int button, int shift, double x, double y)> on_mouse_down, on_mouse_up, on_mouse_move;
 
     // What a user does (called by the backends and the driver; each fires the events a user's action fires).
@@ -346,6 +349,7 @@ class Control {
     ControlState s_;
     Control* container_ = nullptr;
     Control* menu_parent_ = nullptr;
+    Control* companion_ = nullptr;
     void* peer_ = nullptr;
 
     friend class Form;

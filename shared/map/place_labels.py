@@ -97,6 +97,31 @@ def own_island(island, x, y):
     return best[1] if best else 0
 
 
+def sound_places(s, dots, area, inside=None, land=None):
+    """The places round the dot of s that break no rule of its own (inside the area and its region, beside its
+    dot, nearer it than any other dot and over none), with their costs. dots: (index, x, y) of every dot."""
+    same = set(s.get("same", ())) | {s["index"]}
+    near = [(i, x, y) for i, x, y in dots if i not in same and abs(x - s["x"]) < 80 and abs(y - s["y"]) < 60]
+    good = []
+    for box, cost in candidates(s["x"], s["y"], s["w"], s["h"]):
+        if box[0] < area[0] + 1 or box[1] < area[1] + 1 or box[2] > area[2] - 1 or box[3] > area[3] - 1:
+            continue
+        if inside and not inside(box, s["region"]):
+            continue
+        own = box_distance(box, s["x"], s["y"])
+        if own > s["h"]:
+            continue  # within a label's height of its dot
+        if any(box_distance(box, x, y) <= max(own + 2.0, DOT_R) for _, x, y in near):
+            continue
+        if land:
+            shares = land(box)
+            foreign = sum(v for k, v in shares.items() if k != s.get("island"))
+            sea = 1.0 - sum(shares.values())
+            cost += 60 * foreign + 3 * sea
+        good.append((box, cost))
+    return good
+
+
 def place(stations, area, inside=None, land=None, seed=7):
     """stations: dicts with index, x, y (the dot), w, h (the label box), region (a name) and, optionally,
     fixed (a box that stays) and same (indexes whose dot is the same place). area: (left, top, right, bottom)
@@ -110,25 +135,7 @@ def place(stations, area, inside=None, land=None, seed=7):
         if s.get("fixed"):
             opts[s["index"]] = [(s["fixed"], 0.0)]
             continue
-        same = set(s.get("same", ())) | {s["index"]}
-        near = [(i, x, y) for i, x, y in dots if i not in same and abs(x - s["x"]) < 80 and abs(y - s["y"]) < 60]
-        good = []
-        for box, cost in candidates(s["x"], s["y"], s["w"], s["h"]):
-            if box[0] < area[0] + 1 or box[1] < area[1] + 1 or box[2] > area[2] - 1 or box[3] > area[3] - 1:
-                continue
-            if inside and not inside(box, s["region"]):
-                continue
-            own = box_distance(box, s["x"], s["y"])
-            if own > s["h"]:
-                continue  # within a label's height of its dot
-            if any(box_distance(box, x, y) <= max(own + 2.0, DOT_R) for _, x, y in near):
-                continue
-            if land:
-                shares = land(box)
-                foreign = sum(v for k, v in shares.items() if k != s.get("island"))
-                sea = 1.0 - sum(shares.values())
-                cost += 60 * foreign + 3 * sea
-            good.append((box, cost))
+        good = sound_places(s, dots, area, inside, land)
         if not good:
             crowded.append(s["index"])
             good = [(b, c + 500) for b, c in candidates(s["x"], s["y"], s["w"], s["h"])
@@ -205,6 +212,105 @@ def place_shrinking(stations, fonts, area, inside=None, land=None):
                 s["font"] += 1
                 s["w"], s["h"] = fonts[s["font"]][1](s["name"]), fonts[s["font"]][2]
     return broken
+
+
+def nearest_on_box(box, x, y):
+    """The point of the box nearest the point (x, y)."""
+    return min(max(x, box[0]), box[2]), min(max(y, box[1]), box[3])
+
+
+def segment_distance(a, b, x, y):
+    """How far the point lies from the segment a-b."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    t = 0.0 if dx == dy == 0 else max(0.0, min(1.0, ((x - a[0]) * dx + (y - a[1]) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(a[0] + t * dx - x, a[1] + t * dy - y)
+
+
+def segment_meets_box(a, b, box, steps=64):
+    """Whether the segment a-b passes through the box (sampled along its length)."""
+    for k in range(steps + 1):
+        t = k / steps
+        x, y = a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])
+        if box[0] < x < box[2] and box[1] < y < box[3]:
+            return True
+    return False
+
+
+LEADER_CLEAR = 5.0  # pixels a leader keeps from every other dot
+
+
+def place_with_leader(s, others, dots, area, inside=None, land=None, reach=60):
+    """A place for a label at its full size where it has no room beside its dot: farther off, joined to its dot
+    by a leader line. The label covers no dot and no other label (others: the boxes placed), the leader runs
+    from the dot to the label's nearest point without crossing a label or passing near another dot, and the
+    shortest such leader is taken (land of another island under the label counting against it). dots: (index,
+    x, y) of every dot. Returns (cost, box), or None where no place has room."""
+    x, y, w, h = s["x"], s["y"], s["w"], s["h"]
+    other_dots = [(dx, dy) for i, dx, dy in dots if i != s["index"]]
+    places = []
+    for top in range(int(y - reach - h), int(y + reach) + 1):
+        for left in range(int(x - reach - w), int(x + reach) + 1):
+            box = (left, top, left + w, top + h)
+            end = nearest_on_box(box, x, y)
+            length = math.hypot(end[0] - x, end[1] - y)
+            if h < length <= reach:
+                places.append((length, box, end))
+    places.sort(key=lambda p: p[0])
+    best = None
+    for length, box, end in places:
+        if best is not None and length >= best[0]:
+            break
+        if box[0] < area[0] + 1 or box[1] < area[1] + 1 or box[2] > area[2] - 1 or box[3] > area[3] - 1:
+            continue
+        if any(overlaps(box, o) for o in others):
+            continue
+        if any(box_distance(box, dx, dy) <= LEADER_CLEAR for dx, dy in other_dots):
+            continue
+        if any(segment_distance((x, y), end, dx, dy) <= LEADER_CLEAR for dx, dy in other_dots):
+            continue
+        if any(segment_meets_box((x, y), end, o) for o in others):
+            continue
+        if inside and not inside(box, s["region"]):
+            continue
+        cost = length
+        if land:
+            cost += 60 * sum(v for k, v in land(box).items() if k != s.get("island"))
+        if best is None or cost < best[0]:
+            best = (cost, box)
+    return best
+
+
+def place_with_leader_moving_one(s, stations, area, inside=None, land=None, near=30):
+    """place_with_leader() among the placed labels of `stations`, letting at most one neighbour (a label within
+    `near` pixels of the dot) move to another of its own sound places where that makes the room. Sets s["box"]
+    and s["leader"] (and the moved neighbour's box); returns whether a place was found."""
+    dots = [(o["index"], o["x"], o["y"]) for o in stations if not o.get("obstacle")]
+    others = [o for o in stations if o is not s]
+    best = None
+    found = place_with_leader(s, [o["box"] for o in others], dots, area, inside, land)
+    if found:
+        best = (found[0], found[1], None, None)
+    for n in others:
+        if n.get("fixed") or box_distance(n["box"], s["x"], s["y"]) > near:
+            continue
+        rest = [o["box"] for o in others if o is not n]
+        own = [c for b, c in sound_places(n, dots, area, inside, land) if b == n["box"]]
+        was = own[0] if own else 0.0
+        for box, cost in sound_places(n, dots, area, inside, land):
+            if box == n["box"] or any(overlaps(box, o) for o in rest):
+                continue
+            extra = max(cost - was, 0.0) * 4  # a neighbour moved counts against the place it makes
+            if best is not None and extra >= best[0]:
+                continue
+            found = place_with_leader(s, rest + [box], dots, area, inside, land)
+            if found and (best is None or found[0] + extra < best[0]):
+                best = (found[0] + extra, found[1], n, box)
+    if best is None:
+        return False
+    s["box"], s["leader"] = best[1], True
+    if best[2] is not None:
+        best[2]["box"] = best[3]
+    return True
 
 
 def inset_beside(label, w, h, area, taken, gap=2):

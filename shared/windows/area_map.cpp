@@ -2,6 +2,8 @@
 
 #include "shared/windows/splash_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace shared {
@@ -30,11 +32,14 @@ std::span<const AreaMapLabel> area_map_layout(int width, int height) {
 
 AreaMap::AreaMap(ui::Form& form, const std::string& label_array, bool island_labels)
     : Image1(form, "Image1"), Line1(form, "Line1"), Line2(form, "Line2"), Label1(form, label_array),
-      form_(form), island_labels_(island_labels) {
+      Leader(form, "Leader"), form_(form), island_labels_(island_labels) {
     // Design elements only: the numbers between the areas stay missing, as the loops over 11..94 expect.
     for (const AreaMapLabel& l : area_map_layout(kPictureWidth, kPictureHeight))
         if (island_labels_ || l.code < 91)
             Label1.add(l.code);
+    for (const AreaMapLabel& l : kLayouts)
+        if (l.leader && (island_labels_ || l.code < 91))
+            Leader.add(l.code);
 }
 
 void AreaMap::design(int left, int top, const std::string& picture_file) {
@@ -75,7 +80,29 @@ void AreaMap::design_stretched(int left, int top, int width, int height, const s
             .fore_color(0x00FFFFFF);
         lab.back_color(kHighlight);
         lab.alignment(l.code >= 91 ? ui::align::Left : ui::align::Center);
+        if (ui::Line* leader = Leader.find(l.code)) {
+            if (own && l.leader) {
+                draw_leader(*leader, left, top, l);
+                lab.shown_with(leader);
+            } else {
+                lab.shown_with(nullptr);
+                leader->visible(false);
+            }
+        }
     }
+}
+
+// From the dot's rim to the label's nearest point, in the labels' white.
+void AreaMap::draw_leader(ui::Line& leader, int left, int top, const AreaMapLabel& l) {
+    const double ex = std::clamp(l.x, l.left, l.left + l.width),
+                 ey = std::clamp(l.y, l.top, l.top + l.height);
+    const double dx = ex - l.x, dy = ey - l.y, length = std::hypot(dx, dy);
+    constexpr double kDotRim = 45; // twips: the dot's radius and a pixel
+    const double sx = l.x + dx * kDotRim / length, sy = l.y + dy * kDotRim / length;
+    leader
+        .line(left + static_cast<int>(std::lround(sx)), top + static_cast<int>(std::lround(sy)),
+              left + static_cast<int>(std::lround(ex)), top + static_cast<int>(std::lround(ey)))
+        .border_color(0x00FFFFFF);
 }
 
 void AreaMap::clear_labels(bool hide) {

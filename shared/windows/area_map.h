@@ -11,13 +11,15 @@
 namespace shared {
 
 // One area's label as the picture's generator placed it for one size of the picture: twips from the
-// picture's top-left corner, the dot of the area's office under or beside it.
+// picture's top-left corner, the dot of the area's office under or beside it, or farther off with a leader
+// line to it where the labels crowd.
 struct AreaMapLabel {
     int code;
     const char* caption;
     int left, top, width, height;
     int x, y; // the dot
     int font_centipoints;
+    bool leader;
 };
 // The labels placed for the picture shown at width x height twips; empty for a size it was not placed for.
 std::span<const AreaMapLabel> area_map_layout(int width, int height);
@@ -33,6 +35,9 @@ class AreaMap {
     platform::ui::Line Line1;
     platform::ui::Line Line2;
     platform::ui::ControlArray<platform::ui::Label> Label1;
+    // The leader lines of the labels placed off their dots (by area code), shown and hidden with their
+    // labels.
+    platform::ui::ControlArray<platform::ui::Line> Leader;
 
     static constexpr int kFirstArea = 11;
     static constexpr int kLastArea = 94;
@@ -61,6 +66,8 @@ class AreaMap {
     std::string caption(int code) const;
 
   private:
+    static void draw_leader(platform::ui::Line& leader, int left, int top, const AreaMapLabel& l);
+
     platform::ui::Form& form_;
     bool island_labels_;
 };

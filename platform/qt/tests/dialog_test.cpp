@@ -262,6 +262,10 @@ TEST_F(QtDialogs, TheFileDialogShowsSizesAndWholeDatesInTheSuitesLanguage) {
 TEST_F(QtDialogs, PrinterDialogGivesTheCopies) {
     when_shown<QDialog>([](QDialog* d) {
         EXPECT_EQ(d->windowTitle().isEmpty(), false);
+        // As the old print dialog: a close box, no minimise or maximise box, one size (no resize handle).
+        EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(d->minimumSize(), d->maximumSize());
         d->accept();
     });
     ui::PrinterDialogAnswer a = backend.printer_dialog(3);

@@ -1,10 +1,14 @@
 #include "platform/headless/backend.h"
+#include "shared/windows/area_map.h"
 #include "shared/windows/backdrop_window.h"
 #include "shared/windows/grid_copy.h"
 #include "shared/windows/splash_window.h"
 #include "shared/windows/station_map.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
 
 namespace ui = platform::ui;
 
@@ -31,7 +35,58 @@ class MapForm : public ui::Form {
         map.design(shared::surface_map_style());
     }
 };
+class AreaForm : public ui::Form {
+  public:
+    AreaForm(ui::App& a, int width, int height) : Form(a, "FrmEdit"), width_(width), height_(height) {}
+    shared::AreaMap map{*this};
+
+  protected:
+    void design() override {
+        move(0, 0, 12000, 9000);
+        map.design_stretched(120, 240, width_, height_);
+    }
+
+  private:
+    int width_, height_;
+};
 } // namespace
+
+// Where the labels crowd round a dot (大阪's, between 兵庫, 京都, 奈良 and 和歌山), its label keeps the
+// others' face, farther off, with a leader line from its dot to the label, shown and hidden with the label
+// whoever shows or hides it.
+TEST(AreaMap, EveryLabelInOneFaceACrowdedOneWithItsLeader) {
+    for (auto [w, h] : {std::pair{7335, 7815}, std::pair{8355, 7755}, std::pair{7275, 7755}}) {
+        Fixture f;
+        AreaForm form(f.app, w, h);
+        auto& m = form.map;
+        for (int c : m.Label1.indexes())
+            EXPECT_EQ(m.Label1(c).font().size, 9.75) << w << " " << c;
+        ui::Label& osaka = m.Label1(62);
+        ui::Line& leader = m.Leader(62);
+        EXPECT_EQ(m.Leader.indexes().size(), 1u);
+        EXPECT_TRUE(leader.visible());
+        // One end by the dot, the other on the label's edge.
+        const shared::AreaMapLabel* placed = nullptr;
+        for (const auto& l : shared::area_map_layout(w, h))
+            if (l.code == 62)
+                placed = &l;
+        ASSERT_NE(placed, nullptr);
+        EXPECT_TRUE(placed->leader);
+        EXPECT_LE(std::hypot(leader.state().x1 - (120 + placed->x), leader.state().y1 - (240 + placed->y)),
+                  60.0)
+            << w;
+        const bool on_edge =
+            leader.state().x2 == osaka.left() || leader.state().x2 == osaka.left() + osaka.width() ||
+            leader.state().y2 == osaka.top() || leader.state().y2 == osaka.top() + osaka.height();
+        EXPECT_TRUE(on_edge) << w;
+        osaka.visible(false);
+        EXPECT_FALSE(leader.visible());
+        m.show_labels();
+        EXPECT_TRUE(leader.visible());
+        m.clear_labels(true);
+        EXPECT_FALSE(leader.visible());
+    }
+}
 
 TEST(TimedWait, EndsAfterThreeSecondsOrAtThePollBound) {
     Fixture f;
