@@ -1041,9 +1041,7 @@ Year make_year(const Station& s, int y) {
                                                    std::exp(0.35 * w_anom) * (wet ? 1.25 : 1));
         // The winter monsoon's clouds lie on the Sea of Japan side; the Pacific side's winter is clear.
         const double sky = sky_of(s, doy);
-        // A drizzle falls from a low, grey sky.
-        const double cloud_day = wet ? rnd.between(8.5, 10)
-                                     : std::clamp(sky + 2.0 * cloud_anom, drizzle ? 7.5 : 0.0, 9.0);
+        const double cloud_day = wet ? rnd.between(8.5, 10) : std::clamp(sky + 2.0 * cloud_anom, 0.0, 9.0);
         const double rh_climate =
             s.humidity + 8 * season * (s.regime == rain::Regime::sea_of_japan ? 0.3 : 1);
         // A dry day's air ranges wider; on the Pacific side a winter's cold outbreak is the monsoon's air come
