@@ -545,8 +545,17 @@ double monsoon_interior(const Station& s, double season) {
 }
 
 // The spread of the day-to-day change of the temperature's anomaly: larger in winter, damped by the sea.
-double temperature_spread(const Station& s, double season) {
-    return (1.0 + 0.5 * (1 - season)) * (1 + 0.25 * s.inland + 0.04 * std::max(0.0, s.latitude - 35)) * (1 - 0.3 * monsoon_interior(s, season)) *
+// How much calmer the northern coasts' spring days run: the sea still cold from the winter under the air, its
+// fog and low cloud keep the nights from the frosts a clear continental night would bring (稚内's and 釧路's
+// last frost early in May, not at its end); most in early May, nothing by the summer's height.
+double spring_calm(const Station& s, int day_of_year) {
+    const double spring = std::max(0.0, std::sin(2 * kPi * (day_of_year - kColdestDay) / 365.25));
+    const double north = std::clamp((s.latitude - 38) / 5, 0.0, 1.0);
+    return 1 - 0.4 * north * spring * (1 - 0.5 * s.inland);
+}
+
+double temperature_spread(const Station& s, double season, double calm) {
+    return calm * (1.0 + 0.5 * (1 - season)) * (1 + 0.25 * s.inland + 0.04 * std::max(0.0, s.latitude - 35)) * (1 - 0.3 * monsoon_interior(s, season)) *
            (1 - 0.4 * s.sea) * (s.sea >= 1 ? 0.7 : 1); // far from any land the ocean's air varies least
 }
 
@@ -560,8 +569,8 @@ storm::Place place_of(const Station& s) {
 }
 
 // The spread of the day's temperature anomaly in a season (make_year's persistence settled).
-double anomaly_sd(const Station& s, double season) {
-    return settled(temperature_spread(s, season), 0.72);
+double anomaly_sd(const Station& s, double season, double calm) {
+    return settled(temperature_spread(s, season, calm), 0.72);
 }
 
 // The anomaly the day's temperature takes: a cold one damped by the sea in winter, lifted so that the mean
@@ -572,9 +581,9 @@ double coast_share(const Station& s, double season) {
     return 1 - 0.35 * (1 - storm::cold_share(s.inland, season));
 }
 
-double sea_damped(const Station& s, double anomaly, double season) {
+double sea_damped(const Station& s, double anomaly, double season, double calm) {
     const double share = coast_share(s, season);
-    return (anomaly < 0 ? anomaly * share : anomaly) - storm::cold_lift(share, anomaly_sd(s, season));
+    return (anomaly < 0 ? anomaly * share : anomaly) - storm::cold_lift(share, anomaly_sd(s, season, calm));
 }
 
 // A day's fall shared among its hours by their weights in steps of 0.5 mm, the running total rounded so that
@@ -974,7 +983,7 @@ Year make_year(const Station& s, int y) {
         const double low = moving_field(Field::systems, today, s.latitude, s.longitude);
         const double new_low = at_station(Field::pressure);
         // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + temperature_spread(s, season) * shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a11), 0.995);
+        t_anom = 0.72 * t_anom + temperature_spread(s, season, spring_calm(s, doy)) * shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a11), 0.995);
         // The systems are stronger in winter and further north, where the lows deepen on their way to the
         // Kurils and the Aleutians; the southern islands' pressure swings least.
         const double north = std::clamp(0.55 + 0.045 * (s.latitude - 26), 0.55, 1.45);
@@ -992,8 +1001,11 @@ Year make_year(const Station& s, int y) {
         // In Kyushu the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific coasts
         // too: a cold day there is the more often wet (Shikoku's Pacific coast lies behind its high range). Not
         // on the southern islands, whose winter rain is the fronts' and the north-easterlies' over the warm sea:
-        // a mild spell there does not dry a month out.
-        const bool outbreak = !monsoon && s.longitude < 132.3 && s.latitude > 30 && (month <= 3 || month >= 11);
+        // a mild spell there does not dry a month out. On the Sea of Japan side of the west (Hokuriku to northern
+        // Kyushu), whose winter days are mild, the snow showers come with the monsoon's cold outbreaks, not on a
+        // day of its own: a cold day there is the more often wet too.
+        const bool outbreak = (month <= 3 || month >= 11) &&
+                              (monsoon ? s.latitude < 37 : s.longitude < 132.3 && s.latitude > 30);
         const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0);
         wet = wetness < threshold;
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
@@ -1014,7 +1026,7 @@ Year make_year(const Station& s, int y) {
         const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean * local, storm_field);
 
         const double t_day = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) +
-                             sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
+                             sea_damped(s, t_anom, season, spring_calm(s, doy)) - (wet ? 0.8 : 0);
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
         const double range =
             (wet ? 3.0 + rnd.between(0, 1.5)
@@ -1030,7 +1042,7 @@ Year make_year(const Station& s, int y) {
         const double deepening =
             2.5 * std::clamp((s.latitude - 33) / 10, 0.0, 1.2) * (0.1 + 0.45 * (1 - season));
         const double deep_low = std::min(std::pow(std::max(0.0, -low - 1.2), 2), 4.0) - 0.047;
-        const double cold = std::clamp(t_anom / anomaly_sd(s, season), -3.0, 3.0);
+        const double cold = std::clamp(t_anom / anomaly_sd(s, season, spring_calm(s, doy)), -3.0, 3.0);
         const double towards_west = std::clamp((36 - s.latitude + 137 - s.longitude) * 0.7 / 6, -1.0, 1.0);
         const double pattern =
             std::clamp(0.3 - season, 0.0, 1.0) * 3.0 * -cold * towards_west +
@@ -1537,18 +1549,18 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
     const double wind_sd = 0.35 * settled(0.5, 0.6);
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
-        const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
-        const double t_sd = std::sqrt(std::pow(anomaly_sd(s, season), 2) + 0.3);
+        const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25), calm = spring_calm(s, doy);
+        const double t_sd = std::sqrt(std::pow(anomaly_sd(s, season, calm), 2) + 0.3);
         // The sea's damping of the cold side: the anomaly's chance beyond x above (or short of x below).
-        const double share = coast_share(s, season), lift = storm::cold_lift(share, anomaly_sd(s, season));
-        const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(s, season), 2) + 0.3);
+        const double share = coast_share(s, season), lift = storm::cold_lift(share, anomaly_sd(s, season, calm));
+        const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(s, season, calm), 2) + 0.3);
         auto beyond = [&](double x) { return below(-(x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
         auto short_of = [&](double x) { return below((x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
         // A day the typhoons' share falls to is an ordinary wet day: their rain comes on their tracks
         // (Station::typhoon_mm), not in the day's own fall. On the Pacific side a cold winter day falls the
         // less (make_year's lee): its mean share, for an anomaly of spread sd, 1/2 + e^(a^2 sd^2 / 2) P(z < -a sd).
         const double plain = ordinary + chance[2];
-        const double sd = anomaly_sd(s, season);
+        const double sd = anomaly_sd(s, season, calm);
         const double lee = !monsoon_side(s.regime, s.latitude, s.longitude) && (month <= 3 || month == 12)
                                ? 0.5 + std::exp(0.0072 * sd * sd) * below(-0.12 * sd)
                                : 1.0;
