@@ -265,8 +265,8 @@ inline Passage typhoon_hour(double latitude, double longitude, int year, int doy
         // The right of the track, where the storm's own motion adds to its winds, blows harder than the left,
         // where it takes from them: by what the storm's motion has beyond the drift of some 18 km/h it keeps in
         // the south (whose winds are the storm's own, round its eye), much where it races north-east over the
-        // main islands, so that a storm that crosses the country is the strongest wind
-        // of the places on its right, not of every place it passes.
+        // main islands, so that a storm that crosses the country is the strongest wind of the places on its
+        // right, not of every place it passes.
         const TrackPoint& before = t.hours[static_cast<std::size_t>(std::max(at - 1, 0L))];
         const TrackPoint& after = t.hours[std::min(static_cast<std::size_t>(at + 1), t.hours.size() - 1)];
         const double cos_lat = std::cos(c.latitude * detail::kPi / 180);
