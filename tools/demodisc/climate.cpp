@@ -251,10 +251,11 @@ constexpr Anchor kAnchors[] = {
     {47610, "長野", 36.66, 138.19, 418.2, 1, false,
      {-1.2, -0.7, 2.9, 9.9, 15.2, 19.3, 23.0, 24.3, 19.5, 12.8, 6.7, 1.6},
      {55, 48, 58, 57, 82, 114, 128, 105, 124, 86, 45, 36}, 10, 40, 1025, 423, 1114, 416},
-    // 宇都宮: approximate.
+    // 宇都宮: approximate; its first snow that of 1981-2010 (12/18, the local paper's "24 days before the normal"
+    // of a first snow on 2016-11-24; 1991-2020's 12/16 on the observatory's page).
     {47615, "宇都宮", 36.55, 139.87, 119.4, 1, false,
      {2.2, 3.0, 6.4, 12.2, 16.8, 20.3, 24.0, 25.4, 21.6, 15.6, 9.7, 4.7},
-     {37, 50, 95, 125, 145, 175, 209, 226, 210, 136, 74, 34}, 4, 10, 1030, 422, 1225, 328},
+     {37, 50, 95, 125, 145, 175, 209, 226, 210, 136, 74, 34}, 4, 10, 1030, 422, 1218, 328},
     {47662, "東京", 35.69, 139.76, 25.2, 0.2, false,
      {5.8, 6.1, 8.9, 14.4, 18.7, 21.8, 25.4, 27.1, 23.5, 18.2, 13.0, 8.4},
      {48.6, 60.2, 114.5, 130.3, 128.0, 164.9, 161.5, 155.1, 208.5, 163.1, 92.5, 39.6}, 4.5, 5, 1220, 224, 103, 317},
@@ -393,16 +394,20 @@ long day_number(int year, int day_of_year) {
     return d + day_of_year;
 }
 
+// A seed mixed through (splitmix64's finalizer), so that neighbouring seeds draw independently.
+std::uint64_t mixed(std::uint64_t seed) {
+    seed = (seed ^ (seed >> 30)) * 0xbf58476d1ce4e5b9ull;
+    seed = (seed ^ (seed >> 27)) * 0x94d049bb133111ebull;
+    return seed ^ (seed >> 31);
+}
+
 double field(Field kind, long day, double latitude, double longitude) {
     const auto& w = waves()[static_cast<std::size_t>(kind)];
     const double x = (longitude - 137) * 111.3 * std::cos(latitude * kPi / 180), y = (latitude - 36) * 111.1;
     // The day's and kind's seed mixed through (splitmix64's finalizer), so that the kinds' amplitudes are
     // independent: a linear generator's neighbouring seeds would tie one kind's day to another's.
-    std::uint64_t seed = static_cast<std::uint64_t>(day + 100000) * 0x2545f4914f6cdd1dull +
-                         static_cast<std::uint64_t>(kind) * 0x9e3779b97f4a7c15ull;
-    seed = (seed ^ (seed >> 30)) * 0xbf58476d1ce4e5b9ull;
-    seed = (seed ^ (seed >> 27)) * 0x94d049bb133111ebull;
-    Random r{seed ^ (seed >> 31)};
+    Random r{mixed(static_cast<std::uint64_t>(day + 100000) * 0x2545f4914f6cdd1dull +
+                   static_cast<std::uint64_t>(kind) * 0x9e3779b97f4a7c15ull)};
     r.next();
     double sum = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kWaves); ++i) {
@@ -412,6 +417,37 @@ double field(Field kind, long day, double latitude, double longitude) {
         sum += radius * (std::cos(2 * kPi * v) * std::cos(phase) + std::sin(2 * kPi * v) * std::sin(phase));
     }
     return sum / std::sqrt(static_cast<double>(kWaves));
+}
+
+// A day's weather made of systems of some `reach` km about their centres, each with an amplitude of its
+// own, one centre in each square of a grid of that size (a random place in its square, the grid shifted
+// each day), so that a system covers a region, not the crest of a wave running the length of the country. A
+// standard normal draw of the day at any one place; places `reach` km apart still share much of a day. The
+// warm and cold air masses are such systems of some 400 km (a thousand or more across), so that a cold
+// outbreak's coldest air covers a region and the two ends of the country often lie on opposite sides of
+// their season; a shower's cells of some 60 km.
+double systems_of(long day, double latitude, double longitude, double reach, std::uint64_t salt) {
+    const double x = (longitude - 137) * 111.3 * std::cos(latitude * kPi / 180), y = (latitude - 36) * 111.1;
+    const std::uint64_t seed = mixed(static_cast<std::uint64_t>(day + 100000) * 0x2545f4914f6cdd1dull + salt);
+    const double gx = (x + reach * static_cast<double>(seed & 0xffff) / 65536.0) / reach,
+                 gy = (y + reach * static_cast<double>((seed >> 16) & 0xffff) / 65536.0) / reach;
+    const long ix = static_cast<long>(std::floor(gx)), iy = static_cast<long>(std::floor(gy));
+    double sum = 0, weights = 0;
+    for (long i = ix - 2; i <= ix + 2; ++i)
+        for (long j = iy - 2; j <= iy + 2; ++j) {
+            Random r{mixed(seed ^ (static_cast<std::uint64_t>(i + 4096) * 0x100000001b3ull +
+                                   static_cast<std::uint64_t>(j + 4096) * 0xc2b2ae3d27d4eb4full))};
+            const double cx = static_cast<double>(i) + r.next(), cy = static_cast<double>(j) + r.next();
+            const double d2 = (cx - gx) * (cx - gx) + (cy - gy) * (cy - gy);
+            if (d2 <= 4) { // beyond twice the reach a system's weight is under 2 %
+                const double w = std::exp(-d2);
+                sum += w * r.normal(), weights += w * w;
+            }
+        }
+    // Over the place's own weights, not the grid's average (pi / 2): a place near one centre alone and a
+    // place among several draw alike, so that the day is no wider a draw where the centres happen to crowd
+    // (the tails of a mixture would bring a record cold a region's air never has, and the deep snow of it).
+    return sum / std::sqrt(weights);
 }
 
 // The day's pressure systems, moving east across the country: at each place yesterday's pattern from some
@@ -509,8 +545,17 @@ double monsoon_interior(const Station& s, double season) {
 }
 
 // The spread of the day-to-day change of the temperature's anomaly: larger in winter, damped by the sea.
-double temperature_spread(const Station& s, double season) {
-    return (1.0 + 0.5 * (1 - season)) * (1 + 0.25 * s.inland + 0.04 * std::max(0.0, s.latitude - 35)) * (1 - 0.3 * monsoon_interior(s, season)) *
+// How much calmer the northern coasts' spring days run: the sea still cold from the winter under the air, its
+// fog and low cloud keep the nights from the frosts a clear continental night would bring (稚内's and 釧路's
+// last frost early in May, not at its end); most in early May, nothing by the summer's height.
+double spring_calm(const Station& s, int day_of_year) {
+    const double spring = std::max(0.0, std::sin(2 * kPi * (day_of_year - kColdestDay) / 365.25));
+    const double north = std::clamp((s.latitude - 38) / 5, 0.0, 1.0);
+    return 1 - 0.4 * north * spring * (1 - 0.5 * s.inland);
+}
+
+double temperature_spread(const Station& s, double season, double calm) {
+    return calm * (1.0 + 0.5 * (1 - season)) * (1 + 0.25 * s.inland + 0.04 * std::max(0.0, s.latitude - 35)) * (1 - 0.3 * monsoon_interior(s, season)) *
            (1 - 0.4 * s.sea) * (s.sea >= 1 ? 0.7 : 1); // far from any land the ocean's air varies least
 }
 
@@ -524,8 +569,8 @@ storm::Place place_of(const Station& s) {
 }
 
 // The spread of the day's temperature anomaly in a season (make_year's persistence settled).
-double anomaly_sd(const Station& s, double season) {
-    return settled(temperature_spread(s, season), 0.72);
+double anomaly_sd(const Station& s, double season, double calm) {
+    return settled(temperature_spread(s, season, calm), 0.72);
 }
 
 // The anomaly the day's temperature takes: a cold one damped by the sea in winter, lifted so that the mean
@@ -536,9 +581,9 @@ double coast_share(const Station& s, double season) {
     return 1 - 0.35 * (1 - storm::cold_share(s.inland, season));
 }
 
-double sea_damped(const Station& s, double anomaly, double season) {
+double sea_damped(const Station& s, double anomaly, double season, double calm) {
     const double share = coast_share(s, season);
-    return (anomaly < 0 ? anomaly * share : anomaly) - storm::cold_lift(share, anomaly_sd(s, season));
+    return (anomaly < 0 ? anomaly * share : anomaly) - storm::cold_lift(share, anomaly_sd(s, season, calm));
 }
 
 // A day's fall shared among its hours by their weights in steps of 0.5 mm, the running total rounded so that
@@ -678,11 +723,11 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
     snow.water = std::max(0.0, total - drained - sublimed);
     snow.liquid = std::min(liquid - drained, 0.1 * snow.water);
     snow.depth *= total > 0 ? snow.water / total : 0;
-    // Settling: the pack draws together, new snow by a tenth or so in its first day, a cold pack towards a
-    // density of 0.3, a wet one faster towards 0.45.
+    // Settling: the pack draws together, new snow by a tenth to a sixth in its first day (a wet one near
+    // freezing the faster), a cold pack towards a density of 0.3, a wet one faster towards 0.45.
     const double settled = snow.water / (snow.liquid > 0 || temperature >= 0 ? 4.5 : 3.0);
     if (snow.depth > settled)
-        snow.depth -= (snow.depth - settled) * (0.003 + 0.002 * std::min(warm, 3.0) + (snow.liquid > 0 ? 0.002 : 0));
+        snow.depth -= (snow.depth - settled) * (0.006 + 0.002 * std::min(warm, 3.0) + (snow.liquid > 0 ? 0.002 : 0));
     if (snow.water < 0.05)
         snow = {};
     return cm;
@@ -938,7 +983,7 @@ Year make_year(const Station& s, int y) {
         const double low = moving_field(Field::systems, today, s.latitude, s.longitude);
         const double new_low = at_station(Field::pressure);
         // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + temperature_spread(s, season) * shared(at_station(Field::temperature), 0.995);
+        t_anom = 0.72 * t_anom + temperature_spread(s, season, spring_calm(s, doy)) * shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a11), 0.995);
         // The systems are stronger in winter and further north, where the lows deepen on their way to the
         // Kurils and the Aleutians; the southern islands' pressure swings least.
         const double north = std::clamp(0.55 + 0.045 * (s.latitude - 26), 0.55, 1.45);
@@ -954,8 +999,13 @@ Year make_year(const Station& s, int y) {
         wetness = keep * wetness +
                   std::sqrt(1 - keep * keep) * shared(0.5 * new_low + 0.866 * at_station(Field::wet), 0.99);
         // In Kyushu the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific coasts
-        // too: a cold day there is the more often wet (Shikoku's Pacific coast lies behind its high range).
-        const bool outbreak = !monsoon && s.longitude < 132.3 && (month <= 3 || month >= 11);
+        // too: a cold day there is the more often wet (Shikoku's Pacific coast lies behind its high range). Not
+        // on the southern islands, whose winter rain is the fronts' and the north-easterlies' over the warm sea:
+        // a mild spell there does not dry a month out. On the Sea of Japan side of the west (Hokuriku to northern
+        // Kyushu), whose winter days are mild, the snow showers come with the monsoon's cold outbreaks, not on a
+        // day of its own: a cold day there is the more often wet too.
+        const bool outbreak = (month <= 3 || month >= 11) &&
+                              (monsoon ? s.latitude < 37 : s.longitude < 132.3 && s.latitude > 30);
         const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0);
         wet = wetness < threshold;
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
@@ -963,13 +1013,20 @@ Year make_year(const Station& s, int y) {
         const double depth = wet ? std::max(1e-6, below(wetness) / below(threshold)) : 0.5;
         const double drizzle = !wet && rnd.next() < 0.12;
         const double wet_mean = rain::wet_day_mean(months, month, days_in(year, month)) * scale[static_cast<std::size_t>(month)];
+        // How much of the warm season's rain falls here rather than a few tens of kilometres away: the cells
+        // of its showers and the hills that lift it, about a mean of one, so that neighbours' wettest days
+        // differ while their months keep their normals. The winter's snow and rain come from wider cloud.
+        const double local =
+            month >= 5 && month <= 10
+                ? std::exp(std::clamp(0.22 * systems_of(today, s.latitude, s.longitude, 60, 0x5b0e), -0.44, 0.44) - 0.024)
+                : 1.0;
         const StormField storm_field{below(shared(at_station(Field::storm), 0.95)), depth,
                                      below(shared(at_station(Field::timing), 0.9)), below(shared(at_station(Field::gale), 0.9)),
                                      below(shared(at_station(Field::low), 0.95))};
-        const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean, storm_field);
+        const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean * local, storm_field);
 
         const double t_day = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) +
-                             sea_damped(s, t_anom, season) - (wet ? 0.8 : 0);
+                             sea_damped(s, t_anom, season, spring_calm(s, doy)) - (wet ? 0.8 : 0);
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
         const double range =
             (wet ? 3.0 + rnd.between(0, 1.5)
@@ -985,7 +1042,7 @@ Year make_year(const Station& s, int y) {
         const double deepening =
             2.5 * std::clamp((s.latitude - 33) / 10, 0.0, 1.2) * (0.1 + 0.45 * (1 - season));
         const double deep_low = std::min(std::pow(std::max(0.0, -low - 1.2), 2), 4.0) - 0.047;
-        const double cold = std::clamp(t_anom / anomaly_sd(s, season), -3.0, 3.0);
+        const double cold = std::clamp(t_anom / anomaly_sd(s, season, spring_calm(s, doy)), -3.0, 3.0);
         const double towards_west = std::clamp((36 - s.latitude + 137 - s.longitude) * 0.7 / 6, -1.0, 1.0);
         const double pattern =
             std::clamp(0.3 - season, 0.0, 1.0) * 3.0 * -cold * towards_west +
@@ -1005,8 +1062,11 @@ Year make_year(const Station& s, int y) {
         const double lee_dry = !monsoon && season < 0 ? 9 * -season * (std::max(0.0, -cold) - 0.4) : 0;
         const double rh_day =
             std::clamp(rh_climate + (wet ? 16 : -4) - lee_dry + (wet ? 4 : 6.5) * rnd.normal(), 10.0, 97.0);
-        const double e_day =
-            saturation(t_day) * rh_day / 100 * (1 + 0.015 * range); // the mean RH near rh_day
+        // (A new air mass dries the air by no more than some three fifths in a day, a dew point some 12 K
+        // lower: the day's drier air comes in over the day and the next, so that the night after a dry
+        // outbreak is not the day's driest hour at its coldest.)
+        const double e_day = std::max(0.4 * prev_e,
+                                      saturation(t_day) * rh_day / 100 * (1 + 0.015 * range)); // the mean RH near rh_day
 
         // The day's rain: an amount about the month's wet-day mean, over a spell of hours.
         // `drawn` is the fall as the ordinary weather draws it, before its storms and the share they take:
@@ -1020,7 +1080,8 @@ Year make_year(const Station& s, int y) {
             const double spread_e = -std::log(drizzle ? 0.5 : depth);
             const double e = monsoon && (month <= 2 || month >= 11) ? 0.5 + 0.5 * spread_e : spread_e;
             auto amount_of = [&](double mean) {
-                return drizzle ? 0.5 : std::min(std::max(1.0, mean * e * 0.9), storm::kOrdinaryCap * mean);
+                // The cap is the region's: the local share does not carry a day past it.
+                return drizzle ? 0.5 : std::min(std::max(1.0, mean * e * 0.9 * local), storm::kOrdinaryCap * mean);
             };
             // On the Pacific side a cold winter day is the dry monsoon's: a low that brings rain or snow there
             // comes with milder air, and the colder the day the less it falls.
@@ -1095,7 +1156,7 @@ Year make_year(const Station& s, int y) {
             o.cloud = static_cast<int>(std::clamp(std::lround(cloud_day + rnd.between(-1.2, 1.2)), 0l, 10l));
             double up = 0, elev = 0;
             sun.hour(h, up, elev);
-            const double rain_h = fall[static_cast<std::size_t>(h - 1)] + round_to(typhoon.rain, 0.5);
+            const double rain_h = fall[static_cast<std::size_t>(h - 1)] + round_to(typhoon.rain * local, 0.5);
             // In tenths of an hour, never more than the sun was up.
             const double shine = drawn[static_cast<std::size_t>(h - 1)] > 0 ? 0 : 0.1 * rnd.normal();
             // A sun a few degrees above the horizon, its beam through the haze, burns the recorder's card only
@@ -1488,18 +1549,18 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
     const double wind_sd = 0.35 * settled(0.5, 0.6);
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
-        const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25);
-        const double t_sd = std::sqrt(std::pow(anomaly_sd(s, season), 2) + 0.3);
+        const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25), calm = spring_calm(s, doy);
+        const double t_sd = std::sqrt(std::pow(anomaly_sd(s, season, calm), 2) + 0.3);
         // The sea's damping of the cold side: the anomaly's chance beyond x above (or short of x below).
-        const double share = coast_share(s, season), lift = storm::cold_lift(share, anomaly_sd(s, season));
-        const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(s, season), 2) + 0.3);
+        const double share = coast_share(s, season), lift = storm::cold_lift(share, anomaly_sd(s, season, calm));
+        const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(s, season, calm), 2) + 0.3);
         auto beyond = [&](double x) { return below(-(x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
         auto short_of = [&](double x) { return below((x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
         // A day the typhoons' share falls to is an ordinary wet day: their rain comes on their tracks
         // (Station::typhoon_mm), not in the day's own fall. On the Pacific side a cold winter day falls the
         // less (make_year's lee): its mean share, for an anomaly of spread sd, 1/2 + e^(a^2 sd^2 / 2) P(z < -a sd).
         const double plain = ordinary + chance[2];
-        const double sd = anomaly_sd(s, season);
+        const double sd = anomaly_sd(s, season, calm);
         const double lee = !monsoon_side(s.regime, s.latitude, s.longitude) && (month <= 3 || month == 12)
                                ? 0.5 + std::exp(0.0072 * sd * sd) * below(-0.12 * sd)
                                : 1.0;

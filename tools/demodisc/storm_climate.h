@@ -192,10 +192,12 @@ inline std::vector<Track> make_tracks(int year) {
             const double speed = turned ? 20 + 6 * over : 18; // km/h
             lat += speed * std::cos(hd) / 111.1;
             lon += speed * std::sin(hd) / (111.3 * std::cos(lat * kPi / 180));
-            // Deepening over the warm sea for two days, then filling north of 27 degrees (3 hPa a degree).
+            // Deepening over the warm sea for two days, then filling north of 27 degrees (3 hPa a degree), and
+            // faster over the main islands' land and cooler seas from 32 degrees on, so that a storm that
+            // crosses the country from Kyushu to the north-east is a spent one there.
             central = std::max(deepest, central - 1.0);
-            const double filled =
-                std::min(1004.0, central + 3.2 * std::max(0.0, lat - 27) + 2.5 * std::max(0.0, lat - 35));
+            const double filled = std::min(1004.0, central + 3.2 * std::max(0.0, lat - 27) +
+                                                       3.0 * std::max(0.0, lat - 32) + 2.5 * std::max(0.0, lat - 35));
             const float radius = static_cast<float>(35 + 25 * (filled - 925) / 80 + 4 * std::max(0.0, lat - 27));
             t.hours.push_back({static_cast<float>(lat), static_cast<float>(lon), static_cast<float>(filled), radius});
             if (lat > 47 || lon > 160 || lon < 105)
@@ -260,7 +262,23 @@ inline Passage typhoon_hour(double latitude, double longitude, int year, int doy
         // open sea of the south and less where the storm comes over the main islands' land.
         const double gradient = std::sqrt(B * deficit * 100 / 1.15 * x * std::exp(-x));
         const double surface = 0.72 - 0.02 * std::clamp(latitude - 27, 0.0, 6.0);
-        out.wind = std::max(out.wind, std::min(48.0, surface * gradient));
+        // The right of the track, where the storm's own motion adds to its winds, blows harder than the left,
+        // where it takes from them: by what the storm's motion has beyond the drift of some 18 km/h it keeps in
+        // the south (whose winds are the storm's own, round its eye), much where it races north-east over the
+        // main islands, so that a storm that crosses the country is the strongest wind of the places on its
+        // right, not of every place it passes.
+        const TrackPoint& before = t.hours[static_cast<std::size_t>(std::max(at - 1, 0L))];
+        const TrackPoint& after = t.hours[std::min(static_cast<std::size_t>(at + 1), t.hours.size() - 1)];
+        const double cos_lat = std::cos(c.latitude * detail::kPi / 180);
+        const double mx = (after.longitude - before.longitude) * cos_lat, my = after.latitude - before.latitude;
+        const double sx = (longitude - c.longitude) * cos_lat, sy = latitude - c.latitude;
+        const double across = std::hypot(mx, my) * std::hypot(sx, sy);
+        const double right = across > 0 ? (my * sx - mx * sy) / across : 0;
+        const double hours = static_cast<double>(std::min(static_cast<std::size_t>(at + 1), t.hours.size() - 1) -
+                                                 static_cast<std::size_t>(std::max(at - 1, 0L)));
+        const double motion = hours > 0 ? std::hypot(mx, my) * 111.1 / hours / 3.6 : 0; // m/s
+        const double own = surface * gradient;
+        out.wind = std::max(out.wind, std::min(48.0, std::max(0.0, own + 0.8 * std::max(0.0, motion - 5.0) * right * std::min(1.0, own / 15))));
         out.rain += typhoon_rain(c, r);
     }
     return out;
