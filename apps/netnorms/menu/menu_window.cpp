@@ -56,15 +56,16 @@ void MenuWindow::design() {
     Shape1.move(7560, 240, 3975, 975).shape(4).fill_style(0).fill_color(0x00808000);
     lblmsg.move(7680, 360, 3735, 735).caption("表示形式を選択してください。").back_style(0);
     lblmsg.fore_color(0x0000FFFF).font("ＭＳ Ｐゴシック", 12);
-    lblchiten.move(7440, 1440, 2175, 255).caption("地点番号・名").back_style(0);
+    // The map's right edge reaches 7455: the headings start past it, or the map covers their first column.
+    lblchiten.move(7455, 1440, 2160, 255).caption("地点番号・名").back_style(0);
     lstchiten.move(7440, 1680, 4095, 2760).font("ＭＳ ゴシック", 9.5);
     // The list headings stand right above their lists, below the picture's caption, which shows beside them
     // in the element mode.
-    lblkikan.move(7440, 4740, 1695, 180).caption("平年値の種別").back_style(0);
+    lblkikan.move(7455, 4740, 1680, 180).caption("平年値の種別").back_style(0);
     lstkikan.move(7440, 4920, 1695, 1035).font("ＭＳ Ｐゴシック", 9.75);
     lblkomoku.move(9240, 4740, 2295, 180).caption("要素").back_style(0);
     lstkomoku.move(9240, 4920, 2295, 1035).font("ＭＳ Ｐゴシック", 9.75);
-    lblyoso.move(7440, 6240, 2655, 255).caption("項目").back_style(0);
+    lblyoso.move(7455, 6240, 2640, 255).caption("項目").back_style(0);
     lstyoso.move(7440, 6480, 2655, 1425).font("ＭＳ Ｐゴシック", 9.75);
     cmdstart.move(10320, 6240, 1215, 495).caption("処理開始").font("ＭＳ Ｐゴシック", 11.25);
     cmdend.move(10320, 7440, 1215, 495).caption("全終了").font("ＭＳ Ｐゴシック", 11.25);
