@@ -1215,7 +1215,9 @@ Year make_year(const Station& s, int y) {
         d.sunshine = round_to(d.sunshine, 0.1);
         d.radiation = round_to(d.radiation, 0.1);
         d.precipitation = round_to(d.precipitation, 0.5);
-        const double tenth_share = wet || drizzle ? rnd.between(0.25, 0.5) : 0;
+        // A day's rain that is a typhoon's alone (the day otherwise dry) falls in its bands' steadier hours: its
+        // ten minutes a fixed share, drawn from no chance so that the days after keep their weather.
+        const double tenth_share = wet || drizzle ? rnd.between(0.25, 0.5) : 0.3;
         d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * tenth_share, 0.5)) : 0;
         d.snowfall = std::round(d.snowfall);
         // Snow is seen in a fall of the cold hours, sleet with it, though it leave no centimetre.

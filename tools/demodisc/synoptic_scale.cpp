@@ -87,12 +87,17 @@ int synoptic_scale(std::ostream& out) {
     std::vector<std::array<Record, kElementCount>> records(offices.size());
     // The daily means of 稚内 and 鹿児島 about their season, for the country's two ends.
     std::vector<std::vector<double>> anomaly(offices.size());
+    // Days whose ten minutes could not have made their hour: at least a sixth of it, at most the whole.
+    std::vector<int> unmade(offices.size());
     network::side_by_side(offices.size(), [&](std::size_t i) {
         const cl::Station& s = *offices[i];
         for (int y = kFirstYear; y <= kLastYear; ++y) {
             const cl::Year year = cl::year_made(s, y);
             for (std::size_t d = 0; d < year.days.size(); ++d) {
                 const cl::Day& day = year.days[d];
+                if (day.max_1h > 0 &&
+                    (day.max_10min < day.max_1h / 6 - 0.25 - 1e-9 || day.max_10min > day.max_1h + 1e-9))
+                    ++unmade[i];
                 if (y >= 1971 && y <= 2000)
                     anomaly[i].push_back(day.mean_temperature -
                                          cl::temperature_normal(s, static_cast<int>(d)));
@@ -107,6 +112,13 @@ int synoptic_scale(std::ostream& out) {
         }
     });
     int failed = 0;
+    int unmade_days = 0;
+    for (std::size_t i = 0; i < offices.size(); ++i)
+        unmade_days += unmade[i];
+    out << "days whose largest ten minutes' rain is under a sixth of their largest hour's or over it: "
+        << unmade_days << '\n';
+    if (unmade_days > 0)
+        ++failed;
     for (int e = 0; e < kElementCount; ++e) {
         // Each office's record day, and every pair of days a system may take to cross the country.
         std::map<int, std::vector<std::size_t>> on;
