@@ -187,6 +187,7 @@ class Control {
     // A control that shows and hides with this one from now on (a map label's leader line), whoever sets this
     // one's visibility; nullptr for none.
     Control& shown_with(Control* companion);
+    const Control* companion() const { return companion_; }
     bool enabled() const;
     Control& enabled(bool v);
     Color back_color() const;

@@ -237,14 +237,18 @@ def segment_meets_box(a, b, box, steps=64):
 
 
 LEADER_CLEAR = 5.0  # pixels a leader keeps from every other dot
+LEADER_NEARER = 4.0  # what each pixel by which another dot stands nearer the label than its own dot costs
+LEADER_SEA = 10.0  # what a label wholly over the sea gains
 
 
 def place_with_leader(s, others, dots, area, inside=None, land=None, reach=60):
     """A place for a label at its full size where it has no room beside its dot: farther off, joined to its dot
     by a leader line. The label covers no dot and no other label (others: the boxes placed), the leader runs
-    from the dot to the label's nearest point without crossing a label or passing near another dot, and the
-    shortest such leader is taken (land of another island under the label counting against it). dots: (index,
-    x, y) of every dot. Returns (cost, box), or None where no place has room."""
+    from the dot to the label's nearest point without crossing a label or passing near another dot. A reader
+    takes a label for the dot it stands by, the line only confirming it: so the leader is kept short, and
+    every other dot the label stands nearer than its own counts against the place by how much nearer it is
+    (LEADER_NEARER a pixel), a place over the sea counting for it and land of another island against it.
+    dots: (index, x, y) of every dot. Returns (cost, box), or None where no place has room."""
     x, y, w, h = s["x"], s["y"], s["w"], s["h"]
     other_dots = [(dx, dy) for i, dx, dy in dots if i != s["index"]]
     places = []
@@ -258,7 +262,7 @@ def place_with_leader(s, others, dots, area, inside=None, land=None, reach=60):
     places.sort(key=lambda p: p[0])
     best = None
     for length, box, end in places:
-        if best is not None and length >= best[0]:
+        if best is not None and length - LEADER_SEA >= best[0]:
             break
         if box[0] < area[0] + 1 or box[1] < area[1] + 1 or box[2] > area[2] - 1 or box[3] > area[3] - 1:
             continue
@@ -272,9 +276,11 @@ def place_with_leader(s, others, dots, area, inside=None, land=None, reach=60):
             continue
         if inside and not inside(box, s["region"]):
             continue
-        cost = length
+        cost = length + LEADER_NEARER * sum(max(length - box_distance(box, dx, dy), 0.0) for dx, dy in other_dots)
         if land:
-            cost += 60 * sum(v for k, v in land(box).items() if k != s.get("island"))
+            shares = land(box)
+            cost += 60 * sum(v for k, v in shares.items() if k != s.get("island"))
+            cost -= LEADER_SEA * (1.0 - sum(shares.values()))
         if best is None or cost < best[0]:
             best = (cost, box)
     return best

@@ -1,6 +1,7 @@
 // Every station map of the suite as its window shows it: each label by its own station (nearer to it than to
-// any other station, within about one label height, over no other station), each station on land, and the
-// lines that fence the insets inside the picture and clear of the window's buttons. The maps whose labels
+// any other station, within about one label height, over no other station; a label that stands farther off
+// with a leader line to its dot by that line, short where another dot is nearer), each station on land, and
+// the lines that fence the insets inside the picture and clear of the window's buttons. The maps whose labels
 // stand at fixed places have their pictures drawn under them; the tools that draw them write the stations'
 // places.
 #include "apps/baiu/table_window.h"
@@ -184,6 +185,36 @@ double box_distance(const ui::Control& c, double x, double y) {
     return std::hypot(dx, dy);
 }
 
+constexpr double kDotRim = 60; // twips: a dot's radius and the room round it
+
+double segment_distance(double ax, double ay, double bx, double by, double x, double y) {
+    const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+    const double t = len2 == 0 ? 0.0 : std::clamp(((x - ax) * dx + (y - ay) * dy) / len2, 0.0, 1.0);
+    return std::hypot(ax + t * dx - x, ay + t * dy - y);
+}
+
+// A label joined to its dot by a leader line: a Line named "Leader" with the label's index, shown and hidden
+// with the label.
+const ui::Control* leader_of(const ui::Control& label, int index) {
+    const ui::Control* l = label.companion();
+    return l && l->kind() == ui::Kind::Line && l->name() == "Leader" && l->index() == index ? l : nullptr;
+}
+
+// A led label is read by its line: one end at its own dot's rim, the other on the label's edge.
+void check_leader(const ui::Control& label, const ui::Control& leader, double ox, double oy, int index) {
+    const auto& s = leader.state();
+    const bool first_at_dot = std::hypot(s.x1 - ox, s.y1 - oy) <= kDotRim;
+    const bool second_at_dot = std::hypot(s.x2 - ox, s.y2 - oy) <= kDotRim;
+    EXPECT_TRUE(first_at_dot || second_at_dot) << index << "'s leader starts away from its dot";
+    const double ex = first_at_dot ? s.x2 : s.x1, ey = first_at_dot ? s.y2 : s.y1;
+    const double l = label.left(), t = label.top(), r = l + label.width(), b = t + label.height();
+    const bool within = ex >= l - 1 && ex <= r + 1 && ey >= t - 1 && ey <= b + 1;
+    const bool on_edge =
+        std::min({std::abs(ex - l), std::abs(ex - r), std::abs(ey - t), std::abs(ey - b)}) <= 1;
+    EXPECT_TRUE(within && on_edge) << index << "'s leader ends at " << ex << "," << ey
+                                   << " off its label's edge";
+}
+
 // Land within a few pixels of the dot (the dot itself is drawn over the land, and a cape's dot stands at the
 // coast): a pixel greener than it is blue or red, or the Antarctic ice. x, y in pixels.
 bool on_land(const QImage& picture, double x, double y) {
@@ -304,17 +335,38 @@ TEST_F(MapsLabels, EveryLabelStandsByItsOwnStationAndEveryInsetInsideItsPicture)
                         << own.index << " not on land";
                 }
                 const double d_own = box_distance(*l, ox, oy);
-                EXPECT_LE(d_own, l->height())
-                    << own.index << " stands " << d_own << " twips from its station";
-                if (d_own > worst)
-                    worst = d_own, worst_at = std::string(c.program) + " " + std::to_string(own.index);
+                const ui::Control* leader = leader_of(*l, own.index);
+                if (leader) {
+                    check_leader(*l, *leader, ox, oy, own.index);
+                } else {
+                    EXPECT_LE(d_own, l->height())
+                        << own.index << " stands " << d_own << " twips from its station";
+                    if (d_own > worst)
+                        worst = d_own, worst_at = std::string(c.program) + " " + std::to_string(own.index);
+                }
+                bool nearer_other = false;
                 for (const Place& other : places) {
                     // Two names of one place (a station and its old site) share a dot.
                     if (other.index == own.index || std::hypot(other.x - own.x, other.y - own.y) < 30)
                         continue;
-                    const double d_other = box_distance(*l, pic->left() + other.x, pic->top() + other.y);
-                    EXPECT_GT(d_other, d_own)
-                        << own.index << " is nearer " << other.index << " than its own station";
+                    const double px = pic->left() + other.x, py = pic->top() + other.y;
+                    const double d_other = box_distance(*l, px, py);
+                    if (!leader) {
+                        EXPECT_GT(d_other, d_own)
+                            << own.index << " is nearer " << other.index << " than its own station";
+                        continue;
+                    }
+                    nearer_other = nearer_other || d_other <= d_own;
+                    const auto& s = leader->state();
+                    EXPECT_GT(d_other, kDotRim) << own.index << "'s label covers " << other.index << "'s dot";
+                    EXPECT_GT(segment_distance(s.x1, s.y1, s.x2, s.y2, px, py), kDotRim)
+                        << own.index << "'s leader crosses " << other.index << "'s dot";
+                }
+                // Where the crowd leaves a led label no place nearer its own dot than any other, its leader
+                // stays short, so that it still stands by its own dot.
+                if (leader && nearer_other) {
+                    EXPECT_LE(d_own, 2 * l->height())
+                        << own.index << " stands " << d_own << " twips from its station, nearer another";
                 }
             }
             EXPECT_GE(labels, c.fewest);
