@@ -760,13 +760,15 @@ struct OfficeMonths {
     double months[12];
 };
 
-// The sunshine normals (hours a month) of ten offices, as the Japan Meteorological Agency publishes them (its
+// The sunshine normals (hours a month) of thirteen offices, as the Japan Meteorological Agency publishes them (its
 // normals of 1991-2020): 札幌, 仙台, 新潟, 東京, 大阪, 福岡 and 那覇 as tabled at narakanko-enjoy.com/?p=41672;
 // 釧路, 高知 and 宮崎, whose clear winters no other office's sky gives, approximate months scaled to their
 // years' normals as ranked at small-circle-fx.com (1939.7, 2159.7 and 2115.0 hours); 稚内 and 秋田, whose
 // winter sky under the monsoon's snow cloud the offices south of them do not give, the World Meteorological
 // Organization's CLINO sheets of 1991-2020 (github.com/wmo-im/WMO-climatological-normals-CLINO, parameter 8,
-// Total_Number_of_Hours_of_Sunshine). Each month's sky of a
+// Total_Number_of_Hours_of_Sunshine); 松江, whose winter under the snow showers' cloud is darker than 福岡's and
+// brighter than 新潟's, approximate months: theirs between them, scaled to its winter's normal of 235.6 hours
+// (December to February, as tenki.jp gives it) and its year's of 1705.2 (small-circle-fx.com). Each month's sky of a
 // dry day is set so that the climate's days shine as long there, and every other station takes its sky from
 // them as it takes its temperatures from the anchors.
 constexpr OfficeMonths kSunshine[] = {
@@ -782,6 +784,7 @@ constexpr OfficeMonths kSunshine[] = {
     {47830, {190.5, 171.8, 187.5, 187.5, 184.6, 126.3, 195.5, 199.4, 157.9, 168.8, 165.8, 179.6}},
     {47401, {40.6, 74.7, 137.5, 173.5, 181.6, 154.6, 142.7, 150.7, 172.1, 134.6, 55.9, 28.4}},
     {47582, {39.0, 64.3, 121.5, 168.6, 184.9, 179.5, 150.3, 186.9, 160.8, 143.1, 83.2, 45.3}},
+    {47741, {70.9, 87.4, 146.1, 179.2, 199.4, 158.9, 163.8, 199.0, 157.2, 153.9, 112.1, 77.3}},
 };
 constexpr std::size_t kSunshineOffices = std::size(kSunshine);
 // Where no anchor places a station, the office of its side of the country (by rain::Regime).
