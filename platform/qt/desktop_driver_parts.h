@@ -221,7 +221,7 @@ class DesktopDriver final : public DesktopInput {
     void bring_into_view(const std::string& target, int row, int col);
     bool drag_thumb(const QPointer<QScrollBar>& bar, int by, const std::string& target);
     std::optional<QPoint> past_edge_towards(const std::string& target, int row, int col) const;
-    std::string wait_for_cell(const std::string& target, int row, int col);
+    std::string wait_for_cell(const std::string& target, int r0, int c0, int row, int col);
 
     // --- the clock: the script's time, rest, and a click while the work runs (desktop_clock.cpp) ---
     void arm_then(const std::string& then_target);

@@ -63,12 +63,15 @@ void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int 
     bring_into_view(target, r0, c0);
     Aim from = aim_at_cell(target, r0, c0);
     std::optional<QPoint> beyond;
+    bool back = false;
     gui([&] {
         check_running();
-        grid_view_of(target, r1, c1);
+        GridView* gv = grid_view_of(target, r1, c1);
         beyond = past_edge_towards(target, r1, c1);
+        back = gv->reached_at(r0, c0, r1, c1) != std::pair{r1, c1};
     });
-    if (!beyond) {
+    // Onto a heading from the scrolling cells a user holds the button there while the grid scrolls back.
+    if (!beyond && !back) {
         Aim to = aim_at_cell(target, r1, c1);
         check_point(to);
         press_move_release(from, to.at);
@@ -76,7 +79,7 @@ void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int 
         return;
     }
     Held held = hold(from);
-    std::string why = wait_for_cell(target, r1, c1);
+    std::string why = wait_for_cell(target, r0, c0, r1, c1);
     if (!why.empty()) {
         release(held);
         settle();
@@ -113,13 +116,14 @@ std::optional<QPoint> DesktopDriver::past_edge_towards(const std::string& target
     return gv->mapToGlobal(p);
 }
 
-// With the button held: goes past the grid's edge on the side where cell ROW COL lies (another side once the
-// grid has scrolled past the cell along one direction while it still scrolls along the other), waits until the
-// cell shows, then goes onto it and holds there until the grid has taken the pointer on that cell and stopped
-// scrolling (again, should the grid have scrolled on before the pointer reached it: its timer may step once
-// more between the driver's look and the program's taking of the move). Returns why not, when the grid stops
+// With the button held (pressed on cell R0 C0): goes past the grid's edge on the side where cell ROW COL lies
+// (another side once the grid has scrolled past the cell along one direction while it still scrolls along the
+// other), waits until the cell shows, then goes onto it and holds there until the grid has taken the pointer
+// on that cell and stopped scrolling (again, should the grid have scrolled on before the pointer reached it:
+// its timer may step once more between the driver's look and the program's taking of the move); on a heading,
+// until the grid has scrolled back to the cell the drag comes to there. Returns why not, when the grid stops
 // scrolling before the cell shows.
-std::string DesktopDriver::wait_for_cell(const std::string& target, int row, int col) {
+std::string DesktopDriver::wait_for_cell(const std::string& target, int r0, int c0, int row, int col) {
     auto deadline = Clock::now() + std::chrono::seconds(60);
     constexpr long kStillSteps = 10; // the grid's own steps without a line scrolled: it is at its end
     const std::string no_scroll =
@@ -173,8 +177,10 @@ std::string DesktopDriver::wait_for_cell(const std::string& target, int row, int
                     GridView* gv = grid_view_of(target, row, col);
                     GridView::Drag d = gv->drag_state();
                     moved = past_edge_towards(target, row, col) || gv->cell_rect(row, col).center() != *onto;
-                    there = d.held && d.at == *onto && !d.scrolling;
-                    on_cell = d.row == row && d.col == col;
+                    // On a heading after a press among the scrolling cells the grid scrolls back to its start
+                    // under the pointer, and stepping on there scrolls nothing.
+                    there = d.held && d.at == *onto && (!d.scrolling || d.at_end);
+                    on_cell = std::pair{d.row, d.col} == gv->reached_at(r0, c0, row, col);
                 });
                 if (there && on_cell && !moved)
                     return {};

@@ -673,7 +673,21 @@ GridView::Selection GridView::shown_selection() const {
 }
 
 GridView::Drag GridView::drag_state() const {
-    return {pressed_, drag_timer_.isActive(), drag_at_, drag_r_, drag_c_, drag_steps_};
+    Drag d{pressed_, drag_timer_.isActive(), false, drag_at_, drag_r_, drag_c_, drag_steps_};
+    if (pressed_) {
+        int r = 0, c = 0, dir_r = 0, dir_c = 0;
+        drag_cell(drag_at_, r, c, dir_r, dir_c);
+        auto done = [](int dir, const QScrollBar* bar) {
+            return dir == 0 || (dir < 0 ? bar->value() <= bar->minimum() : bar->value() >= bar->maximum());
+        };
+        d.at_end = done(dir_r, verticalScrollBar()) && done(dir_c, horizontalScrollBar());
+    }
+    return d;
+}
+
+std::pair<int, int> GridView::reached_at(int r0, int c0, int r1, int c1) const {
+    int fr = std::min(shape_[2], shape_[0]), fc = std::min(shape_[3], shape_[1]);
+    return {r0 >= fr && r1 < fr ? fr : r1, c0 >= fc && c1 < fc ? fc : c1};
 }
 
 // A pointer's place in the grid, from an event on one of its parts' viewports: by the event's own place in the

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace platform::qt {
 
@@ -125,11 +126,18 @@ class GridView : public WholeLinesView {
     // stepped so far (an edge reached leaves the scroll bar where it is while the steps go on).
     struct Drag {
         bool held = false, scrolling = false;
+        // Every way the pointer's place scrolls the grid, its scroll bar is at its end: the steps go on,
+        // scrolling nothing.
+        bool at_end = false;
         QPoint at;
         int row = 0, col = 0;
         long steps = 0;
     };
     Drag drag_state() const;
+    // The cell a drag pressed on cell R0 C0 comes to with the pointer held on cell R1 C1: that cell; over a
+    // heading after a press among the scrolling cells, the first scrollable row (column), once the grid has
+    // scrolled back to it.
+    std::pair<int, int> reached_at(int r0, int c0, int r1, int c1) const;
     bool focused() const { return hasFocus(); }
 
     // What a user does; the form's view turns these into the model's events.

@@ -504,6 +504,17 @@ void Grid::user_drag(int r0, int c0, int r1, int c1) {
     // The drag starts at the cell pressed, then the selection reaches the cell released; one Click for the whole
     // drag.
     take_press(r0, c0);
+    // Released over a heading after a press among the scrolling cells: the pointer held over the headings
+    // scrolls the cells back to their start, and the drag ends on the first scrollable row (column) there, as
+    // the old grid's did; a Click handler that reads the mouse's cell does not take it for a heading's click.
+    // A drag pressed on a heading keeps to the headings.
+    int top = top_row_, left = left_col_;
+    if (r0 >= fixed_rows_ && r1 < fixed_rows_)
+        r1 = top = fixed_rows_;
+    if (c0 >= fixed_cols_ && c1 < fixed_cols_)
+        c1 = left = fixed_cols_;
+    if (top != top_row_ || left != left_col_)
+        user_scroll_to(top, left);
     mouse_row_ = r1;
     mouse_col_ = c1;
     user_select_to(r1, c1);

@@ -199,6 +199,29 @@ TEST_F(ModelTest, GridClickOnAHeadingEndsTheSelectionThereAndKeepsAScrollableCel
     EXPECT_EQ(g.col(), 3);
     EXPECT_EQ(g.row(), 4);
 
+    // A drag from the values onto a heading, the values scrolled off their start: the pointer held there
+    // scrolls them back, and the selection ends on the first value column (row) beside the heading.
+    struct Drag {
+        int r1, c1;       // the cell released on
+        std::string sel;  // the selection's end
+        int top, left;    // the grid scrolled to
+    };
+    const Drag drags[] = {
+        {8, 0, "8,2", 7, 2},  // onto the fixed column
+        {1, 6, "4,6", 4, 5},  // onto a heading row
+        {0, 1, "4,2", 4, 2},  // onto the corner
+    };
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(std::to_string(d.r1) + "," + std::to_string(d.c1));
+        g.user_scroll_to(7, 5);
+        g.user_drag(8, 6, d.r1, d.c1);
+        EXPECT_EQ(seen, d.sel);
+        EXPECT_EQ(g.top_row(), d.top);
+        EXPECT_EQ(g.left_col(), d.left);
+        EXPECT_EQ(g.row(), 8);
+        EXPECT_EQ(g.col(), 6);
+    }
+
     // A grid of headings only has no scrollable row to step into: the last row is current.
     g.rows(4);
     g.user_cell(1, 5);
