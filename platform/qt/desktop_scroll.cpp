@@ -68,7 +68,7 @@ void DesktopDriver::drag(const std::string& target, int r0, int c0, int r1, int 
         check_running();
         GridView* gv = grid_view_of(target, r1, c1);
         beyond = past_edge_towards(target, r1, c1);
-        back = gv->reached_at(r0, c0, r1, c1) != std::pair{r1, c1};
+        back = gv->grid().drag_end(r0, c0, r1, c1) != std::pair{r1, c1};
     });
     // Onto a heading from the scrolling cells a user holds the button there while the grid scrolls back.
     if (!beyond && !back) {
@@ -180,7 +180,7 @@ std::string DesktopDriver::wait_for_cell(const std::string& target, int r0, int 
                     // On a heading after a press among the scrolling cells the grid scrolls back to its start
                     // under the pointer, and stepping on there scrolls nothing.
                     there = d.held && d.at == *onto && (!d.scrolling || d.at_end);
-                    on_cell = std::pair{d.row, d.col} == gv->reached_at(r0, c0, row, col);
+                    on_cell = std::pair{d.row, d.col} == gv->grid().drag_end(r0, c0, row, col);
                 });
                 if (there && on_cell && !moved)
                     return {};

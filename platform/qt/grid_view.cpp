@@ -685,11 +685,6 @@ GridView::Drag GridView::drag_state() const {
     return d;
 }
 
-std::pair<int, int> GridView::reached_at(int r0, int c0, int r1, int c1) const {
-    int fr = std::min(shape_[2], shape_[0]), fc = std::min(shape_[3], shape_[1]);
-    return {r0 >= fr && r1 < fr ? fr : r1, c0 >= fc && c1 < fc ? fc : c1};
-}
-
 // A pointer's place in the grid, from an event on one of its parts' viewports: by the event's own place in the
 // viewport, which the X server gives, never through the screen. Where the toolkit's idea of the window's place on
 // the screen lags behind the window manager's (a frame added, the window moved while the program was busy), a

@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <utility>
 
 namespace platform::qt {
 
@@ -134,10 +133,6 @@ class GridView : public WholeLinesView {
         long steps = 0;
     };
     Drag drag_state() const;
-    // The cell a drag pressed on cell R0 C0 comes to with the pointer held on cell R1 C1: that cell; over a
-    // heading after a press among the scrolling cells, the first scrollable row (column), once the grid has
-    // scrolled back to it.
-    std::pair<int, int> reached_at(int r0, int c0, int r1, int c1) const;
     bool focused() const { return hasFocus(); }
 
     // What a user does; the form's view turns these into the model's events.

@@ -504,20 +504,21 @@ void Grid::user_drag(int r0, int c0, int r1, int c1) {
     // The drag starts at the cell pressed, then the selection reaches the cell released; one Click for the whole
     // drag.
     take_press(r0, c0);
-    // Released over a heading after a press among the scrolling cells: the pointer held over the headings
-    // scrolls the cells back to their start, and the drag ends on the first scrollable row (column) there, as
-    // the old grid's did; a Click handler that reads the mouse's cell does not take it for a heading's click.
-    // A drag pressed on a heading keeps to the headings.
-    int top = top_row_, left = left_col_;
-    if (r0 >= fixed_rows_ && r1 < fixed_rows_)
-        r1 = top = fixed_rows_;
-    if (c0 >= fixed_cols_ && c1 < fixed_cols_)
-        c1 = left = fixed_cols_;
+    auto [r, c] = drag_end(r0, c0, r1, c1);
+    // Ended beside a heading: the cells scrolled back to their start along that way.
+    int top = r != r1 ? fixed_rows_ : top_row_, left = c != c1 ? fixed_cols_ : left_col_;
     if (top != top_row_ || left != left_col_)
         user_scroll_to(top, left);
+    r1 = r;
+    c1 = c;
     mouse_row_ = r1;
     mouse_col_ = c1;
     user_select_to(r1, c1);
+}
+
+std::pair<int, int> Grid::drag_end(int r0, int c0, int r1, int c1) const {
+    return {r0 >= fixed_rows_ && r1 < fixed_rows_ ? fixed_rows_ : r1,
+            c0 >= fixed_cols_ && c1 < fixed_cols_ ? fixed_cols_ : c1};
 }
 
 void Grid::user_select_to(int r, int c) {

@@ -3,6 +3,7 @@
 #include "platform/ui/control.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace platform::ui {
 
@@ -105,6 +106,12 @@ class Grid : public Control {
     void user_cell_extend(int r, int c);
     // A mouse drag from the cell pressed (r0, c0) to the cell released (r1, c1), as the desktop grid reports it.
     void user_drag(int r0, int c0, int r1, int c1);
+    // The cell a drag pressed on (r0, c0) ends on when released on (r1, c1): that cell; over a heading after a
+    // press among the scrolling cells, the first scrollable row (column) beside it. The pointer held over the
+    // headings scrolls the cells back to their start, as the old grid's did, and a Click handler that reads the
+    // mouse's cell does not take the drag for a heading's click. A drag pressed on a heading keeps to the
+    // headings.
+    std::pair<int, int> drag_end(int r0, int c0, int r1, int c1) const;
 
     // The cell a navigation key makes current: KEY_CODE an arrow, a Page key (PAGE rows), Home or End (38,
     // 40, 37, 39, 33, 34, 36, 35), with CTRL Home and End the first and the last cell. With SHIFT the key
