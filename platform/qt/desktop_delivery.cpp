@@ -75,6 +75,7 @@ void DesktopDriver::settle() {
             note_windows();
         on_show_ = describe_on_show();
     });
+    note_window_sizes();
     answer_print_file();
 }
 

@@ -13,6 +13,8 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/offscreen.h"
 #include "platform/qt/text_box.h"
+#include "platform/qt/window_frame.h"
+#include "platform/qt/window_set.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
@@ -295,6 +297,56 @@ std::string DesktopDriver::item_cut(const ui::Control& c, int index) const {
 QWidget* DesktopDriver::window_of(const ui::Form& f) const {
     FormView* v = backend_ ? backend_->view_of(f) : nullptr;
     return v ? v->window() : nullptr;
+}
+
+// A window whose design is of one size (a form of a fixed border, a message or input box, the print dialog;
+// not the file and folder dialogs) must be one to the window manager too: its size hints' least and greatest
+// sizes the same, and no resize handle under it (a frame's bottom thicker than its sides: openbox's strip).
+// Each such window on show is measured as the X server has it; one that the window manager offers to resize
+// is a fault that the end of the script reports.
+void DesktopDriver::note_window_sizes() {
+    struct Shown {
+        unsigned long window;
+        std::string name;
+    };
+    std::vector<Shown> shown;
+    gui([&] {
+        if (!app_ || ended_)
+            return;
+        for (ui::Form* f : app_->forms()) {
+            QWidget* w = f->visible() && fixed_border(f->state()) ? window_of(*f) : nullptr;
+            if (w && w->isWindow() && w->isVisible())
+                shown.push_back({w->winId(), f->name()});
+        }
+        for (const WindowSet::BoxOnShow& b : backend_->windows().boxes_on_show) {
+            if (b.kind == WindowSet::BoxOnShow::FileDialog || !b.dialog || !b.dialog->isVisible())
+                continue;
+            std::string what =
+                b.kind == WindowSet::BoxOnShow::MsgBox     ? "the message box \"" + b.msg.title + "\""
+                : b.kind == WindowSet::BoxOnShow::InputBox ? "the input box \"" + b.title + "\""
+                                                           : std::string("the print dialog");
+            shown.push_back({b.dialog->winId(), what});
+        }
+    });
+    for (const Shown& s : shown) {
+        XInput::Sizing z;
+        if (!x_.sizing(s.window, z))
+            continue;
+        const bool handle = z.framed && z.bottom > std::max(z.left, z.right);
+        if (z.one_size && !handle)
+            continue;
+        auto size = [](int w, int h) {
+            return w || h ? std::to_string(w) + "x" + std::to_string(h) : "none";
+        };
+        std::string fault = s.name + " is of one size, but the window manager may resize it: least size " +
+                            size(z.min_width, z.min_height) + ", greatest " + size(z.max_width, z.max_height);
+        if (z.framed)
+            fault += ", frame " + std::to_string(z.left) + " " + std::to_string(z.right) + " " +
+                     std::to_string(z.top) + " " + std::to_string(z.bottom) +
+                     (handle ? " (a resize handle)" : "");
+        if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
+            faults_.push_back(fault);
+    }
 }
 
 QWidget* DesktopDriver::canvas_of(const ui::Form& f) const {

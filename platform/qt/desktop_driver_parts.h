@@ -160,6 +160,7 @@ class DesktopDriver final : public DesktopInput {
     void check_running() const;
     QWidget* widget(const ui::Control& c) const;
 
+    void note_window_sizes();
     // --- aiming: where a control is on the screen and what covers it (desktop_aim.cpp) ---
     Aim aim_at_rect(QWidget* w, QRect r, const std::string& what) const;
     std::string name_of(QWidget* w) const;

@@ -114,6 +114,9 @@ class FormView final : public ui::FormPeer {
     void close_requested();
     // The frame a window manager puts round the program's windows on show (none where none runs).
     QMargins frame_margins_of_shown_windows() const;
+    // A top-level window of a fixed border that the program maximised: sized to the screen here and held
+    // there, never maximised by the window manager.
+    bool held_maximised() const;
     void apply_form_look();
     void drop_view(ui::Control& c);
     void own(QObject* o, ui::Control* c);

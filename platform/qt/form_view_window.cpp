@@ -137,13 +137,7 @@ void FormView::apply_geometry_of_window() {
         if (shown_ && (sub_->isMaximized() || sub_->isMinimized()))
             sub_->showNormal();
         sub_->move(inside_frame(at, outer, sub_->mdiArea()));
-        if (fixed_border(s)) {
-            sub_->setFixedSize(outer);
-        } else {
-            sub_->setMinimumSize(0, 0);
-            sub_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            sub_->resize(outer);
-        }
+        size_window(*sub_, outer, fixed_border(s));
         return;
     }
     if (!top_)
@@ -151,17 +145,24 @@ void FormView::apply_geometry_of_window() {
     bool fixed = fixed_border(s);
     if (s.window_state == ui::window_state::Maximized) {
         // The whole screen, also where no window manager maximises windows.
-        top_->setMinimumSize(0, 0);
-        top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         QScreen* screen = top_->screen() ? top_->screen() : QGuiApplication::primaryScreen();
-        if (screen && !top_->isMaximized()) {
+        if (screen && (held_maximised() || !top_->isMaximized())) {
             // A window manager maximises only windows that offer a maximise box; the others are sized here,
-            // so that their frame (as the program's other windows have it) stays on the screen too.
+            // so that their frame stays on the screen too. A window of a fixed border is never handed to the
+            // window manager to maximise (it would be one the user may restore and resize, and openbox
+            // maximises one of one size past the screen's bottom): it is held at the screen's size round its
+            // own frame once the window manager has framed it (report_move), until then round the frame the
+            // program's other windows have.
             QRect area = screen->availableGeometry();
+            QRect f = top_->frameGeometry(), g = top_->geometry();
+            QMargins frame = top_->isVisible() && f != g
+                                 ? QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                                            f.bottom() - g.bottom())
+                                 : frame_margins_of_shown_windows();
             top_->move(area.topLeft());
-            top_->resize(area.size().shrunkBy(frame_margins_of_shown_windows()));
+            size_window(*top_, area.size().shrunkBy(frame), fixed);
         }
-        if (shown_ && !top_->isMaximized())
+        if (shown_ && !held_maximised() && !top_->isMaximized())
             top_->showMaximized();
         return;
     }
@@ -173,13 +174,7 @@ void FormView::apply_geometry_of_window() {
     if (shown_ && (top_->isMaximized() || top_->isMinimized()))
         top_->showNormal();
     QSize outer(client.width(), client.height() + menu_height());
-    if (fixed) {
-        top_->setFixedSize(outer);
-    } else {
-        top_->setMinimumSize(0, 0);
-        top_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        top_->resize(outer);
-    }
+    size_window(*top_, outer, fixed);
     // A window placed partly off the screen (centred above the middle on a small screen) is moved onto it.
     if (QScreen* screen = top_->screen() ? top_->screen() : QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
@@ -187,6 +182,10 @@ void FormView::apply_geometry_of_window() {
         at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - outer.height())));
     }
     top_->move(at);
+}
+
+bool FormView::held_maximised() const {
+    return top_ && fixed_border(form_->state()) && form_->state().window_state == ui::window_state::Maximized;
 }
 
 QMargins FormView::frame_margins_of_shown_windows() const {
@@ -204,6 +203,10 @@ void FormView::report_move(QPoint at) {
     if (!shown_ || !set_.interactive() || placing_window_)
         return;
     const auto& s = form_->state();
+    // A window of one size that the program maximised is sized to the screen round its own frame once the
+    // window manager has framed it (which moves it), and stays in its place.
+    if (held_maximised())
+        apply_geometry_of_window();
     if (at.x() == set_.px(s.left) && at.y() == set_.px(s.top))
         return;
     // The window manager or the user moved the window: the form's Left and Top follow.
@@ -393,7 +396,7 @@ void FormView::show() {
     // The states a child window passes through while it comes up (shown, then maximised) are the program's,
     // not the user's: the model keeps the state it asked for.
     coming_up_ = sub_ != nullptr;
-    if (state == ui::window_state::Maximized)
+    if (state == ui::window_state::Maximized && !held_maximised())
         w->showMaximized();
     else if (state == ui::window_state::Minimized)
         w->showMinimized();

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMdiArea>
@@ -92,6 +93,16 @@ void withhold_absent_functions(QWidget& window) {
 bool fixed_border(const ui::FormState& s) {
     return s.border_style == ui::border::None || s.border_style == ui::border::FixedSingle ||
            s.border_style == ui::border::FixedDialog || s.border_style == ui::border::FixedToolWindow;
+}
+
+void size_window(QWidget& window, QSize outer, bool one_size) {
+    if (one_size) {
+        window.setFixedSize(outer);
+        return;
+    }
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window.resize(outer);
 }
 
 Qt::WindowFlags top_level_flags(const ui::FormState& s) {
@@ -224,14 +235,33 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
     return m.elidedText(caption, Qt::ElideRight, std::max(room, m.horizontalAdvance(QChar(0x2026))));
 }
 
+namespace {
+
+// Holds a box at the size its layout takes as it comes on show, before the window manager sees it mapped; and
+// as its contents change (the print dialog grows and shrinks with its options as they are shown and hidden).
+class HeldAtContentsSize : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->layout()) {
+                w->layout()->setSizeConstraint(QLayout::SetFixedSize);
+                w->layout()->activate();
+            }
+        return false;
+    }
+};
+
+} // namespace
+
 void style_box(QDialog& d) {
     d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowCloseButtonHint);
-    // A box of one size is one the window manager offers no maximise box for (a message box sizes itself so),
-    // and draws no resize handle under (openbox's strip of three pixels along the bottom); the print dialog
-    // still grows and shrinks with its options as they are shown and hidden.
-    if (QLayout* l = d.layout(); l && !qobject_cast<QMessageBox*>(&d))
-        l->setSizeConstraint(QLayout::SetFixedSize);
+    // A box of one size is one the window manager offers no maximise box for, and draws no resize handle
+    // under (openbox's strip along the bottom). A message box holds itself at its size (and as wide as its
+    // title).
+    if (!qobject_cast<QMessageBox*>(&d))
+        d.installEventFilter(new HeldAtContentsSize(&d));
 }
 
 } // namespace platform::qt

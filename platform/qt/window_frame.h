@@ -31,6 +31,10 @@ std::optional<std::uint32_t> withheld_functions(Qt::WindowFlags flags);
 
 // The design's border cannot be dragged to another size.
 bool fixed_border(const ui::FormState& s);
+// Gives a window (a top-level one or a child of a frame) the outer size OUTER: held at it where ONE_SIZE (its
+// least and greatest sizes the same, so that the window manager offers no resize and draws no resize handle),
+// else free for the user to resize.
+void size_window(QWidget& window, QSize outer, bool one_size);
 
 // The flags of a top-level window.
 Qt::WindowFlags top_level_flags(const ui::FormState& s);
@@ -61,8 +65,9 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags fl
 // The outer width a frame needs to show `caption` whole beside the icon and the boxes of `flags`.
 int title_width(const QString& caption, Qt::WindowFlags flags);
 
-// A message or input box: a dialog to the window manager, transient for the program's active window, with a
-// close box and no minimise or maximise box, of the size its contents take.
+// A message or input box, or the print dialog: a dialog to the window manager, transient for the program's
+// active window, with a close box and no minimise or maximise box, of one size, the size its contents take
+// (held from its show on, once it has its layout: an input box makes its layout only then).
 void style_box(QDialog& d);
 
 } // namespace platform::qt

@@ -276,4 +276,37 @@ int XInput::stacking_place(unsigned long window, int& x, int& y, int& width, int
     return place;
 }
 
+bool XInput::sizing(unsigned long window, Sizing& s) {
+    Display* d = dpy(display_);
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, window, &a) || a.map_state != IsViewable)
+        return false;
+    s = Sizing{};
+    XSizeHints hints{};
+    long given = 0;
+    if (XGetWMNormalHints(d, window, &hints, &given)) {
+        if (hints.flags & PMinSize)
+            s.min_width = hints.min_width, s.min_height = hints.min_height;
+        if (hints.flags & PMaxSize)
+            s.max_width = hints.max_width, s.max_height = hints.max_height;
+        s.one_size = (hints.flags & PMinSize) && (hints.flags & PMaxSize) && s.min_width == s.max_width &&
+                     s.min_height == s.max_height;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &n, &after, &data) == Success &&
+        format == 32 && n == 4) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        s.framed = true;
+        s.left = static_cast<int>(v[0]), s.right = static_cast<int>(v[1]);
+        s.top = static_cast<int>(v[2]), s.bottom = static_cast<int>(v[3]);
+    }
+    if (data)
+        XFree(data);
+    return true;
+}
+
 } // namespace platform::qt

@@ -62,6 +62,17 @@ class XInput {
     // takes; -1 when the window is not on the screen (unmapped, as a minimised one is).
     int stacking_place(unsigned long window, int& x, int& y, int& width, int& height);
 
+    // What a window tells the window manager of its size and what the window manager frames it with.
+    struct Sizing {
+        bool one_size = false; // its size hints' least and greatest sizes are the same (WM_NORMAL_HINTS)
+        int min_width = 0, min_height = 0, max_width = 0, max_height = 0; // 0: none given
+        // The frame's sides (_NET_FRAME_EXTENTS): a bottom thicker than the sides is a resize handle.
+        bool framed = false;
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+    // False when the window is gone or not mapped.
+    bool sizing(unsigned long window, Sizing& s);
+
   private:
     void* display_ = nullptr;
 };
