@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace demodisc::climate {
 
@@ -211,104 +214,103 @@ constexpr std::pair<int, double> kIslands[] = {
 };
 
 // The anchor offices and their normals of 1971-2000 (the Japan Meteorological Agency's tables of normals, the
-// figures carried over from them to a few tenths): each month's mean temperature and precipitation, January's
-// days of 1 mm or more, the mean of the years' deepest snow and the usual dates of the first and last frost
-// and snow. The figures of January's wet days, the deepest snow and the dates are approximate (to a few days,
-// a few cm), as are those of the rows marked so.
+// figures carried over from them to a few tenths): each month's mean temperature and precipitation, the mean
+// of the years' deepest snow and the usual dates of the first and last frost and snow. The figures of the
+// deepest snow and the dates are approximate (to a few days, a few cm), as are those of the rows marked so.
 constexpr Anchor kAnchors[] = {
     {47401, "稚内", 45.42, 141.68, 2.8, 0, true,
      {-5.0, -5.2, -1.5, 3.6, 7.9, 11.6, 16.0, 18.5, 15.7, 10.0, 3.1, -2.3},
-     {84, 63, 56, 50, 64, 63, 94, 120, 131, 133, 124, 102}, 21, 75, 1021, 509, 1027, 428},
+     {84, 63, 56, 50, 64, 63, 94, 120, 131, 133, 124, 102}, 75, 1021, 509, 1027, 428},
     {47407, "旭川", 43.76, 142.37, 119.8, 1, true,
      {-8.5, -7.6, -2.9, 4.6, 11.3, 15.9, 20.0, 20.9, 15.4, 8.6, 1.5, -4.6},
-     {72, 53, 53, 48, 65, 65, 115, 153, 134, 108, 109, 89}, 22, 90, 1006, 514, 1019, 427},
+     {72, 53, 53, 48, 65, 65, 115, 153, 134, 108, 109, 89}, 90, 1006, 514, 1019, 427},
     {47412, "札幌", 43.06, 141.33, 17.4, 0.2, true,
      {-4.1, -3.5, 0.1, 6.7, 12.1, 16.3, 20.5, 22.0, 17.6, 11.3, 4.6, -1.0},
-     {111, 96, 80, 61, 55, 51, 67, 137, 138, 124, 104, 104}, 18, 100, 1026, 420, 1028, 418},
+     {111, 96, 80, 61, 55, 51, 67, 137, 138, 124, 104, 104}, 100, 1026, 420, 1028, 418},
     // 釧路: approximate months of precipitation.
     {47418, "釧路", 42.99, 144.38, 4.5, 0, false,
      {-5.7, -5.3, -1.3, 3.5, 7.7, 11.3, 15.3, 18.0, 16.0, 10.4, 3.9, -2.4},
-     {43, 28, 58, 76, 116, 109, 122, 133, 166, 107, 57, 39}, 4, 30, 1020, 509, 1031, 426},
+     {43, 28, 58, 76, 116, 109, 122, 133, 166, 107, 57, 39}, 30, 1020, 509, 1031, 426},
     {47575, "青森", 40.82, 140.77, 2.8, 0, true,
      {-1.4, -1.0, 1.9, 7.9, 12.9, 16.8, 20.9, 23.0, 19.1, 12.8, 6.6, 1.5},
-     {145, 111, 74, 63, 80, 75, 117, 139, 124, 99, 138, 143}, 24, 113, 1101, 421, 1111, 413},
+     {145, 111, 74, 63, 80, 75, 117, 139, 124, 99, 138, 143}, 113, 1101, 421, 1111, 413},
     {47582, "秋田", 39.72, 140.10, 6.3, 0, true,
      {-0.1, 0.3, 3.4, 9.3, 14.3, 18.7, 22.4, 24.1, 19.8, 13.5, 7.4, 2.5},
-     {115, 92, 99, 110, 120, 126, 185, 179, 173, 166, 191, 156}, 22, 38, 1110, 411, 1117, 408},
+     {115, 92, 99, 110, 120, 126, 185, 179, 173, 166, 191, 156}, 38, 1110, 411, 1117, 408},
     {47590, "仙台", 38.26, 140.90, 38.9, 0.2, false,
      {1.5, 1.8, 4.7, 10.2, 14.9, 18.4, 22.1, 24.1, 20.4, 14.8, 9.0, 4.2},
-     {33, 50, 71, 93, 109, 143, 161, 164, 220, 112, 66, 27}, 5, 15, 1111, 415, 1129, 404},
+     {33, 50, 71, 93, 109, 143, 161, 164, 220, 112, 66, 27}, 15, 1111, 415, 1129, 404},
     {47604, "新潟", 37.91, 139.05, 4.1, 0, true,
      {2.6, 2.6, 5.3, 10.8, 15.5, 19.7, 23.5, 25.6, 21.7, 15.8, 10.2, 5.4},
-     {181, 124, 112, 93, 104, 128, 192, 141, 155, 160, 211, 242}, 22, 30, 1127, 330, 1127, 328},
+     {181, 124, 112, 93, 104, 128, 192, 141, 155, 160, 211, 242}, 30, 1127, 330, 1127, 328},
     // 高田: the heavy-snow town of the Takada plain; approximate.
     {47612, "高田", 37.11, 138.25, 12.9, 0.3, true,
      {1.6, 1.6, 4.6, 10.5, 15.4, 19.6, 23.6, 25.3, 21.1, 14.9, 9.3, 4.4},
-     {457, 290, 196, 120, 106, 140, 205, 157, 201, 184, 296, 437}, 25, 140, 1116, 408, 1123, 402},
+     {457, 290, 196, 120, 106, 140, 205, 157, 201, 184, 296, 437}, 140, 1116, 408, 1123, 402},
     {47605, "金沢", 36.59, 136.63, 5.7, 0, true,
      {3.8, 3.7, 6.7, 12.4, 17.1, 21.1, 25.0, 26.6, 22.5, 16.6, 11.2, 6.4},
-     {270, 172, 159, 137, 155, 185, 232, 139, 226, 177, 265, 282}, 24, 48, 1128, 331, 1126, 322},
+     {270, 172, 159, 137, 155, 185, 232, 139, 226, 177, 265, 282}, 48, 1128, 331, 1126, 322},
     {47610, "長野", 36.66, 138.19, 418.2, 1, false,
      {-1.2, -0.7, 2.9, 9.9, 15.2, 19.3, 23.0, 24.3, 19.5, 12.8, 6.7, 1.6},
-     {55, 48, 58, 57, 82, 114, 128, 105, 124, 86, 45, 36}, 10, 40, 1025, 423, 1114, 416},
+     {55, 48, 58, 57, 82, 114, 128, 105, 124, 86, 45, 36}, 40, 1025, 423, 1114, 416},
     // 宇都宮: approximate; its first snow that of 1981-2010 (12/18, the local paper's "24 days before the normal"
     // of a first snow on 2016-11-24; 1991-2020's 12/16 on the observatory's page).
     {47615, "宇都宮", 36.55, 139.87, 119.4, 1, false,
      {2.2, 3.0, 6.4, 12.2, 16.8, 20.3, 24.0, 25.4, 21.6, 15.6, 9.7, 4.7},
-     {37, 50, 95, 125, 145, 175, 209, 226, 210, 136, 74, 34}, 4, 10, 1030, 422, 1218, 328},
+     {37, 50, 95, 125, 145, 175, 209, 226, 210, 136, 74, 34}, 10, 1030, 422, 1218, 328},
     {47662, "東京", 35.69, 139.76, 25.2, 0.2, false,
      {5.8, 6.1, 8.9, 14.4, 18.7, 21.8, 25.4, 27.1, 23.5, 18.2, 13.0, 8.4},
-     {48.6, 60.2, 114.5, 130.3, 128.0, 164.9, 161.5, 155.1, 208.5, 163.1, 92.5, 39.6}, 4.5, 5, 1220, 224, 103, 317},
+     {48.6, 60.2, 114.5, 130.3, 128.0, 164.9, 161.5, 155.1, 208.5, 163.1, 92.5, 39.6}, 5, 1220, 224, 103, 317},
     {47636, "名古屋", 35.17, 136.97, 51.1, 0.3, false,
      {4.3, 4.9, 8.5, 14.4, 18.9, 22.7, 26.4, 27.8, 24.1, 18.1, 12.2, 6.8},
-     {43, 65, 122, 134, 155, 201, 190, 126, 234, 128, 79, 36}, 5, 7, 1127, 329, 1219, 311},
+     {43, 65, 122, 134, 155, 201, 190, 126, 234, 128, 79, 36}, 7, 1127, 329, 1219, 311},
     {47772, "大阪", 34.68, 135.52, 23.0, 0.3, false,
      {5.8, 6.1, 9.1, 14.9, 19.5, 23.2, 27.2, 28.4, 24.6, 18.7, 13.1, 8.3},
-     {44, 58, 99, 121, 140, 201, 155, 99, 175, 109, 66, 33}, 6, 3, 1213, 307, 1227, 306},
+     {44, 58, 99, 121, 140, 201, 155, 99, 175, 109, 66, 33}, 3, 1213, 307, 1227, 306},
     {47746, "鳥取", 35.49, 134.24, 7.1, 0, true,
      {3.9, 4.2, 7.1, 12.6, 17.2, 21.2, 25.3, 26.6, 22.3, 16.3, 11.1, 6.4},
-     {202, 160, 141, 109, 125, 166, 188, 133, 230, 141, 162, 199}, 20, 50, 1120, 403, 1204, 319},
+     {202, 160, 141, 109, 125, 166, 188, 133, 230, 141, 162, 199}, 50, 1120, 403, 1204, 319},
     {47741, "松江", 35.46, 133.07, 16.9, 0, true,
      {4.1, 4.4, 7.3, 12.5, 17.1, 21.1, 25.1, 26.4, 22.1, 16.4, 11.3, 6.6},
-     {147, 128, 131, 112, 136, 186, 254, 135, 206, 118, 131, 135}, 19, 25, 1118, 407, 1206, 320},
+     {147, 128, 131, 112, 136, 186, 254, 135, 206, 118, 131, 135}, 25, 1118, 407, 1206, 320},
     {47765, "広島", 34.40, 132.46, 3.6, 0, false,
      {5.3, 6.0, 9.1, 14.7, 19.0, 22.7, 26.6, 27.9, 24.2, 18.3, 12.6, 7.7},
-     {46, 67, 120, 156, 157, 258, 259, 112, 178, 92, 69, 41}, 6, 6, 1128, 328, 1212, 310},
+     {46, 67, 120, 156, 157, 258, 259, 112, 178, 92, 69, 41}, 6, 1128, 328, 1212, 310},
     // 高知: approximate months of precipitation.
     {47893, "高知", 33.57, 133.55, 0.5, 0, false,
      {6.0, 7.1, 10.3, 15.1, 18.9, 22.2, 26.1, 26.9, 24.1, 18.8, 13.2, 8.1},
-     {59, 107, 174, 225, 255, 360, 310, 310, 380, 176, 124, 62}, 5, 1, 1126, 323, 101, 301},
+     {59, 107, 174, 225, 255, 360, 310, 310, 380, 176, 124, 62}, 1, 1126, 323, 101, 301},
     {47807, "福岡", 33.58, 130.38, 2.5, 0.1, false,
      {6.4, 7.2, 10.1, 14.8, 19.1, 22.9, 27.0, 27.8, 24.0, 19.1, 13.7, 8.7},
-     {72, 71, 108, 125, 139, 272, 266, 188, 175, 81, 80, 55}, 12, 3, 1207, 311, 1212, 312},
+     {72, 71, 108, 125, 139, 272, 266, 188, 175, 81, 80, 55}, 3, 1207, 311, 1212, 312},
     {47817, "長崎", 32.73, 129.87, 26.9, 0, false,
      {6.8, 7.8, 10.8, 15.3, 19.0, 22.3, 26.4, 27.3, 24.4, 19.6, 14.3, 9.3},
-     {64, 89, 131, 187, 196, 328, 300, 215, 208, 91, 89, 59}, 10, 2, 1208, 309, 1215, 308},
+     {64, 89, 131, 187, 196, 328, 300, 215, 208, 91, 89, 59}, 2, 1208, 309, 1215, 308},
     // 鹿児島 and 宮崎: approximate January means.
     {47827, "鹿児島", 31.55, 130.55, 3.9, 0, false,
      {7.8, 8.9, 11.9, 16.2, 19.8, 23.2, 27.5, 27.9, 25.5, 20.7, 15.2, 10.0},
-     {75, 109, 155, 223, 251, 457, 315, 216, 213, 96, 91, 66}, 8, 2, 1212, 305, 1227, 224},
+     {75, 109, 155, 223, 251, 457, 315, 216, 213, 96, 91, 66}, 2, 1212, 305, 1227, 224},
     {47830, "宮崎", 31.94, 131.41, 9.2, 0, false,
      {7.3, 8.4, 11.5, 15.6, 19.2, 22.4, 26.5, 26.8, 24.0, 19.3, 14.2, 9.3},
-     {62, 93, 169, 219, 242, 414, 303, 297, 364, 197, 104, 62}, 6, 0, 1129, 319, 112, 215},
+     {62, 93, 169, 219, 242, 414, 303, 297, 364, 197, 104, 62}, 0, 1129, 319, 112, 215},
     {47936, "那覇", 26.21, 127.69, 28.1, 0, false,
      {16.6, 16.6, 18.3, 20.9, 23.5, 26.4, 28.5, 28.2, 27.2, 24.9, 21.7, 18.3},
-     {115, 120, 162, 166, 232, 247, 142, 241, 261, 153, 125, 102}, 11, 0, 0, 0, 0, 0},
+     {115, 120, 162, 166, 232, 247, 142, 241, 261, 153, 125, 102}, 0, 0, 0, 0, 0},
     {47918, "石垣島", 24.34, 124.16, 5.7, 0, false,
      {18.3, 18.6, 20.4, 22.7, 25.3, 27.7, 28.9, 28.7, 27.7, 25.7, 23.0, 19.9},
-     {132, 125, 129, 148, 214, 201, 133, 244, 255, 198, 162, 136}, 12, 0, 0, 0, 0, 0},
+     {132, 125, 129, 148, 214, 201, 133, 244, 255, 198, 162, 136}, 0, 0, 0, 0, 0},
     // 八丈島, out in the Kuroshio: approximate (the months of its 1991-2020 normals in the World Meteorological
     // Organization's CLINO sheet, the temperatures 0.3 K lower for the cooler decades of 1971-2000).
     {47678, "八丈島", 33.12, 139.78, 151.2, 0, false,
      {9.8, 10.1, 12.2, 15.5, 18.5, 21.0, 24.9, 26.2, 24.2, 20.7, 16.6, 12.4},
-     {202, 206, 297, 215, 257, 390, 254, 170, 361, 479, 277, 200}, 14, 0, 0, 0, 0, 0},
+     {202, 206, 297, 215, 257, 390, 254, 170, 361, 479, 277, 200}, 0, 0, 0, 0, 0},
     // 父島 and 南鳥島, far out in the ocean: approximate.
     {47971, "父島", 27.09, 142.19, 3.0, 0, false,
      {18.0, 17.6, 18.6, 20.6, 22.8, 25.6, 27.3, 27.6, 27.2, 25.9, 23.4, 20.4},
-     {70, 55, 80, 110, 160, 120, 80, 120, 150, 140, 120, 90}, 7, 0, 0, 0, 0, 0},
+     {70, 55, 80, 110, 160, 120, 80, 120, 150, 140, 120, 90}, 0, 0, 0, 0, 0},
     {47991, "南鳥島", 24.29, 153.98, 9.0, 0, false,
      {22.0, 21.6, 23.2, 24.4, 25.8, 27.6, 28.3, 28.4, 28.4, 27.9, 26.2, 24.1},
-     {60, 40, 50, 60, 70, 70, 120, 140, 130, 120, 100, 80}, 6, 0, 0, 0, 0, 0},
+     {60, 40, 50, 60, 70, 70, 120, 140, 130, 120, 100, 80}, 0, 0, 0, 0, 0},
 };
 
 std::vector<Station> make_stations() {
@@ -641,11 +643,12 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
     const auto c = storm::chances(p, month);
     // Storms come on the clearly wet days only, so that a storm's neighbours are wet too: the wettest
     // kStormSide of the wet days take them all, as often as the chances give over every wet day.
-    constexpr double kStormSide = 0.7;
+    constexpr double kStormSide = 0.5;
     const double u = f.kind * kStormSide, size = f.size / kStormSide, wind = rnd.next(), at = f.at, spread = rnd.next();
     const double gale = storm::gale_chance(p, s.longitude, month);
     if (f.gale < gale) {
-        out.wind = storm::exposure(p) * storm::kGaleWind.draw(wind);
+        // (A down-slope gale blows as hard over the plain as a coastal one.)
+        out.wind = (storm::down_slope(p, s.longitude) ? 1.0 : storm::exposure(p)) * storm::kGaleWind.draw(wind);
         out.peak_hour = 1 + 23 * at, out.wind_hours = 6 + 6 * spread;
     }
     if (!wet)
@@ -833,6 +836,63 @@ const OfficeMonths* pressure_of(int number) {
     return nullptr;
 }
 
+// The days of 1 mm or more (a month's mean count) of the anchor offices, the Japan Meteorological Agency's of
+// 1991-2020 as the World Meteorological Organization's climatological normals give them (CLINO 1991-2020,
+// Japan's station sheets, parameter 2, Number_of_Days_with_Precipitation_>=_1_mm): the many light falls of
+// Hokkaido's and the Sea of Japan side's winter and spring, the Pacific side's few wet winter days, the
+// rainy season's wet June in the south-west. 高田's and 宇都宮's, which those sheets do not give, are
+// approximate: 新潟's months with the snow season's (November to March) raised by 高田's larger share of
+// snowy days, and 前橋's months.
+constexpr OfficeMonths kWetDays[] = {
+    {47401, {19.8, 15.9, 12.2, 8.8, 8.9, 7.9, 7.9, 9.1, 10.8, 14.0, 17.1, 20.9}},
+    {47407, {17.1, 14.2, 13.3, 10.0, 9.8, 8.6, 10.4, 10.5, 12.0, 14.2, 18.2, 21.1}},
+    {47412, {18.3, 16.0, 13.9, 9.6, 8.5, 7.5, 7.7, 9.5, 10.2, 11.6, 14.6, 16.0}},
+    {47418, {4.8, 4.2, 6.3, 7.8, 9.2, 8.4, 9.4, 10.2, 9.6, 7.5, 6.9, 6.2}},
+    {47575, {21.9, 18.1, 14.1, 10.6, 9.6, 8.3, 9.1, 9.6, 10.3, 12.8, 16.7, 21.2}},
+    {47582, {20.9, 17.6, 14.9, 11.6, 11.0, 10.1, 11.6, 10.4, 12.1, 14.3, 17.9, 21.3}},
+    {47590, {5.6, 5.0, 7.1, 7.7, 8.8, 10.3, 13.3, 10.9, 11.2, 8.2, 5.7, 5.6}},
+    {47604, {21.1, 16.8, 15.5, 11.5, 10.1, 9.5, 12.5, 10.0, 11.8, 13.6, 17.7, 21.5}},
+    {47612, {24.1, 19.2, 16.6, 11.5, 10.1, 9.5, 12.5, 10.0, 11.8, 13.6, 20.2, 24.5}},
+    {47605, {23.4, 18.6, 15.7, 12.0, 10.4, 10.6, 12.9, 9.3, 12.0, 12.7, 17.0, 22.6}},
+    {47610, {9.8, 8.9, 9.5, 8.3, 8.3, 10.0, 12.2, 9.8, 9.2, 7.9, 6.8, 8.9}},
+    {47615, {2.9, 3.6, 7.1, 7.9, 9.5, 12.6, 14.7, 12.5, 12.0, 8.8, 5.3, 3.3}},
+    {47662, {4.5, 5.2, 9.2, 9.5, 10.1, 11.6, 10.5, 7.9, 11.0, 10.5, 7.4, 5.2}},
+    {47636, {5.2, 6.2, 8.8, 9.4, 9.7, 11.6, 12.0, 8.5, 10.5, 9.0, 6.1, 6.2}},
+    {47772, {5.6, 6.3, 9.1, 9.2, 9.5, 11.3, 10.0, 7.2, 9.5, 8.3, 6.2, 6.1}},
+    {47746, {20.0, 16.0, 14.2, 11.0, 10.1, 10.7, 11.9, 9.2, 12.2, 11.0, 13.3, 18.3}},
+    {47741, {17.9, 14.7, 13.1, 10.0, 9.4, 10.7, 11.5, 9.6, 11.3, 10.7, 12.8, 17.3}},
+    {47765, {5.5, 6.9, 9.0, 8.8, 8.6, 10.7, 10.6, 7.6, 8.5, 6.2, 6.1, 5.7}},
+    {47893, {5.3, 6.8, 9.6, 9.7, 9.9, 13.9, 12.7, 11.6, 11.9, 8.3, 6.6, 5.5}},
+    {47807, {9.3, 8.8, 10.1, 9.7, 8.6, 11.6, 11.0, 9.8, 9.7, 6.8, 8.5, 8.5}},
+    {47817, {9.0, 8.7, 10.1, 9.2, 9.1, 13.0, 10.7, 9.9, 9.0, 5.8, 8.2, 8.2}},
+    {47827, {8.5, 9.1, 11.9, 9.9, 9.4, 15.7, 11.6, 10.9, 10.2, 7.1, 8.1, 8.1}},
+    {47830, {5.7, 7.3, 10.3, 10.0, 10.5, 16.3, 11.7, 12.3, 12.6, 8.3, 7.3, 5.1}},
+    {47936, {10.2, 9.9, 10.9, 10.3, 11.4, 11.3, 9.4, 12.3, 11.8, 8.8, 8.2, 9.3}},
+    {47918, {12.3, 9.8, 9.7, 8.8, 9.2, 8.4, 8.6, 11.6, 11.3, 10.8, 10.8, 12.3}},
+    {47678, {14.1, 13.7, 16.3, 12.9, 12.7, 15.3, 10.5, 10.8, 15.0, 16.5, 14.0, 14.3}},
+    {47971, {8.7, 6.9, 7.9, 8.4, 10.1, 7.4, 7.6, 9.3, 10.9, 11.4, 10.4, 9.3}},
+    {47991, {9.0, 6.2, 6.4, 6.2, 7.6, 5.6, 12.7, 14.2, 11.4, 10.1, 8.0, 9.1}},
+};
+} // namespace
+
+const std::array<double, 12>& wet_days_of(int number) {
+    static const auto months = [] {
+        std::vector<std::pair<int, std::array<double, 12>>> out;
+        for (const auto& o : kWetDays) {
+            std::array<double, 12> m{};
+            std::copy(std::begin(o.months), std::end(o.months), m.begin());
+            out.emplace_back(o.number, m);
+        }
+        return out;
+    }();
+    for (const auto& [n, m] : months)
+        if (n == number)
+            return m;
+    throw std::logic_error("no wet days for anchor " + std::to_string(number));
+}
+
+namespace {
+
 // The mean cloud of a dry day of each sunshine office's months: what makes a month of wet days that shine
 // little and dry days under that sky shine its normal.
 const std::array<std::array<double, 12>, kSunshineOffices>& monthly_sky() {
@@ -841,7 +901,7 @@ const std::array<std::array<double, 12>, kSunshineOffices>& monthly_sky() {
         for (std::size_t r = 0; r < kSunshineOffices; ++r)
             for (int m = 1; m <= 12; ++m) {
                 const Anchor& a = *anchor_of(kSunshine[r].number);
-                const double f = rain::wet_day_chance({a.mm, a.january_wet}, m);
+                const double f = rain::wet_day_chance({a.mm, wet_days_of(a.number)}, m);
                 const double possible = days_in(2001, m) * day_length(a.latitude, kMidMonth[m - 1]);
                 const double dry =
                     std::clamp((kSunshine[r].months[m - 1] / possible - 0.03 * f) / (1 - f), 0.02, 0.98);
@@ -956,7 +1016,7 @@ Year make_year(const Station& s, int y) {
     out.days.reserve(static_cast<std::size_t>(n_days));
     const long first_day = day_number(y, 0);
     std::array<double, 13> quantile{};
-    const rain::Months months{s.normal_mm, s.january_wet};
+    const rain::Months months{s.normal_mm, s.wet_days};
     std::array<double, 13> scale{};
     for (int m = 1; m <= 12; ++m)
         scale[static_cast<std::size_t>(m)] = rain_scale(s, m);
@@ -986,7 +1046,7 @@ Year make_year(const Station& s, int y) {
         const double low = moving_field(Field::systems, today, s.latitude, s.longitude);
         const double new_low = at_station(Field::pressure);
         // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + temperature_spread(s, season, spring_calm(s, doy)) * shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a11), 0.995);
+        t_anom = 0.72 * t_anom + temperature_spread(s, season, spring_calm(s, doy)) * shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a12), 0.995);
         // The systems are stronger in winter and further north, where the lows deepen on their way to the
         // Kurils and the Aleutians; the southern islands' pressure swings least.
         const double north = std::clamp(0.55 + 0.045 * (s.latitude - 26), 0.55, 1.45);
@@ -997,10 +1057,14 @@ Year make_year(const Station& s, int y) {
         cloud_anom = 0.6 * cloud_anom + 0.9 * shared(at_station(Field::cloud), 0.9);
         // Rain in spells: the day's wetness keeps some of yesterday's (the winter monsoon's more, but not so
         // much that a whole month of it goes dry), and a day is wet where it passes the month's share of wet
-        // days, so that neighbours are wet on the same days.
-        const double keep = monsoon && (month <= 2 || month >= 11) ? 0.6 : 0.45;
+        // days, so that neighbours are wet on the same days (a station's own share of it small: what it keeps
+        // of its days before would otherwise set a wet spell's heavy day beside a dry neighbour's).
+        // The southern islands' winter showers come off the north-easterlies over the warm sea a day or two at
+        // a time, the surges of the continent's high: short spells that no month of that season goes without.
+        const bool island_winter = s.latitude < 30 && (month <= 3 || month >= 11);
+        const double keep = monsoon && (month <= 2 || month >= 11) ? 0.6 : island_winter ? 0.25 : 0.45;
         wetness = keep * wetness +
-                  std::sqrt(1 - keep * keep) * shared(0.5 * new_low + 0.866 * at_station(Field::wet), 0.99);
+                  std::sqrt(1 - keep * keep) * shared(0.5 * new_low + 0.866 * at_station(Field::wet), 0.997);
         // In Kyushu the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific coasts
         // too: a cold day there is the more often wet (Shikoku's Pacific coast lies behind its high range). Not
         // on the southern islands, whose winter rain is the fronts' and the north-easterlies' over the warm sea:
@@ -1130,8 +1194,10 @@ Year make_year(const Station& s, int y) {
             const double shape = cycle.temperature[static_cast<std::size_t>(h - 1)];
             // The night carries yesterday's air over midnight into the day's own.
             const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
-            o.temperature =
-                round_to(t_day + (prev_t - t_day) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal(), 0.1);
+            // The air over the plains heats less and less above 37 degrees (a hotter ground mixes its heat
+            // the deeper), towards 41 at the most.
+            const double drawn_t = t_day + (prev_t - t_day) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal();
+            o.temperature = round_to(drawn_t > 37 ? 37 + 4 * (1 - std::exp(-(drawn_t - 37) / 4)) : drawn_t, 0.1);
             // The air's moisture moves from yesterday's to today's through the day, and the afternoon's mixing
             // and the evening's dew take a little out and put it back.
             const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
@@ -1160,6 +1226,9 @@ Year make_year(const Station& s, int y) {
             double up = 0, elev = 0;
             sun.hour(h, up, elev);
             const double rain_h = fall[static_cast<std::size_t>(h - 1)] + round_to(typhoon.rain * local, 0.5);
+            // An hour that rains or snows lies under cloud, also a drizzle's under a day's brighter sky.
+            if (rain_h > 0)
+                o.cloud = std::max(o.cloud, 8);
             // In tenths of an hour, never more than the sun was up.
             const double shine = drawn[static_cast<std::size_t>(h - 1)] > 0 ? 0 : 0.1 * rnd.normal();
             // A sun a few degrees above the horizon, its beam through the haze, burns the recorder's card only
@@ -1431,13 +1500,14 @@ static double anchor_weight(const Anchor& a, const Station& s, bool monsoon, dou
 
 void anchor(Station& s) {
     const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
-    std::array<double, 12> t{}, mm{}, slp{};
-    double weights = 0, wet = 0, inland = 0, slp_weights = 0;
+    std::array<double, 12> t{}, mm{}, slp{}, wet{};
+    double weights = 0, inland = 0, slp_weights = 0;
     for (const Anchor& a : kAnchors) {
         const double w = anchor_weight(a, s, monsoon, 0.2);
         for (std::size_t m = 0; m < 12; ++m)
-            t[m] += w * (a.t[m] + 0.006 * (a.height - s.height)), mm[m] += w * a.mm[m];
-        wet += w * a.january_wet, inland += w * a.inland, weights += w;
+            t[m] += w * (a.t[m] + 0.006 * (a.height - s.height)), mm[m] += w * a.mm[m],
+                wet[m] += w * wet_days_of(a.number)[m];
+        inland += w * a.inland, weights += w;
         if (const OfficeMonths* p = pressure_of(a.number)) {
             const double wp = anchor_weight(a, s, monsoon, 1.0, 60);
             for (std::size_t m = 0; m < 12; ++m)
@@ -1452,10 +1522,10 @@ void anchor(Station& s) {
         const double season = -std::cos(2 * kPi * (kMidMonth[m] - kColdestDay) / 365.25);
         s.normal_t[m] = t[m] / weights + further * (-0.6 + 1.5 * season);
         s.normal_mm[m] = mm[m] / weights;
+        s.wet_days[m] = wet[m] / weights;
         s.normal_slp[m] = slp[m] / slp_weights;
         s.year_mm += s.normal_mm[m];
     }
-    s.january_wet = wet / weights;
     // A month's mean of the line between mid-month points is nearly (k[m-1] + 6 k[m] + k[m+1]) / 8: the
     // points moved until those means are the normals.
     s.t_knots = s.normal_t;
@@ -1536,7 +1606,7 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
         return d;
     }();
     const int n = days_in(2001, month);
-    const rain::Months months{s.normal_mm, s.january_wet};
+    const rain::Months months{s.normal_mm, s.wet_days};
     const double f = rain::wet_day_chance(months, month);
     // A wet day's fall: max(1, c * E) for an exponential E, its mean 1 + c e^(-1/c); a dry day drizzles 0.5
     // mm now and then.

@@ -33,9 +33,8 @@ struct Station {
     // weather's swings from day to day (and, far from any land, the season's range).
     double sea = 0;
     // The station's place between the anchor offices (anchor()): its months' mean temperature and
-    // precipitation and January's wet days (of 1 mm or more).
-    std::array<double, 12> normal_t{}, normal_mm{};
-    double january_wet = 0;
+    // precipitation and days of 1 mm or more.
+    std::array<double, 12> normal_t{}, normal_mm{}, wet_days{};
     std::array<double, 12> sky{}; // a dry day's mean cloud (tenths) of each month, from the sunshine offices
     // The mean rain of the typhoons' tracks in each month over the normals' years (mm): the share of the
     // normal's total its own wet days leave to them.
@@ -51,20 +50,21 @@ struct Station {
 };
 
 // An office whose published normals (the Japan Meteorological Agency's of 1971-2000) the climate is anchored
-// on: its months' mean temperature (degrees) and precipitation (mm), January's days of 1 mm or more, the mean
-// of its years' deepest snow (cm) and the usual first and last dates of frost and snow (month * 100 + day, 0
-// where neither comes).
+// on: its months' mean temperature (degrees) and precipitation (mm), the mean of its years' deepest snow (cm)
+// and the usual first and last dates of frost and snow (month * 100 + day, 0 where neither comes).
 struct Anchor {
     int number;
     const char* name;
     double latitude, longitude, height, inland;
     bool monsoon; // under the winter monsoon's snow cloud (the Sea of Japan side, Hokkaido's west and north)
     std::array<double, 12> t, mm;
-    double january_wet, deepest;
+    double deepest;
     int first_frost, last_frost, first_snow, last_snow;
 };
 std::span<const Anchor> anchors();
 const Anchor* anchor_of(int number); // by number (47662); nullptr for a station that is no anchor
+// An anchor's months of days of 1 mm or more (their mean counts).
+const std::array<double, 12>& wet_days_of(int number);
 // Places a station between the anchors: the nearest weighted the most, those of its own side of the
 // mountains more, their temperatures carried to its height (0.6 K / 100 m) and its distance from the sea.
 void anchor(Station& s);

@@ -30,11 +30,11 @@ inline double month_total(Regime r, double year_mm, int month) {
     return year_mm * share(r, month);
 }
 
-// A station's months of precipitation (mm, January first) and January's wet days of 1 mm or more: the
-// normals of the anchor offices at its place.
+// A station's months of precipitation (mm, January first) and of days of 1 mm or more: the normals of the
+// anchor offices at its place.
 struct Months {
     const std::array<double, 12>& mm;
-    double january_wet;
+    const std::array<double, 12>& wet_days;
 };
 
 inline double share(const Months& m, int month) {
@@ -60,14 +60,13 @@ inline Regime surface_regime(int index, double latitude) {
     return Regime::pacific;
 }
 
-// The chance that a day of the month is wet (1 mm or more): more wet days in the wetter months, and under the
-// winter monsoon the many small falls that make January's wet days.
+// The chance that a day of the month is wet (1 mm or more): the month's wet days of the normals, so that a
+// month of light and frequent falls (Hokkaido's spring, the monsoon's winter) keeps its many wet days and one
+// of a few heavy ones (the Pacific side's winter) its few.
 inline double wet_day_chance(const Months& m, int month) {
-    auto plain = [&](int k) { return 0.08 + 2.3 * share(m, k); };
-    // How much of January's surplus of wet days a month of the cold season has.
-    static constexpr double kWinter[12] = {1, 0.9, 0.4, 0, 0, 0, 0, 0, 0, 0.1, 0.6, 0.9};
-    const double surplus = std::max(0.0, m.january_wet / 31 - plain(1));
-    return std::clamp(plain(month) + kWinter[std::clamp(month, 1, 12) - 1] * surplus, 0.05, 0.85);
+    static constexpr double kDays[12] = {31, 28.25, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const auto k = static_cast<std::size_t>(std::clamp(month, 1, 12) - 1);
+    return std::clamp(m.wet_days[k] / kDays[k], 0.05, 0.85);
 }
 
 // The mean fall of a wet day, mm, such that the month's wet days make its total.

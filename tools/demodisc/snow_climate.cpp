@@ -47,9 +47,13 @@ climate::Station placed(long number, const char* name, const Place& p) {
     s.humidity = hokkaido ? 72 : 77;
     climate::anchor(s);
     // The monsoon's cloud rises over the mountains and drops more the higher the place (a twentieth more
-    // each 100 m).
-    for (double& mm : s.normal_mm)
-        mm *= 1 + 0.0005 * p.height;
+    // each 100 m); on Honshu the basins under the ranges take a quarter more of the winter's snow than the
+    // coast's offices between which they are placed give them (魚沼's basins far snowier than 新潟's coast).
+    for (std::size_t m = 0; m < 12; ++m) {
+        s.normal_mm[m] *= 1 + 0.0005 * p.height;
+        if (!hokkaido && (m <= 2 || m >= 10))
+            s.normal_mm[m] *= 1 + 0.25 * p.inland;
+    }
     return s;
 }
 

@@ -104,14 +104,23 @@ inline Tail typhoon_wind(const Place& p) {
     return {11.0 * std::clamp((44 - p.latitude) / 10, 0.6, 1.25), 4.5, 45};
 }
 
+// The north-west of the Kanto plain (前橋, 宇都宮), where the winter monsoon's air, dried over the ranges, comes
+// down their lee as a gale: its strongest winds are its winter's, not the typhoons', whose winds the ranges
+// and the plain's land have spent.
+inline bool down_slope(const Place& p, double longitude) {
+    return p.regime == rain::Regime::pacific && p.height < 800 && p.latitude >= 36.0 && p.latitude <= 36.8 &&
+           longitude >= 138.9 && longitude <= 140.1;
+}
+
 // The chance that a day of the month is a winter monsoon gale: on the Sea of Japan side's coast, the west of
-// Hokkaido and the summits, from November to March, most in the heart of winter.
+// Hokkaido and the summits, from November to March, most in the heart of winter; less often down the ranges'
+// lee.
 inline double gale_chance(const Place& p, double longitude, int month) {
     static constexpr double kWinter[12] = {0.045, 0.035, 0.015, 0, 0, 0, 0, 0, 0, 0, 0.015, 0.04};
     const bool windward = p.regime == rain::Regime::sea_of_japan ||
                           (p.regime == rain::Regime::hokkaido && longitude < 142.5) ||
                           (p.height > 800 && p.inland == 0);
-    return windward && p.inland < 0.5 ? kWinter[month - 1] : 0;
+    return windward && p.inland < 0.5 ? kWinter[month - 1] : down_slope(p, longitude) ? 0.6 * kWinter[month - 1] : 0;
 }
 
 // A gale's strongest hourly wind on the open coast, m/s.
@@ -193,11 +202,12 @@ inline std::vector<Track> make_tracks(int year) {
             lat += speed * std::cos(hd) / 111.1;
             lon += speed * std::sin(hd) / (111.3 * std::cos(lat * kPi / 180));
             // Deepening over the warm sea for two days, then filling north of 27 degrees (3 hPa a degree), and
-            // faster over the main islands' land and cooler seas from 32 degrees on, so that a storm that
-            // crosses the country from Kyushu to the north-east is a spent one there.
+            // faster over the main islands' land and cooler seas from 32 degrees on, the fastest once past
+            // 34 degrees (over Honshu, cut off from the warm sea), so that a storm that crosses the country from
+            // Kyushu to the north-east is a spent one there.
             central = std::max(deepest, central - 1.0);
             const double filled = std::min(1004.0, central + 3.2 * std::max(0.0, lat - 27) +
-                                                       3.0 * std::max(0.0, lat - 32) + 2.5 * std::max(0.0, lat - 35));
+                                                       3.0 * std::max(0.0, lat - 32) + 4.5 * std::max(0.0, lat - 34));
             const float radius = static_cast<float>(35 + 25 * (filled - 925) / 80 + 4 * std::max(0.0, lat - 27));
             t.hours.push_back({static_cast<float>(lat), static_cast<float>(lon), static_cast<float>(filled), radius});
             if (lat > 47 || lon > 160 || lon < 105)
@@ -259,9 +269,11 @@ inline Passage typhoon_hour(double latitude, double longitude, int year, int doy
             continue;
         out.drop += deficit * (1 - std::exp(-x));
         // The gradient wind (air 1.15 kg/m3), of which an hour's mean on the coast keeps about 0.7 over the
-        // open sea of the south and less where the storm comes over the main islands' land.
+        // open sea of the south and less where the storm comes over the main islands' land, the least over
+        // eastern and northern Honshu's.
         const double gradient = std::sqrt(B * deficit * 100 / 1.15 * x * std::exp(-x));
-        const double surface = 0.72 - 0.02 * std::clamp(latitude - 27, 0.0, 6.0);
+        const double surface =
+            0.72 - 0.02 * std::clamp(latitude - 27, 0.0, 6.0) - 0.04 * std::clamp(latitude - 34, 0.0, 4.0);
         // The right of the track, where the storm's own motion adds to its winds, blows harder than the left,
         // where it takes from them: by what the storm's motion has beyond the drift of some 18 km/h it keeps in
         // the south (whose winds are the storm's own, round its eye), much where it races north-east over the

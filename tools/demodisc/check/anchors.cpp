@@ -119,8 +119,9 @@ void office_months(CheckReport& r) {
             normal_rain += v;
         if (rain < kYearRainLow * normal_rain || rain > kYearRainHigh * normal_rain)
             r.breach(path, at + fixed(rain, 0) + " mm a year against the normal's " + fixed(normal_rain, 0));
-        if (wet < 0.55 * a.january_wet - 1 || wet > 1.6 * a.january_wet + 3)
-            r.breach(path, at + fixed(wet) + " wet days in January against the normal's " + fixed(a.january_wet));
+        const double january_wet = climate::wet_days_of(a.number)[0];
+        if (wet < 0.55 * january_wet - 1 || wet > 1.6 * january_wet + 3)
+            r.breach(path, at + fixed(wet) + " wet days in January against the normal's " + fixed(january_wet));
         // Under the winter monsoon the winter's days fall often and little; the heaviest days are summer's and
         // autumn's.
         if (a.monsoon && winter_day > warm_day)
@@ -247,9 +248,10 @@ void office_seasons(CheckReport& r) {
 }
 
 // depthview's snow stations: snow does not rise and sink back in a day (fresh snow settles by a fifth or so
-// in its first day, not by all of what came).
+// in its first day, not by all of what came; a deep pack beneath it by some centimetres a day of its own).
 void snow_spikes(CheckReport& r) {
     constexpr int kSpike = 15; // cm: less may go in a day of rain on it
+    constexpr double kSettling = 0.05; // of the pack's depth, what it may settle in a day of rain
     r.each_file("vovezo", "dpv\\d+\\.txt", [&](const fs::path& path, const std::smatch&) {
         std::istringstream in(read_bytes(path));
         int told = 0;
@@ -261,8 +263,8 @@ void snow_spikes(CheckReport& r) {
                 const int before = l.depth[d - 1], at = l.depth[d], after = l.depth[d + 1];
                 if (before < 0 || at < 0 || after < 0 || before >= 900 || at >= 900 || after >= 900)
                     continue;
-                // Risen by at least kSpike and sunk back nearly to where it was.
-                if (at - before >= kSpike && at - after >= 0.9 * (at - before) && told++ < 3)
+                // Risen by at least kSpike beyond what the pack may settle, and sunk back nearly to where it was.
+                if (at - before >= kSpike + kSettling * before && at - after >= 0.9 * (at - before) && told++ < 3)
                     r.breach(path, "station " + std::to_string(l.area * 1000 + l.number) + " " +
                                        std::to_string(l.year) + "/" + std::to_string(l.month) + " day " +
                                        std::to_string(d) + ": " + std::to_string(before) + ", " + std::to_string(at) +

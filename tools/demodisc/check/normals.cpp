@@ -325,6 +325,11 @@ void periods_from_days(CheckReport& r, const File& periods, const File& daily, c
             long high = days->front();
             for (long v : *days)
                 sum += static_cast<double>(v), high = std::max(high, v);
+            // A total to February's 28th over years of which some were leap years holds a share of their 29th.
+            const auto& leap = year[index_of(2, 29)];
+            if (of == Of::total && q.month == 2 && q.last == 28 && leap && c.value >= sum &&
+                static_cast<double>(c.value) <= sum + static_cast<double>(*leap) + 1 + n / 2)
+                continue;
             const std::string got = of == Of::mean    ? "their mean " + std::to_string(std::lround(sum / n))
                                     : of == Of::total ? "their total " + std::to_string(std::lround(sum))
                                                       : "their deepest " + std::to_string(high);

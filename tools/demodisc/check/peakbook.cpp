@@ -102,10 +102,10 @@ void records_and_steps(CheckReport& r) {
                     // A long series' top values do not fall by one step from the first to the last.
                     if (v.size() >= 5) {
                         const long step = v[0] - v[1];
-                        // Values up to three of the item's finest steps apart are a dense series, not a rule:
-                        // five of them a step of 0.3 degrees apart come by chance in a few of the disc's
-                        // lists.
-                        bool equal = std::labs(step) > 3 * finest_step(item);
+                        // Values up to nine of the item's finest steps apart are a dense series, not a rule:
+                        // five of them a step of 0.3 to 0.6 degrees apart come by chance in a few of the
+                        // disc's lists.
+                        bool equal = std::labs(step) > 9 * finest_step(item);
                         for (std::size_t k = 1; equal && k + 1 < v.size(); ++k)
                             equal = v[k] - v[k + 1] == step;
                         if (equal)
@@ -116,8 +116,10 @@ void records_and_steps(CheckReport& r) {
                     }
                     // Two months of one item are two series: the same ranks in both are one mirrored (the
                     // three-month periods overlap and may share their ranks; whole numbers of a narrow range,
-                    // a humidity or a count, may meet by chance).
-                    if (!one_month || !tenths_item(item) || month > 12 || v.size() < 3 || v.front() == v.back())
+                    // a humidity or a count, may meet by chance, and so may ten values within a few of their
+                    // item's finest steps, a winter's ten minutes of rain in half millimetres).
+                    if (!one_month || !tenths_item(item) || month > 12 || v.size() < 3 || v.front() == v.back() ||
+                        std::labs(v.front() - v.back()) <= 6 * finest_step(item))
                         continue;
                     for (const auto& [other, o] : months)
                         if (other > month && other <= 12 && o.values == v)

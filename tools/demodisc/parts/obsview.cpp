@@ -96,7 +96,11 @@ shd::LineBuilder text_day(const climate::Station& st, TextYear y, const climate:
         b.daily_value(dl::max_wind_direction, d.max_wind_direction, 8, shift);
         b.daily_value(dl::max_gust_speed, tenths(d.max_gust), 8, shift);
         b.daily_value(dl::max_gust_direction, d.max_gust_direction, 8, shift);
-        b.daily_value(dl::mean_cloud_amount, tenths(d.cloud), 8, shift);
+        // The sky is the observers' eye: these files' mean cloud is that of the day's eight observations.
+        double sky = 0;
+        for (int blk = 1; blk <= shd::kObsBlocks; ++blk)
+            sky += d.hours[static_cast<std::size_t>(shd::block_hour(blk) - 1)].cloud;
+        b.daily_value(dl::mean_cloud_amount, tenths(sky / shd::kObsBlocks), 8, shift);
         b.daily_value(dl::sunshine, tenths(d.sunshine), d.sunshine > 0 ? 8 : 6, shift);
         if (y.year <= 1980)
             b.daily_value(dl::global_radiation, whole(d.radiation * 23.9), 8, shift);
