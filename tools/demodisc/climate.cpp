@@ -760,7 +760,7 @@ double day_length(double latitude, double doy) {
 // An office's published normals of one element, a value a month.
 struct OfficeMonths {
     int number;
-    double months[12];
+    std::array<double, 12> months;
 };
 
 // The sunshine normals (hours a month) of thirteen offices, as the Japan Meteorological Agency publishes them (its
@@ -876,18 +876,9 @@ constexpr OfficeMonths kWetDays[] = {
 } // namespace
 
 const std::array<double, 12>& wet_days_of(int number) {
-    static const auto months = [] {
-        std::vector<std::pair<int, std::array<double, 12>>> out;
-        for (const auto& o : kWetDays) {
-            std::array<double, 12> m{};
-            std::copy(std::begin(o.months), std::end(o.months), m.begin());
-            out.emplace_back(o.number, m);
-        }
-        return out;
-    }();
-    for (const auto& [n, m] : months)
-        if (n == number)
-            return m;
+    for (const auto& o : kWetDays)
+        if (o.number == number)
+            return o.months;
     throw std::logic_error("no wet days for anchor " + std::to_string(number));
 }
 

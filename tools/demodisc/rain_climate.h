@@ -37,13 +37,6 @@ struct Months {
     const std::array<double, 12>& wet_days;
 };
 
-inline double share(const Months& m, int month) {
-    double year = 0;
-    for (double v : m.mm)
-        year += v;
-    return m.mm[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] / std::max(1.0, year);
-}
-
 // The regime of a surface station (its number less 47000) at a latitude: the Sea of Japan side's stations by
 // name, the north and the southern islands by latitude, the Pacific side for the rest.
 inline Regime surface_regime(int index, double latitude) {
