@@ -566,6 +566,27 @@ double dry_range(const Station& s, double season) {
     return summit(s) ? 5 : 6.5 + 3.5 * (s.inland - monsoon_interior(s, season));
 }
 
+// A wet day runs 0.8 degrees under its season's curve, a dry one over it by as much as keeps the month's mean
+// (where half the days are wet, as in the Sea of Japan side's winter and spring, a wet day's chill alone would
+// take 0.4 from the month).
+double wet_day_shift(double wet_chance, bool wet) {
+    return wet ? -0.8 * (1 - wet_chance) : 0.8 * wet_chance;
+}
+
+// The daily cycle's reach above and below the day's mean, a share of half the day's range (make_year's hourly
+// shape), and what a day's own readings add to each extreme.
+constexpr double kUp = 1.128 / 1.05, kDown = 0.762 / 1.05, kExtremeWaver = 0.45, kCarriedRange = 0.25;
+
+// A day's range from its coldest to its warmest hour about the season's, before the station's own scale: a wet
+// day's narrow, a dry one's the wider under a clearer sky than the season's (`cloud_anom` below 0), the sea
+// narrowing both.
+double model_range(const Station& s, double season, bool wet, double cloud_anom, double drawn) {
+    return (wet ? 3.0 + 1.5 * drawn
+                : (dry_range(s, season) - 1.5 + 3 * drawn) *
+                      (1 - 0.1 * (1 - s.sea) * std::clamp(2.0 * cloud_anom, -4.0, 4.0))) *
+           (1 - 0.35 * s.sea);
+}
+
 storm::Place place_of(const Station& s) {
     return {s.latitude, s.inland, s.height, s.regime};
 }
@@ -873,6 +894,42 @@ constexpr OfficeMonths kWetDays[] = {
     {47971, {8.7, 6.9, 7.9, 8.4, 10.1, 7.4, 7.6, 9.3, 10.9, 11.4, 10.4, 9.3}},
     {47991, {9.0, 6.2, 6.4, 6.2, 7.6, 5.6, 12.7, 14.2, 11.4, 10.1, 8.0, 9.1}},
 };
+
+// The mean daily range of the anchor offices' months, their mean daily maximum less their mean daily minimum
+// (CLINO 1991-2020, parameters 3 and 4, Daily_Maximum_Temperature and Daily_Minimum_Temperature): wide under
+// the Pacific side's clear dry winter, narrow under the Sea of Japan side's snow cloud and on the small
+// islands. 東京's are approximate: its sheet's less 1.2 degrees, the nights of the park the observatory's
+// garden moved to in 2014 (its January 8.6 against the city garden's 7.4 in the normals of 1981-2010);
+// 宇都宮's are 前橋's. 高田, which the sheets do not give, takes its neighbours'.
+constexpr OfficeMonths kDayRange[] = {
+    {47401, {4.0, 4.7, 4.7, 5.6, 6.1, 5.7, 5.2, 5.1, 5.7, 5.7, 5.0, 4.2}},
+    {47407, {8.4, 10.1, 9.1, 11.0, 12.7, 10.8, 9.8, 9.7, 10.2, 10.5, 7.7, 7.2}},
+    {47412, {6.0, 6.6, 6.9, 8.3, 8.9, 8.4, 7.5, 7.3, 8.0, 8.4, 7.1, 6.0}},
+    {47418, {9.6, 9.3, 7.5, 7.3, 7.2, 6.3, 6.0, 5.8, 7.2, 9.0, 9.2, 9.5}},
+    {47575, {5.3, 6.0, 7.6, 9.6, 9.4, 8.0, 7.4, 7.8, 8.7, 9.2, 7.8, 5.9}},
+    {47582, {5.2, 6.1, 7.5, 8.8, 8.5, 7.7, 6.7, 7.6, 8.3, 8.6, 7.7, 5.9}},
+    {47590, {6.9, 7.6, 8.6, 9.2, 8.5, 7.0, 6.4, 6.6, 7.0, 7.9, 8.5, 7.4}},
+    {47604, {5.2, 6.5, 7.9, 9.1, 8.6, 7.1, 6.9, 7.5, 7.4, 7.9, 7.4, 6.3}},
+    {47605, {5.9, 6.8, 8.2, 9.1, 8.7, 7.2, 6.6, 7.2, 7.3, 7.9, 7.8, 6.7}},
+    {47610, {7.7, 9.0, 10.8, 12.5, 12.3, 10.0, 9.2, 9.6, 9.0, 9.4, 10.0, 8.4}},
+    {47615, {9.6, 10.0, 10.4, 11.1, 10.6, 8.8, 8.5, 8.7, 8.0, 8.5, 9.5, 9.6}},
+    {47662, {7.4, 7.6, 8.0, 8.4, 7.8, 6.4, 6.3, 6.6, 6.0, 6.0, 6.7, 7.0}},
+    {47636, {8.2, 9.1, 9.9, 10.4, 9.7, 8.2, 7.9, 8.5, 8.1, 8.5, 8.7, 8.3}},
+    {47772, {6.7, 7.3, 8.2, 9.0, 8.9, 7.7, 7.2, 7.9, 7.6, 7.7, 7.6, 7.0}},
+    {47746, {7.0, 8.1, 10.0, 11.3, 10.9, 9.0, 8.4, 9.3, 8.8, 9.5, 9.1, 7.7}},
+    {47741, {6.8, 8.1, 9.5, 10.3, 9.7, 8.0, 7.0, 7.8, 7.5, 8.6, 8.5, 7.3}},
+    {47765, {7.9, 8.5, 9.4, 9.7, 9.3, 7.4, 6.8, 7.7, 8.0, 8.8, 8.8, 8.1}},
+    {47893, {10.1, 10.1, 9.9, 10.0, 9.3, 7.4, 6.9, 7.6, 8.1, 9.4, 9.9, 10.2}},
+    {47807, {6.3, 7.2, 7.8, 8.4, 8.3, 6.9, 6.6, 7.1, 7.0, 7.7, 7.6, 6.8}},
+    {47817, {6.7, 7.5, 7.8, 8.2, 7.8, 6.3, 5.8, 6.6, 7.0, 7.6, 7.5, 7.1}},
+    {47827, {8.2, 8.8, 8.8, 8.9, 8.2, 6.2, 6.6, 6.7, 7.0, 7.8, 8.4, 8.4}},
+    {47830, {10.0, 10.1, 9.6, 9.4, 8.3, 6.6, 7.2, 7.1, 7.1, 8.9, 9.7, 10.0}},
+    {47936, {4.9, 5.1, 5.2, 5.2, 4.9, 4.6, 4.9, 5.0, 4.8, 4.6, 4.6, 4.7}},
+    {47918, {4.8, 4.8, 5.1, 4.7, 4.8, 4.3, 4.5, 4.7, 5.0, 4.9, 4.7, 4.6}},
+    {47678, {5.3, 6.0, 6.5, 6.0, 5.6, 4.7, 4.4, 5.3, 5.3, 5.1, 5.8, 5.7}},
+    {47971, {4.9, 5.1, 4.9, 4.6, 4.2, 4.1, 4.8, 4.2, 4.2, 4.2, 4.3, 4.5}},
+    {47991, {4.3, 4.7, 4.9, 4.8, 4.9, 5.2, 5.2, 4.9, 4.5, 4.3, 4.0, 4.1}},
+};
 } // namespace
 
 const std::array<double, 12>& wet_days_of(int number) {
@@ -924,6 +981,12 @@ double sky_of(const Station& s, int doy) {
     if (!s.anchored())
         return between_months(monthly_sky()[kRegimeSunshine[static_cast<std::size_t>(s.regime)]], doy);
     return between_months(s.sky, doy);
+}
+
+// How much wider than the model a day of the year (0 on January 1) ranges at a station, between its months'
+// middles (a station no anchor places keeps the model's own).
+double range_scale(const Station& s, int doy) {
+    return s.range_scale[0] > 0 ? between_months(s.range_scale, doy) : 1.0;
 }
 
 // The season's temperature of a day of the year (0 on January 1) at a station: between the middles of its
@@ -990,12 +1053,11 @@ Year make_year(const Station& s, int y) {
     Random storms{static_cast<std::uint64_t>(s.number) * 2654435761ull + static_cast<std::uint64_t>(y) * 40503ull + 17};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
-    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, wetness = 0;
+    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, wetness = 0, wet_debt = 0;
     SnowPack snow;
     bool wet = false;
     const double wind_mean = wind_mean_of(s);
-    double prev_sea = sea_level_normal(s, 0), prev_dir = prevailing(s, 0), prev_t = mean - half,
-           last_hour_t = mean - half;
+    double prev_sea = sea_level_normal(s, 0), prev_dir = prevailing(s, 0), last_hour_t = mean - half;
     double prev_e = saturation(mean - half) * s.humidity / 100;
     double last_speed = wind_mean;
     int last_direction = direction_number(prevailing(s, 0));
@@ -1064,8 +1126,13 @@ Year make_year(const Station& s, int y) {
         // day of its own: a cold day there is the more often wet too.
         const bool outbreak = (month <= 3 || month >= 11) &&
                               (monsoon ? s.latitude < 37 : s.longitude < 132.3 && s.latitude > 30);
-        const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0);
+        // A run of dry weeks makes a wet day the likelier and a run of wet ones the less (the lows' tracks
+        // shift within a season rather than leave a region for a month): `wet_debt`, the wet days the weeks
+        // before owed their chance, fading over some three weeks.
+        const double threshold =
+            quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0) + 0.05 * wet_debt;
         wet = wetness < threshold;
+        wet_debt = 0.95 * wet_debt + rain::wet_day_chance(months, month) - (wet ? 1 : 0);
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
         // that a storm's neighbours are wet too; given a wet day, a uniform draw.
         const double depth = wet ? std::max(1e-6, below(wetness) / below(threshold)) : 0.5;
@@ -1084,13 +1151,10 @@ Year make_year(const Station& s, int y) {
         const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean * local, storm_field);
 
         const double t_day = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) +
-                             sea_damped(s, t_anom, season, spring_calm(s, doy)) - (wet ? 0.8 : 0);
+                             sea_damped(s, t_anom, season, spring_calm(s, doy)) +
+                             wet_day_shift(rain::wet_day_chance(months, month), wet);
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
-        const double range =
-            (wet ? 3.0 + rnd.between(0, 1.5)
-                 : (dry_range(s, season) + rnd.between(-1.5, 1.5)) *
-                       (1 - 0.1 * (1 - s.sea) * std::clamp(2.0 * cloud_anom, -4.0, 4.0))) *
-            (1 - 0.35 * s.sea);
+        const double range = model_range(s, season, wet, cloud_anom, rnd.next()) * range_scale(s, doy);
         // The day's pressure about the station's normal of the day: the moving systems, a low deepening
         // sharply towards Hokkaido (its mean taken out, so that the normals stay), and the pattern of the
         // day's air: in winter a cold outbreak is the continent's high pushing out over the west while the
@@ -1183,11 +1247,14 @@ Year make_year(const Station& s, int y) {
             Hour& o = d.hours[static_cast<std::size_t>(h - 1)];
             const double w = h / 24.0; // from yesterday's weather to today's through the day
             const double shape = cycle.temperature[static_cast<std::size_t>(h - 1)];
-            // The night carries yesterday's air over midnight into the day's own.
+            // The night carries yesterday's air over midnight into the day's own: how far its last hour lay from
+            // where today's own cycle stands at midnight (the two days' ranges differ as much as their means).
             const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
+            const double midnight = t_day + range / 2 * cycle.temperature[23] / 1.05;
             // The air over the plains heats less and less above 37 degrees (a hotter ground mixes its heat
             // the deeper), towards 41 at the most.
-            const double drawn_t = t_day + (prev_t - t_day) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal();
+            const double drawn_t =
+                t_day + (last_hour_t - midnight) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal();
             o.temperature = round_to(drawn_t > 37 ? 37 + 4 * (1 - std::exp(-(drawn_t - 37) / 4)) : drawn_t, 0.1);
             // The air's moisture moves from yesterday's to today's through the day, and the afternoon's mixing
             // and the evening's dew take a little out and put it back.
@@ -1298,7 +1365,7 @@ Year make_year(const Station& s, int y) {
         last_hour_t = d.hours[23].temperature, last_speed = d.hours[23].speed, last_direction = d.hours[23].direction;
         if (warm >= 0)
             out.days.push_back(d);
-        prev_sea = sea_day, prev_dir = day_dir, prev_t = t_day, prev_e = e_day;
+        prev_sea = sea_day, prev_dir = day_dir, prev_e = e_day;
     }
     return out;
 }
@@ -1489,16 +1556,56 @@ static double anchor_weight(const Anchor& a, const Station& s, bool monsoon, dou
     return std::pow(dx * dx + dy * dy + near * near, -1.5) * (a.monsoon == monsoon ? 1 : across);
 }
 
+namespace {
+
+// How much wider an anchor's month ranges than the days' own model gives there (1 where no sheet gives the
+// office): its published mean range of the maximum and minimum against the model's, both less what the
+// readings add to the extremes.
+double anchor_range_scale(const Anchor& a, int month) {
+    const OfficeMonths* range = nullptr;
+    for (const auto& o : kDayRange)
+        if (o.number == a.number)
+            range = &o;
+    if (!range)
+        return 0;
+    Station x{};
+    x.number = a.number;
+    x.latitude = a.latitude;
+    x.longitude = a.longitude;
+    x.height = a.height;
+    x.inland = a.inland;
+    x.regime = rain::surface_regime(a.number - 47000, a.latitude);
+    for (const auto& [index, sea] : kIslands)
+        if (index == a.number - 47000)
+            x.sea = sea;
+    const double f = rain::wet_day_chance({a.mm, wet_days_of(a.number)}, month);
+    const double season = -std::cos(2 * kPi * (kMidMonth[static_cast<std::size_t>(month - 1)] - kColdestDay) / 365.25);
+    const double model = (f * model_range(x, season, true, 0, 0.5) + (1 - f) * model_range(x, season, false, 0, 0.5)) *
+                         (kUp + kDown) / 2;
+    // A day warmer or colder than the day before carries the night's air of the other into its first hours,
+    // widening its range by some of the days' spread.
+    const double carried = kCarriedRange * anomaly_sd(x, season, spring_calm(x, kMidMonth[static_cast<std::size_t>(month - 1)]));
+    return std::clamp((range->months[static_cast<std::size_t>(month - 1)] - 2 * kExtremeWaver - carried) / model, 0.6,
+                      1.8);
+}
+
+} // namespace
+
 void anchor(Station& s) {
     const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
-    std::array<double, 12> t{}, mm{}, slp{}, wet{};
-    double weights = 0, inland = 0, slp_weights = 0;
+    std::array<double, 12> t{}, mm{}, slp{}, wet{}, range{};
+    double weights = 0, inland = 0, slp_weights = 0, range_weights = 0;
     for (const Anchor& a : kAnchors) {
         const double w = anchor_weight(a, s, monsoon, 0.2);
         for (std::size_t m = 0; m < 12; ++m)
             t[m] += w * (a.t[m] + 0.006 * (a.height - s.height)), mm[m] += w * a.mm[m],
                 wet[m] += w * wet_days_of(a.number)[m];
         inland += w * a.inland, weights += w;
+        if (anchor_range_scale(a, 1) > 0) {
+            for (std::size_t m = 0; m < 12; ++m)
+                range[m] += w * anchor_range_scale(a, static_cast<int>(m) + 1);
+            range_weights += w;
+        }
         if (const OfficeMonths* p = pressure_of(a.number)) {
             const double wp = anchor_weight(a, s, monsoon, 1.0, 60);
             for (std::size_t m = 0; m < 12; ++m)
@@ -1514,6 +1621,7 @@ void anchor(Station& s) {
         s.normal_t[m] = t[m] / weights + further * (-0.6 + 1.5 * season);
         s.normal_mm[m] = mm[m] / weights;
         s.wet_days[m] = wet[m] / weights;
+        s.range_scale[m] = range[m] / range_weights;
         s.normal_slp[m] = slp[m] / slp_weights;
         s.year_mm += s.normal_mm[m];
     }
@@ -1610,8 +1718,7 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
     const double ordinary = 1 - chance[0] - chance[1] - chance[2];
     const double gale = storm::gale_chance(place, s.longitude, month), exposure = storm::exposure(place);
     const double limits[6] = {1, 10, 30, 50, 70, 100};
-    // The daily cycle's reach above and below the day's mean (make_year's hourly shape).
-    constexpr double kUp = 1.128, kDown = 0.762, kDaytime = 0.921;
+    constexpr double kDaytime = 0.921; // the daytime's share of the day's mean wind
     const double wind_sd = 0.35 * settled(0.5, 0.6);
     for (int k = 0; k < n; ++k) {
         const int doy = first + k;
@@ -1646,9 +1753,9 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
         o.sunshine += hours * ((1 - f) * shine + f * 0.03);
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
-            const double t = seasonal(s, doy, mean, half, season) - (wet ? 0.8 : 0);
-            const double range = (wet ? 3.75 : dry_range(s, season)) * (1 - 0.35 * s.sea);
-            const double hi = t + range / 2 * kUp / 1.05 + 0.45, lo = t - range / 2 * kDown / 1.05 - 0.45;
+            const double t = seasonal(s, doy, mean, half, season) + wet_day_shift(f, wet);
+            const double range = model_range(s, season, wet, 0, 0.5) * range_scale(s, doy);
+            const double hi = t + range / 2 * kUp + kExtremeWaver, lo = t - range / 2 * kDown - kExtremeWaver;
             o.mean_t += p * t;
             o.max_t += p * hi;
             o.min_t += p * lo;

@@ -35,6 +35,9 @@ struct Station {
     // The station's place between the anchor offices (anchor()): its months' mean temperature and
     // precipitation and days of 1 mm or more.
     std::array<double, 12> normal_t{}, normal_mm{}, wet_days{};
+    // How much wider its days range from the coldest to the warmest hour than the days' own model gives
+    // (anchor()): the anchors' published months of mean maximum less mean minimum, placed between them.
+    std::array<double, 12> range_scale{};
     std::array<double, 12> sky{}; // a dry day's mean cloud (tenths) of each month, from the sunshine offices
     // The mean rain of the typhoons' tracks in each month over the normals' years (mm): the share of the
     // normal's total its own wet days leave to them.

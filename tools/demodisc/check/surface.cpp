@@ -485,7 +485,8 @@ void older_days(CheckReport& r) {
                                                                       : std::to_string(best)));
             }
             // The day's vapour pressure is its humidity's share of the saturation at its mean temperature, and
-            // its lowest humidity about that share at its highest.
+            // its lowest humidity about that share at its highest (on a day the air moistens, its driest hour may
+            // be its first, at night, with twice as little vapour as the day's mean).
             auto item = [&](int n) { return entry(l.daily_item(n, shift)); };
             const auto e = item(shd::daily::mean_vapour_pressure), rh = item(shd::daily::mean_humidity),
                        rh_min = item(shd::daily::min_humidity), t = item(shd::daily::mean_temperature),
@@ -499,7 +500,7 @@ void older_days(CheckReport& r) {
             }
             if (e && rh_min && t_max && *rh_min > 0) {
                 const double ratio = *e / 10.0 / (saturation(*t_max / 10.0) * *rh_min / 100.0);
-                if (ratio < 0.5 || ratio > 1.6)
+                if (ratio < 0.5 || ratio > 2.0)
                     tell("lowest humidity", day + "lowest humidity " + std::to_string(*rh_min) + " % at a highest of " +
                                                 demodisc::tenths(*t_max) + " degrees, where the day's vapour pressure is " +
                                                 demodisc::tenths(*e));
