@@ -141,7 +141,8 @@ std::vector<hz::EventRecord> events() {
     sheet_record(1991, 93, 12, 20, 1, 5, 12, true, hz::Layout::long_big_endian);
     // Short records for the one-page sheet: every kind of its value table between them, further entries of a
     // kind in the extra rows (a period precipitation among them), each of the three caption choices, the site
-    // marks of numbers 0, 999, 1000 and an official station, and one with its times hidden.
+    // marks of numbers 0, 999, 1000 and an official station, and one with its times hidden. Each spans the few
+    // days a storm or a spell of its kind lasts: a gale or a storm of three weeks is no event a report records.
     auto short_record = [&](int year, int serial, int month, int day, int end_month, int end_day,
                             std::vector<int> codes, hz::Layout layout, const char* no_times_mark) {
         hz::EventRecord e;
@@ -172,11 +173,11 @@ std::vector<hz::EventRecord> events() {
     };
     short_record(1996, 94, 7, 10, 7, 14, {10, 11, 12, 20, 21, 22, 23, 24, 29, 25, 27, 28},
                  hz::Layout::short_little_endian, "");
-    short_record(1996, 95, 8, 1, 8, 20, {30, 31, 32, 33, 35, 36, 37, 40, 41, 42, 43, 44}, hz::Layout::short_big_endian,
+    short_record(1996, 95, 8, 1, 8, 4, {30, 31, 32, 33, 35, 36, 37, 40, 41, 42, 43, 44}, hz::Layout::short_big_endian,
                  "     ");
-    short_record(1997, 96, 9, 2, 9, 30, {46, 45, 26, 34, 38, 20, 20, 11, 13, 11, 52, 50},
+    short_record(1997, 96, 9, 2, 9, 5, {46, 45, 26, 34, 38, 20, 20, 11, 13, 11, 52, 50},
                  hz::Layout::short_little_endian, "");
-    short_record(1997, 97, 6, 5, 6, 28, {63, 62, 60, 61, 53, 51, 26, 25, 43, 43, 44, 0}, hz::Layout::short_big_endian,
+    short_record(1997, 97, 6, 5, 6, 8, {63, 62, 60, 61, 53, 51, 26, 25, 43, 43, 44, 0}, hz::Layout::short_big_endian,
                  "    1");
     return out;
 }
