@@ -319,6 +319,40 @@ void world_files(CheckReport& r) {
                                    " days average " + std::to_string(std::lround(mean)) + " (the farthest, day " +
                                    std::to_string(far) + " in " + day_file(month, far) + ")");
             }
+            // Where the daily files hold every day of the month's means, its counts are its days': the days of
+            // sand, precipitation, fog, snow and thunder, and the days of its most frequent direction.
+            const auto present = number(f[1], {-9, -99});
+            if (!present || *present != static_cast<long>(it->second.size()))
+                return true;
+            const std::string at = "station " + std::to_string(no) + " month " + std::to_string(month) + ": ";
+            static constexpr std::pair<int, int> kCounts[] = {{43, 20}, {44, 21}, {45, 22}, {46, 23}, {47, 24}};
+            static constexpr const char* kCounted[] = {"sand", "precipitation", "fog", "snow", "thunder"};
+            for (std::size_t c = 0; c < std::size(kCounts); ++c) {
+                const auto mv = number(f[static_cast<std::size_t>(kCounts[c].first)], {-9, -99});
+                if (!mv)
+                    continue;
+                long days_with = 0;
+                for (const auto& [d, day] : it->second)
+                    days_with += number(day.field[static_cast<std::size_t>(kCounts[c].second)], {}).value_or(0) == 1;
+                if (*mv != days_with)
+                    r.breach(path, at + "days of " + kCounted[c] + " " + std::to_string(*mv) + " where its days' files mark " +
+                                       std::to_string(days_with));
+            }
+            std::map<long, long> directions;
+            for (const auto& [d, day] : it->second)
+                if (const auto dir = number(day.field[16], {-9}))
+                    ++directions[*dir];
+            long most = 0;
+            for (const auto& [dir, k] : directions)
+                most = std::max(most, k);
+            const auto mode = number(f[40], {-9}), mode_days = number(f[41], {-99});
+            if (mode_days && *mode_days != most)
+                r.breach(path, at + "the most frequent direction on " + std::to_string(*mode_days) +
+                                   " days where its days' files give it on " + std::to_string(most));
+            else if (mode && mode_days && directions[*mode] != most)
+                r.breach(path, at + "the most frequent direction " + std::to_string(*mode) + " where its days' files " +
+                                   "give it on " + std::to_string(directions[*mode]) + " days and another on " +
+                                   std::to_string(most));
             return true;
         });
     });
