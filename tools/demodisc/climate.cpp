@@ -714,11 +714,13 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
 double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation) {
     // Below half a degree all of the fall is snow, above two and a half all rain, between them a mixture;
     // new snow lies wet and heavy near freezing (0.85 cm a millimetre of water at 0 degrees), fluffier in
-    // the cold (1.6 cm in hard frost).
+    // the cold, and the more so in a deep frost, as an hour's snowfall is measured there (1.6 cm at -5 degrees,
+    // 2.5 at -11 and below: the fine dry snow of Hokkaido's interior, the most in its midwinter).
     const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0);
     const double water = precipitation * snow_share, rain = precipitation - water;
     // What an hour brings beyond 2 mm is a heavy fall's, wind-packed and rimed: 0.6 cm a millimetre.
-    const double cm = std::min(water, 2.0) * std::clamp(0.85 - 0.1 * temperature, 0.6, 1.6) +
+    const double fluff = temperature > -2 ? 0.85 - 0.1 * temperature : 1.05 + 0.18 * (-2 - temperature);
+    const double cm = std::min(water, 2.0) * std::clamp(fluff, 0.6, 2.5) +
                       0.6 * std::max(0.0, water - 2.0);
     if (snow.water <= 0)
         snow.warmth = temperature;
