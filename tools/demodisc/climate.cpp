@@ -1560,9 +1560,9 @@ static double anchor_weight(const Anchor& a, const Station& s, bool monsoon, dou
 
 namespace {
 
-// How much wider an anchor's month ranges than the days' own model gives there (1 where no sheet gives the
-// office): its published mean range of the maximum and minimum against the model's, both less what the
-// readings add to the extremes.
+// How much wider an anchor's month ranges than the days' own model gives there (0 where no sheet gives the
+// office, which then takes no part in placing the stations' scales): its published mean range of the maximum
+// and minimum against the model's, both less what the readings add to the extremes.
 double anchor_range_scale(const Anchor& a, int month) {
     const OfficeMonths* range = nullptr;
     for (const auto& o : kDayRange)
