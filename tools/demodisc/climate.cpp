@@ -852,11 +852,16 @@ constexpr OfficeMonths kSeaPressure[] = {
     {47971, {1017.4, 1017.7, 1017.0, 1015.8, 1013.5, 1012.8, 1012.0, 1010.3, 1011.5, 1013.5, 1016.4, 1017.6}},
     {47991, {1015.7, 1016.5, 1016.7, 1016.5, 1015.2, 1014.6, 1013.2, 1012.0, 1012.6, 1013.9, 1015.6, 1016.0}},
 };
-const OfficeMonths* pressure_of(int number) {
-    for (const auto& o : kSeaPressure)
+// An office's row of one of the tables of published months; nullptr where the table does not give it.
+template <std::size_t N> const OfficeMonths* office_of(const OfficeMonths (&table)[N], int number) {
+    for (const OfficeMonths& o : table)
         if (o.number == number)
             return &o;
     return nullptr;
+}
+
+const OfficeMonths* pressure_of(int number) {
+    return office_of(kSeaPressure, number);
 }
 
 // The days of 1 mm or more (a month's mean count) of the anchor offices, the Japan Meteorological Agency's of
@@ -935,9 +940,8 @@ constexpr OfficeMonths kDayRange[] = {
 } // namespace
 
 const std::array<double, 12>& wet_days_of(int number) {
-    for (const auto& o : kWetDays)
-        if (o.number == number)
-            return o.months;
+    if (const OfficeMonths* o = office_of(kWetDays, number))
+        return o->months;
     throw std::logic_error("no wet days for anchor " + std::to_string(number));
 }
 
@@ -1075,8 +1079,11 @@ Year make_year(const Station& s, int y) {
     std::array<double, 13> scale{};
     for (int m = 1; m <= 12; ++m)
         scale[static_cast<std::size_t>(m)] = rain_scale(s, m);
-    for (int m = 1; m <= 12; ++m)
-        quantile[static_cast<std::size_t>(m)] = normal_quantile(rain::wet_day_chance(months, m));
+    std::array<double, 13> chance{};
+    for (int m = 1; m <= 12; ++m) {
+        chance[static_cast<std::size_t>(m)] = rain::wet_day_chance(months, m);
+        quantile[static_cast<std::size_t>(m)] = normal_quantile(chance[static_cast<std::size_t>(m)]);
+    }
     // The autumn before is run through too, its days kept out of the year: the weather of the new year's first
     // days carries on from the old year's, and the snow lies on the ground over the new year.
     const int before_days = days_in(y - 1, 2) == 29 ? 366 : 365;
@@ -1134,7 +1141,7 @@ Year make_year(const Station& s, int y) {
         const double threshold =
             quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0) + 0.05 * wet_debt;
         wet = wetness < threshold;
-        wet_debt = 0.95 * wet_debt + rain::wet_day_chance(months, month) - (wet ? 1 : 0);
+        wet_debt = 0.95 * wet_debt + chance[static_cast<std::size_t>(month)] - (wet ? 1 : 0);
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
         // that a storm's neighbours are wet too; given a wet day, a uniform draw.
         const double depth = wet ? std::max(1e-6, below(wetness) / below(threshold)) : 0.5;
@@ -1154,7 +1161,7 @@ Year make_year(const Station& s, int y) {
 
         const double t_day = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) +
                              sea_damped(s, t_anom, season, spring_calm(s, doy)) +
-                             wet_day_shift(rain::wet_day_chance(months, month), wet);
+                             wet_day_shift(chance[static_cast<std::size_t>(month)], wet);
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
         const double range = model_range(s, season, wet, cloud_anom, rnd.next()) * range_scale(s, doy);
         // The day's pressure about the station's normal of the day: the moving systems, a low deepening
@@ -1564,10 +1571,7 @@ namespace {
 // office, which then takes no part in placing the stations' scales): its published mean range of the maximum
 // and minimum against the model's, both less what the readings add to the extremes.
 double anchor_range_scale(const Anchor& a, int month) {
-    const OfficeMonths* range = nullptr;
-    for (const auto& o : kDayRange)
-        if (o.number == a.number)
-            range = &o;
+    const OfficeMonths* range = office_of(kDayRange, a.number);
     if (!range)
         return 0;
     Station x{};
@@ -1591,6 +1595,18 @@ double anchor_range_scale(const Anchor& a, int month) {
                       1.8);
 }
 
+// Every anchor's twelve months' scales, worked out once for all the stations they place.
+const std::array<std::array<double, 12>, std::size(kAnchors)>& anchor_range_scales() {
+    static const auto scales = [] {
+        std::array<std::array<double, 12>, std::size(kAnchors)> out{};
+        for (std::size_t i = 0; i < std::size(kAnchors); ++i)
+            for (int m = 1; m <= 12; ++m)
+                out[i][static_cast<std::size_t>(m - 1)] = anchor_range_scale(kAnchors[i], m);
+        return out;
+    }();
+    return scales;
+}
+
 } // namespace
 
 void anchor(Station& s) {
@@ -1603,9 +1619,9 @@ void anchor(Station& s) {
             t[m] += w * (a.t[m] + 0.006 * (a.height - s.height)), mm[m] += w * a.mm[m],
                 wet[m] += w * wet_days_of(a.number)[m];
         inland += w * a.inland, weights += w;
-        if (anchor_range_scale(a, 1) > 0) {
+        if (const auto& scale = anchor_range_scales()[static_cast<std::size_t>(&a - kAnchors)]; scale[0] > 0) {
             for (std::size_t m = 0; m < 12; ++m)
-                range[m] += w * anchor_range_scale(a, static_cast<int>(m) + 1);
+                range[m] += w * scale[m];
             range_weights += w;
         }
         if (const OfficeMonths* p = pressure_of(a.number)) {
