@@ -566,11 +566,32 @@ double dry_range(const Station& s, double season) {
     return summit(s) ? 5 : 6.5 + 3.5 * (s.inland - monsoon_interior(s, season));
 }
 
+// The Kanto plain, whose winter lows pass along the south coast while the cold air lies dammed under the
+// mountains to its north and west.
+bool kanto_plain(const Station& s) {
+    return s.latitude > 35.2 && s.latitude < 36.9 && s.longitude > 138.9 && s.longitude < 140.9 && s.height < 300;
+}
+
 // A wet day runs 0.8 degrees under its season's curve, a dry one over it by as much as keeps the month's mean
 // (where half the days are wet, as in the Sea of Japan side's winter and spring, a wet day's chill alone would
-// take 0.4 from the month).
-double wet_day_shift(double wet_chance, bool wet) {
-    return wet ? -0.8 * (1 - wet_chance) : 0.8 * wet_chance;
+// take 0.4 from the month). Where the winter's clear nights freeze the land hard on the Pacific side (eastern
+// Hokkaido, the high interior), a day's snow comes with a low's air off the sea, milder by some degrees than
+// the dry days' between them: its snow the wetter and the heavier, as 釧路's lies. (Not where the winter
+// snows on most days: that is the monsoon's own snow reaching over the hills, as cold as its days.) On the Kanto plain a low
+// passing along the south coast draws the dammed cold air down from the north-east, the more so late in the
+// winter when those lows are the most frequent: its rain the colder, its snow the more (東京's snow is of
+// such days). Inland, where the nights are as cold under any sky, the cold air the low draws in is no colder.
+double wet_day_shift(const Station& s, bool monsoon, int doy, double season, double season_t, double wet_chance,
+                     bool wet) {
+    const double lows_mild = monsoon ? 0
+                                     : 5.5 * std::max(0.0, -season) * std::clamp(-season_t / 5, 0.0, 1.0) *
+                                           std::clamp((0.35 - wet_chance) / 0.2, 0.0, 1.0);
+    const double damming =
+        !monsoon && kanto_plain(s)
+            ? 1.9 * (1 - s.inland) * std::pow(std::max(0.0, std::cos(2 * kPi * (doy - 45) / 365.25)), 2)
+            : 0;
+    const double chill = 0.8 - lows_mild + damming;
+    return wet ? -chill * (1 - wet_chance) : chill * wet_chance;
 }
 
 // The daily cycle's reach above and below the day's mean, a share of half the day's range (make_year's hourly
@@ -1045,11 +1066,27 @@ double secular_warming(const Station& s, int year, int day_of_year) {
     return per_century * (year + day_of_year / 365.25 - 1986.0) / 100;
 }
 
+// Whether the winter monsoon's showers reach a station: the Sea of Japan side, and northern and western Kyushu
+// over its low hills.
+bool monsoon_showers(const Station& s, bool monsoon) {
+    return monsoon || (s.longitude < 132.3 && s.latitude > 30);
+}
+
 // The screen minimum at or below which the ground has frost: 3.5 degrees, the grass some degrees colder under a
 // clear sky; in the great cities' observing gardens, among buildings and paving that give back the day's
 // warmth all night, the grass frosts only on a colder night.
 double frost_screen_minimum(const Station& s) {
     return s.number == 47662 ? 1.0 : s.number == 47772 ? 2.0 : 3.5;
+}
+
+// The grass goes on losing its warmth to a clear sky for as long as the night lasts, the screen's air far
+// less: a long night of early winter frosts the ground over a screen minimum a short night of spring does
+// not (a degree for each hour the night outlasts the day, none under a night's overcast).
+double frost_minimum_of(const Station& s, double minimum, int doy, const std::array<Hour, 24>& hours) {
+    double cloud = 0;
+    for (int h = 0; h < 7; ++h)
+        cloud += hours[static_cast<std::size_t>(h)].cloud / 70.0;
+    return minimum + (12 - day_length(s.latitude, doy)) * (1 - cloud);
 }
 
 Year make_year(const Station& s, int y) {
@@ -1070,6 +1107,7 @@ Year make_year(const Station& s, int y) {
     const int n_days = days_in(y, 2) == 29 ? 366 : 365;
     const bool mountain = summit(s);
     const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
+    const bool showers = monsoon_showers(s, monsoon);
     const double frost_minimum = frost_screen_minimum(s);
     static const DailyCycle cycle;
     out.days.reserve(static_cast<std::size_t>(n_days));
@@ -1159,9 +1197,9 @@ Year make_year(const Station& s, int y) {
                                      below(shared(at_station(Field::low), 0.95))};
         const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean * local, storm_field);
 
-        const double t_day = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) +
-                             sea_damped(s, t_anom, season, spring_calm(s, doy)) +
-                             wet_day_shift(chance[static_cast<std::size_t>(month)], wet);
+        const double season_t = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy);
+        const double t_day = season_t + sea_damped(s, t_anom, season, spring_calm(s, doy)) +
+                             wet_day_shift(s, monsoon, doy, season, season_t, chance[static_cast<std::size_t>(month)], wet);
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
         const double range = model_range(s, season, wet, cloud_anom, rnd.next()) * range_scale(s, doy);
         // The day's pressure about the station's normal of the day: the moving systems, a low deepening
@@ -1359,10 +1397,21 @@ Year make_year(const Station& s, int y) {
         const double tenth_share = wet || drizzle ? rnd.between(0.25, 0.5) : 0.3;
         d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * tenth_share, 0.5)) : 0;
         d.snowfall = std::round(d.snowfall);
-        // Snow is seen in a fall of the cold hours, sleet with it, though it leave no centimetre.
+        // Snow is seen in a fall of the cold hours, sleet with it, though it leave no centimetre: the flakes
+        // melt as they fall through air whose wet bulb is above kSleet (halfway between its temperature and
+        // its dew point, the melt's own evaporation cooling them), so that a dry winter's air lets them
+        // through some degrees above freezing and a spring's raw sea air turns them to rain. The showers
+        // of the monsoon's cold outbreaks over the warm sea (the Sea of Japan side, northern and western
+        // Kyushu) fall from the cold air aloft, their graupel and sleet reaching the coast the warmer the
+        // colder the outbreak. A dry day's drizzle, from a low cloud that holds no ice, is snow only in a
+        // frost.
+        const double snow_limit =
+            !wet ? 0
+                 : kSleet + (showers ? 2 * std::clamp((season_t - d.mean_temperature) / 4, 0.0, 1.0) : 0);
         for (const Hour& h : d.hours)
-            d.snow_seen = d.snow_seen || (h.precipitation > 0 && h.temperature < kSleet - s.inland);
-        d.frost = d.min_temperature <= frost_minimum;
+            d.snow_seen = d.snow_seen ||
+                          (h.precipitation > 0 && (h.temperature + h.dew_point) / 2 < snow_limit - s.inland);
+        d.frost = d.min_temperature <= frost_minimum_of(s, frost_minimum, doy, d.hours);
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
         const Hour& dawn = d.hours[5];
@@ -1725,6 +1774,7 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
     const int n = days_in(2001, month);
     const rain::Months months{s.normal_mm, s.wet_days};
     const double f = rain::wet_day_chance(months, month);
+    const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
     // A wet day's fall: max(1, c * E) for an exponential E, its mean 1 + c e^(-1/c); a dry day drizzles 0.5
     // mm now and then.
     const double wet_mean = rain::wet_day_mean(months, month, n) * rain_scale;
@@ -1771,7 +1821,8 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
         o.sunshine += hours * ((1 - f) * shine + f * 0.03);
         for (int wet = 0; wet <= 1; ++wet) {
             const double p = wet ? f : 1 - f;
-            const double t = seasonal(s, doy, mean, half, season) + wet_day_shift(f, wet);
+            const double season_t = seasonal(s, doy, mean, half, season);
+            const double t = season_t + wet_day_shift(s, monsoon, doy, season, season_t, f, wet);
             const double range = model_range(s, season, wet, 0, 0.5) * range_scale(s, doy);
             const double hi = t + range / 2 * kUp + kExtremeWaver, lo = t - range / 2 * kDown - kExtremeWaver;
             o.mean_t += p * t;

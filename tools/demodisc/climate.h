@@ -99,10 +99,10 @@ struct Hour {
     int cloud;                             // 0 to 10
 };
 
-// The warmest hour whose fall is seen as snow or sleet on the coast, degrees: the flakes of a shower from the
-// cold air aloft reach the ground through air of a few degrees, melting only as they land (inland, where a
-// night's cold lies in the valleys under milder air, a degree less).
-inline constexpr double kSleet = 4.0;
+// The warmest wet bulb of an hour whose fall is seen as snow or sleet on the coast, degrees: the flakes reach
+// the ground through air of a few degrees, melting only as they land (inland, where a night's cold lies in
+// the valleys under milder air, a degree less).
+inline constexpr double kSleet = 3.0;
 
 struct Day {
     int month = 0, day = 0;
@@ -127,8 +127,8 @@ struct Day {
     std::array<float, 24> waver{};
     bool fog = false, thunder = false;
     bool snow_seen = false; // snow or sleet in one of its falls
-    // Frost on the ground: a screen minimum of frost_minimum() or less, the grass some degrees colder under a
-    // clear sky.
+    // Frost on the ground: a screen minimum of frost_minimum_of() or less, the grass some degrees colder under a
+    // clear sky, the more so the longer the night.
     bool frost = false;
     bool wet() const { return precipitation >= 1.0; }
     bool snowing() const { return snowfall > 0 || snow_seen; }
