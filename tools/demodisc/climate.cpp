@@ -1066,6 +1066,13 @@ double secular_warming(const Station& s, int year, int day_of_year) {
     return per_century * (year + day_of_year / 365.25 - 1986.0) / 100;
 }
 
+// The wet bulb of air of a temperature and relative humidity (Stull's fit of 2011, within some 0.3 K over
+// the humidities of 5 to 99 % and the temperatures of -20 to 50 degrees).
+double wet_bulb(double t, double rh) {
+    return t * std::atan(0.151977 * std::sqrt(rh + 8.313659)) + std::atan(t + rh) - std::atan(rh - 1.676331) +
+           0.00391838 * std::pow(rh, 1.5) * std::atan(0.023101 * rh) - 4.686035;
+}
+
 // Whether the winter monsoon's showers reach a station: the Sea of Japan side, and northern and western Kyushu
 // over its low hills.
 bool monsoon_showers(const Station& s, bool monsoon) {
@@ -1398,9 +1405,9 @@ Year make_year(const Station& s, int y) {
         d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * tenth_share, 0.5)) : 0;
         d.snowfall = std::round(d.snowfall);
         // Snow is seen in a fall of the cold hours, sleet with it, though it leave no centimetre: the flakes
-        // melt as they fall through air whose wet bulb is above kSleet (halfway between its temperature and
-        // its dew point, the melt's own evaporation cooling them), so that a dry winter's air lets them
-        // through some degrees above freezing and a spring's raw sea air turns them to rain. The showers
+        // melt as they fall through air whose wet bulb is above kSleet (the melt's own evaporation cooling
+        // them towards it), so that a dry winter's air lets them through some degrees above freezing and a
+        // spring's raw sea air turns them to rain. The showers
         // of the monsoon's cold outbreaks over the warm sea (the Sea of Japan side, northern and western
         // Kyushu) fall from the cold air aloft, their graupel and sleet reaching the coast the warmer the
         // colder the outbreak. A dry day's drizzle, from a low cloud that holds no ice, is snow only in a
@@ -1410,7 +1417,7 @@ Year make_year(const Station& s, int y) {
                  : kSleet + (showers ? 2 * std::clamp((season_t - d.mean_temperature) / 4, 0.0, 1.0) : 0);
         for (const Hour& h : d.hours)
             d.snow_seen = d.snow_seen ||
-                          (h.precipitation > 0 && (h.temperature + h.dew_point) / 2 < snow_limit - s.inland);
+                          (h.precipitation > 0 && wet_bulb(h.temperature, h.humidity) < snow_limit - s.inland);
         d.frost = d.min_temperature <= frost_minimum_of(s, frost_minimum, doy, d.hours);
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
