@@ -1665,6 +1665,12 @@ const std::array<std::array<double, 12>, std::size(kAnchors)>& anchor_range_scal
 
 } // namespace
 
+// The fall of the months' mean temperature with height (K/m): steeper in winter and spring, under the cold
+// air aloft, than in summer and autumn's moist air (as between 東京's and 富士山's normals of 1981-2010, 23.6 K
+// over 3.75 km in January, 20.1 in September).
+constexpr double kLapse[12] = {0.0062, 0.0062, 0.0062, 0.0061, 0.0059, 0.0056,
+                               0.0056, 0.0056, 0.0054, 0.0055, 0.0057, 0.0059};
+
 void anchor(Station& s) {
     const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
     std::array<double, 12> t{}, mm{}, slp{}, wet{}, range{};
@@ -1672,7 +1678,7 @@ void anchor(Station& s) {
     for (const Anchor& a : kAnchors) {
         const double w = anchor_weight(a, s, monsoon, 0.2);
         for (std::size_t m = 0; m < 12; ++m)
-            t[m] += w * (a.t[m] + 0.006 * (a.height - s.height)), mm[m] += w * a.mm[m],
+            t[m] += w * (a.t[m] + kLapse[m] * (a.height - s.height)), mm[m] += w * a.mm[m],
                 wet[m] += w * wet_days_of(a.number)[m];
         inland += w * a.inland, weights += w;
         if (const auto& scale = anchor_range_scales()[static_cast<std::size_t>(&a - kAnchors)]; scale[0] > 0) {

@@ -69,7 +69,8 @@ const Anchor* anchor_of(int number); // by number (47662); nullptr for a station
 // An anchor's months of days of 1 mm or more (their mean counts).
 const std::array<double, 12>& wet_days_of(int number);
 // Places a station between the anchors: the nearest weighted the most, those of its own side of the
-// mountains more, their temperatures carried to its height (0.6 K / 100 m) and its distance from the sea.
+// mountains more, their temperatures carried to its height (0.54 to 0.62 K / 100 m by the season) and its
+// distance from the sea.
 void anchor(Station& s);
 // The normal sea-level pressure of a day of the year (0 on January 1) at a station, hPa: between the middles
 // of its months, so that a month of its days averages to the month's normal.
