@@ -1240,9 +1240,12 @@ Year make_year(const Station& s, int y) {
             std::clamp(rh_climate + (wet ? 16 : -4) - lee_dry + (wet ? 4 : 6.5) * rnd.normal(), 10.0, 97.0);
         // (A new air mass dries the air by no more than some three fifths in a day, a dew point some 12 K
         // lower: the day's drier air comes in over the day and the next, so that the night after a dry
-        // outbreak is not the day's driest hour at its coldest.)
-        const double e_day = std::max(0.4 * prev_e,
-                                      saturation(t_day) * rh_day / 100 * (1 + 0.015 * range)); // the mean RH near rh_day
+        // outbreak is not the day's driest hour at its coldest.) The hours' humidity averages a little over
+        // that of the day's mean temperature, the saturation curving up more steeply into the afternoon
+        // than it falls into the night (some 2 % in a range of 8 K): the day's air is set that much drier,
+        // so that its hours average rh_day.
+        const double e_day =
+            std::max(0.4 * prev_e, saturation(t_day) * rh_day / 100 / (1 + 0.0003 * range * range));
 
         // The day's rain: an amount about the month's wet-day mean, over a spell of hours.
         // `drawn` is the fall as the ordinary weather draws it, before its storms and the share they take:
@@ -1422,7 +1425,7 @@ Year make_year(const Station& s, int y) {
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
         const Hour& dawn = d.hours[5];
-        d.fog = !wet && dawn.humidity >= 96 && dawn.speed < 2.0;
+        d.fog = !wet && dawn.humidity >= 94 && dawn.speed < 2.0; // a screen's hygrometer reads fog a little under 100 %
         d.thunder =
             wet &&
             (stormy.kind == storm::Kind::convective || (month >= 5 && month <= 9 && d.max_1h >= 8) ||

@@ -103,7 +103,7 @@ struct Hour {
 // The warmest wet bulb of an hour whose fall is seen as snow or sleet on the coast, degrees: the flakes reach
 // the ground through air of a few degrees, melting only as they land (inland, where a night's cold lies in
 // the valleys under milder air, a degree less).
-inline constexpr double kSleet = 2.5;
+inline constexpr double kSleet = 2.0;
 
 struct Day {
     int month = 0, day = 0;
