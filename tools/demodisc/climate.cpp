@@ -569,20 +569,22 @@ double dry_range(const Station& s, double season) {
 // The Kanto plain, whose winter lows pass along the south coast while the cold air lies dammed under the
 // mountains to its north and west.
 bool kanto_plain(const Station& s) {
-    return s.latitude > 35.2 && s.latitude < 36.9 && s.longitude > 138.9 && s.longitude < 140.9 && s.height < 300;
+    return s.latitude > 35.2 && s.latitude < 36.9 && s.longitude > 138.9 && s.longitude < 140.9 &&
+           s.height < 300;
 }
 
 // A wet day runs 0.8 degrees under its season's curve, a dry one over it by as much as keeps the month's mean
-// (where half the days are wet, as in the Sea of Japan side's winter and spring, a wet day's chill alone would
-// take 0.4 from the month). Where the winter's clear nights freeze the land hard on the Pacific side (eastern
-// Hokkaido, the high interior), a day's snow comes with a low's air off the sea, milder by some degrees than
-// the dry days' between them: its snow the wetter and the heavier, as 釧路's lies. (Not where the winter
-// snows on most days: that is the monsoon's own snow reaching over the hills, as cold as its days.) On the Kanto plain a low
-// passing along the south coast draws the dammed cold air down from the north-east, the more so late in the
-// winter when those lows are the most frequent: its rain the colder, its snow the more (東京's snow is of
-// such days). Inland, where the nights are as cold under any sky, the cold air the low draws in is no colder.
-double wet_day_shift(const Station& s, bool monsoon, int doy, double season, double season_t, double wet_chance,
-                     bool wet) {
+// (where half the days are wet, as in the Sea of Japan side's winter and spring, a wet day's chill alone
+// would take 0.4 from the month). Where the winter's clear nights freeze the land hard on the Pacific side
+// (eastern Hokkaido, the high interior), a day's snow comes with a low's air off the sea, milder by some
+// degrees than the dry days' between them: its snow the wetter and the heavier, as 釧路's lies. (Not where
+// the winter snows on most days: that is the monsoon's own snow reaching over the hills, as cold as its
+// days.) On the Kanto plain a low passing along the south coast draws the dammed cold air down from the
+// north-east, the more so late in the winter when those lows are the most frequent: its rain the colder, its
+// snow the more (東京's snow is of such days). Inland, where the nights are as cold under any sky, the cold
+// air the low draws in is no colder.
+double wet_day_shift(const Station& s, bool monsoon, int doy, double season, double season_t,
+                     double wet_chance, bool wet) {
     const double lows_mild = monsoon ? 0
                                      : 5.5 * std::max(0.0, -season) * std::clamp(-season_t / 5, 0.0, 1.0) *
                                            std::clamp((0.35 - wet_chance) / 0.2, 0.0, 1.0);
@@ -1073,8 +1075,8 @@ double wet_bulb(double t, double rh) {
            0.00391838 * std::pow(rh, 1.5) * std::atan(0.023101 * rh) - 4.686035;
 }
 
-// Whether the winter monsoon's showers reach a station: the Sea of Japan side, and northern and western Kyushu
-// over its low hills.
+// Whether the winter monsoon's showers reach a station: the Sea of Japan side, and northern and western
+// Kyushu over its low hills.
 bool monsoon_showers(const Station& s, bool monsoon) {
     return monsoon || (s.longitude < 132.3 && s.latitude > 30);
 }
@@ -1205,8 +1207,9 @@ Year make_year(const Station& s, int y) {
         const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean * local, storm_field);
 
         const double season_t = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy);
-        const double t_day = season_t + sea_damped(s, t_anom, season, spring_calm(s, doy)) +
-                             wet_day_shift(s, monsoon, doy, season, season_t, chance[static_cast<std::size_t>(month)], wet);
+        const double t_day =
+            season_t + sea_damped(s, t_anom, season, spring_calm(s, doy)) +
+            wet_day_shift(s, monsoon, doy, season, season_t, chance[static_cast<std::size_t>(month)], wet);
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
         const double range = model_range(s, season, wet, cloud_anom, rnd.next()) * range_scale(s, doy);
         // The day's pressure about the station's normal of the day: the moving systems, a low deepening
@@ -1410,22 +1413,21 @@ Year make_year(const Station& s, int y) {
         // Snow is seen in a fall of the cold hours, sleet with it, though it leave no centimetre: the flakes
         // melt as they fall through air whose wet bulb is above kSleet (the melt's own evaporation cooling
         // them towards it), so that a dry winter's air lets them through some degrees above freezing and a
-        // spring's raw sea air turns them to rain. The showers
-        // of the monsoon's cold outbreaks over the warm sea (the Sea of Japan side, northern and western
-        // Kyushu) fall from the cold air aloft, their graupel and sleet reaching the coast the warmer the
-        // colder the outbreak. A dry day's drizzle, from a low cloud that holds no ice, is snow only in a
-        // frost.
+        // spring's raw sea air turns them to rain. The showers of the monsoon's cold outbreaks over the warm
+        // sea (the Sea of Japan side, northern and western Kyushu) fall from the cold air aloft, their
+        // graupel and sleet reaching the coast the warmer the colder the outbreak. A dry day's drizzle, from
+        // a low cloud that holds no ice, is snow only in a frost.
         const double snow_limit =
-            !wet ? 0
-                 : kSleet + (showers ? 2 * std::clamp((season_t - d.mean_temperature) / 4, 0.0, 1.0) : 0);
+            !wet ? 0 : kSleet + (showers ? 2 * std::clamp((season_t - d.mean_temperature) / 4, 0.0, 1.0) : 0);
         for (const Hour& h : d.hours)
-            d.snow_seen = d.snow_seen ||
-                          (h.precipitation > 0 && wet_bulb(h.temperature, h.humidity) < snow_limit - s.inland);
+            d.snow_seen = d.snow_seen || (h.precipitation > 0 &&
+                                          wet_bulb(h.temperature, h.humidity) < snow_limit - s.inland);
         d.frost = d.min_temperature <= frost_minimum_of(s, frost_minimum, doy, d.hours);
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
         const Hour& dawn = d.hours[5];
-        d.fog = !wet && dawn.humidity >= 94 && dawn.speed < 2.0; // a screen's hygrometer reads fog a little under 100 %
+        // Fog on a calm dawn (a screen's hygrometer reads fog a little under 100 %).
+        d.fog = !wet && dawn.humidity >= 94 && dawn.speed < 2.0;
         d.thunder =
             wet &&
             (stormy.kind == storm::Kind::convective || (month >= 5 && month <= 9 && d.max_1h >= 8) ||
@@ -1669,8 +1671,8 @@ const std::array<std::array<double, 12>, std::size(kAnchors)>& anchor_range_scal
 } // namespace
 
 // The fall of the months' mean temperature with height (K/m): steeper in winter and spring, under the cold
-// air aloft, than in summer and autumn's moist air (as between 東京's and 富士山's normals of 1981-2010, 23.6 K
-// over 3.75 km in January, 20.1 in September).
+// air aloft, than in summer and autumn's moist air (as between 東京's and 富士山's normals of 1981-2010, 23.6
+// K over 3.75 km in January, 20.1 in September).
 constexpr double kLapse[12] = {0.0062, 0.0062, 0.0062, 0.0061, 0.0059, 0.0056,
                                0.0056, 0.0056, 0.0054, 0.0055, 0.0057, 0.0059};
 

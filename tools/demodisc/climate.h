@@ -128,8 +128,8 @@ struct Day {
     std::array<float, 24> waver{};
     bool fog = false, thunder = false;
     bool snow_seen = false; // snow or sleet in one of its falls
-    // Frost on the ground: a screen minimum of frost_minimum_of() or less, the grass some degrees colder under a
-    // clear sky, the more so the longer the night.
+    // Frost on the ground: a screen minimum of frost_minimum_of() or less, the grass some degrees colder
+    // under a clear sky, the more so the longer the night.
     bool frost = false;
     bool wet() const { return precipitation >= 1.0; }
     bool snowing() const { return snowfall > 0 || snow_seen; }

@@ -119,7 +119,16 @@ enum Kind {
     max_below_0, max_25, max_30, max_35, min_below_0, min_25,
     cover_0, cover_5, cover_10, cover_20, cover_50, cover_100
 };
-enum Mean { high_mean, low_mean, humidity_mean, cloud_mean, radiation_mean, sunshine_mean, rain_mean, temperature_mean };
+enum Mean {
+    high_mean,
+    low_mean,
+    humidity_mean,
+    cloud_mean,
+    radiation_mean,
+    sunshine_mean,
+    rain_mean,
+    temperature_mean
+};
 
 Phenomena phenomena_of(const demodisc::climate::Station& s, const std::vector<const Mountain*>& mountains) {
     namespace snow = demodisc::snow;
@@ -477,8 +486,9 @@ Daily daily_of(const Climate& c, const Phenomena& ph, int code) {
     // The snow's days the means of its years' days where the disc's climate has the station (a season of snow
     // starts and ends with its days), the older curve where not.
     const bool own_snow = c.station && !ph.years.empty();
-    const Smooth high = of(high_mean), low = of(low_mean), days_mean = of(temperature_mean), humid = of(humidity_mean), cloud = of(cloud_mean),
-                 sun = of(sunshine_mean), radiation = of(radiation_mean), rain = of(rain_mean);
+    const Smooth high = of(high_mean), low = of(low_mean), days_mean = of(temperature_mean),
+                 humid = of(humidity_mean), cloud = of(cloud_mean), sun = of(sunshine_mean),
+                 radiation = of(radiation_mean), rain = of(rain_mean);
     Daily out;
     out.sum = code == 4000 || code == 3500 || code == 6000;
     out.peak = code == 6200;
@@ -498,8 +508,12 @@ Daily daily_of(const Climate& c, const Phenomena& ph, int code) {
             // The highest and lowest stand as far above and below the normal's mean as the days' do above and
             // below their own, so that a month's three temperatures are of one level (the days' means of
             // thirty Januaries and Februaries lie a few tenths either side of the normal).
-            case 600: v = temp + high(t) - days_mean(t); break;
-            case 700: v = temp + low(t) - days_mean(t); break;
+            case 600:
+                v = temp + high(t) - days_mean(t);
+                break;
+            case 700:
+                v = temp + low(t) - days_mean(t);
+                break;
             case 2000: v = humid(t); break;
             case 2600:
                 v = wind_speed(c, t);
