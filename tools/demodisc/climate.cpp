@@ -1180,8 +1180,7 @@ Year make_year(const Station& s, int y) {
         // a mild spell there does not dry a month out. On the Sea of Japan side of the west (Hokuriku to northern
         // Kyushu), whose winter days are mild, the snow showers come with the monsoon's cold outbreaks, not on a
         // day of its own: a cold day there is the more often wet too.
-        const bool outbreak = (month <= 3 || month >= 11) &&
-                              (monsoon ? s.latitude < 37 : s.longitude < 132.3 && s.latitude > 30);
+        const bool outbreak = (month <= 3 || month >= 11) && showers && (!monsoon || s.latitude < 37);
         // A run of dry weeks makes a wet day the likelier and a run of wet ones the less (the lows' tracks
         // shift within a season rather than leave a region for a month): `wet_debt`, the wet days the weeks
         // before owed their chance, fading over some three weeks.

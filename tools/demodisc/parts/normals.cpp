@@ -97,8 +97,9 @@ struct Phenomena {
     std::array<int, 3> seasons_seen{};
     std::vector<double> caps;
     std::vector<int> caps_seen; // the years each cap was seen
-    // The means of the days by element and month (1..12): the mean highest and lowest, humidity, cloud and
-    // radiation, and the sunshine of a day; and the hours of each wind direction (1..16) by month.
+    // The means of the days by element and month (1..12): the mean highest, lowest and mean temperature,
+    // humidity, cloud and radiation, and the sunshine of a day; and the hours of each wind direction (1..16)
+    // by month.
     std::array<std::array<double, 13>, 8> means{};
     std::array<std::array<double, 17>, 13> directions{};
     // Each year's months (1..12) and 10-day periods (0..35) of the elements with a class division.
