@@ -214,52 +214,47 @@ void expect_years_head(const draw::Document& doc, double x) {
     EXPECT_EQ(draw::placed_texts_on_rules(doc, head), std::vector<std::string>{});
 }
 
-TEST_F(AllSubMonthlyTest, StackedYearsHeadOfTheTenDaySheetAtItsPlaces) {
+TEST_F(AllSubMonthlyTest, StackedYearsHeadOfEverySheetAtItsPlaces) {
     tree.environment();
     tree.index(stations(41));
     ten_day_files(41, 500);
-    start();
-    open_element(1, 1);
-    drag("Form11.MSFlexGrid1", 2, 42);
-    d.click("Form11.mnu_print");
-    d.click("Form20.cmdprint");
-    d.answer("yes");
-    ASSERT_EQ(d.printed().size(), 1u);
-    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
-    expect_years_head(d.printed()[0], 3.12);
-}
-
-TEST_F(AllSubMonthlyTest, StackedYearsHeadOfThePentadSheetAtItsPlaces) {
-    tree.environment();
-    tree.index(stations(2));
     pentad_files(2);
-    start();
-    open_element(2, 0);
-    drag("Form18.MSFlexGrid1", 2, 3);
-    d.click("Form18.mnu_print");
-    d.click("Form20.cmdprint");
-    d.answer("yes");
-    ASSERT_EQ(d.printed().size(), 1u);
-    ASSERT_EQ(d.printed()[0].pages.size(), 3u);
-    expect_years_head(d.printed()[0], 3.21);
-}
-
-TEST_F(AllSubMonthlyTest, StackedYearsHeadOfTheDailySheetAtItsPlaces) {
-    tree.environment();
-    tree.index(stations(2));
     daily_files(tree, 2);
     start();
-    open_element(3, 0);
-    drag("Form15.MSFlexGrid1", 1, 2);
-    d.click("Form15.mnu_print");
-    d.pick("Form22.lstmonth", "    ２月");
-    d.pick("Form22.lstmonth", "    ７月");
-    d.click("Form22.cmdprint");
-    d.answer("yes");
-    d.answer("ok");
-    ASSERT_EQ(d.printed().size(), 1u);
-    ASSERT_EQ(d.printed()[0].pages.size(), 2u);
-    expect_years_head(d.printed()[0], 3.21);
+    struct Case {
+        int kind, item;
+        const char* form;
+        int first_row, last_row;
+        std::size_t pages;
+        double x;
+    };
+    // The 10-day sheet of 41 stations in two parts, the pentad's three sheets of a year, the daily sheets of
+    // two months; 39 stations have neither pentad nor daily files.
+    for (const Case& c : {Case{1, 1, "Form11", 2, 42, 2, 3.12}, Case{2, 0, "Form18", 2, 3, 3, 3.21},
+                          Case{3, 0, "Form15", 1, 2, 2, 3.21}}) {
+        const std::string form = c.form;
+        open_element(c.kind, c.item);
+        if (d.box())
+            d.answer("ok"); // the stations without files of that period
+        ASSERT_TRUE(d.form(form).visible()) << form;
+        drag(form + ".MSFlexGrid1", c.first_row, c.last_row);
+        d.click(form + ".mnu_print");
+        if (c.kind == 3) {
+            d.pick("Form22.lstmonth", "    ２月");
+            d.pick("Form22.lstmonth", "    ７月");
+            d.click("Form22.cmdprint");
+            d.answer("yes");
+            d.answer("ok");
+        } else {
+            d.click("Form20.cmdprint");
+            d.answer("yes");
+        }
+        ASSERT_FALSE(d.printed().empty()) << form;
+        ASSERT_EQ(d.printed().back().pages.size(), c.pages) << form;
+        expect_years_head(d.printed().back(), c.x);
+        d.click(form + ".mnu_close");
+    }
+    EXPECT_EQ(d.printed().size(), 3u);
 }
 
 TEST_F(AllSubMonthlyTest, PentadTableAndItsThreeMonthGroups) {
