@@ -359,12 +359,6 @@ struct Sheet {
     void rule(double x1, double y1, double x2, double y2, int w) const {
         ps.rule(kOx + x1 * kCm, kOy + y1 * kCm, kOx + x2 * kCm, kOy + y2 * kCm, w);
     }
-    // A heading in the middle of its cell between x1 and x2, clear of the cell's rules (the thick ones too).
-    void centred(double x1, double x2, double y, const char* face, double size, const std::string& t) const {
-        const print::CellPlace at = print::centred_across(face, size, t, x1 * kCm, x2 * kCm, kHeadGap * kCm);
-        ps.text_at(kOx + at.x, kOy + y * kCm, face, at.size, t);
-    }
-    static constexpr double kHeadGap = 0.1;
 };
 
 bool finish_print(ui::App& app, const print::PrintSurface& ps, ui::Grid& g) {
@@ -401,7 +395,7 @@ void DataWindow::printout19() {
     const double blocks[] = {0, 4.6, 9.2, 13.8};
     for (int r = 0; r <= 1; ++r)
         for (double o : blocks) {
-            sh.centred(o, o + 1.4, 3.0 + 0.6 * r, kGothic, 9, g.text_matrix(r, 0));
+            sh.text(o + 0.1, 3.0 + 0.6 * r, kGothic, 9, g.text_matrix(r, 0));
             sh.text(o + 1.6, 3.0 + 0.6 * r, kGothic, 9, g.text_matrix(r, 1));
             sh.text(o + 3.0, 3.0 + 0.6 * r, kGothic, 9, g.text_matrix(r, 2));
         }
@@ -451,13 +445,9 @@ void DataWindow::printout34() {
         for (int b = 0; b < 2; ++b) {
             double o = b == 0 ? 0 : 9.5;
             int field = b == 0 ? 6 : 5;
-            for (int r = 0; r <= 1; ++r) {
-                // The time column: the sheet's edge or the thick rule at 9.35 on its left, a rule at 1.4 or
-                // 10.9 on its right.
-                sh.centred(b == 0 ? 0 : 9.35, b == 0 ? 1.4 : 10.9, 3.0 + 0.6 * r, kGothic, 9, g.text_matrix(r, 0));
-                for (int c = 1; c <= 5; ++c)
+            for (int r = 0; r <= 1; ++r)
+                for (int c = 0; c <= 5; ++c)
                     sh.text(o + 1.5 * c + 0.2, 3.0 + 0.6 * r, kGothic, 9, g.text_matrix(r, c));
-            }
             for (int k = 1; k <= 36; ++k) {
                 int row = f + 36 * b + (k - 1);
                 double y = 3.0 + 0.6 * (k + 1);

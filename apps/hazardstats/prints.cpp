@@ -179,14 +179,11 @@ double detail_rule_y(const DetailPlan& p, int j) {
 }
 
 std::pair<std::string, std::string> heading_lines(const std::string& heading) {
-    // Five characters a line, as the column holds them; parted where phrases part where that can be, else
-    // wherever the line breaker allows.
-    auto characters = [](std::string_view s) { return static_cast<double>(text::len(s)); };
-    std::vector<std::string> lines = text::wrap_lines(heading, 5, characters, true);
-    if (lines.size() > 2)
-        lines = text::wrap_lines(heading, 5, characters);
+    // The sheet's lines: the first five characters, then the next five, as the column holds them; only where
+    // a line may not begin there does the line breaker part the heading.
+    std::vector<std::string> lines = text::parted_after(heading, 5, 5);
     lines.resize(std::max<std::size_t>(lines.size(), 2));
-    return {lines[0], lines[1]};
+    return {lines[0], text::left(lines[1], 5)};
 }
 
 double detail_line_y(const DetailPlan& p, int i) {

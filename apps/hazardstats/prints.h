@@ -59,8 +59,9 @@ DetailPlan area_year_plan(int kind, int years, bool nation, int grid_cols, const
 // The y of rule j and of body line i (1 .. years + 1) under a plan.
 double detail_rule_y(const DetailPlan& p, int j);
 double detail_line_y(const DetailPlan& p, int i);
-// A column's heading in the two lines of five characters that the column holds, parted where the line
-// breaker allows; what the two lines cannot hold is left out.
+// A column's heading in the two lines of five characters that the column holds: after its fifth character,
+// or where the line breaker parts it where a line may not begin there; what the two lines cannot hold is
+// left out.
 std::pair<std::string, std::string> heading_lines(const std::string& heading);
 
 void draw_detail(const shared::print::PrintSurface& pr, const platform::ui::Grid& grid, const DetailPlan& plan);

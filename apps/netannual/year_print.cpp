@@ -46,12 +46,7 @@ constexpr std::array<double, 27> kNetCol = {0,   0,    0.8,  1.6,  2.3,  2.9,  3
 struct Heading {
     double y, x, size;
     const char* text; // nullptr: the time heading
-    int cell = -1;    // from 0: the column the heading stands in the middle of (x unused)
 };
-
-// The room kept between a centred heading and its column's rules: the widest headings ("Sunshine",
-// "Duration") are as wide as their column at the heading size and would touch both rules.
-constexpr double kHeadGap = 0.06;
 
 void rkn_printtitle1(const Sheet& s, const std::string& area_title, const std::string& year) {
     const double h = 0.25 + 0.04;
@@ -60,18 +55,18 @@ void rkn_printtitle1(const Sheet& s, const std::string& area_title, const std::s
     const std::string time = text::val_integer<int>(year) >= 2003 ? "起日時分" : "起日時";
     const double sz = kFontSize - 1.5;
     const Heading heads[] = {
-        {1 * h - 0.05, kNetCol[20] + 0.8, sz, "風 速　（m/s）"}, {1 * h, 0, sz, "最 多", 24},
-        {1 * h, 0, sz, "日 照", 25}, {1 * h + 0.1, kNetCol[2] + 1.4, sz, "降 水 量　Precipitation(mm)"},
+        {1 * h - 0.05, kNetCol[20] + 0.8, sz, "風 速　（m/s）"}, {1 * h, kNetCol[24] + 0.08, sz, "最 多"},
+        {1 * h, kNetCol[25] + 0.2, sz, "日 照"}, {1 * h + 0.1, kNetCol[2] + 1.4, sz, "降 水 量　Precipitation(mm)"},
         {1 * h + 0.1, kNetCol[12] + 0.6, sz, "気 温　　Air Temperature(℃)"},
         {2 * h - 0.05, kNetCol[20] + 0.8, sz, "Wind Speed"}, {2 * h, kNetCol[1] + 0.25, 9, "月"},
-        {2 * h, 0, sz, "風 向", 24}, {2 * h, 0, sz, "時 間", 25},
+        {2 * h, kNetCol[24] + 0.08, sz, "風 向"}, {2 * h, kNetCol[25] + 0.2, sz, "時 間"},
         {3 * h, kNetCol[2] + 0.2, sz, "合計"}, {3 * h, kNetCol[4] + 0.1, sz, "最 大　Max"},
         {3 * h, kNetCol[7] + 0.03, 5.5, "日降水量階級別日数"}, {3 * h, kNetCol[10] + 0.5, sz, "平　均　Mean"},
         {3 * h, kNetCol[14] - 0.1, sz, " 極　　Extremes"}, {3 * h, kNetCol[17] + 0.4, sz, "階級別日数"},
         {3 * h, kNetCol[20] + 0.1, sz, "平均"}, {3 * h, kNetCol[22] + 0.1, sz, "最 大"},
-        {3 * h, kNetCol[24] + 0.1, sz, "Wind"}, {3 * h, 0, sz, "Sunshine", 25},
+        {3 * h, kNetCol[24] + 0.1, sz, "Wind"}, {3 * h, kNetCol[25] + 0.05, sz, "Sunshine"},
         {4 * h, kNetCol[7] + 0.3, sz, "No. of Days"}, {4 * h, kNetCol[17] + 0.4, sz, "No. of Days"},
-        {4 * h, kNetCol[24] + 0.1, sz, "Dir"}, {4 * h, 0, sz, "Duration", 25},
+        {4 * h, kNetCol[24] + 0.1, sz, "Dir"}, {4 * h, kNetCol[25] + 0.05, sz, "Duration"},
         {5 * h, kNetCol[1] + 0.15, 5.5, "Month"}, {5 * h, kNetCol[3] + 0.2, 5.5, "日"},
         {5 * h, kNetCol[5] + 0.05, 5.5, "１時間"}, {5 * h, kNetCol[6] + 0.1, 5.5, nullptr},
         {5 * h, kNetCol[10] + 0.05, 5.5, "日最高"}, {5 * h, kNetCol[11] + 0.05, 5.5, "日最低"},
@@ -81,7 +76,7 @@ void rkn_printtitle1(const Sheet& s, const std::string& area_title, const std::s
         {5 * h, kNetCol[19] + 0.1, 5.5, "最低"}, {5 * h, kNetCol[20] + 0.1, 5.5, "Mean"},
         {5 * h, kNetCol[21] + 0.1, 5.5, "Max"}, {5 * h, kNetCol[22] + 0.1, 5.5, "風向"},
         {5 * h, kNetCol[23] + 0.1, 5.5, nullptr}, {5 * h, kNetCol[24] + 0.1, 5.5, "With"},
-        {5 * h, 0, 5.5, "(h)", 25}, {6 * h, kNetCol[2] + 0.2, 5.5, "Total"},
+        {5 * h, kNetCol[25] + 0.3, 5.5, "(h)"}, {6 * h, kNetCol[2] + 0.2, 5.5, "Total"},
         {6 * h, kNetCol[3] + 0.1, 5.5, "Day"}, {6 * h, kNetCol[4] + 0.1, 5.5, "起日"},
         {6 * h, kNetCol[5] + 0.1, 5.5, "1h"}, {6 * h, kNetCol[6] + 0.1, 5.5, "Date"},
         {6 * h, kNetCol[7] + 0.03, 5, "≧1mm"}, {6 * h, kNetCol[8] + 0.03, 5, "≧10mm"},
@@ -97,17 +92,8 @@ void rkn_printtitle1(const Sheet& s, const std::string& area_title, const std::s
         {7 * h, kNetCol[18] + 0.1, 5.5, "≧30℃"}, {7 * h, kNetCol[19] + 0.1, 5.5, "＜０℃"},
         {7 * h, kNetCol[23] + 0.1, 5.5, "Time"}, {7 * h, kNetCol[24] + 0.1, 5.5, "Freq"},
     };
-    for (const Heading& hd : heads) {
-        const std::string t = hd.text ? std::string(hd.text) : time;
-        if (hd.cell < 0) {
-            s.at(hd.x, hd.y, kMincho, hd.size, t);
-            continue;
-        }
-        const auto c = static_cast<std::size_t>(hd.cell);
-        const shared::print::CellPlace at = shared::print::centred_across(
-            kMincho, hd.size, t, kNetCol[c] * kCm, kNetCol[c + 1] * kCm, kHeadGap * kCm);
-        s.at(at.x / kCm, hd.y, kMincho, at.size, t);
-    }
+    for (const Heading& hd : heads)
+        s.at(hd.x, hd.y, kMincho, hd.size, hd.text ? std::string(hd.text) : time);
     s.rule(kNetCol[1], 1 * h - 0.1, kNetCol[26], 1 * h - 0.1);
     s.rule(kNetCol[2], 3 * h - 0.1, kNetCol[24], 3 * h - 0.1);
     s.rule(kNetCol[3], 5 * h - 0.05, kNetCol[20], 5 * h - 0.05);

@@ -34,11 +34,6 @@ void text_cm(const print::PrintSurface& pr, double x, double y, const char* face
     pr.text_at(x * kCm, y * kCm, face, size, t);
 }
 
-void text_above_cm(const print::PrintSurface& pr, double x, double rule_y, double gap, const char* face, double size,
-                   const std::string& t) {
-    pr.text_at(x * kCm, print::top_above(face, size, rule_y * kCm, gap * kCm), face, size, t);
-}
-
 void rule_cm(const print::PrintSurface& pr, double x1, double y1, double x2, double y2) {
     pr.rule(x1 * kCm, y1 * kCm, x2 * kCm, y2 * kCm, 2);
 }

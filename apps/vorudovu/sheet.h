@@ -17,10 +17,6 @@ void print_one_sheet(platform::ui::App& app, platform::ui::Grid& grid, const std
                      const std::function<void(const shared::print::PrintSurface&)>& draw);
 void text_cm(const shared::print::PrintSurface& pr, double x, double y, const char* face, double size,
              const std::string& text);
-// A text at x whose foot stands `gap` cm above the rule across the sheet at rule_y (cm): a title or note
-// over its table, clear of the table's top rule.
-void text_above_cm(const shared::print::PrintSurface& pr, double x, double rule_y, double gap, const char* face, double size,
-                   const std::string& t);
 void rule_cm(const shared::print::PrintSurface& pr, double x1, double y1, double x2, double y2);
 
 // The tab-separated copy with the title line and "クリップボードに貼りつけました".

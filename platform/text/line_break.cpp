@@ -1,5 +1,6 @@
 #include "platform/text/line_break.h"
 
+#include "platform/text/strings.h"
 #include "platform/text/utf8.h"
 
 #include <unicode/brkiter.h>
@@ -8,6 +9,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform::text {
@@ -76,6 +78,16 @@ bool kept_together(std::u16string_view t, int at) {
     return (letter_or_digit(a) && letter_or_digit(b)) || (digit(a) && name_character(b));
 }
 
+// A hyphen between two numbers joins a period or range (1979-2000): where it must break it breaks after the
+// hyphen, which the rules forbid (a hyphen before a number is its sign), never before it, where "-2000" would
+// begin a line as a negative number.
+bool after_range_hyphen(std::u16string_view t, int at) {
+    if (at < 2 || at >= static_cast<int>(t.size()))
+        return false;
+    const char32_t h = before(t, at);
+    return (h == U'-' || h == 0xFF0D) && digit(before(t, at - 1)) && digit(after(t, at));
+}
+
 bool blank(char32_t c) {
     return c == U' ' || c == 0x3000 || line_class(c) == U_LB_SPACE;
 }
@@ -126,9 +138,15 @@ std::vector<int> line_starts(std::u16string_view text) {
     }
     const icu::UnicodeString s(false, reinterpret_cast<const UChar*>(text.data()), n); // read-only alias
     it->setText(s);
-    for (int at = it->next(); at != icu::BreakIterator::DONE; at = it->next())
+    int last = 0;
+    for (int at = it->next(); at != icu::BreakIterator::DONE; at = it->next()) {
+        for (int k = last + 1; k < at; ++k)
+            if (after_range_hyphen(text, k))
+                out.push_back(k);
         if (at >= n || !kept_together(text, at))
             out.push_back(at);
+        last = at;
+    }
     // The iterator keeps a reference to the text: it lets go of it before the text goes.
     static const icu::UnicodeString nothing;
     it->setText(nothing);
@@ -261,6 +279,22 @@ std::vector<std::string> wrap_lines(std::string_view utf8, double width,
             break;
         p = e + (utf8.compare(e, 2, "\r\n") == 0 ? 2 : 1);
     }
+    return lines;
+}
+
+std::vector<std::string> parted_after(std::string_view utf8, std::size_t at, std::size_t width) {
+    auto characters = [](std::string_view s) { return static_cast<double>(len(s)); };
+    std::size_t split = 0;
+    for (std::size_t k = 0; k < at && split < utf8.size(); ++k)
+        next_code_point(utf8, split);
+    if (split >= utf8.size())
+        return {std::string(utf8)};
+    const std::vector<std::size_t> starts = line_starts(utf8);
+    if (std::find(starts.begin(), starts.end(), split) != starts.end())
+        return {std::string(utf8.substr(0, split)), std::string(utf8.substr(split))};
+    std::vector<std::string> lines = wrap_lines(utf8, static_cast<double>(width), characters, true);
+    if (lines.size() > 2)
+        lines = wrap_lines(utf8, static_cast<double>(width), characters);
     return lines;
 }
 

@@ -55,4 +55,10 @@ std::vector<std::string> wrap_lines(std::string_view utf8, double width,
                                     const std::function<double(std::string_view)>& width_of,
                                     bool whole_phrases = false);
 
+// A text that a sheet parts after its first `at` characters (a heading of two short lines): parted there, the
+// first line and the rest, where a line may begin there; else where the breaker parts it, in lines `width`
+// characters wide, phrases first where two lines hold it so ("多雨（短期）": "多雨" / "（短期）"; "1979-2000"
+// in lines of six: "1979-" / "2000"). A text of `at` characters or fewer is one line.
+std::vector<std::string> parted_after(std::string_view utf8, std::size_t at, std::size_t width);
+
 } // namespace platform::text

@@ -111,29 +111,6 @@ FittedText fit_in_room(std::string_view face, double size, std::string_view text
     return f;
 }
 
-CellPlace centred_across(std::string_view face, double size, std::string_view text, double left, double right,
-                         double gap) {
-    const double set = size_to_fit(face, size, text, right - left - 2 * gap);
-    const double width = platform::draw::text_width_twips(platform::draw::Font{std::string(face), set}, text);
-    return {left + (right - left - width) / 2, set};
-}
-
-namespace {
-double line_height(std::string_view face, double size) {
-    const platform::draw::FontMetrics m = platform::draw::font_metrics(platform::draw::Font{std::string(face), size});
-    return m.ascent + m.descent;
-}
-} // namespace
-
-double centred_down(std::string_view face, double size, int lines, double pitch, double top, double bottom) {
-    const double block = pitch * std::max(lines - 1, 0) + line_height(face, size);
-    return top + (bottom - top - block) / 2;
-}
-
-double top_above(std::string_view face, double size, double rule_y, double gap) {
-    return rule_y - gap - line_height(face, size);
-}
-
 bool ask_to_print(ui::App& app, const std::string& text, int icon) {
     return app.msgbox(text, ui::mb::YesNo + icon, "印刷") == ui::mb::IDYES;
 }

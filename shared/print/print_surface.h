@@ -97,25 +97,6 @@ struct FittedText {
 // edits) keeps that size and loses the characters that would stand past the room.
 FittedText fit_in_room(std::string_view face, double size, std::string_view text, double room_twips);
 
-// Where a heading stands across its cell, between two rules down the page at `left` and `right` (twips):
-// in the middle, `gap` twips clear of each rule, at `size` or, where the cell is too narrow for that, at the
-// size that keeps the gap (not below kSmallestReadable). A heading set at a fixed offset from one rule
-// touches the other where its words are as wide as the cell.
-struct CellPlace {
-    double x;
-    double size;
-};
-CellPlace centred_across(std::string_view face, double size, std::string_view text, double left, double right,
-                         double gap);
-
-// The top of the first of `lines` lines set `pitch` twips apart in the face and size, the block centred down
-// the room between the rules across the page at `top` and `bottom` (twips).
-double centred_down(std::string_view face, double size, int lines, double pitch, double top, double bottom);
-
-// The top of a line of text in the face and size whose foot stands `gap` twips above the rule across the
-// page at `rule_y`: a title over its table, clear of the table's top rule.
-double top_above(std::string_view face, double size, double rule_y, double gap);
-
 // The Yes/No question before a printer run, with the title "印刷": true only for Yes.
 bool ask_to_print(platform::ui::App& app, const std::string& text, int icon);
 

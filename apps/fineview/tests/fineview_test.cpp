@@ -2,9 +2,9 @@
 // choice on both index routes, the day grid, the day choice, the copy, the month file and the prints, on small
 // data trees written by the fixture writers.
 #include "apps/fineview/fixtures/ten_minute_writer.h"
+#include "platform/draw/places.h"
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
-#include "platform/draw/overprint.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
@@ -334,9 +334,10 @@ TEST_F(FineviewTest, ASaveIntoAFolderThatMayNotBeWrittenNamesItsFileAndTheReason
     EXPECT_FALSE(fs::exists(out));
 }
 
-// The time column's heading stands in the middle of its cell on both sheets, in every block: the second
-// block's stood against the thick rule on its left.
-TEST_F(FineviewTest, TimeHeadingsInTheMiddleOfTheirCells) {
+// The time column's heading "時分" at the sheets' column places: o + 0.1 cm in each of printout19's four
+// blocks, 0.2 cm right of the column (0.2 and 9.7 cm) on printout34's, from the sheet origin (737.1, 850.5)
+// twips, on the heading row at 3.0 cm; its ink clear of the rules beside it.
+TEST_F(FineviewTest, TimeHeadingsAtTheirColumnsPlaces) {
     Tree t;
     Driver d;
     open(d, t, "2006", "01", "44136 練馬(雨のみ)");
@@ -351,10 +352,23 @@ TEST_F(FineviewTest, TimeHeadingsInTheMiddleOfTheirCells) {
     d.answer("yes");
     d.answer("ok");
     ASSERT_EQ(d.printed().size(), 2u);
-    for (const auto& doc : d.printed()) {
-        std::vector<std::string> faults = platform::draw::texts_at_rules(doc, 0.5);
-        std::erase_if(faults, [](const std::string& f) { return f.find("\"時分\"") == std::string::npos; });
-        EXPECT_EQ(faults, std::vector<std::string>{});
+    using platform::draw::Place;
+    const double x0 = 737.1, y = 850.5 + 3.0 * 567;
+    const std::vector<Place> sheets[2] = {
+        {{1, "時分", x0 + 0.1 * 567, y, "o + 0.1 cm, o = 0"},
+         {1, "時分", x0 + 4.7 * 567, y, "o + 0.1 cm, o = 4.6"},
+         {1, "時分", x0 + 9.3 * 567, y, "o + 0.1 cm, o = 9.2"},
+         {1, "時分", x0 + 13.9 * 567, y, "o + 0.1 cm, o = 13.8"}},
+        {{1, "時分", x0 + 0.2 * 567, y, "1.5 c + 0.2 cm, c = 0"},
+         {1, "時分", x0 + 9.7 * 567, y, "9.5 + 1.5 c + 0.2 cm, c = 0"}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(platform::draw::texts_off_their_places(d.printed()[i], sheets[i]),
+                  std::vector<std::string>{})
+            << i;
+        EXPECT_EQ(platform::draw::placed_texts_on_rules(d.printed()[i], sheets[i]),
+                  std::vector<std::string>{})
+            << i;
     }
 }
 

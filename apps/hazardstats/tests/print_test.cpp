@@ -5,6 +5,7 @@
 #include "apps/hazardstats/prints.h"
 #include "apps/hazardstats/tally.h"
 #include "platform/draw/document.h"
+#include "platform/draw/places.h"
 #include "platform/headless/driver.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 void register_hazardstats();
 
@@ -415,44 +417,65 @@ TEST_F(HazardstatsPrintTest, YearByItemPrintSheetsPitchAndRefusal) {
     EXPECT_TRUE(d.printed().empty());
 }
 
-TEST_F(HazardstatsPrintTest, YearByItemHeadingsPartWhereJapaneseTypesettingParts) {
-    // A column's heading stands in two lines of five characters; no line begins with ） or ends with （.
+// A heading of the year-by-item sheet stands in its column's two lines at (38 + 17 (c - first), 19) and 5.5
+// mm below (the corner at x 19): its first five characters, then characters 6 to 10; only where a line would
+// begin with ） or end with （ does the line breaker part it, phrases first.
+TEST_F(HazardstatsPrintTest, YearByItemHeadingsAtTheirPlacesInTheirLines) {
     Tree t;
-    Driver d;
-    d.start("hazardstats", t.options());
-    run(d, 1971, 1997, 1, {44});
-    d.cell("Form2.MSFlexGrid1", 0, 1);
-    print(d, "Form8", "Ａ４ヨコ用紙 ３枚 に印刷します。印刷してよろしいですか？");
-    d.answer("ok");
-    ASSERT_EQ(d.printed().size(), 1u);
-    const auto& doc = d.printed()[0];
-    std::vector<Text> store;
-    const Text* first = find_text(doc.pages[0], "多雨", store);
-    ASSERT_NE(first, nullptr);
-    const Text head = *first;
-    const Text* second = find_text(doc.pages[0], "（短期）", store);
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(near(second->x, head.x) && near(head.y, 19) && near(second->y, 19 + 5.5)) << second->y;
-    for (const auto& page : doc.pages)
-        for (const Text& x : texts(page)) {
-            EXPECT_NE(x.text.rfind("）", 0), 0u) << x.text;
-            EXPECT_FALSE(x.text.size() >= 3 && x.text.compare(x.text.size() - 3, 3, "（") == 0) << x.text;
-        }
-    // Headings that the old table parted by counting characters.
     struct Case {
         const char* heading;
         const char* first;
         const char* second;
+        const char* figure;
     } cases[] = {
-        {"多雨（短期）", "多雨", "（短期）"},
-        {"▲多雨（長期）", "▲多雨", "（長期）"},
-        {"年＼項目", "年＼項目", ""},
-        {"西暦＼異常気象名", "西暦＼", "異常気象名"},
-        {"電力・水道障害", "電力・", "水道障害"},
+        {"西暦＼異常気象名", "西暦＼異常", "気象名", "characters 1-5, 6-10"},
+        {"西暦＼気象災害名", "西暦＼気象", "災害名", "characters 1-5, 6-10"},
+        {"多雨（短期）", "多雨", "（短期）", "broken: \"）\" would begin a line"},
+        {"▲多雨（長期）", "▲多雨（長", "期）", "characters 1-5, 6-10"},
+        {"▲多雪（長期）", "▲多雪（長", "期）", "characters 1-5, 6-10"},
+        {"▲その他（水象害）", "▲その他", "（水象害）", "broken: \"（\" would end a line"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(hs::heading_lines(c.heading), std::make_pair(std::string(c.first), std::string(c.second)))
-            << c.heading;
+    std::set<std::string> found;
+    for (int kind : {1, 2}) {
+        Driver d;
+        d.start("hazardstats", t.options());
+        run(d, 1971, 1997, kind, {44});
+        d.cell("Form2.MSFlexGrid1", 0, 1);
+        print(d, "Form8",
+              std::string("Ａ４ヨコ用紙 ") + (kind == 2 ? "４" : "３") +
+                  "枚 に印刷します。印刷してよろしいですか？");
+        d.answer("ok");
+        ASSERT_EQ(d.printed().size(), 1u);
+        const auto& g = d.grid("Form8.MSFlexGrid1");
+        const hs::DetailPlan plan = hs::year_item_plan(kind, 27, g.cols(), "");
+        std::vector<draw::Place> places;
+        for (const Case& c : cases) {
+            int col = -1;
+            for (int k = 0; k < g.cols(); ++k)
+                if (g.text_matrix(0, k) == c.heading)
+                    col = k;
+            if (col < 0)
+                continue;
+            found.insert(c.heading);
+            int page = 1;
+            double x = 19;
+            if (col > 0)
+                for (std::size_t s = 0; s < plan.sheets.size(); ++s)
+                    if (col >= plan.sheets[s].first && col <= plan.sheets[s].second) {
+                        page = static_cast<int>(s) + 1;
+                        x = 38 + 17.0 * (col - plan.sheets[s].first);
+                    }
+            places.push_back({page, c.first, x * kTwipsPerMm, 19 * kTwipsPerMm, c.figure});
+            places.push_back({page, c.second, x * kTwipsPerMm, (19 + 5.5) * kTwipsPerMm, c.figure});
+        }
+        EXPECT_EQ(draw::texts_off_their_places(d.printed()[0], places), std::vector<std::string>{}) << kind;
+        EXPECT_EQ(draw::placed_texts_on_rules(d.printed()[0], places), std::vector<std::string>{}) << kind;
+    }
+    EXPECT_EQ(found.size(), std::size(cases));
+    // The split alone, of headings the sheets do not print.
+    EXPECT_EQ(hs::heading_lines("年＼項目"), std::make_pair(std::string("年＼項目"), std::string()));
+    EXPECT_EQ(hs::heading_lines("電力・水道障害"),
+              std::make_pair(std::string("電力・水道"), std::string("障害")));
 }
 
 TEST_F(HazardstatsPrintTest, AreaByYearPrintOfOneAreaAndOfTheNation) {

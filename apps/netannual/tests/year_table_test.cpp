@@ -2,7 +2,7 @@
 // laptop screen: the layouts, the cells with their marks, times and directions, a station without data, the
 // step menus, the copy, the window's own copy of the choice, and the sheets with their question.
 #include "apps/netannual/tests/tree.h"
-#include "platform/draw/overprint.h"
+#include "platform/draw/places.h"
 #include "shared/fixtures/bad_files.h"
 
 #include <gtest/gtest.h>
@@ -372,9 +372,9 @@ TEST_F(YearTableTest, NetworkSheetsSixAStation) {
     }
 }
 
-// The headings of the wind-direction and sunshine columns stand clear of both their column's rules:
-// "Sunshine" and "Duration" are as wide as their column at the heading size.
-TEST_F(YearTableTest, NetworkSheetHeadingsClearOfTheirRules) {
+// The headings of the wind-direction and sunshine columns at the sheet's places, from the origin (1.1, 1.5)
+// cm: x an edge of the columns' table plus an offset, y rows of 0.29 cm; their ink clear of the rules.
+TEST_F(YearTableTest, NetworkSheetHeadingsAtTheirPlaces) {
     Tree t;
     seven_stations(t);
     Driver d;
@@ -383,14 +383,17 @@ TEST_F(YearTableTest, NetworkSheetHeadingsClearOfTheirRules) {
     d.click("Form4.mnu_print");
     d.answer("yes");
     ASSERT_EQ(d.printed().size(), 1u);
-    std::vector<std::string> faults = platform::draw::texts_at_rules(d.printed()[0], 0.28);
-    std::erase_if(faults, [](const std::string& f) {
-        for (const char* head : {"\"最 多\"", "\"風 向\"", "\"日 照\"", "\"時 間\"", "\"Sunshine\"", "\"Duration\"", "\"(h)\""})
-            if (f.find(head) != std::string::npos)
-                return false;
-        return true;
-    });
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    auto at = [](const char* text, double x, double y, const char* figure) {
+        return platform::draw::Place{1, text, (1.1 + x) * 567, (1.5 + y) * 567, figure};
+    };
+    const std::vector<platform::draw::Place> heads = {
+        at("最 多", 16.78, 0.29, "edge 24 + 0.08, 1h"),    at("風 向", 16.78, 0.58, "edge 24 + 0.08, 2h"),
+        at("日 照", 17.60, 0.29, "edge 25 + 0.2, 1h"),     at("時 間", 17.60, 0.58, "edge 25 + 0.2, 2h"),
+        at("Sunshine", 17.45, 0.87, "edge 25 + 0.05, 3h"), at("Duration", 17.45, 1.16, "edge 25 + 0.05, 4h"),
+        at("(h)", 17.70, 1.45, "edge 25 + 0.3, 5h"),
+    };
+    EXPECT_EQ(platform::draw::texts_off_their_places(d.printed()[0], heads), std::vector<std::string>{});
+    EXPECT_EQ(platform::draw::placed_texts_on_rules(d.printed()[0], heads), std::vector<std::string>{});
 }
 
 TEST_F(YearTableTest, SnowSheetsTwelveAndTwentyOneAStation) {

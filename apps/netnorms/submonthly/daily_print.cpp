@@ -3,6 +3,7 @@
 #include "apps/netnorms/program.h"
 #include "apps/netnorms/submonthly/daily_window.h"
 #include "apps/netnorms/submonthly/print_pattern.h"
+#include "platform/text/line_break.h"
 #include "platform/text/strings.h"
 #include "shared/print/print_surface.h"
 
@@ -15,12 +16,14 @@ using shared::print::PrintSurface;
 namespace {
 constexpr double kOrdinaryOffsets[5] = {0.6, 1.3, 2.0, 2.7, 3.4};
 constexpr double kSnowOffsets[2] = {1.1, 2.6};
-const char* const kFirstLine[5] = {"日平均", "日最高", "日最低", "降水量", "日照時"};
+// 日照時間 is one word, and the block's last column, 1.1 cm to the next block, holds it whole on the first
+// line; parted as "日照時" / "間" it read as two.
+const char* const kFirstLine[5] = {"日平均", "日最高", "日最低", "降水量", "日照時間"};
 // The caption lines stand 0.2 cm apart, less than the 6-point em: set at 6 points our face's full-width
 // glyphs and brackets, taller in their em than the old face's, touch the line below. A little smaller they
 // stand apart at the same places.
 constexpr double kHeadingSize = 5.5;
-const char* const kSecondLine[5] = {"気温", "気温", "気温", "", "間"};
+const char* const kSecondLine[5] = {"気温", "気温", "気温", "", ""};
 } // namespace
 
 void DailyWindow::daydata_print() {
@@ -77,8 +80,12 @@ void DailyWindow::daydata_print() {
                 else if (r == 2)
                     out.text_at(x, y, kGothic, kHeadingSize, t);
                 else if (r == 3 && !is_snow) {
-                    out.text_at(x - 0.15 * k, y, kGothic, 6, text::rset(text::left(t, 4), 6));
-                    out.text_at(x + 0.05 * k, y + pitch, kGothic, 6, text::rset(text::mid(t, 5), 6));
+                    // The period in two lines after its first year; a line breaks after the hyphen
+                    // ("1979-" / "2000"), not before it, where the second would read as a negative number.
+                    std::vector<std::string> period = text::parted_after(t, 4, 6);
+                    period.resize(2);
+                    out.text_at(x - 0.15 * k, y, kGothic, 6, text::rset(period[0], 6));
+                    out.text_at(x + 0.05 * k, y + pitch, kGothic, 6, text::rset(period[1], 6));
                 } else if (r == 3)
                     out.text_at(x, y, kGothic, 6, text::rset(t, 9));
                 else if (r == 4)

@@ -1,6 +1,7 @@
 // The daily station table in its two layouts, driven as a user would.
 #include "apps/netnorms/submonthly/daily_table.h"
 #include "apps/netnorms/tests/test_tree.h"
+#include "platform/draw/places.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,6 @@ TEST_F(DailyTest, TheSheetOfTwelveMonthBlocks) {
     ASSERT_EQ(d.printed().size(), 1u);
     auto t = texts(d.printed()[0].pages.at(0));
     EXPECT_NE(find_text(t, "zazi(地域気象観測)日別平年値"), nullptr);
-    EXPECT_NE(find_text(t, "  1979"), nullptr);
-    EXPECT_NE(find_text(t, " -2000"), nullptr);
     EXPECT_NE(find_text(t, "     -"), nullptr); // February 29
     EXPECT_NE(find_text(t, " 1日"), nullptr);
     // January's block: its last line, day 31, 9.08 cm below the block's top.
@@ -181,6 +180,35 @@ TEST_F(DailyTest, TheSheetOfTwelveMonthBlocks) {
             january_snow = std::max(january_snow, x.y / 567.0);
     EXPECT_NEAR(january_snow, 1.7 + 1.0 + 35 * 0.2 + 6 * 0.15, 0.01);
     EXPECT_NE(find_text(snow, "1979-2000"), nullptr);
+}
+
+// January's block of the sheet at (1.4, 1.7) cm: its captions at their columns' offsets, the lines 0.9 cm
+// below the block and 0.2 apart; the period parted after its hyphen, its lines at the column's offset − 0.15
+// and + 0.05 cm; 日照時間 whole on the caption's first line, which its column holds.
+TEST_F(DailyTest, TheBlocksHeadingsAtTheirPlaces) {
+    daily_tree();
+    start();
+    open_daily(11, kWakkanai);
+    d.click("Form13.mnu_print");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    auto at = [](const char* text, double x, double y, const char* figure) {
+        return platform::draw::Place{1, text, x * 567, y * 567, figure};
+    };
+    const std::vector<platform::draw::Place> heads = {
+        at("日平均", 1.4 + 0.6, 1.7 + 0.9 + 0.2, "bx + 0.6, line 1"),
+        at("気温", 1.4 + 0.6, 1.7 + 0.9 + 0.4, "bx + 0.6, line 2"),
+        at("日照時間", 1.4 + 3.4, 1.7 + 0.9 + 0.2, "bx + 3.4, line 1"),
+        at(" 1979-", 1.4 + 0.6 - 0.15, 1.7 + 0.9 + 0.8, "bx + 0.6 - 0.15, line 4, the cell's \"1979-\""),
+        at("  2000", 1.4 + 0.6 + 0.05, 1.7 + 0.9 + 1.0, "bx + 0.6 + 0.05, line 5, the cell's \"2000\""),
+        at(" 1979-", 1.4 + 3.4 - 0.15, 1.7 + 0.9 + 0.8, "bx + 3.4 - 0.15, line 4"),
+        at("  2000", 1.4 + 3.4 + 0.05, 1.7 + 0.9 + 1.0, "bx + 3.4 + 0.05, line 5"),
+    };
+    EXPECT_EQ(platform::draw::texts_off_their_places(d.printed()[0], heads), std::vector<std::string>{});
+    auto t = texts(d.printed()[0].pages.at(0));
+    for (const char* cut : {"日照時", "間", "  1979", " -2000"})
+        EXPECT_EQ(find_text(t, cut), nullptr) << cut;
 }
 
 TEST(NetnormsDaily, RowsSlotsAndDays) {

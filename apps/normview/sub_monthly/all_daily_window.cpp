@@ -224,7 +224,7 @@ void AllDailyWindow::all_day_print() {
                         pen.rule(vx, 1.0, vx, bottom, 1);
                     pen.at(0.01, 0.85, kGothic, 6, " 地点番号･名");
                     pen.at(2.04, 0.85, kGothic, 6, "統計期間");
-                    pen.years_head(3.1, 3.5);
+                    pen.years_head(3.21, 0.55);
                     pen.at(13.15, 0.55, kGothic, 11, (m < 10 ? " " : "") + std::to_string(m) + "月");
                     for (int d = 1; d <= days; ++d)
                         pen.at(x[d + 2] + 0.05, 1.1, kGothic, 6,

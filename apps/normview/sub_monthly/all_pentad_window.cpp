@@ -147,7 +147,7 @@ void AllPentadWindow::all_hanjun_print() {
                 }
                 pen.at(0, 0.85, kGothic, kBase, " 地点番号･名");
                 pen.at(2.0, 0.85, kGothic, kBase, " 統計期間");
-                pen.years_head(3.1, 3.5);
+                pen.years_head(3.21, 0.55);
                 for (int m = first_month; m < first_month + 4; ++m) {
                     const int f = hanjun_print_index(m);
                     std::string label = (m == 2 ? "   " : m < 10 ? " " : "") + std::to_string(m) + "月";

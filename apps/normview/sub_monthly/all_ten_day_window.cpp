@@ -124,7 +124,7 @@ void AllTenDayWindow::all_jun_print() {
             }
             pen.at(0.05, 0.85, kGothic, 6, " 地点番号･名");
             pen.at(2, 0.85, kGothic, 6, "統計期間");
-            pen.years_head(3.0, 3.45);
+            pen.years_head(3.12, 0.55);
             for (int j = 1; j <= 36; ++j)
                 pen.at(x[j + 2], 1.1, kGothic, 6, g.row(1).col(grid_col(j)).text());
             const double bottom = 1 + 0.39 * (due + 1);

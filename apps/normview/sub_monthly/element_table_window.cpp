@@ -144,16 +144,10 @@ void ElementTableWindow::SheetPen::head_rules(double width, const std::array<dou
         rule(x, 0.5, x, bottom, 2);
 }
 
-void ElementTableWindow::SheetPen::years_head(double left, double right) const {
-    namespace print = shared::print;
-    const char* face = "ＭＳ ゴシック";
+void ElementTableWindow::SheetPen::years_head(double x, double y) const {
     const char* years[4] = {"資", "料", "年", "数"};
-    constexpr double kPitch = 0.2, kSize = 6;
-    const double top = print::centred_down(face, kSize, 4, kPitch * 567, 0.5 * 567, 1.4 * 567) / 567;
-    for (int i = 0; i < 4; ++i) {
-        const print::CellPlace c = print::centred_across(face, kSize, years[i], left * 567, right * 567, 0);
-        at(c.x / 567, top + kPitch * i, face, c.size, years[i]);
-    }
+    for (int i = 0; i < 4; ++i)
+        at(x, y + 0.2 * i, "ＭＳ ゴシック", 6, years[i]);
 }
 
 } // namespace normview

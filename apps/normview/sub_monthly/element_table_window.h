@@ -85,9 +85,8 @@ class ElementTableWindow : public platform::ui::Form {
         // The rules of a sheet's heads, `width` wide: across at 0.5, 1.0 (from the last of `columns`) and
         // 1.4 cm, and down the station, period and years columns to `bottom`.
         void head_rules(double width, const std::array<double, 3>& columns, double bottom) const;
-        // "資料年数" down its narrow column between the rules at `left` and `right`, in the middle of the
-        // heads' band (0.5 to 1.4 cm) both ways.
-        void years_head(double left, double right) const;
+        // "資料年数" down its narrow column at x from y.
+        void years_head(double x, double y) const;
     };
 
     Normview& p_;

@@ -4,7 +4,7 @@
 #include "apps/normview/sub_monthly/all_pentad_window.h"
 #include "apps/normview/sub_monthly/all_ten_day_window.h"
 #include "apps/normview/tests/test_tree.h"
-#include "platform/draw/overprint.h"
+#include "platform/draw/places.h"
 
 #include <gtest/gtest.h>
 
@@ -197,28 +197,64 @@ TEST_F(AllSubMonthlyTest, TenDayPrintThroughTheConfirmation) {
     EXPECT_EQ(d.printed().size(), 2u);
 }
 
-// The stacked "資料年数" stands in the middle of its narrow column, clear of the rules on all four sides.
-TEST_F(AllSubMonthlyTest, StackedYearsHeadClearOfItsRules) {
+void daily_files(const Tree& tree, int n);
+
+// The stacked "資料年数" of an all-station sheet at its places, one character under the other at x X0 + `x`
+// cm and y Y0 + 0.55, 0.75, 0.95 and 1.15 cm from the sheet's origin (X0, Y0) = (0.8, 1.9) cm, on every page;
+// its ink clear of the rules.
+void expect_years_head(const draw::Document& doc, double x) {
+    const char* chars[4] = {"資", "料", "年", "数"};
+    const char* downs[4] = {"0.55", "0.75", "0.95", "1.15"};
+    std::vector<draw::Place> head;
+    for (int page = 1; page <= static_cast<int>(doc.pages.size()); ++page)
+        for (int i = 0; i < 4; ++i)
+            head.push_back({page, chars[i], (0.8 + x) * 567, (1.9 + 0.55 + 0.2 * i) * 567,
+                            "X0 + " + std::to_string(x).substr(0, 4) + ", Y0 + " + downs[i]});
+    EXPECT_EQ(draw::texts_off_their_places(doc, head), std::vector<std::string>{});
+    EXPECT_EQ(draw::placed_texts_on_rules(doc, head), std::vector<std::string>{});
+}
+
+TEST_F(AllSubMonthlyTest, StackedYearsHeadOfEverySheetAtItsPlaces) {
     tree.environment();
-    tree.index(stations(2));
-    ten_day_files(2, 500);
+    tree.index(stations(41));
+    ten_day_files(41, 500);
+    pentad_files(2);
+    daily_files(tree, 2);
     start();
-    open_element(1, 1);
-    drag("Form11.MSFlexGrid1", 2, 3);
-    d.click("Form11.mnu_print");
-    d.click("Form20.cmdprint");
-    d.answer("yes");
-    ASSERT_EQ(d.printed().size(), 1u);
-    std::vector<std::string> faults = platform::draw::texts_at_rules(d.printed()[0], 0.2);
-    for (const std::string& f : platform::draw::texts_at_rules_across(d.printed()[0], 0.2))
-        faults.push_back(f);
-    std::erase_if(faults, [](const std::string& f) {
-        for (const char* c : {"\"資\"", "\"料\"", "\"年\"", "\"数\""})
-            if (f.find(c) != std::string::npos)
-                return false;
-        return true;
-    });
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    struct Case {
+        int kind, item;
+        const char* form;
+        int first_row, last_row;
+        std::size_t pages;
+        double x;
+    };
+    // The 10-day sheet of 41 stations in two parts, the pentad's three sheets of a year, the daily sheets of
+    // two months; 39 stations have neither pentad nor daily files.
+    for (const Case& c : {Case{1, 1, "Form11", 2, 42, 2, 3.12}, Case{2, 0, "Form18", 2, 3, 3, 3.21},
+                          Case{3, 0, "Form15", 1, 2, 2, 3.21}}) {
+        const std::string form = c.form;
+        open_element(c.kind, c.item);
+        if (d.box())
+            d.answer("ok"); // the stations without files of that period
+        ASSERT_TRUE(d.form(form).visible()) << form;
+        drag(form + ".MSFlexGrid1", c.first_row, c.last_row);
+        d.click(form + ".mnu_print");
+        if (c.kind == 3) {
+            d.pick("Form22.lstmonth", "    ２月");
+            d.pick("Form22.lstmonth", "    ７月");
+            d.click("Form22.cmdprint");
+            d.answer("yes");
+            d.answer("ok");
+        } else {
+            d.click("Form20.cmdprint");
+            d.answer("yes");
+        }
+        ASSERT_FALSE(d.printed().empty()) << form;
+        ASSERT_EQ(d.printed().back().pages.size(), c.pages) << form;
+        expect_years_head(d.printed().back(), c.x);
+        d.click(form + ".mnu_close");
+    }
+    EXPECT_EQ(d.printed().size(), 3u);
 }
 
 TEST_F(AllSubMonthlyTest, PentadTableAndItsThreeMonthGroups) {

@@ -16,8 +16,6 @@ namespace print = shared::print;
 
 namespace {
 constexpr int kCentre = 4, kLeft = 1, kRight = 7;
-// Between a title and the top rule of the table under it.
-constexpr double kTitleGap = 0.15;
 
 int twips(double v) {
     return static_cast<int>(std::lround(v));
@@ -261,7 +259,7 @@ void AllExtremesWindow::data_print() {
             const int band = (j - 1) / 7 + 1, pos = (j - 1) % 7 + 1;
             const double Y = T + 6.1 * (band - 1);
             if (pos == 1) {
-                text_above_cm(pr, L + 0.3, T, kTitleGap, "ＭＳ ゴシック", 13, lbltitle.caption());
+                text_cm(pr, L + 0.3, T - 0.5, "ＭＳ ゴシック", 13, lbltitle.caption());
                 for (int r = 0; r < R; ++r)
                     text_cm(pr, L + b[0] + 0.1, Y + h * r + 0.05, "ＭＳ ゴシック", 6.5, cell_text(g, r, 0));
                 frame(L + b[0], L + b[1], Y);
@@ -306,7 +304,7 @@ void AllExtremesWindow::data_print2() {
             const std::size_t last = std::min(chosen.size(), first + kItemsASheet);
             for (int from = 1; from <= std::max(rows, 1); from += kStationRowsASheet) {
                 const int to = std::min(rows, from + kStationRowsASheet - 1), N = to - from + 1;
-                text_above_cm(pr, L + 0.3, T - 0.1, kTitleGap, "ＭＳ ゴシック", 13, lbltitle.caption());
+                text_cm(pr, L + 0.3, T - 0.6, "ＭＳ ゴシック", 13, lbltitle.caption());
                 text_cm(pr, L + 21, T - 0.4, "ＭＳ ゴシック", 7, "統計期間は地点、要素によって異なります。");
                 rule_cm(pr, L + b[0], T - 0.1, L + b[8], T - 0.1);
                 rule_cm(pr, L + b[0], T + 0.3, L + b[8], T + 0.3);

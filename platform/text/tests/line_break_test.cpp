@@ -76,4 +76,27 @@ TEST(LineBreak, TextsKeptInWholePhrasesBreakWherePhrasesPart) {
         EXPECT_EQ(joined(wrap_lines(c.text, c.width_ems, ems, true)), c.lines) << c.text;
 }
 
+// A sheet's split after so many characters, kept where a line may begin there; else the breaker's, and a
+// period of years parted after its hyphen, never before it.
+TEST(LineBreak, ASplitAfterSoManyCharactersKeptWhereALineMayBeginThere) {
+    struct Case {
+        const char* text;
+        std::size_t at, width;
+        const char* lines;
+    } cases[] = {
+        {"西暦＼異常気象名", 5, 5, "西暦＼異常|気象名"},
+        {"▲多雨（長期）", 5, 5, "▲多雨（長|期）"},
+        {"多雨（短期）", 5, 5, "多雨|（短期）"},           // "）" would begin a line
+        {"▲その他（水象害）", 5, 5, "▲その他|（水象害）"}, // "（" would end one
+        {"1979-2000", 4, 6, "1979-|2000"},                 // "-2000" would read as a negative number
+        {"年＼項目", 5, 5, "年＼項目"},
+        {"", 4, 6, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(joined(parted_after(c.text, c.at, c.width)), c.lines) << c.text;
+    // The hyphen of a period is a place to break, that of a sign is not.
+    EXPECT_EQ(line_starts(std::string_view("1979-2000")), (std::vector<std::size_t>{5, 9}));
+    EXPECT_EQ(line_starts(std::string_view("-2000")), (std::vector<std::size_t>{5}));
+}
+
 } // namespace

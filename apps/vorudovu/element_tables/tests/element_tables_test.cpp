@@ -8,7 +8,7 @@
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 
-#include "platform/draw/overprint.h"
+#include "platform/draw/places.h"
 
 #include <gtest/gtest.h>
 
@@ -398,25 +398,36 @@ TEST_F(ElementTablesTest, AllExtremesPrintByStations) {
     }
 }
 
-// The sheet's title stands clear of the top rule of the table under it, on both layouts of the table.
-TEST_F(ElementTablesTest, AllExtremesTitleClearOfTheTable) {
-    for (bool by_item : {false, true}) {
+// The sheet's title at its place on both layouts of the table: (L + 0.3, T - 0.5) cm by stations, where
+// (L, T) = (1.3, 1.0), and (L + 0.3, T - 0.6) by items, where (L, T) = (1.1, 1.5); its ink clear of the
+// rules.
+TEST_F(ElementTablesTest, AllExtremesTitleAtItsPlace) {
+    struct Case {
+        bool by_item;
+        double x, y;
+        const char* figure;
+    };
+    for (const Case& c : {Case{false, 1.6, 0.5, "(L + 0.3, T - 0.5), L 1.3, T 1.0"},
+                          Case{true, 1.4, 0.9, "(L + 0.3, T - 0.6), L 1.1, T 1.5"}}) {
         Tree t(area_of(8, 1));
         Driver d;
         d.start("vorudovu", t.options());
         open_extremes(d, "01 降水量、気温、風向風速、日照時間");
-        if (by_item)
+        if (c.by_item)
             d.click("Form7.mnu_change");
+        const std::string title = d.control("Form7.lbltitle").state().caption;
         d.click("Form7.mnu_print");
-        const std::string form = by_item ? "Form10" : "Form9";
-        pick_first(d, form + (by_item ? ".lstyoso" : ".lstchiten"), 7);
+        const std::string form = c.by_item ? "Form10" : "Form9";
+        pick_first(d, form + (c.by_item ? ".lstyoso" : ".lstchiten"), 7);
         d.click(form + ".cmdgo");
         d.answer("yes");
         d.answer("ok");
-        ASSERT_EQ(d.printed().size(), 1u) << by_item;
-        std::vector<std::string> faults = platform::draw::texts_at_rules_across(d.printed()[0], 0.25);
-        std::erase_if(faults, [](const std::string& f) { return f.find("極値一覧") == std::string::npos; });
-        EXPECT_EQ(faults, std::vector<std::string>{}) << by_item;
+        ASSERT_EQ(d.printed().size(), 1u) << c.by_item;
+        const std::vector<platform::draw::Place> places = {{1, title, c.x * 567, c.y * 567, c.figure}};
+        EXPECT_EQ(platform::draw::texts_off_their_places(d.printed()[0], places), std::vector<std::string>{})
+            << c.by_item;
+        EXPECT_EQ(platform::draw::placed_texts_on_rules(d.printed()[0], places), std::vector<std::string>{})
+            << c.by_item;
     }
 }
 
