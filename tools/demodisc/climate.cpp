@@ -1925,6 +1925,18 @@ Stats statistics(const Station& s, const Year& y, int month, int period) {
     const double n = static_cast<double>(days.size());
     auto mean = [&](double Day::*f) {
         double sum = 0;
+        if (month == 0) {
+            // The year's mean is its months' means' mean, the months as their lines keep them (in tenths), as
+            // the series and the normals take a year from its months.
+            for (int m = 1; m <= 12; ++m) {
+                const std::span<const Day> of_month = y.period(m, 4);
+                double in_month = 0;
+                for (const Day& d : of_month)
+                    in_month += d.*f;
+                sum += static_cast<double>(tenths(in_month / static_cast<double>(of_month.size()))) / 10;
+            }
+            return sum / 12;
+        }
         for (const Day& d : days)
             sum += d.*f;
         return sum / n;

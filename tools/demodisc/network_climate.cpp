@@ -220,7 +220,7 @@ std::array<Figures, 13> make_normals(long number) {
                 f.rain += w * days.rain;
                 for (std::size_t k = 0; k < f.rain_days.size(); ++k)
                     f.rain_days[k] += w * days.rain_days[k];
-                f.max_t += w * days.max_t, f.min_t += w * days.min_t;
+                f.max_t += w * days.max_t, f.min_t += w * days.min_t, f.mean_t += w * days.mean_t;
                 f.max_35 += w * days.max_35, f.max_30 += w * days.max_30, f.max_25 += w * days.max_25;
                 f.max_below_0 += w * days.max_below_0, f.min_25 += w * days.min_25, f.min_below_0 += w * days.min_below_0;
                 f.wind += w * days.wind;
@@ -236,13 +236,19 @@ std::array<Figures, 13> make_normals(long number) {
             }
         }
     }
-    // The mean temperature the curve the days are drawn about, as the observatory's normals have it.
+    // The mean temperature the curve the days are drawn about, as the observatory's normals have it, and the
+    // highest and lowest as far above and below it as the days' stand about their own mean: the days' means
+    // of the years lie a few tenths either side of the curve, and a month's three temperatures are of one
+    // level (東京's January, whose days' mean runs over the curve, not warmer in its highest and lowest than
+    // a February whose mean is the warmer).
     for (int m = 1, doy = 0; observatory && m <= 12; ++m) {
         double sum = 0;
         const int n = climate::days_in(2001, m);
         for (int d = 0; d < n; ++d)
             sum += climate::temperature_normal(s, doy++);
-        out[static_cast<std::size_t>(m)].mean_t = sum / n;
+        Figures& f = out[static_cast<std::size_t>(m)];
+        const double shift = sum / n - f.mean_t;
+        f.mean_t += shift, f.max_t += shift, f.min_t += shift;
     }
     return out;
 }

@@ -43,17 +43,21 @@ inline constexpr Station kStations[] = {
     {54232, "新潟", 11110, "NIIGATA", 1850},     {54151, "津川", 1, "TSUGAWA", 2400},
 };
 
-// Every network station of the disc, with its place: the network normals' index lists those of a kind, the
-// other parts take their stations' names, readings and places from here. Coordinates rounded from the
-// published station lists; how far inland each lies (0 on the coast .. 1 far from the sea) estimated.
+// Every network station of the disc, with its place and kind: the network normals' index lists those with
+// normals, the other parts take their stations' names, readings, kinds and places from here. Coordinates
+// rounded from the published station lists; how far inland each lies (0 on the coast .. 1 far from the sea)
+// estimated.
 struct Place {
     long number;
     const char* name;
     const char* reading;
-    int kind; // the normals index's element flags; 0: no normals on the disc
+    // The elements it observes, as the normals index flags them (11110 four, 11100 three, 10000 rain, 110
+    // temperature and sunshine, 1 snow).
+    int kind;
     const char *lat_d, *lat_m, *lon_d, *lon_m, *height;
     double inland;
-    int years = 22; // the years of its normals
+    int years = 22;      // the years of its normals
+    bool normals = true; // the disc holds its normals
 };
 
 inline constexpr Place kPlaces[] = {
@@ -89,7 +93,7 @@ inline constexpr Place kPlaces[] = {
     {44121, "八王子", "HACHIOJI", 11100, "35", "39.9", "139", "19.0", " 123", 0.9},
     {44132, "東京", "TOKYO", 11110, "35", "41.5", "139", "45.0", "  25", 0.2},
     {44136, "府中", "FUCHU", 10000, "35", "40.0", "139", "29.2", "  44", 0.6},
-    {44141, "江戸川", "EDOGAWA", 11110, "35", "40.5", "139", "52.0", "   5", 0.1},
+    {44141, "江戸川", "EDOGAWA", 110, "35", "40.5", "139", "52.0", "   5", 0.1, 22, false},
     {44166, "大島", "OSHIMA", 11110, "34", "45.0", "139", "21.7", "  75", 0},
     {44171, "新島", "NIIJIMA", 11100, "34", "22.1", "139", "16.1", "  23", 0},
     {44176, "神津島", "KOZUSHIMA", 11100, "34", "12.8", "139", " 8.3", "  40", 0},
@@ -99,21 +103,21 @@ inline constexpr Place kPlaces[] = {
     {54011, "相川", "AIKAWA", 11110, "38", " 1.8", "138", "14.3", "   6", 0},
     {54151, "津川", "TSUGAWA", 1, "37", "40.0", "139", "27.3", "  60", 1},
     {54232, "新潟", "NIIGATA", 11110, "37", "53.5", "139", " 1.1", "   4", 0},
-    {11076, "豊富", "TOYOTOMI", 0, "45", " 6.0", "141", "46.8", "  14", 0.6},
-    {11106, "枝幸", "ESASHI", 0, "44", "56.3", "142", "35.0", "   7", 0},
-    {11121, "歌登", "UTANOBORI", 0, "44", "49.8", "142", "28.6", "  30", 0.8},
-    {44036, "奥多摩", "OKUTAMA", 0, "35", "48.5", "139", " 5.7", " 343", 1},
-    {44068, "調布", "CHOFU", 0, "35", "39.4", "139", "32.3", "  40", 0.5},
-    {44091, "大手町", "OTEMACHI", 0, "35", "41.4", "139", "45.6", "   6", 0.2},
-    {44101, "町田", "MACHIDA", 0, "35", "33.1", "139", "26.6", "  67", 0.6},
-    {44106, "日野", "HINO", 0, "35", "40.1", "139", "23.5", "  75", 0.7},
-    {44111, "立川", "TACHIKAWA", 0, "35", "42.5", "139", "24.7", "  90", 0.7},
-    {54157, "新津", "NIITSU", 0, "37", "48.0", "139", " 7.3", "   5", 0.4},
-    {54241, "長岡", "NAGAOKA", 0, "37", "26.9", "138", "51.0", "  22", 0.6},
-    {54251, "高田", "TAKADA", 0, "37", " 6.2", "138", "14.8", "  13", 0.3},
-    {54261, "十日町", "TOKAMACHI", 0, "37", " 7.8", "138", "45.3", " 170", 1},
-    {54271, "湯沢", "YUZAWA", 0, "36", "56.0", "138", "48.7", " 340", 1},
-    {54281, "糸魚川", "ITOIGAWA", 0, "37", " 2.3", "137", "51.8", "  10", 0},
+    {11076, "豊富", "TOYOTOMI", 11100, "45", " 6.0", "141", "46.8", "  14", 0.6, 22, false},
+    {11106, "枝幸", "ESASHI", 11110, "44", "56.3", "142", "35.0", "   7", 0, 22, false},
+    {11121, "歌登", "UTANOBORI", 10000, "44", "49.8", "142", "28.6", "  30", 0.8, 22, false},
+    {44036, "奥多摩", "OKUTAMA", 1, "35", "48.5", "139", " 5.7", " 343", 1, 22, false},
+    {44068, "調布", "CHOFU", 10000, "35", "39.4", "139", "32.3", "  40", 0.5, 22, false},
+    {44091, "大手町", "OTEMACHI", 10000, "35", "41.4", "139", "45.6", "   6", 0.2, 22, false},
+    {44101, "町田", "MACHIDA", 11100, "35", "33.1", "139", "26.6", "  67", 0.6, 22, false},
+    {44106, "日野", "HINO", 10000, "35", "40.1", "139", "23.5", "  75", 0.7, 22, false},
+    {44111, "立川", "TACHIKAWA", 10000, "35", "42.5", "139", "24.7", "  90", 0.7, 22, false},
+    {54157, "新津", "NIITSU", 10000, "37", "48.0", "139", " 7.3", "   5", 0.4, 22, false},
+    {54241, "長岡", "NAGAOKA", 11110, "37", "26.9", "138", "51.0", "  22", 0.6, 22, false},
+    {54251, "高田", "TAKADA", 11110, "37", " 6.2", "138", "14.8", "  13", 0.3, 22, false},
+    {54261, "十日町", "TOKAMACHI", 1, "37", " 7.8", "138", "45.3", " 170", 1, 22, false},
+    {54271, "湯沢", "YUZAWA", 1, "36", "56.0", "138", "48.7", " 340", 1, 22, false},
+    {54281, "糸魚川", "ITOIGAWA", 11100, "37", " 2.3", "137", "51.8", "  10", 0, 22, false},
 };
 
 // How rain falls through the year at a station of the area: the area's side of the country.

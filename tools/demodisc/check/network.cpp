@@ -11,6 +11,7 @@
 #include "apps/vorudovu/rank_file.h"
 #include "shared/network/files.h"
 #include "shared/network/records.h"
+#include "shared/network/station_index.h"
 #include "shared/normals/normals_record.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1137,6 +1139,38 @@ void network_ranks(CheckReport& r) {
     }
 }
 
+// One station, one kind: a station of the network normals' index observes the elements its flags give in
+// every other list of the network, vorudovu's ranks as vorudovu reads their kind from the items it finds (its
+// rain, wind, temperature, sunshine and snow) and the hourly indexes' flags.
+void one_kind(CheckReport& r) {
+    const fs::path normals = r.root / "normal_vovezo" / "vovezo_station_index.csv";
+    const auto bytes = read_bytes(normals);
+    if (bytes.empty())
+        return;
+    std::map<long, int> kinds;
+    std::set<int> areas;
+    for (const auto& e : net::parse_station_index(bytes).entries)
+        kinds[e.chiten_no] = e.kind, areas.insert(static_cast<int>(e.chiten_no / 1000));
+    auto tell = [&](const fs::path& path, long no, int kind, const char* theirs) {
+        const auto it = kinds.find(no);
+        if (it != kinds.end() && it->second != kind)
+            r.breach(path, "station " + std::to_string(no) + " of kind " + std::to_string(kind) + " where " +
+                               theirs + " gives it " + std::to_string(it->second));
+    };
+    const fs::path ranks = r.root / "vovezo" / "rank" / "rrank.txt";
+    if (fs::exists(ranks)) {
+        vorudovu::RankFile file(ranks.string());
+        for (int area : areas)
+            for (const auto& s : vorudovu::rankdata_read(file, area).stations)
+                if (s.no / 1000 == area)
+                    tell(ranks, s.no, s.kind_code, "the network normals' index");
+    }
+    r.each_file("vovezo/hourly", "idx\\d{6}\\.csv", [&](const fs::path& path, const std::smatch&) {
+        for (const auto& e : net::parse_station_index(read_bytes(path)).entries)
+            tell(path, e.chiten_no, e.kind, "the network normals' index");
+    });
+}
+
 } // namespace
 
 CHECK_RULE("network: the 10-minute files by their coding and the hourly files' hours", ten_minute_files);
@@ -1150,5 +1184,7 @@ CHECK_RULE("network: depthview's seasons by their lines and days", depth_seasons
 CHECK_RULE("network: the normals' lines and the 3-month normals from the months", network_normal_lines);
 CHECK_RULE("network: vorudovu's ranks by their periods and dates", network_ranks);
 CHECK_RULE("network: netannual's months by their dates and order, its years from its months", monthly_annual);
+CHECK_RULE("network: one kind a station in the normals' index, the hourly indexes and vorudovu's ranks",
+           one_kind);
 
 } // namespace demodisc

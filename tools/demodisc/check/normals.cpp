@@ -837,6 +837,105 @@ void snow_station_places(CheckReport& r) {
     }
 }
 
+// A year's cell of a largest value is the largest of its months' at least: the deepest snow (a mean of the
+// years' deepest, each year's at least its months') and the largest day's snowfall, in the surface, snow and
+// network normals; and the year's most frequent wind no more frequent than its months' most frequent (its
+// share of the year's hours a mean of its months' shares).
+void years_of_months(CheckReport& r) {
+    struct Monthly {
+        const char* dir;
+        const char* pattern;
+        std::set<int> largest;
+    };
+    static const Monthly kFiles[] = {{"normal_surface/monthly", "nml_sfc_m_\\d{5}\\.csv", {6100, 6200}},
+                                     {"normal_voluntsnow/monthly", "nml_vltsnw_m_\\d{5}\\.csv", {6200}},
+                                     {"normal_vovezo/monthly", "nml_rkn_m_\\d{5}\\.csv", {6200}}};
+    for (const Monthly& k : kFiles)
+        r.each_file(k.dir, k.pattern, [&](const fs::path& path, const std::smatch&) {
+            const auto lines = nm::read_normals_lines(path.string());
+            if (!lines)
+                return;
+            for (const std::string& l : *lines) {
+                const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
+                const bool wind = rec.element == 2700;
+                if (rec.cells.size() < 13 || (!k.largest.count(rec.element) && !wind))
+                    continue;
+                const auto year = number(rec.cells[12]);
+                if (!year)
+                    continue;
+                long top = 0;
+                int at = 0;
+                for (int m = 1; m <= 12; ++m) {
+                    const auto v = number(rec.cells[static_cast<std::size_t>(m - 1)]);
+                    const long x = !v ? 0 : wind ? *v / 100 : *v;
+                    if (x > top)
+                        top = x, at = m;
+                }
+                const long y = wind ? *year / 100 : *year;
+                if (y < top && !wind)
+                    r.breach(path, "element " + code_text(rec.element) + ": the year's largest " +
+                                       std::to_string(y) + " below month " + std::to_string(at) + "'s " +
+                                       std::to_string(top));
+                else if (y > top && wind)
+                    r.breach(path, "element 2700: the year's most frequent wind at " + std::to_string(y) +
+                                       " %, more than any month's most frequent (" + std::to_string(top) +
+                                       " % in month " + std::to_string(at) + ")");
+            }
+        });
+}
+
+// The normals shipped beside dadev (surf_normal_7element.csv in the installed suite) are the disc's: each of
+// its lines the same cells as the station's monthly normals of the element.
+void shipped_normals(CheckReport& r) {
+    if (r.suite.empty())
+        return;
+    const fs::path shipped = r.suite / "dadev" / "surf_normal_7element.csv";
+    const auto lines = nm::read_normals_lines(shipped.string());
+    if (!lines) {
+        r.breach(shipped, "not readable as a normals file");
+        return;
+    }
+    ++r.files;
+    std::map<std::string, std::map<int, nm::NormalsRecord>> disc; // station: element: its monthly line
+    for (std::size_t n = 1; n < lines->size(); ++n) {
+        const nm::NormalsRecord rec = nm::parse_normals_line((*lines)[n], 13);
+        if (rec.kind != "11" || rec.cells.size() < 13) {
+            r.breach(shipped, "line " + std::to_string(n + 1) + ": no monthly normal");
+            continue;
+        }
+        if (!disc.count(rec.station)) {
+            auto& by = disc[rec.station];
+            const fs::path p = r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + rec.station + ".csv");
+            if (const auto own = nm::read_normals_lines(p.string()))
+                for (const std::string& l : *own) {
+                    nm::NormalsRecord d = nm::parse_normals_line(l, 13);
+                    by[d.element] = std::move(d);
+                }
+        }
+        const auto& by = disc[rec.station];
+        const auto it = by.find(rec.element);
+        const std::string what = "station " + rec.station + " element " + code_text(rec.element);
+        if (it == by.end()) {
+            r.breach(shipped, what + ": no such normal on the disc (nml_sfc_m_" + rec.station + ".csv)");
+            continue;
+        }
+        for (std::size_t k = 0; k < 13 && k < it->second.cells.size(); ++k) {
+            const nm::NormalsCell &a = rec.cells[k], &b = it->second.cells[k];
+            if (a.flag_char == b.flag_char && a.value == b.value)
+                continue;
+            const auto shown = [](const nm::NormalsCell& c) {
+                const auto v = number(c);
+                return v ? std::to_string(*v) : std::string("none");
+            };
+            r.breach(shipped, what +
+                                  (k == 12 ? std::string(" the year") : " month " + std::to_string(k + 1)) +
+                                  ": " + shown(a) + " where the disc's normals (nml_sfc_m_" + rec.station +
+                                  ".csv) give " + shown(b));
+            break;
+        }
+    }
+}
+
 void surface_normals(CheckReport& r) {
     station_normals(r, surface_forms(), false);
 }
@@ -849,6 +948,8 @@ void snow_normals(CheckReport& r) {
 
 CHECK_RULE("normals: the surface normals' lines, curves, periods and winter dates", surface_normals);
 CHECK_RULE("normals: the snow normals' lines, curves and periods", snow_normals);
+CHECK_RULE("normals: the year's largest values from its months'", years_of_months);
+CHECK_RULE("normals: dadev's shipped normals those of the disc", shipped_normals);
 CHECK_RULE("normals: the phenological normals' stations, years codes, dates by latitude and classes", phenology_normals);
 CHECK_RULE("normals: the rainy season's lines, periods and dates", rainy_season_lines);
 CHECK_RULE("normals: the snow stations where the climate places them", snow_station_places);

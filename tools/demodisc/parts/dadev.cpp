@@ -7,10 +7,11 @@
 // the files its own part writes (their 1985 daily files and their 2004 and 2005 statistics), and the annual
 // tables' part writes the statistics of 2003. And dadev's settings file in the installed suite.
 #include "apps/dadev/fixtures/dadev_writers.h"
+#include "shared/map/station_map_layout.h"
 #include "shared/s10dm/fixture.h"
 #include "shared/shd/fixture.h"
 #include "tools/demodisc/climate.h"
-#include "shared/map/station_map_layout.h"
+#include "tools/demodisc/dadev_climate.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/network_climate.h"
 
@@ -27,9 +28,7 @@ namespace s10 = shared::s10dm;
 namespace dl = shd::daily;
 namespace climate = demodisc::climate;
 
-// The viewer's twenty stations across Japan.
-constexpr int kStations[] = {401, 412, 418, 430, 575, 582, 590, 610, 639, 605,
-                             636, 662, 765, 772, 807, 827, 893, 936, 971, 624};
+using dadev_demo::kStations; // the viewer's twenty stations across Japan
 
 // The stations whose 2004 and 2005 statistics and 1985 daily files the surface observation viewer's part
 // writes.

@@ -373,13 +373,13 @@ void write_disc(const demodisc::Disc& disc) {
     const auto& places = demodisc::network::kPlaces;
     std::vector<std::vector<Element>> elements(std::size(places));
     demodisc::network::side_by_side(std::size(places), [&](std::size_t i) {
-        if (places[i].kind != 0)
+        if (places[i].normals)
             elements[i] = elements_of(places[i], years_of(places[i]));
     });
     std::vector<nfx::IndexStation> index;
     for (std::size_t i = 0; i < std::size(places); ++i) {
         const Place& p = places[i];
-        if (p.kind == 0)
+        if (!p.normals)
             continue;
         nfx::IndexStation s{p.number, p.name, p.kind, {}};
         s.roman = p.reading;

@@ -731,7 +731,9 @@ void write_station(const demodisc::Disc& disc, const Climate& c, const Phenomena
         std::vector<double> peak;
         for (std::size_t m = 0; m < 12; ++m)
             peak.push_back(std::round(snowfall[m] / 6));
-        monthly.add(6100, with_year(peak, false), true);
+        // The year's largest day of snowfall the largest of its months'.
+        peak.push_back(*std::max_element(peak.begin(), peak.end()));
+        monthly.add(6100, peak, true);
         monthly.with_classes(6200, means_of(depth_years), depth_years, true);
         const std::pair<int, Kind> cover_days[] = {{5000, cover_0},  {5100, cover_10}, {5200, cover_20},
                                                    {5300, cover_50}, {5400, cover_100}, {5500, cover_5}};

@@ -271,8 +271,15 @@ fx::RankLineFields year_line(const std::vector<fx::RankLineFields>& months) {
         for (const auto& field : l.fields)
             if (!field.empty() && shared::rank::field_remark(field) != 6)
                 all.push_back(field);
-    std::stable_sort(all.begin(), all.end(),
-                     [&](const std::string& x, const std::string& y) { return key(x) > key(y); });
+    // Among equals the earlier date first, as each month's line ranks its years (the months' lines come in
+    // the calendar's order, not the dates').
+    auto date = [](const std::string& field) {
+        return shared::rank::field_year(field) + shared::rank::field_month(field) +
+               shared::rank::field_day(field);
+    };
+    std::stable_sort(all.begin(), all.end(), [&](const std::string& x, const std::string& y) {
+        return key(x) != key(y) ? key(x) > key(y) : date(x) < date(y);
+    });
     const std::size_t ranks = static_cast<std::size_t>(five_places(item) ? 5 : 10);
     if (all.empty()) // no month sees it: the year's first line says so
         all.assign(months.front().fields.begin(), months.front().fields.begin() + static_cast<long>(ranks));

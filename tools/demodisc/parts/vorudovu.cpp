@@ -24,24 +24,21 @@ namespace cl = demodisc::climate;
 
 struct Station {
     long no;
-    int kind; // 1 rain, 3 three elements, 4 four elements, 5 snow depth
     int first_year = 1976, last_year = 2005;
 };
 
-// Numbered and named as the network's station table has them, as the network normals number them: a
-// station keeps one number everywhere.
+// Numbered, named and of the kind the network's register gives them, as the network normals have them: a
+// station keeps one number and kind everywhere (江戸川, of temperature and sunshine alone, has no ranks).
 const Station kStations[] = {
-    {11001, 3, 1976, 2005}, {11016, 4, 1976, 2005}, {11046, 5, 1976, 2005}, {11061, 1, 1976, 2005},
-    {11076, 3, 1976, 2005}, {11091, 1, 1976, 2005}, {11106, 4, 1976, 2005}, {11121, 1, 1976, 2005},
-    {44016, 3, 1976, 2005}, {44026, 1, 1976, 2005}, {44036, 5, 1976, 2005}, {44046, 4, 1976, 2005},
-    {44056, 1, 1976, 2005}, {44061, 1, 1976, 2005}, {44066, 1, 1976, 2005}, {44068, 1, 2005, 2005},
-    {44076, 3, 1976, 2005}, {44081, 4, 1976, 2005}, {44086, 3, 1976, 2005}, {44091, 1, 1976, 2005},
-    {44101, 3, 1976, 2005}, {44106, 1, 1976, 2005}, {44111, 1, 1976, 2005}, {44116, 3, 1976, 2005},
-    {44121, 3, 1976, 2005}, {44132, 4, 1976, 2005}, {44136, 1, 1976, 2005}, {44141, 4, 1976, 2005},
-    {44166, 4, 1976, 2005}, {44171, 3, 1976, 2005}, {44176, 1, 1976, 2005}, {44181, 4, 1976, 2005},
-    {44186, 4, 1976, 2005}, {44191, 4, 1976, 2005}, {54151, 5, 1976, 2005}, {54157, 1, 1976, 2005},
-    {54232, 4, 1976, 2005}, {54241, 4, 1976, 2005}, {54251, 4, 1976, 2005}, {54261, 5, 1976, 2005},
-    {54271, 5, 1976, 2005}, {54281, 3, 1976, 2005},
+    {11001, 1976, 2005}, {11016, 1976, 2005}, {11046, 1976, 2005}, {11061, 1976, 2005}, {11076, 1976, 2005},
+    {11091, 1976, 2005}, {11106, 1976, 2005}, {11121, 1976, 2005}, {44016, 1976, 2005}, {44026, 1976, 2005},
+    {44036, 1976, 2005}, {44046, 1976, 2005}, {44056, 1976, 2005}, {44061, 1976, 2005}, {44066, 1976, 2005},
+    {44068, 2005, 2005}, {44071, 1976, 2005}, {44076, 1976, 2005}, {44081, 1976, 2005}, {44086, 1976, 2005},
+    {44091, 1976, 2005}, {44101, 1976, 2005}, {44106, 1976, 2005}, {44111, 1976, 2005}, {44116, 1976, 2005},
+    {44121, 1976, 2005}, {44132, 1976, 2005}, {44136, 1976, 2005}, {44166, 1976, 2005}, {44171, 1976, 2005},
+    {44176, 1976, 2005}, {44181, 1976, 2005}, {44186, 1976, 2005}, {44191, 1976, 2005}, {54151, 1976, 2005},
+    {54157, 1976, 2005}, {54232, 1976, 2005}, {54241, 1976, 2005}, {54251, 1976, 2005}, {54261, 1976, 2005},
+    {54271, 1976, 2005}, {54281, 1976, 2005},
 };
 
 // One value of an item in a year's month (or the year) and its date, day 0 where the item has none.
@@ -133,10 +130,17 @@ std::vector<Entry> ten_best(int item, std::vector<Entry> all) {
     return all;
 }
 
+// The ranks' kind of a station (1 rain, 3 three elements, 4 four elements, 5 snow depth) from the elements
+// the register gives it.
+int kind_of(long no) {
+    const int flags = demodisc::network::place(no)->kind;
+    return flags == 1 ? 5 : flags == 10000 ? 1 : flags == 11100 ? 3 : 4;
+}
+
 std::vector<fx::RankRecordFields> station_block(const Station& s, const std::vector<YearValues>& years) {
     const char* name = demodisc::network::place(s.no)->name;
     std::vector<fx::RankRecordFields> out;
-    for (int item : fx::kind_items_of(s.kind)) {
+    for (int item : fx::kind_items_of(kind_of(s.no))) {
         const bool annual = item >= 21 && item <= 27;
         for (int m = annual ? 13 : 1; m <= 13; ++m) {
             fx::RankRecordFields r;
