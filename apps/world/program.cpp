@@ -217,6 +217,12 @@ void World::month_load() {
         Form7.prgbar1.value(s.mn_count);
         if (lines.over)
             file_too_long(month_name, kMaxMonthLines);
+        // A report that ends inside a line was cut short: its whole lines are used, and the file is named.
+        if (!bytes->empty() && bytes->back() != '\n' && bytes->back() != '\x1a')
+            app.msgbox("ファイル(" + month_name +
+                           ")が途中で切れています。読み込めた地点だけを使います。\r\n" +
+                           shared::bad_file_line(month_name),
+                       ui::mb::Exclamation);
     } else {
         file_unreadable(month_name);
     }

@@ -491,13 +491,11 @@ TEST_F(WorldTest, ATooLongMonthFileKeepsItsFirstLinesAndSaysSo) {
 
 // The month's report under each fault of a copied disc: a missing one is left out of the months; one that is
 // there but cannot be read, or is of bytes of no format, is listed and named with its reason when chosen; a
-// folder that may not be looked into is named at the scan. A file cut between or inside its lines reads as a
-// shorter one: the stations it holds are listed.
+// folder that may not be looked into is named at the scan; one cut inside a line is named and its whole lines
+// are used.
 TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
-        if (c.name == "half")
-            continue;
         Tree t;
         const fs::path month = t.data() / "world/2004/month/mn200401.dat";
         ASSERT_TRUE(c.put(month)) << c.name;
@@ -524,6 +522,12 @@ TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
                       month.string() + ": " + (c.damaged ? shared::kBadContent : c.reason))
                 << c.name;
             EXPECT_EQ(p.rfind("ファイル(", 0), 0u) << p;
+            // The whole lines of a cut report are used: the menu opens after its message.
+            if (c.name == "half") {
+                EXPECT_NE(p.find("が途中で切れています。"), std::string::npos) << p;
+                d.answer("ok");
+                EXPECT_TRUE(d.form("Form3").visible());
+            }
         }
         c.undo(month);
     }
