@@ -1,5 +1,7 @@
 #include "apps/baiu/baiu_file.h"
 
+#include "shared/formats/bad_content.h"
+
 #include "platform/files/io.h"
 #include "platform/files/operations.h"
 #include "platform/text/cp932.h"
@@ -20,22 +22,34 @@ void BaiuTable::clear() {
 int BaiuTable::at(int region, int slot, int field) const {
     if (region < kFirstRegion || region > kLastRegion || slot < 1 || slot > 10 || field < 1 || field > 4)
         return kMissing;
-    return cell[static_cast<std::size_t>(region)][static_cast<std::size_t>(slot)][static_cast<std::size_t>(field)];
+    return cell[static_cast<std::size_t>(region)][static_cast<std::size_t>(slot)]
+               [static_cast<std::size_t>(field)];
 }
 
 int slot_of(int element) {
     switch (element) {
-    case 9300: return 1;
-    case 9322: return 2;
-    case 9323: return 3;
-    case 9324: return 4;
-    case 9325: return 5;
-    case 9400: return 6;
-    case 9422: return 7;
-    case 9423: return 8;
-    case 9424: return 9;
-    case 9425: return 10;
-    default: return 0;
+    case 9300:
+        return 1;
+    case 9322:
+        return 2;
+    case 9323:
+        return 3;
+    case 9324:
+        return 4;
+    case 9325:
+        return 5;
+    case 9400:
+        return 6;
+    case 9422:
+        return 7;
+    case 9423:
+        return 8;
+    case 9424:
+        return 9;
+    case 9425:
+        return 10;
+    default:
+        return 0;
     }
 }
 
@@ -90,7 +104,12 @@ BaiuRead read_baiu_file(const std::string& path, BaiuTable& t) {
     auto bytes = f->read_all();
     if (!bytes)
         return BaiuRead::unreadable;
+    // Bytes of no text are no table; a file that ends inside a line was cut short: what it holds is shown
+    // and the rest is blank, after the message.
+    if (shared::no_text(*bytes))
+        return BaiuRead::unreadable;
     std::string_view rest = *bytes;
+    const bool cut = !rest.empty() && rest.back() != '\n' && rest.back() != '\x1a';
     while (!rest.empty()) {
         std::size_t nl = rest.find('\n');
         std::string_view raw = rest.substr(0, nl);
@@ -101,7 +120,7 @@ BaiuRead read_baiu_file(const std::string& path, BaiuTable& t) {
             break;
         rest.remove_prefix(nl + 1);
     }
-    return BaiuRead::ok;
+    return cut ? BaiuRead::unreadable : BaiuRead::ok;
 }
 
 std::string date_text(int v) {

@@ -2,6 +2,7 @@
 
 #include "apps/baiu/program.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/splash_window.h"
@@ -11,10 +12,10 @@ namespace baiu {
 namespace ui = platform::ui;
 namespace print = shared::print;
 
-const Region kRegions[12] = {{18, "東北北部", 18},     {19, "東北南部", 19},     {20, "関東甲信地方", 0},
-                             {21, "北陸地方", 1},      {22, "東海地方", 2},      {23, "近畿地方", 3},
-                             {26, "中国地方", 4},      {29, "四国地方", 5},      {30, "九州北部地方", 6},
-                             {32, "九州南部", 7},      {33, "奄美地方", 8},      {34, "沖縄地方", 9}};
+const Region kRegions[12] = {{18, "東北北部", 18}, {19, "東北南部", 19}, {20, "関東甲信地方", 0},
+                             {21, "北陸地方", 1},  {22, "東海地方", 2},  {23, "近畿地方", 3},
+                             {26, "中国地方", 4},  {29, "四国地方", 5},  {30, "九州北部地方", 6},
+                             {32, "九州南部", 7},  {33, "奄美地方", 8},  {34, "沖縄地方", 9}};
 
 namespace {
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
@@ -96,9 +97,17 @@ void TableWindow::design() {
     };
     lbltitle.move(240, 120, 4575, 375).caption("梅雨入り・梅雨明けの時期").fore_color(0x00008000);
     lbltitle.back_color(0x00C0C0C0).font(kPGothic, 20.25);
-    lblyoso(0).move(240, 650, 2535, 375).caption("梅雨入りの時期").fore_color(0x00FF0000).back_color(0x00C0C0C0);
+    lblyoso(0)
+        .move(240, 650, 2535, 375)
+        .caption("梅雨入りの時期")
+        .fore_color(0x00FF0000)
+        .back_color(0x00C0C0C0);
     lblyoso(0).font(kPGothic, 14.25);
-    lblyoso(1).move(240, 4370, 2535, 375).caption("梅雨明けの時期").fore_color(0x00FF0000).back_color(0x00C0C0C0);
+    lblyoso(1)
+        .move(240, 4370, 2535, 375)
+        .caption("梅雨明けの時期")
+        .fore_color(0x00FF0000)
+        .back_color(0x00C0C0C0);
     lblyoso(1).font(kPGothic, 14.25);
     boxed(Label12, 4800, 650, 6495, 325, "解説用階級区分値", 0x00C0FFC0, 12);
     boxed(Label11, 240, 960, 1455, 375, "地域名", 0x00C0FFC0, 14.25);
@@ -134,7 +143,8 @@ void TableWindow::design() {
         ++row;
     }
     lblmsg.move(240, 7680, 11055, 255).fore_color(0x000000C0).back_color(0x00C0C0C0).font(kPGothic, 9.75);
-    lblmsg.caption("【注意】梅雨は季節現象であり、その入り明けは、平均的に５日間程度の「移り変わり」の期間があります。");
+    lblmsg.caption(
+        "【注意】梅雨は季節現象であり、その入り明けは、平均的に５日間程度の「移り変わり」の期間があります。");
     lblmsg2.move(840, 7920, 10455, 255).fore_color(0x000000C0).back_color(0x00C0C0C0).font(kPGothic, 9.75);
     lblmsg2.caption("資料年数は、統計に用いた資料の年数であり、時期を特定できなかった年は除いています");
     mnu_picture.caption("地域区分図表示");
@@ -172,7 +182,7 @@ bool TableWindow::data_read() {
     }
     if (r == BaiuRead::unreadable)
         app().msgbox("梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" +
-                     shared::unreadable_file_line(path));
+                     shared::bad_file_line(path));
     app().mouse_pointer(ui::pointer::Arrow);
     return true;
 }
@@ -188,8 +198,14 @@ void TableWindow::data_output() {
                 l.back_color(0x00FFFFFF);
             l.alignment(ui::align::Right).font_size(10).caption(date_text(baiu_table_.at(r.code, slot, 1)));
         }
-        lblkikan(r.code).alignment(ui::align::Right).font_size(10).caption(period_text(baiu_table_, r.code, 1));
-        lblkikan2(r.code).alignment(ui::align::Right).font_size(10).caption(period_text(baiu_table_, r.code, 6));
+        lblkikan(r.code)
+            .alignment(ui::align::Right)
+            .font_size(10)
+            .caption(period_text(baiu_table_, r.code, 1));
+        lblkikan2(r.code)
+            .alignment(ui::align::Right)
+            .font_size(10)
+            .caption(period_text(baiu_table_, r.code, 6));
     }
     app().mouse_pointer(ui::pointer::Arrow);
 }
@@ -239,7 +255,9 @@ void TableWindow::data_print() {
     auto text = [&](double x, double y, const char* face, double size, const std::string& s) {
         ps.text_at(x * cm, y * cm, face, size, s);
     };
-    auto rule = [&](double x1, double y1, double x2, double y2, int w) { ps.rule(x1 * cm, y1 * cm, x2 * cm, y2 * cm, w); };
+    auto rule = [&](double x1, double y1, double x2, double y2, int w) {
+        ps.rule(x1 * cm, y1 * cm, x2 * cm, y2 * cm, w);
+    };
     const double e[10] = {3.0, 5.7, 8.7, 11.1, 12.3, 14.7, 19.5, 21.9, 24.3, 25.5};
     text(11.0, 1.0, gothic, 16, lbltitle.caption());
     for (int block = 0; block < 2; ++block) {
@@ -265,7 +283,8 @@ void TableWindow::data_print() {
             text(6.1, y + 0.1, mincho, 10, (block == 0 ? lblkikan : lblkikan2)(r.code).caption());
             const double xs[5] = {9.1, 12.7, 15.1, 19.9, 22.3};
             for (int k = 0; k < 5; ++k)
-                text(xs[k], y + 0.1, mincho, 10, (*lbldata[static_cast<std::size_t>(block * 5 + k + 1)])(r.code).caption());
+                text(xs[k], y + 0.1, mincho, 10,
+                     (*lbldata[static_cast<std::size_t>(block * 5 + k + 1)])(r.code).caption());
         }
         for (int i : {0, 1, 2})
             rule(e[i], T, e[i], T + 6.76, 2);

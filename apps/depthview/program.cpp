@@ -4,8 +4,11 @@
 #include "platform/files/operations.h"
 #include "platform/files/separators.h"
 #include "platform/text/strings.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/network/files.h"
+
+#include <algorithm>
 
 namespace depthview {
 
@@ -42,8 +45,8 @@ struct Box {
 // Form7 and Form6 are the shared commentary window with a close menu, modal, the caret left where it is.
 shared::CommentaryDesign explanation_design(const std::string& form, const std::string& caption,
                                             const std::string& heading, const std::string& close_name,
-                                            const std::string& close_caption, Box window, Box shape, Box label,
-                                            Box text, int scroll_bars) {
+                                            const std::string& close_caption, Box window, Box shape,
+                                            Box label, Box text, int scroll_bars) {
     shared::CommentaryDesign d;
     d.form_name = form;
     d.caption = caption;
@@ -67,13 +70,15 @@ shared::CommentaryDesign explanation_design(const std::string& form, const std::
 }
 
 shared::CommentaryDesign commentary_design() {
-    return explanation_design("Form7", "説明", "プログラムの説明", "mnu_close", "閉じる(戻る)", {0, 0, 11610, 7815}, {3720, 0, 4095, 615},
-                              {4440, 120, 2775, 375}, {240, 840, 11055, 6615}, 3);
+    return explanation_design("Form7", "説明", "プログラムの説明", "mnu_close", "閉じる(戻る)",
+                              {0, 0, 11610, 7815}, {3720, 0, 4095, 615}, {4440, 120, 2775, 375},
+                              {240, 840, 11055, 6615}, 3);
 }
 
 shared::CommentaryDesign symbol_design() {
-    return explanation_design("Form6", "記号等の説明", "記号等の説明", "mnuclose", "閉じる（戻る）", {0, 0, 8355, 3450}, {2400, 120, 3375, 615},
-                              {2880, 240, 2535, 375}, {240, 960, 7815, 2055}, 0);
+    return explanation_design("Form6", "記号等の説明", "記号等の説明", "mnuclose", "閉じる（戻る）",
+                              {0, 0, 8355, 3450}, {2400, 120, 3375, 615}, {2880, 240, 2535, 375},
+                              {240, 960, 7815, 2055}, 0);
 }
 
 double current_size(const std::string& path) {
@@ -125,9 +130,8 @@ shared::PathDialogOptions path_options(Depthview& p) {
 
 Depthview::Depthview(ui::App& a)
     : app(a), Form8(a, "Form8", kTitle, 0x00000000), form10(a, splash_design()),
-      Form7(a, commentary_design()), Form6(a, symbol_design()),
-      Form12(a, path_options(*this)), Form1(a, *this), Form2(a, *this), Form5(a, *this),
-      Form3(a, *this), Form4(a, "Form4") {
+      Form7(a, commentary_design()), Form6(a, symbol_design()), Form12(a, path_options(*this)),
+      Form1(a, *this), Form2(a, *this), Form5(a, *this), Form3(a, *this), Form4(a, "Form4") {
     Form8.set_control_box(false);
 }
 
@@ -145,7 +149,23 @@ std::optional<std::vector<std::string>> Depthview::season_lines(std::string* fai
             *failure = shared::read_failure_text("ファイル", st.season_path, bytes.error(), kLimit);
         return std::nullopt;
     }
-    return shared::network::split_lines(*bytes);
+    std::vector<std::string> lines = shared::network::split_lines(*bytes);
+    // Up to the zero days' figure (column 146): what every reading of a record needs.
+    constexpr std::size_t kSeasonLineMinimum = 146;
+    // A file cut short or of bytes of no format is not shown as if whole: every record is a line of fixed
+    // columns, its area, number, year and month in figures.
+    const bool whole = std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.empty() ||
+               (l.size() >= kSeasonLineMinimum && std::all_of(l.begin(), l.begin() + 11, [](char c) {
+                    return c == ' ' || (c >= '0' && c <= '9');
+                }));
+    });
+    if (!whole) {
+        if (failure)
+            *failure = "ファイルを読み込めませんでした。\r" + shared::bad_file_line(st.season_path);
+        return std::nullopt;
+    }
+    return lines;
 }
 
 bool season_file_present(const std::string& path) {
@@ -169,7 +189,7 @@ void Depthview::table_closed(int table) {
 } // namespace depthview
 
 void register_depthview() {
-    platform::ui::register_program({"depthview", depthview::kTitle,
-                                    [](platform::ui::App& a) { return std::make_unique<depthview::Depthview>(a); },
-                                    APP_FILES_DIR});
+    platform::ui::register_program(
+        {"depthview", depthview::kTitle,
+         [](platform::ui::App& a) { return std::make_unique<depthview::Depthview>(a); }, APP_FILES_DIR});
 }

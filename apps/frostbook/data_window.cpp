@@ -4,6 +4,8 @@
 #include "apps/frostbook/sheets.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
 #include "shared/windows/grid_copy.h"
 
 #include <algorithm>
@@ -38,8 +40,8 @@ std::string interval_cell(int first, int last, int days, bool first_flag, bool l
             return "     ";
         int month = n / 100, day = n % 100;
         marked = marked || flag;
-        return (month < 10 ? " " : "") + std::to_string(month) + (day < 10 ? "/ " : "/") + std::to_string(day) +
-               (flag ? "*" : " ");
+        return (month < 10 ? " " : "") + std::to_string(month) + (day < 10 ? "/ " : "/") +
+               std::to_string(day) + (flag ? "*" : " ");
     };
     std::string a = date(first, first_flag, " ×   ", " －   ");
     std::string b = date(last, last_flag, "～ ×   ", "～ －   ");
@@ -72,8 +74,7 @@ std::string kyoku_cell(const std::string& b) {
         return "";
     if (static_cast<int>(text::val(text::left(b, 4))) == 0)
         return "";
-    return date_text(b) + " (" +
-           std::to_string(static_cast<int>(text::val(text::mid(b, 10, 4)))) + "寒候年)";
+    return date_text(b) + " (" + std::to_string(static_cast<int>(text::val(text::mid(b, 10, 4)))) + "寒候年)";
 }
 
 std::string day_cell(int v, bool date_column, bool marked, const CellMarks& marks) {
@@ -175,9 +176,11 @@ void DataWindow::on_load() {
 void DataWindow::tell(const ReadResult& r, const std::string& limit) {
     const std::string& f = p_.st.data_file;
     if (!r.error.empty())
-        app().msgbox("ファイル(" + f + ")が読めません。", ui::mb::Exclamation, "注意");
+        app().msgbox("ファイル(" + f + ")が読めません。\r" + shared::bad_file_line(f), ui::mb::Exclamation,
+                     "注意");
     else if (r.skipped > 0)
-        app().msgbox("ファイル(" + f + ")の" + limit + "を超える" + std::to_string(r.skipped) + "件を読み飛ばしました。",
+        app().msgbox("ファイル(" + f + ")の" + limit + "を超える" + std::to_string(r.skipped) +
+                         "件を読み飛ばしました。",
                      ui::mb::Exclamation, "注意");
 }
 
@@ -305,7 +308,8 @@ void DataWindow::fsi_alloutput1() {
                 st.setsudan_flag = 1;
             put(y - 1949, j, t, ui::grid_align::RightCenter);
         }
-        put(last, j, record_date_cell(item % 2 == 1 ? arrays.earliest(m, j) : arrays.latest(m, j), last_marks),
+        put(last, j,
+            record_date_cell(item % 2 == 1 ? arrays.earliest(m, j) : arrays.latest(m, j), last_marks),
             ui::grid_align::RightCenter);
     }
     for (int y = kFirstSeason; y <= last_year; ++y)
@@ -363,7 +367,7 @@ void DataWindow::fsi_nenoutput() {
     double u = 0, h = 0;
     ScreenRule r = size_grid(11, 7, 26, 16, u, h);
     for (int c = 0; c < 12; ++c)
-        g.col_width(c, c == 0 ? static_cast<int>(r.f * u + 200)
+        g.col_width(c, c == 0               ? static_cast<int>(r.f * u + 200)
                        : (c == 4 || c == 8) ? separator_width(r.f * u - (r.wide ? 1280 : 1080))
                                             : static_cast<int>(r.f * u + 100));
     for (int row = 0; row < g.rows(); ++row)
@@ -375,7 +379,8 @@ void DataWindow::fsi_nenoutput() {
         g.row(row).col(col).text(t).cell_alignment(align);
     };
     const char* row0[] = {"要素", "", "霜", "", "", "", "雪", "", "", "", "結氷", ""};
-    const char* row1[] = {"地点＼現象", "初日", "終日", "初終間日数", "", "初日", "終日", "初終間日数", "", "初日", "終日", "初終間日数"};
+    const char* row1[] = {"地点＼現象", "初日",       "終日", "初終間日数", "",     "初日",
+                          "終日",       "初終間日数", "",     "初日",       "終日", "初終間日数"};
     for (int c = 0; c < 12; ++c) {
         put(0, c, row0[c], ui::grid_align::CenterCenter);
         put(1, c, row1[c], ui::grid_align::CenterCenter);
@@ -387,7 +392,8 @@ void DataWindow::fsi_nenoutput() {
             all_flags = all_flags && arrays.flag(k, j, y) != 0;
         for (int k = 1; k <= 9; ++k) {
             bool date = k % 3 != 0;
-            std::string t = day_cell(arrays.value(k, j, y), date, date ? arrays.flag(k, j, y) != 0 : all_flags);
+            std::string t =
+                day_cell(arrays.value(k, j, y), date, date ? arrays.flag(k, j, y) != 0 : all_flags);
             if (!t.empty() && t.back() == '*')
                 st.setsudan_flag = 1;
             put(j + 1, k + (k - 1) / 3, t, ui::grid_align::RightCenter);
@@ -406,7 +412,7 @@ void DataWindow::fsi_kyokuoutput() {
     double u = 0, h = 0;
     ScreenRule r = size_grid(12, 7, 30, 18, u, h);
     for (int c = 0; c < 9; ++c)
-        g.col_width(c, c == 0 ? static_cast<int>(std::lround(r.f * u + 300))
+        g.col_width(c, c == 0       ? static_cast<int>(std::lround(r.f * u + 300))
                        : c % 3 == 0 ? separator_width(std::lround(r.f * u - 1100))
                                     : static_cast<int>(std::lround(r.f * u + 1700)));
     for (int row = 0; row < g.rows(); ++row)
@@ -420,7 +426,11 @@ void DataWindow::fsi_kyokuoutput() {
     const char* row0[] = {"要素", "霜", "", "", "雪", "", "", "結氷", ""};
     for (int c = 0; c < 9; ++c) {
         put(0, c, row0[c], ui::grid_align::CenterCenter);
-        put(1, c, c == 0 ? "地点＼現象" : c % 3 == 1 ? "最早(統計開始)" : c % 3 == 2 ? "最晩(統計開始)" : "",
+        put(1, c,
+            c == 0       ? "地点＼現象"
+            : c % 3 == 1 ? "最早(統計開始)"
+            : c % 3 == 2 ? "最晩(統計開始)"
+                         : "",
             ui::grid_align::CenterCenter);
     }
     for (int j = 1; j <= st.fsi_chiten_count; ++j) {
@@ -443,7 +453,7 @@ void DataWindow::fsi_chitenoutput() {
     double u = 0, h = 0;
     ScreenRule r = size_grid(11, 7, 26, 16, u, h);
     for (int c = 0; c < 12; ++c) {
-        int w = c == 0 ? static_cast<int>(r.f * u + 200)
+        int w = c == 0               ? static_cast<int>(r.f * u + 200)
                 : (c == 4 || c == 8) ? separator_width(r.f * u - (r.wide ? 1280 : 1080))
                                      : static_cast<int>(r.f * u + 100);
         g.col_width(c, w);
@@ -457,7 +467,8 @@ void DataWindow::fsi_chitenoutput() {
         g.row(row).col(col).text(t).cell_alignment(align);
     };
     const char* row0[] = {"要素", "", "霜", "", "", "", "雪", "", "", "", "結氷", ""};
-    const char* row1[] = {"現象", "初日", "終日", "初終間日数", "", "初日", "終日", "初終間日数", "", "初日", "終日", "初終間日数"};
+    const char* row1[] = {"現象", "初日",       "終日", "初終間日数", "",     "初日",
+                          "終日", "初終間日数", "",     "初日",       "終日", "初終間日数"};
     for (int c = 0; c < 12; ++c) {
         put(0, c, row0[c], ui::grid_align::CenterCenter);
         put(1, c, row1[c], ui::grid_align::CenterCenter);
@@ -508,7 +519,8 @@ void DataWindow::fsi_chiten_print() {
     const std::string title = lbltitle.caption();
     const bool broken = p_.st.setsudan_flag == 1;
     ui::Grid& g = MSFlexGrid1;
-    print_course(app(), g, false, "", [&](const Sheet& s) { one_station_sheet(s, grid_cells(g), title, broken); });
+    print_course(app(), g, false, "",
+                 [&](const Sheet& s) { one_station_sheet(s, grid_cells(g), title, broken); });
 }
 
 void DataWindow::mnu_end_Click() {

@@ -1,5 +1,7 @@
 #include "apps/frostbook/fsi_file.h"
 
+#include "shared/formats/bad_content.h"
+
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -110,7 +112,8 @@ ReadResult fsi_chiten_read(FsiArrays& a, const FsiText& text, int code) {
         if (f.station == code) {
             bool fits = f.season_year >= kFirstSeason && f.season_year <= kLastSeason;
             for (int s = 1; s <= 9 && fits; ++s)
-                fits = fits_short(f.value[static_cast<std::size_t>(s)]) && fits_short(f.flag[static_cast<std::size_t>(s)]);
+                fits = fits_short(f.value[static_cast<std::size_t>(s)]) &&
+                       fits_short(f.flag[static_cast<std::size_t>(s)]);
             if (!fits) {
                 ++r.skipped;
                 continue;
@@ -245,7 +248,12 @@ ReadResult fsi_all_read(FsiArrays& a, const FsiText& text, const std::vector<Rea
 
 FsiProbe probe_fsi(const std::string& path) {
     // 301 lines of 145 characters at most, two bytes a character: a bounded head is enough.
-    auto head = files::read_file_head(path, 301 * 400);
+    constexpr std::size_t kHead = 301 * 400;
+    auto head = files::read_file_head(path, kHead);
+    // Bytes of no text, or a whole file that ends inside a line (cut short), are no phenomena file.
+    if (head && (shared::no_text(*head) ||
+                 (head->size() < kHead && !head->empty() && head->back() != '\n' && head->back() != '\x1a')))
+        return {};
     return probe_fsi_head(head ? std::optional<std::string>(*head) : std::nullopt);
 }
 

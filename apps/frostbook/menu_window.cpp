@@ -3,9 +3,12 @@
 #include "apps/frostbook/fsi_file.h"
 #include "apps/frostbook/program.h"
 #include "apps/frostbook/snow_cap_file.h"
+#include "platform/files/operations.h"
 #include "platform/files/separators.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/normals/surface_station_index.h"
 
@@ -197,6 +200,10 @@ void MenuWindow::data_research() {
         Shape1.back_color(kDarkRed);
         lblmsg.caption(found == 0 ? kNoFiles : kOneKind);
         show_choices(false);
+        // A phenomena file that is there but cannot be read is no missing one: it is named with its reason.
+        if (st.data_path != "\\" && !fsi.found && platform::files::read_refusal(st.work_path).there)
+            app().msgbox("寒候期現象ファイルを読み込めませんでした。\r" + shared::bad_file_line(st.work_path),
+                         ui::mb::Exclamation, "注意");
         return;
     }
     st.max_year = std::min(kLastSeason, fsi.max_year > caps.max_year ? fsi.max_year : caps.max_year);

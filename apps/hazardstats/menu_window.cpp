@@ -3,6 +3,7 @@
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/hazard/search_table.h"
@@ -18,10 +19,11 @@ namespace hz = shared::hazard;
 namespace {
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 // The colours of the classic palette that the menu's messages use.
-constexpr ui::Color kRed = 0x00000080, kBlack = 0x00000000, kLightRed = 0x000000FF, kLightMagenta = 0x00FF00FF,
-                    kYellow = 0x0000FFFF, kWhite = 0x00FFFFFF;
-constexpr const char* kDamageWarning = "被害データの読み取りは、バイトオーダーの入れ替え等の作業に時間を要するため、"
-                                       "全国分１年につき３分以上かかる年があります。";
+constexpr ui::Color kRed = 0x00000080, kBlack = 0x00000000, kLightRed = 0x000000FF,
+                    kLightMagenta = 0x00FF00FF, kYellow = 0x0000FFFF, kWhite = 0x00FFFFFF;
+constexpr const char* kDamageWarning =
+    "被害データの読み取りは、バイトオーダーの入れ替え等の作業に時間を要するため、"
+    "全国分１年につき３分以上かかる年があります。";
 constexpr const char* kChooseUpTo = "１４都府県・支庁まで選択できます";
 constexpr const char* kSearchFailed =
     "　データのファイルが無いか、ドライブの準備ができていません。\r\n　パスを設定し直してください。";
@@ -125,7 +127,8 @@ void MenuWindow::on_load() {
     const std::string table = app().path() + "\\" + kCodeTableFile;
     auto codes = platform::files::file_exists(table) ? load_code_table(table) : std::nullopt;
     if (!codes) {
-        app().msgbox(table + "が見つからないのでプログラムを終了します。ＣＤＲＯＭからインストールしてください。");
+        app().msgbox(table +
+                     "が見つからないのでプログラムを終了します。ＣＤＲＯＭからインストールしてください。");
         app().end();
     }
     const AreaRows& a = codes->areas;
@@ -134,8 +137,9 @@ void MenuWindow::on_load() {
     st.area_folder_no = a.folder_no;
     st.area_name = a.name;
     if (a.over)
-        app().msgbox("コード表(" + std::string(kCodeTableFile) + ")の地域が " + std::to_string(kMaxTableAreas) +
-                         " を超えています。最初の " + std::to_string(kMaxTableAreas) + " 地域を使います。",
+        app().msgbox("コード表(" + std::string(kCodeTableFile) + ")の地域が " +
+                         std::to_string(kMaxTableAreas) + " を超えています。最初の " +
+                         std::to_string(kMaxTableAreas) + " 地域を使います。",
                      ui::mb::Exclamation, "注意");
 
     lstendyear.enabled(true);
@@ -199,8 +203,9 @@ void MenuWindow::data_kenshaku() {
             continue;
         const int year = year_of_word(w3);
         if (year > kLastYear) {
+            // A year no disc holds: the table's bytes are not what they should be, and the file is named.
             st.year_present.fill(0);
-            fail(kSearchFailed);
+            fail(std::string(kSearchFailed) + "\r\n" + shared::bad_file_line(path));
             return;
         }
         st.year_present[year] = 1;
@@ -210,10 +215,11 @@ void MenuWindow::data_kenshaku() {
     bool early = false;
     for (int y = 1971; y <= 1989; ++y)
         early = early || st.year_present[y];
-    message(early ? "開始と終了年を選択してください。"
-                  : "開始と終了年を選択してください。\r\n1971年～1989年のデータは、以前に刊行された版のディスクに"
-                    "収められています。",
-            kWhite);
+    message(
+        early ? "開始と終了年を選択してください。"
+              : "開始と終了年を選択してください。\r\n1971年～1989年のデータは、以前に刊行された版のディスクに"
+                "収められています。",
+        kWhite);
     for (int y = kFirstYear; y <= this_year; ++y)
         if (st.year_present[y])
             lststartyear.add_item(std::to_string(y));
@@ -443,7 +449,8 @@ void MenuWindow::damage_run(std::string& warning) {
     if (outside.count)
         warning = outside_months_warning(first_file, outside);
     if (!unreadable.empty())
-        warning += (warning.empty() ? "" : "\r\n") + shared::unreadable_text("被害の資料ファイル", unreadable);
+        warning +=
+            (warning.empty() ? "" : "\r\n") + shared::unreadable_text("被害の資料ファイル", unreadable);
 }
 
 } // namespace hazardstats

@@ -1,5 +1,7 @@
 #include "apps/phenology/phenology_file.h"
 
+#include "shared/formats/file_limit.h"
+
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
 #include "platform/text/statements.h"
@@ -48,9 +50,8 @@ std::optional<std::string> read_bounded(const std::string& path, bool& missing) 
     missing = false;
     auto f = platform::files::open_read(path);
     if (!f) {
-        missing = f.error() == platform::files::FileError::file_not_found ||
-                  f.error() == platform::files::FileError::path_not_found ||
-                  f.error() == platform::files::FileError::bad_file_name;
+        // A lookup that found nothing may have met a file that is there but cannot be reached.
+        missing = f.error() == platform::files::FileError::bad_file_name || shared::absent(path, f.error());
         return std::nullopt;
     }
     if (f->length() > kMaxBytes)
@@ -110,7 +111,9 @@ ClassRead parse_class_file(std::string_view contents, ClassTable& t) {
         ++line_no;
         if (line_no > 3) {
             ++k;
-            auto field = [&](std::size_t at, std::size_t n) { return fixed_text(text::mid_view(line, at, n), n); };
+            auto field = [&](std::size_t at, std::size_t n) {
+                return fixed_text(text::mid_view(line, at, n), n);
+            };
             t.kaikyu_table[k][0] = " " + field(19, 2);
             const std::size_t starts[] = {27, 34, 41, 48, 55, 62};
             for (std::size_t f = 1; f <= 6; ++f)

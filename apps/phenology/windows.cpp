@@ -5,6 +5,8 @@
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
 
 namespace phenology {
 
@@ -39,7 +41,8 @@ void MenuWindow::design() {
     caption("ドライブ、フォルダ選択").move(0, 0, 5790, 4950).back_color(kPaleGreen).font(kPGothic, 9.75);
     Label1.move(120, 240, 5535, 1215).alignment(ui::align::Center).back_color(0x00C0FFFF).word_wrap(true);
     Label1.font(kPGothic, 14.25, true);
-    Label1.caption("生物季節観測平年値（nml_phenology.csv）のドライブとフォルダを選択してください。　下段の欄にファイル名"
+    Label1.caption("生物季節観測平年値（nml_phenology."
+                   "csv）のドライブとフォルダを選択してください。　下段の欄にファイル名"
                    "が表示されましたら 「選択」をクリックしてください。");
     Drive1.move(360, 1800, 3375, 345);
     Dir1.move(360, 2400, 3375, 1665);
@@ -61,12 +64,15 @@ void MenuWindow::on_load() {
 bool MenuWindow::read_table(const std::string& path) {
     TableRead r = read_phenology_table(path, p_.table);
     if (r == TableRead::unreadable) {
-        app().msgbox("生物季節観測平年値ファイルを読み込めませんでした。\r\n" + path, ui::mb::Exclamation);
+        app().msgbox("生物季節観測平年値ファイルを読み込めませんでした。\r\n" + shared::bad_file_line(path),
+                     ui::mb::Exclamation);
         return false;
     }
     if (r == TableRead::short_file)
-        app().msgbox("生物季節観測平年値ファイルが途中で切れています。読み込めなかった値は空欄になります。\r\n" + path,
-                     ui::mb::Exclamation);
+        app().msgbox(
+            "生物季節観測平年値ファイルが途中で切れています。読み込めなかった値は空欄になります。\r\n" +
+                shared::bad_file_line(path),
+            ui::mb::Exclamation);
     return true;
 }
 
@@ -79,8 +85,11 @@ bool MenuWindow::environment_route() {
     const std::string base = env->data_path + "\\";
     p_.phenology_dir = base + "normal_phenology\\";
     const std::string path = base + "normal_phenology\\nml_phenology.csv";
-    if (!files::file_exists(path)) {
-        app().msgbox(shared::normals_data_not_found(base), ui::mb::Critical);
+    // A table that is there but cannot be reached (a folder or a pipe in its place, a link in a loop) is no
+    // missing one: the read below names it with its reason.
+    if (!files::file_exists(path) && !files::read_refusal(path).there) {
+        app().msgbox(shared::normals_data_not_found(base) + "\r\n" + shared::unreadable_file_line(path),
+                     ui::mb::Critical);
         return false;
     }
     // A table that cannot be read at all still opens the windows, empty, after the message.
@@ -93,9 +102,10 @@ void MenuWindow::cmdDatayomi_Click() {
     bool ends = !dir.empty() && (dir.back() == '\\' || dir.back() == '/');
     std::string path = dir + (ends ? "" : "\\") + "nml_phenology.csv";
     auto f = files::open_read(path);
-    if (!f && (f.error() == files::FileError::file_not_found || f.error() == files::FileError::path_not_found ||
-               f.error() == files::FileError::bad_file_name || f.error() == files::FileError::bad_file_name_or_number)) {
-        app().msgbox("nml_phenology.csv がありません。", ui::mb::Critical);
+    if (!f && (shared::absent(path, f.error()) || f.error() == files::FileError::bad_file_name ||
+               f.error() == files::FileError::bad_file_name_or_number)) {
+        app().msgbox("nml_phenology.csv がありません。\r\n" + shared::unreadable_file_line(path),
+                     ui::mb::Critical);
         app().end();
         return;
     }
@@ -143,7 +153,11 @@ void TableWindow::design() {
     Combo1.in(Frame1).move(1200, 600, 1695, 375).font(kPGothic, 12.75);
     Command2.in(Frame1).move(3480, 480, 975, 615).caption("表示").font(kGothic, 18);
     Command5.in(Frame1).move(4920, 480, 975, 615).caption("印刷").font(kPGothic, 18);
-    Label1.in(Frame1).move(480, 1320, 1095, 375).caption("官署名：").back_color(kPaleGreen).font(kPGothic, 14.25, true);
+    Label1.in(Frame1)
+        .move(480, 1320, 1095, 375)
+        .caption("官署名：")
+        .back_color(kPaleGreen)
+        .font(kPGothic, 14.25, true);
     Text1.in(Frame1).move(1560, 1320, 1695, 345).font(kPGothic, 14.25, true);
     MSFlexGrid1.in(Frame1).move(360, 1800, 5655, 5175);
     Frame2.move(7080, 240, 4455, 7335).caption("種目別").fore_color(0x000000FF).back_color(kPaleGreen);
@@ -151,12 +165,17 @@ void TableWindow::design() {
     Combo2.in(Frame2).move(360, 600, 3615, 375).font(kPGothic, 12.75);
     Command3.in(Frame2).move(1560, 1200, 975, 615).caption("表示").font(kPGothic, 18);
     Command6.in(Frame2).move(3000, 1200, 975, 615).caption("印刷").font(kPGothic, 18);
-    Label2.in(Frame2).move(120, 2040, 975, 375).caption("種目名：").back_color(kPaleGreen).font(kPGothic, 12.75, true);
+    Label2.in(Frame2)
+        .move(120, 2040, 975, 375)
+        .caption("種目名：")
+        .back_color(kPaleGreen)
+        .font(kPGothic, 12.75, true);
     Text2.in(Frame2).move(1080, 2040, 3135, 300).font(kPGothic, 11.25, true);
     MSFlexGrid2.in(Frame2).move(360, 2520, 3735, 4455);
     // The note's box ends at the window's lower edge; its two lines fit.
     Label3.move(240, 7800, 5055, 795).back_color(kPaleGreen).word_wrap(true);
-    Label3.caption("[注] 「年数」とは統計年数を、「代替」の＊印は" + std::string(64, ' ') + "代替種目による観測を示す。");
+    Label3.caption("[注] 「年数」とは統計年数を、「代替」の＊印は" + std::string(64, ' ') +
+                   "代替種目による観測を示す。");
     Command4.move(6000, 7800, 3615, 615).caption("階級区分  表示(印刷)").font(kPGothic, 18);
     Command1.move(10320, 7800, 1335, 615).caption("終 了").font(ui::FontChoice{kPGothic, 18, true, true});
 }
@@ -223,7 +242,10 @@ ClassWindow::ClassWindow(ui::App& app, Phenology& p) : Form(app, "frmKaikyu"), p
 
 void ClassWindow::design() {
     caption("平年差階級区分").move(0, 0, 11880, 8595).back_color(kPaleGreen);
-    Frame1.move(120, 120, 11655, 8415).caption("平年差階級区分").fore_color(0x000000FF).back_color(kPaleGreen);
+    Frame1.move(120, 120, 11655, 8415)
+        .caption("平年差階級区分")
+        .fore_color(0x000000FF)
+        .back_color(kPaleGreen);
     Frame1.font(ui::FontChoice{kGothic, 20.25, true, true});
     MSFlexGrid1.in(Frame1).move(120, 480, 11415, 6855).font(kPGothic, 11.25, true);
     MSFlexGrid1.back_color_fixed(0x00C0FFFF).back_color_sel(0x00808080);
@@ -241,12 +263,15 @@ void ClassWindow::on_load() {
     const std::string path = p_.phenology_dir + "rnk_phenology.txt";
     ClassRead r = read_class_file(path, p_.classes);
     if (r == ClassRead::missing) {
-        app().msgbox("rnk_phenology.txt を　nml_phenology.csv　と同じディレクトリに入れて下さい。", ui::mb::Critical);
+        app().msgbox("rnk_phenology.txt を　nml_phenology.csv　と同じディレクトリに入れて下さい。\r\n" +
+                         shared::unreadable_file_line(path),
+                     ui::mb::Critical);
         app().end();
         return;
     }
     if (r != ClassRead::ok)
-        app().msgbox("階級区分ファイルを読み込めませんでした。読み込めなかった行は空欄になります。\r\n" + path,
+        app().msgbox("階級区分ファイルを読み込めませんでした。読み込めなかった行は空欄になります。\r\n" +
+                         shared::bad_file_line(path),
                      ui::mb::Exclamation);
     ui::Grid& g = MSFlexGrid1;
     g.rows(kPhenomena + 1).cols(5).fixed_rows(1).fixed_cols(1);
@@ -309,7 +334,7 @@ void Phenology::start() {
 } // namespace phenology
 
 void register_phenology() {
-    platform::ui::register_program({"phenology", phenology::kTitle,
-                                    [](platform::ui::App& a) { return std::make_unique<phenology::Phenology>(a); },
-                                    APP_FILES_DIR});
+    platform::ui::register_program(
+        {"phenology", phenology::kTitle,
+         [](platform::ui::App& a) { return std::make_unique<phenology::Phenology>(a); }, APP_FILES_DIR});
 }

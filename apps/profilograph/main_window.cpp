@@ -1,4 +1,5 @@
 #include "apps/profilograph/main_window.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 
 #include "apps/profilograph/numeric_save.h"
@@ -209,8 +210,9 @@ void Form1::StnIdxRead() {
     const std::string& folder = settings.DataFolder;
     // An empty folder (none chosen yet) is reported as missing: nothing is looked for under the current one.
     if (folder.empty() || !files::folder_exists(folder)) {
-        app().msgbox("指定したデータフォルダがありません。［設定］をクリックしてデータフォルダを指定してください。",
-                     mb::OK, kTitle);
+        app().msgbox(
+            "指定したデータフォルダがありません。［設定］をクリックしてデータフォルダを指定してください。",
+            mb::OK, kTitle);
         stations.StnCount = 0;
         return;
     }
@@ -220,23 +222,31 @@ void Form1::StnIdxRead() {
         return;
     }
     const std::string path = station_index_path(folder, y, m);
-    if (!files::file_exists(path)) {
+    // A file that is there but cannot be reached (its folder closed, a link in a loop, a folder in its place)
+    // is no missing one: the reader below names it with its reason.
+    if (!files::file_exists(path) && !files::read_refusal(path).there) {
         if (y <= 2001 || (y == 2002 && m <= 3))
-            app().msgbox("2002年01月以前に還元された古い形式（地点情報ファイルなし、受信強度収録）のデータファイルで"
-                         "す｡2002年05月以降に還元された新しい形式のデータファイル（地点情報ファイルあり、S/N比収録）"
-                         "を使ってください。",
-                         mb::OK, kTitle);
+            app().msgbox(
+                "2002年01月以前に還元された古い形式（地点情報ファイルなし、受信強度収録）のデータファイルで"
+                "す｡2002年05月以降に還元された新しい形式のデータファイル（地点情報ファイルあり、S/N比収録）"
+                "を使ってください。",
+                mb::OK, kTitle);
         else
-            app().msgbox("指定した年・月の地点情報ファイル(" + path + ")がありません。地点情報ファイルを確認してください。",
+            app().msgbox("指定した年・月の地点情報ファイル(" + path +
+                             ")がありません。地点情報ファイルを確認してください。\r" +
+                             shared::unreadable_file_line(path),
                          mb::OK, kTitle);
         stations.StnCount = 0;
         return;
     }
     const IndexRead r = read_station_index(path, stations);
     if (r != IndexRead::ok)
-        app().msgbox(folder + " を開こうとしてエラーが発生しました。データドライブを確認するか、ファイル設定によりデー"
-                              "タフォルダを再指定して下さい。",
-                     mb::OK, kTitle);
+        app().msgbox(
+            folder +
+                " を開こうとしてエラーが発生しました。データドライブを確認するか、ファイル設定によりデー"
+                "タフォルダを再指定して下さい。" +
+                (r == IndexRead::unreadable ? "\r" + shared::bad_file_line(path) : std::string()),
+            mb::OK, kTitle);
     if (r == IndexRead::unreadable)
         return;
     const int p = Combo4.list_index();
@@ -269,7 +279,8 @@ void Form1::DataRead() {
     ProgressBar1.min(0).max(3);
     std::vector<std::string> unreadable;
     const ReadResult result = data_read(
-        *day, r, settings.DataKind, settings.BadDataShow, [this](int v) { ProgressBar1.value(v); }, &unreadable);
+        *day, r, settings.DataKind, settings.BadDataShow, [this](int v) { ProgressBar1.value(v); },
+        &unreadable);
     if (result == ReadResult::no_folder)
         app().msgbox("指定したフォルダ：" + settings.DataFolder + "がありません。", mb::OK, kTitle);
     // A day file that is there but cannot be read leaves its hours empty as a missing one does, but it is no
@@ -296,9 +307,11 @@ void Form1::ReadDraw_Joukentsuki() {
     const int y = text_value(Combo1), m = text_value(Combo2), d = text_value(Combo3);
     const int s = Combo4.list_index() + 1;
     auto in_memory = [&] {
-        return day->SlotYear[23] != 0 && day->SlotMonth[23] != 0 && day->SlotDay[23] != 0 && day->ShownStation != 0;
+        return day->SlotYear[23] != 0 && day->SlotMonth[23] != 0 && day->SlotDay[23] != 0 &&
+               day->ShownStation != 0;
     };
-    if ((s != day->ShownStation || d != day->SlotDay[23] || m != day->SlotMonth[23] || y != day->SlotYear[23]) &&
+    if ((s != day->ShownStation || d != day->SlotDay[23] || m != day->SlotMonth[23] ||
+         y != day->SlotYear[23]) &&
         in_memory())
         DataRead();
     if (in_memory()) {
@@ -365,7 +378,8 @@ void Form1::Command3_Click() {
     // The whole file or nothing: a file of that name stays as it was when the write fails.
     const std::string bytes = text::utf8_to_cp932_lossy(numeric_save_text(*day, stations));
     if (files::write_file_atomic(path, bytes) != files::FileError::none)
-        app().msgbox(shared::save_failure_text("ファイルを保存できませんでした。", path), mb::OK + mb::Exclamation, kTitle);
+        app().msgbox(shared::save_failure_text("ファイルを保存できませんでした。", path),
+                     mb::OK + mb::Exclamation, kTitle);
 }
 
 void Form1::end_program() {

@@ -2,6 +2,8 @@
 
 #include "apps/profilograph/main_window.h"
 #include "platform/ui/app.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/widgets.h"
 #include "shared/print/print_surface.h"
 
 #include <cstdlib>
@@ -60,8 +62,8 @@ void Form3::Command1_Click() {
         // The first file goes where a user keeps documents, not among the suite's program folders.
         if (const char* home = std::getenv("HOME"); app().print_file().empty() && home && *home)
             r.init_dir = home;
-        r.flags = 0x2; // ask before replacing a file
-        ui::FileDialogAnswer a = app().backend().file_dialog(r);
+        r.flags = ui::file_flags::OverwritePrompt; // as the print dialog's PDF file asks before replacing one
+        ui::FileDialogAnswer a = ui::ask_file(app(), std::move(r));
         if (a.cancelled || a.file_name.empty())
             return;
         app().set_print_file(a.file_name);

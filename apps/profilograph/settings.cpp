@@ -5,6 +5,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/statements.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
 
 #include <cmath>
 #include <optional>
@@ -36,9 +37,9 @@ constexpr const char* kComments[14] = {
 };
 
 std::array<std::int16_t*, 14> numbers(DisplaySettings& s) {
-    return {&s.DataKind,   &s.ComputerKind, nullptr,         &s.Period,      &s.FillElement,
-            &s.FillMode,   &s.WindMark,     &s.WindComponent, &s.RefVector,   &s.BadDataShow,
-            &s.ColourMode, &s.TimeAxis,     &s.HeightUnit,   &s.LegendPos};
+    return {&s.DataKind,   &s.ComputerKind, nullptr,          &s.Period,    &s.FillElement,
+            &s.FillMode,   &s.WindMark,     &s.WindComponent, &s.RefVector, &s.BadDataShow,
+            &s.ColourMode, &s.TimeAxis,     &s.HeightUnit,    &s.LegendPos};
 }
 
 // A number item read into a 16-bit variable: a value out of its range fails, as the old input statement's
@@ -124,7 +125,8 @@ std::string last_date_text(int year, int month, int day, int hour, int station) 
     return out;
 }
 
-files::FileError write_last_date(const std::string& path, int year, int month, int day, int hour, int station) {
+files::FileError write_last_date(const std::string& path, int year, int month, int day, int hour,
+                                 int station) {
     return files::write_file_atomic(path, last_date_text(year, month, day, hour, station));
 }
 
@@ -136,7 +138,8 @@ std::string station_index_path(const std::string& folder, int year, int month) {
 IndexRead read_station_index(const std::string& path, StationIndex& x) {
     x.StnCount = 0;
     auto bytes = files::read_file(path, 1 << 20);
-    if (!bytes)
+    // Bytes of no text are no index, whatever numbers the reader would make of them.
+    if (!bytes || shared::no_text(*bytes))
         return IndexRead::unreadable;
     text::InputReader in(text::cp932_to_utf8(*bytes), text::InputReader::LineEnds::any);
     for (int i = 0; i < 2 && !in.eof(); ++i)
@@ -149,7 +152,8 @@ IndexRead read_station_index(const std::string& path, StationIndex& x) {
             return IndexRead::too_many;
         }
         const std::size_t i = static_cast<std::size_t>(n + 1);
-        std::array<std::int16_t*, 5> fields{&x.StnPrefix[i], &x.StnNo[i], &x.StnLat[i], &x.StnLon[i], &x.StnAlt[i]};
+        std::array<std::int16_t*, 5> fields{&x.StnPrefix[i], &x.StnNo[i], &x.StnLat[i], &x.StnLon[i],
+                                            &x.StnAlt[i]};
         for (auto* f : fields) {
             auto v = input_int16(in);
             if (!v)

@@ -7,6 +7,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/area_code.h"
 #include "shared/network/files.h"
@@ -95,7 +96,11 @@ void StartWindow::design() {
     caption("設定・選択メニュー").move(0, 0, 11640, 8085).control_box(false).back_color(kGrey);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Shape1.move(240, 120, 3735, 975).shape(4).back_style(1).back_color(0x00808000);
-    lblmsg.move(360, 240, 3495, 735).back_style(0).fore_color(0x00FFFFFF).word_wrap(true).font(kPGothic, 11.25);
+    lblmsg.move(360, 240, 3495, 735)
+        .back_style(0)
+        .fore_color(0x00FFFFFF)
+        .word_wrap(true)
+        .font(kPGothic, 11.25);
     lbldrive.move(240, 1320, 3735, 375).caption("現在のパス(ドライブ)").alignment(ui::align::Center);
     lbldrive.fore_color(0x00FFFFFF).back_color(0x00808000).font(kPGothic, 12);
     lblpath.move(240, 1680, 3735, 735).alignment(ui::align::Center).border_style(1).back_color(0x00E0E0E0);
@@ -315,7 +320,9 @@ void StartWindow::subSearchFuken() {
         else
             pattern = root + "rainview_rank\\area" + kk + "\\rnhr*.csv";
         auto hits = platform::files::list_matching(pattern);
-        if (hits && !hits->empty())
+        // An area whose folder is there but may not be looked into stays on the map: its stations' files
+        // are named with their reason when read, where an area without a folder is left off.
+        if ((hits && !hits->empty()) || (!hits && !shared::absent(hits.error())))
             if (ui::Label* l = map.Label1.find(k))
                 l->visible(true);
     }
@@ -326,14 +333,18 @@ void StartWindow::subReadChitenList() {
     std::string path;
     if (st.sel_job == 1 || st.sel_job == 2) {
         path = index_file(st.sel_year, st.sel_month);
-        // An index that is no longer there leaves no list: never another month's or area's stations.
+        // An index that is no longer there leaves no list: never another month's or area's stations. One
+        // that is there but cannot be read is named with its reason.
         if (!platform::files::file_exists(path)) {
             st.chiten.clear();
+            if (platform::files::read_refusal(path).there)
+                app().msgbox(shared::unreadable_text("地点索引ファイル", {path}), ui::mb::Exclamation);
             return;
         }
     } else {
         ui::ClockTime now = app().now();
-        int y = now.year, m = (st.sel_type == 2 && st.sel_month >= 1 && st.sel_month <= 12) ? st.sel_month : now.month;
+        int y = now.year,
+            m = (st.sel_type == 2 && st.sel_month >= 1 && st.sel_month <= 12) ? st.sel_month : now.month;
         while (!platform::files::file_exists(index_file(y, m)) &&
                !platform::files::folder_exists(index_file(y, m))) {
             if (--m == 0) {
@@ -349,8 +360,11 @@ void StartWindow::subReadChitenList() {
         path = index_file(y, m);
     }
     auto bytes = net::read_bytes(path);
-    if (!bytes)
+    if (!bytes) {
+        st.chiten.clear();
+        app().msgbox(shared::unreadable_text("地点索引ファイル", {path}), ui::mb::Exclamation);
         return;
+    }
     auto index = net::parse_station_index(*bytes);
     st.chiten.clear();
     for (const auto& e : index.entries)
@@ -456,7 +470,7 @@ void Rainview::start() {
 } // namespace rainview
 
 void register_rainview() {
-    platform::ui::register_program({"rainview", rainview::kTitle,
-                                    [](platform::ui::App& a) { return std::make_unique<rainview::Rainview>(a); },
-                                    APP_FILES_DIR});
+    platform::ui::register_program(
+        {"rainview", rainview::kTitle,
+         [](platform::ui::App& a) { return std::make_unique<rainview::Rainview>(a); }, APP_FILES_DIR});
 }

@@ -6,6 +6,8 @@
 #include "platform/text/cp932.h"
 #include "platform/text/statements.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
 
 #include <cmath>
 
@@ -82,7 +84,9 @@ void frmChiten::on_load() {
     names_.clear();
     auto list = read_list(p_.st.app_path + "stnidx.csv", 2, kMaxStations);
     if (!list) {
-        app().msgbox("地点ファイル(stnidx.csv)が読めません。", ui::mb::Exclamation, "注意");
+        app().msgbox("地点ファイル(stnidx.csv)が読めません。\r\n" +
+                         shared::bad_file_line(p_.st.app_path + "stnidx.csv"),
+                     ui::mb::Exclamation, "注意");
         return;
     }
     if (list->more)
@@ -188,7 +192,9 @@ void frmVudor::on_load() {
     elements_.clear();
     auto list = read_list(p_.st.app_path + "yousoidx.csv", 5, kMaxElements);
     if (!list) {
-        app().msgbox("要素ファイル(yousoidx.csv)が読めません。", ui::mb::Exclamation, "注意");
+        app().msgbox("要素ファイル(yousoidx.csv)が読めません。\r\n" +
+                         shared::bad_file_line(p_.st.app_path + "yousoidx.csv"),
+                     ui::mb::Exclamation, "注意");
     } else {
         if (list->more)
             app().msgbox("要素ファイル(yousoidx.csv)の要素が46を超えています。\r\n初めの46要素を表示します。",
@@ -224,7 +230,7 @@ void frmVudor::cmdOk_Click() {
         if (r == ReadResult::not_found)
             app().msgbox("目的のデータがありません", ui::mb::Information, "データ読み込み");
         else
-            app().msgbox(read_failure_text(r), ui::mb::Exclamation, "データ読み込み");
+            app().msgbox(read_failure_text(r, st.series_path), ui::mb::Exclamation, "データ読み込み");
         return;
     }
     p_.choice_done(true);

@@ -6,6 +6,7 @@
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
 #include "platform/files/separators.h"
+#include "shared/formats/file_limit.h"
 #include "shared/windows/path_dialog.h"
 
 #include <filesystem>
@@ -26,16 +27,19 @@ const char* const kUsage[] = {
     "　ＱＭＦデータ(QMF.TXT)のファイルを選択します。",
     "",
     "２．地点の選択",
-    "　地点を選択します。地点番号が分かっている場合は，直接地点番号を入れることもできますが，地点名表示が地点番号と"
+    "　地点を選択します。地点番号が分かっている場合は，直接地点番号を入れることもできますが，地点名表示が地点"
+    "番号と"
     "なります。",
     "",
     "３．要素の選択",
-    "　要素を選択しますとデータを読み込みにいきます。読み込み後，表示選択になりますので，希望のものを選んでください。"
+    "　要素を選択しますとデータを読み込みにいきます。読み込み後，表示選択になりますので，希望のものを選んでく"
+    "ださい。"
     "直接メニューバーから選ぶことも可能です。",
     "",
     "４．表示",
     "●一覧表",
-    "　全期間をグリッドで表します。表計算ソフトなどへのコピー＆ペースト，テキストファイルとして保存，印刷ができます。",
+    "　全期間をグリッドで表します。表計算ソフトなどへのコピー＆ペースト，テキストファイルとして保存，印刷がで"
+    "きます。",
     "",
     "●グラフ",
     "　月の累年値，年の累年値，月毎の累年値のいずれかをグラフで表示します。また，印刷もできます。",
@@ -54,7 +58,9 @@ std::string pad_left(const std::string& text, int n) {
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80)
             ++chars;
-    return chars >= static_cast<std::size_t>(n) ? text : std::string(static_cast<std::size_t>(n) - chars, ' ') + text;
+    return chars >= static_cast<std::size_t>(n)
+               ? text
+               : std::string(static_cast<std::size_t>(n) - chars, ' ') + text;
 }
 
 // ---- the frame ----
@@ -152,9 +158,13 @@ void Form1::design() {
     Dir1.move(2520, 1080, 4095, 1770);
     cmdstart.move(840, 2400, 1455, 375).caption("データ表示").back_color(0x00FFC0C0).style(1);
     cmdstart.font(kPGothic, 11.25).enabled(false);
-    Label1.move(240, 3000, 2055, 255).caption("Ver 3.0A  2005.06").back_color(0x00000000).fore_color(0x00FFFFFF);
+    Label1.move(240, 3000, 2055, 255)
+        .caption("Ver 3.0A  2005.06")
+        .back_color(0x00000000)
+        .fore_color(0x00FFFFFF);
     Label1.alignment(ui::align::Center).border_style(1).font(kPGothic, 9.75);
-    Label2.move(2760, 3000, 3975, 255).caption(platform::files::native_separators("surface\\qmf\\qmf.txtは、プログラムで付加します。"));
+    Label2.move(2760, 3000, 3975, 255)
+        .caption(platform::files::native_separators("surface\\qmf\\qmf.txtは、プログラムで付加します。"));
     // Kept below the visible area, as the window always had them.
     lstyear.move(2280, 5280, 2295, 960).font(kPGothic, 11.25).parked(true);
     cmddrive.move(4680, 5280, 1455, 375).caption("ドライブの設定").back_color(0x00C0FFC0).style(1);
@@ -206,10 +216,15 @@ void Form1::Dir1_Change() {
     std::string folder = Dir1.path();
     bool root = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
     std::string path = folder + (root ? "" : "\\") + kSeriesSubpath;
-    if (files::file_exists(path)) {
+    if (files::file_exists(path) && files::read_refusal(path).readable()) {
         lblmsg.caption("ファイルが見つかりました。");
         cmdstart.enabled(true);
         p_.st.series_path = path;
+    } else if (const std::string reason = shared::unreadable_reason(path); files::read_refusal(path).there) {
+        // There, but not to be read (a folder or a pipe in its place, a link in a loop, no leave to read it
+        // or its folder): no other folder is what the user must look for.
+        lblmsg.caption("qmf.txtを読み込めません。\r\n" + reason);
+        cmdstart.enabled(false);
     } else {
         lblmsg.caption("該当するファイルがありません。\r\nqmf.txtのフォルダを指定して下さい。");
         cmdstart.enabled(false);
@@ -323,8 +338,8 @@ void Seriesview::file_select() {
 
 void Seriesview::version_info() {
     const std::string& c = st.crlf;
-    app.msgbox(std::string("気候資料表示ソフトウェア 月別値の長期系列") + c + "　seriesview Ver3.0　2005/03" + c +
-                   "気候資料表示ソフトウェア集の一本です" + c + "観測資料の月別値を年ごとに表示します",
+    app.msgbox(std::string("気候資料表示ソフトウェア 月別値の長期系列") + c + "　seriesview Ver3.0　2005/03" +
+                   c + "気候資料表示ソフトウェア集の一本です" + c + "観測資料の月別値を年ごとに表示します",
                ui::mb::Information, "バージョン情報");
 }
 
@@ -358,7 +373,7 @@ std::string print_target_name(ui::App& app) {
 } // namespace seriesview
 
 void register_seriesview() {
-    platform::ui::register_program({"seriesview", seriesview::kTitle,
-                                    [](platform::ui::App& a) { return std::make_unique<seriesview::Seriesview>(a); },
-                                    APP_FILES_DIR});
+    platform::ui::register_program(
+        {"seriesview", seriesview::kTitle,
+         [](platform::ui::App& a) { return std::make_unique<seriesview::Seriesview>(a); }, APP_FILES_DIR});
 }

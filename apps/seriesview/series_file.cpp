@@ -1,5 +1,8 @@
 #include "apps/seriesview/series_file.h"
 
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
+
 #include "platform/files/io.h"
 #include "platform/text/number_format.h"
 #include "platform/text/val.h"
@@ -147,18 +150,34 @@ std::string read_failure_text(ReadResult r) {
     }
 }
 
+std::string read_failure_text(ReadResult r, const std::string& path) {
+    std::string text = read_failure_text(r);
+    if (r == ReadResult::cannot_open)
+        text += "\r\n" + shared::unreadable_file_line(path);
+    else if (r == ReadResult::bad_layout)
+        text += "\r\n" + shared::bad_file_line(path);
+    return text;
+}
+
 std::string cell_text(const SeriesCell& cell, float factor) {
     const char* pattern = factor < 1 ? "0.0" : "0";
     float x = static_cast<float>(cell.value) * factor;
     switch (cell.rmk) {
-    case 1: return "×";
-    case 2: return "";
+    case 1:
+        return "×";
+    case 2:
+        return "";
     case 3:
-    case 8: return platform::text::format_number(x, pattern);
-    case 4: return platform::text::format_number(x, pattern) + "]";
-    case 5: return platform::text::format_number(x, pattern) + ")";
-    case 6: return "-";
-    default: return "";
+    case 8:
+        return platform::text::format_number(x, pattern);
+    case 4:
+        return platform::text::format_number(x, pattern) + "]";
+    case 5:
+        return platform::text::format_number(x, pattern) + ")";
+    case 6:
+        return "-";
+    default:
+        return "";
     }
 }
 

@@ -56,6 +56,8 @@ ReadResult series_read(const std::string& path, int vudor_code, int stn_code, Se
 
 // What the program says when the file itself is at fault (empty for found and not_found).
 std::string read_failure_text(ReadResult r);
+// The same with the file on a line of its own and why it could not be read.
+std::string read_failure_text(ReadResult r, const std::string& path);
 
 // The list's text of a cell: "×", the value in "0.0" (factor below 1) or "0", with "]" or ")", "-", or empty.
 std::string cell_text(const SeriesCell& cell, float factor);

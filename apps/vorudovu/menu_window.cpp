@@ -5,6 +5,7 @@
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/area_code.h"
 
@@ -16,11 +17,13 @@ namespace ui = platform::ui;
 namespace text = platform::text;
 
 namespace {
-constexpr ui::Color kGrey = ui::rgb(192, 192, 192), kTeal = ui::rgb(0, 128, 128), kWhite = ui::rgb(255, 255, 255);
+constexpr ui::Color kGrey = ui::rgb(192, 192, 192), kTeal = ui::rgb(0, 128, 128),
+                    kWhite = ui::rgb(255, 255, 255);
 constexpr ui::Color kPressed = ui::rgb(255, 128, 128), kNotFoundRed = ui::rgb(255, 48, 48);
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr const char* kFound = "極値・順位ファイルが見つかりました。\r\n表示形式を選択してください。";
-constexpr const char* kNotFound = "指定されたパス(ドライブ)に極値・順位ファイルが見つかりません｡\r\n確認してください｡ ";
+constexpr const char* kNotFound =
+    "指定されたパス(ドライブ)に極値・順位ファイルが見つかりません｡\r\n確認してください｡ ";
 constexpr const char* kReady = "「表示開始」をクリックすると選択した地点のデータが表示されます。";
 
 int lenient(const std::string& s) {
@@ -60,7 +63,10 @@ void MenuWindow::design() {
     lbldrive.border_style(1).fore_color(kWhite).back_color(kTeal).font(kPGothic, 12);
     lblpath.move(240, 1560, 3735, 615).alignment(ui::align::Center).border_style(1).word_wrap(true);
     lblpath.fore_color(kWhite).back_color(ui::rgb(0, 128, 0)).font(kPGothic, 14.25);
-    Frame1.move(240, 2280, 3735, 1900).caption("表示形式の選択").font(kPGothic, 11.25).fore_color(ui::rgb(0, 0, 255));
+    Frame1.move(240, 2280, 3735, 1900)
+        .caption("表示形式の選択")
+        .font(kPGothic, 11.25)
+        .fore_color(ui::rgb(0, 0, 255));
     Frame1.back_color(kGrey);
     cmdchiten.in(Frame1).move(240, 360, 3255, 375).caption("地点別表示（全要素）　　　　");
     cmdyoso.in(Frame1).move(240, 840, 3255, 375).caption("要素別表示（府県内全地点）");
@@ -95,7 +101,7 @@ void MenuWindow::design() {
 
 void MenuWindow::hide_choices() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&lstyoso, &lblyoso, &lstkomoku, &lblkomoku,
-                                                               &lstchiten, &lblchiten, &lblchuui, &cmdstart})
+                                                              &lstchiten, &lblchiten, &lblchuui, &cmdstart})
         c->visible(false);
 }
 
@@ -103,7 +109,22 @@ bool MenuWindow::probe() const {
     // Without a data root nothing is probed: the root of the current drive is no data root.
     if (p_.st.data_path.empty())
         return false;
-    return platform::files::file_exists(p_.st.work_path);
+    return platform::files::file_exists(p_.st.work_path) && unreadable().empty();
+}
+
+std::string MenuWindow::unreadable() const {
+    if (p_.st.data_path.empty())
+        return {};
+    const platform::files::ReadRefusal r = platform::files::read_refusal(p_.st.work_path);
+    return r.there && !r.readable() ? shared::unreadable_reason(p_.st.work_path) : std::string();
+}
+
+void MenuWindow::tell_not_found() {
+    // A file that is there but cannot be read is no file to look for elsewhere: the menu says why.
+    const std::string reason = unreadable();
+    lblmsg.back_color(kNotFoundRed)
+        .caption(reason.empty() ? std::string(kNotFound)
+                                : "極値・順位ファイルを読み込めません｡\r\n" + reason);
 }
 
 void MenuWindow::on_load() {
@@ -137,7 +158,7 @@ void MenuWindow::on_load() {
         lblmsg.back_color(0).caption(kFound);
         Frame1.visible(true);
     } else {
-        lblmsg.back_color(kNotFoundRed).caption(kNotFound);
+        tell_not_found();
         Frame1.visible(false);
     }
     app().mouse_pointer(ui::pointer::Arrow);
@@ -149,7 +170,8 @@ bool MenuWindow::path_saved() {
     const bool found = probe();
     lblpath.font_size(shared::character_count(st.data_path) < 15 ? 14 : 12);
     if (found) {
-        lblmsg.back_color(0).caption("zazi極値順位ファイルが見つかりました。\r\n表示形式を選択してください。");
+        lblmsg.back_color(0).caption(
+            "zazi極値順位ファイルが見つかりました。\r\n表示形式を選択してください。");
         lblpath.caption(st.data_path);
         Frame1.visible(true);
         return true;
@@ -157,12 +179,16 @@ bool MenuWindow::path_saved() {
     // The new root is stored and is the program's: the menu says so, and no choice made under the old root
     // stays on offer to read from the new one, whether the user then picks another folder or cancels.
     lblpath.caption(st.data_path);
-    lblmsg.font_size(13).back_color(kNotFoundRed).caption(kNotFound);
+    lblmsg.font_size(13);
+    tell_not_found();
     Frame1.visible(false);
     hide_choices();
     map.clear_labels(true);
-    app().msgbox("指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。",
-                 ui::mb::Exclamation);
+    if (const std::string reason = unreadable(); !reason.empty())
+        app().msgbox(shared::unreadable_text("zazi極値順位ファイル", {st.work_path}), ui::mb::Exclamation);
+    else
+        app().msgbox("指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。",
+                     ui::mb::Exclamation);
     return false;
 }
 
@@ -175,8 +201,8 @@ void MenuWindow::display_form(int kind) {
     for (int c = shared::AreaMap::kFirstArea; c <= shared::AreaMap::kLastArea; ++c)
         if (ui::Label* l = map.Label1.find(c))
             l->visible(true);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblchiten, &lstchiten, &lblchuui, &lblyoso, &lstyoso,
-                                                               &lblkomoku, &lstkomoku, &cmdstart})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&lblchiten, &lstchiten, &lblchuui, &lblyoso,
+                                                              &lstyoso, &lblkomoku, &lstkomoku, &cmdstart})
         c->visible(false);
     lblmsg.caption("地図上の府県名をクリックしてください");
     ui::CommandButton* buttons[] = {&cmdchiten, &cmdyoso, &cmdkyokuchi};
@@ -197,8 +223,8 @@ void MenuWindow::rankdata_read() {
         const int area = shared::network::area_of_station(c.no);
         if (area == st.area_code) {
             if (static_cast<int>(st.chiten_list.size()) >= kMaxAreaStations) {
-                message = "１つの府県で表示できる地点は" + std::to_string(kMaxAreaStations) + "地点までです。最初の" +
-                          std::to_string(kMaxAreaStations) + "地点を表示します。";
+                message = "１つの府県で表示できる地点は" + std::to_string(kMaxAreaStations) +
+                          "地点までです。最初の" + std::to_string(kMaxAreaStations) + "地点を表示します。";
                 break;
             }
             char no[16];
@@ -305,10 +331,28 @@ namespace {
 // The kinds that display form 2 takes for an item.
 bool kind_fits_item(int kind, int item) {
     switch (item) {
-    case 0: case 15: case 17: case 27: return kind == 5;
-    case 1: case 6: case 7: case 9: case 10: case 19: case 20: case 21: case 22: return kind == 3 || kind == 4;
-    case 13: case 14: case 25: case 26: return kind == 4;
-    default: return kind == 1 || kind == 3 || kind == 4;
+    case 0:
+    case 15:
+    case 17:
+    case 27:
+        return kind == 5;
+    case 1:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+        return kind == 3 || kind == 4;
+    case 13:
+    case 14:
+    case 25:
+    case 26:
+        return kind == 4;
+    default:
+        return kind == 1 || kind == 3 || kind == 4;
     }
 }
 
@@ -341,7 +385,8 @@ void MenuWindow::cmdstart_Click() {
     }
     if (st.sel_chiten_list.empty()) {
         cmdstart.visible(false);
-        app().msgbox(kind == 3 ? "データのある地点がありません" : "地点が選択されていません", ui::mb::Exclamation);
+        app().msgbox(kind == 3 ? "データのある地点がありません" : "地点が選択されていません",
+                     ui::mb::Exclamation);
         return;
     }
     if (static_cast<int>(st.sel_chiten_list.size()) > kMaxShown) {

@@ -1,6 +1,6 @@
 #pragma once
-// FrmEdit, the menu that stays open for the whole run: the start-up (title window, settings, probe of the rank
-// file), the display forms, the area map with its sampled search and station list, the element and item
+// FrmEdit, the menu that stays open for the whole run: the start-up (title window, settings, probe of the
+// rank file), the display forms, the area map with its sampled search and station list, the element and item
 // lists, and the display start.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
@@ -46,6 +46,10 @@ class MenuWindow : public platform::ui::Form {
 
   private:
     bool probe() const;
+    // Why the rank file, there, cannot be read (empty where it reads or is not there at all).
+    std::string unreadable() const;
+    // The menu's text for a rank file that is not found, or is there but cannot be read.
+    void tell_not_found();
     void hide_choices();
     void display_form(int kind);
     void Label1_Click(int code);

@@ -1,5 +1,8 @@
 #include "apps/vorudovu/rank_file.h"
 
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
+
 #include "platform/files/separators.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
@@ -65,7 +68,8 @@ int NetworzenitRecord::first_rank_year() const {
 RankFile::RankFile(const std::string& path) {
     auto f = platform::files::open_read(path);
     if (!f) {
-        error_ = platform::files::native_separators(path) + kNotOpened;
+        error_ = platform::files::native_separators(path) + kNotOpened + "\r\n" +
+                 shared::unreadable_file_line(path);
         return;
     }
     file_ = std::move(*f);
@@ -74,13 +78,16 @@ RankFile::RankFile(const std::string& path) {
     std::size_t eol = head.find_first_of("\r\n");
     std::size_t len = eol == std::string::npos ? head.size() : eol;
     if (head.empty() || len != static_cast<std::size_t>(kLineLength)) {
-        error_ = path + kBadLength;
+        error_ = path + kBadLength + "\r\n" + shared::bad_file_line(path);
         return;
     }
     records_ = static_cast<long>(file_.length() / kRecordBytes);
-    // A last line without its line end still counts.
-    if (file_.length() % kRecordBytes >= static_cast<std::uint64_t>(kLineLength))
+    // A last line without its line end still counts; one cut inside is a file cut short, not an end.
+    const std::uint64_t rest = file_.length() % kRecordBytes;
+    if (rest >= static_cast<std::uint64_t>(kLineLength))
         ++records_;
+    else if (rest > 0)
+        error_ = platform::files::native_separators(path) + kCutShort + "\r\n" + shared::bad_file_line(path);
 }
 
 std::string_view RankFile::record(long n) {
@@ -91,7 +98,8 @@ std::string_view RankFile::record(long n) {
         // Stepping back reads the window that ends at n, going on reads the one that begins there.
         first_ = !buf_.empty() && n < first_ ? std::max(1L, n - kReadAhead + 1) : n;
         buf_.assign(static_cast<std::size_t>(kReadAhead * kRecordBytes), ' ');
-        auto got = file_.read_at(static_cast<std::uint64_t>(first_ - 1) * kRecordBytes, buf_.data(), buf_.size());
+        auto got =
+            file_.read_at(static_cast<std::uint64_t>(first_ - 1) * kRecordBytes, buf_.data(), buf_.size());
         if (!got) {
             buf_.clear();
             return {};
@@ -106,10 +114,14 @@ std::string_view RankFile::record(long n) {
 
 std::string kind_mark(int kind_code) {
     switch (kind_code) {
-    case 1: return "(積雪深)";
-    case 10000: return "(雨のみ)";
-    case 11100: return "(３要素)";
-    default: return "(４要素)";
+    case 1:
+        return "(積雪深)";
+    case 10000:
+        return "(雨のみ)";
+    case 11100:
+        return "(３要素)";
+    default:
+        return "(４要素)";
     }
 }
 
@@ -138,7 +150,8 @@ void forward_scan(RankFile& f, long from, int area_code, long previous, std::arr
         if (station > previous) {
             if (static_cast<int>(out.stations.size()) >= kMaxScanStations) {
                 out.message = "1スキャンで読める地点数（" + std::to_string(kMaxScanStations) +
-                              "地点）を超えました。最初の" + std::to_string(kMaxScanStations) + "地点を表示します。";
+                              "地点）を超えました。最初の" + std::to_string(kMaxScanStations) +
+                              "地点を表示します。";
                 return;
             }
             ScanStation s;
@@ -154,8 +167,12 @@ void forward_scan(RankFile& f, long from, int area_code, long previous, std::arr
             const int item = static_cast<int>(number(cols(b, 2, 2)));
             const bool has = number(cols(b, 76, 4)) != 0;
             // rain, wind, temperature, sunshine, snow
-            int k = item == 17 ? 4 : item == 1 ? 1 : (item == 4 || item == 5) ? 0 : (item == 6 || item == 7) ? 2
-                    : (item == 13 || item == 14) ? 3 : -1;
+            int k = item == 17                   ? 4
+                    : item == 1                  ? 1
+                    : (item == 4 || item == 5)   ? 0
+                    : (item == 6 || item == 7)   ? 2
+                    : (item == 13 || item == 14) ? 3
+                                                 : -1;
             if (k >= 0 && has)
                 flags[static_cast<std::size_t>(k)] = 1;
             out.stations.back().kind_code =
@@ -203,7 +220,8 @@ AreaSearch rankdata_read(RankFile& f, int area_code) {
         std::string_view b = f.record(first);
         ScanStation s0;
         s0.no = number(cols(b, 4, 5));
-        s0.name = text::replace_all(text::replace_all(text::cp932_to_utf8(cols(b, 11, 15)), " ", ""), "　", "");
+        s0.name =
+            text::replace_all(text::replace_all(text::cp932_to_utf8(cols(b, 11, 15)), " ", ""), "　", "");
         out.stations.push_back(std::move(s0));
         forward_scan(f, first + 1, area_code, out.stations.back().no, flags, out);
         return out;

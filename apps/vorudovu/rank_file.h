@@ -23,11 +23,11 @@ inline constexpr int kMaxItem = 27;
 
 // One rank of a record: 15 characters as they stand, and their numbers read leniently.
 struct RankField {
-    std::string text;  // the 15 characters
-    long value = 0;    // positions 1-6
-    int direction = 0; // item 1: positions 1-3
-    int speed = 0;     // item 1: positions 4-6
-    int remark = 0;    // position 7
+    std::string text;             // the 15 characters
+    long value = 0;               // positions 1-6
+    int direction = 0;            // item 1: positions 1-3
+    int speed = 0;                // item 1: positions 4-6
+    int remark = 0;               // position 7
     std::string year, month, day; // positions 8-11, 12-13, 14-15 as stored
 };
 RankField cut_rank_field(std::string_view field);
@@ -37,8 +37,8 @@ struct NetworzenitRecord {
     long station = 0;
     int area = 0;
     int month = 0;
-    std::string name;   // columns 11-25 as stored
-    std::string period; // columns 57-68
+    std::string name;                   // columns 11-25 as stored
+    std::string period;                 // columns 57-68
     std::array<std::string, 10> fields; // columns 69-218, 15 each
     int first_rank_year() const;
 };
@@ -68,9 +68,9 @@ class RankFile {
     std::string buf_;
 };
 
+inline constexpr const char* kCutShort = "が途中で切れています。";
 inline constexpr const char* kNotOpened = "を開けません。ディスクが入っているか確認してください。";
-inline constexpr const char* kBadLength =
-    "の形式が違います。１行目が218文字ではありません。";
+inline constexpr const char* kBadLength = "の形式が違います。１行目が218文字ではありません。";
 
 struct ScanStation {
     long no = 0;
@@ -104,7 +104,9 @@ class StationRanks {
     // the records taken. Returns the message of a file that cannot be read (empty when read).
     std::string read(const std::string& work_path, long region_offset, long station,
                      const std::function<void(int)>& on_item = {});
-    void set(int item, int month, int rank, std::string v) { cells_[index(item, month, rank)] = std::move(v); }
+    void set(int item, int month, int rank, std::string v) {
+        cells_[index(item, month, rank)] = std::move(v);
+    }
 
   private:
     static std::size_t index(int i, int m, int r) {
@@ -115,9 +117,9 @@ class StationRanks {
 
 // The area's block from region_offset for the table windows: records of a lower area are passed over, the
 // first record of a higher area ends the read, and so does the end of the file. Each record of the area is
-// offered to `take` once for every place (1-based) of `numbers`, the three-digit numbers within the area, that
-// it matches; records whose item lies above 27 or whose month lies outside 1..13 are skipped. Returns the
-// message of a file that cannot be read (empty when read).
+// offered to `take` once for every place (1-based) of `numbers`, the three-digit numbers within the area,
+// that it matches; records whose item lies above 27 or whose month lies outside 1..13 are skipped. Returns
+// the message of a file that cannot be read (empty when read).
 std::string read_area_block(const std::string& work_path, long region_offset, int area_code,
                             const std::vector<int>& numbers,
                             const std::function<void(const NetworzenitRecord&, int place)>& take);

@@ -109,11 +109,13 @@ void HourWindow::show_day(int d) {
     p_.Form7.lblmsg.refresh();
     p_.Form4.cmdchuui.visible(false);
     const std::string& base = s.base_of(s.sel_nen);
-    // A day file that is missing or cannot be read holds no report.
+    // A day file that is missing or cannot be read holds no report; one that is there is named.
+    std::vector<std::string> unreadable;
     s.report_table = read_reports(s.station_no, d, s.month_days, s.weather_offset, [&](int day) {
-        return platform::files::read_all(base + hour_file(s.sel_nen, s.sel_tuki, day));
+        return p_.read_data(base + hour_file(s.sel_nen, s.sel_tuki, day), unreadable);
     });
     p_.Form7.unload();
+    p_.tell_unreadable(unreadable);
     app().mouse_pointer(ui::pointer::Hourglass);
 
     for (int c = 1; c <= 4; ++c) {
@@ -166,7 +168,8 @@ void HourWindow::show_day(int d) {
 
 void HourWindow::HourlyPrint() {
     const State& s = p_.st;
-    const auto sheet = report_sheet(app(), "Ａ４ヨコ用紙に「時別値表」を印刷します。印刷してよろしいですか？");
+    const auto sheet =
+        report_sheet(app(), "Ａ４ヨコ用紙に「時別値表」を印刷します。印刷してよろしいですか？");
     if (!sheet)
         return;
     const print::PrintSurface& pr = *sheet;

@@ -4,6 +4,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
 
 namespace world {
 
@@ -233,7 +234,8 @@ void MonthWindow::on_load() {
 
     const std::string& base = s.base_of(s.sel_nen);
     s.heinen_data = normals_defaults();
-    if (auto bytes = files::read_all(base + kNormalsFile)) {
+    std::vector<std::string> unreadable;
+    if (auto bytes = p_.read_data(base + kNormalsFile, unreadable)) {
         for_each_line(*bytes, [&](std::size_t, std::string_view line) {
             if (column_value(line, 1, 5) != s.station_no)
                 return true;
@@ -248,7 +250,10 @@ void MonthWindow::on_load() {
 
     bool shown = false;
     const std::string month_name = base + month_file(s.sel_nen, s.sel_tuki);
-    if (auto bytes = files::read_all(month_name)) {
+    auto bytes = files::read_all(month_name);
+    if (bytes && shared::no_text(*bytes))
+        bytes.reset();
+    if (bytes) {
         for_each_line(*bytes, [&](std::size_t j, std::string_view line) {
             if (column_value(line, 1, 5) == s.station_no) {
                 show_line(static_cast<int>(j), std::string(line));
@@ -259,6 +264,7 @@ void MonthWindow::on_load() {
     } else {
         p_.file_unreadable(month_name);
     }
+    p_.tell_unreadable(unreadable);
     if (!shown) {
         lbltitle.caption(std::to_string(s.sel_nen) + "年" + std::to_string(s.sel_tuki) + "月の月統計値");
         std::string no = std::to_string(s.station_no);
@@ -402,11 +408,13 @@ void MonthWindow::read_days() {
     State& s = p_.st;
     s.dy_found = 0;
     const std::string& base = s.base_of(s.sel_nen);
+    std::vector<std::string> unreadable;
     for (int d = 1; d <= s.month_days; ++d) {
         p_.Form7.prgbar1.value(d);
         DayFields f = blank_day();
-        // A day file that cannot be read counts as one without the station's line.
-        if (auto bytes = files::read_all(base + daily_file(s.sel_nen, s.sel_tuki, d))) {
+        // A day file that cannot be read counts as one without the station's line; one that is there is
+        // named after the days are read.
+        if (auto bytes = p_.read_data(base + daily_file(s.sel_nen, s.sel_tuki, d), unreadable)) {
             for_each_line(*bytes, [&](std::size_t, std::string_view line) {
                 if (column_value(line, 1, 5) != s.station_no)
                     return true;
@@ -423,6 +431,7 @@ void MonthWindow::read_days() {
         for (std::size_t c = 1; c <= 4; ++c)
             s.dy_flag[c][dd] = f.flag[c];
     }
+    p_.tell_unreadable(unreadable);
 }
 
 } // namespace world

@@ -5,6 +5,8 @@
 #include "platform/files/separators.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 
 namespace world {
@@ -129,7 +131,26 @@ void World::start() {
 }
 
 void World::file_unreadable(const std::string& file) {
-    app.msgbox("ファイル(" + file + ")が見つからないか、読み込めませんでした。", ui::mb::Exclamation);
+    // The program's own files are named without their folder.
+    const std::string path =
+        file.find_first_of("\\/:") != std::string::npos ? file : app.path() + "\\" + file;
+    app.msgbox("ファイル(" + file + ")が見つからないか、読み込めませんでした。\r\n" +
+                   shared::bad_file_line(path),
+               ui::mb::Exclamation);
+}
+
+std::optional<std::string> World::read_data(const std::string& path, std::vector<std::string>& unreadable) {
+    auto bytes = files::read_file(path);
+    if (bytes)
+        return std::move(*bytes);
+    if (!shared::absent(path, bytes.error()))
+        unreadable.push_back(path);
+    return std::nullopt;
+}
+
+void World::tell_unreadable(const std::vector<std::string>& paths) {
+    if (!paths.empty())
+        app.msgbox(shared::unreadable_text("ファイル", paths), ui::mb::Exclamation);
 }
 
 void World::file_too_long(const std::string& file, std::size_t limit) {
@@ -181,7 +202,11 @@ void World::month_load() {
 
     const std::string& base = s.base_of(s.sel_nen);
     const std::string month_name = base + month_file(s.sel_nen, s.sel_tuki);
-    if (auto bytes = files::read_all(month_name)) {
+    // Bytes of no text are no month's report: the file is named as one that could not be read.
+    auto bytes = files::read_all(month_name);
+    if (bytes && shared::no_text(*bytes))
+        bytes.reset();
+    if (bytes) {
         auto lines = parse_month_numbers(*bytes);
         for (std::size_t j = 1; j <= lines.items.size(); ++j) {
             s.mn_chiten_no[j] = lines.items[j - 1];
@@ -192,16 +217,24 @@ void World::month_load() {
         Form7.prgbar1.value(s.mn_count);
         if (lines.over)
             file_too_long(month_name, kMaxMonthLines);
+        // A report that ends inside a line was cut short: its whole lines are used, and the file is named.
+        if (!bytes->empty() && bytes->back() != '\n' && bytes->back() != '\x1a')
+            app.msgbox("ファイル(" + month_name +
+                           ")が途中で切れています。読み込めた地点だけを使います。\r\n" +
+                           shared::bad_file_line(month_name),
+                       ui::mb::Exclamation);
     } else {
         file_unreadable(month_name);
     }
 
     message("インデックスを読み込んでいます");
     std::string index_name = base + "world.idx";
-    if (!files::file_exists(index_name))
+    if (!files::file_exists(index_name) && !files::read_refusal(index_name).there)
         index_name = base + "world.index";
-    if (!files::file_exists(index_name)) {
-        app.msgbox("地点情報ファイルが見つかりません。", ui::mb::Critical);
+    if (!files::file_exists(index_name) && !files::read_refusal(index_name).there) {
+        app.msgbox("地点情報ファイルが見つかりません。\r\n" +
+                       shared::unreadable_file_line(base + "world.idx"),
+                   ui::mb::Critical);
         clear_countries();
         Form7.unload();
         app.mouse_pointer(ui::pointer::Arrow);

@@ -356,6 +356,10 @@ class World : public platform::ui::Program {
     void show_station();
     // The message that a file beside the program or on the disc could not be read, or held too much.
     void file_unreadable(const std::string& file);
+    // A data file's bytes. One that is there but cannot be read is added to `unreadable`, to be told with
+    // tell_unreadable; a missing one is passed over as the windows always did.
+    std::optional<std::string> read_data(const std::string& path, std::vector<std::string>& unreadable);
+    void tell_unreadable(const std::vector<std::string>& paths);
     void file_too_long(const std::string& file, std::size_t limit);
     // A program file's decoded text; nothing (after the message) when it cannot be read.
     std::optional<std::string> program_file(const std::string& file);

@@ -1,8 +1,12 @@
 #include "apps/world/program.h"
 
+#include <algorithm>
+
+#include "platform/files/listing.h"
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 
 namespace world {
@@ -128,6 +132,21 @@ void StartWindow::on_load() {
 
 void StartWindow::scan(bool rescan) {
     State& s = p_.st;
+    // A folder that may not be looked into hides which months are there: it is named once, its months left
+    // out; a file that is there but cannot be read is listed.
+    std::vector<std::string> closed, named; // the folders, and a file of each as it is named
+    auto month_there = [&](const std::string& path) {
+        if (!files::read_refusal(path).there)
+            return false;
+        const std::string folder = path.substr(0, path.find_last_of("\\/") + 1);
+        if (files::list_folder(folder))
+            return true;
+        if (std::find(closed.begin(), closed.end(), folder) == closed.end()) {
+            closed.push_back(folder);
+            named.push_back(path);
+        }
+        return false;
+    };
     bool world_folder = true;
     // A root that cannot be looked into (a drive without its disc) counts as holding the world folder.
     const std::string root = data_base(s.data_path, false);
@@ -139,12 +158,16 @@ void StartWindow::scan(bool rescan) {
         s.year_base[yi] = base;
         for (int m = 1; m <= 12; ++m) {
             s.month_avail[yi][static_cast<std::size_t>(m)] = 0;
-            if (files::file_exists(base + month_file(y, m))) {
+            // A month whose file is there but cannot be read is listed all the same: its choice names the
+            // file with its reason, where a missing one is left out.
+            if (files::file_exists(base + month_file(y, m)) || month_there(base + month_file(y, m))) {
                 s.month_avail[yi][static_cast<std::size_t>(m)] = 1;
                 s.data_found = 1;
             }
         }
     }
+    if (!named.empty())
+        app().msgbox(shared::unreadable_text("月報のファイル", named), ui::mb::Exclamation);
 }
 
 void StartWindow::hyoji_go() {

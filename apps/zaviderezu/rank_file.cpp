@@ -5,6 +5,8 @@
 #include "platform/text/fields.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
 
 #include <algorithm>
 
@@ -139,8 +141,13 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
         *length = f->length();
     if (f->length() > kMaxRankFileBytes)
         return RankReadResult::too_large;
-    bool too_large = false;
+    bool too_large = false, no_text = false;
     bool read = each_line(*f, kMaxRankFileBytes, too_large, [&](std::string_view line) {
+        // Bytes of no text are no rank file: nothing of it is shown.
+        if (shared::no_text(line)) {
+            no_text = true;
+            return false;
+        }
         SondeRankKey k = decode_rank_key(line);
         long s = k.station % 1000;
         bar(s - 400);
@@ -175,6 +182,10 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
             *length = std::max(*length, kMaxRankFileBytes + 1);
         return RankReadResult::too_large;
     }
+    if (no_text) {
+        table.clear();
+        return RankReadResult::cannot_read;
+    }
     return read ? RankReadResult::ok : RankReadResult::cannot_read;
 }
 
@@ -184,7 +195,7 @@ std::string rank_read_message(RankReadResult r, const std::string& file, std::ui
         return "ランクファイルが大きすぎるため読み込めませんでした。\r\n" + path + "\r\n大きさ " +
                std::to_string(length) + " バイト（読み込めるのは " + std::to_string(kMaxRankFileBytes) +
                " バイトまで）";
-    return "ランクファイルを読み込めませんでした。\r\n" + path;
+    return "ランクファイルを読み込めませんでした。\r\n" + shared::bad_file_line(file);
 }
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include "apps/zaviderezu/program.h"
 #include "platform/files/listing.h"
+#include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/windows/splash_window.h"
 
@@ -183,18 +185,32 @@ void StartWindow::data_kensaku() {
     }
     message(st.data_path, 13, 0x00000000);
     int found = 0, newest = 0;
+    std::string closed; // a file whose folder may not be looked into
     for (int y = kFirstYear; y <= kLastYear; ++y) {
         std::string name = "krnk" + std::to_string(y) + ".txt";
         st.work_path = p_.rank_path(name);
         // A listing of exactly that name (in any case, as disc copies come), so that no other file counts.
         auto hits = platform::files::list_matching(st.work_path);
-        if (hits && !hits->empty()) {
+        // An entry of that name that is no file to list (a folder, a link in a loop) is there all the same:
+        // its read names it with its reason.
+        const bool there = hits && (!hits->empty() || platform::files::read_refusal(st.work_path).there);
+        if (!hits && closed.empty() && platform::files::read_refusal(st.work_path).there)
+            closed = st.work_path;
+        if (there) {
             st.year_flags[static_cast<std::size_t>(y - kFirstYear)] = 1;
             ++found;
             newest = y;
         }
     }
-    if (found == 0) {
+    closed_text_ =
+        found == 0 && !closed.empty() ? shared::unreadable_text("データファイル", {closed}) : std::string();
+    if (!closed_text_.empty()) {
+        // The folder is there but may not be looked into: that, not a missing file, is what the user must
+        // mend.
+        message(closed_text_, 11, kDarkRed);
+        st.rank_file_name.clear();
+        cmdgo.visible(false);
+    } else if (found == 0) {
         // No file: nothing to display, and no stale name from an earlier root either.
         message("設定された「" + st.data_path + "」下にデータファイルがありません。パスを再設定して下さい。",
                 11, kDarkRed);
@@ -257,6 +273,10 @@ void StartWindow::cmdgo_Click() {
     }
     if (st.komoku_code == 0) {
         app().msgbox("要素が選択されていません", ui::mb::Exclamation, "注意");
+        return;
+    }
+    if (st.rank_file_name.empty() && !closed_text_.empty()) {
+        app().msgbox(closed_text_, ui::mb::Exclamation, "注意");
         return;
     }
     if (st.rank_file_name.empty()) {

@@ -42,6 +42,7 @@ class StartWindow : public platform::ui::Form {
 
     Zaviderezu& p_;
     std::array<std::string, 21> komoku_list_;
+    std::string closed_text_; // the data folder that may not be looked into, named with its reason
 };
 
 } // namespace zaviderezu

@@ -8,8 +8,9 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <random>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,9 +45,17 @@ std::string temporary_name(const fs::path& target) {
 }
 
 // A writer that was killed before its commit leaves its temporary behind, and nothing else ever removes it:
-// every later write of the same file clears those of its name whose process has gone. A temporary of a
-// process that lives (this one, or another program writing the file now) is left alone, and so is any other
-// name: only ".<file>.tmp<pid>-<count>-<random>" of this very file is a writer's own.
+// every later write of the same file clears those of its name that no writer holds. A writer holds its
+// temporary by a lock on it from its creation to its rename, which the system lets go when the writer dies
+// however it dies; the process named in the name cannot tell, since a dead writer's number is soon another
+// process's (this one's too). Only ".<file>.tmp<pid>-<count>-<random>" of this very file is a writer's own;
+// any other name is left alone. Where no lock can be had (a file of another user's, a file system without
+// locks), a temporary whose process has gone is stale, as before there were locks.
+bool writer_gone(pid_t pid) {
+    // A process that exists but is another user's answers EPERM: it lives.
+    return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 void remove_stale_temporaries(const fs::path& folder, const std::string& file_name) {
     const std::string prefix = "." + file_name + ".tmp";
     DIR* dir = ::opendir(folder.c_str());
@@ -55,7 +64,6 @@ void remove_stale_temporaries(const fs::path& folder, const std::string& file_na
     auto digits = [](std::string_view s) {
         return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    const pid_t self = ::getpid();
     while (const dirent* entry = ::readdir(dir)) {
         std::string_view name = entry->d_name;
         if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix)
@@ -67,15 +75,38 @@ void remove_stale_temporaries(const fs::path& folder, const std::string& file_na
             !digits(rest.substr(dash1 + 1, dash2 - dash1 - 1)) || !digits(rest.substr(dash2 + 1)) ||
             dash1 > 9)
             continue;
-        const long pid = std::stol(std::string(rest.substr(0, dash1)));
-        if (pid <= 0 || pid == self)
+        const pid_t pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash1))));
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno != ENOENT && writer_gone(pid))
+                ::unlinkat(::dirfd(dir), entry->d_name, 0);
             continue;
-        // A process that exists but is another user's answers EPERM: it lives.
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
-            continue;
-        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+        struct stat held {
+        }, named{};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // Held now by this look alone: no writer has it. The name is checked to be still that file.
+            if (::fstat(fd, &held) == 0 &&
+                ::fstatat(::dirfd(dir), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                held.st_ino == named.st_ino && held.st_dev == named.st_dev && S_ISREG(held.st_mode))
+                ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        } else if (errno != EWOULDBLOCK && writer_gone(pid)) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+        ::close(fd);
     }
     ::closedir(dir);
+}
+
+// Takes the writer's lock on its new temporary. A clearing by another writer may have come between the
+// temporary's creation and the lock: then its name is gone (no link left) and the writer makes another.
+bool hold_temporary(int fd) {
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return true; // no locks here: the process in the name guards the temporary
+    }
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
 }
 
 void sync_folder(const fs::path& folder) {
@@ -270,6 +301,10 @@ Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return from_errno(errno, FileError::path_not_found);
+        if (fd >= 0 && !hold_temporary(fd)) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         return failed_with(EEXIST, FileError::path_file_access);
@@ -330,13 +365,14 @@ FileError AtomicWriter::commit() {
     }
     if (failure_ == FileError::none && ::fsync(fd_) != 0)
         failure_ = from_errno(errno);
-    if (fd_ >= 0) {
-        if (::close(fd_) != 0 && failure_ == FileError::none)
-            failure_ = from_errno(errno);
-        fd_ = -1;
-    }
+    // Renamed while the writer still holds it, so that no other writer's clearing takes it for a dead one's;
+    // the bytes are on the disc by now, so the closing cannot lose them.
     if (failure_ == FileError::none && ::rename(temporary_.c_str(), target_.c_str()) != 0)
         failure_ = from_errno(errno, FileError::path_not_found);
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
     if (failure_ != FileError::none) {
         failed_target = target_.string();
         if (!temporary_.empty())

@@ -1,5 +1,7 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/ui/file_dialog.h"
+
 #include "platform/files/operations.h"
 #include "platform/ui/app.h"
 #include "platform/ui/form.h"
@@ -11,9 +13,11 @@ namespace platform::ui {
 
 namespace files = platform::files;
 
-// --- picture box -----------------------------------------------------------------------------------------------
+// --- picture box
+// -----------------------------------------------------------------------------------------------
 
-PictureBox::PictureBox(Form& f, std::string n, int index) : Control(f, Kind::PictureBox, std::move(n), index) {
+PictureBox::PictureBox(Form& f, std::string n, int index)
+    : Control(f, Kind::PictureBox, std::move(n), index) {
     reset();
 }
 void PictureBox::reset() {
@@ -45,7 +49,8 @@ PictureBox& PictureBox::auto_redraw(bool v) {
     return *this;
 }
 
-// --- list view -------------------------------------------------------------------------------------------------
+// --- list view
+// -------------------------------------------------------------------------------------------------
 
 ListView::ListView(Form& f, std::string n, int index) : Control(f, Kind::ListView, std::move(n), index) {}
 void ListView::reset() {
@@ -214,7 +219,8 @@ void ListView::user_dblclick_item(int i) {
         on_dblclick();
 }
 
-// --- common dialog ---------------------------------------------------------------------------------------------
+// --- common dialog
+// ---------------------------------------------------------------------------------------------
 
 CommonDialog::CommonDialog(Form& f, std::string n, int index)
     : Control(f, Kind::CommonDialog, std::move(n), index) {}
@@ -232,25 +238,60 @@ void CommonDialog::reset() {
     cancel_error_ = false;
     cancelled_ = false;
 }
-CommonDialog& CommonDialog::file_name(std::string v) { return touch(), file_name_ = std::move(v), *this; }
+CommonDialog& CommonDialog::file_name(std::string v) {
+    return touch(), file_name_ = std::move(v), *this;
+}
 std::string CommonDialog::file_title() const {
     touch();
     auto p = file_name_.find_last_of("\\/");
     return p == std::string::npos ? file_name_ : file_name_.substr(p + 1);
 }
-CommonDialog& CommonDialog::filter(std::string v) { return touch(), filter_ = std::move(v), *this; }
-CommonDialog& CommonDialog::filter_index(int v) { return touch(), filter_index_ = v, *this; }
-CommonDialog& CommonDialog::dialog_title(std::string v) { return touch(), title_ = std::move(v), *this; }
-CommonDialog& CommonDialog::init_dir(std::string v) { return touch(), init_dir_ = std::move(v), *this; }
-CommonDialog& CommonDialog::default_ext(std::string v) { return touch(), default_ext_ = std::move(v), *this; }
-CommonDialog& CommonDialog::flags(long v) { return touch(), flags_ = v, *this; }
-CommonDialog& CommonDialog::cancel_error(bool v) { return touch(), cancel_error_ = v, *this; }
-CommonDialog& CommonDialog::copies(int v) { return touch(), copies_ = std::max(1, v), *this; }
+CommonDialog& CommonDialog::filter(std::string v) {
+    return touch(), filter_ = std::move(v), *this;
+}
+CommonDialog& CommonDialog::filter_index(int v) {
+    return touch(), filter_index_ = v, *this;
+}
+CommonDialog& CommonDialog::dialog_title(std::string v) {
+    return touch(), title_ = std::move(v), *this;
+}
+CommonDialog& CommonDialog::init_dir(std::string v) {
+    return touch(), init_dir_ = std::move(v), *this;
+}
+CommonDialog& CommonDialog::default_ext(std::string v) {
+    return touch(), default_ext_ = std::move(v), *this;
+}
+CommonDialog& CommonDialog::flags(long v) {
+    return touch(), flags_ = v, *this;
+}
+CommonDialog& CommonDialog::cancel_error(bool v) {
+    return touch(), cancel_error_ = v, *this;
+}
+CommonDialog& CommonDialog::copies(int v) {
+    return touch(), copies_ = std::max(1, v), *this;
+}
 
 std::string overwrite_question(const std::string& file_name) {
     const std::size_t slash = file_name.find_last_of("/\\");
     return (slash == std::string::npos ? file_name : file_name.substr(slash + 1)) +
            " は既に存在します。\r\n上書きしますか?";
+}
+
+FileDialogAnswer ask_file(App& app, FileDialogRequest r) {
+    for (;;) {
+        FileDialogAnswer a = app.backend().file_dialog(r);
+        if (a.cancelled || !r.save || !(r.flags & file_flags::OverwritePrompt) ||
+            !files::file_exists(a.file_name))
+            return a;
+        // The dialog's own question, asked the same way by every backend so that a test answers it as a user
+        // does; "no" goes back to the dialog with the name, to choose another.
+        const std::string title = r.title.empty() ? std::string("名前を付けて保存") : r.title;
+        if (app.msgbox(overwrite_question(a.file_name), mb::YesNo + mb::Exclamation + mb::DefaultButton2,
+                       title) == mb::IDYES)
+            return a;
+        r.file_name = a.file_name;
+        r.filter_index = a.filter_index;
+    }
 }
 
 int CommonDialog::show_file(bool save) {
@@ -264,21 +305,7 @@ int CommonDialog::show_file(bool save) {
     r.default_ext = default_ext_;
     r.filter_index = filter_index_;
     r.flags = flags_;
-    FileDialogAnswer a;
-    for (;;) {
-        a = form_->app().backend().file_dialog(r);
-        if (a.cancelled || !save || !(flags_ & file_flags::OverwritePrompt) ||
-            !files::file_exists(a.file_name))
-            break;
-        // The dialog's own question, asked the same way by every backend so that a test answers it as a user
-        // does; "no" goes back to the dialog with the name, to choose another.
-        const std::string title = title_.empty() ? std::string("名前を付けて保存") : title_;
-        if (form_->app().msgbox(overwrite_question(a.file_name), mb::YesNo + mb::Exclamation + mb::DefaultButton2,
-                                title) == mb::IDYES)
-            break;
-        r.file_name = a.file_name;
-        r.filter_index = a.filter_index;
-    }
+    const FileDialogAnswer a = ask_file(form_->app(), std::move(r));
     cancelled_ = a.cancelled;
     if (a.cancelled) {
         // The file name is kept between uses; a cancel changes nothing.
@@ -288,8 +315,12 @@ int CommonDialog::show_file(bool save) {
     filter_index_ = a.filter_index;
     return 0;
 }
-int CommonDialog::show_open() { return show_file(false); }
-int CommonDialog::show_save() { return show_file(true); }
+int CommonDialog::show_open() {
+    return show_file(false);
+}
+int CommonDialog::show_save() {
+    return show_file(true);
+}
 int CommonDialog::show_printer() {
     touch();
     PrinterDialogAnswer a = form_->app().backend().printer_dialog(copies_);

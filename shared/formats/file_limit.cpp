@@ -1,9 +1,12 @@
 #include "shared/formats/file_limit.h"
 
+#include "shared/formats/bad_content.h"
+
 #include "platform/files/io.h"
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace shared {
@@ -77,6 +80,27 @@ std::string unreadable_file_line(std::string_view path) {
     return file_line(path, files::read_refusal(path));
 }
 
+std::string bad_file_line(std::string_view path) {
+    const files::ReadRefusal r = files::read_refusal(path);
+    return r.readable() ? shown(path, false) + ": " + kBadContent : file_line(path, r);
+}
+
+std::string bad_files_text(std::string_view what, const std::vector<std::string>& paths) {
+    if (paths.empty())
+        return {};
+    std::string text = std::string(what) + "を読み込めませんでした。";
+    for (const std::string& p : paths)
+        text += "\r" + bad_file_line(p);
+    return text;
+}
+
+bool no_text(std::string_view bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != 0x1a;
+    });
+}
+
 std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path) {
     // One look at the file serves both the words and the reason.
     const files::ReadRefusal r = files::read_refusal(path);
@@ -111,7 +135,8 @@ std::string read_failure_text(std::string_view what, std::string_view path, file
 std::string save_failure_text(std::string_view text, std::string_view path) {
     std::string out(text);
     // The file that failed may be the backup the program keeps of the one it saves. A save that did not go
-    // through the platform's writer (a picture) has no reason of its own here: an older failure's is not told.
+    // through the platform's writer (a picture) has no reason of its own here: an older failure's is not
+    // told.
     const std::string failed = files::last_failed_write();
     out += "\r\n" + (failed.empty() ? shown(path, true) : failed);
     if (const int e = files::last_system_error(); e != 0 && !failed.empty())

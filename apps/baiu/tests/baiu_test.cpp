@@ -4,9 +4,11 @@
 #include "apps/baiu/fixtures/baiu_writer.h"
 #include "platform/files/error.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "shared/environment/fixture.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,8 @@ TEST(BaiuRecord, FlagsRegionsAndShortLines) {
     EXPECT_EQ(t.at(20, 1, 3), 1971);
     EXPECT_EQ(t.at(20, 1, 4), 2000);
     // Flag 6 or blank: the date stays, the years are stored.
-    baiu::apply_baiu_record(line({.region = 20, .element = 9300, .years = 25, .month = 7, .day = 1, .flag = '6'}), t);
+    baiu::apply_baiu_record(
+        line({.region = 20, .element = 9300, .years = 25, .month = 7, .day = 1, .flag = '6'}), t);
     EXPECT_EQ(t.at(20, 1, 1), 608);
     EXPECT_EQ(t.at(20, 1, 2), 25);
     baiu::apply_baiu_record(line({.region = 20, .element = 9300, .month = 7, .day = 1, .flag = ' '}), t);
@@ -48,8 +51,9 @@ TEST(BaiuRecord, FlagsRegionsAndShortLines) {
     EXPECT_EQ(t.at(22, 6, 1), 8888);
     // Regions 0, 17 and 35, another kind, an unknown element, a short line: nothing changes.
     baiu::BaiuTable before = t;
-    for (const auto& l : {line({.region = 0}), line({.region = 17}), line({.region = 35}), line({.kind = "65"}),
-                          line({.element = 9326}), std::string("6"), std::string("66,   20")})
+    for (const auto& l :
+         {line({.region = 0}), line({.region = 17}), line({.region = 35}), line({.kind = "65"}),
+          line({.element = 9326}), std::string("6"), std::string("66,   20")})
         baiu::apply_baiu_record(l, t);
     EXPECT_EQ(t.cell, before.cell);
     // A line cut after the element: the fields past its end read 0, the flag is none.
@@ -86,7 +90,8 @@ struct Tree {
         shared::fixtures::write_environment_fixture(normals(), env);
     }
     void data_file(const std::vector<BaiuRecordFields>& recs) const {
-        shared::fixtures::write_bytes(data(), "normal_baiu/nml_baiu_period.csv", baiu::fixtures::baiu_file(recs));
+        shared::fixtures::write_bytes(data(), "normal_baiu/nml_baiu_period.csv",
+                                      baiu::fixtures::baiu_file(recs));
     }
     void sample() const {
         data_file({{.region = 20, .element = 9300, .years = 29, .month = 6, .day = 8},
@@ -163,9 +168,12 @@ TEST_F(BaiuTest, TheCopyHas29LinesWithItsBlankCells) {
     }
     ASSERT_EQ(lines.size(), 29u);
     EXPECT_EQ(lines[0], "梅雨入り・梅雨明けの時期\t\t\t\t\t\t\t解説用階級区分値");
-    EXPECT_EQ(lines[1], "梅雨入りの時期\t統計期間（年数）\t平年値\tかなり\t \t早い\t \t平年並\t \t遅い\t \tかなり");
+    EXPECT_EQ(lines[1],
+              "梅雨入りの時期\t統計期間（年数）\t平年値\tかなり\t \t早い\t \t平年並\t \t遅い\t \tかなり");
     EXPECT_EQ(lines[2], "東北北部\t \t \t \t \t \t \t \t \t \t \t ");
-    EXPECT_EQ(lines[4], "関東甲信地方\t1971-2000(29)\t6月 8日頃\t \t5月28日頃\t \t6月 4日頃\t \t6月10日頃\t \t6月15日頃\t ");
+    EXPECT_EQ(
+        lines[4],
+        "関東甲信地方\t1971-2000(29)\t6月 8日頃\t \t5月28日頃\t \t6月 4日頃\t \t6月10日頃\t \t6月15日頃\t ");
     EXPECT_EQ(lines[14].substr(0, lines[14].find('\t')), "梅雨明けの時期");
     EXPECT_EQ(lines[26].substr(0, lines[26].find('\t')), "沖縄地方");
     EXPECT_EQ(lines[27].rfind("【注意】", 0), 0u);
@@ -190,7 +198,8 @@ TEST_F(BaiuTest, ThePrintAsksThenDrawsBothBlocks) {
     ASSERT_EQ(d.printed().size(), 1u);
     EXPECT_EQ(d.printed()[0].orientation, 2);
     std::string s = d.show_printed();
-    EXPECT_NE(s.find("text 6237 567 \"ＭＳ ゴシック\" 16 \"梅雨入り・梅雨明けの時期\""), std::string::npos) << s.substr(0, 400);
+    EXPECT_NE(s.find("text 6237 567 \"ＭＳ ゴシック\" 16 \"梅雨入り・梅雨明けの時期\""), std::string::npos)
+        << s.substr(0, 400);
     EXPECT_NE(s.find("\"ＭＳ ゴシック\" 9 \"統計期間(資料年数)\""), std::string::npos);
     EXPECT_NE(s.find("\"ＭＳ ゴシック\" 7 \"(かなり)\""), std::string::npos);
     EXPECT_NE(s.find("\"ＭＳ 明朝\" 10 \"6月 8日頃\""), std::string::npos);
@@ -212,18 +221,22 @@ TEST_F(BaiuTest, ThePrintAsksThenDrawsBothBlocks) {
 // A normals file that is there but cannot be read is named with its reason and the table opens blank; it is
 // not taken for a missing file, which ends the program.
 TEST_F(BaiuTest, ANormalsFileThatCannotBeReadIsNamed) {
-    for (const auto& c : shared::fixtures::in_place_cases()) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
         if (c.missing)
             continue; // the missing file's words are tried below
         Tree t;
+        t.sample();
         const fs::path file = t.data() / "normal_baiu/nml_baiu_period.csv";
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
         d.start("baiu", t.options());
         ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(d.box()->msg.prompt, "梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" +
-                                           file.string() + ": " + c.reason)
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" +
+                      file.string() + ": " + (c.damaged ? shared::kBadContent : c.reason))
             << c.name;
+        c.undo(file);
         d.answer("ok");
         EXPECT_FALSE(d.ended()) << c.name;
         EXPECT_TRUE(d.form("Form2").visible()) << c.name;
@@ -236,22 +249,25 @@ TEST_F(BaiuTest, MissingFilesEndTheProgramWithTheirMessages) {
         Driver d;
         d.start("baiu", t.options());
         ASSERT_NE(d.box(), nullptr);
-        EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルで指定された " + t.data().string() +
-                                           " ドライブにアクセスしましたが、環境設定ファイルが見つかりません。\r\n"
-                                           "CD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。\r\n" +
-                                           (t.data() / "normal_baiu/nml_baiu_period.csv").string() + ": " +
-                                           platform::files::system_error_text(ENOENT));
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "環境設定ファイルで指定された " + t.data().string() +
+                      " ドライブにアクセスしましたが、環境設定ファイルが見つかりません。\r\n"
+                      "CD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。\r\n" +
+                      (t.data() / "normal_baiu/nml_baiu_period.csv").string() + ": " +
+                      platform::files::system_error_text(ENOENT));
         EXPECT_EQ(d.box()->msg.style, platform::ui::mb::Critical);
         d.answer("ok");
         EXPECT_TRUE(d.ended());
     }
     {
         Tree t;
-        shared::fixtures::write_environment_lines(t.normals(), {"\"12632256\"", "\"" + t.data().string() + "\""});
+        shared::fixtures::write_environment_lines(t.normals(),
+                                                  {"\"12632256\"", "\"" + t.data().string() + "\""});
         Driver d;
         d.start("baiu", t.options());
         ASSERT_NE(d.box(), nullptr);
-        EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。");
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "環境設定ファイルの読み込みに失敗しました。環境設定を行ってください。");
         d.answer("ok");
         EXPECT_TRUE(d.ended());
     }

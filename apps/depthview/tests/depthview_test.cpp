@@ -5,10 +5,12 @@
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/fixtures.h"
 
@@ -29,7 +31,8 @@ using shared::fixtures::TempFolder;
 using shared::fixtures::write_bytes;
 
 // Season 2000: area 12 in December and January (12001 with two missing days in January, 12002 with seven),
-// area 15 in February only. Season 2004: area 54 in February (29 days). Season 2003: area 54 in February (28).
+// area 15 in February only. Season 2004: area 54 in February (29 days). Season 2003: area 54 in February
+// (28).
 int jan_12001(int d) {
     return d == 4 || d == 5 ? 9999 : d == 10 ? 120 : d < 3 ? 8888 : 4 + d;
 }
@@ -76,8 +79,11 @@ struct Tree {
             write_bytes(data(), "vovezo/2003/dpv2003.txt",
                         fx::season_file({fx::station_month(54001, 2003, 2, 28, feb_depth)}));
         }
-        std::string index = shared::network::fixtures::index_text(
-            "", {{12001, "雪原", 0}, {12002, "白樺台", 0}, {12002, "白樺", 0}, {15001, "雪見野", 1}, {54001, "雪国", 0}});
+        std::string index = shared::network::fixtures::index_text("", {{12001, "雪原", 0},
+                                                                       {12002, "白樺台", 0},
+                                                                       {12002, "白樺", 0},
+                                                                       {15001, "雪見野", 1},
+                                                                       {54001, "雪国", 0}});
         write_bytes(prog(), "rknmasterindex.csv", platform::text::utf8_to_cp932_lossy(index));
     }
     DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
@@ -133,7 +139,8 @@ TEST_F(DepthviewTest, StartListsTheSeasonsAndTheSeasonShowsItsAreas) {
     EXPECT_TRUE(visible(d, "Form1.cmdstart"));
     d.click("Form1.cmdstart");
     // The first month with data is December; October and November stay disabled.
-    EXPECT_EQ(caption(d, "Form2.lbltitle"), "上川支庁（1999年12月）　地域気象観測委託積雪月表【積雪の深さ(９時)】");
+    EXPECT_EQ(caption(d, "Form2.lbltitle"),
+              "上川支庁（1999年12月）　地域気象観測委託積雪月表【積雪の深さ(９時)】");
     EXPECT_FALSE(d.control("Form2.mnu10").state().enabled);
     EXPECT_FALSE(d.control("Form2.mnu11").state().enabled);
     EXPECT_TRUE(d.control("Form2.mnu12").state().enabled);
@@ -155,8 +162,10 @@ TEST_F(DepthviewTest, StartListsTheSeasonsAndTheSeasonShowsItsAreas) {
 // choice; one gone after the choice gets those words alone.
 TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
     const std::string season = "2002年秋～2003年春";
-    for (const auto& c : shared::fixtures::in_place_cases()) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
         const std::string named = "ファイルを読み込めませんでした。\r";
+        const std::string reason = c.damaged ? shared::kBadContent : c.reason;
         Tree t;
         const fs::path file = t.data() / "vovezo/2003/dpv2003.txt";
         if (!c.missing) {
@@ -165,9 +174,16 @@ TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
             d.start("depthview", t.options());
             d.pick("Form1.lstyear", season);
             ASSERT_NE(d.box(), nullptr) << c.name;
-            EXPECT_EQ(d.box()->msg.prompt, named + file.string() + ": " + c.reason) << c.name;
+            // A folder closed names the first of its files that is read, with the folder's reason.
+            const std::string& p = d.box()->msg.prompt;
+            if (c.name == "nofolder")
+                EXPECT_EQ(p.rfind(named + file.parent_path().string() + "/", 0), 0u) << p;
+            else
+                EXPECT_EQ(p, named + file.string() + ": " + reason) << c.name;
+            EXPECT_EQ(p.substr(p.size() - reason.size()), reason) << c.name;
             d.answer("ok");
             EXPECT_FALSE(visible(d, "Form1.lblfuken(54)")) << c.name;
+            c.undo(file);
             fs::remove_all(file);
         }
         Tree good;
@@ -179,10 +195,11 @@ TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
         ASSERT_TRUE(c.put(later)) << c.name;
         d.click("Form1.cmdstart");
         ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(d.box()->msg.prompt, c.missing ? std::string("データがありませんでした")
-                                                 : "データがありませんでした\r" + named + later.string() + ": " +
-                                                       c.reason)
+        EXPECT_EQ(d.box()->msg.prompt,
+                  c.missing ? std::string("データがありませんでした")
+                            : "データがありませんでした\r" + named + later.string() + ": " + reason)
             << c.name;
+        c.undo(later);
     }
 }
 
@@ -242,7 +259,8 @@ TEST_F(DepthviewTest, TheTableOfAMonthWithMarksCountsAndCopy) {
     open(d, t, "1999年秋～2000年春", 12);
     d.click("Form2.mnu1");
     auto& g = d.grid("Form2.MSFlexGrid1");
-    EXPECT_EQ(caption(d, "Form2.lbltitle"), "上川支庁（2000年1月）　地域気象観測委託積雪月表【積雪の深さ(９時)】");
+    EXPECT_EQ(caption(d, "Form2.lbltitle"),
+              "上川支庁（2000年1月）　地域気象観測委託積雪月表【積雪の深さ(９時)】");
     EXPECT_EQ(g.text_matrix(0, 0), "観測所番号");
     EXPECT_EQ(g.text_matrix(2, 0), "1日");
     EXPECT_EQ(g.text_matrix(34, 0), "31日");
@@ -276,7 +294,8 @@ TEST_F(DepthviewTest, FebruaryHas29Or28DayRows) {
     Driver d;
     open(d, t, "2003年秋～2004年春", 54);
     auto& g = d.grid("Form2.MSFlexGrid1");
-    EXPECT_EQ(caption(d, "Form2.lbltitle"), "新潟県（2004年2月）　地域気象観測委託積雪月表【積雪の深さ(９時)】");
+    EXPECT_EQ(caption(d, "Form2.lbltitle"),
+              "新潟県（2004年2月）　地域気象観測委託積雪月表【積雪の深さ(９時)】");
     EXPECT_EQ(g.text_matrix(32, 0), "29日");
     EXPECT_EQ(g.text_matrix(32, 1), "129");
     EXPECT_EQ(g.text_matrix(33, 0), "　");
@@ -393,7 +412,8 @@ TEST_F(DepthviewTest, MissingIndexAndMissingTextsSaySo) {
 void write_sixteen(const Tree& t) {
     std::vector<fx::StationMonth> lines;
     for (int i = 1; i <= 16; ++i)
-        lines.push_back(fx::station_month(31000 + i, 1990, 1, 31, [](int d) { return d == 9 ? 9999 : 10 + d; }));
+        lines.push_back(
+            fx::station_month(31000 + i, 1990, 1, 31, [](int d) { return d == 9 ? 9999 : 10 + d; }));
     lines.push_back(fx::station_month(48001, 1989, 12, 31, feb_depth));
     lines.push_back(fx::station_month(48001, 1990, 1, 31, feb_depth));
     write_bytes(t.data(), "vovezo/1990/dpv8990.txt", fx::season_file(lines));
@@ -460,7 +480,8 @@ TEST_F(DepthviewTest, PrintChoiceCountsAsksAndPrintsTwoSheets) {
     const std::string printed = d.show_printed();
     auto first = page_lines(printed, 1), second = page_lines(printed, 2);
     // Title at (2.0, T - 0.5), the station at x_1 = 4.1 cm, day 1 at T + 0.8, a value in 7 characters.
-    EXPECT_TRUE(has_line(first, "text 1134 851 \"ＭＳ ゴシック\" 12 \"" + caption(d, "Form2.lbltitle") + "\""))
+    EXPECT_TRUE(
+        has_line(first, "text 1134 851 \"ＭＳ ゴシック\" 12 \"" + caption(d, "Form2.lbltitle") + "\""))
         << printed.substr(0, 800);
     EXPECT_TRUE(has_line(first, "text 2325 1191 \"ＭＳ ゴシック\" 8 \"31001\""));
     EXPECT_TRUE(has_line(first, "text 2325 1588 \"ＭＳ 明朝\" 8 \"     11\""));
@@ -506,7 +527,8 @@ TEST_F(DepthviewTest, TheDifferenceSheetAndTheChoiceFollowsItsTable) {
     ASSERT_EQ(d.printed().size(), 1u);
     auto sheet = page_lines(d.show_printed(), 1);
     // T = 1.5 cm, h = 0.38: day 1 at 2.3 cm; the third period's sum (m = 34) at T + 0.8 + 33h + 0.05.
-    EXPECT_TRUE(has_line(sheet, "text 1134 567 \"ＭＳ ゴシック\" 12 \"" + caption(d, "Form5.lbltitle") + "\""));
+    EXPECT_TRUE(
+        has_line(sheet, "text 1134 567 \"ＭＳ ゴシック\" 12 \"" + caption(d, "Form5.lbltitle") + "\""));
     EXPECT_TRUE(has_line(sheet, "text 2325 1304 \"ＭＳ 明朝\" 8 \"      1\""));
     EXPECT_TRUE(has_line(sheet, "text 1361 8664 \"ＭＳ 明朝\" 8 \"     月\""));
     // Closing the difference table closes the choice it listed.
@@ -582,7 +604,8 @@ TEST_F(DepthviewPathTest, SetWritesTheFolderAndSearchesAgain) {
     d.start("depthview", t.options());
     d.click("Form1.cmdpath");
     ASSERT_TRUE(d.form("Form12").visible());
-    EXPECT_EQ(caption(d, "Form12.lblcurrentpath"), "ファイル(dpv_zurude.txt)が無いか、中身がありませでした。");
+    EXPECT_EQ(caption(d, "Form12.lblcurrentpath"),
+              "ファイル(dpv_zurude.txt)が無いか、中身がありませでした。");
     EXPECT_EQ(caption(d, "Form12.Label2"), "注意　　/vovezo以降はプログラムで設定されます。");
     EXPECT_FALSE(fs::exists(t.prog() / "dpv_zurude.txt"));
     d.pick("Form12.Dir1", "data");

@@ -1,9 +1,12 @@
 // frostbook driven as a user would: start-up with and without settings and data, the display kinds and the
-// element lists, the map, the year list, the one-station table, its copy and its close, on small trees written
-// by the fixture writers.
+// element lists, the map, the year list, the one-station table, its copy and its close, on small trees
+// written by the fixture writers.
 #include "apps/frostbook/fixtures/fsi_writer.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +91,8 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
         bool choices;
     } cases[] = {
         {true, true, true, "fsiファイルとsmspファイルがありました。", true},
-        {true, false, true, "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。", false},
+        {true, false, true, "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。",
+         false},
         {false, false, true, "寒候期現象ファイルが見つかりません。パスを確認してください。", false},
         {true, true, false, "寒候期現象ファイルが見つかりません。パスを確認してください。", false},
     };
@@ -106,6 +110,33 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
         // The splash stays open under the menu.
         EXPECT_TRUE(d.form("frmsplash").visible());
         EXPECT_EQ(caption(d, "Form2.lblpath"), c.settings ? t.data().string() + "/" : std::string("\\"));
+    }
+}
+
+// The phenomena file under each fault of a copied disc: the menu's status is the one for a file not found,
+// and a file that is there but cannot be read, or is cut or of bytes of no format, is named with its reason,
+// where a missing one keeps the status alone.
+TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        Tree t;
+        const fs::path fsi = t.data() / "surface/fsi/fsi.txt";
+        ASSERT_TRUE(c.put(fsi)) << c.name;
+        Driver d;
+        d.start("frostbook", t.options());
+        if (c.missing) {
+            EXPECT_EQ(d.box(), nullptr) << c.name;
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name << caption(d, "Form2.lblmsg");
+            EXPECT_EQ(d.box()->msg.prompt, "寒候期現象ファイルを読み込めませんでした。\r" + fsi.string() +
+                                               ": " + (c.damaged ? shared::kBadContent : c.reason))
+                << c.name;
+            d.answer("ok");
+        }
+        EXPECT_EQ(caption(d, "Form2.lblmsg"),
+                  "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。")
+            << c.name;
+        c.undo(fsi);
     }
 }
 
@@ -380,7 +411,8 @@ TEST_F(FrostbookTest, SnowCapTablesOfKindsTwoToFour) {
         lines.push_back(a);
     }
     frostbook::fixtures::SnowCapFields b = a;
-    b.station = 950, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.season_year = 1990, b.remark = 1;
+    b.station = 950, b.mountain = 503, b.name = "脊振山", b.kana = "せふりさん", b.season_year = 1990,
+    b.remark = 1;
     lines.push_back(b);
     write_bytes(t.data(), "surface/mount_snow/smsp01.csv", frostbook::fixtures::snow_cap_file(lines));
     Driver d;
@@ -452,7 +484,8 @@ TEST_F(FrostbookTest, PathDialogStoresAFolderAndProbesAgain) {
     d.click("Form2.cmddrive");
     ASSERT_TRUE(d.form("Form11").visible());
     EXPECT_EQ(d.form("Form11").caption(), "パスの設定");
-    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), "ファイル(frostbook_zurude.txt)が無いか、中身がありません");
+    EXPECT_EQ(caption(d, "Form11.lblcurrentpath"),
+              "ファイル(frostbook_zurude.txt)が無いか、中身がありません");
     // No default is written.
     EXPECT_FALSE(fs::exists(t.prog() / "frostbook_zurude.txt"));
     EXPECT_EQ(d.control("Form11.lblcurrentpath").state().fore_color, 0x00FF00FFu);

@@ -1,11 +1,15 @@
 #include "apps/hazardlog/tests/harness.h"
 
+#include "platform/files/error.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/hazard/search_table.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace hazardlog::testing {
 namespace {
@@ -33,7 +37,9 @@ struct SearchTree : Tree {
     }
 };
 
-std::string rows(Hazardlog& h, const std::string& list = "Form8.ListView1") { return h.d.show_list(list); }
+std::string rows(Hazardlog& h, const std::string& list = "Form8.ListView1") {
+    return h.d.show_list(list);
+}
 
 TEST(HazardlogSearch, RowsColumnsAndOrder) {
     SearchTree t;
@@ -65,8 +71,8 @@ std::string keys(Hazardlog& h) {
     std::string out;
     auto& lv = h.search().ListView1;
     for (int i = 0; i < lv.count(); ++i)
-        out += (i ? "," : "") + platform::text::trim(lv.sub_item(i, 7)) + " " + platform::text::trim(lv.sub_item(i, 1)) +
-               " " + lv.sub_item(i, 2);
+        out += (i ? "," : "") + platform::text::trim(lv.sub_item(i, 7)) + " " +
+               platform::text::trim(lv.sub_item(i, 1)) + " " + lv.sub_item(i, 2);
     return out;
 }
 
@@ -83,34 +89,39 @@ TEST(HazardlogSearch, EachCondition) {
     };
     const Case cases[] = {
         {"single year", {0}, pick("Form8.Combo1(0)", "1998"), "44 1998 02,44 1998 05"},
-        {"period reversed", {0},
+        {"period reversed",
+         {0},
          [](auto& d) {
              d.click("Form8.Check1(0)");
              d.pick("Form8.Combo1(0)", "2003");
              d.pick("Form8.Combo1(1)", "1990");
          },
          "14 2003 12,44 1998 02,44 1998 05"},
-        {"period with its end year only: every year up to it", {0},
+        {"period with its end year only: every year up to it",
+         {0},
          [](auto& d) {
              d.click("Form8.Check1(0)");
              d.pick("Form8.Combo1(1)", "1998");
          },
          "44 1998 02,44 1998 05,82 1985 01"},
-        {"period with its start year only: nothing", {0},
+        {"period with its start year only: nothing",
+         {0},
          [](auto& d) {
              d.click("Form8.Check1(0)");
              d.pick("Form8.Combo1(0)", "1985");
          },
          ""},
         {"single month: the start month only", {1}, pick("Form8.Combo1(2)", "4"), ""},
-        {"month period over the new year", {1},
+        {"month period over the new year",
+         {1},
          [](auto& d) {
              d.click("Form8.Check1(1)");
              d.pick("Form8.Combo1(2)", "11");
              d.pick("Form8.Combo1(3)", "1");
          },
          "14 2003 12,44 1998 02"},
-        {"abnormal weather, either name", {3},
+        {"abnormal weather, either name",
+         {3},
          [](auto& d) {
              d.pick("Form8.List1(1)", "大雪");
              d.pick("Form8.List1(1)", "強風");
@@ -118,7 +129,8 @@ TEST(HazardlogSearch, EachCondition) {
          "14 2003 12,44 1998 02,44 1998 05"},
         {"disaster", {4}, pick("Form8.List1(2)", "浸水害"), "44 1998 05"},
         {"synoptic", {5}, pick("Form8.List1(3)", "前線"), "14 2003 12"},
-        {"area and abnormal weather together", {2, 3},
+        {"area and abnormal weather together",
+         {2, 3},
          [](auto& d) {
              d.pick("Form8.List1(0)", "東京");
              d.pick("Form8.List1(1)", "大雨");
@@ -138,8 +150,8 @@ TEST(HazardlogSearch, EachCondition) {
 }
 
 // The list is ordered by the texts of the area number, the year and the serial, as the list's own sort of
-// texts puts them ("10" before "100" before "99", " 44" before " 5", a blank before a sign before a digit), and
-// entries of one key stay in the table's order.
+// texts puts them ("10" before "100" before "99", " 44" before " 5", a blank before a sign before a digit),
+// and entries of one key stay in the table's order.
 TEST(HazardlogSearch, RowsOrderedByTheTextsOfTheirNumbers) {
     Tree t;
     t.code_tables();
@@ -172,8 +184,8 @@ TEST(HazardlogSearch, RowsOrderedByTheTextsOfTheirNumbers) {
     std::string listed;
     auto& lv = h.search().ListView1;
     for (int i = 0; i < lv.count(); ++i)
-        listed += platform::text::trim(lv.sub_item(i, 7)) + " " + platform::text::trim(lv.sub_item(i, 1)) + " " +
-                  lv.sub_item(i, 2) + " " + lv.sub_item(i, 3).substr(0, 2) + "\n";
+        listed += platform::text::trim(lv.sub_item(i, 7)) + " " + platform::text::trim(lv.sub_item(i, 1)) +
+                  " " + lv.sub_item(i, 2) + " " + lv.sub_item(i, 3).substr(0, 2) + "\n";
     EXPECT_EQ(listed, "44 105 01 09\n"
                       "44 1998 -05 05\n"
                       "44 1998 01 07\n"
@@ -217,7 +229,9 @@ TEST(HazardlogSearch, MessagesAndRefusals) {
     h.d.click("Form8.Command1");
     h.d.answer("ok");
     EXPECT_EQ(box_title(h.d), "警告");
-    EXPECT_EQ(box_text(h.d), "検索用のテーブルファイルが見つかりません\rメニューからテーブルファイル作成を選択し実行して下さい");
+    EXPECT_EQ(
+        box_text(h.d),
+        "検索用のテーブルファイルが見つかりません\rメニューからテーブルファイル作成を選択し実行して下さい");
     EXPECT_EQ(h.d.box()->msg.style, 16);
     h.d.answer("ok");
     // A table beyond the reader's old whole-file bound (64 MiB) but within the table's own limit is read.
@@ -340,9 +354,10 @@ TEST(HazardlogSearch, OpeningRows) {
     h.d.pick("Form8.ListView1", 1);
     h.d.dblclick("Form8.ListView1");
     EXPECT_EQ(box_title(h.d), "資料ファイル表示");
-    EXPECT_EQ(box_text(h.d), "選択された資料ファイル\r\r府県区名：東京\r期間：  1998年03/30～04/02\r通年番号： 05\r"
-                             "異常気象名： 大雨  強風    \r気象災害名： 浸水害        \r総観気象的状況： 台風    \r\r"
-                             "これでよろしいですか");
+    EXPECT_EQ(box_text(h.d),
+              "選択された資料ファイル\r\r府県区名：東京\r期間：  1998年03/30～04/02\r通年番号： 05\r"
+              "異常気象名： 大雨  強風    \r気象災害名： 浸水害        \r総観気象的状況： 台風    \r\r"
+              "これでよろしいですか");
     h.d.answer("no");
     EXPECT_EQ(h.module().sg_file, "");
     for (int i = 0; i < 2; ++i) {
@@ -364,10 +379,45 @@ TEST(HazardlogSearch, OpeningRows) {
     std::filesystem::remove(t.data / "fuken44" / "sg199805.662");
     h.d.dblclick("Form8.ListView1");
     h.d.answer("yes");
-    EXPECT_EQ(box_text(h.d), "選択された資料ファイルが見つかりません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
-                             "データドライブ名を確認してください");
+    EXPECT_EQ(
+        box_text(h.d),
+        "選択された資料ファイルが見つかりません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
+        "データドライブ名を確認してください\r" +
+            (t.data / "fuken44" / "sg199805.662").string() + ": " +
+            platform::files::system_error_text(ENOENT));
     h.d.answer("ok");
     EXPECT_EQ(p.sheets.size(), 2u);
+}
+
+// A row's record under each fault of a copied disc: a missing one keeps the list's words, with the file and
+// the reason added; one that is there but cannot be read is named with its reason, never sent to look for
+// another drive. (A record cut short or of bytes of no format is a record of other figures: the sheet shows
+// them.)
+TEST(HazardlogSearch, ARowsRecordUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        if (c.damaged)
+            continue;
+        SearchTree t;
+        drives({});
+        Hazardlog h(t);
+        h.start();
+        h.first_search({2});
+        h.d.pick("Form8.List1(0)", "東京");
+        h.d.click("Form8.Command1");
+        h.d.answer("ok");
+        h.d.pick("Form8.ListView1", 1);
+        const std::filesystem::path record = t.data / "fuken44" / "sg199805.662";
+        ASSERT_TRUE(c.put(record)) << c.name;
+        h.d.dblclick("Form8.ListView1");
+        h.d.answer("yes");
+        const std::string text = box_text(h.d);
+        EXPECT_EQ(text.substr(text.rfind('\r') + 1), record.string() + ": " + c.reason) << c.name;
+        EXPECT_EQ(text.find("データドライブ名を確認") != std::string::npos, c.missing)
+            << c.name << ": " << text;
+        h.d.answer("ok");
+        c.undo(record);
+    }
 }
 
 TEST(HazardlogSearch, ClearEmptiesListsAndCounts) {

@@ -1,12 +1,14 @@
 // hazardstats driven as a user would: the start with and without its code table, the data search's messages,
-// the year lists, the item and area options, the map marks, and runs of the three kinds for the nation and for
-// chosen areas with their summary table, months, zero styles, copy, clicks and close, on small data trees
+// the year lists, the item and area options, the map marks, and runs of the three kinds for the nation and
+// for chosen areas with their summary table, months, zero styles, copy, clicks and close, on small data trees
 // written by the fixture writers.
 #include "apps/hazardstats/fixtures/code_table_writer.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/settings_file.h"
 #include "shared/hazard/fixtures.h"
 
@@ -26,7 +28,8 @@ using platform::headless::Driver;
 using platform::headless::DriverOptions;
 using shared::fixtures::TempFolder;
 
-hz::RecordHeader entry(int office, int area, int year_word, int month, std::vector<std::pair<int, int>> words) {
+hz::RecordHeader entry(int office, int area, int year_word, int month,
+                       std::vector<std::pair<int, int>> words) {
     hz::RecordHeader h = hfx::header(office, area, year_word, 1, month, 1);
     for (auto [w, v] : words)
         h.w[static_cast<std::size_t>(w)] = static_cast<std::int16_t>(v);
@@ -45,8 +48,8 @@ struct Tree {
         EXPECT_EQ(shared::write_settings_file(prog().string() + "/saigai_zurude.txt", data().string()),
                   platform::files::FileError::none);
     }
-    // Tokyo 1998 May: 12345 events of abnormal weather 10 and disaster 10; Osaka 2003 July: one event without a
-    // disaster; Ishikari 1985 without a month; Fukuoka 2005 April: codes 99.
+    // Tokyo 1998 May: 12345 events of abnormal weather 10 and disaster 10; Osaka 2003 July: one event without
+    // a disaster; Ishikari 1985 without a month; Fukuoka 2005 April: codes 99.
     void standard() {
         Tree& t = *this;
         t.entries.assign(12345, entry(662, 44, 98, 5, {{9, 10}, {13, 10}}));
@@ -79,7 +82,9 @@ struct Tree {
                                       hfx::record_path(r.header.word(2), year, serial, r.header.word(1)),
                                       hfx::record_bytes(r, layout));
     }
-    DriverOptions options(bool bare = false) const { return DriverOptions{.dir = prog().string(), .bare = bare}; }
+    DriverOptions options(bool bare = false) const {
+        return DriverOptions{.dir = prog().string(), .bare = bare};
+    }
 };
 
 bool contains(const std::string& s, const std::string& part) {
@@ -152,14 +157,22 @@ TEST_F(HazardstatsTest, DataSearchMessages) {
     };
     const std::string two_lines = "開始と終了年を選択してください。\r\n";
     const Case cases[] = {
-        {"one early year", {entry(662, 44, 85, 1, {{9, 10}}), entry(662, 44, 3, 1, {{9, 10}})}, true,
-         "開始と終了年を選択してください。", {"1985", "2003"}},
+        {"one early year",
+         {entry(662, 44, 85, 1, {{9, 10}}), entry(662, 44, 3, 1, {{9, 10}})},
+         true,
+         "開始と終了年を選択してください。",
+         {"1985", "2003"}},
         {"no early year, skipped words",
          {entry(662, 44, 3, 1, {{9, 10}}), entry(0, 44, 98, 1, {}), entry(662, 44, 50, 1, {}),
           entry(662, 44, 1950, 1, {}), entry(662, 44, 2006, 1, {})},
-         true, two_lines, {"2003", "2006"}},
-        {"a year after 2050", {entry(662, 44, 3, 1, {}), entry(662, 44, 2051, 1, {})}, true,
-         "　データのファイルが無いか、ドライブの準備ができていません。\r\n　パスを設定し直してください。", {}},
+         true,
+         two_lines,
+         {"2003", "2006"}},
+        {"a year after 2050",
+         {entry(662, 44, 3, 1, {}), entry(662, 44, 2051, 1, {})},
+         true,
+         "　データのファイルが無いか、ドライブの準備ができていません。\r\n　パスを設定し直してください。",
+         {}},
         {"no table", {}, false, "にファイルが見つかりません。パスを設定し直して下さい。", {}},
     };
     for (const Case& c : cases) {
@@ -231,7 +244,8 @@ TEST_F(HazardstatsTest, TheMapTakesFourteenAreasAndClearThenStartRunsNothing) {
         d.click("FrmEdit.Label1(" + std::to_string(a) + ")");
     EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "あと 0 都府県・支庁選択できます");
     d.click("FrmEdit.Label1(44)");
-    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "最大１４都府県・支庁までしか選択できません。\r\n今の選択は無効にします。");
+    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"),
+              "最大１４都府県・支庁までしか選択できません。\r\n今の選択は無効にします。");
     EXPECT_EQ(d.control("FrmEdit.Label1(44)").state().back_style, 0);
     EXPECT_EQ(d.control("FrmEdit.Label1(24)").state().back_style, 1);
     d.click("FrmEdit.Label1(24)"); // off again: room for one
@@ -249,8 +263,8 @@ TEST_F(HazardstatsTest, NationRunsOfEachKind) {
     struct Case {
         int kind, rows;
         const char* corner;
-        int code_row;              // the row of the item the Tokyo events carry
-        std::string area, nation;  // its cells
+        int code_row;             // the row of the item the Tokyo events carry
+        std::string area, nation; // its cells
         const char* title;
     };
     const Case cases[] = {
@@ -306,7 +320,7 @@ TEST_F(HazardstatsTest, KindTwoCountsEventsWithoutDisasterAndKindThreeTheDamageR
         EXPECT_EQ(g.text_matrix(0, 1), "東京");
         EXPECT_EQ(g.text_matrix(1, 0), "死者・行方不明（人）");
         EXPECT_EQ(g.text_matrix(1, 1), "12,345");
-        EXPECT_EQ(g.text_matrix(2, 2), "4");  // code 11: -7 counts as 0
+        EXPECT_EQ(g.text_matrix(2, 2), "4"); // code 11: -7 counts as 0
         EXPECT_EQ(g.text_matrix(42, 0), "交通障害（件）");
         EXPECT_EQ(g.text_matrix(42, 1), "1"); // code 70 counts the record
         EXPECT_EQ(g.text_matrix(43, 2), "1"); // code 71
@@ -325,7 +339,8 @@ TEST_F(HazardstatsTest, TitlesMonthsAndZeroStyles) {
     EXPECT_EQ(g.cols(), 4);
     EXPECT_EQ(g.text_matrix(0, 1), "石狩");
     EXPECT_EQ(caption(d, "Form2.lblyyyy"), "異常気象発生件数集計表（1998年）");
-    EXPECT_EQ(caption(d, "Form2.lblbiko"), "府県名か全国合計をクリックすると異常気象名×年の表示に変わります。");
+    EXPECT_EQ(caption(d, "Form2.lblbiko"),
+              "府県名か全国合計をクリックすると異常気象名×年の表示に変わります。");
     EXPECT_EQ(g.text_matrix(1, 2), "12345");
     d.click("Form2.mnu_apr");
     EXPECT_EQ(caption(d, "Form2.lblyyyy"), "4月の異常気象発生件数集計表（1998年）");
@@ -369,9 +384,10 @@ TEST_F(HazardstatsTest, CopyClicksAndASecondRunAfterTheClose) {
         const char* box;
         const char* opens;
     };
-    for (Click c : {Click{0, 0, "クリックする場所が違います", ""}, Click{4, 0, "クリックする場所が違います", ""},
-                    Click{5, 5, "", ""}, Click{1, 0, "", "Form9"}, Click{48, 0, "", "Form9"},
-                    Click{0, 63, "", "Form8"}, Click{0, 3, "", "Form8"}}) {
+    for (Click c :
+         {Click{0, 0, "クリックする場所が違います", ""}, Click{4, 0, "クリックする場所が違います", ""},
+          Click{5, 5, "", ""}, Click{1, 0, "", "Form9"}, Click{48, 0, "", "Form9"}, Click{0, 63, "", "Form8"},
+          Click{0, 3, "", "Form8"}}) {
         d.cell("Form2.MSFlexGrid1", c.row, c.col);
         EXPECT_EQ(box_text(d), c.box) << c.row << " " << c.col;
         if (d.box())
@@ -413,7 +429,11 @@ TEST_F(HazardstatsTest, ASearchTableThatCannotBeReadIsNamed) {
     const std::string failed =
         "　データのファイルが無いか、ドライブの準備ができていません。\r\n　パスを設定し直してください。\r\n"
         "ファイルを読み込めませんでした。\r";
-    for (const auto& c : shared::fixtures::in_place_cases()) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        // A table cut between its entries is a shorter table; one of bytes of no format is tried below.
+        if (c.damaged)
+            continue;
         for (bool at_start : {false, true}) {
             Tree t;
             t.standard();
@@ -426,12 +446,15 @@ TEST_F(HazardstatsTest, ASearchTableThatCannotBeReadIsNamed) {
             // A missing table is named as the program wrote its path.
             auto told = [&](const std::string& text) {
                 if (c.missing)
-                    return text.ends_with("sgtable.stbにファイルが見つかりません。パスを設定し直して下さい。");
+                    return text.ends_with(
+                        "sgtable.stbにファイルが見つかりません。パスを設定し直して下さい。");
                 return text == failed + table.string() + ": " + c.reason;
             };
             if (!at_start) {
-                EXPECT_TRUE(told(caption(d, "FrmEdit.lblmsg"))) << c.name << ": " << caption(d, "FrmEdit.lblmsg");
+                EXPECT_TRUE(told(caption(d, "FrmEdit.lblmsg")))
+                    << c.name << ": " << caption(d, "FrmEdit.lblmsg");
                 EXPECT_TRUE(items(d, "FrmEdit.lststartyear").empty()) << c.name;
+                c.undo(table);
                 continue;
             }
             d.pick("FrmEdit.lststartyear", "1985");
@@ -441,12 +464,31 @@ TEST_F(HazardstatsTest, ASearchTableThatCannotBeReadIsNamed) {
             EXPECT_TRUE(told(box_text(d))) << c.name << ": " << box_text(d);
             d.answer("ok");
             EXPECT_FALSE(d.ended()) << c.name;
+            c.undo(table);
         }
     }
 }
 
-// A damage record that is there but cannot be read is left out of the sums and named with its reason after the
-// run; a missing one is passed over without a word.
+// A search table of bytes of no format holds years no disc holds: the search's words name it, with why.
+TEST_F(HazardstatsTest, ASearchTableOfBytesOfNoFormatIsNamed) {
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        if (c.name != "garbage")
+            continue;
+        Tree t;
+        t.standard();
+        const fs::path table = t.data() / "sgdata" / "sgtable.stb";
+        ASSERT_TRUE(c.put(table));
+        Driver d;
+        d.start("hazardstats", t.options());
+        EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "　データのファイルが無いか、ドライブの準備ができていません。"
+                                                "\r\n　パスを設定し直してください。\r\n" +
+                                                    table.string() + ": " + shared::kBadContent);
+        EXPECT_TRUE(items(d, "FrmEdit.lststartyear").empty());
+    }
+}
+
+// A damage record that is there but cannot be read is left out of the sums and named with its reason after
+// the run; a missing one is passed over without a word.
 TEST_F(HazardstatsTest, ADamageRecordThatCannotBeReadIsNamedAfterTheRun) {
     for (const auto& c : shared::fixtures::in_place_cases()) {
         Tree t;
@@ -463,7 +505,8 @@ TEST_F(HazardstatsTest, ADamageRecordThatCannotBeReadIsNamedAfterTheRun) {
         if (c.missing) {
             EXPECT_EQ(d.box(), nullptr) << c.name;
         } else {
-            EXPECT_EQ(box_text(d), "被害の資料ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
+            EXPECT_EQ(box_text(d),
+                      "被害の資料ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
                 << c.name;
             d.answer("ok");
         }

@@ -5,14 +5,20 @@
 #include "apps/phenology/phenology_file.h"
 #include "apps/phenology/program.h"
 #include "platform/files/drives.h"
+#include "platform/files/error.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "shared/environment/fixture.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 void register_phenology();
 
@@ -32,7 +38,8 @@ std::vector<StationFields> stations() {
     return v;
 }
 
-// Phenomenon p at station s: (p x 100 + s) days after 1 March, in month x 100 + day; 0 where (p + s) % 7 == 0.
+// Phenomenon p at station s: (p x 100 + s) days after 1 March, in month x 100 + day; 0 where (p + s) % 7 ==
+// 0.
 std::vector<PhenomenonFields> phenomena() {
     std::vector<PhenomenonFields> v;
     for (int p = 1; p <= 120; ++p) {
@@ -250,8 +257,9 @@ TEST_F(PhenologyTest, MissingFiles) {
         Driver d;
         d.start("phenology", t.options());
         ASSERT_NE(d.box(), nullptr);
-        EXPECT_NE(d.box()->msg.prompt.find("環境設定ファイルで指定された " + t.data().string() + "\\ ドライブ"),
-                  std::string::npos);
+        EXPECT_NE(
+            d.box()->msg.prompt.find("環境設定ファイルで指定された " + t.data().string() + "\\ ドライブ"),
+            std::string::npos);
         d.answer("ok");
         EXPECT_TRUE(d.ended());
     }
@@ -262,9 +270,35 @@ TEST_F(PhenologyTest, MissingFiles) {
         d.start("phenology", t.options());
         d.click("frmTokeiHyo.Command4");
         ASSERT_NE(d.box(), nullptr);
-        EXPECT_EQ(d.box()->msg.prompt, "rnk_phenology.txt を　nml_phenology.csv　と同じディレクトリに入れて下さい。");
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "rnk_phenology.txt を　nml_phenology.csv　と同じディレクトリに入れて下さい。\r\n" +
+                      (t.data() / "normal_phenology" / "rnk_phenology.txt").string() + ": " +
+                      platform::files::system_error_text(ENOENT));
         d.answer("ok");
         EXPECT_TRUE(d.ended());
+    }
+}
+
+// The normals table under each fault of a copied disc: a missing one keeps the start's words and ends the
+// program, with the file and the reason added; one that is there but cannot be read, or is cut or of bytes of
+// no format, is named with its reason and the windows open, never blamed on the environment file.
+TEST_F(PhenologyTest, ATableUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        Tree t;
+        const fs::path table = t.data() / "normal_phenology" / "nml_phenology.csv";
+        ASSERT_TRUE(c.put(table)) << c.name;
+        Driver d;
+        d.start("phenology", t.options());
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        const std::string& prompt = d.box()->msg.prompt;
+        const std::string reason = c.damaged ? shared::kBadContent : c.reason;
+        EXPECT_EQ(prompt.substr(prompt.rfind('\n') + 1), table.string() + ": " + reason) << c.name;
+        EXPECT_EQ(prompt.find("環境設定ファイル") != std::string::npos, c.missing)
+            << c.name << ": " << prompt;
+        d.answer("ok");
+        EXPECT_EQ(d.ended(), c.missing) << c.name;
+        c.undo(table);
     }
 }
 
@@ -293,7 +327,9 @@ TEST_F(PhenologyTest, FolderRoute) {
     e.start("phenology", empty.options());
     e.click("frmMenu.cmdDatayomi");
     ASSERT_NE(e.box(), nullptr);
-    EXPECT_EQ(e.box()->msg.prompt, "nml_phenology.csv がありません。");
+    EXPECT_EQ(e.box()->msg.prompt, "nml_phenology.csv がありません。\r\n" +
+                                       (empty.data() / "nml_phenology.csv").string() + ": " +
+                                       platform::files::system_error_text(ENOENT));
     platform::files::reset_current_folder();
 }
 

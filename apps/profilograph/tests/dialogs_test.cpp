@@ -35,7 +35,8 @@ TEST_F(DialogsTest, SettingsOfferWhatTheDataFeed) {
         int kind;
         bool qc, width;
     };
-    for (const Case& c : {Case{1, false, false}, Case{2, true, false}, Case{3, false, true}, Case{4, true, true}}) {
+    for (const Case& c :
+         {Case{1, false, false}, Case{2, true, false}, Case{3, false, true}, Case{4, true, true}}) {
         DisplaySettings s;
         s.DataKind = static_cast<std::int16_t>(c.kind);
         s.WindMark = 2;
@@ -118,7 +119,8 @@ TEST_F(DialogsTest, PrintListsThePrintersWithTheCurrentOneChosen) {
     bool border = false, wide = false, mid = false, caption = false, title16 = false;
     for (const auto& item : doc.pages[0].items) {
         if (auto* b = std::get_if<platform::draw::BoxItem>(&item))
-            border |= std::abs(sheet.x_from_twips(b->x1)) < 0.5 && std::abs(sheet.y_from_twips(b->y1) - 1000) < 0.5;
+            border |=
+                std::abs(sheet.x_from_twips(b->x1)) < 0.5 && std::abs(sheet.y_from_twips(b->y1) - 1000) < 0.5;
         if (auto* l = std::get_if<platform::draw::LineItem>(&item))
             wide |= l->width == 6, mid |= l->width == 4;
         if (auto* x = std::get_if<platform::draw::TextItem>(&item)) {
@@ -164,6 +166,34 @@ TEST_F(DialogsTest, PrintWithoutAQueueGoesIntoAPdfFile) {
     EXPECT_EQ(d->box()->file.file_name, pdf);
     d->file(pdf);
     EXPECT_EQ(d->printed().size(), 2u);
+}
+
+TEST_F(DialogsTest, PrintIntoAPdfFileThatIsThereAsksBeforeReplacingIt) {
+    start(DisplaySettings{}, {}, "");
+    const fs::path pdf = t.prog() / "diagram.pdf";
+    ASSERT_TRUE(shared::fixtures::write_bytes(pdf.parent_path(), "diagram.pdf", "old"));
+    d->click("Form1.Command1");
+    d->click("Form1.Command4");
+    d->click("Form3.Command1");
+    d->file(pdf.string());
+    // The save dialogs' question, under the dialog's title; "no" shows the dialog again with the name.
+    ASSERT_NE(d->box(), nullptr);
+    EXPECT_EQ(d->box()->msg.prompt, "diagram.pdf は既に存在します。\r\n上書きしますか?");
+    EXPECT_EQ(d->box()->msg.title, "PDF ファイルに出力");
+    d->answer("no");
+    ASSERT_NE(d->box(), nullptr);
+    EXPECT_TRUE(d->box()->file.save);
+    EXPECT_EQ(d->box()->file.file_name, pdf.string());
+    d->file_cancel();
+    EXPECT_TRUE(d->printed().empty());
+    EXPECT_EQ(fs::file_size(pdf), 3u);
+    EXPECT_TRUE(d->form("Form3").visible());
+    d->click("Form3.Command1");
+    d->file(pdf.string());
+    d->answer("yes");
+    EXPECT_EQ(d->box(), nullptr);
+    ASSERT_EQ(d->printed().size(), 1u);
+    EXPECT_EQ(d->app().print_file(), pdf.string());
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "apps/profilograph/tests/harness.h"
 #include "platform/files/error.h"
 #include "platform/files/io.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 
 #include <cerrno>
 
@@ -83,10 +85,14 @@ TEST_F(ProfilographTest, YearAndMonthChoicesSayWhatIsMissing) {
     const Case cases[] = {
         {"no month folder", true, 2005, 8, "指定した年月のデータはありません。年月を再指定してください。"},
         {"old format", true, 2002, 3,
-         "2002年01月以前に還元された古い形式（地点情報ファイルなし、受信強度収録）のデータファイルです｡2002年05月以降に"
+         "2002年01月以前に還元された古い形式（地点情報ファイルなし、受信強度収録）のデータファイルです｡2002年"
+         "05月以降に"
          "還元された新しい形式のデータファイル（地点情報ファイルあり、S/N比収録）を使ってください。"},
         {"no index", true, 2002, 4,
-         "指定した年・月の地点情報ファイル(" + path + ")がありません。地点情報ファイルを確認してください。"},
+         "指定した年・月の地点情報ファイル(" + path +
+             ")がありません。地点情報ファイルを確認してください。\r" +
+             (t.data() / "200204" / "stn_idx200204.csv").string() + ": " +
+             platform::files::system_error_text(ENOENT)},
     };
     for (const Case& c : cases) {
         Driver d;
@@ -141,9 +147,10 @@ TEST_F(ProfilographTest, AFiftyFirstStationKeepsTheFirstFifty) {
     d.start("profilograph", t.options());
     choose(d, 2005, 7);
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, t.data().string() +
-                                       " を開こうとしてエラーが発生しました。データドライブを確認するか、ファイル設定"
-                                       "によりデータフォルダを再指定して下さい。");
+    EXPECT_EQ(d.box()->msg.prompt,
+              t.data().string() +
+                  " を開こうとしてエラーが発生しました。データドライブを確認するか、ファイル設定"
+                  "によりデータフォルダを再指定して下さい。");
     d.answer("ok");
     EXPECT_EQ(items(d, "Form1.Combo4").size(), 50u);
 }
@@ -193,8 +200,9 @@ TEST_F(ProfilographTest, DayButtonsStepAcrossMonthAndYear) {
     EXPECT_EQ(f.day->SlotYear[23], 2004);
     EXPECT_EQ(f.day->WindDir[0][1][1], 31);
     EXPECT_EQ(f.day->SlotDay[24], 1); // the date before the step
-    EXPECT_EQ(platform::text::cp932_to_utf8(*platform::files::read_file((t.prog() / "lastdate.txt").string())),
-              "2004\r\n12\r\n31\r\n24\r\n01\r\n");
+    EXPECT_EQ(
+        platform::text::cp932_to_utf8(*platform::files::read_file((t.prog() / "lastdate.txt").string())),
+        "2004\r\n12\r\n31\r\n24\r\n01\r\n");
     d.click("Form1.Command9");
     EXPECT_EQ(text_of(d, "Form1.Combo1"), "2005");
     EXPECT_EQ(text_of(d, "Form1.Combo3"), "1");
@@ -224,8 +232,9 @@ TEST_F(ProfilographTest, SixHourButtonsStepAcrossMidnight) {
         const char* day;
         const char* hour;
     };
-    const Step steps[] = {{"Form1.Command8", "14", "21"}, {"Form1.Command9", "15", "3"},  {"Form1.Command9", "15", "9"},
-                          {"Form1.Command9", "15", "15"}, {"Form1.Command9", "15", "21"}, {"Form1.Command9", "16", "3"}};
+    const Step steps[] = {{"Form1.Command8", "14", "21"}, {"Form1.Command9", "15", "3"},
+                          {"Form1.Command9", "15", "9"},  {"Form1.Command9", "15", "15"},
+                          {"Form1.Command9", "15", "21"}, {"Form1.Command9", "16", "3"}};
     for (const Step& st : steps) {
         d.click(st.button);
         EXPECT_EQ(text_of(d, "Form1.Combo3"), st.day) << st.button;
@@ -305,11 +314,37 @@ TEST_F(ProfilographTest, ADayFileThatCannotBeReadIsNamed) {
             EXPECT_EQ(d.box(), nullptr) << c.name;
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name;
-            EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + wpr.string() + ": " + c.reason)
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "ファイルを読み込めませんでした。\r" + wpr.string() + ": " + c.reason)
                 << c.name;
             d.answer("ok");
         }
         EXPECT_EQ(form1(d).day->WindDir[0][1][1], profilograph::kMissing) << c.name;
+    }
+}
+
+// The station index under each fault of a copied disc: a missing one keeps its own words, with the file and
+// the reason; one that is there but cannot be read, or whose bytes are not an index, is named with its reason
+// under the words of a failed read, never told as missing.
+TEST_F(ProfilographTest, AStationIndexUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        Tree t;
+        t.settings();
+        t.index(2005, 7, three_stations());
+        const fs::path index = t.data() / fx::station_index_relative(2005, 7);
+        ASSERT_TRUE(c.put(index)) << c.name;
+        Driver d;
+        d.start("profilograph", t.options());
+        choose(d, 2005, 7);
+        const std::string reason = c.damaged ? shared::kBadContent : c.reason;
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        const std::string& prompt = d.box()->msg.prompt;
+        EXPECT_EQ(prompt.substr(prompt.rfind('\r') + 1), index.string() + ": " + reason) << c.name;
+        EXPECT_EQ(prompt.find("がありません。地点情報ファイルを確認") != std::string::npos, c.missing)
+            << c.name << ": " << prompt;
+        d.answer("ok");
+        c.undo(index);
     }
 }
 
@@ -343,7 +378,8 @@ TEST_F(ProfilographTest, AFailedSettingsWriteIsReportedBeforeTheEnd) {
     fs::create_directories(t.prog() / "EnvTable.txt");
     d.click("Form1.Command10");
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, "表示設定を保存できませんでした。\r\n" + (t.prog() / "EnvTable.txt").string() + ": " +
+    EXPECT_EQ(d.box()->msg.prompt, "表示設定を保存できませんでした。\r\n" +
+                                       (t.prog() / "EnvTable.txt").string() + ": " +
                                        platform::files::system_error_text(EISDIR));
     d.answer("ok");
     EXPECT_TRUE(d.ended());

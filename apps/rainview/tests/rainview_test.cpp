@@ -5,6 +5,7 @@
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
@@ -65,14 +66,17 @@ struct Tree {
                     s[static_cast<std::size_t>(k)] = {m * 100 + k, '8', m == 13 ? 8271530 : 271530};
                 monthly += rf::monthly_record(st, 2006, m, s);
             }
-            write_bytes(data(), "vovezo/rainview_monthly_annually/2006/area44/rnhma" + std::to_string(st) + "_2006.csv",
+            write_bytes(data(),
+                        "vovezo/rainview_monthly_annually/2006/area44/rnhma" + std::to_string(st) +
+                            "_2006.csv",
                         monthly);
             std::string rank;
             for (int kind = 1; kind <= 8; ++kind)
                 for (int m = 1; m <= 13; ++m) {
                     std::array<rf::RankPlace, 10> p{};
                     for (int r = 0; r < 10; ++r)
-                        p[static_cast<std::size_t>(r)] = {kind * 1000 + m * 10 - r, '8', 2000 + r, m == 13 ? 7 : m, 15, 0};
+                        p[static_cast<std::size_t>(r)] = {kind * 1000 + m * 10 - r, '8', 2000 + r,
+                                                          m == 13 ? 7 : m,          15,  0};
                     rank += rf::rank_record(st, kind, m, 1976, 4, p);
                 }
             write_bytes(data(), "vovezo/rainview_rank/area44/rnhrank" + std::to_string(st) + ".csv", rank);
@@ -144,8 +148,9 @@ TEST_F(RainviewTest, TheChoiceChainAndTheDailyViewOfOneStation) {
     EXPECT_TRUE(d.control("FrmEdit.lblFuken(44)").state().visible);
     EXPECT_FALSE(d.control("FrmEdit.lblFuken(11)").state().visible);
     d.click("FrmEdit.lblFuken(44)");
-    EXPECT_EQ(items(d, "FrmEdit.lstchiten"), (std::vector<std::string>{"東京都全地点", "44132 東京(TOKYO)",
-                                                                       "44136 府中(FUCHU)", "44116 青梅(OME)"}));
+    EXPECT_EQ(items(d, "FrmEdit.lstchiten"),
+              (std::vector<std::string>{"東京都全地点", "44132 東京(TOKYO)", "44136 府中(FUCHU)",
+                                        "44116 青梅(OME)"}));
     EXPECT_FALSE(d.control("FrmEdit.cmdstart").state().enabled);
     d.pick("FrmEdit.lstchiten", "44132 東京(TOKYO)");
     d.pick("FrmEdit.lstchiten", "44116 青梅(OME)");
@@ -161,8 +166,8 @@ TEST_F(RainviewTest, TheChoiceChainAndTheDailyViewOfOneStation) {
     EXPECT_EQ(g.col_width(1), 1500);
     EXPECT_EQ(g.text_matrix(0, 2), "2時間降水量");
     EXPECT_EQ(g.text_matrix(1, 0), "1日");
-    EXPECT_EQ(g.text_matrix(1, 1), "1 (09:05)");  // day 1, slot 1: 11 tenths
-    EXPECT_EQ(g.text_matrix(1, 2), "2 (09:05)");  // slot 8: 18 tenths
+    EXPECT_EQ(g.text_matrix(1, 1), "1 (09:05)"); // day 1, slot 1: 11 tenths
+    EXPECT_EQ(g.text_matrix(1, 2), "2 (09:05)"); // slot 8: 18 tenths
     EXPECT_FALSE(d.control("frmData.mnu_chitendown").state().enabled);
     EXPECT_TRUE(d.control("frmData.mnu_chitenup").state().enabled);
 
@@ -191,20 +196,27 @@ TEST_F(RainviewTest, TheChoiceChainAndTheDailyViewOfOneStation) {
 // A station's daily file that is there but cannot be read is named, with its reason, not told as missing; a
 // missing one keeps the missing-file words with the station's number. Its values show as missing either way.
 TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
-    for (const auto& c : shared::fixtures::in_place_cases()) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        // Records of binary figures: a file cut or of other bytes is a file of other figures.
+        if (c.damaged)
+            continue;
         Tree t;
         const fs::path file = t.data() / "vovezo/rainview_daily/2006/area44/rnhd2006.44132";
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
         open_january(d, t, 0, "44132 東京(TOKYO)");
         ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(d.box()->msg.prompt,
-                  c.missing ? std::string("次の観測所のデータファイルがありません。値は欠測として表示します。\r\n44132")
-                            : "次の観測所のデータファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason +
-                                  "\r値は欠測として表示します。")
+        EXPECT_EQ(
+            d.box()->msg.prompt,
+            c.missing
+                ? std::string("次の観測所のデータファイルがありません。値は欠測として表示します。\r\n44132")
+                : "次の観測所のデータファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason +
+                      "\r値は欠測として表示します。")
             << c.name;
         d.answer("ok");
         EXPECT_EQ(d.grid("frmData.msgData").text_matrix(1, 1), "///(--:--)") << c.name;
+        c.undo(file);
     }
 }
 

@@ -1,15 +1,18 @@
-// seriesview driven as a user would: the folder test and the CD-ROM probe, the station and element choice, the
-// list window with its copy, saves and prints, on small trees written by the fixture writer.
+// seriesview driven as a user would: the folder test and the CD-ROM probe, the station and element choice,
+// the list window with its copy, saves and prints, on small trees written by the fixture writer.
 #include "apps/seriesview/fixtures/qmf_writer.h"
+#include "apps/seriesview/list_window.h"
+#include "platform/draw/surface.h"
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
-#include "platform/draw/surface.h"
-#include "apps/seriesview/list_window.h"
-#include "shared/print/print_surface.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
+#include "shared/print/print_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -120,12 +123,48 @@ TEST_F(SeriesviewTest, TheFolderTestFindsTheFileInTheStartFolder) {
     EXPECT_TRUE(d.control("Form1.Drive1").state().visible);
 }
 
+// The series file under each fault of a copied disc: a missing one keeps the folder test's words; one that is
+// there but cannot be read is told with its reason by the folder test, never as not there; one cut short or
+// of bytes of no format is named with its reason when the series is read.
+TEST_F(SeriesviewTest, ASeriesFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    const fs::path qmf = t.data() / "surface/qmf/qmf.txt";
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        ASSERT_TRUE(shared::fixtures::write_bytes(t.data(), "surface/qmf/qmf.txt",
+                                                  seriesview::fixtures::qmf_file(sample())));
+        ASSERT_TRUE(c.put(qmf)) << c.name;
+        Driver d;
+        d.start("seriesview", t.options());
+        if (c.missing) {
+            EXPECT_EQ(caption(d, "Form1.lblmsg"),
+                      "該当するファイルがありません。\r\nqmf.txtのフォルダを指定して下さい。");
+        } else if (!c.damaged) {
+            EXPECT_EQ(caption(d, "Form1.lblmsg"), "qmf.txtを読み込めません。\r\n" + c.reason) << c.name;
+            EXPECT_FALSE(d.control("Form1.cmdstart").state().enabled) << c.name;
+        } else {
+            EXPECT_EQ(caption(d, "Form1.lblmsg"), "ファイルが見つかりました。") << c.name;
+            d.click("Form1.cmdstart");
+            d.type("frmChiten.txtStnnum", "47412");
+            d.click("frmChiten.cmdOk");
+            d.click("frmVudor.Option1(5)");
+            d.click("frmVudor.cmdOk");
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            const std::string& p = d.box()->msg.prompt;
+            EXPECT_EQ(p.substr(p.rfind('\n') + 1), qmf.string() + ": " + shared::kBadContent) << c.name;
+            d.answer("ok");
+        }
+        c.undo(qmf);
+        fs::remove_all(qmf);
+    }
+}
+
 TEST_F(SeriesviewTest, FolderAndDriveRootAreTestedByTheirOwnPath) {
     Driver d;
     d.start("seriesview", t.options());
     auto& dir = d.control("Form1.Dir1");
     d.app().dispatch([&] { dir.path((t.data() / "empty").string()); });
-    EXPECT_EQ(caption(d, "Form1.lblmsg"), "該当するファイルがありません。\r\nqmf.txtのフォルダを指定して下さい。");
+    EXPECT_EQ(caption(d, "Form1.lblmsg"),
+              "該当するファイルがありません。\r\nqmf.txtのフォルダを指定して下さい。");
     EXPECT_FALSE(d.control("Form1.cmdstart").state().enabled);
     d.app().dispatch([&] { dir.path(t.data().string() + "/"); }); // a drive's root ends in its separator
     EXPECT_EQ(caption(d, "Form1.lblmsg"), "ファイルが見つかりました。");
@@ -160,7 +199,8 @@ TEST_F(SeriesviewTest, ADriveChangeMovesTheFolderListOrSaysTheDriveIsNotReady) {
     d.answer("cancel");
     EXPECT_EQ(caption(d, "Form1.lblmsg"), "ファイルが見つかりました。");
     d.pick("Form1.Drive1", 0);
-    EXPECT_EQ(caption(d, "Form1.lblmsg"), "該当するファイルがありません。\r\nqmf.txtのフォルダを指定して下さい。");
+    EXPECT_EQ(caption(d, "Form1.lblmsg"),
+              "該当するファイルがありません。\r\nqmf.txtのフォルダを指定して下さい。");
     d.pick("Form1.Drive1", 1); // the disc's root holds the file
     EXPECT_EQ(caption(d, "Form1.lblmsg"), "ファイルが見つかりました。");
     EXPECT_TRUE(d.control("Form1.cmdstart").state().enabled);
@@ -172,8 +212,8 @@ TEST_F(SeriesviewTest, AStationNumberIsCheckedAndNamed) {
         bool accepted;
         const char* name; // the list window's Label1 when accepted
     } cases[] = {
-        {"47000", true, "47000"}, {"48000", true, "48000"}, {"46999", false, ""}, {"48001", false, ""},
-        {"", false, ""},          {"abc", false, ""},        {"47412.4", true, "47412"},
+        {"47000", true, "47000"}, {"48000", true, "48000"}, {"46999", false, ""},       {"48001", false, ""},
+        {"", false, ""},          {"abc", false, ""},       {"47412.4", true, "47412"},
     };
     for (const Case& c : cases) {
         Driver d;
@@ -182,7 +222,8 @@ TEST_F(SeriesviewTest, AStationNumberIsCheckedAndNamed) {
         d.type("frmChiten.txtStnnum", c.typed);
         d.click("frmChiten.cmdOk");
         if (!c.accepted) {
-            EXPECT_EQ(d.show_msgbox().find("地点番号が正しくありません") != std::string::npos, true) << c.typed;
+            EXPECT_EQ(d.show_msgbox().find("地点番号が正しくありません") != std::string::npos, true)
+                << c.typed;
             d.answer("ok");
             EXPECT_TRUE(d.form("frmChiten").visible());
             continue;
@@ -265,7 +306,8 @@ TEST_F(SeriesviewTest, TheListShowsYearsBreaksAndMarks) {
     EXPECT_EQ(g.cols(), 14);
     EXPECT_EQ(g.text_matrix(0, 1), " 1月");
     EXPECT_EQ(g.text_matrix(0, 13), "年の値");
-    const char* labels[] = {"", " 1961年", " 1962年", "統計切断", " 1963年", " 1964年", "統計切断", " 1965年"};
+    const char* labels[] = {"",        " 1961年", " 1962年",  "統計切断",
+                            " 1963年", " 1964年", "統計切断", " 1965年"};
     for (int r = 1; r < 8; ++r)
         EXPECT_EQ(g.text_matrix(r, 0), labels[r]) << r;
     EXPECT_EQ(g.text_matrix(1, 1), "10.1");
@@ -410,7 +452,8 @@ TEST_F(SeriesviewTest, TheListPrintsItsRowsAsTextPages) {
     // The heading line, a value with a mark and one without ending in the same place, "×" in five.
     EXPECT_NE(p.find("\t        \t   1月 \t   2月"), std::string::npos);
     EXPECT_NE(p.find("\t 年の値 \r\r"), std::string::npos);
-    EXPECT_NE(p.find("\r    1962年\t    ×\t       \t  10.2]\t  12.0)\t     - \t  10.2 \t       \t"), std::string::npos);
+    EXPECT_NE(p.find("\r    1962年\t    ×\t       \t  10.2]\t  12.0)\t     - \t  10.2 \t       \t"),
+              std::string::npos);
     EXPECT_NE(p.find("\r\t  統計切断 \t       \t"), std::string::npos);
     EXPECT_NE(p.find("\r\t×は資料なし"), std::string::npos);
 
@@ -421,8 +464,8 @@ TEST_F(SeriesviewTest, TheListPrintsItsRowsAsTextPages) {
     EXPECT_EQ(d.printed()[0].pages.size(), 1u);
 
     // On the sheet every value stands under its heading: the heading's last column is the value's last digit
-    // (the mark, or the blank a value without mark keeps, one column further), the heading reached through two
-    // TABs and a year's row through one.
+    // (the mark, or the blank a value without mark keeps, one column further), the heading reached through
+    // two TABs and a year's row through one.
     std::string heading, row;
     for (const auto& item : d.printed()[0].pages[0].items)
         if (const auto* t = std::get_if<platform::draw::TextItem>(&item)) {
@@ -464,7 +507,8 @@ TEST_F(SeriesviewTest, ThePrintQuestionNamesWhereThePrintGoes) {
     d.answer("cancel");
     d.backend().set_printers({});
     d.click("frmDataList.mnuFileSub(11)");
-    EXPECT_EQ(d.box()->msg.prompt, std::string("プリンタ(") + platform::ui::App::kPdfFilePrinter + ")に印刷します。");
+    EXPECT_EQ(d.box()->msg.prompt,
+              std::string("プリンタ(") + platform::ui::App::kPdfFilePrinter + ")に印刷します。");
     d.answer("cancel");
 }
 

@@ -5,8 +5,11 @@
 #include "apps/vorudovu/program.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/settings_file.h"
 #include "shared/print/print_surface.h"
 
@@ -31,9 +34,8 @@ struct StationSpec {
     int kind;
 };
 const std::vector<StationSpec> kStations = {
-    {11016, "稚内", 4},   {11046, "浜頓別", 5}, {44116, "青梅", 3}, {44121, "八王子", 1},
-    {44132, "東京", 4},   {44136, "府中", 1},   {44141, "江戸川", 5}, {54151, "津川", 5},
-    {54232, "新潟", 4},
+    {11016, "稚内", 4}, {11046, "浜頓別", 5}, {44116, "青梅", 3}, {44121, "八王子", 1}, {44132, "東京", 4},
+    {44136, "府中", 1}, {44141, "江戸川", 5}, {54151, "津川", 5}, {54232, "新潟", 4},
 };
 
 std::vector<fx::RankRecordFields> all_records(const std::vector<StationSpec>& stations) {
@@ -49,7 +51,8 @@ struct Tree {
     TempFolder root{"vorudovu"};
     fs::path prog() const { return root.path() / "prog"; }
     fs::path data() const { return root.path() / "data"; }
-    explicit Tree(bool settings = true, bool file = true, const std::vector<StationSpec>& stations = kStations) {
+    explicit Tree(bool settings = true, bool file = true,
+                  const std::vector<StationSpec>& stations = kStations) {
         fs::create_directories(prog());
         fs::create_directories(data());
         if (settings) {
@@ -84,7 +87,8 @@ std::string prompt(Driver& d) {
 }
 
 constexpr const char* kFound = "極値・順位ファイルが見つかりました。\r\n表示形式を選択してください。";
-constexpr const char* kNotFound = "指定されたパス(ドライブ)に極値・順位ファイルが見つかりません｡\r\n確認してください｡ ";
+constexpr const char* kNotFound =
+    "指定されたパス(ドライブ)に極値・順位ファイルが見つかりません｡\r\n確認してください｡ ";
 
 class VorudovuTest : public ::testing::Test {
   protected:
@@ -120,6 +124,38 @@ TEST_F(VorudovuTest, StartUpBySettingsAndFile) {
         EXPECT_FALSE(visible(d, "FrmEdit.cmdstart"));
         EXPECT_TRUE(visible(d, "FrmEdit.Image1"));
         EXPECT_FALSE(visible(d, "FrmEdit.Label1(44)"));
+    }
+}
+
+// The rank file under each fault of a copied disc: a missing one keeps the menu's words for a file not found;
+// one that is there but cannot be read is told with its reason on the menu, never as not found; one cut short
+// or of bytes of no format is named with its reason when an area's stations are read.
+TEST_F(VorudovuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        Tree t;
+        const fs::path rank = t.data() / "vovezo/rank/rrank.txt";
+        ASSERT_TRUE(c.put(rank)) << c.name;
+        Driver d;
+        d.start("vorudovu", t.options());
+        EXPECT_EQ(d.box(), nullptr) << c.name;
+        if (c.missing) {
+            EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kNotFound);
+        } else if (!c.damaged) {
+            EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "極値・順位ファイルを読み込めません｡\r\n" + c.reason)
+                << c.name;
+            EXPECT_FALSE(visible(d, "FrmEdit.Frame1")) << c.name;
+        } else {
+            EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kFound) << c.name;
+            d.click("FrmEdit.cmdchiten");
+            d.click("FrmEdit.Label1(44)");
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            const std::string p = prompt(d);
+            EXPECT_EQ(p.substr(p.rfind('\n') + 1), rank.string() + ": " + shared::kBadContent) << c.name;
+            d.answer("ok");
+            EXPECT_TRUE(items(d, "FrmEdit.lstchiten").empty()) << c.name;
+        }
+        c.undo(rank);
     }
 }
 
@@ -164,7 +200,8 @@ TEST_F(VorudovuTest, PathDialogFindsRefusesAndCancels) {
     d.pick("Form11.Dir1", "empty");
     d.dblclick("Form11.Dir1");
     d.click("Form11.cmdgo");
-    EXPECT_EQ(prompt(d), "指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。");
+    EXPECT_EQ(prompt(d),
+              "指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。");
     d.answer("ok");
     EXPECT_TRUE(d.form("Form11").visible());
     EXPECT_FALSE(visible(d, "FrmEdit.Frame1"));
@@ -178,7 +215,8 @@ TEST_F(VorudovuTest, PathDialogFindsRefusesAndCancels) {
     d.click("Form11.cmdgo");
     EXPECT_EQ(d.box(), nullptr);
     EXPECT_FALSE(d.form("Form11").visible());
-    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "zazi極値順位ファイルが見つかりました。\r\n表示形式を選択してください。");
+    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"),
+              "zazi極値順位ファイルが見つかりました。\r\n表示形式を選択してください。");
     EXPECT_EQ(caption(d, "FrmEdit.lblpath"), t.data().string());
     EXPECT_TRUE(visible(d, "FrmEdit.Frame1"));
     // Cancel writes nothing.
@@ -186,7 +224,8 @@ TEST_F(VorudovuTest, PathDialogFindsRefusesAndCancels) {
     EXPECT_EQ(caption(d, "Form11.lblcurrentpath"), " " + t.data().string());
     d.click("Form11.cmdcancel");
     EXPECT_FALSE(d.form("Form11").visible());
-    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/vorudovu_zurude.txt").value_or(""), t.data().string());
+    EXPECT_EQ(shared::read_settings_file(t.prog().string() + "/vorudovu_zurude.txt").value_or(""),
+              t.data().string());
 }
 
 // A step back from a folder without data: the stored root, the menu's path and message, and what the menu
@@ -226,7 +265,8 @@ TEST_F(VorudovuTest, Commentary) {
     d.click("FrmEdit.cmdexplanation");
     ASSERT_TRUE(d.form("Form1").visible());
     EXPECT_EQ(d.form("Form1").caption(), "説明(form1)");
-    EXPECT_NE(d.control("Form1.txtexplanation").state().text.find("vovezo\\rank\\rrank.txt"), std::string::npos);
+    EXPECT_NE(d.control("Form1.txtexplanation").state().text.find("vovezo\\rank\\rrank.txt"),
+              std::string::npos);
     d.click("Form1.mnu_close");
     EXPECT_FALSE(d.form("Form1").visible());
 }
@@ -244,12 +284,16 @@ TEST_F(VorudovuTest, AreaClicksAndStationLists) {
         std::vector<std::string> list;
         std::string message;
     } cases[] = {
-        {11, {"11016 稚内 (４要素)", "11046 浜頓別 (積雪深)"}, "宗谷支庁のデータが表示されます。地点を選択して下さい。"},
+        {11,
+         {"11016 稚内 (４要素)", "11046 浜頓別 (積雪深)"},
+         "宗谷支庁のデータが表示されます。地点を選択して下さい。"},
         {44,
          {"44116 青梅 (３要素)", "44121 八王子 (雨のみ)", "44132 東京 (４要素)", "44136 府中 (雨のみ)",
           "44141 江戸川 (積雪深)"},
          "東京都のデータが表示されます。地点を選択して下さい。"},
-        {54, {"54151 津川 (積雪深)", "54232 新潟 (４要素)"}, "新潟県のデータが表示されます。地点を選択して下さい。"},
+        {54,
+         {"54151 津川 (積雪深)", "54232 新潟 (４要素)"},
+         "新潟県のデータが表示されます。地点を選択して下さい。"},
         {45, {}, "千葉県のデータが表示されます。地点を選択して下さい。"},
     };
     for (const auto& c : cases) {
@@ -265,7 +309,8 @@ TEST_F(VorudovuTest, AreaClicksAndStationLists) {
     d.click("FrmEdit.Label1(44)");
     d.pick("FrmEdit.lstchiten", "44132 東京 (４要素)");
     EXPECT_TRUE(visible(d, "FrmEdit.cmdstart"));
-    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "「表示開始」をクリックすると選択した地点のデータが表示されます。");
+    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"),
+              "「表示開始」をクリックすると選択した地点のデータが表示されます。");
     // A display-form button clears the area.
     d.click("FrmEdit.cmdchiten");
     EXPECT_FALSE(visible(d, "FrmEdit.lstchiten"));
@@ -421,19 +466,24 @@ std::vector<fx::RankRecordFields> rule_station() {
     std::vector<fx::RankRecordFields> v;
     auto add = [&](int item, int m, std::string f0, int first_year = 1979) {
         fx::RankRecordFields r;
-        r.item = item, r.station = 44132, r.month = m, r.name = "東京", r.first_year = first_year, r.last_year = 2004;
+        r.item = item, r.station = 44132, r.month = m, r.name = "東京", r.first_year = first_year,
+        r.last_year = 2004;
         r.fields[0] = std::move(f0);
         for (int k = 1; k < 10; ++k)
-            r.fields[static_cast<std::size_t>(k)] = fx::rank_field(300 - k, k == 3 ? 1 : k == 4 ? 5 : 8, 1980 + k, m, 2);
+            r.fields[static_cast<std::size_t>(k)] = fx::rank_field(300 - k,
+                                                                   k == 3   ? 1
+                                                                   : k == 4 ? 5
+                                                                            : 8,
+                                                                   1980 + k, m, 2);
         v.push_back(r);
     };
-    add(0, 1, fx::rank_field(0, 8, 1990, 1, 0));  // opening record; snow zero: empty
+    add(0, 1, fx::rank_field(0, 8, 1990, 1, 0)); // opening record; snow zero: empty
     add(1, 13, fx::wind_field(99, 18, 8, 2001, 1, 7));
     add(1, 1, fx::wind_field(16, 25, 1, 1998, 1, 22));
     add(1, 2, fx::wind_field(60, 20, 8, 1998, 2, 22)); // no direction text
-    add(4, 1, fx::rank_field(62, 5, 1999, 1, 3));     // neither 1 nor 8: empty
+    add(4, 1, fx::rank_field(62, 5, 1999, 1, 3));      // neither 1 nor 8: empty
     add(5, 13, fx::rank_field(312, 8, 2000, 9, 11));
-    add(5, 1, fx::rank_field(0, 8, 1994, 1, 3));      // a zero shown
+    add(5, 1, fx::rank_field(0, 8, 1994, 1, 3)); // a zero shown
     add(6, 8, fx::rank_field(352, 1, 1994, 8, 3));
     add(13, 8, fx::rank_field(2655, 8, 1994, 8, 0));
     add(17, 13, fx::rank_field(45, 8, 1996, 2, 4));
@@ -457,8 +507,9 @@ TEST_F(VorudovuTest, StationTableCellsStepsCopyAndRanks) {
     d.start("vorudovu", t.options(1366, 768));
     d.click("FrmEdit.cmdchiten");
     d.click("FrmEdit.Label1(44)");
-    ASSERT_EQ(items(d, "FrmEdit.lstchiten"),
-              (std::vector<std::string>{"44116 青梅 (３要素)", "44132 東京 (４要素)", "44136 府中 (雨のみ)"}));
+    ASSERT_EQ(
+        items(d, "FrmEdit.lstchiten"),
+        (std::vector<std::string>{"44116 青梅 (３要素)", "44132 東京 (４要素)", "44136 府中 (雨のみ)"}));
     d.pick("FrmEdit.lstchiten", 1);
     d.pick("FrmEdit.lstchiten", 2);
     d.click("FrmEdit.cmdstart");
@@ -470,8 +521,8 @@ TEST_F(VorudovuTest, StationTableCellsStepsCopyAndRanks) {
     EXPECT_EQ(g.text_matrix(1, 3), "20   (1998/02/22)");
     EXPECT_EQ(g.text_matrix(1, 14), "18 VER  (2001/01/07)");
     EXPECT_EQ(g.text_matrix(1, 1), "1979～2004");
-    EXPECT_EQ(g.text_matrix(2, 2), "");              // item 4, remark 5
-    EXPECT_EQ(g.text_matrix(2, 1), "");              // no whole-year record: no period
+    EXPECT_EQ(g.text_matrix(2, 2), "");                // item 4, remark 5
+    EXPECT_EQ(g.text_matrix(2, 1), "");                // no whole-year record: no period
     EXPECT_EQ(g.text_matrix(3, 2), "0  (1994/01/03)"); // item 5, a zero shown
     EXPECT_EQ(g.text_matrix(3, 14), "312  (2000/09/11)");
     EXPECT_EQ(g.text_matrix(4, 9), "35.2] (1994/08/03)");
@@ -507,7 +558,8 @@ TEST_F(VorudovuTest, StationTableCellsStepsCopyAndRanks) {
     EXPECT_EQ(r4.back_color_fixed(), 12644573u);
     d.click("Form4.mnu_clip");
     d.answer("ok");
-    EXPECT_EQ(d.clipboard().substr(0, d.clipboard().find("\r\n")), "44132 東京 (４要素)  日降水量   (10位まで)");
+    EXPECT_EQ(d.clipboard().substr(0, d.clipboard().find("\r\n")),
+              "44132 東京 (４要素)  日降水量   (10位まで)");
     // Shown again while open: the earlier item stays.
     d.cell("Form2.MSFlexGrid1", 1, 0);
     EXPECT_EQ(caption(d, "Form4.lbltitle"), "44132 東京 (４要素)  日降水量   (10位まで)");
@@ -533,7 +585,8 @@ TEST_F(VorudovuTest, SnowStationCells) {
     auto v = rule_station();
     for (auto& r : v)
         r.station = 44141;
-    std::erase_if(v, [](const auto& r) { return r.item != 0 && r.item != 17 && r.item != 27 && r.item != 15; });
+    std::erase_if(v,
+                  [](const auto& r) { return r.item != 0 && r.item != 17 && r.item != 27 && r.item != 15; });
     fx::RankRecordFields f = v.back();
     f.item = 15, f.month = 3, f.fields[0] = fx::rank_field(0, 8, 1990, 3, 4);
     v.push_back(f);
@@ -546,8 +599,8 @@ TEST_F(VorudovuTest, SnowStationCells) {
     open_stations(d, 44, {"44141 東京 (積雪深)"});
     auto& g = d.grid("Form2.MSFlexGrid1");
     ASSERT_EQ(g.rows(), 5);
-    EXPECT_EQ(g.text_matrix(1, 2), "");   // item 0 zero
-    EXPECT_EQ(g.text_matrix(2, 4), "");   // item 15 zero
+    EXPECT_EQ(g.text_matrix(1, 2), ""); // item 0 zero
+    EXPECT_EQ(g.text_matrix(2, 4), ""); // item 15 zero
     EXPECT_EQ(g.text_matrix(3, 3), "33  (1990/02/04)");
     EXPECT_EQ(g.text_matrix(3, 14), "45  (1996/02/04)");
     EXPECT_EQ(g.text_matrix(4, 14), "123  (1996寒候年)   ");
@@ -564,8 +617,8 @@ const platform::draw::TextItem* text_at(const platform::draw::Page& page, double
 bool rule_at(const platform::draw::Page& page, double x1, double y1, double x2, double y2) {
     for (const auto& item : page.items)
         if (const auto* l = std::get_if<platform::draw::LineItem>(&item))
-            if (std::abs(l->x1 - x1 * 567) < 1 && std::abs(l->y1 - y1 * 567) < 1 && std::abs(l->x2 - x2 * 567) < 1 &&
-                std::abs(l->y2 - y2 * 567) < 1)
+            if (std::abs(l->x1 - x1 * 567) < 1 && std::abs(l->y1 - y1 * 567) < 1 &&
+                std::abs(l->x2 - x2 * 567) < 1 && std::abs(l->y2 - y2 * 567) < 1)
                 return true;
     return false;
 }

@@ -4,13 +4,19 @@
 #include "apps/world/daily_logic.h"
 #include "apps/world/fixtures/world_writer.h"
 #include "platform/draw/fonts.h"
+#include "platform/files/error.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/settings_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -421,7 +427,8 @@ TEST_F(WorldTest, AMissingIndexSaysSoAndTheMenuOpensEmpty) {
     Tree t(true, "");
     Driver d;
     to_menu(d, t);
-    EXPECT_EQ(prompt(d), "地点情報ファイルが見つかりません。");
+    EXPECT_EQ(prompt(d), "地点情報ファイルが見つかりません。\r\n" + (t.data() / "world/world.idx").string() +
+                             ": " + platform::files::system_error_text(ENOENT));
     EXPECT_EQ(d.box()->msg.style, 16);
     d.answer("ok");
     ASSERT_TRUE(d.form("Form3").visible());
@@ -456,10 +463,11 @@ TEST_F(WorldTest, MissingCodeFilesAreNamedAndTheMenuStillOpens) {
         said.push_back(prompt(d));
         d.answer("ok");
     }
-    EXPECT_EQ(said,
-              (std::vector<std::string>{"ファイル(worldnam.dat)が見つからないか、読み込めませんでした。",
-                                        "ファイル(tenki_w.txt)が見つからないか、読み込めませんでした。",
-                                        "ファイル(cloud.txt)が見つからないか、読み込めませんでした。"}));
+    std::vector<std::string> named;
+    for (const char* f : {"worldnam.dat", "tenki_w.txt", "cloud.txt"})
+        named.push_back(std::string("ファイル(") + f + ")が見つからないか、読み込めませんでした。\r\n" +
+                        (t.prog() / f).string() + ": " + platform::files::system_error_text(ENOENT));
+    EXPECT_EQ(said, named);
     ASSERT_TRUE(d.form("Form3").visible());
     d.click("Form3.cmdselect100");
     ASSERT_TRUE(d.form("Form9").visible());
@@ -479,6 +487,50 @@ TEST_F(WorldTest, ATooLongMonthFileKeepsItsFirstLinesAndSaysSo) {
     EXPECT_NE(prompt(d).find("mn200401.dat"), std::string::npos);
     d.answer("ok");
     EXPECT_TRUE(d.form("Form3").visible());
+}
+
+// The month's report under each fault of a copied disc: a missing one is left out of the months; one that is
+// there but cannot be read, or is of bytes of no format, is listed and named with its reason when chosen; a
+// folder that may not be looked into is named at the scan; one cut inside a line is named and its whole lines
+// are used.
+TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        Tree t;
+        const fs::path month = t.data() / "world/2004/month/mn200401.dat";
+        ASSERT_TRUE(c.put(month)) << c.name;
+        Driver d;
+        d.start("world", t.options());
+        d.click("Form8.cmdstart");
+        if (c.name == "nofolder") {
+            EXPECT_EQ(prompt(d),
+                      "月報のファイルを読み込めませんでした。\r" + month.string() + ": " + c.reason);
+            c.undo(month);
+            continue;
+        }
+        if (visible(d, "Form1.lstyear")) {
+            d.pick("Form1.lstyear", "2004年");
+            d.dblclick("Form1.lstyear");
+        }
+        const std::vector<std::string> months = items(d, "Form1.lstmonth");
+        EXPECT_EQ(std::count(months.begin(), months.end(), "1月"), c.missing ? 0 : 1) << c.name;
+        if (!c.missing) {
+            d.pick("Form1.lstmonth", "1月");
+            d.dblclick("Form1.lstmonth");
+            const std::string p = prompt(d);
+            EXPECT_EQ(p.substr(p.rfind('\n') + 1),
+                      month.string() + ": " + (c.damaged ? shared::kBadContent : c.reason))
+                << c.name;
+            EXPECT_EQ(p.rfind("ファイル(", 0), 0u) << p;
+            // The whole lines of a cut report are used: the menu opens after its message.
+            if (c.name == "half") {
+                EXPECT_NE(p.find("が途中で切れています。"), std::string::npos) << p;
+                d.answer("ok");
+                EXPECT_TRUE(d.form("Form3").visible());
+            }
+        }
+        c.undo(month);
+    }
 }
 
 TEST_F(WorldTest, StationMenuListsTheCountriesOfTheMonth) {

@@ -6,7 +6,10 @@
 #include "platform/files/drives.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +86,11 @@ class ZaviderezuTest : public ::testing::Test {
     void open_sapporo(Driver& d, const Tree& t, const std::string& hour = "09h") {
         d.start("zaviderezu", t.options());
         d.click("frmedit.Label1(412)");
-        d.click(hour == "03h" ? "frmedit.Option1(1)" : hour == "21h" ? "frmedit.Option1(4)" : "frmedit.Option1(2)");
-        d.pick("frmedit.lstyoso", hour == "03h" ? "07スカラー風速・風向(大きい方から)" : "03気温(高い方から)");
+        d.click(hour == "03h"   ? "frmedit.Option1(1)"
+                : hour == "21h" ? "frmedit.Option1(4)"
+                                : "frmedit.Option1(2)");
+        d.pick("frmedit.lstyoso",
+               hour == "03h" ? "07スカラー風速・風向(大きい方から)" : "03気温(高い方から)");
         d.click("frmedit.cmdgo");
     }
 };
@@ -120,8 +126,8 @@ TEST_F(ZaviderezuTest, TheNewestOfSeveralRankFilesIsTaken) {
     d.start("zaviderezu", t.options());
     // The box comes while the title window is still up.
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt,
-              "krnkYYYY.txtファイルが２つ以上存在しましたが、最新のKrnk2006.txt をターゲットファイルにセットします");
+    EXPECT_EQ(d.box()->msg.prompt, "krnkYYYY.txtファイルが２つ以上存在しましたが、最新のKrnk2006.txt "
+                                   "をターゲットファイルにセットします");
     EXPECT_TRUE(d.form("Form1").visible());
     d.answer("ok");
     EXPECT_EQ(caption(d, "frmedit.lblmsg"), "krnk2006.txt をターゲットファイルにセットしました");
@@ -134,8 +140,8 @@ TEST_F(ZaviderezuTest, OnlyYearsOutsideTheRangeFindNothing) {
     t.rank_file(2021, {});
     Driver d;
     d.start("zaviderezu", t.options());
-    EXPECT_EQ(caption(d, "frmedit.lblmsg"),
-              "設定された「" + t.data().string() + "」下にデータファイルがありません。パスを再設定して下さい。");
+    EXPECT_EQ(caption(d, "frmedit.lblmsg"), "設定された「" + t.data().string() +
+                                                "」下にデータファイルがありません。パスを再設定して下さい。");
 }
 
 TEST_F(ZaviderezuTest, StationsHoursAndItems) {
@@ -160,9 +166,10 @@ TEST_F(ZaviderezuTest, StationsHoursAndItems) {
     EXPECT_EQ(d.control("frmedit.Label1(412)").state().back_color, 0x000000FFu);
     EXPECT_TRUE(visible(d, "frmedit.cmdgo"));
     d.click("frmedit.Option1(1)");
-    EXPECT_EQ(items(d, "frmedit.lstyoso"),
-              (std::vector<std::string>{"07スカラー風速・風向(大きい方から)", "08スカラー風速・風向(小さい方から)",
-                                        "17月平均スカラー風速(大きい方から)", "18月平均スカラー風速(小さい方から)"}));
+    EXPECT_EQ(items(d, "frmedit.lstyoso"), (std::vector<std::string>{"07スカラー風速・風向(大きい方から)",
+                                                                     "08スカラー風速・風向(小さい方から)",
+                                                                     "17月平均スカラー風速(大きい方から)",
+                                                                     "18月平均スカラー風速(小さい方から)"}));
     EXPECT_EQ(d.control("frmedit.lstyoso").state().list_index, -1);
     EXPECT_EQ(d.control("frmedit.Option1(1)").state().fore_color, 0x000000FFu);
     EXPECT_EQ(d.control("frmedit.Option1(4)").state().fore_color, 0x00FFFFFFu);
@@ -242,12 +249,12 @@ TEST_F(ZaviderezuTest, ARankFileOverTheLimitIsNamedWithItsSize) {
     EXPECT_TRUE(visible(d, "Form4.Label1"));
 }
 
-// The driver never waits for ever. With the rank file a folder the start finds no file, and the display
+// The driver never waits for ever. Without a rank file the start finds no file, and the display
 // button says so in a box; a read of the table window, which the program never opened, loads it on the
 // driver's side, where the box its load shows could never be answered. The read fails, saying why.
 TEST_F(ZaviderezuTest, AReadThatLoadsAWindowShowingABoxFails) {
     Tree t;
-    fs::create_directories(t.data() / "upperair/sonde/data/rank/krnk2005.txt");
+    fs::create_directories(t.data() / "upperair/sonde/data/rank");
     Driver d;
     open_sapporo(d, t);
     ASSERT_NE(d.box(), nullptr);
@@ -256,6 +263,39 @@ TEST_F(ZaviderezuTest, AReadThatLoadsAWindowShowingABoxFails) {
         ADD_FAILURE() << "the read did not fail";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("which nobody can answer there"), std::string::npos) << e.what();
+    }
+}
+
+// The rank file under each fault of a copied disc: one that is there but cannot be read, or is of bytes of no
+// format, is named with its reason when the table is read, and a folder that may not be looked into is named
+// at the start and at the display, never told as a file not set; a missing one keeps the display's words. A
+// file cut between or inside its lines reads as a shorter one: the lines it holds are shown.
+TEST_F(ZaviderezuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        if (c.name == "half")
+            continue;
+        Tree t;
+        t.sample();
+        const fs::path rank = t.data() / "upperair/sonde/data/rank/krnk2005.txt";
+        ASSERT_TRUE(c.put(rank)) << c.name;
+        Driver d;
+        open_sapporo(d, t);
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        const std::string& p = d.box()->msg.prompt;
+        if (c.missing) {
+            EXPECT_EQ(p.rfind("データファイル(krnk????.txt)が設定されていません。", 0), 0u) << p;
+        } else if (c.name == "nofolder") {
+            EXPECT_EQ(p.rfind("データファイルを読み込めませんでした。\r", 0), 0u) << p;
+            EXPECT_EQ(p.substr(p.size() - c.reason.size()), c.reason) << p;
+            EXPECT_EQ(caption(d, "frmedit.lblmsg"), p);
+        } else {
+            EXPECT_EQ(p, "ランクファイルを読み込めませんでした。\r\n" + rank.string() + ": " +
+                             (c.damaged ? shared::kBadContent : c.reason))
+                << c.name;
+        }
+        d.answer("ok");
+        c.undo(rank);
     }
 }
 
@@ -288,7 +328,8 @@ TEST_F(ZaviderezuTest, TenRanksOfAMonthAndOfTheYear) {
     for (std::size_t i = clip.find("\r\n"); i != std::string::npos; i = clip.find("\r\n", i + 2))
         ++lines;
     EXPECT_EQ(lines, 27);
-    EXPECT_NE(clip.find("\r\n指定気圧面,統計期間,1位,2位,3位,4位,5位,6位,7位,8位,9位,10位\r\n"), std::string::npos);
+    EXPECT_NE(clip.find("\r\n指定気圧面,統計期間,1位,2位,3位,4位,5位,6位,7位,8位,9位,10位\r\n"),
+              std::string::npos);
     d.click("Form5.mnu_close");
     EXPECT_FALSE(d.form("Form5").loaded());
     EXPECT_TRUE(d.form("Form4").visible());
@@ -323,11 +364,13 @@ TEST_F(ZaviderezuTest, BothPrintsAfterYesAndNothingAfterNo) {
     ASSERT_EQ(d.printed().size(), 1u);
     std::string sheet = d.show_printed();
     // Title at (1.3 cm, 0.8 cm), headings at 7 pt, the level cell fitted into 10 characters, a value into 26.
-    EXPECT_NE(sheet.find("text 737 454 \"ＭＳ ゴシック\" 15 \"札幌  気温(高い方から)極値(09h)\""), std::string::npos)
+    EXPECT_NE(sheet.find("text 737 454 \"ＭＳ ゴシック\" 15 \"札幌  気温(高い方から)極値(09h)\""),
+              std::string::npos)
         << sheet.substr(0, 600);
     EXPECT_NE(sheet.find("\"ＭＳ ゴシック\" 7 \"全年\""), std::string::npos);
     EXPECT_NE(sheet.find("\"ＭＳ ゴシック\" 6 \"    500hPa\""), std::string::npos);
-    EXPECT_NE(sheet.find("\"ＭＳ 明朝\" 6 \"" + std::string(8, ' ') + "-30.0℃(1999-01-15)\""), std::string::npos);
+    EXPECT_NE(sheet.find("\"ＭＳ 明朝\" 6 \"" + std::string(8, ' ') + "-30.0℃(1999-01-15)\""),
+              std::string::npos);
     EXPECT_EQ(d.printed()[0].orientation, 2);
     EXPECT_EQ(d.printed()[0].pages.size(), 1u);
 
@@ -339,7 +382,8 @@ TEST_F(ZaviderezuTest, BothPrintsAfterYesAndNothingAfterNo) {
     std::string second = d.show_printed();
     EXPECT_NE(second.find("\"ＭＳ ゴシック\" 7.5 \"1位\""), std::string::npos);
     EXPECT_NE(second.find("\"ＭＳ ゴシック\" 8 \"6位\""), std::string::npos);
-    EXPECT_NE(second.find("\"ＭＳ 明朝\" 7 \"" + std::string(9, ' ') + "-40.5℃(1999-01-15)\""), std::string::npos);
+    EXPECT_NE(second.find("\"ＭＳ 明朝\" 7 \"" + std::string(9, ' ') + "-40.5℃(1999-01-15)\""),
+              std::string::npos);
 }
 
 class ZaviderezuPathTest : public ZaviderezuTest {

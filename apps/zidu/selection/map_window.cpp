@@ -8,6 +8,7 @@
 
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
+#include "shared/formats/file_limit.h"
 
 namespace zidu {
 
@@ -16,7 +17,8 @@ namespace files = platform::files;
 
 namespace {
 constexpr const char* kTimeCaptions[] = {"", "03h", "09h", "15h", "21h", "09,21h", "03,09,15,21h"};
-constexpr const char* kKindCaptions[] = {"指定気圧面", "月統計値", "観測点(温度湿度)", "観測点(風)", "付属情報"};
+constexpr const char* kKindCaptions[] = {"指定気圧面", "月統計値", "観測点(温度湿度)", "観測点(風)",
+                                         "付属情報"};
 } // namespace
 
 void Form5::design() {
@@ -40,7 +42,10 @@ void Form5::design() {
         Picture1(i).picture(shared::program_picture(app(), "zidu_ship.png"));
     lblmsg.move(9855, 120, 1695, 1575).back_color(0x00808000).fore_color(kWhite).word_wrap(true);
     lblmsg.font("ＭＳ Ｐゴシック", 10.5);
-    lblyearmonth.move(9855, 1800, 1695, 375).alignment(ui::align::Center).back_color(kBlack).fore_color(kWhite);
+    lblyearmonth.move(9855, 1800, 1695, 375)
+        .alignment(ui::align::Center)
+        .back_color(kBlack)
+        .fore_color(kWhite);
     lblyearmonth.font("ＭＳ Ｐゴシック", 12, true);
     Frame1.move(9855, 2280, 1695, 2415).caption("観測時間帯の選択").back_color(kBlack).fore_color(kWhite);
     for (int i = 1; i <= 6; ++i)
@@ -48,7 +53,11 @@ void Form5::design() {
     Frame2.move(9855, 4800, 1695, 2055).caption("データの種類").back_color(kBlack).fore_color(kWhite);
     ui::OptionButton* kinds[] = {&Option2, &Option3, &Option4, &Option5, &Option6};
     for (int k = 0; k < 5; ++k)
-        kinds[k]->in(Frame2).move(60, 240 + 345 * k, 1575, 300).caption(kKindCaptions[k]).font("ＭＳ Ｐゴシック", 8.25);
+        kinds[k]
+            ->in(Frame2)
+            .move(60, 240 + 345 * k, 1575, 300)
+            .caption(kKindCaptions[k])
+            .font("ＭＳ Ｐゴシック", 8.25);
     cmdclose.move(9855, 7020, 795, 495).caption("ｷｬﾝｾﾙ");
     cmdgo.move(10710, 7020, 840, 495).caption("データ表示").font("ＭＳ Ｐゴシック", 8.25, true);
 }
@@ -124,7 +133,8 @@ void Form5::on_load() {
         ui::Label& lab = Label1(i);
         if (i == 532) {
             // From 2006 the Antarctic station's data lie in the land files.
-            bool on = m.sel_year > 2005 ? m.avail(1, m.sel_year, m.sel_month) : m.avail(7, m.sel_year, m.sel_month);
+            bool on =
+                m.sel_year > 2005 ? m.avail(1, m.sel_year, m.sel_month) : m.avail(7, m.sel_year, m.sel_month);
             lab.visible(on).back_color(kBlue);
         } else if (i >= 995 && i <= 999) {
             bool on = m.avail(i - 995 + 2, m.sel_year, m.sel_month);
@@ -181,10 +191,8 @@ constexpr const char* kRepri[] = {
     "選択範囲(青色反転部分)を印刷…Ａ４用紙１枚に、最大31日×21要素分を印刷",
 };
 constexpr const char* kSplpri[] = {
-    "印刷………………全データをＡ４ヨコ用紙７枚に印刷",
-    "印刷………………全データをＡ４ヨコ用紙３枚に印刷",
-    "印刷………………１日分をＡ４タテ用紙１枚に印刷",
-    "印刷………………１日分をＡ４タテ用紙１枚に印刷",
+    "印刷………………全データをＡ４ヨコ用紙７枚に印刷", "印刷………………全データをＡ４ヨコ用紙３枚に印刷",
+    "印刷………………１日分をＡ４タテ用紙１枚に印刷",   "印刷………………１日分をＡ４タテ用紙１枚に印刷",
     "印刷………………全データをＡ４ヨコ用紙１枚に印刷",
 };
 constexpr const char* kCaptions[] = {"指定気圧面資料", "月統計値資料", "気温・湿度観測点資料", "風観測点資料",
@@ -238,10 +246,7 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     case kind::tem: {
         auto length = files::file_length(r.files[2]);
         if (!length)
-            return {length.error() == files::FileError::file_not_found ||
-                            length.error() == files::FileError::path_not_found
-                        ? Problem::missing
-                        : Problem::unreadable,
+            return {shared::absent(r.files[2], length.error()) ? Problem::missing : Problem::unreadable,
                     r.files[2]};
         r.tem = tem_layout_for(static_cast<std::int64_t>(*length), m.station_no);
         const int rb = r.tem.tem_record_bytes;
@@ -255,7 +260,8 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
                                         kWinRecord / 2, r.records))
             return err;
         break;
-    default: break;
+    default:
+        break;
     }
     take_dates(r.records);
     return {};
@@ -285,8 +291,8 @@ void Form5::cmdgo_Click() {
     for (int k = 0; k <= 4; ++k)
         if (r.files[static_cast<std::size_t>(k)].empty()) {
             app().mouse_pointer(ui::pointer::Default);
-            app().msgbox("資料が正しく選択されていません\r観測データの年月を選んで下さい", ui::mb::Exclamation,
-                         "注意");
+            app().msgbox("資料が正しく選択されていません\r観測データの年月を選んで下さい",
+                         ui::mb::Exclamation, "注意");
             return;
         }
     m.shori_name = m.station_name;
@@ -335,12 +341,24 @@ void Form5::cmdgo_Click() {
     if (table == kind::tem)
         m.tem = r.tem;
     switch (multi ? -1 : table) {
-    case -1: lay_multi(g, r); break;
-    case kind::spl: lay_spl(g, r, t); break;
-    case kind::mon: lay_mon(g, r); break;
-    case kind::tem: lay_tem(g, r); break;
-    case kind::win: lay_win(g, r, t); break;
-    default: lay_ind(g, r, t); break;
+    case -1:
+        lay_multi(g, r);
+        break;
+    case kind::spl:
+        lay_spl(g, r, t);
+        break;
+    case kind::mon:
+        lay_mon(g, r);
+        break;
+    case kind::tem:
+        lay_tem(g, r);
+        break;
+    case kind::win:
+        lay_win(g, r, t);
+        break;
+    default:
+        lay_ind(g, r, t);
+        break;
     }
     if (!multi) {
         m.grid_cols = g.cols();
@@ -362,8 +380,8 @@ void Form5::cmdgo_Click() {
             m.caption_year = texts::number(m.sel_year);
             m.caption_month = texts::number(m.sel_month);
         }
-        caption = m.table_caption + "  　" + station + "　　" + m.caption_year + "年" + m.caption_month + "月" +
-                  (t == 5 ? "(09h･21h)" : "(03h･09h･15h･21h)");
+        caption = m.table_caption + "  　" + station + "　　" + m.caption_year + "年" + m.caption_month +
+                  "月" + (t == 5 ? "(09h･21h)" : "(03h･09h･15h･21h)");
         w.splpri.visible(false).caption("");
         w.mnu_dummy.visible(false);
         w.repri.caption(t == 5 ? "選択範囲(青色反転部分)を印刷…最大４指定気圧面をＡ４ヨコ用紙２枚に印刷"
@@ -373,7 +391,8 @@ void Form5::cmdgo_Click() {
         w.mnu_dummy.visible(true);
         w.repri.caption(kRepri[table]);
         caption = m.table_caption + "  　" + station + "　　" + std::to_string(m.sel_year) + "年" +
-                  std::to_string(m.sel_month) + "月" + texts::number(m.def_hours[static_cast<std::size_t>(t)]) + "h";
+                  std::to_string(m.sel_month) + "月" +
+                  texts::number(m.def_hours[static_cast<std::size_t>(t)]) + "h";
     }
     g.redraw(true);
     unload();

@@ -7,6 +7,7 @@
 #include "platform/files/listing.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 
 #include <map>
@@ -215,13 +216,17 @@ void Form7::data_kensaku() {
 
     ScanFolders scan;
     bool failed = false;
+    std::string failed_name; // a file of the folder that could not be looked into
     for (int k = 1; k <= 7 && !failed; ++k) {
         for (int year = kFirstYear; year <= kLastYear && !failed; ++year) {
             for (int month = 1; month <= 12; ++month) {
                 std::string name = scan_name(m.data_dirs, k, year, month);
                 if (name.empty())
                     break;
-                if (scan.exists(name, failed)) {
+                const bool there = scan.exists(name, failed);
+                if (failed && failed_name.empty())
+                    failed_name = name;
+                if (there) {
                     m.data_avail[static_cast<std::size_t>(k)][static_cast<std::size_t>(year - kFirstYear)]
                                 [static_cast<std::size_t>(month)] = 1;
                     m.year_avail[static_cast<std::size_t>(year - kFirstYear)] = 1;
@@ -230,12 +235,14 @@ void Form7::data_kensaku() {
         }
     }
     app().mouse_pointer(ui::pointer::Default);
-    std::string no_data = "指定された「" + root + "」下にデータファイルがありません。パスを再指定して下さい。";
+    std::string no_data =
+        "指定された「" + root + "」下にデータファイルがありません。パスを再指定して下さい。";
     m.year_count = 0;
     List1.clear();
     List2.clear();
     if (failed) {
-        path_message(no_data);
+        // A folder that is there but may not be looked into is named with its reason: no file is missing.
+        path_message(shared::unreadable_text("データファイル", {failed_name}));
         return;
     }
     int only = 0;

@@ -5,6 +5,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/statements.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,8 @@ bool is_ship(int station_no) {
 }
 
 ReadError open_error(files::FileError e, const std::string& path) {
-    if (e == files::FileError::file_not_found || e == files::FileError::path_not_found)
+    // A lookup that found nothing may have met a file that is there but cannot be reached.
+    if (shared::absent(path, e))
         return {Problem::missing, path};
     return {Problem::unreadable, path};
 }
@@ -83,12 +85,13 @@ std::string scan_name(const std::array<std::string, 3>& dirs, int k, int year, i
     return {};
 }
 
-std::array<std::string, 6> station_month_files(const std::array<std::string, 3>& dirs, int station_no, int year,
-                                               int month) {
+std::array<std::string, 6> station_month_files(const std::array<std::string, 3>& dirs, int station_no,
+                                               int year, int month) {
     std::string stem;
     std::string mm = two(month);
     if (station_no == 532) {
-        stem = year <= 2005 ? dirs[2] + four(year) + "\\ks" + four(year) + mm : dirs[0] + "ks" + four(year) + mm;
+        stem =
+            year <= 2005 ? dirs[2] + four(year) + "\\ks" + four(year) + mm : dirs[0] + "ks" + four(year) + mm;
     } else {
         const std::string& folder = is_ship(station_no) ? dirs[1] : dirs[0];
         bool old = year < 2000;
@@ -166,23 +169,31 @@ ReadError read_def(const std::string& path, DefFile& out) {
 
 int find_station_entry(const DefFile& def, const std::string& name) {
     for (int i = 1; i <= 21; ++i)
-        if (def.station_names[static_cast<std::size_t>(i)] == name && def.station_numbers[static_cast<std::size_t>(i)] != 0)
+        if (def.station_names[static_cast<std::size_t>(i)] == name &&
+            def.station_numbers[static_cast<std::size_t>(i)] != 0)
             return i;
     return 0;
 }
 
 std::string problem_text(const ReadError& e, const std::string& station_name) {
     switch (e.problem) {
-    case Problem::none: return {};
-    case Problem::missing: return "資料ファイル(" + e.file + ")が見つかりません。";
-    case Problem::unreadable: return "資料ファイル(" + e.file + ")を読み込めませんでした。";
-    case Problem::bad_def: return "定義ファイル(" + e.file + ")の内容が正しくありません。";
-    case Problem::bad_days: return "定義ファイル(" + e.file + ")の日数が正しくありません。";
+    case Problem::none:
+        return {};
+    case Problem::missing:
+        return "資料ファイル(" + e.file + ")が見つかりません。\r" + shared::unreadable_file_line(e.file);
+    case Problem::unreadable:
+        return "資料ファイル(" + e.file + ")を読み込めませんでした。\r" +
+               shared::unreadable_file_line(e.file);
+    case Problem::bad_def:
+        return "定義ファイル(" + e.file + ")の内容が正しくありません。";
+    case Problem::bad_days:
+        return "定義ファイル(" + e.file + ")の日数が正しくありません。";
     case Problem::no_station:
         return "定義ファイル(" + e.file + ")に「" + station_name + "」の資料がありません。";
     case Problem::not_found:
         return "資料ファイル(" + e.file + ")に「" + station_name + "」のデータが見つかりません。";
-    case Problem::cut_short: return "資料ファイル(" + e.file + ")が途中で切れています。";
+    case Problem::cut_short:
+        return "資料ファイル(" + e.file + ")が途中で切れています。";
     }
     return {};
 }

@@ -1,9 +1,12 @@
-// zidu as a user drives it: the start-up, the scan of the data root, the map window and the read of each kind.
+// zidu as a user drives it: the start-up, the scan of the data root, the map window and the read of each
+// kind.
 #include "apps/zidu/tests/harness.h"
 
 #include "platform/draw/fonts.h"
 #include "platform/files/io.h"
 #include "platform/files/path.h"
+#include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
 
 namespace zidu::testing {
 namespace {
@@ -65,7 +68,8 @@ TEST(ZiduStart, RootWithoutMonthlyFiles) {
     Zidu z;
     z.start();
     EXPECT_EQ(z.d.control("Form7.lblpath").caption(),
-              "指定された「" + z.data().string() + "」下にデータファイルがありません。パスを再指定して下さい。");
+              "指定された「" + z.data().string() +
+                  "」下にデータファイルがありません。パスを再指定して下さい。");
     EXPECT_EQ(z.m().year_count, 0);
 }
 
@@ -84,14 +88,50 @@ void sapporo(MonthFiles& f) {
     fx::ind_word(f.ind.record(2, 0), 0, 1, 1999);
     fx::ind_word(f.ind.record(2, 0), 0, 2, 301);
     fx::ind_word(f.ind.record(2, 0), 3, 1, 1999);
-    fx::ind_flags(f.ind.record(2, 0), 3, "1234\x7f" "6");
+    fx::ind_flags(f.ind.record(2, 0), 3,
+                  "1234\x7f"
+                  "6");
     // Monthly statistics at 21h of the surface and level 25.
     auto& m = f.mon.record(2, 3);
     fx::set_date(m, 1999, 3, 31);
-    fx::mon_value(m, 2, 1, 1031);  // count
-    fx::mon_value(m, 2, 8, 100);   // mean speed 10.0
-    fx::mon_value(m, 2, 28, 85);   // W S 8.5
+    fx::mon_value(m, 2, 1, 1031);   // count
+    fx::mon_value(m, 2, 8, 100);    // mean speed 10.0
+    fx::mon_value(m, 2, 28, 85);    // W S 8.5
     fx::mon_value(m, 25, 5, -1500); // mean height
+}
+
+// A month's designated-level file under each fault of a copied disc: a missing one keeps the read's words for
+// a file not found; one that is there but cannot be read is named with its reason, never as not found; a
+// folder that may not be looked into is named at the scan, not told as a root without data; a file cut short
+// or of bytes of no format is named when it is read.
+TEST(ZiduFaults, AStationMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        Zidu z;
+        land_1999(z.data(), sapporo);
+        const std::filesystem::path spl = z.data() / "upperair/sonde/data/zidu9903.spl";
+        ASSERT_TRUE(c.put(spl)) << c.name;
+        z.start();
+        if (c.name == "nofolder") {
+            const std::string label = z.d.control("Form7.lblpath").caption();
+            EXPECT_EQ(label.rfind("データファイルを読み込めませんでした。\r", 0), 0u) << label;
+            EXPECT_EQ(label.substr(label.size() - c.reason.size()), c.reason) << label;
+            c.undo(spl);
+            continue;
+        }
+        z.choose("1999", "3");
+        z.read(412, 4, kind::spl);
+        ASSERT_NE(z.d.box(), nullptr) << c.name;
+        const std::string text = z.box_text();
+        if (c.damaged) {
+            EXPECT_NE(text.find("zidu9903.spl"), std::string::npos) << c.name << ": " << text;
+        } else {
+            EXPECT_EQ(text.substr(text.rfind('\r') + 1), spl.string() + ": " + c.reason) << c.name;
+            EXPECT_EQ(text.find("見つかりません") != std::string::npos, c.missing) << c.name << ": " << text;
+        }
+        z.d.answer("ok");
+        c.undo(spl);
+    }
 }
 
 class ZiduRead : public ::testing::Test {
@@ -203,7 +243,8 @@ TEST_F(ZiduRead, PointTablesAndIndex) {
 }
 
 TEST_F(ZiduRead, CommentaryAtTheSectionAndSlotZeroAgain) {
-    shared::fixtures::write_cp932(z.prog(), "zidu_zivirur.txt", "前置き\r\n２－３   " + std::string(400, 'a'));
+    shared::fixtures::write_cp932(z.prog(), "zidu_zivirur.txt",
+                                  "前置き\r\n２－３   " + std::string(400, 'a'));
     // Before any table the key is six NULs: the caret goes to 280.
     z.d.click("Form5.cmdclose");
     z.d.click("Form7.cmdzivirur");

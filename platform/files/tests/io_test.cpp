@@ -6,15 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstring>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform::files {
 namespace {
@@ -303,6 +304,34 @@ TEST(AtomicWrite, AKilledWritersTemporaryGoesAtTheNextWriteOfItsFile) {
     EXPECT_TRUE(temporaries("sa_zurude.txt").empty()) << "its writer has gone now";
     ASSERT_EQ(write_file_atomic(tree.path("other.txt"), "x"), FileError::none);
     EXPECT_TRUE(temporaries("other.txt").empty());
+}
+
+// A killed writer's number is soon another process's: its temporary, which no writer holds, still goes at the
+// next write, whatever process now bears the number in its name (this one, or one that lives on, as the
+// first process does), while a temporary this process is writing now stays.
+TEST(AtomicWrite, AKilledWritersTemporaryGoesAlsoWhenItsNumberIsAnotherProcesssNow) {
+    TempTree tree;
+    tree.write("sa_zurude.txt", "old");
+    const std::vector<std::string> left = {".sa_zurude.txt.tmp" + std::to_string(::getpid()) + "-7-123456",
+                                           ".sa_zurude.txt.tmp1-0-42"};
+    for (const std::string& name : left)
+        tree.write(name, std::string(4096, 'h'));
+    auto writing = AtomicWriter::create(tree.path("sa_zurude.txt"));
+    ASSERT_TRUE(writing.ok());
+    ASSERT_EQ(writing->write("half"), FileError::none);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(write_file_atomic(tree.path("sa_zurude.txt"), "new" + std::to_string(round)),
+                  FileError::none);
+        std::vector<std::string> temporaries;
+        for (const std::string& n : everything_in(tree.path()))
+            if (n != "sa_zurude.txt")
+                temporaries.push_back(n);
+        ASSERT_EQ(temporaries.size(), 1u) << "round " << round << ": " << temporaries.size();
+        EXPECT_EQ(std::count(left.begin(), left.end(), temporaries[0]), 0) << temporaries[0];
+    }
+    ASSERT_EQ(writing->commit(), FileError::none) << "the living writer's temporary stayed";
+    EXPECT_EQ(tree.read("sa_zurude.txt"), "half");
+    EXPECT_EQ(everything_in(tree.path()), (std::vector<std::string>{"sa_zurude.txt"}));
 }
 
 TEST(AtomicWriter, NothingChangesBeforeTheCommit) {

@@ -1,6 +1,9 @@
 #include "platform/files/io.h"
+#include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/fixtures/sd_register_writer.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/commentary_file.h"
 #include "shared/formats/remark_code.h"
 #include "shared/formats/sd_register_file.h"
@@ -396,4 +399,28 @@ TEST(StationList, FiveItemsARecordAndALimit) {
     EXPECT_EQ(l->records[1].code, 44);
     EXPECT_EQ(shared::station_name(*l, 47662), "東京");
     EXPECT_FALSE(shared::read_station_list(t.str() + "\\none.csv"));
+}
+
+// A file whose reader gave up on it is named with why under each fault of a copied disc: the system's reason
+// where it cannot be read, the content where it reads; bytes of no format are told from text.
+TEST(BadContent, EachDiscFaultIsToldWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        shared::fixtures::TempFolder t("bad-content");
+        ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), "data/table.csv",
+                                                  "\"東京\",47662,12.5\r\n\"札幌\",47412,8.9\r\n"));
+        const std::filesystem::path file = t.path() / "data/table.csv";
+        ASSERT_TRUE(c.put(file)) << c.name;
+        EXPECT_EQ(shared::bad_file_line(file.string()),
+                  file.string() + ": " + (c.damaged ? std::string(shared::kBadContent) : c.reason))
+            << c.name;
+        EXPECT_EQ(shared::bad_files_text("表", {file.string()}),
+                  "表を読み込めませんでした。\r" + shared::bad_file_line(file.string()))
+            << c.name;
+        c.undo(file);
+    }
+    EXPECT_FALSE(shared::no_text("\"東京\",47662\r\n\t12.5\x1a"));
+    EXPECT_TRUE(shared::no_text(shared::fixtures::bad_file_bytes(shared::fixtures::BadFile::random, "")));
+    EXPECT_TRUE(shared::no_text(std::string("47662\0", 6)));
+    EXPECT_EQ(shared::bad_files_text("表", {}), "");
 }

@@ -1,0 +1,25 @@
+#pragma once
+// A file whose reader gave up on it, named with why: a file that cannot be read with the system's reason (see
+// unreadable_file_line), one that reads with its content as the reason (a file cut short, bytes of no
+// format).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shared {
+
+inline constexpr const char* kBadContent = "内容が正しい形式ではありません";
+
+// The file as it lies on the disc and, after ": ", why it could not be used: the system's reason where it
+// cannot be read now, else kBadContent.
+std::string bad_file_line(std::string_view path);
+
+// "<what>を読み込めませんでした。" and the files, one a line as bad_file_line tells them. Empty for no file.
+std::string bad_files_text(std::string_view what, const std::vector<std::string>& paths);
+
+// Whether the bytes of a file that should hold text (code page 932 in lines) are no text at all: a NUL or
+// another control character than a tab, the line ends and the old end-of-file mark, as bytes of no format
+// have within a few hundred of them.
+bool no_text(std::string_view bytes);
+
+} // namespace shared
