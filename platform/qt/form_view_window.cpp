@@ -142,6 +142,10 @@ void FormView::apply_geometry_of_window() {
     }
     if (!top_)
         return;
+    // A window the user minimised that the program brought back (shown again, or a child of it shown): a
+    // minimised window may still count as maximised, which alone would keep it down.
+    if (shown_ && top_->isMinimized() && s.window_state != ui::window_state::Minimized)
+        top_->setWindowState(top_->windowState() & ~Qt::WindowMinimized);
     bool fixed = fixed_border(s);
     if (s.window_state == ui::window_state::Maximized) {
         // The whole screen, also where no window manager maximises windows.
