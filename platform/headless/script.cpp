@@ -247,7 +247,8 @@ class Runner {
                 std::string name = word();
                 std::string fault = d().keyboard_fault(name);
                 if (!fault.empty())
-                    throw ScriptError{1, "expected " + name + " to have the keyboard\n  but found it " + fault};
+                    throw ScriptError{1,
+                                      "expected " + name + " to have the keyboard\n  but found it " + fault};
             } else {
                 d().read([this] { expect(); });
             }

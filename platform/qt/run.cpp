@@ -24,8 +24,8 @@ std::string executable_folder() {
 }
 
 // A Wayland client can neither place its top-level windows nor keep a backdrop on the bottom layer: where the
-// session offers X11 too (XWayland's DISPLAY beside WAYLAND_DISPLAY), the suite's windows go there, unless the
-// user names a platform (QT_QPA_PLATFORM or -platform). The programs the suite starts inherit the choice.
+// session offers X11 too (XWayland's DISPLAY beside WAYLAND_DISPLAY), the suite's windows go there, unless
+// the user names a platform (QT_QPA_PLATFORM or -platform). The programs the suite starts inherit the choice.
 void choose_platform(int argc, char** argv) {
     auto set = [](const char* name) {
         const char* v = std::getenv(name);

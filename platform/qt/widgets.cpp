@@ -469,9 +469,9 @@ void ListWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* e) {
-    // A button in the face colour draws as the style draws it; one of another back colour shows that colour on the
-    // old raised face while it can be pressed, as a graphical button does (the style's gradient would wash it
-    // out).
+    // A button in the face colour draws as the style draws it; one of another back colour shows that colour
+    // on the old raised face while it can be pressed, as a graphical button does (the style's gradient would
+    // wash it out).
     if (!control || (control->state().style != 1 && control->state().back_color == ui::kButtonFace)) {
         QPushButton::paintEvent(e);
         return;

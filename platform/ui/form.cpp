@@ -118,9 +118,9 @@ void Form::show(bool modal) {
     } leave{modal_depth_, modal};
     if (modal)
         ++modal_depth_;
-    // A window the user minimised comes back when the program shows it again, and so does the frame that holds
-    // it: with no taskbar to restore it from, a menu that shows it would show nothing, and the keyboard would
-    // go to whatever else is on the screen.
+    // A window the user minimised comes back when the program shows it again, and so does the frame that
+    // holds it: with no taskbar to restore it from, a menu that shows it would show nothing, and the keyboard
+    // would go to whatever else is on the screen.
     for (Form* f : {this, mdi_parent()})
         if (f && f->visible_ && f->user_minimised_ && f->s_.window_state == window_state::Minimized) {
             f->user_window_state(f->before_minimise_);
