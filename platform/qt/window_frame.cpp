@@ -201,17 +201,28 @@ namespace {
 // boxes whatever a window asks for (it leaves the minimise and maximise functions out, not their boxes). Its
 // label is centred over the whole bar, so the title has the frame's width less twice the boxes' side: a
 // window 162 pixels wide shows "表示選択" whole, one of 116 has room for no character of it, one of 232 shows
-// "seriesviewの使い方" whole and one of 203 does not.
+// "seriesviewの使い方" whole and one of 203 does not; a box 236 pixels wide has 131 for its title, a pixel
+// short of "高層気象観測データの表示".
 QFont title_font() {
     QFont f(QStringLiteral("Sans"));
     f.setPointSizeF(8);
     f.setBold(true);
     return f;
 }
-constexpr int kTitleBarParts = 104; // the boxes' side twice, borders and the label's padding, in pixels
+constexpr int kTitleBarParts = 110; // the boxes' side twice, borders and the label's padding, in pixels
 
+// openbox sets its title in whole pixels a character (its face hinted to the pixel grid): each character's
+// advance counts rounded up, so that a title measured to fit here fits there too and is not cut in its
+// middle.
 int title_text_width(const QString& caption) {
-    return QFontMetrics(title_font()).horizontalAdvance(caption);
+    QFontMetricsF m(title_font());
+    double width = 0;
+    for (qsizetype i = 0; i < caption.size();) {
+        qsizetype n = caption.at(i).isHighSurrogate() && i + 1 < caption.size() ? 2 : 1;
+        width += std::ceil(m.horizontalAdvance(caption.mid(i, n)));
+        i += n;
+    }
+    return static_cast<int>(width);
 }
 
 } // namespace
@@ -231,8 +242,17 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
     const double em = title_font().pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72;
     if (caption.size() * 2 * em <= room || title_text_width(caption) <= room)
         return caption;
-    QFontMetrics m(title_font());
-    return m.elidedText(caption, Qt::ElideRight, std::max(room, m.horizontalAdvance(QChar(0x2026))));
+    // Cut at its end, its beginning kept: the longest beginning that fits with the ellipsis after it (the
+    // window manager would cut it in its middle).
+    const QString dots(QChar(0x2026));
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < caption.size();) {
+        qsizetype n = caption.at(i).isHighSurrogate() && i + 1 < caption.size() ? 2 : 1;
+        if (title_text_width(caption.left(i + n) + dots) > room)
+            break;
+        kept = i += n;
+    }
+    return caption.left(kept) + dots;
 }
 
 namespace {
