@@ -86,6 +86,7 @@ void FormView::apply_window_style() {
         style_child_window(*sub_, form_->state());
     if (!top_)
         return;
+    top_->setProperty(kBackdrop, form_->state().stays_behind);
     Qt::WindowFlags f = top_level_flags(form_->state());
     if (top_->windowFlags() == f)
         return;
@@ -414,6 +415,8 @@ void FormView::show() {
     if (sub_)
         canvas_->show();
     coming_up_ = false;
+    if (top_)
+        set_.hold_backdrop();
 }
 
 void FormView::close_requested() {
@@ -430,6 +433,8 @@ void FormView::hide() {
         top_->hide();
     if (modal_applied_)
         set_modal(false);
+    if (top_)
+        set_.hold_backdrop();
 }
 
 void FormView::set_modal(bool modal) {
