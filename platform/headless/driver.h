@@ -71,6 +71,9 @@ class UserDriver {
     // What keeps FORM from being in front: empty when it is on show, not minimised, and no other window of
     // the program lies over it (headless, where windows are not stacked: on show and not minimised).
     virtual std::string front_fault(const std::string& form);
+    // What keeps FORM from having the keyboard: empty when it is the program's active window, a frame window
+    // when its active child is (desktop: the window the X server gives the keys to).
+    virtual std::string keyboard_fault(const std::string& form);
     // N notches of the mouse wheel over TARGET's visible centre (a grid's cell ROW COL when given, a fixed
     // one too): positive scrolls down (or right, for a control that scrolls only sideways), negative up.
     virtual void wheel(const std::string& target, int notches, int row = -1, int col = -1) = 0;

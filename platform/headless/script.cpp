@@ -242,6 +242,13 @@ class Runner {
                 std::string fault = d().front_fault(name);
                 if (!fault.empty())
                     throw ScriptError{1, "expected " + name + " in front\n  but found it " + fault};
+            } else if (more() && (*toks_)[pos_].text == "keyboard" && !(*toks_)[pos_].quoted) {
+                next();
+                std::string name = word();
+                std::string fault = d().keyboard_fault(name);
+                if (!fault.empty())
+                    throw ScriptError{1,
+                                      "expected " + name + " to have the keyboard\n  but found it " + fault};
             } else {
                 d().read([this] { expect(); });
             }

@@ -513,6 +513,19 @@ std::string UserDriver::front_fault(const std::string& name) {
     return fault;
 }
 
+std::string UserDriver::keyboard_fault(const std::string& name) {
+    std::string fault = front_fault(name);
+    if (!fault.empty())
+        return fault;
+    read([&] {
+        ui::Form& f = form(name);
+        const ui::Form* active = f.app().active_form();
+        if (active != &f && (!active || active->mdi_parent() != &f))
+            fault = active ? "without it: " + active->name() + " has it" : "without it: no window has it";
+    });
+    return fault;
+}
+
 int UserDriver::answer_code(const Box& box, const std::string& button) {
     static const std::vector<std::vector<std::string>> buttons = {
         {"ok"},        {"ok", "cancel"},   {"abort", "retry", "ignore"}, {"yes", "no", "cancel"},

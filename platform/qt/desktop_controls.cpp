@@ -245,6 +245,26 @@ std::string DesktopDriver::front_fault(const std::string& name) {
     return {};
 }
 
+std::string DesktopDriver::keyboard_fault(const std::string& name) {
+    std::string fault = UserDriver::keyboard_fault(name);
+    if (!fault.empty())
+        return fault;
+    gui([&] {
+        FormView* v = backend_->view_of(form(name));
+        QWidget* w = v && v->window() ? v->window()->window() : nullptr;
+        // Qt's active window is the one the X server last gave the focus to.
+        QWidget* has = QApplication::activeWindow();
+        if (!w || has == w)
+            return;
+        std::string holder = has ? "a box of the program's" : "no window of the program's";
+        for (FormView* o : backend_->windows().views())
+            if (has && o->window() == has)
+                holder = o->form().name();
+        fault = "without it: " + holder + " has it";
+    });
+    return fault;
+}
+
 void DesktopDriver::click_at(const QPointer<QWidget>& w, QPoint local, int clicks) {
     Aim aim = aim_at_point(w, local);
     press_and_release(aim, clicks);

@@ -147,6 +147,7 @@ class DesktopDriver final : public DesktopInput {
     void close(const std::string& name) override;
     void minimise(const std::string& name) override;
     std::string front_fault(const std::string& name) override;
+    std::string keyboard_fault(const std::string& name) override;
     void click_at(const QPointer<QWidget>& w, QPoint local, int clicks) override;
     void drag_at(const QPointer<QWidget>& w, QPoint from, QPoint to) override;
     void wheel_at(const QPointer<QWidget>& w, QPoint local, int notches) override;

@@ -165,8 +165,13 @@ void FormView::update_menus() {
 void FormView::child_activated(FormView* child) {
     if (!top_)
         return;
+    // While the frame's window is not the active one Qt names no active child (a box of the program's in
+    // front, another program's window closed): the child that was active keeps its menus on the bar, or the
+    // bar would go and the frame's client area move up under it.
     if (!child && mdi_)
-        child = child_in(mdi_->activeSubWindow());
+        child = child_in(mdi_->activeSubWindow() ? mdi_->activeSubWindow() : mdi_->currentSubWindow());
+    if (child && !child->form_->visible())
+        child = nullptr;
     const std::vector<QAction*>& actions = child && child->has_menus() ? child->top_actions() : top_actions_;
     QMenuBar* mb = menu_bar();
     if (actions.empty() && !mb)

@@ -86,6 +86,7 @@ void FormView::apply_window_style() {
         style_child_window(*sub_, form_->state());
     if (!top_)
         return;
+    top_->setProperty(kBackdrop, form_->state().stays_behind);
     Qt::WindowFlags f = top_level_flags(form_->state());
     if (top_->windowFlags() == f)
         return;
@@ -142,6 +143,10 @@ void FormView::apply_geometry_of_window() {
     }
     if (!top_)
         return;
+    // A window the user minimised that the program brought back (shown again, or a child of it shown): a
+    // minimised window may still count as maximised, which alone would keep it down.
+    if (shown_ && top_->isMinimized() && s.window_state != ui::window_state::Minimized)
+        top_->setWindowState(top_->windowState() & ~Qt::WindowMinimized);
     bool fixed = fixed_border(s);
     if (s.window_state == ui::window_state::Maximized) {
         // The whole screen, also where no window manager maximises windows.
@@ -410,6 +415,8 @@ void FormView::show() {
     if (sub_)
         canvas_->show();
     coming_up_ = false;
+    if (top_)
+        set_.hold_backdrop();
 }
 
 void FormView::close_requested() {
@@ -426,6 +433,8 @@ void FormView::hide() {
         top_->hide();
     if (modal_applied_)
         set_modal(false);
+    if (top_)
+        set_.hold_backdrop();
 }
 
 void FormView::set_modal(bool modal) {

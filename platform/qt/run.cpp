@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace platform::qt {
 
@@ -20,6 +21,22 @@ std::string executable_folder() {
     if (ec)
         return std::filesystem::current_path(ec).string();
     return exe.parent_path().string();
+}
+
+// A Wayland client can neither place its top-level windows nor keep a backdrop on the bottom layer: where the
+// session offers X11 too (XWayland's DISPLAY beside WAYLAND_DISPLAY), the suite's windows go there, unless
+// the user names a platform (QT_QPA_PLATFORM or -platform). The programs the suite starts inherit the choice.
+void choose_platform(int argc, char** argv) {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("QT_QPA_PLATFORM") || !set("DISPLAY"))
+        return;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 
 } // namespace
@@ -38,6 +55,7 @@ int run_desktop(const std::string& program_name, int argc, char** argv) {
                      program_name.c_str());
         return 1;
     }
+    choose_platform(argc, argv);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(qstr(program_name));
     prepare_application();

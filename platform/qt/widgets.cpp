@@ -469,15 +469,17 @@ void ListWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 void ButtonWidget::paintEvent(QPaintEvent* e) {
-    // A button in the face colour draws as the style draws it; one of another back colour shows that colour on the
-    // old raised face, as a graphical button does (the style's gradient would wash it out).
+    // A button in the face colour draws as the style draws it; one of another back colour shows that colour
+    // on the old raised face while it can be pressed, as a graphical button does (the style's gradient would
+    // wash it out).
     if (!control || (control->state().style != 1 && control->state().back_color == ui::kButtonFace)) {
         QPushButton::paintEvent(e);
         return;
     }
     const auto& s = control->state();
     QPainter p(this);
-    p.fillRect(rect(), qcolor(s.back_color));
+    // A dead button loses its colour with its use: its bright face would still call for a click.
+    p.fillRect(rect(), isEnabled() ? qcolor(s.back_color) : kFace);
     bool down = isDown();
     paint_raised(p, rect(), down);
     QRect text = rect().adjusted(3, 3, -3, -3);

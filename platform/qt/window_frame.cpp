@@ -105,9 +105,56 @@ void size_window(QWidget& window, QSize outer, bool one_size) {
     window.resize(outer);
 }
 
+namespace {
+
+xcb_connection_t* x_connection() {
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom_of(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    return a;
+}
+
+} // namespace
+
+bool window_manager_runs() {
+    xcb_connection_t* c = x_connection();
+    const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+    xcb_atom_t check = screen ? atom_of(c, "_NET_SUPPORTING_WM_CHECK") : xcb_atom_t{XCB_ATOM_NONE};
+    if (check == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    bool runs = r && r->format == 32 && xcb_get_property_value_length(r) == 4;
+    std::free(r);
+    return runs;
+}
+
+void hold_over(QWidget& window, QWidget* under) {
+    xcb_connection_t* c = x_connection();
+    if (!c || !window.isWindow() || !window.windowHandle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (under && under->windowHandle()) {
+        const auto parent = static_cast<xcb_window_t>(under->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1,
+                            &parent);
+    } else if (!(window.windowType() == Qt::Dialog || window.windowType() == Qt::Tool)) {
+        // Qt's own word for its dialogs and tool windows (their group) stays.
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(c);
+}
+
 Qt::WindowFlags top_level_flags(const ui::FormState& s) {
-    // A backdrop stands in the window manager's layer below the others, so that no click brings it in front.
-    Qt::WindowFlags f = s.stays_behind ? Qt::Window | Qt::WindowStaysOnBottomHint : Qt::Window;
+    // A backdrop stays in the window manager's ordinary layer, over what was on the screen before it; its
+    // program's other windows are held over it (hold_over), not it under every other program's.
+    Qt::WindowFlags f = Qt::Window;
     switch (s.border_style) {
     case ui::border::None:
         return f | Qt::FramelessWindowHint;
@@ -201,17 +248,28 @@ namespace {
 // boxes whatever a window asks for (it leaves the minimise and maximise functions out, not their boxes). Its
 // label is centred over the whole bar, so the title has the frame's width less twice the boxes' side: a
 // window 162 pixels wide shows "表示選択" whole, one of 116 has room for no character of it, one of 232 shows
-// "seriesviewの使い方" whole and one of 203 does not.
+// "seriesviewの使い方" whole and one of 203 does not; a box 236 pixels wide has 131 for its title, a pixel
+// short of "高層気象観測データの表示".
 QFont title_font() {
     QFont f(QStringLiteral("Sans"));
     f.setPointSizeF(8);
     f.setBold(true);
     return f;
 }
-constexpr int kTitleBarParts = 104; // the boxes' side twice, borders and the label's padding, in pixels
+constexpr int kTitleBarParts = 110; // the boxes' side twice, borders and the label's padding, in pixels
 
+// openbox sets its title in whole pixels a character (its face hinted to the pixel grid): each character's
+// advance counts rounded up, so that a title measured to fit here fits there too and is not cut in its
+// middle.
 int title_text_width(const QString& caption) {
-    return QFontMetrics(title_font()).horizontalAdvance(caption);
+    QFontMetricsF m(title_font());
+    double width = 0;
+    for (qsizetype i = 0; i < caption.size();) {
+        qsizetype n = caption.at(i).isHighSurrogate() && i + 1 < caption.size() ? 2 : 1;
+        width += std::ceil(m.horizontalAdvance(caption.mid(i, n)));
+        i += n;
+    }
+    return static_cast<int>(width);
 }
 
 } // namespace
@@ -231,8 +289,17 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
     const double em = title_font().pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72;
     if (caption.size() * 2 * em <= room || title_text_width(caption) <= room)
         return caption;
-    QFontMetrics m(title_font());
-    return m.elidedText(caption, Qt::ElideRight, std::max(room, m.horizontalAdvance(QChar(0x2026))));
+    // Cut at its end, its beginning kept: the longest beginning that fits with the ellipsis after it (the
+    // window manager would cut it in its middle).
+    const QString dots(QChar(0x2026));
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < caption.size();) {
+        qsizetype n = caption.at(i).isHighSurrogate() && i + 1 < caption.size() ? 2 : 1;
+        if (title_text_width(caption.left(i + n) + dots) > room)
+            break;
+        kept = i += n;
+    }
+    return caption.left(kept) + dots;
 }
 
 namespace {

@@ -25,6 +25,11 @@ namespace platform::qt {
 // manager that it has no close, minimise or maximise function, so that no box is drawn for them (Qt's own
 // hints give such a window every function). Does nothing on a platform without a window manager.
 void withhold_absent_functions(QWidget& window);
+// Tells the window manager to keep `window` over `under` (its transient window: raised with it, never below
+// it), or, with none, that it is held over no window. Does nothing on a platform without a window manager.
+void hold_over(QWidget& window, QWidget* under);
+// A window manager that follows the desktop's conventions runs on the display.
+bool window_manager_runs();
 // The functions word of the motif hints for a window of those flags (move and resize only), or nothing where
 // Qt's own hints already say what the window has.
 std::optional<std::uint32_t> withheld_functions(Qt::WindowFlags flags);

@@ -1,6 +1,7 @@
 #include "platform/qt/window_set.h"
 
 #include "platform/qt/form_view.h"
+#include "platform/qt/window_frame.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -62,12 +63,24 @@ WindowSet::~WindowSet() {
 }
 
 void raise_window(QWidget* top) {
-    // A backdrop goes behind the others instead: where no window manager keeps it in the layer below, each
-    // raise would bring it in front.
-    if (top->windowFlags() & Qt::WindowStaysOnBottomHint)
+    // A backdrop goes behind the others instead where no window manager keeps its program's windows over it
+    // (hold_backdrop): each raise would bring it in front of them.
+    if (top->property(kBackdrop).toBool() && !window_manager_runs())
         top->lower();
     else
         top->raise();
+}
+
+void WindowSet::hold_backdrop() {
+    if (!interactive_)
+        return;
+    QWidget* backdrop = nullptr;
+    for (FormView* v : views_)
+        if (QWidget* w = v->window(); w && w->isWindow() && w->isVisible() && w->property(kBackdrop).toBool())
+            backdrop = w;
+    for (FormView* v : views_)
+        if (QWidget* w = v->window(); w && w->isWindow() && w->isVisible() && w != backdrop)
+            hold_over(*w, backdrop);
 }
 
 void WindowSet::request_active(QWidget* top) {

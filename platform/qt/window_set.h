@@ -22,6 +22,8 @@ class FormView;
 
 // Brings a top-level window in front of the others, a backdrop behind them.
 void raise_window(QWidget* top);
+// The property that marks a backdrop's window.
+inline constexpr const char* kBackdrop = "suite_backdrop";
 
 class WindowSet {
   public:
@@ -57,6 +59,8 @@ class WindowSet {
     void request_sync();
     // A modal form's window is application-modal while it is on show.
     void apply_modality();
+    // The program's windows on show are held over its backdrop on show, as its own (none over a hidden one).
+    void hold_backdrop();
 
     // The Qt dialogs and menus the backend runs modally, closed when the program ends meanwhile.
     void push_modal(QWidget* w);

@@ -118,12 +118,14 @@ void Form::show(bool modal) {
     } leave{modal_depth_, modal};
     if (modal)
         ++modal_depth_;
-    // A window the user minimised comes back when the program shows it again: with no taskbar to restore it
-    // from, a menu that shows it would show nothing.
-    if (visible_ && user_minimised_ && s_.window_state == window_state::Minimized) {
-        user_window_state(before_minimise_);
-        notify(Prop::Geometry);
-    }
+    // A window the user minimised comes back when the program shows it again, and so does the frame that
+    // holds it: with no taskbar to restore it from, a menu that shows it would show nothing, and the keyboard
+    // would go to whatever else is on the screen.
+    for (Form* f : {this, mdi_parent()})
+        if (f && f->visible_ && f->user_minimised_ && f->s_.window_state == window_state::Minimized) {
+            f->user_window_state(f->before_minimise_);
+            f->notify(Prop::Geometry);
+        }
     visible_ = true;
     if (peer_)
         peer_->show();
@@ -457,6 +459,13 @@ void Form::arrange(int how) {
         }
     int w = 0, h = 0;
     room_for_children(w, h);
+    // The children minimised to icons keep their row along the frame's bottom, as the old frame left it: the
+    // arranged windows share the room above it, and no icon lies under them.
+    int icons = 0;
+    for (Form* f : app_->forms())
+        if (f->mdi_parent_ == this && f->visible() && f->s_.window_state == window_state::Minimized)
+            icons = std::max(icons, f->frame_height());
+    h = std::max(0, h - icons);
     int n = static_cast<int>(kids.size());
     for (int i = 0; i < n; ++i) {
         Form* k = kids[i];

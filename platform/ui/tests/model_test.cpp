@@ -442,6 +442,33 @@ TEST(FormSize, CascadeKeepsTheSizeOfAFixedBorderWindow) {
     EXPECT_EQ(sizable.left(), 30 * kTwipsPerPixel);
 }
 
+// A child minimised to its icon keeps the icon's row along the frame's bottom: a cascade and both tilings
+// place the other children above it.
+TEST(FormSize, ArrangedChildrenLeaveTheRowOfTheIcons) {
+    for (int how : {0, 1, 2}) {
+        platform::headless::HeadlessBackend backend;
+        App app{backend, "test", "/tmp"};
+        Form frame(app, "Frame");
+        frame.make_mdi_frame();
+        frame.move(0, 0, 12000, 9000);
+        Form shown(app, "Shown"), icon(app, "Icon");
+        for (Form* f : {&shown, &icon}) {
+            f->make_mdi_child(frame);
+            f->caption(f->name()).move(0, 0, 4000, 3000);
+        }
+        frame.show();
+        shown.show();
+        icon.show();
+        icon.user_window_state(window_state::Minimized);
+        frame.arrange(how);
+        EXPECT_EQ(shown.top() + shown.height(), how == 0
+                                                    ? (frame.scale_height() - icon.frame_height()) * 3 / 4
+                                                    : frame.scale_height() - icon.frame_height())
+            << how;
+        EXPECT_EQ(icon.window_state(), window_state::Minimized) << how;
+    }
+}
+
 TEST(WindowFont, ControlsWithoutAFontOfTheirOwnTakeTheirWindowsAlsoAfterAReload) {
     platform::headless::HeadlessBackend backend;
     App app{backend, "test", "/tmp"};

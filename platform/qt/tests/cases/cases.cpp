@@ -37,6 +37,8 @@ class frmcase : public Form {
     CommandButton cmdfixed{*this, "cmdfixed"};
     CommandButton cmdsmall{*this, "cmdsmall"};
     CommandButton cmdback{*this, "cmdback"};
+    CommandButton cmdlist{*this, "cmdlist"};
+    CommandButton cmdtitle{*this, "cmdtitle"};
     Label lblguard{*this, "lblguard"};
     ControlArray<OptionButton> optkind{*this, "optkind"};
     CheckBox chkall{*this, "chkall"};
@@ -69,6 +71,8 @@ class frmcase : public Form {
         cmdfixed.caption("固定窓").move(120, 4000, 1300, 400);
         cmdsmall.caption("小さい窓").move(120, 4500, 1300, 400);
         cmdback.caption("背景").move(120, 5000, 1300, 400);
+        cmdlist.caption("一覧").move(1500, 4500, 1300, 400);
+        cmdtitle.caption("長い題").move(120, 5500, 1300, 400);
         for (int i = 0; i < 2; ++i)
             optkind.add(i).caption(i == 0 ? "気温" : "降水量").move(4260 + 1300 * i, 1540, 1200, 300);
         chkall.caption("全部").move(6860, 1540, 1200, 300);
@@ -300,6 +304,8 @@ frmcase::frmcase(App& app, CasesState& st) : Form(app, "frmcase"), st_(st) {
     cmdfixed.on_click = [this] { st_.fixed.show(); };
     cmdsmall.on_click = [this] { st_.small.show(); };
     cmdback.on_click = [this] { st_.back.show(); };
+    cmdlist.on_click = [this] { st_.list.show(); };
+    cmdtitle.on_click = [this] { this->app().msgbox("済み", 0, "高層気象観測データの表示"); };
     cmdrun.on_click = [this] {
         stop_ = false;
         cmdstop.visible(true);
