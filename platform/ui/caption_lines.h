@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-namespace platform::headless {
+namespace platform::ui {
 
 // A label's or button's caption in the lines it breaks into at its width and in its font, at the designed
 // size of the faces (the desktop may set a caption a little narrower to keep a line, and never breaks it
 // where the line breaker does not): blanks that end a line are kept, line breaks left out. A multi-line text
 // box's text in the lines it breaks into at the width inside its border.
-std::vector<std::string> caption_lines(const ui::Control& c);
+std::vector<std::string> caption_lines(const Control& c);
 
-} // namespace platform::headless
+} // namespace platform::ui
