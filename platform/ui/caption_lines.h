@@ -8,9 +8,9 @@
 namespace platform::ui {
 
 // A label's or button's caption in the lines it breaks into at its width and in its font, at the designed
-// size of the faces (the desktop may set a caption a little narrower to keep a line, and never breaks it
-// where the line breaker does not): blanks that end a line are kept, line breaks left out. A multi-line text
-// box's text in the lines it breaks into at the width inside its border.
+// size of the faces: the lines both backends draw a label in (the desktop sets a line a little narrower where
+// its face runs past the box); blanks that end a line are kept, line breaks left out. A multi-line text box's
+// text in the lines it breaks into at the width inside its border.
 std::vector<std::string> caption_lines(const Control& c);
 
 } // namespace platform::ui
