@@ -103,6 +103,8 @@ void frmoneday::design() {
     border_style(ui::border::FixedDialog).min_button(false).max_button(false).show_in_taskbar(false);
     MSFlexGrid1.move(360, 720, 8415, 6495);
     MSFlexGrid1.fixed_rows(1).fixed_cols(1).back_color_fixed(0x00C0E0EE);
+    // A day's table is widened over the day list and covers it until the day is changed.
+    MSFlexGrid1.zorder(0);
     lstdayselect.move(9000, 1320, 2295, 2940).columns(3).font("ＭＳ Ｐゴシック", 12);
     lbllist.move(9000, 720, 2295, 615).caption("日付をダブルクリックしてください").word_wrap(true);
     lbllist.fore_color(0x00FFFFFF).back_color(0x00008000).border_style(1).font("ＭＳ Ｐゴシック", 12);
@@ -162,7 +164,8 @@ void frmoneday::display() {
     for (int p = 1; p <= key.count(); ++p) {
         work.step(p);
         const Station& s = *key.at(p);
-        const std::string path = shd::text_file_path(m.data_path, std::to_string(key.year), std::to_string(s.no));
+        const std::string path =
+            shd::text_file_path(m.data_path, std::to_string(key.year), std::to_string(s.no));
         auto file = shd::RecordReader::open(path);
         if (file.error() == shd::Error::missing)
             continue;

@@ -51,8 +51,8 @@ void frmEdit::design() {
         .font("ＭＳ ゴシック", 11.25);
     lstYear.move(240, 2040, 2175, 3015).font("ＭＳ ゴシック", 14.25);
     lblViewIds.move(2640, 2040, 3495, 1215).word_wrap(true).font("ＭＳ Ｐゴシック", 10.5);
-    lblViewIds.caption(
-        "設定パスのsurface\\genbo\\YYYY\\以下にインデックスファイル（idsYYYYMM.csv）が必要です。");
+    lblViewIds.caption(platform::files::native_separators(
+        "設定パスのsurface\\genbo\\YYYY\\以下にインデックスファイル（idsYYYYMM.csv）が必要です。"));
     prgbar.move(2640, 3360, 3495, 255);
     cmdzivirur.move(2640, 4680, 1695, 375).caption("説明").font("ＭＳ Ｐゴシック", 11.25);
     cmdend.move(4440, 4680, 1695, 375).caption("終了").font("ＭＳ Ｐゴシック", 11.25);

@@ -71,12 +71,13 @@ void StartWindow::design() {
         Label10(i).move(360, i == 0 ? 5280 : 5280 + 240 * i, i == 0 ? 6735 : 6495, i == 0 ? 375 : 255);
         Label10(i).caption(ten[i]).back_style(0).font(kGothic, 9.75);
     }
+    // The note names the folder the program reads its settings file from: its own, as this system writes it.
+    const std::string seventh = "⑦このプログラムは、" + app().path() + "下の " + kSettingsFile +
+                                " ファイルを読み込んでパスを設定しています。";
     const char* eleven[5] = {"⑥このプログラムは、次の条件下で使用されることをお勧めします。",
                              "　　　パソコンメモリ　　　　　　３２MB以上　",
                              "　　　ディスプレー画面設定　High Color(16ビット)　　　",
-                             "　　　プリンター　　　　　　　　レーザープリンター　",
-                             "⑦このプログラムは、\\Windows\\program files\\launchpad\\world下の         "
-                             "world_zurude.txt ファイルを読み込んでパスを設定しています。"};
+                             "　　　プリンター　　　　　　　　レーザープリンター　", seventh.c_str()};
     const int top11[5] = {6360, 6600, 6840, 7080, 7440};
     for (int i = 0; i <= 4; ++i) {
         Label11(i).move(360, top11[i], i == 0 ? 6615 : 6495, i == 4 ? 375 : 255).caption(eleven[i]);

@@ -104,8 +104,8 @@ void Form1::on_load() {
     auto read = shared::read_environment_items(file);
     // A file that is there but cannot be read is no file without settings: the user is told which and why
     // before the defaults below are offered in its place.
-    if (read.error != platform::files::FileError::none && read.error != platform::files::FileError::input_past_end &&
-        !shared::absent(file, read.error))
+    if (read.error != platform::files::FileError::none &&
+        read.error != platform::files::FileError::input_past_end && !shared::absent(file, read.error))
         app().msgbox(shared::unreadable_text("環境設定ファイル", {file}), mb::Exclamation);
     const std::string& colour = read.items.color;
     const std::string& path = read.items.data_path;
@@ -149,7 +149,14 @@ void Form1::preview_colour(const std::string& colour_text) {
 }
 
 void Form1::Drive1_Change() {
-    txtpath.text(platform::text::left(Drive1.drive(), 2));
+    // The box takes the drive as the user chose it in the list: the folder it is mounted at, which the
+    // viewers find as it is written. The letter ("d:") stands only for a drive the system no longer lists.
+    namespace files = platform::files;
+    const std::string chosen = Drive1.drive();
+    const auto letter = files::drive_letter_of(chosen);
+    const files::DriveTable table = files::DriveTable::current();
+    const files::Drive* d = letter ? table.find(*letter) : nullptr;
+    txtpath.text(d && !d->mount_point.empty() ? d->mount_point.string() : platform::text::left(chosen, 2));
 }
 
 void Form1::colour_click(int option) {
@@ -163,7 +170,8 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
-    // An empty path would leave the normals viewers without a data root: refuse it, keep the window and the file.
+    // An empty path would leave the normals viewers without a data root: refuse it, keep the window and the
+    // file.
     if (platform::text::trim_view(txtpath.text()).empty()) {
         app().msgbox("データのドライブ・フォルダを指定してください。", mb::OK + mb::Exclamation);
         return;
@@ -183,11 +191,12 @@ void Form1::Command2_Click() {
         return;
     }
     if (error != platform::files::FileError::none) {
-        app().msgbox(shared::save_failure_text("環境設定ファイル（start."
-                                               "txt）を保存できませんでした。\r\nプログラムのフォルダに書き込める"
-                                               "か確かめてください。",
-                                               file),
-                     mb::OK + mb::Exclamation);
+        app().msgbox(
+            shared::save_failure_text("環境設定ファイル（start."
+                                      "txt）を保存できませんでした。\r\nプログラムのフォルダに書き込める"
+                                      "か確かめてください。",
+                                      file),
+            mb::OK + mb::Exclamation);
         return;
     }
     app().end();

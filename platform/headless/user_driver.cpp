@@ -1,6 +1,6 @@
-#include "platform/headless/caption_lines.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/script.h"
+#include "platform/ui/caption_lines.h"
 
 #include "platform/draw/surface.h"
 
@@ -60,7 +60,7 @@ bool UserDriver::shoot(const std::string& what, const std::string& path, std::st
 }
 
 std::vector<std::string> UserDriver::shown_lines(const ui::Control& c) const {
-    return caption_lines(c);
+    return ui::caption_lines(c);
 }
 
 int UserDriver::top_line(const ui::Control& c, std::string& error) const {

@@ -235,13 +235,17 @@ bool DesktopDriver::shoot(const std::string& what, const std::string& path, std:
     return true;
 }
 
-// A multi-line text box's lines as the box on the screen lays them out.
+// A multi-line text box's lines as the box on the screen lays them out, a label's as it draws them.
 std::vector<std::string> DesktopDriver::shown_lines(const ui::Control& c) const {
-    auto* te = dynamic_cast<TextBoxEdit*>(widget(c));
-    if (!te)
+    QStringList lines;
+    if (auto* te = dynamic_cast<TextBoxEdit*>(widget(c)))
+        lines = te->shown_lines();
+    else if (auto* label = dynamic_cast<ControlWidget*>(widget(c)); label && c.kind() == ui::Kind::Label)
+        lines = label->label_lines();
+    else
         return UserDriver::shown_lines(c);
     std::vector<std::string> out;
-    for (const QString& l : te->shown_lines())
+    for (const QString& l : lines)
         out.push_back(utf8(l));
     return out;
 }

@@ -108,8 +108,9 @@ class FittingItems final : public QStyledItemDelegate {
 class ListBoxWidget : public ListWidget {
   public:
     using ListWidget::ListWidget;
+    // A list keeps the height its window gives it, filled or not; a list box shows the items that height
+    // holds whole (the folder and file lists show the one their edge cuts, as they did).
     int columns = 0;
-    // A list box keeps to whole items; the folder and file lists stand as high as designed.
     bool whole_items = false;
 
     void relayout() {
@@ -143,60 +144,44 @@ class ListBoxWidget : public ListWidget {
             setGridSize(cell);
     }
 
-    // The old lists kept their height to whole lines: a list is as high as the whole items its designed
-    // height holds, and what is left of that height shows what lies beneath, so that no item stands cut at
-    // the bottom.
-    void fit_height() {
-        if (!whole_items || designed_ <= 0 || columns > 0 || count() == 0)
+    // The old lists showed whole items only: what their height holds beyond the last whole row stays the
+    // list's empty ground, so that no item stands cut at the bottom.
+    void end_whole() {
+        int spare = 0;
+        const int item = !whole_items || columns > 0 || count() == 0 ? 0 : sizeHintForRow(0);
+        if (item > 0) {
+            const int bar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+            const int inner = contentsRect().height() - bar;
+            spare = inner > item ? inner % item : 0;
+        }
+        if (viewportMargins().bottom() == spare)
             return;
-        const int item = sizeHintForRow(0);
-        if (item <= 0)
-            return;
-        const int frame = 2 * frameWidth();
-        const int bar = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
-        const int lines = std::max(1, (designed_ - frame - bar) / item);
-        const int want = std::min(designed_, lines * item + frame + bar);
-        if (want == height())
-            return;
-        fitting_ = true;
-        resize(width(), want);
-        fitting_ = false;
+        setViewportMargins(0, 0, 0, spare);
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(spare > 0);
     }
 
   protected:
-    // The list's own size (its viewport's comes to resizeEvent): a size the window gives it is the designed
-    // one.
-    bool event(QEvent* e) override {
-        if (e->type() != QEvent::Resize || fitting_)
-            return ListWidget::event(e);
-        designed_ = static_cast<QResizeEvent*>(e)->size().height();
-        const bool taken = ListWidget::event(e);
-        fit_height();
-        return taken;
-    }
     void resizeEvent(QResizeEvent* e) override {
         QListWidget::resizeEvent(e);
         relayout();
+        end_whole();
     }
     // The items come after the list was sized (the window fills its lists as it loads): the first ones give
-    // the height of a line.
+    // the height of a row.
     void rowsInserted(const QModelIndex& parent, int first, int last) override {
         ListWidget::rowsInserted(parent, first, last);
         if (count() == last - first + 1)
-            fit_height();
+            end_whole();
     }
     // The rows follow the face: one set after the items lays them out again.
     void changeEvent(QEvent* e) override {
         ListWidget::changeEvent(e);
         if (e->type() == QEvent::FontChange) {
             relayout();
-            fit_height();
+            end_whole();
         }
     }
-
-  private:
-    int designed_ = 0;
-    bool fitting_ = false;
 };
 
 } // namespace
@@ -419,7 +404,7 @@ void FormView::apply_list(View& v, ui::Prop p) {
         if (auto* columned = dynamic_cast<ListBoxWidget*>(lw)) {
             columned->columns = c->kind() == Kind::ListBox ? s.columns : 0;
             columned->relayout();
-            columned->fit_height();
+            columned->end_whole();
         }
         for (int i = 0; i < lw->count() && i < static_cast<int>(s.items.size()); ++i) {
             if (lw->item(i)->text() != qstr(ui::shown_text(s.items[i])))

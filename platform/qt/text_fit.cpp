@@ -344,6 +344,15 @@ std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double wid
             guess.push_back(scaled(p, s, -2));
         return guess;
     };
+    // A caption's lines are the line breaker's, as the tests read them: keeping a run or phrase whole may
+    // narrow it, never give it a line more than the breaker gives it, which its box was not sized for.
+    const int plain = count_lines(fit->paras, width, wrap);
+    auto no_more_lines = [plain](const std::vector<std::vector<Span>>& lines) {
+        std::size_t n = 0;
+        for (const auto& l : lines)
+            n += l.size();
+        return static_cast<int>(n) <= plain;
+    };
     // Runs between blanks first, as the old toolkit kept them; where even the narrowest step cannot keep them
     // whole, the phrases, narrowed no more than a paragraph is to keep its lines.
     for (Whole whole : {Whole::runs, Whole::phrases}) {
@@ -364,9 +373,9 @@ std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double wid
                 const QFont narrowed = stretched(font, s);
                 std::vector<Shaped> exact = s == 100 ? fit->paras : shape_all(text, narrowed);
                 std::vector<std::vector<Span>> lines;
-                if (!whole_runs_fit(exact, room, wrap, whole, &lines) && s > least)
+                if ((!whole_runs_fit(exact, room, wrap, whole, &lines) || !no_more_lines(lines)) && s > least)
                     continue;
-                if (wrap && !whole_runs_fit(exact, room, wrap, whole))
+                if (wrap && (!whole_runs_fit(exact, room, wrap, whole) || !no_more_lines(lines)))
                     break; // not even the narrowest step holds them whole: the phrases, or as any caption
                 fit->stretch = s;
                 fit->face = narrowed;
@@ -376,7 +385,7 @@ std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double wid
             }
         }
     }
-    const int lines = count_lines(fit->paras, width, wrap);
+    const int lines = plain;
     if (lines > 1) {
         for (int s = 99; s >= kLeastStretch; --s) {
             if (count_lines(guessed(s), width, wrap) >= lines)

@@ -7,6 +7,7 @@
 #include "platform/qt/render.h"
 #include "platform/qt/text_fit.h"
 #include "platform/qt/window_frame.h"
+#include "platform/ui/caption_lines.h"
 #include "platform/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -139,9 +140,9 @@ void SurfaceCache::paint(QPainter& p, const draw::Surface& s, QSize size, qreal 
 
 namespace {
 
-// One pixel wide, from `a` to `b`, both ends included, as a cosmetic pen draws it. Filled as a rectangle where
-// painter and device pixels are the same: the pen's line is walked pixel by pixel, and the many bordered
-// labels of a window had their borders take a twentieth of its first paint.
+// One pixel wide, from `a` to `b`, both ends included, as a cosmetic pen draws it. Filled as a rectangle
+// where painter and device pixels are the same: the pen's line is walked pixel by pixel, and the many
+// bordered labels of a window had their borders take a twentieth of its first paint.
 void edge(QPainter& p, QPoint a, QPoint b, const QColor& c) {
     if (p.deviceTransform().type() <= QTransform::TxTranslate && !p.testRenderHint(QPainter::Antialiasing)) {
         p.fillRect(QRect(a, b).normalized(), c);
@@ -240,36 +241,73 @@ void ControlWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+ControlWidget::LabelText ControlWidget::label_text() const {
+    const auto& s = control->state();
+    LabelText t;
+    t.box = rect();
+    if (s.border_style == 1)
+        t.box.adjust(1, 1, -1, -1);
+    t.font = widget_font(s.font, scale);
+    t.flags = Qt::AlignTop | Qt::TextShowMnemonic;
+    t.flags |= s.alignment == ui::align::Right    ? Qt::AlignRight
+               : s.alignment == ui::align::Center ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft;
+    // The old labels break their caption at the width unless they size themselves to a single line.
+    t.wrap = !(s.auto_size && !s.word_wrap);
+    if (t.wrap)
+        t.flags |= Qt::TextWordWrap;
+    t.text = from_crlf(s.caption);
+    return t;
+}
+
+QStringList ControlWidget::label_lines() const {
+    if (!control || control->kind() != ui::Kind::Label || control->state().caption.empty())
+        return {};
+    const LabelText t = label_text();
+    if (t.text.contains(QLatin1Char('&')))
+        return (t.wrap ? broken_caption(t.text, t.font, t.box.width()) : t.text).split(QLatin1Char('\n'));
+    return breaker_lines();
+}
+
+// The caption's lines are the line breaker's at the designed widths of the faces, the ones the tests read
+// (ui::caption_lines): the screen draws those lines, each narrowed where our face runs past the box.
+QStringList ControlWidget::breaker_lines() const {
+    const auto& s = control->state();
+    const std::string key = s.caption + '\0' + s.font.name + '\0' + std::to_string(s.font.size) +
+                            (s.font.bold ? "b" : "") + '\0' + std::to_string(s.width) + '\0' +
+                            std::to_string(s.border_style) + (s.word_wrap ? "w" : "") +
+                            (s.auto_size ? "a" : "");
+    if (key != lines_key_) {
+        lines_key_ = key;
+        lines_.clear();
+        for (const std::string& l : ui::caption_lines(*control))
+            lines_ << QString::fromStdString(l);
+    }
+    return lines_;
+}
+
 void ControlWidget::paint_label(QPainter& p) {
     const auto& s = control->state();
-    QRect r = rect();
     if (s.back_style != 0)
-        p.fillRect(r, qcolor(s.back_color));
-    if (s.border_style == 1) {
-        paint_sunken(p, r, 1);
-        r.adjust(1, 1, -1, -1);
-    }
+        p.fillRect(rect(), qcolor(s.back_color));
+    if (s.border_style == 1)
+        paint_sunken(p, rect(), 1);
     if (s.caption.empty())
         return;
-    p.setFont(widget_font(s.font, scale));
-    int flags = Qt::AlignTop | Qt::TextShowMnemonic;
-    flags |= s.alignment == ui::align::Right    ? Qt::AlignRight
-             : s.alignment == ui::align::Center ? Qt::AlignHCenter
-                                                : Qt::AlignLeft;
-    // The old labels break their caption at the width unless they size themselves to a single line; one that
-    // is not set to wrap words keeps its runs of characters whole, narrowed where our faces would break them.
-    if (!(s.auto_size && !s.word_wrap))
-        flags |= Qt::TextWordWrap;
-    QString text = from_crlf(s.caption);
-    QFont font = p.font();
-    bool wrap = flags & Qt::TextWordWrap;
+    const LabelText t = label_text();
+    QRect r = t.box;
+    p.setFont(t.font);
+    const int flags = t.flags;
+    const QString& text = t.text;
+    const QFont& font = t.font;
+    const bool wrap = t.wrap;
     auto draw = [&](QRect at) {
         // A caption with an access key keeps Qt's drawing, which underlines it, of the breaker's lines.
         if (text.contains(QLatin1Char('&')))
             p.drawText(at, flags & ~Qt::TextWordWrap, wrap ? broken_caption(text, font, at.width()) : text);
         else
-            draw_fitted_text(p, at, text, font, Qt::Alignment(flags) & Qt::AlignHorizontal_Mask, wrap,
-                             wrap && !s.word_wrap);
+            draw_fitted_text(p, at, breaker_lines().join(QLatin1Char('\n')), font,
+                             Qt::Alignment(flags) & Qt::AlignHorizontal_Mask, false, true);
     };
     if (!isEnabled()) {
         p.setPen(kLight);
@@ -587,8 +625,9 @@ void FormWindow::set_child_title(const QString& child) {
 
 void FormWindow::fit_caption() {
     QString whole = child_title_.isEmpty() ? caption_
-                    : caption_.isEmpty()   ? child_title_
-                                           : caption_ + QStringLiteral(" - [") + child_title_ + QStringLiteral("]");
+                    : caption_.isEmpty()
+                        ? child_title_
+                        : caption_ + QStringLiteral(" - [") + child_title_ + QStringLiteral("]");
     QString shown = fitted_title(whole, frameGeometry().width(), windowFlags());
     if (windowTitle() != shown)
         setWindowTitle(shown);

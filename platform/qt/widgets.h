@@ -5,11 +5,13 @@
 #include "platform/draw/surface.h"
 #include "platform/ui/control.h"
 
+#include <QFont>
 #include <QImage>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -38,7 +40,8 @@ class PictureCache {
     QSize device_size(QSizeF shown, qreal device_pixel_ratio) const;
     void forget_dropped();
     std::string path_;
-    QSize own_{0, 0}; // the picture's own size: empty for none (the empty path it starts with), invalid until known
+    QSize own_{
+        0, 0}; // the picture's own size: empty for none (the empty path it starts with), invalid until known
     QSize device_; // the size image_ was made for
     QImage image_;
     struct Pending {
@@ -85,11 +88,24 @@ class ControlWidget : public QWidget {
     void prefetch_picture();
     // The wheel turned over the control or over a child that leaves it: true when something took it.
     std::function<bool(QWheelEvent*)> on_wheel;
+    // A label's caption in the lines it is drawn in (none for another control).
+    QStringList label_lines() const;
 
   protected:
     void wheelEvent(QWheelEvent* e) override;
 
   private:
+    struct LabelText {
+        QRect box; // inside the border
+        QString text;
+        QFont font;
+        int flags = 0;
+        bool wrap = false;
+    };
+    LabelText label_text() const;
+    QStringList breaker_lines() const;
+    mutable std::string lines_key_;
+    mutable QStringList lines_;
     QSizeF picture_at(); // the size the picture is drawn at, in pixels (reads its size once)
     void paint_label(QPainter& p);
     void paint_image(QPainter& p);

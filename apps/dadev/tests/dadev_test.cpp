@@ -146,6 +146,8 @@ TEST_F(DadevTest, YearsFrom1961To2015AreListed) {
     d.start("dadev", t.options());
     EXPECT_EQ(items(d, "frmEdit.lstYear"), (std::vector<std::string>{" 1961", " 1995", " 2015"}));
     EXPECT_EQ(caption(d, "frmEdit.lblmsg"), "リストにある年のデータが表示可能です。");
+    EXPECT_EQ(caption(d, "frmEdit.lblViewIds"),
+              "設定パスのsurface/genbo/YYYY/以下にインデックスファイル（idsYYYYMM.csv）が必要です。");
     EXPECT_TRUE(visible(d, "frmEdit.cmdstart"));
     EXPECT_FALSE(enabled(d, "frmEdit.cmdstart"));
     d.pick("frmEdit.lstYear", " 1995");
@@ -401,8 +403,8 @@ TEST_F(DadevTest, AStationFileThatCannotBeReadIsNamedInTheMonthlyAndSnowTables) 
                 EXPECT_EQ(d.box(), nullptr) << c.name << table;
             } else {
                 ASSERT_NE(d.box(), nullptr) << c.name << table;
-                EXPECT_EQ(d.box()->msg.prompt,
-                          "旬・月統計値ファイルを読み込めませんでした。\r" + (t.data() / file).string() + ": " + c.reason)
+                EXPECT_EQ(d.box()->msg.prompt, "旬・月統計値ファイルを読み込めませんでした。\r" +
+                                                   (t.data() / file).string() + ": " + c.reason)
                     << c.name << table;
                 d.answer("ok");
             }
@@ -547,6 +549,10 @@ TEST_F(DadevTest, OneDayTable) {
     EXPECT_EQ(g.text_matrix(3, 1), "20.1 ");
     EXPECT_EQ(g.text_matrix(3, 10), ""); // a short line has no summary
     EXPECT_TRUE(enabled(d, "frmoneday.mnuprint"));
+    // The table, widened over the day list, lies over it: the list no longer shows over the table's columns.
+    EXPECT_EQ(g.width(), 11000);
+    EXPECT_GT(d.control("frmoneday.MSFlexGrid1").state().stacking,
+              d.control("frmoneday.lstdayselect").state().stacking);
 
     // Another day after the day change.
     d.click("frmoneday.mnudayselect");
@@ -579,7 +585,8 @@ TEST_F(DadevTest, OneDayTableNamesADailyFileThatCannotBeRead) {
             EXPECT_EQ(d.box(), nullptr) << c.name;
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name;
-            EXPECT_EQ(d.box()->msg.prompt, "日別値ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "日別値ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
                 << c.name;
             d.answer("ok");
         }

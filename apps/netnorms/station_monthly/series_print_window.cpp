@@ -65,7 +65,9 @@ void SeriesPrintWindow::controls_enabled(bool v) {
     cmdstart.enabled(v);
     cmdclose.enabled(v);
     lstchiten.enabled(v);
-    control_box(v);
+    // The window's close box stays: a close during the run is refused (on_query_unload). Taking the box away
+    // changed the window's style, which the desktop applies by making the window anew, and the click on
+    // 印刷の取り消し that came at once fell while it was gone.
     p_.Form2.area_labels_enabled(v);
 }
 

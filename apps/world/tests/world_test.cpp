@@ -252,6 +252,15 @@ TEST_F(WorldTest, FirstStartShowsTheSplashAndThePath) {
     EXPECT_EQ(d.control("Form8.lblpath").state().font.size, 12);
     EXPECT_TRUE(visible(d, "Form8.cmdstart"));
     EXPECT_TRUE(visible(d, "Form8.Label2"));
+    // The note names the folder the settings file is read from, the program's own as this system writes it,
+    // and the file's name whole on a line.
+    EXPECT_EQ(caption(d, "Form8.Label11(4)"),
+              "⑦このプログラムは、" + d.app().path() +
+                  "下の world_zurude.txt ファイルを読み込んでパスを設定しています。");
+    bool whole = false;
+    for (const std::string& line : d.shown_lines(d.control("Form8.Label11(4)")))
+        whole = whole || line.find("world_zurude.txt") != std::string::npos;
+    EXPECT_TRUE(whole);
     d.click("Form8.cmdend");
     EXPECT_TRUE(d.ended());
 }

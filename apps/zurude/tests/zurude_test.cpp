@@ -82,8 +82,8 @@ TEST(Zurude, ASettingsFileThatCannotBeReadIsNamed) {
             EXPECT_EQ(d.box(), nullptr) << c.name;
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name;
-            EXPECT_EQ(d.box()->msg.prompt,
-                      "環境設定ファイルを読み込めませんでした。\r" + (t / "start.txt").string() + ": " + c.reason)
+            EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルを読み込めませんでした。\r" +
+                                               (t / "start.txt").string() + ": " + c.reason)
                 << c.name;
             d.answer("ok");
         }
@@ -187,12 +187,14 @@ TEST(Zurude, ChoosingADriveReplacesTheTypedFolder) {
     Driver d;
     d.start("zurude", {.dir = t.str(), .bare = true});
     d.type("Form1.txtpath", "d:\\data\\kijunchi");
-    d.pick("Form1.Drive1", "/media/cdrom [NORMALS]"); // the disc shows where it is mounted
-    EXPECT_EQ(d.control("Form1.txtpath").state().text, "e:");
+    // The box takes the folder the chosen drive is mounted at, as the list shows it: a letter would name a
+    // drive of the old system that the viewers do not find here.
+    d.pick("Form1.Drive1", "/media/cdrom [NORMALS]");
+    EXPECT_EQ(d.control("Form1.txtpath").state().text, "/media/cdrom");
     d.pick("Form1.Drive1", "/");
-    EXPECT_EQ(d.control("Form1.txtpath").state().text, "c:");
+    EXPECT_EQ(d.control("Form1.txtpath").state().text, "/");
     d.click("Form1.Command2");
-    EXPECT_EQ(saved(t).data_path, "c:");
+    EXPECT_EQ(saved(t).data_path, "/");
 }
 
 TEST(Zurude, CancelWritesNothing) {

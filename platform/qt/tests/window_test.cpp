@@ -273,9 +273,9 @@ TEST_F(QtDesktop, ListsAndCombosPick) {
     EXPECT_EQ(picked.back(), "月5");
 }
 
-TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
-    // Designed heights that hold some and a half of the face's lines, and one that holds them whole: the list
-    // is as high as the whole ones, never higher than designed; an empty list keeps its designed height.
+TEST_F(QtDesktop, AListKeepsItsDesignedHeightAndShowsWholeItems) {
+    // Designed heights that hold some and a half of the face's lines, and one that holds them whole: filled
+    // or empty, the list stands as high as designed, and its rows on show are whole ones.
     class Lists : public ui::Form {
       public:
         explicit Lists(ui::App& app) : Form(app, "frmlists") {}
@@ -305,10 +305,11 @@ TEST_F(QtDesktop, AListKeepsItsHeightToWholeItems) {
         auto* w = widget<QListWidget>(f, *l);
         const int item = w->sizeHintForRow(0), frame = 2 * w->frameWidth();
         const int designed = static_cast<int>(std::lround(l->height() / tpp));
-        EXPECT_EQ((w->height() - frame) % item, 0) << l->name() << " " << w->height() << " item " << item;
-        EXPECT_LE(w->height(), designed) << l->name();
-        EXPECT_GT(w->height(), designed - item) << l->name();
-        QRect last = w->visualItemRect(w->item(std::min(w->count() - 1, (w->height() - frame) / item - 1)));
+        EXPECT_EQ(w->height(), designed) << l->name();
+        EXPECT_EQ(w->viewport()->height() % item, 0)
+            << l->name() << " " << w->viewport()->height() << " item " << item;
+        EXPECT_GT(w->viewport()->height(), w->height() - frame - item) << l->name();
+        QRect last = w->visualItemRect(w->item(std::min(w->count() - 1, w->viewport()->height() / item - 1)));
         EXPECT_LE(last.bottom(), w->viewport()->height() - 1)
             << l->name() << ": the last item on show is whole";
     }
@@ -378,10 +379,10 @@ TEST_F(QtDesktop, AListOfItemsFarWiderThanItHasNoScrollBarAcross) {
             lstkomoku.move(120, 120, 2655, 870).font("ＭＳ ゴシック", 9);
         }
         void on_load() override {
-            for (const char* n : {"06 日最高気温の高い方から", "07 日最低気温の低い方から",
-                                  "28 日最高気温0℃未満寒候年間日数", "29 日最高気温25℃以上年間日数",
-                                  "30 日最高気温30℃以上年間日数", "31 日最高気温35℃以上年間日数",
-                                  "32 日最低気温0℃未満寒候年間日数の平年との比較（百分率）"})
+            for (const char* n :
+                 {"06 日最高気温の高い方から", "07 日最低気温の低い方から", "28 日最高気温0℃未満寒候年間日数",
+                  "29 日最高気温25℃以上年間日数", "30 日最高気温30℃以上年間日数",
+                  "31 日最高気温35℃以上年間日数", "32 日最低気温0℃未満寒候年間日数の平年との比較（百分率）"})
                 lstkomoku.add_item(n);
         }
     } f(*app);
@@ -782,8 +783,8 @@ TEST_F(QtDesktop, AWindowWithoutAControlBoxHasNoCloseFunction) {
         bool control_box, min, max;
         bool withheld;
     };
-    for (Case k : {Case{false, false, false, true}, Case{false, true, true, true}, Case{true, false, false, false},
-                   Case{true, true, true, false}}) {
+    for (Case k : {Case{false, false, false, true}, Case{false, true, true, true},
+                   Case{true, false, false, false}, Case{true, true, true, false}}) {
         SCOPED_TRACE(std::to_string(k.control_box) + std::to_string(k.min) + std::to_string(k.max));
         ui::FormState s;
         s.caption = "設定メニュー";
@@ -796,9 +797,9 @@ TEST_F(QtDesktop, AWindowWithoutAControlBoxHasNoCloseFunction) {
         auto functions = qt::withheld_functions(flags);
         ASSERT_EQ(functions.has_value(), k.withheld);
         if (functions) {
-            EXPECT_EQ(*functions & (1u << 5), 0u); // no close
+            EXPECT_EQ(*functions & (1u << 5), 0u);               // no close
             EXPECT_EQ(*functions & ((1u << 3) | (1u << 4)), 0u); // no minimise or maximise
-            EXPECT_NE(*functions & (1u << 2), 0u); // but it moves
+            EXPECT_NE(*functions & (1u << 2), 0u);               // but it moves
         }
     }
 }
@@ -847,7 +848,10 @@ TEST_F(QtDesktop, AButtonsCaptionKeepsItsDesignedBlanksOnItsLine) {
       protected:
         void design() override {
             move(0, 0, 4000, 1500);
-            cmdidokeido.move(360, 360, 3255, 735).style(1).back_color(0x00FFFFFF).font("ＭＳ Ｐゴシック", 9.75);
+            cmdidokeido.move(360, 360, 3255, 735)
+                .style(1)
+                .back_color(0x00FFFFFF)
+                .font("ＭＳ Ｐゴシック", 9.75);
             cmdidokeido.caption("          緯度・経度からの地点検索ボタン　　　　　　　　　　（全地点）");
         }
     } f(*app);
@@ -1076,7 +1080,10 @@ TEST_F(QtDesktop, OptionAndCheckCaptionsWrap) {
     f.chkbold.caption("被害　　　　　　（人・棟など）数");
     EXPECT_EQ(text_lines(f.optkind(0)), 1);
     EXPECT_EQ(text_lines(f.chkbold), 2);
-    f.optkind(1).move(2760, 1200, 3240, 375).font("ＭＳ Ｐゴシック", 11.25).caption("被害　　　　　　（人・棟など）数");
+    f.optkind(1)
+        .move(2760, 1200, 3240, 375)
+        .font("ＭＳ Ｐゴシック", 11.25)
+        .caption("被害　　　　　　（人・棟など）数");
     pump();
     EXPECT_EQ(text_lines(f.optkind(1)), 1);
     // The wrapped one still clicks and shows its value.
@@ -1259,13 +1266,15 @@ TEST_F(QtDesktop, TitlesShowTheirCaptionsAndNoProgramName) {
     Top plain(*app, "Form4", "", 6000), wide(*app, "Form1", long_caption, 12000),
         narrow(*app, "frmVudor", long_caption, 2400);
     // Small windows whose titles their frames just hold beside the window manager's icon and boxes.
-    Top choice(*app, "frmHyojiSelect", "表示選択", 2400), usage(*app, "frmHelpUse", "seriesviewの使い方", 3450);
+    Top choice(*app, "frmHyojiSelect", "表示選択", 2400),
+        usage(*app, "frmHelpUse", "seriesviewの使い方", 3450);
     for (Top* t : {&plain, &wide, &narrow, &choice, &usage})
         t->show();
     pump();
     EXPECT_EQ(view(choice).window()->windowTitle().toStdString(), "表示選択");
     EXPECT_EQ(view(usage).window()->windowTitle().toStdString(), "seriesviewの使い方");
-    const QImage qt_logo = QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16, 16).toImage();
+    const QImage qt_logo =
+        QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16, 16).toImage();
     EXPECT_EQ(view(plain).window()->windowTitle(), QStringLiteral(" "));
     EXPECT_EQ(view(wide).window()->windowTitle().toStdString(), long_caption);
     const QString cut = view(narrow).window()->windowTitle();

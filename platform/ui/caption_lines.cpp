@@ -1,20 +1,20 @@
-#include "platform/headless/caption_lines.h"
+#include "platform/ui/caption_lines.h"
 
 #include "platform/draw/wrap.h"
 
 #include <limits>
 
-namespace platform::headless {
+namespace platform::ui {
 
 namespace {
 // A scroll bar's width, in twips (17 pixels).
 constexpr int kScrollBar = 17 * 15;
 } // namespace
 
-std::vector<std::string> caption_lines(const ui::Control& c) {
-    const ui::ControlState& s = c.state();
+std::vector<std::string> caption_lines(const Control& c) {
+    const ControlState& s = c.state();
     const draw::Font font{s.font.name, s.font.size, s.font.bold, s.font.italic, s.font.underline};
-    if (c.kind() == ui::Kind::TextBox) {
+    if (c.kind() == Kind::TextBox) {
         // A multi-line box's text, inside its border (two pixels each side) and the pixel its text starts
         // in from it, and left of its vertical scroll bar; with a horizontal one its lines do not wrap.
         int room = s.width - 2 * (s.border_style != 0 ? 3 : 1) * 15 - (s.scroll_bars & 2 ? kScrollBar : 0);
@@ -24,14 +24,14 @@ std::vector<std::string> caption_lines(const ui::Control& c) {
     }
     // The room inside a label's sunken border (a pixel each side) and a button's raised face (three).
     int width = s.width;
-    if (c.kind() == ui::Kind::Label && s.border_style == 1)
+    if (c.kind() == Kind::Label && s.border_style == 1)
         width -= 2 * 15;
-    else if (c.kind() == ui::Kind::CommandButton)
+    else if (c.kind() == Kind::CommandButton)
         width -= 2 * 3 * 15;
     // A label that sizes itself to one line breaks only at the caption's own line breaks.
-    if (c.kind() == ui::Kind::Label && s.auto_size && !s.word_wrap)
+    if (c.kind() == Kind::Label && s.auto_size && !s.word_wrap)
         width = std::numeric_limits<int>::max();
     return draw::wrapped_lines(font, s.caption, width);
 }
 
-} // namespace platform::headless
+} // namespace platform::ui
