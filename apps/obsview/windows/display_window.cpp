@@ -6,6 +6,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "platform/ui/app.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/windows/csv_output.h"
 #include "shared/windows/grid_copy.h"
@@ -389,6 +390,10 @@ Form4::Problem Form4::problem_of(shared::shd::Error error) {
 }
 
 void Form4::data_file_message(Problem problem, const std::string& path, int day) {
+    // A lookup that found nothing may have met a file that is there but cannot be reached (a link in a
+    // loop, a folder that may not be looked into): that is no missing file.
+    if (problem == Problem::missing && !shared::absent(path, platform::files::FileError::file_not_found))
+        problem = Problem::unreadable;
     std::string text;
     switch (problem) {
     case Problem::missing:
@@ -410,7 +415,7 @@ void Form4::data_file_message(Problem problem, const std::string& path, int day)
         text = "データファイルの形式が違います（行の終わりが CR LF ではありません）。";
         break;
     }
-    app().msgbox(text + "\n" + path, mb::OK + mb::Exclamation, "注意");
+    app().msgbox(text + "\n" + shared::unreadable_file_line(path), mb::OK + mb::Exclamation, "注意");
 }
 
 namespace {
