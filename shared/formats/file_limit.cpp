@@ -138,6 +138,10 @@ std::string text_file_line(std::string_view path) {
     return shown(path, false);
 }
 
+std::string shown_path(std::string_view path) {
+    return shown(path, false);
+}
+
 std::string failed_folder_line(std::string_view path) {
     std::string line = shown(path, false);
     if (const int e = files::last_system_error(); e != 0)

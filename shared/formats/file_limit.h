@@ -65,6 +65,10 @@ std::string damaged_file_line(std::string_view path, std::string_view damage);
 // where neither is.
 std::string text_file_line(std::string_view path);
 
+// The file at `path` as it lies on the disc (the case of a disc copy's names, native separators), else as
+// it would lie there.
+std::string shown_path(std::string_view path);
+
 // A folder whose listing has just failed, as it lies on the disc, and after ": " the system's reason for
 // that failure (the last failed file operation on this thread).
 std::string failed_folder_line(std::string_view path);

@@ -453,7 +453,7 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
     d.start("peakbook", t.options());
     open_station(d, 662);
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(prompt(d), t.data().string() + "/surface\\rank\\srank.662がありません");
+    EXPECT_EQ(prompt(d), t.data().string() + "/surface/rank/srank.662がありません");
     EXPECT_EQ(caption(d, "Form3.lblmsg"), t.data().string() + "/surface\\rank\\srank.662を読み込み中です");
     d.answer("ok");
     ASSERT_TRUE(d.form("Form5").visible());
@@ -479,8 +479,9 @@ TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
         d.start("peakbook", t.options());
         open_station(d, 401);
         ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(prompt(d), c.missing ? t.data().string() + "/surface\\rank\\srank.401がありません"
-                                       : "ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
+        EXPECT_EQ(prompt(d), c.missing
+                                 ? t.data().string() + "/surface/rank/srank.401がありません"
+                                 : "ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
             << c.name;
         d.answer("ok");
         ASSERT_TRUE(d.form("Form5").visible()) << c.name;
