@@ -6,6 +6,7 @@
 #include "apps/aloftnorms/program.h"
 #include "platform/text/number_format.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 
 #include <cmath>
 
@@ -100,7 +101,7 @@ void DailyWindow::day_data_read() {
     app().mouse_pointer(ui::pointer::Arrow);
     // The window still opens, every value blank, but the user learns why.
     if (!ok)
-        app().msgbox("日別平年値のファイルを読み込めませんでした。\r\n" + path);
+        app().msgbox("日別平年値のファイルを読み込めませんでした。\r\n" + shared::text_file_line(path));
 }
 
 void DailyWindow::data_output() {

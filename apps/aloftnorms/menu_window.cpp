@@ -5,6 +5,7 @@
 #include "platform/files/operations.h"
 #include "platform/text/val.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/windows/splash_window.h"
 
 namespace aloftnorms {
@@ -117,14 +118,11 @@ bool MenuWindow::startup() {
     st.data_path = env->data_path;
     st.grid_font = env->font;
     const std::string path = st.data_path + "\\normal_upperair\\upperair_station_index.csv";
-    if (!platform::files::file_exists(path)) {
-        app().msgbox(not_found(st.data_path), ui::mb::Critical);
-        return false;
-    }
     UpperAirStationIndex index = read_upper_air_index(path);
-    // A file that vanished or cannot be read after the test is as good as missing.
+    // The program's words for a missing index; one that is there but cannot be read is named as such.
     if (index.unreadable) {
-        app().msgbox(not_found(st.data_path), ui::mb::Critical);
+        app().msgbox(shared::open_failure_text(not_found(st.data_path), "地点一覧ファイル", path),
+                     ui::mb::Critical);
         return false;
     }
     p_.stations = index.stations;

@@ -5,6 +5,7 @@
 #include "apps/aloftnorms/prints.h"
 #include "apps/aloftnorms/program.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
 
@@ -89,7 +90,7 @@ void MonthlyWindow::zidu_data_read() {
     w.unload();
     // The window still opens, every value blank, but the user learns why.
     if (!ok)
-        app().msgbox("月別平年値のファイルを読み込めませんでした。\r\n" + path);
+        app().msgbox("月別平年値のファイルを読み込めませんでした。\r\n" + shared::text_file_line(path));
 }
 
 void MonthlyWindow::grid_make() {

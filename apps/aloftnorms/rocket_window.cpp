@@ -6,6 +6,7 @@
 #include "apps/aloftnorms/program.h"
 #include "platform/text/number_format.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -114,7 +115,8 @@ void RocketWindow::rocket_data_read() {
     w.unload();
     // The window still opens, every value blank, but the user learns why.
     if (!ok)
-        app().msgbox("気象ロケットの月別平年値のファイルを読み込めませんでした。\r\n" + path);
+        app().msgbox("気象ロケットの月別平年値のファイルを読み込めませんでした。\r\n" +
+                     shared::text_file_line(path));
 }
 
 void RocketWindow::rocket_data_output() {

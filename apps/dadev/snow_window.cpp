@@ -62,6 +62,9 @@ void frmsnow::on_load() {
                 unreadable.push_back(path);
             continue;
         }
+        // A damaged file still gives what it holds, and is named with what is wrong with it.
+        if (!file.damage().empty())
+            unreadable.push_back(path);
         const auto* r = file.find_last(s.no, key.month, 4);
         if (!r)
             continue;

@@ -25,6 +25,9 @@ StatsRead read_stats(const std::string& data_path, const TableKey& key,
                 out.unreadable.push_back(path);
             continue;
         }
+        // A damaged file still gives what it holds, and is named with what is wrong with it.
+        if (!file.damage().empty())
+            out.unreadable.push_back(path);
         const auto* r = file.find_last(s.no, key.month, key.period);
         if (!r)
             continue;
@@ -44,7 +47,7 @@ void tell_unreadable(ui::App& app, std::string_view what, const std::vector<std:
     // A missing station file leaves its row blank without a word; one that is there but cannot be read is
     // no station without observations.
     if (!paths.empty())
-        app.msgbox(shared::unreadable_text(what, paths), ui::mb::Exclamation, kTitle);
+        app.msgbox(shared::unreadable_text(what, paths, true), ui::mb::Exclamation, kTitle);
 }
 
 frmtuki::frmtuki(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {

@@ -144,7 +144,8 @@ void AreaWindow::data_read() {
     if (!r.missing.empty())
         app().msgbox(missing_stations_text(r.missing), ui::mb::Exclamation);
     if (!r.unreadable.empty())
-        app().msgbox(shared::unreadable_text("次の地点のファイル", r.unreadable) + "\rその地点の欄は空白です。",
+        app().msgbox(shared::unreadable_text("次の地点のファイル", r.unreadable, true) +
+                         "\rその地点の欄は空白です。",
                      ui::mb::Exclamation);
 }
 

@@ -151,8 +151,8 @@ void StationWindow::chiten_data_read() {
         // A file that cannot be read leaves its cells blank as a missing one does; the box names it and why.
         auto lines = nr::read_normals_lines(path);
         if (!lines) {
-            app().msgbox(shared::open_failure_text(st.chiten_title + "のファイルがありません", st.chiten_title + "のファイル",
-                                                   path),
+            app().msgbox(shared::open_failure_text(st.chiten_title + "のファイルがありません",
+                                                   st.chiten_title + "のファイル", path, true),
                          ui::mb::OK);
             continue;
         }

@@ -142,6 +142,20 @@ void read_station_month(const ByteSource& file, long n, int days, MonthData& m) 
         m.matigai = 1;
 }
 
+std::string month_file_damage(const std::string& path, int year, int month) {
+    auto f = platform::files::open_read(path);
+    if (!f)
+        return {};
+    if (f->length() % kBlockBytes != 0)
+        return "途中で切れています";
+    char head[12];
+    auto n = f->read_at(0, head, sizeof head);
+    if (n && *n == sizeof head && (le16(head + 6) != year || le16(head + 8) != month))
+        return "形式が違います（最初の記録が " + std::to_string(year) + "年" + std::to_string(month) +
+               "月のものではありません）";
+    return {};
+}
+
 void file_read(const std::string& path, long n, int days, MonthData& m) {
     m.matigai = 0;
     m.read_error = platform::files::FileError::none;

@@ -38,6 +38,10 @@ struct MonthData {
     MonthData();
 };
 
+// What is wrong with a month file that reads, as the words a message gives after it: cut inside a block, or a
+// first block that is not of the file's year and month (bytes of no format); empty where neither is.
+std::string month_file_damage(const std::string& path, int year, int month);
+
 // The station-month of station `n` from the file's bytes as read at offsets (the binary search probes only
 // the first number of O(log M) station-months). Sets matigai to 1 when there is nothing to show.
 class ByteSource {

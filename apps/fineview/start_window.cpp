@@ -164,10 +164,21 @@ void StartWindow::data_kensaku() {
         return;
     }
     show_path(st.data_path);
+    // A month file that is there but cannot be read (a folder in its place too) keeps its year in the list;
+    // a data folder that may not be looked into is named once, not taken for a disc without data.
+    platform::files::ListOptions every_entry;
+    every_entry.folders = true;
+    bool folder_told = false;
     for (int y = 1990; y <= 2010; ++y) {
-        auto hits = platform::files::list_matching(rkn10_file(std::to_string(y), "*"));
+        auto hits = platform::files::list_matching(rkn10_file(std::to_string(y), "*"), every_entry);
         if (hits && !hits->empty())
             lstyear.add_item(std::to_string(y));
+        if (!hits && hits.error() != platform::files::FileError::path_not_found && !folder_told) {
+            folder_told = true;
+            app().msgbox("データのフォルダを読み込めませんでした。\r\n" +
+                             shared::failed_folder_line(net::data_subpath(st.data_path, "rkn10\\")),
+                         ui::mb::Exclamation);
+        }
     }
     lblmsg.caption(lstyear.list_count() > 0 ? "年を選択してください" : "指定されたパス下に、データが見つかりませんでした。");
     no_data();
@@ -179,7 +190,9 @@ void StartWindow::lstyear_Click() {
     st.sel_year = lstyear.list(lstyear.list_index());
     for (int m = 1; m <= 12; ++m) {
         std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
-        if (platform::files::file_exists(rkn10_file(st.sel_year, mm)))
+        // A month whose file is there but cannot be read is listed, so that choosing it names the file.
+        const std::string f = rkn10_file(st.sel_year, mm);
+        if (platform::files::file_exists(f) || platform::files::read_refusal(f).there)
             lstmonth.add_item(mm);
     }
     // The previous month's stations are no choice for the new year until a month is clicked.
@@ -205,6 +218,9 @@ void StartWindow::lstmonth_Click() {
         kansokujo_1999();
     lblmsg.caption("地図から府県を選択してください");
     map.clear_labels(false);
+    if (const std::string f = rkn10_file(st.sel_year, st.sel_month);
+        !platform::files::read_refusal(f).readable())
+        app().msgbox(shared::unreadable_text("ファイル", {f}), ui::mb::Exclamation);
     for (int c = shared::AreaMap::kFirstArea; c <= shared::AreaMap::kLastArea; ++c)
         if (ui::Label* l = map.Label1.find(c))
             l->visible(true);
@@ -226,9 +242,14 @@ void StartWindow::kansokujo_2000() {
     chiten_list.clear();
     if (lstyear.list_count() == 0)
         return;
-    auto bytes = net::read_bytes(net::index_path(st.data_path, st.sel_year + st.sel_month));
-    if (!bytes)
+    const std::string index_file = net::index_path(st.data_path, st.sel_year + st.sel_month);
+    auto bytes = net::read_bytes(index_file);
+    if (!bytes) {
+        // No index for the month leaves the list empty without a word; one that cannot be read is named.
+        if (platform::files::read_refusal(index_file).there)
+            app().msgbox(shared::unreadable_text("観測所一覧のファイル", {index_file}), ui::mb::Exclamation);
         return;
+    }
     auto index = net::parse_station_index(*bytes, kMaxStations);
     for (const auto& e : index.entries) {
         std::string suffix = e.kind == 1 ? "(積雪)" : e.kind == 10000 ? "(雨のみ)" : "";
@@ -304,18 +325,28 @@ void StartWindow::cmdstart_Click() {
     st.sel_chiten = paren > 0 && paren <= 30 ? text::left(entry, paren - 1) : entry;
     app().mouse_pointer(ui::pointer::Hourglass);
     p_.Form2.file_read();
+    const std::string damage = fineview::month_file_damage(
+        p_.Form2.read_path, text::val_integer<int>(st.sel_year), text::val_integer<int>(st.sel_month));
     if (p_.Form2.month.matigai == 1) {
         // A month file that cannot be read, or has gone since the months were listed, is named with the
-        // reason: it is not a month without observations.
+        // reason: it is not a month without observations. So is one that reads but is no month file.
         std::string text = "観測データがありません";
         if (const auto e = p_.Form2.month.read_error; e != platform::files::FileError::none)
             text += "\r" + (shared::absent(p_.Form2.read_path, e)
-                                 ? shared::unreadable_file_line(p_.Form2.read_path)
-                                 : shared::unreadable_text("ファイル", {p_.Form2.read_path}));
+                                ? shared::unreadable_file_line(p_.Form2.read_path)
+                                : shared::unreadable_text("ファイル", {p_.Form2.read_path}));
+        else if (!damage.empty())
+            text += "\r" + shared::damaged_file_line(p_.Form2.read_path, damage);
         app().msgbox(text, ui::mb::Exclamation);
         app().mouse_pointer(ui::pointer::Arrow);
         return;
     }
+    // The station's days were read whole from a damaged file: they are shown, and the user learns why
+    // another station or month of it may be missing.
+    if (!damage.empty())
+        app().msgbox("データファイルが壊れています。読み込めた値を表示します。\r" +
+                         shared::damaged_file_line(p_.Form2.read_path, damage),
+                     ui::mb::Exclamation);
     p_.Form2.data_henkan();
     p_.Form2.hyo_sakusei();
     p_.Form2.data_hyouji();

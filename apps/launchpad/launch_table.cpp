@@ -40,8 +40,10 @@ LaunchTable read_launch_table(std::string_view windows_path) {
                                 &r.flags[2], &r.flags[3], &r.flags[4]};
         for (std::string* item : items) {
             auto v = in->input_text();
-            if (!v)
+            if (!v) {
+                t.cut = item != items[0];
                 return t;
+            }
             *item = std::move(v.value);
         }
         ++t.records_read;

@@ -27,6 +27,7 @@ struct LaunchRecord {
 struct LaunchTable {
     std::array<LaunchRecord, kButtons> records;
     int records_read = 0; // whole records; a record cut short by the end of the file keeps the items it has
+    bool cut = false;     // the file ended inside a record
     platform::files::FileError error = platform::files::FileError::none; // the open failure, if any
 };
 

@@ -129,11 +129,20 @@ void Form1::on_load() {
     List1_Click();
 
     // Without its table the launcher has no buttons: say why instead of showing an empty window.
+    // The table named as it lies on the disc, with why it could not be read or what is wrong with its text.
+    const std::string table_path = file_path("data_r.cfg");
     if (table_.error != platform::files::FileError::none)
-        app().msgbox("起動するプログラムの一覧（data_r.cfg）が見つからないか、読み込めませんでした。",
+        app().msgbox("起動するプログラムの一覧（data_r.cfg）が見つからないか、読み込めませんでした。\r\n" +
+                         shared::unreadable_file_line(table_path),
                      mb::OK + mb::Exclamation, kTitle);
     else if (usable_records(table_) == 0)
-        app().msgbox("起動するプログラムの一覧（data_r.cfg）に、ボタンにできる行がありませんでした。",
+        app().msgbox("起動するプログラムの一覧（data_r.cfg）に、ボタンにできる行がありませんでした。\r\n" +
+                         shared::text_file_line(table_path),
+                     mb::OK + mb::Exclamation, kTitle);
+    else if (table_.cut)
+        app().msgbox("起動するプログラムの一覧（data_r."
+                     "cfg）が途中で切れています。読み込めた行のボタンだけを表示します。\r\n" +
+                         shared::unreadable_file_line(table_path),
                      mb::OK + mb::Exclamation, kTitle);
 }
 

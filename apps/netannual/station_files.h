@@ -15,6 +15,7 @@ namespace netannual {
 struct UnreadFiles {
     std::vector<std::string> paths;
     std::vector<std::string> too_large; // the whole texts of files refused for their size
+    std::vector<std::string> damaged;   // files read whose text is damaged (see shared::text_damage)
     void tell(platform::ui::App& app) const;
 };
 // A file's bytes (at most `limit` of them); nothing for a file missing or unreadable, noted in `unread`.

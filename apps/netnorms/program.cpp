@@ -2,6 +2,7 @@
 
 #include "apps/netnorms/menu/menu_tables.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/network/files.h"
 #include "shared/network/station_index.h"
 
@@ -54,9 +55,11 @@ bool Netnorms::read_index() {
     // An index that is there but cannot be read is as good as none.
     auto bytes = shared::network::read_bytes(path);
     if (!bytes) {
-        app.msgbox("環境設定ファイルで指定された " + st.data_path +
-                       " ドライブにアクセスしましたが、ファイルが見つかりません。\r\n"
-                       "CD-ROMの確認、環境設定を行ってください\r\nプログラムを終了します。",
+        app.msgbox(shared::open_failure_text(
+                       "環境設定ファイルで指定された " + st.data_path +
+                           " ドライブにアクセスしましたが、ファイルが見つかりません。\r\n"
+                           "CD-ROMの確認、環境設定を行ってください\r\nプログラムを終了します。",
+                       "地点一覧ファイル", path),
                    ui::mb::Critical);
         return false;
     }
@@ -85,7 +88,7 @@ bool Netnorms::read_index() {
                    ui::mb::Exclamation);
     if (left_out > 0)
         app.msgbox("地点一覧に観測要素の組み合わせが分からない地点が " + std::to_string(left_out) +
-                       " 地点あります。これらの地点は表示しません。\r\n" + path,
+                       " 地点あります。これらの地点は表示しません。\r\n" + shared::unreadable_file_line(path),
                    ui::mb::Exclamation);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "apps/normshub/menu_window.h"
 
 #include "apps/normshub/program.h"
+#include "platform/files/io.h"
 #include "shared/environment/launch_command.h"
 #include "shared/formats/file_limit.h"
 
@@ -95,6 +96,14 @@ void Form1::on_activate() {
                                     : shared::open_failure_text(what + " が見つかりません。", what, path),
                                 mb::OK, kTitle);
         app().end();
+    } else if (auto bytes = platform::files::read_file(path, kMaxMenuTableBytes);
+               bytes && !shared::text_damage(*bytes + "\r\n").empty()) {
+        // A garbled table still gives the buttons it holds; the user learns which file it was and why. A
+        // last record without its line end is the table's own case (its caption kept without a command).
+        app().msgbox("メニューの登録ファイル data_r.cfg "
+                     "の内容が正しくありません。読み込めた行のボタンを表示します。\r" +
+                         shared::text_file_line(path),
+                     mb::OK, kTitle);
     }
     captions_ = {};
     commands_ = {};

@@ -3,6 +3,7 @@
 #include "apps/normview/menu_tables.h"
 #include "platform/files/path.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/surface_station_index.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ bool Normview::startup() {
                                   "CD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。";
     auto index = shared::normals::read_surface_station_index(index_path);
     if (!index) {
-        app.msgbox(not_found, ui::mb::Critical);
+        app.msgbox(shared::open_failure_text(not_found, "地点一覧ファイル", index_path), ui::mb::Critical);
         return false;
     }
     int n = 0;
@@ -84,7 +85,7 @@ bool Normview::startup() {
     // user is told that some stations are left out.
     if (index->records_over_limit > 0 || index->last_record_short || left_out > 0)
         app.msgbox("地点一覧ファイルの一部を読み込めませんでした。読み込めた " + std::to_string(n) +
-                       " 地点を表示します。\r\n" + index_path,
+                       " 地点を表示します。\r\n" + shared::unreadable_file_line(index_path),
                    ui::mb::Exclamation);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/files/listing.h"
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/windows/splash_window.h"
 
@@ -189,6 +190,11 @@ void StartWindow::data_search() {
                 lstyear.add_item(year);
                 ++count;
             }
+            // A year folder that may not be looked into is named, not taken for a year without data.
+            if (!found && found.error() != files::FileError::path_not_found)
+                app().msgbox("年別値のフォルダを読み込めませんでした。\r\n" +
+                                 shared::failed_folder_line(annual_folder(dp, year)),
+                             ui::mb::Exclamation);
         }
     }
     if (count == 0) {
@@ -340,6 +346,8 @@ void StartWindow::start_chosen() {
     build_tables(p_, d, t.count, t.tbl11_cells, t.tbl12_cells, 6);
     app().mouse_pointer(ui::pointer::Arrow);
     p_.Form4.unload();
+    for (const auto& n : d.notes)
+        app().msgbox(n, ui::mb::Exclamation, "注意");
     p_.Form7.open(std::move(t));
 }
 

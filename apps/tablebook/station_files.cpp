@@ -100,6 +100,10 @@ namespace {
 template <class Parse> bool read_into(const std::string& path, StationData& d, Parse parse) {
     auto bytes = files::read_file(path);
     if (bytes) {
+        // A damaged file still gives what it holds; the user learns which file it was and why.
+        if (std::string damage = shared::text_damage(*bytes); !damage.empty())
+            d.notes.push_back("ファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
+                              shared::damaged_file_line(path, damage));
         parse(*bytes);
         return true;
     }
@@ -161,11 +165,14 @@ StationData read_all(std::string_view data_path, std::string_view year, const Re
     d.s10dm.assign(1, S10dmData{});
     begin(progress, "年別値の読み込み中", kAllStations);
     std::string folder = annual_folder(data_path, year);
-    auto listed = files::list_files(folder, "sa" + std::string(year) + ".*");
+    // A folder in a file's place is read too, so that it is named rather than its station left out.
+    files::ListOptions entries;
+    entries.folders = true;
+    auto listed = files::list_folder(folder, "sa" + std::string(year) + ".*", entries);
     if (!listed) {
         if (!is_missing(listed.error()) && listed.error() != files::FileError::path_not_found &&
             listed.error() != files::FileError::disk_not_ready)
-            d.failure = "年別値のフォルダを読み込めませんでした。\r\n" + folder;
+            d.failure = "年別値のフォルダを読み込めませんでした。\r\n" + shared::failed_folder_line(folder);
         return d;
     }
     for (const auto& e : *listed) {

@@ -2,8 +2,10 @@
 
 #include "apps/youso/program.h"
 #include "platform/files/listing.h"
+#include "platform/files/operations.h"
 #include "platform/files/path.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/formats/settings_file.h"
 
@@ -227,7 +229,18 @@ void StartWindow::lblchiten_Click(int index) {
 
     std::string folder = "\\" + year + "\\" + st.chiten_no + "\\";
     std::vector<std::string> stored;
-    if (auto entries = files::list_files(st.genbo_dir + folder.substr(1))) {
+    // A month whose file is there but cannot be read (a folder or a pipe in its place, a link in a loop) is
+    // listed, so that choosing it names the file and why.
+    files::ListOptions every_entry;
+    every_entry.folders = true;
+    const std::string month_folder = st.genbo_dir + folder.substr(1);
+    auto entries = files::list_folder(month_folder, "*", every_entry);
+    // A station folder that may not be looked into is no station without months.
+    if (!entries && entries.error() != files::FileError::path_not_found)
+        app().msgbox("データファイルのフォルダを読み込めませんでした。\r\n" +
+                         shared::failed_folder_line(month_folder),
+                     ui::mb::Exclamation, "注意");
+    if (entries) {
         for (const auto& e : *entries) {
             if (e.name == "." || e.name == "..")
                 continue;
@@ -242,7 +255,8 @@ void StartWindow::lblchiten_Click(int index) {
         if (head != folder + "sd" && head != folder + "SD" && head != folder + "Sd")
             continue;
         std::string name = entry.substr(folder.size());
-        if (name.size() < 8 || !files::resolve(st.genbo_dir + entry.substr(1)))
+        if (name.size() < 8 || (!files::resolve(st.genbo_dir + entry.substr(1)) &&
+                                !files::read_refusal(st.genbo_dir + entry.substr(1)).there))
             continue;
         std::string month = name.substr(6, 2);
         int m = platform::text::val_integer<int>(month);

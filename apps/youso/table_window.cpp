@@ -4,6 +4,7 @@
 #include "apps/youso/program.h"
 #include "platform/text/number_format.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/remark_code.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/windows/grid_copy.h"
@@ -42,15 +43,14 @@ TableWindow::TableWindow(ui::App& app, Youso& p) : Form(app, "Form4"), p_(p) {
 }
 
 void missing_register_file(ui::App& app, const std::string& path) {
-    app.msgbox("選択した地点・年月のデータファイルがありません。\r\n" + path, ui::mb::Exclamation, "注意");
+    // A file that is there but cannot be read is named with its reason, not told as missing.
+    app.msgbox(
+        shared::open_failure_text("選択した地点・年月のデータファイルがありません。", "データファイル", path),
+        ui::mb::Exclamation, "注意");
 }
 
-void register_file_problem(ui::App& app, platform::files::FileError error, const std::string& path) {
-    using platform::files::FileError;
-    if (error == FileError::file_not_found || error == FileError::path_not_found)
-        missing_register_file(app, path);
-    else
-        app.msgbox("データファイルを読み込めませんでした。\r\n" + path, ui::mb::Exclamation, "注意");
+void register_file_problem(ui::App& app, platform::files::FileError, const std::string& path) {
+    missing_register_file(app, path);
 }
 
 void TableWindow::on_load() {
@@ -237,12 +237,20 @@ void TableWindow::jijikei() {
         g.cols(25);
     g.redraw(true);
     // The table stands with what could be read; the user learns why it is empty or ends early.
+    const int year = platform::text::val_integer<int>(st.disp_year);
+    const int month = platform::text::val_integer<int>(st.disp_month);
     if (!file)
         register_file_problem(app(), file.error(), st.genbo_path);
+    else if (file->has_header() && (file->header().year != year || file->header().month != month))
+        // Bytes of no register read as days of nothing: the user learns that the file is not this month's.
+        app().msgbox("データファイルの形式が違います（見出しの年月が" + std::to_string(year) + "年" +
+                         std::to_string(month) + "月ではありません）。\r\n" +
+                         shared::unreadable_file_line(st.genbo_path),
+                     ui::mb::Exclamation, "注意");
     else if (int day = file->missing_day(platform::text::val_integer<int>(st.disp_year),
                                          platform::text::val_integer<int>(st.disp_month)))
         app().msgbox("データファイルが途中で切れていて、" + std::to_string(day) +
-                         "日のデータがありません。\r\n" + st.genbo_path,
+                         "日のデータがありません。\r\n" + shared::unreadable_file_line(st.genbo_path),
                      ui::mb::Exclamation, "注意");
 }
 

@@ -1,6 +1,7 @@
 #include "apps/zivirur/commentary_window.h"
 
 #include "shared/formats/commentary_file.h"
+#include "shared/formats/file_limit.h"
 
 namespace zivirur {
 
@@ -25,14 +26,24 @@ Form1::Form1(App& app) : Form(app, "Form1") {
 void Form1::on_load() {
     center_on_screen();
     window_state(window_state::Normal);
-    auto text = shared::read_commentary_file(app().path() + "\\zivirur.txt");
+    const std::string path = app().path() + "\\zivirur.txt";
+    auto text = shared::read_commentary_file(path);
     if (!text) {
         unload();
-        app().msgbox("解説ファイル（zivirur.txt）を読み込めませんでした。", mb::OK, "注意");
+        app().msgbox("解説ファイル（zivirur.txt）を読み込めませんでした。\r\n" +
+                         shared::unreadable_file_line(path),
+                     mb::OK, "注意");
         app().end();
+        return;
     }
     Text1.text(*text);
     Text1.sel_start(shared::commentary_caret(*text, ""));
+    // Every line the reader returns ends, so that only bytes no text holds tell a damaged file; it is shown
+    // as it reads, and the user learns that it is not the commentary.
+    if (std::string damage = shared::text_damage(*text); !damage.empty())
+        app().msgbox("解説ファイル（zivirur.txt）が壊れています。\r\n" +
+                         shared::damaged_file_line(path, damage),
+                     mb::OK, "注意");
 }
 
 void Form1::mnu_close_Click() {

@@ -5,6 +5,7 @@
 
 #include "platform/files/drives.h"
 #include "platform/files/error.h"
+#include "platform/files/io.h"
 #include "platform/text/strings.h"
 
 #include <array>
@@ -107,6 +108,12 @@ void Form1::on_load() {
     if (read.error != platform::files::FileError::none &&
         read.error != platform::files::FileError::input_past_end && !shared::absent(file, read.error))
         app().msgbox(shared::unreadable_text("環境設定ファイル", {file}), mb::Exclamation);
+    else if (auto bytes = platform::files::read_file(file, platform::files::kSettingsReadBound);
+             bytes && !shared::text_damage(*bytes).empty())
+        // What a damaged file held is offered, the rest as defaults: the user learns which file it was and
+        // why.
+        app().msgbox("環境設定ファイルの内容が正しくありません。\r" + shared::text_file_line(file),
+                     mb::Exclamation);
     const std::string& colour = read.items.color;
     const std::string& path = read.items.data_path;
     const std::string& font = read.items.font;

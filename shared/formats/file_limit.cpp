@@ -97,25 +97,27 @@ std::string bad_files_text(std::string_view what, const std::vector<std::string>
 bool no_text(std::string_view bytes) {
     return std::any_of(bytes.begin(), bytes.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
+        // Text holds no control byte but its line ends, tabs and the old end-of-file mark.
         return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != 0x1a;
     });
 }
 
-std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path) {
+std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path,
+                              bool text_file) {
     // One look at the file serves both the words and the reason.
     const files::ReadRefusal r = files::read_refusal(path);
     return (r.there ? std::string(what) + "を読み込めませんでした。" : std::string(missing_words)) + "\r" +
-           file_line(path, r);
+           (text_file && r.readable() ? text_file_line(path) : file_line(path, r));
 }
 
-std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths) {
+std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths, bool text_files) {
     if (paths.empty())
         return {};
     // A box taller than the screen hides its own button: a screenful of names, then their count.
     constexpr std::size_t kListed = 12;
     std::string text = std::string(what) + "を読み込めませんでした。";
     for (std::size_t i = 0; i < paths.size() && i < kListed; ++i)
-        text += "\r" + unreadable_file_line(paths[i]);
+        text += "\r" + (text_files ? text_file_line(paths[i]) : unreadable_file_line(paths[i]));
     if (paths.size() > kListed)
         text += "\rほか " + std::to_string(paths.size() - kListed) + " ファイル";
     return text;
@@ -130,6 +132,45 @@ std::string read_failure_text(std::string_view what, std::string_view path, file
         return too_large_text(what, path, length ? *length : limit + 1, limit);
     }
     return unreadable_text(what, {std::string(path)});
+}
+
+std::string text_damage(std::string_view bytes) {
+    if (no_text(bytes))
+        return "文字でないバイトが含まれています";
+    // The old end-of-file mark may close a whole file.
+    std::string_view body = bytes;
+    while (!body.empty() && body.back() == 0x1a)
+        body.remove_suffix(1);
+    if (!body.empty() && body.back() != '\n' && body.back() != '\r')
+        return "途中で切れています";
+    return {};
+}
+
+std::string damaged_file_line(std::string_view path, std::string_view damage) {
+    return shown(path, false) + ": " + std::string(damage);
+}
+
+std::string text_file_line(std::string_view path) {
+    const files::ReadRefusal r = files::read_refusal(path);
+    if (!r.readable())
+        return file_line(path, r);
+    auto bytes = files::read_file(path);
+    if (!bytes)
+        return file_line(path, files::read_refusal(path));
+    if (std::string damage = text_damage(*bytes); !damage.empty())
+        return damaged_file_line(path, damage);
+    return shown(path, false);
+}
+
+std::string shown_path(std::string_view path) {
+    return shown(path, false);
+}
+
+std::string failed_folder_line(std::string_view path) {
+    std::string line = shown(path, false);
+    if (const int e = files::last_system_error(); e != 0)
+        line += ": " + files::system_error_text(e);
+    return line;
 }
 
 std::string save_failure_text(std::string_view text, std::string_view path) {

@@ -35,18 +35,43 @@ std::string unreadable_file_line(std::string_view path);
 
 // What a program says of a file it could not open, with the file and the reason on a line of their own
 // (see unreadable_file_line): its own words for a missing file (`missing_words`) where nothing is there,
-// "<what>を読み込めませんでした。" where the file is there but cannot be read.
-std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path);
+// "<what>を読み込めませんでした。" where the file is there but cannot be read. A reader of text files passes
+// `text_file`, so that a file that reads but whose text is damaged is told so (see text_file_line).
+std::string open_failure_text(std::string_view missing_words, std::string_view what, std::string_view path,
+                              bool text_file = false);
 
-// "<what>を読み込めませんでした。" and the files, one a line with its reason (see unreadable_file_line): files that are there but
-// cannot be read (no permission, a folder or a pipe in a file's place, a disc that fails). Past a screenful
-// the rest are counted, not listed. Empty for no file.
-std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths);
+// "<what>を読み込めませんでした。" and the files, one a line with its reason (see unreadable_file_line):
+// files that are there but cannot be read (no permission, a folder or a pipe in a file's place, a disc that
+// fails). Past a screenful the rest are counted, not listed. Empty for no file. With `text_files`, a file
+// that reads is told with what is wrong with its text (see text_file_line).
+std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths,
+                            bool text_files = false);
 
 // What a read of `path` that failed with `error` is told as: nothing for an absent file, the too-large text,
 // or the unreadable text.
 std::string read_failure_text(std::string_view what, std::string_view path, platform::files::FileError error,
                               std::uint64_t limit);
+
+// Why the bytes of a text file are no whole text: "途中で切れています" where the last line has no line end (a
+// file cut short), "文字でないバイトが含まれています" where it holds bytes that no text holds (control codes
+// other than tab, CR, LF and the old end-of-file mark); empty where it looks whole (an empty file too).
+std::string text_damage(std::string_view bytes);
+
+// The file as it lies on the disc and, after ": ", what is wrong with its contents (see text_damage).
+std::string damaged_file_line(std::string_view path, std::string_view damage);
+
+// The text file at `path` as it lies on the disc and, after ": ", why it cannot be read (see
+// unreadable_file_line) or, where it reads, what is wrong with its text (see text_damage); the file alone
+// where neither is.
+std::string text_file_line(std::string_view path);
+
+// The file at `path` as it lies on the disc (the case of a disc copy's names, native separators), else as
+// it would lie there.
+std::string shown_path(std::string_view path);
+
+// A folder whose listing has just failed, as it lies on the disc, and after ": " the system's reason for
+// that failure (the last failed file operation on this thread).
+std::string failed_folder_line(std::string_view path);
 
 // A program's own words for a save that failed, then the file as it would lie on the disc (the one whose
 // write failed, where the platform's writer says) and the system's

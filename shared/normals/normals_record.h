@@ -72,7 +72,8 @@ inline constexpr std::uint64_t kWidestNormalsLineBytes = flag_column(73) + 2;
 inline constexpr std::uint64_t kMaxNormalsFileBytes = 16 * 1000 * kWidestNormalsLineBytes;
 
 // The lines of a normals file, decoded from code page 932 (open or read failures as file errors). Lines end
-// with CR LF, CR or LF alone.
+// with CR LF, CR or LF alone. A file cut inside a line, or holding bytes no text holds, is refused
+// (input_past_end): none of its values can be trusted to be where the file puts them.
 platform::files::Result<std::vector<std::string>> read_normals_lines(std::string_view windows_path);
 
 } // namespace shared::normals

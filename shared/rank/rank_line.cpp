@@ -1,5 +1,7 @@
 #include "shared/rank/rank_line.h"
 
+#include "shared/formats/file_limit.h"
+
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
@@ -155,6 +157,9 @@ platform::files::Result<std::vector<std::string>> read_rank_file(std::string_vie
     auto bytes = platform::files::read_file(windows_path);
     if (!bytes)
         return bytes.error();
+    // Bytes no text holds put no rank where the file says: the file is refused.
+    if (!shared::text_damage(*bytes).empty())
+        return platform::files::FileError::input_past_end;
     return split_rank_lines(text::cp932_to_utf8(*bytes));
 }
 

@@ -1,5 +1,7 @@
 #include "shared/s10dm/s10dm_record.h"
 
+#include "shared/formats/file_limit.h"
+
 #include "platform/files/io.h"
 #include "platform/files/operations.h"
 #include "platform/text/cp932.h"
@@ -88,7 +90,9 @@ File File::read(std::string_view windows_path) {
         f.error_ = is_missing(windows_path, bytes.error()) ? Error::missing : Error::unreadable;
         return f;
     }
-    return from_bytes(*bytes);
+    File f = from_bytes(*bytes);
+    f.damage_ = shared::text_damage(*bytes);
+    return f;
 }
 
 File File::from_bytes(std::string_view cp932) {

@@ -71,6 +71,8 @@ class File {
     Error error() const { return error_; }
     bool ok() const { return error_ == Error::none; }
     platform::files::FileError file_error() const { return file_error_; }
+    // What is wrong with the text of a file that was read (see shared::text_damage); empty where nothing is.
+    const std::string& damage() const { return damage_; }
 
     // Lines end at CR LF, a lone CR or a lone LF; a last line without an end counts.
     const std::vector<Record>& lines() const { return lines_; }
@@ -84,6 +86,7 @@ class File {
     std::vector<Record> lines_;
     Error error_ = Error::missing;
     platform::files::FileError file_error_ = platform::files::FileError::none;
+    std::string damage_;
 };
 
 // The file's place under a data root: "surface\10day_monthly\" (after a final "\", else with one in front),

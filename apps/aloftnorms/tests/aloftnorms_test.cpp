@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 using namespace aloftnorms_test;
@@ -58,10 +60,16 @@ TEST_F(AloftnormsTest, StartUpFailuresEndTheProgram) {
     tree.environment("e:\\upper\\");
     d3.start("aloftnorms", DriverOptions{.dir = tree.program()});
     ASSERT_NE(d3.box(), nullptr);
-    EXPECT_EQ(d3.box()->msg.prompt,
-              "環境設定ファイルで指定された e:\\upper\\ドライブにアクセスしましたが、"
-              "環境設定ファイルが見つかりません。\r\nCD-ROMの確認、環境設定を行ってください。"
-              "\r\nプログラムを終了します。");
+    // The program's words, then the index as it would lie on that drive and the system's reason.
+    const std::string said = d3.box()->msg.prompt;
+    EXPECT_EQ(said.rfind("環境設定ファイルで指定された e:\\upper\\ドライブにアクセスしましたが、"
+                         "環境設定ファイルが見つかりません。\r\nCD-ROMの確認、環境設定を行ってください。"
+                         "\r\nプログラムを終了します。\r",
+                         0),
+              0u);
+    EXPECT_NE(said.find("/normal_upperair/upperair_station_index.csv: " +
+                        platform::files::system_error_text(ENOENT)),
+              std::string::npos);
     EXPECT_EQ(d3.box()->msg.style, 16);
     d3.answer("ok");
     EXPECT_TRUE(d3.ended());
@@ -229,6 +237,33 @@ TEST_F(AloftnormsTest, AMissingFileOpensABlankTable) {
     EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(3, 1), "-");
     d.click("Form4.mnu_time21");
     EXPECT_EQ(caption("Form4.lbltitle"), "47401 稚内(Wakkanai)(21時)");
+}
+
+// Each fault a disc copy shows in the monthly file's place: the table still opens blank, and the box names
+// the file as it lies on the disc and why it could not be read, the same for a file gone.
+TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
+    RUN_AS_UNPRIVILEGED_USER();
+    register_aloftnorms();
+    for (const auto& c : fx::disc_fault_cases()) {
+        Tree tree;
+        tree.environment();
+        tree.index();
+        write_tateno(tree);
+        const fs::path file = tree.disc() / afx::monthly_path("47646");
+        ASSERT_TRUE(c.put(file)) << c.name;
+        Driver d;
+        d.start("aloftnorms", DriverOptions{.dir = tree.program()});
+        d.click("Form2.lbl646");
+        d.click("Form2.cmdgo");
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "月別平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason)
+            << c.name;
+        d.answer("ok");
+        ASSERT_TRUE(d.form("Form4").visible()) << c.name;
+        EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), "") << c.name;
+        c.undo(file);
+    }
 }
 
 TEST_F(AloftnormsTest, AnotherStationReloadsTheOpenTable) {

@@ -3,7 +3,9 @@
 // index and the normals files on the disc, written by the fixture writers.
 #include "apps/aloftnorms/fixtures/aloft_writer.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "shared/environment/fixture.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <gtest/gtest.h>

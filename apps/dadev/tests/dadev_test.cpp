@@ -390,28 +390,38 @@ struct Tokyo : Tree {
 // A station file that is there but cannot be read is no station without observations: the monthly and the
 // snow tables name it, with the reason, and keep its row blank as for a missing file, which is told nothing.
 TEST_F(DadevTest, AStationFileThatCannotBeReadIsNamedInTheMonthlyAndSnowTables) {
-    for (const auto& c : shared::fixtures::in_place_cases()) {
+    RUN_AS_UNPRIVILEGED_USER();
+    using Kind = shared::fixtures::DiscFault::Kind;
+    for (const auto& c : shared::fixtures::disc_fault_cases()) {
+        SCOPED_TRACE(c.name);
         TwelveStations t;
         const std::string file = s10::fixture_path(1995, "402");
-        ASSERT_TRUE(c.put(t.data() / file)) << c.name;
+        ASSERT_TRUE(c.put(t.data() / file));
         Driver d;
         open_year(d, t, 1995);
         click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
         for (const char* table : {"frmMDI.mnumonth1", "frmMDI.mnusnow"}) {
             click_frame_menu(d, table);
-            if (c.missing) {
-                EXPECT_EQ(d.box(), nullptr) << c.name << table;
-            } else {
-                ASSERT_NE(d.box(), nullptr) << c.name << table;
-                EXPECT_EQ(d.box()->msg.prompt, "旬・月統計値ファイルを読み込めませんでした。\r" +
-                                                   (t.data() / file).string() + ": " + c.reason)
-                    << c.name << table;
-                d.answer("ok");
+            // A file cut between its lines reads as one of fewer months.
+            if (c.kind == Kind::missing || (c.name == "half" && !d.box())) {
+                EXPECT_EQ(d.box(), nullptr) << table;
+                continue;
             }
+            ASSERT_NE(d.box(), nullptr) << table;
+            const std::string line = (t.data() / file).string() + ": " + c.reason;
+            if (c.name == "nofolder") // every station's file of the folder is named, this one among them
+                EXPECT_NE(d.box()->msg.prompt.find("\r" + line + "\r"), std::string::npos) << table;
+            else
+                EXPECT_EQ(d.box()->msg.prompt, "旬・月統計値ファイルを読み込めませんでした。\r" + line)
+                    << table;
+            d.answer("ok");
         }
-        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(3, 2), "") << c.name;
-        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1013.2 ") << c.name;
-        EXPECT_EQ(d.grid("frmsnow.MSFlexGrid1").text_matrix(3, 1), "") << c.name;
+        if (c.kind != Kind::damaged && c.name != "nofolder") {
+            EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(3, 2), "");
+            EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1013.2 ");
+            EXPECT_EQ(d.grid("frmsnow.MSFlexGrid1").text_matrix(3, 1), "");
+        }
+        c.undo(t.data() / file);
     }
 }
 

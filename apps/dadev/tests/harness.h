@@ -3,6 +3,7 @@
 // holds the shipped layout table and a settings file; the data root holds what each test writes.
 #include "apps/dadev/fixtures/dadev_writers.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/s10dm/fixture.h"

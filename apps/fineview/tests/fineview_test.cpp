@@ -279,17 +279,53 @@ TEST_F(FineviewTest, AMonthFileThatCannotBeReadIsNamed) {
     }
 }
 
-// A file its reader may not read is named too (as root, which reads anything, the case runs as another user).
-TEST_F(FineviewTest, AMonthFileWithoutLeaveToReadIsNamed) {
+// Each fault a disc copy shows in a month file's place: its year and month are still listed, choosing the
+// month names the file and why, and so does the start of its table; a data folder that may not be looked into
+// is named at the start; a file gone leaves its month out as before.
+TEST_F(FineviewTest, AMonthFileThatCannotBeReadIsListedAndNamedWithWhy) {
     RUN_AS_UNPRIVILEGED_USER();
-    Tree t;
-    const fs::path month = t.data() / "rkn10/rknt2006.01";
-    fs::permissions(month, fs::perms::none);
-    Driver d;
-    open(d, t, "2006", "01", "44132 東京");
-    ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, "観測データがありません\rファイルを読み込めませんでした。\r" + month.string() + ": " +
-                                       platform::files::system_error_text(EACCES));
+    for (const auto& c : shared::fixtures::disc_fault_cases()) {
+        SCOPED_TRACE(c.name);
+        Tree t;
+        const fs::path month = t.data() / "rkn10/rknt2006.01";
+        ASSERT_TRUE(c.put(month));
+        Driver d;
+        d.start("fineview", t.options());
+        if (c.name == "nofolder") {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, "データのフォルダを読み込めませんでした。\r\n" +
+                                               month.parent_path().string() + ": " + c.reason);
+            d.answer("ok");
+            EXPECT_TRUE(items(d, "Form1.lstyear").empty());
+            c.undo(month);
+            continue;
+        }
+        if (c.kind == shared::fixtures::DiscFault::Kind::missing) {
+            EXPECT_EQ(items(d, "Form1.lstyear"), std::vector<std::string>{"1998"});
+            continue;
+        }
+        EXPECT_EQ(items(d, "Form1.lstyear"), (std::vector<std::string>{"1998", "2006"}));
+        d.pick("Form1.lstyear", "2006");
+        EXPECT_EQ(items(d, "Form1.lstmonth"), std::vector<std::string>{"01"});
+        d.pick("Form1.lstmonth", "01");
+        const std::string line = month.string() + ": " + c.reason;
+        if (c.kind == shared::fixtures::DiscFault::Kind::unreadable) {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + line);
+            d.answer("ok");
+        }
+        d.click("Form1.Label1(44)");
+        d.pick("Form1.lstchiten", "44132 東京");
+        d.click("Form1.cmdstart");
+        ASSERT_NE(d.box(), nullptr);
+        if (c.kind == shared::fixtures::DiscFault::Kind::unreadable)
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "観測データがありません\rファイルを読み込めませんでした。\r" + line);
+        else
+            EXPECT_NE(d.box()->msg.prompt.find(month.string()), std::string::npos) << d.box()->msg.prompt;
+        d.answer("ok");
+        c.undo(month);
+    }
 }
 
 // A save that fails keeps its words and names the file with the system's reason on a line of its own: a name

@@ -2,6 +2,7 @@
 #include "apps/launchpad/launch_table.h"
 #include "platform/files/io.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 
@@ -267,7 +268,50 @@ TEST(Launchpad, ShortTableHidesTheButtonsOfMissingRecords) {
     EXPECT_FALSE(d.control("Form1.Command1(2)").state().visible);
     EXPECT_EQ(d.control("Form1.Command1(2)").state().caption, "c");
     EXPECT_EQ(d.control("Form1.Label7").state().caption, "第2版 テスト");
-    EXPECT_EQ(d.box(), nullptr);
+    // The cut is told: the buttons of the records after it are not simply absent from the table.
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "起動するプログラムの一覧（data_r."
+                                   "cfg）が途中で切れています。読み込めた行のボタンだけを表示します。\r\n" +
+                                       (t / "data_r.cfg").string());
+}
+
+// Each fault a copy shows in the table's place: the launcher comes up and names the table as it lies on the
+// disc and why it could not be used, also for a table gone; a table cut inside a record keeps the buttons
+// before the cut and says so.
+TEST(Launchpad, ALaunchTableThatCannotBeReadIsNamedWithWhy) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_fault_cases()) {
+        SCOPED_TRACE(c.name);
+        TempFolder t;
+        fs::create_directories(t / "cd");
+        const fs::path file = t / "cd" / "data_r.cfg";
+        ASSERT_TRUE(shared::fixtures::write_cp932(file.parent_path(), "data_r.cfg", full_table()));
+        ASSERT_TRUE(c.put(file));
+        Driver d;
+        d.start("launchpad", {.dir = file.parent_path().string(), .bare = true});
+        ASSERT_NE(d.box(), nullptr);
+        const std::string said = d.box()->msg.prompt;
+        if (c.name == "half")
+            EXPECT_EQ(said, "起動するプログラムの一覧（data_r."
+                            "cfg）が途中で切れています。読み込めた行のボタンだけを表示します。\r\n" +
+                                file.string());
+        else if (c.name == "garbage")
+            EXPECT_EQ(said,
+                      "起動するプログラムの一覧（data_r.cfg）に、ボタンにできる行がありませんでした。\r\n" +
+                          file.string() + ": " + c.reason);
+        else
+            EXPECT_EQ(said,
+                      "起動するプログラムの一覧（data_r.cfg）が見つからないか、読み込めませんでした。\r\n" +
+                          file.string() + ": " + c.reason);
+        d.answer("ok");
+        int buttons = 0;
+        for (int n = 0; n < 22; ++n)
+            buttons += shown(d, n);
+        EXPECT_EQ(buttons > 0, c.name == "half");
+        c.undo(file);
+        d.click("Form1.Command3");
+        EXPECT_TRUE(d.ended());
+    }
 }
 
 // Whatever stands in place of the launch table, the launcher comes up, says what it could not use and ends
@@ -281,7 +325,7 @@ TEST(Launchpad, BadLaunchTablesEndInAMessageAndARunningLauncher) {
         int buttons; // shown for kind 4
     };
     const Case cases[] = {
-        {BadFile::empty, true, 0},      {BadFile::cut, false, 13},     {BadFile::random, true, 0},
+        {BadFile::empty, true, 0},      {BadFile::cut, true, 13},      {BadFile::random, true, 0},
         {BadFile::huge, true, 0},       {BadFile::lf_only, false, 22}, {BadFile::fifo, true, 0},
         {BadFile::unreadable, true, 0},
     };

@@ -248,7 +248,17 @@ std::optional<std::vector<std::string>> read_station_lines(const std::string& pa
         report.unread(path, bytes.error());
         return std::nullopt;
     }
+    // A damaged file still gives what it holds; the user learns which file it was and why.
+    if (std::string damage = shared::text_damage(*bytes); !damage.empty())
+        report.damage(path, std::move(damage));
     return net::split_lines(*bytes);
+}
+
+void ReadReport::damage(const std::string& path, std::string reason) {
+    for (const auto& d : damaged)
+        if (d.first == path)
+            return;
+    damaged.emplace_back(path, std::move(reason));
 }
 
 void ReadReport::unread(const std::string& path, platform::files::FileError error) {
@@ -266,6 +276,12 @@ void tell_refused(platform::ui::App& app, const ReadReport& report) {
         app.msgbox(text, platform::ui::mb::Exclamation);
     if (!report.unreadable.empty())
         app.msgbox(shared::unreadable_text("ファイル", report.unreadable), platform::ui::mb::Exclamation);
+    if (!report.damaged.empty()) {
+        std::string text = "次のファイルの内容が正しくありません。";
+        for (const auto& [path, reason] : report.damaged)
+            text += "\r" + shared::damaged_file_line(path, reason);
+        app.msgbox(text, platform::ui::mb::Exclamation);
+    }
 }
 
 void ReadReport::add(const ReadReport& other) {
@@ -274,6 +290,8 @@ void ReadReport::add(const ReadReport& other) {
     lines_skipped += other.lines_skipped;
     too_large.insert(too_large.end(), other.too_large.begin(), other.too_large.end());
     unreadable.insert(unreadable.end(), other.unreadable.begin(), other.unreadable.end());
+    for (const auto& [path, reason] : other.damaged)
+        damage(path, reason);
 }
 
 double fixed4(double v) {

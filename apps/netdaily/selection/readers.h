@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace netdaily {
@@ -76,6 +77,10 @@ struct ReadReport {
     // the files that could not be read (no permission, a folder or a pipe in a file's place).
     std::vector<std::string> too_large;
     std::vector<std::string> unreadable;
+    // Files that were read but whose text is no whole station file (cut inside a line, bytes no text holds),
+    // each with what is wrong with it, once a file.
+    std::vector<std::pair<std::string, std::string>> damaged;
+    void damage(const std::string& path, std::string reason);
 
     // A station file that could not be read: counted as missing, and kept for its message unless absent.
     void unread(const std::string& path, platform::files::FileError error);

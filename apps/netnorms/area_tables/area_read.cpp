@@ -3,6 +3,7 @@
 #include "apps/netnorms/area_tables/area_monthly.h"
 #include "apps/netnorms/program.h"
 #include "platform/text/strings.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ void read_area_files(
                                  "\\nml_rkn_" + prefix + station + ".csv";
         auto lines = shared::normals::read_normals_lines(path);
         if (!lines) {
-            const std::string name = station_cell(st.chiten_title);
+            const std::string name = station_cell(st.chiten_title) + "　" + shared::text_file_line(path);
             if (std::find(missing.begin(), missing.end(), name) == missing.end())
                 missing.push_back(name);
             continue;

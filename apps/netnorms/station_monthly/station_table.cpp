@@ -4,6 +4,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 #include <algorithm>
@@ -177,12 +178,12 @@ ReadResult read_station_normals(const std::string& data_path, const std::string&
     // A station whose files cannot both be read shows an empty table rather than half of one.
     auto m = nr::read_normals_lines(monthly);
     if (!m) {
-        result.unreadable = monthly;
+        result.unreadable = shared::text_file_line(monthly);
         return result;
     }
     auto q = nr::read_normals_lines(three);
     if (!q) {
-        result.unreadable = three;
+        result.unreadable = shared::text_file_line(three);
         return result;
     }
     auto bar = [&](int n) {

@@ -1,5 +1,6 @@
 #include "apps/netnorms/submonthly/station_file.h"
 
+#include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 namespace netnorms {
@@ -12,7 +13,7 @@ StationRead read_station_file(const std::string& data_path, const char* folder, 
                              prefix + station + ".csv";
     auto lines = shared::normals::read_normals_lines(path);
     if (!lines) {
-        r.unreadable = path;
+        r.unreadable = shared::text_file_line(path);
         return r;
     }
     r.nensu = keep(*lines);

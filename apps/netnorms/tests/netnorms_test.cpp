@@ -2,9 +2,12 @@
 // modes, areas, stations, kinds and elements, the one-station table with its class divisions, copy and sheet,
 // on small data trees written by the fixture writers.
 #include "apps/netnorms/tests/test_tree.h"
+#include "platform/files/error.h"
 #include "platform/text/strings.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <cmath>
 
@@ -36,9 +39,15 @@ TEST_F(NetnormsTest, StartUpFailuresEndTheProgram) {
     Driver d3;
     d3.start("netnorms", DriverOptions{.dir = tree.program()});
     ASSERT_NE(d3.box(), nullptr);
-    EXPECT_EQ(d3.box()->msg.prompt,
-              "環境設定ファイルで指定された e:\\net ドライブにアクセスしましたが、ファイルが"
-              "見つかりません。\r\nCD-ROMの確認、環境設定を行ってください\r\nプログラムを終了します。");
+    // The program's words, then the index as it would lie on that drive and the system's reason.
+    EXPECT_EQ(d3.box()->msg.prompt.rfind(
+                  "環境設定ファイルで指定された e:\\net ドライブにアクセスしましたが、ファイルが"
+                  "見つかりません。\r\nCD-ROMの確認、環境設定を行ってください\r\nプログラムを終了します。\r",
+                  0),
+              0u);
+    EXPECT_NE(d3.box()->msg.prompt.find("/normal_vovezo/vovezo_station_index.csv: " +
+                                        platform::files::system_error_text(ENOENT)),
+              std::string::npos);
     EXPECT_EQ(d3.box()->msg.style, 16);
     d3.answer("ok");
     EXPECT_TRUE(d3.ended());

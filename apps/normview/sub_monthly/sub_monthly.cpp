@@ -21,7 +21,7 @@ void warn_unread(ui::App& app, const std::vector<std::string>& paths) {
         if (!large.empty())
             app.msgbox(large, ui::mb::Exclamation);
         else
-            unread += "\r\n" + path;
+            unread += "\r\n" + shared::text_file_line(path);
     }
     if (!unread.empty())
         app.msgbox("平年値のファイルを読み込めませんでした。" + unread, ui::mb::Exclamation);

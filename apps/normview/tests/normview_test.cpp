@@ -2,11 +2,14 @@
 // modes and lists, the station table with its sub-windows, the copy and the two-sheet print, on small data
 // trees written by the fixture writers.
 #include "apps/normview/tests/test_tree.h"
+#include "platform/files/error.h"
 #include "platform/files/io.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/normals/normals_record.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cmath>
@@ -108,9 +111,16 @@ TEST_F(NormviewTest, NoStationIndexNamesTheDataPathAndEnds) {
     tree.environment("e:\\normals");
     start();
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt,
-              "環境設定ファイルで指定された e:\\normals ドライブにアクセスしましたが、環境設定ファイルが"
-              "見つかりません。\r\nCD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。");
+    // The program's words, then the index as it would lie on that drive and the system's reason.
+    EXPECT_EQ(
+        d.box()->msg.prompt.rfind(
+            "環境設定ファイルで指定された e:\\normals ドライブにアクセスしましたが、環境設定ファイルが"
+            "見つかりません。\r\nCD-ROMの確認、環境設定をおこなって下さい。\r\nプログラムを終了します。\r",
+            0),
+        0u);
+    EXPECT_NE(d.box()->msg.prompt.find("/normal_surface/surface_station_index.csv: " +
+                                       platform::files::system_error_text(ENOENT)),
+              std::string::npos);
     EXPECT_EQ(d.box()->msg.style, 16);
     EXPECT_FALSE(d.form("Form2").visible());
     d.answer("ok");

@@ -72,6 +72,13 @@ void Form4::datafileread(std::string& path) {
             data_file_message(Problem::cut_short, path, day);
         return;
     }
+    if (!header_fits(*file, path)) {
+        mnu_kiji.enabled(false);
+        MSFlexGrid1.redraw(true);
+        app().mouse_pointer(pointer::Arrow);
+        data_file_message(Problem::bad_header, path);
+        return;
+    }
     shared::sd::DayRecord rec = file->day(day);
     for (int k = 1; k <= shared::sd::kRemarkLines; ++k) {
         std::string_view line = rec.remark_line(k);

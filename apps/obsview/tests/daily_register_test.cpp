@@ -69,7 +69,8 @@ TEST(DailyFromRegister, ACutFileShowsItsCompleteDaysAndSaysItIsCut) {
     o.write("surface/genbo/1995/47662/sd199502.662", w.bytes().substr(0, 28 * 3072 + 2000));
     o.choose_register("47662", 1995, 2);
     read_days(o);
-    EXPECT_EQ(o.box(), "データファイルが途中で切れています。\n" + o.form4->module().genbo_path);
+    EXPECT_EQ(o.box(), "データファイルが途中で切れています。\n" +
+                           obsview::testing::shown_path(o.form4->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.form4->day_count, 27);
     EXPECT_EQ(o.cell(3, 0), " 1");
@@ -274,7 +275,8 @@ TEST(DailyFromRegister, MissingFileOrAnotherFile) {
     EXPECT_EQ(o.form4->day_count, 31);
     o.choose_register("47662", 1995, 5);
     read_days(o);
-    EXPECT_EQ(o.box(), "データファイルが見つかりません。\n" + o.form4->module().genbo_path);
+    EXPECT_EQ(o.box(),
+              "データファイルが見つかりません。\n" + obsview::testing::gone(o.form4->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.form4->day_count, 0);
     EXPECT_EQ(o.cell(3, 0), "");

@@ -167,7 +167,7 @@ TEST(DailyFromText, BadFilesSaySo) {
     EXPECT_EQ(
         o.box(),
         "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。\n" +
-            path);
+            obsview::testing::shown_path(path));
     o.d.answer("ok");
     EXPECT_EQ(o.form4->day_count, 0);
     EXPECT_EQ(o.grid().rows(), 3);
@@ -202,7 +202,7 @@ TEST(DailyFromText, BadFilesEndInAMessageAndARunningProgram) {
         for (auto read : {&Form4::sdp_nichijikei2, &Form4::sdp_jijikei}) {
             o.run([read](Form4& f, Module&) { (f.*read)(); });
             const std::string box = o.box();
-            EXPECT_NE(box.find(path), std::string::npos) << box;
+            EXPECT_NE(box.find(obsview::testing::shown_path(path)), std::string::npos) << box;
             if (c.says) {
                 EXPECT_NE(box.find(c.says), std::string::npos) << box;
             }

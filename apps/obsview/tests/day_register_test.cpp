@@ -267,7 +267,8 @@ TEST(DayFromRegister, MissingOrShortFileSaysSoAndLeavesAnEmptyTable) {
     // A month with no file: the message, the headings, and nothing left of the day before.
     o.choose_register("47662", 2005, 5, 3);
     read_day(o);
-    EXPECT_EQ(o.box(), "データファイルが見つかりません。\n" + o.form4->module().genbo_path);
+    EXPECT_EQ(o.box(),
+              "データファイルが見つかりません。\n" + obsview::testing::gone(o.form4->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.cell(31, 5), "");
     EXPECT_EQ(o.cell(0, 1), "気圧");
@@ -283,8 +284,8 @@ TEST(DayFromRegister, MissingOrShortFileSaysSoAndLeavesAnEmptyTable) {
     o.write("surface/genbo/2005/47662/sd200506.662", bytes);
     o.choose_register("47662", 2005, 6, 3);
     read_day(o);
-    EXPECT_EQ(o.box(),
-              "データファイルが途中で切れていて、3日のデータがありません。\n" + o.form4->module().genbo_path);
+    EXPECT_EQ(o.box(), "データファイルが途中で切れていて、3日のデータがありません。\n" +
+                           obsview::testing::shown_path(o.form4->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.cell(31, 5), "");
     // Its whole days still read.

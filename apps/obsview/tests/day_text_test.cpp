@@ -225,7 +225,10 @@ TEST(DayFromText, UnreadableFilesSaySoAndLeaveAnEmptyTable) {
         o.choose_text("47662", year, 4, 1);
         read_day(o);
         std::string path = shd::text_file_path(o.form4->module().data_path, std::to_string(year), "47662");
-        EXPECT_EQ(o.box(), std::string(c.message) + "\n" + path) << c.what;
+        EXPECT_EQ(o.box(),
+                  std::string(c.message) + "\n" +
+                      (c.bytes.empty() ? obsview::testing::gone(path) : obsview::testing::shown_path(path)))
+            << c.what;
         if (o.d.box())
             o.d.answer("ok");
         EXPECT_EQ(o.cell(0, 1), "気圧") << c.what;

@@ -2,15 +2,28 @@
 // obsview on the headless driver, with a data tree of its own: a test sets the choices that the selection
 // windows will make, calls a reader on the display window and reads what the user sees.
 #include "apps/obsview/program.h"
+#include "platform/files/error.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/fixtures/sd_register_writer.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <mutex>
 #include <string>
 
 namespace obsview::testing {
+
+// A data file as a message names it: the path the program wrote with the disc's separators, and for a file
+// gone the system's reason after it.
+inline std::string shown_path(std::string p) {
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+inline std::string gone(const std::string& p) {
+    return shown_path(p) + ": " + platform::files::system_error_text(ENOENT);
+}
 
 inline void register_once() {
     static std::once_flag once;

@@ -150,7 +150,8 @@ TEST(HourlyFromRegister, MissingOrShortFileShowsHeadingsAndNoDays) {
     ASSERT_EQ(o.form4->day_count, 30);
     o.choose_register("47662", 2005, 5);
     read_hours(o);
-    EXPECT_EQ(o.box(), "データファイルが見つかりません。\n" + o.form4->module().genbo_path);
+    EXPECT_EQ(o.box(),
+              "データファイルが見つかりません。\n" + obsview::testing::gone(o.form4->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.form4->day_count, 0);
     EXPECT_EQ(o.cell(row_of(1, 1), 0), "");
@@ -161,7 +162,8 @@ TEST(HourlyFromRegister, MissingOrShortFileShowsHeadingsAndNoDays) {
     o.write("surface/genbo/2005/47662/sd200506.662", w.bytes().substr(0, 30 * 3072 + 2000));
     o.choose_register("47662", 2005, 6);
     read_hours(o);
-    EXPECT_EQ(o.box(), "データファイルが途中で切れています。\n" + o.form4->module().genbo_path);
+    EXPECT_EQ(o.box(), "データファイルが途中で切れています。\n" +
+                           obsview::testing::shown_path(o.form4->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.form4->day_count, 29);
     EXPECT_EQ(o.cell(row_of(1, 1), 0), "01日01時");

@@ -126,7 +126,7 @@ TEST(HourlyFromText, BadFilesSaySo) {
     EXPECT_EQ(
         o.box(),
         "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。\n" +
-            path);
+            obsview::testing::shown_path(path));
     o.d.answer("ok");
     o.choose_text("47662", 1974, 6);
     read_hours(o);

@@ -6,6 +6,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "platform/ui/app.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/sd_register_file.h"
 #include "shared/windows/csv_output.h"
 #include "shared/windows/grid_copy.h"
@@ -354,10 +355,21 @@ Form4::open_month_register(std::optional<Problem>& problem) {
     // the day list offers them, and says that it is cut.
     const auto records = file->length() / shared::sd::kRecordBytes;
     const int complete = records > 0 ? static_cast<int>(std::min<std::uint64_t>(records - 1, n)) : 0;
-    if (n == 0 || complete < n)
+    if (!header_fits(*file, m_.genbo_path))
+        problem = Problem::bad_header;
+    else if (n == 0 || complete < n)
         problem = Problem::cut_short;
     day_count = complete;
     return file;
+}
+
+bool Form4::header_fits(const shared::sd::RegisterFile& file, const std::string& path) {
+    auto parts = shared::sd::check_path(path);
+    if (!parts || !file.has_header())
+        return true;
+    const shared::sd::Header h = file.header();
+    return h.year == platform::text::val_integer<int>(parts->year) &&
+           h.month == platform::text::val_integer<int>(parts->month);
 }
 
 Form4::Problem Form4::problem_of(platform::files::FileError error) {
@@ -389,6 +401,10 @@ Form4::Problem Form4::problem_of(shared::shd::Error error) {
 }
 
 void Form4::data_file_message(Problem problem, const std::string& path, int day) {
+    // A lookup that found nothing may have met a file that is there but cannot be reached (a link in a
+    // loop, a folder that may not be looked into): that is no missing file.
+    if (problem == Problem::missing && !shared::absent(path, platform::files::FileError::file_not_found))
+        problem = Problem::unreadable;
     std::string text;
     switch (problem) {
     case Problem::missing:
@@ -409,8 +425,11 @@ void Form4::data_file_message(Problem problem, const std::string& path, int day)
     case Problem::bad_line_end:
         text = "データファイルの形式が違います（行の終わりが CR LF ではありません）。";
         break;
+    case Problem::bad_header:
+        text = "データファイルの形式が違います（見出しの年月がファイル名の年月と違います）。";
+        break;
     }
-    app().msgbox(text + "\n" + path, mb::OK + mb::Exclamation, "注意");
+    app().msgbox(text + "\n" + shared::unreadable_file_line(path), mb::OK + mb::Exclamation, "注意");
 }
 
 namespace {

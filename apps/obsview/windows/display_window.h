@@ -131,7 +131,10 @@ class Form4 : public platform::ui::Form {
     // Sizes the grid whatever its shape was before.
     void shape(int rows, int cols, int fixed_rows, int fixed_cols);
 
-    enum class Problem { missing, unreadable, cut_short, bad_line_length, bad_line_end };
+    enum class Problem { missing, unreadable, cut_short, bad_line_length, bad_line_end, bad_header };
+    // Whether a register's header names the year and month its file name does: bytes of no register read as
+    // days of nothing.
+    static bool header_fits(const shared::sd::RegisterFile& file, const std::string& path);
     // Tells the user that the data file could not be shown, in the program's words; the table stays empty.
     void data_file_message(Problem problem, const std::string& path, int day = 0);
     static Problem problem_of(platform::files::FileError error);

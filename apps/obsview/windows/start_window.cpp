@@ -3,9 +3,11 @@
 #include "apps/obsview/program.h"
 #include "apps/obsview/reference_tables.h"
 #include "platform/files/listing.h"
+#include "platform/files/operations.h"
 #include "platform/files/path.h"
 #include "platform/text/number_format.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/windows/splash_window.h"
 
@@ -418,7 +420,18 @@ void Form7::lblchiten_Click(int index) {
         const std::string root = kind_root(m_, "surface\\genbo\\");
         const std::string folder = "\\" + m_.sel_year + "\\" + m_.chiten_no;
         std::vector<std::string> stored;
-        if (auto entries = files::list_files(root + folder.substr(1) + "\\")) {
+        // A month whose file is there but cannot be read (a folder or a pipe in its place, a link in a loop)
+        // is listed, so that choosing it names the file and why.
+        files::ListOptions every_entry;
+        every_entry.folders = true;
+        const std::string month_folder = root + folder.substr(1) + "\\";
+        auto entries = files::list_folder(month_folder, "*", every_entry);
+        // A station folder that may not be looked into is no station without months.
+        if (!entries && entries.error() != files::FileError::path_not_found)
+            app().msgbox("データファイルのフォルダを読み込めませんでした。\r\n" +
+                             shared::failed_folder_line(month_folder),
+                         ui::mb::Exclamation, "注意");
+        if (entries) {
             for (const auto& e : *entries) {
                 if (e.name == "." || e.name == "..")
                     continue;
@@ -433,7 +446,7 @@ void Form7::lblchiten_Click(int index) {
             std::string head = entry.substr(0, folder.size() + 3);
             if (head != folder + "\\sd" && head != folder + "\\SD" && head != folder + "\\Sd")
                 continue;
-            if (!files::resolve(root + entry.substr(1)))
+            if (!files::resolve(root + entry.substr(1)) && !files::read_refusal(root + entry.substr(1)).there)
                 continue;
             ++count;
             // The month of "sdyyyymm.nnn": characters 19-20 of the stored entry.

@@ -196,7 +196,7 @@ TEST_F(NationalTest, ThreeMonthItemAndAMissingFile) {
     d.click("Form2.cmdstart");
     d.click("form14.cmdselect");
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(d.box()->msg.prompt, t.data().string() + "/rank\\ran353.txtがありません");
+    EXPECT_EQ(d.box()->msg.prompt, t.data().string() + "/rank/ran353.txtがありません");
     d.answer("ok");
     EXPECT_EQ(cell(d, 1, 1), "");
 }

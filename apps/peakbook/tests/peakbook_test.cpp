@@ -4,6 +4,7 @@
 // written by the rank-file writer.
 #include "apps/peakbook/program.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -453,7 +454,7 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
     d.start("peakbook", t.options());
     open_station(d, 662);
     ASSERT_NE(d.box(), nullptr);
-    EXPECT_EQ(prompt(d), t.data().string() + "/surface\\rank\\srank.662がありません");
+    EXPECT_EQ(prompt(d), t.data().string() + "/surface/rank/srank.662がありません");
     EXPECT_EQ(caption(d, "Form3.lblmsg"), t.data().string() + "/surface\\rank\\srank.662を読み込み中です");
     d.answer("ok");
     ASSERT_TRUE(d.form("Form5").visible());
@@ -468,23 +469,32 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
     EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3), "290  (1981/01)");
 }
 
-// A station's rank file that is there but cannot be read is named with its reason, where a missing one keeps
-// the readers' words; the table opens empty either way.
+// Each fault a disc copy shows in a station's rank file: one that is there but cannot be read, or that holds
+// bytes no text holds, is named with its reason, where a missing one keeps the readers' words, on the disc's
+// separators; the table opens empty either way. A file cut between its lines reads as one of fewer ranks.
 TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
-    for (const auto& c : shared::fixtures::in_place_cases()) {
+    RUN_AS_UNPRIVILEGED_USER();
+    using Kind = shared::fixtures::DiscFault::Kind;
+    for (const auto& c : shared::fixtures::disc_fault_cases()) {
+        SCOPED_TRACE(c.name);
         Tree t;
         const fs::path file = t.data() / "surface/rank/srank.401";
-        ASSERT_TRUE(c.put(file)) << c.name;
+        ASSERT_TRUE(c.put(file));
         Driver d;
         d.start("peakbook", t.options());
         open_station(d, 401);
-        ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(prompt(d), c.missing ? t.data().string() + "/surface\\rank\\srank.401がありません"
-                                       : "ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
-            << c.name;
+        if (c.name == "half" && !d.box()) {
+            EXPECT_TRUE(d.form("Form5").visible());
+            continue;
+        }
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(prompt(d), c.kind == Kind::missing
+                                 ? t.data().string() + "/surface/rank/srank.401がありません"
+                                 : "ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason);
         d.answer("ok");
-        ASSERT_TRUE(d.form("Form5").visible()) << c.name;
-        EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3), "") << c.name;
+        ASSERT_TRUE(d.form("Form5").visible());
+        EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3), "");
+        c.undo(file);
     }
 }
 

@@ -5,12 +5,13 @@
 #include "apps/tablebook/sa_record.h"
 #include "platform/draw/document.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/cp932.h"
+#include "platform/text/strings.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/map/station_map_layout.h"
 #include "shared/print/print_surface.h"
-#include "platform/text/strings.h"
 
 #include <algorithm>
 #include <cmath>

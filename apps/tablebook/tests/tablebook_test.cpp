@@ -288,20 +288,35 @@ TEST_F(TablebookTest, MonthlyWindowShowsSteppsCopiesAndCloses) {
     EXPECT_EQ(caption(d, "Form7.lblchiten"), "412 札幌" + std::string(28, ' '));
 }
 
-// A chosen station's annual or monthly file that is there but cannot be read ends the read with a box naming it
-// and its reason, and no table comes up; a missing monthly file leaves the station's months empty without a
-// word.
+// Each fault a disc copy shows in a chosen station's annual or monthly file: one that is there but cannot be
+// read ends the read with a box naming it and its reason, and no table comes up; one cut or garbled is named
+// with what is wrong with it before its table; a year folder that may not be looked into is named at the
+// start; a missing monthly file leaves the station's months empty without a word.
 TEST_F(TablebookTest, AStationFileThatCannotBeReadIsNamed) {
-    for (const auto& c : shared::fixtures::in_place_cases()) {
+    RUN_AS_UNPRIVILEGED_USER();
+    using Kind = shared::fixtures::DiscFault::Kind;
+    for (const auto& c : shared::fixtures::disc_fault_cases()) {
         for (bool annual : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (annual ? " annual" : " statistics"));
             Tree t;
             t.station(412, 2003);
             t.station(662, 2003);
             const fs::path file =
                 t.data() / (annual ? sa_fixture_path(2003, 662) : s10::fixture_path(2003, "662"));
-            ASSERT_TRUE(c.put(file)) << c.name;
+            ASSERT_TRUE(c.put(file));
             Driver d;
-            if (c.missing && annual) { // a station without its annual file is not on the map
+            if (c.name == "nofolder" &&
+                annual) { // the year's folder may not be looked into: named at the start
+                d.start("tablebook", t.options());
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt, "年別値のフォルダを読み込めませんでした。\r\n" +
+                                                   file.parent_path().string() + ": " + c.reason);
+                d.answer("ok");
+                EXPECT_TRUE(d.control("frmedit.lstyear").state().items.empty());
+                c.undo(file);
+                continue;
+            }
+            if (c.kind == Kind::missing && annual) { // a station without its annual file is not on the map
                 start(d, t);
                 d.click("frmedit.Option0");
                 d.click("frmedit.Option1");
@@ -310,16 +325,28 @@ TEST_F(TablebookTest, AStationFileThatCannotBeReadIsNamed) {
             }
             chosen(d, t, {412, 662});
             d.click("frmedit.cmdstart");
-            if (c.missing) {
-                EXPECT_EQ(d.box(), nullptr) << c.name << annual;
-                EXPECT_TRUE(d.form("Form7").visible()) << c.name << annual;
+            if (c.kind == Kind::missing || (c.name == "half" && !d.box())) {
+                // A statistics file cut between its lines reads as one of fewer months.
+                EXPECT_EQ(d.box(), nullptr);
+                EXPECT_TRUE(d.form("Form7").visible());
                 continue;
             }
-            ASSERT_NE(d.box(), nullptr) << c.name << annual;
-            EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason)
-                << c.name << annual;
+            ASSERT_NE(d.box(), nullptr);
+            if (c.kind == Kind::damaged) {
+                EXPECT_EQ(d.box()->msg.prompt,
+                          "ファイルの内容が正しくありません。読み込めた値を表示します。\r\n" + file.string() +
+                              ": " + c.reason);
+                d.answer("ok");
+                EXPECT_TRUE(d.form("Form7").visible());
+                continue;
+            }
+            // A folder that may not be looked into stops the read at the first station's file in it.
+            const fs::path named = c.name == "nofolder" ? t.data() / s10::fixture_path(2003, "412") : file;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "ファイルを読み込めませんでした。\r\n" + named.string() + ": " + c.reason);
             d.answer("ok");
-            EXPECT_FALSE(d.form("Form7").loaded()) << c.name << annual;
+            EXPECT_FALSE(d.form("Form7").loaded());
+            c.undo(file);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/files/io.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/fixtures/sd_register_writer.h"
@@ -504,11 +505,9 @@ TEST_F(YousoTest, BadRegisterFilesEndInAMessageAndARunningProgram) {
     const Case cases[] = {
         {BadFile::empty, "途中で切れていて、1日の"},
         {BadFile::cut, "途中で切れていて、19日の"},
-        {BadFile::random, "途中で切れていて、1日の"},
+        {BadFile::random, "形式が違います（見出しの年月が1995年1月ではありません）"},
         {BadFile::huge, "読み込めませんでした"},
         {BadFile::lf_only, nullptr},
-        {BadFile::fifo, "読み込めませんでした"},
-        {BadFile::unreadable, "読み込めませんでした"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(shared::fixtures::bad_file_name(c.kind));
@@ -520,11 +519,6 @@ TEST_F(YousoTest, BadRegisterFilesEndInAMessageAndARunningProgram) {
         d.start("youso", t.options());
         d.pick("form7.lstyear", "1995");
         d.click("form7.lblchiten(662)");
-        if (items(d, "form7.lstmonth") == std::vector<std::string>{"03"}) {
-            // What is no file to the folder listing is not offered as a month at all.
-            EXPECT_TRUE(c.kind == BadFile::fifo || c.kind == BadFile::unreadable);
-            continue;
-        }
         d.pick("form7.lstmonth", "01");
         d.click("form7.cmdstart");
         d.click("Form2.Command5");
@@ -543,6 +537,57 @@ TEST_F(YousoTest, BadRegisterFilesEndInAMessageAndARunningProgram) {
         d.click("Form4.mnu_close");
         EXPECT_TRUE(d.form("form7").visible());
         EXPECT_TRUE(d.failure().empty());
+    }
+}
+
+// Each fault a disc copy shows in a month's place: the month is still listed, and choosing it names the file
+// as it lies on the disc and why; a station folder that may not be looked into is named as such; a file gone
+// is left out of the months as before.
+TEST_F(YousoTest, AMonthFileThatCannotBeReadIsListedAndNamedWithWhy) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_fault_cases()) {
+        SCOPED_TRACE(c.name);
+        Tree t;
+        const fs::path file = t.data() / shared::fixtures::sd_relative_path(1995, 1, 47662);
+        ASSERT_TRUE(c.put(file));
+        Driver d;
+        d.start("youso", t.options());
+        d.pick("form7.lstyear", "1995");
+        d.click("form7.lblchiten(662)");
+        if (c.name == "nofolder") {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, "データファイルのフォルダを読み込めませんでした。\r\n" +
+                                               file.parent_path().string() + ": " + c.reason);
+            d.answer("ok");
+            EXPECT_TRUE(items(d, "form7.lstmonth").empty());
+            c.undo(file);
+            continue;
+        }
+        if (c.kind == shared::fixtures::DiscFault::Kind::missing) {
+            EXPECT_EQ(items(d, "form7.lstmonth"), std::vector<std::string>{"03"});
+            continue;
+        }
+        EXPECT_EQ(items(d, "form7.lstmonth"), (std::vector<std::string>{"01", "03"}));
+        d.pick("form7.lstmonth", "01");
+        d.click("form7.cmdstart");
+        if (!d.box())
+            d.click("Form2.Command5");
+        ASSERT_NE(d.box(), nullptr);
+        if (c.kind == shared::fixtures::DiscFault::Kind::unreadable)
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "データファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason);
+        else
+            EXPECT_EQ(d.box()->msg.prompt.rfind(
+                          c.name == "half" ? "データファイルが途中で切れていて、"
+                                           : "データファイルの形式が違います（見出しの年月が1995年1月",
+                          0),
+                      0u)
+                << d.box()->msg.prompt;
+        EXPECT_NE(d.box()->msg.prompt.find(file.string()), std::string::npos);
+        EXPECT_EQ(d.box()->msg.title, "注意");
+        d.answer("ok");
+        EXPECT_TRUE(d.failure().empty());
+        c.undo(file);
     }
 }
 

@@ -1,6 +1,10 @@
 // The commentary viewer driven as a user would, on commentary files written by each test.
 #include "platform/headless/driver.h"
+#include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,7 @@ namespace {
 using platform::headless::Driver;
 using platform::headless::DriverOptions;
 using shared::fixtures::TempFolder;
+namespace fs = std::filesystem;
 
 struct Registered {
     Registered() { register_zivirur(); }
@@ -60,6 +65,43 @@ TEST(Zivirur, MissingFileIsToldAndEndsTheProgram) {
     d.answer("ok");
     EXPECT_TRUE(d.ended());
     EXPECT_TRUE(d.failure().empty());
+}
+
+// Each fault a copy shows in the commentary's place is named with the file and why, and the program ends
+// as for a missing file; bytes no text holds are shown as read and named; a file cut between lines reads as
+// a shorter commentary.
+TEST(Zivirur, ACommentaryThatCannotBeReadIsNamedWithWhy) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_fault_cases()) {
+        SCOPED_TRACE(c.name);
+        TempFolder t;
+        fs::create_directories(t.path() / "normals");
+        const fs::path file = t.path() / "normals" / "zivirur.txt";
+        ASSERT_TRUE(shared::fixtures::write_cp932(file.parent_path(), "zivirur.txt",
+                                                  "一行目\r\n二行目\r\n三行目\r\n"));
+        ASSERT_TRUE(c.put(file));
+        Driver d;
+        d.start("zivirur", {.dir = file.parent_path().string(), .bare = true});
+        if (c.name == "half") {
+            EXPECT_EQ(d.box(), nullptr);
+            EXPECT_TRUE(d.form("Form1").visible());
+            continue;
+        }
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.title, "注意");
+        if (c.name == "garbage") {
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "解説ファイル（zivirur.txt）が壊れています。\r\n" + file.string() + ": " + c.reason);
+            d.answer("ok");
+            EXPECT_TRUE(d.form("Form1").visible());
+            continue;
+        }
+        EXPECT_EQ(d.box()->msg.prompt, "解説ファイル（zivirur.txt）を読み込めませんでした。\r\n" +
+                                           file.string() + ": " + c.reason);
+        d.answer("ok");
+        EXPECT_TRUE(d.ended());
+        c.undo(file);
+    }
 }
 
 TEST(Zivirur, ShippedCommentaryOpensAndTheMenuCloses) {

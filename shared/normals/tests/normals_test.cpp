@@ -146,10 +146,11 @@ TEST(NormalsLimits, AFileAtTheLimitIsReadAndOneByteMoreIsRefused) {
     auto index = fx::read_at_and_over_limit(
         t.path() / "index.txt", nr::kMaxFixedColumnIndexBytes,
         [&](const std::string& p) { return nr::read_fixed_column_index(p, 2, columns).error(); });
-    for (const auto& r : {normals, index}) {
-        EXPECT_EQ(r.at_limit, platform::files::FileError::none);
+    // A normals file of nothing but NUL bytes is read and then refused as no text (input_past_end).
+    EXPECT_EQ(normals.at_limit, platform::files::FileError::input_past_end);
+    EXPECT_EQ(index.at_limit, platform::files::FileError::none);
+    for (const auto& r : {normals, index})
         EXPECT_EQ(r.over_limit, platform::files::FileError::too_large);
-    }
 }
 
 TEST(SurfaceStationIndex, ReadsStationsAfterTheTwoHeaders) {
