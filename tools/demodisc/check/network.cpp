@@ -8,6 +8,7 @@
 // 10-day and monthly statistics from their days; rainview's days, months and ranks; netannual's months and
 // years; depthview's seasons; vorudovu's ranks; and the network normals' lines and periods.
 #include "apps/depthview/season_file.h"
+#include "apps/netannual/stations.h"
 #include "apps/vorudovu/rank_file.h"
 #include "shared/network/files.h"
 #include "shared/network/records.h"
@@ -1139,35 +1140,47 @@ void network_ranks(CheckReport& r) {
     }
 }
 
-// One station, one kind: a station of the network normals' index observes the elements its flags give in
-// every other list of the network, vorudovu's ranks as vorudovu reads their kind from the items it finds (its
-// rain, wind, temperature, sunshine and snow) and the hourly indexes' flags.
+// One station, one kind: a station observes the elements one list of the network gives it in every other
+// list: the network normals' index, netannual's index of the records' periods, vorudovu's ranks as vorudovu
+// reads their kind from the items it finds (its rain, wind, temperature, sunshine and snow) and the hourly
+// indexes' flags. The first list that names a station gives the kind the others are held to.
 void one_kind(CheckReport& r) {
-    const fs::path normals = r.root / "normal_vovezo" / "vovezo_station_index.csv";
-    const auto bytes = read_bytes(normals);
-    if (bytes.empty())
-        return;
-    std::map<long, int> kinds;
-    std::set<int> areas;
-    for (const auto& e : net::parse_station_index(bytes).entries)
-        kinds[e.chiten_no] = e.kind, areas.insert(static_cast<int>(e.chiten_no / 1000));
-    auto tell = [&](const fs::path& path, long no, int kind, const char* theirs) {
-        const auto it = kinds.find(no);
-        if (it != kinds.end() && it->second != kind)
-            r.breach(path, "station " + std::to_string(no) + " of kind " + std::to_string(kind) + " where " +
-                               theirs + " gives it " + std::to_string(it->second));
+    struct Told {
+        int kind;
+        std::string where;
     };
+    std::map<long, Told> kinds;
+    std::set<int> areas;
+    auto tell = [&](const fs::path& path, long no, int kind, const char* theirs) {
+        const auto [it, fresh] = kinds.emplace(no, Told{kind, theirs});
+        if (fresh)
+            areas.insert(static_cast<int>(no / 1000));
+        else if (it->second.kind != kind)
+            r.breach(path, "station " + std::to_string(no) + " of kind " + std::to_string(kind) + " where " +
+                               it->second.where + " gives it " + std::to_string(it->second.kind));
+    };
+    const fs::path normals = r.root / "normal_vovezo" / "vovezo_station_index.csv";
+    if (fs::exists(normals))
+        for (const auto& e : net::parse_station_index(read_bytes(normals)).entries)
+            tell(normals, e.chiten_no, e.kind, "the network normals' index");
+    const fs::path periods = r.root / "vovezo" / "rknmaster.index";
+    if (fs::exists(periods))
+        for (const auto& rec : netannual::parse_master_index(read_bytes(periods)).records)
+            tell(periods, rec.number, rec.kind, "netannual's index");
+    if (kinds.empty())
+        return;
     const fs::path ranks = r.root / "vovezo" / "rank" / "rrank.txt";
     if (fs::exists(ranks)) {
         vorudovu::RankFile file(ranks.string());
         for (int area : areas)
             for (const auto& s : vorudovu::rankdata_read(file, area).stations)
-                if (s.no / 1000 == area)
-                    tell(ranks, s.no, s.kind_code, "the network normals' index");
+                if (s.no / 1000 == area && kinds.count(s.no))
+                    tell(ranks, s.no, s.kind_code, "");
     }
     r.each_file("vovezo/hourly", "idx\\d{6}\\.csv", [&](const fs::path& path, const std::smatch&) {
         for (const auto& e : net::parse_station_index(read_bytes(path)).entries)
-            tell(path, e.chiten_no, e.kind, "the network normals' index");
+            if (kinds.count(e.chiten_no))
+                tell(path, e.chiten_no, e.kind, "");
     });
 }
 

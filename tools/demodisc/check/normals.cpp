@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -936,6 +937,53 @@ void shipped_normals(CheckReport& r) {
     }
 }
 
+// The station lists shipped beside dadev (tokushu.dat and sekisetu.dat in the installed suite) are of the
+// disc's stations: each station they name one whose monthly normals the disc holds, and a station the snow
+// list gives no snow observation (999999) one whose normals of snowfall and deepest snow hold no snow.
+void shipped_station_lists(CheckReport& r) {
+    if (r.suite.empty())
+        return;
+    for (const char* name : {"tokushu.dat", "sekisetu.dat"}) {
+        const fs::path list = r.suite / "dadev" / name;
+        const std::string bytes = read_bytes(list);
+        if (bytes.empty()) {
+            r.breach(list, "empty or not readable");
+            continue;
+        }
+        ++r.files;
+        std::istringstream in(bytes);
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty())
+                continue;
+            std::vector<long> items;
+            std::istringstream fields(line);
+            for (std::string f; std::getline(fields, f, ',');)
+                items.push_back(std::strtol(f.c_str(), nullptr, 10));
+            const std::string station = std::to_string(items.front()),
+                              number = std::to_string(47000 + items.front());
+            const fs::path p = r.root / "normal_surface" / "monthly" / ("nml_sfc_m_" + number + ".csv");
+            const auto own = nm::read_normals_lines(p.string());
+            bool held = false, snow = false;
+            for (const std::string& l : own ? *own : std::vector<std::string>{}) {
+                const nm::NormalsRecord rec = nm::parse_normals_line(l, 13);
+                held = held || rec.station == number;
+                if (rec.station == number && (rec.element == 6000 || rec.element == 6200))
+                    for (const nm::NormalsCell& c : rec.cells)
+                        snow = snow || c.value > 0;
+            }
+            const std::string at = "line " + std::to_string(n) + ": station " + station;
+            if (!held)
+                r.breach(list, at + ": no normals of it on the disc (nml_sfc_m_" + number + ".csv)");
+            else if (items.size() > 1 && items[1] == 999999 && std::string(name) == "sekisetu.dat" && snow)
+                r.breach(list, at + " without snow observation where the disc's normals (nml_sfc_m_" +
+                                   number + ".csv) give it snow");
+        }
+    }
+}
+
 void surface_normals(CheckReport& r) {
     station_normals(r, surface_forms(), false);
 }
@@ -950,6 +998,7 @@ CHECK_RULE("normals: the surface normals' lines, curves, periods and winter date
 CHECK_RULE("normals: the snow normals' lines, curves and periods", snow_normals);
 CHECK_RULE("normals: the year's largest values from its months'", years_of_months);
 CHECK_RULE("normals: dadev's shipped normals those of the disc", shipped_normals);
+CHECK_RULE("normals: dadev's shipped station lists of the disc's stations and snow", shipped_station_lists);
 CHECK_RULE("normals: the phenological normals' stations, years codes, dates by latitude and classes", phenology_normals);
 CHECK_RULE("normals: the rainy season's lines, periods and dates", rainy_season_lines);
 CHECK_RULE("normals: the snow stations where the climate places them", snow_station_places);

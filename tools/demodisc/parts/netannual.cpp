@@ -26,19 +26,16 @@ namespace nfx = shared::network::fixtures;
 
 struct Station {
     long number;
-    int kind;
     long first_ym, last_ym;
 };
 
-// The network demo stations of netdaily's disc and a few more of their areas, named and placed as the
-// network's station table has them. 44132 changed from three to four elements at the start of 2003; 11046
-// and 54151 measure snow depth.
+// The network demo stations of netdaily's disc and a few more of their areas, named, placed and of the kinds
+// the network's one register gives them (11046, 54151 and 54261 measure snow depth), each of one record.
 constexpr Station kStations[] = {
-    {11001, 11100, 197601, 200612}, {11016, 11110, 197601, 200612}, {11046, 1, 199011, 200612},
-    {11106, 11110, 197601, 200612}, {44116, 11100, 197601, 200612}, {44121, 11100, 197601, 200612},
-    {44132, 11100, 197601, 200212}, {44132, 11110, 200301, 200612}, {44136, 10000, 197601, 200612},
-    {44141, 110, 199001, 200612},   {54251, 11110, 197601, 200612}, {54151, 1, 199511, 200612},
-    {54232, 11110, 197601, 200612}, {54261, 10000, 197601, 200612},
+    {11001, 197601, 200612}, {11016, 197601, 200612}, {11046, 199011, 200612}, {11106, 197601, 200612},
+    {44116, 197601, 200612}, {44121, 197601, 200612}, {44132, 197601, 200612}, {44136, 197601, 200612},
+    {44141, 199001, 200612}, {54251, 197601, 200612}, {54151, 199511, 200612}, {54232, 197601, 200612},
+    {54261, 197601, 200612},
 };
 
 const demodisc::network::Place& place_of(const Station& s) {
@@ -201,7 +198,8 @@ Month month_of_days(int m, std::span<const demodisc::climate::Day> days, double&
             day_max = v.total, o.day_max_at = packed(m, d.day, 0, 0);
         wind += v.mean_wind, mean_t += v.mean_t, max_t += v.highest, min_t += v.lowest, sun += v.sunshine;
         if (v.wind_max > wind_max)
-            wind_max = v.wind_max, o.wind_dir = v.wind_max_direction, o.wind_max_at = at(d.day, v.wind_max_time);
+            wind_max = v.wind_max, o.wind_dir = v.wind_max_direction,
+            o.wind_max_at = at(d.day, v.wind_max_time);
         if (v.highest > highest)
             highest = v.highest, o.highest_at = at(d.day, v.highest_time);
         if (v.lowest < lowest)
@@ -245,7 +243,8 @@ std::vector<fx::ItemLine> station_year(const Station& s, int year) {
         demodisc::climate::year_made(demodisc::network::climate_station(n), year);
     std::array<Month, 13> mo{};
     // The snow lying at the end of the year before, where snow is measured.
-    double depth = s.kind % 10 != 1
+    const int kind = place_of(s).kind;
+    double depth = kind % 10 != 1
                        ? 0
                        : demodisc::climate::year_made(demodisc::network::climate_station(n), year - 1)
                              .days.back()
@@ -274,8 +273,8 @@ std::vector<fx::ItemLine> station_year(const Station& s, int year) {
             return mo[static_cast<std::size_t>(best == 0 ? 1 : best)].*when;
         };
     };
-    const bool rain_el = s.kind / 10000 % 10 == 1, wind = s.kind / 1000 % 10 == 1,
-               temp = s.kind / 100 % 10 == 1, sun = s.kind / 10 % 10 == 1, snow = s.kind % 10 == 1;
+    const bool rain_el = kind / 10000 % 10 == 1, wind = kind / 1000 % 10 == 1, temp = kind / 100 % 10 == 1,
+               sun = kind / 10 % 10 == 1, snow = kind % 10 == 1;
     if (rain_el) {
         item(1, &Month::rain, sum);
         item(2, &Month::hour_max, most);
@@ -389,7 +388,7 @@ fx::SeasonStation snow_season(const SnowStation& s, int year, const std::vector<
 void write_disc(const demodisc::Disc& disc) {
     std::vector<nfx::IndexStation> index;
     for (const Station& s : kStations) {
-        index.push_back({s.number, place_of(s).name, s.kind, reading_of(s), s.first_ym, s.last_ym});
+        index.push_back({s.number, place_of(s).name, place_of(s).kind, reading_of(s), s.first_ym, s.last_ym});
         index.back().roman = place_of(s).reading;
         demodisc::network::set_place(index.back());
     }
@@ -403,7 +402,7 @@ void write_disc(const demodisc::Disc& disc) {
     std::vector<File> files;
     for (int year = 1996; year <= 2006; ++year)
         for (const Station& s : kStations)
-            // A station's later record writes the years of its own period; one station-year is missing.
+            // A station writes the years of its period; one station-year is missing.
             if (year >= s.first_ym / 100 && year <= s.last_ym / 100 && !(s.number == 44116 && year == 2001))
                 files.push_back({&s, year, {}});
     // Each station-year is made from its own days, a few side by side.
