@@ -1,7 +1,9 @@
 #include "apps/depthview/program.h"
 
 #include "platform/files/io.h"
+#include "platform/files/listing.h"
 #include "platform/files/operations.h"
+#include "platform/files/path.h"
 #include "platform/files/separators.h"
 #include "platform/text/strings.h"
 #include "shared/formats/file_limit.h"
@@ -42,8 +44,8 @@ struct Box {
 // Form7 and Form6 are the shared commentary window with a close menu, modal, the caret left where it is.
 shared::CommentaryDesign explanation_design(const std::string& form, const std::string& caption,
                                             const std::string& heading, const std::string& close_name,
-                                            const std::string& close_caption, Box window, Box shape, Box label,
-                                            Box text, int scroll_bars) {
+                                            const std::string& close_caption, Box window, Box shape,
+                                            Box label, Box text, int scroll_bars) {
     shared::CommentaryDesign d;
     d.form_name = form;
     d.caption = caption;
@@ -67,13 +69,15 @@ shared::CommentaryDesign explanation_design(const std::string& form, const std::
 }
 
 shared::CommentaryDesign commentary_design() {
-    return explanation_design("Form7", "説明", "プログラムの説明", "mnu_close", "閉じる(戻る)", {0, 0, 11610, 7815}, {3720, 0, 4095, 615},
-                              {4440, 120, 2775, 375}, {240, 840, 11055, 6615}, 3);
+    return explanation_design("Form7", "説明", "プログラムの説明", "mnu_close", "閉じる(戻る)",
+                              {0, 0, 11610, 7815}, {3720, 0, 4095, 615}, {4440, 120, 2775, 375},
+                              {240, 840, 11055, 6615}, 3);
 }
 
 shared::CommentaryDesign symbol_design() {
-    return explanation_design("Form6", "記号等の説明", "記号等の説明", "mnuclose", "閉じる（戻る）", {0, 0, 8355, 3450}, {2400, 120, 3375, 615},
-                              {2880, 240, 2535, 375}, {240, 960, 7815, 2055}, 0);
+    return explanation_design("Form6", "記号等の説明", "記号等の説明", "mnuclose", "閉じる（戻る）",
+                              {0, 0, 8355, 3450}, {2400, 120, 3375, 615}, {2880, 240, 2535, 375},
+                              {240, 960, 7815, 2055}, 0);
 }
 
 double current_size(const std::string& path) {
@@ -125,9 +129,8 @@ shared::PathDialogOptions path_options(Depthview& p) {
 
 Depthview::Depthview(ui::App& a)
     : app(a), Form8(a, "Form8", kTitle, 0x00000000), form10(a, splash_design()),
-      Form7(a, commentary_design()), Form6(a, symbol_design()),
-      Form12(a, path_options(*this)), Form1(a, *this), Form2(a, *this), Form5(a, *this),
-      Form3(a, *this), Form4(a, "Form4") {
+      Form7(a, commentary_design()), Form6(a, symbol_design()), Form12(a, path_options(*this)),
+      Form1(a, *this), Form2(a, *this), Form5(a, *this), Form3(a, *this), Form4(a, "Form4") {
     Form8.set_control_box(false);
 }
 
@@ -153,6 +156,33 @@ bool season_file_present(const std::string& path) {
     return platform::files::file_exists(path) || platform::files::read_refusal(path).there;
 }
 
+SeasonFolder::SeasonFolder(std::string_view data_path, int calendar_year)
+    : folder_(season_folder(data_path, calendar_year)) {
+    namespace files = platform::files;
+    // Every entry counts, as it does for season_file_present: a folder, a link that leads nowhere, a pipe.
+    files::ListOptions all;
+    all.folders = true;
+    all.hidden = true;
+    auto listed = files::list_folder(folder_, "*", all);
+    if (listed) {
+        for (files::Entry& e : *listed)
+            names_.push_back(std::move(e.name));
+        listed_ = true;
+    } else {
+        listed_ = listed.error() == files::FileError::path_not_found;
+    }
+}
+
+bool SeasonFolder::present(const std::string& path) const {
+    if (!listed_ || !path.starts_with(folder_))
+        return season_file_present(path);
+    const std::string_view name = std::string_view(path).substr(folder_.size());
+    for (const std::string& n : names_)
+        if (platform::files::same_name_ignoring_case(n, name))
+            return true;
+    return false;
+}
+
 std::string no_data_text(const std::string& failure) {
     return failure.empty() ? std::string("データがありませんでした") : "データがありませんでした\r" + failure;
 }
@@ -169,7 +199,7 @@ void Depthview::table_closed(int table) {
 } // namespace depthview
 
 void register_depthview() {
-    platform::ui::register_program({"depthview", depthview::kTitle,
-                                    [](platform::ui::App& a) { return std::make_unique<depthview::Depthview>(a); },
-                                    APP_FILES_DIR});
+    platform::ui::register_program(
+        {"depthview", depthview::kTitle,
+         [](platform::ui::App& a) { return std::make_unique<depthview::Depthview>(a); }, APP_FILES_DIR});
 }
