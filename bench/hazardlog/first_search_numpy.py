@@ -28,17 +28,20 @@ def year_of_word(v):
 
 def search(root):
     table = np.fromfile(os.path.join(root, "data", "sgtable.stb"), np.uint8)
-    words = table[: len(table) // 48 * 48].view("<i2").reshape(-1, 24)
-    word = lambda n: words[:, n - 1]  # noqa: E731
-    hit = (word(9) == HEAVY_RAIN) | (word(10) == HEAVY_RAIN) | (word(11) == HEAVY_RAIN) | (word(12) == HEAVY_RAIN)
-    hit &= (word(2) != 0) & (word(4) != 0)
+    words = table[: len(table) // 48 * 48].view("<i2").reshape(-1, 24)  # word n in column n - 1
+    hit = (words[:, 8] == HEAVY_RAIN) | (words[:, 9] == HEAVY_RAIN) | (words[:, 10] == HEAVY_RAIN)
+    hit |= words[:, 11] == HEAVY_RAIN
+    hit &= (words[:, 1] != 0) & (words[:, 3] != 0)
     found = np.flatnonzero(hit)
-    names = words[found][:, np.r_[8:17, 21:24]]
-    found = found[((names >= 0) & (names <= 100)).all(1)]
-    area, serial = word(2)[found].astype(np.int64) + 32768, word(4)[found].astype(np.int64) + 32768
-    year = year_of_word(word(3)[found].astype(np.int64))
-    order = np.argsort((area << 32) | ((year + 32768) << 16) | serial, kind="stable")
-    return found[order]
+    # The name codes of words 9-17 and 22-24 from 0 to 100: read unsigned, a negative one is over 100.
+    names = words[found].view(np.uint16)
+    known = names[:, 8] <= 100
+    for n in (*range(10, 18), 22, 23, 24):
+        known &= names[:, n - 1] <= 100
+    found = found[known]
+    area, year, serial = (words[found, n - 1].astype(np.int64) for n in (2, 3, 4))
+    key = (area + 32768) << 32 | (year_of_word(year) + 32768) << 16 | (serial + 32768)
+    return found[np.argsort(key, kind="stable")]
 
 
 def check(root):

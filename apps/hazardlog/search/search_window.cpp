@@ -80,8 +80,9 @@ bool holds(const Conditions& c, const hz::RecordHeader& h, long year) {
                 return false;
         } else if (c.start_month == 0 || c.end_month == 0) {
             return false;
-        } else if (c.start_month <= c.end_month ? (m < c.start_month || m > c.end_month)
-                                                 : !((m >= 1 && m <= c.end_month) || (m >= c.start_month && m <= 12))) {
+        } else if (c.start_month <= c.end_month
+                       ? (m < c.start_month || m > c.end_month)
+                       : !((m >= 1 && m <= c.end_month) || (m >= c.start_month && m <= 12))) {
             return false;
         }
     }
@@ -145,7 +146,8 @@ void write_two_digits(std::string& out, long v) {
 // meets the same few events again and again. The codes have been checked (names_known).
 class NameLists {
   public:
-    NameLists(const std::array<std::string, 101>& names, int from, int to) : names_(names), from_(from), to_(to) {}
+    NameLists(const std::array<std::string, 101>& names, int from, int to)
+        : names_(names), from_(from), to_(to) {}
 
     const std::string& operator()(const hz::RecordHeader& h) {
         std::uint64_t codes = 0;
@@ -176,8 +178,8 @@ class NameLists {
     std::vector<Slot> slots_ = std::vector<Slot>(1024);
 };
 
-// The texts of one result list's rows. The rows come sorted by area, so the office of the row before is nearly
-// always the office of the next, and the table of offices is searched only when the area changes.
+// The texts of one result list's rows. The rows come sorted by area, so the office of the row before is
+// nearly always the office of the next, and the table of offices is searched only when the area changes.
 class ResultRows {
   public:
     explicit ResultRows(const hz::CodeTables& t) : t_(t) {}
@@ -231,10 +233,10 @@ class ResultRows {
 };
 
 // A text of a whole number as the list writes it turned into a number that orders as the text does, so that
-// the three texts of a row make one key of 63 bits. Such a text is a blank, a sign or a digit, then up to five
-// digits (a header word of at most five digits, a year of at most five), so its first character is one of 13
-// (the end of the text, blank, "-", ten digits) and each later one of 11 (the end, ten digits): a shorter
-// text comes before a longer one that it begins, and 13 * 11^5 keys fit in 21 bits.
+// the three texts of a row make one key of 63 bits. Such a text is a blank, a sign or a digit, then up to
+// five digits (a header word of at most five digits, a year of at most five), so its first character is one
+// of 13 (the end of the text, blank, "-", ten digits) and each later one of 11 (the end, ten digits): a
+// shorter text comes before a longer one that it begins, and 13 * 11^5 keys fit in 21 bits.
 std::uint64_t text_order(std::string_view s) {
     std::uint64_t k = 0;
     for (std::size_t i = 0; i < 6; ++i) {
@@ -305,14 +307,21 @@ void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHea
     for (int c = 0; c < 3; ++c)
         for (long v : met[c])
             slot(c, v) = 0;
-    for (int shift = 0; shift < bits[0] + bits[1] + bits[2]; shift += 8) {
-        std::array<std::size_t, 257> at{};
+    // Eleven bits a pass: a list's three ranks seldom take more than 22 bits, so two passes over the hits; a
+    // pass whose hits all share their digit would leave them in their order and is left out.
+    constexpr int kDigit = 11;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kDigit) - 1;
+    std::vector<std::size_t> at(kMask + 2);
+    for (int shift = 0; shift < bits[0] + bits[1] + bits[2]; shift += kDigit) {
+        std::fill(at.begin(), at.end(), 0);
         for (const Key& k : keys)
-            ++at[(k.key >> shift & 0xFF) + 1];
+            ++at[(k.key >> shift & kMask) + 1];
+        if (std::find(at.begin(), at.end(), keys.size()) != at.end())
+            continue;
         for (std::size_t b = 1; b < at.size(); ++b)
             at[b] += at[b - 1];
         for (const Key& k : keys)
-            room[at[k.key >> shift & 0xFF]++] = k;
+            room[at[k.key >> shift & kMask]++] = k;
         keys.swap(room);
     }
     for (std::size_t k = 0; k < hits.size(); ++k)
@@ -331,8 +340,8 @@ std::optional<std::string> record_path_of_row(const Module& m, const std::string
         return std::nullopt;
     auto r = static_cast<std::size_t>(row);
     std::string station = std::to_string(t.kokusai_bango[r]);
-    return m.data_dir + "\\fuken" + format_integer(t.kansho_fuken[r], "00") + "\\sg" +
-           std::to_string(*year) + format_integer(*serial, "00") + "." +
+    return m.data_dir + "\\fuken" + format_integer(t.kansho_fuken[r], "00") + "\\sg" + std::to_string(*year) +
+           format_integer(*serial, "00") + "." +
            (station.size() > 3 ? station.substr(station.size() - 3) : station);
 }
 
@@ -371,7 +380,8 @@ void Form8::design() {
     const char* tips[6] = {"年", "月", "府県区名", "異常気象名", "気象災害名", "総観気象的状況"};
     for (int i = 0; i < 6; ++i) {
         Check2(i).caption("検索対象").move(lefts[i], 600, 1095, 255).fore_color(kBlue);
-        Check2(i).tooltip(std::string(tips[i]) + "で検索したい場合は、このチェックボックスをオンにして下さい");
+        Check2(i).tooltip(std::string(tips[i]) +
+                          "で検索したい場合は、このチェックボックスをオンにして下さい");
     }
     auto heading = [&](int i, const char* text, int left, int top, int width) {
         Label1(i).caption(text).move(left, top, width, 255).alignment(ui::align::Center);
@@ -395,7 +405,8 @@ void Form8::design() {
     }
     for (int i = 0; i < 4; ++i) {
         List1(i).move(lefts[i + 2], 1260, rights[i + 2] - lefts[i + 2], 1875).style(1).multi_select(1);
-        List1(i).tooltip("選択したい" + std::string(tips[i + 2]) + "をクリックし、チェックボックスをオンにして下さい");
+        List1(i).tooltip("選択したい" + std::string(tips[i + 2]) +
+                         "をクリックし、チェックボックスをオンにして下さい");
     }
     struct Button {
         ui::CommandButton& b;
@@ -409,22 +420,32 @@ void Form8::design() {
         {Command2, "リスト印刷", ui::rgb(128, 255, 255), 1680, "結果を印刷します"},
         {Command3, "２次検索", ui::rgb(128, 255, 128), 3120,
          "検索されたファイルの中から異常気象値と被害状況をキーに検索を行います"},
-        {Command5, "検索に戻る", ui::rgb(255, 192, 128), 4560, "２次検索の結果を消去し検索結果表示に戻します"},
+        {Command5, "検索に戻る", ui::rgb(255, 192, 128), 4560,
+         "２次検索の結果を消去し検索結果表示に戻します"},
         {Command6, "CSVﾌｧｲﾙ出力", ui::rgb(255, 255, 128), 6000,
          "検索結果の個々の資料の内容をファイルにＣＳＶ形式で出力します"},
         {Command7, "消去", ui::rgb(192, 255, 255), 10680, "検索結果を消去します"},
     };
     for (auto& b : buttons)
-        b.b.caption(b.caption).move(b.left, 3480, b.left == 10680 ? 735 : 1335, 495).style(1).back_color(b.colour)
+        b.b.caption(b.caption)
+            .move(b.left, 3480, b.left == 10680 ? 735 : 1335, 495)
+            .style(1)
+            .back_color(b.colour)
             .tooltip(b.tip);
     ProgressBar1.move(7680, 3600, 2535, 255);
     Label7.caption("０％").move(7680, 3360, 495, 255);
-    Label9.caption("検索状況").move(8400, 3360, 1095, 255).alignment(ui::align::Center).fore_color(kButtonText);
+    Label9.caption("検索状況")
+        .move(8400, 3360, 1095, 255)
+        .alignment(ui::align::Center)
+        .fore_color(kButtonText);
     Label8.caption("１００％").move(9720, 3360, 615, 255);
     Label5.caption("検索結果").move(4560, 4080, 1095, 255);
     Label3.caption("検索件数").move(8760, 4080, 855, 255);
     for (ui::Label* l : {&Label4, &Label10})
-        l->move(9720, 4020, 1095, 285).border_style(1).back_color(ui::kWindowBack).alignment(ui::align::Center);
+        l->move(9720, 4020, 1095, 285)
+            .border_style(1)
+            .back_color(ui::kWindowBack)
+            .alignment(ui::align::Center);
     Label10.visible(false);
     for (ui::ListView* l : {&ListView1, &ListView2})
         l->move(240, 4320, 11175, 3375).tooltip("表示したい原簿の先頭部分(府県区）をクリックして下さい");
@@ -482,8 +503,8 @@ void Form8::reset() {
     app().mouse_pointer(ui::pointer::Default);
     ProgressBar1.value(ProgressBar1.min());
     Label9.caption("検索状況").fore_color(kButtonText);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command3, &Command5, &Command6, &Command7,
-                                                               &ListView1})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command3, &Command5, &Command6,
+                                                              &Command7, &ListView1})
         c->enabled(true);
     p_.frame().work_menus(true);
 }
@@ -510,8 +531,8 @@ void Form8::first_search() {
     kensaku_chu = -1;
     Label9.caption("検索中").fore_color(kRed);
     Command1.caption("検索中止");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command3, &Command5, &Command6, &Command7,
-                                                               &ListView1})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command3, &Command5, &Command6,
+                                                              &Command7, &ListView1})
         c->enabled(false);
     p_.frame().work_menus(false);
     refresh();
@@ -522,13 +543,15 @@ void Form8::first_search() {
     Label4.enabled(true).visible(true);
 
     auto message_a = [this] {
-        app().msgbox("検索用のテーブルファイルが見つかりません\rメニューからテーブルファイル作成を選択し実行して下さい",
+        app().msgbox("検索用のテーブルファイルが見つかりません\rメニューからテーブルファイル作成を選択し実行"
+                     "して下さい",
                      ui::mb::Critical, "警告");
     };
     auto message_b = [this] {
-        app().msgbox("検索用テーブルファイルがありません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
-                     "テーブルファイル名を確認してください",
-                     ui::mb::Exclamation, "ファイルエラー");
+        app().msgbox(
+            "検索用テーブルファイルがありません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
+            "テーブルファイル名を確認してください",
+            ui::mb::Exclamation, "ファイルエラー");
     };
     auto message_c = [this] {
         app().msgbox("検索を中止しました\r検索件数は計算されていません", ui::mb::Exclamation, "検索中止");
@@ -586,7 +609,8 @@ void Form8::first_search() {
     if ((c.area = Check2(2).value() == 1))
         c.areas = chosen(0, [&](const std::string& text, std::vector<long>& codes) {
             for (int r = 0; r <= hz::CodeTables::kLastListedOffice; ++r)
-                if (t.fuken_name[static_cast<std::size_t>(r)] == text && t.kansho_fuken[static_cast<std::size_t>(r)] != 0)
+                if (t.fuken_name[static_cast<std::size_t>(r)] == text &&
+                    t.kansho_fuken[static_cast<std::size_t>(r)] != 0)
                     codes.push_back(t.kansho_fuken[static_cast<std::size_t>(r)]);
         });
     if ((c.ijyo = Check2(3).value() == 1))
@@ -677,18 +701,19 @@ void Form8::open_row(ui::ListView& list) {
     if (row < 0)
         return;
     auto col = [&](int c) { return c == 0 ? list.item(row).text : list.sub_item(row, c); };
-    std::string prompt = "選択された資料ファイル\r\r府県区名：" + col(0) + "\r期間： " + col(1) + "年" + col(3) +
-                         "\r通年番号： " + col(2) + "\r異常気象名： " + col(4) + "\r気象災害名： " + col(5) +
-                         "\r総観気象的状況： " + col(6) + "\r\rこれでよろしいですか";
+    std::string prompt = "選択された資料ファイル\r\r府県区名：" + col(0) + "\r期間： " + col(1) + "年" +
+                         col(3) + "\r通年番号： " + col(2) + "\r異常気象名： " + col(4) + "\r気象災害名： " +
+                         col(5) + "\r総観気象的状況： " + col(6) + "\r\rこれでよろしいですか";
     if (app().msgbox(prompt, ui::mb::YesNo, "資料ファイル表示") != ui::mb::IDYES)
         return;
     auto path = record_path_of_row(p_.module(), col(0), col(1), col(2));
     if (path)
         m.sg_file = *path;
     if (!path || !files::file_exists(*path)) {
-        app().msgbox("選択された資料ファイルが見つかりません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
-                     "データドライブ名を確認してください",
-                     ui::mb::Exclamation, " ");
+        app().msgbox(
+            "選択された資料ファイルが見つかりません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
+            "データドライブ名を確認してください",
+            ui::mb::Exclamation, " ");
         return;
     }
     Form9& sheet = p_.new_sheet();
@@ -698,7 +723,8 @@ void Form8::open_row(ui::ListView& list) {
         sheet.unload();
         return;
     }
-    sheet.caption(col(0) + " " + col(1) + "年  " + "番号：" + col(2) + "  " + col(3) + "  異常気象名：" + col(4));
+    sheet.caption(col(0) + " " + col(1) + "年  " + "番号：" + col(2) + "  " + col(3) + "  異常気象名：" +
+                  col(4));
 }
 
 void Form8::sg_data_reread(ui::ListView& list, int row) {
@@ -712,7 +738,8 @@ void Form8::sg_data_reread(ui::ListView& list, int row) {
         return;
     }
     const auto& item = list.item(row - 1);
-    auto path = record_path_of_row(p_.module(), item.text, list.sub_item(row - 1, 1), list.sub_item(row - 1, 2));
+    auto path =
+        record_path_of_row(p_.module(), item.text, list.sub_item(row - 1, 1), list.sub_item(row - 1, 2));
     if (path) {
         m.sg_file = *path;
         reread_office_row_ = m.tables.office_row_of_area_name(item.text);
@@ -728,7 +755,8 @@ void Form8::sg_data_reread(ui::ListView& list, int row) {
 void Form8::Command3_Click() {
     Module& m = p_.module();
     if (niji_kensaku_chu != 0) {
-        app().msgbox("検索を中止しました\r検索件数は正しくありません\r正しく検索したい場合はもう一度２次検索を行ってください",
+        app().msgbox("検索を中止しました\r検索件数は正しくありません\r正しく検索したい場合はもう一度２次検索"
+                     "を行ってください",
                      ui::mb::Exclamation, "検索中止");
         niji_kensaku_chu = 0;
         return;
@@ -739,9 +767,10 @@ void Form8::Command3_Click() {
         m.condition.clear();
     };
     if (platform::text::val(Label4.caption()) == 0) {
-        app().msgbox("検索対象ファイルがありません\r一度検索をおこない、検索結果の欄に資料が表示されている状態で\r"
-                     "このボタンをクリックして下さい",
-                     ui::mb::OK, "注意");
+        app().msgbox(
+            "検索対象ファイルがありません\r一度検索をおこない、検索結果の欄に資料が表示されている状態で\r"
+            "このボタンをクリックして下さい",
+            ui::mb::OK, "注意");
         return finish();
     }
     m.joken_cancel = 0;
@@ -786,8 +815,8 @@ void Form8::second_search() {
     Label4.visible(false);
     refresh();
     Command3.caption("検索中止");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command1, &Command5, &Command6, &Command7,
-                                                               &ListView2})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command1, &Command5, &Command6,
+                                                              &Command7, &ListView2})
         c->enabled(false);
     p_.frame().work_menus(false);
     niji_kensaku_chu = -1;
@@ -815,8 +844,8 @@ void Form8::second_search() {
     ProgressBar1.value(ProgressBar1.min());
     Label9.fore_color(kButtonText).caption("検索状況");
     Command3.caption("２次検索");
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command1, &Command5, &Command6, &Command7,
-                                                               &ListView2})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command2, &Command1, &Command5, &Command6,
+                                                              &Command7, &ListView2})
         c->enabled(true);
     p_.frame().work_menus(true);
 }
