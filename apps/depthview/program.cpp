@@ -1,7 +1,9 @@
 #include "apps/depthview/program.h"
 
 #include "platform/files/io.h"
+#include "platform/files/listing.h"
 #include "platform/files/operations.h"
+#include "platform/files/path.h"
 #include "platform/files/separators.h"
 #include "platform/text/strings.h"
 #include "shared/formats/bad_content.h"
@@ -171,6 +173,33 @@ std::optional<std::vector<std::string>> Depthview::season_lines(std::string* fai
 bool season_file_present(const std::string& path) {
     // A file that is there but cannot be read is listed, so that choosing it names it.
     return platform::files::file_exists(path) || platform::files::read_refusal(path).there;
+}
+
+SeasonFolder::SeasonFolder(std::string_view data_path, int calendar_year)
+    : folder_(season_folder(data_path, calendar_year)) {
+    namespace files = platform::files;
+    // Every entry counts, as it does for season_file_present: a folder, a link that leads nowhere, a pipe.
+    files::ListOptions all;
+    all.folders = true;
+    all.hidden = true;
+    auto listed = files::list_folder(folder_, "*", all);
+    if (listed) {
+        for (files::Entry& e : *listed)
+            names_.push_back(std::move(e.name));
+        listed_ = true;
+    } else {
+        listed_ = listed.error() == files::FileError::path_not_found;
+    }
+}
+
+bool SeasonFolder::present(const std::string& path) const {
+    if (!listed_ || !path.starts_with(folder_))
+        return season_file_present(path);
+    const std::string_view name = std::string_view(path).substr(folder_.size());
+    for (const std::string& n : names_)
+        if (platform::files::same_name_ignoring_case(n, name))
+            return true;
+    return false;
 }
 
 std::string no_data_text(const std::string& failure) {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace depthview {
@@ -47,6 +48,20 @@ struct State {
 
 // Whether a season or month file is there to be listed: also one that cannot be read.
 bool season_file_present(const std::string& path);
+// The season and month files of one calendar year's folder (season_folder), each found as season_file_present
+// finds it, from one listing of the folder: a folder that is not there holds none, one that is there but
+// cannot be listed is asked name by name.
+class SeasonFolder {
+  public:
+    SeasonFolder(std::string_view data_path, int calendar_year);
+    // `path` is a file of this folder (whole_season_file, month_file).
+    bool present(const std::string& path) const;
+
+  private:
+    std::string folder_;
+    bool listed_ = false;
+    std::vector<std::string> names_;
+};
 // "データがありませんでした", and under it the words that name a file that is there but cannot be read.
 std::string no_data_text(const std::string& failure);
 
@@ -115,8 +130,9 @@ class DepthWindow : public TableWindow {
   public:
     DepthWindow(platform::ui::App& app, Depthview& p);
     platform::ui::Menu mnumonthchange{*this, "mnumonthchange"};
-    platform::ui::Menu mnu10{*this, "mnu10"}, mnu11{*this, "mnu11"}, mnu12{*this, "mnu12"}, mnu1{*this, "mnu1"},
-        mnu2{*this, "mnu2"}, mnu3{*this, "mnu3"}, mnu4{*this, "mnu4"}, mnu5{*this, "mnu5"};
+    platform::ui::Menu mnu10{*this, "mnu10"}, mnu11{*this, "mnu11"}, mnu12{*this, "mnu12"},
+        mnu1{*this, "mnu1"}, mnu2{*this, "mnu2"}, mnu3{*this, "mnu3"}, mnu4{*this, "mnu4"},
+        mnu5{*this, "mnu5"};
     platform::ui::Menu mnusa99{*this, "mnusa99"};
     platform::ui::Menu mnuzivirur{*this, "mnuzivirur"};
     platform::ui::Menu mnuclose{*this, "mnuclose"};

@@ -39,7 +39,11 @@ void StartWindow::design() {
     Label1.back_color(0x00404040).fore_color(0x00FFFFFF).font(kPGothic, 18).word_wrap(true);
     Label6.move(240, 1440, 2655, 255).caption("現在のパス設定").alignment(ui::align::Center);
     Label6.back_color(0x00800000).fore_color(0x00FFFFFF).font(kPGothic, 11.25);
-    lblpath.move(240, 1680, 2655, 735).back_color(0x00FFFFFF).border_style(1).word_wrap(true).font(kPGothic, 12);
+    lblpath.move(240, 1680, 2655, 735)
+        .back_color(0x00FFFFFF)
+        .border_style(1)
+        .word_wrap(true)
+        .font(kPGothic, 12);
     cmdpath.move(240, 2520, 2655, 375).caption("パス(ドライプ)の設定").back_color(0x0080FFFF).style(1);
     Label2.move(240, 3120, 2655, 255).caption("期間の選択").alignment(ui::align::Center);
     Label2.back_color(0x00800000).fore_color(0x00FFFFFF).font(kPGothic, 11.25);
@@ -57,7 +61,11 @@ void StartWindow::design() {
     for (int c = net::kFirstArea; c <= net::kLastArea; ++c)
         if (ui::Label* l = map.Label1.find(c))
             l->font("ＭＳ ゴシック", 9.75);
-    lblmsg.move(3720, 2280, 3855, 855).back_style(0).fore_color(0x0000FFFF).font(kPGothic, 18).word_wrap(true);
+    lblmsg.move(3720, 2280, 3855, 855)
+        .back_style(0)
+        .fore_color(0x0000FFFF)
+        .font(kPGothic, 18)
+        .word_wrap(true);
 }
 
 void StartWindow::on_load() {
@@ -126,15 +134,17 @@ void StartWindow::data_kensaku() {
         prgbar1.value(y - kFirstSeason);
         if (y == kLastSeason)
             break;
-        if (season_file_present(whole_season_file(st.data_path, y)))
+        // Season y's whole file and the months of calendar year y lie in year y's folder.
+        const SeasonFolder folder(st.data_path, y);
+        if (folder.present(whole_season_file(st.data_path, y)))
             found(y, true);
         if (y < 2000)
             continue;
         for (int m = 10; m <= 12; ++m)
-            if (season_file_present(month_file(st.data_path, y, m)))
+            if (folder.present(month_file(st.data_path, y, m)))
                 found(y + 1, false);
         for (int m = 1; m <= 5; ++m)
-            if (season_file_present(month_file(st.data_path, y, m)))
+            if (folder.present(month_file(st.data_path, y, m)))
                 found(y, false);
     }
     if (counted == 0) {

@@ -5,6 +5,7 @@
 #include "apps/hazardlog/program.h"
 #include "apps/hazardlog/record_sheet_print/sheet_print.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
+#include "bench/fixture_root.h"
 #include "platform/files/drives.h"
 #include "platform/headless/driver.h"
 #include "shared/fixtures/fixture_tree.h"
@@ -19,7 +20,7 @@ namespace hz = shared::hazard;
 namespace fx = shared::hazard::fixtures;
 
 struct Setup {
-    shared::fixtures::TempFolder dir{"bench_hazardlog"};
+    bench::FixtureRoot dir{"bench_hazardlog"};
     std::filesystem::path program = dir / "program", data = dir / "data";
     explicit Setup(int entries, bool records) {
         std::filesystem::create_directories(program);
@@ -33,9 +34,9 @@ struct Setup {
             e.values[1] = {20, 100 + i % 900, {}, ""};
             headers.push_back(e.header);
             if (records)
-                shared::fixtures::write_bytes(data, fx::record_path(44, hz::year_of_word(e.header.word(3)),
-                                                                    e.header.word(4), 662),
-                                              fx::record_bytes(e, hz::Layout::short_big_endian));
+                shared::fixtures::write_bytes(
+                    data, fx::record_path(44, hz::year_of_word(e.header.word(3)), e.header.word(4), 662),
+                    fx::record_bytes(e, hz::Layout::short_big_endian));
         }
         shared::fixtures::write_bytes(data, "sgtable.stb", fx::search_table_bytes(headers));
         shared::fixtures::write_cp932(program, "inifile.dat",
@@ -123,7 +124,8 @@ void BM_LongRecordTabs(benchmark::State& state) {
     hz::EventRecord e;
     e.header = fx::header(662, 44, 2001, 1, 12, 30, 1, 2);
     for (int k = 1; k <= 24; ++k)
-        e.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k), 12345, {1230, 1500, 102, 0, 5}, "八王子"};
+        e.values[static_cast<std::size_t>(k)] = {
+            static_cast<std::int16_t>(10 + k), 12345, {1230, 1500, 102, 0, 5}, "八王子"};
     for (int k = 1; k <= 80; ++k)
         e.damage[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k % 60), k * 7};
     for (int i = 0; i < 60; ++i)
@@ -133,7 +135,8 @@ void BM_LongRecordTabs(benchmark::State& state) {
     for (auto _ : state) {
         auto r = hz::parse_event_record(bytes);
         for (int k = 1; k <= 24; ++k)
-            benchmark::DoNotOptimize(hazardlog::value_row(tables, r.values[static_cast<std::size_t>(k)], true));
+            benchmark::DoNotOptimize(
+                hazardlog::value_row(tables, r.values[static_cast<std::size_t>(k)], true));
         benchmark::DoNotOptimize(hazardlog::damage_rows(tables, r));
         benchmark::DoNotOptimize(hazardlog::summary_lines(r.summary_text, 90));
     }
@@ -146,10 +149,11 @@ void BM_LongSheetBothPages(benchmark::State& state) {
     hz::EventRecord r;
     r.layout = hz::Layout::long_big_endian;
     r.header = hz::fixtures::header(662, 44, 1995, 1, 7, 3, 7, 5);
-    const int codes[] = {10, 11, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41};
+    const int codes[] = {10, 11, 12, 20, 21, 22, 23, 24, 25, 26, 27, 28,
+                         29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41};
     for (int k = 1; k <= 24; ++k)
-        r.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(codes[k - 1]), 12345, {705, 930, 706, 1015, 5},
-                                                 std::string(32, 'x')};
+        r.values[static_cast<std::size_t>(k)] = {
+            static_cast<std::int16_t>(codes[k - 1]), 12345, {705, 930, 706, 1015, 5}, std::string(32, 'x')};
     const int items[] = {10, 11, 12, 20, 21, 23, 24, 30, 31, 40, 41, 42, 43, 44, 50,
                          51, 52, 53, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
     for (int k = 1; k <= 30; ++k)
@@ -177,8 +181,8 @@ void BM_ShortSheet12(benchmark::State& state) {
     r.header = hz::fixtures::header(662, 44, 1995, 1, 7, 3, 7, 5);
     const int codes[] = {10, 11, 20, 27, 31, 33, 37, 46, 20, 11, 33, 45};
     for (int k = 1; k <= 12; ++k)
-        r.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(codes[k - 1]), 285012, {705, 930, 706, 1015, 5},
-                                                 "八王子          "};
+        r.values[static_cast<std::size_t>(k)] = {
+            static_cast<std::int16_t>(codes[k - 1]), 285012, {705, 930, 706, 1015, 5}, "八王子          "};
     for (int k = 1; k <= 25; ++k)
         r.damage[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k), 1000 + k};
     for (int i = 0; i < 30; ++i)
@@ -201,13 +205,15 @@ void BM_LongPreviewPage1(benchmark::State& state) {
     hz::EventRecord e;
     e.header = fx::header(662, 44, 1995, 1, 7, 3, 7, 5);
     for (int k = 1; k <= 24; ++k)
-        e.values[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k), 12345, {705, 930, 706, 1015, 5}, "八王子"};
+        e.values[static_cast<std::size_t>(k)] = {
+            static_cast<std::int16_t>(10 + k), 12345, {705, 930, 706, 1015, 5}, "八王子"};
     for (int k = 1; k <= 80; ++k)
         e.damage[static_cast<std::size_t>(k)] = {static_cast<std::int16_t>(10 + k % 60), k * 7};
     for (int i = 0; i < 40; ++i)
         e.summary_text += "前線の影響で大雨となり、河川が増水して浸水の被害が出た。\n";
     std::string path = (s.data / fx::record_path(44, 1995, 1, 662)).string();
-    shared::fixtures::write_bytes(s.data, fx::record_path(44, 1995, 1, 662), fx::record_bytes(e, hz::Layout::long_big_endian));
+    shared::fixtures::write_bytes(s.data, fx::record_path(44, 1995, 1, 662),
+                                  fx::record_bytes(e, hz::Layout::long_big_endian));
     platform::headless::Driver d;
     open_program(d, s);
     d.click("MDIForm1.mnuFOpen");

@@ -4,6 +4,7 @@
 // all 160 rows copied (goal: under 100 ms), on files the fixture writers make.
 #include "apps/normview/program.h"
 #include "bench/bench_backend.h"
+#include "bench/fixture_root.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/normals/fixtures.h"
 
@@ -19,7 +20,7 @@ std::string number(int i) {
 
 // 160 stations, each with the monthly lines of 60 elements and the 3-month lines of 30.
 struct Disc {
-    fx::TempFolder folder{"bench-normview"};
+    bench::FixtureRoot folder{"bench-normview"};
     Disc() {
         for (int i = 1; i <= 160; ++i) {
             std::vector<std::string> monthly, three;

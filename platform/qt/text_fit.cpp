@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::qt {
@@ -51,8 +52,14 @@ struct Shaped {
     mutable std::vector<Units> overhang; // -1 where not asked yet
     Units em = 0;
     // Where a line may begin (the text's end last), of those where blanks end a run of other characters, and
-    // where phrases part: the line breaker's.
-    std::shared_ptr<const std::vector<int>> starts, blank_starts, phrase_starts;
+    // where phrases part: the line breaker's, asked only of a paragraph that a line cannot hold whole (its
+    // rules and tables take more than a megabyte of every process that asks, which a window of captions that
+    // each fit on a line need not pay). Shared with the paragraph's narrowed guesses.
+    struct Breaks {
+        std::vector<int> starts, blank_starts, phrase_starts;
+    };
+    std::shared_ptr<std::optional<Breaks>> breaks = std::make_shared<std::optional<Breaks>>();
+    const Breaks& line_breaks() const;
 
     Units overhang_at(int i) const {
         if (!metrics || text[i].isSurrogate())
@@ -73,28 +80,24 @@ std::u16string_view view(const QString& s) {
     return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
 }
 
+const Shaped::Breaks& Shaped::line_breaks() const {
+    if (!*breaks) {
+        Breaks& b = breaks->emplace();
+        b.starts = text::line_starts(view(text));
+        for (int at : b.starts) {
+            if (at == text.size() || blank(text[at - 1]))
+                b.blank_starts.push_back(at);
+            if (text::ends_phrase(view(text), at))
+                b.phrase_starts.push_back(at);
+        }
+    }
+    return **breaks;
+}
+
 Shaped shape(const QString& para, const QFont& font) {
     auto metrics = std::make_shared<QFontMetricsF>(font);
-    Shaped s{para,
-             std::vector<Units>(static_cast<std::size_t>(para.size()) + 1, 0),
-             metrics,
-             std::vector<Units>(static_cast<std::size_t>(para.size()), -1),
-             units(bound_em(font)),
-             {},
-             {},
-             {}};
-    auto starts = std::make_shared<std::vector<int>>(text::line_starts(view(para)));
-    auto blanks = std::make_shared<std::vector<int>>();
-    auto phrases = std::make_shared<std::vector<int>>();
-    for (int at : *starts) {
-        if (at == para.size() || blank(para[at - 1]))
-            blanks->push_back(at);
-        if (text::ends_phrase(view(para), at))
-            phrases->push_back(at);
-    }
-    s.starts = std::move(starts);
-    s.blank_starts = std::move(blanks);
-    s.phrase_starts = std::move(phrases);
+    Shaped s{para, std::vector<Units>(static_cast<std::size_t>(para.size()) + 1, 0), metrics,
+             std::vector<Units>(static_cast<std::size_t>(para.size()), -1), units(bound_em(font))};
     if (para.isEmpty())
         return s;
     QTextLayout layout(para, font);
@@ -115,7 +118,7 @@ Shaped shape(const QString& para, const QFont& font) {
 Shaped scaled(const Shaped& own, int stretch, int slack) {
     // The ink past the last advance is left out too: the guess only ever says where a step cannot save a
     // line.
-    Shaped s{own.text, own.x, nullptr, {}, own.em, own.starts, own.blank_starts, own.phrase_starts};
+    Shaped s{own.text, own.x, nullptr, {}, own.em, own.breaks};
     Units at = 0;
     for (std::size_t i = 1; i < own.x.size(); ++i) {
         const Units advance = own.x[i] - own.x[i - 1];
@@ -135,13 +138,13 @@ struct Span {
 enum class Whole { nothing, runs, phrases };
 
 const std::vector<int>& whole_starts(const Shaped& s, Whole whole) {
-    return whole == Whole::runs ? *s.blank_starts : *s.phrase_starts;
+    return whole == Whole::runs ? s.line_breaks().blank_starts : s.line_breaks().phrase_starts;
 }
 
 // The breaks a paragraph's lines take at `width` (text::taken_starts).
 std::vector<int> taken_breaks(const Shaped& s, Units width) {
     return text::taken_starts(
-        *s.starts, [&](int at) { return blank(s.text[at - 1]); },
+        s.line_breaks().starts, [&](int at) { return blank(s.text[at - 1]); },
         [&](int from, int to) {
             while (to > from && blank(s.text[to - 1]))
                 --to;
@@ -160,6 +163,23 @@ std::vector<Span> break_spans(const Shaped& s, Units width, Whole whole = Whole:
     const int n = static_cast<int>(s.text.size());
     const auto& x = s.x;
     const bool whole_runs = whole != Whole::nothing;
+    // A paragraph whose every character fits its first line up to its end, its ink with it, is that line
+    // whatever its breaks: each stretch below then fits. Its breaks are not asked.
+    const Units first = shorter_line == 0 ? shorter : width;
+    bool one_line = true;
+    for (int i = 1; i <= n && one_line; ++i) {
+        if (blank(s.text[i - 1]) || (i < n && s.text[i].isLowSurrogate()))
+            continue;
+        const Units w = x[static_cast<std::size_t>(i)] - x[0];
+        one_line = w <= first && (w + s.em < first || w + s.overhang_at(i - 1) <= first);
+    }
+    if (one_line) {
+        int end = n;
+        while (end > 0 && blank(s.text[end - 1]))
+            --end;
+        out.push_back(Span{0, n, x[static_cast<std::size_t>(end)] - x[0]});
+        return out;
+    }
     std::vector<int> taken;
     if (!whole_runs)
         taken = taken_breaks(s, width);
@@ -300,6 +320,8 @@ struct Fit {
 
 // True where a line of `lines` ends inside a run or phrase that `whole` keeps whole.
 bool breaks_a_run(const Shaped& s, const std::vector<Span>& lines, Whole whole) {
+    if (lines.size() < 2)
+        return false;
     const std::vector<int>& kept = whole_starts(s, whole);
     for (std::size_t i = 1; i < lines.size(); ++i)
         if (!std::binary_search(kept.begin(), kept.end(), lines[i].start))

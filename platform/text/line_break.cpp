@@ -130,6 +130,12 @@ std::vector<int> line_starts(std::u16string_view text) {
     const int n = static_cast<int>(text.size());
     if (n == 0)
         return out;
+    // A single character (a narrow label's 年) has no place inside to break at: the breaker, whose rules and
+    // tables take more than a megabyte of the process that first asks, is not asked.
+    if (n == 1 || (n == 2 && U16_IS_LEAD(text[0]) && U16_IS_TRAIL(text[1]))) {
+        out.push_back(n);
+        return out;
+    }
     icu::BreakIterator* it = line_iterator();
     if (!it) {
         // Without the rules' data nothing is broken inside a line.
@@ -199,80 +205,91 @@ std::vector<std::string> wrap_lines(std::string_view utf8, double width,
         const std::size_t e = utf8.find_first_of("\r\n", p);
         const std::string_view para =
             utf8.substr(p, e == std::string_view::npos ? std::string_view::npos : e - p);
-        const std::vector<std::size_t> all = line_starts(para);
         // Where a stretch ends with the blanks that end it left out.
         auto content_end = [&](std::size_t from, std::size_t to) {
             while (to > from && blank_before(para, to) > 0)
                 to -= blank_before(para, to);
             return to;
         };
-        std::vector<std::size_t> starts;
-        if (whole_phrases) {
-            for (std::size_t at : all) {
-                std::size_t k = at;
-                if (at >= para.size() ||
-                    phrase_between(code_point_before(para, at), next_code_point(para, k)))
-                    starts.push_back(at);
-            }
-        } else {
-            starts = taken_starts(
-                all, [&](std::size_t at) { return blank_before(para, at) > 0; },
-                [&](std::size_t from, std::size_t to) {
-                    return width_of(para.substr(from, content_end(from, to) - from)) <= width;
-                });
+        // A paragraph that its line holds up to the end of each of its characters is that line, whatever its
+        // breaks: every stretch below would fit. The breaker is not asked then (a button's caption).
+        bool one_line = width_of(para.substr(0, content_end(0, para.size()))) <= width;
+        for (std::size_t q = 0; q < para.size() && one_line;) {
+            next_code_point(para, q);
+            if (blank_before(para, q) == 0)
+                one_line = width_of(para.substr(0, q)) <= width;
         }
-        std::size_t start = 0, i = 0, next = 0;
-        bool content = false;
-        auto end_line = [&](std::size_t at) {
-            lines.emplace_back(para.substr(start, at - start));
-            start = at;
-            content = false;
-        };
-        auto fits = [&](std::size_t to) { return width_of(para.substr(start, to - start)) <= width; };
-        while (i < para.size()) {
-            while (next < starts.size() && starts[next] <= i)
-                ++next;
-            const std::size_t j = next < starts.size() ? starts[next] : para.size();
-            const std::size_t ce = content_end(i, j);
-            if (ce == i) { // blanks only: they hang
-                i = j;
-                continue;
+        std::size_t start = 0;
+        if (!one_line) {
+            const std::vector<std::size_t> all = line_starts(para);
+            std::vector<std::size_t> starts;
+            if (whole_phrases) {
+                for (std::size_t at : all) {
+                    std::size_t k = at;
+                    if (at >= para.size() ||
+                        phrase_between(code_point_before(para, at), next_code_point(para, k)))
+                        starts.push_back(at);
+                }
+            } else {
+                starts = taken_starts(
+                    all, [&](std::size_t at) { return blank_before(para, at) > 0; },
+                    [&](std::size_t from, std::size_t to) {
+                        return width_of(para.substr(from, content_end(from, to) - from)) <= width;
+                    });
             }
-            if (fits(ce)) {
+            std::size_t i = 0, next = 0;
+            bool content = false;
+            auto end_line = [&](std::size_t at) {
+                lines.emplace_back(para.substr(start, at - start));
+                start = at;
+                content = false;
+            };
+            auto fits = [&](std::size_t to) { return width_of(para.substr(start, to - start)) <= width; };
+            while (i < para.size()) {
+                while (next < starts.size() && starts[next] <= i)
+                    ++next;
+                const std::size_t j = next < starts.size() ? starts[next] : para.size();
+                const std::size_t ce = content_end(i, j);
+                if (ce == i) { // blanks only: they hang
+                    i = j;
+                    continue;
+                }
+                if (fits(ce)) {
+                    content = true;
+                    i = j;
+                    continue;
+                }
+                // Blanks that start a line stand on it as its content would.
+                if (content || i > start) {
+                    end_line(i);
+                    continue;
+                }
+                // A phrase wider than a line alone: broken at the last break inside it that the line holds.
+                std::size_t inside = i;
+                if (whole_phrases)
+                    for (std::size_t at : all)
+                        if (at > i && at < j && content_end(i, at) > i && fits(content_end(i, at)))
+                            inside = at;
+                if (inside > i) {
+                    content = true;
+                    i = inside;
+                    end_line(inside);
+                    continue;
+                }
+                // Wider than a line alone: as many characters as the line holds, one at least.
+                std::size_t k = i;
+                while (k < ce) {
+                    std::size_t n = k;
+                    next_code_point(para, n);
+                    if (k > i && !fits(n))
+                        break;
+                    k = n;
+                }
                 content = true;
-                i = j;
-                continue;
+                i = k;
+                if (k < ce)
+                    end_line(k);
             }
-            // Blanks that start a line stand on it as its content would.
-            if (content || i > start) {
-                end_line(i);
-                continue;
-            }
-            // A phrase wider than a line alone: broken at the last break inside it that the line holds.
-            std::size_t inside = i;
-            if (whole_phrases)
-                for (std::size_t at : all)
-                    if (at > i && at < j && content_end(i, at) > i && fits(content_end(i, at)))
-                        inside = at;
-            if (inside > i) {
-                content = true;
-                i = inside;
-                end_line(inside);
-                continue;
-            }
-            // Wider than a line alone: as many characters as the line holds, one at least.
-            std::size_t k = i;
-            while (k < ce) {
-                std::size_t n = k;
-                next_code_point(para, n);
-                if (k > i && !fits(n))
-                    break;
-                k = n;
-            }
-            content = true;
-            i = k;
-            if (k < ce)
-                end_line(k);
         }
         lines.emplace_back(para.substr(start));
         if (e == std::string_view::npos)

@@ -64,6 +64,12 @@ void parse_cells(NormalsRecord& r, const text::CharColumns& line, int cells, std
 }
 } // namespace
 
+NormalsHead normals_head(std::string_view utf8_line) {
+    // Columns 1-13 lie within the first 13 characters, four bytes at most each.
+    const text::CharColumns line(utf8_line.substr(0, 13 * 4));
+    return {line.field(1, 2), whole(line, 10, 4)};
+}
+
 NormalsRecord parse_normals_line(std::string_view utf8_line, int cells, std::size_t first_column) {
     NormalsRecord r;
     const text::CharColumns line(utf8_line);

@@ -52,7 +52,16 @@ constexpr std::size_t flag_column(int n) {
 
 // One decoded line with `cells` cells from `first_column` on (the upper-air kinds carry further key fields
 // before their cells). Never fails: short lines give short fields, numbers that are no numbers read 0.
-NormalsRecord parse_normals_line(std::string_view utf8_line, int cells, std::size_t first_column = value_column(1));
+NormalsRecord parse_normals_line(std::string_view utf8_line, int cells,
+                                 std::size_t first_column = value_column(1));
+
+// The kind (columns 1-2) and element code (columns 10-13) of a line as parse_normals_line reads them, read
+// without the rest of the line: a table of one element passes over the lines of the others by them.
+struct NormalsHead {
+    std::string_view kind; // in the line's own bytes
+    int element = 0;
+};
+NormalsHead normals_head(std::string_view utf8_line);
 
 // The daily form (kind "15"): one element for one month, the month in columns 28-29 and 31 day cells from
 // column 31, day d's value in columns 31 + 9(d - 1) .. 36 + 9(d - 1) and its flag in column 38 + 9(d - 1).

@@ -308,14 +308,21 @@ void sort_hits(std::vector<std::uint32_t>& hits, const std::vector<hz::RecordHea
     for (int c = 0; c < 3; ++c)
         for (long v : met[c])
             slot(c, v) = 0;
-    for (int shift = 0; shift < bits[0] + bits[1] + bits[2]; shift += 8) {
-        std::array<std::size_t, 257> at{};
+    // Eleven bits a pass: a list's three ranks seldom take more than 22 bits, so two passes over the hits; a
+    // pass whose hits all share their digit would leave them in their order and is left out.
+    constexpr int kDigit = 11;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kDigit) - 1;
+    std::vector<std::size_t> at(kMask + 2);
+    for (int shift = 0; shift < bits[0] + bits[1] + bits[2]; shift += kDigit) {
+        std::fill(at.begin(), at.end(), 0);
         for (const Key& k : keys)
-            ++at[(k.key >> shift & 0xFF) + 1];
+            ++at[(k.key >> shift & kMask) + 1];
+        if (std::find(at.begin(), at.end(), keys.size()) != at.end())
+            continue;
         for (std::size_t b = 1; b < at.size(); ++b)
             at[b] += at[b - 1];
         for (const Key& k : keys)
-            room[at[k.key >> shift & 0xFF]++] = k;
+            room[at[k.key >> shift & kMask]++] = k;
         keys.swap(room);
     }
     for (std::size_t k = 0; k < hits.size(); ++k)

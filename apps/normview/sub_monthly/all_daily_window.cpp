@@ -6,6 +6,10 @@
 #include "platform/text/strings.h"
 #include "shared/normals/normals_record.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace normview {
 
 namespace ui = platform::ui;
@@ -15,6 +19,29 @@ using shared::print::PrintSurface;
 
 namespace {
 constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The cells' texts of one element by value: a table of 160 stations' 366 days holds a few hundred different
+// values, so each is written once (the few outside the range each time).
+class DayTexts {
+  public:
+    explicit DayTexts(int code) : code_(code) {}
+    const std::string& operator()(std::int32_t v) {
+        if (v < kLow || v >= kHigh) {
+            other_ = all_day_text(code_, v);
+            return other_;
+        }
+        std::optional<std::string>& made = made_[static_cast<std::size_t>(v - kLow)];
+        if (!made)
+            made = all_day_text(code_, v);
+        return *made;
+    }
+
+  private:
+    static constexpr std::int32_t kLow = -2000, kHigh = 8000;
+    int code_;
+    std::vector<std::optional<std::string>> made_ = std::vector<std::optional<std::string>>(kHigh - kLow);
+    std::string other_;
+};
 } // namespace
 
 std::string daily_copy_text(const ui::Grid& g, const std::string& title, int a, int b,
@@ -47,6 +74,9 @@ int day_month_col(int m) {
 
 void keep_all_day_lines(const std::vector<std::string>& lines, int code, KeyedStore<DayCells>& store) {
     for (const std::string& line : lines) {
+        const nr::NormalsHead head = nr::normals_head(line);
+        if (head.kind != "15" || head.element != code)
+            continue;
         nr::NormalsRecord r = nr::parse_daily_normals_line(line);
         int key = record_key(r);
         // The month indexes the table: a line without a usable one, or without a usable key, has no place.
@@ -126,16 +156,15 @@ void AllDailyWindow::read_table() {
         int k = keys[static_cast<std::size_t>(r)];
         return k ? (*all.store)[k] : all.blank;
     };
+    DayTexts day_text(st.yoso_code);
     for (int m = 1; m <= 12; ++m) {
         progress.step(m);
         for (int d = 1; d <= kMonthDays[m]; ++d) {
             const int c = day_column_b(m, d);
             g.col_alignment(c, ui::grid_align::RightCenter);
             for (int r = 1; r <= st.chiten_count; ++r)
-                g.text_matrix(
-                    r, c,
-                    all_day_text(st.yoso_code,
-                                 cells(r)[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)]));
+                g.text_matrix(r, c,
+                              day_text(cells(r)[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)]));
         }
     }
     g.col_alignment(367, ui::grid_align::CenterCenter);

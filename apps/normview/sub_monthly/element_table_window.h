@@ -99,6 +99,9 @@ template <class Cells, class Keep>
 void keep_element_lines(const std::vector<std::string>& lines, int cells, const char* kind, int code,
                         KeyedStore<Cells>& store, Keep keep) {
     for (const std::string& line : lines) {
+        const shared::normals::NormalsHead head = shared::normals::normals_head(line);
+        if (head.kind != kind || head.element != code)
+            continue;
         shared::normals::NormalsRecord r = shared::normals::parse_normals_line(line, cells);
         int key = record_key(r);
         if (r.kind != kind || r.element != code || key == 0)

@@ -45,6 +45,8 @@ inline const std::vector<LineBreakCase>& line_break_cases() {
          9,
          {"被害　　", "（人・棟など）数"}},
         {"a line break in the text ends the line", "一行目\r\n二行目", 10, {"一行目", "二行目"}},
+        {"a caption its line holds is that line, its blanks kept", "東京　大阪", 5, {"東京　大阪"}},
+        {"a single character wider than its line stands alone on it", "年", 0.5, {"年"}},
     };
     return cases;
 }

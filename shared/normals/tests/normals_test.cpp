@@ -17,8 +17,8 @@ namespace fx = shared::fixtures;
 TEST(NormalsRecord, DailyFormHasTheMonthAndThirtyOneDayCells) {
     struct Case {
         int month;
-        int cells;   // day cells written
-        int day;     // a day to look at
+        int cells; // day cells written
+        int day;   // a day to look at
         nr::NormalsFlag flag;
     };
     const Case cases[] = {{1, 31, 31, nr::NormalsFlag::present},
@@ -112,6 +112,30 @@ TEST(NormalsRecord, OddFieldsNeverFail) {
         ASSERT_EQ(r.cells.size(), 1u) << c.line;
         EXPECT_EQ(r.cells[0].value, c.value) << c.line;
         EXPECT_EQ(r.cells[0].flag, c.flag) << c.line;
+    }
+}
+
+// The head read alone gives the kind and element that the whole line's reading gives, however the line is cut
+// or whatever characters its first columns hold.
+TEST(NormalsRecord, TheHeadAloneReadsAsTheWholeLine) {
+    const std::string lines[] = {
+        "",
+        "1",
+        "15 47401 05",
+        "15 47401 0500",
+        "15 47401 0500 30 1971 2000  1    12  8 ",
+        "15 4740１ 0500 30 1971 2000", // a full-width digit before the element moves its columns
+        "１５ 47401 0500 30",
+        "富士山富士山富士山富士山富士山 0500",
+        "15 47401  500 30 1971 2000",
+        "15 47401 -500",
+        "15 47401 abcd",
+    };
+    for (const std::string& line : lines) {
+        const nr::NormalsRecord whole = nr::parse_normals_line(line, 31);
+        const nr::NormalsHead head = nr::normals_head(line);
+        EXPECT_EQ(head.kind, whole.kind) << line;
+        EXPECT_EQ(head.element, whole.element) << line;
     }
 }
 
