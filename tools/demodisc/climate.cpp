@@ -231,6 +231,13 @@ constexpr Anchor kAnchors[] = {
     {47418, "釧路", 42.99, 144.38, 4.5, 0, false,
      {-5.7, -5.3, -1.3, 3.5, 7.7, 11.3, 15.3, 18.0, 16.0, 10.4, 3.9, -2.4},
      {43, 28, 58, 76, 116, 109, 122, 133, 166, 107, 57, 39}, 30, 1020, 509, 1031, 426},
+    // The stations between the principal offices whose own climates their neighbours' do not give (the
+    // Okhotsk coast's winter cloud, the dry sunny winter of the Pacific side's interior and of northern Kanto,
+    // the Seto Inland Sea, the driest region of Japan, in the lee of the mountains on both sides): approximate
+    // but 高松's precipitation (the Japan Meteorological Agency's 1971-2000 table, 1123.6 mm a year).
+    {47409, "網走", 44.02, 144.28, 37.6, 0, false,
+     {-5.9, -6.4, -2.4, 4.0, 8.4, 12.0, 16.1, 18.6, 15.9, 10.1, 3.5, -2.6},
+     {55, 39, 46, 55, 63, 54, 84, 98, 120, 78, 58, 52}, 60, 1022, 510, 1030, 425},
     {47575, "青森", 40.82, 140.77, 2.8, 0, true,
      {-1.4, -1.0, 1.9, 7.9, 12.9, 16.8, 20.9, 23.0, 19.1, 12.8, 6.6, 1.5},
      {145, 111, 74, 63, 80, 75, 117, 139, 124, 99, 138, 143}, 113, 1101, 421, 1111, 413},
@@ -240,6 +247,9 @@ constexpr Anchor kAnchors[] = {
     {47590, "仙台", 38.26, 140.90, 38.9, 0.2, false,
      {1.5, 1.8, 4.7, 10.2, 14.9, 18.4, 22.1, 24.1, 20.4, 14.8, 9.0, 4.2},
      {33, 50, 71, 93, 109, 143, 161, 164, 220, 112, 66, 27}, 15, 1111, 415, 1129, 404},
+    {47584, "盛岡", 39.70, 141.17, 155.2, 1, false,
+     {-2.1, -1.6, 1.7, 8.0, 13.3, 17.5, 21.2, 22.8, 18.2, 11.6, 5.4, 0.6},
+     {49, 52, 78, 88, 107, 119, 185, 183, 163, 96, 79, 65}, 36, 1019, 510, 1108, 417},
     {47604, "新潟", 37.91, 139.05, 4.1, 0, true,
      {2.6, 2.6, 5.3, 10.8, 15.5, 19.7, 23.5, 25.6, 21.7, 15.8, 10.2, 5.4},
      {181, 124, 112, 93, 104, 128, 192, 141, 155, 160, 211, 242}, 30, 1127, 330, 1127, 328},
@@ -258,6 +268,12 @@ constexpr Anchor kAnchors[] = {
     {47615, "宇都宮", 36.55, 139.87, 119.4, 1, false,
      {2.2, 3.0, 6.4, 12.2, 16.8, 20.3, 24.0, 25.4, 21.6, 15.6, 9.7, 4.7},
      {37, 50, 95, 125, 145, 175, 209, 226, 210, 136, 74, 34}, 10, 1030, 422, 1218, 328},
+    {47624, "前橋", 36.40, 139.06, 112.1, 1, false,
+     {3.2, 3.8, 7.1, 12.8, 17.6, 21.2, 24.8, 26.2, 22.3, 16.4, 10.8, 5.8},
+     {27, 33, 59, 79, 100, 151, 198, 205, 200, 128, 52, 22}, 8, 1116, 409, 1220, 325},
+    {47629, "水戸", 36.38, 140.47, 29.3, 0, false,
+     {2.6, 3.3, 6.4, 11.7, 16.0, 19.3, 23.1, 24.9, 21.4, 15.6, 10.0, 5.0},
+     {51, 63, 103, 117, 135, 146, 137, 128, 177, 161, 76, 39}, 6, 1108, 416, 1224, 324},
     {47662, "東京", 35.69, 139.76, 25.2, 0.2, false,
      {5.8, 6.1, 8.9, 14.4, 18.7, 21.8, 25.4, 27.1, 23.5, 18.2, 13.0, 8.4},
      {48.6, 60.2, 114.5, 130.3, 128.0, 164.9, 161.5, 155.1, 208.5, 163.1, 92.5, 39.6}, 5, 1220, 224, 103, 317},
@@ -276,6 +292,15 @@ constexpr Anchor kAnchors[] = {
     {47765, "広島", 34.40, 132.46, 3.6, 0, false,
      {5.3, 6.0, 9.1, 14.7, 19.0, 22.7, 26.6, 27.9, 24.2, 18.3, 12.6, 7.7},
      {46, 67, 120, 156, 157, 258, 259, 112, 178, 92, 69, 41}, 6, 1128, 328, 1212, 310},
+    {47768, "岡山", 34.66, 133.92, 5.3, 0, false,
+     {4.9, 5.3, 8.6, 14.2, 18.9, 22.8, 26.9, 27.8, 23.9, 17.8, 11.9, 7.1},
+     {36, 50, 82, 96, 121, 174, 161, 96, 144, 89, 56, 34}, 2, 1122, 402, 1220, 310},
+    {47891, "高松", 34.32, 134.05, 8.7, 0, false,
+     {5.3, 5.4, 8.4, 13.9, 18.6, 22.5, 26.6, 27.4, 23.5, 17.7, 12.4, 7.5},
+     {39.3, 47.6, 73.3, 86.4, 100.1, 158.5, 134.6, 92.3, 187.2, 108.2, 62.4, 33.8}, 1, 1202, 324, 1222, 308},
+    {47887, "松山", 33.84, 132.79, 32.2, 0, false,
+     {5.7, 6.2, 9.2, 14.4, 18.8, 22.5, 26.6, 27.4, 24.0, 18.4, 13.0, 8.1},
+     {46, 64, 100, 108, 134, 221, 206, 95, 131, 88, 66, 41}, 1, 1205, 319, 1220, 305},
     // 高知: approximate months of precipitation.
     {47893, "高知", 33.57, 133.55, 0.5, 0, false,
      {6.0, 7.1, 10.3, 15.1, 18.9, 22.2, 26.1, 26.9, 24.1, 18.8, 13.2, 8.1},
@@ -493,36 +518,63 @@ int direction_number(double degrees) {
 }
 
 // The sun of a day at a station: its rise, setting and the terms of its height, the same for every hour.
+// The sun's day at a station by Japan's clock: its rise and set as the almanacs give them (the upper limb at
+// the horizon through the refraction, 0.83 degrees), and from when to when it stands high enough to burn the
+// sunshine recorder (3 degrees: lower, its beam through the haze is under the recorder's threshold).
 struct Sun {
-    double rise, set, noon, a, b;
+    double rise, set, noon, a, b, burn_from, burn_to;
     Sun(const Station& s, int doy) {
         const double decl = 23.44 * std::sin(2 * kPi * (doy - 80) / 365.25) * kPi / 180;
         const double lat = s.latitude * kPi / 180;
-        double cos_h0 = -std::tan(lat) * std::tan(decl);
-        double h0 = std::acos(std::clamp(cos_h0, -1.0, 1.0)) * 12 / kPi; // half the day, hours
-        // Local solar time: Japan's clock is that of 135 degrees east.
-        noon = 12 - (s.longitude - 135) / 15;
-        rise = noon - h0, set = noon + h0;
         a = std::sin(lat) * std::sin(decl);
         b = std::cos(lat) * std::cos(decl);
+        // Half the time the sun stands above an elevation, hours.
+        const auto half_above = [&](double degrees) {
+            return std::acos(std::clamp((std::sin(degrees * kPi / 180) - a) / b, -1.0, 1.0)) * 12 / kPi;
+        };
+        // Local solar time: Japan's clock is that of 135 degrees east, and the equation of time puts the
+        // sun's noon up to a quarter of an hour late in February and early in November.
+        const double e = 2 * kPi * (doy - 80) / 364;
+        const double equation = 9.87 * std::sin(2 * e) - 7.53 * std::cos(e) - 1.5 * std::sin(e); // minutes
+        noon = 12 - (s.longitude - 135) / 15 - equation / 60;
+        const double h0 = half_above(-0.83), burning = half_above(3.0);
+        rise = noon - h0, set = noon + h0;
+        burn_from = noon - burning, burn_to = noon + burning;
     }
-    // The fraction of hour h (1 to 24, the hour ending then) with the sun up, and the sun's height at its
-    // middle.
-    void hour(int h, double& up, double& elevation) const {
-        up = std::clamp(std::min<double>(h, set) - std::max<double>(h - 1, rise), 0.0, 1.0);
-        double mid = h - 0.5, ha = (mid - noon) * kPi / 12;
-        elevation = std::max(0.0, a + b * std::cos(ha));
+    // The sine of the sun's height at the middle of hour h (1 to 24, the hour ending then), 0 below the
+    // horizon.
+    double elevation(int h) const {
+        const double ha = (h - 0.5 - noon) * kPi / 12;
+        return std::max(0.0, a + b * std::cos(ha));
+    }
+    // The hours between two times of the day (hours past 00:00) in which the sun can burn the recorder.
+    double burning(double from, double to) const {
+        return std::max(0.0, std::min(to, burn_to) - std::max(from, burn_from));
+    }
+    // The day's temperature cycle, hour h at [h - 1], mean 0, from -0.8 to 1.2: the night's cooling runs on
+    // to its minimum half an hour after sunrise, the day's warming to its maximum at 14:30, each a half of
+    // the same curve, so that the hours keep the curve's mean and reach (a long winter night's minimum comes
+    // late and the summer's early, and the night cools from the evening to the dawn).
+    std::array<double, 24> temperature_cycle() const {
+        std::array<double, 24> out{};
+        const double coldest = rise + 0.5, warmest = 14.5;
+        for (int h = 1; h <= 24; ++h) {
+            const double t = h < coldest ? h + 24 : h;
+            const double phase = t <= warmest ? -kPi * (warmest - t) / (warmest - coldest)
+                                              : kPi * (t - warmest) / (coldest + 24 - warmest);
+            out[static_cast<std::size_t>(h - 1)] = std::cos(phase) + 0.2 * std::cos(2 * phase);
+        }
+        return out;
     }
 };
 
-// The hours' shapes of the daily cycle, hour h at [h - 1]: the temperature's, the pressure's twice-daily
-// tide and the daytime wind's.
+// The hours' shapes of the daily cycle, hour h at [h - 1]: the pressure's twice-daily tide and the daytime
+// wind's (the temperature's is the sun's, Sun::temperature_cycle).
 struct DailyCycle {
-    std::array<double, 24> temperature{}, pressure{}, daytime{};
+    std::array<double, 24> pressure{}, daytime{};
     DailyCycle() {
         for (int h = 1; h <= 24; ++h) {
             const auto i = static_cast<std::size_t>(h - 1);
-            temperature[i] = std::cos(2 * kPi * (h - 14.5) / 24) + 0.2 * std::cos(4 * kPi * (h - 14.5) / 24);
             pressure[i] = std::cos(2 * kPi * (h - 10) / 12);
             daytime[i] = h >= 8 && h <= 19 ? std::sin(kPi * (h - 7) / 13) : 0;
         }
@@ -809,17 +861,18 @@ struct OfficeMonths {
     std::array<double, 12> months;
 };
 
-// The sunshine normals (hours a month) of thirteen offices, as the Japan Meteorological Agency publishes them (its
-// normals of 1991-2020): 札幌, 仙台, 新潟, 東京, 大阪, 福岡 and 那覇 as tabled at narakanko-enjoy.com/?p=41672;
-// 釧路, 高知 and 宮崎, whose clear winters no other office's sky gives, approximate months scaled to their
-// years' normals as ranked at small-circle-fx.com (1939.7, 2159.7 and 2115.0 hours); 稚内 and 秋田, whose
-// winter sky under the monsoon's snow cloud the offices south of them do not give, the World Meteorological
-// Organization's CLINO sheets of 1991-2020 (github.com/wmo-im/WMO-climatological-normals-CLINO, parameter 8,
-// Total_Number_of_Hours_of_Sunshine); 松江, whose winter under the snow showers' cloud is darker than 福岡's and
-// brighter than 新潟's, approximate months: theirs between them, scaled to its winter's normal of 235.6 hours
-// (December to February, as tenki.jp gives it) and its year's of 1705.2 (small-circle-fx.com). Each month's sky of a
-// dry day is set so that the climate's days shine as long there, and every other station takes its sky from
-// them as it takes its temperatures from the anchors.
+// The sunshine normals (hours a month) of fifteen offices, as the Japan Meteorological Agency publishes them
+// (its normals of 1991-2020): 札幌, 仙台, 新潟, 東京, 大阪, 福岡 and 那覇 as tabled at
+// narakanko-enjoy.com/?p=41672; 釧路, 高知 and 宮崎, whose clear winters no other office's sky gives,
+// approximate months scaled to their years' normals as ranked at small-circle-fx.com (1939.7, 2159.7 and
+// 2115.0 hours); 稚内 and 秋田, whose winter sky under the monsoon's snow cloud the offices south of them do
+// not give, the World Meteorological Organization's CLINO sheets of 1991-2020
+// (github.com/wmo-im/WMO-climatological-normals-CLINO, parameter 8, Total_Number_of_Hours_of_Sunshine); 松江,
+// whose winter under the snow showers' cloud is darker than 福岡's and brighter than 新潟's, approximate
+// months: theirs between them, scaled to its winter's normal of 235.6 hours (December to February, as
+// tenki.jp gives it) and its year's of 1705.2 (small-circle-fx.com). Each month's sky of a dry day is set so
+// that the climate's days shine as long there, and every other station takes its sky from them as it takes
+// its temperatures from the anchors.
 constexpr OfficeMonths kSunshine[] = {
     {47412, {90.4, 103.5, 144.7, 175.8, 200.4, 180.0, 168.0, 168.1, 159.3, 145.9, 99.1, 82.7}},
     {47590, {149.0, 154.7, 178.6, 193.7, 191.9, 143.7, 126.3, 144.5, 128.0, 147.0, 143.4, 136.3}},
@@ -834,6 +887,10 @@ constexpr OfficeMonths kSunshine[] = {
     {47401, {40.6, 74.7, 137.5, 173.5, 181.6, 154.6, 142.7, 150.7, 172.1, 134.6, 55.9, 28.4}},
     {47582, {39.0, 64.3, 121.5, 168.6, 184.9, 179.5, 150.3, 186.9, 160.8, 143.1, 83.2, 45.3}},
     {47741, {70.9, 87.4, 146.1, 179.2, 199.4, 158.9, 163.8, 199.0, 157.2, 153.9, 112.1, 77.3}},
+    // 前橋's, under northern Kanto's dry winter monsoon off the mountains, and 網走's, under the Okhotsk
+    // coast's winter cloud: approximate.
+    {47624, {210, 200, 207, 203, 204, 146, 150, 176, 136, 152, 176, 195}},
+    {47409, {121, 143, 182, 187, 197, 173, 161, 162, 168, 160, 118, 106}},
 };
 constexpr std::size_t kSunshineOffices = std::size(kSunshine);
 // Where no anchor places a station, the office of its side of the country (by rain::Regime).
@@ -907,6 +964,14 @@ constexpr OfficeMonths kWetDays[] = {
     {47605, {23.4, 18.6, 15.7, 12.0, 10.4, 10.6, 12.9, 9.3, 12.0, 12.7, 17.0, 22.6}},
     {47610, {9.8, 8.9, 9.5, 8.3, 8.3, 10.0, 12.2, 9.8, 9.2, 7.9, 6.8, 8.9}},
     {47615, {2.9, 3.6, 7.1, 7.9, 9.5, 12.6, 14.7, 12.5, 12.0, 8.8, 5.3, 3.3}},
+    // 前橋's are those above; 網走's, 盛岡's, 水戸's and the Inland Sea's approximate.
+    {47624, {2.9, 3.6, 7.1, 7.9, 9.5, 12.6, 14.7, 12.5, 12.0, 8.8, 5.3, 3.3}},
+    {47409, {9.0, 6.8, 7.4, 7.5, 8.0, 7.4, 8.5, 9.2, 10.1, 9.0, 8.3, 8.8}},
+    {47584, {10.7, 9.5, 10.6, 9.7, 10.5, 10.3, 13.2, 11.6, 11.8, 9.6, 10.4, 11.3}},
+    {47629, {4.4, 5.6, 8.9, 9.3, 10.3, 11.5, 11.2, 8.5, 11.0, 9.4, 6.9, 4.3}},
+    {47768, {4.9, 6.4, 8.6, 8.9, 9.4, 11.0, 9.8, 6.5, 8.5, 6.4, 5.6, 4.6}},
+    {47891, {4.6, 6.1, 8.2, 8.1, 8.6, 10.2, 8.9, 6.0, 8.6, 6.1, 5.4, 4.4}},
+    {47887, {6.4, 7.6, 9.9, 9.5, 9.4, 11.5, 10.1, 6.7, 8.9, 6.6, 6.9, 6.0}},
     {47662, {4.5, 5.2, 9.2, 9.5, 10.1, 11.6, 10.5, 7.9, 11.0, 10.5, 7.4, 5.2}},
     {47636, {5.2, 6.2, 8.8, 9.4, 9.7, 11.6, 12.0, 8.5, 10.5, 9.0, 6.1, 6.2}},
     {47772, {5.6, 6.3, 9.1, 9.2, 9.5, 11.3, 10.0, 7.2, 9.5, 8.3, 6.2, 6.1}},
@@ -943,6 +1008,7 @@ constexpr OfficeMonths kDayRange[] = {
     {47605, {5.9, 6.8, 8.2, 9.1, 8.7, 7.2, 6.6, 7.2, 7.3, 7.9, 7.8, 6.7}},
     {47610, {7.7, 9.0, 10.8, 12.5, 12.3, 10.0, 9.2, 9.6, 9.0, 9.4, 10.0, 8.4}},
     {47615, {9.6, 10.0, 10.4, 11.1, 10.6, 8.8, 8.5, 8.7, 8.0, 8.5, 9.5, 9.6}},
+    {47624, {9.6, 10.0, 10.4, 11.1, 10.6, 8.8, 8.5, 8.7, 8.0, 8.5, 9.5, 9.6}},
     {47662, {7.4, 7.6, 8.0, 8.4, 7.8, 6.4, 6.3, 6.6, 6.0, 6.0, 6.7, 7.0}},
     {47636, {8.2, 9.1, 9.9, 10.4, 9.7, 8.2, 7.9, 8.5, 8.1, 8.5, 8.7, 8.3}},
     {47772, {6.7, 7.3, 8.2, 9.0, 8.9, 7.7, 7.2, 7.9, 7.6, 7.7, 7.6, 7.0}},
@@ -1191,8 +1257,12 @@ Year make_year(const Station& s, int y) {
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
         // that a storm's neighbours are wet too; given a wet day, a uniform draw.
         const double depth = wet ? std::max(1e-6, below(wetness) / below(threshold)) : 0.5;
-        const double drizzle = !wet && rnd.next() < 0.12;
-        const double wet_mean = rain::wet_day_mean(months, month, days_in(year, month)) * scale[static_cast<std::size_t>(month)];
+        // A dry day's drizzle falls from a low overcast, never from a fair sky: one drawn under a brighter
+        // sky keeps its draws (so that the days after keep their weather) but falls nowhere.
+        const bool drizzle_drawn = !wet && rnd.next() < 0.12;
+        const bool drizzle = drizzle_drawn && sky_of(s, doy) + 2.0 * cloud_anom >= 6.0;
+        const double wet_mean =
+            rain::wet_day_mean(months, month, days_in(year, month)) * scale[static_cast<std::size_t>(month)];
         // How much of the warm season's rain falls here rather than a few tens of kilometres away: the cells
         // of its showers and the hills that lift it, about a mean of one, so that neighbours' wettest days
         // differ while their months keep their normals. The winter's snow and rain come from wider cloud.
@@ -1238,8 +1308,9 @@ Year make_year(const Station& s, int y) {
         // down dry over the mountains (its mean share taken out, 0.4 for a standard normal's cold side, so that
         // the normals stay).
         const double lee_dry = !monsoon && season < 0 ? 9 * -season * (std::max(0.0, -cold) - 0.4) : 0;
+        const double rh_sky = wet ? 16 : drizzle ? 8 : -4; // a drizzle's low overcast the moister
         const double rh_day =
-            std::clamp(rh_climate + (wet ? 16 : -4) - lee_dry + (wet ? 4 : 6.5) * rnd.normal(), 10.0, 97.0);
+            std::clamp(rh_climate + rh_sky - lee_dry + (wet ? 4 : 6.5) * rnd.normal(), 10.0, 97.0);
         // (A new air mass dries the air by no more than some three fifths in a day, a dew point some 12 K
         // lower: the day's drier air comes in over the day and the next, so that the night after a dry
         // outbreak is not the day's driest hour at its coldest.) The hours' humidity averages a little over
@@ -1253,16 +1324,18 @@ Year make_year(const Station& s, int y) {
         // `drawn` is the fall as the ordinary weather draws it, before its storms and the share they take:
         // the draws of the day's other elements follow its hours, so that they stay as they are drawn.
         std::array<double, 24> fall{}, drawn{};
-        if (wet || drizzle) {
+        if (wet || drizzle_drawn) {
             // An ordinary day falls a little less than the month's mean wet day, its storm days the more;
             // neighbours share how wet the day is, each about its own mean.
             const double m = wet_mean;
             // The winter monsoon's days fall often and much alike; other days' falls spread wider.
-            const double spread_e = -std::log(drizzle ? 0.5 : depth);
+            const double spread_e = -std::log(drizzle_drawn ? 0.5 : depth);
             const double e = monsoon && (month <= 2 || month >= 11) ? 0.5 + 0.5 * spread_e : spread_e;
             auto amount_of = [&](double mean) {
                 // The cap is the region's: the local share does not carry a day past it.
-                return drizzle ? 0.5 : std::min(std::max(1.0, mean * e * 0.9 * local), storm::kOrdinaryCap * mean);
+                return drizzle_drawn
+                           ? 0.5
+                           : std::min(std::max(1.0, mean * e * 0.9 * local), storm::kOrdinaryCap * mean);
             };
             // On the Pacific side a cold winter day is the dry monsoon's: a low that brings rain or snow there
             // comes with milder air, and the colder the day the less it falls.
@@ -1270,7 +1343,7 @@ Year make_year(const Station& s, int y) {
             const double amount = amount_of(m),
                          ordinary = amount_of(m * storm::ordinary_scale(place_of(s), month)) *
                                     (lee ? std::exp(0.12 * std::min(0.0, t_anom)) : 1.0);
-            int length = drizzle ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
+            int length = drizzle_drawn ? 1 : 3 + static_cast<int>(rnd.between(0, 16));
             int start = static_cast<int>(rnd.between(0, 24));
             std::array<double, 24> w{}, shower{};
             for (int k = 0; k < length; ++k) {
@@ -1291,9 +1364,12 @@ Year make_year(const Station& s, int y) {
                 fall = stormy.fall;
             else
                 spread_heavy_hours(fall, storm::ordinary_hour_most(month));
+            if (drizzle_drawn && !drizzle && stormy.kind == storm::Kind::none)
+                fall = {};
         }
 
         const Sun sun(s, doy);
+        const std::array<double, 24> day_cycle = sun.temperature_cycle();
         Day d;
         d.month = month;
         d.day = mday;
@@ -1305,11 +1381,12 @@ Year make_year(const Station& s, int y) {
         for (int h = 1; h <= 24; ++h) {
             Hour& o = d.hours[static_cast<std::size_t>(h - 1)];
             const double w = h / 24.0; // from yesterday's weather to today's through the day
-            const double shape = cycle.temperature[static_cast<std::size_t>(h - 1)];
-            // The night carries yesterday's air over midnight into the day's own: how far its last hour lay from
-            // where today's own cycle stands at midnight (the two days' ranges differ as much as their means).
+            const double shape = day_cycle[static_cast<std::size_t>(h - 1)];
+            // The night carries yesterday's air over midnight into the day's own: how far its last hour lay
+            // from where today's own cycle stands at midnight (the two days' ranges differ as much as their
+            // means).
             const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
-            const double midnight = t_day + range / 2 * cycle.temperature[23] / 1.05;
+            const double midnight = t_day + range / 2 * day_cycle[23] / 1.05;
             // The air over the plains heats less and less above 37 degrees (a hotter ground mixes its heat
             // the deeper), towards 41 at the most.
             const double drawn_t =
@@ -1340,25 +1417,29 @@ Year make_year(const Station& s, int y) {
                 prev_dir + (day_dir - prev_dir) * w + 8 * rnd.normal() + (mountain ? 0 : 25 * daytime);
             o.direction = o.speed < 0.3 ? 0 : direction_number(angle);
             o.cloud = static_cast<int>(std::clamp(std::lround(cloud_day + rnd.between(-1.2, 1.2)), 0l, 10l));
-            double up = 0, elev = 0;
-            sun.hour(h, up, elev);
+            const double elev = sun.elevation(h);
             const double rain_h = fall[static_cast<std::size_t>(h - 1)] + round_to(typhoon.rain * local, 0.5);
             // An hour that rains or snows lies under cloud, also a drizzle's under a day's brighter sky.
             if (rain_h > 0)
                 o.cloud = std::max(o.cloud, 8);
-            // In tenths of an hour, never more than the sun was up.
+            // In tenths of an hour, never more than the sun could burn the card.
             const double shine = drawn[static_cast<std::size_t>(h - 1)] > 0 ? 0 : 0.1 * rnd.normal();
             // A sun a few degrees above the horizon, its beam through the haze, burns the recorder's card only
             // in part.
             const double low_sun = std::clamp(elev / 0.09, 0.3, 1.0);
+            const double burn = sun.burning(h - 1, h);
             o.sunshine =
-                rain_h > 0 ? 0
-                           : std::min(round_to(up * low_sun * std::clamp(1.1 - o.cloud / 9.0 + shine, 0.0, 1.0), 0.1),
-                                      std::floor(up * 10 + 1e-9) / 10);
+                rain_h > 0
+                    ? 0
+                    : std::min(
+                          round_to(burn * low_sun * std::clamp(1.1 - o.cloud / 9.0 + shine, 0.0, 1.0), 0.1),
+                          std::floor(burn * 10 + 1e-9) / 10);
             o.radiation =
                 round_to(4.92 * elev * (0.74 - 0.52 * o.cloud / 10.0) * (rain_h > 0 ? 0.6 : 1), 0.01);
             o.precipitation = rain_h;
-            d.snowfall += snow_hour(snow, o.temperature, rain_h, o.radiation);
+            const double new_snow = snow_hour(snow, o.temperature, rain_h, o.radiation);
+            d.snowfall += new_snow;
+            o.snow = new_snow > 0;
             o.snow_depth = std::round(snow.depth);
             d.snow_depth = std::max(d.snow_depth, o.snow_depth);
 
@@ -1404,9 +1485,9 @@ Year make_year(const Station& s, int y) {
         d.sunshine = round_to(d.sunshine, 0.1);
         d.radiation = round_to(d.radiation, 0.1);
         d.precipitation = round_to(d.precipitation, 0.5);
-        // A day's rain that is a typhoon's alone (the day otherwise dry) falls in its bands' steadier hours: its
-        // ten minutes a fixed share, drawn from no chance so that the days after keep their weather.
-        const double tenth_share = wet || drizzle ? rnd.between(0.25, 0.5) : 0.3;
+        // A day's rain that is a typhoon's alone (the day otherwise dry) falls in its bands' steadier hours:
+        // its ten minutes a fixed share, drawn from no chance so that the days after keep their weather.
+        const double tenth_share = wet || drizzle_drawn ? rnd.between(0.25, 0.5) : 0.3;
         d.max_10min = d.max_1h > 0 ? std::max(0.5, round_to(d.max_1h * tenth_share, 0.5)) : 0;
         d.snowfall = std::round(d.snowfall);
         // Snow is seen in a fall of the cold hours, sleet with it, though it leave no centimetre: the flakes
@@ -1418,9 +1499,13 @@ Year make_year(const Station& s, int y) {
         // a low cloud that holds no ice, is snow only in a frost.
         const double snow_limit =
             !wet ? 0 : kSleet + (showers ? 2 * std::clamp((season_t - d.mean_temperature) / 4, 0.0, 1.0) : 0);
-        for (const Hour& h : d.hours)
-            d.snow_seen = d.snow_seen || (h.precipitation > 0 &&
-                                          wet_bulb(h.temperature, h.humidity) < snow_limit - s.inland);
+        // Every writer names an hour's fall by this one rule: an hour that leaves snow or whose flakes come
+        // through is snow in its present weather and its half-day's words.
+        for (Hour& h : d.hours) {
+            h.snow = h.precipitation > 0 &&
+                     (h.snow || wet_bulb(h.temperature, h.humidity) < snow_limit - s.inland);
+            d.snow_seen = d.snow_seen || h.snow;
+        }
         d.frost = d.min_temperature <= frost_minimum_of(s, frost_minimum, doy, d.hours);
         d.evaporation =
             round_to(std::max(0.2, 0.16 * (d.mean_temperature + 4) * (0.35 + 0.065 * d.sunshine)), 0.1);
@@ -1462,6 +1547,10 @@ int tenths(double v) {
 double sun_up(const Station& s, int day_of_year, double from, double to) {
     const Sun sun(s, day_of_year);
     return std::max(0.0, std::min(to, sun.set) - std::max(from, sun.rise));
+}
+
+double sun_burning(const Station& s, int day_of_year, double from, double to) {
+    return Sun(s, day_of_year).burning(from, to);
 }
 
 // From latitude, height and distance from the sea.

@@ -98,6 +98,7 @@ struct Hour {
     double precipitation;                  // mm, in steps of 0.5
     double snow_depth;                     // cm
     int cloud;                             // 0 to 10
+    bool snow = false;                     // its fall seen as snow or sleet, by the day's one rule
 };
 
 // The warmest wet bulb of an hour whose fall is seen as snow or sleet on the coast, degrees: the flakes reach
@@ -160,8 +161,12 @@ double yearly_half_range(const Station& s);
 inline constexpr double kColdestDay = 32;
 
 // The hours of the clock (Japan's, from `from` to `to`, 0 to 24) of a day (0 on January 1) with the sun above
-// the horizon at the station: the sun its hours' sunshine is drawn under.
+// the horizon at the station (its rise and set as the almanacs give them): the hours the sunshine is a share
+// of.
 double sun_up(const Station& s, int day_of_year, double from, double to);
+// The same hours with the sun high enough to burn the sunshine recorder: its hours' sunshine is drawn in
+// them.
+double sun_burning(const Station& s, int day_of_year, double from, double to);
 
 // The height of a pressure (hPa) in the standard atmosphere, metres.
 double standard_height(double p);

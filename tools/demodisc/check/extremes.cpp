@@ -24,7 +24,7 @@ constexpr int kWarmFirst = 6, kWarmLast = 10;
 // A record wind, m/s: at least a gale's at every station with a wind item, at most the strongest typhoon's.
 constexpr int kLeastRecordWind = 10, kMostRecordWind = 60;
 // How far below its month's mean minimum a winter night may go where the sea is near, K.
-constexpr double kCoastalColdReach = 9;
+constexpr double kCoastalColdReach = 9.5;
 
 bool warm_side(const climate::Station& s) {
     return s.regime == rain::Regime::pacific || s.regime == rain::Regime::islands;

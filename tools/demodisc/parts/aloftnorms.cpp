@@ -99,10 +99,9 @@ void write_sonde(const demodisc::Disc& disc, const Sonde& s) {
 }
 
 void write_rocket(const demodisc::Disc& disc) {
-    // The rocket range stands on the Sanriku coast, no station of the surface table: its ground is the
-    // climate's for a coastal place of its latitude, not the open sea's.
-    cl::Station coast{};
-    coast.latitude = 39.03, coast.longitude = 141.83, coast.height = 250;
+    // The rocket range stands on the Sanriku coast, no station of the surface table: its ground is that of
+    // 大船渡 a few kilometres away, the coast's own climate, not the open sea's.
+    const cl::Station& coast = *cl::station(47512);
     const cl::Aloft air{39.03, cl::yearly_mean(coast), cl::yearly_half_range(coast)};
     std::vector<std::string> lines;
     auto line = [&](int division, int element, int level, const std::function<afx::RocketCell(int)>& cell) {

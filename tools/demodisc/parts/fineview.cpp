@@ -68,8 +68,8 @@ std::array<int, 7> spread(int amount, long station, long salt, const std::array<
     return out;
 }
 
-// The whole minutes of each 10-minute slot of hour h (0 to 23) with the sun above the horizon: the hour's
-// sunshine shines only in them.
+// The whole minutes of each 10-minute slot of hour h (0 to 23) with the sun high enough to burn the
+// recorder: the hour's sunshine shines only in them.
 std::array<int, 7> daylight(const Station& st, int year, int month, int d, int h) {
     int doy = d - 1;
     for (int m = 1; m < month; ++m)
@@ -78,7 +78,7 @@ std::array<int, 7> daylight(const Station& st, int year, int month, int d, int h
     std::array<int, 7> out{};
     for (int s = 1; s <= 6; ++s)
         out[static_cast<std::size_t>(s)] = static_cast<int>(std::ceil(
-            60 * demodisc::climate::sun_up(place, doy, h + (s - 1) / 6.0, h + s / 6.0) - 1e-9));
+            60 * demodisc::climate::sun_burning(place, doy, h + (s - 1) / 6.0, h + s / 6.0) - 1e-9));
     return out;
 }
 

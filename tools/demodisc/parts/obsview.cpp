@@ -65,7 +65,7 @@ shd::LineBuilder text_day(const climate::Station& st, TextYear y, const climate:
         // Present weather: rain, snow, fog, or the sky's state.
         int weather = o.cloud <= 1 ? 0 : o.cloud <= 7 ? 2 : 3;
         if (o.precipitation > 0)
-            weather = o.temperature < 1 ? 71 : o.precipitation >= 4 ? 80 : 61;
+            weather = o.snow ? 71 : o.precipitation >= 4 ? 80 : 61;
         else if (d.fog && shd::block_hour(blk) <= 9)
             weather = 45;
         b.obs_value(blk, shd::obs::present_weather, weather, 8);

@@ -212,14 +212,37 @@ int month_day(int doy) {
     return m * 100 + doy - kMonthStart[m] + 1;
 }
 
-// The station's normal temperature curve through the year, the climate's own, by its latitude and height.
+// The station's normal temperature curve through the year, the climate's own: the curve its days are drawn
+// about, through its months' normals (a northern spring warms faster than a cosine's).
 struct Curve {
-    double mean, half;
-    double at(double doy) const {
-        return mean - half * std::cos(2 * 3.14159265358979 * (doy - climate::kColdestDay) / 365.25);
+    std::array<double, 365> t{};
+    double low = 99, high = -99;
+    explicit Curve(const climate::Station& s) {
+        for (int d = 0; d < 365; ++d) {
+            const double v = climate::temperature_normal(s, d);
+            t[static_cast<std::size_t>(d)] = v;
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
     }
-    double warmest() const { return mean + half; }
+    double at(double doy) const { return t[static_cast<std::size_t>((std::lround(doy) % 365 + 365) % 365)]; }
+    double warmest() const { return high; }
+    double coldest() const { return low; }
+    // The winter's chill a tree's buds take in: the degree-days under 7 degrees over the year.
+    double chill() const {
+        double sum = 0;
+        for (double v : t)
+            sum += std::max(0.0, 7 - v);
+        return sum;
+    }
 };
+
+// How much of 東京's warmth a spring bud needs after a winter of that chill: a long cold winter leaves the
+// buds ready to open on less (the north's cherries open at a mean of some 8 degrees, 東京's at 11, 鹿児島's,
+// short of chill, at 13).
+double bud_need(double chill) {
+    return 0.25 + 0.75 * std::exp(-chill / 150);
+}
 
 // The day of the year (from the coldest day on, so past 365 in the next year) the phenomenon comes at a place
 // with that curve, or -1 when it never does.
@@ -237,7 +260,7 @@ double model_day(const Phenomenon& p, const Curve& c, double need) {
     }
     // Cooling: from the warmest day on, the first day below the threshold, where the summer rises above it and
     // the winter falls well below it (where it stays mild, 八丈島, the leaves do not turn as they do elsewhere).
-    if (c.warmest() < p.base + 3 || c.mean - c.half > p.base - 2)
+    if (c.warmest() < p.base + 3 || c.coldest() > p.base - 2)
         return -1;
     const double warm = start + 365.25 / 2;
     for (int k = 0; k < 183; ++k)
@@ -287,7 +310,7 @@ void write_phenology(const demodisc::Disc& disc) {
         if (!l.on_map || !st || platform::text::len(l.caption) > 4)
             continue;
         stations.push_back({l.caption, 47000L + l.index});
-        curves.push_back({climate::yearly_mean(*st), climate::yearly_half_range(*st)});
+        curves.emplace_back(*st);
     }
     // Each station's days of the normals' years, their mean temperatures, a few stations side by side.
     std::vector<std::vector<std::vector<double>>> days(stations.size());
@@ -299,8 +322,7 @@ void write_phenology(const demodisc::Disc& disc) {
                 t.push_back(d.mean_temperature);
         }
     });
-    const Curve tokyo{climate::yearly_mean(*climate::station(47662)),
-                      climate::yearly_half_range(*climate::station(47662))};
+    const Curve tokyo(*climate::station(47662));
     std::vector<PhenomenonFields> phenomena;
     std::vector<ClassLineFields> classes;
     // Whether a species lives at a station, by its first phenomenon: all of its phenomena or none.
@@ -322,7 +344,13 @@ void write_phenology(const demodisc::Disc& disc) {
         for (std::size_t s = 0; s < stations.size(); ++s) {
             const auto number = static_cast<std::uint32_t>(stations[s].number);
             const std::uint32_t h = mix(number, static_cast<std::uint32_t>(p.species));
-            const double normal = curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need);
+            // A spring bud's warmth (a tree's of the cherries' spring, counted from 4 to 6 degrees) shortened
+            // by the winter's chill; the first flowers of the late winter, counted from a lower base, open
+            // with the first mild days wherever they come.
+            const bool bud = p.kind == Kind::warmth && p.species < 100 && p.base >= 4 && p.base <= 6;
+            const double need_here =
+                bud ? need * bud_need(curves[s].chill()) / bud_need(tokyo.chill()) : need;
+            const double normal = curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need_here);
             double day = normal;
             // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
             if (day >= 0)
@@ -333,8 +361,11 @@ void write_phenology(const demodisc::Disc& disc) {
             // Far from its season at 東京 the species does not come to it; now and then a station does not keep
             // the phenomenon, or keeps it on a substitute species.
             int& here = lives[static_cast<std::size_t>(p.species)][s];
+            // A plant of the warm season (its warmth counted from 10 degrees or more: みかん, かき, くり)
+            // grows only where its season comes within some six weeks of 東京's.
+            const double reach = p.kind == Kind::warmth && p.species < 100 && p.base >= 10 ? 42 : 75;
             if (here < 0)
-                here = day >= 0 && std::abs(day - target) <= 75;
+                here = day >= 0 && std::abs(day - target) <= reach;
             const std::uint32_t own = mix(number, static_cast<std::uint32_t>(&p - kPhenomena) + 1000);
             if (!here || day < 0 || own % 23 == 0) {
                 f.values.push_back({0, 0});
@@ -348,7 +379,7 @@ void write_phenology(const demodisc::Disc& disc) {
             // The station's own years: how far each came from the station's normal, about their mean.
             std::vector<double> departures;
             for (const auto& t : days[s])
-                if (const double d = year_day(p, t, need); d >= 0)
+                if (const double d = year_day(p, t, need_here); d >= 0)
                     departures.push_back(d - normal);
             const double m = demodisc::classes::mean(departures);
             for (double& d : departures)

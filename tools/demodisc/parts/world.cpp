@@ -242,7 +242,19 @@ struct Day {
     int direction = 0; // 1..36
     long cloud = 0;    // tenths of the sky, in tenths (0..100)
     bool sand = false, rain_flag = false, fog = false, snow = false, thunder = false;
+    // A station of the disc's own climate knows its hours' falls (the hour ending at h + 1 o'clock local
+    // time): 0 none, 1 rain, 2 snow or sleet; its reports' weather is theirs.
+    bool hourly = false;
+    std::array<std::int8_t, 24> falls{};
 };
+
+// Whether a report at a local hour (0 to 23) of its day sees rain or snow falling, and which; a station
+// without hours sees a wet day's fall in most of its reports.
+int fall_at(const Day& d, int local_hour, double chance) {
+    if (d.hourly)
+        return d.falls[static_cast<std::size_t>(std::max(0, local_hour - 1))];
+    return d.wet && chance < 0.6 ? (d.snow && !d.rain_flag ? 2 : 1) : 0;
+}
 
 struct Random {
     std::uint32_t s;
@@ -327,9 +339,15 @@ std::vector<Day> days_of(const Station& s, int year, int month) {
                 last_dir = static_cast<int>(std::lround(c.max_wind_direction * 2.25)); // 16 points to 36
             day.direction = last_dir;
             day.cloud = std::lround(c.cloud * 10);
-            day.snow = c.snowfall > 0;
-            // A wet day that leaves no snow was a day of rain, however cold.
-            day.rain_flag = day.wet && (c.max_temperature > 1 || !day.snow);
+            day.hourly = true;
+            bool rained = false;
+            for (std::size_t h = 0; h < 24; ++h) {
+                const auto& o = c.hours[h];
+                day.falls[h] = static_cast<std::int8_t>(o.precipitation <= 0 ? 0 : o.snow ? 2 : 1);
+                rained = rained || day.falls[h] == 1;
+            }
+            day.snow = c.snowing();
+            day.rain_flag = day.wet && rained;
             day.thunder = c.thunder;
             day.fog = c.fog;
             day.sand = false;
@@ -547,9 +565,11 @@ int first_report(const Station& s) {
     return h;
 }
 
-// The weather code of a report of the day.
-char weather_code(const Day& d, bool raining) {
-    if (raining && d.wet)
+// The weather code of a report of the day, its fall that of fall_at().
+char weather_code(const Day& d, int fall) {
+    if (fall != 0 && d.hourly)
+        return d.thunder ? 'F' : fall == 2 ? 'C' : 'A';
+    if (fall != 0)
         return d.thunder ? 'F' : d.snow && d.rain_flag ? 'B' : d.snow ? 'C' : 'A';
     if (d.fog)
         return '8';
@@ -594,8 +614,11 @@ fx::DailyFields day_line(const Station& s, const Day& day, int year, int month, 
     f(23, day.snow ? "1" : "0");
     f(24, day.thunder ? "1" : "0");
     f(26, timeless ? " " : std::string(1, digit));
+    const int first_local = first_report(s) + world::jisa_of(s.jisa)[0];
     for (std::size_t i = 1; i <= 4; ++i)
-        out.flag[i] = std::string(1, weather_code(day, noise(s.no, d, static_cast<long>(i)) < 0.6));
+        out.flag[i] = std::string(
+            1, weather_code(day, fall_at(day, (first_local + 6 * static_cast<int>(i - 1) + 48) % 24,
+                                         noise(s.no, d, static_cast<long>(i)))));
     return out;
 }
 
@@ -699,14 +722,18 @@ std::string hour_file_of(int year, int month, int day) {
                 set(Hr::minimum, num(dd.tmin));
             const long rh = dd.rh < 0 ? -99 : std::clamp(dd.rh + std::lround(12 * (mean_cycle - cycle)), 5L, 100L);
             set(Hr::humidity, r < 0.03 ? "-99" : num(rh));
-            const bool rain = dd.wet && noise(s.no, day * 4 + k, 12) < 0.6;
+            const int fall = fall_at(dd, static_cast<int>(local_hour), noise(s.no, day * 4 + k, 12));
+            const bool rain = fall != 0;
             if (k % 2 == 0)
                 set(Hr::precipitation, num(dd.rain > 0 ? (dd.rain + 1) / 2 : 0));
             const bool calm = dd.wind == 0 && r < 0.5;
             set(Hr::direction, calm ? "00" : r > 0.98 ? "99" : num((dd.direction + k) % 36 + 1));
             set(Hr::speed, calm ? "0" : num(std::max(1L, dd.wind + std::lround(2 * (cycle - 0.3)))));
+            // An hour that rains or snows lies under cloud, whatever the day's mean sky.
             const int amount =
-                r > 0.97 ? 9 : static_cast<int>(std::lround(static_cast<double>(dd.cloud) * 0.08));
+                r > 0.97 ? 9
+                         : std::max(rain ? 7 : 0,
+                                    static_cast<int>(std::lround(static_cast<double>(dd.cloud) * 0.08)));
             set(Hr::total, amount == 9 ? "/" : num(amount));
             if (r > 0.9)
                 set(Hr::total_flag, "A");
@@ -732,9 +759,9 @@ std::string hour_file_of(int year, int month, int day) {
             else if (!weather && w < 0.4)
                 set(Hr::present_flag, "1");
             else if (rain)
-                set(Hr::present, num(dd.thunder ? 95
-                                     : dd.snow  ? 71 + static_cast<long>(3 * w)
-                                                : 60 + static_cast<long>(5 * w)));
+                set(Hr::present, num(dd.thunder                          ? 95
+                                     : (dd.hourly ? fall == 2 : dd.snow) ? 71 + static_cast<long>(3 * w)
+                                                                         : 60 + static_cast<long>(5 * w)));
             else if (dd.fog && (local_hour < 10 || local_hour > 20))
                 set(Hr::present, "45");
             else if (dd.sand)

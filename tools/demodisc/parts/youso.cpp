@@ -27,11 +27,11 @@ int q_of(double value, double unit) {
     return static_cast<int>(std::lround(value / unit));
 }
 
-// An hour's present weather (item 18): rain or snow while it falls, else the sky by its cloud: 快晴 up to 1,
-// 晴 up to 8, 曇 above.
+// An hour's present weather (item 18): rain or snow (the climate's own word for its fall) while it falls,
+// else the sky by its cloud: 快晴 up to 1, 晴 up to 8, 曇 above.
 int weather_of(const climate::Hour& o) {
     if (o.precipitation > 0)
-        return o.temperature < 1 ? 12 : 10;
+        return o.snow ? 12 : 10;
     return o.cloud <= 1 ? 1 : o.cloud <= 8 ? 2 : 4;
 }
 
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> summary_of(const std::vector<const climate::Hour*>& ho
     std::size_t wet = 0, snowy = 0;
     for (const climate::Hour* o : hours)
         if (o->precipitation > 0)
-            ++wet, snowy += o->temperature < 1;
+            ++wet, snowy += o->snow;
     const std::uint8_t fall = snowy * 2 > wet ? kSnow : kRain;
     if (wet * 2 >= hours.size())
         return {fall};
