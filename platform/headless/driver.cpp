@@ -641,6 +641,12 @@ void Driver::minimise(const std::string& name) {
         act([&f] { f.user_window_state(ui::window_state::Minimized); });
 }
 
+void Driver::restore(const std::string& name) {
+    check_running();
+    ui::Form& f = restore_target(name);
+    act([&f] { f.user_window_state(ui::window_state::Normal); });
+}
+
 Box& Driver::box_of(Box::Kind k, const char* what) const {
     Box* b = backend_.box();
     if (!b || b->kind != k)

@@ -68,6 +68,10 @@ class UserDriver {
     // bar, drawn by its frame); the desktop's window manager minimises whatever top-level window it offers
     // to (openbox: every window).
     virtual void minimise(const std::string& form) = 0;
+    // The restore button of a maximised or minimised window: a maximised child's in its frame's menu bar, a
+    // minimised child's in its title bar; a top-level window the user minimised comes back as a taskbar
+    // brings it.
+    virtual void restore(const std::string& form) = 0;
     // What keeps FORM from being in front: empty when it is on show, not minimised, and no other window of
     // the program lies over it (headless, where windows are not stacked: on show and not minimised).
     virtual std::string front_fault(const std::string& form);
@@ -176,6 +180,8 @@ class UserDriver {
     ui::Form& closing_target(const std::string& name) const;
     // The window whose title bar a user can reach, checked as a user would find it.
     ui::Form& title_bar_target(const std::string& name) const;
+    // The window a user can restore: a maximised child window, or a minimised window.
+    ui::Form& restore_target(const std::string& name) const;
     // The toolkit's answer code of BUTTON (ok cancel …), which the message box must offer.
     static int answer_code(const Box& box, const std::string& button);
     // A key as a script names it ("Enter", "F5", "a", "Ctrl+X"): its bare name and the toolkit's shift bits
@@ -231,6 +237,7 @@ class Driver final : public UserDriver {
     void drag(const std::string& target, int row0, int col0, int row1, int col1) override;
     void close(const std::string& form) override;
     void minimise(const std::string& form) override;
+    void restore(const std::string& form) override;
     void wheel(const std::string& target, int notches, int row = -1, int col = -1) override;
     void scroll(const std::string& target, const std::string& how, int times) override;
     void answer(const std::string& button) override;

@@ -165,6 +165,8 @@ class Runner {
             d().close(word());
         } else if (verb == "minimise") {
             d().minimise(word());
+        } else if (verb == "restore") {
+            d().restore(word());
         } else if (verb == "wheel") {
             std::string target = word();
             int notches = number();

@@ -501,6 +501,16 @@ ui::Form& UserDriver::title_bar_target(const std::string& name) const {
     return f;
 }
 
+ui::Form& UserDriver::restore_target(const std::string& name) const {
+    ui::Form& f = title_bar_target(name);
+    int state = f.state().window_state;
+    if (state != ui::window_state::Maximized && state != ui::window_state::Minimized)
+        throw DriverError("window " + name + " is neither maximised nor minimised");
+    if (state == ui::window_state::Maximized && !f.mdi_parent())
+        throw DriverError("window " + name + ": only a child window is restored from maximised");
+    return f;
+}
+
 std::string UserDriver::front_fault(const std::string& name) {
     std::string fault;
     read([&] {

@@ -138,7 +138,8 @@ Aim DesktopDriver::aim_at_cell(const std::string& target, int row, int col) {
     return aim;
 }
 
-Aim DesktopDriver::aim_at_subwindow_close(QMdiSubWindow* sub, const std::string& name) const {
+Aim DesktopDriver::aim_at_subwindow_button(QMdiSubWindow* sub, QStyle::SubControl in_menu_bar,
+                                           QStyle::SubControl in_title_bar, const std::string& target) const {
     // A maximised child's buttons stand in the corner of its frame's menu bar.
     if (sub->isMaximized())
         if (auto* frame = qobject_cast<QMainWindow*>(sub->window()))
@@ -152,16 +153,18 @@ Aim DesktopDriver::aim_at_subwindow_close(QMdiSubWindow* sub, const std::string&
                         o.subControls |= QStyle::SC_MdiMinButton;
                     if (f & Qt::WindowMaximizeButtonHint)
                         o.subControls |= QStyle::SC_MdiNormalButton;
-                    QRect r = corner->style()->subControlRect(QStyle::CC_MdiControls, &o,
-                                                              QStyle::SC_MdiCloseButton, corner);
+                    QRect r =
+                        (o.subControls & in_menu_bar)
+                            ? corner->style()->subControlRect(QStyle::CC_MdiControls, &o, in_menu_bar, corner)
+                            : QRect();
                     if (!r.isEmpty())
-                        return aim_at_rect(corner, r, "the close button of " + name);
+                        return aim_at_rect(corner, r, target);
                 }
     QStyleOptionTitleBar o = title_bar_option(*sub);
-    QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, sub);
+    QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, in_title_bar, sub);
     if (r.isEmpty())
-        throw DriverError("window " + name + " shows no close box");
-    return aim_at_rect(sub, r, "the close box of " + name);
+        throw DriverError(target + " is not on show");
+    return aim_at_rect(sub, r, target);
 }
 
 // The aimed point where the server has the window now: openbox places (and frames) a new window after the
@@ -196,7 +199,8 @@ void DesktopDriver::check_point(const Aim& aim) {
     unsigned long under = 0;
     if (point_reached(aim, under))
         return;
-    if (under && x_.top_of(under) != x_.top_of(aim.window) && bring_to_front(aim) && point_reached(aim, under))
+    if (under && x_.top_of(under) != x_.top_of(aim.window) && bring_to_front(aim) &&
+        point_reached(aim, under))
         return;
     std::string by = "another window";
     gui([&] {

@@ -161,7 +161,8 @@ void DesktopDriver::close(const std::string& name) {
         if (!w)
             throw DriverError("window " + name + " is not on show");
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
-            aim = aim_at_subwindow_close(sub, name);
+            aim = aim_at_subwindow_button(sub, QStyle::SC_MdiCloseButton, QStyle::SC_TitleBarCloseButton,
+                                          "the close box of " + name);
             return;
         }
         window = w->winId();
@@ -187,7 +188,8 @@ void DesktopDriver::minimise(const std::string& name) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
             // A child window's box is its own title bar's, where its design gives it one.
             QStyleOptionTitleBar o = title_bar_option(*sub);
-            QRect r = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarMinButton, sub);
+            QRect r =
+                sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarMinButton, sub);
             if (f.has_minimise_box() && !r.isEmpty())
                 box = aim_at_rect(sub, r, "the minimise box of " + name);
             return;
@@ -205,6 +207,33 @@ void DesktopDriver::minimise(const std::string& name) {
         return;
     // The window manager's turn and the program's are both part of coming to rest.
     x_.minimise(window);
+    settle();
+}
+
+void DesktopDriver::restore(const std::string& name) {
+    unsigned long window = 0;
+    std::optional<Aim> button;
+    gui([&] {
+        check_running();
+        ui::Form& f = restore_target(name);
+        FormView* v = backend_->view_of(f);
+        QWidget* w = v ? v->window() : nullptr;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) {
+            button = aim_at_subwindow_button(sub, QStyle::SC_MdiNormalButton, QStyle::SC_TitleBarNormalButton,
+                                             "the restore button of " + name);
+            return;
+        }
+        if (!w || !w->isWindow())
+            throw DriverError("window " + name + " is not on show");
+        window = w->winId();
+    });
+    if (button) {
+        press_and_release(*button, 1);
+        settle();
+        return;
+    }
+    // A minimised top-level window is brought back as a taskbar brings it.
+    x_.activate(window);
     settle();
 }
 
@@ -447,7 +476,8 @@ void DesktopDriver::click_menu(const std::string& target) {
             constexpr int kSteps = 8;
             for (const auto& [a, b] : {std::pair{*from, corner}, std::pair{corner, to}})
                 for (int k = 1; k <= kSteps; ++k) {
-                    // Each step reaches the menu before the next, as a person's pointer passes over each item.
+                    // Each step reaches the menu before the next, as a person's pointer passes over each
+                    // item.
                     move_to(a + (b - a) * k / kSteps);
                     come_to_rest();
                 }
@@ -459,11 +489,14 @@ void DesktopDriver::click_menu(const std::string& target) {
                 if (lit)
                     return;
                 QWidget* under = QApplication::widgetAt(QCursor::pos());
-                instead = !drop_down || !drop_down->isVisible() ? " (its drop-down closed)"
-                          : drop_down->activeAction() ? " (\"" + utf8(drop_down->activeAction()->text()) + "\" is)"
-                          : under != drop_down.data() ? " (the pointer is over " +
-                                (under ? std::string(under->metaObject()->className()) : std::string("nothing")) + ")"
-                                                      : " (nothing is)";
+                instead =
+                    !drop_down || !drop_down->isVisible() ? " (its drop-down closed)"
+                    : drop_down->activeAction() ? " (\"" + utf8(drop_down->activeAction()->text()) + "\" is)"
+                    : under != drop_down.data() ? " (the pointer is over " +
+                                                      (under ? std::string(under->metaObject()->className())
+                                                             : std::string("nothing")) +
+                                                      ")"
+                                                : " (nothing is)";
             });
             if (!lit)
                 throw DriverError(target + ": menu item " + chain[i]->qualified_name() +

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -298,6 +300,13 @@ std::string DesktopDriver::item_cut(const ui::Control& c, int index) const {
     return {};
 }
 
+namespace {
+std::string rect_text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+} // namespace
+
 QWidget* DesktopDriver::window_of(const ui::Form& f) const {
     FormView* v = backend_ ? backend_->view_of(f) : nullptr;
     return v ? v->window() : nullptr;
@@ -314,10 +323,22 @@ void DesktopDriver::note_window_sizes() {
         std::string name;
     };
     std::vector<Shown> shown;
+    std::vector<std::string> cut;
     gui([&] {
         if (!app_ || ended_)
             return;
         for (ui::Form* f : app_->forms()) {
+            // A child window in its normal state lies whole inside its frame's room, as the screen holds a
+            // top-level window.
+            auto* sub = f->visible() ? qobject_cast<QMdiSubWindow*>(window_of(*f)) : nullptr;
+            if (sub && sub->isVisible() && !sub->isMaximized() && !sub->isMinimized() && sub->mdiArea()) {
+                QWidget* area = sub->mdiArea()->viewport();
+                QRect room = area ? area->rect() : sub->mdiArea()->rect();
+                if (!room.contains(sub->geometry()))
+                    cut.push_back(f->name() + " at " + rect_text(sub->geometry()) +
+                                  " reaches outside its frame's room (" + std::to_string(room.width()) + "x" +
+                                  std::to_string(room.height()) + " pixels)");
+            }
             QWidget* w = f->visible() && fixed_border(f->state()) ? window_of(*f) : nullptr;
             if (w && w->isWindow() && w->isVisible())
                 shown.push_back({w->winId(), f->name()});
@@ -332,6 +353,9 @@ void DesktopDriver::note_window_sizes() {
             shown.push_back({b.dialog->winId(), what});
         }
     });
+    for (const std::string& fault : cut)
+        if (std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
+            faults_.push_back(fault);
     for (const Shown& s : shown) {
         XInput::Sizing z;
         if (!x_.sizing(s.window, z))

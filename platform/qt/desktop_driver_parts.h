@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStyle>
 
 #include <atomic>
 #include <chrono>
@@ -50,7 +51,8 @@ using Clock = std::chrono::steady_clock;
 inline constexpr auto kSettleTimeout = std::chrono::seconds(30);
 inline constexpr auto kDeliveryTimeout = std::chrono::seconds(10);
 // How many times the program and the window manager may answer each other (a window mapped, framed, exposed,
-// activated) before the driver takes the program at rest all the same (a caret that blinks repaints for ever).
+// activated) before the driver takes the program at rest all the same (a caret that blinks repaints for
+// ever).
 inline constexpr int kSettleRounds = 8;
 // Two clicks farther apart than this (in pixels, across and down) make no double click, whatever their time.
 inline constexpr int kDoubleClickApart = 40;
@@ -146,6 +148,7 @@ class DesktopDriver final : public DesktopInput {
     void key(const std::string& target, const std::string& k) override;
     void close(const std::string& name) override;
     void minimise(const std::string& name) override;
+    void restore(const std::string& name) override;
     std::string front_fault(const std::string& name) override;
     std::string keyboard_fault(const std::string& name) override;
     void click_at(const QPointer<QWidget>& w, QPoint local, int clicks) override;
@@ -170,7 +173,9 @@ class DesktopDriver final : public DesktopInput {
     Aim aim_at_background(ui::Form& f, const std::string& target) const;
     GridView* grid_view_of(const std::string& target, int row, int col) const;
     Aim aim_at_cell(const std::string& target, int row, int col);
-    Aim aim_at_subwindow_close(QMdiSubWindow* sub, const std::string& name) const;
+    // A button of a child window: a maximised child's in its frame's menu bar, another's in its title bar.
+    Aim aim_at_subwindow_button(QMdiSubWindow* sub, QStyle::SubControl in_menu_bar,
+                                QStyle::SubControl in_title_bar, const std::string& target) const;
     QPoint on_screen(const Aim& aim);
     bool point_reached(const Aim& aim, unsigned long& under);
     void check_point(const Aim& aim);
@@ -209,7 +214,8 @@ class DesktopDriver final : public DesktopInput {
     // --- dialogs: message, input, file and printer dialogs (desktop_dialogs.cpp) ---
     QDialog* dialog_of(Box::Kind kind, const char* what) const;
     Aim aim_at_dialog_button(QDialog* d, QDialogButtonBox::ButtonRole role, const std::string& what) const;
-    void take_keyboard(const QPointer<QWidget>& window, const QPointer<QWidget>& box, const std::string& what);
+    void take_keyboard(const QPointer<QWidget>& window, const QPointer<QWidget>& box,
+                       const std::string& what);
     void dialog_button(Box::Kind kind, const char* what, QDialogButtonBox::ButtonRole role);
     Aim aim_at_box_button(const std::string& button) const;
     void choose_in_dialog_combo(const QString& name, int index);
@@ -258,8 +264,8 @@ class DesktopDriver final : public DesktopInput {
     InputCounter* counter_ = nullptr;
     std::atomic<bool> blocked_{false};
     std::atomic<long> wakes_{0};
-    // The marks sent to the program behind the input (settle), the last one it has handled, the last one it had
-    // handled when its event loop last went to wait, and the X events other than marks that reached it.
+    // The marks sent to the program behind the input (settle), the last one it has handled, the last one it
+    // had handled when its event loop last went to wait, and the X events other than marks that reached it.
     long marks_sent_ = 0;
     std::atomic<long> marks_seen_{0}, mark_at_block_{0}, x_events_{0};
     unsigned long mark_window_ = 0, mark_atom_ = 0;

@@ -249,6 +249,19 @@ void FormView::report_window_state(Qt::WindowStates now) {
         return;
     int w = 0, h = 0;
     if (state == ui::window_state::Normal && sub_) {
+        // Qt brings a child restored by the user back to the size it had before it was maximised: for one
+        // maximised from the start, the size of the whole frame the model reckons with, which is larger than
+        // the room the window manager's title bar and the menu bar leave (the bottom edge and a table's
+        // scroll bar went below the frame). It is fitted into the frame's room, as a child the program sizes
+        // is.
+        if (QMdiArea* area = sub_->mdiArea()) {
+            QSize room = area->viewport() ? area->viewport()->size() : area->size();
+            QSize outer = sub_->size().boundedTo(room);
+            if (outer != sub_->size())
+                sub_->resize(outer);
+            if (QPoint at = inside_frame(sub_->pos(), outer, area); at != sub_->pos())
+                sub_->move(at);
+        }
         w = twips(sub_->width());
         h = twips(sub_->height());
     }
@@ -356,8 +369,8 @@ void FormView::show() {
             sub_ = frame_->mdi_area()->addSubWindow(canvas_);
             sub_->setAttribute(Qt::WA_DeleteOnClose, false);
             sub_->installEventFilter(hub_);
-            // The user's maximise, minimise or restore reaches the model; the program's own come back the same
-            // as the model has them and are let be.
+            // The user's maximise, minimise or restore reaches the model; the program's own come back the
+            // same as the model has them and are let be.
             QObject::connect(sub_, &QMdiSubWindow::windowStateChanged, hub_,
                              [h = hub_](Qt::WindowStates, Qt::WindowStates now) {
                                  FormView* v = h->view;
@@ -473,7 +486,8 @@ void FormView::window_activated() {
         return;
     // A frame window brings its active child back with it.
     ui::Form* f = form_;
-    if (FormView* child = mdi_ ? child_in(mdi_->activeSubWindow()) : nullptr; child && child->form_->visible())
+    if (FormView* child = mdi_ ? child_in(mdi_->activeSubWindow()) : nullptr;
+        child && child->form_->visible())
         f = child->form_;
     if (f->app().active_form() != f)
         user_form([f] { f->user_activate(); });
