@@ -194,7 +194,8 @@ TEST_F(RainviewTest, TheChoiceChainAndTheDailyViewOfOneStation) {
 }
 
 // A station's daily file that is there but cannot be read is named, with its reason, not told as missing; a
-// missing one keeps the missing-file words with the station's number. Its values show as missing either way.
+// missing one keeps the missing-file words with the station's number, then the file and the reason. Its
+// values show as missing either way.
 TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -207,12 +208,12 @@ TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
         Driver d;
         open_january(d, t, 0, "44132 東京(TOKYO)");
         ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(
-            d.box()->msg.prompt,
-            c.missing
-                ? std::string("次の観測所のデータファイルがありません。値は欠測として表示します。\r\n44132")
-                : "次の観測所のデータファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason +
-                      "\r値は欠測として表示します。")
+        EXPECT_EQ(d.box()->msg.prompt,
+                  c.missing
+                      ? "次の観測所のデータファイルがありません。値は欠測として表示します。\r\n44132\r" +
+                            file.string() + ": " + c.reason
+                      : "次の観測所のデータファイルを読み込めませんでした。\r" + file.string() + ": " +
+                            c.reason + "\r値は欠測として表示します。")
             << c.name;
         d.answer("ok");
         EXPECT_EQ(d.grid("frmData.msgData").text_matrix(1, 1), "///(--:--)") << c.name;
