@@ -3,6 +3,7 @@
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/network/files.h"
 
@@ -102,6 +103,7 @@ void DataWindow::read_view() {
     State& st = p_.st;
     const int view = st.sel_job;
     const int bytes = view == 1 ? kDailyBytes : view == 2 ? kMonthlyBytes : kRankBytes;
+    const int records = view == 1 ? kDailyRecords : view == 2 ? kMonthlyRecords : kRankRecords;
     std::vector<const Station*> stations;
     if (st.sel_type == 1) {
         if (st.chiten_pos >= 1 && st.chiten_pos <= static_cast<int>(st.chiten.size()))
@@ -111,7 +113,7 @@ void DataWindow::read_view() {
             if (s.flag)
                 stations.push_back(&s);
     }
-    std::vector<std::string> missing, missing_numbers, unreadable, refused;
+    std::vector<std::string> missing, missing_numbers, unreadable, refused, damaged;
     const int rows = st.sel_type == 1 ? (view == 1 ? 31 : 13) : static_cast<int>(stations.size());
     st.daily_rec.assign(static_cast<std::size_t>(rows + 1), {});
     st.monthly_rec.assign(static_cast<std::size_t>(rows + 1), {});
@@ -119,7 +121,9 @@ void DataWindow::read_view() {
     const int element_kind = kind_of_column(st.sel_element);
     for (std::size_t n = 0; n < stations.size(); ++n) {
         const std::string path = file_of(*stations[n], view);
-        RecordFile f(path, bytes);
+        RecordFile f(path, bytes, records, view != 1);
+        if (f.damaged())
+            damaged.push_back(path);
         if (!f.exists()) {
             if (f.error() == platform::files::FileError::too_large)
                 refused.push_back(shared::too_large_text("データファイル", path,
@@ -172,6 +176,10 @@ void DataWindow::read_view() {
     // A file that is there but cannot be read is no missing file: it is named, with its reason.
     for (const std::string& text : refused)
         app().msgbox(text + "\r値は欠測として表示します。", ui::mb::Exclamation);
+    if (!damaged.empty())
+        app().msgbox(shared::bad_files_text("次の観測所のデータファイル", damaged) +
+                         "\r値は欠測として表示します。",
+                     ui::mb::Exclamation);
     if (!unreadable.empty())
         app().msgbox(shared::unreadable_text("次の観測所のデータファイル", unreadable) +
                          "\r値は欠測として表示します。",
