@@ -200,9 +200,14 @@ void MenuWindow::data_research() {
         Shape1.back_color(kDarkRed);
         lblmsg.caption(found == 0 ? kNoFiles : kOneKind);
         show_choices(false);
-        // A phenomena file that is there but cannot be read is no missing one: it is named with its reason.
-        if (st.data_path != "\\" && !fsi.found && platform::files::read_refusal(st.work_path).there)
-            app().msgbox("寒候期現象ファイルを読み込めませんでした。\r" + shared::bad_file_line(st.work_path),
+        // A phenomena file that is there but cannot be read is no missing one: it is named with its reason. A
+        // missing one keeps the status's words, told again with the file and the reason, which the status's
+        // one line has no room for.
+        if (st.data_path != "\\" && !fsi.found)
+            app().msgbox(platform::files::read_refusal(st.work_path).there
+                             ? "寒候期現象ファイルを読み込めませんでした。\r" +
+                                   shared::bad_file_line(st.work_path)
+                             : lblmsg.caption() + "\r" + shared::unreadable_file_line(st.work_path),
                          ui::mb::Exclamation, "注意");
         return;
     }

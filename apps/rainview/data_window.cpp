@@ -3,6 +3,7 @@
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/network/files.h"
 
@@ -16,8 +17,15 @@ namespace net = shared::network;
 
 namespace {
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
-constexpr const char* kElements[] = {"",            "1時間降水量",  "2時間降水量",  "3時間降水量", "6時間降水量",
-                                     "12時間降水量", "24時間降水量", "48時間降水量", "72時間降水量"};
+constexpr const char* kElements[] = {"",
+                                     "1時間降水量",
+                                     "2時間降水量",
+                                     "3時間降水量",
+                                     "6時間降水量",
+                                     "12時間降水量",
+                                     "24時間降水量",
+                                     "48時間降水量",
+                                     "72時間降水量"};
 // The record kind of a grid column: 1, 8, 2, 3, 4, 5, 6, 7.
 int kind_of_column(int c) {
     return slot_of_column(c);
@@ -95,6 +103,7 @@ void DataWindow::read_view() {
     State& st = p_.st;
     const int view = st.sel_job;
     const int bytes = view == 1 ? kDailyBytes : view == 2 ? kMonthlyBytes : kRankBytes;
+    const int records = view == 1 ? kDailyRecords : view == 2 ? kMonthlyRecords : kRankRecords;
     std::vector<const Station*> stations;
     if (st.sel_type == 1) {
         if (st.chiten_pos >= 1 && st.chiten_pos <= static_cast<int>(st.chiten.size()))
@@ -104,7 +113,7 @@ void DataWindow::read_view() {
             if (s.flag)
                 stations.push_back(&s);
     }
-    std::vector<std::string> missing, unreadable, refused;
+    std::vector<std::string> missing, missing_numbers, unreadable, refused, damaged;
     const int rows = st.sel_type == 1 ? (view == 1 ? 31 : 13) : static_cast<int>(stations.size());
     st.daily_rec.assign(static_cast<std::size_t>(rows + 1), {});
     st.monthly_rec.assign(static_cast<std::size_t>(rows + 1), {});
@@ -112,14 +121,16 @@ void DataWindow::read_view() {
     const int element_kind = kind_of_column(st.sel_element);
     for (std::size_t n = 0; n < stations.size(); ++n) {
         const std::string path = file_of(*stations[n], view);
-        RecordFile f(path, bytes);
+        RecordFile f(path, bytes, records, view != 1);
+        if (f.damaged())
+            damaged.push_back(path);
         if (!f.exists()) {
             if (f.error() == platform::files::FileError::too_large)
                 refused.push_back(shared::too_large_text("データファイル", path,
                                                          platform::files::file_length(path).value_or(0),
                                                          kMaxRecordFileBytes));
             else if (shared::absent(path, f.error()))
-                missing.push_back(std::to_string(stations[n]->no));
+                missing.push_back(path), missing_numbers.push_back(std::to_string(stations[n]->no));
             else
                 unreadable.push_back(path);
         }
@@ -143,25 +154,35 @@ void DataWindow::read_view() {
             st.monthly_rec[row] = monthly_record(f, st.sel_month);
         } else if (view == 3) {
             for (int c = 1; c <= 8; ++c)
-                st.rank_rec[row][static_cast<std::size_t>(c)] = rank_record(f, kind_of_column(c), st.sel_month);
+                st.rank_rec[row][static_cast<std::size_t>(c)] =
+                    rank_record(f, kind_of_column(c), st.sel_month);
         } else {
             st.rank_rec[row][0] = rank_record(f, element_kind, st.sel_month);
         }
     }
     if (!missing.empty()) {
-        std::string names;
-        for (std::size_t i = 0; i < missing.size() && i < 5; ++i)
-            names += (i ? "、" : "") + missing[i];
+        std::string names, lines;
+        for (std::size_t i = 0; i < missing.size() && i < 5; ++i) {
+            names += (i ? "、" : "") + missing_numbers[i];
+            lines += "\r" + shared::unreadable_file_line(missing[i]);
+        }
         if (missing.size() > 5)
             names += " ほか（" + std::to_string(missing.size()) + "地点）";
+        // The stations' words first, then the files of the stations named, each with the reason.
+        names += lines;
         app().msgbox("次の観測所のデータファイルがありません。値は欠測として表示します。\r\n" + names,
                      ui::mb::Exclamation);
     }
     // A file that is there but cannot be read is no missing file: it is named, with its reason.
     for (const std::string& text : refused)
         app().msgbox(text + "\r値は欠測として表示します。", ui::mb::Exclamation);
+    if (!damaged.empty())
+        app().msgbox(shared::bad_files_text("次の観測所のデータファイル", damaged) +
+                         "\r値は欠測として表示します。",
+                     ui::mb::Exclamation);
     if (!unreadable.empty())
-        app().msgbox(shared::unreadable_text("次の観測所のデータファイル", unreadable) + "\r値は欠測として表示します。",
+        app().msgbox(shared::unreadable_text("次の観測所のデータファイル", unreadable) +
+                         "\r値は欠測として表示します。",
                      ui::mb::Exclamation);
 }
 
@@ -180,7 +201,8 @@ void DataWindow::out_view() {
             if (view == 1)
                 set(r, 0, std::to_string(r) + "日", ui::grid_align::LeftCenter);
             else
-                set(r, 0, r == 13 ? std::string("年") : std::to_string(r) + "月", ui::grid_align::RightCenter);
+                set(r, 0, r == 13 ? std::string("年") : std::to_string(r) + "月",
+                    ui::grid_align::RightCenter);
         }
     } else {
         int n = 0;
@@ -201,7 +223,8 @@ void DataWindow::out_view() {
         } else if (view == 2) {
             const RainMonthlyRecord& rec = st.monthly_rec[R];
             for (int c = 1; c <= 8; ++c)
-                set(r, c, format_monthly(rec.item(slot_of_column(c)), rec.month()), ui::grid_align::RightCenter);
+                set(r, c, format_monthly(rec.item(slot_of_column(c)), rec.month()),
+                    ui::grid_align::RightCenter);
         } else if (view == 3) {
             for (int c = 1; c <= 8; ++c)
                 set(r, c, format_rank(st.rank_rec[R][static_cast<std::size_t>(c)].place(1)),
@@ -215,7 +238,8 @@ void DataWindow::out_view() {
             const RainRankRecord& rec = st.rank_rec[R][0];
             for (int k = 1; k <= 10; ++k)
                 set(r, k, format_rank(rec.place(k)), ui::grid_align::RightCenter);
-            set(r, 11, std::string(rec.start_year()) + "/" + std::string(rec.start_month()), ui::grid_align::RightCenter);
+            set(r, 11, std::string(rec.start_year()) + "/" + std::string(rec.start_month()),
+                ui::grid_align::RightCenter);
         }
     }
 }
@@ -245,7 +269,10 @@ void DataWindow::subGridMake() {
         st.data_cols = 11;
     }
     g.back_color_fixed(colours[std::clamp(view, 1, 4)]);
-    g.rows(st.data_rows + st.fix_rows).cols(st.fix_cols + st.data_cols).fixed_cols(st.fix_cols).fixed_rows(st.fix_rows);
+    g.rows(st.data_rows + st.fix_rows)
+        .cols(st.fix_cols + st.data_cols)
+        .fixed_cols(st.fix_cols)
+        .fixed_rows(st.fix_rows);
     for (int r = 0; r < g.rows(); ++r)
         g.row_height(r, 400);
     for (int c = 0; c < g.cols(); ++c)
@@ -258,7 +285,8 @@ void DataWindow::subGridMake() {
         const Station* s = st.chiten_pos >= 1 && st.chiten_pos <= static_cast<int>(st.chiten.size())
                                ? &st.chiten[static_cast<std::size_t>(st.chiten_pos - 1)]
                                : nullptr;
-        lbltitle2.caption(s ? std::to_string(s->no) + " " + s->name + "(" + s->note + ") (" + st.area_title + ")"
+        lbltitle2.caption(s ? std::to_string(s->no) + " " + s->name + "(" + s->note + ") (" + st.area_title +
+                                  ")"
                             : std::string());
     } else {
         lbltitle2.caption(st.area_title + "(" + std::to_string(st.chiten_sel_count) + "地点) " + E);
@@ -267,7 +295,8 @@ void DataWindow::subGridMake() {
     std::string t1;
     switch (view) {
     case 1:
-        t1 = "日最大" + E + " " + y + "年" + m + "月" + (st.sel_type == 2 ? std::to_string(st.sel_day) + "日" : "");
+        t1 = "日最大" + E + " " + y + "年" + m + "月" +
+             (st.sel_type == 2 ? std::to_string(st.sel_day) + "日" : "");
         break;
     case 2:
         t1 = "月最大" + E + " " + y + "年" + m + "月";
@@ -325,7 +354,9 @@ void DataWindow::msgData_Click() {
 void DataWindow::step(int direction) {
     State& st = p_.st;
     const int count = static_cast<int>(st.chiten.size());
-    auto flagged = [&](int i) { return i >= 1 && i <= count && st.chiten[static_cast<std::size_t>(i - 1)].flag; };
+    auto flagged = [&](int i) {
+        return i >= 1 && i <= count && st.chiten[static_cast<std::size_t>(i - 1)].flag;
+    };
     ui::Menu& same = direction > 0 ? mnu_chitenup : mnu_chitendown;
     ui::Menu& other = direction > 0 ? mnu_chitendown : mnu_chitenup;
     same.enabled(false);
@@ -394,7 +425,10 @@ DayWindow::DayWindow(ui::App& app, Rainview& p) : Form(app, "frmDay"), p_(p) {
 void DayWindow::design() {
     caption("日付選択").move(3495, 1935, 4965, 3630).border_style(ui::border::FixedDialog);
     min_button(false).max_button(false).show_in_taskbar(false);
-    Label1.move(240, 120, 4455, 495).caption("日付を選択して下さい").back_color(0x00808000).fore_color(0x00FFFFFF);
+    Label1.move(240, 120, 4455, 495)
+        .caption("日付を選択して下さい")
+        .back_color(0x00808000)
+        .fore_color(0x00FFFFFF);
     Label1.border_style(1).alignment(ui::align::Center).font(kPGothic, 18);
     lstDay.move(240, 720, 4455, 1935).columns(3).font(kPGothic, 11.25);
     cmdExe.move(600, 2760, 1695, 495).caption("選択完了").font(kPGothic, 11.25);
@@ -426,7 +460,10 @@ MonthWindow::MonthWindow(ui::App& app, Rainview& p) : Form(app, "frmMonth"), p_(
 
 void MonthWindow::design() {
     caption("月選択").move(0, 0, 3780, 2970);
-    Label1.move(120, 120, 3375, 495).caption("月を選択して下さい").back_color(0x00808000).fore_color(0x00FFFFFF);
+    Label1.move(120, 120, 3375, 495)
+        .caption("月を選択して下さい")
+        .back_color(0x00808000)
+        .fore_color(0x00FFFFFF);
     Label1.border_style(1).alignment(ui::align::Center).font(kPGothic, 18);
     lstMonth.move(120, 720, 3375, 1335).columns(2).font(kPGothic, 11.25);
     cmdExe.move(120, 2160, 1575, 375).caption("選択完了");

@@ -4,6 +4,7 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
 
 #include <cmath>
 
@@ -28,8 +29,8 @@ bool numeric(std::string_view s) {
     return true;
 }
 std::int16_t le16(const char* p) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) |
-                                                                static_cast<unsigned char>(p[1]) << 8));
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8));
 }
 // Tenths shown in whole millimetres, halves away from zero.
 std::string millimetres(double tenths) {
@@ -82,7 +83,8 @@ int day_of_leap_year(int month, int day) {
     return n;
 }
 
-RecordFile::RecordFile(const std::string& path, int record_bytes) : size_(record_bytes) {
+RecordFile::RecordFile(const std::string& path, int record_bytes, int records, bool text)
+    : size_(record_bytes) {
     auto f = platform::files::open_read(path);
     if (!f) {
         error_ = f.error();
@@ -99,10 +101,12 @@ RecordFile::RecordFile(const std::string& path, int record_bytes) : size_(record
     }
     data_ = std::move(*bytes);
     open_ = true;
+    damaged_ = data_.size() != static_cast<std::size_t>(record_bytes) * static_cast<std::size_t>(records) ||
+               (text && shared::no_text(data_));
 }
 
 std::string RecordFile::record(long n) const {
-    if (!open_ || n < 1)
+    if (!open_ || damaged_ || n < 1)
         return {};
     std::size_t off = static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(size_);
     if (off + static_cast<std::size_t>(size_) > data_.size())
@@ -178,8 +182,9 @@ std::string format_rank(std::string_view place) {
     std::string_view d = place.size() > 16 ? place.substr(16, 2) : std::string_view();
     std::string date = "(----/--/--)";
     if (numeric(y) && numeric(m) && numeric(d))
-        date = "(" + digits(static_cast<long>(text::val(y)), 4) + "/" + digits(static_cast<long>(text::val(m)), 2) +
-               "/" + digits(static_cast<long>(text::val(d)), 2) + ")";
+        date = "(" + digits(static_cast<long>(text::val(y)), 4) + "/" +
+               digits(static_cast<long>(text::val(m)), 2) + "/" + digits(static_cast<long>(text::val(d)), 2) +
+               ")";
     return millimetres(text::val(value)) + mark + date;
 }
 

@@ -12,6 +12,8 @@
 namespace rainview {
 
 inline constexpr int kDailyBytes = 92, kMonthlyBytes = 235, kRankBytes = 269;
+// The records of each file: a leap year's days, the months and the year, eight elements' months and year.
+inline constexpr int kDailyRecords = 366, kMonthlyRecords = 13, kRankRecords = 104;
 
 struct DailyValue {
     std::int16_t value = 0, code = 0, time = 0, spare = 0;
@@ -44,8 +46,12 @@ inline constexpr std::uint64_t kMaxRecordFileBytes = 1 << 20;
 
 class RecordFile {
   public:
-    RecordFile(const std::string& path, int record_bytes);
+    // A file of `records` records of `record_bytes` each: one of another length is cut or of another format,
+    // as is one of text records with bytes of no text.
+    RecordFile(const std::string& path, int record_bytes, int records, bool text);
     bool exists() const { return open_; }
+    // Read, but not of its format's length or bytes: no record of it is given.
+    bool damaged() const { return damaged_; }
     // Why the file was not read (none when it was): an absent file, one refused for its size, or another
     // failure of a file that is there.
     platform::files::FileError error() const { return error_; }
@@ -55,6 +61,7 @@ class RecordFile {
   private:
     std::string data_;
     bool open_ = false;
+    bool damaged_ = false;
     platform::files::FileError error_ = platform::files::FileError::none;
     int size_;
 };

@@ -119,6 +119,11 @@ std::string MenuWindow::unreadable() const {
     return r.there && !r.readable() ? shared::unreadable_reason(p_.st.work_path) : std::string();
 }
 
+std::string MenuWindow::missing_text() const {
+    return "指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。\r" +
+           shared::unreadable_file_line(p_.st.work_path);
+}
+
 void MenuWindow::tell_not_found() {
     // A file that is there but cannot be read is no file to look for elsewhere: the menu says why.
     const std::string reason = unreadable();
@@ -162,6 +167,10 @@ void MenuWindow::on_load() {
         Frame1.visible(false);
     }
     app().mouse_pointer(ui::pointer::Arrow);
+    // The menu's few lines have no room for a file's path: a missing file is named in the path dialog's
+    // words for it, with the file and the reason.
+    if (!found && !st.data_path.empty() && unreadable().empty())
+        app().msgbox(missing_text(), ui::mb::Exclamation);
 }
 
 bool MenuWindow::path_saved() {
@@ -187,8 +196,7 @@ bool MenuWindow::path_saved() {
     if (const std::string reason = unreadable(); !reason.empty())
         app().msgbox(shared::unreadable_text("zazi極値順位ファイル", {st.work_path}), ui::mb::Exclamation);
     else
-        app().msgbox("指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。",
-                     ui::mb::Exclamation);
+        app().msgbox(missing_text(), ui::mb::Exclamation);
     return false;
 }
 

@@ -48,6 +48,7 @@ class MenuWindow : public platform::ui::Form {
     bool probe() const;
     // Why the rank file, there, cannot be read (empty where it reads or is not there at all).
     std::string unreadable() const;
+    std::string missing_text() const;
     // The menu's text for a rank file that is not found, or is there but cannot be read.
     void tell_not_found();
     void hide_choices();

@@ -280,8 +280,10 @@ void StartWindow::cmdgo_Click() {
         return;
     }
     if (st.rank_file_name.empty()) {
+        // No year's file is there: the files looked for are named as the search had them, with the reason.
         app().msgbox("データファイル(krnk????.txt)"
-                     "が設定されていません。「パスの設定」でデータのある場所を指定して下さい。",
+                     "が設定されていません。「パスの設定」でデータのある場所を指定して下さい。\r" +
+                         shared::unreadable_file_line(p_.rank_path("krnk????.txt")),
                      ui::mb::Exclamation, "注意");
         return;
     }

@@ -29,7 +29,7 @@ void BM_AreaExtremes(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t n = 0;
         for (const auto& p : area.paths) {
-            rainview::RecordFile f(p, rainview::kRankBytes);
+            rainview::RecordFile f(p, rainview::kRankBytes, rainview::kRankRecords, true);
             for (int c = 1; c <= 8; ++c)
                 n += rainview::format_rank(rainview::rank_record(f, rainview::slot_of_column(c), 13).place(1)).size();
         }

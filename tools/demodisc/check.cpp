@@ -565,7 +565,8 @@ struct Checker : CheckReport {
                       const fs::path daily = root / "vovezo" / "rainview_daily" / m[2].str() /
                                              ("area" + station.substr(0, 2)) /
                                              ("rnhd" + m[2].str() + "." + station);
-                      const rainview::RecordFile rain(daily.string(), rainview::kDailyBytes);
+                      const rainview::RecordFile rain(daily.string(), rainview::kDailyBytes,
+                                                      rainview::kDailyRecords, false);
                       if (!rain.exists())
                           return;
                       const auto lines = net::read_lines(path.string());

@@ -115,7 +115,7 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
 
 // The phenomena file under each fault of a copied disc: the menu's status is the one for a file not found,
 // and a file that is there but cannot be read, or is cut or of bytes of no format, is named with its reason,
-// where a missing one keeps the status alone.
+// where a missing one is told in the status's words with the file and the reason.
 TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -125,7 +125,11 @@ TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
         Driver d;
         d.start("frostbook", t.options());
         if (c.missing) {
-            EXPECT_EQ(d.box(), nullptr) << c.name;
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。\r" +
+                          fsi.string() + ": " + c.reason);
+            d.answer("ok");
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name << caption(d, "Form2.lblmsg");
             EXPECT_EQ(d.box()->msg.prompt, "寒候期現象ファイルを読み込めませんでした。\r" + fsi.string() +

@@ -4,7 +4,9 @@
 #include "apps/hazardlog/sheet/csv_file.h"
 #include "apps/hazardlog/sheet/record_csv.h"
 #include "apps/hazardlog/sheet/sheet_texts.h"
+#include "platform/files/operations.h"
 #include "platform/text/strings.h"
+#include "shared/formats/bad_content.h"
 
 #include <iterator>
 
@@ -19,8 +21,10 @@ namespace {
 
 constexpr int kValueRows = 18;
 constexpr int kPictureHeight = 9615;
-constexpr const char* kPages[4][2] = {
-    {"sigaimei", "気象災害名"}, {"kishouchi", "異常気象値"}, {"higai", "被害状況"}, {"gaikyou", "気象及び災害の概況"}};
+constexpr const char* kPages[4][2] = {{"sigaimei", "気象災害名"},
+                                      {"kishouchi", "異常気象値"},
+                                      {"higai", "被害状況"},
+                                      {"gaikyou", "気象及び災害の概況"}};
 
 // The header's rules (x1, y1, x2, y2 on Frame1(0)), drawn as the printed sheet's header band is: each
 // caption in a box with its values, a rule between the caption and the values. The district and office sit
@@ -84,22 +88,36 @@ Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), 
 }
 
 void Form9::design() {
-    caption(kSheetTitle).move(1560, 1905, 10725, 10170).border_style(ui::border::FixedSingle).max_button(false);
+    caption(kSheetTitle)
+        .move(1560, 1905, 10725, 10170)
+        .border_style(ui::border::FixedSingle)
+        .max_button(false);
     // The tab strip and its pages fill the client area (the design reached 45 twips past its foot).
     TabStrip1.move(0, 0, 10695, 10170);
     for (int i = 0; i < 4; ++i)
         Frame1(i).move(0, 360, 10695, 9810).border_style(0).back_color(ui::kWindowBack).visible(i == 0);
     // Header.
-    Label2(0).caption(kSheetTitle).move(240, 120, 3015, 375).back_color(ui::rgb(192, 192, 192)).font("ＭＳ Ｐゴシック", 11.25);
+    Label2(0)
+        .caption(kSheetTitle)
+        .move(240, 120, 3015, 375)
+        .back_color(ui::rgb(192, 192, 192))
+        .font("ＭＳ Ｐゴシック", 11.25);
     Label2(1).caption("府県区名").move(3480, 240, 1095, 255).font("ＭＳ Ｐゴシック", 11.25);
     Label2(2).caption("担当官署名").move(6120, 240, 1215, 255).font("ＭＳ Ｐゴシック", 9.75);
-    const char* captions[6] = {"通年番号", "期間・期日", "異常気象名", "気象災害名", "発生地域名", "総観気象的状況"};
+    const char* captions[6] = {"通年番号",   "期間・期日", "異常気象名",
+                               "気象災害名", "発生地域名", "総観気象的状況"};
     const int caption_y[6] = {840, 1680, 2520, 3720, 5280, 6600};
     for (int i = 0; i < 6; ++i)
-        Label1(i).caption(captions[i]).move(240, caption_y[i], 2895, 375).font("ＭＳ Ｐゴシック", i == 0 ? 15.75 : 14.25);
-    const int value3[4][4] = {{4680, 240, 1215, 255}, {7440, 240, 2175, 255}, {3480, 840, 2895, 375}, {3480, 1680, 6015, 375}};
+        Label1(i)
+            .caption(captions[i])
+            .move(240, caption_y[i], 2895, 375)
+            .font("ＭＳ Ｐゴシック", i == 0 ? 15.75 : 14.25);
+    const int value3[4][4] = {
+        {4680, 240, 1215, 255}, {7440, 240, 2175, 255}, {3480, 840, 2895, 375}, {3480, 1680, 6015, 375}};
     for (int i = 0; i < 4; ++i)
-        Label3(i).move(value3[i][0], value3[i][1], value3[i][2], value3[i][3]).font("ＭＳ Ｐゴシック", i < 2 ? 9.75 : 14.25);
+        Label3(i)
+            .move(value3[i][0], value3[i][1], value3[i][2], value3[i][3])
+            .font("ＭＳ Ｐゴシック", i < 2 ? 9.75 : 14.25);
     const int l4[4][2] = {{3480, 2520}, {3480, 2880}, {6600, 2520}, {6600, 2880}};
     for (int i = 0; i < 4; ++i)
         Label4(i).move(l4[i][0], l4[i][1], 2895, 375).font("ＭＳ Ｐゴシック", 14.25);
@@ -157,9 +175,20 @@ void Form9::design() {
     for (int i = 0; i < 4; ++i)
         Label15(i).caption(dheads[i]).move(dx[i], 480, 1935, 255).in(Frame1(2)).alignment(ui::align::Center);
     for (int r = 0; r <= 24; ++r) {
-        int x = r < 12 ? 360 : r < 24 ? 5160 : 360, y = r < 12 ? 960 + 480 * r : r < 24 ? 960 + 480 * (r - 12) : 6720;
-        Label16(r).move(x, y, 1935, 255).font("ＭＳ Ｐゴシック", 9.75).alignment(ui::align::Center).in(Frame1(2));
-        Label21(r).move(x + 2400, y, r == 24 ? 6735 : 1935, 255).alignment(r == 24 ? ui::align::Left : ui::align::Right);
+        int x = r < 12   ? 360
+                : r < 24 ? 5160
+                         : 360,
+            y = r < 12   ? 960 + 480 * r
+                : r < 24 ? 960 + 480 * (r - 12)
+                         : 6720;
+        Label16(r)
+            .move(x, y, 1935, 255)
+            .font("ＭＳ Ｐゴシック", 9.75)
+            .alignment(ui::align::Center)
+            .in(Frame1(2));
+        Label21(r)
+            .move(x + 2400, y, r == 24 ? 6735 : 1935, 255)
+            .alignment(r == 24 ? ui::align::Left : ui::align::Right);
         Label21(r).in(Frame1(2));
     }
     Label17.caption("被害資料の入手先  ：").move(120, 7200, 1935, 255).font("ＭＳ ゴシック", 9).in(Frame1(2));
@@ -169,7 +198,10 @@ void Form9::design() {
     // Summary.
     Picture1.move(0, 120, 10575, kPictureHeight).back_color(ui::kWindowBack).border_style(0).in(Frame1(3));
     Picture1.auto_redraw(true);
-    Label22.caption("気象及び災害の概況").move(3480, 60, 3255, 375).font("ＭＳ Ｐゴシック", 14.25).in(Picture1);
+    Label22.caption("気象及び災害の概況")
+        .move(3480, 60, 3255, 375)
+        .font("ＭＳ Ｐゴシック", 14.25)
+        .in(Picture1);
     Label22.alignment(ui::align::Center).back_style(0);
     VScroll2.in(Frame1(3)).move(10335, 600, 255, 9015).visible(false);
     // Menus.
@@ -224,7 +256,8 @@ void Form9::kishouchi_edit_show() {
 }
 
 void Form9::edit_show_all() {
-    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(), &p_.summary_edit()};
+    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(),
+                                        &p_.summary_edit()};
     for (auto* s : screens)
         s->unload();
     for (auto* s : screens)
@@ -232,7 +265,8 @@ void Form9::edit_show_all() {
 }
 
 void Form9::edit_show_all_reverse() {
-    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(), &p_.summary_edit()};
+    std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(),
+                                        &p_.summary_edit()};
     for (auto* s : screens)
         s->unload();
     for (auto it = screens.rbegin(); it != screens.rend(); ++it)
@@ -264,6 +298,14 @@ void Form9::on_load() {
     missing_ = !r;
     if (!r) {
         tell_record_not_opened(app(), record_path_);
+        m.sg_not_found = 1;
+        return;
+    }
+    // A file shorter than the shortest layout is a record cut short, whatever its layout: not shown as if
+    // whole, but named with why.
+    if (platform::files::file_length(record_path_).value_or(0) < hz::kShortRecordBytes) {
+        app().msgbox(shared::bad_files_text("ファイル", {record_path_}), ui::mb::Exclamation, "注意");
+        missing_ = true;
         m.sg_not_found = 1;
         return;
     }
@@ -352,7 +394,8 @@ void Form9::fill_damage() {
 
 std::string Form9::rec_csv_line() const {
     const auto& h = record_.header;
-    CsvLineHead head{district_name_, office_name_, signed_text(hz::year_of_word(h.word(3))), signed_text(h.word(4))};
+    CsvLineHead head{district_name_, office_name_, signed_text(hz::year_of_word(h.word(3))),
+                     signed_text(h.word(4))};
     return record_csv_line(p_.module().tables, record_, head);
 }
 
@@ -362,7 +405,8 @@ void Form9::rec_csv_clip() {
 }
 
 void Form9::rec_csv_file() {
-    export_csv_file(app(), p_.frame().CommonDialog3, [this] { return csv_heads() + "\r\n" + rec_csv_line() + "\r\n"; });
+    export_csv_file(app(), p_.frame().CommonDialog3,
+                    [this] { return csv_heads() + "\r\n" + rec_csv_line() + "\r\n"; });
 }
 
 void Form9::draw_summary(int first) {

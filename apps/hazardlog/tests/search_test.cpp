@@ -4,6 +4,7 @@
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 #include "shared/hazard/search_table.h"
 
 #include <gtest/gtest.h>
@@ -391,13 +392,11 @@ TEST(HazardlogSearch, OpeningRows) {
 
 // A row's record under each fault of a copied disc: a missing one keeps the list's words, with the file and
 // the reason added; one that is there but cannot be read is named with its reason, never sent to look for
-// another drive. (A record cut short or of bytes of no format is a record of other figures: the sheet shows
-// them.)
+// another drive; one cut short of the shortest layout is named with its content, no sheet shown. (Bytes of
+// no format of a record's length are a record of other figures: the sheet shows them.)
 TEST(HazardlogSearch, ARowsRecordUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
-        if (c.damaged)
-            continue;
         SearchTree t;
         drives({});
         Hazardlog h(t);
@@ -411,7 +410,20 @@ TEST(HazardlogSearch, ARowsRecordUnderEachDiscFaultIsNamedWithItsReason) {
         ASSERT_TRUE(c.put(record)) << c.name;
         h.d.dblclick("Form8.ListView1");
         h.d.answer("yes");
+        if (c.name == "garbage") {
+            EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
+            c.undo(record);
+            continue;
+        }
         const std::string text = box_text(h.d);
+        if (c.damaged) {
+            EXPECT_EQ(text,
+                      "ファイルを読み込めませんでした。\r" + record.string() + ": " + shared::kBadContent);
+            h.d.answer("ok");
+            EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
+            c.undo(record);
+            continue;
+        }
         EXPECT_EQ(text.substr(text.rfind('\r') + 1), record.string() + ": " + c.reason) << c.name;
         EXPECT_EQ(text.find("データドライブ名を確認") != std::string::npos, c.missing)
             << c.name << ": " << text;

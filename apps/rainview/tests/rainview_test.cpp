@@ -8,6 +8,7 @@
 #include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/fixtures/fixture_tree.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/fixtures.h"
 
@@ -194,25 +195,39 @@ TEST_F(RainviewTest, TheChoiceChainAndTheDailyViewOfOneStation) {
 }
 
 // A station's daily file that is there but cannot be read is named, with its reason, not told as missing; a
-// missing one keeps the missing-file words with the station's number. Its values show as missing either way.
+// missing one keeps the missing-file words with the station's number, then the file and the reason. Its
+// values show as missing either way.
 TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
-        // Records of binary figures: a file cut or of other bytes is a file of other figures.
-        if (c.damaged)
-            continue;
         Tree t;
         const fs::path file = t.data() / "vovezo/rainview_daily/2006/area44/rnhd2006.44132";
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
         open_january(d, t, 0, "44132 東京(TOKYO)");
+        // Records of binary figures of a leap year's days: bytes of no format of the file's length are
+        // figures all the same, but a file cut short is not of the year's length.
+        if (c.name == "garbage") {
+            EXPECT_EQ(d.box(), nullptr);
+            c.undo(file);
+            continue;
+        }
         ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(
-            d.box()->msg.prompt,
-            c.missing
-                ? std::string("次の観測所のデータファイルがありません。値は欠測として表示します。\r\n44132")
-                : "次の観測所のデータファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason +
-                      "\r値は欠測として表示します。")
+        if (c.damaged) {
+            EXPECT_EQ(d.box()->msg.prompt, "次の観測所のデータファイルを読み込めませんでした。\r" +
+                                               file.string() + ": " + shared::kBadContent +
+                                               "\r値は欠測として表示します。");
+            d.answer("ok");
+            EXPECT_EQ(d.grid("frmData.msgData").text_matrix(1, 1), "///(--:--)") << c.name;
+            c.undo(file);
+            continue;
+        }
+        EXPECT_EQ(d.box()->msg.prompt,
+                  c.missing
+                      ? "次の観測所のデータファイルがありません。値は欠測として表示します。\r\n44132\r" +
+                            file.string() + ": " + c.reason
+                      : "次の観測所のデータファイルを読み込めませんでした。\r" + file.string() + ": " +
+                            c.reason + "\r値は欠測として表示します。")
             << c.name;
         d.answer("ok");
         EXPECT_EQ(d.grid("frmData.msgData").text_matrix(1, 1), "///(--:--)") << c.name;

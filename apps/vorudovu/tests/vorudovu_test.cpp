@@ -3,6 +3,7 @@
 // window with their copies and prints, on small rank files written by the fixture writer.
 #include "apps/vorudovu/fixtures/rank_writer.h"
 #include "apps/vorudovu/program.h"
+#include "platform/files/error.h"
 #include "platform/files/path.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/unprivileged_test.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -112,6 +114,10 @@ TEST_F(VorudovuTest, StartUpBySettingsAndFile) {
         Tree t(c.settings, c.file);
         Driver d;
         d.start("vorudovu", t.options());
+        // A root without the file is told so with the file, one with no root set is not looked into.
+        EXPECT_EQ(d.box() != nullptr, c.settings && !c.file);
+        if (d.box())
+            d.answer("ok");
         ASSERT_TRUE(d.form("FrmEdit").visible());
         EXPECT_EQ(d.form("FrmEdit").caption(), "設定・選択メニュー");
         // The title window closes after the wait.
@@ -127,7 +133,8 @@ TEST_F(VorudovuTest, StartUpBySettingsAndFile) {
     }
 }
 
-// The rank file under each fault of a copied disc: a missing one keeps the menu's words for a file not found;
+// The rank file under each fault of a copied disc: a missing one keeps the menu's words for a file not found
+// and is named with the reason in the path dialog's words for it;
 // one that is there but cannot be read is told with its reason on the menu, never as not found; one cut short
 // or of bytes of no format is named with its reason when an area's stations are read.
 TEST_F(VorudovuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
@@ -138,10 +145,18 @@ TEST_F(VorudovuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
         ASSERT_TRUE(c.put(rank)) << c.name;
         Driver d;
         d.start("vorudovu", t.options());
-        EXPECT_EQ(d.box(), nullptr) << c.name;
         if (c.missing) {
             EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kNotFound);
-        } else if (!c.damaged) {
+            EXPECT_EQ(
+                prompt(d),
+                "指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。\r" +
+                    rank.string() + ": " + c.reason);
+            d.answer("ok");
+            c.undo(rank);
+            continue;
+        }
+        EXPECT_EQ(d.box(), nullptr) << c.name;
+        if (!c.damaged) {
             EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "極値・順位ファイルを読み込めません｡\r\n" + c.reason)
                 << c.name;
             EXPECT_FALSE(visible(d, "FrmEdit.Frame1")) << c.name;
@@ -201,7 +216,9 @@ TEST_F(VorudovuTest, PathDialogFindsRefusesAndCancels) {
     d.dblclick("Form11.Dir1");
     d.click("Form11.cmdgo");
     EXPECT_EQ(prompt(d),
-              "指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。");
+              "指定されたパスにzazi極値順位ファイルが見つかりません。パスの設定を確認してください。\r" +
+                  (t.root.path() / "empty/vovezo/rank/rrank.txt").string() + ": " +
+                  platform::files::system_error_text(ENOENT));
     d.answer("ok");
     EXPECT_TRUE(d.form("Form11").visible());
     EXPECT_FALSE(visible(d, "FrmEdit.Frame1"));

@@ -284,7 +284,10 @@ TEST_F(ZaviderezuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
         ASSERT_NE(d.box(), nullptr) << c.name;
         const std::string& p = d.box()->msg.prompt;
         if (c.missing) {
-            EXPECT_EQ(p.rfind("データファイル(krnk????.txt)が設定されていません。", 0), 0u) << p;
+            EXPECT_EQ(
+                p, "データファイル(krnk????.txt)が設定されていません。「パスの設定」でデータのある場所を指定"
+                   "して下さい。\r" +
+                       (rank.parent_path() / "krnk????.txt").string() + ": " + c.reason);
         } else if (c.name == "nofolder") {
             EXPECT_EQ(p.rfind("データファイルを読み込めませんでした。\r", 0), 0u) << p;
             EXPECT_EQ(p.substr(p.size() - c.reason.size()), c.reason) << p;

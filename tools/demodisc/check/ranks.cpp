@@ -276,9 +276,11 @@ void check_rainview_station(CheckReport& r, const std::string& station, const st
     const fs::path monthly_path = r.root / "vovezo" / "rainview_monthly_annually" / year_text / area /
                                   ("rnhma" + station + "_" + year_text + ".csv");
     const fs::path rank_path = r.root / "vovezo" / "rainview_rank" / area / ("rnhrank" + station + ".csv");
-    const rainview::RecordFile daily(daily_path.string(), rainview::kDailyBytes);
-    const rainview::RecordFile monthly(monthly_path.string(), rainview::kMonthlyBytes);
-    const rainview::RecordFile ranks(rank_path.string(), rainview::kRankBytes);
+    const rainview::RecordFile daily(daily_path.string(), rainview::kDailyBytes, rainview::kDailyRecords,
+                                     false);
+    const rainview::RecordFile monthly(monthly_path.string(), rainview::kMonthlyBytes,
+                                       rainview::kMonthlyRecords, true);
+    const rainview::RecordFile ranks(rank_path.string(), rainview::kRankBytes, rainview::kRankRecords, true);
     static constexpr int kDays[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = year % 4 == 0;
     // Each month's largest of its days, and whether every day of it has a value and all are complete.
@@ -427,8 +429,9 @@ void check_fineview_days(CheckReport& r) {
         const int days = fineview::month_days(m[1].str(), m[2].str());
         for (const char* st : {"11016", "44116", "44132", "44136", "54232"}) {
             const fs::path daily_path = r.root / "vovezo" / "rainview_daily" / m[1].str() /
-                                        ("area" + std::string(st).substr(0, 2)) / ("rnhd" + m[1].str() + "." + st);
-            const rainview::RecordFile daily(daily_path.string(), rainview::kDailyBytes);
+                                        ("area" + std::string(st).substr(0, 2)) /
+                                        ("rnhd" + m[1].str() + "." + st);
+            const rainview::RecordFile daily(daily_path.string(), rainview::kDailyBytes, rainview::kDailyRecords, false);
             if (!daily.exists())
                 continue;
             fineview::MonthData md;
