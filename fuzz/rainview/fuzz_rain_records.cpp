@@ -22,20 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     close(fd);
     std::size_t n = 0;
     {
-        rainview::RecordFile daily(path, rainview::kDailyBytes);
+        rainview::RecordFile daily(path, rainview::kDailyBytes, rainview::kDailyRecords, false);
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 31; d += 5) {
                 auto r = rainview::daily_record(daily, m, d);
                 for (int c = 1; c <= 8; ++c)
-                    n += rainview::format_daily(r.slot[static_cast<std::size_t>(rainview::slot_of_column(c))]).size();
+                    n += rainview::format_daily(r.slot[static_cast<std::size_t>(rainview::slot_of_column(c))])
+                             .size();
             }
-        rainview::RecordFile monthly(path, rainview::kMonthlyBytes);
+        rainview::RecordFile monthly(path, rainview::kMonthlyBytes, rainview::kMonthlyRecords, true);
         for (int m = 1; m <= 13; ++m) {
             auto r = rainview::monthly_record(monthly, m);
             for (int c = 1; c <= 8; ++c)
                 n += rainview::format_monthly(r.item(rainview::slot_of_column(c)), r.month()).size();
         }
-        rainview::RecordFile rank(path, rainview::kRankBytes);
+        rainview::RecordFile rank(path, rainview::kRankBytes, rainview::kRankRecords, true);
         for (int k = 1; k <= 8; ++k)
             for (int m = 1; m <= 13; ++m) {
                 auto r = rainview::rank_record(rank, k, m);
