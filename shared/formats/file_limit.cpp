@@ -80,18 +80,29 @@ std::string unreadable_file_line(std::string_view path) {
     return file_line(path, files::read_refusal(path));
 }
 
+namespace {
+// "<what>を読み込めませんでした。" and the files, one a line as `line` tells them, at most `listed` of them
+// before their count. Empty for no file.
+std::string files_not_read_text(std::string_view what, const std::vector<std::string>& paths,
+                                std::string (*line)(std::string_view), std::size_t listed) {
+    if (paths.empty())
+        return {};
+    std::string text = std::string(what) + "を読み込めませんでした。";
+    for (std::size_t i = 0; i < paths.size() && i < listed; ++i)
+        text += "\r" + line(paths[i]);
+    if (paths.size() > listed)
+        text += "\rほか " + std::to_string(paths.size() - listed) + " ファイル";
+    return text;
+}
+} // namespace
+
 std::string bad_file_line(std::string_view path) {
     const files::ReadRefusal r = files::read_refusal(path);
     return r.readable() ? shown(path, false) + ": " + kBadContent : file_line(path, r);
 }
 
 std::string bad_files_text(std::string_view what, const std::vector<std::string>& paths) {
-    if (paths.empty())
-        return {};
-    std::string text = std::string(what) + "を読み込めませんでした。";
-    for (const std::string& p : paths)
-        text += "\r" + bad_file_line(p);
-    return text;
+    return files_not_read_text(what, paths, bad_file_line, paths.size());
 }
 
 bool no_text(std::string_view bytes) {
@@ -111,16 +122,9 @@ std::string open_failure_text(std::string_view missing_words, std::string_view w
 }
 
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths, bool text_files) {
-    if (paths.empty())
-        return {};
     // A box taller than the screen hides its own button: a screenful of names, then their count.
     constexpr std::size_t kListed = 12;
-    std::string text = std::string(what) + "を読み込めませんでした。";
-    for (std::size_t i = 0; i < paths.size() && i < kListed; ++i)
-        text += "\r" + (text_files ? text_file_line(paths[i]) : unreadable_file_line(paths[i]));
-    if (paths.size() > kListed)
-        text += "\rほか " + std::to_string(paths.size() - kListed) + " ファイル";
-    return text;
+    return files_not_read_text(what, paths, text_files ? text_file_line : unreadable_file_line, kListed);
 }
 
 std::string read_failure_text(std::string_view what, std::string_view path, files::FileError error,
