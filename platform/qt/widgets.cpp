@@ -49,11 +49,13 @@ QSize PictureCache::device_size(QSizeF shown, qreal device_pixel_ratio) const {
 }
 
 namespace {
+// Decoded whole and then scaled: the PNG reader's own scaled read takes three to four times as long for the
+// same smooth picture (a map of Japan shown at two thirds of its size: 34 ms against 10).
 QImage read_picture(const QString& path, QSize device) {
-    QImageReader reader(path);
-    if (device.isValid())
-        reader.setScaledSize(device);
-    return reader.read();
+    QImage image = QImageReader(path).read();
+    if (device.isValid() && !image.isNull() && image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 } // namespace
 
