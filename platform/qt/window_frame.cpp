@@ -282,12 +282,13 @@ QString fitted_title(const QString& caption, int outer_width, Qt::WindowFlags) {
     if (caption.isEmpty())
         return QStringLiteral(" ");
     const int room = outer_width - kTitleBarParts;
-    // Most captions fit with room to spare: one that fits even at two ems a character is shown as it stands,
-    // without loading the title's face (a bold face and its fallback for the Japanese: milliseconds of a
-    // start).
+    // Most captions fit with room to spare: one that fits even at a quarter more than an em a character (no
+    // character of a title is wider than the face's em, a full-width one as wide, each rounded up to its
+    // pixel) is shown as it stands, without loading the title's face (a bold face and its fallback for the
+    // Japanese: some 8 ms of profilograph's start).
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double em = title_font().pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72;
-    if (caption.size() * 2 * em <= room || title_text_width(caption) <= room)
+    if (caption.size() * (1.25 * em + 1) <= room || title_text_width(caption) <= room)
         return caption;
     // Cut at its end, its beginning kept: the longest beginning that fits with the ellipsis after it (the
     // window manager would cut it in its middle).
