@@ -1,7 +1,6 @@
 #include "platform/qt/fonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QStringList>
 
@@ -65,15 +64,12 @@ std::jthread look_up_faces() {
     return std::jthread([loaded = std::move(loaded)]() mutable {
         (void)QFontDatabase::families();
         loaded.set_value();
-        for (std::string_view family : {draw::kPGothic, draw::kGothic}) {
-            QFont f;
-            common(f, std::string(family), false, false, false);
-            f.setPointSizeF(9);
-            // Each script of the programs' captions: hiragana, katakana, kanji and Latin.
-            (void)QFontMetricsF(f).horizontalAdvance(QStringLiteral(u"\u3042\u30a2\u4e9c A"));
-        }
-        // The faces loaded here are freed as the thread ends, in a heap arena of its own: given back, so
-        // that they do not stay in the process's resident memory.
+        // Loading the captions' faces here as well bought no start any sooner: Qt keeps a thread's faces to
+        // that thread, so the main thread loaded them again, and a start took some 12 ms more processor time
+        // (tablebook and world on an X desktop, the same time to their first picture).
+        //
+        // What the look-up made is freed as the thread ends, in a heap arena of its own: given back, so that
+        // it does not stay in the process's resident memory.
         malloc_trim(0);
     });
 }
