@@ -5,6 +5,7 @@
 #include "apps/aloftnorms/prints.h"
 #include "apps/aloftnorms/program.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
@@ -86,11 +87,16 @@ void MonthlyWindow::zidu_data_read() {
     shared::ProgressWindow& w = p_.Form9;
     w.begin("月別平年値を読み込み中", 750, shared::ProgressWindow::Work::reading);
     const std::string path = st.data_path + "\\normal_upperair\\monthly\\nml_snd_m_" + shown_station + ".csv";
-    bool ok = read_monthly_file(path, shown_station, tables, [&w](int n) { w.step(n); });
+    bool cut = false;
+    bool ok = read_monthly_file(
+        path, shown_station, tables, [&w](int n) { w.step(n); }, &cut);
     w.unload();
-    // The window still opens, every value blank, but the user learns why.
-    if (!ok)
-        app().msgbox("月別平年値のファイルを読み込めませんでした。\r\n" + shared::text_file_line(path));
+    // The window still opens, every value blank, but the user learns why; a file cut at a line end shows
+    // what it kept, named as cut.
+    if (!ok || cut)
+        app().msgbox(
+            "月別平年値のファイルを読み込めませんでした。\r\n" +
+            (ok ? shared::damaged_file_line(path, shared::kCutShort) : shared::text_file_line(path)));
 }
 
 void MonthlyWindow::grid_make() {

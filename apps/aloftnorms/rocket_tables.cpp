@@ -89,14 +89,14 @@ void RocketTables::clear_values() {
                 slot.fill(kNotRead);
 }
 
-void store_rocket_line(std::string_view line, std::string_view station, RocketTables& t) {
+int store_rocket_line(std::string_view line, std::string_view station, RocketTables& t) {
     if (text::field_chars(line, 1, 2) != "51" || text::field_chars(line, 4, 5) != station)
-        return;
+        return 0;
     RocketLine r = parse_rocket_line(line);
     const int slot = rocket_slot(r.division, r.element);
     const int lv = rocket_level_index(r.division, r.level);
     if (slot == 0 || lv == 0)
-        return;
+        return 0;
     const auto d = static_cast<std::size_t>(r.division), s = static_cast<std::size_t>(slot),
                l = static_cast<std::size_t>(lv);
     for (std::size_t m = 1; m <= 13; ++m)
@@ -105,20 +105,24 @@ void store_rocket_line(std::string_view line, std::string_view station, RocketTa
         auto clamp16 = [](int v) { return static_cast<std::int16_t>(v > 32767 || v < -32768 ? 0 : v); };
         t.rocket_tokei_table[s] = {0, clamp16(r.years), clamp16(r.first_year), clamp16(r.last_year)};
     }
+    return r.division;
 }
 
 bool read_rocket_file(std::string_view path, std::string_view station, RocketTables& t,
-                      const LineProgress& progress) {
+                      const LineProgress& progress, bool* cut_short) {
     t.clear_values();
     auto lines = shared::normals::read_normals_lines(path);
     if (!lines)
         return false;
     int count = 0;
+    std::array<int, 3> stored{}; // lines by division
     for (const std::string& line : *lines) {
         if (progress)
             progress(++count);
-        store_rocket_line(line, station, t);
+        ++stored[static_cast<std::size_t>(store_rocket_line(line, station, t))];
     }
+    if (cut_short)
+        *cut_short = stored[1] > 0 && stored[2] == 0;
     return true;
 }
 

@@ -38,15 +38,15 @@ void MonthlyTables::clear() {
             element.fill(std::string());
 }
 
-void store_monthly_line(std::string_view line, std::string_view station, MonthlyTables& t) {
+int store_monthly_line(std::string_view line, std::string_view station, MonthlyTables& t) {
     normals::NormalsRecord r = normals::parse_normals_line(line, 13, 36);
     if (r.kind != "41" || r.station != station)
-        return;
+        return 0;
     int e = sonde_element(r.element);
     int ts = time_slot(static_cast<int>(text::field_int_chars(line, 28, 2)));
     int lv = level_index(static_cast<int>(text::field_int_chars(line, 31, 4)));
     if (e == 0 || ts == 0 || lv == 0)
-        return;
+        return 0;
     auto ts_ = static_cast<std::size_t>(ts), e_ = static_cast<std::size_t>(e),
          lv_ = static_cast<std::size_t>(lv);
     for (int m = 1; m <= 13; ++m) {
@@ -59,20 +59,28 @@ void store_monthly_line(std::string_view line, std::string_view station, Monthly
         t.tokei_table[ts_][e_][2] = r.first_year_text;
         t.tokei_table[ts_][e_][3] = r.last_year_text;
     }
+    return ts;
 }
 
 bool read_monthly_file(std::string_view path, std::string_view station, MonthlyTables& t,
-                       const LineProgress& progress) {
+                       const LineProgress& progress, bool* cut_short) {
     t.clear();
     auto lines = normals::read_normals_lines(path);
     if (!lines)
         return false;
     int count = 0;
+    std::array<int, 3> stored{}; // lines by time slot
+    int last_time = 0;
     for (const std::string& line : *lines) {
         if (progress)
             progress(++count);
-        store_monthly_line(line, station, t);
+        if (int ts = store_monthly_line(line, station, t); ts != 0) {
+            ++stored[static_cast<std::size_t>(ts)];
+            last_time = ts;
+        }
     }
+    if (cut_short)
+        *cut_short = last_time == 2 && stored[2] < stored[1];
     return true;
 }
 

@@ -35,13 +35,17 @@ struct MonthlyTables {
 
 // One line of the file into the tables, when it is kind "41" of the station at a known time, element and
 // level.
-void store_monthly_line(std::string_view utf8_line, std::string_view station, MonthlyTables& t);
+// The time slot the line was stored in, 0 for a line passed over.
+int store_monthly_line(std::string_view utf8_line, std::string_view station, MonthlyTables& t);
 
 // The lines read so far, after each line (the progress bar).
 using LineProgress = std::function<void(int)>;
 // The file into cleared tables; false when it could not be opened or read (the tables stay cleared).
+// `cut_short`, where given, tells a file read whole to its last line that still lost its end: the file
+// holds the station's times in turn, each at the same levels and elements, so that a last time of fewer
+// lines than the one before it was cut.
 bool read_monthly_file(std::string_view windows_path, std::string_view station, MonthlyTables& t,
-                       const LineProgress& progress = {});
+                       const LineProgress& progress = {}, bool* cut_short = nullptr);
 
 // The text of a stored value of element e (1..8): blank for the markers, tenths in "##0.0", whole numbers in
 // "###" (a zero blank).

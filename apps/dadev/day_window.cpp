@@ -118,7 +118,7 @@ void frmday::daydisplay(int month) {
         t = read_day_table(bytes.value(), m.sel_chiten, m.hyoji_tuki);
         bad = t.bad_length;
     } else if (!shared::absent(path, bytes.error()))
-        unreadable.push_back(path);
+        unreadable.push_back(shared::text_file_line(path));
     work.prgbar1.value(std::min(31, t.days));
     shown_days = t.days;
 

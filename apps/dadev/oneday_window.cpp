@@ -3,6 +3,7 @@
 #include "apps/dadev/program.h"
 #include "apps/dadev/table_grid.h"
 #include "apps/dadev/tables.h"
+#include "shared/formats/file_limit.h"
 
 #include <algorithm>
 
@@ -170,7 +171,7 @@ void frmoneday::display() {
         if (file.error() == shd::Error::missing)
             continue;
         if (file.error() == shd::Error::unreadable) {
-            unreadable.push_back(path);
+            unreadable.push_back(shared::text_file_line(path));
             continue;
         }
         if (file.error() == shd::Error::bad_line_length) {

@@ -3,6 +3,7 @@
 #include "apps/dadev/program.h"
 #include "apps/dadev/table_grid.h"
 #include "apps/dadev/tables.h"
+#include "shared/formats/file_limit.h"
 #include "shared/s10dm/s10dm_record.h"
 
 namespace dadev {
@@ -59,12 +60,12 @@ void frmsnow::on_load() {
         auto file = shared::s10dm::File::read(path);
         if (!file.ok()) {
             if (file.error() == shared::s10dm::Error::unreadable)
-                unreadable.push_back(path);
+                unreadable.push_back(shared::text_file_line(path));
             continue;
         }
         // A damaged file still gives what it holds, and is named with what is wrong with it.
         if (!file.damage().empty())
-            unreadable.push_back(path);
+            unreadable.push_back(shared::damaged_file_line(path, file.damage()));
         const auto* r = file.find_last(s.no, key.month, 4);
         if (!r)
             continue;

@@ -22,12 +22,12 @@ StatsRead read_stats(const std::string& data_path, const TableKey& key,
         auto file = shared::s10dm::File::read(path);
         if (!file.ok()) {
             if (file.error() == shared::s10dm::Error::unreadable)
-                out.unreadable.push_back(path);
+                out.unreadable.push_back(shared::text_file_line(path));
             continue;
         }
         // A damaged file still gives what it holds, and is named with what is wrong with it.
         if (!file.damage().empty())
-            out.unreadable.push_back(path);
+            out.unreadable.push_back(shared::damaged_file_line(path, file.damage()));
         const auto* r = file.find_last(s.no, key.month, key.period);
         if (!r)
             continue;
@@ -43,11 +43,11 @@ StatsRead read_stats(const std::string& data_path, const TableKey& key,
 
 constexpr std::string_view kStatsFiles = "旬・月統計値ファイル";
 
-void tell_unreadable(ui::App& app, std::string_view what, const std::vector<std::string>& paths) {
+void tell_unreadable(ui::App& app, std::string_view what, const std::vector<std::string>& lines) {
     // A missing station file leaves its row blank without a word; one that is there but cannot be read is
     // no station without observations.
-    if (!paths.empty())
-        app.msgbox(shared::unreadable_text(what, paths, true), ui::mb::Exclamation, kTitle);
+    if (!lines.empty())
+        app.msgbox(shared::file_lines_text(what, lines), ui::mb::Exclamation, kTitle);
 }
 
 frmtuki::frmtuki(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {

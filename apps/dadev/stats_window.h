@@ -53,10 +53,13 @@ class frmtuki : public platform::ui::Form {
 struct StatsRead {
     std::vector<std::array<std::int32_t, 47>> data;
     std::vector<char> found; // the station's record was read
-    std::vector<std::string> unreadable; // station files that are there but could not be read
+    // The station files that are there but could not be read, or were read damaged: each its line of the
+    // message, the file and why.
+    std::vector<std::string> unreadable;
 };
-// Names the station files (`what`) that are there but could not be read, in one box.
-void tell_unreadable(platform::ui::App& app, std::string_view what, const std::vector<std::string>& paths);
+// Names the station files (`what`) that are there but could not be read, in one box: `lines` as read_stats
+// makes them.
+void tell_unreadable(platform::ui::App& app, std::string_view what, const std::vector<std::string>& lines);
 
 StatsRead read_stats(const std::string& data_path, const TableKey& key,
                      const std::function<void(int)>& step = {});

@@ -5,6 +5,9 @@
 #include "platform/text/strings.h"
 #include "shared/normals/normals_record.h"
 
+#include <algorithm>
+#include <set>
+
 namespace normview {
 
 namespace text = platform::text;
@@ -82,7 +85,8 @@ std::string value_text(int slot, std::int32_t v, const shared::WindDirectionName
 }
 
 std::vector<std::string> read_station_tables(const std::string& data_path, const std::string& s,
-                                             StationTables& t, ReadProgress* progress) {
+                                             StationTables& t, ReadProgress* progress,
+                                             std::vector<std::string>* cut) {
     std::vector<std::string> missing;
     for (int k = 1; k <= 70; ++k)
         for (int p = 1; p <= 25; ++p)
@@ -91,11 +95,13 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
     t.chiten_first_year.fill(0);
     t.chiten_last_year.fill(0);
 
+    // The station's elements that each file holds.
     auto read_file = [&](const std::string& path, const char* kind, int cells, bool three_month) {
+        std::set<int> elements;
         auto lines = nr::read_normals_lines(path);
         if (!lines) {
             missing.push_back(path);
-            return;
+            return elements;
         }
         int count = 0;
         bool whole = true;
@@ -110,6 +116,7 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
             if (r.kind != kind || r.station != s)
                 continue;
             ++found;
+            elements.insert(r.element);
             int slot = slot_of(r.element);
             if (slot == 0 || (three_month && !slot_in_three_month(slot)))
                 continue;
@@ -131,14 +138,22 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
         // value.
         if ((found == 0 && !three_month) || !whole)
             missing.push_back(path);
+        return elements;
     };
 
     if (progress)
         progress->phase(185, "月別平年値を読み込み中");
-    read_file(data_path + "\\normal_surface\\monthly" + "\\nml_sfc_m_" + s + ".csv", "11", 13, false);
+    const std::string monthly = data_path + "\\normal_surface\\monthly" + "\\nml_sfc_m_" + s + ".csv";
+    const std::set<int> in_monthly = read_file(monthly, "11", 13, false);
     if (progress)
         progress->phase(55, "３か月別平年値を読み込み中");
-    read_file(data_path + "\\normal_surface\\3month" + "\\nml_sfc_3m_" + s + ".csv", "10", 12, true);
+    const std::set<int> in_three =
+        read_file(data_path + "\\normal_surface\\3month" + "\\nml_sfc_3m_" + s + ".csv", "10", 12, true);
+    // The 3-month normals are of elements whose months the monthly file holds too: a monthly file without
+    // one of them lost its end, though every line it kept is whole.
+    if (cut && !in_monthly.empty() && std::find(missing.begin(), missing.end(), monthly) == missing.end() &&
+        std::any_of(in_three.begin(), in_three.end(), [&](int e) { return !in_monthly.count(e); }))
+        cut->push_back(monthly);
 
     for (auto& row : t.season_text)
         for (auto& c : row)

@@ -42,8 +42,11 @@ struct ReadProgress {
     virtual void phase(int max, const std::string& message) = 0;
     virtual void line(int count) = 0;
 };
+// `cut`, where given, is told the monthly file when it is cut at a line end: without an element of the
+// 3-month file (the values it kept stay in the tables).
 std::vector<std::string> read_station_tables(const std::string& data_path, const std::string& station,
-                                             StationTables& t, ReadProgress* progress);
+                                             StationTables& t, ReadProgress* progress,
+                                             std::vector<std::string>* cut = nullptr);
 
 // The date text of a seasonal value (month * 100 + day): " 4月 5日".
 std::string season_date(std::int32_t v);

@@ -70,13 +70,15 @@ class FormProgress : public ReadProgress {
 void TableWindow::chiten_data_read() {
     app().mouse_pointer(ui::pointer::Hourglass);
     FormProgress progress(p_.form9);
-    auto missing =
-        read_station_tables(p_.st.data_path, platform::text::left(p_.st.chiten_title, 5), tables, &progress);
+    std::vector<std::string> cut;
+    auto missing = read_station_tables(p_.st.data_path, platform::text::left(p_.st.chiten_title, 5), tables,
+                                       &progress, &cut);
     p_.form9.unload();
     app().mouse_pointer(ui::pointer::Default);
-    // The table still opens, blank where a file was missing, but the user learns why.
-    if (!missing.empty())
-        warn_unread(app(), missing);
+    // The table still opens, blank where a file was missing, but the user learns why; a file cut at a line
+    // end shows what it kept.
+    if (!missing.empty() || !cut.empty())
+        warn_unread(app(), missing, cut);
 }
 
 void TableWindow::grid_make() {

@@ -121,10 +121,16 @@ std::string open_failure_text(std::string_view missing_words, std::string_view w
            (text_file && r.readable() ? text_file_line(path) : file_line(path, r));
 }
 
+// A box taller than the screen hides its own button: a screenful of names, then their count.
+constexpr std::size_t kListed = 12;
+
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths, bool text_files) {
-    // A box taller than the screen hides its own button: a screenful of names, then their count.
-    constexpr std::size_t kListed = 12;
     return files_not_read_text(what, paths, text_files ? text_file_line : unreadable_file_line, kListed);
+}
+
+std::string file_lines_text(std::string_view what, const std::vector<std::string>& lines) {
+    return files_not_read_text(
+        what, lines, [](std::string_view line) { return std::string(line); }, kListed);
 }
 
 std::string read_failure_text(std::string_view what, std::string_view path, files::FileError error,
@@ -146,7 +152,7 @@ std::string text_damage(std::string_view bytes) {
     while (!body.empty() && body.back() == 0x1a)
         body.remove_suffix(1);
     if (!body.empty() && body.back() != '\n' && body.back() != '\r')
-        return "途中で切れています";
+        return kCutShort;
     return {};
 }
 

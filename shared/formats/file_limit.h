@@ -47,6 +47,11 @@ std::string open_failure_text(std::string_view missing_words, std::string_view w
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths,
                             bool text_files = false);
 
+// The same text of lines already made, each a file and why (see unreadable_file_line and
+// damaged_file_line): for a reader that knows more of a file than its bytes tell, as one whose format says
+// that it is cut short.
+std::string file_lines_text(std::string_view what, const std::vector<std::string>& lines);
+
 // What a read of `path` that failed with `error` is told as: nothing for an absent file, the too-large text,
 // or the unreadable text.
 std::string read_failure_text(std::string_view what, std::string_view path, platform::files::FileError error,

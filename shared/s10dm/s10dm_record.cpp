@@ -1,5 +1,6 @@
 #include "shared/s10dm/s10dm_record.h"
 
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 
 #include "platform/files/io.h"
@@ -9,6 +10,7 @@
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -67,7 +69,8 @@ std::int32_t Record::cell(int first, int last) const {
         const char c = start <= text_.size() ? text_[start - 1] : ' ';
         return c >= '0' && c <= '9' ? c - '0' : 0;
     }
-    long n = ascii_ ? platform::text::field_int(text_, start, len) : platform::text::field_int_chars(text_, start, len);
+    long n = ascii_ ? platform::text::field_int(text_, start, len)
+                    : platform::text::field_int_chars(text_, start, len);
     if (n > std::numeric_limits<std::int32_t>::max() || n < std::numeric_limits<std::int32_t>::min())
         return 0;
     return static_cast<std::int32_t>(n);
@@ -92,6 +95,18 @@ File File::read(std::string_view windows_path) {
     }
     File f = from_bytes(*bytes);
     f.damage_ = shared::text_damage(*bytes);
+    // Each month of the file holds its lines of every period: a file whose last month holds fewer than
+    // another lost the rest of that month and what followed, though every line it kept is whole.
+    if (f.damage_.empty() && !f.lines_.empty()) {
+        std::array<int, 13> per_month{};
+        for (const Record& r : f.lines_)
+            if (r.month() >= 1 && r.month() <= 12)
+                ++per_month[static_cast<std::size_t>(r.month())];
+        const int last = f.lines_.back().month();
+        if (last >= 1 && last <= 12 &&
+            per_month[static_cast<std::size_t>(last)] < *std::max_element(per_month.begin(), per_month.end()))
+            f.damage_ = shared::kCutShort;
+    }
     return f;
 }
 

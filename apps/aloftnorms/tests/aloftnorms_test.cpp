@@ -239,16 +239,29 @@ TEST_F(AloftnormsTest, AMissingFileOpensABlankTable) {
     EXPECT_EQ(caption("Form4.lbltitle"), "47401 稚内(Wakkanai)(21時)");
 }
 
+// The monthly file as the disc holds it: both times in turn, each at the same levels of every element.
+void write_both_times(const Tree& tree) {
+    std::vector<fx::NormalsLineFields> lines;
+    for (int time : {9, 21})
+        for (int level : {500, 1000})
+            for (int code : {500, 2000, 2600, 8000, 8100, 8200, 8300, 8400})
+                lines.push_back(afx::sonde_monthly("47646", code, time, level, cells13(-523)));
+    tree.file(afx::monthly_path("47646"), lines);
+}
+
 // Each fault a disc copy shows in the monthly file's place: the table still opens blank, and the box names
-// the file as it lies on the disc and why it could not be read, the same for a file gone.
+// the file as it lies on the disc and why it could not be read, the same for a file gone. A file cut at a
+// line end (its 21h part short of its 09h part) shows what it kept, named as cut.
 TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
     RUN_AS_UNPRIVILEGED_USER();
     register_aloftnorms();
-    for (const auto& c : fx::disc_fault_cases()) {
+    auto cases = fx::disc_fault_cases();
+    cases.push_back(fx::line_end_cut());
+    for (const auto& c : cases) {
         Tree tree;
         tree.environment();
         tree.index();
-        write_tateno(tree);
+        write_both_times(tree);
         const fs::path file = tree.disc() / afx::monthly_path("47646");
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
@@ -261,9 +274,22 @@ TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
             << c.name;
         d.answer("ok");
         ASSERT_TRUE(d.form("Form4").visible()) << c.name;
-        EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), "") << c.name;
+        EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), c.name == "halfline" ? "-52.3" : "")
+            << c.name;
         c.undo(file);
     }
+    // The whole file is no cut one.
+    Tree tree;
+    tree.environment();
+    tree.index();
+    write_both_times(tree);
+    Driver d;
+    d.start("aloftnorms", DriverOptions{.dir = tree.program()});
+    d.click("Form2.lbl646");
+    d.click("Form2.cmdgo");
+    EXPECT_EQ(d.box(), nullptr);
+    d.click("Form4.mnu_time21");
+    EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), "-52.3");
 }
 
 TEST_F(AloftnormsTest, AnotherStationReloadsTheOpenTable) {

@@ -4,6 +4,8 @@
 #include "apps/aloftnorms/rocket_tables.h"
 #include "apps/aloftnorms/sonde_tables.h"
 #include "apps/aloftnorms/station_index.h"
+#include "shared/fixtures/bad_files.h"
+#include "shared/fixtures/fixture_tree.h"
 #include "shared/normals/normals_record.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +216,32 @@ TEST(RocketLine, LevelsSlotsAndThePeriod) {
     other.first_year = 1990;
     store_rocket_line(afx::rocket_line(other), "47513", t);
     EXPECT_EQ(t.rocket_tokei_table[2][2], 1975);
+}
+
+// The rocket file holds the heights and then the pressure levels, fewer of them (46 and 15 on the disc): one
+// of heights alone lost its end, though every line it kept is whole.
+TEST(RocketFile, HeightsWithoutThePressureLevelsAreACutFile) {
+    std::vector<std::string> lines;
+    afx::RocketLineFields f;
+    f.cells = std::vector<afx::RocketCell>(13, afx::rocket_value(-47.5));
+    for (f.division = 1; f.division <= 2; ++f.division)
+        for (int level = 1; level <= (f.division == 1 ? 3 : 1); ++level)
+            for (int code : {f.division == 1 ? 200 : 8000, 500, 2600, 8100, 8200, 8300, 8400}) {
+                f.level = f.division == 1 ? 19 + level : level;
+                f.element = code;
+                lines.push_back(afx::rocket_line(f));
+            }
+    fx::TempFolder t;
+    ASSERT_TRUE(afx::write_lines(t.path(), "nml_rkt_m_47513.csv", lines));
+    const std::string path = (t.path() / "nml_rkt_m_47513.csv").string();
+    RocketTables tables;
+    bool cut = true;
+    ASSERT_TRUE(read_rocket_file(path, "47513", tables, {}, &cut));
+    EXPECT_FALSE(cut);
+    ASSERT_TRUE(fx::line_end_cut().put(path));
+    ASSERT_TRUE(read_rocket_file(path, "47513", tables, {}, &cut));
+    EXPECT_TRUE(cut);
+    EXPECT_FLOAT_EQ(tables.rocket_table[1][1][2][1], -47.5f); // what it kept is read
 }
 
 TEST(RocketValues, Texts) {

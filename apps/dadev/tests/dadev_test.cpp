@@ -389,12 +389,21 @@ struct Tokyo : Tree {
 
 // A station file that is there but cannot be read is no station without observations: the monthly and the
 // snow tables name it, with the reason, and keep its row blank as for a missing file, which is told nothing.
+// One cut at a line end, its last month short of the lines of the month before, is named as cut.
 TEST_F(DadevTest, AStationFileThatCannotBeReadIsNamedInTheMonthlyAndSnowTables) {
     RUN_AS_UNPRIVILEGED_USER();
     using Kind = shared::fixtures::DiscFault::Kind;
-    for (const auto& c : shared::fixtures::disc_fault_cases()) {
+    auto cases = shared::fixtures::disc_fault_cases();
+    cases.push_back(shared::fixtures::line_end_cut());
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TwelveStations t;
+        // March and April as the disc holds a year: each month's three 10-day periods and the month.
+        std::vector<s10::LineBuilder> months;
+        for (int month : {3, 4})
+            for (int period = 1; period <= 4; ++period)
+                months.push_back(stats_line(402, 1995, month, period, 10132));
+        t.stats(1995, 402, months);
         const std::string file = s10::fixture_path(1995, "402");
         ASSERT_TRUE(c.put(t.data() / file));
         Driver d;

@@ -4,11 +4,13 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace netnorms {
 
@@ -190,6 +192,26 @@ ReadResult read_station_normals(const std::string& data_path, const std::string&
         if (progress)
             progress(150, std::min(n, 150));
     };
+    // The two files hold the same elements of the station, each a row of its months and its 3-month periods:
+    // where both hold the station, one that lacks an element the other holds lost its end, though every line
+    // it kept is whole.
+    auto elements = [&](const std::vector<std::string>& lines, const char* kind) {
+        std::set<int> e;
+        for (const std::string& l : lines)
+            if (nr::NormalsRecord r = nr::parse_normals_line(l, 0); r.kind == kind && r.station == station)
+                e.insert(r.element);
+        return e;
+    };
+    const std::set<int> in_monthly = elements(*m, "21"), in_three = elements(*q, "20");
+    auto lacks = [](const std::set<int>& a, const std::set<int>& b) {
+        return std::any_of(b.begin(), b.end(), [&a](int e) { return !a.count(e); });
+    };
+    if (!in_monthly.empty() && !in_three.empty() &&
+        (lacks(in_monthly, in_three) || lacks(in_three, in_monthly))) {
+        result.unreadable =
+            shared::damaged_file_line(lacks(in_monthly, in_three) ? monthly : three, shared::kCutShort);
+        return result;
+    }
     result.found = keep_station_lines(*m, "21", station, snow, 13, 1, true, t, bar);
     keep_station_lines(*q, "20", station, snow, 12, 14, false, t,
                        snow ? std::function<void(int)>(bar) : nullptr);

@@ -3,7 +3,9 @@
 // on small data trees written by the fixture writers.
 #include "apps/netnorms/tests/test_tree.h"
 #include "platform/files/error.h"
+#include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
+#include "shared/fixtures/bad_files.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +324,42 @@ TEST_F(NetnormsTest, AMissingFileOpensTheTableClearedAfterAWarning) {
     EXPECT_EQ(g.text_matrix(1, 2), " ");
     EXPECT_EQ(g.text_matrix(1, 29), " ");
     EXPECT_TRUE(shown("Form3.Label4"));
+}
+
+// Each fault a disc copy shows in a station's monthly or 3-month file, a cut at a line end among them (the
+// file short of elements the other holds): the box names the file as it lies on the disc and why, and the
+// table opens cleared, as for a file gone.
+TEST(NetnormsFaults, AStationFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    register_netnorms();
+    auto cases = fx::disc_fault_cases();
+    cases.push_back(fx::line_end_cut());
+    for (const auto* relative : {"monthly", "3month"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(relative) + " " + std::string(c.name));
+            Tree tree;
+            tree.environment();
+            tree.index(stations());
+            tree.station_files(11001, kOrdinaryElements);
+            const fs::path file =
+                tree.disc() / (std::string(relative) == "monthly" ? nfx::normals_monthly_path(11001)
+                                                                  : nfx::normals_three_month_path(11001));
+            ASSERT_TRUE(c.put(file));
+            Driver d;
+            d.start("netnorms", DriverOptions{.dir = tree.program()});
+            d.click("Form2.cmdchiten");
+            d.click("Form2.Label1(11)");
+            d.pick("Form2.lstchiten", kWakkanai);
+            d.pick("Form2.lstkikan", 0);
+            d.click("Form2.cmdstart");
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "平年値のファイルを読み込めませんでした。表は空欄で表示します。\r\n" + file.string() +
+                          ": " + c.reason);
+            d.answer("ok");
+            EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(1, 2), " ");
+            c.undo(file);
+        }
 }
 
 TEST_F(NetnormsTest, ClassDivisionsOfEveryClassRow) {

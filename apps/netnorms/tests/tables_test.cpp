@@ -133,6 +133,7 @@ TEST(NetnormsReader, SlotsFlagsAndYears) {
         int years;
         bool found;
     } years[] = {{7, false}, {8, true}, {0, false}};
+    tree.three_month(11001, {nline("20", 11001, 500, run(12, 50), 3)});
     for (const Years& y : years) {
         tree.monthly(11001, {nline("21", 11001, 500, run(13, 1), y.years)});
         EXPECT_EQ(netnorms::read_station_normals(tree.disc().string(), "11", "11001", 0, t).found, y.found);

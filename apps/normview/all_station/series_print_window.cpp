@@ -45,7 +45,11 @@ void SeriesPrintWindow::design() {
     cmdcancel.move(8400, 840, 1575, 375).caption("印刷の取り消し");
     Line1.line(3480, 1440, 3480, 7080).border_width(2).border_color(0);
     Line2.line(3480, 1440, 11400, 1440).border_width(2).border_color(0);
-    lbltitle.move(3720, 1680, 7455, 255).caption("地点番号・名").fore_color(0).back_style(0).font(kGothic, 12);
+    lbltitle.move(3720, 1680, 7455, 255)
+        .caption("地点番号・名")
+        .fore_color(0)
+        .back_style(0)
+        .font(kGothic, 12);
     lblzahyo.move(3720, 1920, 5535, 255).caption("緯度・経度・標高").back_style(0);
     MSFlexGrid1.move(3720, 2160, 7575, 4815).font("ＭＳ ゴシック", 9);
     MSFlexGrid1.fixed_rows(1).fixed_cols(2);
@@ -63,8 +67,10 @@ void SeriesPrintWindow::on_load() {
 
 void SeriesPrintWindow::chiten_data_read() {
     app().mouse_pointer(ui::pointer::Hourglass);
-    auto missing = read_station_tables(p_.st.data_path, text::left(p_.st.chiten_title, 5), tables, nullptr);
-    if (!missing.empty())
+    std::vector<std::string> cut;
+    auto missing =
+        read_station_tables(p_.st.data_path, text::left(p_.st.chiten_title, 5), tables, nullptr, &cut);
+    if (!missing.empty() || !cut.empty())
         unread_.push_back(p_.st.chiten_title.substr(0, p_.st.chiten_title.find(" (")));
     app().mouse_pointer(ui::pointer::Default);
 }

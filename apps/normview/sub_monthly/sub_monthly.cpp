@@ -1,6 +1,7 @@
 #include "apps/normview/sub_monthly/sub_monthly.h"
 
 #include "platform/text/number_format.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
@@ -14,7 +15,7 @@ std::string normals_path(const std::string& data_path, const char* folder, const
     return data_path + "\\normal_surface\\" + folder + "\\" + prefix + station + ".csv";
 }
 
-void warn_unread(ui::App& app, const std::vector<std::string>& paths) {
+void warn_unread(ui::App& app, const std::vector<std::string>& paths, const std::vector<std::string>& cut) {
     std::string unread;
     for (const std::string& path : paths) {
         std::string large = shared::too_large_text_if("平年値のファイル", path, nr::kMaxNormalsFileBytes);
@@ -23,6 +24,8 @@ void warn_unread(ui::App& app, const std::vector<std::string>& paths) {
         else
             unread += "\r\n" + shared::text_file_line(path);
     }
+    for (const std::string& path : cut)
+        unread += "\r\n" + shared::damaged_file_line(path, shared::kCutShort);
     if (!unread.empty())
         app.msgbox("平年値のファイルを読み込めませんでした。" + unread, ui::mb::Exclamation);
 }
@@ -63,8 +66,9 @@ std::string portrait_question(const std::string& paper, int sheets) {
     return paper + std::to_string(sheets) + " 枚  印刷されます。印刷を続けますか？";
 }
 
-void station_print(ui::App& app, shared::ProgressWindow& progress, ui::Grid* grid, const std::string& question,
-                   int bar_max, const std::function<void(const shared::print::PrintSurface&)>& draw, bool landscape) {
+void station_print(ui::App& app, shared::ProgressWindow& progress, ui::Grid* grid,
+                   const std::string& question, int bar_max,
+                   const std::function<void(const shared::print::PrintSurface&)>& draw, bool landscape) {
     shared::print::PrintSurface out = shared::print::PrintSurface::printer(app);
     out->font_bold(false);
     if (landscape) {

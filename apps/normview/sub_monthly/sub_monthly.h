@@ -26,7 +26,9 @@ std::string portrait_question(const std::string& paper, int sheets);
 // The table window's warning when a station's files cannot be read, naming the paths: the window still opens
 // with its headings and blank values. A file larger than any normals file is named as too large, with the
 // reader's bound, in a box of its own.
-void warn_unread(platform::ui::App& app, const std::vector<std::string>& paths);
+// Files that read whole to their last line and still lost their end (`cut`) are named as cut after them.
+void warn_unread(platform::ui::App& app, const std::vector<std::string>& paths,
+                 const std::vector<std::string>& cut = {});
 inline void warn_unread(platform::ui::App& app, const std::string& path) {
     warn_unread(app, std::vector<std::string>{path});
 }
@@ -45,11 +47,12 @@ bool flagged_value(const shared::normals::NormalsCell& c, std::int32_t& out);
 
 namespace normview {
 
-// A sub-monthly print's run on A4 (portrait unless asked): the question, the progress window, the hourglass and the grid's
-// redraw around `draw`, then "プリント出力しました。" once the job was accepted, or the job abandoned with the
-// notice.
+// A sub-monthly print's run on A4 (portrait unless asked): the question, the progress window, the hourglass
+// and the grid's redraw around `draw`, then "プリント出力しました。" once the job was accepted, or the job
+// abandoned with the notice.
 void station_print(platform::ui::App& app, shared::ProgressWindow& progress, platform::ui::Grid* grid,
                    const std::string& question, int bar_max,
-                   const std::function<void(const shared::print::PrintSurface&)>& draw, bool landscape = false);
+                   const std::function<void(const shared::print::PrintSurface&)>& draw,
+                   bool landscape = false);
 
 } // namespace normview

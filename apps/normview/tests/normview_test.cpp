@@ -4,6 +4,7 @@
 #include "apps/normview/tests/test_tree.h"
 #include "platform/files/error.h"
 #include "platform/files/io.h"
+#include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
 #include "shared/normals/normals_record.h"
 
@@ -328,8 +329,8 @@ TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
             const std::string text = d.box()->msg.prompt;
             EXPECT_EQ(text.rfind("平年値のファイルが大きすぎるため読み込めません\r", 0), 0u) << text;
             EXPECT_NE(text.find("nml_sfc_m_47401.csv\r大きさ "), std::string::npos) << text;
-            EXPECT_NE(text.find(" バイト（読み込めるのは " + std::to_string(shared::normals::kMaxNormalsFileBytes) +
-                                " バイトまで）"),
+            EXPECT_NE(text.find(" バイト（読み込めるのは " +
+                                std::to_string(shared::normals::kMaxNormalsFileBytes) + " バイトまで）"),
                       std::string::npos)
                 << text;
             d.answer("ok");
@@ -345,6 +346,57 @@ TEST(NormviewBadFiles, BadNormalsFilesAreNamedAndTheTableStillOpens) {
         d.click("Form3.mnu_close");
         EXPECT_TRUE(d.failure().empty());
     }
+}
+
+// The station's files as the disc holds them: the lines in ascending element code, the 3-month elements
+// among the monthly ones.
+void write_in_code_order(const Tree& tree) {
+    std::vector<fx::NormalsLineFields> monthly, three;
+    for (int code : {100, 500, 2000, 3500, 4000, 4600, 5600, 6000})
+        monthly.push_back(line("11", code, thirteen(70)));
+    for (int code : {500, 3500, 4000, 6000})
+        three.push_back(line("10", code, std::vector<int>(12, 99)));
+    tree.file(fx::monthly_normals_path("47401"), monthly);
+    tree.file(fx::three_month_normals_path("47401"), three);
+    tree.file(fx::seasonal_normals_path("47401"), {line("16", 7300, {1125})});
+}
+
+// Each fault a disc copy shows in the station's monthly file: the table still opens, and the box names the
+// file as it lies on the disc and why. A file cut at a line end, without an element of its 3-month file (the
+// lines stand in ascending element code, the 3-month elements among them), shows what it kept.
+TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    register_normview();
+    auto cases = fx::disc_fault_cases();
+    cases.push_back(fx::line_end_cut());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree tree;
+        tree.environment();
+        tree.index(two_stations());
+        write_in_code_order(tree);
+        const fs::path file = tree.disc() / fx::monthly_normals_path("47401");
+        ASSERT_TRUE(c.put(file));
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        open_station_table(d);
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason);
+        d.answer("ok");
+        ASSERT_TRUE(d.form("Form3").visible());
+        EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), c.name == "halfline" ? "70" : " ");
+        c.undo(file);
+    }
+    // The whole file is no cut one.
+    Tree tree;
+    tree.environment();
+    tree.index(two_stations());
+    write_in_code_order(tree);
+    Driver d;
+    d.start("normview", DriverOptions{.dir = tree.program()});
+    open_station_table(d);
+    EXPECT_EQ(d.box(), nullptr);
 }
 
 // The environment file is read for its first few KB; what gives no three items ends the viewer with its

@@ -471,11 +471,14 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
 
 // Each fault a disc copy shows in a station's rank file: one that is there but cannot be read, or that holds
 // bytes no text holds, is named with its reason, where a missing one keeps the readers' words, on the disc's
-// separators; the table opens empty either way. A file cut between its lines reads as one of fewer ranks.
+// separators; the table opens empty either way. A file cut at a line end inside an item's months is named
+// as cut, and what it kept is shown.
 TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     using Kind = shared::fixtures::DiscFault::Kind;
-    for (const auto& c : shared::fixtures::disc_fault_cases()) {
+    auto cases = shared::fixtures::disc_fault_cases();
+    cases.push_back(shared::fixtures::line_end_cut());
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Tree t;
         const fs::path file = t.data() / "surface/rank/srank.401";
@@ -493,7 +496,7 @@ TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
                                  : "ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason);
         d.answer("ok");
         ASSERT_TRUE(d.form("Form5").visible());
-        EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3), "");
+        EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3).empty(), c.name != "halfline");
         c.undo(file);
     }
 }
