@@ -125,27 +125,11 @@ void DataWindow::on_load() {
     }
 }
 
-void DataWindow::apply_grid_shape(ui::Grid& g, MadeSize& made, const GridShape& s) {
-    apply_shape(g, s);
-    made = {s.width, s.height};
-}
-
-// The grids are made for the frame's size and the window has no step that lays them out again; a window
-// smaller than the one they were made in (restored from maximised: its own title bar and border take room)
-// holds them inside its client area, so that their edges and scroll bars stay on show and scroll to the rest.
-// Back at full size they take the size they were made at again.
-void DataWindow::fit_grid(ui::Grid& g, const MadeSize& made) {
-    if (made.width <= 0 || made.height <= 0)
-        return;
-    g.width(std::max(0, std::min(made.width, scale_width() - g.left())));
-    g.height(std::max(0, std::min(made.height, scale_height() - g.top())));
-}
-
 void DataWindow::on_resize() {
     if (window_state() == ui::window_state::Minimized)
         return;
-    fit_grid(MSFlexGrid1, made1_);
-    fit_grid(MSFlexGrid2, made2_);
+    made1_.fit(MSFlexGrid1, scale_width(), scale_height());
+    made2_.fit(MSFlexGrid2, scale_width(), scale_height());
 }
 
 // The close box runs the steps of "閉じる（戻る）" as the menu does.

@@ -5,6 +5,7 @@
 // when a grid is filled, so that its menus, copy and close act on that table whatever the start-up menu's
 // options say by then.
 #include "apps/netdaily/selection/readers.h"
+#include "apps/netdaily/tables/cell_text.h"
 #include "apps/netdaily/tables/grid_layout.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -101,12 +102,6 @@ class DataWindow : public platform::ui::Form {
     void on_unload(bool& cancel) override;
 
   private:
-    // The size a grid was made at, which the window's client area caps while it is smaller.
-    struct MadeSize {
-        int width = 0, height = 0;
-    };
-    void apply_grid_shape(platform::ui::Grid& g, MadeSize& made, const GridShape& s);
-    void fit_grid(platform::ui::Grid& g, const MadeSize& made);
     void station_step(int delta);
     void element_menu(int group);
     void mnu_clip_out_Click();
@@ -120,7 +115,7 @@ class DataWindow : public platform::ui::Form {
     Netdaily& p_;
     bool shown_area_ = false;
     int shown_group_ = 0;
-    MadeSize made1_, made2_; // MSFlexGrid1, MSFlexGrid2
+    MadeGridSize made1_, made2_; // MSFlexGrid1, MSFlexGrid2
 };
 
 // The sheets of an area-day print of `stations` stations of a group; the title of the chosen stations (the
