@@ -58,7 +58,7 @@ void DataWindow::fuken_grid_make() {
     GridShape shape = area_day_shape(st.yoso_code, n, p_.MDIForm1.width(), p_.MDIForm1.height(),
                                      scale_width() - MSFlexGrid2.left(), scale_height() - MSFlexGrid2.top());
     ui::Grid& g = MSFlexGrid2;
-    apply_shape(g, shape);
+    made2_.apply(g, shape);
     g.clear();
     g.redraw(false);
     if (st.yoso_code == 4) {

@@ -65,6 +65,19 @@ void apply_shape(platform::ui::Grid& g, const GridShape& s) {
             g.row_height(r, s.row_heights[static_cast<std::size_t>(r)]);
 }
 
+void MadeGridSize::apply(platform::ui::Grid& g, const GridShape& s) {
+    apply_shape(g, s);
+    width_ = s.width;
+    height_ = s.height;
+}
+
+void MadeGridSize::fit(platform::ui::Grid& g, int client_width, int client_height) const {
+    if (width_ <= 0 || height_ <= 0)
+        return;
+    g.width(std::max(0, std::min(width_, client_width - g.left())));
+    g.height(std::max(0, std::min(height_, client_height - g.top())));
+}
+
 namespace {
 
 bool no_normal(std::int32_t n) {

@@ -15,6 +15,21 @@ struct GridShape;
 // Gives a grid the shape: rows, columns, fixed cells and their colour, font size, size, widths and heights.
 void apply_shape(platform::ui::Grid& g, const GridShape& s);
 
+// The size a grid was made at for the frame's size. The tables' windows have no step that lays their grids
+// out again; a window smaller than the one a grid was made in (restored from maximised: its own title bar and
+// border take room) holds the grid inside its client area, so that the grid's edges and scroll bars stay on
+// show and scroll to the rest, and back at full size the grid takes the size it was made at again.
+class MadeGridSize {
+  public:
+    // Gives the grid its shape and keeps the shape's size as the one it was made at.
+    void apply(platform::ui::Grid& g, const GridShape& s);
+    // Holds the grid inside a client area of the given size (twips), never larger than it was made.
+    void fit(platform::ui::Grid& g, int client_width, int client_height) const;
+
+  private:
+    int width_ = 0, height_ = 0;
+};
+
 // An integer with one leading blank when zero or positive ("-" when negative).
 std::string signed_text(std::int32_t v);
 // A real with the pattern "##0.0".

@@ -125,6 +125,13 @@ void DataWindow::on_load() {
     }
 }
 
+void DataWindow::on_resize() {
+    if (window_state() == ui::window_state::Minimized)
+        return;
+    made1_.fit(MSFlexGrid1, scale_width(), scale_height());
+    made2_.fit(MSFlexGrid2, scale_width(), scale_height());
+}
+
 // The close box runs the steps of "閉じる（戻る）" as the menu does.
 void DataWindow::on_unload(bool& cancel) {
     (void)cancel;

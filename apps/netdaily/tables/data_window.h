@@ -5,6 +5,7 @@
 // when a grid is filled, so that its menus, copy and close act on that table whatever the start-up menu's
 // options say by then.
 #include "apps/netdaily/selection/readers.h"
+#include "apps/netdaily/tables/cell_text.h"
 #include "apps/netdaily/tables/grid_layout.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -97,6 +98,7 @@ class DataWindow : public platform::ui::Form {
   protected:
     void design() override;
     void on_load() override;
+    void on_resize() override;
     void on_unload(bool& cancel) override;
 
   private:
@@ -113,6 +115,7 @@ class DataWindow : public platform::ui::Form {
     Netdaily& p_;
     bool shown_area_ = false;
     int shown_group_ = 0;
+    MadeGridSize made1_, made2_; // MSFlexGrid1, MSFlexGrid2
 };
 
 // The sheets of an area-day print of `stations` stations of a group; the title of the chosen stations (the

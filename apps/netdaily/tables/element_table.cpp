@@ -34,7 +34,7 @@ void ElementWindow::grid_make() {
         element_table_shape(code, st.month_days, st.print_chiten_count, p_.MDIForm1.width(), p_.MDIForm1.height(),
                                      scale_width() - MSFlexGrid1.left(), scale_height() - MSFlexGrid1.top());
     ui::Grid& g = MSFlexGrid1;
-    apply_shape(g, shape);
+    made1_.apply(g, shape);
     g.clear();
     g.redraw(false);
     g.text_matrix(0, 0, "観測所");

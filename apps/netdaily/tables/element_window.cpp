@@ -177,6 +177,13 @@ void ElementWindow::mnu_clip_Click() {
     shared::grid_copy(app(), MSFlexGrid1, lbltitle1.caption(), o);
 }
 
+void ElementWindow::on_resize() {
+    if (window_state() == ui::window_state::Minimized)
+        return;
+    made1_.fit(MSFlexGrid1, scale_width(), scale_height());
+    made3_.fit(MSFlexGrid3, scale_width(), scale_height());
+}
+
 // The close box closes as "閉じる" does; an element change only reloads the window.
 void ElementWindow::on_unload(bool& cancel) {
     (void)cancel;

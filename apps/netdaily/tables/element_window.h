@@ -4,6 +4,7 @@
 #include "apps/netdaily/selection/normals_reader.h"
 #include "apps/netdaily/selection/readers.h"
 #include "apps/netdaily/selection/statistics.h"
+#include "apps/netdaily/tables/cell_text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 
@@ -75,6 +76,7 @@ class ElementWindow : public platform::ui::Form {
   protected:
     void design() override;
     void on_load() override;
+    void on_resize() override;
     void on_unload(bool& cancel) override;
 
   private:
@@ -85,6 +87,7 @@ class ElementWindow : public platform::ui::Form {
     bool reloading_ = false; // an element change unloads the window without the close steps
     int shown_kind_ = 0;     // the display kind of the table on show, as fixed by the load
     int shown_code_ = 0;     // and its element
+    MadeGridSize made1_, made3_; // MSFlexGrid1, MSFlexGrid3
 };
 
 } // namespace netdaily

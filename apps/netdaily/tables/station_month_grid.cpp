@@ -32,7 +32,7 @@ void DataWindow::chiten_grid_make() {
     GridShape s = station_month_shape(st.yoso_code, st.month_days, p_.MDIForm1.width(), p_.MDIForm1.height(),
                                      scale_width() - MSFlexGrid1.left(), scale_height() - MSFlexGrid1.top());
     ui::Grid& g = MSFlexGrid1;
-    apply_shape(g, s);
+    made1_.apply(g, s);
     g.clear();
     g.redraw(false);
     g.text_matrix(0, 0, "日付");

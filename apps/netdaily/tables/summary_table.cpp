@@ -77,8 +77,8 @@ std::string name_of(const std::string& entry) {
 void ElementWindow::syukei_grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid3;
-    apply_shape(g, summary_shape(false, st.print_chiten_count, p_.MDIForm1.width(), p_.MDIForm1.height(),
-                                 scale_width() - g.left(), scale_height() - g.top()));
+    made3_.apply(g, summary_shape(false, st.print_chiten_count, p_.MDIForm1.width(), p_.MDIForm1.height(),
+                                  scale_width() - g.left(), scale_height() - g.top()));
     g.clear();
     g.redraw(false);
     captions(g, kSummaryCaptions);
@@ -90,8 +90,8 @@ void ElementWindow::syukei_grid_make() {
 void ElementWindow::snowsyukei_grid_make() {
     const State& st = p_.st;
     ui::Grid& g = MSFlexGrid3;
-    apply_shape(g, summary_shape(true, st.print_chiten_count, p_.MDIForm1.width(), p_.MDIForm1.height(),
-                                 scale_width() - g.left(), scale_height() - g.top()));
+    made3_.apply(g, summary_shape(true, st.print_chiten_count, p_.MDIForm1.width(), p_.MDIForm1.height(),
+                                  scale_width() - g.left(), scale_height() - g.top()));
     g.clear();
     g.redraw(false);
     captions(g, kSnowCaptions);
