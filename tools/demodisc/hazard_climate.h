@@ -130,6 +130,10 @@ struct Event {
     // The figures of its days.
     double rain = 0, max_day_rain = 0, max_1h = 0, snowfall = 0, snow_depth = 0, max_wind = 0, max_gust = 0,
            low = 1013.25, max_t = -99, min_t = 99, min_humidity = 100;
+    double spell_snowfall = 0; // the snow of all its days, cm
+    // What the year's typhoon tracks brought the office over its hours: the pressure's deepest fall (hPa)
+    // and their rain (mm).
+    double typhoon_drop = 0, typhoon_rain = 0;
     int wet_days = 0, wind_direction = 0;
     const cl::Day* peak = nullptr; // the day of the kind's extreme
     // The sea at the office's gauges over the event's hours (none at an office that is no port): its highest
@@ -149,6 +153,27 @@ inline bool in_baiu(const cl::Station& s, int month, int day) {
 }
 
 inline bool snow_lies(const Event& e) { return e.snow_depth > 0; }
+
+// The day of the year (0 on January 1) of a day of the office's year.
+inline int day_of_year(int year, const cl::Day& d) {
+    int doy = d.day - 1;
+    for (int m = 1; m < d.month; ++m)
+        doy += cl::days_in(year, m);
+    return doy;
+}
+
+// What the tracks brought: the hours of the climate's days take the same passage (climate.cpp), so that a
+// typhoon's event is the storm the office's own days felt.
+inline void add_typhoon_hours(Event& e, const cl::Station& s, int year) {
+    for (const auto* d : e.days) {
+        const int doy = day_of_year(year, *d);
+        for (int h = 1; h <= 24; ++h) {
+            const storm::Passage p = storm::typhoon_hour(s.latitude, s.longitude, year, doy, h);
+            e.typhoon_drop = std::max(e.typhoon_drop, p.drop);
+            e.typhoon_rain += p.rain;
+        }
+    }
+}
 
 // What a period's days tell, named by the code table's codes.
 inline Event tell(const cl::Station& s, int area, int year, int month, int day, int end_month, int end_day) {
@@ -175,6 +200,7 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         e.rain += d->precipitation;
         e.wet_days += d->wet();
         e.max_1h = std::max(e.max_1h, d->max_1h);
+        e.spell_snowfall += d->snowfall;
         e.snow_depth = std::max(e.snow_depth, d->snow_depth);
         e.max_gust = std::max(e.max_gust, d->max_gust);
         e.low = std::min(e.low, d->min_sea_pressure);
@@ -200,6 +226,8 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         e.sea_hours = sea_hours(s, *e.sea, year, e.days);
     for (const SeaHour& h : e.sea_hours)
         e.deviation = std::max(e.deviation, h.deviation), e.significant = std::max(e.significant, h.significant);
+    if (e.days.front()->month >= 6 && e.days.front()->month <= 10)
+        add_typhoon_hours(e, s, year);
     const int days = static_cast<int>(e.days.size());
     const bool hokkaido = s.latitude >= 41.4;
     const cl::Expected normal = cl::expected(s, month);
@@ -218,21 +246,34 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     std::vector<Score> scores = {
         {Kind::rain, liquid / (hokkaido ? 40.0 : 50.0), wettest},
         {Kind::long_rain, days >= 7 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 60) : 0, wettest},
-        // Snow only where it lies.
-        {Kind::snow, e.snow_depth > 0 && snowiest->snow_depth > 0 ? e.snowfall / 15 : 0, snowiest},
-        {Kind::wind, e.max_wind / 13, windiest},
+        // Snow only where it lies: a day's heavy fall (less where snow is rare, the Pacific side's from a low
+        // on the south coast) or the days of snow the winter monsoon keeps falling on the Sea of Japan side.
+        {Kind::snow,
+         e.snow_depth > 0 && snowiest->snow_depth > 0
+             ? std::max(e.snowfall / (cl::monsoon_side(s.regime, s.latitude, s.longitude) ? 20 : 15),
+                        e.spell_snowfall / 25)
+             : 0,
+         snowiest},
+        // A storm by its wind or by the depth of its low below the month's normal pressure.
+        {Kind::wind,
+         std::max(e.max_wind / 13, (s.normal_slp[static_cast<std::size_t>(month - 1)] - e.low) / 25),
+         windiest},
         {Kind::heat, e.max_t > 30 ? (e.max_t - 30) / (hokkaido ? 3.0 : 5.0) : 0, hottest},
-        {Kind::cold, spring_frost ? std::max((normal.min_t - e.min_t) / 9, (4 - e.min_t) / 3)
-                     : cool_summer ? (normal.min_t - e.min_t) / 4
-                                   : (normal.min_t - e.min_t) / 9,
+        {Kind::cold,
+         spring_frost  ? std::max((normal.min_t - e.min_t) / 9, (4 - e.min_t) / 3)
+         : cool_summer ? (normal.min_t - e.min_t) / 4
+                       : (normal.min_t - e.min_t) / 9,
          coldest},
         {Kind::dry, days >= 5 && e.rain < 1 ? days / 5.0 : 0, e.days.front()},
     };
     std::stable_sort(scores.begin(), scores.end(), [](const Score& a, const Score& b) { return a.v > b.v; });
     e.kind = scores[0].kind, e.severity = scores[0].v, e.peak = scores[0].peak;
-    // Typhoons from June (in the south) or July to October.
+    // Typhoons from June (in the south) or July to October: a track that came near enough for its own low to
+    // deepen the office's pressure, or its rain to fall there heavily, in the event's days (a storm's
+    // gradient wind reaches farther, but far off it is the season's wind, no typhoon's).
     const bool summer = (month >= 7 || (month == 6 && s.latitude < 33)) && month <= 10;
-    const bool typhoon = summer && e.low <= 996 && (e.max_wind >= 12 || e.max_day_rain >= 50);
+    const bool typhoon = summer && (e.kind == Kind::rain || e.kind == Kind::wind) &&
+                         (e.typhoon_drop >= 8 || e.typhoon_rain >= 60);
     const bool winter = month <= 3 || month >= 11;
 
     std::vector<std::int16_t> ab, dis;
@@ -253,10 +294,16 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
                 add(ab, abnormal::downpour);
             break;
         case Kind::long_rain: add(ab, abnormal::long_rain); break;
-        case Kind::snow: add(ab, e.snowfall >= 40 ? abnormal::very_heavy_snow : abnormal::heavy_snow); break;
+        case Kind::snow:
+            add(ab, e.snowfall >= 40 || e.spell_snowfall >= 70 ? abnormal::very_heavy_snow
+                                                               : abnormal::heavy_snow);
+            // The monsoon's snow driven by its gale.
+            if (e.max_wind >= 10)
+                add(ab, abnormal::blizzard);
+            break;
         case Kind::wind:
             add(ab, e.max_wind >= 20 ? abnormal::storm : abnormal::strong_wind);
-            if (winter && e.snowfall > 0 && snow_lies(e))
+            if (winter && e.snowfall >= 3 && snow_lies(e))
                 add(ab, abnormal::blizzard);
             break;
         case Kind::heat: add(ab, abnormal::heat); break;
@@ -350,7 +397,9 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     else if (e.kind == Kind::cold)
         sit = situation::cold_air;
     else if (e.kind == Kind::snow)
-        sit = s.regime == rain::Regime::pacific && e.low < 1005 ? situation::south_coast_low : situation::winter_pattern;
+        // The Pacific side's heavy snow comes with a low on the south coast, the monsoon's over the
+        // mountains.
+        sit = s.regime == rain::Regime::pacific ? situation::south_coast_low : situation::winter_pattern;
     else if (winter && e.kind == Kind::wind)
         sit = e.low < 995 ? situation::low : situation::winter_pattern;
     else if (e.low < 1000)
@@ -360,9 +409,33 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     return e;
 }
 
-// The events of a year's extreme days at an office, the strongest first, as many as `most`, none overlapping;
-// a day of weather its kind's threshold does not reach makes none.
-inline std::vector<Event> extreme_events(const cl::Station& s, int area, int year, int most) {
+// The years the event records cover, and the last of them the ranks of the extremes (peakbook's) rank too.
+inline constexpr int kFirstYear = 1985, kLastYear = 2006, kLastRankedYear = 2004;
+
+// The day of an office's lowest sea-level pressure over the years both the records and the ranks cover (its
+// year, month x 100 + day): the storm that sets the ranks' record of the lowest pressure where that record
+// falls in those years, which the records therefore always hold.
+struct Deepest {
+    int year = 0, md = 0;
+    double low = 2000;
+};
+inline Deepest deepest_day(const cl::Station& s) {
+    Deepest best;
+    for (int y = kFirstYear; y <= kLastRankedYear; ++y)
+        for (const auto& d : cl::year_made(s, y).days)
+            // The earlier of equal days, as the ranks order them.
+            if (d.min_sea_pressure < best.low)
+                best = {y, d.month * 100 + d.day, d.min_sea_pressure};
+    return best;
+}
+
+// The events of a year's extreme days at an office, none overlapping; a day of weather its kind's threshold
+// does not reach makes none. Its typhoons and its deepest storm of the records' years (`deepest`, month x 100
+// + day, 0 when it lies in another year) always count; then, as many as `most`, the strongest of each half of
+// the year (so that a winter's snow or gale is not crowded out by a summer's rain), then the strongest of the
+// rest. With `only_deepest` the deepest storm's event alone.
+inline std::vector<Event> extreme_events(const cl::Station& s, int area, int year, int most, int deepest = 0,
+                                         bool only_deepest = false) {
     const auto& days = cl::year_of(s, year).days;
     if (days.empty())
         return {};
@@ -414,8 +487,23 @@ inline std::vector<Event> extreme_events(const cl::Station& s, int area, int yea
                                          [](const cl::Day& d, const cl::Day& p) {
                                              return d.precipitation >= 10 || d.max_wind >= 0.6 * p.max_wind;
                                          }});
+    std::size_t deepest_at = days.size();
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (days[i].month * 100 + days[i].day == deepest)
+            deepest_at = i;
+    if (only_deepest)
+        peaks.clear();
+    if (deepest_at < days.size())
+        peaks.insert(peaks.begin(), {deepest_at, [](const cl::Day& d, const cl::Day& p) {
+                                         return d.min_sea_pressure <= p.min_sea_pressure + 8 ||
+                                                d.precipitation >= 10;
+                                     }});
     std::vector<Event> found;
     std::vector<std::pair<std::size_t, std::size_t>> taken;
+    auto holds_deepest = [&](const Event& e) {
+        return deepest_at < days.size() &&
+               std::find(e.days.begin(), e.days.end(), &days[deepest_at]) != e.days.end();
+    };
     for (const auto& p : peaks) {
         std::size_t first = p.at, last = p.at;
         while (first > 0 && p.at - first < 2 && p.same(days[first - 1], days[p.at]))
@@ -428,20 +516,39 @@ inline std::vector<Event> extreme_events(const cl::Station& s, int area, int yea
         if (overlaps)
             continue;
         Event e = tell(s, area, year, days[first].month, days[first].day, days[last].month, days[last].day);
-        if (e.severity < 1)
+        if (e.severity < 1 && !holds_deepest(e))
             continue;
         taken.emplace_back(first, last);
         found.push_back(std::move(e));
     }
-    // A typhoon's event always counts; the others, the strongest, as many as `most`.
-    auto is_typhoon = [](const Event& e) { return e.situation[0] == situation::typhoon; };
-    std::stable_sort(found.begin(), found.end(), [&](const Event& a, const Event& b) {
-        return is_typhoon(a) != is_typhoon(b) ? is_typhoon(a) : a.severity > b.severity;
+    auto always = [&](const Event& e) { return e.situation[0] == situation::typhoon || holds_deepest(e); };
+    auto cold_half = [](const Event& e) { return e.month <= 4 || e.month >= 11; };
+    // 0 for the events that always count, 1 for the strongest of each half of the year, 2 for the rest.
+    std::vector<int> order(found.size(), 2);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (always(found[i])) {
+            order[i] = 0;
+            continue;
+        }
+        bool strongest = true;
+        for (std::size_t j = 0; j < found.size(); ++j)
+            if (j != i && !always(found[j]) && cold_half(found[j]) == cold_half(found[i]) &&
+                (found[j].severity > found[i].severity || (found[j].severity == found[i].severity && j < i)))
+                strongest = false;
+        order[i] = strongest ? 1 : 2;
+    }
+    std::vector<std::size_t> by(found.size());
+    for (std::size_t i = 0; i < by.size(); ++i)
+        by[i] = i;
+    std::stable_sort(by.begin(), by.end(), [&](std::size_t a, std::size_t b) {
+        return order[a] != order[b] ? order[a] < order[b] : found[a].severity > found[b].severity;
     });
-    const auto kept = static_cast<std::size_t>(std::count_if(found.begin(), found.end(), is_typhoon)) +
-                      static_cast<std::size_t>(most);
-    if (found.size() > kept)
-        found.resize(kept);
+    const auto kept =
+        static_cast<std::size_t>(std::count(order.begin(), order.end(), 0)) + static_cast<std::size_t>(most);
+    std::vector<Event> chosen;
+    for (std::size_t k = 0; k < by.size() && k < kept; ++k)
+        chosen.push_back(std::move(found[by[k]]));
+    found = std::move(chosen);
     std::sort(found.begin(), found.end(),
               [](const Event& a, const Event& b) { return a.month * 100 + a.day < b.month * 100 + b.day; });
     return found;

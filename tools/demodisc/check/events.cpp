@@ -4,6 +4,7 @@
 #include "shared/hazard/code_tables.h"
 #include "shared/hazard/event_record.h"
 #include "shared/hazard/search_table.h"
+#include "shared/rank/rank_line.h"
 #include "shared/shd/shd_text_file.h"
 #include "tools/demodisc/check/report.h"
 #include "tools/demodisc/climate.h"
@@ -764,6 +765,54 @@ void check_records(CheckReport& r) {
     }
 }
 
+// The storm that set an office's record of the lowest pressure (the ranks' first of the whole year) is one of
+// its event records, where the record falls in the years its records cover: a pressure that low is a typhoon
+// or a deep low, and the records hold the office's storms.
+void deepest_storms(CheckReport& r) {
+    namespace rk = shared::rank;
+    const fs::path table = r.root / "sgdata" / "sgtable.stb";
+    if (!fs::exists(table))
+        return;
+    struct Span {
+        long from, to; // year x 10000 + month x 100 + day
+    };
+    std::map<int, std::vector<Span>> spans;   // office -> its records' periods
+    std::map<int, std::pair<int, int>> years; // office -> first and last year of its records
+    for (const auto& e : hz::parse_search_table(read_bytes(table))) {
+        const int year = hz::year_of_word(e.word(3)), office = e.word(1);
+        const int start = e.word(5) * 100 + e.word(6),
+                  end = e.word(7) == 0 ? start : e.word(7) * 100 + e.word(8);
+        spans[office].push_back({year * 10000L + start, (end < start ? year + 1 : year) * 10000L + end});
+        auto [it, fresh] = years.try_emplace(office, year, year);
+        it->second = {std::min(it->second.first, year), std::max(it->second.second, year)};
+    }
+    for (const auto& [office, list] : spans) {
+        char name[16];
+        std::snprintf(name, sizeof name, "srank.%03d", office);
+        const fs::path path = r.root / "surface" / "rank" / name;
+        if (!fs::exists(path))
+            continue;
+        for (const auto& text : rk::split_rank_lines(read_bytes(path))) {
+            const rk::RankLine l = rk::cut_rank_line(text);
+            if (l.item != 16 || l.month != 13 || l.fields[0].find_first_not_of(' ') == std::string::npos ||
+                rk::field_remark(l.fields[0]) == 6)
+                continue;
+            const int year = std::atoi(rk::field_year(l.fields[0]).c_str());
+            const long at = year * 10000L + std::atoi(rk::field_month(l.fields[0]).c_str()) * 100 +
+                            std::atoi(rk::field_day(l.fields[0]).c_str());
+            const auto [first, last] = years[office];
+            if (year < first || year > last || std::any_of(list.begin(), list.end(), [&](const Span& s) {
+                    return s.from <= at && at <= s.to;
+                }))
+                continue;
+            r.breach(path, "the record lowest pressure " + tenths(rk::field_value(l.fields[0])) + " hPa of " +
+                               rk::field_year(l.fields[0]) + "-" + rk::field_month(l.fields[0]) + "-" +
+                               rk::field_day(l.fields[0]) + ", a storm in none of office " +
+                               std::to_string(office) + "'s event records (" + std::to_string(first) +
+                               " to " + std::to_string(last) + ")");
+        }
+    }
+}
 
 // A mountain's first snow cap of a season is one: each office that watches it sees it within a few days of
 // the others (as long as their skies stay cloudy), not weeks apart.
@@ -805,6 +854,7 @@ void one_cap(CheckReport& r) {
 
 CHECK_RULE("events: code tables, the two programs' naming each code alike", tables_equal);
 CHECK_RULE("events: records, each in its season and place, its damage once, its summary in its box", check_records);
+CHECK_RULE("events: an office's record lowest pressure, a storm of its event records", deepest_storms);
 CHECK_RULE("events: a mountain's first snow cap, one a season, seen by its offices within days", one_cap);
 
 } // namespace

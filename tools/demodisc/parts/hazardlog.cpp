@@ -6,8 +6,9 @@
 #include "platform/text/cp932.h"
 #include "shared/hazard/fixtures.h"
 #include "tools/demodisc/climate.h"
-#include "tools/demodisc/hazard_climate.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/hazard_climate.h"
+#include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,16 +52,28 @@ std::vector<hz::EventRecord> events() {
     Random r{20070706};
     int serial_of[5] = {};
     const int years[] = {1985, 1987, 1989, 1990, 1993, 1996, 1998, 2001, 2004, 2006};
+    // Each office's deepest storm, in whatever year it came.
+    hc::Deepest deepest[5];
+    demodisc::network::side_by_side(5, [&](std::size_t a) {
+        if (const cl::Station* office = cl::station(kAreas[a].office))
+            deepest[a] = hc::deepest_day(*office);
+    });
     int n = 0;
-    for (int year : years) {
+    for (int year = hc::kFirstYear; year <= hc::kLastYear; ++year) {
+        const bool sampled = std::find(std::begin(years), std::end(years), year) != std::end(years);
         for (std::size_t a = 0; a < 5; ++a) {
-            if ((n++ % 4) == 3)
-                continue; // not every area every year
+            const bool deepest_year = deepest[a].year == year;
+            // Not every area every year, but always the year of its deepest storm.
+            const bool skipped = !sampled || (n++ % 4) == 3;
+            if (skipped && !deepest_year)
+                continue;
             const Area& area = kAreas[a];
             const cl::Station* office = cl::station(area.office);
             if (!office)
                 continue;
-            for (const hc::Event& ev : hc::extreme_events(*office, area.area, year, year == 1990 ? 3 : 1 + n % 2)) {
+            const int most = year == 1990 ? 3 : 1 + n % 2;
+            for (const hc::Event& ev : hc::extreme_events(*office, area.area, year, most,
+                                                          deepest_year ? deepest[a].md : 0, skipped)) {
                 hz::EventRecord e;
                 e.layout = out.size() % 3 == 0   ? hz::Layout::long_big_endian
                            : out.size() % 3 == 1 ? hz::Layout::short_little_endian

@@ -8,6 +8,7 @@
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
 #include "tools/demodisc/hazard_climate.h"
+#include "tools/demodisc/network_climate.h"
 
 #include <fstream>
 #include <iterator>
@@ -32,18 +33,41 @@ const Area kAreas[] = {{31, 575, {"弘前", "岩木川中流弘前水位観測�
                        {54, 604, {"長岡", "信濃川中流長岡水位観測所付近", 87}, "新潟県", 2.5},
                        {88, 827, {"鹿屋", "肝属川中流俣瀬水位観測所付近", 9}, "鹿児島県", 1.8},
                        {93, 927, {"多良間", "多良間島前泊港付近観測地点", 32}, "宮古島地方", 0.055},
-                       {94, 918, {"西表島", "西表島浦内川河口付近観測地点", 54}, "八重山地方", 0.05}};
+                       {94, 918, {"西表島", "西表島浦内川河口付近観測地点", 54}, "八重山地方", 0.05},
+                       // The snow of the Sea of Japan side and the typhoons of the Pacific coast.
+                       {32, 582, {"大曲", "雄物川中流大曲水位観測所付近", 15}, "秋田県", 1.2},
+                       {35, 588, {"寒河江", "最上川中流寒河江水位観測所付近", 25}, "山形県", 1.2},
+                       {55, 607, {"高岡", "庄川下流大門水位観測所付近", 36}, "富山県", 1.1},
+                       {56, 605, {"小松", "梯川下流小松水位観測所付近", 47}, "石川県", 1.2},
+                       {57, 616, {"大野", "九頭竜川中流中角水位観測所付近", 58}, "福井県", 0.8},
+                       {50, 656, {"浜松", "天竜川下流鹿島水位観測所付近", 69}, "静岡県", 3.8},
+                       {65, 777, {"新宮", "熊野川下流相賀水位観測所付近", 74}, "和歌山県", 1.1},
+                       {74, 893, {"四万十", "四万十川下流具同水位観測所付近", 83}, "高知県", 0.8}};
 
 std::vector<hz::EventRecord> events() {
     std::vector<hz::EventRecord> out;
+    // Each office's deepest storm, in whatever year it came.
+    std::vector<hc::Deepest> deepest(std::size(kAreas));
+    demodisc::network::side_by_side(deepest.size(), [&](std::size_t i) {
+        if (const auto* office = demodisc::climate::station(kAreas[i].office))
+            deepest[i] = hc::deepest_day(*office);
+    });
     int n = 0;
-    for (int year = 1985; year <= 2006; year += 1 + (year % 3 == 0)) {
-        for (const Area& a : kAreas) {
+    for (int year = hc::kFirstYear, next = year; year <= hc::kLastYear; ++year) {
+        const bool sampled = year == next;
+        if (sampled)
+            next += 1 + (year % 3 == 0), ++n; // so that the areas left out turn from year to year
+        for (std::size_t i = 0; i < std::size(kAreas); ++i) {
+            const Area& a = kAreas[i];
             const auto* office = demodisc::climate::station(a.office);
-            if (!office || ++n % 3 == 0)
-                continue; // not every area every year
+            const bool deepest_year = deepest[i].year == year;
+            // Not every area every year, but always the year of its deepest storm.
+            const bool skipped = !sampled || ++n % 3 == 0;
+            if (!office || (skipped && !deepest_year))
+                continue;
             int serial = 0;
-            for (const hc::Event& ev : hc::extreme_events(*office, a.area, year, 1 + n % 3)) {
+            for (const hc::Event& ev : hc::extreme_events(*office, a.area, year, 1 + n % 3,
+                                                          deepest_year ? deepest[i].md : 0, skipped)) {
                 hz::EventRecord e;
                 e.layout = n % 3 == 0   ? hz::Layout::long_big_endian
                            : n % 3 == 1 ? hz::Layout::short_little_endian
