@@ -9,6 +9,8 @@
 namespace shared {
 
 inline constexpr const char* kBadContent = "内容が正しい形式ではありません";
+// What is told of a file that ends before its format's end.
+inline constexpr const char* kCutShort = "途中で切れています";
 
 // The file as it lies on the disc and, after ": ", why it could not be used: the system's reason where it
 // cannot be read now, else kBadContent.

@@ -146,7 +146,7 @@ std::string text_damage(std::string_view bytes) {
     while (!body.empty() && body.back() == 0x1a)
         body.remove_suffix(1);
     if (!body.empty() && body.back() != '\n' && body.back() != '\r')
-        return "途中で切れています";
+        return kCutShort;
     return {};
 }
 
