@@ -39,6 +39,14 @@ std::string table_failure(const std::string& path, platform::files::FileError e,
     return std::string(kSearchFailed) + "\r\n" + shared::unreadable_text("ファイル", {path});
 }
 
+// A table whose length is no whole number of entries was cut inside one: every table a build writes is whole
+// entries, and the entries after the cut would be missing from the counts without a word.
+std::string cut_table_text(const std::string& path, std::uint64_t length) {
+    if (length % hz::kHeaderBytes == 0)
+        return {};
+    return std::string(kSearchFailed) + "\r\n" + shared::damaged_file_line(path, shared::kCutShort);
+}
+
 // An option set on or off without its click handler.
 void set_quiet(ui::OptionButton& o, bool on) {
     auto h = std::move(o.on_click);
@@ -194,6 +202,10 @@ void MenuWindow::data_kenshaku() {
     std::uint64_t length = 0;
     if (auto e = hz::read_search_table(path, entries, length); e != platform::files::FileError::none) {
         fail(table_failure(path, e, length));
+        return;
+    }
+    if (std::string cut = cut_table_text(path, length); !cut.empty()) {
+        fail(cut);
         return;
     }
     int counted = 0;
@@ -401,6 +413,8 @@ std::string MenuWindow::count_run(std::string& warning) {
         return table_failure(path, platform::files::FileError::file_not_found, 0);
     if (auto e = hz::read_search_table(path, entries, length); e != platform::files::FileError::none)
         return table_failure(path, e, length);
+    if (std::string cut = cut_table_text(path, length); !cut.empty())
+        return cut;
     const int max = prgbar1.max();
     OutsideMonths outside = count_entries(entries, st.hazard_kind, st.sel_start_year, st.sel_end_year,
                                           *st.hazard_counts, [&](int n) { prgbar1.value(std::min(n, max)); });

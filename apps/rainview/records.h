@@ -47,7 +47,8 @@ inline constexpr std::uint64_t kMaxRecordFileBytes = 1 << 20;
 class RecordFile {
   public:
     // A file of `records` records of `record_bytes` each: one of another length is cut or of another format,
-    // as is one of text records with bytes of no text.
+    // as is one of text records with bytes of no text, or of the daily records with a quality code that is no
+    // digit.
     RecordFile(const std::string& path, int record_bytes, int records, bool text);
     bool exists() const { return open_; }
     // Read, but not of its format's length or bytes: no record of it is given.

@@ -218,11 +218,17 @@ void Form1::Dir1_Change() {
     std::string folder = Dir1.path();
     bool root = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
     std::string path = folder + (root ? "" : "\\") + kSeriesSubpath;
+    // The label's two lines hold its words only: the file and why it is not to be read are told when the
+    // pointer rests on them.
+    lblmsg.tooltip("");
     if (files::file_exists(path) && files::read_refusal(path).readable()) {
         lblmsg.caption("ファイルが見つかりました。");
         cmdstart.enabled(true);
         p_.st.series_path = path;
-    } else if (const std::string reason = shared::unreadable_reason(path); files::read_refusal(path).there) {
+        return;
+    }
+    lblmsg.tooltip(shared::unreadable_file_line(path));
+    if (const std::string reason = shared::unreadable_reason(path); files::read_refusal(path).there) {
         // There, but not to be read (a folder or a pipe in its place, a link in a loop, no leave to read it
         // or its folder): no other folder is what the user must look for.
         lblmsg.caption("qmf.txtを読み込めません。\r\n" + reason);

@@ -141,7 +141,20 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
         *length = f->length();
     if (f->length() > kMaxRankFileBytes)
         return RankReadResult::too_large;
-    bool too_large = false, no_text = false;
+    bool too_large = false, no_text = false, passed = false;
+    // The levels and months of the chosen item and hour that the chosen station's lines hold, and the first
+    // station's of the file: a whole file holds every one of them for each station.
+    struct Held {
+        std::array<std::array<bool, kLevels + 1>, kMonths + 1> at{};
+        int count = 0;
+        void take(int month, int level) {
+            auto& h = at[static_cast<std::size_t>(month)][static_cast<std::size_t>(level)];
+            count += h ? 0 : 1;
+            h = true;
+        }
+        bool whole() const { return count == kLevels * kMonths; }
+    } chosen, first;
+    long first_station = -1, last_station = -1;
     bool read = each_line(*f, kMaxRankFileBytes, too_large, [&](std::string_view line) {
         // Bytes of no text are no rank file: nothing of it is shown.
         if (shared::no_text(line)) {
@@ -151,9 +164,17 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
         SondeRankKey k = decode_rank_key(line);
         long s = k.station % 1000;
         bar(s - 400);
+        if (first_station < 0)
+            first_station = s;
+        last_station = s;
+        const bool wanted = k.item == sel.item && k.hour == sel.hour && level_index(k.hpa) != 0 &&
+                            k.month >= 1 && k.month <= kMonths;
+        if (s == first_station && s != sel.station && wanted)
+            first.take(k.month, level_index(k.hpa));
         if (s != sel.station) {
             if (s > sel.station) {
                 bar(991);
+                passed = true;
                 return false; // the chosen station's block is over
             }
             return true;
@@ -168,6 +189,7 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
         SondeRankLine r = decode_rank_line(line);
         auto m = static_cast<std::size_t>(k.month);
         auto v = static_cast<std::size_t>(level);
+        chosen.take(k.month, level);
         for (std::size_t rank = 1; rank <= kRanks; ++rank) {
             table.rank_value[m][v][rank] = r.ranks[rank].value;
             table.rank_remark[m][v][rank] = r.ranks[rank].remark;
@@ -186,7 +208,13 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
         table.clear();
         return RankReadResult::cannot_read;
     }
-    return read ? RankReadResult::ok : RankReadResult::cannot_read;
+    if (!read)
+        return RankReadResult::cannot_read;
+    // The file ended inside the chosen station's lines, short of some or all of the item's levels and months
+    // that the first station holds every one of: it was cut there. What it holds is shown.
+    if (!passed && last_station == sel.station && first.whole() && !chosen.whole())
+        return RankReadResult::cut_short;
+    return RankReadResult::ok;
 }
 
 std::string rank_read_message(RankReadResult r, const std::string& file, std::uint64_t length) {
@@ -195,6 +223,9 @@ std::string rank_read_message(RankReadResult r, const std::string& file, std::ui
         return "ランクファイルが大きすぎるため読み込めませんでした。\r\n" + path + "\r\n大きさ " +
                std::to_string(length) + " バイト（読み込めるのは " + std::to_string(kMaxRankFileBytes) +
                " バイトまで）";
+    if (r == RankReadResult::cut_short)
+        return "ランクファイルを読み込めませんでした。\r\n" +
+               shared::damaged_file_line(file, shared::kCutShort);
     return "ランクファイルを読み込めませんでした。\r\n" + shared::bad_file_line(file);
 }
 

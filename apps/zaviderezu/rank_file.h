@@ -17,8 +17,9 @@ inline constexpr int kRanks = 10;
 inline constexpr int kMonths = 13; // 13: the whole year
 
 // level_table: index 1 (1000 hPa) to 25 (5 hPa); entries 0 and 26 stay 0.
-inline constexpr std::array<int, 27> kLevelTable{0,   1000, 925, 900, 850, 800, 700, 600, 500, 400, 350, 300, 250, 200,
-                                                 175, 150,  125, 100, 70,  50,  40,  30,  20,  15,  10,  5,   0};
+inline constexpr std::array<int, 27> kLevelTable{0,   1000, 925, 900, 850, 800, 700, 600, 500,
+                                                 400, 350,  300, 250, 200, 175, 150, 125, 100,
+                                                 70,  50,   40,  30,  20,  15,  10,  5,   0};
 // The level index of a pressure in hPa, 0 for a pressure that is none of the 25 levels.
 int level_index(int hpa);
 
@@ -32,11 +33,11 @@ struct SondeRankField {
 // One line of the rank file, its numeric fields read leniently (blanks skipped, a blank field or one beyond
 // the end of a short line reads 0).
 struct SondeRankLine {
-    int item = 0;    // columns 2-3
-    int hpa = 0;     // 4-7
-    long station = 0; // 8-12
-    int month = 0;   // 13-14
-    int hour = 0;    // 15-16
+    int item = 0;       // columns 2-3
+    int hpa = 0;        // 4-7
+    long station = 0;   // 8-12
+    int month = 0;      // 13-14
+    int hour = 0;       // 15-16
     std::string period; // columns 36-47 as «YYYY年MM月～YYYY年MM月», the characters as they stand
     std::array<SondeRankField, kRanks + 1> ranks{}; // 1 to 10
 };
@@ -72,7 +73,10 @@ struct RankSelection {
 inline constexpr std::uint64_t kLargestRankFileBytes = 21ull * 36 * kLevels * kMonths * 209;
 inline constexpr std::uint64_t kMaxRankFileBytes = 16 * kLargestRankFileBytes;
 
-enum class RankReadResult { ok, cannot_open, cannot_read, too_large };
+// cut_short: the file ends inside the chosen station's lines without some of the item's levels and months,
+// which a whole file holds every one of for each station (as its first station does); the table holds what
+// was read.
+enum class RankReadResult { ok, cannot_open, cannot_read, too_large, cut_short };
 
 // Empties the table and fills it with the chosen station's lines of the chosen item and hour; progress gets
 // the value of the start-up window's bar (0 to 991) as the reading goes. A file longer than kMaxRankFileBytes

@@ -113,7 +113,9 @@ struct ShortReader {
     void i16(std::size_t at, std::int16_t& f) const { f = b.i16(at); }
     void i32(std::size_t at, std::int32_t& f) const { f = b.i32(at); }
     void u8(std::size_t at, std::uint8_t& f) const { f = b.u8(at); }
-    void text(std::size_t at, std::size_t width, std::string& f) const { f = text_field(b.raw(at, width), width); }
+    void text(std::size_t at, std::size_t width, std::string& f) const {
+        f = text_field(b.raw(at, width), width);
+    }
 };
 
 struct ShortWriter {
@@ -211,15 +213,31 @@ std::optional<EventRecord> read_event_record(std::string_view path, bool length_
     return parse_event_record(bytes, length_test);
 }
 
+bool whole_record(const EventRecord& record, std::uint64_t length) {
+    if (length != kShortRecordBytes && length != kLongRecordBytes)
+        return false;
+    auto within = [&](int word, int last) {
+        return record.header.word(word) >= 0 && record.header.word(word) <= last;
+    };
+    return within(5, 12) && within(6, 31) && within(7, 12) && within(8, 31);
+}
+
 std::int16_t mapped_element_code(std::int16_t code) {
     switch (code) {
-    case 13: return 11;
-    case 53: return 23;
-    case 60: return 31;
-    case 61: return 32;
-    case 62: return 37;
-    case 63: return 38;
-    default: return code;
+    case 13:
+        return 11;
+    case 53:
+        return 23;
+    case 60:
+        return 31;
+    case 61:
+        return 32;
+    case 62:
+        return 37;
+    case 63:
+        return 38;
+    default:
+        return code;
     }
 }
 
@@ -230,12 +248,33 @@ DecodedValue decode_value(long code, std::int32_t stored) {
         return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
     };
     switch (code) {
-    case 10: case 20: case 21: case 22: case 23: case 24: case 29: case 37: case 38: case 43: case 44: case 53:
-    case 62: case 63:
+    case 10:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 29:
+    case 37:
+    case 38:
+    case 43:
+    case 44:
+    case 53:
+    case 62:
+    case 63:
         return {v};
-    case 11: case 12: case 13:
+    case 11:
+    case 12:
+    case 13:
         return {v - floor_div(v, 1000) * 1000};
-    case 30: case 31: case 32: case 33: case 34: case 46: case 60: case 61: {
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 46:
+    case 60:
+    case 61: {
         std::int64_t u = floor_div(v, 1000);
         return {u >= 500 ? 500 - u : u};
     }
@@ -302,8 +341,8 @@ ExactDecimal ExactDecimal::parse(std::string_view s) {
 }
 
 ExactDecimal ExactDecimal::of_tenths(std::int64_t tenths) {
-    unsigned long long m = tenths < 0 ? 0ULL - static_cast<unsigned long long>(tenths)
-                                      : static_cast<unsigned long long>(tenths);
+    unsigned long long m =
+        tenths < 0 ? 0ULL - static_cast<unsigned long long>(tenths) : static_cast<unsigned long long>(tenths);
     std::string text = std::to_string(m);
     if (text.size() < 2)
         text.insert(0, "0");

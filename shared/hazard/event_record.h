@@ -1,7 +1,7 @@
 #pragma once
-// The event records of abnormal weather and weather disasters: the 48-byte record header that is also one entry
-// of the search table sgtable.stb, and the record files in their three layouts (10437 bytes, big-endian; 3072
-// bytes, little- or big-endian), with the coding of an abnormal value by its element code.
+// The event records of abnormal weather and weather disasters: the 48-byte record header that is also one
+// entry of the search table sgtable.stb, and the record files in their three layouts (10437 bytes,
+// big-endian; 3072 bytes, little- or big-endian), with the coding of an abnormal value by its element code.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,12 +53,12 @@ struct EventRecord {
     RecordHeader header;
     std::array<ValueEntry, kLongValueEntries + 1> values{};   // 1..24 (13..24 empty in short records)
     std::array<DamageEntry, kLongDamageEntries + 1> damage{}; // 1..80 (26..80 empty in short records)
-    std::string spare_text;                                  // 336 bytes
-    std::string damage_source, publication;                  // 50 characters (100 in long records)
+    std::string spare_text;                                   // 336 bytes
+    std::string damage_source, publication;                   // 50 characters (100 in long records)
     std::uint8_t spare_byte = 0;
-    std::string no_times_mark;                               // 5 characters
-    std::string summary_text;                                // 2048 characters (4096 in long records)
-    std::string summary_text2;                               // long records: 4096 characters; else empty
+    std::string no_times_mark; // 5 characters
+    std::string summary_text;  // 2048 characters (4096 in long records)
+    std::string summary_text2; // long records: 4096 characters; else empty
     std::string spare_text19;
     std::int16_t spare_word = 0;
 
@@ -110,13 +110,19 @@ template <class R, class V> void visit_short_fields(R& r, V&& v) {
 // written.
 std::string short_record_bytes(const EventRecord& record, bool big_endian, char pad = ' ');
 
-// Decodes a record from its bytes. The layout comes from the length; a short record reads its first 3072 bytes
-// (bytes missing from a shorter file read as 0). With `length_test` off every file is read as a short record
-// (its first 3072 bytes), whatever its length.
+// Decodes a record from its bytes. The layout comes from the length; a short record reads its first 3072
+// bytes (bytes missing from a shorter file read as 0). With `length_test` off every file is read as a short
+// record (its first 3072 bytes), whatever its length.
 EventRecord parse_event_record(std::string_view bytes, bool length_test = true);
 
 // Reads a record file; nothing when it cannot be opened or read. Reads at most a long record's bytes.
 std::optional<EventRecord> read_event_record(std::string_view path, bool length_test = true);
+
+// Whether a file of `length` bytes whose record reads as `record` holds one whole: of one of the layouts'
+// lengths, its header's months 0 to 12 and days 0 to 31 (0 where a record gives no date). A record cut short
+// is of no layout's length; bytes of no format of a record's length give four such words only by a chance
+// of about one in 10^14, where every record a writer makes has them.
+bool whole_record(const EventRecord& record, std::uint64_t length);
 
 // The element codes that share another's row of the sheets (the mean wind's maximum, the analysed hour, the
 // period's extremes, the sunshine's ratios) as that row's own code; any other code as it is.
@@ -141,7 +147,7 @@ class ExactDecimal {
 
   private:
     bool negative_ = false;
-    std::string digits_; // no leading or trailing zero; empty for zero
+    std::string digits_;  // no leading or trailing zero; empty for zero
     long long point_ = 0; // value = 0.digits x 10^point
 };
 

@@ -301,9 +301,9 @@ void Form9::on_load() {
         m.sg_not_found = 1;
         return;
     }
-    // A file shorter than the shortest layout is a record cut short, whatever its layout: not shown as if
-    // whole, but named with why.
-    if (platform::files::file_length(record_path_).value_or(0) < hz::kShortRecordBytes) {
+    // A record cut short, or bytes of no format in a record's place, is not shown as if it were one, but
+    // named with why.
+    if (!hz::whole_record(*r, platform::files::file_length(record_path_).value_or(0))) {
         app().msgbox(shared::bad_files_text("ファイル", {record_path_}), ui::mb::Exclamation, "注意");
         missing_ = true;
         m.sg_not_found = 1;

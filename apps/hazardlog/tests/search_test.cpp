@@ -392,8 +392,8 @@ TEST(HazardlogSearch, OpeningRows) {
 
 // A row's record under each fault of a copied disc: a missing one keeps the list's words, with the file and
 // the reason added; one that is there but cannot be read is named with its reason, never sent to look for
-// another drive; one cut short of the shortest layout is named with its content, no sheet shown. (Bytes of
-// no format of a record's length are a record of other figures: the sheet shows them.)
+// another drive; one cut short, or bytes of no format of a record's length, is named with its content, no
+// sheet shown.
 TEST(HazardlogSearch, ARowsRecordUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -410,15 +410,11 @@ TEST(HazardlogSearch, ARowsRecordUnderEachDiscFaultIsNamedWithItsReason) {
         ASSERT_TRUE(c.put(record)) << c.name;
         h.d.dblclick("Form8.ListView1");
         h.d.answer("yes");
-        if (c.name == "garbage") {
-            EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
-            c.undo(record);
-            continue;
-        }
         const std::string text = box_text(h.d);
         if (c.damaged) {
             EXPECT_EQ(text,
-                      "ファイルを読み込めませんでした。\r" + record.string() + ": " + shared::kBadContent);
+                      "ファイルを読み込めませんでした。\r" + record.string() + ": " + shared::kBadContent)
+                << c.name;
             h.d.answer("ok");
             EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
             c.undo(record);

@@ -431,7 +431,7 @@ TEST_F(HazardstatsTest, ASearchTableThatCannotBeReadIsNamed) {
         "ファイルを読み込めませんでした。\r";
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
-        // A table cut between its entries is a shorter table; one of bytes of no format is tried below.
+        // A damaged table is tried below.
         if (c.damaged)
             continue;
         for (bool at_start : {false, true}) {
@@ -469,21 +469,46 @@ TEST_F(HazardstatsTest, ASearchTableThatCannotBeReadIsNamed) {
     }
 }
 
-// A search table of bytes of no format holds years no disc holds: the search's words name it, with why.
-TEST_F(HazardstatsTest, ASearchTableOfBytesOfNoFormatIsNamed) {
+// A damaged search table is named with why, at the year search (the year lists stay empty) and at Start
+// after the years were listed: one cut inside an entry is no whole number of entries, one of bytes of no
+// format holds years no disc holds (at Start it is a table of other codes, as a table cut between its
+// entries is a shorter one).
+TEST_F(HazardstatsTest, ADamagedSearchTableIsNamed) {
+    const std::string words = "　データのファイルが無いか、ドライブの準備ができていません。\r\n"
+                              "　パスを設定し直してください。\r\n";
     for (const auto& c : shared::fixtures::disc_faults()) {
-        if (c.name != "garbage")
+        if (!c.damaged)
             continue;
-        Tree t;
-        t.standard();
-        const fs::path table = t.data() / "sgdata" / "sgtable.stb";
-        ASSERT_TRUE(c.put(table));
-        Driver d;
-        d.start("hazardstats", t.options());
-        EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "　データのファイルが無いか、ドライブの準備ができていません。"
-                                                "\r\n　パスを設定し直してください。\r\n" +
-                                                    table.string() + ": " + shared::kBadContent);
-        EXPECT_TRUE(items(d, "FrmEdit.lststartyear").empty());
+        const std::string told = c.name == "half" ? shared::kCutShort : shared::kBadContent;
+        for (bool at_start : {false, true}) {
+            if (at_start && c.name == "garbage")
+                continue;
+            Tree t;
+            t.standard();
+            // An odd count of entries, so that the half ends inside one.
+            t.entries.push_back(t.entries.front());
+            t.table();
+            const fs::path table = t.data() / "sgdata" / "sgtable.stb";
+            ASSERT_NE(fs::file_size(table) / 2 % 48, 0u);
+            if (!at_start) {
+                ASSERT_TRUE(c.put(table));
+            }
+            Driver d;
+            d.start("hazardstats", t.options());
+            if (!at_start) {
+                EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), words + table.string() + ": " + told) << c.name;
+                EXPECT_TRUE(items(d, "FrmEdit.lststartyear").empty()) << c.name;
+                continue;
+            }
+            d.pick("FrmEdit.lststartyear", "1985");
+            d.pick("FrmEdit.lstendyear", "2005");
+            ASSERT_TRUE(c.put(table));
+            d.click("FrmEdit.cmdstart");
+            EXPECT_EQ(box_text(d), words + table.string() + ": " + told) << c.name;
+            d.answer("ok");
+            EXPECT_FALSE(d.ended());
+            EXPECT_FALSE(d.form("Form2").visible());
+        }
     }
 }
 

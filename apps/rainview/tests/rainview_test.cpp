@@ -205,13 +205,8 @@ TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
         open_january(d, t, 0, "44132 東京(TOKYO)");
-        // Records of binary figures of a leap year's days: bytes of no format of the file's length are
-        // figures all the same, but a file cut short is not of the year's length.
-        if (c.name == "garbage") {
-            EXPECT_EQ(d.box(), nullptr);
-            c.undo(file);
-            continue;
-        }
+        // Records of binary figures of a leap year's days: a file cut short is not of the year's length, and
+        // bytes of no format of its length hold quality codes that are no digits.
         ASSERT_NE(d.box(), nullptr) << c.name;
         if (c.damaged) {
             EXPECT_EQ(d.box()->msg.prompt, "次の観測所のデータファイルを読み込めませんでした。\r" +

@@ -124,8 +124,9 @@ TEST_F(SeriesviewTest, TheFolderTestFindsTheFileInTheStartFolder) {
 }
 
 // The series file under each fault of a copied disc: a missing one keeps the folder test's words; one that is
-// there but cannot be read is told with its reason by the folder test, never as not there; one cut short or
-// of bytes of no format is named with its reason when the series is read.
+// there but cannot be read is told with its reason by the folder test, never as not there; either names the
+// file and the reason in the words' tip, which the label's two lines have no room for; one cut short or of
+// bytes of no format is named with its reason when the series is read.
 TEST_F(SeriesviewTest, ASeriesFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     const fs::path qmf = t.data() / "surface/qmf/qmf.txt";
@@ -135,6 +136,10 @@ TEST_F(SeriesviewTest, ASeriesFileUnderEachDiscFaultIsNamedWithItsReason) {
         ASSERT_TRUE(c.put(qmf)) << c.name;
         Driver d;
         d.start("seriesview", t.options());
+        if (!c.damaged)
+            EXPECT_EQ(d.control("Form1.lblmsg").state().tooltip, qmf.string() + ": " + c.reason) << c.name;
+        else
+            EXPECT_EQ(d.control("Form1.lblmsg").state().tooltip, "") << c.name;
         if (c.missing) {
             EXPECT_EQ(caption(d, "Form1.lblmsg"),
                       "該当するファイルがありません。\r\nqmf.txtのフォルダを指定して下さい。");

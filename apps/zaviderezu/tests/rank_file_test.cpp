@@ -117,9 +117,10 @@ class RankRead : public ::testing::Test {
 };
 
 TEST_F(RankRead, StopsAtTheNextStationAndKeepsOnlyTheChosenItemAndHour) {
-    auto p = put({line(47401, 3, 500, 1, 9, 900), line(47412, 3, 500, 1, 9, 111), line(47412, 3, 500, 1, 21, 222),
-                  line(47412, 4, 500, 1, 9, 333), line(47412, 3, 950, 1, 9, 444), line(47412, 3, 500, 14, 9, 555),
-                  line(47412, 3, 500, 1, 9, 666), line(47646, 3, 500, 2, 9, 777), line(47412, 3, 500, 3, 9, 888)});
+    auto p =
+        put({line(47401, 3, 500, 1, 9, 900), line(47412, 3, 500, 1, 9, 111), line(47412, 3, 500, 1, 21, 222),
+             line(47412, 4, 500, 1, 9, 333), line(47412, 3, 950, 1, 9, 444), line(47412, 3, 500, 14, 9, 555),
+             line(47412, 3, 500, 1, 9, 666), line(47646, 3, 500, 2, 9, 777), line(47412, 3, 500, 3, 9, 888)});
     ASSERT_EQ(read(p, 412, 3, 9), RankReadResult::ok);
     EXPECT_EQ(table.rank_found, 1);
     // The later line of the same month and level wins; 950 hPa and month 14 are not stored.
@@ -144,6 +145,51 @@ TEST_F(RankRead, TheLastStationReadsToTheEndAndAStationOutOfOrderHidesTheRest) {
     auto q = put({line(47646, 3, 500, 1, 9), line(47412, 3, 500, 1, 9)});
     ASSERT_EQ(read(q, 412, 3, 9), RankReadResult::ok);
     EXPECT_EQ(table.rank_found, 0);
+}
+
+// A file cut at a line end inside a station's lines: the item and hour whose levels and months end short of
+// the first station's whole set, or are gone, name the file as cut and keep what was read; a set the cut
+// leaves whole, a station before the cut and a whole file read as they are.
+TEST_F(RankRead, AFileCutAtALineEndInsideAStationsLinesIsCut) {
+    auto station = [](long number, int item) {
+        std::vector<RankLineFields> lines;
+        for (int level = 1; level <= kLevels; ++level)
+            for (int month = 1; month <= kMonths; ++month)
+                lines.push_back(line(number, item, kLevelTable[static_cast<std::size_t>(level)], month, 9));
+        return lines;
+    };
+    std::vector<RankLineFields> whole;
+    for (long number : {47412L, 47646L})
+        for (int item : {3, 4}) {
+            auto lines = station(number, item);
+            whole.insert(whole.end(), lines.begin(), lines.end());
+        }
+    const std::size_t run = kLevels * kMonths;
+    struct Case {
+        std::size_t dropped; // lines cut off the end
+        int station, item;
+        RankReadResult result;
+    } cases[] = {
+        {0, 646, 4, RankReadResult::ok},
+        {0, 412, 4, RankReadResult::ok},
+        {1, 646, 4, RankReadResult::cut_short},
+        {1, 646, 3, RankReadResult::ok},
+        {run, 646, 4, RankReadResult::cut_short},
+        {run, 646, 3, RankReadResult::ok},
+        {run + 1, 646, 3, RankReadResult::cut_short},
+        {2 * run, 412, 4, RankReadResult::ok},
+    };
+    for (const auto& c : cases) {
+        auto lines = whole;
+        lines.resize(lines.size() - c.dropped);
+        EXPECT_EQ(read(put(lines), c.station, c.item, 9), c.result)
+            << c.dropped << " " << c.station << " " << c.item;
+        if (c.result == RankReadResult::cut_short && c.dropped == 1) {
+            EXPECT_EQ(table.rank_found, 1);
+        }
+    }
+    EXPECT_EQ(rank_read_message(RankReadResult::cut_short, "/d/krnk2005.txt", 0),
+              "ランクファイルを読み込めませんでした。\r\n/d/krnk2005.txt: 途中で切れています");
 }
 
 TEST_F(RankRead, ASecondReadingHoldsNothingOfTheFirst) {

@@ -212,6 +212,8 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     if (r.entry == 0)
         return {Problem::no_station, def_file};
     const int station = r.def.station_numbers[static_cast<std::size_t>(r.entry)];
+    if (auto e = whole_blocks(r.files[4], r.def, kIndBlock))
+        return e;
     if (auto e = read_ind(r.files[4], r.entry, station, r.days, r.ind))
         return e;
     for (const auto& d : r.ind)
@@ -222,6 +224,8 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     };
     if (t == 5 || t == 6) {
         r.slots = t == 5 ? std::vector<int>{2, 4} : std::vector<int>{1, 2, 3, 4};
+        if (auto e = whole_blocks(r.files[0], r.def, kSplBlock))
+            return e;
         for (int slot : r.slots) {
             std::vector<Words> recs;
             if (auto err = read_day_records(r.files[0], r.entry, kSplBlock, kSplRecord, 4, slot, r.days,
@@ -234,11 +238,15 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     }
     switch (kind_code) {
     case kind::spl:
+        if (auto err = whole_blocks(r.files[0], r.def, kSplBlock))
+            return err;
         if (auto err = read_day_records(r.files[0], r.entry, kSplBlock, kSplRecord, 4, t, r.days, station,
                                         kSplRecord / 2, r.records))
             return err;
         break;
     case kind::mon:
+        if (auto err = whole_blocks(r.files[1], r.def, kMonBlock))
+            return err;
         if (auto err = read_day_records(r.files[1], r.entry, kMonBlock, kMonRecord, 4, t, 1, station,
                                         kMonRecord / 2, r.records))
             return err;
@@ -250,12 +258,16 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
                     r.files[2]};
         r.tem = tem_layout_for(static_cast<std::int64_t>(*length), m.station_no);
         const int rb = r.tem.tem_record_bytes;
+        if (auto err = whole_blocks(r.files[2], r.def, kTemBlockRecords * rb))
+            return err;
         if (auto err = read_day_records(r.files[2], r.entry, kTemBlockRecords * rb, rb, 4, t, r.days, station,
                                         rb / 2, r.records))
             return err;
         break;
     }
     case kind::win:
+        if (auto err = whole_blocks(r.files[3], r.def, kWinBlock))
+            return err;
         if (auto err = read_day_records(r.files[3], r.entry, kWinBlock, kWinRecord, 4, t, r.days, station,
                                         kWinRecord / 2, r.records))
             return err;

@@ -5,6 +5,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/statements.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 
 #include <algorithm>
@@ -191,10 +192,26 @@ std::string problem_text(const ReadError& e, const std::string& station_name) {
     case Problem::no_station:
         return "定義ファイル(" + e.file + ")に「" + station_name + "」の資料がありません。";
     case Problem::not_found:
-        return "資料ファイル(" + e.file + ")に「" + station_name + "」のデータが見つかりません。";
+        return "資料ファイル(" + e.file + ")に「" + station_name + "」のデータが見つかりません。\r" +
+               shared::bad_file_line(e.file);
     case Problem::cut_short:
-        return "資料ファイル(" + e.file + ")が途中で切れています。";
+        return "資料ファイル(" + e.file + ")が途中で切れています。\r" +
+               shared::damaged_file_line(e.file, shared::kCutShort);
     }
+    return {};
+}
+
+ReadError whole_blocks(const std::string& path, const DefFile& def, std::int64_t block_bytes) {
+    int blocks = 0;
+    for (int e = 1; e <= kMaxEntries; ++e)
+        if (def.station_numbers[static_cast<std::size_t>(e)] != 0)
+            blocks = e;
+    // A pipe or a folder in the file's place has no length of its own: its read names it.
+    if (!files::read_refusal(path).readable())
+        return {};
+    auto length = files::file_length(path);
+    if (length && static_cast<std::int64_t>(*length) < blocks * block_bytes)
+        return {Problem::cut_short, path};
     return {};
 }
 

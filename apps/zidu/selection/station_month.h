@@ -50,8 +50,8 @@ int platform_kind_of(int station_no, int year);
 std::string scan_name(const std::array<std::string, 3>& dirs, int platform_kind, int year, int month);
 
 // Names of the six files of a station-month (".spl" .. ".def").
-std::array<std::string, 6> station_month_files(const std::array<std::string, 3>& dirs, int station_no, int year,
-                                               int month);
+std::array<std::string, 6> station_month_files(const std::array<std::string, 3>& dirs, int station_no,
+                                               int year, int month);
 
 // month_index: the month, or 13 for February of a year divisible by 4.
 int month_index_of(int year, int month);
@@ -81,6 +81,12 @@ ReadError read_def(const std::string& path, DefFile& out);
 // The entry 1..21 of the station in the definitions, 0 when it has none.
 int find_station_entry(const DefFile& def, const std::string& name);
 
+// A station-month file of blocks of `block_bytes` that is shorter than the blocks of the definitions'
+// entries up to the last with a station (cut_short, naming it): each entry's block lies at its own place, so
+// that such a file was cut, whether or not the cut reaches the station's own days. No problem where the
+// file cannot be read: its read tells why.
+ReadError whole_blocks(const std::string& path, const DefFile& def, std::int64_t block_bytes);
+
 // One record of 16-bit words, as read.
 using Words = std::vector<std::int16_t>;
 
@@ -104,8 +110,8 @@ struct IndDay {
     int data(int s, int j) const;
 };
 ReadError read_ind(const std::string& path, int entry, int station, int days, std::vector<IndDay>& out);
-ReadError read_ind(platform::files::BinaryReader& f, const std::string& path, int entry, int station, int days,
-                   std::vector<IndDay>& out);
+ReadError read_ind(platform::files::BinaryReader& f, const std::string& path, int entry, int station,
+                   int days, std::vector<IndDay>& out);
 
 // The record layout of a temperature-humidity file of `length` bytes.
 TemLayout tem_layout_for(std::int64_t length, int station_no);

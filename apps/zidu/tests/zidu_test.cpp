@@ -7,6 +7,7 @@
 #include "platform/files/path.h"
 #include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 
 namespace zidu::testing {
 namespace {
@@ -103,7 +104,8 @@ void sapporo(MonthFiles& f) {
 // A month's designated-level file under each fault of a copied disc: a missing one keeps the read's words for
 // a file not found; one that is there but cannot be read is named with its reason, never as not found; a
 // folder that may not be looked into is named at the scan, not told as a root without data; a file cut short
-// or of bytes of no format is named when it is read.
+// is named as cut whether or not the cut reaches the station's days (稚内's block lies before it), and one of
+// bytes of no format as holding no data of the station, each with the file and why.
 TEST(ZiduFaults, AStationMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -120,12 +122,29 @@ TEST(ZiduFaults, AStationMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
             continue;
         }
         z.choose("1999", "3");
+        if (c.damaged) {
+            for (int station : {412, 401}) {
+                if (c.name == "garbage" && station == 401)
+                    continue;
+                z.read(station, 4, kind::spl);
+                ASSERT_NE(z.d.box(), nullptr) << c.name << " " << station;
+                const std::string text = z.box_text();
+                EXPECT_EQ(text.substr(text.find('\r') + 1),
+                          spl.string() + ": " + (c.name == "half" ? shared::kCutShort : shared::kBadContent))
+                    << c.name << " " << station << ": " << text;
+                EXPECT_NE(
+                    text.find(c.name == "half" ? ")が途中で切れています。" : "」のデータが見つかりません。"),
+                    std::string::npos)
+                    << text;
+                z.d.answer("ok");
+            }
+            c.undo(spl);
+            continue;
+        }
         z.read(412, 4, kind::spl);
         ASSERT_NE(z.d.box(), nullptr) << c.name;
         const std::string text = z.box_text();
-        if (c.damaged) {
-            EXPECT_NE(text.find("zidu9903.spl"), std::string::npos) << c.name << ": " << text;
-        } else {
+        {
             EXPECT_EQ(text.substr(text.rfind('\r') + 1), spl.string() + ": " + c.reason) << c.name;
             EXPECT_EQ(text.find("見つかりません") != std::string::npos, c.missing) << c.name << ": " << text;
         }

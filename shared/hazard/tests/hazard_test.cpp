@@ -108,8 +108,8 @@ TEST(CodeTables, RowAndEntryLimits) {
 }
 
 TEST(RecordHeader, YearRule) {
-    const std::pair<long, int> cases[] = {{0, 2000},   {49, 2049},   {50, 1950},  {99, 1999},
-                                          {-1, 1999},  {1901, 1901}, {2003, 2003}, {150, 150}};
+    const std::pair<long, int> cases[] = {{0, 2000},  {49, 2049},   {50, 1950},   {99, 1999},
+                                          {-1, 1999}, {1901, 1901}, {2003, 2003}, {150, 150}};
     for (auto [word, year] : cases)
         EXPECT_EQ(year_of_word(word), year) << word;
 }
@@ -204,8 +204,36 @@ TEST(EventRecord, TextFieldsAndTruncatedFiles) {
     EXPECT_EQ(empty.layout, Layout::short_little_endian);
 }
 
+// A record of each layout is whole; one of another length (a long record cut to its half is read as a short
+// one), or whose header's months and days are no dates, is not.
+TEST(EventRecord, WholeRecordsHaveALayoutsLengthAndDatedHeaders) {
+    const EventRecord dated{Layout::short_big_endian, fx::header(662, 44, 98, 5, 12, 31, 0, 0)};
+    struct Case {
+        RecordHeader header;
+        std::uint64_t length;
+        bool whole;
+    } cases[] = {
+        {dated.header, kShortRecordBytes, true},
+        {dated.header, kLongRecordBytes, true},
+        {dated.header, kLongRecordBytes / 2, false},
+        {dated.header, kShortRecordBytes - 1, false},
+        {dated.header, kShortRecordBytes + 1, false},
+        {fx::header(662, 44, 98, 5, 13, 1), 3072, false},
+        {fx::header(662, 44, 98, 5, 3, 32), 3072, false},
+        {fx::header(662, 44, 98, 5, 3, 1, -1, 0), 3072, false},
+        {fx::header(662, 44, 98, 5, 0, 0, 12, 31), 3072, true},
+    };
+    for (const auto& c : cases) {
+        EventRecord r;
+        r.header = c.header;
+        EXPECT_EQ(whole_record(r, c.length), c.whole)
+            << c.length << " " << c.header.word(5) << "/" << c.header.word(6) << "-" << c.header.word(7);
+    }
+}
+
 TEST(SearchTable, EntriesAndTrailingBytes) {
-    std::vector<RecordHeader> entries = {fx::header(662, 44, 98, 5, 3, 1), fx::header(412, 14, 2003, 1, 12, 30, 1, 2)};
+    std::vector<RecordHeader> entries = {fx::header(662, 44, 98, 5, 3, 1),
+                                         fx::header(412, 14, 2003, 1, 12, 30, 1, 2)};
     std::string bytes = fx::search_table_bytes(entries) + "abc";
     auto back = parse_search_table(bytes);
     ASSERT_EQ(back.size(), 2u);
@@ -213,7 +241,8 @@ TEST(SearchTable, EntriesAndTrailingBytes) {
     EXPECT_EQ(back[1].word(7), 1);
     EXPECT_TRUE(parse_search_table("").empty());
     // A big-endian header read in its byte order gives the same table entry.
-    std::string be_rec = fx::record_bytes(EventRecord{Layout::short_big_endian, entries[0]}, Layout::short_big_endian);
+    std::string be_rec =
+        fx::record_bytes(EventRecord{Layout::short_big_endian, entries[0]}, Layout::short_big_endian);
     EXPECT_EQ(header_of(be_rec, true).table_bytes(), entries[0].table_bytes());
 }
 
@@ -300,8 +329,13 @@ TEST(ShortRecordWriter, TextsCutAtACharacterBoundary) {
         const char* bytes; // as UTF-8 of the cut, blank-padded
     };
     const Case cases[] = {
-        {"東京都", 5, "東京 "}, {"東京都", 6, "東京都"}, {"A東京", 4, "A東 "}, {"abc   ", 4, "abc "},
-        {"", 3, "   "},       {"ｱｲｳｴ", 3, "ｱｲｳ"},    {"A\xE2\x91\xA0", 3, "A\xE2\x91\xA0"},
+        {"東京都", 5, "東京 "},
+        {"東京都", 6, "東京都"},
+        {"A東京", 4, "A東 "},
+        {"abc   ", 4, "abc "},
+        {"", 3, "   "},
+        {"ｱｲｳｴ", 3, "ｱｲｳ"},
+        {"A\xE2\x91\xA0", 3, "A\xE2\x91\xA0"},
     };
     for (auto& c : cases) {
         std::string field = cp932_field(c.text, c.width);
@@ -319,11 +353,12 @@ TEST(DecodeValue, FamiliesAndExactComparisons) {
         int cmp; // decoded value compared with the bound
     };
     const Case cases[] = {
-        {10, 3, "0.3", 0},          {10, 9650, "965", 0},     {11, 16250, "25", 0},    {13, 5123, "12.3", 0},
-        {30, 552000, "-5.2", 0},    {30, 123456, "12.3", 0},  {30, 499999, "49.9", 0}, {30, 500000, "0", 0},
-        {46, 532999, "-3.2", 0},    {25, 120, "120", 0},      {25, 120, "119.99", 1},  {20, 12345, "1234.5", 0},
-        {20, 12345, "1234.51", -1}, {20, 12345, " 1.2345e3", 0}, {11, -1, "99.9", 0},  {99, -7, "-7", 0},
-        {20, 0, "abc", 0},          {20, 5, "12.5mm", -1},
+        {10, 3, "0.3", 0},          {10, 9650, "965", 0},        {11, 16250, "25", 0},
+        {13, 5123, "12.3", 0},      {30, 552000, "-5.2", 0},     {30, 123456, "12.3", 0},
+        {30, 499999, "49.9", 0},    {30, 500000, "0", 0},        {46, 532999, "-3.2", 0},
+        {25, 120, "120", 0},        {25, 120, "119.99", 1},      {20, 12345, "1234.5", 0},
+        {20, 12345, "1234.51", -1}, {20, 12345, " 1.2345e3", 0}, {11, -1, "99.9", 0},
+        {99, -7, "-7", 0},          {20, 0, "abc", 0},           {20, 5, "12.5mm", -1},
     };
     for (auto& c : cases) {
         auto v = decode_value(c.code, c.stored);
