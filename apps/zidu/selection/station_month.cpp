@@ -177,25 +177,27 @@ int find_station_entry(const DefFile& def, const std::string& name) {
 }
 
 std::string problem_text(const ReadError& e, const std::string& station_name) {
+    // The file as it lies on the disc, not as the drive letter and backslashes of the settings spell it.
+    const std::string file = shared::shown_path(e.file);
     switch (e.problem) {
     case Problem::none:
         return {};
     case Problem::missing:
-        return "資料ファイル(" + e.file + ")が見つかりません。\r" + shared::unreadable_file_line(e.file);
+        return "資料ファイル(" + file + ")が見つかりません。\r" + shared::unreadable_file_line(e.file);
     case Problem::unreadable:
-        return "資料ファイル(" + e.file + ")を読み込めませんでした。\r" +
+        return "資料ファイル(" + file + ")を読み込めませんでした。\r" +
                shared::unreadable_file_line(e.file);
     case Problem::bad_def:
-        return "定義ファイル(" + e.file + ")の内容が正しくありません。";
+        return "定義ファイル(" + file + ")の内容が正しくありません。";
     case Problem::bad_days:
-        return "定義ファイル(" + e.file + ")の日数が正しくありません。";
+        return "定義ファイル(" + file + ")の日数が正しくありません。";
     case Problem::no_station:
-        return "定義ファイル(" + e.file + ")に「" + station_name + "」の資料がありません。";
+        return "定義ファイル(" + file + ")に「" + station_name + "」の資料がありません。";
     case Problem::not_found:
-        return "資料ファイル(" + e.file + ")に「" + station_name + "」のデータが見つかりません。\r" +
+        return "資料ファイル(" + file + ")に「" + station_name + "」のデータが見つかりません。\r" +
                shared::bad_file_line(e.file);
     case Problem::cut_short:
-        return "資料ファイル(" + e.file + ")が途中で切れています。\r" +
+        return "資料ファイル(" + file + ")が途中で切れています。\r" +
                shared::damaged_file_line(e.file, shared::kCutShort);
     }
     return {};
