@@ -384,9 +384,9 @@ void write_phenology(const demodisc::Disc& disc) {
             int& here = lives[static_cast<std::size_t>(p.species)][s];
             // A plant of the warm season (its warmth counted from 10 degrees or more: みかん, かき, くり)
             // grows only where its season comes within some six weeks of 東京's.
-            // (The plum, waiting for a frozen winter's thaw, comes up to three months after 東京's.)
+            // (The plum, waiting for a frozen winter's thaw, comes up to some fifteen weeks after 東京's.)
             const double reach = p.kind == Kind::warmth && p.species < 100 && p.base >= 10 ? 42
-                                 : p.species == kPlum                                      ? 95
+                                 : p.species == kPlum                                      ? 110
                                                                                            : 75;
             if (here < 0)
                 here = day >= 0 && std::abs(day - target) <= reach;
