@@ -635,15 +635,23 @@ bool kanto_plain(const Station& s) {
 // north-east, the more so late in the winter when those lows are the most frequent: its rain the colder, its
 // snow the more (東京's snow is of such days). Inland, where the nights are as cold under any sky, the cold
 // air the low draws in is no colder.
+bool warm_lee(const Station& s, bool monsoon);
+
 double wet_day_shift(const Station& s, bool monsoon, int doy, double season, double season_t,
                      double wet_chance, bool wet) {
+    // (On the Kuroshio's coasts, where the winter's rain comes with a low's air off the warm current, its wet
+    // days the milder too.)
     const double lows_mild = monsoon ? 0
-                                     : 5.5 * std::max(0.0, -season) * std::clamp(-season_t / 5, 0.0, 1.0) *
-                                           std::clamp((0.35 - wet_chance) / 0.2, 0.0, 1.0);
-    const double damming =
-        !monsoon && kanto_plain(s)
-            ? 1.9 * (1 - s.inland) * std::pow(std::max(0.0, std::cos(2 * kPi * (doy - 45) / 365.25)), 2)
-            : 0;
+                             : warm_lee(s, monsoon)
+                                 ? 2.3 * std::max(0.0, -season)
+                                 : 5.5 * std::max(0.0, -season) * std::clamp(-season_t / 5, 0.0, 1.0) *
+                                       std::clamp((0.35 - wet_chance) / 0.2, 0.0, 1.0);
+    // (The cold air pools against the ranges of the plain's south-west; to the north-east, 水戸's, the low's
+    // north-easterly comes in off the sea.)
+    const double damming = !monsoon && kanto_plain(s)
+                               ? 1.9 * (1 - s.inland) * std::clamp((36.3 - s.latitude) / 0.5, 0.0, 1.0) *
+                                     std::pow(std::max(0.0, std::cos(2 * kPi * (doy - 45) / 365.25)), 2)
+                               : 0;
     const double chill = 0.8 - lows_mild + damming;
     return wet ? -chill * (1 - wet_chance) : chill * wet_chance;
 }
@@ -651,6 +659,10 @@ double wet_day_shift(const Station& s, bool monsoon, int doy, double season, dou
 // The daily cycle's reach above and below the day's mean, a share of half the day's range (make_year's hourly
 // shape), and what a day's own readings add to each extreme.
 constexpr double kUp = 1.128 / 1.05, kDown = 0.762 / 1.05, kExtremeWaver = 0.45, kCarriedRange = 0.25;
+
+// How far above its season's curve a summer night's hours begin to near their bound (which lies 1.5 K
+// further), and how far below it a Pacific winter's daytime hours begin to near theirs (1.5 K further too).
+constexpr double kWarmNight = 0.5, kColdDay = 3.0;
 
 // A day's range from its coldest to its warmest hour about the season's, before the station's own scale: a wet
 // day's narrow, a dry one's the wider under a clearer sky than the season's (`cloud_anom` below 0), the sea
@@ -716,6 +728,39 @@ void spread_heavy_hours(std::array<double, 24>& fall, double most) {
     }
 }
 
+// x unchanged up to `top`, beyond it closing on top + reach: a bound that the weather nears but never
+// passes, its extremes spread below it rather than piled on it.
+double soft_under(double x, double top, double reach) {
+    return x <= top ? x : top + reach * (1 - std::exp(-(x - top) / reach));
+}
+double soft_over(double x, double bottom, double reach) {
+    return -soft_under(-x, -bottom, reach);
+}
+
+// How much an hour's downpour holds, mm: the warmer the air the more water it carries, from some 60 mm in
+// Hokkaido to 135 in the far south (the offices' records: 札幌 50, 東京 89, 鹿児島 105, 那覇 111).
+double storm_hour_most(const Station& s) {
+    return std::clamp(135 - 7 * (s.latitude - 32), 60.0, 135.0);
+}
+
+// The hours of a storm brought towards its place's most: what an hour holds beyond some half of it grows
+// ever more slowly (as the logarithm, so that the heaviest days stay apart rather than pile on one figure),
+// the rest falling in the hours beside it, so that the day keeps its amount.
+void soften_heavy_hours(std::array<double, 24>& fall, double most) {
+    const double from = 0.45 * most, reach = 0.3 * most;
+    for (std::size_t k = 0; k < 24; ++k) {
+        if (fall[k] <= from)
+            continue;
+        const double kept = round_to(from + reach * std::log1p((fall[k] - from) / reach), 0.5),
+                     excess = fall[k] - kept;
+        const double half = round_to(excess / 2 - 0.25, 0.5);
+        fall[k] = kept;
+        fall[(k + 23) % 24] += half;
+        fall[(k + 1) % 24] += excess - half;
+    }
+    spread_heavy_hours(fall, 1.5 * most);
+}
+
 // A storm day of the climate: its kind, its fall's hours and its strongest hourly wind (at `peak_hour`, over
 // `wind_hours` either side).
 struct StormDay {
@@ -729,6 +774,9 @@ struct StormDay {
 // blows and whether a low passes.
 struct StormField {
     double kind, size, at, gale, low;
+    // A summer shower's size, a uniform draw of the cell it falls from (some 15 km across): the heaviest
+    // hours of a thunderstorm come down over a town or two, not over the whole plain.
+    double cell;
 };
 
 // The day's storm: where it comes, how large and when from the country's field, the rest from the station's
@@ -762,7 +810,8 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
     // Typhoons come on their tracks (storm::typhoon_hour), not by a station's own draw.
     else
         return out;
-    const double amount = ordinary_mean * storm::rain_tail(out.kind).draw(size);
+    const double amount =
+        ordinary_mean * storm::rain_tail(out.kind).draw(out.kind == storm::Kind::convective ? f.cell : size);
     // The hours it falls in: a typhoon's half a day about its passage, the front's a long spell, a shower's
     // an hour or three of the afternoon.
     std::array<double, 24> w{};
@@ -1060,6 +1109,19 @@ const std::array<std::array<double, 12>, kSunshineOffices>& monthly_sky() {
     return sky;
 }
 
+// The mid-month points of a line between them whose months average to the months given: a month's mean of
+// the line is nearly (k[m-1] + 6 k[m] + k[m+1]) / 8, the points moved until those means are the months'.
+std::array<double, 12> knots_of(const std::array<double, 12>& months) {
+    std::array<double, 12> knots = months;
+    for (int pass = 0; pass < 8; ++pass) {
+        std::array<double, 12> next = knots;
+        for (std::size_t m = 0; m < 12; ++m)
+            next[m] += months[m] - (knots[(m + 11) % 12] + 6 * knots[m] + knots[(m + 1) % 12]) / 8;
+        knots = next;
+    }
+    return knots;
+}
+
 // A month's value on a day of the year (0 on January 1), between its months' middles.
 template <class Months> double between_months(const Months& months, int doy) {
     int k = 0;
@@ -1144,7 +1206,19 @@ double wet_bulb(double t, double rh) {
 // Whether the winter monsoon's showers reach a station: the Sea of Japan side, and northern and western
 // Kyushu over its low hills.
 bool monsoon_showers(const Station& s, bool monsoon) {
-    return monsoon || (s.longitude < 132.3 && s.latitude > 30);
+    return monsoon || (s.longitude < 131.2 && s.latitude > 30);
+}
+
+// The Pacific coasts the Kuroshio washes south-west of the Kanto plain (Tokai, the south of Kii, Shikoku's
+// south, Kyushu's east), behind the ranges that keep the monsoon's showers off them: a winter's cold there
+// comes with the monsoon's dry air, its rain with a low's mild air off the warm current. (Not the Inland Sea
+// or Osaka's plain, whose snow the monsoon carries through the low gaps.)
+bool warm_lee(const Station& s, bool monsoon) {
+    if (monsoon || monsoon_showers(s, monsoon) || s.regime != rain::Regime::pacific)
+        return false;
+    return s.longitude < 134.5   ? s.latitude < 33.7
+           : s.longitude < 136.5 ? s.latitude < 34.0
+                                 : s.latitude < 35.0;
 }
 
 // The screen minimum at or below which the ground has frost: 3.5 degrees, the grass some degrees colder under a
@@ -1164,7 +1238,9 @@ double frost_minimum_of(const Station& s, double minimum, int doy, const std::ar
     return minimum + (12 - day_length(s.latitude, doy)) * (1 - cloud);
 }
 
-Year make_year(const Station& s, int y) {
+// `recentred`: the mid-month points of what the days' seasonal temperature is lowered by, so that the
+// normals' years average to the curve (recentring()).
+Year make_year(const Station& s, int y, const std::array<double, 12>& recentred) {
     Year out;
     out.year = y;
     Random rnd{static_cast<std::uint64_t>(s.number) * 1000003ull + static_cast<std::uint64_t>(y) * 7919ull};
@@ -1183,6 +1259,7 @@ Year make_year(const Station& s, int y) {
     const bool mountain = summit(s);
     const bool monsoon = monsoon_side(s.regime, s.latitude, s.longitude);
     const bool showers = monsoon_showers(s, monsoon);
+    const bool lee_coast = warm_lee(s, monsoon);
     const double frost_minimum = frost_screen_minimum(s);
     static const DailyCycle cycle;
     out.days.reserve(static_cast<std::size_t>(n_days));
@@ -1250,8 +1327,10 @@ Year make_year(const Station& s, int y) {
         // A run of dry weeks makes a wet day the likelier and a run of wet ones the less (the lows' tracks
         // shift within a season rather than leave a region for a month): `wet_debt`, the wet days the weeks
         // before owed their chance, fading over some three weeks.
-        const double threshold =
-            quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0) + 0.05 * wet_debt;
+        // There, in the lee, a cold day is the less often wet: its rain comes with the milder air.
+        const bool winter = month <= 3 || month >= 11;
+        const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0) +
+                                 (winter && lee_coast ? 0.25 * t_anom : 0) + 0.05 * wet_debt;
         wet = wetness < threshold;
         wet_debt = 0.95 * wet_debt + chance[static_cast<std::size_t>(month)] - (wet ? 1 : 0);
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
@@ -1270,12 +1349,17 @@ Year make_year(const Station& s, int y) {
             month >= 5 && month <= 10
                 ? std::exp(std::clamp(0.22 * systems_of(today, s.latitude, s.longitude, 60, 0x5b0e), -0.44, 0.44) - 0.024)
                 : 1.0;
-        const StormField storm_field{below(shared(at_station(Field::storm), 0.95)), depth,
-                                     below(shared(at_station(Field::timing), 0.9)), below(shared(at_station(Field::gale), 0.9)),
-                                     below(shared(at_station(Field::low), 0.95))};
+        // (A shower's size keeps the day's wetness in part, so that a wet region has the larger cells.)
+        const double cell = below(0.35 * normal_quantile(std::clamp(2 * depth, 1e-9, 1 - 1e-9)) +
+                                  0.937 * systems_of(today, s.latitude, s.longitude, 15, 0x3c11));
+        const StormField storm_field{
+            below(shared(at_station(Field::storm), 0.95)), depth,
+            below(shared(at_station(Field::timing), 0.9)), below(shared(at_station(Field::gale), 0.9)),
+            below(shared(at_station(Field::low), 0.95)),   cell};
         const StormDay stormy = storm_day(storms, s, month, wet, 0.9 * wet_mean * local, storm_field);
 
-        const double season_t = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy);
+        const double season_t = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) -
+                                between_months(recentred, doy);
         const double t_day =
             season_t + sea_damped(s, t_anom, season, spring_calm(s, doy)) +
             wet_day_shift(s, monsoon, doy, season, season_t, chance[static_cast<std::size_t>(month)], wet);
@@ -1368,7 +1452,19 @@ Year make_year(const Station& s, int y) {
                 fall = {};
         }
 
+        // A typhoon's rain in its bands, heavier here than a town away (a band's cells, some 15 km, about a
+        // mean of one), and every storm's hours under the place's most.
+        const double band = std::exp(
+            std::clamp(0.35 * systems_of(today, s.latitude, s.longitude, 15, 0x6d2b), -0.7, 0.7) - 0.06);
+        bool downpour = stormy.kind != storm::Kind::none;
+        for (int h = 1; h <= 24; ++h)
+            if (const double r = storm::typhoon_hour(s.latitude, s.longitude, year, doy, h).rain; r > 0)
+                fall[static_cast<std::size_t>(h - 1)] += round_to(r * local * band, 0.5), downpour = true;
+        if (downpour)
+            soften_heavy_hours(fall, storm_hour_most(s));
         const Sun sun(s, doy);
+        const bool lee_winter = !monsoon && !mountain && s.regime == rain::Regime::pacific &&
+                                s.latitude < 38 && (month <= 3 || month == 12);
         const std::array<double, 24> day_cycle = sun.temperature_cycle();
         Day d;
         d.month = month;
@@ -1391,7 +1487,15 @@ Year make_year(const Station& s, int y) {
             // the deeper), towards 41 at the most.
             const double drawn_t =
                 t_day + (last_hour_t - midnight) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal();
-            o.temperature = round_to(drawn_t > 37 ? 37 + 4 * (1 - std::exp(-(drawn_t - 37) / 4)) : drawn_t, 0.1);
+            // A night stays no warmer than the season's moist air allows: its warmth comes off the sea, whose
+            // summer is the air's own and whose winter a southerly carries far above the land's. On the
+            // Pacific side a winter's day stays no colder than its sun allows: the cold comes down dry over
+            // the ranges in clear air, a cold day there the sunny one.
+            const double bounded =
+                shape < 0    ? soft_under(drawn_t, season_t + kWarmNight + 4 * std::max(0.0, -season), 1.5)
+                : lee_winter ? soft_over(drawn_t, season_t - kColdDay, 1.5)
+                             : drawn_t;
+            o.temperature = round_to(soft_under(bounded, 37, 4), 0.1);
             // The air's moisture moves from yesterday's to today's through the day, and the afternoon's mixing
             // and the evening's dew take a little out and put it back.
             const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
@@ -1418,7 +1522,7 @@ Year make_year(const Station& s, int y) {
             o.direction = o.speed < 0.3 ? 0 : direction_number(angle);
             o.cloud = static_cast<int>(std::clamp(std::lround(cloud_day + rnd.between(-1.2, 1.2)), 0l, 10l));
             const double elev = sun.elevation(h);
-            const double rain_h = fall[static_cast<std::size_t>(h - 1)] + round_to(typhoon.rain * local, 0.5);
+            const double rain_h = fall[static_cast<std::size_t>(h - 1)];
             // An hour that rains or snows lies under cloud, also a drizzle's under a day's brighter sky.
             if (rain_h > 0)
                 o.cloud = std::max(o.cloud, 8);
@@ -1798,17 +1902,7 @@ void anchor(Station& s) {
         s.normal_slp[m] = slp[m] / slp_weights;
         s.year_mm += s.normal_mm[m];
     }
-    // A month's mean of the line between mid-month points is nearly (k[m-1] + 6 k[m] + k[m+1]) / 8: the
-    // points moved until those means are the normals.
-    s.t_knots = s.normal_t;
-    for (int pass = 0; pass < 8; ++pass) {
-        std::array<double, 12> next = s.t_knots;
-        for (std::size_t m = 0; m < 12; ++m) {
-            const double mean = (s.t_knots[(m + 11) % 12] + 6 * s.t_knots[m] + s.t_knots[(m + 1) % 12]) / 8;
-            next[m] += s.normal_t[m] - mean;
-        }
-        s.t_knots = next;
-    }
+    s.t_knots = knots_of(s.normal_t);
     // The sky from the sunshine offices, weighted as the anchors are (from the few offices, the far side of
     // the mountains counts for less still).
     const auto& skies = monthly_sky();
@@ -1976,18 +2070,56 @@ Expected expected(const Station& s, int month) {
     return o;
 }
 
+// A station's days of 1971-2000 are thirty draws of its weather, whose months average a few tenths off the
+// curve they are drawn about (the warm and cold spells of three decades do not cancel): the days are lowered
+// by what the station's months of those years stand above it, so that a normal is the mean of its years in
+// every program. Shifting the season moves no draw, so the years made again keep their weather.
+const std::array<double, 12>& recentring(const Station& s) {
+    struct Entry {
+        std::once_flag made;
+        std::array<double, 12> knots{};
+    };
+    static std::map<int, Entry> entries;
+    static std::mutex m;
+    Entry* e = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m);
+        e = &entries[s.number];
+    }
+    std::call_once(e->made, [&] {
+        std::array<double, 12> above{}, days{};
+        for (int y = 1971; y <= 2000; ++y) {
+            const Year year = make_year(s, y, {});
+            const bool leap = year.days.size() == 366;
+            for (std::size_t i = 0; i < year.days.size(); ++i) {
+                const Day& d = year.days[i];
+                const auto k = static_cast<std::size_t>(d.month - 1);
+                // (February 29 against the curve's February 28, the days after it a day back.)
+                const int doy = static_cast<int>(i) - (leap && i >= 59 ? 1 : 0);
+                above[k] += d.mean_temperature - temperature_normal(s, doy);
+                days[k] += 1;
+            }
+        }
+        for (std::size_t k = 0; k < 12; ++k)
+            above[k] /= days[k];
+        e->knots = knots_of(above);
+    });
+    return e->knots;
+}
+
 Year year_made(const Station& s, int year) {
-    return make_year(s, year);
+    return make_year(s, year, recentring(s));
 }
 
 const Year& year_of(const Station& s, int year) {
     static std::map<std::pair<int, int>, Year> kept;
     static std::mutex m;
+    const auto& recentred = recentring(s); // (its thirty years made before the others wait on the lock)
     std::lock_guard<std::mutex> lock(m);
     auto key = std::make_pair(s.number, year);
     auto it = kept.find(key);
     if (it == kept.end())
-        it = kept.emplace(key, make_year(s, year)).first;
+        it = kept.emplace(key, make_year(s, year, recentred)).first;
     return it->second;
 }
 

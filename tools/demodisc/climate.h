@@ -221,6 +221,11 @@ struct SnowPack {
 // (mm), melts by the hour's warmth and sun (`radiation`, MJ/m2) and settles; returns the centimetres fallen.
 double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation);
 
+// What a station's days are lowered by so that its months of 1971-2000 average to its curve, as the
+// mid-month points of a line: made from those years on first use and kept (a station's first year costs
+// its thirty).
+const std::array<double, 12>& recentring(const Station& s);
+
 // The year of a station, made on first use and kept: the same on every call and every machine.
 const Year& year_of(const Station& s, int year);
 // The same year made anew and not kept, for the long series a part reads once (a station's normals).

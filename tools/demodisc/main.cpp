@@ -11,7 +11,9 @@
 //                          each in a copy of DISC under WORK; non-zero when fewer than PERCENT in a hundred
 //                          are caught
 #include "tools/demodisc/check.h"
+#include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 #include "tools/demodisc/synoptic_scale.h"
 
 #include "platform/text/cp932.h"
@@ -66,6 +68,14 @@ int main(int argc, char** argv) {
         if (argc == 2 && argv[1][0] != '-') {
             Disc d{std::filesystem::absolute(argv[1])};
             std::filesystem::create_directories(d.root);
+            // Every station's normal years first, side by side: the parts then draw each station's days
+            // about its normals at once.
+            const auto surface = climate::stations();
+            network::side_by_side(surface.size() + std::size(network::kPlaces), [&](std::size_t i) {
+                climate::recentring(i < surface.size() ? surface[i]
+                                                       : network::climate_station(
+                                                             network::kPlaces[i - surface.size()].number));
+            });
             for (auto& p : ps)
                 if (p.write_disc)
                     p.write_disc(d);

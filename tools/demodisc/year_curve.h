@@ -17,9 +17,14 @@ inline constexpr int kMonthDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31
 inline double month_at(int m, int d) {
     return m + (d - 0.5) / kMonthDays[m] - 0.5;
 }
-// The day of the year (0 on January 1) at month t (January 1 at 0.5).
+// The day of a common year (0 on January 1) at month t (January 1 at 0.5): the calendar's own day, so that a
+// normal of March 15 is the climate's March 15 (the months on one scale of equal twelfths would read the
+// spring's curve two days on, its normals some tenths warmer than their days; February's 29th its 28th).
 inline int day_of(double t) {
-    return std::clamp(static_cast<int>((t - 0.5) * 365.25 / 12), 0, 364);
+    static constexpr int kBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const int m = std::clamp(static_cast<int>(std::floor(t + 0.5)), 1, 12);
+    const int d = static_cast<int>(std::floor((t - m + 0.5) * kMonthDays[m])) + 1;
+    return kBefore[m] + std::clamp(d, 1, m == 2 ? 28 : kMonthDays[m]) - 1;
 }
 // The days a month's normal is made of: a common year's, February's 28.
 inline int normal_days(int m) {

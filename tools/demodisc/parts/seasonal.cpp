@@ -244,14 +244,26 @@ double bud_need(double chill) {
     return 0.25 + 0.75 * std::exp(-chill / 150);
 }
 
+// The warmth at which a species' buds wake from the winter and begin to sum the warmth above their base: the
+// plum's flowers, open in a mild winter's first weeks, wait where the winter freezes until the spring is some
+// 8 degrees warm, so that in Hokkaido and the northern interior they open with the cherries (札幌 early May,
+// the two within days). No other species waits.
+constexpr int kPlum = 1;
+double wakes(const Phenomenon& p, const Curve& c) {
+    return p.species == kPlum ? 8 * std::clamp((1 - c.coldest()) / 4, 0.0, 1.0) : -99.0;
+}
+
 // The day of the year (from the coldest day on, so past 365 in the next year) the phenomenon comes at a place
 // with that curve, or -1 when it never does.
 double model_day(const Phenomenon& p, const Curve& c, double need) {
     const double start = climate::kColdestDay;
     if (p.kind == Kind::warmth) {
         double sum = 0;
+        bool awake = false;
         for (int k = 0; k < 365; ++k) {
             const double t = c.at(start + k);
+            if (!(awake = awake || t >= wakes(p, c)))
+                continue;
             sum += std::max(0.0, t - p.base);
             if (sum >= need)
                 return start + k;
@@ -270,15 +282,24 @@ double model_day(const Phenomenon& p, const Curve& c, double need) {
 }
 
 // The day (counted as model_day counts) the phenomenon came in one year of a station's own days (their mean
-// temperatures from January 1), or -1: the warmth of the year's days summed from the curve's coldest day, or
-// the first day after the warmest on which the week's mean fell to the threshold.
-double year_day(const Phenomenon& p, const std::vector<double>& t, double need) {
+// temperatures from January 1), or -1: the warmth of the year's days summed from the curve's coldest day
+// (from the week the buds wake at `wake`), or the first day after the warmest on which the week's mean fell
+// to the threshold.
+double year_day(const Phenomenon& p, const std::vector<double>& t, double need, double wake) {
     const int start = static_cast<int>(climate::kColdestDay), n = static_cast<int>(t.size());
     if (p.kind == Kind::warmth) {
         double sum = 0;
-        for (int d = start; d < n; ++d)
+        bool awake = false;
+        for (int d = start; d < n; ++d) {
+            // (Awake once a week's mean has reached the warmth, not on one mild day.)
+            double week = 0;
+            for (int k = std::max(0, d - 6); k <= d; ++k)
+                week += t[static_cast<std::size_t>(k)] / 7;
+            if (!(awake = awake || week >= wake))
+                continue;
             if ((sum += std::max(0.0, t[static_cast<std::size_t>(d)] - p.base)) >= need)
                 return d;
+        }
         return -1;
     }
     for (int d = start + 183; d + 3 < n; ++d) {
@@ -363,7 +384,10 @@ void write_phenology(const demodisc::Disc& disc) {
             int& here = lives[static_cast<std::size_t>(p.species)][s];
             // A plant of the warm season (its warmth counted from 10 degrees or more: みかん, かき, くり)
             // grows only where its season comes within some six weeks of 東京's.
-            const double reach = p.kind == Kind::warmth && p.species < 100 && p.base >= 10 ? 42 : 75;
+            // (The plum, waiting for a frozen winter's thaw, comes up to some fifteen weeks after 東京's.)
+            const double reach = p.kind == Kind::warmth && p.species < 100 && p.base >= 10 ? 42
+                                 : p.species == kPlum                                      ? 110
+                                                                                           : 75;
             if (here < 0)
                 here = day >= 0 && std::abs(day - target) <= reach;
             const std::uint32_t own = mix(number, static_cast<std::uint32_t>(&p - kPhenomena) + 1000);
@@ -379,7 +403,7 @@ void write_phenology(const demodisc::Disc& disc) {
             // The station's own years: how far each came from the station's normal, about their mean.
             std::vector<double> departures;
             for (const auto& t : days[s])
-                if (const double d = year_day(p, t, need_here); d >= 0)
+                if (const double d = year_day(p, t, need_here, wakes(p, curves[s])); d >= 0)
                     departures.push_back(d - normal);
             const double m = demodisc::classes::mean(departures);
             for (double& d : departures)
