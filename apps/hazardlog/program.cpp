@@ -1,4 +1,6 @@
 #include "apps/hazardlog/program.h"
+#include "platform/files/operations.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 
 #include "apps/hazardlog/startup/settings.h"
@@ -10,8 +12,8 @@ namespace ui = platform::ui;
 
 HazardlogProgram::HazardlogProgram(ui::App& app)
     : app_(app), frame_(app, *this), form1_(app), form2_(app, *this), form4_(app, *this), form8_(app, *this),
-      form3_(app, *this), form9_(app, *this),
-      form5_(app, *this), form16_(app, *this), form17_(app, *this), form18_(app, *this), form20_(app, *this) {
+      form3_(app, *this), form9_(app, *this), form5_(app, *this), form16_(app, *this), form17_(app, *this),
+      form18_(app, *this), form20_(app, *this) {
     form8_.make_mdi_child(frame_);
 }
 
@@ -40,7 +42,8 @@ bool HazardlogProgram::busy() const {
 }
 
 bool HazardlogProgram::write_settings() {
-    auto result = hazardlog::write_settings(app_.path() + "\\" + kSettingsFile, {module_.data_dir, module_.table_file});
+    auto result =
+        hazardlog::write_settings(app_.path() + "\\" + kSettingsFile, {module_.data_dir, module_.table_file});
     if (result == SettingsWrite::ok)
         return true;
     if (result == SettingsWrite::not_encodable)
@@ -48,8 +51,9 @@ bool HazardlogProgram::write_settings() {
                     "\r今回の設定は保存されません。",
                     ui::mb::Exclamation, "注意");
     else
-        app_.msgbox(shared::save_failure_text("設定ファイル(inifile.dat)を書き込めませんでした。\r今回の設定は保存されません。",
-                                              app_.path() + "\\" + kSettingsFile),
+        app_.msgbox(shared::save_failure_text(
+                        "設定ファイル(inifile.dat)を書き込めませんでした。\r今回の設定は保存されません。",
+                        app_.path() + "\\" + kSettingsFile),
                     ui::mb::Exclamation, "注意");
     return false;
 }
@@ -67,8 +71,29 @@ HazardlogProgram& program_of(ui::App& app) {
 }
 
 void tell_record_not_opened(ui::App& app, const std::string& path) {
-    app.msgbox(shared::open_failure_text("ファイルが見つかりません\rファイルの存在を確認して下さい", "ファイル", path),
+    app.msgbox(shared::open_failure_text("ファイルが見つかりません\rファイルの存在を確認して下さい",
+                                         "ファイル", path),
                ui::mb::Exclamation, "注意");
+}
+
+void tell_records_not_read(ui::App& app, const std::vector<std::string>& paths) {
+    if (!paths.empty())
+        app.msgbox(shared::bad_files_text("ファイル", paths), ui::mb::Exclamation, "注意");
+}
+
+std::optional<shared::hazard::EventRecord> read_told_record(ui::App& app, const std::string& path) {
+    app.mouse_pointer(ui::pointer::Hourglass);
+    auto r = shared::hazard::read_whole_record(path);
+    app.mouse_pointer(ui::pointer::Default);
+    if (r)
+        return r;
+    // A record cut short, or bytes of no format in a record's place, is not shown as if it were one, but
+    // named with why; the readers' own words are kept for a file that cannot be opened.
+    if (platform::files::read_refusal(path).readable())
+        tell_records_not_read(app, {path});
+    else
+        tell_record_not_opened(app, path);
+    return std::nullopt;
 }
 
 } // namespace hazardlog
@@ -76,5 +101,6 @@ void tell_record_not_opened(ui::App& app, const std::string& path) {
 void register_hazardlog() {
     platform::ui::register_program(
         {"hazardlog", hazardlog::kTitle,
-         [](platform::ui::App& app) { return std::make_unique<hazardlog::HazardlogProgram>(app); }, APP_FILES_DIR});
+         [](platform::ui::App& app) { return std::make_unique<hazardlog::HazardlogProgram>(app); },
+         APP_FILES_DIR});
 }

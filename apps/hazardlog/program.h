@@ -19,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,9 +108,17 @@ class HazardlogProgram : public platform::ui::Program {
 
 HazardlogProgram& program_of(platform::ui::App& app);
 
-// Tells that the record file at `path` could not be opened: the readers' own words for a file that is not there,
-// or that it is there but cannot be read; then the file and why, under the readers' title "注意".
+// Tells that the record file at `path` could not be opened: the readers' own words for a file that is not
+// there, or that it is there but cannot be read; then the file and why, under the readers' title "注意".
 void tell_record_not_opened(platform::ui::App& app, const std::string& path);
+
+// Names the record files that are there but could not be read, or that hold no whole record (cut short,
+// bytes of no format), each with why, under the title "注意". Nothing for none.
+void tell_records_not_read(platform::ui::App& app, const std::vector<std::string>& paths);
+
+// The record at `path`, held to shared::hazard::whole_record, for a window that shows or prints it; where
+// there is none the reason is told (tell_record_not_opened or tell_records_not_read) and nothing comes back.
+std::optional<shared::hazard::EventRecord> read_told_record(platform::ui::App& app, const std::string& path);
 
 } // namespace hazardlog
 

@@ -1,5 +1,6 @@
 #include "apps/hazardstats/program.h"
 
+#include "platform/files/listing.h"
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -9,6 +10,7 @@
 #include "shared/hazard/search_table.h"
 
 #include <algorithm>
+#include <set>
 
 namespace hazardstats {
 
@@ -427,7 +429,10 @@ void MenuWindow::damage_run(std::string& warning) {
     State& st = p_.st;
     OutsideMonths outside;
     std::string first_file;
+    // Each line a file or a folder and why.
     std::vector<std::string> unreadable;
+    // An area's folder that cannot be looked into is named once, not each of the files it may hold.
+    std::set<int> closed;
     int areas = 0;
     for (int a = kFirstArea; a <= kLastArea; ++a)
         areas += st.area_selected[a] ? 1 : 0;
@@ -440,18 +445,32 @@ void MenuWindow::damage_run(std::string& warning) {
                 continue;
             prgbar1.value(std::min(++k, prgbar1.max()));
             prgbar2.value(std::min(y - st.sel_start_year + 1, prgbar2.max()));
+            if (closed.count(a))
+                continue;
+            const std::string folder = st.root() + "sgdata\\fuken" + std::to_string(st.area_folder_no[a]);
+            if (auto listed = platform::files::list_files(folder, "sg*.*"); !listed) {
+                // The reason is the listing's, taken before the disc is asked again.
+                std::string line = shared::failed_folder_line(folder);
+                if (!shared::absent(folder, listed.error())) {
+                    unreadable.push_back(std::move(line));
+                    closed.insert(a);
+                    continue;
+                }
+            }
             for (int serial = 1; serial <= 45; ++serial) {
                 const std::string f =
                     record_file(st.root(), st.area_folder_no[a], y, serial, st.area_station_no[a]);
-                // A record that is there but cannot be read is left out of the sums and named after the run.
+                // A record that is there but cannot be read, or holds no whole record (cut short, bytes of no
+                // format), is left out of the sums and named with why after the run.
                 if (!platform::files::file_exists(f)) {
                     if (platform::files::read_refusal(f).there)
-                        unreadable.push_back(f);
+                        unreadable.push_back(shared::bad_file_line(f));
                     continue;
                 }
-                auto r = hz::read_event_record(f);
+                // A month no table holds is told as such below.
+                auto r = hz::read_whole_record(f, true);
                 if (!r)
-                    unreadable.push_back(f);
+                    unreadable.push_back(shared::bad_file_line(f));
                 if (r && !add_damage(*r, a, *st.hazard_counts)) {
                     if (!outside.count)
                         first_file = f;
@@ -464,7 +483,7 @@ void MenuWindow::damage_run(std::string& warning) {
         warning = outside_months_warning(first_file, outside);
     if (!unreadable.empty())
         warning +=
-            (warning.empty() ? "" : "\r\n") + shared::unreadable_text("被害の資料ファイル", unreadable);
+            (warning.empty() ? "" : "\r\n") + shared::file_lines_text("被害の資料ファイル", unreadable);
 }
 
 } // namespace hazardstats

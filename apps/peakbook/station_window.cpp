@@ -4,8 +4,6 @@
 #include "apps/peakbook/program.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
-#include "shared/formats/bad_content.h"
-#include "shared/formats/file_limit.h"
 #include "shared/rank/rank_line.h"
 #include "shared/windows/grid_copy.h"
 
@@ -127,28 +125,6 @@ void StationWindow::on_load() {
         kyokuchi_output3();
 }
 
-namespace {
-// An item's lines run through its months to the whole year (a three-month item's periods to the last), so
-// that a file whose last item stops short of that and of the lines of the item before it lost its end,
-// though every line it kept is whole.
-bool ends_inside_an_item(const std::vector<std::string>& lines, int last_month) {
-    std::vector<rk::RankLine> kept;
-    for (const std::string& l : lines)
-        if (l.find_first_not_of(' ') != std::string::npos)
-            kept.push_back(rk::cut_rank_line(l));
-    if (kept.empty() || kept.back().month == last_month)
-        return false;
-    auto count = [&](int item) {
-        return std::count_if(kept.begin(), kept.end(),
-                             [item](const rk::RankLine& r) { return r.item == item; });
-    };
-    const int item = kept.back().item;
-    auto before =
-        std::find_if(kept.rbegin(), kept.rend(), [item](const rk::RankLine& r) { return r.item != item; });
-    return before != kept.rend() && count(item) < count(before->item);
-}
-} // namespace
-
 void StationWindow::kyokuchi_data_read() {
     State& st = p_.st;
     rank_table.clear();
@@ -167,9 +143,9 @@ void StationWindow::kyokuchi_data_read() {
     }
     rank_table.fill(*lines, static_cast<int>(text::val(nnn)),
                     [&](int item) { w.prgbar1.value(std::min(item, max)); });
-    if (ends_inside_an_item(*lines, st.period_kind == 1 ? 13 : 12))
-        app().msgbox("ファイルを読み込めませんでした。\r" +
-                     shared::damaged_file_line(st.work_path, shared::kCutShort));
+    if (std::string cut = rank_file_cut_text(st.work_path, *lines, st.period_kind == 1 ? 13 : 12, false);
+        !cut.empty())
+        app().msgbox(cut);
 }
 
 void StationWindow::build(bool three) {

@@ -16,7 +16,8 @@ inline constexpr const char* kCutShort = "途中で切れています";
 // cannot be read now, else kBadContent.
 std::string bad_file_line(std::string_view path);
 
-// "<what>を読み込めませんでした。" and the files, one a line as bad_file_line tells them. Empty for no file.
+// "<what>を読み込めませんでした。" and the files, one a line as bad_file_line tells them; past a screenful
+// the rest are counted, as unreadable_text does. Empty for no file.
 std::string bad_files_text(std::string_view what, const std::vector<std::string>& paths);
 
 // Whether the bytes of a file that should hold text (code page 932 in lines) are no text at all: a NUL or

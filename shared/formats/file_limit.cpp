@@ -81,10 +81,14 @@ std::string unreadable_file_line(std::string_view path) {
 }
 
 namespace {
-// "<what>を読み込めませんでした。" and the files, one a line as `line` tells them, at most `listed` of them
-// before their count. Empty for no file.
+// A box taller than the screen hides its own button: a screenful of names, then their count.
+constexpr std::size_t kListed = 12;
+
+// "<what>を読み込めませんでした。" and the files, one a line as `line` tells them, a screenful of them before
+// their count. Empty for no file.
 std::string files_not_read_text(std::string_view what, const std::vector<std::string>& paths,
-                                std::string (*line)(std::string_view), std::size_t listed) {
+                                std::string (*line)(std::string_view)) {
+    constexpr std::size_t listed = kListed;
     if (paths.empty())
         return {};
     std::string text = std::string(what) + "を読み込めませんでした。";
@@ -102,7 +106,7 @@ std::string bad_file_line(std::string_view path) {
 }
 
 std::string bad_files_text(std::string_view what, const std::vector<std::string>& paths) {
-    return files_not_read_text(what, paths, bad_file_line, paths.size());
+    return files_not_read_text(what, paths, bad_file_line);
 }
 
 bool no_text(std::string_view bytes) {
@@ -121,16 +125,12 @@ std::string open_failure_text(std::string_view missing_words, std::string_view w
            (text_file && r.readable() ? text_file_line(path) : file_line(path, r));
 }
 
-// A box taller than the screen hides its own button: a screenful of names, then their count.
-constexpr std::size_t kListed = 12;
-
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths, bool text_files) {
-    return files_not_read_text(what, paths, text_files ? text_file_line : unreadable_file_line, kListed);
+    return files_not_read_text(what, paths, text_files ? text_file_line : unreadable_file_line);
 }
 
 std::string file_lines_text(std::string_view what, const std::vector<std::string>& lines) {
-    return files_not_read_text(
-        what, lines, [](std::string_view line) { return std::string(line); }, kListed);
+    return files_not_read_text(what, lines, [](std::string_view line) { return std::string(line); });
 }
 
 std::string read_failure_text(std::string_view what, std::string_view path, files::FileError error,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace shared::hazard {
 
@@ -198,7 +199,10 @@ EventRecord parse_event_record(std::string_view bytes, bool length_test) {
     return r;
 }
 
-std::optional<EventRecord> read_event_record(std::string_view path, bool length_test) {
+namespace {
+// The record and the length of its file, as one opening of it saw them.
+std::optional<std::pair<EventRecord, std::uint64_t>> read_record_file(std::string_view path,
+                                                                      bool length_test) {
     auto file = platform::files::open_read(path);
     if (!file)
         return std::nullopt;
@@ -208,18 +212,32 @@ std::optional<EventRecord> read_event_record(std::string_view path, bool length_
     if (!got)
         return std::nullopt;
     bytes.resize(*got);
-    if (file->length() != kLongRecordBytes && bytes.size() > kShortRecordBytes)
+    const std::uint64_t length = file->length();
+    if (length != kLongRecordBytes && bytes.size() > kShortRecordBytes)
         bytes.resize(kShortRecordBytes);
-    return parse_event_record(bytes, length_test);
+    return std::pair{parse_event_record(bytes, length_test), length};
+}
+} // namespace
+
+std::optional<EventRecord> read_event_record(std::string_view path, bool length_test) {
+    auto read = read_record_file(path, length_test);
+    return read ? std::optional<EventRecord>(std::move(read->first)) : std::nullopt;
 }
 
-bool whole_record(const EventRecord& record, std::uint64_t length) {
+std::optional<EventRecord> read_whole_record(std::string_view path, bool any_start_month) {
+    auto read = read_record_file(path, true);
+    if (!read || !whole_record(read->first, read->second, any_start_month))
+        return std::nullopt;
+    return std::move(read->first);
+}
+
+bool whole_record(const EventRecord& record, std::uint64_t length, bool any_start_month) {
     if (length != kShortRecordBytes && length != kLongRecordBytes)
         return false;
     auto within = [&](int word, int last) {
         return record.header.word(word) >= 0 && record.header.word(word) <= last;
     };
-    return within(5, 12) && within(6, 31) && within(7, 12) && within(8, 31);
+    return (any_start_month || within(5, 12)) && within(6, 31) && within(7, 12) && within(8, 31);
 }
 
 std::int16_t mapped_element_code(std::int16_t code) {

@@ -122,7 +122,14 @@ std::optional<EventRecord> read_event_record(std::string_view path, bool length_
 // lengths, its header's months 0 to 12 and days 0 to 31 (0 where a record gives no date). A record cut short
 // is of no layout's length; bytes of no format of a record's length give four such words only by a chance
 // of about one in 10^14, where every record a writer makes has them.
-bool whole_record(const EventRecord& record, std::uint64_t length);
+// With `any_start_month`, the start month (word 5) is left to a reader that tells a record of a month no
+// table holds in its own words; the other three words still tell bytes of no format but by a chance of about
+// one in 10^10.
+bool whole_record(const EventRecord& record, std::uint64_t length, bool any_start_month = false);
+
+// A record file read and held to whole_record: nothing where it cannot be opened or read, or holds no whole
+// record, so that no figure of a damaged file is taken for one.
+std::optional<EventRecord> read_whole_record(std::string_view path, bool any_start_month = false);
 
 // The element codes that share another's row of the sheets (the mean wind's maximum, the analysed hour, the
 // period's extremes, the sunshine's ratios) as that row's own code; any other code as it is.

@@ -48,11 +48,8 @@ void Form5::on_load() {
     surface().scale_mode(platform::draw::scale_mode::Twips);
     Module& m = p_.module();
     m.sg_not_found = 0;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    record_ = hz::read_event_record(m.sg_file);
-    app().mouse_pointer(ui::pointer::Default);
+    record_ = read_told_record(app(), m.sg_file);
     if (!record_) {
-        tell_record_not_opened(app(), m.sg_file);
         m.sg_not_found = 1;
         return;
     }

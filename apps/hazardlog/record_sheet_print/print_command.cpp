@@ -15,11 +15,8 @@ void Form9::printg_Click() {
     Module& m = p_.module();
     m.sg_file = record_path_;
     m.sg_not_found = 0;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    auto r = hz::read_event_record(m.sg_file);
-    app().mouse_pointer(ui::pointer::Default);
+    auto r = read_told_record(app(), m.sg_file);
     if (!r) {
-        tell_record_not_opened(app(), m.sg_file);
         m.sg_not_found = 1;
         return;
     }
@@ -31,11 +28,12 @@ void Form9::printg_Click() {
         return;
     int copies = CommonDialog1.copies() < 1 ? 1 : CommonDialog1.copies();
     auto names = office_names(m.tables, r->header);
-    print_sheet_documents(app(), {m.tables, std::move(*r), names.area, names.office}, short_routines, 1, copies, false);
+    print_sheet_documents(app(), {m.tables, std::move(*r), names.area, names.office}, short_routines, 1,
+                          copies, false);
 }
 
-void print_sheet_documents(ui::App& app, const SheetInput& in, const ShortSheetRoutines& routines, int documents,
-                           int copies, bool bold) {
+void print_sheet_documents(ui::App& app, const SheetInput& in, const ShortSheetRoutines& routines,
+                           int documents, int copies, bool bold) {
     app.mouse_pointer(ui::pointer::Hourglass);
     PrintSurface target = PrintSurface::printer(app);
     bool ok = true;

@@ -19,6 +19,7 @@ void Form8::Command6_Click() {
     long n = static_cast<long>(platform::text::val((second ? Label10 : Label4).caption()));
     if (n <= 0)
         return;
+    not_read_.clear();
     export_csv_file(app(), p_.frame().CommonDialog3, [&] {
         Module& m = p_.module();
         std::string out = csv_heads() + "\r\n";
@@ -39,6 +40,8 @@ void Form8::Command6_Click() {
         }
         return out;
     });
+    // The rows of records that could not be read hold their own columns alone: the files are named with why.
+    tell_records_not_read(app(), not_read_);
 }
 
 } // namespace hazardlog

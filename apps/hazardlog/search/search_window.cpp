@@ -752,8 +752,11 @@ void Form8::sg_data_reread(ui::ListView& list, int row) {
         m.sg_file = *path;
         reread_office_row_ = m.tables.office_row_of_area_name(item.text);
     }
-    auto record = path ? hz::read_event_record(*path) : std::nullopt;
+    // No figure of a damaged record is taken for one.
+    auto record = path ? hz::read_whole_record(*path) : std::nullopt;
     if (!record) {
+        if (path && files::read_refusal(*path).there)
+            not_read_.push_back(*path);
         m.sg_not_found = 1;
         return;
     }
@@ -828,6 +831,7 @@ void Form8::second_search() {
         c->enabled(false);
     p_.frame().work_menus(false);
     niji_kensaku_chu = -1;
+    not_read_.clear();
     long hits = 0;
     // Only rows the list holds are read, whatever the count label says.
     long last = std::min<long>(rows, ListView1.count());
@@ -856,6 +860,8 @@ void Form8::second_search() {
                                                               &Command7, &ListView2})
         c->enabled(true);
     p_.frame().work_menus(true);
+    // The records that were there but could not be read were no hits: they are named with why.
+    tell_records_not_read(app(), not_read_);
 }
 
 void Form8::Command5_Click() {

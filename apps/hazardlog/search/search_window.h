@@ -64,6 +64,9 @@ class Form8 : public platform::ui::Form {
     // (empty when its file cannot be read, never the previous row's).
     void sg_data_reread(platform::ui::ListView& list, int row);
     const shared::hazard::EventRecord& reread_record() const { return reread_; }
+    // The record files that were there but gave no whole record since the caller cleared the list, for it to
+    // name after its run (tell_records_not_read): a missing one is passed over, as the re-reading has it.
+    std::vector<std::string>& records_not_read() { return not_read_; }
     int reread_office_row() const { return reread_office_row_; }
 
     int kensaku_chu = 0;
@@ -89,6 +92,7 @@ class Form8 : public platform::ui::Form {
     HazardlogProgram& p_;
     shared::hazard::EventRecord reread_;
     int reread_office_row_ = -1;
+    std::vector<std::string> not_read_;
     // The first search's table, hits and sort keep their room from one search to the next: the largest table
     // is tens of megabytes, which the system would otherwise hand out and fault in anew at every search. The
     // listed rows are made from `entries_` and `hits_`; a search reads its table into the spare room, so that

@@ -292,20 +292,9 @@ void Form9::on_load() {
     Module& m = p_.module();
     record_path_ = m.sg_file;
     m.sg_not_found = 0;
-    app().mouse_pointer(ui::pointer::Hourglass);
-    auto r = hz::read_event_record(record_path_);
-    app().mouse_pointer(ui::pointer::Default);
+    auto r = read_told_record(app(), record_path_);
     missing_ = !r;
     if (!r) {
-        tell_record_not_opened(app(), record_path_);
-        m.sg_not_found = 1;
-        return;
-    }
-    // A record cut short, or bytes of no format in a record's place, is not shown as if it were one, but
-    // named with why.
-    if (!hz::whole_record(*r, platform::files::file_length(record_path_).value_or(0))) {
-        app().msgbox(shared::bad_files_text("ファイル", {record_path_}), ui::mb::Exclamation, "注意");
-        missing_ = true;
         m.sg_not_found = 1;
         return;
     }

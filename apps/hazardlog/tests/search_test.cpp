@@ -393,7 +393,9 @@ TEST(HazardlogSearch, OpeningRows) {
 // A row's record under each fault of a copied disc: a missing one keeps the list's words, with the file and
 // the reason added; one that is there but cannot be read is named with its reason, never sent to look for
 // another drive; one cut short, or bytes of no format of a record's length, is named with its content, no
-// sheet shown.
+// sheet shown. The second search and the export, which read every listed record again, name the same files
+// with the same reasons after their run (a missing one they pass over, as before) and go on with the records
+// they can read: the faulted row is no hit, and its export line holds the row's own columns alone.
 TEST(HazardlogSearch, ARowsRecordUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -405,25 +407,57 @@ TEST(HazardlogSearch, ARowsRecordUnderEachDiscFaultIsNamedWithItsReason) {
         h.d.pick("Form8.List1(0)", "東京");
         h.d.click("Form8.Command1");
         h.d.answer("ok");
+        ASSERT_EQ(h.d.control("Form8.Label4").caption(), " 2");
         h.d.pick("Form8.ListView1", 1);
         const std::filesystem::path record = t.data / "fuken44" / "sg199805.662";
         ASSERT_TRUE(c.put(record)) << c.name;
         h.d.dblclick("Form8.ListView1");
         h.d.answer("yes");
         const std::string text = box_text(h.d);
+        const std::string line = record.string() + ": " + (c.damaged ? shared::kBadContent : c.reason);
         if (c.damaged) {
-            EXPECT_EQ(text,
-                      "ファイルを読み込めませんでした。\r" + record.string() + ": " + shared::kBadContent)
-                << c.name;
-            h.d.answer("ok");
-            EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
-            c.undo(record);
-            continue;
+            EXPECT_EQ(text, "ファイルを読み込めませんでした。\r" + line) << c.name;
+        } else {
+            EXPECT_EQ(text.substr(text.rfind('\r') + 1), line) << c.name;
+            EXPECT_EQ(text.find("データドライブ名を確認") != std::string::npos, c.missing)
+                << c.name << ": " << text;
         }
-        EXPECT_EQ(text.substr(text.rfind('\r') + 1), record.string() + ": " + c.reason) << c.name;
-        EXPECT_EQ(text.find("データドライブ名を確認") != std::string::npos, c.missing)
-            << c.name << ": " << text;
         h.d.answer("ok");
+        EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
+        // A folder closed hides the other record of the area too.
+        const std::size_t named = c.missing ? 0 : c.name == "nofolder" ? 2 : 1;
+        auto told_after_run = [&](const std::string& what) {
+            if (named == 0) {
+                EXPECT_EQ(h.d.box(), nullptr) << c.name << " " << what << ": " << box_text(h.d);
+                return;
+            }
+            const std::string told = box_text(h.d);
+            EXPECT_EQ(told.rfind("ファイルを読み込めませんでした。\r", 0), 0u)
+                << c.name << " " << what << ": " << told;
+            EXPECT_NE(told.find("\r" + line), std::string::npos) << c.name << " " << what << ": " << told;
+            EXPECT_EQ(static_cast<std::size_t>(std::count(told.begin(), told.end(), '\r')), named)
+                << c.name << " " << what << ": " << told;
+            h.d.answer("ok");
+        };
+        h.d.click("Form8.Command3");
+        h.d.click("Form3.Check1");
+        h.d.pick("Form3.List1", "最低気圧");
+        h.d.click("Form3.Check3");
+        h.d.type("Form3.Text2(0)", "2000");
+        h.d.click("Form3.Command1");
+        h.d.answer("ok");
+        told_after_run("second search");
+        EXPECT_EQ(h.d.control("Form8.Label10").caption(), " 0") << c.name;
+        h.d.click("Form8.Command5");
+        const std::string out = (t.dir / "out.csv").string();
+        h.d.click("Form8.Command6");
+        h.d.file(out);
+        h.d.answer("ok");
+        told_after_run("export");
+        const auto lines = platform::text::split(platform::text::cp932_to_utf8(Tree::read(out)), "\r\n");
+        ASSERT_EQ(lines.size(), 4u) << c.name;
+        EXPECT_EQ(lines[2], "東京,, 1998,05") << c.name;
+        EXPECT_EQ(lines[1].find(",気象庁,") != std::string::npos, named < 2) << c.name << ": " << lines[1];
         c.undo(record);
     }
 }

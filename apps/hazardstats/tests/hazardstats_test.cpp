@@ -512,30 +512,40 @@ TEST_F(HazardstatsTest, ADamagedSearchTableIsNamed) {
     }
 }
 
-// A damage record that is there but cannot be read is left out of the sums and named with its reason after
-// the run; a missing one is passed over without a word.
-TEST_F(HazardstatsTest, ADamageRecordThatCannotBeReadIsNamedAfterTheRun) {
-    for (const auto& c : shared::fixtures::in_place_cases()) {
+// A damage record under each disc fault is left out of the sums and named with why after the run: one that
+// is there but cannot be read with the system's reason, one cut short or of bytes of no format (no layout's
+// length, or no dates in its header) with its content; a missing one is passed over without a word. The
+// records that can be read are summed.
+TEST_F(HazardstatsTest, ADamageRecordUnderEachDiscFaultIsNamedAfterTheRun) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
         Tree t;
         t.standard();
         hz::EventRecord record;
-        record.header = hfx::header(662, 44, 98, 2, 2, 3);
+        record.header = hfx::header(412, 14, 98, 2, 2, 3);
         record.damage[1] = {10, 5};
         t.record(record, 1998, 2, hz::Layout::short_big_endian);
-        const fs::path file = t.data() / "sgdata" / hfx::record_path(44, 1998, 2, 662);
+        const fs::path file = t.data() / "sgdata" / hfx::record_path(14, 1998, 2, 412);
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
         d.start("hazardstats", t.options());
-        run(d, "1998", "1998", 3, {44});
+        run(d, "1998", "1998", 3, {14, 44});
         if (c.missing) {
             EXPECT_EQ(d.box(), nullptr) << c.name;
         } else {
-            EXPECT_EQ(box_text(d),
-                      "被害の資料ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason)
+            // A folder that cannot be looked into is named once, for the files it may hold.
+            const fs::path named = c.name == "nofolder" ? file.parent_path() : file;
+            EXPECT_EQ(box_text(d), "被害の資料ファイルを読み込めませんでした。\r" + named.string() + ": " +
+                                       (c.damaged ? shared::kBadContent : c.reason))
                 << c.name;
             d.answer("ok");
         }
-        EXPECT_TRUE(d.form("Form2").visible()) << c.name;
+        ASSERT_TRUE(d.form("Form2").visible()) << c.name;
+        auto& g = d.grid("Form2.MSFlexGrid1");
+        EXPECT_EQ(g.text_matrix(0, 1), "石狩");
+        EXPECT_EQ(g.text_matrix(1, 1), "0") << c.name;
+        EXPECT_EQ(g.text_matrix(1, 2), "12,345") << c.name;
+        c.undo(file);
     }
 }
 

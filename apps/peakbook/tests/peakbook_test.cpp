@@ -469,36 +469,58 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
     EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3), "290  (1981/01)");
 }
 
-// Each fault a disc copy shows in a station's rank file: one that is there but cannot be read, or that holds
-// bytes no text holds, is named with its reason, where a missing one keeps the readers' words, on the disc's
-// separators; the table opens empty either way. A file cut at a line end inside an item's months is named
-// as cut, and what it kept is shown.
+// Each fault a disc copy shows in a station's rank file and in a national one: one that is there but cannot
+// be read, or that holds bytes no text holds, is named with its reason, where a missing one keeps the
+// readers' words, on the disc's separators; the table opens empty either way. A file cut at a line end
+// inside an item's months (a station's, in a national file) is named as cut, and what it kept is shown.
 TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     using Kind = shared::fixtures::DiscFault::Kind;
     auto cases = shared::fixtures::disc_fault_cases();
     cases.push_back(shared::fixtures::line_end_cut());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Tree t;
-        const fs::path file = t.data() / "surface/rank/srank.401";
-        ASSERT_TRUE(c.put(file));
-        Driver d;
-        d.start("peakbook", t.options());
-        open_station(d, 401);
-        if (c.name == "half" && !d.box()) {
-            EXPECT_TRUE(d.form("Form5").visible());
-            continue;
+    struct File {
+        const char* name;
+        std::string rel, form, cell; // the file, the window, a cell that holds a value of the whole file
+    };
+    const File kinds[] = {{"station", "surface/rank/srank.401", "Form5", "Form5.MSFlexGrid1"},
+                          {"national", "rank/rank6.txt", "Form13", "Form13.MSFlexGrid1"}};
+    for (const File& k : kinds)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::string(c.name));
+            Tree t;
+            std::vector<fx::RankLineFields> national;
+            for (int station : {401, 662})
+                for (const auto& l : one_month_lines(station))
+                    if (l.item == 6)
+                        national.push_back(l);
+            t.write("rank/rank6.txt", national);
+            const fs::path file = t.data() / k.rel;
+            ASSERT_TRUE(c.put(file));
+            Driver d;
+            d.start("peakbook", t.options());
+            if (k.form == "Form5") {
+                open_station(d, 401);
+            } else {
+                d.call([&] { dynamic_cast<peakbook::MenuWindow&>(d.form("Form2")).top10_hyoji(); });
+                d.pick("Form2.lstyoso", "02 気温");
+                d.pick("Form2.lstkomoku", "06 日最高気温の高い方から");
+                d.click("Form2.cmdstart");
+                d.click("form14.cmdselect");
+            }
+            if (k.form == "Form5" && c.name == "half" && !d.box()) {
+                EXPECT_TRUE(d.form("Form5").visible());
+                continue;
+            }
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(prompt(d), c.kind == Kind::missing ? t.data().string() + "/" + k.rel + "がありません"
+                                                         : "ファイルを読み込めませんでした。\r" +
+                                                               file.string() + ": " + c.reason);
+            d.answer("ok");
+            EXPECT_EQ(d.box(), nullptr) << prompt(d);
+            ASSERT_TRUE(d.form(k.form).visible());
+            EXPECT_EQ(d.grid(k.cell).text_matrix(1, k.form == "Form5" ? 3 : 1).empty(), c.name != "halfline");
+            c.undo(file);
         }
-        ASSERT_NE(d.box(), nullptr);
-        EXPECT_EQ(prompt(d), c.kind == Kind::missing
-                                 ? t.data().string() + "/surface/rank/srank.401がありません"
-                                 : "ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason);
-        d.answer("ok");
-        ASSERT_TRUE(d.form("Form5").visible());
-        EXPECT_EQ(d.grid("Form5.MSFlexGrid1").text_matrix(1, 3).empty(), c.name != "halfline");
-        c.undo(file);
-    }
 }
 
 TEST_F(PeakbookTest, TenRankWindowOfAOneMonthItem) {

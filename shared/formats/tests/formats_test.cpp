@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace sd = shared::sd;
@@ -423,4 +424,9 @@ TEST(BadContent, EachDiscFaultIsToldWithItsReason) {
     EXPECT_TRUE(shared::no_text(shared::fixtures::bad_file_bytes(shared::fixtures::BadFile::random, "")));
     EXPECT_TRUE(shared::no_text(std::string("47662\0", 6)));
     EXPECT_EQ(shared::bad_files_text("表", {}), "");
+    // A box taller than the screen would hide its button: a screenful of files, then their count.
+    const std::vector<std::string> many(13, "/nowhere/table.csv");
+    const std::string text = shared::bad_files_text("表", many);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 13);
+    EXPECT_TRUE(text.ends_with("\rほか 1 ファイル")) << text;
 }
