@@ -6,10 +6,6 @@
 #include "shared/environment/environment_file.h"
 #include "shared/normals/normals_record.h"
 
-#include <algorithm>
-#include <map>
-#include <set>
-
 namespace normview {
 
 namespace ui = platform::ui;
@@ -86,14 +82,6 @@ void keep_day_lines(const std::vector<std::string>& lines, const std::string& st
                 m[static_cast<std::size_t>(d)][s] = v;
         }
     }
-}
-
-bool daily_lines_cut(const std::vector<std::string>& lines, const std::string& station) {
-    std::map<int, std::set<int>> months;
-    for (const std::string& line : lines)
-        if (nr::NormalsRecord r = nr::parse_daily_normals_line(line); r.kind == "15" && r.station == station)
-            months[r.element].insert(r.month);
-    return std::any_of(months.begin(), months.end(), [](const auto& e) { return e.second.size() < 12; });
 }
 
 DailyLayoutWindow::DailyLayoutWindow(ui::App& app, Normview& p) : Form(app, "Form19"), p_(p) {
@@ -285,10 +273,11 @@ void DailyWindow::day_data_read() {
     app().mouse_pointer(ui::pointer::Default);
     if (!lines)
         warn_unread(app(), path);
-    else if (daily_lines_cut(*lines, station) ||
-             lacks_sibling_element(
-                 station_elements(*lines, station),
-                 station_elements(normals_path(st.data_path, kPentadFolder, kPentadPrefix, station), station),
+    else if (nr::daily_months_short(*lines, "15", station) ||
+             nr::lacks_sibling_element(
+                 nr::station_elements(*lines, station),
+                 nr::station_elements_of_file(
+                     normals_path(st.data_path, kPentadFolder, kPentadPrefix, station), station),
                  [](int e) { return e != 0 && day_slot(e) <= 8; }))
         warn_unread(app(), {}, {path});
 }

@@ -23,9 +23,6 @@ int day_slot(int element_code);
 // Resets the table and keeps the station's kind-"15" lines; a line whose month is not 1..12 is skipped.
 void keep_day_lines(const std::vector<std::string>& lines, const std::string& station, DayValues& v,
                     const std::function<void(int)>& progress = {});
-// Whether the station's lines stop short of the year: an element of the file holds a line for each month, so
-// one with fewer than twelve lost its last months, though every line kept is whole.
-bool daily_lines_cut(const std::vector<std::string>& lines, const std::string& station);
 // Layout A: the grid row of a day (1..31); layout B: the column of a month-day (0 for none, such as
 // 30 February).
 int day_row_a(int day);

@@ -177,9 +177,10 @@ void PentadWindow::hanjun_data_read() {
     // The pentads' elements are all among the daily file's.
     if (!lines)
         warn_unread(app(), path);
-    else if (lacks_sibling_element(
-                 station_elements(*lines, station),
-                 station_elements(normals_path(st.data_path, kDailyFolder, kDailyPrefix, station), station),
+    else if (nr::lacks_sibling_element(
+                 nr::station_elements(*lines, station),
+                 nr::station_elements_of_file(normals_path(st.data_path, kDailyFolder, kDailyPrefix, station),
+                                              station),
                  [](int e) { return hanjun_slot(e) != 0; }))
         warn_unread(app(), {}, {path});
 }

@@ -5,8 +5,6 @@
 #include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
-#include <algorithm>
-
 namespace normview {
 
 namespace ui = platform::ui;
@@ -15,26 +13,6 @@ namespace nr = shared::normals;
 std::string normals_path(const std::string& data_path, const char* folder, const char* prefix,
                          const std::string& station) {
     return data_path + "\\normal_surface\\" + folder + "\\" + prefix + station + ".csv";
-}
-
-std::set<int> station_elements(const std::vector<std::string>& lines, const std::string& station) {
-    std::set<int> elements;
-    for (const std::string& l : lines)
-        if (nr::NormalsRecord r = nr::parse_normals_line(l, 0); r.station == station)
-            elements.insert(r.element);
-    return elements;
-}
-
-std::set<int> station_elements(const std::string& path, const std::string& station) {
-    auto lines = nr::read_normals_lines(path);
-    return lines ? station_elements(*lines, station) : std::set<int>{};
-}
-
-bool lacks_sibling_element(const std::set<int>& held, const std::set<int>& sibling,
-                           const std::function<bool(int)>& shown) {
-    if (held.empty())
-        return false; // a file without the station is told as such, not as cut
-    return std::any_of(sibling.begin(), sibling.end(), [&](int e) { return shown(e) && !held.count(e); });
 }
 
 void warn_unread(ui::App& app, const std::vector<std::string>& paths, const std::vector<std::string>& cut) {

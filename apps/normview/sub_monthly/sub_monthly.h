@@ -5,8 +5,6 @@
 #include "platform/ui/app.h"
 
 #include <cstdint>
-#include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,17 +21,6 @@ inline constexpr const char* kDailyFolder = "daily";
 inline constexpr const char* kDailyPrefix = "nml_sfc_d_";
 inline constexpr const char* kMonthlyFolder = "monthly";
 inline constexpr const char* kMonthlyPrefix = "nml_sfc_m_";
-
-// The element codes of the station's lines in a normals file's lines, or in the file at `path` (none where it
-// cannot be read).
-std::set<int> station_elements(const std::vector<std::string>& lines, const std::string& station);
-std::set<int> station_elements(const std::string& path, const std::string& station);
-
-// Whether a station's file whose lines are whole lost its end: a file of the station's normals over another
-// division of the year holds the same elements, so one that `sibling` holds among those its table shows
-// (`shown`) and `held` lacks was cut off at a line end.
-bool lacks_sibling_element(const std::set<int>& held, const std::set<int>& sibling,
-                           const std::function<bool(int)>& shown);
 
 // "「Ａ４タテ」用紙  2 枚  印刷されます。印刷を続けますか？" with the paper words given.
 std::string portrait_question(const std::string& paper, int sheets);

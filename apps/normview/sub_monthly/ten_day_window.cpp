@@ -191,10 +191,10 @@ void TenDayWindow::jun_data_read() {
     // The 10-day normals are the monthly ones' elements over the month's thirds.
     if (!lines)
         warn_unread(app(), path);
-    else if (lacks_sibling_element(
-                 station_elements(*lines, station),
-                 station_elements(normals_path(st.data_path, kMonthlyFolder, kMonthlyPrefix, station),
-                                  station),
+    else if (nr::lacks_sibling_element(
+                 nr::station_elements(*lines, station),
+                 nr::station_elements_of_file(
+                     normals_path(st.data_path, kMonthlyFolder, kMonthlyPrefix, station), station),
                  [](int e) { return jun_slot(e) >= 1 && jun_slot(e) <= 12; }))
         warn_unread(app(), {}, {path});
 }
