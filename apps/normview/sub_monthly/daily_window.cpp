@@ -273,12 +273,7 @@ void DailyWindow::day_data_read() {
     app().mouse_pointer(ui::pointer::Default);
     if (!lines)
         warn_unread(app(), path);
-    else if (nr::daily_months_short(*lines, "15", station) ||
-             nr::lacks_sibling_element(
-                 nr::station_elements(*lines, station),
-                 nr::station_elements_of_file(
-                     normals_path(st.data_path, kPentadFolder, kPentadPrefix, station), station),
-                 [](int e) { return e != 0 && day_slot(e) <= 8; }))
+    else if (station_file_cut(st.data_path, kDailyFolder, station, *lines))
         warn_unread(app(), {}, {path});
 }
 

@@ -174,14 +174,9 @@ void PentadWindow::hanjun_data_read() {
     }
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
-    // The pentads' elements are all among the daily file's.
     if (!lines)
         warn_unread(app(), path);
-    else if (nr::lacks_sibling_element(
-                 nr::station_elements(*lines, station),
-                 nr::station_elements_of_file(normals_path(st.data_path, kDailyFolder, kDailyPrefix, station),
-                                              station),
-                 [](int e) { return hanjun_slot(e) != 0; }))
+    else if (station_file_cut(st.data_path, kPentadFolder, station, *lines))
         warn_unread(app(), {}, {path});
 }
 

@@ -188,14 +188,9 @@ void TenDayWindow::jun_data_read() {
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Default);
     progress.unload();
-    // The 10-day normals are the monthly ones' elements over the month's thirds.
     if (!lines)
         warn_unread(app(), path);
-    else if (nr::lacks_sibling_element(
-                 nr::station_elements(*lines, station),
-                 nr::station_elements_of_file(
-                     normals_path(st.data_path, kMonthlyFolder, kMonthlyPrefix, station), station),
-                 [](int e) { return jun_slot(e) >= 1 && jun_slot(e) <= 12; }))
+    else if (station_file_cut(st.data_path, k10DayFolder, station, *lines))
         warn_unread(app(), {}, {path});
 }
 

@@ -574,6 +574,29 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
         }
         EXPECT_EQ(d.box(), nullptr) << r.form;
     }
+    // The all-station 10-day table leaves a station whose file was cut at a line end blank and names it
+    // among those it could not read (昭和 has no files); a whole file is not named.
+    for (bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "all stations, cut" : "all stations, whole");
+        Tree tree;
+        tree.environment();
+        tree.index(two_stations());
+        sibling_files(tree);
+        if (cut) {
+            ASSERT_TRUE(fx::line_end_cut().put(tree.disc() / fx::ten_day_normals_path("47401")));
+        }
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        d.click("Form2.cmdall");
+        d.pick("Form2.lstkikan", 1);
+        d.pick("Form2.lstyoso", 1); // 0500 平均気温
+        d.click("Form2.cmdstart");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt.find("47401") != std::string::npos, cut) << d.box()->msg.prompt;
+        d.answer("ok");
+        ASSERT_TRUE(d.form("Form11").visible());
+        EXPECT_EQ(d.grid("Form11.MSFlexGrid1").text_matrix(2, 1), cut ? "" : "7.0");
+    }
 }
 
 } // namespace
