@@ -7,7 +7,10 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace baiu {
 
@@ -109,18 +112,32 @@ BaiuRead read_baiu_file(const std::string& path, BaiuTable& t) {
     if (shared::no_text(*bytes))
         return BaiuRead::unreadable;
     std::string_view rest = *bytes;
-    const bool cut = !rest.empty() && rest.back() != '\n' && rest.back() != '\x1a';
+    bool cut = !rest.empty() && rest.back() != '\n' && rest.back() != '\x1a';
+    // Each region's element codes in file order, the regions in file order.
+    std::vector<std::pair<int, std::vector<int>>> regions;
     while (!rest.empty()) {
         std::size_t nl = rest.find('\n');
         std::string_view raw = rest.substr(0, nl);
         if (!raw.empty() && raw.back() == '\r')
             raw.remove_suffix(1);
-        apply_baiu_record(text::cp932_to_utf8(raw), t);
+        const std::string line = text::cp932_to_utf8(raw);
+        apply_baiu_record(line, t);
+        if (text::field_chars(line, 1, 2) == "66" && slot_of(number(line, 10, 4)) != 0) {
+            const int region = number(line, 4, 5);
+            if (regions.empty() || regions.back().first != region)
+                regions.push_back({region, {}});
+            regions.back().second.push_back(number(line, 10, 4));
+        }
         if (nl == std::string_view::npos)
             break;
         rest.remove_prefix(nl + 1);
     }
-    return cut ? BaiuRead::unreadable : BaiuRead::ok;
+    if (regions.size() >= 2) {
+        const std::vector<int>& before = regions[regions.size() - 2].second;
+        const std::vector<int>& last = regions.back().second;
+        cut = cut || (last.size() < before.size() && std::equal(last.begin(), last.end(), before.begin()));
+    }
+    return cut ? BaiuRead::cut : BaiuRead::ok;
 }
 
 std::string date_text(int v) {

@@ -1,6 +1,7 @@
 #pragma once
-// fsi.txt, the cold-season phenomena of the surface stations: one line per station and cold-season year, fields
-// at fixed character columns of the decoded line; and the arrays of the data window that its readers fill.
+// fsi.txt, the cold-season phenomena of the surface stations: one line per station and cold-season year,
+// fields at fixed character columns of the decoded line; and the arrays of the data window that its readers
+// fill.
 #include <array>
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@ namespace frostbook {
 inline constexpr int kFirstSeason = 1951, kLastSeason = 2010;
 inline constexpr int kMaxColumns = 160; // s 1..160
 
-// One decoded line. value/flag are indexed by the one-station column s 1..9 (first, last, days of frost, snow,
-// ice; the days columns have no flag); the texts by the index the arrays use.
+// One decoded line. value/flag are indexed by the one-station column s 1..9 (first, last, days of frost,
+// snow, ice; the days columns have no flag); the texts by the index the arrays use.
 struct FsiLine {
     int station = 0;
     int season_year = 0;
@@ -51,8 +52,8 @@ class FsiArrays {
     std::array<std::string, 10 * (kMaxColumns + 1)> earliest_, latest_, start_;
 };
 
-// What a read left out: lines of the wanted station outside the tables (a year beyond 1951..2010, or a code that
-// does not fit 16 bits). Empty error: the file was read.
+// What a read left out: lines of the wanted station outside the tables (a year beyond 1951..2010, or a code
+// that does not fit 16 bits). Empty error: the file was read.
 struct ReadResult {
     std::string error;
     int skipped = 0;
@@ -86,13 +87,21 @@ ReadResult fsi_all_read(FsiArrays& a, const std::string& data_file, const std::v
 ReadResult fsi_all_read(FsiArrays& a, const FsiText& text, const std::vector<ReadItem>& items,
                         int record_item, std::vector<int>& codes);
 
-// The probe of the menu: the largest season_year of the first 301 lines; found when the file exists and either
-// holds 300 lines or fewer or a year of at least 1000 among them.
+// The probe of the menu: the largest season_year of the first 301 lines; found when the file exists and
+// either holds 300 lines or fewer or a year of at least 1000 among them.
 struct FsiProbe {
     bool found = false;
     int max_year = 0;
+    // What is wrong with a file that is there and reads but is no phenomena file (shared::kCutShort, or
+    // shared::kBadContent for bytes of no text); empty otherwise.
+    std::string damage;
 };
 FsiProbe probe_fsi(const std::string& path);
+
+// Whether the file's lines, every one whole, end before a season the last station's own records lie in: each
+// line of a station carries the earliest and latest dates of its phenomena over all its seasons, so a station
+// whose lines stop short of one of them lost its later seasons, the file cut at a line end.
+bool fsi_lines_cut(const std::vector<std::string>& lines);
 // The same over the file's first bytes (nothing: no file).
 FsiProbe probe_fsi_head(const std::optional<std::string>& head);
 

@@ -206,7 +206,8 @@ void MenuWindow::data_research() {
         if (st.data_path != "\\" && !fsi.found)
             app().msgbox(platform::files::read_refusal(st.work_path).there
                              ? "寒候期現象ファイルを読み込めませんでした。\r" +
-                                   shared::bad_file_line(st.work_path)
+                                   (fsi.damage.empty() ? shared::bad_file_line(st.work_path)
+                                                       : shared::damaged_file_line(st.work_path, fsi.damage))
                              : lblmsg.caption() + "\r" + shared::unreadable_file_line(st.work_path),
                          ui::mb::Exclamation, "注意");
         return;

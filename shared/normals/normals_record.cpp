@@ -7,6 +7,9 @@
 #include "platform/text/strings.h"
 #include "shared/formats/file_limit.h"
 
+#include <algorithm>
+#include <map>
+
 namespace shared::normals {
 
 namespace text = platform::text;
@@ -124,6 +127,34 @@ platform::files::Result<std::vector<std::string>> read_normals_lines(std::string
         lines.push_back(std::move(*line));
     }
     return lines;
+}
+
+std::set<int> station_elements(const std::vector<std::string>& lines, std::string_view station) {
+    std::set<int> elements;
+    for (const std::string& l : lines)
+        if (NormalsRecord r = parse_normals_line(l, 0); r.station == station)
+            elements.insert(r.element);
+    return elements;
+}
+
+std::set<int> station_elements_of_file(std::string_view windows_path, std::string_view station) {
+    auto lines = read_normals_lines(windows_path);
+    return lines ? station_elements(*lines, station) : std::set<int>{};
+}
+
+bool lacks_sibling_element(const std::set<int>& held, const std::set<int>& sibling,
+                           const std::function<bool(int)>& shown) {
+    return !held.empty() &&
+           std::any_of(sibling.begin(), sibling.end(), [&](int e) { return shown(e) && !held.count(e); });
+}
+
+bool daily_months_short(const std::vector<std::string>& lines, std::string_view kind,
+                        std::string_view station) {
+    std::map<int, std::set<int>> months;
+    for (const std::string& line : lines)
+        if (NormalsRecord r = parse_daily_normals_line(line); r.kind == kind && r.station == station)
+            months[r.element].insert(r.month);
+    return std::any_of(months.begin(), months.end(), [](const auto& e) { return e.second.size() < 12; });
 }
 
 } // namespace shared::normals

@@ -5,6 +5,8 @@
 #include "platform/files/error.h"
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,5 +86,22 @@ inline constexpr std::uint64_t kMaxNormalsFileBytes = 16 * 1000 * kWidestNormals
 // with CR LF, CR or LF alone. A file cut inside a line, or holding bytes no text holds, is refused
 // (input_past_end): none of its values can be trusted to be where the file puts them.
 platform::files::Result<std::vector<std::string>> read_normals_lines(std::string_view windows_path);
+
+// The element codes of the station's lines, of any kind; of the file at `windows_path` none where it cannot
+// be read.
+std::set<int> station_elements(const std::vector<std::string>& lines, std::string_view station);
+std::set<int> station_elements_of_file(std::string_view windows_path, std::string_view station);
+
+// Whether a station's file whose every line is whole lost its end, told by another file of the station over
+// another division of the year, which holds the same elements: `sibling` holds one of those the reader's
+// table shows (`shown`) and `held` lacks it. False where `held` is empty (a file without the station is told
+// as such).
+bool lacks_sibling_element(const std::set<int>& held, const std::set<int>& sibling,
+                           const std::function<bool(int)>& shown);
+
+// Whether a daily file's station lines of `kind` hold an element with fewer than its twelve month lines (a
+// file cut at a line end inside the element's months).
+bool daily_months_short(const std::vector<std::string>& lines, std::string_view kind,
+                        std::string_view station);
 
 } // namespace shared::normals

@@ -103,6 +103,16 @@ struct Tree {
                    {.region = 34, .element = 9422, .month = 6, .day = 14},
                    {.region = 27, .element = 9300, .month = 6, .day = 5}});
     }
+    // Three regions of every element, in the disc's order: a file whose cut at a line end falls inside a
+    // region.
+    void whole() const {
+        std::vector<BaiuRecordFields> recs;
+        for (int region : {18, 19, 20})
+            for (int base : {9300, 9400})
+                for (int element : {base, base + 22, base + 23, base + 24, base + 25})
+                    recs.push_back({.region = region, .element = element});
+        data_file(recs);
+    }
     DriverOptions options() const { return DriverOptions{.dir = prog().string()}; }
 };
 
@@ -218,15 +228,18 @@ TEST_F(BaiuTest, ThePrintAsksThenDrawsBothBlocks) {
     EXPECT_EQ(d.printed().size(), 1u);
 }
 
-// A normals file that is there but cannot be read is named with its reason and the table opens blank; it is
-// not taken for a missing file, which ends the program.
+// A normals file that is there but cannot be read is named with its reason and the table opens with what it
+// holds; it is not taken for a missing file, which ends the program. A file cut at a line end inside a
+// region is told as cut: its last region holds only the first of the elements the region before it holds.
 TEST_F(BaiuTest, ANormalsFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
-    for (const auto& c : shared::fixtures::disc_faults()) {
+    auto cases = shared::fixtures::disc_faults();
+    cases.push_back(shared::fixtures::line_end_cut());
+    for (const auto& c : cases) {
         if (c.missing)
             continue; // the missing file's words are tried below
         Tree t;
-        t.sample();
+        t.whole();
         const fs::path file = t.data() / "normal_baiu/nml_baiu_period.csv";
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
@@ -234,11 +247,14 @@ TEST_F(BaiuTest, ANormalsFileThatCannotBeReadIsNamed) {
         ASSERT_NE(d.box(), nullptr) << c.name;
         EXPECT_EQ(d.box()->msg.prompt,
                   "梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" +
-                      file.string() + ": " + (c.damaged ? shared::kBadContent : c.reason))
+                      file.string() + ": " + (c.name == "garbage" ? shared::kBadContent : c.reason))
             << c.name;
         c.undo(file);
         d.answer("ok");
         EXPECT_FALSE(d.ended()) << c.name;
+        if (c.name == "halfline") { // what was read is shown
+            EXPECT_EQ(caption(d, "Form2.lbldata1(19)"), "6月 8日頃");
+        }
         EXPECT_TRUE(d.form("Form2").visible()) << c.name;
     }
 }

@@ -116,11 +116,19 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
 // The phenomena file under each fault of a copied disc: the menu's status is the one for a file not found,
 // and a file that is there but cannot be read, or is cut or of bytes of no format, is named with its reason,
 // where a missing one is told in the status's words with the file and the reason.
+// A file cut at a line end is told as cut too: its station's lines stop before the season of the station's
+// own latest last frost, which every line of the station carries.
 TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
-    for (const auto& c : shared::fixtures::disc_faults()) {
+    auto cases = shared::fixtures::disc_faults();
+    cases.push_back(shared::fixtures::line_end_cut());
+    for (const auto& c : cases) {
         Tree t;
         const fs::path fsi = t.data() / "surface/fsi/fsi.txt";
+        auto lines = Tree::lines();
+        for (auto& l : lines)
+            l.latest[1] = "200405108";
+        write_bytes(t.data(), "surface/fsi/fsi.txt", frostbook::fixtures::fsi_file(lines));
         ASSERT_TRUE(c.put(fsi)) << c.name;
         Driver d;
         d.start("frostbook", t.options());
@@ -133,7 +141,7 @@ TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name << caption(d, "Form2.lblmsg");
             EXPECT_EQ(d.box()->msg.prompt, "寒候期現象ファイルを読み込めませんでした。\r" + fsi.string() +
-                                               ": " + (c.damaged ? shared::kBadContent : c.reason))
+                                               ": " + (c.name == "garbage" ? shared::kBadContent : c.reason))
                 << c.name;
             d.answer("ok");
         }

@@ -2,7 +2,9 @@
 
 #include "apps/netnorms/area_tables/area_monthly.h"
 #include "apps/netnorms/program.h"
+#include "apps/netnorms/submonthly/station_file.h"
 #include "platform/text/strings.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
 
@@ -19,12 +21,15 @@ void read_area_files(
         st.chiten_title = st.yoso_chiten_list[static_cast<std::size_t>(j)];
         p.form9.prgbar1.value(j);
         const std::string station = platform::text::left(st.chiten_title, 5);
-        const std::string path = st.data_path + "\\normal_vovezo\\" + folder + "\\area" +
-                                 (area_from_station ? platform::text::left(station, 2) : st.fuken_code) +
+        const std::string area = area_from_station ? platform::text::left(station, 2) : st.fuken_code;
+        const std::string path = st.data_path + "\\normal_vovezo\\" + folder + "\\area" + area +
                                  "\\nml_rkn_" + prefix + station + ".csv";
         auto lines = shared::normals::read_normals_lines(path);
-        if (!lines) {
-            const std::string name = station_cell(st.chiten_title) + "　" + shared::text_file_line(path);
+        const bool cut = lines && station_file_cut(st.data_path, folder, area, station, *lines);
+        if (!lines || cut) {
+            const std::string name =
+                station_cell(st.chiten_title) + "　" +
+                (cut ? shared::damaged_file_line(path, shared::kCutShort) : shared::text_file_line(path));
             if (std::find(missing.begin(), missing.end(), name) == missing.end())
                 missing.push_back(name);
             continue;

@@ -40,6 +40,12 @@ class AreaMonthlyTest : public DriverTest {
                     f.cells[28] = fx::not_applicable();
                 days.push_back(f);
             }
+            // The daily file holds the pentad file's elements, as the disc's do.
+            for (int m = 1; m <= 12; ++m) {
+                auto sun = nline("25", 44000 + i, 3500, run(31, 5));
+                sun.month = m;
+                days.push_back(sun);
+            }
             tree.lines(nfx::normals_daily_path(44000 + i), days);
         }
     }

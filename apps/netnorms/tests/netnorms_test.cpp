@@ -362,6 +362,98 @@ TEST(NetnormsFaults, AStationFileUnderEachDiscFaultIsNamedWithItsReason) {
         }
 }
 
+// 稚内's files of each division of the year as the disc holds them: the 10-day file of the monthly file's
+// shown elements, the pentad and daily files of the same elements, a daily line a month.
+void sibling_files(const Tree& tree) {
+    std::vector<fx::NormalsLineFields> monthly, ten, pentad, daily;
+    for (int e : {500, 600, 700, 4000}) {
+        monthly.push_back(nline("21", 11001, e, run(13, 50)));
+        ten.push_back(nline("22", 11001, e, run(36, 50)));
+        pentad.push_back(nline("24", 11001, e, run(73, 50)));
+        for (int m = 1; m <= 12; ++m) {
+            auto l = nline("25", 11001, e, run(31, 50));
+            l.month = m;
+            daily.push_back(l);
+        }
+    }
+    tree.monthly(11001, monthly);
+    tree.lines(nfx::normals_ten_day_path(11001), ten);
+    tree.lines(nfx::normals_pentad_path(11001), pentad);
+    tree.lines(nfx::normals_daily_path(11001), daily);
+}
+
+// Each fault a disc copy shows in 稚内's 10-day, pentad or daily file, read for the station or for its area:
+// the box names the file as it lies on the disc and why, and the table opens with the station blank. A file
+// cut at a line end is told as cut where a sibling holds an element it lacks (the monthly file for the
+// 10-day one, the daily and pentad files for each other) or where a daily element stops short of twelve
+// months. Whole files are told nothing.
+TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    register_netnorms();
+    struct Reader {
+        int kind;
+        bool area;
+        const char* form;
+        std::string (*path)(long);
+        const char* words;
+    };
+    const Reader readers[] = {
+        {1, false, "Form10", nfx::normals_ten_day_path,
+         "旬別平年値のファイルを読み込めませんでした。表は空欄で表示します。"},
+        {3, false, "Form12", nfx::normals_pentad_path,
+         "半旬別平年値のファイルを読み込めませんでした。表は空欄で表示します。"},
+        {2, false, "Form13", nfx::normals_daily_path,
+         "日別平年値のファイルを読み込めませんでした。表は空欄で表示します。"},
+        {2, true, "Form15", nfx::normals_daily_path, "平年値のファイルを読み込めなかった地点があります。"}};
+    auto cases = fx::disc_fault_cases();
+    cases.push_back(fx::line_end_cut());
+    cases.push_back({"whole", fx::DiscFault::Kind::damaged, false, false, false,
+                     [](const fs::path&) { return true; }, [](const fs::path&) {}, ""});
+    for (const Reader& r : readers)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(r.form) + " " + std::string(c.name));
+            Tree tree;
+            tree.environment();
+            tree.index(stations());
+            sibling_files(tree);
+            const fs::path file = tree.disc() / r.path(11001);
+            ASSERT_TRUE(c.put(file));
+            Driver d;
+            d.start("netnorms", DriverOptions{.dir = tree.program()});
+            d.click(r.area ? "Form2.cmdfuken" : "Form2.cmdchiten");
+            d.click("Form2.Label1(11)");
+            if (r.area) {
+                d.pick("Form2.lstkikan", r.kind);
+                d.pick("Form2.lstyoso", "降水量(㎜)");
+            } else {
+                d.pick("Form2.lstchiten", kWakkanai);
+                d.pick("Form2.lstkikan", r.kind);
+            }
+            d.click("Form2.cmdstart");
+            if (r.kind == 2 && !r.area)
+                d.click("Form7.cmdselect");
+            const std::string line = file.string() + ": " + c.reason;
+            if (c.name == "whole") {
+                // The area's other stations have no files: only they are named.
+                if (r.area) {
+                    ASSERT_NE(d.box(), nullptr);
+                    EXPECT_EQ(d.box()->msg.prompt.find(file.string()), std::string::npos);
+                } else {
+                    EXPECT_EQ(d.box(), nullptr);
+                }
+                continue;
+            }
+            ASSERT_NE(d.box(), nullptr);
+            if (r.area)
+                EXPECT_NE(d.box()->msg.prompt.find(line), std::string::npos) << d.box()->msg.prompt;
+            else
+                EXPECT_EQ(d.box()->msg.prompt, std::string(r.words) + "\r\n" + line);
+            d.answer("ok");
+            EXPECT_TRUE(d.form(r.form).visible());
+            c.undo(file);
+        }
+}
+
 TEST_F(NetnormsTest, ClassDivisionsOfEveryClassRow) {
     tree.environment();
     tree.index(stations());

@@ -173,7 +173,8 @@ void DailyWindow::grid_makeA() {
     for (int c = 0; c <= 108; ++c)
         g.col_width(c, round_twips(c > 0 && c % 9 == 0 ? s.f * s.u / 10 : s.f * s.u + 350));
     for (int r = 0; r <= 41; ++r)
-        g.row_height(r, round_twips(r == 11 || r == 17 || r == 23 || r == 29 || r == 35 ? s.f * s.h / 6 : s.f * s.h));
+        g.row_height(
+            r, round_twips(r == 11 || r == 17 || r == 23 || r == 29 || r == 35 ? s.f * s.h / 6 : s.f * s.h));
     auto put = [&](int r, int c, const std::string& t, int align) {
         g.text_matrix(r, c, t);
         g.row(r).col(c).cell_alignment(align);
@@ -272,6 +273,8 @@ void DailyWindow::day_data_read() {
     app().mouse_pointer(ui::pointer::Default);
     if (!lines)
         warn_unread(app(), path);
+    else if (station_file_cut(st.data_path, kDailyFolder, station, *lines))
+        warn_unread(app(), {}, {path});
 }
 
 void DailyWindow::mnu_clip_Click() {
@@ -291,9 +294,10 @@ void DailyWindow::mnu_clip_Click() {
             out += "\r\n";
         }
     } else {
-        if (app().msgbox("１～12月を１列にコピーすると使いづらいので、１～６月と７～12月の２段に分けてコピーします"
-                         "。\r\nコピーを続けますか？",
-                         ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES) {
+        if (app().msgbox(
+                "１～12月を１列にコピーすると使いづらいので、１～６月と７～12月の２段に分けてコピーします"
+                "。\r\nコピーを続けますか？",
+                ui::mb::YesNo + ui::mb::Question, "コピー") != ui::mb::IDYES) {
             g.redraw(true);
             app().mouse_pointer(ui::pointer::Default);
             return;
@@ -320,74 +324,80 @@ void DailyWindow::daydata_print() {
     const std::string title = lbltitle.caption(), position = lblzahyo.caption();
     const int sheets = half_to - half_from + 1;
     shared::ProgressWindow& progress = p_.form9;
-    station_print(app(), progress, &g, "「Ａ４タテ」用紙 " + std::to_string(sheets) + " 枚に印刷します。印刷を続けますか？", 250, [&](const PrintSurface& out) {
-        float cols[11] = {0, 0.7f};
-        for (int k = 2; k <= 8; ++k)
-            cols[k] = 0.7f + static_cast<float>(k - 1);
-        struct Block {
-            double x, y;
-        };
-        const Block places[3][2] = {{{1.0, 1.5}, {10.4, 1.5}}, {{1.0, 10.1}, {10.4, 10.1}}, {{1.0, 18.7}, {10.4, 18.7}}};
-        auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
-            out.text_at(x * 567, y * 567, face, size, s);
-        };
-        for (int h = half_from; h <= half_to; ++h) {
-            progress.lblmsg.caption(std::to_string(h) + "枚目を印刷出力中");
-            progress.refresh();
-            int counter = 0;
-            at(8.2, 0.7, "ＭＳ 明朝", 9, "地上気象観測日別平年値");
-            at(1.0, 1.6, "ＭＳ ゴシック", 18, title);
-            at(12.2, 2.0, "ＭＳ ゴシック", 9, position);
-            out.rule(1.0 * 567, 2.4 * 567, 19.2 * 567, 2.4 * 567, 3);
-            out.rule(10.05 * 567, 2.4 * 567, 10.05 * 567, 27.9 * 567, 3);
-            for (int m = 6 * (h - 1) + 1; m <= 6 * h; ++m) {
-                int i = m - 6 * (h - 1) - 1;
-                const Block& b = places[i % 3][i / 3];
-                const int last = day_row_a(kDaysInMonth[m]);
-                int printed = 0;
-                float gaps = 0;
-                for (int r = 1; r <= last; ++r) {
-                    progress.step(++counter);
-                    if (r == 6)
-                        gaps += 1;
-                    std::string c0 = g.row(r).col(0).text(), c1 = g.row(r).col(1).text();
-                    if (c0.empty() && c1.empty()) {
-                        gaps += 1;
-                        continue;
-                    }
-                    ++printed;
-                    if (printed == 1)
-                        at(b.x, b.y + 1.05, "ＭＳ ゴシック", 8.5, std::to_string(m) + "月");
-                    double y = b.y + 0.9 + 0.2 * printed + 0.15 * static_cast<double>(gaps);
-                    std::string label;
-                    if (r == 3)
-                        label = "単位";
-                    else if (r == 4)
-                        label = "期間";
-                    else if (r == 5)
-                        label = "年数";
-                    else if (r >= 6)
-                        label = (r <= 15 ? " " : "") + c0;
-                    if (!label.empty())
-                        at(b.x + cols[0], y, "ＭＳ ゴシック", r <= 5 ? 5.5 : 6.5, label);
-                    for (int k = 1; k <= 8; ++k) {
-                        std::string t = g.row(r).col(9 * (m - 1) + k).text();
-                        // The caption lines stand 0.2 cm apart, less than the 6.5-point em: at that size our
-                        // face's full-width glyphs and brackets meet the next line's; smaller they stand apart.
-                        if (r <= 3)
-                            at(b.x + cols[k], y, "ＭＳ ゴシック", 5.5, t);
+    station_print(
+        app(), progress, &g,
+        "「Ａ４タテ」用紙 " + std::to_string(sheets) + " 枚に印刷します。印刷を続けますか？", 250,
+        [&](const PrintSurface& out) {
+            float cols[11] = {0, 0.7f};
+            for (int k = 2; k <= 8; ++k)
+                cols[k] = 0.7f + static_cast<float>(k - 1);
+            struct Block {
+                double x, y;
+            };
+            const Block places[3][2] = {
+                {{1.0, 1.5}, {10.4, 1.5}}, {{1.0, 10.1}, {10.4, 10.1}}, {{1.0, 18.7}, {10.4, 18.7}}};
+            auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
+                out.text_at(x * 567, y * 567, face, size, s);
+            };
+            for (int h = half_from; h <= half_to; ++h) {
+                progress.lblmsg.caption(std::to_string(h) + "枚目を印刷出力中");
+                progress.refresh();
+                int counter = 0;
+                at(8.2, 0.7, "ＭＳ 明朝", 9, "地上気象観測日別平年値");
+                at(1.0, 1.6, "ＭＳ ゴシック", 18, title);
+                at(12.2, 2.0, "ＭＳ ゴシック", 9, position);
+                out.rule(1.0 * 567, 2.4 * 567, 19.2 * 567, 2.4 * 567, 3);
+                out.rule(10.05 * 567, 2.4 * 567, 10.05 * 567, 27.9 * 567, 3);
+                for (int m = 6 * (h - 1) + 1; m <= 6 * h; ++m) {
+                    int i = m - 6 * (h - 1) - 1;
+                    const Block& b = places[i % 3][i / 3];
+                    const int last = day_row_a(kDaysInMonth[m]);
+                    int printed = 0;
+                    float gaps = 0;
+                    for (int r = 1; r <= last; ++r) {
+                        progress.step(++counter);
+                        if (r == 6)
+                            gaps += 1;
+                        std::string c0 = g.row(r).col(0).text(), c1 = g.row(r).col(1).text();
+                        if (c0.empty() && c1.empty()) {
+                            gaps += 1;
+                            continue;
+                        }
+                        ++printed;
+                        if (printed == 1)
+                            at(b.x, b.y + 1.05, "ＭＳ ゴシック", 8.5, std::to_string(m) + "月");
+                        double y = b.y + 0.9 + 0.2 * printed + 0.15 * static_cast<double>(gaps);
+                        std::string label;
+                        if (r == 3)
+                            label = "単位";
                         else if (r == 4)
-                            at(b.x + cols[k], y, "ＭＳ ゴシック", 5.9, t);
+                            label = "期間";
                         else if (r == 5)
-                            at(b.x + cols[k], y, "ＭＳ ゴシック", 6.5, shared::print::right_in_field(t, 7));
-                        else
-                            at(b.x + cols[k], y, "ＭＳ 明朝", 6.5, shared::print::right_in_field(t, 7));
+                            label = "年数";
+                        else if (r >= 6)
+                            label = (r <= 15 ? " " : "") + c0;
+                        if (!label.empty())
+                            at(b.x + cols[0], y, "ＭＳ ゴシック", r <= 5 ? 5.5 : 6.5, label);
+                        for (int k = 1; k <= 8; ++k) {
+                            std::string t = g.row(r).col(9 * (m - 1) + k).text();
+                            // The caption lines stand 0.2 cm apart, less than the 6.5-point em: at that size
+                            // our face's full-width glyphs and brackets meet the next line's; smaller they
+                            // stand apart.
+                            if (r <= 3)
+                                at(b.x + cols[k], y, "ＭＳ ゴシック", 5.5, t);
+                            else if (r == 4)
+                                at(b.x + cols[k], y, "ＭＳ ゴシック", 5.9, t);
+                            else if (r == 5)
+                                at(b.x + cols[k], y, "ＭＳ ゴシック", 6.5,
+                                   shared::print::right_in_field(t, 7));
+                            else
+                                at(b.x + cols[k], y, "ＭＳ 明朝", 6.5, shared::print::right_in_field(t, 7));
+                        }
                     }
                 }
+                out->new_page();
             }
-            out->new_page();
-        }
-    });
+        });
 }
 
 } // namespace normview

@@ -109,9 +109,10 @@ void ElementTableWindow::read_stations(const std::string& message, int bar_max, 
         const std::string& entry = st.chiten_list[static_cast<std::size_t>(i)];
         st.chiten_title = entry;
         progress.step(i);
-        auto lines = nr::read_normals_lines(
-            normals_path(st.data_path, folder, prefix, platform::text::left(entry, 5)));
-        if (!lines) {
+        const std::string station = platform::text::left(entry, 5);
+        auto lines = nr::read_normals_lines(normals_path(st.data_path, folder, prefix, station));
+        // A file cut at a line end is left blank, as one that cannot be read.
+        if (!lines || station_file_cut(st.data_path, folder, station, *lines)) {
             missing.add(entry);
             continue;
         }

@@ -176,13 +176,16 @@ void PentadWindow::hanjun_data_read() {
     app().mouse_pointer(ui::pointer::Default);
     if (!lines)
         warn_unread(app(), path);
+    else if (station_file_cut(st.data_path, kPentadFolder, station, *lines))
+        warn_unread(app(), {}, {path});
 }
 
 void PentadWindow::mnu_clip_Click() {
     ui::Grid& g = MSFlexGrid1;
     app().mouse_pointer(ui::pointer::Hourglass);
     g.redraw(false);
-    std::string out = "地上気象観測暦日半旬別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption() + "\r\n";
+    std::string out =
+        "地上気象観測暦日半旬別平年値\t" + lbltitle.caption() + "\t" + lblzahyo.caption() + "\r\n";
     for (int r = 0; r <= 88; ++r) {
         if (g.text_matrix(r, 1).empty())
             continue;
@@ -197,44 +200,45 @@ void PentadWindow::mnu_clip_Click() {
 void PentadWindow::hanjundata_print() {
     ui::Grid& g = MSFlexGrid1;
     const std::string title = lbltitle.caption(), position = lblzahyo.caption();
-    station_print(app(), p_.form9, &g, portrait_question("「Ａ４縦」用紙  ", 1), 100, [&](const PrintSurface& out) {
-        constexpr double X0 = 1.2, Y0 = 2;
-        float cols[9] = {0.25f, 1.0f};
-        for (int c = 2; c <= 7; ++c)
-            cols[c] = 1.0f + 1.8f * static_cast<float>(c - 1);
-        auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
-            out.text_at((X0 + x) * 567, (Y0 + y) * 567, face, size, s);
-        };
-        at(6.5, -1.0, "ＭＳ 明朝", 9, "地上気象観測暦日半旬別平年値");
-        at(0, 0.1, "ＭＳ ゴシック", 18, title);
-        at(10.7, 0.5, "ＭＳ ゴシック", 8, position);
-        out.rule(X0 * 567, (Y0 + 0.9) * 567, (X0 + 17.5) * 567, (Y0 + 0.9) * 567, 2);
-        int printed = 0;
-        float gaps = 0;
-        for (int r = 0; r <= 88; ++r) {
-            p_.form9.step(r);
-            std::string c0 = g.row(r).col(0).text(), c1 = g.row(r).col(1).text();
-            if (c0.empty() && c1.empty()) {
-                gaps += 1;
-                continue;
-            }
-            if (r == 4)
-                gaps += 1;
-            ++printed;
-            double y = 1 + 0.29 * printed + 0.15 * static_cast<double>(gaps);
-            at(cols[0], y, "ＭＳ ゴシック", 7.8, c0);
-            at(cols[1], y, "ＭＳ ゴシック", 7.8, c1);
-            for (int c = 2; c <= 7; ++c) {
-                std::string t = g.row(r).col(c).text();
-                if (r <= 2)
-                    at(cols[c], y, "ＭＳ ゴシック", 7.8, t);
-                else if (r == 3)
-                    at(cols[c], y, "ＭＳ ゴシック", 7.8, shared::print::right_in_field(t, 6));
-                else
-                    at(cols[c], y, "ＭＳ 明朝", 7.8, shared::print::right_in_field(t, 7));
-            }
-        }
-    });
+    station_print(app(), p_.form9, &g, portrait_question("「Ａ４縦」用紙  ", 1), 100,
+                  [&](const PrintSurface& out) {
+                      constexpr double X0 = 1.2, Y0 = 2;
+                      float cols[9] = {0.25f, 1.0f};
+                      for (int c = 2; c <= 7; ++c)
+                          cols[c] = 1.0f + 1.8f * static_cast<float>(c - 1);
+                      auto at = [&](double x, double y, const char* face, double size, const std::string& s) {
+                          out.text_at((X0 + x) * 567, (Y0 + y) * 567, face, size, s);
+                      };
+                      at(6.5, -1.0, "ＭＳ 明朝", 9, "地上気象観測暦日半旬別平年値");
+                      at(0, 0.1, "ＭＳ ゴシック", 18, title);
+                      at(10.7, 0.5, "ＭＳ ゴシック", 8, position);
+                      out.rule(X0 * 567, (Y0 + 0.9) * 567, (X0 + 17.5) * 567, (Y0 + 0.9) * 567, 2);
+                      int printed = 0;
+                      float gaps = 0;
+                      for (int r = 0; r <= 88; ++r) {
+                          p_.form9.step(r);
+                          std::string c0 = g.row(r).col(0).text(), c1 = g.row(r).col(1).text();
+                          if (c0.empty() && c1.empty()) {
+                              gaps += 1;
+                              continue;
+                          }
+                          if (r == 4)
+                              gaps += 1;
+                          ++printed;
+                          double y = 1 + 0.29 * printed + 0.15 * static_cast<double>(gaps);
+                          at(cols[0], y, "ＭＳ ゴシック", 7.8, c0);
+                          at(cols[1], y, "ＭＳ ゴシック", 7.8, c1);
+                          for (int c = 2; c <= 7; ++c) {
+                              std::string t = g.row(r).col(c).text();
+                              if (r <= 2)
+                                  at(cols[c], y, "ＭＳ ゴシック", 7.8, t);
+                              else if (r == 3)
+                                  at(cols[c], y, "ＭＳ ゴシック", 7.8, shared::print::right_in_field(t, 6));
+                              else
+                                  at(cols[c], y, "ＭＳ 明朝", 7.8, shared::print::right_in_field(t, 7));
+                          }
+                      }
+                  });
 }
 
 } // namespace normview

@@ -19,6 +19,15 @@ inline constexpr const char* kPentadFolder = "month_basis_5day";
 inline constexpr const char* kPentadPrefix = "nml_sfc_mb5d_";
 inline constexpr const char* kDailyFolder = "daily";
 inline constexpr const char* kDailyPrefix = "nml_sfc_d_";
+inline constexpr const char* kMonthlyFolder = "monthly";
+inline constexpr const char* kMonthlyPrefix = "nml_sfc_m_";
+
+// Whether the station's 10-day, pentad or daily file (by its folder), whose every line is whole, lost its
+// end: the station's files over other divisions of the year hold the same elements, so the 10-day file
+// without a shown element of the monthly file, the pentad and daily files without one of the other's, and a
+// daily element short of its twelve months were cut at a line end.
+bool station_file_cut(const std::string& data_path, const std::string& folder, const std::string& station,
+                      const std::vector<std::string>& lines);
 
 // "「Ａ４タテ」用紙  2 枚  印刷されます。印刷を続けますか？" with the paper words given.
 std::string portrait_question(const std::string& paper, int sheets);

@@ -45,8 +45,8 @@ int jun_slot(int code) {
     struct Boundary {
         int base, first_slot;
     };
-    for (const Boundary& b : {Boundary{500, 21}, Boundary{4000, 26}, Boundary{3500, 31}, Boundary{6000, 36},
-                              Boundary{6200, 41}})
+    for (const Boundary& b :
+         {Boundary{500, 21}, Boundary{4000, 26}, Boundary{3500, 31}, Boundary{6000, 36}, Boundary{6200, 41}})
         if (code >= b.base + 22 && code <= b.base + 25)
             return b.first_slot + code - (b.base + 22);
     return 0;
@@ -97,7 +97,8 @@ void TenDayWindow::design() {
     lbltitle.move(240, 120, 10095, 495).fore_color(0x00008000).back_style(0).font("ＭＳ Ｐゴシック", 24);
     lblzahyo.move(1680, 600, 8775, 255).fore_color(0).back_style(0).font("ＭＳ Ｐゴシック", 12);
     Label3.move(2280, 840, 9135, 255).fore_color(0x00FF0000).back_style(0).font("ＭＳ Ｐゴシック", 11.25);
-    Label3.caption("平均気温、日照時間、降水量、降雪の深さ、積雪の深さをクリックすると階級区分値を表示します");
+    Label3.caption(
+        "平均気温、日照時間、降水量、降雪の深さ、積雪の深さをクリックすると階級区分値を表示します");
     MSFlexGrid1.move(240, 1080, 11295, 6615).font("ＭＳ Ｐゴシック", 9);
     MSFlexGrid1.rows(51).cols(14).fixed_rows(4).fixed_cols(2);
     mnu_copy.caption("コピー");
@@ -179,8 +180,8 @@ void TenDayWindow::jun_data_read() {
             for (int slot = 1; slot <= 12; ++slot) {
                 int r = jun_row(m, d);
                 g.text_matrix(r, slot + 1,
-                              normals_text(jun_data[static_cast<std::size_t>(slot)][static_cast<std::size_t>(m)]
-                                                   [static_cast<std::size_t>(d)],
+                              normals_text(jun_data[static_cast<std::size_t>(slot)]
+                                                   [static_cast<std::size_t>(m)][static_cast<std::size_t>(d)],
                                            kElements[slot].tenths));
                 g.row(r).col(slot + 1).cell_alignment(ui::grid_align::RightCenter);
             }
@@ -189,6 +190,8 @@ void TenDayWindow::jun_data_read() {
     progress.unload();
     if (!lines)
         warn_unread(app(), path);
+    else if (station_file_cut(st.data_path, k10DayFolder, station, *lines))
+        warn_unread(app(), {}, {path});
 }
 
 void TenDayWindow::mnu_clip_Click() {

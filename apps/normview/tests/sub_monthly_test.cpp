@@ -5,6 +5,8 @@
 #include "apps/normview/sub_monthly/pentad_window.h"
 #include "apps/normview/sub_monthly/ten_day_window.h"
 #include "apps/normview/tests/test_tree.h"
+#include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +63,9 @@ TEST(SubMonthlyUnits, TenDaySlots) {
     struct Case {
         int code, slot;
     };
-    for (const Case& c : {Case{100, 1}, Case{500, 2}, Case{6200, 12}, Case{521, 0}, Case{522, 21}, Case{525, 24},
-                          Case{4021, 0}, Case{4022, 26}, Case{3525, 34}, Case{6022, 36}, Case{6225, 44},
-                          Case{6226, 0}, Case{1100, 0}})
+    for (const Case& c : {Case{100, 1}, Case{500, 2}, Case{6200, 12}, Case{521, 0}, Case{522, 21},
+                          Case{525, 24}, Case{4021, 0}, Case{4022, 26}, Case{3525, 34}, Case{6022, 36},
+                          Case{6225, 44}, Case{6226, 0}, Case{1100, 0}})
         EXPECT_EQ(normview::jun_slot(c.code), c.slot) << c.code;
 }
 
@@ -173,8 +175,9 @@ TEST_F(SubMonthlyTest, AClickOnAnyRowOfAColumnCountsForIt) {
         int row, col;
         const char* caption;
     };
-    for (const Heading& h : {Heading{1, 9, "日照時間(時間)の階級区分値"}, Heading{2, 11, "降水量(㎜)の階級区分値"},
-                             Heading{3, 13, "積雪の深さ最大(cm)の階級区分値"}}) {
+    for (const Heading& h :
+         {Heading{1, 9, "日照時間(時間)の階級区分値"}, Heading{2, 11, "降水量(㎜)の階級区分値"},
+          Heading{3, 13, "積雪の深さ最大(cm)の階級区分値"}}) {
         d.cell(grid, h.row, h.col);
         EXPECT_EQ(caption("Form17.lblyoso"), h.caption);
     }
@@ -294,15 +297,15 @@ TEST(SubMonthlyUnits, DailyRowsAndColumns) {
     struct RowCase {
         int day, row;
     };
-    for (const RowCase& c : {RowCase{1, 6}, RowCase{5, 10}, RowCase{6, 12}, RowCase{29, 39}, RowCase{30, 40},
-                             RowCase{31, 41}})
+    for (const RowCase& c :
+         {RowCase{1, 6}, RowCase{5, 10}, RowCase{6, 12}, RowCase{29, 39}, RowCase{30, 40}, RowCase{31, 41}})
         EXPECT_EQ(normview::day_row_a(c.day), c.row) << c.day;
     struct ColCase {
         int month, day, col;
     };
-    for (const ColCase& c : {ColCase{1, 31, 31}, ColCase{2, 29, 60}, ColCase{3, 1, 61}, ColCase{6, 30, 182},
-                             ColCase{7, 1, 183}, ColCase{12, 31, 366}, ColCase{2, 30, 0}, ColCase{4, 31, 0},
-                             ColCase{13, 1, 0}})
+    for (const ColCase& c :
+         {ColCase{1, 31, 31}, ColCase{2, 29, 60}, ColCase{3, 1, 61}, ColCase{6, 30, 182}, ColCase{7, 1, 183},
+          ColCase{12, 31, 366}, ColCase{2, 30, 0}, ColCase{4, 31, 0}, ColCase{13, 1, 0}})
         EXPECT_EQ(normview::day_column_b(c.month, c.day), c.col) << c.month << "/" << c.day;
     EXPECT_EQ(normview::day_slot(4000), 4);
     EXPECT_EQ(normview::day_slot(1234), 9);
@@ -325,6 +328,11 @@ void daily_file(const Tree& tree) {
     depth.month = 1;
     depth.cells[1] = fx::not_applicable();
     lines.push_back(depth);
+    for (int m = 2; m <= 12; ++m) { // every element holds each month
+        auto more = line("15", 6200, std::vector<int>(31, 0));
+        more.month = m;
+        lines.push_back(more);
+    }
     auto bad = line("15", 500, std::vector<int>(31, 999));
     bad.month = 13;
     lines.push_back(bad);
@@ -350,7 +358,7 @@ TEST_F(SubMonthlyTest, DailyTableInLayoutAWithItsCopyAndPrints) {
     EXPECT_EQ(g.text_matrix(6, 0), "1日");
     EXPECT_EQ(g.text_matrix(6, 1), "-2.5");
     EXPECT_EQ(g.text_matrix(39, 10), "1.3"); // 29 February
-    EXPECT_EQ(g.text_matrix(40, 10), " ");    // 30 February
+    EXPECT_EQ(g.text_matrix(40, 10), " ");   // 30 February
     EXPECT_EQ(g.text_matrix(4, 1), "1971-2000");
     EXPECT_EQ(g.text_matrix(4, 55), " "); // July: years 0
     EXPECT_EQ(g.text_matrix(6, 8), "0");
@@ -475,6 +483,120 @@ TEST_F(SubMonthlyTest, AMissingTenDayFileIsSaidAndTheTableOpensBlank) {
     EXPECT_TRUE(d.form("Form10").visible());
     EXPECT_EQ(d.grid("Form10.MSFlexGrid1").text_matrix(4, 3), " ");
     EXPECT_EQ(d.grid("Form10.MSFlexGrid1").text_matrix(0, 3), "平均気温");
+}
+
+// A station's files of each division of the year as the disc holds them: the 10-day file of the monthly
+// file's elements, the pentad and daily files of the same temperatures and rain, a daily line a month.
+void sibling_files(const Tree& tree) {
+    std::vector<fx::NormalsLineFields> monthly, ten, pentad, daily;
+    for (int code : {500, 2000, 4000, 6000}) {
+        monthly.push_back(line("11", code, thirteen(70)));
+        ten.push_back(line("12", code, std::vector<int>(36, 70)));
+    }
+    for (int code : {500, 600, 700, 4000}) {
+        pentad.push_back(line("14", code, std::vector<int>(73, 70)));
+        for (int m = 1; m <= 12; ++m) {
+            auto l = line("15", code, std::vector<int>(31, 70));
+            l.month = m;
+            daily.push_back(l);
+        }
+    }
+    tree.file(fx::monthly_normals_path("47401"), monthly);
+    tree.file(fx::ten_day_normals_path("47401"), ten);
+    tree.file(fx::pentad_normals_path("47401"), pentad);
+    tree.file(fx::daily_normals_path("47401"), daily);
+}
+
+// Each fault a disc copy shows in a station's 10-day, pentad or daily file: the table opens, and the box
+// names the file as it lies on the disc and why. A file cut at a line end is told as cut where a sibling
+// holds an element it lacks (the monthly file for the 10-day one, the daily and pentad files for each
+// other) or where its last element stops short of twelve months (daily), and shows what it kept.
+TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    register_normview();
+    struct Reader {
+        int kind;
+        const char* form;
+        fs::path (*path)(const std::string&);
+        int row, col; // a cell of the first element that every fault but the cut ones leaves blank
+    };
+    const Reader readers[] = {
+        {1, "Form10", [](const std::string& s) { return fs::path(fx::ten_day_normals_path(s)); }, 4, 3},
+        {2, "Form12", [](const std::string& s) { return fs::path(fx::pentad_normals_path(s)); }, 4, 2},
+        {3, "Form13", [](const std::string& s) { return fs::path(fx::daily_normals_path(s)); }, 1, 1}};
+    auto cases = fx::disc_fault_cases();
+    cases.push_back(fx::line_end_cut());
+    for (const Reader& r : readers)
+        for (const auto& c : cases) {
+            if (c.missing)
+                continue; // each table's own missing-file test
+            SCOPED_TRACE(std::string(r.form) + " " + std::string(c.name));
+            Tree tree;
+            tree.environment();
+            tree.index(two_stations());
+            sibling_files(tree);
+            const fs::path file = tree.disc() / r.path("47401");
+            ASSERT_TRUE(c.put(file));
+            Driver d;
+            d.start("normview", DriverOptions{.dir = tree.program()});
+            d.click("Form2.cmdchiten");
+            d.click("Form2.lblchiten(401)");
+            d.pick("Form2.lstkikan", r.kind);
+            d.click("Form2.cmdstart");
+            if (r.kind == 3) {
+                d.click("Form19.OptionB");
+                d.click("Form19.cmdselect");
+            }
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason);
+            d.answer("ok");
+            ASSERT_TRUE(d.form(r.form).visible());
+            EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col),
+                      c.name == "halfline" ? "7.0" : " ");
+            c.undo(file);
+        }
+    // Whole files are no cut ones.
+    for (const Reader& r : readers) {
+        Tree tree;
+        tree.environment();
+        tree.index(two_stations());
+        sibling_files(tree);
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        d.click("Form2.cmdchiten");
+        d.click("Form2.lblchiten(401)");
+        d.pick("Form2.lstkikan", r.kind);
+        d.click("Form2.cmdstart");
+        if (r.kind == 3) {
+            d.click("Form19.OptionB");
+            d.click("Form19.cmdselect");
+        }
+        EXPECT_EQ(d.box(), nullptr) << r.form;
+    }
+    // The all-station 10-day table leaves a station whose file was cut at a line end blank and names it
+    // among those it could not read (昭和 has no files); a whole file is not named.
+    for (bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "all stations, cut" : "all stations, whole");
+        Tree tree;
+        tree.environment();
+        tree.index(two_stations());
+        sibling_files(tree);
+        if (cut) {
+            ASSERT_TRUE(fx::line_end_cut().put(tree.disc() / fx::ten_day_normals_path("47401")));
+        }
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        d.click("Form2.cmdall");
+        d.pick("Form2.lstkikan", 1);
+        d.pick("Form2.lstyoso", 1); // 0500 平均気温
+        d.click("Form2.cmdstart");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt.find("47401") != std::string::npos, cut) << d.box()->msg.prompt;
+        d.answer("ok");
+        ASSERT_TRUE(d.form("Form11").visible());
+        EXPECT_EQ(d.grid("Form11.MSFlexGrid1").text_matrix(2, 1), cut ? "" : "7.0");
+    }
 }
 
 } // namespace
