@@ -5,9 +5,12 @@
 #include "tools/demodisc/storm_climate.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -218,124 +221,511 @@ constexpr std::pair<int, double> kIslands[] = {
 // of the years' deepest snow and the usual dates of the first and last frost and snow. The figures of the
 // deepest snow and the dates are approximate (to a few days, a few cm), as are those of the rows marked so.
 constexpr Anchor kAnchors[] = {
-    {47401, "稚内", 45.42, 141.68, 2.8, 0, true,
+    {47401,
+     "稚内",
+     45.42,
+     141.68,
+     2.8,
+     0,
+     true,
      {-5.0, -5.2, -1.5, 3.6, 7.9, 11.6, 16.0, 18.5, 15.7, 10.0, 3.1, -2.3},
-     {84, 63, 56, 50, 64, 63, 94, 120, 131, 133, 124, 102}, 75, 1021, 509, 1027, 428},
-    {47407, "旭川", 43.76, 142.37, 119.8, 1, true,
+     {84, 63, 56, 50, 64, 63, 94, 120, 131, 133, 124, 102},
+     75,
+     1021,
+     509,
+     1027,
+     428},
+    {47407,
+     "旭川",
+     43.76,
+     142.37,
+     119.8,
+     1,
+     true,
      {-8.5, -7.6, -2.9, 4.6, 11.3, 15.9, 20.0, 20.9, 15.4, 8.6, 1.5, -4.6},
-     {72, 53, 53, 48, 65, 65, 115, 153, 134, 108, 109, 89}, 90, 1006, 514, 1019, 427},
-    {47412, "札幌", 43.06, 141.33, 17.4, 0.2, true,
+     {72, 53, 53, 48, 65, 65, 115, 153, 134, 108, 109, 89},
+     90,
+     1006,
+     514,
+     1019,
+     427},
+    {47412,
+     "札幌",
+     43.06,
+     141.33,
+     17.4,
+     0.2,
+     true,
      {-4.1, -3.5, 0.1, 6.7, 12.1, 16.3, 20.5, 22.0, 17.6, 11.3, 4.6, -1.0},
-     {111, 96, 80, 61, 55, 51, 67, 137, 138, 124, 104, 104}, 100, 1026, 420, 1028, 418},
+     {111, 96, 80, 61, 55, 51, 67, 137, 138, 124, 104, 104},
+     100,
+     1026,
+     420,
+     1028,
+     418},
     // 釧路: approximate months of precipitation.
-    {47418, "釧路", 42.99, 144.38, 4.5, 0, false,
+    {47418,
+     "釧路",
+     42.99,
+     144.38,
+     4.5,
+     0,
+     false,
      {-5.7, -5.3, -1.3, 3.5, 7.7, 11.3, 15.3, 18.0, 16.0, 10.4, 3.9, -2.4},
-     {43, 28, 58, 76, 116, 109, 122, 133, 166, 107, 57, 39}, 30, 1020, 509, 1031, 426},
+     {43, 28, 58, 76, 116, 109, 122, 133, 166, 107, 57, 39},
+     30,
+     1020,
+     509,
+     1031,
+     426},
     // The stations between the principal offices whose own climates their neighbours' do not give (the
-    // Okhotsk coast's winter cloud, the dry sunny winter of the Pacific side's interior and of northern Kanto,
-    // the Seto Inland Sea, the driest region of Japan, in the lee of the mountains on both sides): approximate
-    // but 高松's precipitation (the Japan Meteorological Agency's 1971-2000 table, 1123.6 mm a year).
-    {47409, "網走", 44.02, 144.28, 37.6, 0, false,
+    // Okhotsk coast's winter cloud, the dry sunny winter of the Pacific side's interior and of northern
+    // Kanto, the Seto Inland Sea, the driest region of Japan, in the lee of the mountains on both sides):
+    // approximate but 高松's precipitation (the Japan Meteorological Agency's 1971-2000 table, 1123.6 mm a
+    // year).
+    {47409,
+     "網走",
+     44.02,
+     144.28,
+     37.6,
+     0,
+     false,
      {-5.9, -6.4, -2.4, 4.0, 8.4, 12.0, 16.1, 18.6, 15.9, 10.1, 3.5, -2.6},
-     {55, 39, 46, 55, 63, 54, 84, 98, 120, 78, 58, 52}, 60, 1022, 510, 1030, 425},
-    {47575, "青森", 40.82, 140.77, 2.8, 0, true,
+     {55, 39, 46, 55, 63, 54, 84, 98, 120, 78, 58, 52},
+     60,
+     1022,
+     510,
+     1030,
+     425},
+    {47575,
+     "青森",
+     40.82,
+     140.77,
+     2.8,
+     0,
+     true,
      {-1.4, -1.0, 1.9, 7.9, 12.9, 16.8, 20.9, 23.0, 19.1, 12.8, 6.6, 1.5},
-     {145, 111, 74, 63, 80, 75, 117, 139, 124, 99, 138, 143}, 113, 1101, 421, 1111, 413},
-    {47582, "秋田", 39.72, 140.10, 6.3, 0, true,
+     {145, 111, 74, 63, 80, 75, 117, 139, 124, 99, 138, 143},
+     113,
+     1101,
+     421,
+     1111,
+     413},
+    {47582,
+     "秋田",
+     39.72,
+     140.10,
+     6.3,
+     0,
+     true,
      {-0.1, 0.3, 3.4, 9.3, 14.3, 18.7, 22.4, 24.1, 19.8, 13.5, 7.4, 2.5},
-     {115, 92, 99, 110, 120, 126, 185, 179, 173, 166, 191, 156}, 38, 1110, 411, 1117, 408},
-    {47590, "仙台", 38.26, 140.90, 38.9, 0.2, false,
+     {115, 92, 99, 110, 120, 126, 185, 179, 173, 166, 191, 156},
+     38,
+     1110,
+     411,
+     1117,
+     408},
+    {47590,
+     "仙台",
+     38.26,
+     140.90,
+     38.9,
+     0.2,
+     false,
      {1.5, 1.8, 4.7, 10.2, 14.9, 18.4, 22.1, 24.1, 20.4, 14.8, 9.0, 4.2},
-     {33, 50, 71, 93, 109, 143, 161, 164, 220, 112, 66, 27}, 15, 1111, 415, 1129, 404},
-    {47584, "盛岡", 39.70, 141.17, 155.2, 1, false,
+     {33, 50, 71, 93, 109, 143, 161, 164, 220, 112, 66, 27},
+     15,
+     1111,
+     415,
+     1129,
+     404},
+    {47584,
+     "盛岡",
+     39.70,
+     141.17,
+     155.2,
+     1,
+     false,
      {-2.1, -1.6, 1.7, 8.0, 13.3, 17.5, 21.2, 22.8, 18.2, 11.6, 5.4, 0.6},
-     {49, 52, 78, 88, 107, 119, 185, 183, 163, 96, 79, 65}, 36, 1019, 510, 1108, 417},
-    {47604, "新潟", 37.91, 139.05, 4.1, 0, true,
+     {49, 52, 78, 88, 107, 119, 185, 183, 163, 96, 79, 65},
+     36,
+     1019,
+     510,
+     1108,
+     417},
+    {47604,
+     "新潟",
+     37.91,
+     139.05,
+     4.1,
+     0,
+     true,
      {2.6, 2.6, 5.3, 10.8, 15.5, 19.7, 23.5, 25.6, 21.7, 15.8, 10.2, 5.4},
-     {181, 124, 112, 93, 104, 128, 192, 141, 155, 160, 211, 242}, 30, 1127, 330, 1127, 328},
+     {181, 124, 112, 93, 104, 128, 192, 141, 155, 160, 211, 242},
+     30,
+     1127,
+     330,
+     1127,
+     328},
     // 高田: the heavy-snow town of the Takada plain; approximate.
-    {47612, "高田", 37.11, 138.25, 12.9, 0.3, true,
+    {47612,
+     "高田",
+     37.11,
+     138.25,
+     12.9,
+     0.3,
+     true,
      {1.6, 1.6, 4.6, 10.5, 15.4, 19.6, 23.6, 25.3, 21.1, 14.9, 9.3, 4.4},
-     {457, 290, 196, 120, 106, 140, 205, 157, 201, 184, 296, 437}, 140, 1116, 408, 1123, 402},
-    {47605, "金沢", 36.59, 136.63, 5.7, 0, true,
+     {457, 290, 196, 120, 106, 140, 205, 157, 201, 184, 296, 437},
+     140,
+     1116,
+     408,
+     1123,
+     402},
+    {47605,
+     "金沢",
+     36.59,
+     136.63,
+     5.7,
+     0,
+     true,
      {3.8, 3.7, 6.7, 12.4, 17.1, 21.1, 25.0, 26.6, 22.5, 16.6, 11.2, 6.4},
-     {270, 172, 159, 137, 155, 185, 232, 139, 226, 177, 265, 282}, 48, 1128, 331, 1126, 322},
-    {47610, "長野", 36.66, 138.19, 418.2, 1, false,
+     {270, 172, 159, 137, 155, 185, 232, 139, 226, 177, 265, 282},
+     48,
+     1128,
+     331,
+     1126,
+     322},
+    {47610,
+     "長野",
+     36.66,
+     138.19,
+     418.2,
+     1,
+     false,
      {-1.2, -0.7, 2.9, 9.9, 15.2, 19.3, 23.0, 24.3, 19.5, 12.8, 6.7, 1.6},
-     {55, 48, 58, 57, 82, 114, 128, 105, 124, 86, 45, 36}, 40, 1025, 423, 1114, 416},
-    // 宇都宮: approximate; its first snow that of 1981-2010 (12/18, the local paper's "24 days before the normal"
-    // of a first snow on 2016-11-24; 1991-2020's 12/16 on the observatory's page).
-    {47615, "宇都宮", 36.55, 139.87, 119.4, 1, false,
+     {55, 48, 58, 57, 82, 114, 128, 105, 124, 86, 45, 36},
+     40,
+     1025,
+     423,
+     1114,
+     416},
+    // 宇都宮: approximate; its first snow that of 1981-2010 (12/18, the local paper's "24 days before the
+    // normal" of a first snow on 2016-11-24; 1991-2020's 12/16 on the observatory's page).
+    {47615,
+     "宇都宮",
+     36.55,
+     139.87,
+     119.4,
+     1,
+     false,
      {2.2, 3.0, 6.4, 12.2, 16.8, 20.3, 24.0, 25.4, 21.6, 15.6, 9.7, 4.7},
-     {37, 50, 95, 125, 145, 175, 209, 226, 210, 136, 74, 34}, 10, 1030, 422, 1218, 328},
-    {47624, "前橋", 36.40, 139.06, 112.1, 1, false,
+     {37, 50, 95, 125, 145, 175, 209, 226, 210, 136, 74, 34},
+     10,
+     1030,
+     422,
+     1218,
+     328},
+    {47624,
+     "前橋",
+     36.40,
+     139.06,
+     112.1,
+     1,
+     false,
      {3.2, 3.8, 7.1, 12.8, 17.6, 21.2, 24.8, 26.2, 22.3, 16.4, 10.8, 5.8},
-     {27, 33, 59, 79, 100, 151, 198, 205, 200, 128, 52, 22}, 8, 1116, 409, 1220, 325},
-    {47629, "水戸", 36.38, 140.47, 29.3, 0, false,
+     {27, 33, 59, 79, 100, 151, 198, 205, 200, 128, 52, 22},
+     8,
+     1116,
+     409,
+     1220,
+     325},
+    {47629,
+     "水戸",
+     36.38,
+     140.47,
+     29.3,
+     0,
+     false,
      {2.6, 3.3, 6.4, 11.7, 16.0, 19.3, 23.1, 24.9, 21.4, 15.6, 10.0, 5.0},
-     {51, 63, 103, 117, 135, 146, 137, 128, 177, 161, 76, 39}, 6, 1108, 416, 1224, 324},
-    {47662, "東京", 35.69, 139.76, 25.2, 0.2, false,
+     {51, 63, 103, 117, 135, 146, 137, 128, 177, 161, 76, 39},
+     6,
+     1108,
+     416,
+     1224,
+     324},
+    {47662,
+     "東京",
+     35.69,
+     139.76,
+     25.2,
+     0.2,
+     false,
      {5.8, 6.1, 8.9, 14.4, 18.7, 21.8, 25.4, 27.1, 23.5, 18.2, 13.0, 8.4},
-     {48.6, 60.2, 114.5, 130.3, 128.0, 164.9, 161.5, 155.1, 208.5, 163.1, 92.5, 39.6}, 5, 1220, 224, 103, 317},
-    {47636, "名古屋", 35.17, 136.97, 51.1, 0.3, false,
+     {48.6, 60.2, 114.5, 130.3, 128.0, 164.9, 161.5, 155.1, 208.5, 163.1, 92.5, 39.6},
+     5,
+     1220,
+     224,
+     103,
+     317},
+    {47636,
+     "名古屋",
+     35.17,
+     136.97,
+     51.1,
+     0.3,
+     false,
      {4.3, 4.9, 8.5, 14.4, 18.9, 22.7, 26.4, 27.8, 24.1, 18.1, 12.2, 6.8},
-     {43, 65, 122, 134, 155, 201, 190, 126, 234, 128, 79, 36}, 7, 1127, 329, 1219, 311},
-    {47772, "大阪", 34.68, 135.52, 23.0, 0.3, false,
+     {43, 65, 122, 134, 155, 201, 190, 126, 234, 128, 79, 36},
+     7,
+     1127,
+     329,
+     1219,
+     311},
+    {47772,
+     "大阪",
+     34.68,
+     135.52,
+     23.0,
+     0.3,
+     false,
      {5.8, 6.1, 9.1, 14.9, 19.5, 23.2, 27.2, 28.4, 24.6, 18.7, 13.1, 8.3},
-     {44, 58, 99, 121, 140, 201, 155, 99, 175, 109, 66, 33}, 3, 1213, 307, 1227, 306},
-    {47746, "鳥取", 35.49, 134.24, 7.1, 0, true,
+     {44, 58, 99, 121, 140, 201, 155, 99, 175, 109, 66, 33},
+     3,
+     1213,
+     307,
+     1227,
+     306},
+    {47746,
+     "鳥取",
+     35.49,
+     134.24,
+     7.1,
+     0,
+     true,
      {3.9, 4.2, 7.1, 12.6, 17.2, 21.2, 25.3, 26.6, 22.3, 16.3, 11.1, 6.4},
-     {202, 160, 141, 109, 125, 166, 188, 133, 230, 141, 162, 199}, 50, 1120, 403, 1204, 319},
-    {47741, "松江", 35.46, 133.07, 16.9, 0, true,
+     {202, 160, 141, 109, 125, 166, 188, 133, 230, 141, 162, 199},
+     50,
+     1120,
+     403,
+     1204,
+     319},
+    {47741,
+     "松江",
+     35.46,
+     133.07,
+     16.9,
+     0,
+     true,
      {4.1, 4.4, 7.3, 12.5, 17.1, 21.1, 25.1, 26.4, 22.1, 16.4, 11.3, 6.6},
-     {147, 128, 131, 112, 136, 186, 254, 135, 206, 118, 131, 135}, 25, 1118, 407, 1206, 320},
-    {47765, "広島", 34.40, 132.46, 3.6, 0, false,
+     {147, 128, 131, 112, 136, 186, 254, 135, 206, 118, 131, 135},
+     25,
+     1118,
+     407,
+     1206,
+     320},
+    {47765,
+     "広島",
+     34.40,
+     132.46,
+     3.6,
+     0,
+     false,
      {5.3, 6.0, 9.1, 14.7, 19.0, 22.7, 26.6, 27.9, 24.2, 18.3, 12.6, 7.7},
-     {46, 67, 120, 156, 157, 258, 259, 112, 178, 92, 69, 41}, 6, 1128, 328, 1212, 310},
-    {47768, "岡山", 34.66, 133.92, 5.3, 0, false,
+     {46, 67, 120, 156, 157, 258, 259, 112, 178, 92, 69, 41},
+     6,
+     1128,
+     328,
+     1212,
+     310},
+    {47768,
+     "岡山",
+     34.66,
+     133.92,
+     5.3,
+     0,
+     false,
      {4.9, 5.3, 8.6, 14.2, 18.9, 22.8, 26.9, 27.8, 23.9, 17.8, 11.9, 7.1},
-     {36, 50, 82, 96, 121, 174, 161, 96, 144, 89, 56, 34}, 2, 1122, 402, 1220, 310},
-    {47891, "高松", 34.32, 134.05, 8.7, 0, false,
+     {36, 50, 82, 96, 121, 174, 161, 96, 144, 89, 56, 34},
+     2,
+     1122,
+     402,
+     1220,
+     310},
+    {47891,
+     "高松",
+     34.32,
+     134.05,
+     8.7,
+     0,
+     false,
      {5.3, 5.4, 8.4, 13.9, 18.6, 22.5, 26.6, 27.4, 23.5, 17.7, 12.4, 7.5},
-     {39.3, 47.6, 73.3, 86.4, 100.1, 158.5, 134.6, 92.3, 187.2, 108.2, 62.4, 33.8}, 1, 1202, 324, 1222, 308},
-    {47887, "松山", 33.84, 132.79, 32.2, 0, false,
+     {39.3, 47.6, 73.3, 86.4, 100.1, 158.5, 134.6, 92.3, 187.2, 108.2, 62.4, 33.8},
+     1,
+     1202,
+     324,
+     1222,
+     308},
+    {47887,
+     "松山",
+     33.84,
+     132.79,
+     32.2,
+     0,
+     false,
      {5.7, 6.2, 9.2, 14.4, 18.8, 22.5, 26.6, 27.4, 24.0, 18.4, 13.0, 8.1},
-     {46, 64, 100, 108, 134, 221, 206, 95, 131, 88, 66, 41}, 1, 1205, 319, 1220, 305},
+     {46, 64, 100, 108, 134, 221, 206, 95, 131, 88, 66, 41},
+     1,
+     1205,
+     319,
+     1220,
+     305},
     // 高知: approximate months of precipitation.
-    {47893, "高知", 33.57, 133.55, 0.5, 0, false,
+    {47893,
+     "高知",
+     33.57,
+     133.55,
+     0.5,
+     0,
+     false,
      {6.0, 7.1, 10.3, 15.1, 18.9, 22.2, 26.1, 26.9, 24.1, 18.8, 13.2, 8.1},
-     {59, 107, 174, 225, 255, 360, 310, 310, 380, 176, 124, 62}, 1, 1126, 323, 101, 301},
-    {47807, "福岡", 33.58, 130.38, 2.5, 0.1, false,
+     {59, 107, 174, 225, 255, 360, 310, 310, 380, 176, 124, 62},
+     1,
+     1126,
+     323,
+     101,
+     301},
+    {47807,
+     "福岡",
+     33.58,
+     130.38,
+     2.5,
+     0.1,
+     false,
      {6.4, 7.2, 10.1, 14.8, 19.1, 22.9, 27.0, 27.8, 24.0, 19.1, 13.7, 8.7},
-     {72, 71, 108, 125, 139, 272, 266, 188, 175, 81, 80, 55}, 3, 1207, 311, 1212, 312},
-    {47817, "長崎", 32.73, 129.87, 26.9, 0, false,
+     {72, 71, 108, 125, 139, 272, 266, 188, 175, 81, 80, 55},
+     3,
+     1207,
+     311,
+     1212,
+     312},
+    {47817,
+     "長崎",
+     32.73,
+     129.87,
+     26.9,
+     0,
+     false,
      {6.8, 7.8, 10.8, 15.3, 19.0, 22.3, 26.4, 27.3, 24.4, 19.6, 14.3, 9.3},
-     {64, 89, 131, 187, 196, 328, 300, 215, 208, 91, 89, 59}, 2, 1208, 309, 1215, 308},
+     {64, 89, 131, 187, 196, 328, 300, 215, 208, 91, 89, 59},
+     2,
+     1208,
+     309,
+     1215,
+     308},
     // 鹿児島 and 宮崎: approximate January means.
-    {47827, "鹿児島", 31.55, 130.55, 3.9, 0, false,
+    {47827,
+     "鹿児島",
+     31.55,
+     130.55,
+     3.9,
+     0,
+     false,
      {7.8, 8.9, 11.9, 16.2, 19.8, 23.2, 27.5, 27.9, 25.5, 20.7, 15.2, 10.0},
-     {75, 109, 155, 223, 251, 457, 315, 216, 213, 96, 91, 66}, 2, 1212, 305, 1227, 224},
-    {47830, "宮崎", 31.94, 131.41, 9.2, 0, false,
+     {75, 109, 155, 223, 251, 457, 315, 216, 213, 96, 91, 66},
+     2,
+     1212,
+     305,
+     1227,
+     224},
+    {47830,
+     "宮崎",
+     31.94,
+     131.41,
+     9.2,
+     0,
+     false,
      {7.3, 8.4, 11.5, 15.6, 19.2, 22.4, 26.5, 26.8, 24.0, 19.3, 14.2, 9.3},
-     {62, 93, 169, 219, 242, 414, 303, 297, 364, 197, 104, 62}, 0, 1129, 319, 112, 215},
-    {47936, "那覇", 26.21, 127.69, 28.1, 0, false,
+     {62, 93, 169, 219, 242, 414, 303, 297, 364, 197, 104, 62},
+     0,
+     1129,
+     319,
+     112,
+     215},
+    {47936,
+     "那覇",
+     26.21,
+     127.69,
+     28.1,
+     0,
+     false,
      {16.6, 16.6, 18.3, 20.9, 23.5, 26.4, 28.5, 28.2, 27.2, 24.9, 21.7, 18.3},
-     {115, 120, 162, 166, 232, 247, 142, 241, 261, 153, 125, 102}, 0, 0, 0, 0, 0},
-    {47918, "石垣島", 24.34, 124.16, 5.7, 0, false,
+     {115, 120, 162, 166, 232, 247, 142, 241, 261, 153, 125, 102},
+     0,
+     0,
+     0,
+     0,
+     0},
+    {47918,
+     "石垣島",
+     24.34,
+     124.16,
+     5.7,
+     0,
+     false,
      {18.3, 18.6, 20.4, 22.7, 25.3, 27.7, 28.9, 28.7, 27.7, 25.7, 23.0, 19.9},
-     {132, 125, 129, 148, 214, 201, 133, 244, 255, 198, 162, 136}, 0, 0, 0, 0, 0},
-    // 八丈島, out in the Kuroshio: approximate (the months of its 1991-2020 normals in the World Meteorological
-    // Organization's CLINO sheet, the temperatures 0.3 K lower for the cooler decades of 1971-2000).
-    {47678, "八丈島", 33.12, 139.78, 151.2, 0, false,
+     {132, 125, 129, 148, 214, 201, 133, 244, 255, 198, 162, 136},
+     0,
+     0,
+     0,
+     0,
+     0},
+    // 八丈島, out in the Kuroshio: approximate (the months of its 1991-2020 normals in the World
+    // Meteorological Organization's CLINO sheet, the temperatures 0.3 K lower for the cooler decades of
+    // 1971-2000).
+    {47678,
+     "八丈島",
+     33.12,
+     139.78,
+     151.2,
+     0,
+     false,
      {9.8, 10.1, 12.2, 15.5, 18.5, 21.0, 24.9, 26.2, 24.2, 20.7, 16.6, 12.4},
-     {202, 206, 297, 215, 257, 390, 254, 170, 361, 479, 277, 200}, 0, 0, 0, 0, 0},
+     {202, 206, 297, 215, 257, 390, 254, 170, 361, 479, 277, 200},
+     0,
+     0,
+     0,
+     0,
+     0},
     // 父島 and 南鳥島, far out in the ocean: approximate.
-    {47971, "父島", 27.09, 142.19, 3.0, 0, false,
+    {47971,
+     "父島",
+     27.09,
+     142.19,
+     3.0,
+     0,
+     false,
      {18.0, 17.6, 18.6, 20.6, 22.8, 25.6, 27.3, 27.6, 27.2, 25.9, 23.4, 20.4},
-     {70, 55, 80, 110, 160, 120, 80, 120, 150, 140, 120, 90}, 0, 0, 0, 0, 0},
-    {47991, "南鳥島", 24.29, 153.98, 9.0, 0, false,
+     {70, 55, 80, 110, 160, 120, 80, 120, 150, 140, 120, 90},
+     0,
+     0,
+     0,
+     0,
+     0},
+    {47991,
+     "南鳥島",
+     24.29,
+     153.98,
+     9.0,
+     0,
+     false,
      {22.0, 21.6, 23.2, 24.4, 25.8, 27.6, 28.3, 28.4, 28.4, 27.9, 26.2, 24.1},
-     {60, 40, 50, 60, 70, 70, 120, 140, 130, 120, 100, 80}, 0, 0, 0, 0, 0},
+     {60, 40, 50, 60, 70, 70, 120, 140, 130, 120, 100, 80},
+     0,
+     0,
+     0,
+     0,
+     0},
 };
 
 std::vector<Station> make_stations() {
@@ -382,10 +772,10 @@ struct Random {
     }
 };
 
-// The day's weather over the whole country, one field of each kind for every station: a sum of plane waves over
-// the country (their wave vectors drawn once a kind, about 1 / reach long, so that two places `reach` km apart
-// still share much of a day and places far apart little), their amplitudes drawn anew for each day of the
-// calendar. At any one place a field is a standard normal draw of the day.
+// The day's weather over the whole country, one field of each kind for every station: a sum of plane waves
+// over the country (their wave vectors drawn once a kind, about 1 / reach long, so that two places `reach` km
+// apart still share much of a day and places far apart little), their amplitudes drawn anew for each day of
+// the calendar. At any one place a field is a standard normal draw of the day.
 enum class Field { temperature, pressure, wet, cloud, wind, storm, timing, gale, low, systems };
 constexpr int kFields = 10, kWaves = 12;
 
@@ -428,21 +818,83 @@ std::uint64_t mixed(std::uint64_t seed) {
     return seed ^ (seed >> 31);
 }
 
-double field(Field kind, long day, double latitude, double longitude) {
+// A day's amplitudes of every kind's waves, the same at every station: drawn once a day and kept, in blocks
+// of days, so that the many stations of one day do not draw them again each.
+struct DayWaves {
+    std::array<double, kWaves> radius, c, s;
+};
+constexpr long kBlockDays = 256, kBlocks = 512, kFirstDay = -4096; // days of 1889 to 2247
+using WaveBlock = std::array<std::array<DayWaves, kFields>, kBlockDays>;
+
+const DayWaves& day_waves(Field kind, long day) {
+    static std::array<std::atomic<const WaveBlock*>, kBlocks> blocks{};
+    const long at = day - kFirstDay;
+    if (at < 0 || at >= kBlockDays * kBlocks)
+        throw std::logic_error("the weather's day " + std::to_string(day) + " lies outside its table");
+    std::atomic<const WaveBlock*>& slot = blocks[static_cast<std::size_t>(at / kBlockDays)];
+    const WaveBlock* b = slot.load(std::memory_order_acquire);
+    if (!b) {
+        auto made = std::make_unique<WaveBlock>();
+        const long first = at / kBlockDays * kBlockDays + kFirstDay;
+        for (long d = 0; d < kBlockDays; ++d)
+            for (int k = 0; k < kFields; ++k) {
+                // The day's and kind's seed mixed through (splitmix64's finalizer), so that the kinds'
+                // amplitudes are independent: a linear generator's neighbouring seeds would tie one kind's
+                // day to another's.
+                Random r{mixed(static_cast<std::uint64_t>(first + d + 100000) * 0x2545f4914f6cdd1dull +
+                               static_cast<std::uint64_t>(k) * 0x9e3779b97f4a7c15ull)};
+                r.next();
+                DayWaves& w = (*made)[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)];
+                for (std::size_t i = 0; i < static_cast<std::size_t>(kWaves); ++i) {
+                    // Both draws of one Box-Muller pair: the wave's cosine and sine amplitudes.
+                    const double u = std::max(1e-12, r.next()), v = r.next();
+                    w.radius[i] = std::sqrt(-2 * std::log(u));
+                    w.c[i] = std::cos(2 * kPi * v), w.s[i] = std::sin(2 * kPi * v);
+                }
+            }
+        const WaveBlock* expected = nullptr;
+        if (slot.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel))
+            b = made.release();
+        else
+            b = expected;
+    }
+    return (*b)[static_cast<std::size_t>(at % kBlockDays)][static_cast<std::size_t>(kind)];
+}
+
+// The waves' phases at a place, the same on every day: a station's few places kept by each thread.
+struct Phases {
+    Field kind{};
+    double latitude = 0, longitude = 0;
+    bool made = false;
+    std::array<double, kWaves> c{}, s{};
+};
+
+const Phases& phases_at(Field kind, double latitude, double longitude) {
+    thread_local std::array<Phases, 64> kept;
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    Phases& p =
+        kept[static_cast<std::size_t>(mixed(bits(latitude) * 31 + bits(longitude) * 0x9e3779b97f4a7c15ull +
+                                            static_cast<std::uint64_t>(kind)) %
+                                      kept.size())];
+    if (p.made && p.kind == kind && bits(p.latitude) == bits(latitude) &&
+        bits(p.longitude) == bits(longitude))
+        return p;
     const auto& w = waves()[static_cast<std::size_t>(kind)];
     const double x = (longitude - 137) * 111.3 * std::cos(latitude * kPi / 180), y = (latitude - 36) * 111.1;
-    // The day's and kind's seed mixed through (splitmix64's finalizer), so that the kinds' amplitudes are
-    // independent: a linear generator's neighbouring seeds would tie one kind's day to another's.
-    Random r{mixed(static_cast<std::uint64_t>(day + 100000) * 0x2545f4914f6cdd1dull +
-                   static_cast<std::uint64_t>(kind) * 0x9e3779b97f4a7c15ull)};
-    r.next();
-    double sum = 0;
+    p.kind = kind, p.latitude = latitude, p.longitude = longitude, p.made = true;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kWaves); ++i) {
-        // Both draws of one Box-Muller pair: the wave's cosine and sine amplitudes.
-        const double u = std::max(1e-12, r.next()), v = r.next(), radius = std::sqrt(-2 * std::log(u));
         const double phase = w.kx[i] * x + w.ky[i] * y;
-        sum += radius * (std::cos(2 * kPi * v) * std::cos(phase) + std::sin(2 * kPi * v) * std::sin(phase));
+        p.c[i] = std::cos(phase), p.s[i] = std::sin(phase);
     }
+    return p;
+}
+
+double field(Field kind, long day, double latitude, double longitude) {
+    const DayWaves& a = day_waves(kind, day);
+    const Phases& p = phases_at(kind, latitude, longitude);
+    double sum = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kWaves); ++i)
+        sum += a.radius[i] * (a.c[i] * p.c[i] + a.s[i] * p.s[i]);
     return sum / std::sqrt(static_cast<double>(kWaves));
 }
 
@@ -609,8 +1061,9 @@ double spring_calm(const Station& s, int day_of_year) {
 }
 
 double temperature_spread(const Station& s, double season, double calm) {
-    return calm * (1.0 + 0.5 * (1 - season)) * (1 + 0.25 * s.inland + 0.04 * std::max(0.0, s.latitude - 35)) * (1 - 0.3 * monsoon_interior(s, season)) *
-           (1 - 0.4 * s.sea) * (s.sea >= 1 ? 0.7 : 1); // far from any land the ocean's air varies least
+    return calm * (1.0 + 0.5 * (1 - season)) * (1 + 0.25 * s.inland + 0.04 * std::max(0.0, s.latitude - 35)) *
+           (1 - 0.3 * monsoon_interior(s, season)) * (1 - 0.4 * s.sea) *
+           (s.sea >= 1 ? 0.7 : 1); // far from any land the ocean's air varies least
 }
 
 // A dry day's range from its coldest to its warmest hour about the season's: wide inland, narrow on a summit.
@@ -664,9 +1117,9 @@ constexpr double kUp = 1.128 / 1.05, kDown = 0.762 / 1.05, kExtremeWaver = 0.45,
 // further), and how far below it a Pacific winter's daytime hours begin to near theirs (1.5 K further too).
 constexpr double kWarmNight = 0.5, kColdDay = 3.0;
 
-// A day's range from its coldest to its warmest hour about the season's, before the station's own scale: a wet
-// day's narrow, a dry one's the wider under a clearer sky than the season's (`cloud_anom` below 0), the sea
-// narrowing both.
+// A day's range from its coldest to its warmest hour about the season's, before the station's own scale: a
+// wet day's narrow, a dry one's the wider under a clearer sky than the season's (`cloud_anom` below 0), the
+// sea narrowing both.
 double model_range(const Station& s, double season, bool wet, double cloud_anom, double drawn) {
     return (wet ? 3.0 + 1.5 * drawn
                 : (dry_range(s, season) - 1.5 + 3 * drawn) *
@@ -710,7 +1163,8 @@ void share_out(std::array<double, 24>& hours, double amount, const std::array<do
     }
 }
 
-// An ordinary day's rain is a front's, steady: what an hour holds beyond `most` mm falls in the hours beside it.
+// An ordinary day's rain is a front's, steady: what an hour holds beyond `most` mm falls in the hours beside
+// it.
 void spread_heavy_hours(std::array<double, 24>& fall, double most) {
     for (int pass = 0; pass < 24; ++pass) {
         bool moved = false;
@@ -781,18 +1235,21 @@ struct StormField {
 
 // The day's storm: where it comes, how large and when from the country's field, the rest from the station's
 // own generator, so that the ordinary weather stays as it is drawn.
-StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double ordinary_mean, const StormField& f) {
+StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double ordinary_mean,
+                   const StormField& f) {
     StormDay out;
     const storm::Place p = place_of(s);
     const auto c = storm::chances(p, month);
     // Storms come on the clearly wet days only, so that a storm's neighbours are wet too: the wettest
     // kStormSide of the wet days take them all, as often as the chances give over every wet day.
     constexpr double kStormSide = 0.5;
-    const double u = f.kind * kStormSide, size = f.size / kStormSide, wind = rnd.next(), at = f.at, spread = rnd.next();
+    const double u = f.kind * kStormSide, size = f.size / kStormSide, wind = rnd.next(), at = f.at,
+                 spread = rnd.next();
     const double gale = storm::gale_chance(p, s.longitude, month);
     if (f.gale < gale) {
         // (A down-slope gale blows as hard over the plain as a coastal one.)
-        out.wind = (storm::down_slope(p, s.longitude) ? 1.0 : storm::exposure(p)) * storm::kGaleWind.draw(wind);
+        out.wind =
+            (storm::down_slope(p, s.longitude) ? 1.0 : storm::exposure(p)) * storm::kGaleWind.draw(wind);
         out.peak_hour = 1 + 23 * at, out.wind_hours = 6 + 6 * spread;
     }
     if (!wet)
@@ -821,7 +1278,8 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
             w[static_cast<std::size_t>(peak - 1 + k)] = k == 0 ? 4.0 : 1.0 / (1 + std::abs(k));
         out.peak_hour = peak;
     } else {
-        const double centre = 24 * at, width = out.kind == storm::Kind::typhoon ? 2.5 + 2 * spread : 3 + 3 * spread;
+        const double centre = 24 * at,
+                     width = out.kind == storm::Kind::typhoon ? 2.5 + 2 * spread : 3 + 3 * spread;
         for (int h = 0; h < 24; ++h)
             w[static_cast<std::size_t>(h)] = std::exp(-std::pow((h + 0.5 - centre) / width, 2));
         out.peak_hour = centre + 0.5;
@@ -838,14 +1296,13 @@ StormDay storm_day(Random& rnd, const Station& s, int month, bool wet, double or
 double snow_hour(SnowPack& snow, double temperature, double precipitation, double radiation) {
     // Below half a degree all of the fall is snow, above two and a half all rain, between them a mixture;
     // new snow lies wet and heavy near freezing (0.85 cm a millimetre of water at 0 degrees), fluffier in
-    // the cold, and the more so in a deep frost, as an hour's snowfall is measured there (1.6 cm at -5 degrees,
-    // 2.5 at -11 and below: the fine dry snow of Hokkaido's interior, the most in its midwinter).
+    // the cold, and the more so in a deep frost, as an hour's snowfall is measured there (1.6 cm at -5
+    // degrees, 2.5 at -11 and below: the fine dry snow of Hokkaido's interior, the most in its midwinter).
     const double snow_share = std::clamp((2.5 - temperature) / 2, 0.0, 1.0);
     const double water = precipitation * snow_share, rain = precipitation - water;
     // What an hour brings beyond 2 mm is a heavy fall's, wind-packed and rimed: 0.6 cm a millimetre.
     const double fluff = temperature > -2 ? 0.85 - 0.1 * temperature : 1.05 + 0.18 * (-2 - temperature);
-    const double cm = std::min(water, 2.0) * std::clamp(fluff, 0.6, 2.5) +
-                      0.6 * std::max(0.0, water - 2.0);
+    const double cm = std::min(water, 2.0) * std::clamp(fluff, 0.6, 2.5) + 0.6 * std::max(0.0, water - 2.0);
     if (snow.water <= 0)
         snow.warmth = temperature;
     snow.depth += cm, snow.water += water;
@@ -855,8 +1312,8 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
     // sun's (a third of its radiation taken up by the snow, none in frost and little in air just above it),
     // by the warmth the pack has taken on over the last half day rather than the hour's: an afternoon above
     // freezing between two hard nights hardly melts it. The meltwater stays in the pack, up to a tenth of its
-    // water, and freezes again in the cold hours; only a thawing day's water runs off. The depth falls with the
-    // water the pack loses, at its density.
+    // water, and freezes again in the cold hours; only a thawing day's water runs off. The depth falls with
+    // the water the pack loses, at its density.
     snow.warmth += (temperature - snow.warmth) / 12;
     const double warm = std::max(0.0, snow.warmth);
     const double sun = radiation * std::clamp(snow.warmth / 4, 0.0, 1.0);
@@ -866,8 +1323,8 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
                              0.16 * warm + 0.0125 * rain * std::max(0.0, temperature) + 0.9 * sun);
     if (temperature < 0)
         liquid -= std::min(liquid, 0.25 * -temperature);
-    // The sun takes a little of the snow into the dry air whatever its warmth: the Pacific side's clear frosty
-    // winters keep a thinner pack than their falls would lay.
+    // The sun takes a little of the snow into the dry air whatever its warmth: the Pacific side's clear
+    // frosty winters keep a thinner pack than their falls would lay.
     const double drained = std::max(0.0, liquid - 0.1 * total);
     const double sublimed = std::min(total - liquid, 0.1 * radiation);
     snow.water = std::max(0.0, total - drained - sublimed);
@@ -877,7 +1334,8 @@ double snow_hour(SnowPack& snow, double temperature, double precipitation, doubl
     // freezing the faster), a cold pack towards a density of 0.3, a wet one faster towards 0.45.
     const double settled = snow.water / (snow.liquid > 0 || temperature >= 0 ? 4.5 : 3.0);
     if (snow.depth > settled)
-        snow.depth -= (snow.depth - settled) * (0.006 + 0.002 * std::min(warm, 3.0) + (snow.liquid > 0 ? 0.002 : 0));
+        snow.depth -=
+            (snow.depth - settled) * (0.006 + 0.002 * std::min(warm, 3.0) + (snow.liquid > 0 ? 0.002 : 0));
     if (snow.water < 0.05)
         snow = {};
     return cm;
@@ -1189,7 +1647,8 @@ constexpr int kCities[] = {47412, 47590, 47662, 47670, 47636, 47759, 47772, 4777
 
 // The century's warming at a station in a year's day, degrees: the city's and the climate's together, no
 // warming on a small island far out in the ocean's air; nothing about the middle of the normals' years
-// (1971-2000), so that their mean stays the normal and the decades before them run cooler, those after warmer.
+// (1971-2000), so that their mean stays the normal and the decades before them run cooler, those after
+// warmer.
 double secular_warming(const Station& s, int year, int day_of_year) {
     const bool city = std::find(std::begin(kCities), std::end(kCities), s.number) != std::end(kCities);
     const double per_century = city ? 2.0 : 1.1 - 0.5 * s.sea;
@@ -1221,8 +1680,8 @@ bool warm_lee(const Station& s, bool monsoon) {
                                  : s.latitude < 35.0;
 }
 
-// The screen minimum at or below which the ground has frost: 3.5 degrees, the grass some degrees colder under a
-// clear sky; in the great cities' observing gardens, among buildings and paving that give back the day's
+// The screen minimum at or below which the ground has frost: 3.5 degrees, the grass some degrees colder under
+// a clear sky; in the great cities' observing gardens, among buildings and paving that give back the day's
 // warmth all night, the grass frosts only on a colder night.
 double frost_screen_minimum(const Station& s) {
     return s.number == 47662 ? 1.0 : s.number == 47772 ? 2.0 : 3.5;
@@ -1244,7 +1703,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
     Year out;
     out.year = y;
     Random rnd{static_cast<std::uint64_t>(s.number) * 1000003ull + static_cast<std::uint64_t>(y) * 7919ull};
-    Random storms{static_cast<std::uint64_t>(s.number) * 2654435761ull + static_cast<std::uint64_t>(y) * 40503ull + 17};
+    Random storms{static_cast<std::uint64_t>(s.number) * 2654435761ull +
+                  static_cast<std::uint64_t>(y) * 40503ull + 17};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
     double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, wetness = 0, wet_debt = 0;
@@ -1274,8 +1734,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         chance[static_cast<std::size_t>(m)] = rain::wet_day_chance(months, m);
         quantile[static_cast<std::size_t>(m)] = normal_quantile(chance[static_cast<std::size_t>(m)]);
     }
-    // The autumn before is run through too, its days kept out of the year: the weather of the new year's first
-    // days carries on from the old year's, and the snow lies on the ground over the new year.
+    // The autumn before is run through too, its days kept out of the year: the weather of the new year's
+    // first days carries on from the old year's, and the snow lies on the ground over the new year.
     const int before_days = days_in(y - 1, 2) == 29 ? 366 : 365;
     // (A summit's snow lies from the summer's end.)
     const int carried = s.height > 800 ? 184 : 92;
@@ -1298,7 +1758,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         const double low = moving_field(Field::systems, today, s.latitude, s.longitude);
         const double new_low = at_station(Field::pressure);
         // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + temperature_spread(s, season, spring_calm(s, doy)) * shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a12), 0.995);
+        t_anom = 0.72 * t_anom + temperature_spread(s, season, spring_calm(s, doy)) *
+                                     shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a12), 0.995);
         // The systems are stronger in winter and further north, where the lows deepen on their way to the
         // Kurils and the Aleutians; the southern islands' pressure swings least.
         const double north = std::clamp(0.55 + 0.045 * (s.latitude - 26), 0.55, 1.45);
@@ -1311,18 +1772,19 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         // much that a whole month of it goes dry), and a day is wet where it passes the month's share of wet
         // days, so that neighbours are wet on the same days (a station's own share of it small: what it keeps
         // of its days before would otherwise set a wet spell's heavy day beside a dry neighbour's).
-        // The southern islands' winter showers come off the north-easterlies over the warm sea a day or two at
-        // a time, the surges of the continent's high: short spells that no month of that season goes without.
+        // The southern islands' winter showers come off the north-easterlies over the warm sea a day or two
+        // at a time, the surges of the continent's high: short spells that no month of that season goes
+        // without.
         const bool island_winter = s.latitude < 30 && (month <= 3 || month >= 11);
         const double keep = monsoon && (month <= 2 || month >= 11) ? 0.6 : island_winter ? 0.25 : 0.45;
         wetness = keep * wetness +
                   std::sqrt(1 - keep * keep) * shared(0.5 * new_low + 0.866 * at_station(Field::wet), 0.997);
-        // In Kyushu the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific coasts
-        // too: a cold day there is the more often wet (Shikoku's Pacific coast lies behind its high range). Not
-        // on the southern islands, whose winter rain is the fronts' and the north-easterlies' over the warm sea:
-        // a mild spell there does not dry a month out. On the Sea of Japan side of the west (Hokuriku to northern
-        // Kyushu), whose winter days are mild, the snow showers come with the monsoon's cold outbreaks, not on a
-        // day of its own: a cold day there is the more often wet too.
+        // In Kyushu the winter monsoon's cold outbreaks bring showers over the low hills to the Pacific
+        // coasts too: a cold day there is the more often wet (Shikoku's Pacific coast lies behind its high
+        // range). Not on the southern islands, whose winter rain is the fronts' and the north-easterlies'
+        // over the warm sea: a mild spell there does not dry a month out. On the Sea of Japan side of the
+        // west (Hokuriku to northern Kyushu), whose winter days are mild, the snow showers come with the
+        // monsoon's cold outbreaks, not on a day of its own: a cold day there is the more often wet too.
         const bool outbreak = (month <= 3 || month >= 11) && showers && (!monsoon || s.latitude < 37);
         // A run of dry weeks makes a wet day the likelier and a run of wet ones the less (the lows' tracks
         // shift within a season rather than leave a region for a month): `wet_debt`, the wet days the weeks
@@ -1347,7 +1809,9 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         // differ while their months keep their normals. The winter's snow and rain come from wider cloud.
         const double local =
             month >= 5 && month <= 10
-                ? std::exp(std::clamp(0.22 * systems_of(today, s.latitude, s.longitude, 60, 0x5b0e), -0.44, 0.44) - 0.024)
+                ? std::exp(
+                      std::clamp(0.22 * systems_of(today, s.latitude, s.longitude, 60, 0x5b0e), -0.44, 0.44) -
+                      0.024)
                 : 1.0;
         // (A shower's size keeps the day's wetness in part, so that a wet region has the larger cells.)
         const double cell = below(0.35 * normal_quantile(std::clamp(2 * depth, 1e-9, 1 - 1e-9)) +
@@ -1388,9 +1852,9 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         const double cloud_day = wet ? rnd.between(8.5, 10) : std::clamp(sky + 2.0 * cloud_anom, 0.0, 9.0);
         const double rh_climate =
             s.humidity + 8 * season * (s.regime == rain::Regime::sea_of_japan ? 0.3 : 1);
-        // A dry day's air ranges wider; on the Pacific side a winter's cold outbreak is the monsoon's air come
-        // down dry over the mountains (its mean share taken out, 0.4 for a standard normal's cold side, so that
-        // the normals stay).
+        // A dry day's air ranges wider; on the Pacific side a winter's cold outbreak is the monsoon's air
+        // come down dry over the mountains (its mean share taken out, 0.4 for a standard normal's cold side,
+        // so that the normals stay).
         const double lee_dry = !monsoon && season < 0 ? 9 * -season * (std::max(0.0, -cold) - 0.4) : 0;
         const double rh_sky = wet ? 16 : drizzle ? 8 : -4; // a drizzle's low overcast the moister
         const double rh_day =
@@ -1421,8 +1885,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                            ? 0.5
                            : std::min(std::max(1.0, mean * e * 0.9 * local), storm::kOrdinaryCap * mean);
             };
-            // On the Pacific side a cold winter day is the dry monsoon's: a low that brings rain or snow there
-            // comes with milder air, and the colder the day the less it falls.
+            // On the Pacific side a cold winter day is the dry monsoon's: a low that brings rain or snow
+            // there comes with milder air, and the colder the day the less it falls.
             const bool lee = !monsoon && (month <= 3 || month == 12);
             const double amount = amount_of(m),
                          ordinary = amount_of(m * storm::ordinary_scale(place_of(s), month)) *
@@ -1496,8 +1960,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                 : lee_winter ? soft_over(drawn_t, season_t - kColdDay, 1.5)
                              : drawn_t;
             o.temperature = round_to(soft_under(bounded, 37, 4), 0.1);
-            // The air's moisture moves from yesterday's to today's through the day, and the afternoon's mixing
-            // and the evening's dew take a little out and put it back.
+            // The air's moisture moves from yesterday's to today's through the day, and the afternoon's
+            // mixing and the evening's dew take a little out and put it back.
             const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
                                       saturation(o.temperature) * 0.99);
             o.vapour_pressure = round_to(e, 0.1);
@@ -1505,9 +1969,10 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             const double le = std::log10(std::max(0.1, e) / 6.11);
             o.dew_point = round_to(237.3 * le / (7.5 - le), 0.1);
             const storm::Passage typhoon = storm::typhoon_hour(s.latitude, s.longitude, year, doy, h);
-            o.sea_pressure = round_to(prev_sea + (sea_day - prev_sea) * w +
-                                          0.8 * cycle.pressure[static_cast<std::size_t>(h - 1)] - typhoon.drop,
-                                      0.1);
+            o.sea_pressure =
+                round_to(prev_sea + (sea_day - prev_sea) * w +
+                             0.8 * cycle.pressure[static_cast<std::size_t>(h - 1)] - typhoon.drop,
+                         0.1);
             const double tk = o.temperature + 273.15 + 0.0065 * s.height / 2;
             o.station_pressure =
                 round_to(o.sea_pressure * std::exp(-9.80665 * s.height / (287.05 * tk)), 0.1);
@@ -1516,7 +1981,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                 std::max(stormy.wind * std::exp(-std::pow((h - stormy.peak_hour) / stormy.wind_hours, 2)),
                          storm::exposure(place_of(s)) * typhoon.wind);
             o.speed = round_to(
-                std::max(0.0, std::max(speed_day * (0.75 + 0.5 * daytime), storm_wind) + 0.4 * rnd.normal()), 0.1);
+                std::max(0.0, std::max(speed_day * (0.75 + 0.5 * daytime), storm_wind) + 0.4 * rnd.normal()),
+                0.1);
             const double angle =
                 prev_dir + (day_dir - prev_dir) * w + 8 * rnd.normal() + (mountain ? 0 : 25 * daytime);
             o.direction = o.speed < 0.3 ? 0 : direction_number(angle);
@@ -1528,8 +1994,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                 o.cloud = std::max(o.cloud, 8);
             // In tenths of an hour, never more than the sun could burn the card.
             const double shine = drawn[static_cast<std::size_t>(h - 1)] > 0 ? 0 : 0.1 * rnd.normal();
-            // A sun a few degrees above the horizon, its beam through the haze, burns the recorder's card only
-            // in part.
+            // A sun a few degrees above the horizon, its beam through the haze, burns the recorder's card
+            // only in part.
             const double low_sun = std::clamp(elev / 0.09, 0.3, 1.0);
             const double burn = sun.burning(h - 1, h);
             o.sunshine =
@@ -1558,9 +2024,11 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             for (int slot = 1; slot <= 6; ++slot) {
                 const double t = ten_minute_temperature(d, h, slot) / 10.0;
                 if (t >= d.max_temperature)
-                    d.max_temperature = t, d.max_temperature_hour = h, d.max_temperature_minute = (h - 1) * 60 + 10 * slot;
+                    d.max_temperature = t, d.max_temperature_hour = h,
+                    d.max_temperature_minute = (h - 1) * 60 + 10 * slot;
                 if (t < d.min_temperature)
-                    d.min_temperature = t, d.min_temperature_hour = h, d.min_temperature_minute = (h - 1) * 60 + 10 * slot;
+                    d.min_temperature = t, d.min_temperature_hour = h,
+                    d.min_temperature_minute = (h - 1) * 60 + 10 * slot;
             }
             if (o.humidity < d.min_humidity)
                 d.min_humidity = o.humidity, d.min_humidity_hour = h;
@@ -1620,7 +2088,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             wet &&
             (stormy.kind == storm::Kind::convective || (month >= 5 && month <= 9 && d.max_1h >= 8) ||
              (s.regime == rain::Regime::sea_of_japan && (month <= 1 || month >= 11) && rnd.next() < 0.15));
-        last_hour_t = d.hours[23].temperature, last_speed = d.hours[23].speed, last_direction = d.hours[23].direction;
+        last_hour_t = d.hours[23].temperature, last_speed = d.hours[23].speed,
+        last_direction = d.hours[23].direction;
         if (warm >= 0)
             out.days.push_back(d);
         prev_sea = sea_day, prev_dir = day_dir, prev_e = e_day;
@@ -1760,8 +2229,8 @@ Wind aloft_wind(const Aloft& a, double p, double month) {
     Wind w;
     w.u = background + jet + strat * reach;
     w.v = low * (3.5 * summer - 4.5 * winter) * (a.latitude < 0 ? -0.5 : 1);
-    // The jet's mean flow comes a little from the southwest; the planetary waves leave the stratosphere's mean
-    // winds a small meridional part that changes with height.
+    // The jet's mean flow comes a little from the southwest; the planetary waves leave the stratosphere's
+    // mean winds a small meridional part that changes with height.
     w.v += 0.05 * jet * (a.latitude < 0 ? -1 : 1);
     if (km > 15)
         w.v += (2 - 3 * season) * std::sin((km - 15) / 9) * reach; // the waves of winter the stronger
@@ -1804,7 +2273,8 @@ bool monsoon_side(rain::Regime regime, double latitude, double longitude) {
     if (regime == rain::Regime::sea_of_japan)
         return true;
     // Hokkaido's west and north face the monsoon; its Pacific and Okhotsk coasts lie in the mountains' lee.
-    return regime == rain::Regime::hokkaido && (latitude > 44.3 ? longitude < 142.8 : latitude > 42.6 && longitude < 142.6);
+    return regime == rain::Regime::hokkaido &&
+           (latitude > 44.3 ? longitude < 142.8 : latitude > 42.6 && longitude < 142.6);
 }
 
 // An anchor's weight at a station: the nearest the most (within 10 km an anchor is the station's own), one
@@ -1838,14 +2308,17 @@ double anchor_range_scale(const Anchor& a, int month) {
         if (index == a.number - 47000)
             x.sea = sea;
     const double f = rain::wet_day_chance({a.mm, wet_days_of(a.number)}, month);
-    const double season = -std::cos(2 * kPi * (kMidMonth[static_cast<std::size_t>(month - 1)] - kColdestDay) / 365.25);
-    const double model = (f * model_range(x, season, true, 0, 0.5) + (1 - f) * model_range(x, season, false, 0, 0.5)) *
-                         (kUp + kDown) / 2;
+    const double season =
+        -std::cos(2 * kPi * (kMidMonth[static_cast<std::size_t>(month - 1)] - kColdestDay) / 365.25);
+    const double model =
+        (f * model_range(x, season, true, 0, 0.5) + (1 - f) * model_range(x, season, false, 0, 0.5)) *
+        (kUp + kDown) / 2;
     // A day warmer or colder than the day before carries the night's air of the other into its first hours,
     // widening its range by some of the days' spread.
-    const double carried = kCarriedRange * anomaly_sd(x, season, spring_calm(x, kMidMonth[static_cast<std::size_t>(month - 1)]));
-    return std::clamp((range->months[static_cast<std::size_t>(month - 1)] - 2 * kExtremeWaver - carried) / model, 0.6,
-                      1.8);
+    const double carried =
+        kCarriedRange * anomaly_sd(x, season, spring_calm(x, kMidMonth[static_cast<std::size_t>(month - 1)]));
+    return std::clamp(
+        (range->months[static_cast<std::size_t>(month - 1)] - 2 * kExtremeWaver - carried) / model, 0.6, 1.8);
 }
 
 // Every anchor's twelve months' scales, worked out once for all the stations they place.
@@ -1878,7 +2351,8 @@ void anchor(Station& s) {
             t[m] += w * (a.t[m] + kLapse[m] * (a.height - s.height)), mm[m] += w * a.mm[m],
                 wet[m] += w * wet_days_of(a.number)[m];
         inland += w * a.inland, weights += w;
-        if (const auto& scale = anchor_range_scales()[static_cast<std::size_t>(&a - kAnchors)]; scale[0] > 0) {
+        if (const auto& scale = anchor_range_scales()[static_cast<std::size_t>(&a - kAnchors)];
+            scale[0] > 0) {
             for (std::size_t m = 0; m < 12; ++m)
                 range[m] += w * scale[m];
             range_weights += w;
@@ -1993,13 +2467,15 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
         const double season = -std::cos(2 * kPi * (doy - kColdestDay) / 365.25), calm = spring_calm(s, doy);
         const double t_sd = std::sqrt(std::pow(anomaly_sd(s, season, calm), 2) + 0.3);
         // The sea's damping of the cold side: the anomaly's chance beyond x above (or short of x below).
-        const double share = coast_share(s, season), lift = storm::cold_lift(share, anomaly_sd(s, season, calm));
+        const double share = coast_share(s, season),
+                     lift = storm::cold_lift(share, anomaly_sd(s, season, calm));
         const double cold_sd = std::sqrt(std::pow(share * anomaly_sd(s, season, calm), 2) + 0.3);
         auto beyond = [&](double x) { return below(-(x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
         auto short_of = [&](double x) { return below((x + lift) / (x + lift >= 0 ? t_sd : cold_sd)); };
         // A day the typhoons' share falls to is an ordinary wet day: their rain comes on their tracks
         // (Station::typhoon_mm), not in the day's own fall. On the Pacific side a cold winter day falls the
-        // less (make_year's lee): its mean share, for an anomaly of spread sd, 1/2 + e^(a^2 sd^2 / 2) P(z < -a sd).
+        // less (make_year's lee): its mean share, for an anomaly of spread sd, 1/2 + e^(a^2 sd^2 / 2) P(z <
+        // -a sd).
         const double plain = ordinary + chance[2];
         const double sd = anomaly_sd(s, season, calm);
         const double lee = !monsoon_side(s.regime, s.latitude, s.longitude) && (month <= 3 || month == 12)
@@ -2011,7 +2487,8 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
         for (std::size_t i = 0; i < 6; ++i) {
             o.rain_days[i] += f * plain * (limits[i] <= 1 ? 1 : std::exp(-limits[i] / c));
             for (std::size_t k = 0; k < 2; ++k)
-                o.rain_days[i] += f * chance[k] * storm::rain_tail(kinds[k]).above(limits[i] / (0.9 * wet_mean));
+                o.rain_days[i] +=
+                    f * chance[k] * storm::rain_tail(kinds[k]).above(limits[i] / (0.9 * wet_mean));
         }
         const double speed =
             wind_mean_of(s) * (1 + 0.25 * -season * (s.inland < 0.5)) * std::exp(wind_sd * wind_sd / 2);
@@ -2046,9 +2523,10 @@ Expected expected_scaled(const Station& s, int month, double rain_scale) {
         // The storms' days above what the ordinary days reach.
         constexpr double kWindLimits[4] = {10, 15, 20, 30};
         for (std::size_t i = 0; i < 4; ++i)
-            o.wind_days[i] += gale * storm::kGaleWind.above(kWindLimits[i] / exposure) +
-                              f * storm::low_chance(month) * storm::kLowWind.above(kWindLimits[i] / exposure) +
-                              f * chance[2] * storm::typhoon_wind(place).above(kWindLimits[i] / exposure);
+            o.wind_days[i] +=
+                gale * storm::kGaleWind.above(kWindLimits[i] / exposure) +
+                f * storm::low_chance(month) * storm::kLowWind.above(kWindLimits[i] / exposure) +
+                f * chance[2] * storm::typhoon_wind(place).above(kWindLimits[i] / exposure);
     }
     o.mean_t /= n, o.max_t /= n, o.min_t /= n, o.wind /= n;
     return o;

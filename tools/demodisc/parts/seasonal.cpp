@@ -10,8 +10,8 @@
 #include "shared/map/station_map_layout.h"
 #include "tools/demodisc/classes.h"
 #include "tools/demodisc/climate.h"
-#include "tools/demodisc/network_climate.h"
 #include "tools/demodisc/demodisc.h"
+#include "tools/demodisc/network_climate.h"
 
 #include <algorithm>
 #include <array>
@@ -31,10 +31,10 @@ struct Season {
     int station;    // the surface station whose days tell the region's years
 };
 // Onset and end of the rainy season, near the normals of 1971-2000.
-constexpr Season kSeasons[] = {{18, 612, 727, 575}, {19, 610, 725, 590}, {20, 608, 720, 662}, {21, 610, 723, 605},
-                               {22, 608, 720, 636}, {23, 607, 719, 772}, {24, 607, 719, 772}, {26, 607, 720, 765},
-                               {27, 607, 720, 765}, {29, 605, 718, 893}, {30, 605, 719, 807}, {32, 531, 713, 827},
-                               {33, 511, 628, 909}, {34, 508, 623, 936}};
+constexpr Season kSeasons[] = {
+    {18, 612, 727, 575}, {19, 610, 725, 590}, {20, 608, 720, 662}, {21, 610, 723, 605}, {22, 608, 720, 636},
+    {23, 607, 719, 772}, {24, 607, 719, 772}, {26, 607, 720, 765}, {27, 607, 720, 765}, {29, 605, 718, 893},
+    {30, 605, 719, 807}, {32, 531, 713, 827}, {33, 511, 628, 909}, {34, 508, 623, 936}};
 
 constexpr int kFirstYear = 1971, kLastYear = 2000;
 
@@ -104,15 +104,21 @@ void write_disc(const demodisc::Disc& disc) {
             const std::vector<double>& years = block == 0 ? turns[i].onsets : turns[i].ends;
             const int base = block == 0 ? 9300 : 9400;
             const int told = static_cast<int>(years.size());
-            recs.push_back({.region = s.region, .element = base, .years = told, .month = normal / 100,
+            recs.push_back({.region = s.region,
+                            .element = base,
+                            .years = told,
+                            .month = normal / 100,
                             .day = normal % 100});
             // The boundaries of the years' spread about the normal; the middle class holds the normal.
             std::array<double, 4> b = demodisc::classes::boundaries(years);
             b[1] = std::min(b[1], 0.0), b[2] = std::max(b[2], 0.0);
             for (int k = 0; k < 4; ++k) {
                 const int date = shift(normal, static_cast<int>(std::lround(b[static_cast<std::size_t>(k)])));
-                recs.push_back({.region = s.region, .element = base + 22 + k, .years = told,
-                                .month = date / 100, .day = date % 100});
+                recs.push_back({.region = s.region,
+                                .element = base + 22 + k,
+                                .years = told,
+                                .month = date / 100,
+                                .day = date % 100});
             }
         }
     }
@@ -129,74 +135,134 @@ enum class Kind { warmth, cooling };
 struct Phenomenon {
     const char* name;
     Kind kind;
-    double base;    // degrees: the base of the summed warmth, or the autumn threshold
-    int tokyo;      // month x 100 + day at 東京
-    int species;    // one number per species: its phenomena share a place's deviation
+    double base; // degrees: the base of the summed warmth, or the autumn threshold
+    int tokyo;   // month x 100 + day at 東京
+    int species; // one number per species: its phenomena share a place's deviation
 };
 // Each species with only the phenomena it has: flowers open (and trees come to full bloom), leaves come out,
 // turn and fall; birds, cicadas, crickets and frogs are first heard, butterflies, dragonflies and fireflies
 // first seen.
 constexpr Phenomenon kPhenomena[] = {
-    {"うめ開花", Kind::warmth, 0, 210, 1},          {"うめ満開", Kind::warmth, 0, 225, 1},
-    {"つばき開花", Kind::warmth, 0, 215, 2},        {"ねこやなぎ開花", Kind::warmth, 0, 218, 3},
-    {"ふき開花", Kind::warmth, 0, 222, 4},          {"なのはな開花", Kind::warmth, 2, 301, 5},
-    {"じんちょうげ開花", Kind::warmth, 2, 305, 6},  {"ぼけ開花", Kind::warmth, 2, 310, 7},
-    {"たんぽぽ開花", Kind::warmth, 3, 315, 8},      {"れんぎょう開花", Kind::warmth, 3, 315, 9},
-    {"ゆきやなぎ開花", Kind::warmth, 3, 318, 10},   {"もくれん開花", Kind::warmth, 3, 320, 11},
-    {"こぶし開花", Kind::warmth, 4, 320, 12},       {"かたくり開花", Kind::warmth, 3, 322, 13},
-    {"すみれ開花", Kind::warmth, 3, 324, 14},       {"あんず開花", Kind::warmth, 3, 320, 15},
-    {"あんず満開", Kind::warmth, 3, 327, 15},       {"しだれやなぎ発芽", Kind::warmth, 3, 315, 16},
-    {"しば発芽", Kind::warmth, 5, 325, 17},         {"さくら開花", Kind::warmth, 5, 328, 18},
-    {"さくら満開", Kind::warmth, 5, 405, 18},       {"やまざくら開花", Kind::warmth, 5, 330, 19},
-    {"やまざくら満開", Kind::warmth, 5, 406, 19},   {"もも開花", Kind::warmth, 4, 328, 20},
-    {"もも満開", Kind::warmth, 4, 405, 20},         {"すもも開花", Kind::warmth, 4, 328, 21},
-    {"すもも満開", Kind::warmth, 4, 404, 21},       {"かえで発芽", Kind::warmth, 6, 401, 22},
-    {"やまぶき開花", Kind::warmth, 5, 405, 23},     {"いちょう発芽", Kind::warmth, 6, 405, 24},
-    {"なし開花", Kind::warmth, 5, 410, 25},         {"なし満開", Kind::warmth, 5, 415, 25},
-    {"けやき発芽", Kind::warmth, 6, 408, 26},       {"からまつ発芽", Kind::warmth, 5, 410, 27},
-    {"ぶどう発芽", Kind::warmth, 7, 410, 28},       {"くわ発芽", Kind::warmth, 7, 412, 29},
-    {"はなみずき開花", Kind::warmth, 6, 415, 30},   {"ぼたん開花", Kind::warmth, 7, 420, 31},
-    {"りんご開花", Kind::warmth, 5, 420, 32},       {"りんご満開", Kind::warmth, 5, 425, 32},
-    {"やまつつじ開花", Kind::warmth, 7, 425, 33},   {"らいらっく開花", Kind::warmth, 8, 425, 34},
-    {"のだふじ開花", Kind::warmth, 8, 428, 35},     {"あやめ開花", Kind::warmth, 10, 505, 36},
-    {"ばら開花", Kind::warmth, 9, 510, 37},         {"しゃくやく開花", Kind::warmth, 9, 510, 38},
-    {"かきつばた開花", Kind::warmth, 10, 510, 39},  {"とち開花", Kind::warmth, 10, 510, 40},
-    {"みかん開花", Kind::warmth, 12, 515, 41},      {"にせあかしあ開花", Kind::warmth, 11, 515, 42},
-    {"ほおのき開花", Kind::warmth, 11, 515, 69},    {"うつぎ開花", Kind::warmth, 10, 520, 43},      {"さつき開花", Kind::warmth, 10, 520, 44},
-    {"えごのき開花", Kind::warmth, 11, 520, 45},    {"かき開花", Kind::warmth, 11, 525, 46},
-    {"くり開花", Kind::warmth, 12, 605, 47},        {"はなしょうぶ開花", Kind::warmth, 12, 605, 48},
-    {"あじさい開花", Kind::warmth, 12, 610, 49},    {"くちなし開花", Kind::warmth, 13, 620, 50},
-    {"ねむのき開花", Kind::warmth, 15, 625, 51},    {"きょうちくとう開花", Kind::warmth, 16, 630, 52},
-    {"むくげ開花", Kind::warmth, 16, 701, 53},      {"ききょう開花", Kind::warmth, 15, 701, 54},
-    {"やまゆり開花", Kind::warmth, 15, 710, 55},    {"のうぜんかずら開花", Kind::warmth, 16, 710, 56},
-    {"ひまわり開花", Kind::warmth, 14, 710, 57},    {"はす開花", Kind::warmth, 17, 715, 58},
-    {"あさがお開花", Kind::warmth, 17, 715, 59},    {"さるすべり開花", Kind::warmth, 18, 720, 60},
-    {"おみなえし開花", Kind::warmth, 17, 725, 61},  {"やまはぎ開花", Kind::warmth, 17, 725, 62},
-    {"すすき開花", Kind::warmth, 18, 905, 63},      {"ひがんばな開花", Kind::cooling, 22, 918, 64},
-    {"こすもす開花", Kind::cooling, 22, 920, 65},   {"きんもくせい開花", Kind::cooling, 21, 1001, 66},
-    {"きく開花", Kind::cooling, 17, 1025, 67},      {"さざんか開花", Kind::cooling, 15, 1105, 68},
-    {"さくら落葉", Kind::cooling, 14, 1120, 18},    {"からまつ黄葉", Kind::cooling, 12, 1110, 27},
-    {"からまつ落葉", Kind::cooling, 12, 1120, 27},  {"けやき紅葉", Kind::cooling, 12, 1115, 26},
-    {"けやき落葉", Kind::cooling, 12, 1130, 26},    {"いちょう黄葉", Kind::cooling, 12, 1120, 24},
-    {"いちょう落葉", Kind::cooling, 12, 1202, 24},  {"かえで紅葉", Kind::cooling, 11, 1128, 22},
-    {"かえで落葉", Kind::cooling, 11, 1210, 22},    {"ぶどう落葉", Kind::cooling, 12, 1125, 28},
-    {"ひばり初鳴", Kind::warmth, 2, 225, 101},      {"うぐいす初鳴", Kind::warmth, 2, 305, 102},
+    {"うめ開花", Kind::warmth, 0, 210, 1},
+    {"うめ満開", Kind::warmth, 0, 225, 1},
+    {"つばき開花", Kind::warmth, 0, 215, 2},
+    {"ねこやなぎ開花", Kind::warmth, 0, 218, 3},
+    {"ふき開花", Kind::warmth, 0, 222, 4},
+    {"なのはな開花", Kind::warmth, 2, 301, 5},
+    {"じんちょうげ開花", Kind::warmth, 2, 305, 6},
+    {"ぼけ開花", Kind::warmth, 2, 310, 7},
+    {"たんぽぽ開花", Kind::warmth, 3, 315, 8},
+    {"れんぎょう開花", Kind::warmth, 3, 315, 9},
+    {"ゆきやなぎ開花", Kind::warmth, 3, 318, 10},
+    {"もくれん開花", Kind::warmth, 3, 320, 11},
+    {"こぶし開花", Kind::warmth, 4, 320, 12},
+    {"かたくり開花", Kind::warmth, 3, 322, 13},
+    {"すみれ開花", Kind::warmth, 3, 324, 14},
+    {"あんず開花", Kind::warmth, 3, 320, 15},
+    {"あんず満開", Kind::warmth, 3, 327, 15},
+    {"しだれやなぎ発芽", Kind::warmth, 3, 315, 16},
+    {"しば発芽", Kind::warmth, 5, 325, 17},
+    {"さくら開花", Kind::warmth, 5, 328, 18},
+    {"さくら満開", Kind::warmth, 5, 405, 18},
+    {"やまざくら開花", Kind::warmth, 5, 330, 19},
+    {"やまざくら満開", Kind::warmth, 5, 406, 19},
+    {"もも開花", Kind::warmth, 4, 328, 20},
+    {"もも満開", Kind::warmth, 4, 405, 20},
+    {"すもも開花", Kind::warmth, 4, 328, 21},
+    {"すもも満開", Kind::warmth, 4, 404, 21},
+    {"かえで発芽", Kind::warmth, 6, 401, 22},
+    {"やまぶき開花", Kind::warmth, 5, 405, 23},
+    {"いちょう発芽", Kind::warmth, 6, 405, 24},
+    {"なし開花", Kind::warmth, 5, 410, 25},
+    {"なし満開", Kind::warmth, 5, 415, 25},
+    {"けやき発芽", Kind::warmth, 6, 408, 26},
+    {"からまつ発芽", Kind::warmth, 5, 410, 27},
+    {"ぶどう発芽", Kind::warmth, 7, 410, 28},
+    {"くわ発芽", Kind::warmth, 7, 412, 29},
+    {"はなみずき開花", Kind::warmth, 6, 415, 30},
+    {"ぼたん開花", Kind::warmth, 7, 420, 31},
+    {"りんご開花", Kind::warmth, 5, 420, 32},
+    {"りんご満開", Kind::warmth, 5, 425, 32},
+    {"やまつつじ開花", Kind::warmth, 7, 425, 33},
+    {"らいらっく開花", Kind::warmth, 8, 425, 34},
+    {"のだふじ開花", Kind::warmth, 8, 428, 35},
+    {"あやめ開花", Kind::warmth, 10, 505, 36},
+    {"ばら開花", Kind::warmth, 9, 510, 37},
+    {"しゃくやく開花", Kind::warmth, 9, 510, 38},
+    {"かきつばた開花", Kind::warmth, 10, 510, 39},
+    {"とち開花", Kind::warmth, 10, 510, 40},
+    {"みかん開花", Kind::warmth, 12, 515, 41},
+    {"にせあかしあ開花", Kind::warmth, 11, 515, 42},
+    {"ほおのき開花", Kind::warmth, 11, 515, 69},
+    {"うつぎ開花", Kind::warmth, 10, 520, 43},
+    {"さつき開花", Kind::warmth, 10, 520, 44},
+    {"えごのき開花", Kind::warmth, 11, 520, 45},
+    {"かき開花", Kind::warmth, 11, 525, 46},
+    {"くり開花", Kind::warmth, 12, 605, 47},
+    {"はなしょうぶ開花", Kind::warmth, 12, 605, 48},
+    {"あじさい開花", Kind::warmth, 12, 610, 49},
+    {"くちなし開花", Kind::warmth, 13, 620, 50},
+    {"ねむのき開花", Kind::warmth, 15, 625, 51},
+    {"きょうちくとう開花", Kind::warmth, 16, 630, 52},
+    {"むくげ開花", Kind::warmth, 16, 701, 53},
+    {"ききょう開花", Kind::warmth, 15, 701, 54},
+    {"やまゆり開花", Kind::warmth, 15, 710, 55},
+    {"のうぜんかずら開花", Kind::warmth, 16, 710, 56},
+    {"ひまわり開花", Kind::warmth, 14, 710, 57},
+    {"はす開花", Kind::warmth, 17, 715, 58},
+    {"あさがお開花", Kind::warmth, 17, 715, 59},
+    {"さるすべり開花", Kind::warmth, 18, 720, 60},
+    {"おみなえし開花", Kind::warmth, 17, 725, 61},
+    {"やまはぎ開花", Kind::warmth, 17, 725, 62},
+    {"すすき開花", Kind::warmth, 18, 905, 63},
+    {"ひがんばな開花", Kind::cooling, 22, 918, 64},
+    {"こすもす開花", Kind::cooling, 22, 920, 65},
+    {"きんもくせい開花", Kind::cooling, 21, 1001, 66},
+    {"きく開花", Kind::cooling, 17, 1025, 67},
+    {"さざんか開花", Kind::cooling, 15, 1105, 68},
+    {"さくら落葉", Kind::cooling, 14, 1120, 18},
+    {"からまつ黄葉", Kind::cooling, 12, 1110, 27},
+    {"からまつ落葉", Kind::cooling, 12, 1120, 27},
+    {"けやき紅葉", Kind::cooling, 12, 1115, 26},
+    {"けやき落葉", Kind::cooling, 12, 1130, 26},
+    {"いちょう黄葉", Kind::cooling, 12, 1120, 24},
+    {"いちょう落葉", Kind::cooling, 12, 1202, 24},
+    {"かえで紅葉", Kind::cooling, 11, 1128, 22},
+    {"かえで落葉", Kind::cooling, 11, 1210, 22},
+    {"ぶどう落葉", Kind::cooling, 12, 1125, 28},
+    {"ひばり初鳴", Kind::warmth, 2, 225, 101},
+    {"うぐいす初鳴", Kind::warmth, 2, 305, 102},
     {"ひきがえる初見", Kind::warmth, 6, 310, 103},
-    {"きじ初鳴", Kind::warmth, 5, 320, 130},  {"もんしろちょう初見", Kind::warmth, 5, 315, 104},
-    {"もんきちょう初見", Kind::warmth, 5, 320, 105}, {"つばめ初見", Kind::warmth, 6, 328, 106},
-    {"とのさまがえる初見", Kind::warmth, 8, 415, 107}, {"きあげは初見", Kind::warmth, 8, 420, 108},
-    {"とのさまがえる初鳴", Kind::warmth, 10, 430, 107}, {"からすあげは初見", Kind::warmth, 10, 501, 109},
-    {"あまがえる初見", Kind::warmth, 11, 501, 110}, {"はるぜみ初鳴", Kind::warmth, 11, 505, 111},
-    {"おおよしきり初鳴", Kind::warmth, 11, 505, 112}, {"あまがえる初鳴", Kind::warmth, 12, 510, 110},
-    {"かっこう初鳴", Kind::warmth, 12, 515, 113},   {"ほととぎす初鳴", Kind::warmth, 13, 525, 114},
-    {"しおからとんぼ初見", Kind::warmth, 13, 525, 115}, {"ぎんやんま初見", Kind::warmth, 14, 530, 116},
-    {"ほたる初見", Kind::warmth, 15, 610, 117},     {"うすばきとんぼ初見", Kind::warmth, 16, 620, 118},
-    {"にいにいぜみ初鳴", Kind::warmth, 17, 705, 119}, {"ひぐらし初鳴", Kind::warmth, 17, 710, 120},
-    {"くまぜみ初鳴", Kind::warmth, 20, 715, 121},   {"あぶらぜみ初鳴", Kind::warmth, 18, 720, 122},
-    {"みんみんぜみ初鳴", Kind::warmth, 19, 725, 123}, {"きりぎりす初鳴", Kind::warmth, 20, 725, 124},
-    {"つくつくぼうし初鳴", Kind::warmth, 20, 805, 125}, {"すずむし初鳴", Kind::warmth, 21, 815, 126},
-    {"えんまこおろぎ初鳴", Kind::warmth, 21, 820, 127}, {"まつむし初鳴", Kind::warmth, 22, 825, 128},
-    {"もず初鳴", Kind::cooling, 21, 925, 129},      {"つばめ終見", Kind::cooling, 19, 1010, 106},
+    {"きじ初鳴", Kind::warmth, 5, 320, 130},
+    {"もんしろちょう初見", Kind::warmth, 5, 315, 104},
+    {"もんきちょう初見", Kind::warmth, 5, 320, 105},
+    {"つばめ初見", Kind::warmth, 6, 328, 106},
+    {"とのさまがえる初見", Kind::warmth, 8, 415, 107},
+    {"きあげは初見", Kind::warmth, 8, 420, 108},
+    {"とのさまがえる初鳴", Kind::warmth, 10, 430, 107},
+    {"からすあげは初見", Kind::warmth, 10, 501, 109},
+    {"あまがえる初見", Kind::warmth, 11, 501, 110},
+    {"はるぜみ初鳴", Kind::warmth, 11, 505, 111},
+    {"おおよしきり初鳴", Kind::warmth, 11, 505, 112},
+    {"あまがえる初鳴", Kind::warmth, 12, 510, 110},
+    {"かっこう初鳴", Kind::warmth, 12, 515, 113},
+    {"ほととぎす初鳴", Kind::warmth, 13, 525, 114},
+    {"しおからとんぼ初見", Kind::warmth, 13, 525, 115},
+    {"ぎんやんま初見", Kind::warmth, 14, 530, 116},
+    {"ほたる初見", Kind::warmth, 15, 610, 117},
+    {"うすばきとんぼ初見", Kind::warmth, 16, 620, 118},
+    {"にいにいぜみ初鳴", Kind::warmth, 17, 705, 119},
+    {"ひぐらし初鳴", Kind::warmth, 17, 710, 120},
+    {"くまぜみ初鳴", Kind::warmth, 20, 715, 121},
+    {"あぶらぜみ初鳴", Kind::warmth, 18, 720, 122},
+    {"みんみんぜみ初鳴", Kind::warmth, 19, 725, 123},
+    {"きりぎりす初鳴", Kind::warmth, 20, 725, 124},
+    {"つくつくぼうし初鳴", Kind::warmth, 20, 805, 125},
+    {"すずむし初鳴", Kind::warmth, 21, 815, 126},
+    {"えんまこおろぎ初鳴", Kind::warmth, 21, 820, 127},
+    {"まつむし初鳴", Kind::warmth, 22, 825, 128},
+    {"もず初鳴", Kind::cooling, 21, 925, 129},
+    {"つばめ終見", Kind::cooling, 19, 1010, 106},
 };
 static_assert(std::size(kPhenomena) == 120);
 
@@ -248,21 +314,26 @@ double bud_need(double chill) {
 // plum's flowers, open in a mild winter's first weeks, wait where the winter freezes until the spring is some
 // 8 degrees warm, so that in Hokkaido and the northern interior they open with the cherries (札幌 early May,
 // the two within days). No other species waits.
+// Where the spring comes slowly off a cold sea (the Okhotsk coast's, 網走's), the cherries open before the
+// curve has stood long at 8 degrees: there the plum wakes with the warmth of a week before them, so that
+// the two open within days as well. (`cherry_warmth`: the curve's warmth a week before the cherries' day at
+// the place.)
 constexpr int kPlum = 1;
-double wakes(const Phenomenon& p, const Curve& c) {
-    return p.species == kPlum ? 8 * std::clamp((1 - c.coldest()) / 4, 0.0, 1.0) : -99.0;
+double wakes(const Phenomenon& p, const Curve& c, double cherry_warmth) {
+    return p.species == kPlum ? std::min(8.0, cherry_warmth) * std::clamp((1 - c.coldest()) / 4, 0.0, 1.0)
+                              : -99.0;
 }
 
 // The day of the year (from the coldest day on, so past 365 in the next year) the phenomenon comes at a place
 // with that curve, or -1 when it never does.
-double model_day(const Phenomenon& p, const Curve& c, double need) {
+double model_day(const Phenomenon& p, const Curve& c, double need, double cherry_warmth = 99) {
     const double start = climate::kColdestDay;
     if (p.kind == Kind::warmth) {
         double sum = 0;
         bool awake = false;
         for (int k = 0; k < 365; ++k) {
             const double t = c.at(start + k);
-            if (!(awake = awake || t >= wakes(p, c)))
+            if (!(awake = awake || t >= wakes(p, c, cherry_warmth)))
                 continue;
             sum += std::max(0.0, t - p.base);
             if (sum >= need)
@@ -270,8 +341,9 @@ double model_day(const Phenomenon& p, const Curve& c, double need) {
         }
         return -1;
     }
-    // Cooling: from the warmest day on, the first day below the threshold, where the summer rises above it and
-    // the winter falls well below it (where it stays mild, 八丈島, the leaves do not turn as they do elsewhere).
+    // Cooling: from the warmest day on, the first day below the threshold, where the summer rises above it
+    // and the winter falls well below it (where it stays mild, 八丈島, the leaves do not turn as they do
+    // elsewhere).
     if (c.warmest() < p.base + 3 || c.coldest() > p.base - 2)
         return -1;
     const double warm = start + 365.25 / 2;
@@ -348,14 +420,37 @@ void write_phenology(const demodisc::Disc& disc) {
     std::vector<ClassLineFields> classes;
     // Whether a species lives at a station, by its first phenomenon: all of its phenomena or none.
     std::vector<std::vector<int>> lives(130 + 1, std::vector<int>(stations.size(), -1));
+    // What a phenomenon of warmth needs, from its day at 東京: the warmth summed to that day; and at a
+    // station (a spring bud's shortened by the winter's chill, bud_need()).
+    auto need_of = [&](const Phenomenon& p) {
+        double need = 0;
+        const int target = day_of_year(p.tokyo) + (p.tokyo < 200 ? 365 : 0);
+        for (int d = static_cast<int>(climate::kColdestDay); d <= target; ++d)
+            need += std::max(0.0, tokyo.at(d) - p.base);
+        return need;
+    };
+    auto need_at = [&](const Phenomenon& p, double need, std::size_t s) {
+        // A spring bud's warmth (a tree's of the cherries' spring, counted from 4 to 6 degrees) shortened by
+        // the winter's chill; the first flowers of the late winter, counted from a lower base, open with the
+        // first mild days wherever they come.
+        const bool bud = p.kind == Kind::warmth && p.species < 100 && p.base >= 4 && p.base <= 6;
+        return bud ? need * bud_need(curves[s].chill()) / bud_need(tokyo.chill()) : need;
+    };
+    // The curve's warmth a week before the cherries' day at each station, which the plum's waking follows.
+    const Phenomenon& cherry =
+        *std::find_if(std::begin(kPhenomena), std::end(kPhenomena),
+                      [](const Phenomenon& p) { return std::string(p.name) == "さくら開花"; });
+    std::vector<double> cherry_warmth(stations.size(), 99);
+    for (std::size_t s = 0; s < stations.size(); ++s)
+        if (const double d = model_day(cherry, curves[s], need_at(cherry, need_of(cherry), s)); d >= 0)
+            cherry_warmth[s] = curves[s].at(d - 7);
     for (const Phenomenon& p : kPhenomena) {
         // What the species needs, from its day at 東京: the warmth summed to that day, or the days after the
         // threshold.
         double need = 0, lag = 0;
         const int target = day_of_year(p.tokyo) + (p.tokyo < 200 ? 365 : 0);
         if (p.kind == Kind::warmth) {
-            for (int d = static_cast<int>(climate::kColdestDay); d <= target; ++d)
-                need += std::max(0.0, tokyo.at(d) - p.base);
+            need = need_of(p);
         } else {
             lag = target - model_day(p, tokyo, 0);
         }
@@ -365,13 +460,9 @@ void write_phenology(const demodisc::Disc& disc) {
         for (std::size_t s = 0; s < stations.size(); ++s) {
             const auto number = static_cast<std::uint32_t>(stations[s].number);
             const std::uint32_t h = mix(number, static_cast<std::uint32_t>(p.species));
-            // A spring bud's warmth (a tree's of the cherries' spring, counted from 4 to 6 degrees) shortened
-            // by the winter's chill; the first flowers of the late winter, counted from a lower base, open
-            // with the first mild days wherever they come.
-            const bool bud = p.kind == Kind::warmth && p.species < 100 && p.base >= 4 && p.base <= 6;
-            const double need_here =
-                bud ? need * bud_need(curves[s].chill()) / bud_need(tokyo.chill()) : need;
-            const double normal = curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need_here);
+            const double need_here = need_at(p, need, s);
+            const double normal =
+                curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need_here, cherry_warmth[s]);
             double day = normal;
             // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
             if (day >= 0)
@@ -379,8 +470,8 @@ void write_phenology(const demodisc::Disc& disc) {
             // Nor does an autumn's phenomenon come after midwinter.
             if (p.kind == Kind::cooling && day > 365 + day_of_year(131))
                 day = -1;
-            // Far from its season at 東京 the species does not come to it; now and then a station does not keep
-            // the phenomenon, or keeps it on a substitute species.
+            // Far from its season at 東京 the species does not come to it; now and then a station does not
+            // keep the phenomenon, or keeps it on a substitute species.
             int& here = lives[static_cast<std::size_t>(p.species)][s];
             // A plant of the warm season (its warmth counted from 10 degrees or more: みかん, かき, くり)
             // grows only where its season comes within some six weeks of 東京's.
@@ -397,13 +488,14 @@ void write_phenology(const demodisc::Disc& disc) {
             }
             const int doy = static_cast<int>(std::lround(day)) % 365;
             const bool substitute = own % 19 == 0;
-            f.values.push_back({month_day(doy), (substitute ? 6000 : 8000) + 30 - static_cast<long>(own % 7)});
+            f.values.push_back(
+                {month_day(doy), (substitute ? 6000 : 8000) + 30 - static_cast<long>(own % 7)});
             if (substitute)
                 continue;
             // The station's own years: how far each came from the station's normal, about their mean.
             std::vector<double> departures;
             for (const auto& t : days[s])
-                if (const double d = year_day(p, t, need_here, wakes(p, curves[s])); d >= 0)
+                if (const double d = year_day(p, t, need_here, wakes(p, curves[s], cherry_warmth[s])); d >= 0)
                     departures.push_back(d - normal);
             const double m = demodisc::classes::mean(departures);
             for (double& d : departures)
@@ -416,20 +508,22 @@ void write_phenology(const demodisc::Disc& disc) {
             ++counted;
         }
         // The class division averaged over the stations that observe the species itself: the lowest tenth and
-        // third of their years and the highest, and the earliest and latest years beyond them; the middle class
-        // at least the normal's day and a day either side.
+        // third of their years and the highest, and the earliest and latest years beyond them; the middle
+        // class at least the normal's day and a day either side.
         for (double& v : division)
             v = counted ? v / counted : 0;
         division[2] = std::min(division[2], -1.0), division[1] = std::min(division[1], division[2] - 1);
         division[3] = std::max(division[3], 1.0), division[4] = std::max(division[4], division[3] + 1);
-        division[0] = std::min(division[0], division[1] - 1), division[5] = std::max(division[5], division[4] + 1);
+        division[0] = std::min(division[0], division[1] - 1),
+        division[5] = std::max(division[5], division[4] + 1);
         auto sign = [](double v) {
             const long r = std::lround(v);
             std::string t = (r < 0 ? "-" : "+") + std::to_string(std::abs(r));
             return std::string(3 - std::min<std::size_t>(3, t.size()), ' ') + t;
         };
         std::string c = counted < 10 ? " " + std::to_string(counted) : std::to_string(counted);
-        classes.push_back({p.name, c,
+        classes.push_back({p.name,
+                           c,
                            {sign(division[0]), sign(division[1]), sign(division[2]), sign(division[3]),
                             sign(division[4]), sign(division[5])}});
         phenomena.push_back(std::move(f));
