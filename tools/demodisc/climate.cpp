@@ -1816,11 +1816,14 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         // shift within a season rather than leave a region for a month): `wet_debt`, the wet days the weeks
         // before owed their chance, fading over some three weeks, each owed day lifting the threshold by half
         // a standard deviation: enough that no month of the Pacific side's dry winter goes without a low's
-        // rain (東京都's stations had a February of 0 mm, every one).
+        // rain (東京都's stations had a February of 0 mm, every one). A wet run's surplus lowers it by less,
+        // as much as keeps the years' totals their normals': cut as hard, the wet spells lost a tenth of the
+        // year's rain.
         // There, in the lee, a cold day is the less often wet: its rain comes with the milder air.
         const bool winter = month <= 3 || month >= 11;
         const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0) +
-                                 (winter && lee_coast ? 0.25 * t_anom : 0) + 0.5 * wet_debt;
+                                 (winter && lee_coast ? 0.25 * t_anom : 0) +
+                                 (wet_debt > 0 ? 0.5 : 0.18) * wet_debt;
         wet = wetness < threshold;
         wet_debt = 0.95 * wet_debt + chance[static_cast<std::size_t>(month)] - (wet ? 1 : 0);
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
