@@ -1655,6 +1655,24 @@ double secular_warming(const Station& s, int year, int day_of_year) {
     return per_century * (year + day_of_year / 365.25 - 1986.0) / 100;
 }
 
+// The country's winters (December to February, under the year of their January) as the published lists of
+// cold and warm winters give them, degrees about the normals' years at a place of the Kanto plain's daily
+// spread (approximate: the lists' order and the great winters' size, not each winter's own figure): the
+// cold winters of the 1970s and 1980s (1963's, 1977's, 1981's, 1984's and 1986's the greatest), the warm
+// ones of the 1990s but 1996, and 1989's, 2004's and 2007's.
+double winter_of(int year) {
+    static const std::map<int, double> kWinters = {
+        {1963, -1.5}, {1968, -0.6}, {1970, -0.6}, {1971, -0.6}, {1972, 0.8},  {1973, 0.8},  {1974, -0.8},
+        {1975, -0.3}, {1976, -0.3}, {1977, -1.2}, {1978, -0.6}, {1979, 0.8},  {1980, -0.6}, {1981, -1.2},
+        {1982, -0.3}, {1983, -0.3}, {1984, -1.5}, {1985, -0.8}, {1986, -1.2}, {1987, 0.3},  {1988, 0.3},
+        {1989, 1.2},  {1990, 0.8},  {1991, 0.6},  {1992, 0.6},  {1993, 0.8},  {1994, 0.3},  {1995, 0.3},
+        {1996, -0.6}, {1997, 0.6},  {1998, 0.6},  {1999, 0.6},  {2000, -0.3}, {2001, -0.6}, {2002, 0.8},
+        {2003, -0.3}, {2004, 0.8},  {2005, 0.3},  {2006, -0.8}, {2007, 1.5},
+    };
+    const auto it = kWinters.find(year);
+    return it == kWinters.end() ? 0 : it->second;
+}
+
 // The wet bulb of air of a temperature and relative humidity (Stull's fit of 2011, within some 0.3 K over
 // the humidities of 5 to 99 % and the temperatures of -20 to 50 degrees).
 double wet_bulb(double t, double rh) {
@@ -1707,7 +1725,8 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                   static_cast<std::uint64_t>(y) * 40503ull + 17};
     // The weather carried from the year before: run the generator through a few weeks first.
     const double mean = yearly_mean(s), half = yearly_half_range(s);
-    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, wetness = 0, wet_debt = 0;
+    double t_anom = 0, p_anom = 0, w_anom = 0, dir_dev = 0, cloud_anom = 0, wetness = 0, wet_debt = 0,
+           slow = 0;
     SnowPack snow;
     bool wet = false;
     const double wind_mean = wind_mean_of(s);
@@ -1757,9 +1776,16 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         // alone, so that the wet spells last no longer than the ordinary weather's).
         const double low = moving_field(Field::systems, today, s.latitude, s.longitude);
         const double new_low = at_station(Field::pressure);
-        // Persistence: each anomaly keeps most of yesterday's.
-        t_anom = 0.72 * t_anom + temperature_spread(s, season, spring_calm(s, doy)) *
-                                     shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a12), 0.995);
+        // Persistence: each anomaly keeps most of yesterday's. A winter's own warmth or cold is the country's
+        // recorded winter's (winter_of()): the day's air masses carry a few weeks of it, not a season, their
+        // slow part (the last month's mean, `slow`) mostly taken out at midwinter, so that a run of cold
+        // draws does not make a warm winter the coldest of the decades.
+        const double spread = temperature_spread(s, season, spring_calm(s, doy));
+        const double air = shared(systems_of(today, s.latitude, s.longitude, 400, 0x7a12), 0.995);
+        const double midwinter = std::max(0.0, -season);
+        slow = 0.967 * slow + 0.033 * air;
+        t_anom = 0.72 * t_anom + spread * (air - 0.7 * midwinter * slow) +
+                 0.28 * midwinter * winter_of(month >= 8 ? year + 1 : year) * spread / 2;
         // The systems are stronger in winter and further north, where the lows deepen on their way to the
         // Kurils and the Aleutians; the southern islands' pressure swings least.
         const double north = std::clamp(0.55 + 0.045 * (s.latitude - 26), 0.55, 1.45);
@@ -1788,11 +1814,16 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         const bool outbreak = (month <= 3 || month >= 11) && showers && (!monsoon || s.latitude < 37);
         // A run of dry weeks makes a wet day the likelier and a run of wet ones the less (the lows' tracks
         // shift within a season rather than leave a region for a month): `wet_debt`, the wet days the weeks
-        // before owed their chance, fading over some three weeks.
+        // before owed their chance, fading over some three weeks, each owed day lifting the threshold by half
+        // a standard deviation: enough that no month of the Pacific side's dry winter goes without a low's
+        // rain (東京都's stations had a February of 0 mm, every one). A wet run's surplus lowers it by less,
+        // as much as keeps the years' totals their normals': cut as hard, the wet spells lost a tenth of the
+        // year's rain.
         // There, in the lee, a cold day is the less often wet: its rain comes with the milder air.
         const bool winter = month <= 3 || month >= 11;
         const double threshold = quantile[static_cast<std::size_t>(month)] - (outbreak ? 0.1 * t_anom : 0) +
-                                 (winter && lee_coast ? 0.25 * t_anom : 0) + 0.05 * wet_debt;
+                                 (winter && lee_coast ? 0.25 * t_anom : 0) +
+                                 (wet_debt > 0 ? 0.5 : 0.18) * wet_debt;
         wet = wetness < threshold;
         wet_debt = 0.95 * wet_debt + chance[static_cast<std::size_t>(month)] - (wet ? 1 : 0);
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
@@ -1924,8 +1955,12 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         for (int h = 1; h <= 24; ++h)
             if (const double r = storm::typhoon_hour(s.latitude, s.longitude, year, doy, h).rain; r > 0)
                 fall[static_cast<std::size_t>(h - 1)] += round_to(r * local * band, 0.5), downpour = true;
+        // The downpour's water is the sea's warmth, a month behind the air's: a spring storm's hour holds
+        // less than a late summer's, as the air's water then to that of the warmest.
         if (downpour)
-            soften_heavy_hours(fall, storm_hour_most(s));
+            soften_heavy_hours(fall, storm_hour_most(s) *
+                                         std::min(1.0, saturation(temperature_normal(s, (doy + 335) % 365)) /
+                                                           saturation(mean + half)));
         const Sun sun(s, doy);
         const bool lee_winter = !monsoon && !mountain && s.regime == rain::Regime::pacific &&
                                 s.latitude < 38 && (month <= 3 || month == 12);

@@ -211,12 +211,16 @@ std::string date_of(std::size_t i) {
 
 // A normal of the years' means is a smooth curve through the year: no day bends it by more than its rounding
 // and, for the snow of a few stations' years, a share of its value. February 29, a day of fewer years, lies
-// between its neighbours.
-void smooth_days(CheckReport& r, const File& f, double base, double share) {
+// between its neighbours. An element of `loose` bends by up to its own base: a day's snowfall over a few
+// years, one storm of a metre in seven winters lifting its day's mean by some 14 cm over the next.
+void smooth_days(CheckReport& r, const File& f, double base, double share,
+                 const std::map<int, double>& loose = {}) {
     for (const auto& [element, months] : f.daily) {
         const auto v = year_of(months);
         if (v.empty())
             continue;
+        const auto own = loose.find(element);
+        const double slack = own == loose.end() ? base : own->second;
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < v.size(); ++i)
             if (i != 59)
@@ -226,7 +230,7 @@ void smooth_days(CheckReport& r, const File& f, double base, double share) {
             const auto &a = v[ia], &b = v[ib], &c = v[ic];
             if (!a || !b || !c || told >= 2)
                 return;
-            if (std::abs(*a - 2 * *b + *c) > base + share * static_cast<double>(std::abs(*b))) {
+            if (std::abs(*a - 2 * *b + *c) > slack + share * static_cast<double>(std::abs(*b))) {
                 r.breach(f.path, "element " + code_text(element) + " " + date_of(ib) + ": " + std::to_string(*b) +
                                      " between " + std::to_string(*a) + " and " + std::to_string(*c) +
                                      ", a step in a curve that runs smoothly through the year");
@@ -624,7 +628,7 @@ void station_normals(CheckReport& r, const std::vector<Form>& forms, bool area) 
                                               {6000, 0, 4.5, 30}, {6200, 0, 4.5, 30}});
         } else {
             const File &d = get("35"), &m = get("31"), &t = get("30"), &ten = get("32");
-            smooth_days(r, d, 24, 0.1);
+            smooth_days(r, d, 24, 0.1, {{6400, 36}});
             const std::map<int, Of> snow = {{6200, Of::deepest}, {6400, Of::total}};
             periods_from_days(r, ten, d, snow, false);
             periods_from_days(r, m, d, snow, false);

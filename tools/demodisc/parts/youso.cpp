@@ -47,7 +47,8 @@ std::vector<std::uint8_t> summary_of(const std::vector<const climate::Hour*>& ho
             const int w = weather_of(*hours[i]);
             n[w == 1 ? 0 : w == 2 ? 1 : 2] += i >= from && i < to ? 10 : 1; // rain falls from a cloudy sky
         }
-        return n[2] >= n[1] && n[2] >= n[0] ? kCloudy : n[1] >= n[0] ? kFine : kClear;
+        // Cloud against the fair hours together, then the clear against the fine among them.
+        return n[2] >= n[0] + n[1] ? kCloudy : n[1] >= n[0] ? kFine : kClear;
     };
     std::size_t wet = 0, snowy = 0;
     for (const climate::Hour* o : hours)
@@ -159,13 +160,16 @@ std::string month_register(const climate::Station& st, int year, int month) {
         }
         // The snow of the day: its fall, its fall from 09 h to 09 h of the next day (the hours' snow as the
         // climate lays it), its deepest snow; and the evaporation.
-        auto fall_of = [](const climate::Hour& o) { return o.precipitation > 0 && o.temperature < 0.5 ? 1.2 * o.precipitation : 0.0; };
+        auto fall_of = [](const climate::Hour& o) {
+            return o.precipitation > 0 && o.temperature < 0.5 ? 1.2 * o.precipitation : 0.0;
+        };
         double nine_to_nine = 0;
         for (int h = 10; h <= 24; ++h)
             nine_to_nine += fall_of(d.hours[static_cast<std::size_t>(h - 1)]);
         if (static_cast<std::size_t>(d.day) < days.size())
             for (int h = 1; h <= 9; ++h)
-                nine_to_nine += fall_of(days[static_cast<std::size_t>(d.day)].hours[static_cast<std::size_t>(h - 1)]);
+                nine_to_nine +=
+                    fall_of(days[static_cast<std::size_t>(d.day)].hours[static_cast<std::size_t>(h - 1)]);
         const int nine = static_cast<int>(std::lround(nine_to_nine));
         day.daily(39, q_of(d.snowfall, 1), d.snowing() ? 8 : 6);
         day.daily(40, nine, nine > 0 ? 8 : 6);
@@ -179,7 +183,8 @@ std::string month_register(const climate::Station& st, int year, int month) {
             night.push_back(&d.hours[static_cast<std::size_t>(h - 1)]);
         if (static_cast<std::size_t>(d.day) < days.size())
             for (int h = 1; h <= 6; ++h)
-                night.push_back(&days[static_cast<std::size_t>(d.day)].hours[static_cast<std::size_t>(h - 1)]);
+                night.push_back(
+                    &days[static_cast<std::size_t>(d.day)].hours[static_cast<std::size_t>(h - 1)]);
         int k = 1;
         for (std::uint8_t b : summary_of(daytime))
             day.summary(k++, b);
