@@ -524,6 +524,18 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
         {1, "Form10", [](const std::string& s) { return fs::path(fx::ten_day_normals_path(s)); }, 4, 3},
         {2, "Form12", [](const std::string& s) { return fs::path(fx::pentad_normals_path(s)); }, 4, 2},
         {3, "Form13", [](const std::string& s) { return fs::path(fx::daily_normals_path(s)); }, 1, 1}};
+    // The station's table of the reader's kind, as the menu opens it.
+    auto open_table = [](Driver& d, const Tree& tree, const Reader& r) {
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        d.click("Form2.cmdchiten");
+        d.click("Form2.lblchiten(401)");
+        d.pick("Form2.lstkikan", r.kind);
+        d.click("Form2.cmdstart");
+        if (r.kind == 3) {
+            d.click("Form19.OptionB");
+            d.click("Form19.cmdselect");
+        }
+    };
     auto cases = fx::disc_fault_cases();
     cases.push_back(fx::line_end_cut());
     for (const Reader& r : readers)
@@ -538,15 +550,7 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
             const fs::path file = tree.disc() / r.path("47401");
             ASSERT_TRUE(c.put(file));
             Driver d;
-            d.start("normview", DriverOptions{.dir = tree.program()});
-            d.click("Form2.cmdchiten");
-            d.click("Form2.lblchiten(401)");
-            d.pick("Form2.lstkikan", r.kind);
-            d.click("Form2.cmdstart");
-            if (r.kind == 3) {
-                d.click("Form19.OptionB");
-                d.click("Form19.cmdselect");
-            }
+            open_table(d, tree, r);
             ASSERT_NE(d.box(), nullptr);
             EXPECT_EQ(d.box()->msg.prompt,
                       "平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason);
@@ -563,15 +567,7 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
         tree.index(two_stations());
         sibling_files(tree);
         Driver d;
-        d.start("normview", DriverOptions{.dir = tree.program()});
-        d.click("Form2.cmdchiten");
-        d.click("Form2.lblchiten(401)");
-        d.pick("Form2.lstkikan", r.kind);
-        d.click("Form2.cmdstart");
-        if (r.kind == 3) {
-            d.click("Form19.OptionB");
-            d.click("Form19.cmdselect");
-        }
+        open_table(d, tree, r);
         EXPECT_EQ(d.box(), nullptr) << r.form;
     }
     // The all-station 10-day table leaves a station whose file was cut at a line end blank and names it
