@@ -431,8 +431,9 @@ void MenuWindow::damage_run(std::string& warning) {
     std::string first_file;
     // Each line a file or a folder and why.
     std::vector<std::string> unreadable;
-    // An area's folder that cannot be looked into is named once, not each of the files it may hold.
-    std::set<int> closed;
+    // An area's folder is looked into once, at its first year; one that cannot be is named once, not each
+    // of the files it may hold.
+    std::set<int> looked, closed;
     int areas = 0;
     for (int a = kFirstArea; a <= kLastArea; ++a)
         areas += st.area_selected[a] ? 1 : 0;
@@ -448,13 +449,15 @@ void MenuWindow::damage_run(std::string& warning) {
             if (closed.count(a))
                 continue;
             const std::string folder = st.root() + "sgdata\\fuken" + std::to_string(st.area_folder_no[a]);
-            if (auto listed = platform::files::list_files(folder, "sg*.*"); !listed) {
-                // The reason is the listing's, taken before the disc is asked again.
-                std::string line = shared::failed_folder_line(folder);
-                if (!shared::absent(folder, listed.error())) {
-                    unreadable.push_back(std::move(line));
-                    closed.insert(a);
-                    continue;
+            if (looked.insert(a).second) {
+                if (auto listed = platform::files::list_files(folder, "sg*.*"); !listed) {
+                    // The reason is the listing's, taken before the disc is asked again.
+                    std::string line = shared::failed_folder_line(folder);
+                    if (!shared::absent(folder, listed.error())) {
+                        unreadable.push_back(std::move(line));
+                        closed.insert(a);
+                        continue;
+                    }
                 }
             }
             for (int serial = 1; serial <= 45; ++serial) {
