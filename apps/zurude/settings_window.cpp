@@ -109,10 +109,10 @@ void Form1::on_load() {
         read.error != platform::files::FileError::input_past_end && !shared::absent(file, read.error))
         app().msgbox(shared::unreadable_text("環境設定ファイル", {file}), mb::Exclamation);
     else if (auto bytes = platform::files::read_file(file, platform::files::kSettingsReadBound);
-             bytes && !shared::text_damage(*bytes).empty())
+             bytes && !shared::text_damage(*bytes, shared::LastLineEnd::required).empty())
         // What a damaged file held is offered, the rest as defaults: the user learns which file it was and
         // why.
-        app().msgbox("環境設定ファイルの内容が正しくありません。\r" + shared::text_file_line(file),
+        app().msgbox("環境設定ファイルの内容が正しくありません。\r" + shared::text_file_line(file, shared::LastLineEnd::required),
                      mb::Exclamation);
     const std::string& colour = read.items.color;
     const std::string& path = read.items.data_path;

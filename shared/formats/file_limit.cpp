@@ -126,7 +126,9 @@ std::string open_failure_text(std::string_view missing_words, std::string_view w
 }
 
 std::string unreadable_text(std::string_view what, const std::vector<std::string>& paths, bool text_files) {
-    return files_not_read_text(what, paths, text_files ? text_file_line : unreadable_file_line);
+    return files_not_read_text(what, paths,
+                               text_files ? +[](std::string_view path) { return text_file_line(path); }
+                                          : unreadable_file_line);
 }
 
 std::string file_lines_text(std::string_view what, const std::vector<std::string>& lines) {
@@ -144,9 +146,11 @@ std::string read_failure_text(std::string_view what, std::string_view path, file
     return unreadable_text(what, {std::string(path)});
 }
 
-std::string text_damage(std::string_view bytes) {
+std::string text_damage(std::string_view bytes, LastLineEnd last) {
     if (no_text(bytes))
         return "文字でないバイトが含まれています";
+    if (last == LastLineEnd::optional)
+        return {};
     // The old end-of-file mark may close a whole file.
     std::string_view body = bytes;
     while (!body.empty() && body.back() == 0x1a)
@@ -160,14 +164,14 @@ std::string damaged_file_line(std::string_view path, std::string_view damage) {
     return shown(path, false) + ": " + std::string(damage);
 }
 
-std::string text_file_line(std::string_view path) {
+std::string text_file_line(std::string_view path, LastLineEnd last) {
     const files::ReadRefusal r = files::read_refusal(path);
     if (!r.readable())
         return file_line(path, r);
     auto bytes = files::read_file(path);
     if (!bytes)
         return file_line(path, files::read_refusal(path));
-    if (std::string damage = text_damage(*bytes); !damage.empty())
+    if (std::string damage = text_damage(*bytes, last); !damage.empty())
         return damaged_file_line(path, damage);
     return shown(path, false);
 }
