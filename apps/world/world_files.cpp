@@ -233,10 +233,6 @@ std::array<std::string, 55> month_fields(std::string_view line) {
     return f;
 }
 
-std::size_t month_field_width(int k) {
-    return kMonthCols[k].len;
-}
-
 std::array<std::string, 9> normals_defaults() {
     std::array<std::string, 9> h;
     h[1] = " -999";

@@ -121,8 +121,6 @@ std::size_t normals_block(int month); // the column before the block of the mont
 
 // The 54 fields of a month line (numbers 0 to 53) and the mean pressure's indicator (54).
 std::array<std::string, 55> month_fields(std::string_view line);
-// The width of month field k.
-std::size_t month_field_width(int k);
 
 // heinen_data (1) to (5) and (8) of a station and month; the defaults when no line of the station is there.
 std::array<std::string, 9> normals_defaults();

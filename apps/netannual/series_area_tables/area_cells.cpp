@@ -15,10 +15,6 @@ std::vector<std::string> area_items(int data_kind) {
     return series_items(data_kind, "(４要素)");
 }
 
-bool area_item_has_dates(int data_kind, int yoso) {
-    return series_item_has_dates(data_kind, yoso);
-}
-
 std::string area_station_text(int data_kind, const std::string& line) {
     const std::size_t n = data_kind == 0 ? 40 : 30;
     const std::string head = text::left(line, n);

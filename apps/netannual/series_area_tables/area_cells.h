@@ -10,7 +10,6 @@
 namespace netannual {
 
 std::vector<std::string> area_items(int data_kind);
-bool area_item_has_dates(int data_kind, int yoso_code);
 // The row's station text: the line up to its first ")" within 40 (network) or 30 characters, or those
 // characters.
 std::string area_station_text(int data_kind, const std::string& line);
