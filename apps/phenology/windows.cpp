@@ -68,10 +68,11 @@ bool MenuWindow::read_table(const std::string& path) {
                      ui::mb::Exclamation);
         return false;
     }
-    if (r == TableRead::short_file)
+    if (r == TableRead::short_file || r == TableRead::no_text)
         app().msgbox(
-            "生物季節観測平年値ファイルが途中で切れています。読み込めなかった値は空欄になります。\r\n" +
-                shared::bad_file_line(path),
+            "生物季節観測平年値ファイルの内容が正しくありません。読み込めなかった値は空欄になります。\r\n" +
+                shared::damaged_file_line(path,
+                                          r == TableRead::no_text ? shared::kNoTextBytes : shared::kCutShort),
             ui::mb::Exclamation);
     return true;
 }

@@ -281,7 +281,8 @@ TEST_F(PhenologyTest, MissingFiles) {
 
 // The normals table under each fault of a copied disc: a missing one keeps the start's words and ends the
 // program, with the file and the reason added; one that is there but cannot be read, or is cut or of bytes of
-// no format, is named with its reason and the windows open, never blamed on the environment file.
+// no format, is named with its reason (a cut one as cut, bytes that are no text as such, never as a cut) and
+// the windows open, never blamed on the environment file.
 TEST_F(PhenologyTest, ATableUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -292,8 +293,7 @@ TEST_F(PhenologyTest, ATableUnderEachDiscFaultIsNamedWithItsReason) {
         d.start("phenology", t.options());
         ASSERT_NE(d.box(), nullptr) << c.name;
         const std::string& prompt = d.box()->msg.prompt;
-        const std::string reason = c.damaged ? shared::kBadContent : c.reason;
-        EXPECT_EQ(prompt.substr(prompt.rfind('\n') + 1), table.string() + ": " + reason) << c.name;
+        EXPECT_EQ(prompt.substr(prompt.rfind('\n') + 1), table.string() + ": " + c.reason) << c.name;
         EXPECT_EQ(prompt.find("環境設定ファイル") != std::string::npos, c.missing)
             << c.name << ": " << prompt;
         d.answer("ok");
