@@ -84,7 +84,12 @@ void MenuWindow::on_load() {
     shared::timed_wait(app(), 2.0f, 20000);
     // The splash stays open behind the menu for the whole run.
 
-    st.data_path = shared::read_settings_file(app().path() + "\\" + kSettingsFile).value_or(std::string());
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    st.data_path = shared::read_settings_file(settings).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     lblpath.font_size(text::len(st.data_path) > 5 ? 12 : 16);
     if (!st.data_path.empty()) {
         lblpath.fore_color(kNavy).caption(" " + st.data_path);
