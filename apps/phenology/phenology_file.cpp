@@ -138,11 +138,12 @@ ClassRead parse_class_file(std::string_view contents, ClassTable& t) {
 
 ClassRead read_class_file(const std::string& path, ClassTable& t) {
     t = ClassTable{};
-    bool missing = false;
-    auto contents = read_bounded(path, missing);
+    bool missing = false, no_text = false;
+    auto contents = read_bounded(path, missing, &no_text);
     if (!contents)
         return missing ? ClassRead::missing : ClassRead::unreadable;
-    return parse_class_file(*contents, t);
+    const ClassRead r = parse_class_file(*contents, t);
+    return no_text ? ClassRead::no_text : r;
 }
 
 std::array<std::string, 4> grid_cells(long v, long w) {

@@ -40,7 +40,8 @@ struct ClassTable {
     std::array<std::array<int, 7>, kPhenomena + 1> kaikyu_value{};
     ClassTable();
 };
-enum class ClassRead { ok, missing, short_file, unreadable };
+// no_text as for the table: bytes that no text holds, whatever lines they gave.
+enum class ClassRead { ok, missing, short_file, no_text, unreadable };
 ClassRead read_class_file(const std::string& path, ClassTable& t);
 // The lines of the file as text (three header lines, then one line per phenomenon); fewer than 123 lines
 // reads what there is and says short_file.

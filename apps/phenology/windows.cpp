@@ -270,9 +270,15 @@ void ClassWindow::on_load() {
         app().end();
         return;
     }
-    if (r != ClassRead::ok)
+    if (r == ClassRead::unreadable)
         app().msgbox("階級区分ファイルを読み込めませんでした。読み込めなかった行は空欄になります。\r\n" +
                          shared::bad_file_line(path),
+                     ui::mb::Exclamation);
+    else if (r != ClassRead::ok)
+        // A file of fewer than its 123 lines is cut; bytes that are no text are told as such, never as a cut.
+        app().msgbox("階級区分ファイルの内容が正しくありません。読み込めなかった行は空欄になります。\r\n" +
+                         shared::damaged_file_line(path, r == ClassRead::no_text ? shared::kNoTextBytes
+                                                                                 : shared::kCutShort),
                      ui::mb::Exclamation);
     ui::Grid& g = MSFlexGrid1;
     g.rows(kPhenomena + 1).cols(5).fixed_rows(1).fixed_cols(1);

@@ -302,6 +302,28 @@ TEST_F(PhenologyTest, ATableUnderEachDiscFaultIsNamedWithItsReason) {
     }
 }
 
+// The class-division file cut (fewer than its 123 lines) or of bytes of no format of its length: named with
+// the reason, a cut as cut and bytes that are no text as such, and the window opens on what it held.
+TEST_F(PhenologyTest, AClassFileCutOrOfNoTextIsNamedWithItsReason) {
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        if (!c.damaged)
+            continue;
+        Tree t;
+        const fs::path file = t.data() / "normal_phenology" / "rnk_phenology.txt";
+        ASSERT_TRUE(c.put(file)) << c.name;
+        Driver d;
+        d.start("phenology", t.options());
+        d.click("frmTokeiHyo.Command4");
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "階級区分ファイルの内容が正しくありません。読み込めなかった行は空欄になります。\r\n" +
+                      file.string() + ": " + c.reason)
+            << c.name;
+        d.answer("ok");
+        EXPECT_TRUE(d.form("frmKaikyu").visible()) << c.name;
+    }
+}
+
 TEST_F(PhenologyTest, FolderRoute) {
     Tree t;
     platform::files::set_current_folder(t.root.str());
