@@ -68,6 +68,10 @@ void frmEdit::on_load() {
     fill_word_tables(m);
     m.data_path =
         with_separator(shared::read_settings_file(p_.beside(kSettingsFile)).value_or(std::string()));
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(p_.beside(kSettingsFile)); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     if (!m.data_path.empty()) {
         show_path();
         data_kensaku();

@@ -75,7 +75,12 @@ void StartWindow::on_load() {
     p_.form10.show();
     p_.form10.refresh();
     shared::timed_wait(app(), 2.0f, 20000);
-    p_.st.data_path = shared::read_settings_file(app().path() + "\\" + kSettingsFile).value_or("");
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    p_.st.data_path = shared::read_settings_file(settings).value_or("");
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     map.clear_labels(true);
     if (!p_.st.data_path.empty()) {
         show_path(lblpath, 17);

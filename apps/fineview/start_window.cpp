@@ -147,7 +147,12 @@ void StartWindow::data_kensaku() {
     lstyear.clear();
     lstmonth.clear();
     lblpath.back_color(0x00E0E0E0);
-    auto setting = shared::read_settings_file(app().path() + "\\" + kSettingsFile);
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    auto setting = shared::read_settings_file(settings);
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     auto no_data = [this] {
         lstchiten.visible(false);
         cmdstart.visible(false);

@@ -182,6 +182,10 @@ void MenuWindow::data_research() {
     State& st = p_.st;
     st.work_path = app().path() + "\\" + kSettingsFile;
     st.data_path = shared::read_settings_file(st.work_path).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(st.work_path); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     st.data_path =
         st.data_path.empty() ? std::string("\\") : platform::files::with_trailing_separator(st.data_path);
     int n = shared::character_count(st.data_path);

@@ -175,7 +175,12 @@ void MenuWindow::data_kenshaku() {
     State& st = p_.st;
     app().mouse_pointer(ui::pointer::Hourglass);
     message("ファイル検索中", kWhite);
-    auto setting = shared::read_settings_file(app().path() + "\\" + kSettingsFile);
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    auto setting = shared::read_settings_file(settings);
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     std::string field = setting.value_or("");
     st.data_path = field.empty() || field.back() == '\\' ? field : field + "\\";
     show_path(field);

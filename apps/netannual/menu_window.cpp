@@ -1,8 +1,10 @@
 #include "apps/netannual/program.h"
 
+#include "platform/files/io.h"
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/network/area_code.h"
 #include "shared/network/files.h"
@@ -82,7 +84,12 @@ void MenuWindow::on_load() {
     shared::timed_wait(app(), 2.0f, 20000);
     // The splash stays open behind the menu for the whole run.
 
-    st.data_path = shared::read_settings_file(app().path() + "\\" + kSettingsFile).value_or(std::string());
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    st.data_path = shared::read_settings_file(settings).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     lblpath.font_size(text::len(st.data_path) > 5 ? 12 : 16);
     if (!st.data_path.empty()) {
         lblpath.fore_color(kNavy).caption(" " + st.data_path);
@@ -163,17 +170,34 @@ void MenuWindow::nen_search() {
 
 int MenuWindow::readRknMasterIndex() {
     const std::string path = net::data_subpath(p_.st.data_path, "vovezo\\rknmaster.index");
-    if (p_.st.data_path.empty() || !platform::files::file_exists(path))
+    if (p_.st.data_path.empty())
         return 1;
-    auto bytes = net::read_bytes(path, 64u << 20);
-    MasterRead r;
-    if (bytes)
-        r = parse_master_index(*bytes);
-    if (!bytes || r.over) {
+    constexpr std::uint64_t kIndexBytes = 64u << 20;
+    auto bytes = platform::files::read_file(path, kIndexBytes);
+    if (!bytes && shared::absent(path, bytes.error()))
+        return 1;
+    if (!bytes) {
+        // A file that is there but cannot be read (a folder or a pipe in its place, no leave to read it, far
+        // too large) is no missing one, nor an index of too many stations: which file and why, before the end
+        // that a failed read of the index has always made.
+        app().msgbox(
+            shared::read_failure_text("観測所の一覧", shared::shown_path(path), bytes.error(), kIndexBytes) +
+                "\rプログラムを終了します。",
+            ui::mb::Critical);
+        app().end();
+        return 1;
+    }
+    MasterRead r = parse_master_index(*bytes);
+    if (r.over) {
         app().msgbox("rknmaster.indexの地点数が5000を超えました。\r\n"
                      "プログラムのfrmeditの(General)(declartions)のprivate配列を5000以上に増やしてください",
                      ui::mb::Critical);
         app().end();
+    } else if (std::string damage = shared::text_damage(*bytes); !damage.empty()) {
+        // Bytes that are no text give no stations worth trusting: the user learns which file it was; what
+        // its lines gave is kept, as a read of it always kept.
+        app().msgbox("観測所の一覧の内容が正しくありません。\r" + shared::damaged_file_line(path, damage),
+                     ui::mb::Exclamation);
     }
     master_ = std::move(r.records);
     return 0;

@@ -132,6 +132,10 @@ void MenuWindow::on_load() {
 
     st.work_path = app().path() + "\\" + kSettingsFile;
     std::string s = shared::read_settings_file(st.work_path).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(st.work_path); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     st.data_path = s.empty() ? std::string("\\") : platform::files::with_trailing_separator(s);
     lblpath.font_size(start_path_size(st.data_path)).caption(st.data_path);
     probe();

@@ -1,5 +1,6 @@
 #include "apps/phenology/phenology_file.h"
 
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 
 #include "platform/files/io.h"
@@ -46,7 +47,7 @@ long whole(double v) {
 // The tables are small (tens of KB); 8 MB is far more than 16 times that and refuses only a runaway file.
 constexpr std::uint64_t kMaxBytes = 8u << 20;
 
-std::optional<std::string> read_bounded(const std::string& path, bool& missing) {
+std::optional<std::string> read_bounded(const std::string& path, bool& missing, bool* no_text = nullptr) {
     missing = false;
     auto f = platform::files::open_read(path);
     if (!f) {
@@ -59,6 +60,8 @@ std::optional<std::string> read_bounded(const std::string& path, bool& missing) 
     auto bytes = f->read_all();
     if (!bytes)
         return std::nullopt;
+    if (no_text)
+        *no_text = shared::no_text(*bytes);
     return text::cp932_to_utf8(*bytes);
 }
 } // namespace
@@ -93,11 +96,14 @@ TableRead parse_phenology_table(std::string contents, PhenologyTable& t) {
 }
 
 TableRead read_phenology_table(const std::string& path, PhenologyTable& t) {
-    bool missing = false;
-    auto contents = read_bounded(path, missing);
+    bool missing = false, no_text = false;
+    auto contents = read_bounded(path, missing, &no_text);
     if (!contents)
         return TableRead::unreadable;
-    return parse_phenology_table(std::move(*contents), t);
+    const TableRead r = parse_phenology_table(std::move(*contents), t);
+    // Bytes that are no text are what is wrong with the file, however many items they happened to give: such
+    // a file is no table cut short.
+    return no_text ? TableRead::no_text : r;
 }
 
 ClassRead parse_class_file(std::string_view contents, ClassTable& t) {
@@ -132,11 +138,12 @@ ClassRead parse_class_file(std::string_view contents, ClassTable& t) {
 
 ClassRead read_class_file(const std::string& path, ClassTable& t) {
     t = ClassTable{};
-    bool missing = false;
-    auto contents = read_bounded(path, missing);
+    bool missing = false, no_text = false;
+    auto contents = read_bounded(path, missing, &no_text);
     if (!contents)
         return missing ? ClassRead::missing : ClassRead::unreadable;
-    return parse_class_file(*contents, t);
+    const ClassRead r = parse_class_file(*contents, t);
+    return no_text ? ClassRead::no_text : r;
 }
 
 std::array<std::string, 4> grid_cells(long v, long w) {

@@ -68,10 +68,11 @@ bool MenuWindow::read_table(const std::string& path) {
                      ui::mb::Exclamation);
         return false;
     }
-    if (r == TableRead::short_file)
+    if (r == TableRead::short_file || r == TableRead::no_text)
         app().msgbox(
-            "生物季節観測平年値ファイルが途中で切れています。読み込めなかった値は空欄になります。\r\n" +
-                shared::bad_file_line(path),
+            "生物季節観測平年値ファイルの内容が正しくありません。読み込めなかった値は空欄になります。\r\n" +
+                shared::damaged_file_line(path,
+                                          r == TableRead::no_text ? shared::kNoTextBytes : shared::kCutShort),
             ui::mb::Exclamation);
     return true;
 }
@@ -269,9 +270,15 @@ void ClassWindow::on_load() {
         app().end();
         return;
     }
-    if (r != ClassRead::ok)
+    if (r == ClassRead::unreadable)
         app().msgbox("階級区分ファイルを読み込めませんでした。読み込めなかった行は空欄になります。\r\n" +
                          shared::bad_file_line(path),
+                     ui::mb::Exclamation);
+    else if (r != ClassRead::ok)
+        // A file of fewer than its 123 lines is cut; bytes that are no text are told as such, never as a cut.
+        app().msgbox("階級区分ファイルの内容が正しくありません。読み込めなかった行は空欄になります。\r\n" +
+                         shared::damaged_file_line(path, r == ClassRead::no_text ? shared::kNoTextBytes
+                                                                                 : shared::kCutShort),
                      ui::mb::Exclamation);
     ui::Grid& g = MSFlexGrid1;
     g.rows(kPhenomena + 1).cols(5).fixed_rows(1).fixed_cols(1);

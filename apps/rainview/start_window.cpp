@@ -152,9 +152,14 @@ void StartWindow::on_load() {
     Frame1.visible(false);
     Frame3.visible(false);
     std::string folder = app().path();
-    auto settings = shared::read_settings_line(folder + "\\" + kSettingsFile);
+    const std::string settings_file = folder + "\\" + kSettingsFile;
+    auto settings = shared::read_settings_line(settings_file);
     if (!settings) {
-        app().msgbox("環境設定ファイルがありません");
+        // A file that is there but cannot be read is no missing one: it is named with its reason.
+        if (std::string failure = shared::settings_failure_text(settings_file); !failure.empty())
+            app().msgbox(failure, ui::mb::Exclamation);
+        else
+            app().msgbox("環境設定ファイルがありません");
         st.data_path.clear();
     } else {
         st.data_path = *settings;

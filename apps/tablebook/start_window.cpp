@@ -172,8 +172,12 @@ void StartWindow::show_path() {
 
 void StartWindow::drive_search() {
     // The file is read item after item to its end: the last one is the path.
-    p_.st.data_path =
-        shared::read_last_settings_item(app().path() + "\\" + kSettingsFile).value_or(std::string());
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    p_.st.data_path = shared::read_last_settings_item(settings).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     show_path();
 }
 

@@ -148,8 +148,12 @@ void MenuWindow::on_load() {
     map.show_lines(true);
     map.clear_labels(true);
     hide_choices();
-    // A missing or unreadable settings file is the same as an empty one: the path dialog can repair it.
-    st.data_path = shared::read_settings_file(app().path() + "\\" + kSettingsFile).value_or(std::string());
+    // A missing or unreadable settings file is the same as an empty one: the path dialog can repair it. One
+    // that is there but cannot be read is named with its reason first.
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    st.data_path = shared::read_settings_file(settings).value_or(std::string());
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     lblpath.font_size(shared::character_count(st.data_path) < 15 ? 15 : 12);
     if (!st.data_path.empty()) {
         lblpath.caption(st.data_path);

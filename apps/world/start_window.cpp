@@ -116,12 +116,18 @@ void StartWindow::on_load() {
     Label2.visible(true);
     const std::string settings = app().path() + "\\" + kSettingsFile;
     s.data_path = shared::read_settings_file(settings).value_or("");
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting, and the default is not written over a file the user may still want.
+    const std::string failure = shared::settings_failure_text(settings);
+    if (!failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     if (!s.data_path.empty()) {
         lblpath.font_size(text::len(s.data_path) > 4 ? 12 : 18)
             .fore_color(0x00800000)
             .caption(" " + s.data_path);
     } else {
-        const bool saved = shared::write_settings_file(settings, "d:\\") == files::FileError::none;
+        const bool saved =
+            failure.empty() && shared::write_settings_file(settings, "d:\\") == files::FileError::none;
         lblpath.font_size(12).fore_color(0x000000FF);
         lblpath.caption(saved ? "ファイル(world_zurude.txt)が無いか、中身がありませんでした。\r\n"
                                 "とりあえず d:\\ に設定しました。"

@@ -86,7 +86,12 @@ void StartWindow::on_load() {
     // No window of youso shows the station list; a missing list leaves it empty.
     st.stations = shared::read_station_list(app().path() + "\\" + kStationListFile, 200)
                       .value_or(shared::StationList{});
-    st.data_path = shared::read_settings_file(app().path() + "\\" + kSettingsFile).value_or(std::string());
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    st.data_path = shared::read_settings_file(settings).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
 
     scan_years();
 

@@ -178,6 +178,10 @@ void StartWindow::data_kensaku() {
     st.year_flags.fill(0);
     st.work_path = app().path() + "\\" + kSettingsFile;
     st.data_path = shared::read_settings_file(st.work_path).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(st.work_path); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     if (st.data_path.empty()) {
         message("ファイル(ruror_zurude.txt)が無いか、中身がありません。パスを設定して下さい。", 11, kDarkRed);
         app().mouse_pointer(ui::pointer::Arrow);

@@ -1,6 +1,7 @@
 #include "apps/zurude/settings_window.h"
 
 #include "shared/environment/environment_file.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 
 #include "platform/files/drives.h"
@@ -32,6 +33,18 @@ constexpr const char* kFonts[4] = {"ＭＳ Ｐゴシック", "ＭＳ ゴシッ�
 constexpr const char* kNoSetting = "環境設定ファイルに情報がなかったので、勝手に設定しました。";
 constexpr Color kBlue = rgb(0, 0, 255);
 
+// What is wrong with the bytes of an environment file of which `items` of its three items were read: bytes
+// that are no text, a last line without its end, or fewer items than the three (an empty file holds none).
+std::string environment_damage(std::string_view bytes, int items) {
+    if (std::string damage = shared::text_damage(bytes, shared::LastLineEnd::required); !damage.empty())
+        return damage;
+    if (bytes.empty())
+        return "中身がありません";
+    if (items < 3)
+        return std::string(shared::kCutShort) + "（3項目のうち" + std::to_string(items) + "項目まで）";
+    return {};
+}
+
 } // namespace
 
 void Form1::design() {
@@ -61,7 +74,8 @@ void Form1::design() {
     Line2.line(600, 1440, 840, 1440).in(Frame2);
     Label1.caption("フォルダ名を入力することができます。").move(840, 1320, 5295, 240).in(Frame2);
     Label1.fore_color(rgb(255, 0, 0));
-    Label2.caption("例 d:\\data\\kijunchi").move(840, 1560, 5295, 240).in(Frame2);
+    // The example in this system's own form: a path with "/", as the drive list and the viewers take it.
+    Label2.caption("例 /media/cdrom/data/kijunchi").move(840, 1560, 5295, 240).in(Frame2);
 
     Frame1.caption("表の固定型セルの背景色および文字").move(360, 3360, 6375, 3975).fore_color(kBlue);
     OptionButton* colours[] = {&Option1, &Option2, &Option3, &Option4,
@@ -108,12 +122,16 @@ void Form1::on_load() {
     if (read.error != platform::files::FileError::none &&
         read.error != platform::files::FileError::input_past_end && !shared::absent(file, read.error))
         app().msgbox(shared::unreadable_text("環境設定ファイル", {file}), mb::Exclamation);
-    else if (auto bytes = platform::files::read_file(file, platform::files::kSettingsReadBound);
-             bytes && !shared::text_damage(*bytes, shared::LastLineEnd::required).empty())
-        // What a damaged file held is offered, the rest as defaults: the user learns which file it was and
-        // why.
-        app().msgbox("環境設定ファイルの内容が正しくありません。\r" + shared::text_file_line(file, shared::LastLineEnd::required),
-                     mb::Exclamation);
+    else if (auto bytes = platform::files::read_file(file, platform::files::kSettingsReadBound)) {
+        // Every one of the file's three lines ends with its line end: a file that stops before its third item
+        // was cut, wherever it stops. What it held is offered, the rest as defaults; the user learns which
+        // file it was and why.
+        if (std::string damage = environment_damage(*bytes, read.count); !damage.empty())
+            app().msgbox("環境設定ファイルの内容が正しくありません。\r" +
+                             shared::damaged_file_line(file, damage) +
+                             "\r読み込めた項目はそのまま、ほかは既定の設定で表示します。",
+                         mb::Exclamation);
+    }
     const std::string& colour = read.items.color;
     const std::string& path = read.items.data_path;
     const std::string& font = read.items.font;

@@ -9,6 +9,8 @@
 namespace shared {
 
 inline constexpr const char* kBadContent = "内容が正しい形式ではありません";
+// A file that should hold text holding bytes that no text holds (see no_text).
+inline constexpr const char* kNoTextBytes = "文字でないバイトが含まれています";
 // A file cut short: its last line without an end, or one whose format says that more should follow.
 inline constexpr const char* kCutShort = "途中で切れています";
 

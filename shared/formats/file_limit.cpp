@@ -148,7 +148,7 @@ std::string read_failure_text(std::string_view what, std::string_view path, file
 
 std::string text_damage(std::string_view bytes, LastLineEnd last) {
     if (no_text(bytes))
-        return "文字でないバイトが含まれています";
+        return kNoTextBytes;
     if (last == LastLineEnd::optional)
         return {};
     // The old end-of-file mark may close a whole file.

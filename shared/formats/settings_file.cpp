@@ -1,5 +1,7 @@
 #include "shared/formats/settings_file.h"
 
+#include "shared/formats/file_limit.h"
+
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
 #include "platform/text/statements.h"
@@ -74,6 +76,13 @@ std::string last_settings_item(std::string_view cp932_bytes) {
         last = std::move(item.value);
     }
     return platform::text::cp932_to_utf8(last);
+}
+
+std::string settings_failure_text(const std::string& windows_path) {
+    auto bytes = platform::files::read_file_head(windows_path, platform::files::kSettingsReadBound);
+    if (bytes || absent(windows_path, bytes.error()))
+        return {};
+    return unreadable_text("設定ファイル", {windows_path});
 }
 
 std::optional<std::string> read_settings_line(const std::string& windows_path) {

@@ -26,6 +26,13 @@ std::string settings_item(std::string_view cp932_bytes);
 std::optional<std::string> read_last_settings_item(const std::string& windows_path);
 std::string last_settings_item(std::string_view cp932_bytes);
 
+// What a program tells before it goes on as with no setting, when its settings file is there but cannot be
+// read (a folder or a pipe in its place, a link in a loop, no leave to read it):
+// "設定ファイルを読み込めません でした。" and, on a line of its own, the file as it lies on the disc and why.
+// Empty where the file reads, or is not there at all (a first start, which each program tells in its own
+// words).
+std::string settings_failure_text(const std::string& windows_path);
+
 // The whole first line of a settings file kept as plain text without quotes; empty optional when the file
 // cannot be read.
 std::optional<std::string> read_settings_line(const std::string& windows_path);

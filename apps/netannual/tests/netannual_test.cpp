@@ -2,9 +2,10 @@
 // years, the form, kind, year, area and station choice with their messages, the station indexes' limits, the
 // path dialog and the commentary.
 #include "apps/netannual/tests/tree.h"
-#include <cerrno>
 #include "platform/files/error.h"
 #include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +239,43 @@ TEST_F(NetannualTest, AnIndexOfMoreThan5000RecordsEndsTheProgram) {
                                    "プログラムのfrmeditの(General)(declartions)のprivate配列を5000以上に増やしてください");
     d.answer("ok");
     EXPECT_TRUE(d.ended());
+}
+
+// The network index under each fault of a copied disc: one that is there but cannot be read is named with
+// its reason, never taken for an index of too many stations, and the program ends as a failed read of it
+// always ended it; one of bytes that are no text is named so and what it gave is kept; a gone one or one
+// cut at a line (fewer stations) is read without a word.
+TEST_F(NetannualTest, AnIndexThatCannotBeReadIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        Tree t;
+        t.demo();
+        const fs::path index = t.data() / "vovezo" / "rknmaster.index";
+        ASSERT_TRUE(c.put(index)) << c.name;
+        Driver d;
+        d.start("netannual", t.options());
+        if (c.missing || c.name == "half") {
+            EXPECT_FALSE(d.box()) << c.name << ": " << d.box()->msg.prompt;
+        } else {
+            ASSERT_TRUE(d.box()) << c.name;
+            const std::string& prompt = d.box()->msg.prompt;
+            EXPECT_EQ(prompt.find("5000"), std::string::npos) << c.name << ": " << prompt;
+            if (c.damaged) {
+                EXPECT_EQ(prompt,
+                          "観測所の一覧の内容が正しくありません。\r" + index.string() + ": " + c.reason)
+                    << c.name;
+                d.answer("ok");
+                EXPECT_FALSE(d.ended()) << c.name;
+            } else {
+                EXPECT_EQ(prompt, "観測所の一覧を読み込めませんでした。\r" + index.string() + ": " +
+                                      c.reason + "\rプログラムを終了します。")
+                    << c.name;
+                d.answer("ok");
+                EXPECT_TRUE(d.ended()) << c.name;
+            }
+        }
+        c.undo(index);
+    }
 }
 
 class NetannualPathTest : public NetannualTest {

@@ -105,12 +105,18 @@ void StartWindow::on_load() {
     fill_wind_direction_name(st.wind_direction_name);
     const std::string settings = app().path() + "\\" + kSettingsFile;
     st.data_path = shared::read_settings_file(settings).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting, and the default is not written over a file the user may still want.
+    const std::string failure = shared::settings_failure_text(settings);
+    if (!failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     if (!st.data_path.empty()) {
         show_path();
     } else {
         // The default is written so that the next start finds a setting; where it cannot be, the label says
         // so.
-        const bool saved = shared::write_settings_file(settings, "d:\\") == platform::files::FileError::none;
+        const bool saved = failure.empty() &&
+                           shared::write_settings_file(settings, "d:\\") == platform::files::FileError::none;
         lblpath.fore_color(kRed).font_size(10);
         lblpath.caption(shared::no_setting_message(kSettingsFile, "d:\\", saved));
         st.data_path = "d:\\";

@@ -134,6 +134,12 @@ TEST_F(NetdailyTest, ADefaultThatCannotBeSavedIsNotSaidToBeSet) {
     fs::create_directories(t.prog() / "rkn_zurude.txt");
     Driver d;
     d.start("netdaily", t.options());
+    // The folder is named first, as a settings file that cannot be read.
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(d.box()->msg.prompt, "設定ファイルを読み込めませんでした。\r" +
+                                       (t.prog() / "rkn_zurude.txt").string() +
+                                       ": ファイルではなくフォルダーです");
+    d.answer("ok");
     EXPECT_EQ(caption(d, "FrmEdit.lblpath"),
               "ファイル(rkn_zurude.txt)が無いか、中身がありませでした。\r\nとりあえず "
               "d:\\ に設定しましたが、ファイルに保存できませんでした。");

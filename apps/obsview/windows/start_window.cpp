@@ -159,6 +159,10 @@ void Form7::initialise() {
                          "Module1 の配列 zenstn(200) と、これに対応する配列の要素数を増やしてください。",
                      ui::mb::Exclamation);
     m_.data_path = shared::read_settings_file(dir + kSettingsFile).value_or(std::string());
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(dir + kSettingsFile); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     read_shd_index(m_, dir + kShdIndexFile);
     read_tenki_table(m_, dir + kTenkiFile);
     read_gensyo_table(m_, dir + kGensyoFile);

@@ -281,7 +281,8 @@ TEST_F(PhenologyTest, MissingFiles) {
 
 // The normals table under each fault of a copied disc: a missing one keeps the start's words and ends the
 // program, with the file and the reason added; one that is there but cannot be read, or is cut or of bytes of
-// no format, is named with its reason and the windows open, never blamed on the environment file.
+// no format, is named with its reason (a cut one as cut, bytes that are no text as such, never as a cut) and
+// the windows open, never blamed on the environment file.
 TEST_F(PhenologyTest, ATableUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -292,13 +293,34 @@ TEST_F(PhenologyTest, ATableUnderEachDiscFaultIsNamedWithItsReason) {
         d.start("phenology", t.options());
         ASSERT_NE(d.box(), nullptr) << c.name;
         const std::string& prompt = d.box()->msg.prompt;
-        const std::string reason = c.damaged ? shared::kBadContent : c.reason;
-        EXPECT_EQ(prompt.substr(prompt.rfind('\n') + 1), table.string() + ": " + reason) << c.name;
+        EXPECT_EQ(prompt.substr(prompt.rfind('\n') + 1), table.string() + ": " + c.reason) << c.name;
         EXPECT_EQ(prompt.find("環境設定ファイル") != std::string::npos, c.missing)
             << c.name << ": " << prompt;
         d.answer("ok");
         EXPECT_EQ(d.ended(), c.missing) << c.name;
         c.undo(table);
+    }
+}
+
+// The class-division file cut (fewer than its 123 lines) or of bytes of no format of its length: named with
+// the reason, a cut as cut and bytes that are no text as such, and the window opens on what it held.
+TEST_F(PhenologyTest, AClassFileCutOrOfNoTextIsNamedWithItsReason) {
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        if (!c.damaged)
+            continue;
+        Tree t;
+        const fs::path file = t.data() / "normal_phenology" / "rnk_phenology.txt";
+        ASSERT_TRUE(c.put(file)) << c.name;
+        Driver d;
+        d.start("phenology", t.options());
+        d.click("frmTokeiHyo.Command4");
+        ASSERT_NE(d.box(), nullptr) << c.name;
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "階級区分ファイルの内容が正しくありません。読み込めなかった行は空欄になります。\r\n" +
+                      file.string() + ": " + c.reason)
+            << c.name;
+        d.answer("ok");
+        EXPECT_TRUE(d.form("frmKaikyu").visible()) << c.name;
     }
 }
 

@@ -592,7 +592,8 @@ TEST_F(YousoTest, AMonthFileThatCannotBeReadIsListedAndNamedWithWhy) {
 }
 
 // The settings file is read for its first item only: whatever stands in its place, the start window comes up
-// and says what it found; LF line ends and a huge file whose start holds the path read as the good file.
+// and says what it found; LF line ends and a huge file whose start holds the path read as the good file. One
+// that is there but cannot be read (a pipe, a link in a loop) is named with its reason first.
 TEST_F(YousoTest, BadSettingsFilesEndInAMessageAndARunningProgram) {
     using shared::fixtures::BadFile;
     for (BadFile kind : shared::fixtures::kBadFiles) {
@@ -602,6 +603,15 @@ TEST_F(YousoTest, BadSettingsFilesEndInAMessageAndARunningProgram) {
         ASSERT_TRUE(shared::fixtures::write_bad_file(t.prog(), "genbo_zurude.txt", kind, good));
         Driver d;
         d.start("youso", t.options());
+        if (kind == BadFile::fifo || kind == BadFile::unreadable) {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt.rfind("設定ファイルを読み込めませんでした。\r" +
+                                                    (t.prog() / "genbo_zurude.txt").string() + ": ",
+                                                0),
+                      0u)
+                << d.box()->msg.prompt;
+            d.answer("ok");
+        }
         EXPECT_TRUE(d.form("form7").visible());
         EXPECT_EQ(d.box(), nullptr);
         const bool reads = kind == BadFile::lf_only || kind == BadFile::huge;
@@ -725,6 +735,8 @@ TEST_F(PathDialogTest, NoSettingThatCannotBeSavedSaysSo) {
     fs::remove(t.prog() / "genbo_zurude.txt");
     fs::create_directories(t.prog() / "genbo_zurude.txt");
     d.start("youso", t.options());
+    ASSERT_NE(d.box(), nullptr); // the folder is named first, as a settings file that cannot be read
+    d.answer("ok");
     d.click("form7.cmddrive");
     EXPECT_EQ(caption(d, "Form5.lblcurrentpath"),
               "ファイル(genbo_zurude.txt)が無いか、中身がありませでした。\r\nとりあえず d:\\ "

@@ -201,7 +201,12 @@ void Form7::data_kensaku() {
             y.fill(0);
     m.year_avail.fill(0);
 
-    auto item = shared::read_settings_file(app().path() + "\\" + kSettingsFile);
+    const std::string settings = app().path() + "\\" + kSettingsFile;
+    auto item = shared::read_settings_file(settings);
+    // A settings file that is there but cannot be read is named with its reason; the start goes on as without
+    // a setting.
+    if (std::string failure = shared::settings_failure_text(settings); !failure.empty())
+        app().msgbox(failure, ui::mb::Exclamation);
     if (!item || item->empty()) {
         app().mouse_pointer(ui::pointer::Default);
         path_message("ファイル(zidu_zurude.txt)が無いか、中身がありません。パスを指定して下さい。");

@@ -109,6 +109,10 @@ TEST(Zivirur, ShippedCommentaryOpensAndTheMenuCloses) {
     Driver d;
     d.start("zivirur", {.dir = t.str()});
     EXPECT_NE(text1(d).text.find("環境設定"), std::string::npos);
+    // The examples of a data drive and folder are paths of this system, with "/", never a drive letter.
+    EXPECT_NE(text1(d).text.find("（例　/media/cdrom）"), std::string::npos);
+    EXPECT_NE(text1(d).text.find("（例　/media/cdrom/data/kijunchi）"), std::string::npos);
+    EXPECT_EQ(text1(d).text.find("d:"), std::string::npos);
     EXPECT_EQ(text1(d).sel_start, 281);
     EXPECT_TRUE(text1(d).multi_line);
     d.click("Form1.mnu_close");

@@ -167,7 +167,6 @@ TEST(Zurude, EmptyOrOddItemsTakeTheirDefaults) {
          {"12772078", "c:\\n", "ＭＳ Ｐ明朝"},
          true},
         {"empty path", {"\"14737632\"", "\"\"", "\"ＭＳ 明朝\""}, {"14737632", "d:", "ＭＳ 明朝"}, true},
-        {"only a colour", {"\"16768477\""}, {"16768477", "d:", "ＭＳ Ｐゴシック"}, true},
         {"unknown font", {"16768477", "e:", "Arial"}, {"16768477", "e:", "ＭＳ Ｐゴシック"}, false},
     };
     for (const auto& c : cases) {
@@ -179,6 +178,43 @@ TEST(Zurude, EmptyOrOddItemsTakeTheirDefaults) {
         EXPECT_EQ(d.control("Form1.lblmsg").state().caption, c.message ? kNoSetting : "");
         d.click("Form1.Command2");
         EXPECT_EQ(saved(t), c.shown_then_saved);
+    }
+}
+
+// Every line of the file ends with its line end and there are three: a file cut (to its first lines, inside a
+// line, to nothing) or of bytes that are no text is named with the reason, and what it held is still offered.
+TEST(Zurude, ADamagedFileIsNamedAndWhatItHeldIsOffered) {
+    const std::string whole =
+        "\"16768477\"\r\n\"/media/cdrom/normals\"\r\n\"\x82\x6c\x82\x72 \x96\xbe\x92\xa9\"\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+        std::string path; // shown in the path box
+        int colour;       // the option selected
+    };
+    const Case cases[] = {
+        {"first line", whole.substr(0, 12), "途中で切れています（3項目のうち1項目まで）", "d:", 8},
+        {"first two lines", whole.substr(0, 36), "途中で切れています（3項目のうち2項目まで）",
+         "/media/cdrom/normals", 8},
+        {"inside a line", whole.substr(0, 29), "途中で切れています", "/media/cdrom/nor", 8},
+        {"empty", "", "中身がありません", "d:", 1},
+        {"no text", whole.substr(0, 36) + std::string("\"\0\x01\"\r\n", 6),
+         "文字でないバイトが含まれています", "/media/cdrom/normals", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder t;
+        ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), "start.txt", c.bytes));
+        Driver d;
+        d.start("zurude", {.dir = t.str(), .bare = true});
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルの内容が正しくありません。\r" +
+                                           (t / "start.txt").string() + ": " + c.reason +
+                                           "\r読み込めた項目はそのまま、ほかは既定の設定で表示します。");
+        d.answer("ok");
+        EXPECT_EQ(d.control("Form1.txtpath").state().text, c.path);
+        EXPECT_EQ(selected_colour(d), c.colour);
     }
 }
 
