@@ -7,10 +7,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/fields.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace baiu {
 
@@ -107,37 +104,19 @@ BaiuRead read_baiu_file(const std::string& path, BaiuTable& t) {
     auto bytes = f->read_all();
     if (!bytes)
         return BaiuRead::unreadable;
-    // Bytes of no text are no table; a file that ends inside a line was cut short: what it holds is shown
-    // and the rest is blank, after the message.
-    if (shared::no_text(*bytes))
-        return BaiuRead::unreadable;
     std::string_view rest = *bytes;
-    bool cut = !rest.empty() && rest.back() != '\n' && rest.back() != '\x1a';
-    // Each region's element codes in file order, the regions in file order.
-    std::vector<std::pair<int, std::vector<int>>> regions;
     while (!rest.empty()) {
         std::size_t nl = rest.find('\n');
         std::string_view raw = rest.substr(0, nl);
         if (!raw.empty() && raw.back() == '\r')
             raw.remove_suffix(1);
-        const std::string line = text::cp932_to_utf8(raw);
-        apply_baiu_record(line, t);
-        if (text::field_chars(line, 1, 2) == "66" && slot_of(number(line, 10, 4)) != 0) {
-            const int region = number(line, 4, 5);
-            if (regions.empty() || regions.back().first != region)
-                regions.push_back({region, {}});
-            regions.back().second.push_back(number(line, 10, 4));
-        }
+        apply_baiu_record(text::cp932_to_utf8(raw), t);
         if (nl == std::string_view::npos)
             break;
         rest.remove_prefix(nl + 1);
     }
-    if (regions.size() >= 2) {
-        const std::vector<int>& before = regions[regions.size() - 2].second;
-        const std::vector<int>& last = regions.back().second;
-        cut = cut || (last.size() < before.size() && std::equal(last.begin(), last.end(), before.begin()));
-    }
-    return cut ? BaiuRead::cut : BaiuRead::ok;
+    // Bytes of no text are no whole table: what its lines gave is shown after the message.
+    return shared::no_text(*bytes) ? BaiuRead::unreadable : BaiuRead::ok;
 }
 
 std::string date_text(int v) {

@@ -27,11 +27,10 @@ int slot_of(int element);
 // region, or names a region without a row changes nothing.
 void apply_baiu_record(std::string_view line, BaiuTable& table);
 
-enum class BaiuRead { ok, missing, unreadable, cut };
-// Reads the whole file into the table (which starts all 9999). A file that cannot be read leaves what was
-// read before the failure. `cut`: the file ends inside a line, or its last region holds only the first of the
-// elements the region before it holds, in that region's order (every region lies in the same order of its
-// elements, so a file that ends at a line end inside a region was cut there); what it holds is stored.
+enum class BaiuRead { ok, missing, unreadable };
+// Reads the whole file into the table (which starts all 9999), line by line to its end: its regions may hold
+// any of the elements in any order, and its last line may lack its end. A file that cannot be read leaves
+// what was read before the failure; one that holds bytes of no text (`unreadable`) what its lines gave.
 BaiuRead read_baiu_file(const std::string& path, BaiuTable& table);
 
 // The texts of the window: a date ("6月 8日頃", "7月19日頃", " " for 9999, "-" for 8888) and the period of a

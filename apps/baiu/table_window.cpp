@@ -180,10 +180,9 @@ bool TableWindow::data_read() {
                      ui::mb::Critical);
         return false;
     }
-    if (r == BaiuRead::unreadable || r == BaiuRead::cut)
+    if (r == BaiuRead::unreadable)
         app().msgbox("梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" +
-                     (r == BaiuRead::cut ? shared::damaged_file_line(path, shared::kCutShort)
-                                         : shared::bad_file_line(path)));
+                     shared::bad_file_line(path));
     app().mouse_pointer(ui::pointer::Arrow);
     return true;
 }

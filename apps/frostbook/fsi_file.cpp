@@ -247,54 +247,18 @@ ReadResult fsi_all_read(FsiArrays& a, const FsiText& text, const std::vector<Rea
     return r;
 }
 
-bool fsi_lines_cut(const std::vector<std::string>& lines) {
-    std::size_t end = lines.size();
-    while (end > 0 && lines[end - 1].empty())
-        --end;
-    if (end == 0)
-        return false;
-    const FsiLine last = decode_fsi_line(lines[end - 1]);
-    int held = last.season_year;
-    for (std::size_t i = end; i-- > 0;) {
-        const FsiLine f = decode_fsi_line(lines[i]);
-        if (f.station != last.station)
-            break;
-        held = std::max(held, f.season_year);
-    }
-    // A record in the autumn lies in its year's cold season, one in the spring or summer in the season
-    // before.
-    auto season_of = [](const std::string& date) {
-        const long year = field(date, 1, 4), month = field(date, 5, 2);
-        if (year < kFirstSeason || year > kLastSeason + 1 || month < 1 || month > 12)
-            return 0L;
-        return month >= 7 ? year : year - 1;
-    };
-    for (std::size_t k = 1; k <= 3; ++k)
-        for (const std::string* date : {&last.earliest[k], &last.latest[k]})
-            if (season_of(*date) > held)
-                return true;
-    return false;
-}
-
 FsiProbe probe_fsi(const std::string& path) {
-    // 301 lines of 145 characters at most, two bytes a character, are what the probe asks of the file; the
-    // whole file is read for its end, which tells whether it was cut.
+    // 301 lines of 145 characters at most, two bytes a character, are what the probe asks of the file.
     constexpr std::size_t kHead = 301 * 400;
     auto bytes = files::read_file(path, kReadBound);
     if (!bytes)
         return {};
-    // Bytes of no text, a file that ends inside a line or one whose last station stops short of its own
-    // records (cut short) are no phenomena file.
-    FsiProbe cut;
+    // Bytes of no text are no phenomena file. A file read line by line to its end is whole however it
+    // ends and however far its last station's lines reach.
     if (shared::no_text(*bytes)) {
-        cut.damage = shared::kBadContent;
-        return cut;
-    }
-    if ((!bytes->empty() && bytes->back() != '\n' && bytes->back() != '\x1a') ||
-        fsi_lines_cut(
-            *fsi_text(std::string_view(*bytes).substr(bytes->size() > kHead ? bytes->size() - kHead : 0)))) {
-        cut.damage = shared::kCutShort;
-        return cut;
+        FsiProbe garbled;
+        garbled.damage = shared::kBadContent;
+        return garbled;
     }
     bytes->resize(std::min(bytes->size(), kHead));
     return probe_fsi_head(*bytes);

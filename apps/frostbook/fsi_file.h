@@ -92,17 +92,13 @@ ReadResult fsi_all_read(FsiArrays& a, const FsiText& text, const std::vector<Rea
 struct FsiProbe {
     bool found = false;
     int max_year = 0;
-    // What is wrong with a file that is there and reads but is no phenomena file (shared::kCutShort, or
-    // shared::kBadContent for bytes of no text); empty otherwise.
+    // What is wrong with a file that is there and reads but is no phenomena file (shared::kBadContent for
+    // bytes of no text); empty otherwise.
     std::string damage;
 };
 FsiProbe probe_fsi(const std::string& path);
 
-// Whether the file's lines, every one whole, end before a season the last station's own records lie in: each
-// line of a station carries the earliest and latest dates of its phenomena over all its seasons, so a station
-// whose lines stop short of one of them lost its later seasons, the file cut at a line end.
-bool fsi_lines_cut(const std::vector<std::string>& lines);
-// The same over the file's first bytes (nothing: no file).
+// The probe over the file's first bytes (nothing: no file).
 FsiProbe probe_fsi_head(const std::optional<std::string>& head);
 
 } // namespace frostbook

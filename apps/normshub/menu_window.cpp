@@ -97,9 +97,9 @@ void Form1::on_activate() {
                                 mb::OK, kTitle);
         app().end();
     } else if (auto bytes = platform::files::read_file(path, kMaxMenuTableBytes);
-               bytes && !shared::text_damage(*bytes + "\r\n").empty()) {
+               bytes && !shared::text_damage(*bytes).empty()) {
         // A garbled table still gives the buttons it holds; the user learns which file it was and why. A
-        // last record without its line end is the table's own case (its caption kept without a command).
+        // last record without its line end is whole: the table is read item by item to its end.
         app().msgbox("メニューの登録ファイル data_r.cfg "
                      "の内容が正しくありません。読み込めた行のボタンを表示します。\r" +
                          shared::text_file_line(path),

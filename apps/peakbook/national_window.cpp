@@ -93,10 +93,6 @@ void NationalWindow::top10_data_read() {
     // Stations past the index's count hold the bar at its end.
     read_national(table, *lines, st.komoku_code, st.rank_choice,
                   [&](int slot) { bar.value(std::min(slot, max)); });
-    // What was read is shown; the cut is told.
-    if (std::string cut = rank_file_cut_text(st.work_path, *lines, st.period_kind == 1 ? 13 : 12, true);
-        !cut.empty())
-        app().msgbox(cut);
 }
 
 void NationalWindow::output(bool three) {

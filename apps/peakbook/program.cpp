@@ -2,17 +2,12 @@
 
 #include "platform/files/io.h"
 #include "platform/files/separators.h"
-#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
-#include "shared/rank/rank_line.h"
-
 #include "shared/formats/settings_file.h"
-#include <algorithm>
 
 namespace peakbook {
 
 namespace ui = platform::ui;
-namespace rk = shared::rank;
 
 namespace {
 shared::SplashDesign splash_design() {
@@ -123,25 +118,6 @@ std::string rank_file_failure_text(const std::string& path, platform::files::Fil
         return "ファイルを読み込めませんでした。\r" + shared::text_file_line(path);
     std::string text = shared::read_failure_text("ファイル", path, error, platform::files::kDefaultReadBound);
     return text.empty() ? shared::shown_path(path) + "がありません" : text;
-}
-
-std::string rank_file_cut_text(const std::string& path, const std::vector<std::string>& lines, int last_month,
-                               bool by_station) {
-    std::vector<int> keys, months;
-    for (const std::string& l : lines)
-        if (l.find_first_not_of(' ') != std::string::npos) {
-            const rk::RankLine r = rk::cut_rank_line(l);
-            keys.push_back(by_station ? r.station : r.item);
-            months.push_back(r.month);
-        }
-    if (keys.empty() || months.back() == last_month)
-        return {};
-    const int key = keys.back();
-    auto before = std::find_if(keys.rbegin(), keys.rend(), [key](int k) { return k != key; });
-    if (before == keys.rend() ||
-        std::count(keys.begin(), keys.end(), key) >= std::count(keys.begin(), keys.end(), *before))
-        return {};
-    return "ファイルを読み込めませんでした。\r" + shared::damaged_file_line(path, shared::kCutShort);
 }
 
 std::string station_name(const State& st, int chiten) {

@@ -57,13 +57,6 @@ std::string station_name(const State& st, int chiten);
 // that is not there (the path and "がありません"), or its name and reason for one that is there.
 std::string rank_file_failure_text(const std::string& path, platform::files::FileError error);
 
-// What a rank file at `path` whose every line is whole but that lost its end at a line end is told as; empty
-// where it did not. Its lines run through their months to the whole year (a three-month item's periods to
-// `last_month`), each item of a station's file, each station of a national file (`by_station`): a last run
-// that stops short of that and of the lines of the run before it lost its end.
-std::string rank_file_cut_text(const std::string& path, const std::vector<std::string>& lines, int last_month,
-                               bool by_station);
-
 class Peakbook : public platform::ui::Program {
   public:
     explicit Peakbook(platform::ui::App& app);

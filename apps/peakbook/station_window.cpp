@@ -143,9 +143,6 @@ void StationWindow::kyokuchi_data_read() {
     }
     rank_table.fill(*lines, static_cast<int>(text::val(nnn)),
                     [&](int item) { w.prgbar1.value(std::min(item, max)); });
-    if (std::string cut = rank_file_cut_text(st.work_path, *lines, st.period_kind == 1 ? 13 : 12, false);
-        !cut.empty())
-        app().msgbox(cut);
 }
 
 void StationWindow::build(bool three) {

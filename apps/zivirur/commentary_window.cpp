@@ -38,8 +38,8 @@ void Form1::on_load() {
     }
     Text1.text(*text);
     Text1.sel_start(shared::commentary_caret(*text, ""));
-    // Every line the reader returns ends, so that only bytes no text holds tell a damaged file; it is shown
-    // as it reads, and the user learns that it is not the commentary.
+    // Only bytes no text holds tell a damaged file, however its last line ends; it is shown as it reads, and
+    // the user learns that it is not the commentary.
     if (std::string damage = shared::text_damage(*text); !damage.empty())
         app().msgbox("解説ファイル（zivirur.txt）が壊れています。\r\n" +
                          shared::damaged_file_line(path, damage),

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 void register_baiu();
@@ -103,8 +104,7 @@ struct Tree {
                    {.region = 34, .element = 9422, .month = 6, .day = 14},
                    {.region = 27, .element = 9300, .month = 6, .day = 5}});
     }
-    // Three regions of every element, in the disc's order: a file whose cut at a line end falls inside a
-    // region.
+    // Three regions of every element, in the disc's order: a file that halves inside a region.
     void whole() const {
         std::vector<BaiuRecordFields> recs;
         for (int region : {18, 19, 20})
@@ -229,8 +229,8 @@ TEST_F(BaiuTest, ThePrintAsksThenDrawsBothBlocks) {
 }
 
 // A normals file that is there but cannot be read is named with its reason and the table opens with what it
-// holds; it is not taken for a missing file, which ends the program. A file cut at a line end inside a
-// region is told as cut: its last region holds only the first of the elements the region before it holds.
+// holds; it is not taken for a missing file, which ends the program. A file cut inside a line or at a line
+// end is a shorter file, read without a word: nothing in its lines tells where it should end.
 TEST_F(BaiuTest, ANormalsFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     auto cases = shared::fixtures::disc_faults();
@@ -244,6 +244,12 @@ TEST_F(BaiuTest, ANormalsFileThatCannotBeReadIsNamed) {
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
         d.start("baiu", t.options());
+        if (c.name == "half" || c.name == "halfline") {
+            EXPECT_EQ(d.box(), nullptr) << c.name << d.box()->msg.prompt;
+            ASSERT_TRUE(d.form("Form2").visible()) << c.name;
+            EXPECT_EQ(caption(d, "Form2.lbldata1(18)"), "6月 8日頃") << c.name;
+            continue;
+        }
         ASSERT_NE(d.box(), nullptr) << c.name;
         EXPECT_EQ(d.box()->msg.prompt,
                   "梅雨の平年値ファイルを読み込めませんでした。読み込めなかった値は空欄になります。\r\n" +
@@ -252,10 +258,71 @@ TEST_F(BaiuTest, ANormalsFileThatCannotBeReadIsNamed) {
         c.undo(file);
         d.answer("ok");
         EXPECT_FALSE(d.ended()) << c.name;
-        if (c.name == "halfline") { // what was read is shown
-            EXPECT_EQ(caption(d, "Form2.lbldata1(19)"), "6月 8日頃");
-        }
         EXPECT_TRUE(d.form("Form2").visible()) << c.name;
+    }
+}
+
+// A normals file as its layout allows it, read line by line to its end: its last line without its end, its
+// regions and their elements in another order, a last region with fewer elements than the one before, lines
+// of another kind, of an element or a region without a row, and a blank line among them. The table opens
+// without a word and shows what the same records written whole show.
+TEST_F(BaiuTest, ANormalsFileAsItsLayoutAllowsItIsReadWithoutAWord) {
+    using Records = std::vector<BaiuRecordFields>;
+    Records whole;
+    for (int region : {18, 19, 20, 34})
+        for (int base : {9300, 9400})
+            for (int element : {base, base + 22, base + 23, base + 24, base + 25})
+                whole.push_back({.region = region,
+                                 .element = element,
+                                 .years = 20 + region % 10,
+                                 .month = base == 9300 ? 6 : 7,
+                                 .day = element % 100 == 0 ? 8 : element % 100});
+    Records reversed = whole;
+    std::reverse(reversed.begin(), reversed.end());
+    Records fewer = whole; // the last region holds only its onset
+    std::erase_if(fewer, [](const BaiuRecordFields& r) { return r.region == 34 && r.element != 9300; });
+    auto open_end = [](std::string bytes) {
+        bytes.resize(bytes.size() - 2);
+        return bytes;
+    };
+    const std::string foreign =
+        baiu::fixtures::baiu_file({{.region = 20, .element = 9300, .month = 5, .kind = "65"},
+                                   {.region = 20, .element = 9326, .month = 5},
+                                   {.region = 35, .element = 9300, .month = 5},
+                                   {.region = 0, .element = 9300, .month = 5}}) +
+        "\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes; // the file as the case has it
+        Records shown;     // the records whose file, written whole, the table shows alike
+    } cases[] = {
+        {"the last line without its end", open_end(baiu::fixtures::baiu_file(whole)), whole},
+        {"the records in reverse order", baiu::fixtures::baiu_file(reversed), whole},
+        {"a last region with fewer elements, no end", open_end(baiu::fixtures::baiu_file(fewer)), fewer},
+        {"lines the reader skips among them", foreign + baiu::fixtures::baiu_file(whole) + foreign, whole},
+    };
+    // Every box that came, then the table as its copy gives it.
+    auto open = [](const std::string& bytes) {
+        Tree t;
+        shared::fixtures::write_bytes(t.data(), "normal_baiu/nml_baiu_period.csv", bytes);
+        Driver d;
+        d.start("baiu", t.options());
+        std::string shown;
+        for (int i = 0; d.box() && i < 5; ++i) {
+            shown += "box: " + d.box()->msg.prompt + "\n";
+            d.answer("ok");
+        }
+        EXPECT_TRUE(d.form("Form2").visible());
+        d.click("Form2.mnu_clip");
+        d.answer("ok");
+        return shown + d.clipboard();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string want = open(baiu::fixtures::baiu_file(c.shown));
+        EXPECT_NE(want.find("関東甲信地方\t1971-2000(20)\t6月 8日頃\t \t6月22日頃"), std::string::npos)
+            << want;
+        EXPECT_EQ(open(c.bytes), want);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 void register_frostbook();
@@ -114,10 +115,9 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
 }
 
 // The phenomena file under each fault of a copied disc: the menu's status is the one for a file not found,
-// and a file that is there but cannot be read, or is cut or of bytes of no format, is named with its reason,
-// where a missing one is told in the status's words with the file and the reason.
-// A file cut at a line end is told as cut too: its station's lines stop before the season of the station's
-// own latest last frost, which every line of the station carries.
+// and a file that is there but cannot be read, or is of bytes of no format, is named with its reason, where a
+// missing one is told in the status's words with the file and the reason. A file cut inside a line or at a
+// line end is a shorter file, found without a word: nothing in its lines tells where it should end.
 TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     auto cases = shared::fixtures::disc_faults();
@@ -132,6 +132,11 @@ TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
         ASSERT_TRUE(c.put(fsi)) << c.name;
         Driver d;
         d.start("frostbook", t.options());
+        if (c.name == "half" || c.name == "halfline") {
+            EXPECT_EQ(d.box(), nullptr) << c.name << d.box()->msg.prompt;
+            EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。") << c.name;
+            continue;
+        }
         if (c.missing) {
             ASSERT_NE(d.box(), nullptr) << c.name;
             EXPECT_EQ(d.box()->msg.prompt,
@@ -149,6 +154,84 @@ TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
                   "fsiファイルとsmspファイルのどちらかが見つかりません。パスを確認してください。")
             << c.name;
         c.undo(fsi);
+    }
+}
+
+// A phenomena file as its layout allows it, read line by line to its end: its last line without its end, the
+// last station's lines stopping before the seasons its earliest and latest dates lie in (a last frost in the
+// spring of 2004 and a first snow in the autumn of 2003 both lie in the season 2004, which the file does not
+// reach), a station's lines in another order, lines of a smaller station and a blank line among them. The
+// menu finds the file without a word and offers every display kind, and the station's table shows the values
+// of its lines as the same lines written whole show them.
+TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
+    using Lines = std::vector<FsiLineFields>;
+    const Lines whole = Tree::lines();
+    Lines early = whole; // the station's lines end with the season 1984
+    early.pop_back();
+    for (auto& l : early) {
+        l.latest[1] = "200404108";
+        l.earliest[2] = "200310158";
+    }
+    Lines reversed = whole;
+    std::reverse(reversed.begin(), reversed.end());
+    Lines foreign = whole;
+    FsiLineFields smaller;
+    smaller.station = 412, smaller.season_year = 1984;
+    smaller.value[1] = day_code(10, 20);
+    foreign.insert(foreign.begin() + 1, smaller);
+    auto open_end = [](std::string bytes) {
+        bytes.resize(bytes.size() - 2);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes; // the file as the case has it
+        Lines shown;       // the lines whose file, written whole, the table shows alike
+    } cases[] = {
+        {"the last line without its end", open_end(frostbook::fixtures::fsi_file(whole)), whole},
+        {"the last station's lines stop before its records' season, no end",
+         open_end(frostbook::fixtures::fsi_file(early)), early},
+        {"a station's lines in another order", frostbook::fixtures::fsi_file(reversed), reversed},
+        {"a smaller station's line among them and a blank line after",
+         frostbook::fixtures::fsi_file(foreign) + "\r\n", whole},
+    };
+    // Every box that came, the menu's status and display kinds, then every cell of 東京's table.
+    auto open = [](const std::string& bytes) {
+        Tree t;
+        write_bytes(t.data(), "surface/fsi/fsi.txt", bytes);
+        Driver d;
+        d.start("frostbook", t.options());
+        std::vector<std::string> cells;
+        for (int i = 0; d.box() && i < 5; ++i) {
+            cells.push_back("box: " + d.box()->msg.prompt);
+            d.answer("ok");
+        }
+        cells.push_back(caption(d, "Form2.lblmsg"));
+        for (const char* b : {"cmdchitenbetu_hyoji", "cmdyosobetu_hyoji", "cmdkyoku", "cmdnen"})
+            EXPECT_TRUE(visible(d, std::string("Form2.") + b)) << b;
+        if (!visible(d, "Form2.cmdchitenbetu_hyoji"))
+            return cells;
+        d.click("Form2.cmdchitenbetu_hyoji");
+        d.pick("Form2.lstyoso", "00 霜・雪・結氷");
+        d.click("Form2.lblchiten(662)");
+        d.click("Form2.cmdstart");
+        EXPECT_TRUE(d.form("Form5").visible());
+        const auto& g = d.grid("Form5.MSFlexGrid1");
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c)
+                cells.push_back(g.text_matrix(r, c));
+        return cells;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> got = open(c.bytes),
+                                       want = open(frostbook::fixtures::fsi_file(c.shown));
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(want.front(), "fsiファイルとsmspファイルがありました。");
+        EXPECT_NE(std::find(want.begin(), want.end(), "11/25 "), want.end()); // 1984's first frost
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], want[i]) << i;
     }
 }
 

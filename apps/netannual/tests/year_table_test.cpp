@@ -59,27 +59,27 @@ TEST_F(YearTableTest, NetworkTableCellsMarksTimesAndDirections) {
     EXPECT_EQ(g.text_matrix(0, 1), "降水量");
     EXPECT_EQ(g.text_matrix(2, 17), "以上日数");
     const std::tuple<int, int, const char*> cells[] = {
-        {3, 1, "123 "},              // 123.4 mm
-        {3, 2, "46 "},               // 45.6 rounds to 46
-        {3, 3, " 15日 "},            // its day
-        {4, 3, "-- "},               // day 0 with "dd"
-        {3, 4, "× "},                // the largest hour missing …
-        {3, 5, "× "},                // … and so its time
-        {3, 10, "12.3)"},            // a real item with its quasi-normal mark
-        {3, 12, "-5.2]"},            // a negative real
-        {3, 11, "× "},               // an item the file lacks
-        {3, 22, "10 "},              // 9.5 rounds half to even
-        {3, 23, "E "},               // the direction of the largest wind
-        {3, 24, " 8日15時30分 "},    // its time, with minutes from 2003
-        {5, 22, "× "},               // March's largest wind missing …
-        {5, 23, "× "},               // … its direction …
-        {5, 24, "× "},               // … and its time
-        {3, 26, "N "},               // the prevailing direction
-        {3, 28, "150.0 "},           // sunshine
-        {16, 3, ""},                 // the year row has no days or times
+        {3, 1, "123 "},           // 123.4 mm
+        {3, 2, "46 "},            // 45.6 rounds to 46
+        {3, 3, " 15日 "},         // its day
+        {4, 3, "-- "},            // day 0 with "dd"
+        {3, 4, "× "},             // the largest hour missing …
+        {3, 5, "× "},             // … and so its time
+        {3, 10, "12.3)"},         // a real item with its quasi-normal mark
+        {3, 12, "-5.2]"},         // a negative real
+        {3, 11, "× "},            // an item the file lacks
+        {3, 22, "10 "},           // 9.5 rounds half to even
+        {3, 23, "E "},            // the direction of the largest wind
+        {3, 24, " 8日15時30分 "}, // its time, with minutes from 2003
+        {5, 22, "× "},            // March's largest wind missing …
+        {5, 23, "× "},            // … its direction …
+        {5, 24, "× "},            // … and its time
+        {3, 26, "N "},            // the prevailing direction
+        {3, 28, "150.0 "},        // sunshine
+        {16, 3, ""},              // the year row has no days or times
         {16, 5, ""},
         {16, 24, ""},
-        {16, 23, "E "},              // but the direction of the year's largest wind
+        {16, 23, "E "}, // but the direction of the year's largest wind
         {16, 1, "123 "},
     };
     for (auto [r, c, want] : cells)
@@ -163,8 +163,8 @@ TEST_F(YearTableTest, StepsColoursMissingFilesAndTheCopy) {
 }
 
 // Each fault a disc copy shows in a station's year file: one that is there but cannot be read is named, with
-// its reason, as the table opens on it; one cut or garbled is named with what is wrong with it; a missing one
-// shows the empty table without a word.
+// its reason, as the table opens on it; one garbled is named with what is wrong with it; a missing one shows
+// the empty table without a word, and one cut inside a line what it holds.
 TEST_F(YearTableTest, AYearFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     using Kind = shared::fixtures::DiscFault::Kind;
@@ -179,9 +179,9 @@ TEST_F(YearTableTest, AYearFileThatCannotBeReadIsNamed) {
         choose(d, "Option1", "Option4", "2003", 44);
         d.pick("FrmEdit.lstchiten", "44132  東京(tokyo)  (４要素)");
         d.click("FrmEdit.cmdstart");
-        if (c.kind == Kind::missing || (c.name == "half" && !d.box())) {
-            // A file cut between its lines reads as one of fewer months.
-            EXPECT_EQ(d.box(), nullptr);
+        if (c.kind == Kind::missing || c.name == "half") {
+            // A file cut short reads as one of fewer items, its last line as far as it goes.
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
         } else {
             ASSERT_NE(d.box(), nullptr);
             EXPECT_EQ(d.box()->msg.prompt,
@@ -193,8 +193,83 @@ TEST_F(YearTableTest, AYearFileThatCannotBeReadIsNamed) {
         ASSERT_TRUE(d.form("Form4").visible());
         if (c.kind != Kind::damaged) {
             EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(3, 1), "");
+        } else if (c.name == "half") {
+            EXPECT_NE(d.grid("Form4.MSFlexGrid1").text_matrix(3, 1), "");
         }
         c.undo(t.data() / file);
+    }
+}
+
+// A station's year file and the station index as their layouts allow them, each read line by line to its
+// end: the last line without its end, the lines in another order, an item fewer, lines of no item among them.
+// The station stays in the list, and its table opens without a word, as the same items written whole show.
+TEST_F(YearTableTest, AYearFileAsItsLayoutAllowsItOpensWithoutAWord) {
+    const std::vector<fx::ItemLine> lines = {item(1, 1234),    item(4, 456),     item(2, 77, 0),
+                                             item(13, 123, 5), item(12, -52, 4), item(19, 1500, 8)};
+    auto open_end = [](std::string text) {
+        text.resize(text.size() - 2);
+        return text;
+    };
+    auto without = [](std::vector<fx::ItemLine> v, int number) {
+        std::erase_if(v, [number](const fx::ItemLine& l) { return l.item == number; });
+        return v;
+    };
+    std::vector<fx::ItemLine> reversed = lines;
+    std::reverse(reversed.begin(), reversed.end());
+    fx::ItemLine no_item = item(99, 5555);
+    const std::string file = fx::monthly_annual_file(2003, 44132, lines);
+    struct Case {
+        const char* name;
+        std::string bytes;               // the year file as the case has it
+        std::vector<fx::ItemLine> shown; // the items whose file, written whole, the table shows alike
+    } cases[] = {
+        {"the last line without its end", open_end(file), lines},
+        {"the lines in reverse order", fx::monthly_annual_file(2003, 44132, reversed), lines},
+        {"the last item missing, no end", open_end(fx::monthly_annual_file(2003, 44132, without(lines, 19))),
+         without(lines, 19)},
+        {"a blank line, a heading and an item of no number",
+         "\r\nitem year  no\r\n" + file + fx::monthly_annual_file(2003, 44132, {no_item}), lines},
+    };
+    // The table of 44132's 2003 on a tree whose year file is `bytes` and whose index lacks its last line's
+    // end (東京 the index's last station): every box that came, then every cell.
+    auto open = [](const std::string& bytes) {
+        Tree t;
+        Stations index = demo_index();
+        std::erase_if(index, [](const auto& s) { return s.number > 44132; }); // in the order of their numbers
+        std::string index_text =
+            platform::text::utf8_to_cp932_lossy(shared::network::fixtures::index_text("200612", index));
+        index_text.resize(index_text.size() - 2);
+        shared::fixtures::write_bytes(t.data(), "vovezo/rknmaster.index", index_text);
+        t.ruinen(demo_ruinen());
+        shared::fixtures::write_bytes(t.data(), "vovezo/monthly_annually/2003/area44/rka44132_2003.csv",
+                                      bytes);
+        Driver d;
+        d.start("netannual", t.options(1366, 768));
+        choose(d, "Option1", "Option4", "2003", 44);
+        std::vector<std::string> cells;
+        const auto list = items(d, "FrmEdit.lstchiten");
+        EXPECT_NE(std::find(list.begin(), list.end(), "44132  東京(tokyo)  (４要素)"), list.end());
+        d.pick("FrmEdit.lstchiten", "44132  東京(tokyo)  (４要素)");
+        d.click("FrmEdit.cmdstart");
+        for (int i = 0; d.box() && i < 5; ++i) {
+            cells.push_back("box: " + d.box()->msg.prompt);
+            d.answer("ok");
+        }
+        EXPECT_TRUE(d.form("Form4").visible());
+        const auto& g = d.grid("Form4.MSFlexGrid1");
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c)
+                cells.push_back(g.text_matrix(r, c));
+        return cells;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> got = open(c.bytes),
+                                       want = open(fx::monthly_annual_file(2003, 44132, c.shown));
+        EXPECT_NE(std::find(want.begin(), want.end(), "123 "), want.end()); // January's rain, 123.4 mm
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], want[i]) << i;
     }
 }
 
@@ -224,7 +299,9 @@ TEST_F(YearTableTest, DepthMeterTable) {
         t.demo();
         fx::ItemLine inc = item(22, 12);
         inc.remark[4] = 9;
-        t.record(2003, 11046, {item(24, 105, 8), item(25, 2050000), item(57, 20), item(20, 40, 5), inc, item(23, 1100000)});
+        t.record(
+            2003, 11046,
+            {item(24, 105, 8), item(25, 2050000), item(57, 20), item(20, 40, 5), inc, item(23, 1100000)});
         Driver d;
         d.start("netannual", t.options(w, h));
         open_all(d, "Option5", "2003", 11);
@@ -233,9 +310,20 @@ TEST_F(YearTableTest, DepthMeterTable) {
         EXPECT_EQ(g.cols(), 9);
         EXPECT_EQ(g.back_color_fixed(), 0x00E7DDC0u);
         const std::tuple<int, int, const char*> cells[] = {
-            {2, 0, "2003年"}, {2, 1, "１月"}, {15, 1, "寒候年"}, {0, 2, "積雪(cm)"}, {1, 4, "３cm以上の日数"},
-            {2, 2, "105 "},   {2, 3, " 5日 "}, {15, 3, " 2月 5日 "}, {2, 4, "20 "}, {2, 6, "40)"},
-            {5, 7, "× "},     {5, 8, "× "},    {2, 8, " 10日 "},   {15, 8, " 1月10日 "},
+            {2, 0, "2003年"},
+            {2, 1, "１月"},
+            {15, 1, "寒候年"},
+            {0, 2, "積雪(cm)"},
+            {1, 4, "３cm以上の日数"},
+            {2, 2, "105 "},
+            {2, 3, " 5日 "},
+            {15, 3, " 2月 5日 "},
+            {2, 4, "20 "},
+            {2, 6, "40)"},
+            {5, 7, "× "},
+            {5, 8, "× "},
+            {2, 8, " 10日 "},
+            {15, 8, " 1月10日 "},
         };
         for (auto [r, c, want] : cells)
             EXPECT_EQ(g.text_matrix(r, c), want) << r << "," << c;
@@ -269,8 +357,8 @@ TEST_F(YearTableTest, CommissionedSnowTableAndAStationTheSeasonLacks) {
     EXPECT_EQ(g.rows(), 12);
     EXPECT_EQ(g.cols(), 5);
     const std::tuple<int, int, const char*> cells[] = {
-        {2, 0, "2000年"}, {2, 1, "10月"}, {5, 0, "2001年"}, {5, 1, "１月"}, {11, 1, "寒候年"},
-        {2, 2, "     "},  {3, 2, "  200"}, {3, 3, " 15日*"}, {2, 3, " 15日 "}, {2, 4, "  31 "},
+        {2, 0, "2000年"}, {2, 1, "10月"},  {5, 0, "2001年"}, {5, 1, "１月"},           {11, 1, "寒候年"},
+        {2, 2, "     "},  {3, 2, "  200"}, {3, 3, " 15日*"}, {2, 3, " 15日 "},         {2, 4, "  31 "},
         {11, 2, "  200"}, {11, 3, ""},     {11, 4, "  152"}, {1, 4, "０cm以上の日数"},
     };
     for (auto [r, c, want] : cells)
@@ -316,7 +404,8 @@ std::vector<std::string> page_lines(const std::string& printed, int page) {
     return out;
 }
 bool has(const std::vector<std::string>& ls, const std::string& part) {
-    return std::any_of(ls.begin(), ls.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(ls.begin(), ls.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 Tree& seven_stations(Tree& t) {
@@ -328,7 +417,8 @@ Tree& seven_stations(Tree& t) {
     for (int y : {2002, 2003})
         for (int i = 1; i <= 7; ++i)
             if (!(i == 2 && y == 2003))
-                t.record(y, 44000 + i, {item(1, 1234), item(2, 77), item(3, 5141230), item(7, 95, 0), item(9, 4)});
+                t.record(y, 44000 + i,
+                         {item(1, 1234), item(2, 77), item(3, 5141230), item(7, 95, 0), item(9, 4)});
     return t;
 }
 
@@ -341,7 +431,9 @@ TEST_F(YearTableTest, NetworkSheetsSixAStation) {
         open_all(d, "Option4", year, 44);
         d.click("Form4.mnu_print");
         ASSERT_TRUE(d.box());
-        EXPECT_EQ(d.box()->msg.prompt, "選択された 7 地点のデータを用紙 2 枚に印刷します\rプリンターの用紙を「Ａ４縦」に変更し「ＯＫ」をクリックして下さい");
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "選択された 7 地点のデータを用紙 2 "
+                  "枚に印刷します\rプリンターの用紙を「Ａ４縦」に変更し「ＯＫ」をクリックして下さい");
         EXPECT_EQ(d.box()->msg.title, "印刷");
         EXPECT_EQ(d.box()->msg.style, 4 + 32);
         d.answer("yes");
@@ -357,7 +449,8 @@ TEST_F(YearTableTest, NetworkSheetsSixAStation) {
         EXPECT_TRUE(has(p2, "\"地 域 気 象 観 測 資 料\""));
         // Station 7 heads the second sheet's first slot: 2.65 cm below the origin of 1.5 cm.
         EXPECT_TRUE(has(p2, "text 624 2353 \"ＭＳ ゴシック\" 7.5 \"44007\""));
-        // The hour's time: day 14 at 12 h, with the minute from 2003 on; the two-digit day loses the leading blank.
+        // The hour's time: day 14 at 12 h, with the minute from 2003 on; the two-digit day loses the leading
+        // blank.
         EXPECT_TRUE(has(p1, std::string(year) == "2003" ? "\"14 1230 \"" : "\"14 12   \""));
         // A missing largest wind: its direction and time print the mark.
         EXPECT_TRUE(has(p1, "6 \"  × \""));
@@ -428,7 +521,8 @@ TEST_F(YearTableTest, SnowSheetsTwelveAndTwentyOneAStation) {
     d.start("netannual", t.options(1366, 768));
     open_all(d, "Option5", "2003", 11);
     d.click("Form4.mnu_print");
-    EXPECT_EQ(d.box()->msg.prompt.substr(0, 40), std::string("選択された 13 地点のデータを用紙 2 枚に印刷します").substr(0, 40));
+    EXPECT_EQ(d.box()->msg.prompt.substr(0, 40),
+              std::string("選択された 13 地点のデータを用紙 2 枚に印刷します").substr(0, 40));
     d.answer("yes");
     std::string printed = d.show_printed();
     EXPECT_EQ(pages(printed), 2);

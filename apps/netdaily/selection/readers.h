@@ -77,8 +77,8 @@ struct ReadReport {
     // the files that could not be read (no permission, a folder or a pipe in a file's place).
     std::vector<std::string> too_large;
     std::vector<std::string> unreadable;
-    // Files that were read but whose text is no whole station file (cut inside a line, bytes no text holds),
-    // each with what is wrong with it, once a file.
+    // Files that were read but hold bytes no text holds, each with what is wrong with it, once a file. A file
+    // read to its end is whole however its last line ends.
     std::vector<std::pair<std::string, std::string>> damaged;
     void damage(const std::string& path, std::string reason);
 

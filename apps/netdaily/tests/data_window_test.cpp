@@ -2,9 +2,9 @@
 // stations, the station steps, the area-day grid with its blocks filtered by kind, the copy, the close, and
 // the window keeping to what it shows when the start-up menu's options change under it.
 #include "apps/netdaily/program.h"
-#include "apps/netdaily/tests/driver_reads.h"
 #include "apps/netdaily/tables/cell_text.h"
 #include "apps/netdaily/tables/grid_layout.h"
+#include "apps/netdaily/tests/driver_reads.h"
 #include "platform/headless/driver.h"
 #include "platform/headless/unprivileged_test.h"
 #include "shared/fixtures/bad_files.h"
@@ -16,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -38,12 +42,9 @@ struct Tree {
         fs::create_directories(prog());
         EXPECT_EQ(shared::write_settings_file(prog().string() + "/rkn_zurude.txt", data().string()),
                   platform::files::FileError::none);
-        std::vector<fx::IndexStation> stations = {{11046, "浜頓別", 1},
-                                                  {44132, "東京", 11110},
-                                                  {44121, "八王子", 11000},
-                                                  {44136, "府中", 10000},
-                                                  {44141, "江戸川臨海公園北", 110},
-                                                  {44137, "小河内", 11100}};
+        std::vector<fx::IndexStation> stations = {
+            {11046, "浜頓別", 1},   {44132, "東京", 11110},           {44121, "八王子", 11000},
+            {44136, "府中", 10000}, {44141, "江戸川臨海公園北", 110}, {44137, "小河内", 11100}};
         for (const char* m : {"200601", "200402"}) {
             fx::write_index(data(), m, stations);
             for (long s : {44132L, 44121L, 44136L, 44141L, 11046L}) {
@@ -138,8 +139,8 @@ class DataWindowTest : public ::testing::Test {
     static void SetUpTestSuite() { register_netdaily(); }
     void opens_naming_daily(const fs::path& day, const std::string& reason);
     // Start on the month, with the element, the one-station or area form, and the area.
-    void open(const std::string& yyyy, const std::string& m, const std::string& element, const std::string& form,
-              int area) {
+    void open(const std::string& yyyy, const std::string& m, const std::string& element,
+              const std::string& form, int area) {
         d.start("netdaily", t.options());
         d.pick("FrmEdit.lstyear", yyyy);
         d.pick("FrmEdit.lstmonth", m);
@@ -148,11 +149,13 @@ class DataWindowTest : public ::testing::Test {
         d.click("FrmEdit." + form);
         d.click("FrmEdit.Label1(" + std::to_string(area) + ")");
     }
-    // Form6's print menu, the stations picked in Form9, the question with its sheet count, and the end message.
+    // Form6's print menu, the stations picked in Form9, the question with its sheet count, and the end
+    // message.
     void print_from_form9(int per_sheet, const std::vector<int>& picks, int sheets) {
         d.click("Form6.mnu_print");
-        EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に" + std::to_string(per_sheet) +
-                                                  "地点まで印刷できます。マウスをクリックして選択してください");
+        EXPECT_EQ(caption(d, "Form9.Label2"),
+                  "１枚の用紙に" + std::to_string(per_sheet) +
+                      "地点まで印刷できます。マウスをクリックして選択してください");
         for (int i : picks)
             d.pick("Form9.lstchiten", i);
         d.click("Form9.cmdprint");
@@ -186,9 +189,9 @@ TEST(GridLayout, WorkedSizesAtBothScales) {
         bool wide;
         int col, width;
     } cases[] = {
-        {1, true, 0, 738},    {1, true, 1, 1638},  {1, true, 2, 738},    {1, true, 26, 1838},
-        {2, true, 27, 2038},  {5, true, 26, 1268}, {5, true, 27, 2188},  {5, true, 28, 2188},
-        {1, false, 0, 855},   {1, false, 1, 1530}, {1, false, 26, 1680}, {2, false, 27, 1830},
+        {1, true, 0, 738},    {1, true, 1, 1638},   {1, true, 2, 738},    {1, true, 26, 1838},
+        {2, true, 27, 2038},  {5, true, 26, 1268},  {5, true, 27, 2188},  {5, true, 28, 2188},
+        {1, false, 0, 855},   {1, false, 1, 1530},  {1, false, 26, 1680}, {2, false, 27, 1830},
         {5, false, 26, 1252}, {5, false, 27, 1942},
     };
     for (const Case& c : cases) {
@@ -223,7 +226,8 @@ TEST(GridLayout, WorkedSizesAtBothScales) {
 
     // The area-day grid: 14760 x 9000 and 11400 x 6840 after its own margins.
     auto area = [](int code, bool wide) {
-        return wide ? netdaily::area_day_shape(code, 8, 15360, 11000) : netdaily::area_day_shape(code, 8, 12000, 8840);
+        return wide ? netdaily::area_day_shape(code, 8, 15360, 11000)
+                    : netdaily::area_day_shape(code, 8, 12000, 8840);
     };
     struct AreaCase {
         int code;
@@ -266,7 +270,7 @@ TEST_F(DataWindowTest, PrecipitationMonthOfAFourElementStation) {
     EXPECT_EQ(cell(d, g, 1, 1), "降水量   (mm)");
     EXPECT_EQ(cell(d, g, 1, 6), " 3 ");
     EXPECT_EQ(cell(d, g, 1, 2), " 0 ");
-    EXPECT_EQ(cell(d, g, 3, 8), "× ");  // day 2, hour 7: flag 9
+    EXPECT_EQ(cell(d, g, 3, 8), "× ");   // day 2, hour 7: flag 9
     EXPECT_EQ(cell(d, g, 23, 26), "× "); // day 12 has no line
     EXPECT_EQ(cell(d, g, 2, 0), " ");
     EXPECT_EQ(cell(d, g, 63, 0), "旬集計");
@@ -290,7 +294,7 @@ TEST_F(DataWindowTest, WindTemperatureAndFourElementCells) {
     // Four elements: day blocks of six rows, no rows below the days.
     EXPECT_EQ(d.grid(g).rows(), 187);
     EXPECT_EQ(cell(d, g, 2, 1), "風向  (16方位)");
-    EXPECT_EQ(cell(d, g, 5, 3), " ");   // sunshine of hour 2
+    EXPECT_EQ(cell(d, g, 5, 3), " ");    // sunshine of hour 2
     EXPECT_EQ(cell(d, g, 5, 6), "0.5 "); // hour 5
     EXPECT_EQ(cell(d, g, 15, 27), " 12   E");
     d.click("Form2.mnu_yoso2");
@@ -383,8 +387,9 @@ TEST_F(DataWindowTest, AStationFileThatIsThereButCannotBeReadIsNamed) {
     open("2006", "1", "Option4", "Option6", 44);
     d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
     d.click("FrmEdit.cmdstart");
-    const std::pair<fs::path, std::string> named[] = {{hour, "ファイルではなくフォルダーです"},
-                                                      {day, "ファイルではありません（名前付きパイプまたは装置）"}};
+    const std::pair<fs::path, std::string> named[] = {
+        {hour, "ファイルではなくフォルダーです"},
+        {day, "ファイルではありません（名前付きパイプまたは装置）"}};
     for (const auto& [file, reason] : named) {
         ASSERT_NE(d.box(), nullptr) << file;
         EXPECT_EQ(d.box()->msg.prompt, "ファイルを読み込めませんでした。\r" + file.string() + ": " + reason);
@@ -395,8 +400,8 @@ TEST_F(DataWindowTest, AStationFileThatIsThereButCannotBeReadIsNamed) {
     EXPECT_EQ(cell(d, "Form2.MSFlexGrid1", 1, 2), "× ");
 }
 
-// Tokyo's month opened with its daily file `day` unreadable: the one box names it with `reason`, and the table
-// opens with what could be read.
+// Tokyo's month opened with its daily file `day` unreadable: the one box names it with `reason`, and the
+// table opens with what could be read.
 void DataWindowTest::opens_naming_daily(const fs::path& day, const std::string& reason) {
     open("2006", "1", "Option4", "Option6", 44);
     d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
@@ -422,6 +427,108 @@ TEST_F(DataWindowTest, AStationFileLinkedInALoopIsNamed) {
     ASSERT_TRUE(shared::fixtures::write_bad_file(t.data(), "vovezo/daily/200601/area44/rd44132_200601.csv",
                                                  shared::fixtures::BadFile::unreadable, ""));
     opens_naming_daily(day, platform::files::system_error_text(ELOOP));
+}
+
+namespace {
+// The lines of a file's bytes, each with its line end; the last one as the file has it.
+std::vector<std::string> file_lines(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size() - 1);
+        lines.push_back(bytes.substr(start, end + 1 - start));
+        start = end + 1;
+    }
+    return lines;
+}
+} // namespace
+
+// A station's three files as their layout allows them, each read line by line to its end: the last line
+// without its end, the data lines in another order, a blank line and a line of a day the month lacks after
+// them. Each month of a station, and each area's day, opens without a word and shows what the files written
+// whole show.
+TEST(StationFilesAsTheirLayoutAllows, OpenWithoutAWordAndShowTheirValues) {
+    register_netdaily();
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::function<Lines(Lines data)> change; // the data lines, after the head the reader skips
+    };
+    const Case cases[] = {
+        {"the last line without its end",
+         [](Lines v) {
+             v.back().resize(v.back().size() - 2);
+             return v;
+         }},
+        {"the data lines in reverse order",
+         [](Lines v) {
+             std::reverse(v.begin(), v.end());
+             return v;
+         }},
+        {"a blank line and a day of no month after the last",
+         [](Lines v) {
+             v.push_back("\r\n");
+             v.push_back("40" + v.front().substr(2));
+             return v;
+         }},
+    };
+    struct File {
+        const char* folder;
+        std::size_t head; // the lines before the data lines
+    };
+    const File files[] = {{"hourly", 4}, {"daily", 5}, {"10day_monthly", 0}};
+    // The grid of one station's month (Tokyo's) or of an area's day, and every box that came before it.
+    auto show = [](const Tree& t, bool area_day) {
+        Driver d;
+        d.start("netdaily", t.options());
+        d.pick("FrmEdit.lstyear", "2006");
+        d.pick("FrmEdit.lstmonth", "1");
+        d.click("FrmEdit.Option4");
+        d.click("FrmEdit.Option1");
+        d.click(area_day ? "FrmEdit.Option7" : "FrmEdit.Option6");
+        d.click("FrmEdit.Label1(44)");
+        if (!area_day)
+            d.pick("FrmEdit.lstchiten", "44132東京  (４要素)");
+        d.click("FrmEdit.cmdstart");
+        std::vector<std::string> cells;
+        for (int i = 0; d.box() && i < 5; ++i) {
+            cells.push_back("box: " + d.box()->msg.prompt);
+            d.answer("ok");
+        }
+        EXPECT_TRUE(d.form("Form2").visible());
+        const auto& g = d.grid(area_day ? "Form2.MSFlexGrid2" : "Form2.MSFlexGrid1");
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c)
+                cells.push_back(g.text_matrix(r, c));
+        return cells;
+    };
+    for (bool area_day : {false, true}) {
+        const Tree whole;
+        const std::vector<std::string> want = show(whole, area_day);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (area_day ? ", an area's day" : ", a station's month"));
+            Tree t;
+            for (const File& f : files)
+                for (const auto& e :
+                     fs::directory_iterator(t.data() / "vovezo" / f.folder / "200601/area44")) {
+                    Lines lines = file_lines(e.path());
+                    if (lines.size() <= f.head + 1)
+                        continue; // a file of no data lines (44137's hours, of another month)
+                    Lines data(lines.begin() + static_cast<std::ptrdiff_t>(f.head), lines.end());
+                    lines.resize(f.head);
+                    for (std::string& l : c.change(data))
+                        lines.push_back(std::move(l));
+                    std::ofstream out(e.path(), std::ios::binary | std::ios::trunc);
+                    for (const std::string& l : lines)
+                        out << l;
+                }
+            const std::vector<std::string> got = show(t, area_day);
+            ASSERT_EQ(got.size(), want.size());
+            for (std::size_t i = 0; i < got.size(); ++i)
+                EXPECT_EQ(got[i], want[i]) << i;
+        }
+    }
 }
 
 TEST_F(DataWindowTest, SnowMonth) {
@@ -526,7 +633,8 @@ TEST_F(DataWindowTest, TheWindowKeepsToWhatItShowsWhenTheMenuChanges) {
     EXPECT_EQ(d.grid("Form2.MSFlexGrid1").cols(), 28);
     d.click("Form2.mnu_clip_out");
     d.answer("ok");
-    EXPECT_EQ(d.clipboard().substr(0, d.clipboard().find("\r\n")), "44132東京  (４要素)（東京都）  \t2006年1月");
+    EXPECT_EQ(d.clipboard().substr(0, d.clipboard().find("\r\n")),
+              "44132東京  (４要素)（東京都）  \t2006年1月");
     // The close box closes as the menu does: the start button waits again.
     d.close("Form2");
     EXPECT_FALSE(d.form("Form2").loaded());
@@ -646,8 +754,8 @@ TEST_F(DataWindowTest, FourElementMonthOnThreeSheetsAndTheOtherGroups) {
     EXPECT_NE(find_text(texts_of(d.printed()[1].pages[0]), "  最大風速"), nullptr);
     EXPECT_NE(find_text(texts_of(d.printed()[2].pages[0]), "      最高"), nullptr);
 
-    // In the summary block every value stands on the line of its row: the most frequent direction on its day's
-    // wind-direction line, the sunshine total on its sunshine line, clear of the rule under the day.
+    // In the summary block every value stands on the line of its row: the most frequent direction on its
+    // day's wind-direction line, the sunshine total on its sunshine line, clear of the rule under the day.
     const auto& sheet = d.printed()[0].pages[0]; // read again: later prints moved the first
     auto sheet_texts = texts_of(sheet);
     auto at_x = [&](double x_cm, double y) {
@@ -815,10 +923,10 @@ TEST_F(ElementTableTest, WindTemperatureSunshineAndTheElementMenus) {
     table("Option2");
     const std::string g = "Form6.MSFlexGrid1";
     EXPECT_EQ(caption(d, "Form6.lbltitle2"), "東京都(3地点)");
-    EXPECT_EQ(cell(d, g, 4, 2), "12 ");  // day 3's greatest speed
+    EXPECT_EQ(cell(d, g, 4, 2), "12 "); // day 3's greatest speed
     EXPECT_EQ(cell(d, g, 4, 3), "  E"); // its direction, without a mark
     EXPECT_EQ(cell(d, g, 4, 4), " NE ");
-    EXPECT_EQ(cell(d, g, 15, 3), "");   // day 12: "× " above, no direction
+    EXPECT_EQ(cell(d, g, 15, 3), ""); // day 12: "× " above, no direction
     EXPECT_EQ(cell(d, g, 39, 2), "18 ");
     EXPECT_EQ(cell(d, g, 39, 3), "  N ");
     EXPECT_EQ(cell(d, g, 40, 2), "23日15:50");
@@ -858,7 +966,8 @@ TEST_F(ElementTableTest, SnowTableAndItsPrint) {
     EXPECT_EQ(cell(d, g, 53, 0), "200cm以上");
 
     d.click("Form6.mnu_print");
-    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に6地点まで印刷できます。マウスをクリックして選択してください");
+    EXPECT_EQ(caption(d, "Form9.Label2"),
+              "１枚の用紙に6地点まで印刷できます。マウスをクリックして選択してください");
     d.pick("Form9.lstchiten", 0);
     d.click("Form9.cmdprint");
     d.answer("yes");
@@ -885,9 +994,9 @@ TEST(SummaryTexts, DifferencesAndRatios) {
         int normal;
         const char* text;
     } diffs[] = {
-        {"6.3 ", 6.3, 63, "0.0 "},    {"8.3 ", 8.3, 63, "+2.0 "},  {"6.34 ", 6.34, 63, "0.0 "},
-        {"6.26 ", 6.26, 63, "0.0 "},  {"-2.3 ", -2.3, 0, "-2.3 "}, {"1.0 ", 1.0, -88888, " "},
-        {"1.0 ", 1.0, -99999, " "},   {"× ", 32767, 63, "× "},     {"5.0]", 5.0, 63, "× "},
+        {"6.3 ", 6.3, 63, "0.0 "},   {"8.3 ", 8.3, 63, "+2.0 "},  {"6.34 ", 6.34, 63, "0.0 "},
+        {"6.26 ", 6.26, 63, "0.0 "}, {"-2.3 ", -2.3, 0, "-2.3 "}, {"1.0 ", 1.0, -88888, " "},
+        {"1.0 ", 1.0, -99999, " "},  {"× ", 32767, 63, "× "},     {"5.0]", 5.0, 63, "× "},
         {"", 32767, 63, ""}, // an empty value cell (codes 2, 5-8) gives no difference
     };
     for (const Diff& c : diffs)
@@ -899,12 +1008,13 @@ TEST(SummaryTexts, DifferencesAndRatios) {
         bool whole;
         const char* text;
     } ratios[] = {
-        {"120 ", 120, 1920, false, "63 "}, {"0 ", 0, 1920, false, " "}, {"120 ", 120, 0, false, " "},
+        {"120 ", 120, 1920, false, "63 "}, {"0 ", 0, 1920, false, " "},      {"120 ", 120, 0, false, " "},
         {"120 ", 120, -88888, false, " "}, {"× ", 32767, 1920, false, "× "}, {"85 ", 85, 50, true, "170 "},
         {"", 32767, 1920, false, ""},
     };
     for (const Ratio& c : ratios)
-        EXPECT_EQ(netdaily::ratio_text(c.cell, c.value, c.normal, c.whole), c.text) << c.value << " " << c.normal;
+        EXPECT_EQ(netdaily::ratio_text(c.cell, c.value, c.normal, c.whole), c.text)
+            << c.value << " " << c.normal;
     netdaily::GridShape wide = netdaily::summary_shape(false, 3, 15360, 11520);
     EXPECT_EQ(wide.rows, 55);
     EXPECT_EQ(wide.cols, 5);
@@ -919,8 +1029,8 @@ TEST(SummaryTexts, DifferencesAndRatios) {
 namespace {
 
 std::string normals_line(long station, int element, int january) {
-    shared::fixtures::NormalsLineFields f =
-        shared::fixtures::normals_values("21", std::to_string(station), element, std::vector<int>(12, january));
+    shared::fixtures::NormalsLineFields f = shared::fixtures::normals_values(
+        "21", std::to_string(station), element, std::vector<int>(12, january));
     f.years = 22;
     f.first_year = 1979;
     f.last_year = 2000;
@@ -931,8 +1041,8 @@ std::string normals_line(long station, int element, int january) {
 
 TEST_F(DataWindowTest, MonthlySummaryAgainstTheNormals) {
     shared::fixtures::write_bytes(t.prog(), "vovezo_normal_6element.csv",
-                                  normals_line(11046, 6200, 50) + "\r\n" + normals_line(44132, 500, 63) + "\r\n" +
-                                      normals_line(44132, 4000, 1920) + "\r\n");
+                                  normals_line(11046, 6200, 50) + "\r\n" + normals_line(44132, 500, 63) +
+                                      "\r\n" + normals_line(44132, 4000, 1920) + "\r\n");
     d.start("netdaily", t.options());
     d.pick("FrmEdit.lstyear", "2006");
     d.pick("FrmEdit.lstmonth", "1");
@@ -991,7 +1101,8 @@ TEST_F(DataWindowTest, MonthlySummaryAgainstTheNormals) {
 }
 
 TEST_F(DataWindowTest, SnowMonthlySummary) {
-    shared::fixtures::write_bytes(t.prog(), "vovezo_normal_6element.csv", normals_line(11046, 6200, 50) + "\r\n");
+    shared::fixtures::write_bytes(t.prog(), "vovezo_normal_6element.csv",
+                                  normals_line(11046, 6200, 50) + "\r\n");
     d.start("netdaily", t.options());
     d.pick("FrmEdit.lstyear", "2006");
     d.pick("FrmEdit.lstmonth", "1");
@@ -1017,7 +1128,9 @@ TEST_F(DataWindowTest, SnowMonthlySummary) {
     const draw::TextItem* ratio = find_text(t, "    170 ");
     ASSERT_NE(ratio, nullptr);
     EXPECT_NEAR(ratio->y, (2.2 + 0.36 * 4 + 0.08) * 567, 0.5);
-    EXPECT_NE(find_text(t, "【注】平年比を求めるにあたって用いた平年値の統計期間は、1979年秋～2000年春です。"), nullptr);
+    EXPECT_NE(
+        find_text(t, "【注】平年比を求めるにあたって用いた平年値の統計期間は、1979年秋～2000年春です。"),
+        nullptr);
 }
 
 TEST_F(DataWindowTest, ChosenDaysInAscendingOrderElevenASheet) {
@@ -1099,7 +1212,8 @@ TEST(AreaPrint, SheetCountsAndTheChosenStationsTitle) {
     for (const Case& c : cases)
         EXPECT_EQ(netdaily::area_sheet_count(c.group, c.stations, c.chosen), c.sheets)
             << c.group << " " << c.stations << " " << c.chosen;
-    EXPECT_EQ(netdaily::chosen_stations_title("東京都(5地点)  【４要素(積雪を除く)】"), "東京都    【４要素(積雪を除く)】");
+    EXPECT_EQ(netdaily::chosen_stations_title("東京都(5地点)  【４要素(積雪を除く)】"),
+              "東京都    【４要素(積雪を除く)】");
 }
 
 namespace {
@@ -1188,7 +1302,8 @@ TEST_F(DataWindowTest, AreaPrintsOfTheOtherGroupsAndTheRefusals) {
     struct Case {
         const char* menu;
         const char* heading;
-    } cases[] = {{"Form2.mnu_yoso1", "    合計 "}, {"Form2.mnu_yoso2", "  平均   "}, {"Form2.mnu_yoso3", "  日照   "}};
+    } cases[] = {
+        {"Form2.mnu_yoso1", "    合計 "}, {"Form2.mnu_yoso2", "  平均   "}, {"Form2.mnu_yoso3", "  日照   "}};
     for (const Case& c : cases) {
         d.click(c.menu);
         d.click("Form2.mnu_print4");
@@ -1261,7 +1376,8 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
     ASSERT_TRUE(d.form("Form6").visible());
     d.click("Form6.mnu_print");
     ASSERT_TRUE(d.form("Form9").visible());
-    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に9地点まで印刷できます。マウスをクリックして選択してください");
+    EXPECT_EQ(caption(d, "Form9.Label2"),
+              "１枚の用紙に9地点まで印刷できます。マウスをクリックして選択してください");
     EXPECT_EQ(d.control("Form9.lstchiten").state().items.size(), 12u); // eleven and the rain-only station
     d.click("Form9.cmdprint");
     EXPECT_EQ(d.box()->msg.prompt, "地点が選択されていません");
@@ -1305,7 +1421,8 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
     d.click("Form6.mnu_wind");
     EXPECT_FALSE(d.form("Form9").loaded());
     d.click("Form6.mnu_print");
-    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に5地点まで印刷できます。マウスをクリックして選択してください");
+    EXPECT_EQ(caption(d, "Form9.Label2"),
+              "１枚の用紙に5地点まで印刷できます。マウスをクリックして選択してください");
     d.pick("Form9.lstchiten", 1);
     d.click("Form9.cmdprint");
     d.answer("yes");
@@ -1332,7 +1449,8 @@ TEST_F(ElementTableTest, PrecipitationTablePrintNineStationsASheet) {
     // Temperature: seven a sheet, the title at 11.3 cm, the dates of the extremes at 6.5 pt.
     d.click("Form6.mnu_temp");
     d.click("Form6.mnu_print");
-    EXPECT_EQ(caption(d, "Form9.Label2"), "１枚の用紙に7地点まで印刷できます。マウスをクリックして選択してください");
+    EXPECT_EQ(caption(d, "Form9.Label2"),
+              "１枚の用紙に7地点まで印刷できます。マウスをクリックして選択してください");
     for (int i = 0; i < 8; ++i)
         d.pick("Form9.lstchiten", i);
     d.click("Form9.cmdprint");

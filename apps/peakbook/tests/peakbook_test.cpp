@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 void register_peakbook();
 
@@ -471,8 +473,8 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
 
 // Each fault a disc copy shows in a station's rank file and in a national one: one that is there but cannot
 // be read, or that holds bytes no text holds, is named with its reason, where a missing one keeps the
-// readers' words, on the disc's separators; the table opens empty either way. A file cut at a line end
-// inside an item's months (a station's, in a national file) is named as cut, and what it kept is shown.
+// readers' words, on the disc's separators; the table opens empty either way. A file cut inside a line or at
+// a line end reads as a shorter one, without a word: nothing in its lines tells where the file should end.
 TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     using Kind = shared::fixtures::DiscFault::Kind;
@@ -507,8 +509,10 @@ TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
                 d.click("Form2.cmdstart");
                 d.click("form14.cmdselect");
             }
-            if (k.form == "Form5" && c.name == "half" && !d.box()) {
-                EXPECT_TRUE(d.form("Form5").visible());
+            if (c.name == "half" || c.name == "halfline") {
+                EXPECT_EQ(d.box(), nullptr) << prompt(d);
+                ASSERT_TRUE(d.form(k.form).visible());
+                EXPECT_FALSE(d.grid(k.cell).text_matrix(1, k.form == "Form5" ? 3 : 1).empty());
                 continue;
             }
             ASSERT_NE(d.box(), nullptr);
@@ -518,9 +522,179 @@ TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
             d.answer("ok");
             EXPECT_EQ(d.box(), nullptr) << prompt(d);
             ASSERT_TRUE(d.form(k.form).visible());
-            EXPECT_EQ(d.grid(k.cell).text_matrix(1, k.form == "Form5" ? 3 : 1).empty(), c.name != "halfline");
+            EXPECT_TRUE(d.grid(k.cell).text_matrix(1, k.form == "Form5" ? 3 : 1).empty());
             c.undo(file);
         }
+}
+
+// Every cell of a grid, row by row.
+std::vector<std::vector<std::string>> grid_cells(Driver& d, const std::string& grid) {
+    auto& g = d.grid(grid);
+    std::vector<std::vector<std::string>> v(static_cast<std::size_t>(g.rows()));
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < g.cols(); ++c)
+            v[static_cast<std::size_t>(r)].push_back(g.text_matrix(r, c));
+    return v;
+}
+
+enum class RankFile { one_month, three_month, national };
+
+// The table a rank file opens, with every box that came on the way; station 401's for a station file, item
+// 6's national ranking for a national one.
+struct Opened {
+    std::vector<std::string> boxes;
+    std::vector<std::vector<std::string>> cells;
+};
+Opened open_rank_file(RankFile kind, const std::string& bytes) {
+    Tree t;
+    const char* rel = kind == RankFile::one_month     ? "surface/rank/srank.401"
+                      : kind == RankFile::three_month ? "surface/rank_3month/srank3m.401"
+                                                      : "rank/rank6.txt";
+    fx::write_bytes(t.data(), rel, bytes);
+    Driver d;
+    d.start("peakbook", t.options());
+    if (kind == RankFile::national) {
+        d.call([&] { dynamic_cast<peakbook::MenuWindow&>(d.form("Form2")).top10_hyoji(); });
+        d.pick("Form2.lstyoso", "02 気温");
+        d.pick("Form2.lstkomoku", "06 日最高気温の高い方から");
+        d.click("Form2.cmdstart");
+        d.click("form14.cmdselect");
+    } else {
+        open_station(d, 401, kind == RankFile::three_month);
+    }
+    Opened o;
+    for (int i = 0; d.box() && i < 5; ++i) {
+        o.boxes.push_back(prompt(d));
+        d.answer("ok");
+    }
+    const char* form = kind == RankFile::national ? "Form13" : "Form5";
+    EXPECT_TRUE(d.form(form).visible());
+    o.cells = grid_cells(d, std::string(form) + ".MSFlexGrid1");
+    return o;
+}
+
+// A rank file as its layout allows it, read line by line to its end: its last line without its end, its
+// lines in another order, an item or a station stopping before the last month, an item missing, lines of
+// another station and lines that are no rank line among them. Each opens its table without a word and with
+// the values of the lines it holds: a station's table as the whole file's with the cells of the lines it
+// lacks empty, a national one as a file written whole whose lines for the months it lacks hold no rank.
+TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
+    auto whole = [](RankFile kind) {
+        if (kind == RankFile::one_month)
+            return one_month_lines(401);
+        if (kind == RankFile::three_month)
+            return three_month_lines(401);
+        std::vector<fx::RankLineFields> v;
+        for (int station : {401, 662})
+            for (const auto& l : one_month_lines(station))
+                if (l.item == 6)
+                    v.push_back(l);
+        return v;
+    };
+    auto without = [](std::vector<fx::RankLineFields> v, int key, int from_month, bool by_station = false) {
+        std::erase_if(v, [&](const fx::RankLineFields& l) {
+            return (by_station ? l.station : l.item) == key && l.month >= from_month;
+        });
+        return v;
+    };
+    auto reversed = [](std::vector<fx::RankLineFields> v) {
+        std::reverse(v.begin(), v.end());
+        return v;
+    };
+    auto open_end = [](std::string bytes) {
+        bytes.resize(bytes.size() - 2);
+        return bytes;
+    };
+    auto foreign = [](std::vector<fx::RankLineFields> v) {
+        std::vector<fx::RankLineFields> out;
+        fx::RankLineFields blank, heading;
+        blank.raw = "    ";
+        heading.raw = " IT STN MO period";
+        out.push_back(heading);
+        for (const auto& l : v) {
+            out.push_back(l);
+            if (l.month == 13) {
+                fx::RankLineFields other = l; // the same item of another station, other values
+                other.station = 662;
+                other.fields[0] = fx::rank_field(999, 8, 2001, 1, 1);
+                out.push_back(other);
+                out.push_back(blank);
+            }
+        }
+        return out;
+    };
+    const auto one = whole(RankFile::one_month), three = whole(RankFile::three_month),
+               national = whole(RankFile::national);
+    struct Case {
+        const char* name;
+        RankFile kind;
+        std::string bytes;                     // the file as the case has it
+        std::vector<fx::RankLineFields> lines; // the rank lines it holds
+        std::vector<fx::RankLineFields> shown; // national: the same lines, written whole in another order
+    };
+    const std::vector<fx::RankLineFields> short_station = without(national, 662, 8, true);
+    // The months a station's lines stop before hold no rank of it: as lines without fields do.
+    std::vector<fx::RankLineFields> no_ranks = national;
+    for (auto& l : no_ranks)
+        if (l.station == 662 && l.month >= 8)
+            l.fields = {};
+    const Case cases[] = {
+        {"last line without its end", RankFile::one_month, open_end(fx::rank_file(one)), one, {}},
+        {"lines in reverse order", RankFile::one_month, fx::rank_file(reversed(one)), one, {}},
+        {"last item stops at July",
+         RankFile::one_month,
+         fx::rank_file(without(one, 35, 7)),
+         without(one, 35, 7),
+         {}},
+        {"an item missing", RankFile::one_month, fx::rank_file(without(one, 12, 1)), without(one, 12, 1), {}},
+        {"other stations and foreign lines", RankFile::one_month, fx::rank_file(foreign(one)), one, {}},
+        {"three months without item 61",
+         RankFile::three_month,
+         fx::rank_file(without(three, 61, 1)),
+         without(three, 61, 1),
+         {}},
+        {"last item stops at its third period, no end",
+         RankFile::three_month,
+         open_end(fx::rank_file(without(three, 61, 4))),
+         without(three, 61, 4),
+         {}},
+        {"national, last line without its end", RankFile::national, open_end(fx::rank_file(national)),
+         national, national},
+        {"national, last station stops at July", RankFile::national, fx::rank_file(short_station),
+         short_station, no_ranks},
+    };
+    std::map<RankFile, Opened> whole_files;
+    for (RankFile kind : {RankFile::one_month, RankFile::three_month})
+        whole_files[kind] = open_rank_file(kind, fx::rank_file(whole(kind)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Opened got = open_rank_file(c.kind, c.bytes);
+        EXPECT_TRUE(got.boxes.empty()) << got.boxes.front();
+        Opened want;
+        if (c.kind == RankFile::national) {
+            want = open_rank_file(c.kind, fx::rank_file(c.shown));
+        } else {
+            // The whole file's table, the value cells of the lines the case lacks empty.
+            want = whole_files[c.kind];
+            const bool three_months = c.kind == RankFile::three_month;
+            for (const auto& l : whole(c.kind)) {
+                if (std::any_of(c.lines.begin(), c.lines.end(), [&](const fx::RankLineFields& k) {
+                        return k.item == l.item && k.month == l.month;
+                    }))
+                    continue;
+                const int row = three_months ? l.item - 50 : l.item + 1;
+                const int col = three_months ? l.month + 1 : (l.month == 13 ? 2 : l.month + 2);
+                want.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].clear();
+                // The period column follows the last month's line.
+                if (l.month == (three_months ? 12 : 13))
+                    want.cells[static_cast<std::size_t>(row)][1] = " ";
+            }
+        }
+        EXPECT_TRUE(want.boxes.empty());
+        ASSERT_EQ(got.cells.size(), want.cells.size());
+        for (std::size_t r = 0; r < got.cells.size(); ++r)
+            EXPECT_EQ(got.cells[r], want.cells[r]) << "row " << r;
+    }
 }
 
 TEST_F(PeakbookTest, TenRankWindowOfAOneMonthItem) {

@@ -5,9 +5,9 @@
 #include "platform/files/drives.h"
 #include "platform/files/io.h"
 #include "platform/files/path.h"
-#include <cmath>
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
+#include <cmath>
 
 namespace tablebook::testing {
 namespace {
@@ -136,7 +136,10 @@ TEST_F(TablebookTest, PathLabelSizes) {
     struct Case {
         std::string path;
         double size;
-    } cases[] = {{"d:", 16}, {std::string(14, 'a'), 12}, {std::string(17, 'a'), 12}, {std::string(18, 'a'), 10},
+    } cases[] = {{"d:", 16},
+                 {std::string(14, 'a'), 12},
+                 {std::string(17, 'a'), 12},
+                 {std::string(18, 'a'), 10},
                  {"", 10}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(lblpath_font_size(c.path), c.size) << c.path;
@@ -325,8 +328,8 @@ TEST_F(TablebookTest, AStationFileThatCannotBeReadIsNamed) {
             }
             chosen(d, t, {412, 662});
             d.click("frmedit.cmdstart");
-            if (c.kind == Kind::missing || (c.name == "half" && !d.box())) {
-                // A statistics file cut between its lines reads as one of fewer months.
+            if (c.kind == Kind::missing) {
+                // A station without its statistics file reads as one without their months.
                 EXPECT_EQ(d.box(), nullptr);
                 EXPECT_TRUE(d.form("Form7").visible());
                 continue;
@@ -365,7 +368,8 @@ TEST_F(TablebookTest, TheNarrowScreenUsesTheSmallLayout) {
         EXPECT_EQ(g.height(), wide ? 4800 : 3615);
         EXPECT_EQ(d.grid("Form7.MSFlexGrid2").top(), wide ? 5600 : 4500);
         int w = width_px * 15 - (wide ? 600 : 450);
-        EXPECT_EQ(g.col_width(1), static_cast<int>(std::lround((wide ? 1.0 : 0.75) * w / (wide ? 15.0 : 8.0) + 200)));
+        EXPECT_EQ(g.col_width(1),
+                  static_cast<int>(std::lround((wide ? 1.0 : 0.75) * w / (wide ? 15.0 : 8.0) + 200)));
     }
 }
 
