@@ -151,22 +151,15 @@ std::optional<std::vector<std::string>> Depthview::season_lines(std::string* fai
             *failure = shared::read_failure_text("ファイル", st.season_path, bytes.error(), kLimit);
         return std::nullopt;
     }
-    std::vector<std::string> lines = shared::network::split_lines(*bytes);
-    // Up to the zero days' figure (column 146): what every reading of a record needs.
-    constexpr std::size_t kSeasonLineMinimum = 146;
-    // A file cut short or of bytes of no format is not shown as if whole: every record is a line of fixed
-    // columns, its area, number, year and month in figures.
-    const bool whole = std::all_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.empty() ||
-               (l.size() >= kSeasonLineMinimum && std::all_of(l.begin(), l.begin() + 11, [](char c) {
-                    return c == ' ' || (c >= '0' && c <= '9');
-                }));
-    });
-    if (!whole) {
+    // The file may hold any lines: those of another area, year or month, or no record at all (a heading),
+    // are passed over by the readers. Only bytes that no text holds make it no season file.
+    if (std::string damage = shared::text_damage(*bytes); !damage.empty()) {
         if (failure)
-            *failure = "ファイルを読み込めませんでした。\r" + shared::bad_file_line(st.season_path);
+            *failure =
+                "ファイルを読み込めませんでした。\r" + shared::damaged_file_line(st.season_path, damage);
         return std::nullopt;
     }
+    std::vector<std::string> lines = shared::network::split_lines(*bytes);
     return lines;
 }
 
@@ -202,8 +195,13 @@ bool SeasonFolder::present(const std::string& path) const {
     return false;
 }
 
-std::string no_data_text(const std::string& failure) {
-    return failure.empty() ? std::string("データがありませんでした") : "データがありませんでした\r" + failure;
+std::string no_data_text(const std::string& failure, const std::string& path) {
+    if (!failure.empty())
+        return "データがありませんでした\r" + failure;
+    // A season file that went after the season was chosen is named, with the system's words for it.
+    if (!path.empty())
+        return "データがありませんでした\r" + shared::unreadable_file_line(path);
+    return "データがありませんでした";
 }
 
 void Depthview::show_symbols() {

@@ -62,8 +62,9 @@ class SeasonFolder {
     bool listed_ = false;
     std::vector<std::string> names_;
 };
-// "データがありませんでした", and under it the words that name a file that is there but cannot be read.
-std::string no_data_text(const std::string& failure);
+// "データがありませんでした", and under it the words that name a file that is there but cannot be read
+// (`failure`), or else the season file at `path` with the reason it is not there.
+std::string no_data_text(const std::string& failure, const std::string& path);
 
 class Depthview;
 

@@ -268,7 +268,7 @@ void StartWindow::snowdepth_output() {
     auto lines = p_.season_lines(&failure);
     if (!lines) {
         app().mouse_pointer(ui::pointer::Arrow);
-        app().msgbox(no_data_text(failure));
+        app().msgbox(no_data_text(failure, st.season_path));
         return;
     }
     MonthTable t = read_month(*lines, st.area_code, year, st.sel_month, st.month_days);

@@ -234,7 +234,7 @@ void Depthview::show_differences() {
     auto lines = season_lines(&failure);
     if (!lines) {
         app.mouse_pointer(ui::pointer::Arrow);
-        app.msgbox(no_data_text(failure));
+        app.msgbox(no_data_text(failure, st.season_path));
         return;
     }
     read_next_day(*lines, st.snow_table, st.chiten_count, st.area_code, st.sel_month, f);

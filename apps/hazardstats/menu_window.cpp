@@ -38,15 +38,7 @@ std::string table_failure(const std::string& path, platform::files::FileError e,
         return hz::search_table_too_large_text(path, length);
     if (shared::absent(path, e))
         return path + kNotFound;
-    return std::string(kSearchFailed) + "\r\n" + shared::unreadable_text("ファイル", {path});
-}
-
-// A table whose length is no whole number of entries was cut inside one: every table a build writes is whole
-// entries, and the entries after the cut would be missing from the counts without a word.
-std::string cut_table_text(const std::string& path, std::uint64_t length) {
-    if (length % hz::kHeaderBytes == 0)
-        return {};
-    return std::string(kSearchFailed) + "\r\n" + shared::damaged_file_line(path, shared::kCutShort);
+    return std::string(kSearchFailed) + "\r\n" + hz::search_table_failure_text("ファイル", path, e, length);
 }
 
 // An option set on or off without its click handler.
@@ -204,15 +196,12 @@ void MenuWindow::data_kenshaku() {
     }
     Shape1.fill_color(kBlack).back_color(kBlack);
     message("開始年と終了年を選択してください", kWhite);
-    // The whole table is read and closed before any entry is looked at.
+    // The whole table is read and closed before any entry is looked at. Bytes after its last whole entry form
+    // no entry.
     std::vector<hz::RecordHeader> entries;
     std::uint64_t length = 0;
     if (auto e = hz::read_search_table(path, entries, length); e != platform::files::FileError::none) {
         fail(table_failure(path, e, length));
-        return;
-    }
-    if (std::string cut = cut_table_text(path, length); !cut.empty()) {
-        fail(cut);
         return;
     }
     int counted = 0;
@@ -420,8 +409,6 @@ std::string MenuWindow::count_run(std::string& warning) {
         return table_failure(path, platform::files::FileError::file_not_found, 0);
     if (auto e = hz::read_search_table(path, entries, length); e != platform::files::FileError::none)
         return table_failure(path, e, length);
-    if (std::string cut = cut_table_text(path, length); !cut.empty())
-        return cut;
     const int max = prgbar1.max();
     OutsideMonths outside = count_entries(entries, st.hazard_kind, st.sel_start_year, st.sel_end_year,
                                           *st.hazard_counts, [&](int n) { prgbar1.value(std::min(n, max)); });

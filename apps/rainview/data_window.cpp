@@ -113,7 +113,7 @@ void DataWindow::read_view() {
             if (s.flag)
                 stations.push_back(&s);
     }
-    std::vector<std::string> missing, missing_numbers, unreadable, refused, damaged;
+    std::vector<std::string> missing, missing_numbers, unreadable, refused, damaged, partial;
     const int rows = st.sel_type == 1 ? (view == 1 ? 31 : 13) : static_cast<int>(stations.size());
     st.daily_rec.assign(static_cast<std::size_t>(rows + 1), {});
     st.monthly_rec.assign(static_cast<std::size_t>(rows + 1), {});
@@ -124,6 +124,10 @@ void DataWindow::read_view() {
         RecordFile f(path, bytes, records, view != 1);
         if (f.damaged())
             damaged.push_back(path);
+        else if (f.cut())
+            partial.push_back(shared::damaged_file_line(path, shared::kCutShort));
+        else if (f.overlong())
+            partial.push_back(shared::damaged_file_line(path, shared::kBadContent));
         if (!f.exists()) {
             if (f.error() == platform::files::FileError::too_large)
                 refused.push_back(shared::too_large_text("データファイル", path,
@@ -179,6 +183,11 @@ void DataWindow::read_view() {
     if (!damaged.empty())
         app().msgbox(shared::bad_files_text("次の観測所のデータファイル", damaged) +
                          "\r値は欠測として表示します。",
+                     ui::mb::Exclamation);
+    // A file not of its records' length still gives the records it holds whole.
+    if (!partial.empty())
+        app().msgbox(shared::file_lines_text("次の観測所のデータファイル", partial) +
+                         "\r揃っている記録の値を表示し、ほかは欠測として表示します。",
                      ui::mb::Exclamation);
     if (!unreadable.empty())
         app().msgbox(shared::unreadable_text("次の観測所のデータファイル", unreadable) +

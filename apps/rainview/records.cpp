@@ -83,21 +83,6 @@ int day_of_leap_year(int month, int day) {
     return n;
 }
 
-namespace {
-// Whether the daily records hold a quality code that is no digit in one of the slots read (1 to 8): bytes of
-// no format give one within a few records, where every code a record holds is a digit (0 for a day without
-// data).
-bool foreign_codes(std::string_view bytes) {
-    for (std::size_t at = 0; at + kDailyBytes <= bytes.size(); at += kDailyBytes) {
-        const RainDailyRecord r = decode_daily(bytes.substr(at, kDailyBytes));
-        for (int s = 1; s <= 8; ++s)
-            if (const int code = r.slot[static_cast<std::size_t>(s)].code; code < 0 || code > 9)
-                return true;
-    }
-    return false;
-}
-} // namespace
-
 RecordFile::RecordFile(const std::string& path, int record_bytes, int records, bool text)
     : size_(record_bytes) {
     auto f = platform::files::open_read(path);
@@ -116,8 +101,10 @@ RecordFile::RecordFile(const std::string& path, int record_bytes, int records, b
     }
     data_ = std::move(*bytes);
     open_ = true;
-    damaged_ = data_.size() != static_cast<std::size_t>(record_bytes) * static_cast<std::size_t>(records) ||
-               (text ? shared::no_text(data_) : foreign_codes(data_));
+    expected_ = static_cast<std::size_t>(record_bytes) * static_cast<std::size_t>(records);
+    // A quality code the formatters do not know reads as missing where it stands: it tells nothing of the
+    // file.
+    damaged_ = text && shared::no_text(data_);
 }
 
 std::string RecordFile::record(long n) const {

@@ -46,13 +46,16 @@ inline constexpr std::uint64_t kMaxRecordFileBytes = 1 << 20;
 
 class RecordFile {
   public:
-    // A file of `records` records of `record_bytes` each: one of another length is cut or of another format,
-    // as is one of text records with bytes of no text, or of the daily records with a quality code that is no
-    // digit.
+    // A file of `records` records of `record_bytes` each. One of text records that holds bytes of no text is
+    // of another format: no record of it is given. One of another length gives the records it holds whole.
     RecordFile(const std::string& path, int record_bytes, int records, bool text);
     bool exists() const { return open_; }
-    // Read, but not of its format's length or bytes: no record of it is given.
+    // Read, but of bytes of no text where its records are text: no record of it is given.
     bool damaged() const { return damaged_; }
+    // Read, but not of its layout's length: shorter (cut inside or after a record) or longer than its
+    // records. The records it holds whole are given.
+    bool cut() const { return open_ && !damaged_ && data_.size() < expected_; }
+    bool overlong() const { return open_ && !damaged_ && data_.size() > expected_; }
     // Why the file was not read (none when it was): an absent file, one refused for its size, or another
     // failure of a file that is there.
     platform::files::FileError error() const { return error_; }
@@ -65,6 +68,7 @@ class RecordFile {
     bool damaged_ = false;
     platform::files::FileError error_ = platform::files::FileError::none;
     int size_;
+    std::size_t expected_ = 0;
 };
 
 RainDailyRecord daily_record(const RecordFile& f, int month, int day);

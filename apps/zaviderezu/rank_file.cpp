@@ -75,17 +75,23 @@ void RankTable::clear() {
 }
 
 namespace {
-// Calls `line` for every line of the file, without its line end, until it returns false. Lines are read a
-// block at a time, so that a large file is never held whole; only the first kKeep bytes of an over-long line
-// are kept, which is more than a rank line has columns.
-// A file that grows beyond `bound` while it is read is refused too (too_large set).
-bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& too_large,
+// Calls `line` for every line of the file, without its line end, until it returns false. The file is read a
+// block at a time, so that a large file is never held whole; a line within a block is passed where it lies,
+// and only one that a block's end cuts is gathered, its first kKeep bytes (more than a rank line has
+// columns). Every block read must be text (no_text set, and none of its lines passed, where one is not). A
+// file that grows beyond `bound` while it is read is refused too (too_large set).
+bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& too_large, bool& no_text,
                const std::function<bool(std::string_view)>& line) {
     constexpr std::size_t kBlock = 1 << 20, kKeep = 4096;
     std::string block(kBlock, '\0');
     std::string carry;
-    bool carry_full = false;
+    bool carrying = false;
     std::uint64_t offset = 0;
+    auto pass = [&](std::string_view l) {
+        if (!l.empty() && l.back() == '\r')
+            l.remove_suffix(1);
+        return line(l);
+    };
     for (;;) {
         auto n = f.read_at(offset, block.data(), kBlock);
         if (!n)
@@ -97,32 +103,38 @@ bool each_line(const platform::files::InputFile& f, std::uint64_t bound, bool& t
             too_large = true;
             return false;
         }
-        std::string_view data(block.data(), *n);
-        while (!data.empty()) {
-            std::size_t nl = data.find('\n');
-            std::string_view piece = data.substr(0, nl);
-            if (!carry_full) {
-                carry.append(piece.substr(0, kKeep - std::min(kKeep, carry.size())));
-                carry_full = carry.size() >= kKeep;
-            }
+        const std::string_view data(block.data(), *n);
+        if (shared::no_text(data)) {
+            no_text = true;
+            return true;
+        }
+        std::size_t at = 0;
+        if (carrying) {
+            const std::size_t nl = data.find('\n');
+            carry.append(data.substr(0, nl).substr(0, kKeep - std::min(kKeep, carry.size())));
             if (nl == std::string_view::npos)
-                break;
-            data.remove_prefix(nl + 1);
-            std::string_view l = carry;
-            if (!l.empty() && l.back() == '\r')
-                l.remove_suffix(1);
-            if (!line(l))
+                continue;
+            at = nl + 1;
+            carrying = false;
+            if (!pass(carry))
                 return true;
             carry.clear();
-            carry_full = false;
+        }
+        while (at < data.size()) {
+            const std::size_t nl = data.find('\n', at);
+            if (nl == std::string_view::npos) {
+                carry.assign(data.substr(at, kKeep));
+                carrying = true;
+                break;
+            }
+            const std::string_view l = data.substr(at, std::min(nl - at, kKeep));
+            at = nl + 1;
+            if (!pass(l))
+                return true;
         }
     }
-    if (!carry.empty()) {
-        std::string_view l = carry;
-        if (l.back() == '\r')
-            l.remove_suffix(1);
-        line(l);
-    }
+    if (carrying && !carry.empty())
+        pass(carry);
     return true;
 }
 } // namespace
@@ -141,44 +153,23 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
         *length = f->length();
     if (f->length() > kMaxRankFileBytes)
         return RankReadResult::too_large;
-    bool too_large = false, no_text = false, passed = false;
-    // The levels and months of the chosen item and hour that the chosen station's lines hold, and the first
-    // station's of the file: a whole file holds every one of them for each station.
-    struct Held {
-        std::array<std::array<bool, kLevels + 1>, kMonths + 1> at{};
-        int count = 0;
-        void take(int month, int level) {
-            auto& h = at[static_cast<std::size_t>(month)][static_cast<std::size_t>(level)];
-            count += h ? 0 : 1;
-            h = true;
+    bool too_large = false, no_text = false;
+    long last_bar = -1;
+    bool read = each_line(*f, kMaxRankFileBytes, too_large, no_text, [&](std::string_view line) {
+        const long s = text::field_int(line, 8, 5) % 1000;
+        // The bar moves with each station, not each of its thousands of lines.
+        if (s != last_bar) {
+            bar(s - 400);
+            last_bar = s;
         }
-        bool whole() const { return count == kLevels * kMonths; }
-    } chosen, first;
-    long first_station = -1, last_station = -1;
-    bool read = each_line(*f, kMaxRankFileBytes, too_large, [&](std::string_view line) {
-        // Bytes of no text are no rank file: nothing of it is shown.
-        if (shared::no_text(line)) {
-            no_text = true;
-            return false;
-        }
-        SondeRankKey k = decode_rank_key(line);
-        long s = k.station % 1000;
-        bar(s - 400);
-        if (first_station < 0)
-            first_station = s;
-        last_station = s;
-        const bool wanted = k.item == sel.item && k.hour == sel.hour && level_index(k.hpa) != 0 &&
-                            k.month >= 1 && k.month <= kMonths;
-        if (s == first_station && s != sel.station && wanted)
-            first.take(k.month, level_index(k.hpa));
         if (s != sel.station) {
             if (s > sel.station) {
                 bar(991);
-                passed = true;
                 return false; // the chosen station's block is over
             }
             return true;
         }
+        const SondeRankKey k = decode_rank_key(line);
         if (k.item != sel.item || k.hour != sel.hour)
             return true;
         table.rank_found = 1;
@@ -189,7 +180,6 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
         SondeRankLine r = decode_rank_line(line);
         auto m = static_cast<std::size_t>(k.month);
         auto v = static_cast<std::size_t>(level);
-        chosen.take(k.month, level);
         for (std::size_t rank = 1; rank <= kRanks; ++rank) {
             table.rank_value[m][v][rank] = r.ranks[rank].value;
             table.rank_remark[m][v][rank] = r.ranks[rank].remark;
@@ -204,16 +194,13 @@ RankReadResult read_rank_file(const std::string& path, const RankSelection& sel,
             *length = std::max(*length, kMaxRankFileBytes + 1);
         return RankReadResult::too_large;
     }
+    // Bytes of no text are no rank file: nothing of it is shown.
     if (no_text) {
         table.clear();
         return RankReadResult::cannot_read;
     }
     if (!read)
         return RankReadResult::cannot_read;
-    // The file ended inside the chosen station's lines, short of some or all of the item's levels and months
-    // that the first station holds every one of: it was cut there. What it holds is shown.
-    if (!passed && last_station == sel.station && first.whole() && !chosen.whole())
-        return RankReadResult::cut_short;
     return RankReadResult::ok;
 }
 
@@ -223,9 +210,6 @@ std::string rank_read_message(RankReadResult r, const std::string& file, std::ui
         return "ランクファイルが大きすぎるため読み込めませんでした。\r\n" + path + "\r\n大きさ " +
                std::to_string(length) + " バイト（読み込めるのは " + std::to_string(kMaxRankFileBytes) +
                " バイトまで）";
-    if (r == RankReadResult::cut_short)
-        return "ランクファイルを読み込めませんでした。\r\n" +
-               shared::damaged_file_line(file, shared::kCutShort);
     return "ランクファイルを読み込めませんでした。\r\n" + shared::bad_file_line(file);
 }
 

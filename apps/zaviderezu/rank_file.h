@@ -73,10 +73,10 @@ struct RankSelection {
 inline constexpr std::uint64_t kLargestRankFileBytes = 21ull * 36 * kLevels * kMonths * 209;
 inline constexpr std::uint64_t kMaxRankFileBytes = 16 * kLargestRankFileBytes;
 
-// cut_short: the file ends inside the chosen station's lines without some of the item's levels and months,
-// which a whole file holds every one of for each station (as its first station does); the table holds what
-// was read.
-enum class RankReadResult { ok, cannot_open, cannot_read, too_large, cut_short };
+// A station may hold any of the levels and months of an item and hour, in any order: a file ending inside
+// the chosen station's lines reads as a station with fewer of them. cannot_read: the file could not be read
+// or holds bytes that are no text.
+enum class RankReadResult { ok, cannot_open, cannot_read, too_large };
 
 // Empties the table and fills it with the chosen station's lines of the chosen item and hour; progress gets
 // the value of the start-up window's bar (0 to 991) as the reading goes. A file longer than kMaxRankFileBytes

@@ -99,10 +99,8 @@ void RankWindow::read_ruror() {
     RankReadResult r = read_rank_file(
         st.work_path, sel, st.rank, [&bar](int v) { bar.value(v); }, &length);
     if (r != RankReadResult::ok) {
-        // The table stays empty, so the window shows its no-data label below the message; a file cut short
-        // shows what it held.
-        if (r != RankReadResult::cut_short)
-            st.rank.clear();
+        // The table stays empty, so the window shows its no-data label below the message.
+        st.rank.clear();
         app().msgbox(rank_read_message(r, st.work_path, length), ui::mb::Exclamation, "注意");
     }
 }

@@ -1,7 +1,9 @@
 // Reading the rank table of the last station of a rank file holding all 21 stations, items, hours, levels
-// and months (goal: under 400 ms).
+// and months (goal: under 400 ms). bench/zaviderezu/rank_file_numpy.py runs it beside a numpy reader of the
+// same file.
 #include "apps/zaviderezu/fixtures/rank_file_writer.h"
 #include "apps/zaviderezu/rank_file.h"
+#include "bench/fixture_root.h"
 #include "shared/fixtures/fixture_tree.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +11,7 @@
 namespace {
 
 struct WholeFile {
-    shared::fixtures::TempFolder folder{"bench-zaviderezu"};
+    bench::FixtureRoot folder{"bench-zaviderezu"};
     std::string path;
     WholeFile() {
         const int stations[] = {401, 412, 420, 532, 580, 582, 590, 600, 646, 678, 681,

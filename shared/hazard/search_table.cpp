@@ -83,4 +83,21 @@ std::string search_table_too_large_text(std::string_view path, std::uint64_t len
     return too_large_text("検索用テーブルファイル", path, length, kMaxSearchTableBytes);
 }
 
+std::string search_table_failure_text(std::string_view what, std::string_view path,
+                                      platform::files::FileError error, std::uint64_t length) {
+    using platform::files::FileError;
+    if (error == FileError::none || absent(path, error))
+        return {};
+    if (error == FileError::too_large)
+        return search_table_too_large_text(path, length);
+    return unreadable_text(what, {std::string(path)});
+}
+
+std::size_t first_foreign_entry(const std::vector<RecordHeader>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (const int area = entries[i].word(2); area < 0 || area > 99)
+            return i + 1;
+    return 0;
+}
+
 } // namespace shared::hazard

@@ -32,4 +32,16 @@ platform::files::FileError read_search_table(std::string_view path, std::vector<
 // What a program says of a table file over the limit: its name, its size and the limit.
 std::string search_table_too_large_text(std::string_view path, std::uint64_t length);
 
+// What a program says of a table that a read (read_search_table, or a look at its length) could not take
+// with `error`: the too-large text, or "<what>を読み込めませんでした。" and the file as it lies on the disc
+// with the system's reason (a folder, a pipe, a link in a loop, a file without leave to read it in its
+// place). Empty where the read went, and where no table is there: each program tells that in its own words.
+std::string search_table_failure_text(std::string_view what, std::string_view path,
+                                      platform::files::FileError error, std::uint64_t length);
+
+// The number (from 1) of the first entry that no table holds, 0 for none: a table of bytes of no format has
+// one within its first entries. An entry's area (word 2) is the number of the folder that holds its record,
+// two digits in the folder's name (0 in an entry the readers pass over).
+std::size_t first_foreign_entry(const std::vector<RecordHeader>& entries);
+
 } // namespace shared::hazard

@@ -157,15 +157,16 @@ TEST_F(DepthviewTest, StartListsTheSeasonsAndTheSeasonShowsItsAreas) {
     EXPECT_EQ(g.text_matrix(24, 1), "0");
 }
 
-// A season file that is there but cannot be read is listed and named, with its reason, when its season is
-// chosen (no area shows then), and again under the table's own words when it turns unreadable after the
-// choice; one gone after the choice gets those words alone.
+// A season file that is there but cannot be read, or holds bytes of no text, is listed and named, with its
+// reason, when its season is chosen (no area shows then), and again under the table's own words when it turns
+// so after the choice; one gone after the choice is named with the system's words for it. A file cut inside a
+// line reads as the shorter file it is.
 TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
     const std::string season = "2002年秋～2003年春";
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
         const std::string named = "ファイルを読み込めませんでした。\r";
-        const std::string reason = c.damaged ? shared::kBadContent : c.reason;
+        const bool cut = c.name == "half";
         Tree t;
         const fs::path file = t.data() / "vovezo/2003/dpv2003.txt";
         if (!c.missing) {
@@ -173,18 +174,25 @@ TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
             Driver d;
             d.start("depthview", t.options());
             d.pick("Form1.lstyear", season);
-            ASSERT_NE(d.box(), nullptr) << c.name;
-            // A folder closed names the first of its files that is read, with the folder's reason.
-            const std::string& p = d.box()->msg.prompt;
-            if (c.name == "nofolder")
-                EXPECT_EQ(p.rfind(named + file.parent_path().string() + "/", 0), 0u) << p;
-            else
-                EXPECT_EQ(p, named + file.string() + ": " + reason) << c.name;
-            EXPECT_EQ(p.substr(p.size() - reason.size()), reason) << c.name;
-            d.answer("ok");
-            EXPECT_FALSE(visible(d, "Form1.lblfuken(54)")) << c.name;
-            c.undo(file);
-            fs::remove_all(file);
+            if (cut) {
+                EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+                EXPECT_TRUE(visible(d, "Form1.lblfuken(54)"));
+                c.undo(file);
+                fs::remove_all(file);
+            } else {
+                ASSERT_NE(d.box(), nullptr) << c.name;
+                // A folder closed names the first of its files that is read, with the folder's reason.
+                const std::string& p = d.box()->msg.prompt;
+                if (c.name == "nofolder")
+                    EXPECT_EQ(p.rfind(named + file.parent_path().string() + "/", 0), 0u) << p;
+                else
+                    EXPECT_EQ(p, named + file.string() + ": " + c.reason) << c.name;
+                EXPECT_EQ(p.substr(p.size() - c.reason.size()), c.reason) << c.name;
+                d.answer("ok");
+                EXPECT_FALSE(visible(d, "Form1.lblfuken(54)")) << c.name;
+                c.undo(file);
+                fs::remove_all(file);
+            }
         }
         Tree good;
         const fs::path later = good.data() / "vovezo/2003/dpv2003.txt";
@@ -194,12 +202,55 @@ TEST_F(DepthviewTest, ASeasonFileThatCannotBeReadIsNamed) {
         d.click("Form1.lblfuken(54)");
         ASSERT_TRUE(c.put(later)) << c.name;
         d.click("Form1.cmdstart");
-        ASSERT_NE(d.box(), nullptr) << c.name;
-        EXPECT_EQ(d.box()->msg.prompt,
-                  c.missing ? std::string("データがありませんでした")
-                            : "データがありませんでした\r" + named + later.string() + ": " + reason)
-            << c.name;
+        if (cut) {
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+            EXPECT_EQ(d.grid("Form2.MSFlexGrid1").text_matrix(2, 1), "101");
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      c.missing ? "データがありませんでした\r" + later.string() + ": " + c.reason
+                                : "データがありませんでした\r" + named + later.string() + ": " + c.reason)
+                << c.name;
+        }
         c.undo(later);
+    }
+}
+
+// Season files as the layout allows them: a heading line, a line of another kind, a record line short of its
+// last columns, lines in another order, a last line without its end. The season shows its areas and the
+// table its stations with no word; a short line's missing columns read 0.
+TEST_F(DepthviewTest, SeasonFilesWithForeignAndShortLinesReadWithoutAWord) {
+    const std::string first = fx::season_line(fx::station_month(54001, 2003, 2, 28, feb_depth));
+    const std::string second = fx::season_line(fx::station_month(54002, 2003, 2, 28, feb_depth));
+    const std::string other = fx::season_line(fx::station_month(12001, 2003, 1, 31, feb_depth));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string zero_days_of_second; // row 39
+    } cases[] = {
+        {"a heading line", "地域,番号,年,月,日別の積雪の深さ\r\n" + first + "\r\n" + second + "\r\n", "28"},
+        {"another kind's line, no last line end", other + "\r\n" + first + "\r\n# end\r\n" + second, "28"},
+        {"a record short of its last columns",
+         first + "\r\n" + second.substr(0, 135) + "\r\n" + other + "\r\n", "0"},
+    };
+    for (const auto& c : cases) {
+        Tree t;
+        write_bytes(t.data(), "vovezo/2003/dpv2003.txt", platform::text::utf8_to_cp932_lossy(c.bytes));
+        Driver d;
+        d.start("depthview", t.options());
+        d.pick("Form1.lstyear", "2002年秋～2003年春");
+        EXPECT_EQ(d.box(), nullptr) << c.name << ": " << d.box()->msg.prompt;
+        ASSERT_TRUE(visible(d, "Form1.lblfuken(54)")) << c.name;
+        d.click("Form1.lblfuken(54)");
+        d.click("Form1.cmdstart");
+        EXPECT_EQ(d.box(), nullptr) << c.name << ": " << d.box()->msg.prompt;
+        auto& g = d.grid("Form2.MSFlexGrid1");
+        ASSERT_EQ(g.cols(), 3) << c.name;
+        EXPECT_EQ(g.text_matrix(0, 1), "54001") << c.name;
+        EXPECT_EQ(g.text_matrix(0, 2), "54002") << c.name;
+        EXPECT_EQ(g.text_matrix(2, 2), "101") << c.name;
+        EXPECT_EQ(g.text_matrix(31, 2), "128") << c.name;
+        EXPECT_EQ(g.text_matrix(39, 2), c.zero_days_of_second) << c.name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/files/operations.h"
 #include "platform/text/number_format.h"
 #include "platform/text/val.h"
+#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/hazard/search_table.h"
 
@@ -562,10 +563,20 @@ void Form8::first_search() {
     long listed = 0;
     app().mouse_pointer(ui::pointer::Hourglass);
     const std::string table_path = p_.module().table_file;
+    // A table that is there but cannot be read is named with why; one that is not there has the search's
+    // own words.
+    auto table_failed = [&](files::FileError error, std::uint64_t length) {
+        if (std::string text =
+                hz::search_table_failure_text("検索用テーブルファイル", table_path, error, length);
+            !text.empty())
+            app().msgbox(text, ui::mb::Exclamation, "ファイルエラー");
+        else
+            message_b();
+    };
     // A table whose length cannot be read (above all one that does not exist) is the table file's fault.
     auto length = files::file_length(table_path);
     if (!length) {
-        message_b();
+        table_failed(length.error(), 0);
         return reset();
     }
     ProgressBar1.min(0).max(static_cast<int>(
@@ -623,20 +634,23 @@ void Form8::first_search() {
 
     // A file that a listing does not show (a hidden one) is the table that the user has yet to build.
     auto entry = files::entry_of(table_path);
-    if (!entry || entry->folder || entry->hidden) {
+    if (!entry || entry->hidden) {
         message_a();
         return reset();
     }
     // Read into the spare room: the list on show makes its rows from the table before until it is cleared.
     std::uint64_t table_length = 0;
+    // A folder in the table's place is named as one too.
     const files::FileError table_read = hz::read_search_table(table_path, spare_entries_, table_length);
-    if (table_read == files::FileError::too_large) {
-        app().msgbox(hz::search_table_too_large_text(table_path, table_length), ui::mb::Exclamation,
-                     "ファイルエラー");
+    if (table_read != files::FileError::none) {
+        table_failed(table_read, table_length);
         return reset();
     }
-    if (table_read != files::FileError::none) {
-        message_b();
+    // Bytes of no format give an entry of an area that no table holds within their first entries: such a
+    // table is named, and the list keeps what it held.
+    if (hz::first_foreign_entry(spare_entries_) != 0) {
+        app().msgbox(shared::bad_files_text("検索用テーブルファイル", {table_path}), ui::mb::Exclamation,
+                     "ファイルエラー");
         return reset();
     }
     ListView1.clear_items();

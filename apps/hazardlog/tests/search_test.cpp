@@ -253,6 +253,45 @@ TEST(HazardlogSearch, MessagesAndRefusals) {
     EXPECT_TRUE(h.d.control("Form8.Command7").enabled());
 }
 
+// The search table under each fault of a copied disc: one that is there but cannot be read (a folder, a pipe,
+// a link in a loop, a file without leave to read it, its folder closed) or of bytes of no format is named
+// with its reason; a missing one has the search's own words. A table cut inside an entry is searched over its
+// whole entries without a word: the bytes after them form no entry.
+TEST(HazardlogSearch, ASearchTableUnderEachDiscFaultIsNamedWithItsReason) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::disc_faults()) {
+        SearchTree t;
+        drives({});
+        Hazardlog h(t);
+        h.start();
+        h.d.click("Form8.Check2(2)");
+        h.d.pick("Form8.List1(0)", "東京");
+        h.d.pick("Form8.List1(0)", "石狩");
+        const std::filesystem::path table = t.table_path();
+        ASSERT_TRUE(c.put(table)) << c.name;
+        h.d.click("Form8.Command1");
+        h.d.answer("ok");
+        if (c.name == "half") {
+            // 240 bytes cut to 120: the first two entries, 東京 1998 and 石狩 2003.
+            EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
+            EXPECT_EQ(h.d.control("Form8.Label4").caption(), " 2");
+        } else {
+            EXPECT_EQ(box_title(h.d), "ファイルエラー") << c.name;
+            EXPECT_EQ(
+                box_text(h.d),
+                c.missing
+                    ? "検索用テーブルファイルがありません\r「ファイル」メニューから「データドライブ変更」を"
+                      "選択し\rテーブルファイル名を確認してください"
+                    : "検索用テーブルファイルを読み込めませんでした。\r" + table.string() + ": " +
+                          (c.damaged ? shared::kBadContent : c.reason))
+                << c.name;
+            h.d.answer("ok");
+            EXPECT_EQ(h.d.control("Form8.Label4").caption(), "") << c.name;
+        }
+        c.undo(table);
+    }
+}
+
 // The year condition over every year the window offers.
 void every_year(Hazardlog& h) {
     h.d.click("Form8.Check2(0)");

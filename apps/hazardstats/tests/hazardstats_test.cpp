@@ -469,46 +469,56 @@ TEST_F(HazardstatsTest, ASearchTableThatCannotBeReadIsNamed) {
     }
 }
 
-// A damaged search table is named with why, at the year search (the year lists stay empty) and at Start
-// after the years were listed: one cut inside an entry is no whole number of entries, one of bytes of no
-// format holds years no disc holds (at Start it is a table of other codes, as a table cut between its
-// entries is a shorter one).
-TEST_F(HazardstatsTest, ADamagedSearchTableIsNamed) {
+// A search table of bytes of no format holds years no disc holds: it is named with why at the year search,
+// and the year lists stay empty.
+TEST_F(HazardstatsTest, ASearchTableOfBytesOfNoFormatIsNamed) {
     const std::string words = "　データのファイルが無いか、ドライブの準備ができていません。\r\n"
                               "　パスを設定し直してください。\r\n";
     for (const auto& c : shared::fixtures::disc_faults()) {
-        if (!c.damaged)
+        if (c.name != "garbage")
             continue;
-        const std::string told = c.name == "half" ? shared::kCutShort : shared::kBadContent;
-        for (bool at_start : {false, true}) {
-            if (at_start && c.name == "garbage")
-                continue;
-            Tree t;
-            t.standard();
-            // An odd count of entries, so that the half ends inside one.
-            t.entries.push_back(t.entries.front());
-            t.table();
-            const fs::path table = t.data() / "sgdata" / "sgtable.stb";
-            ASSERT_NE(fs::file_size(table) / 2 % 48, 0u);
-            if (!at_start) {
-                ASSERT_TRUE(c.put(table));
-            }
-            Driver d;
-            d.start("hazardstats", t.options());
-            if (!at_start) {
-                EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), words + table.string() + ": " + told) << c.name;
-                EXPECT_TRUE(items(d, "FrmEdit.lststartyear").empty()) << c.name;
-                continue;
-            }
-            d.pick("FrmEdit.lststartyear", "1985");
-            d.pick("FrmEdit.lstendyear", "2005");
-            ASSERT_TRUE(c.put(table));
-            d.click("FrmEdit.cmdstart");
-            EXPECT_EQ(box_text(d), words + table.string() + ": " + told) << c.name;
-            d.answer("ok");
-            EXPECT_FALSE(d.ended());
-            EXPECT_FALSE(d.form("Form2").visible());
-        }
+        Tree t;
+        t.standard();
+        const fs::path table = t.data() / "sgdata" / "sgtable.stb";
+        ASSERT_TRUE(c.put(table));
+        Driver d;
+        d.start("hazardstats", t.options());
+        EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), words + table.string() + ": " + shared::kBadContent);
+        EXPECT_TRUE(items(d, "FrmEdit.lststartyear").empty());
+    }
+}
+
+// A search table whose length is no whole number of entries, cut inside its last one or with bytes after it:
+// the bytes after the last whole entry form no entry, and the whole entries are listed and counted with no
+// word, at the year search and at Start after the years were listed.
+TEST_F(HazardstatsTest, BytesAfterTheLastWholeEntryFormNoEntry) {
+    struct Case {
+        std::size_t trailing;
+        bool at_start;
+    } cases[] = {{1, false}, {24, false}, {47, false}, {47, true}};
+    for (const auto& c : cases) {
+        Tree t;
+        t.standard();
+        const fs::path table = t.data() / "sgdata" / "sgtable.stb";
+        const std::string whole = hfx::search_table_bytes(t.entries);
+        // The trailing bytes start another Tokyo entry of 1998, which would count if it were one.
+        const std::string cut = whole + hfx::search_table_bytes({t.entries.front()}).substr(0, c.trailing);
+        if (!c.at_start)
+            shared::fixtures::write_bytes(t.data(), "sgdata/sgtable.stb", cut);
+        Driver d;
+        d.start("hazardstats", t.options());
+        EXPECT_EQ(items(d, "FrmEdit.lststartyear"),
+                  (std::vector<std::string>{"1985", "1998", "2003", "2005"}))
+            << c.trailing;
+        EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "開始と終了年を選択してください。") << c.trailing;
+        if (c.at_start)
+            shared::fixtures::write_bytes(t.data(), "sgdata/sgtable.stb", cut);
+        run(d, "1985", "2005", 1);
+        EXPECT_EQ(box_text(d), "") << c.trailing;
+        ASSERT_TRUE(d.form("Form2").visible()) << c.trailing;
+        auto& g = d.grid("Form2.MSFlexGrid1");
+        EXPECT_EQ(g.text_matrix(1, column_of(d, "東京")), "12345") << c.trailing;
+        EXPECT_EQ(g.text_matrix(1, 63), "12,345") << c.trailing;
     }
 }
 

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 void register_rainview();
 
@@ -205,15 +208,21 @@ TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
         ASSERT_TRUE(c.put(file)) << c.name;
         Driver d;
         open_january(d, t, 0, "44132 東京(TOKYO)");
-        // Records of binary figures of a leap year's days: a file cut short is not of the year's length, and
-        // bytes of no format of its length hold quality codes that are no digits.
+        // Records of binary figures of a leap year's days: a file cut short is named so and still shows the
+        // days it holds whole; bytes of no format of its length are figures like any others, their codes
+        // unknown to the formatters read as missing where they stand.
+        if (c.name == "garbage") {
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+            c.undo(file);
+            continue;
+        }
         ASSERT_NE(d.box(), nullptr) << c.name;
         if (c.damaged) {
             EXPECT_EQ(d.box()->msg.prompt, "次の観測所のデータファイルを読み込めませんでした。\r" +
-                                               file.string() + ": " + shared::kBadContent +
-                                               "\r値は欠測として表示します。");
+                                               file.string() + ": " + shared::kCutShort +
+                                               "\r揃っている記録の値を表示し、ほかは欠測として表示します。");
             d.answer("ok");
-            EXPECT_EQ(d.grid("frmData.msgData").text_matrix(1, 1), "///(--:--)") << c.name;
+            EXPECT_EQ(d.grid("frmData.msgData").text_matrix(1, 1), "1 (09:05)") << c.name;
             c.undo(file);
             continue;
         }
@@ -227,6 +236,66 @@ TEST_F(RainviewTest, ADataFileThatCannotBeReadIsNamed) {
         d.answer("ok");
         EXPECT_EQ(d.grid("frmData.msgData").text_matrix(1, 1), "///(--:--)") << c.name;
         c.undo(file);
+    }
+}
+
+// 東京's files as their layouts allow them or cut: a quality code the formatters do not know reads as missing
+// where it stands, with no word; a file not of its records' length is named, cut or too long, and shows the
+// records it holds whole.
+TEST_F(RainviewTest, AQualityCodeOutsideTheDigitsAndAFileNotOfItsLength) {
+    const std::string daily = "vovezo/rainview_daily/2006/area44/rnhd2006.44132";
+    const std::string monthly = "vovezo/rainview_monthly_annually/2006/area44/rnhma44132_2006.csv";
+    auto code = [](std::string& bytes, int record, int slot, std::int16_t v) {
+        const std::size_t at = static_cast<std::size_t>((record - 1) * 92 + 12 + 8 * (slot - 1) + 2);
+        bytes[at] = static_cast<char>(v & 0xff);
+        bytes[at + 1] = static_cast<char>((v >> 8) & 0xff);
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        int job; // 0 daily, 1 monthly
+        std::function<void(std::string&)> change;
+        std::string told; // after the file, or empty for no box
+        int row;
+        std::string held, after, after_second; // the row's first cell, the next row's first and second
+    } cases[] = {
+        {"-8 on 31 December", daily, 0, [&](std::string& b) { code(b, 366, 1, -8); }, "", 1, "1 (09:05)",
+         "2 (09:05)", "3 (09:05)"},
+        {"12 on 5 January", daily, 0, [&](std::string& b) { code(b, 5, 1, 12); }, "", 4, "4 (09:05)",
+         "///(--:--)", "6 (09:05)"},
+        {"daily cut inside day 21", daily, 0, [](std::string& b) { b.resize(20 * 92 + 50); },
+         shared::kCutShort, 20, "20 (09:05)", "///(--:--)", "///(--:--)"},
+        {"daily a record too long", daily, 0, [](std::string& b) { b += b.substr(0, 92); },
+         shared::kBadContent, 30, "30 (09:05)", "31 (09:05)", "32 (09:05)"},
+        {"monthly cut inside July", monthly, 1, [](std::string& b) { b.resize(6 * 235 + 100); },
+         shared::kCutShort, 6, "60 (27日 15:30)", "///(--日 --:--)", "///(--日 --:--)"},
+    };
+    for (const auto& c : cases) {
+        Tree t;
+        const fs::path file = t.data() / c.file;
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        c.change(bytes);
+        write_bytes(t.data(), c.file, bytes);
+        Driver d;
+        open_january(d, t, c.job, "44132 東京(TOKYO)");
+        if (c.told.empty()) {
+            EXPECT_EQ(d.box(), nullptr) << c.name << ": " << d.box()->msg.prompt;
+        } else {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt, "次の観測所のデータファイルを読み込めませんでした。\r" +
+                                               file.string() + ": " + c.told +
+                                               "\r揃っている記録の値を表示し、ほかは欠測として表示します。")
+                << c.name;
+            d.answer("ok");
+        }
+        auto& g = d.grid("frmData.msgData");
+        EXPECT_EQ(g.text_matrix(c.row, 1), c.held) << c.name;
+        EXPECT_EQ(g.text_matrix(c.row + 1, 1), c.after) << c.name;
+        EXPECT_EQ(g.text_matrix(c.row + 1, 2), c.after_second) << c.name;
     }
 }
 

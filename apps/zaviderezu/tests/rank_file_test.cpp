@@ -147,15 +147,16 @@ TEST_F(RankRead, TheLastStationReadsToTheEndAndAStationOutOfOrderHidesTheRest) {
     EXPECT_EQ(table.rank_found, 0);
 }
 
-// A file cut at a line end inside a station's lines: the item and hour whose levels and months end short of
-// the first station's whole set, or are gone, name the file as cut and keep what was read; a set the cut
-// leaves whole, a station before the cut and a whole file read as they are.
-TEST_F(RankRead, AFileCutAtALineEndInsideAStationsLinesIsCut) {
+// A station may hold any of an item's levels and months: a file ending at a line end inside a station's
+// lines reads as that station with fewer of them, whatever the stations before it hold, and what it holds is
+// in the table.
+TEST_F(RankRead, AFileEndingInsideAStationsLinesReadsAsAStationWithFewerLines) {
     auto station = [](long number, int item) {
         std::vector<RankLineFields> lines;
         for (int level = 1; level <= kLevels; ++level)
             for (int month = 1; month <= kMonths; ++month)
-                lines.push_back(line(number, item, kLevelTable[static_cast<std::size_t>(level)], month, 9));
+                lines.push_back(line(number, item, kLevelTable[static_cast<std::size_t>(level)], month, 9,
+                                     100 * level + month));
         return lines;
     };
     std::vector<RankLineFields> whole;
@@ -168,28 +169,39 @@ TEST_F(RankRead, AFileCutAtALineEndInsideAStationsLinesIsCut) {
     struct Case {
         std::size_t dropped; // lines cut off the end
         int station, item;
-        RankReadResult result;
+        int found;      // rank_found
+        bool top_month; // 5 hPa of the whole year held
     } cases[] = {
-        {0, 646, 4, RankReadResult::ok},
-        {0, 412, 4, RankReadResult::ok},
-        {1, 646, 4, RankReadResult::cut_short},
-        {1, 646, 3, RankReadResult::ok},
-        {run, 646, 4, RankReadResult::cut_short},
-        {run, 646, 3, RankReadResult::ok},
-        {run + 1, 646, 3, RankReadResult::cut_short},
-        {2 * run, 412, 4, RankReadResult::ok},
+        {0, 646, 4, 1, true},        {0, 412, 4, 1, true},       {1, 646, 4, 1, false},
+        {1, 646, 3, 1, true},        {run, 646, 4, 0, false},    {run, 646, 3, 1, true},
+        {run + 1, 646, 3, 1, false}, {2 * run, 412, 4, 1, true},
     };
     for (const auto& c : cases) {
         auto lines = whole;
         lines.resize(lines.size() - c.dropped);
-        EXPECT_EQ(read(put(lines), c.station, c.item, 9), c.result)
+        EXPECT_EQ(read(put(lines), c.station, c.item, 9), RankReadResult::ok)
             << c.dropped << " " << c.station << " " << c.item;
-        if (c.result == RankReadResult::cut_short && c.dropped == 1) {
-            EXPECT_EQ(table.rank_found, 1);
-        }
+        EXPECT_EQ(table.rank_found, c.found) << c.dropped << " " << c.station << " " << c.item;
+        EXPECT_EQ(table.rank_value[13][25][1], c.top_month ? 2513 : 0) << c.dropped;
+        EXPECT_EQ(table.rank_value[1][1][1], c.found ? 101 : 0) << c.dropped;
     }
-    EXPECT_EQ(rank_read_message(RankReadResult::cut_short, "/d/krnk2005.txt", 0),
-              "ランクファイルを読み込めませんでした。\r\n/d/krnk2005.txt: 途中で切れています");
+}
+
+// Lines that a block of the reading cuts in two read as whole lines: a station's lines of more than a block,
+// then the chosen one's.
+TEST_F(RankRead, LinesAcrossTheReadingsBlocksReadWhole) {
+    std::vector<RankLineFields> lines(6000, line(47401, 3, 500, 1, 9));
+    for (int level = 1; level <= kLevels; ++level)
+        for (int month = 1; month <= kMonths; ++month)
+            lines.push_back(
+                line(47412, 3, kLevelTable[static_cast<std::size_t>(level)], month, 9, 100 * level + month));
+    ASSERT_EQ(read(put(lines), 412, 3, 9), RankReadResult::ok);
+    for (std::size_t m = 1; m <= kMonths; ++m)
+        for (std::size_t level = 1; level <= kLevels; ++level) {
+            ASSERT_EQ(table.rank_value[m][level][1], static_cast<long>(100 * level + m)) << m << " " << level;
+            ASSERT_EQ(table.rank_value[m][level][10], static_cast<long>(100 * level + m - 9))
+                << m << " " << level;
+        }
 }
 
 TEST_F(RankRead, ASecondReadingHoldsNothingOfTheFirst) {

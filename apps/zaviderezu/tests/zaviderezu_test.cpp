@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 void register_zaviderezu();
 
@@ -299,6 +302,66 @@ TEST_F(ZaviderezuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
         }
         d.answer("ok");
         c.undo(rank);
+    }
+}
+
+// Rank files as the layout allows them, 札幌 last after a station holding every level and month of the
+// item at 09h: a station's lines in any order, with fewer levels and months (a sounding that stops short of
+// 5 hPa, a year whose months end early), a last line without its line end, or no line of the item and hour.
+// Each is read with no word: the table shows what it holds, or the window its no-data text.
+TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
+    std::vector<RankLineFields> first;
+    for (int level = 1; level <= zaviderezu::kLevels; ++level)
+        for (int month = 1; month <= zaviderezu::kMonths; ++month)
+            first.push_back(
+                rec(47401, 3, zaviderezu::kLevelTable[static_cast<std::size_t>(level)], month, 9, 1));
+    auto sapporo = [](int top_level, int months, bool reversed) {
+        std::vector<RankLineFields> lines;
+        for (int level = 1; level <= top_level; ++level)
+            for (int month = 1; month <= months; ++month)
+                lines.push_back(rec(47412, 3, zaviderezu::kLevelTable[static_cast<std::size_t>(level)], month,
+                                    9, 100 * level + month));
+        if (reversed)
+            std::reverse(lines.begin(), lines.end());
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::vector<RankLineFields> lines;
+        bool without_last_end;
+        bool found;
+        std::string at_500_january, at_5_january, at_10_whole_year;
+    } cases[] = {
+        {"to 10 hPa, lines in reverse", sapporo(24, 13, true), false, true, "80.1℃(1999-01-15)", " ",
+         "241.3℃(1999-01-15)"},
+        {"months 1 to 6", sapporo(25, 6, false), false, true, "80.1℃(1999-01-15)", "250.1℃(1999-01-15)", " "},
+        {"no last line end", sapporo(25, 13, false), true, true, "80.1℃(1999-01-15)", "250.1℃(1999-01-15)",
+         "241.3℃(1999-01-15)"},
+        {"only another item", {rec(47412, 4, 500, 1, 9, 7)}, false, false, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        Tree t;
+        std::vector<RankLineFields> all = first;
+        all.insert(all.end(), c.lines.begin(), c.lines.end());
+        t.rank_file(2005, all);
+        const fs::path file = t.data() / "upperair/sonde/data/rank/krnk2005.txt";
+        if (c.without_last_end) {
+            std::ifstream in(file, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+            write_bytes(t.data(), "upperair/sonde/data/rank/krnk2005.txt", bytes.substr(0, bytes.size() - 2));
+        }
+        Driver d;
+        open_sapporo(d, t);
+        EXPECT_EQ(d.box(), nullptr) << c.name << ": " << d.box()->msg.prompt;
+        ASSERT_TRUE(d.form("Form4").visible()) << c.name;
+        EXPECT_EQ(visible(d, "Form4.Label1"), !c.found) << c.name;
+        if (!c.found)
+            continue;
+        auto& g = d.grid("Form4.MSFlexGrid1");
+        EXPECT_EQ(g.text_matrix(18, 3), c.at_500_january) << c.name;
+        EXPECT_EQ(g.text_matrix(1, 3), c.at_5_january) << c.name;
+        EXPECT_EQ(g.text_matrix(2, 2), c.at_10_whole_year) << c.name;
     }
 }
 

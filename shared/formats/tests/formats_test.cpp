@@ -424,6 +424,16 @@ TEST(BadContent, EachDiscFaultIsToldWithItsReason) {
     EXPECT_FALSE(shared::no_text("\"東京\",47662\r\n\t12.5\x1a"));
     EXPECT_TRUE(shared::no_text(shared::fixtures::bad_file_bytes(shared::fixtures::BadFile::random, "")));
     EXPECT_TRUE(shared::no_text(std::string("47662\0", 6)));
+    // Every byte of a long text is looked at, wherever it lies among the others; bytes of code page 932 at or
+    // above 0x80 and the allowed control bytes beside it are text.
+    for (std::size_t at = 0; at < 40; ++at)
+        for (char c : {'\0', '\x01', '\x1f', '\x1b'}) {
+            std::string t = "\x93\x8c\x8b\x9e,47662\r\n\t12.5 \xff\x80 abcdefghijklmnopqrs";
+            ASSERT_EQ(t.size(), 40u);
+            EXPECT_FALSE(shared::no_text(t));
+            t[at] = c;
+            EXPECT_TRUE(shared::no_text(t)) << at << " " << int(c);
+        }
     EXPECT_EQ(shared::bad_files_text("表", {}), "");
     // A box taller than the screen would hide its button: a screenful of files, then their count.
     const std::vector<std::string> many(13, "/nowhere/table.csv");
