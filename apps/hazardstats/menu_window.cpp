@@ -1,6 +1,5 @@
 #include "apps/hazardstats/program.h"
 
-#include "platform/files/listing.h"
 #include "platform/files/operations.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -10,7 +9,6 @@
 #include "shared/hazard/search_table.h"
 
 #include <algorithm>
-#include <set>
 
 namespace hazardstats {
 
@@ -419,66 +417,17 @@ std::string MenuWindow::count_run(std::string& warning) {
 
 void MenuWindow::damage_run(std::string& warning) {
     State& st = p_.st;
-    OutsideMonths outside;
-    std::string first_file;
-    // Each line a file or a folder and why.
-    std::vector<std::string> unreadable;
-    // An area's folder is looked into once, at its first year; one that cannot be is named once, not each
-    // of the files it may hold.
-    std::set<int> looked, closed;
     int areas = 0;
     for (int a = kFirstArea; a <= kLastArea; ++a)
         areas += st.area_selected[a] ? 1 : 0;
     prgbar1.max(std::max(areas, 1));
     prgbar2.max(std::max(st.sel_end_year - st.sel_start_year + 1, 1));
-    for (int y = st.sel_start_year; y <= st.sel_end_year; ++y) {
-        int k = 0;
-        for (int a = kFirstArea; a <= kLastArea; ++a) {
-            if (!st.area_selected[a])
-                continue;
-            prgbar1.value(std::min(++k, prgbar1.max()));
-            prgbar2.value(std::min(y - st.sel_start_year + 1, prgbar2.max()));
-            if (closed.count(a))
-                continue;
-            const std::string folder = st.root() + "sgdata\\fuken" + std::to_string(st.area_folder_no[a]);
-            if (looked.insert(a).second) {
-                if (auto listed = platform::files::list_files(folder, "sg*.*"); !listed) {
-                    // The reason is the listing's, taken before the disc is asked again.
-                    std::string line = shared::failed_folder_line(folder);
-                    if (!shared::absent(folder, listed.error())) {
-                        unreadable.push_back(std::move(line));
-                        closed.insert(a);
-                        continue;
-                    }
-                }
-            }
-            for (int serial = 1; serial <= 45; ++serial) {
-                const std::string f =
-                    record_file(st.root(), st.area_folder_no[a], y, serial, st.area_station_no[a]);
-                // A record that is there but cannot be read, or holds no whole record (cut short, bytes of no
-                // format), is left out of the sums and named with why after the run.
-                if (!platform::files::file_exists(f)) {
-                    if (platform::files::read_refusal(f).there)
-                        unreadable.push_back(shared::bad_file_line(f));
-                    continue;
-                }
-                // A month no table holds is told as such below.
-                auto r = hz::read_whole_record(f, true);
-                if (!r)
-                    unreadable.push_back(shared::bad_file_line(f));
-                if (r && !add_damage(*r, a, *st.hazard_counts)) {
-                    if (!outside.count)
-                        first_file = f;
-                    outside.add(0, r->header.word(5));
-                }
-            }
-        }
-    }
-    if (outside.count)
-        warning = outside_months_warning(first_file, outside);
-    if (!unreadable.empty())
-        warning +=
-            (warning.empty() ? "" : "\r\n") + shared::file_lines_text("被害の資料ファイル", unreadable);
+    const DamageAreas chosen{st.area_selected, st.area_folder_no, st.area_station_no};
+    warning = sum_damage(st.root(), st.sel_start_year, st.sel_end_year, chosen, *st.hazard_counts,
+                         [&](int area_step, int year_step) {
+                             prgbar1.value(std::min(area_step, prgbar1.max()));
+                             prgbar2.value(std::min(year_step, prgbar2.max()));
+                         });
 }
 
 } // namespace hazardstats

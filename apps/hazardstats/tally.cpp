@@ -1,10 +1,15 @@
 #include "apps/hazardstats/tally.h"
 
+#include "platform/files/listing.h"
+#include "platform/files/operations.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
+#include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace hazardstats {
 
@@ -53,7 +58,8 @@ void HazardCounts::add(int area, int year, int month, int code, std::int64_t v) 
         cells = std::make_unique<Year>(); // zeroed
     std::int32_t& c = (*cells)[cell_index(month, code)];
     std::int64_t s = static_cast<std::int64_t>(c) + v;
-    s = std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    s = std::clamp<std::int64_t>(s, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max());
     c = static_cast<std::int32_t>(s);
 }
 
@@ -251,8 +257,16 @@ int band_item(int kind, int row, const std::array<std::int16_t, kCodes>& used) {
     static const std::vector<Band> bands[3] = {
         {{1, 3, 0}, {5, 10, 1}, {12, 19, 2}, {21, 25, 3}, {27, 30, 4}, {32, 37, 5}, {39, 46, 6}},
         {{1, 1, 0}, {3, 7, 1}, {9, 19, 2}, {21, 25, 3}, {27, 33, 4}, {35, 36, 5}, {38, 43, 6}, {45, 56, 7}},
-        {{1, 3, 0}, {5, 7, 1}, {9, 11, 2}, {13, 15, 3}, {17, 22, 4}, {24, 27, 5}, {29, 31, 6}, {33, 35, 7},
-         {37, 40, 8}, {42, 43, 9}},
+        {{1, 3, 0},
+         {5, 7, 1},
+         {9, 11, 2},
+         {13, 15, 3},
+         {17, 22, 4},
+         {24, 27, 5},
+         {29, 31, 6},
+         {33, 35, 7},
+         {37, 40, 8},
+         {42, 43, 9}},
     };
     kind = std::clamp(kind, 1, 3);
     if ((kind == 1 && row == 48) || (kind == 2 && row == 58))
@@ -272,7 +286,8 @@ int band_item(int kind, int row, const std::array<std::int16_t, kCodes>& used) {
 }
 
 std::string table_heading(int kind, int month) {
-    static const char* headings[3] = {"異常気象発生件数集計表", "気象災害発生件数集計表", "気象災害被害集計表"};
+    static const char* headings[3] = {"異常気象発生件数集計表", "気象災害発生件数集計表",
+                                      "気象災害被害集計表"};
     std::string h = headings[std::clamp(kind, 1, 3) - 1];
     return month >= 1 && month <= 12 ? std::to_string(month) + "月の" + h : h;
 }
@@ -281,6 +296,66 @@ std::string value_text(std::int64_t v, bool grouped, int zero_style) {
     if (v == 0)
         return zero_style == 1 ? "-" : zero_style == 2 ? " " : "0";
     return grouped ? text::format_integer(v, "#,##0") : std::to_string(v);
+}
+
+std::string sum_damage(const std::string& data_path, int first_year, int last_year, const DamageAreas& areas,
+                       HazardCounts& counts, const std::function<void(int, int)>& step) {
+    namespace hz = shared::hazard;
+    OutsideMonths outside;
+    std::string first_file;
+    // Each line a file or a folder and why.
+    std::vector<std::string> unreadable;
+    std::set<int> looked, closed;
+    for (int y = first_year; y <= last_year; ++y) {
+        int k = 0;
+        for (int a = kFirstArea; a <= kLastArea; ++a) {
+            if (!areas.selected[a])
+                continue;
+            if (step)
+                step(++k, y - first_year + 1);
+            if (closed.count(a))
+                continue;
+            const std::string folder = data_path + "sgdata\\fuken" + std::to_string(areas.folder_no[a]);
+            if (looked.insert(a).second) {
+                if (auto listed = platform::files::list_files(folder, "sg*.*"); !listed) {
+                    // The reason is the listing's, taken before the disc is asked again.
+                    std::string line = shared::failed_folder_line(folder);
+                    if (!shared::absent(folder, listed.error())) {
+                        unreadable.push_back(std::move(line));
+                        closed.insert(a);
+                        continue;
+                    }
+                }
+            }
+            for (int serial = 1; serial <= 45; ++serial) {
+                const std::string f =
+                    record_file(data_path, areas.folder_no[a], y, serial, areas.station_no[a]);
+                // A record that is there but cannot be read, or holds no whole record (cut short, bytes of no
+                // format), is left out of the sums and named with why after the run.
+                if (!platform::files::file_exists(f)) {
+                    if (platform::files::read_refusal(f).there)
+                        unreadable.push_back(shared::bad_file_line(f));
+                    continue;
+                }
+                // A month no table holds is told as such below.
+                auto r = hz::read_whole_record(f, true);
+                if (!r)
+                    unreadable.push_back(shared::bad_file_line(f));
+                if (r && !add_damage(*r, a, counts)) {
+                    if (!outside.count)
+                        first_file = f;
+                    outside.add(0, r->header.word(5));
+                }
+            }
+        }
+    }
+    std::string warning;
+    if (outside.count)
+        warning = outside_months_warning(first_file, outside);
+    if (!unreadable.empty())
+        warning +=
+            (warning.empty() ? "" : "\r\n") + shared::file_lines_text("被害の資料ファイル", unreadable);
+    return warning;
 }
 
 } // namespace hazardstats

@@ -15,7 +15,7 @@
 namespace hazardstats {
 
 inline constexpr int kFirstYear = 1971, kLastYear = 2050;
-inline constexpr int kMonths = 13; // 0..12; month 0 holds events without a month and is never summed
+inline constexpr int kMonths = 13;       // 0..12; month 0 holds events without a month and is never summed
 inline constexpr int kNationColumn = 95; // the area code of the nation-total column
 
 // The calendar year of a header's year word: 0 to 15 are 2000 to 2015, 71 to 99 are 1971 to 1999, any other
@@ -37,7 +37,8 @@ class HazardCounts {
     void clear_area(int area);
     void clear();
     // The sum over the years and months given (months within 1..12 only).
-    std::int64_t sum(int area, int code, int first_year, int last_year, int first_month, int last_month) const;
+    std::int64_t sum(int area, int code, int first_year, int last_year, int first_month,
+                     int last_month) const;
 
   private:
     using Year = std::array<std::int32_t, static_cast<std::size_t>(kMonths) * kCodes>;
@@ -55,8 +56,8 @@ struct Items {
 };
 
 // The kind's items from the code table: kind 1 the codes from 10, kind 2 every code but 0 plus code 0
-// "災害なし", kind 3 every code but 0 with its unit; the program's own names of the items no longer in use and
-// of 70 and 71, and the cut names of 60 to 69; limited to the codes and rows of the kind's grid.
+// "災害なし", kind 3 every code but 0 with its unit; the program's own names of the items no longer in use
+// and of 70 and 71, and the cut names of 60 to 69; limited to the codes and rows of the kind's grid.
 Items kind_items(const CodeTableFile& table, int kind);
 
 // A header's month that the counts can hold: 1 to 12, or 0 for an event without a month. Any other month
@@ -83,16 +84,30 @@ bool add_damage(const shared::hazard::EventRecord& record, int area, HazardCount
 // The one warning of a run that passed records over: the file and the record of the first, and how many more.
 std::string outside_months_warning(const std::string& file, const OutsideMonths& outside);
 
+// The areas a damage run sums (by area code 11..94): whether chosen, and the folder and station numbers that
+// name its record files.
+struct DamageAreas {
+    const std::array<std::int16_t, kLastArea + 1>&selected, &folder_no, &station_no;
+};
+
+// Kind 3 over the record files of the chosen areas, the years first..last: every record's damage added (see
+// add_damage). An area's folder is looked into once, at its first year; one that cannot be is named once, not
+// each of the files it may hold. `step` gets the area's place among the chosen (1 up) and the year's (1 up)
+// as the run goes. Returns the run's warning: the records passed over for their month, and the files and
+// folders that could not be read, each with why; empty where there is none.
+std::string sum_damage(const std::string& data_path, int first_year, int last_year, const DamageAreas& areas,
+                       HazardCounts& counts, const std::function<void(int, int)>& step = {});
+
 // The record file of an area, year and serial under the data root ("…\sgdata\fuken44\sg199805.662").
 std::string record_file(const std::string& data_path, int folder_no, int year, int serial, int station_no);
 
 // The summary grid of a kind.
 struct KindLayout {
-    int rows;                     // 49, 59, 44
-    int first_code, last_code;    // the codes that can make rows
-    std::vector<int> separators;  // codes preceded by a separator row
+    int rows;                    // 49, 59, 44
+    int first_code, last_code;   // the codes that can make rows
+    std::vector<int> separators; // codes preceded by a separator row
     std::string separator_text;
-    int year_table_items;         // the item columns of the year table (41, 50, 34)
+    int year_table_items; // the item columns of the year table (41, 50, 34)
 };
 const KindLayout& kind_layout(int kind);
 
@@ -104,8 +119,8 @@ struct RowPlan {
 };
 RowPlan row_plan(int kind, const std::array<std::int16_t, kCodes>& used);
 
-// The item of a click on column 0 at row r by the kind's fixed bands: its code; kNoItem when the band position
-// has no item; kOutsideBands for row 0 and the separator rows.
+// The item of a click on column 0 at row r by the kind's fixed bands: its code; kNoItem when the band
+// position has no item; kOutsideBands for row 0 and the separator rows.
 inline constexpr int kNoItem = -1, kOutsideBands = -2;
 int band_item(int kind, int row, const std::array<std::int16_t, kCodes>& used);
 
