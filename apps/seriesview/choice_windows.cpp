@@ -223,16 +223,22 @@ void frmVudor::cmdOk_Click() {
                        : Element{};
     unload();
     app().mouse_pointer(ui::pointer::Hourglass);
-    ReadResult r = series_read(st.series_path, st.choice.el.vudor_code, st.choice.stn_code, st.series);
+    bool cut = false;
+    ReadResult r = series_read(st.series_path, st.choice.el.vudor_code, st.choice.stn_code, st.series, &cut);
     app().mouse_pointer(ui::pointer::Default);
     if (r != ReadResult::found) {
         p_.choice_done(false);
-        if (r == ReadResult::not_found)
+        if (r == ReadResult::not_found && cut)
+            app().msgbox(cut_text(st.series_path, false), ui::mb::Exclamation, "データ読み込み");
+        else if (r == ReadResult::not_found)
             app().msgbox("目的のデータがありません", ui::mb::Information, "データ読み込み");
         else
             app().msgbox(read_failure_text(r, st.series_path), ui::mb::Exclamation, "データ読み込み");
         return;
     }
+    // The series read from the whole records is shown; the user learns that the file ends in a cut.
+    if (cut)
+        app().msgbox(cut_text(st.series_path, true), ui::mb::Exclamation, "データ読み込み");
     p_.choice_done(true);
     p_.frame.mnuHyoji.enabled(true);
     p_.hyoji_select.show();

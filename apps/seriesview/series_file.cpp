@@ -31,19 +31,23 @@ template <class T> T rounded(double v) {
     return static_cast<T>(r);
 }
 
-// A record of the file, or nothing when it cannot be read whole or does not end in CR LF.
+constexpr std::size_t kDataBytes = kRecordBytes - 2;
+
+// A record of the file, or nothing when it cannot be read whole or does not end in CR LF; record `open_end`
+// is the file's last line, which may lack its line end.
 struct RecordReader {
     const platform::files::InputFile& file;
-    std::uint64_t n;
-    bool faulty = false;
+    std::uint64_t open_end = 0;
     std::optional<QmfRecord> read(std::uint64_t i) {
         char buf[kRecordBytes];
         auto got = file.read_at((i - 1) * kRecordBytes, buf, kRecordBytes);
-        if (!got || *got != kRecordBytes || buf[kRecordBytes - 2] != '\r' || buf[kRecordBytes - 1] != '\n') {
-            faulty = true;
+        if (!got)
             return std::nullopt;
-        }
-        return parse_record(std::string_view(buf, kRecordBytes - 2));
+        const bool ended =
+            *got == kRecordBytes && buf[kRecordBytes - 2] == '\r' && buf[kRecordBytes - 1] == '\n';
+        if (!ended && !(i == open_end && *got >= kDataBytes))
+            return std::nullopt;
+        return parse_record(std::string_view(buf, kDataBytes));
     }
 };
 
@@ -70,7 +74,7 @@ QmfRecord parse_record(std::string_view line) {
     return r;
 }
 
-ReadResult series_read(const std::string& path, int vudor_code, int stn_code, Series& out) {
+ReadResult series_read(const std::string& path, int vudor_code, int stn_code, Series& out, bool* cut) {
     auto opened = platform::files::open_read(path);
     if (!opened)
         return ReadResult::cannot_open;
@@ -78,12 +82,27 @@ ReadResult series_read(const std::string& path, int vudor_code, int stn_code, Se
     const std::uint64_t length = file.length();
     if (length == 0)
         return ReadResult::empty;
-    // An LF-only copy would shift every record: the layout is checked before anything is trusted.
-    if (length % kRecordBytes != 0)
+    // The whole records; a last line of its 100 characters without its line end is one of them. Bytes after
+    // them that are no whole line are a cut. An LF-only copy shifts every record: each record read is
+    // checked for its CR LF before anything of it is trusted.
+    std::uint64_t n = length / kRecordBytes;
+    const std::uint64_t rest = length % kRecordBytes;
+    RecordReader rd{file};
+    if (rest >= kDataBytes)
+        rd.open_end = ++n;
+    const bool file_cut = rest > 0 && rest < kDataBytes;
+    if (n == 0)
         return ReadResult::bad_layout;
-    const std::uint64_t n = length / kRecordBytes;
-    RecordReader rd{file, n};
     auto same = [&](const QmfRecord& r) { return r.vudor == vudor_code && r.stn == stn_code; };
+    // Where the file is cut, a series after its last whole record may have been in the part cut off.
+    auto lies_after_the_end = [&]() {
+        if (!file_cut)
+            return false;
+        auto last = rd.read(n);
+        return last && (vudor_code != last->vudor ? vudor_code > last->vudor : stn_code > last->stn);
+    };
+    if (cut)
+        *cut = false;
 
     std::uint64_t lo = 1, hi = n, i = 0;
     std::optional<QmfRecord> rec;
@@ -94,8 +113,11 @@ ReadResult series_read(const std::string& path, int vudor_code, int stn_code, Se
             return ReadResult::bad_layout;
         if (same(*rec))
             break;
-        if (lo >= hi)
+        if (lo >= hi) {
+            if (cut)
+                *cut = lies_after_the_end();
             return ReadResult::not_found;
+        }
         bool below = rec->vudor != vudor_code ? vudor_code > rec->vudor : stn_code > rec->stn;
         if (below)
             lo = i + 1;
@@ -127,8 +149,12 @@ ReadResult series_read(const std::string& path, int vudor_code, int stn_code, Se
                 y[m] = SeriesCell{rec->mval[m], rec->mrmk[m]};
             s.break_no[size - 1] = rec->setsudan;
         }
-        if (++i > n)
+        if (++i > n) {
+            // The series runs to the end of the whole records.
+            if (cut)
+                *cut = file_cut;
             break;
+        }
         rec = rd.read(i);
         if (!rec)
             return ReadResult::bad_layout;
@@ -157,6 +183,13 @@ std::string read_failure_text(ReadResult r, const std::string& path) {
     else if (r == ReadResult::bad_layout)
         text += "\r\n" + shared::bad_file_line(path);
     return text;
+}
+
+std::string cut_text(const std::string& path, bool found) {
+    return std::string(
+               found ? "系列ファイル(qmf.txt)が途中で切れています。切れた行の前までのデータを表示します。"
+                     : "目的のデータがありません\r\n系列ファイル(qmf.txt)が途中で切れています。") +
+           "\r\n" + shared::damaged_file_line(path, shared::kCutShort);
 }
 
 std::string cell_text(const SeriesCell& cell, float factor) {

@@ -48,11 +48,19 @@ enum class ReadResult {
     not_found,
     cannot_open, // missing or unreadable
     empty,       // no record at all
-    bad_layout,  // not a whole number of 102-byte lines ending in CR LF
+    bad_layout,  // no whole 102-byte line, or a line that does not end in CR LF
 };
 
 // Finds the series of (vudor_code, stn_code) and loads it into `out`; on any other result `out` is unchanged.
-ReadResult series_read(const std::string& path, int vudor_code, int stn_code, Series& out);
+// A file that ends inside its last record is searched over its whole records; `cut` (where given) is set
+// when the series runs to that end or would lie after it, so that the cut may have taken some of it. A last
+// line that lacks only its line end holds its whole record and is read with the others.
+ReadResult series_read(const std::string& path, int vudor_code, int stn_code, Series& out,
+                       bool* cut = nullptr);
+
+// What the program says of a file cut short where the read met the cut: after the series read from its
+// whole records (found) or where none of them holds it; the file on a line of its own.
+std::string cut_text(const std::string& path, bool found);
 
 // What the program says when the file itself is at fault (empty for found and not_found).
 std::string read_failure_text(ReadResult r);

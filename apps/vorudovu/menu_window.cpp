@@ -125,11 +125,14 @@ std::string MenuWindow::missing_text() const {
 }
 
 void MenuWindow::tell_not_found() {
-    // A file that is there but cannot be read is no file to look for elsewhere: the menu says why.
+    // A file that is there but cannot be read is no file to look for elsewhere: the menu says why. The
+    // label's few lines hold the words and the reason; the file as it lies on the disc, and why, are told
+    // when the pointer rests on them.
     const std::string reason = unreadable();
     lblmsg.back_color(kNotFoundRed)
         .caption(reason.empty() ? std::string(kNotFound)
-                                : "極値・順位ファイルを読み込めません｡\r\n" + reason);
+                                : "極値・順位ファイル(rrank.txt)を読み込めません｡\r\n" + reason);
+    lblmsg.tooltip(shared::unreadable_file_line(p_.st.work_path));
 }
 
 void MenuWindow::on_load() {
@@ -164,7 +167,7 @@ void MenuWindow::on_load() {
     const bool found = probe();
     lblmsg.font_size(13);
     if (found) {
-        lblmsg.back_color(0).caption(kFound);
+        lblmsg.back_color(0).caption(kFound).tooltip("");
         Frame1.visible(true);
     } else {
         tell_not_found();
@@ -183,8 +186,9 @@ bool MenuWindow::path_saved() {
     const bool found = probe();
     lblpath.font_size(shared::character_count(st.data_path) < 15 ? 14 : 12);
     if (found) {
-        lblmsg.back_color(0).caption(
-            "zazi極値順位ファイルが見つかりました。\r\n表示形式を選択してください。");
+        lblmsg.back_color(0)
+            .caption("zazi極値順位ファイルが見つかりました。\r\n表示形式を選択してください。")
+            .tooltip("");
         lblpath.caption(st.data_path);
         Frame1.visible(true);
         return true;

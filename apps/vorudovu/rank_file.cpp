@@ -82,12 +82,14 @@ RankFile::RankFile(const std::string& path) {
         return;
     }
     records_ = static_cast<long>(file_.length() / kRecordBytes);
-    // A last line without its line end still counts; one cut inside is a file cut short, not an end.
+    // A last line without its line end still holds its whole record; one cut inside is a file cut short:
+    // the records before it are read, and the readers that reach them name the cut.
     const std::uint64_t rest = file_.length() % kRecordBytes;
     if (rest >= static_cast<std::uint64_t>(kLineLength))
         ++records_;
     else if (rest > 0)
-        error_ = platform::files::native_separators(path) + kCutShort + "\r\n" + shared::bad_file_line(path);
+        cut_ = shared::shown_path(path) + kCutShort + "\r\n" +
+               shared::damaged_file_line(path, shared::kCutShort);
 }
 
 std::string_view RankFile::record(long n) {
@@ -140,19 +142,20 @@ int kind_number(std::string_view mark) {
 namespace {
 // The forward pass from record `from`: stations opened by a rising number, flags from their further records,
 // the end at the first further record of a higher area.
-void forward_scan(RankFile& f, long from, int area_code, long previous, std::array<int, 5>& flags,
+// Whether the pass ran to the end of the records.
+bool forward_scan(RankFile& f, long from, int area_code, long previous, std::array<int, 5>& flags,
                   AreaSearch& out) {
     for (long n = from; n <= f.records(); ++n) {
         std::string_view b = f.record(n);
         if (b.empty())
-            return;
+            return false;
         const long station = number(cols(b, 4, 5));
         if (station > previous) {
             if (static_cast<int>(out.stations.size()) >= kMaxScanStations) {
                 out.message = "1スキャンで読める地点数（" + std::to_string(kMaxScanStations) +
                               "地点）を超えました。最初の" + std::to_string(kMaxScanStations) +
                               "地点を表示します。";
-                return;
+                return false;
             }
             ScanStation s;
             s.no = station;
@@ -179,8 +182,15 @@ void forward_scan(RankFile& f, long from, int area_code, long previous, std::arr
                 10000 * flags[0] + 1000 * flags[1] + 100 * flags[2] + 10 * flags[3] + flags[4];
         }
         if (number(cols(b, 4, 2)) > area_code)
-            return;
+            return false;
     }
+    return true;
+}
+
+// The cut of a file read to its end, unless a message of the read says more already.
+void tell_cut(const RankFile& f, bool reached_end, AreaSearch& out) {
+    if (reached_end && !f.cut().empty() && out.message.empty())
+        out.message = f.cut();
 }
 } // namespace
 
@@ -195,7 +205,7 @@ AreaSearch rankdata_read(RankFile& f, int area_code) {
         return out;
     std::array<int, 5> flags{};
     if (area_code == 11) {
-        forward_scan(f, 2, area_code, 0, flags, out);
+        tell_cut(f, forward_scan(f, 2, area_code, 0, flags, out), out);
         return out;
     }
     auto area_of = [&](long n) { return static_cast<int>(number(cols(f.record(n), 4, 2))); };
@@ -206,8 +216,10 @@ AreaSearch rankdata_read(RankFile& f, int area_code) {
         if (r > last || s > kSamples)
             r = last;
         if (area_of(r) < area_code) {
-            if (r == last)
-                return out; // the file ends below the area
+            if (r == last) {
+                tell_cut(f, true, out); // the file ends below the area
+                return out;
+            }
             continue;
         }
         long k = r;
@@ -223,7 +235,7 @@ AreaSearch rankdata_read(RankFile& f, int area_code) {
         s0.name =
             text::replace_all(text::replace_all(text::cp932_to_utf8(cols(b, 11, 15)), " ", ""), "　", "");
         out.stations.push_back(std::move(s0));
-        forward_scan(f, first + 1, area_code, out.stations.back().no, flags, out);
+        tell_cut(f, forward_scan(f, first + 1, area_code, out.stations.back().no, flags, out), out);
         return out;
     }
     return out;
@@ -260,7 +272,7 @@ std::string StationRanks::read(const std::string& work_path, long region_offset,
         if (r.station < station)
             continue;
         if (r.station > station)
-            break;
+            return {};
         if (r.item < 0 || r.item > kMaxItem || r.month < 1 || r.month > 13)
             continue;
         if (on_item)
@@ -271,7 +283,8 @@ std::string StationRanks::read(const std::string& work_path, long region_offset,
         for (int k = 1; k <= 10; ++k)
             set(r.item, r.month, k, r.fields[static_cast<std::size_t>(k - 1)]);
     }
-    return {};
+    // The station's records ran to the end of the file: a cut there may have taken some of them.
+    return f.cut();
 }
 
 std::string read_area_block(const std::string& work_path, long region_offset, int area_code,
@@ -286,7 +299,7 @@ std::string read_area_block(const std::string& work_path, long region_offset, in
             break;
         const NetworzenitRecord r = cut_record(b);
         if (r.area > area_code)
-            break;
+            return {};
         if (r.area < area_code)
             continue;
         if (r.item < 0 || r.item > kMaxItem || r.month < 1 || r.month > 13)
@@ -296,7 +309,7 @@ std::string read_area_block(const std::string& work_path, long region_offset, in
             if (numbers[d] == within)
                 take(r, static_cast<int>(d) + 1);
     }
-    return {};
+    return f.cut();
 }
 
 } // namespace vorudovu

@@ -53,6 +53,9 @@ class RankFile {
     explicit RankFile(const std::string& path);
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
+    // A file whose last record is cut inside its 218 characters offers its whole records; a reader that
+    // reaches the end of them tells this message, naming the cut (empty: the file is whole).
+    const std::string& cut() const { return cut_; }
     long records() const { return records_; }
     // The record's bytes; empty past the end.
     std::string_view record(long n);
@@ -63,12 +66,13 @@ class RankFile {
   private:
     platform::files::InputFile file_;
     std::string error_;
+    std::string cut_;
     long records_ = 0;
     long first_ = 0; // the first record held in buf_
     std::string buf_;
 };
 
-inline constexpr const char* kCutShort = "が途中で切れています。";
+inline constexpr const char* kCutShort = "が途中で切れています。切れた行の前までを表示します。";
 inline constexpr const char* kNotOpened = "を開けません。ディスクが入っているか確認してください。";
 inline constexpr const char* kBadLength = "の形式が違います。１行目が218文字ではありません。";
 
@@ -84,7 +88,8 @@ struct AreaSearch {
     std::string message;               // a refusal or a limit met, in the program's words; empty: none
 };
 
-// rankdata_read: the sampled index of every 1000th record, the step back to the area, the forward pass.
+// rankdata_read: the sampled index of every 1000th record, the step back to the area, the forward pass. A
+// search that reaches the end of a file cut short gives its stations and the cut as its message.
 AreaSearch rankdata_read(RankFile& file, int area_code);
 AreaSearch rankdata_read(const std::string& work_path, int area_code);
 
@@ -101,7 +106,8 @@ class StationRanks {
     const std::string& at(int item, int month, int rank) const;
     void clear();
     // Reads the station's block; records of another item or month range are skipped. `on_item` follows
-    // the records taken. Returns the message of a file that cannot be read (empty when read).
+    // the records taken. Returns the message of a file that cannot be read, or of the cut of one whose
+    // records it read to their end (RankFile::cut), and empty when read.
     std::string read(const std::string& work_path, long region_offset, long station,
                      const std::function<void(int)>& on_item = {});
     void set(int item, int month, int rank, std::string v) {
@@ -119,7 +125,8 @@ class StationRanks {
 // first record of a higher area ends the read, and so does the end of the file. Each record of the area is
 // offered to `take` once for every place (1-based) of `numbers`, the three-digit numbers within the area,
 // that it matches; records whose item lies above 27 or whose month lies outside 1..13 are skipped. Returns
-// the message of a file that cannot be read (empty when read).
+// the message of a file that cannot be read, or of the cut of one whose records it read to their end
+// (RankFile::cut), and empty when read.
 std::string read_area_block(const std::string& work_path, long region_offset, int area_code,
                             const std::vector<int>& numbers,
                             const std::function<void(const NetworzenitRecord&, int place)>& take);

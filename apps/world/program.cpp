@@ -131,11 +131,12 @@ void World::start() {
 }
 
 void World::file_unreadable(const std::string& file) {
-    // The program's own files are named without their folder.
-    const std::string path =
-        file.find_first_of("\\/:") != std::string::npos ? file : app.path() + "\\" + file;
-    app.msgbox("ファイル(" + file + ")が見つからないか、読み込めませんでした。\r\n" +
-                   shared::bad_file_line(path),
+    // The program's own files are named without their folder; a data file as it lies on the disc. The line
+    // after says why: the system's reason, or what is wrong with the text of a file that reads.
+    const bool own = file.find_first_of("\\/:") == std::string::npos;
+    const std::string path = own ? app.path() + "\\" + file : file;
+    app.msgbox("ファイル(" + (own ? file : shared::shown_path(path)) +
+                   ")が見つからないか、読み込めませんでした。\r\n" + shared::text_file_line(path),
                ui::mb::Exclamation);
 }
 
@@ -154,8 +155,9 @@ void World::tell_unreadable(const std::vector<std::string>& paths) {
 }
 
 void World::file_too_long(const std::string& file, std::size_t limit) {
-    app.msgbox("ファイル(" + file + ")の記録が多すぎます。初めの" + std::to_string(limit) +
-                   "件だけを使います。",
+    const bool own = file.find_first_of("\\/:") == std::string::npos;
+    app.msgbox("ファイル(" + (own ? file : shared::shown_path(file)) + ")の記録が多すぎます。初めの" +
+                   std::to_string(limit) + "件だけを使います。",
                ui::mb::Exclamation);
 }
 
@@ -215,14 +217,9 @@ void World::month_load() {
         }
         s.mn_count = static_cast<int>(lines.items.size());
         Form7.prgbar1.value(s.mn_count);
+        // The report is read line by line to its end: a last line without its line end is one of them.
         if (lines.over)
             file_too_long(month_name, kMaxMonthLines);
-        // A report that ends inside a line was cut short: its whole lines are used, and the file is named.
-        if (!bytes->empty() && bytes->back() != '\n' && bytes->back() != '\x1a')
-            app.msgbox("ファイル(" + month_name +
-                           ")が途中で切れています。読み込めた地点だけを使います。\r\n" +
-                           shared::bad_file_line(month_name),
-                       ui::mb::Exclamation);
     } else {
         file_unreadable(month_name);
     }

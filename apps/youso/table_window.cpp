@@ -58,8 +58,8 @@ void TableWindow::on_load() {
     move(0, 0, p_.Form6.width(), p_.Form6.height());
     window_state(ui::window_state::Maximized);
     MSFlexGrid1.width(std::max(0, app().screen_width() - 600));
-    // The screen's height less the heading rows, and never below the window's lower edge, also once the table's
-    // caption brings the title bar.
+    // The screen's height less the heading rows, and never below the window's lower edge, also once the
+    // table's caption brings the title bar.
     const int title_bar = caption().empty() ? 26 * ui::kTwipsPerPixel : 0;
     MSFlexGrid1.height(
         std::max(0, std::min(app().screen_height() - 1600, scale_height() - title_bar - MSFlexGrid1.top())));
@@ -249,8 +249,7 @@ void TableWindow::jijikei() {
                      ui::mb::Exclamation, "注意");
     else if (int day = file->missing_day(platform::text::val_integer<int>(st.disp_year),
                                          platform::text::val_integer<int>(st.disp_month)))
-        app().msgbox("データファイルが途中で切れていて、" + std::to_string(day) +
-                         "日のデータがありません。\r\n" + shared::unreadable_file_line(st.genbo_path),
+        app().msgbox(shared::sd::cut_short_text(day) + "\r\n" + shared::unreadable_file_line(st.genbo_path),
                      ui::mb::Exclamation, "注意");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/files/io.h"
 #include "platform/text/cp932.h"
 #include "platform/text/number_format.h"
+#include "platform/text/val.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,6 +230,19 @@ int RegisterFile::missing_day(int year, int month) const {
     if (length_ < (static_cast<std::uint64_t>(n) + 1) * kRecordBytes)
         return std::max(n, 1); // the last day it names is cut inside
     return n < month_days(year, month) ? n + 1 : 0;
+}
+
+int RegisterFile::missing_day_of(std::string_view path) const {
+    const auto parts = check_path(path);
+    if (!parts)
+        return 0;
+    return missing_day(platform::text::val_integer<int>(parts->year),
+                       platform::text::val_integer<int>(parts->month));
+}
+
+std::string cut_short_text(int day) {
+    return day > 0 ? "データファイルが途中で切れていて、" + std::to_string(day) + "日のデータがありません。"
+                   : std::string("データファイルが途中で切れています。");
 }
 
 int RegisterFile::days_available() const {

@@ -163,6 +163,8 @@ class RegisterFile {
     // The first day of the file's month that it does not hold whole (it ends inside that day's record, or
     // before it); 0 when every day of the month is there. What a reader reports as a file cut short.
     int missing_day(int year, int month) const;
+    // The same for the month the file's name gives (see check_path); 0 for a path of no register name.
+    int missing_day_of(std::string_view path) const;
     Header header() const;
     // Record d (1 to days_available()) in file order; an empty record outside that range.
     DayRecord day(int d) const;
@@ -172,6 +174,10 @@ class RegisterFile {
     std::uint64_t length_ = 0;
     int day_count_ = -1;
 };
+
+// What every reader says of a register that does not hold `day` of its month whole (see missing_day):
+// "データファイルが途中で切れていて、<day>日のデータがありません。"; without a day, that it is cut short.
+std::string cut_short_text(int day);
 
 // --- Texts of the format
 // ---------------------------------------------------------------------------------------

@@ -202,7 +202,7 @@ void Form4::genbo_nichijikei() {
     MSFlexGrid1.redraw(true);
     app().mouse_pointer(pointer::Default);
     if (problem)
-        data_file_message(*problem, m_.genbo_path);
+        data_file_message(*problem, m_.genbo_path, cut_day);
 }
 
 } // namespace obsview

@@ -122,7 +122,7 @@ void Form4::genbo_jijikei() {
     MSFlexGrid1.col(0);
     MSFlexGrid1.redraw(true);
     if (problem)
-        data_file_message(*problem, m_.genbo_path);
+        data_file_message(*problem, m_.genbo_path, cut_day);
 }
 
 } // namespace obsview

@@ -69,13 +69,62 @@ TEST(DailyFromRegister, ACutFileShowsItsCompleteDaysAndSaysItIsCut) {
     o.write("surface/genbo/1995/47662/sd199502.662", w.bytes().substr(0, 28 * 3072 + 2000));
     o.choose_register("47662", 1995, 2);
     read_days(o);
-    EXPECT_EQ(o.box(), "データファイルが途中で切れています。\n" +
+    EXPECT_EQ(o.box(), "データファイルが途中で切れていて、28日のデータがありません。\n" +
                            obsview::testing::shown_path(o.form4->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.form4->day_count, 27);
     EXPECT_EQ(o.cell(3, 0), " 1");
     EXPECT_EQ(o.cell(29, 0), " 27");
     EXPECT_EQ(o.cell(30, 0), "");
+}
+
+// A register of a month of n days is (n + 1) records of 3072 bytes: one that ends at the end of day 17's
+// record in July offers and shows days 1 to 17, and every view of it says, as youso does, which day it lacks;
+// a whole month says nothing.
+TEST(DailyFromRegister, ARegisterCutAtADaysEndSaysWhichDayItLacks) {
+    struct Case {
+        const char* view;
+        std::size_t records;
+        const char* told;
+    } cases[] = {
+        {"day list", 18, "データファイルが途中で切れていて、18日のデータがありません。"},
+        {"daily", 18, "データファイルが途中で切れていて、18日のデータがありません。"},
+        {"hourly", 18, "データファイルが途中で切れていて、18日のデータがありません。"},
+        {"day list", 32, nullptr},
+        {"daily", 32, nullptr},
+    };
+    for (const Case& c : cases) {
+        Obsview o;
+        o.station(47662, "東京");
+        auto w = month(2005, 7, 31);
+        o.write("surface/genbo/2005/47662/sd200507.662", w.bytes().substr(0, c.records * 3072));
+        o.choose_register("47662", 2005, 7);
+        const std::string view = c.view;
+        if (view == "day list")
+            o.d.backend().post_and_wait([&] { o.d.app().dispatch([&] { o.d.form("Form6").show(); }); });
+        else if (view == "daily")
+            read_days(o);
+        else
+            o.run([](Form4& f, Module&) { f.genbo_jijikei(); });
+        EXPECT_EQ(o.box(), c.told ? c.told + std::string("\n") +
+                                        obsview::testing::shown_path(o.form4->module().genbo_path)
+                                  : std::string())
+            << c.view << " " << c.records;
+        if (o.d.box())
+            o.d.answer("ok");
+        const int days = static_cast<int>(c.records) - 1;
+        if (view == "day list") {
+            const auto& items = o.d.control("Form6.lstselectday").state().items;
+            ASSERT_EQ(items.size(), static_cast<std::size_t>(days)) << c.records;
+            EXPECT_EQ(items.back().text, " " + std::to_string(days));
+        } else {
+            EXPECT_EQ(o.form4->day_count, days) << c.view;
+        }
+        if (view == "daily") {
+            EXPECT_EQ(o.cell(days + 2, 0), " " + std::to_string(days));
+            EXPECT_EQ(o.cell(days + 3, 0), "");
+        }
+    }
 }
 
 TEST(DailyFromRegister, DayCellsInTheirColumns) {

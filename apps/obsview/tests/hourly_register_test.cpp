@@ -162,7 +162,7 @@ TEST(HourlyFromRegister, MissingOrShortFileShowsHeadingsAndNoDays) {
     o.write("surface/genbo/2005/47662/sd200506.662", w.bytes().substr(0, 30 * 3072 + 2000));
     o.choose_register("47662", 2005, 6);
     read_hours(o);
-    EXPECT_EQ(o.box(), "データファイルが途中で切れています。\n" +
+    EXPECT_EQ(o.box(), "データファイルが途中で切れていて、30日のデータがありません。\n" +
                            obsview::testing::shown_path(o.form4->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.form4->day_count, 29);

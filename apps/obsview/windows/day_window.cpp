@@ -4,6 +4,8 @@
 #include "apps/obsview/windows/start_window.h"
 #include "platform/files/listing.h"
 #include "platform/text/val.h"
+#include "shared/formats/file_limit.h"
+#include "shared/formats/sd_register_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +50,13 @@ void Form6::on_load() {
     for (int d = 1; d <= last; ++d)
         lstselectday.add_item(" " + std::to_string(d));
     app().mouse_pointer(ui::pointer::Default);
+    // The days of a register cut short are offered as far as it holds them: the user learns which are not.
+    if (m_.sdp_mode != 1)
+        if (auto file = shared::sd::RegisterFile::open(m_.genbo_path))
+            if (int day = file->missing_day_of(m_.genbo_path))
+                app().msgbox(shared::sd::cut_short_text(day) + "\n" +
+                                 shared::unreadable_file_line(m_.genbo_path),
+                             ui::mb::OK + ui::mb::Exclamation, "注意");
 }
 
 void Form6::lstselectday_Click() {

@@ -250,7 +250,8 @@ void Form4::mnu_kiji_Click() {
         app().msgbox(std::string("天気記号ファイルがありません。　[tenkibmpﾌｫﾙﾀﾞ] 内のﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ\n\n") +
                          "本ﾌﾟﾛｸﾞﾗﾑで2000年4月以前の記事を表示する場合には、以下の操作が必要です。\n" +
                          "操作 ： 本ﾌﾟﾛｸﾞﾗﾑをｲﾝｽﾄｰﾙした CD-ROM 内の \\VIEWER下 [tenkibmpﾌｫﾙﾀﾞ]を、\n" +
-                         "そのまま ﾌﾟﾛｸﾞﾗﾑｲﾝｽﾄｰﾙ先のﾄﾞﾗｲﾌﾞの \\(ﾙｰﾄ) または、ｱﾌﾟﾘｹｰｼｮﾝﾊﾟｽ 内へ \n" + "ｺﾋﾟｰして下さい。",
+                         "そのまま ﾌﾟﾛｸﾞﾗﾑｲﾝｽﾄｰﾙ先のﾄﾞﾗｲﾌﾞの \\(ﾙｰﾄ) または、ｱﾌﾟﾘｹｰｼｮﾝﾊﾟｽ 内へ \n" +
+                         "ｺﾋﾟｰして下さい。",
                      mb::OK + mb::Information, "Copy bmp files");
         return;
     }
@@ -302,7 +303,8 @@ void Form4::MSFlexGrid1_Click() {
     if (m_.sdp_mode != 1 || m_.hyoji_kind == "日別時系列")
         return;
     // A click on a heading cell keeps the current cell where it was: it names nothing.
-    if (MSFlexGrid1.mouse_row() < MSFlexGrid1.fixed_rows() || MSFlexGrid1.mouse_col() < MSFlexGrid1.fixed_cols())
+    if (MSFlexGrid1.mouse_row() < MSFlexGrid1.fixed_rows() ||
+        MSFlexGrid1.mouse_col() < MSFlexGrid1.fixed_cols())
         return;
     const int row = MSFlexGrid1.row(), col = MSFlexGrid1.col();
     const std::string cell = MSFlexGrid1.text_matrix(row, col);
@@ -346,6 +348,7 @@ platform::files::Result<shared::sd::RegisterFile>
 Form4::open_month_register(std::optional<Problem>& problem) {
     auto file = shared::sd::RegisterFile::open(m_.genbo_path);
     day_count = 0;
+    cut_day = 0;
     if (!file) {
         problem = problem_of(file.error());
         return file;
@@ -355,9 +358,13 @@ Form4::open_month_register(std::optional<Problem>& problem) {
     // the day list offers them, and says that it is cut.
     const auto records = file->length() / shared::sd::kRecordBytes;
     const int complete = records > 0 ? static_cast<int>(std::min<std::uint64_t>(records - 1, n)) : 0;
+    // A register of n days is (n + 1) records: one that ends before the last day of its month, at a record's
+    // end or inside one, is cut, and says from which day.
+    if (shared::sd::check_path(m_.genbo_path))
+        cut_day = file->missing_day_of(m_.genbo_path);
     if (!header_fits(*file, m_.genbo_path))
         problem = Problem::bad_header;
-    else if (n == 0 || complete < n)
+    else if (n == 0 || complete < n || cut_day > 0)
         problem = Problem::cut_short;
     day_count = complete;
     return file;
@@ -414,9 +421,7 @@ void Form4::data_file_message(Problem problem, const std::string& path, int day)
         text = "データファイルを読み込めませんでした。";
         break;
     case Problem::cut_short:
-        text = day > 0
-                   ? "データファイルが途中で切れていて、" + std::to_string(day) + "日のデータがありません。"
-                   : "データファイルが途中で切れています。";
+        text = shared::sd::cut_short_text(day);
         break;
     case Problem::bad_line_length:
         text =

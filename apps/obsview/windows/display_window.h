@@ -69,6 +69,8 @@ class Form4 : public platform::ui::Form {
     int max_row = 0;
     int max_col = 0;
     int day_count = 0;
+    // The first day of its month that the month's register last opened does not hold whole; 0: none.
+    int cut_day = 0;
     // The remarks of the register day on show: 11 lines of 80 bytes of code page 932 text as stored; row r,
     // column c of the remarks window's matrix (1-based) is remark_rows[r - 1][c - 1]; columns 81 to 88 stay
     // 0.
@@ -139,7 +141,8 @@ class Form4 : public platform::ui::Form {
     void data_file_message(Problem problem, const std::string& path, int day = 0);
     static Problem problem_of(platform::files::FileError error);
     // Opens the month's register file for the month tables and sets day_count to the days it holds whole;
-    // a missing, unreadable or cut file sets `problem` (and day_count 0).
+    // a missing or unreadable file sets `problem` (and day_count 0), one that lacks a day of its month sets
+    // it and cut_day.
     platform::files::Result<shared::sd::RegisterFile> open_month_register(std::optional<Problem>& problem);
     static Problem problem_of(shared::shd::Error error);
 

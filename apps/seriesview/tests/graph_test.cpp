@@ -23,7 +23,8 @@ using seriesview::GraphData;
 using seriesview::fixtures::flat_line;
 using shared::fixtures::TempFolder;
 
-GraphData data_of(std::vector<std::pair<int, int>> year_values, int code = 5, float factor = 0.1f, int month = 0) {
+GraphData data_of(std::vector<std::pair<int, int>> year_values, int code = 5, float factor = 0.1f,
+                  int month = 0) {
     GraphData g;
     g.el = {code, "気温", 1, "℃", factor};
     g.graph_month = month;
@@ -49,14 +50,14 @@ TEST(Maesyori, TheScaleByTheExamples) {
         float max, min, step;
         int ticks;
     } cases[] = {
-        {{{1961, 123}, {1962, 279}}, 5, 0.1f, 30, 10, 5, 4},   // 12.3 to 27.9
-        {{{1961, 0}, {1962, 48}}, 10, 1, 50, 0, 10, 5},        // -10 raised to 0
-        {{{1961, 0}, {1962, 48}}, 5, 1, 50, -10, 10, 6},       // temperatures keep it
-        {{{1961, 12}, {1962, 30}}, 10, 1, 35, 10, 5, 5},       // 30 is a multiple: the next one
-        {{{1961, 0}, {1962, 9}}, 10, 1, 10, 0, 1, 10},         // a target of exactly 3: the smaller step
-        {{{1961, 50}, {1962, 250}}, 20, 1, 100, 0, 50, 2},     // code 20 stops at 100
-        {{{1961, 2}, {1962, 95}}, 30, 0.1f, 10, 0, 5, 2},      // code 30 stops at 10
-        {{{1961, 70}, {1962, 70}}, 5, 1, 100, 70, 10, 3},      // all equal
+        {{{1961, 123}, {1962, 279}}, 5, 0.1f, 30, 10, 5, 4}, // 12.3 to 27.9
+        {{{1961, 0}, {1962, 48}}, 10, 1, 50, 0, 10, 5},      // -10 raised to 0
+        {{{1961, 0}, {1962, 48}}, 5, 1, 50, -10, 10, 6},     // temperatures keep it
+        {{{1961, 12}, {1962, 30}}, 10, 1, 35, 10, 5, 5},     // 30 is a multiple: the next one
+        {{{1961, 0}, {1962, 9}}, 10, 1, 10, 0, 1, 10},       // a target of exactly 3: the smaller step
+        {{{1961, 50}, {1962, 250}}, 20, 1, 100, 0, 50, 2},   // code 20 stops at 100
+        {{{1961, 2}, {1962, 95}}, 30, 0.1f, 10, 0, 5, 2},    // code 30 stops at 10
+        {{{1961, 70}, {1962, 70}}, 5, 1, 100, 70, 10, 3},    // all equal
     };
     for (const Case& c : cases) {
         auto l = seriesview::maesyori(data_of(c.values, c.code, c.factor));
@@ -184,8 +185,8 @@ TEST(GraphCaption, ByMonthAndKind) {
         int month, kind;
         const char* caption;
     } cases[] = {
-        {0, 1, "グラフ（東京・気温の月平均値）"},   {0, 4, "グラフ（東京・気温）"},
-        {13, 3, "グラフ（東京・気温の年合計日数）"}, {13, 4, "グラフ（東京・気温の年合計値）"},
+        {0, 1, "グラフ（東京・気温の月平均値）"},         {0, 4, "グラフ（東京・気温）"},
+        {13, 3, "グラフ（東京・気温の年合計日数）"},      {13, 4, "グラフ（東京・気温の年合計値）"},
         {7, 2, "グラフ（東京・気温の月合計値～ 7月～）"}, {12, 4, "グラフ（東京・気温～ 12月～）"},
     };
     for (const Case& c : cases) {
@@ -281,7 +282,8 @@ TEST_F(GraphWindowTest, TheAllMonthsGraphOfTotalsAndItsPrints) {
     d.click("frmGraph.mnuFileSub(11)");
     d.answer("ok");
     ASSERT_EQ(d.printed().size(), 2u);
-    std::string small = platform::draw::describe(d.printed()[0]), large = platform::draw::describe(d.printed()[1]);
+    std::string small = platform::draw::describe(d.printed()[0]),
+                large = platform::draw::describe(d.printed()[1]);
     EXPECT_NE(small.find("ＭＳ ゴシック\" 12"), std::string::npos);
     EXPECT_NE(large.find("ＭＳ ゴシック\" 20.4"), std::string::npos);
     // The picture box keeps the screen's drawing.

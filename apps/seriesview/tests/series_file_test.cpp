@@ -11,17 +11,19 @@ namespace {
 using seriesview::ReadResult;
 using seriesview::Series;
 using seriesview::fixtures::flat_line;
-using seriesview::fixtures::QmfLine;
 using seriesview::fixtures::qmf_file;
+using seriesview::fixtures::QmfLine;
 using shared::fixtures::TempFolder;
 
 // Element 3 at 401 (1990-1992), element 5 at 401 (2000), 412 (1961-1965, 1963 missing) and 662 (2001-2002),
 // element 10 at 412 (1999).
 std::vector<QmfLine> sample() {
-    return {flat_line(3, 401, 1990, 10), flat_line(3, 401, 1991, 11), flat_line(3, 401, 1992, 12),
-            flat_line(5, 401, 2000, 50), flat_line(5, 412, 1961, 61, 3, 2), flat_line(5, 412, 1962, 62, 3, 2),
-            flat_line(5, 412, 1964, 64, 3, 1), flat_line(5, 412, 1965, 65, 3, 0), flat_line(5, 662, 2001, 21),
-            flat_line(5, 662, 2002, 22), flat_line(10, 412, 1999, 99)};
+    return {flat_line(3, 401, 1990, 10),       flat_line(3, 401, 1991, 11),
+            flat_line(3, 401, 1992, 12),       flat_line(5, 401, 2000, 50),
+            flat_line(5, 412, 1961, 61, 3, 2), flat_line(5, 412, 1962, 62, 3, 2),
+            flat_line(5, 412, 1964, 64, 3, 1), flat_line(5, 412, 1965, 65, 3, 0),
+            flat_line(5, 662, 2001, 21),       flat_line(5, 662, 2002, 22),
+            flat_line(10, 412, 1999, 99)};
 }
 
 std::string write(TempFolder& t, const std::string& bytes) {
@@ -35,15 +37,14 @@ TEST(SeriesRead, FindsEverySeriesWhereverItLies) {
     struct Case {
         int vudor, stn, first, last, first_value, last_value;
     } cases[] = {
-        {3, 401, 1990, 1992, 10, 12}, // the first record of the file
+        {3, 401, 1990, 1992, 10, 12},  // the first record of the file
         {10, 412, 1999, 1999, 99, 99}, // the last record, one line
-        {5, 401, 2000, 2000, 50, 50},
-        {5, 412, 1961, 1965, 61, 65},
-        {5, 662, 2001, 2002, 21, 22},
+        {5, 401, 2000, 2000, 50, 50},  {5, 412, 1961, 1965, 61, 65}, {5, 662, 2001, 2002, 21, 22},
     };
     for (const Case& c : cases) {
         Series s;
-        ASSERT_EQ(seriesview::series_read(path, c.vudor, c.stn, s), ReadResult::found) << c.vudor << " " << c.stn;
+        ASSERT_EQ(seriesview::series_read(path, c.vudor, c.stn, s), ReadResult::found)
+            << c.vudor << " " << c.stn;
         EXPECT_EQ(s.first_year, c.first);
         EXPECT_EQ(s.last_year, c.last);
         EXPECT_EQ(s.years(), c.last - c.first + 1);
@@ -111,7 +112,7 @@ TEST(SeriesRead, FilesOfTheWrongLayoutAreRefused) {
     } cases[] = {
         {"", ReadResult::empty},
         {lf_only, ReadResult::bad_layout},
-        {good.substr(0, good.size() - 1), ReadResult::bad_layout},
+        {good.substr(0, 60), ReadResult::bad_layout}, // no whole line
         {no_crlf, ReadResult::bad_layout},
     };
     for (const Case& c : cases) {
@@ -123,6 +124,40 @@ TEST(SeriesRead, FilesOfTheWrongLayoutAreRefused) {
     }
     Series s;
     EXPECT_EQ(seriesview::series_read((t / "none.txt").string(), 5, 412, s), ReadResult::cannot_open);
+}
+
+// A file that ends inside its last line is searched over its whole records, and the read says where the
+// cut may have taken a series; a last line that lacks only its line end is whole.
+TEST(SeriesRead, AFileCutInItsLastLineIsReadOverItsWholeRecords) {
+    TempFolder t("qmf");
+    const std::string good = qmf_file(sample());
+    struct Case {
+        std::size_t dropped;
+        int vudor, stn;
+        ReadResult want;
+        bool cut;
+        int last_year;
+    } cases[] = {
+        {1, 10, 412, ReadResult::found, false, 1999},  // LF missing
+        {2, 10, 412, ReadResult::found, false, 1999},  // CR LF missing
+        {50, 10, 412, ReadResult::not_found, true, 0}, // the last line cut: its series is gone
+        {50, 5, 662, ReadResult::found, true, 2002},   // runs to the cut
+        {50, 5, 412, ReadResult::found, false, 1965},  // before it
+        {50, 3, 401, ReadResult::found, false, 1992},
+        {50, 5, 500, ReadResult::not_found, false, 0}, // between two series: not where the cut is
+        {50, 11, 1, ReadResult::not_found, true, 0},   // after the last whole record
+    };
+    for (const Case& c : cases) {
+        std::string path = write(t, good.substr(0, good.size() - c.dropped));
+        Series s;
+        bool cut = !c.cut;
+        EXPECT_EQ(seriesview::series_read(path, c.vudor, c.stn, s, &cut), c.want)
+            << c.dropped << " " << c.vudor;
+        EXPECT_EQ(cut, c.cut) << c.dropped << " " << c.vudor << " " << c.stn;
+        if (c.want == ReadResult::found) {
+            EXPECT_EQ(s.last_year, c.last_year) << c.vudor;
+        }
+    }
 }
 
 TEST(SeriesRead, FieldsAreReadAtTheirColumns) {
@@ -150,7 +185,7 @@ TEST(CellText, ByCodeAndFactor) {
         float factor;
         const char* text;
     } cases[] = {
-        {123, 3, 0.1f, "12.3"}, {0, 3, 0.1f, "0.0"}, {5, 8, 1, "5"},    {-52, 3, 0.1f, "-5.2"},
+        {123, 3, 0.1f, "12.3"},  {0, 3, 0.1f, "0.0"},     {5, 8, 1, "5"}, {-52, 3, 0.1f, "-5.2"},
         {123, 4, 0.1f, "12.3]"}, {120, 5, 0.1f, "12.0)"}, {7, 1, 1, "×"}, {7, 2, 1, ""},
         {7, 6, 1, "-"},          {7, 7, 1, ""},           {7, 0, 1, ""},  {7, 9, 1, ""},
     };

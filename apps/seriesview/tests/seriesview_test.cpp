@@ -125,8 +125,9 @@ TEST_F(SeriesviewTest, TheFolderTestFindsTheFileInTheStartFolder) {
 
 // The series file under each fault of a copied disc: a missing one keeps the folder test's words; one that is
 // there but cannot be read is told with its reason by the folder test, never as not there; either names the
-// file and the reason in the words' tip, which the label's two lines have no room for; one cut short or of
-// bytes of no format is named with its reason when the series is read.
+// file and the reason in the words' tip, which the label's two lines have no room for; one of bytes of no
+// format is named with its reason when the series is read; one cut to its first half still holds the whole
+// records of 47412's series, which is read without a word.
 TEST_F(SeriesviewTest, ASeriesFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     const fs::path qmf = t.data() / "surface/qmf/qmf.txt";
@@ -153,13 +154,60 @@ TEST_F(SeriesviewTest, ASeriesFileUnderEachDiscFaultIsNamedWithItsReason) {
             d.click("frmChiten.cmdOk");
             d.click("frmVudor.Option1(5)");
             d.click("frmVudor.cmdOk");
-            ASSERT_NE(d.box(), nullptr) << c.name;
-            const std::string& p = d.box()->msg.prompt;
-            EXPECT_EQ(p.substr(p.rfind('\n') + 1), qmf.string() + ": " + shared::kBadContent) << c.name;
-            d.answer("ok");
+            if (c.name == "half") {
+                EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+                EXPECT_TRUE(d.form("frmHyojiSelect").visible());
+            } else {
+                ASSERT_NE(d.box(), nullptr) << c.name;
+                const std::string& p = d.box()->msg.prompt;
+                EXPECT_EQ(p.substr(p.rfind('\n') + 1), qmf.string() + ": " + shared::kBadContent) << c.name;
+                d.answer("ok");
+            }
         }
         c.undo(qmf);
         fs::remove_all(qmf);
+    }
+}
+
+// Every line is 102 bytes: a file cut inside its last line (element 60's 1981 at 47662) is searched over its
+// whole records. A series before the cut is read without a word; one that runs to the cut shows its whole
+// years after a word naming the cut; a last line that lacks only its CR LF holds its whole year.
+TEST_F(SeriesviewTest, AFileCutInItsLastLineShowsTheWholeRecordsAndNamesTheCut) {
+    const std::string good = seriesview::fixtures::qmf_file(sample());
+    const fs::path qmf = t.data() / "surface/qmf/qmf.txt";
+    const std::string cut =
+        "系列ファイル(qmf.txt)が途中で切れています。切れた行の前までのデータを表示します。\r\n" +
+        qmf.string() + ": " + shared::kCutShort;
+    struct Case {
+        std::size_t dropped;
+        const char* station;
+        int button;
+        bool told;
+        int years;
+    } cases[] = {
+        {50, "47412", 5, false, 5},
+        {50, "47662", 46, true, 1},
+        {2, "47662", 46, false, 2},
+        {1, "47662", 46, false, 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(shared::fixtures::write_bytes(t.data(), "surface/qmf/qmf.txt",
+                                                  good.substr(0, good.size() - c.dropped)));
+        Driver d;
+        choose(d, c.station, c.button);
+        EXPECT_EQ(d.box() ? d.box()->msg.prompt : "", c.told ? cut : "") << c.dropped << " " << c.station;
+        if (d.box())
+            d.answer("ok");
+        d.click("frmHyojiSelect.cmdDatalist");
+        auto& g = d.grid("frmDataList.Grid1");
+        EXPECT_EQ(g.text_matrix(1, 0), c.button == 5 ? " 1961年" : " 1980年") << c.dropped;
+        EXPECT_EQ(g.text_matrix(1, 1), c.button == 5 ? "10.1" : "55") << c.dropped;
+        // The last year: 47412's after its two breaks, 47662's 1981 where its line is whole.
+        const int last_row = c.button == 5 ? 7 : c.years;
+        EXPECT_EQ(g.text_matrix(last_row, 0), c.button == 5  ? " 1965年"
+                                              : c.years == 2 ? " 1981年"
+                                                             : " 1980年")
+            << c.dropped;
     }
 }
 

@@ -135,8 +135,9 @@ TEST_F(VorudovuTest, StartUpBySettingsAndFile) {
 
 // The rank file under each fault of a copied disc: a missing one keeps the menu's words for a file not found
 // and is named with the reason in the path dialog's words for it;
-// one that is there but cannot be read is told with its reason on the menu, never as not found; one cut short
-// or of bytes of no format is named with its reason when an area's stations are read.
+// one that is there but cannot be read is told with its reason on the menu (the file and why in its tip),
+// never as not found; one cut short or of bytes of no format is named with its reason when the read of an
+// area's stations reaches it.
 TEST_F(VorudovuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -157,21 +158,77 @@ TEST_F(VorudovuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
         }
         EXPECT_EQ(d.box(), nullptr) << c.name;
         if (!c.damaged) {
-            EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), "極値・順位ファイルを読み込めません｡\r\n" + c.reason)
+            EXPECT_EQ(caption(d, "FrmEdit.lblmsg"),
+                      "極値・順位ファイル(rrank.txt)を読み込めません｡\r\n" + c.reason)
                 << c.name;
+            EXPECT_EQ(d.control("FrmEdit.lblmsg").state().tooltip, rank.string() + ": " + c.reason) << c.name;
             EXPECT_FALSE(visible(d, "FrmEdit.Frame1")) << c.name;
         } else {
             EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kFound) << c.name;
+            EXPECT_EQ(d.control("FrmEdit.lblmsg").state().tooltip, "") << c.name;
             d.click("FrmEdit.cmdchiten");
-            d.click("FrmEdit.Label1(44)");
+            // The last area's read runs to the end of the file.
+            d.click("FrmEdit.Label1(54)");
             ASSERT_NE(d.box(), nullptr) << c.name;
             const std::string p = prompt(d);
-            EXPECT_EQ(p.substr(p.rfind('\n') + 1), rank.string() + ": " + shared::kBadContent) << c.name;
+            const bool half = c.name == "half";
+            EXPECT_EQ(p.substr(p.rfind('\n') + 1),
+                      rank.string() + ": " + (half ? shared::kCutShort : shared::kBadContent))
+                << c.name;
             d.answer("ok");
-            EXPECT_TRUE(items(d, "FrmEdit.lstchiten").empty()) << c.name;
+            // A file of no layout lists no station (the cut file's half ends before the area: see the
+            // cut's own test for the stations of its whole records).
+            if (!half) {
+                EXPECT_TRUE(items(d, "FrmEdit.lstchiten").empty()) << c.name;
+            }
         }
         c.undo(rank);
     }
+}
+
+// Every record is 220 bytes: a file whose last record is cut inside its 218 characters offers its whole
+// records. A read that stops before the cut says nothing; one that runs to the end of the file lists and
+// shows what the whole records hold, and names the cut.
+TEST_F(VorudovuTest, ARankFileCutInItsLastRecordShowsItsWholeRecordsAndNamesTheCut) {
+    Tree t;
+    const fs::path rank = t.data() / "vovezo/rank/rrank.txt";
+    const auto whole = fs::file_size(rank);
+    fs::resize_file(rank, whole - 120);
+    const std::string cut = rank.string() + "が途中で切れています。切れた行の前までを表示します。\r\n" +
+                            rank.string() + ": " + shared::kCutShort;
+    struct Case {
+        int area;
+        std::vector<std::string> list;
+        bool told;
+    } cases[] = {
+        {11, {"11016 稚内 (４要素)", "11046 浜頓別 (積雪深)"}, false},
+        {44,
+         {"44116 青梅 (３要素)", "44121 八王子 (雨のみ)", "44132 東京 (４要素)", "44136 府中 (雨のみ)",
+          "44141 江戸川 (積雪深)"},
+         false},
+        {54, {"54151 津川 (積雪深)", "54232 新潟 (４要素)"}, true},
+    };
+    Driver d;
+    d.start("vorudovu", t.options());
+    EXPECT_EQ(d.box(), nullptr) << prompt(d);
+    EXPECT_EQ(caption(d, "FrmEdit.lblmsg"), kFound);
+    d.click("FrmEdit.cmdchiten");
+    for (const auto& c : cases) {
+        d.click("FrmEdit.Label1(" + std::to_string(c.area) + ")");
+        EXPECT_EQ(prompt(d), c.told ? cut : "") << c.area;
+        if (d.box())
+            d.answer("ok");
+        EXPECT_EQ(items(d, "FrmEdit.lstchiten"), c.list) << c.area;
+    }
+    // 新潟's records run to the cut: the table shows them, after the word of the cut.
+    d.pick("FrmEdit.lstchiten", "54232 新潟 (４要素)");
+    d.click("FrmEdit.cmdstart");
+    EXPECT_EQ(prompt(d), cut);
+    d.answer("ok");
+    ASSERT_TRUE(d.form("Form2").visible());
+    auto& g = d.grid("Form2.MSFlexGrid1");
+    EXPECT_EQ(g.text_matrix(1, 0), "日最大風速・風向");
+    EXPECT_NE(g.text_matrix(1, 2), "");
 }
 
 TEST_F(VorudovuTest, PathLabelSizes) {

@@ -499,9 +499,9 @@ TEST_F(WorldTest, ATooLongMonthFileKeepsItsFirstLinesAndSaysSo) {
 }
 
 // The month's report under each fault of a copied disc: a missing one is left out of the months; one that is
-// there but cannot be read, or is of bytes of no format, is listed and named with its reason when chosen; a
-// folder that may not be looked into is named at the scan; one cut inside a line is named and its whole lines
-// are used.
+// there but cannot be read, or is of bytes that are no text, is listed and named as it lies on the disc with
+// its reason when chosen; a folder that may not be looked into is named at the scan; one cut inside a line is
+// a shorter report, read line by line to its end without a word.
 TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -526,19 +526,51 @@ TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
         if (!c.missing) {
             d.pick("Form1.lstmonth", "1月");
             d.dblclick("Form1.lstmonth");
-            const std::string p = prompt(d);
-            EXPECT_EQ(p.substr(p.rfind('\n') + 1),
-                      month.string() + ": " + (c.damaged ? shared::kBadContent : c.reason))
-                << c.name;
-            EXPECT_EQ(p.rfind("ファイル(", 0), 0u) << p;
-            // The whole lines of a cut report are used: the menu opens after its message.
             if (c.name == "half") {
-                EXPECT_NE(p.find("が途中で切れています。"), std::string::npos) << p;
-                d.answer("ok");
+                EXPECT_EQ(d.box(), nullptr) << prompt(d);
                 EXPECT_TRUE(d.form("Form3").visible());
+                c.undo(month);
+                continue;
             }
+            const std::string p = prompt(d);
+            EXPECT_EQ(p.substr(p.rfind('\n') + 1), month.string() + ": " + c.reason) << c.name;
+            EXPECT_EQ(p, "ファイル(" + month.string() + ")が見つからないか、読み込めませんでした。\r\n" +
+                             month.string() + ": " + c.reason)
+                << c.name;
         }
         c.undo(month);
+    }
+}
+
+// The month's report is read line by line to the end of the file: a last line without its line end, or
+// shorter than the others, is one of its lines, read without a word, and its station is listed.
+TEST_F(WorldTest, AMonthFileWithoutItsLastLineEndIsReadWhole) {
+    const std::string whole =
+        fx::file_of({fx::month_line(month(1234, 2004, 1, "0")), fx::month_line(month(3772, 2004, 1, "0"))});
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"whole", whole},
+        {"no CR LF", whole.substr(0, whole.size() - 2)},
+        {"no LF", whole.substr(0, whole.size() - 1)},
+        {"a shorter last line", whole.substr(0, whole.size() - 40)},
+    };
+    for (const Case& c : cases) {
+        Tree t;
+        write_bytes(t.data(), "world/2004/month/mn200401.dat", c.bytes);
+        Driver d;
+        to_menu(d, t);
+        EXPECT_EQ(d.box(), nullptr) << c.name << ": " << prompt(d);
+        if (d.box())
+            d.answer("ok");
+        ASSERT_TRUE(d.form("Form3").visible()) << c.name;
+        EXPECT_EQ(items(d, "Form3.lstchiku").size(), 7u) << c.name;
+        pick_country(d, "ヨーロッパ", "英国");
+        EXPECT_EQ(d.box(), nullptr) << c.name << ": " << prompt(d);
+        EXPECT_EQ(items(d, "Form3.lstchiten"),
+                  (std::vector<std::string>{"LONDON              (03772)", "SMALL NUMBER        (01234)"}))
+            << c.name;
     }
 }
 

@@ -199,6 +199,25 @@ constexpr const char* kCaptions[] = {"指定気圧面資料", "月統計値資�
                                      "付属情報"};
 constexpr const char* kKeys[] = {"２－３", "２－４", "）「気", "）「風", "２－６"};
 
+// A file cut inside the station's block still gives the days before the cut: the read goes on with them and
+// the cut is told once the table stands. Every other problem stops the read.
+bool stops(ReadError& e, MonthRead& r) {
+    if (e.problem != Problem::cut_short)
+        return static_cast<bool>(e);
+    bool told = false;
+    for (const ReadError& c : r.cuts)
+        told = told || c.file == e.file;
+    if (!told)
+        r.cuts.push_back(e);
+    return false;
+}
+
+// Days past a cut read as days without an observation.
+template <class T> void pad(std::vector<T>& v, int days, const T& blank) {
+    if (static_cast<int>(v.size()) < days)
+        v.resize(static_cast<std::size_t>(days), blank);
+}
+
 // Reads everything the table needs; nothing of the program's state changes here.
 ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     const std::string& def_file = r.files[5];
@@ -212,10 +231,11 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     if (r.entry == 0)
         return {Problem::no_station, def_file};
     const int station = r.def.station_numbers[static_cast<std::size_t>(r.entry)];
-    if (auto e = whole_blocks(r.files[4], r.def, kIndBlock))
+    if (auto e = read_ind(r.files[4], r.entry, station, r.days, r.ind); stops(e, r))
         return e;
-    if (auto e = read_ind(r.files[4], r.entry, station, r.days, r.ind))
-        return e;
+    IndDay no_index;
+    no_index.words.fill(kMissing);
+    pad(r.ind, r.days, no_index);
     for (const auto& d : r.ind)
         r.date.take(Words{d.words[0], d.words[1], d.words[2]});
     auto take_dates = [&](const std::vector<Words>& recs) {
@@ -224,13 +244,13 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     };
     if (t == 5 || t == 6) {
         r.slots = t == 5 ? std::vector<int>{2, 4} : std::vector<int>{1, 2, 3, 4};
-        if (auto e = whole_blocks(r.files[0], r.def, kSplBlock))
-            return e;
         for (int slot : r.slots) {
             std::vector<Words> recs;
             if (auto err = read_day_records(r.files[0], r.entry, kSplBlock, kSplRecord, 4, slot, r.days,
-                                            station, kSplRecord / 2, recs))
+                                            station, kSplRecord / 2, recs);
+                stops(err, r))
                 return err;
+            pad(recs, r.days, Words{});
             take_dates(recs);
             r.slot_records.push_back(std::move(recs));
         }
@@ -238,17 +258,15 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
     }
     switch (kind_code) {
     case kind::spl:
-        if (auto err = whole_blocks(r.files[0], r.def, kSplBlock))
-            return err;
         if (auto err = read_day_records(r.files[0], r.entry, kSplBlock, kSplRecord, 4, t, r.days, station,
-                                        kSplRecord / 2, r.records))
+                                        kSplRecord / 2, r.records);
+            stops(err, r))
             return err;
         break;
     case kind::mon:
-        if (auto err = whole_blocks(r.files[1], r.def, kMonBlock))
-            return err;
         if (auto err = read_day_records(r.files[1], r.entry, kMonBlock, kMonRecord, 4, t, 1, station,
-                                        kMonRecord / 2, r.records))
+                                        kMonRecord / 2, r.records);
+            stops(err, r))
             return err;
         break;
     case kind::tem: {
@@ -258,23 +276,23 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
                     r.files[2]};
         r.tem = tem_layout_for(static_cast<std::int64_t>(*length), m.station_no);
         const int rb = r.tem.tem_record_bytes;
-        if (auto err = whole_blocks(r.files[2], r.def, kTemBlockRecords * rb))
-            return err;
         if (auto err = read_day_records(r.files[2], r.entry, kTemBlockRecords * rb, rb, 4, t, r.days, station,
-                                        rb / 2, r.records))
+                                        rb / 2, r.records);
+            stops(err, r))
             return err;
         break;
     }
     case kind::win:
-        if (auto err = whole_blocks(r.files[3], r.def, kWinBlock))
-            return err;
         if (auto err = read_day_records(r.files[3], r.entry, kWinBlock, kWinRecord, 4, t, r.days, station,
-                                        kWinRecord / 2, r.records))
+                                        kWinRecord / 2, r.records);
+            stops(err, r))
             return err;
         break;
     default:
         break;
     }
+    if (kind_code != kind::ind)
+        pad(r.records, kind_code == kind::mon ? 1 : r.days, Words{});
     take_dates(r.records);
     return {};
 }
@@ -416,6 +434,12 @@ void Form5::cmdgo_Click() {
         g.row(2);
     }
     app().mouse_pointer(ui::pointer::Default);
+    if (!r.cuts.empty()) {
+        std::string text;
+        for (const ReadError& c : r.cuts)
+            text += (text.empty() ? "" : "\r") + problem_text(c, m.station_name);
+        app().msgbox(text, ui::mb::Exclamation, "注意");
+    }
 }
 
 } // namespace zidu

@@ -185,8 +185,7 @@ std::string problem_text(const ReadError& e, const std::string& station_name) {
     case Problem::missing:
         return "資料ファイル(" + file + ")が見つかりません。\r" + shared::unreadable_file_line(e.file);
     case Problem::unreadable:
-        return "資料ファイル(" + file + ")を読み込めませんでした。\r" +
-               shared::unreadable_file_line(e.file);
+        return "資料ファイル(" + file + ")を読み込めませんでした。\r" + shared::unreadable_file_line(e.file);
     case Problem::bad_def:
         return "定義ファイル(" + file + ")の内容が正しくありません。";
     case Problem::bad_days:
@@ -197,23 +196,13 @@ std::string problem_text(const ReadError& e, const std::string& station_name) {
         return "資料ファイル(" + file + ")に「" + station_name + "」のデータが見つかりません。\r" +
                shared::bad_file_line(e.file);
     case Problem::cut_short:
-        return "資料ファイル(" + file + ")が途中で切れています。\r" +
+        // The table shows the days read before the cut; the rest of the month stays blank.
+        return "資料ファイル(" + file +
+               (e.first_missing_day > 0 ? ")が途中で切れていて、" + std::to_string(e.first_missing_day) +
+                                              "日以降のデータがありません。\r"
+                                        : ")が途中で切れています。\r") +
                shared::damaged_file_line(e.file, shared::kCutShort);
     }
-    return {};
-}
-
-ReadError whole_blocks(const std::string& path, const DefFile& def, std::int64_t block_bytes) {
-    int blocks = 0;
-    for (int e = 1; e <= kMaxEntries; ++e)
-        if (def.station_numbers[static_cast<std::size_t>(e)] != 0)
-            blocks = e;
-    // A pipe or a folder in the file's place has no length of its own: its read names it.
-    if (!files::read_refusal(path).readable())
-        return {};
-    auto length = files::file_length(path);
-    if (length && static_cast<std::int64_t>(*length) < blocks * block_bytes)
-        return {Problem::cut_short, path};
     return {};
 }
 
@@ -251,6 +240,9 @@ ReadError read_day_records(files::BinaryReader& f, const std::string& path, int 
     // Day 1: the slot's record, then further records one at a time until the station's own; bounded by the
     // end of the file.
     std::int64_t at = block_start + static_cast<std::int64_t>(slot - 1) * rb;
+    // The file ends before the block begins: nothing of the station is there.
+    if (!fits(at))
+        return {Problem::cut_short, path, days > 1 ? 1 : 0};
     Words w;
     for (;;) {
         if (!fits(at))
@@ -265,7 +257,7 @@ ReadError read_day_records(files::BinaryReader& f, const std::string& path, int 
     for (int d = 2; d <= days; ++d) {
         at += static_cast<std::int64_t>(per_day) * rb;
         if (!fits(at))
-            return {Problem::cut_short, path};
+            return {Problem::cut_short, path, d};
         if (!read_at(at, w))
             return {Problem::unreadable, path};
         out.push_back(w);
@@ -292,7 +284,7 @@ ReadError read_ind(files::BinaryReader& f, const std::string& path, int entry, i
     std::vector<Words> records;
     auto e =
         read_day_records(f, path, entry, kIndBlock, kIndRecord, 1, 1, days, station, kIndRecord / 2, records);
-    if (e)
+    if (e && e.problem != Problem::cut_short)
         return e;
     out.assign(records.size(), IndDay{});
     for (std::size_t d = 0; d < records.size(); ++d) {
@@ -312,7 +304,7 @@ ReadError read_ind(files::BinaryReader& f, const std::string& path, int entry, i
             day.marks[static_cast<std::size_t>(t)] = marks;
         }
     }
-    return {};
+    return e;
 }
 
 TemLayout tem_layout_for(std::int64_t length, int station_no) {

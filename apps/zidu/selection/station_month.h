@@ -72,6 +72,8 @@ enum class Problem { none, missing, unreadable, bad_def, bad_days, no_station, n
 struct ReadError {
     Problem problem = Problem::none;
     std::string file;
+    // cut_short within the days of a month: the first day the file does not hold (0: not told by day).
+    int first_missing_day = 0;
     explicit operator bool() const { return problem != Problem::none; }
 };
 std::string problem_text(const ReadError& e, const std::string& station_name);
@@ -81,12 +83,6 @@ ReadError read_def(const std::string& path, DefFile& out);
 // The entry 1..21 of the station in the definitions, 0 when it has none.
 int find_station_entry(const DefFile& def, const std::string& name);
 
-// A station-month file of blocks of `block_bytes` that is shorter than the blocks of the definitions'
-// entries up to the last with a station (cut_short, naming it): each entry's block lies at its own place, so
-// that such a file was cut, whether or not the cut reaches the station's own days. No problem where the
-// file cannot be read: its read tells why.
-ReadError whole_blocks(const std::string& path, const DefFile& def, std::int64_t block_bytes);
-
 // One record of 16-bit words, as read.
 using Words = std::vector<std::int16_t>;
 
@@ -94,7 +90,10 @@ using Words = std::vector<std::int16_t>;
 // each entry and the block of `entry` (1-based) is read; each day holds `per_day` records of `record_bytes`,
 // slot `slot` (1-based) is read. The first day's record is searched forward record by record until its word 0
 // is `station`; the later days follow it. `words` words of each record are kept. The search stops at the end
-// of the file. A file larger than max_station_month_bytes(block_bytes) is unreadable.
+// of the file. A file larger than max_station_month_bytes(block_bytes) is unreadable. Each entry's block
+// lies at its own place, so that only a file that ends inside the chosen block (or before it) is cut for
+// this read (cut_short): the days read before the cut stay in `out`, and first_missing_day names the day
+// after them where the read asked for more than one.
 ReadError read_day_records(const std::string& path, int entry, std::int64_t block_bytes, int record_bytes,
                            int per_day, int slot, int days, int station, int words, std::vector<Words>& out);
 // The same over an open reader; `path` names the file in a message.
@@ -109,6 +108,7 @@ struct IndDay {
     // Word j - 1 of slot s - 1 (ind_data(d, s, j)); the flag places read 0.
     int data(int s, int j) const;
 };
+// A block cut short keeps the days read before the cut, as read_day_records does.
 ReadError read_ind(const std::string& path, int entry, int station, int days, std::vector<IndDay>& out);
 ReadError read_ind(platform::files::BinaryReader& f, const std::string& path, int entry, int station,
                    int days, std::vector<IndDay>& out);

@@ -18,12 +18,14 @@ struct MonthRead {
     int days = 0;  // def.days[month_index]
     int entry = 0; // station_entry
     std::array<std::string, 6> files;
-    std::vector<IndDay> ind;             // one a day
-    std::vector<Words> records;          // the kind's records of the chosen time (one for the statistics)
-    std::vector<int> slots;              // the times of a multi-time table
+    std::vector<IndDay> ind;    // one a day
+    std::vector<Words> records; // the kind's records of the chosen time (one for the statistics)
+    std::vector<int> slots;     // the times of a multi-time table
     std::vector<std::vector<Words>> slot_records; // their designated-level records
     TemLayout tem;
     RecordDate date; // the last record read that holds an observation
+    std::vector<ReadError>
+        cuts; // the files that end inside the station's block, one each: told after the table
 };
 
 // The label of a multi-time row: " 1.09h".

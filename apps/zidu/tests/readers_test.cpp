@@ -36,7 +36,8 @@ TEST(ZiduFiles, NamesForLandShipAndAntarctic) {
         {532, 2007, 5, "d:\\upperair\\sonde\\data\\ks200705.def"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(station_month_files(dirs, c.station, c.year, c.month)[5], c.def) << c.station << " " << c.year;
+        EXPECT_EQ(station_month_files(dirs, c.station, c.year, c.month)[5], c.def)
+            << c.station << " " << c.year;
     auto f = station_month_files(dirs, 412, 1999, 3);
     EXPECT_EQ(f[0], "d:\\upperair\\sonde\\data\\zidu9903.spl");
     EXPECT_EQ(f[4], "d:\\upperair\\sonde\\data\\zidu9903.ind");
@@ -90,7 +91,10 @@ TEST(ZiduRecords, IndexBlockOfTheThirdEntryAndItsFlags) {
     auto& r = ind.record(3, 0);
     fx::ind_word(r, 0, 1, 2004);
     fx::ind_word(r, 1, 17, 31);
-    fx::ind_flags(r, 1, std::string("AB\x01" "C D", 6));
+    fx::ind_flags(r, 1,
+                  std::string("AB\x01"
+                              "C D",
+                              6));
     write_bytes(t.path(), "x.ind", ind.bytes());
     std::vector<IndDay> days;
     ASSERT_FALSE(read_ind(t.str() + "/x.ind", 3, 936, 29, days));
@@ -122,11 +126,18 @@ TEST(ZiduRecords, DayOneSearchShiftsAndStopsAtTheEnd) {
     EXPECT_EQ(
         read_day_records(t.str() + "/a.spl", 1, kSplBlock, kSplRecord, 4, 4, 31, 999, 256, recs).problem,
         Problem::not_found);
-    // A file cut short within the month.
+    // A file cut short within the month keeps the days before the cut and names the first it lacks.
     write_bytes(t.path(), "b.spl", spl.bytes(20 * 4 * kSplRecord));
-    EXPECT_EQ(
-        read_day_records(t.str() + "/b.spl", 1, kSplBlock, kSplRecord, 4, 2, 31, 412, 256, recs).problem,
-        Problem::cut_short);
+    ReadError cut = read_day_records(t.str() + "/b.spl", 1, kSplBlock, kSplRecord, 4, 2, 31, 412, 256, recs);
+    EXPECT_EQ(cut.problem, Problem::cut_short);
+    EXPECT_EQ(cut.first_missing_day, 21);
+    ASSERT_EQ(recs.size(), 20u);
+    EXPECT_EQ(recs[19][0], 412);
+    // One that ends before the block: nothing of the station is there.
+    cut = read_day_records(t.str() + "/b.spl", 2, kSplBlock, kSplRecord, 4, 2, 31, 412, 256, recs);
+    EXPECT_EQ(cut.problem, Problem::cut_short);
+    EXPECT_EQ(cut.first_missing_day, 1);
+    EXPECT_TRUE(recs.empty());
     EXPECT_EQ(
         read_day_records(t.str() + "/none.spl", 1, kSplBlock, kSplRecord, 4, 2, 31, 412, 256, recs).problem,
         Problem::missing);

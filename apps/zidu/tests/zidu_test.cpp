@@ -103,9 +103,10 @@ void sapporo(MonthFiles& f) {
 
 // A month's designated-level file under each fault of a copied disc: a missing one keeps the read's words for
 // a file not found; one that is there but cannot be read is named with its reason, never as not found; a
-// folder that may not be looked into is named at the scan, not told as a root without data; a file cut short
-// is named as cut whether or not the cut reaches the station's days (稚内's block lies before it), and one of
-// bytes of no format as holding no data of the station, each with the file and why.
+// folder that may not be looked into is named at the scan, not told as a root without data; a file cut to
+// its first half keeps 稚内's block whole, which is read without a word, and ends before 札幌's, which is
+// named as cut with its table standing empty; one of bytes of no format is named as holding no data of the
+// station, each with the file and why.
 TEST(ZiduFaults, AStationMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -127,16 +128,29 @@ TEST(ZiduFaults, AStationMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
                 if (c.name == "garbage" && station == 401)
                     continue;
                 z.read(station, 4, kind::spl);
+                if (c.name == "half" && station == 401) {
+                    EXPECT_EQ(z.d.box(), nullptr) << z.box_text();
+                    EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面資料  　稚内　　1999年3月 21h");
+                    z.d.click("Form4.seipoint");
+                    continue;
+                }
                 ASSERT_NE(z.d.box(), nullptr) << c.name << " " << station;
                 const std::string text = z.box_text();
                 EXPECT_EQ(text.substr(text.find('\r') + 1),
                           spl.string() + ": " + (c.name == "half" ? shared::kCutShort : shared::kBadContent))
                     << c.name << " " << station << ": " << text;
-                EXPECT_NE(
-                    text.find(c.name == "half" ? ")が途中で切れています。" : "」のデータが見つかりません。"),
-                    std::string::npos)
+                EXPECT_NE(text.find(c.name == "half" ? ")が途中で切れていて、1日以降のデータがありません。"
+                                                     : "」のデータが見つかりません。"),
+                          std::string::npos)
                     << text;
                 z.d.answer("ok");
+                if (c.name == "half") {
+                    // The table of what was read: every day, none with a value.
+                    EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面資料  　札幌　　1999年3月 21h");
+                    EXPECT_EQ(z.cell(2, 0), "  1");
+                    EXPECT_EQ(z.cell(2, 1), "");
+                    z.d.click("Form4.seipoint");
+                }
             }
             c.undo(spl);
             continue;
@@ -150,6 +164,70 @@ TEST(ZiduFaults, AStationMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
         }
         z.d.answer("ok");
         c.undo(spl);
+    }
+}
+
+// Each entry's block lies at its own place in every station-month file: a file that ends inside a later
+// entry's block leaves 札幌's whole, and it is read without a word; one that ends inside 札幌's block shows
+// the days before the cut, leaves the rest blank and names the file and the first day it lacks, once the
+// table stands.
+TEST(ZiduCuts, AFileCutShortShowsWhatWasReadAndNamesTheCut) {
+    struct Case {
+        const char* name;
+        const char* ext;
+        int kind;
+        std::int64_t keep; // bytes kept
+        int missing_day;   // 0: no word
+    };
+    const Case cases[] = {
+        {"spl cut in 那覇's block", ".spl", kind::spl, 2LL * kSplBlock + 1000, 0},
+        {"ind cut in 那覇's block", ".ind", kind::spl, 2LL * kIndBlock + 300, 0},
+        {"spl cut at 札幌's day 18", ".spl", kind::spl, kSplBlock + (17 * 4 + 3) * kSplRecord + 100, 18},
+        {"ind cut at 札幌's day 18", ".ind", kind::spl, kIndBlock + 17 * kIndRecord + 10, 18},
+        {"win cut before 札幌's block", ".win", kind::win, 1000, 1},
+        {"mon cut in 那覇's block", ".mon", kind::mon, 2LL * kMonBlock + 10, 0},
+    };
+    auto pressure = [](int d) { return " " + std::to_string(1010 + d / 10) + "." + std::to_string(d % 10); };
+    for (const Case& c : cases) {
+        Zidu z;
+        MonthFiles f({{"稚内", 401}, {"札幌", 412}, {"那覇", 936}});
+        sapporo(f);
+        for (int d = 1; d <= 31; ++d) {
+            auto& r = f.spl.slot_record(2, d, 4);
+            fx::set_date(r, 1999, 3, d);
+            fx::spl_value(r, 1, 1, 10100 + d);
+        }
+        f.write(z.data(), "upperair/sonde/data/zidu9903");
+        const std::filesystem::path cut = z.data() / ("upperair/sonde/data/zidu9903" + std::string(c.ext));
+        std::filesystem::resize_file(cut, static_cast<std::uintmax_t>(c.keep));
+        z.start();
+        z.choose("1999", "3");
+        z.read(412, 4, c.kind);
+        if (c.missing_day == 0) {
+            EXPECT_EQ(z.d.box(), nullptr) << c.name << ": " << z.box_text();
+        } else {
+            ASSERT_NE(z.d.box(), nullptr) << c.name;
+            EXPECT_EQ(z.box_text(), "資料ファイル(" + cut.string() + ")が途中で切れていて、" +
+                                        std::to_string(c.missing_day) + "日以降のデータがありません。\r" +
+                                        cut.string() + ": " + shared::kCutShort)
+                << c.name;
+            z.d.answer("ok");
+        }
+        // The table stands with what was read.
+        ASSERT_TRUE(z.d.form("Form4").visible()) << c.name;
+        EXPECT_EQ(z.m().table_kind, c.kind) << c.name;
+        if (c.kind == kind::spl) {
+            const bool spl_cut = c.missing_day > 0 && std::string(c.ext) == ".spl";
+            for (int d : {1, 17, 18, 31})
+                EXPECT_EQ(z.cell(d + 1, 1), spl_cut && d >= c.missing_day ? "" : pressure(d)) << c.name << d;
+            // The index gives the instrument of day 1, whose wind speed is in tenths.
+            EXPECT_EQ(z.cell(2, 10), "  12.5") << c.name;
+        } else if (c.kind == kind::mon) {
+            EXPECT_EQ(z.cell(2, 6), " 31回") << c.name;
+        } else {
+            EXPECT_EQ(z.d.grid("Form4.MSFlexGrid1").rows(), 123) << c.name;
+            EXPECT_EQ(z.cell(2, 1), "") << c.name;
+        }
     }
 }
 
@@ -303,8 +381,9 @@ TEST_F(ZiduRead, ErrorsLeaveTheTableOnShow) {
     EXPECT_TRUE(z.d.form("Form5").visible());
     EXPECT_EQ(z.d.show_grid("Form4.MSFlexGrid1"), before);
     EXPECT_EQ(z.d.form("Form4").caption(), "指定気圧面資料  　札幌　　1999年3月 21h");
-    // A kind file cut short.
-    std::filesystem::resize_file(z.data() / "upperair/sonde/data/zidu9903.win", 1000);
+    // A kind file that cannot be read leaves the table on show.
+    std::filesystem::remove(z.data() / "upperair/sonde/data/zidu9903.win");
+    std::filesystem::create_directory(z.data() / "upperair/sonde/data/zidu9903.win");
     z.d.click("Form5.Label1(412)");
     z.d.click("Form5.Option5");
     z.d.click("Form5.cmdgo");
