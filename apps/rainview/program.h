@@ -19,6 +19,9 @@ inline constexpr const char* kSettingsFile = "rainview_zurude.txt";
 inline constexpr const char* kCommentaryFile = "rkn_npre_zivirur.txt";
 inline constexpr const char* kAreaFile = "huken_def.csv";
 
+// The face size of a data path on show: a short one (a drive) larger.
+double path_size(const std::string& path);
+
 struct Station {
     long no = 0;
     std::string name, note;

@@ -1,10 +1,14 @@
 #include "apps/rainview/records.h"
 
 #include "platform/files/io.h"
+#include "platform/files/listing.h"
+#include "platform/files/operations.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
 #include "shared/formats/bad_content.h"
+#include "shared/formats/file_limit.h"
+#include "shared/network/files.h"
 
 #include <cmath>
 
@@ -188,6 +192,43 @@ std::string format_rank(std::string_view place) {
                digits(static_cast<long>(text::val(m)), 2) + "/" + digits(static_cast<long>(text::val(d)), 2) +
                ")";
     return millimetres(text::val(value)) + mark + date;
+}
+
+namespace {
+std::string two(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
+} // namespace
+
+std::string station_index_file(const std::string& data_path, int year, int month) {
+    return shared::network::index_path(data_path, std::to_string(year) + two(month));
+}
+
+std::string newest_station_index(const std::string& data_path, int year, int month) {
+    for (int y = year, m = month; y >= 1976;) {
+        const std::string path = station_index_file(data_path, y, m);
+        if (platform::files::file_exists(path) || platform::files::folder_exists(path))
+            return path;
+        if (--m == 0) {
+            m = 12;
+            --y;
+        }
+    }
+    return {};
+}
+
+bool area_on_map(const std::string& data_path, int job, int year, int area) {
+    const std::string root = shared::network::data_subpath(data_path, "vovezo\\");
+    const std::string y = std::to_string(year), kk = two(area);
+    std::string pattern;
+    if (job == 1)
+        pattern = root + "rainview_daily\\" + y + "\\area" + kk + "\\rnhd" + y + ".*";
+    else if (job == 2)
+        pattern = root + "rainview_monthly_annually\\" + y + "\\area" + kk + "\\rnhma*_" + y + ".csv";
+    else
+        pattern = root + "rainview_rank\\area" + kk + "\\rnhr*.csv";
+    auto hits = platform::files::list_matching(pattern);
+    return (hits && !hits->empty()) || (!hits && !shared::absent(hits.error()));
 }
 
 } // namespace rainview

@@ -82,4 +82,14 @@ std::string format_daily(const DailyValue& v);
 std::string format_monthly(std::string_view item, int month);
 std::string format_rank(std::string_view place);
 
+// The station index of a year and month under the data path.
+std::string station_index_file(const std::string& data_path, int year, int month);
+// The newest station index at or before the year and month, back to January 1976 (a folder in its place
+// counts, to be named with its reason when read); empty where there is none.
+std::string newest_station_index(const std::string& data_path, int year, int month);
+// Whether an area goes on the map for the job (1 daily, 2 monthly and annual, else extremes and ranking) and
+// year: its folder holds the job's files, or is there but may not be looked into (its stations' files are
+// then named with their reason when read), where an area without a folder is left off.
+bool area_on_map(const std::string& data_path, int job, int year, int area);
+
 } // namespace rainview

@@ -1,9 +1,7 @@
 #include "apps/rainview/program.h"
 
 #include "platform/files/io.h"
-#include "platform/files/listing.h"
 #include "platform/files/operations.h"
-#include "platform/files/separators.h"
 #include "platform/text/cp932.h"
 #include "platform/text/strings.h"
 #include "platform/text/val.h"
@@ -25,49 +23,6 @@ namespace {
 constexpr ui::Color kGrey = 0x00C0C0C0, kLightBlue = 0x00FFC0C0;
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 
-std::string two(int v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
-
-double path_size(const std::string& path) {
-    return text::len(path) > 4 ? 12 : 18;
-}
-
-shared::PathDialogOptions path_options(Rainview& p) {
-    shared::PathDialogOptions o;
-    o.form_name = "frmPath";
-    o.caption = "パスの設定";
-    o.settings_file = kSettingsFile;
-    o.current_prefix = " ";
-    o.default_path = "d:\\";
-    o.plain_line = true;
-    o.current_size = path_size;
-    o.new_size = path_size;
-    o.data_path = &p.st.data_path;
-    o.on_saved = [&p] { p.FrmEdit.reset_after_path(); };
-    o.adjust_design = [](shared::PathDialog& d) {
-        d.Label3.caption("現在のパス設定");
-        d.lblcurrentpath.fore_color(0x00800000);
-        d.Label2.caption(platform::files::native_separators("注　\\vovezo 以降はプログラムで設定されます"))
-            .fore_color(0x000000C0);
-    };
-    return o;
-}
-
-shared::CommentaryDesign commentary_design() {
-    shared::CommentaryDesign d;
-    d.form_name = "frmExplain";
-    d.caption = "説明";
-    d.heading = "プログラムの説明";
-    d.text_box = "txtexplanation";
-    d.text_size = 12;
-    d.caret_at_start = true;
-    d.adjust_design = [](shared::CommentaryWindow& w) {
-        w.Shape1.back_color(0x00FFFFC0);
-        w.Text1.scroll_bars(3);
-    };
-    return d;
-}
 } // namespace
 
 StartWindow::StartWindow(ui::App& app, Rainview& p) : Form(app, "FrmEdit"), p_(p) {
@@ -253,7 +208,7 @@ void StartWindow::optType_Click(int i) {
 }
 
 std::string StartWindow::index_file(int year, int month) const {
-    return net::index_path(p_.st.data_path, std::to_string(year) + two(month));
+    return station_index_file(p_.st.data_path, year, month);
 }
 
 void StartWindow::subSearchYear() {
@@ -313,21 +268,10 @@ void StartWindow::lstMonth_Click() {
 
 void StartWindow::subSearchFuken() {
     State& st = p_.st;
-    const std::string root = net::data_subpath(st.data_path, "vovezo\\");
     for (int k = 11; k <= 99; ++k) {
         if (st.fuken_name[static_cast<std::size_t>(k)].empty())
             continue;
-        std::string y = std::to_string(st.sel_year), kk = two(k), pattern;
-        if (st.sel_job == 1)
-            pattern = root + "rainview_daily\\" + y + "\\area" + kk + "\\rnhd" + y + ".*";
-        else if (st.sel_job == 2)
-            pattern = root + "rainview_monthly_annually\\" + y + "\\area" + kk + "\\rnhma*_" + y + ".csv";
-        else
-            pattern = root + "rainview_rank\\area" + kk + "\\rnhr*.csv";
-        auto hits = platform::files::list_matching(pattern);
-        // An area whose folder is there but may not be looked into stays on the map: its stations' files
-        // are named with their reason when read, where an area without a folder is left off.
-        if ((hits && !hits->empty()) || (!hits && !shared::absent(hits.error())))
+        if (area_on_map(st.data_path, st.sel_job, st.sel_year, k))
             if (ui::Label* l = map.Label1.find(k))
                 l->visible(true);
     }
@@ -348,21 +292,14 @@ void StartWindow::subReadChitenList() {
         }
     } else {
         ui::ClockTime now = app().now();
-        int y = now.year,
-            m = (st.sel_type == 2 && st.sel_month >= 1 && st.sel_month <= 12) ? st.sel_month : now.month;
-        while (!platform::files::file_exists(index_file(y, m)) &&
-               !platform::files::folder_exists(index_file(y, m))) {
-            if (--m == 0) {
-                m = 12;
-                --y;
-            }
-            if (y < 1976) {
-                app().msgbox("idxファイルが見つかりません");
-                app().end();
-                return;
-            }
+        const int m =
+            (st.sel_type == 2 && st.sel_month >= 1 && st.sel_month <= 12) ? st.sel_month : now.month;
+        path = newest_station_index(st.data_path, now.year, m);
+        if (path.empty()) {
+            app().msgbox("idxファイルが見つかりません");
+            app().end();
+            return;
         }
-        path = index_file(y, m);
     }
     auto bytes = net::read_bytes(path);
     if (!bytes) {
@@ -464,18 +401,4 @@ void StartWindow::reset_after_path() {
     hide_areas();
 }
 
-Rainview::Rainview(ui::App& a)
-    : app(a), frmPath(a, path_options(*this)), frmExplain(a, commentary_design()), FrmEdit(a, *this),
-      frmData(a, *this), frmDay(a, *this), frmMonth(a, *this) {}
-
-void Rainview::start() {
-    FrmEdit.show();
-}
-
 } // namespace rainview
-
-void register_rainview() {
-    platform::ui::register_program(
-        {"rainview", rainview::kTitle,
-         [](platform::ui::App& a) { return std::make_unique<rainview::Rainview>(a); }, APP_FILES_DIR});
-}
