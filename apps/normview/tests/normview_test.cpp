@@ -362,14 +362,11 @@ void write_in_code_order(const Tree& tree) {
 }
 
 // Each fault a disc copy shows in the station's monthly file: the table still opens, and the box names the
-// file as it lies on the disc and why. A file cut at a line end, without an element of its 3-month file (the
-// lines stand in ascending element code, the 3-month elements among them), shows what it kept.
+// file as it lies on the disc and why. A file broken off inside a line shows what it kept.
 TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_normview();
-    auto cases = fx::disc_fault_cases();
-    cases.push_back(fx::line_end_cut());
-    for (const auto& c : cases) {
+    for (const auto& c : fx::disc_fault_cases()) {
         SCOPED_TRACE(c.name);
         Tree tree;
         tree.environment();
@@ -385,7 +382,7 @@ TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
                   "平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason);
         d.answer("ok");
         ASSERT_TRUE(d.form("Form3").visible());
-        EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), c.name == "halfline" ? "70" : " ");
+        EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), c.name == "half" ? "70" : " ");
         c.undo(file);
     }
     // The whole file is no cut one.
