@@ -91,8 +91,8 @@ void MonthlyWindow::zidu_data_read() {
     bool ok = read_monthly_file(
         path, shown_station, tables, [&w](int n) { w.step(n); }, &cut);
     w.unload();
-    // The window still opens, every value blank, but the user learns why; a file cut at a line end shows
-    // what it kept, named as cut.
+    // The window still opens, every value blank, but the user learns why; a file broken off inside its last
+    // line shows what it kept, named as cut.
     if (!ok || cut)
         app().msgbox(
             "月別平年値のファイルを読み込めませんでした。\r\n" +

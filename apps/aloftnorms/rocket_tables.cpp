@@ -109,20 +109,17 @@ int store_rocket_line(std::string_view line, std::string_view station, RocketTab
 }
 
 bool read_rocket_file(std::string_view path, std::string_view station, RocketTables& t,
-                      const LineProgress& progress, bool* cut_short) {
+                      const LineProgress& progress) {
     t.clear_values();
     auto lines = shared::normals::read_normals_lines(path);
     if (!lines)
         return false;
     int count = 0;
-    std::array<int, 3> stored{}; // lines by division
     for (const std::string& line : *lines) {
         if (progress)
             progress(++count);
-        ++stored[static_cast<std::size_t>(store_rocket_line(line, station, t))];
+        store_rocket_line(line, station, t);
     }
-    if (cut_short)
-        *cut_short = stored[1] > 0 && stored[2] == 0;
     return true;
 }
 

@@ -40,10 +40,8 @@ struct RocketTables {
 // The division the line was stored in, 0 for a line passed over.
 int store_rocket_line(std::string_view utf8_line, std::string_view station, RocketTables& t);
 // The file into the tables (the values cleared first); false when it could not be opened or read.
-// `cut_short`, where given, tells a file read whole to its last line that still lost its end: the file
-// holds the heights and then the pressure levels, so that one of heights alone was cut.
 bool read_rocket_file(std::string_view windows_path, std::string_view station, RocketTables& t,
-                      const LineProgress& progress = {}, bool* cut_short = nullptr);
+                      const LineProgress& progress = {});
 
 // The text of a stored value: a blank for the markers, the division-1 pressure in "###0.00", every other
 // value in its shortest form.

@@ -6,7 +6,6 @@
 #include "apps/aloftnorms/program.h"
 #include "platform/text/number_format.h"
 #include "shared/environment/environment_file.h"
-#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/windows/grid_copy.h"
 
@@ -112,16 +111,12 @@ void RocketWindow::rocket_data_read() {
     shared::ProgressWindow& w = p_.Form9;
     w.begin("気象ロケットの月別平年値を読み込み中", 800, shared::ProgressWindow::Work::reading);
     const std::string path = st.data_path + "\\normal_upperair\\monthly\\nml_rkt_m_" + st.station() + ".csv";
-    bool cut = false;
-    bool ok = read_rocket_file(
-        path, st.station(), tables, [&w](int n) { w.step(n); }, &cut);
+    bool ok = read_rocket_file(path, st.station(), tables, [&w](int n) { w.step(n); });
     w.unload();
-    // The window still opens, every value blank, but the user learns why; a file cut at a line end shows
-    // what it kept, named as cut.
-    if (!ok || cut)
-        app().msgbox(
-            "気象ロケットの月別平年値のファイルを読み込めませんでした。\r\n" +
-            (ok ? shared::damaged_file_line(path, shared::kCutShort) : shared::text_file_line(path)));
+    // The window still opens, every value blank, but the user learns why.
+    if (!ok)
+        app().msgbox("気象ロケットの月別平年値のファイルを読み込めませんでした。\r\n" +
+                     shared::text_file_line(path));
 }
 
 void RocketWindow::rocket_data_output() {

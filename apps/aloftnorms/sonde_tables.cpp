@@ -69,18 +69,13 @@ bool read_monthly_file(std::string_view path, std::string_view station, MonthlyT
     if (!lines)
         return false;
     int count = 0;
-    std::array<int, 3> stored{}; // lines by time slot
-    int last_time = 0;
     for (const std::string& line : *lines) {
         if (progress)
             progress(++count);
-        if (int ts = store_monthly_line(line, station, t); ts != 0) {
-            ++stored[static_cast<std::size_t>(ts)];
-            last_time = ts;
-        }
+        store_monthly_line(line, station, t);
     }
     if (cut_short)
-        *cut_short = last_time == 2 && stored[2] < stored[1];
+        *cut_short = normals::last_line_cut(*lines, "41", 13, 36);
     return true;
 }
 

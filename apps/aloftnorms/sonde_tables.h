@@ -41,9 +41,8 @@ int store_monthly_line(std::string_view utf8_line, std::string_view station, Mon
 // The lines read so far, after each line (the progress bar).
 using LineProgress = std::function<void(int)>;
 // The file into cleared tables; false when it could not be opened or read (the tables stay cleared).
-// `cut_short`, where given, tells a file read whole to its last line that still lost its end: the file
-// holds the station's times in turn, each at the same levels and elements, so that a last time of fewer
-// lines than the one before it was cut.
+// `cut_short`, where given, tells a file broken off inside its last line, before the flag of its last
+// cell (what it kept is in the tables).
 bool read_monthly_file(std::string_view windows_path, std::string_view station, MonthlyTables& t,
                        const LineProgress& progress = {}, bool* cut_short = nullptr);
 

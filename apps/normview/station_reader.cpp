@@ -5,9 +5,6 @@
 #include "platform/text/strings.h"
 #include "shared/normals/normals_record.h"
 
-#include <algorithm>
-#include <set>
-
 namespace normview {
 
 namespace text = platform::text;
@@ -95,13 +92,11 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
     t.chiten_first_year.fill(0);
     t.chiten_last_year.fill(0);
 
-    // The station's elements that each file holds.
     auto read_file = [&](const std::string& path, const char* kind, int cells, bool three_month) {
-        std::set<int> elements;
         auto lines = nr::read_normals_lines(path);
         if (!lines) {
             missing.push_back(path);
-            return elements;
+            return;
         }
         int count = 0;
         bool whole = true;
@@ -116,7 +111,6 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
             if (r.kind != kind || r.station != s)
                 continue;
             ++found;
-            elements.insert(r.element);
             int slot = slot_of(r.element);
             if (slot == 0 || (three_month && !slot_in_three_month(slot)))
                 continue;
@@ -132,28 +126,23 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
                     row[static_cast<std::size_t>(three_month ? 13 + n : n)] = v;
             }
         }
-        // A monthly file with none of the station's lines (random bytes, another file under its name) or a
-        // file with a line cut inside its cells could not be read, whatever it gave. A 3-month file without
-        // the station's lines only says that the station has no 3-month normals: blanks, as for a missing
-        // value.
-        if ((found == 0 && !three_month) || !whole)
+        // A monthly file with none of the station's lines (another file under its name) could not be read. A
+        // 3-month file without the station's lines only says that the station has no 3-month normals:
+        // blanks, as for a missing value. A line that stops inside its cells cannot hold them where the
+        // layout puts them: the file is named as cut, with what its lines gave.
+        if (found == 0 && !three_month)
             missing.push_back(path);
-        return elements;
+        else if ((!whole || nr::last_line_cut(*lines, kind, cells)) && cut)
+            cut->push_back(path);
     };
 
     if (progress)
         progress->phase(185, "月別平年値を読み込み中");
     const std::string monthly = data_path + "\\normal_surface\\monthly" + "\\nml_sfc_m_" + s + ".csv";
-    const std::set<int> in_monthly = read_file(monthly, "11", 13, false);
+    read_file(monthly, "11", 13, false);
     if (progress)
         progress->phase(55, "３か月別平年値を読み込み中");
-    const std::set<int> in_three =
-        read_file(data_path + "\\normal_surface\\3month" + "\\nml_sfc_3m_" + s + ".csv", "10", 12, true);
-    // The 3-month normals are of elements whose months the monthly file holds too: a monthly file without
-    // one of them lost its end, though every line it kept is whole.
-    if (cut && !in_monthly.empty() && std::find(missing.begin(), missing.end(), monthly) == missing.end() &&
-        std::any_of(in_three.begin(), in_three.end(), [&](int e) { return !in_monthly.count(e); }))
-        cut->push_back(monthly);
+    read_file(data_path + "\\normal_surface\\3month" + "\\nml_sfc_3m_" + s + ".csv", "10", 12, true);
 
     for (auto& row : t.season_text)
         for (auto& c : row)
@@ -228,8 +217,10 @@ std::vector<std::string> read_station_tables(const std::string& data_path, const
     }
     // An empty seasonal file only says that the station has no phenomena; lines without one of the station
     // say the file is another.
-    if ((found == 0 && !lines->empty()) || !whole)
+    if (found == 0 && !lines->empty())
         missing.push_back(path);
+    else if ((!whole || nr::last_line_cut(*lines, "16", 1)) && cut)
+        cut->push_back(path);
     return missing;
 }
 

@@ -42,8 +42,8 @@ struct ReadProgress {
     virtual void phase(int max, const std::string& message) = 0;
     virtual void line(int count) = 0;
 };
-// `cut`, where given, is told the monthly file when it is cut at a line end: without an element of the
-// 3-month file (the values it kept stay in the tables).
+// `cut`, where given, is told each file with a line that stops inside its cells (its values stay in the
+// tables).
 std::vector<std::string> read_station_tables(const std::string& data_path, const std::string& station,
                                              StationTables& t, ReadProgress* progress,
                                              std::vector<std::string>* cut = nullptr);

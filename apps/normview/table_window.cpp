@@ -75,8 +75,8 @@ void TableWindow::chiten_data_read() {
                                        &progress, &cut);
     p_.form9.unload();
     app().mouse_pointer(ui::pointer::Default);
-    // The table still opens, blank where a file was missing, but the user learns why; a file cut at a line
-    // end shows what it kept.
+    // The table still opens, blank where a file was missing, but the user learns why; a file with a line
+    // cut inside its cells shows what it gave.
     if (!missing.empty() || !cut.empty())
         warn_unread(app(), missing, cut);
 }

@@ -4,6 +4,9 @@
 #include "platform/text/strings.h"
 #include "shared/fixtures/fixture_tree.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace shared::fixtures {
 
 namespace text = platform::text;
@@ -77,6 +80,20 @@ bool write_normals_file(const std::filesystem::path& root, std::string_view rela
     for (const std::string& l : lines)
         text += l + "\r\n";
     return write_cp932(root, relative, text);
+}
+
+bool drop_last_line_end(const std::filesystem::path& file) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec)
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    while (size > 0 && (bytes[size - 1] == '\n' || bytes[size - 1] == '\r'))
+        --size;
+    std::filesystem::resize_file(file, size, ec);
+    return !ec;
 }
 
 std::string surface_station_index_text(const std::vector<normals::SurfaceStation>& stations) {

@@ -30,12 +30,13 @@ struct NormalsLineFields {
     std::string station = "47401";
     int element = 500;
     int years = 30, first_year = 1971, last_year = 2000;
-    int month = 0; // 1..12: the daily form (kind "15"), the month in columns 28-29 and the cells from column 31
+    int month =
+        0; // 1..12: the daily form (kind "15"), the month in columns 28-29 and the cells from column 31
     // Further key fields before the cells (the upper-air kinds' time, level and month), each as it stands and
     // followed by a blank.
     std::vector<std::string> keys;
     std::vector<NormalsCell> cells;
-    std::string name; // a mountain's name (element 7900), padded with full-width spaces to columns 41-50
+    std::string name;     // a mountain's name (element 7900), padded with full-width spaces to columns 41-50
     std::string katakana; // its katakana name, padded with half-width blanks to columns 52-71 (with a name)
 };
 
@@ -56,6 +57,8 @@ std::string station_index_path();
 // Writes the lines in code page 932, each ended by CR LF.
 bool write_normals_file(const std::filesystem::path& root, std::string_view relative,
                         const std::vector<std::string>& lines);
+// The file without its last line's end (CR LF, CR or LF), as a file read line by line to its end may be.
+bool drop_last_line_end(const std::filesystem::path& file);
 
 // The index text: the two header records, then one record per station.
 std::string surface_station_index_text(const std::vector<normals::SurfaceStation>& stations);

@@ -7,9 +7,6 @@
 #include "platform/text/strings.h"
 #include "shared/formats/file_limit.h"
 
-#include <algorithm>
-#include <map>
-
 namespace shared::normals {
 
 namespace text = platform::text;
@@ -115,7 +112,7 @@ platform::files::Result<std::vector<std::string>> read_normals_lines(std::string
     auto bytes = platform::files::read_file(windows_path, kMaxNormalsFileBytes);
     if (!bytes)
         return bytes.error();
-    if (!shared::text_damage(*bytes).empty())
+    if (!shared::text_damage(*bytes, shared::LastLineEnd::optional).empty())
         return platform::files::FileError::input_past_end;
     // A copy that lost its CR (LF alone) reads as the same lines.
     text::InputReader in(text::cp932_to_utf8(*bytes), text::InputReader::LineEnds::any);
@@ -129,32 +126,22 @@ platform::files::Result<std::vector<std::string>> read_normals_lines(std::string
     return lines;
 }
 
-std::set<int> station_elements(const std::vector<std::string>& lines, std::string_view station) {
-    std::set<int> elements;
-    for (const std::string& l : lines)
-        if (NormalsRecord r = parse_normals_line(l, 0); r.station == station)
-            elements.insert(r.element);
-    return elements;
-}
-
-std::set<int> station_elements_of_file(std::string_view windows_path, std::string_view station) {
-    auto lines = read_normals_lines(windows_path);
-    return lines ? station_elements(*lines, station) : std::set<int>{};
-}
-
-bool lacks_sibling_element(const std::set<int>& held, const std::set<int>& sibling,
-                           const std::function<bool(int)>& shown) {
-    return !held.empty() &&
-           std::any_of(sibling.begin(), sibling.end(), [&](int e) { return shown(e) && !held.count(e); });
-}
-
-bool daily_months_short(const std::vector<std::string>& lines, std::string_view kind,
-                        std::string_view station) {
-    std::map<int, std::set<int>> months;
-    for (const std::string& line : lines)
-        if (NormalsRecord r = parse_daily_normals_line(line); r.kind == kind && r.station == station)
-            months[r.element].insert(r.month);
-    return std::any_of(months.begin(), months.end(), [](const auto& e) { return e.second.size() < 12; });
+bool last_line_cut(const std::vector<std::string>& lines, std::string_view kind, int cells,
+                   std::size_t first_column) {
+    if (lines.empty())
+        return false;
+    std::string_view last = lines.back();
+    // The old end-of-file mark and blanks after the last line are no line.
+    while (!last.empty() && (last.back() == 0x1a || last.back() == ' ' || last.back() == '\t'))
+        last.remove_suffix(1);
+    if (last.empty())
+        return false;
+    const std::size_t length = text::len(last);
+    // A line that stops before its element code is of no kind: every kind's line holds its head.
+    if (length < 13)
+        return true;
+    return cells > 0 && normals_head(last).kind == kind &&
+           length < first_column + 9 * static_cast<std::size_t>(cells - 1) + 7;
 }
 
 } // namespace shared::normals

@@ -5,8 +5,6 @@
 #include "platform/files/error.h"
 
 #include <cstdint>
-#include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,25 +81,16 @@ inline constexpr std::uint64_t kWidestNormalsLineBytes = flag_column(73) + 2;
 inline constexpr std::uint64_t kMaxNormalsFileBytes = 16 * 1000 * kWidestNormalsLineBytes;
 
 // The lines of a normals file, decoded from code page 932 (open or read failures as file errors). Lines end
-// with CR LF, CR or LF alone. A file cut inside a line, or holding bytes no text holds, is refused
-// (input_past_end): none of its values can be trusted to be where the file puts them.
+// with CR LF, CR or LF alone; the file is read line by line to its end, so a last line without its end is
+// whole. A file holding bytes no text holds is refused (input_past_end): none of its values can be trusted
+// to be where the file puts them.
 platform::files::Result<std::vector<std::string>> read_normals_lines(std::string_view windows_path);
 
-// The element codes of the station's lines, of any kind; of the file at `windows_path` none where it cannot
-// be read.
-std::set<int> station_elements(const std::vector<std::string>& lines, std::string_view station);
-std::set<int> station_elements_of_file(std::string_view windows_path, std::string_view station);
-
-// Whether a station's file whose every line is whole lost its end, told by another file of the station over
-// another division of the year, which holds the same elements: `sibling` holds one of those the reader's
-// table shows (`shown`) and `held` lacks it. False where `held` is empty (a file without the station is told
-// as such).
-bool lacks_sibling_element(const std::set<int>& held, const std::set<int>& sibling,
-                           const std::function<bool(int)>& shown);
-
-// Whether a daily file's station lines of `kind` hold an element with fewer than its twelve month lines (a
-// file cut at a line end inside the element's months).
-bool daily_months_short(const std::vector<std::string>& lines, std::string_view kind,
-                        std::string_view station);
+// Whether the file was broken off inside its last line: the line stops before its element code (columns
+// 10-13, which every kind's line holds) or, of `kind`, before the flag of its last cell (`cells` cells, the
+// first value in `first_column`). A last line of another kind, or one that reaches its last flag with or
+// without its line end, is whole.
+bool last_line_cut(const std::vector<std::string>& lines, std::string_view kind, int cells,
+                   std::size_t first_column = value_column(1));
 
 } // namespace shared::normals

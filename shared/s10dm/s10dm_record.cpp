@@ -1,6 +1,5 @@
 #include "shared/s10dm/s10dm_record.h"
 
-#include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 
 #include "platform/files/io.h"
@@ -94,19 +93,7 @@ File File::read(std::string_view windows_path) {
         return f;
     }
     File f = from_bytes(*bytes);
-    f.damage_ = shared::text_damage(*bytes);
-    // Each month of the file holds its lines of every period: a file whose last month holds fewer than
-    // another lost the rest of that month and what followed, though every line it kept is whole.
-    if (f.damage_.empty() && !f.lines_.empty()) {
-        std::array<int, 13> per_month{};
-        for (const Record& r : f.lines_)
-            if (r.month() >= 1 && r.month() <= 12)
-                ++per_month[static_cast<std::size_t>(r.month())];
-        const int last = f.lines_.back().month();
-        if (last >= 1 && last <= 12 &&
-            per_month[static_cast<std::size_t>(last)] < *std::max_element(per_month.begin(), per_month.end()))
-            f.damage_ = shared::kCutShort;
-    }
+    f.damage_ = shared::text_damage(*bytes, shared::LastLineEnd::optional);
     return f;
 }
 

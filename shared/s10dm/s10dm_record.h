@@ -71,8 +71,8 @@ class File {
     Error error() const { return error_; }
     bool ok() const { return error_ == Error::none; }
     platform::files::FileError file_error() const { return file_error_; }
-    // What is wrong with the text of a file that was read (see shared::text_damage), or that its last
-    // month holds fewer lines than another (shared::kCutShort: cut at a line end); empty where nothing is.
+    // What is wrong with the text of a file that was read (see shared::text_damage): bytes that no text
+    // holds. A file of any lines, in any order, its last without an end, is whole: empty.
     const std::string& damage() const { return damage_; }
 
     // Lines end at CR LF, a lone CR or a lone LF; a last line without an end counts.

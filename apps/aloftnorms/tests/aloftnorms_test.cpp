@@ -250,14 +250,12 @@ void write_both_times(const Tree& tree) {
 }
 
 // Each fault a disc copy shows in the monthly file's place: the table still opens blank, and the box names
-// the file as it lies on the disc and why it could not be read, the same for a file gone. A file cut at a
-// line end (its 21h part short of its 09h part) shows what it kept, named as cut.
+// the file as it lies on the disc and why it could not be read, the same for a file gone. A file broken off
+// inside a line shows what it kept, named as cut.
 TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
     RUN_AS_UNPRIVILEGED_USER();
     register_aloftnorms();
-    auto cases = fx::disc_fault_cases();
-    cases.push_back(fx::line_end_cut());
-    for (const auto& c : cases) {
+    for (const auto& c : fx::disc_fault_cases()) {
         Tree tree;
         tree.environment();
         tree.index();
@@ -274,8 +272,7 @@ TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
             << c.name;
         d.answer("ok");
         ASSERT_TRUE(d.form("Form4").visible()) << c.name;
-        EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), c.name == "halfline" ? "-52.3" : "")
-            << c.name;
+        EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), c.name == "half" ? "-52.3" : "") << c.name;
         c.undo(file);
     }
     // The whole file is no cut one.
@@ -290,6 +287,102 @@ TEST(AloftnormsFaults, TheMonthlyFileIsNamedWithWhyItCannotBeRead) {
     EXPECT_EQ(d.box(), nullptr);
     d.click("Form4.mnu_time21");
     EXPECT_EQ(d.grid("Form4.MSFlexGrid1").text_matrix(22, 1), "-52.3");
+}
+
+// The radiosonde file as its layout allows it: each line is taken by its own kind, station, element, time
+// and level, whatever the order of the times, the levels each time holds or the lines of other keys among
+// them, its last line with or without its end. The table shows what the lines hold and no box comes.
+TEST(AloftnormsSoundFiles, EachLineIsTakenByItsOwnKeys) {
+    register_aloftnorms();
+    auto at = [](int time, int level, int v, int code = 500) {
+        return afx::sonde_monthly("47646", code, time, level, cells13(v));
+    };
+    auto kind = [&](const char* k) {
+        auto l = at(9, 1000, 1);
+        l.kind = k;
+        return l;
+    };
+    auto station = [&] {
+        auto l = at(9, 1000, 1);
+        l.station = "47412";
+        return l;
+    };
+    struct Case {
+        const char* name;
+        std::vector<fx::NormalsLineFields> lines;
+        bool without_last_end;
+        // 1 January's temperature at 500 and 1000 hPa at 09h, then at 21h, and the 21h period
+        const char *t9_500, *t9_1000, *t21_500, *t21_1000, *period21;
+    };
+    const Case cases[] = {
+        {"21h at fewer levels",
+         {at(9, 500, -523), at(9, 1000, 100), at(21, 500, -511)},
+         false,
+         "-52.3",
+         "10.0",
+         "-51.1",
+         "",
+         "1981-2010"},
+        {"21h before 09h",
+         {at(21, 500, -511), at(21, 1000, 90), at(9, 500, -523)},
+         false,
+         "-52.3",
+         "",
+         "-51.1",
+         "9.0",
+         "1981-2010"},
+        {"one time", {at(9, 500, -523), at(9, 1000, 100)}, false, "-52.3", "10.0", "", "", "-"},
+        {"no 500 hPa line at 21h",
+         {at(9, 500, -523), at(9, 1000, 100), at(21, 1000, 90)},
+         false,
+         "-52.3",
+         "10.0",
+         "",
+         "9.0",
+         "-"},
+        {"foreign lines",
+         {at(9, 500, -523), kind("45"), station(), at(9, 1000, 1, 9900), at(21, 500, -511)},
+         false,
+         "-52.3",
+         "",
+         "-51.1",
+         "",
+         "1981-2010"},
+        {"last line without its end",
+         {at(9, 500, -523), at(9, 1000, 100), at(21, 500, -511), at(21, 1000, 90)},
+         true,
+         "-52.3",
+         "10.0",
+         "-51.1",
+         "9.0",
+         "1981-2010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree tree;
+        tree.environment();
+        tree.index();
+        tree.file(afx::monthly_path("47646"), c.lines);
+        if (c.without_last_end) {
+            ASSERT_TRUE(fx::drop_last_line_end(tree.disc() / afx::monthly_path("47646")));
+        }
+        Driver d;
+        d.start("aloftnorms", DriverOptions{.dir = tree.program()});
+        d.click("Form2.lbl646");
+        d.click("Form2.cmdgo");
+        ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        ASSERT_TRUE(d.form("Form4").visible());
+        auto& g = d.grid("Form4.MSFlexGrid1");
+        const int r500 = 4 + 18, r1000 = 29;
+        EXPECT_EQ(g.text_matrix(r500, 1), c.t9_500);
+        EXPECT_EQ(g.text_matrix(r1000, 1), c.t9_1000);
+        EXPECT_EQ(g.text_matrix(3, 1), "1981-2010");
+        d.click("Form4.mnu_time21");
+        EXPECT_EQ(d.box(), nullptr);
+        EXPECT_EQ(g.text_matrix(r500, 1), c.t21_500);
+        EXPECT_EQ(g.text_matrix(r1000, 1), c.t21_1000);
+        EXPECT_EQ(g.text_matrix(3, 1), c.period21);
+    }
 }
 
 TEST_F(AloftnormsTest, AnotherStationReloadsTheOpenTable) {

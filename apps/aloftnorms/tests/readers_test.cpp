@@ -218,9 +218,9 @@ TEST(RocketLine, LevelsSlotsAndThePeriod) {
     EXPECT_EQ(t.rocket_tokei_table[2][2], 1975);
 }
 
-// The rocket file holds the heights and then the pressure levels, fewer of them (46 and 15 on the disc): one
-// of heights alone lost its end, though every line it kept is whole.
-TEST(RocketFile, HeightsWithoutThePressureLevelsAreACutFile) {
+// Each line is taken by its own division, element and level: a file of heights alone is a sound file, read
+// whole, its pressure levels left without values.
+TEST(RocketFile, HeightsWithoutThePressureLevelsAreASoundFile) {
     std::vector<std::string> lines;
     afx::RocketLineFields f;
     f.cells = std::vector<afx::RocketCell>(13, afx::rocket_value(-47.5));
@@ -235,13 +235,11 @@ TEST(RocketFile, HeightsWithoutThePressureLevelsAreACutFile) {
     ASSERT_TRUE(afx::write_lines(t.path(), "nml_rkt_m_47513.csv", lines));
     const std::string path = (t.path() / "nml_rkt_m_47513.csv").string();
     RocketTables tables;
-    bool cut = true;
-    ASSERT_TRUE(read_rocket_file(path, "47513", tables, {}, &cut));
-    EXPECT_FALSE(cut);
     ASSERT_TRUE(fx::line_end_cut().put(path));
-    ASSERT_TRUE(read_rocket_file(path, "47513", tables, {}, &cut));
-    EXPECT_TRUE(cut);
-    EXPECT_FLOAT_EQ(tables.rocket_table[1][1][2][1], -47.5f); // what it kept is read
+    ASSERT_TRUE(read_rocket_file(path, "47513", tables));
+    EXPECT_FLOAT_EQ(tables.rocket_table[1][1][2][1], -47.5f);
+    EXPECT_FLOAT_EQ(tables.rocket_table[1][1][2][2], -47.5f);
+    EXPECT_EQ(tables.rocket_table[2][1][1][1], kNotRead);
 }
 
 TEST(RocketValues, Texts) {

@@ -389,13 +389,10 @@ struct Tokyo : Tree {
 
 // A station file that is there but cannot be read is no station without observations: the monthly and the
 // snow tables name it, with the reason, and keep its row blank as for a missing file, which is told nothing.
-// One cut at a line end, its last month short of the lines of the month before, is named as cut.
 TEST_F(DadevTest, AStationFileThatCannotBeReadIsNamedInTheMonthlyAndSnowTables) {
     RUN_AS_UNPRIVILEGED_USER();
     using Kind = shared::fixtures::DiscFault::Kind;
-    auto cases = shared::fixtures::disc_fault_cases();
-    cases.push_back(shared::fixtures::line_end_cut());
-    for (const auto& c : cases) {
+    for (const auto& c : shared::fixtures::disc_fault_cases()) {
         SCOPED_TRACE(c.name);
         TwelveStations t;
         // March and April as the disc holds a year: each month's three 10-day periods and the month.
@@ -431,6 +428,47 @@ TEST_F(DadevTest, AStationFileThatCannotBeReadIsNamedInTheMonthlyAndSnowTables) 
             EXPECT_EQ(d.grid("frmsnow.MSFlexGrid1").text_matrix(3, 1), "");
         }
         c.undo(t.data() / file);
+    }
+}
+
+// A station's 10-day and monthly statistics file as its layout allows it: any lines in any order, a month
+// with fewer of its periods than another, a line of another station, the last line without its end. Both
+// tables load without a word and show the line of the station, month and period asked for.
+TEST_F(DadevTest, AStatisticsFileOfAnyLinesLoadsBothTables) {
+    auto line = [](int month, int period, int station = 402) {
+        return stats_line(station, 1995, month, period, month == 4 && period == 4 ? 10132 : 10100);
+    };
+    struct Case {
+        const char* name;
+        std::vector<s10::LineBuilder> lines;
+        bool without_last_end;
+    };
+    const Case cases[] = {
+        {"a last month of fewer lines", {line(3, 1), line(3, 2), line(3, 3), line(3, 4), line(4, 4)}, false},
+        {"another order", {line(4, 1), line(4, 2), line(4, 3), line(4, 4), line(3, 4), line(3, 1)}, false},
+        {"a period fewer",
+         {line(3, 1), line(3, 2), line(3, 3), line(3, 4), line(4, 1), line(4, 2), line(4, 4)},
+         false},
+        {"another station's line", {line(3, 4), line(4, 4), line(4, 3, 999)}, false},
+        {"the last line without its end", {line(3, 1), line(3, 2), line(3, 3), line(3, 4), line(4, 4)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwelveStations t;
+        std::string bytes = s10::statistics_file(c.lines);
+        if (c.without_last_end)
+            bytes.resize(bytes.size() - 2);
+        t.write(s10::fixture_path(1995, "402"), bytes);
+        Driver d;
+        open_year(d, t, 1995);
+        click_frame_menu(d, "frmMDI.mnuMonthselectMonth(4)");
+        for (const char* table : {"frmMDI.mnumonth1", "frmMDI.mnusnow"}) {
+            click_frame_menu(d, table);
+            ASSERT_EQ(d.box(), nullptr) << table << ": " << d.box()->msg.prompt;
+        }
+        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(3, 0), "＊402 地点402");
+        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(3, 2), "1013.2 ");
+        EXPECT_EQ(d.grid("frmtuki.MSFlexGrid1").text_matrix(2, 2), "1013.2 ");
     }
 }
 

@@ -25,7 +25,7 @@ void read_area_files(
         const std::string path = st.data_path + "\\normal_vovezo\\" + folder + "\\area" + area +
                                  "\\nml_rkn_" + prefix + station + ".csv";
         auto lines = shared::normals::read_normals_lines(path);
-        const bool cut = lines && station_file_cut(st.data_path, folder, area, station, *lines);
+        const bool cut = lines && station_file_cut(folder, *lines);
         if (!lines || cut) {
             const std::string name =
                 station_cell(st.chiten_title) + "　" +

@@ -1,6 +1,7 @@
 #include "apps/netnorms/station_monthly/station_table.h"
 
 #include "apps/netnorms/program.h"
+#include "apps/netnorms/submonthly/station_file.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "shared/environment/environment_file.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace netnorms {
 
@@ -179,39 +179,21 @@ ReadResult read_station_normals(const std::string& data_path, const std::string&
         data_path + "\\normal_vovezo\\3month\\area" + fuken_code + "\\nml_rkn_3m_" + station + ".csv";
     // A station whose files cannot both be read shows an empty table rather than half of one.
     auto m = nr::read_normals_lines(monthly);
-    if (!m) {
-        result.unreadable = shared::text_file_line(monthly);
+    if (!m || station_file_cut("monthly", *m)) {
+        result.unreadable =
+            m ? shared::damaged_file_line(monthly, shared::kCutShort) : shared::text_file_line(monthly);
         return result;
     }
     auto q = nr::read_normals_lines(three);
-    if (!q) {
-        result.unreadable = shared::text_file_line(three);
+    if (!q || station_file_cut("3month", *q)) {
+        result.unreadable =
+            q ? shared::damaged_file_line(three, shared::kCutShort) : shared::text_file_line(three);
         return result;
     }
     auto bar = [&](int n) {
         if (progress)
             progress(150, std::min(n, 150));
     };
-    // The two files hold the same elements of the station, each a row of its months and its 3-month periods:
-    // where both hold the station, one that lacks an element the other holds lost its end, though every line
-    // it kept is whole.
-    auto elements = [&](const std::vector<std::string>& lines, const char* kind) {
-        std::set<int> e;
-        for (const std::string& l : lines)
-            if (nr::NormalsRecord r = nr::parse_normals_line(l, 0); r.kind == kind && r.station == station)
-                e.insert(r.element);
-        return e;
-    };
-    const std::set<int> in_monthly = elements(*m, "21"), in_three = elements(*q, "20");
-    auto lacks = [](const std::set<int>& a, const std::set<int>& b) {
-        return std::any_of(b.begin(), b.end(), [&a](int e) { return !a.count(e); });
-    };
-    if (!in_monthly.empty() && !in_three.empty() &&
-        (lacks(in_monthly, in_three) || lacks(in_three, in_monthly))) {
-        result.unreadable =
-            shared::damaged_file_line(lacks(in_monthly, in_three) ? monthly : three, shared::kCutShort);
-        return result;
-    }
     result.found = keep_station_lines(*m, "21", station, snow, 13, 1, true, t, bar);
     keep_station_lines(*q, "20", station, snow, 12, 14, false, t,
                        snow ? std::function<void(int)>(bar) : nullptr);

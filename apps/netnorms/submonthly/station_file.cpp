@@ -1,8 +1,5 @@
 #include "apps/netnorms/submonthly/station_file.h"
 
-#include "apps/netnorms/submonthly/daily_table.h"
-#include "apps/netnorms/submonthly/pentad_table.h"
-#include "apps/netnorms/submonthly/ten_day_table.h"
 #include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
 #include "shared/normals/normals_record.h"
@@ -20,7 +17,7 @@ StationRead read_station_file(const std::string& data_path, const char* folder, 
         r.unreadable = shared::text_file_line(path);
         return r;
     }
-    if (station_file_cut(data_path, folder, fuken_code, station, *lines)) {
+    if (station_file_cut(folder, *lines)) {
         r.unreadable = shared::damaged_file_line(path, shared::kCutShort);
         return r;
     }
@@ -28,34 +25,21 @@ StationRead read_station_file(const std::string& data_path, const char* folder, 
     return r;
 }
 
-bool station_file_cut(const std::string& data_path, std::string_view folder, const std::string& area,
-                      const std::string& station, const std::vector<std::string>& lines) {
+bool station_file_cut(std::string_view folder, const std::vector<std::string>& lines) {
     namespace nr = shared::normals;
-    // A shown element of either table, the snow stations' or the others'.
-    auto ten_day = [](int e) {
-        const int other = jun_slot(e, false), snow = jun_slot(e, true);
-        return (other >= 1 && other <= 6) || (snow >= 1 && snow <= 5);
+    struct Layout {
+        std::string_view folder, kind;
+        int cells;
+        std::size_t first_column;
     };
-    auto daily = [](int e) { return day_slot(e, false) != 6 || day_slot(e, true) != 6; };
-    auto pentad = [](int e) { return hanjun_element(e) != 0; };
-    struct Sibling {
-        std::string_view folder;
-        const char *sibling, *prefix;
-        bool (*shown)(int);
-    };
-    const Sibling siblings[] = {{"month_basis_10day", "monthly", "m_", ten_day},
-                                {"month_basis_5day", "daily", "d_", pentad},
-                                {"daily", "month_basis_5day", "mb5d_", daily}};
-    if (folder == "daily" && nr::daily_months_short(lines, "25", station))
-        return true;
-    for (const Sibling& s : siblings)
-        if (s.folder == folder)
-            return nr::lacks_sibling_element(
-                nr::station_elements(lines, station),
-                nr::station_elements_of_file(data_path + "\\normal_vovezo\\" + s.sibling + "\\area" + area +
-                                                 "\\nml_rkn_" + s.prefix + station + ".csv",
-                                             station),
-                s.shown);
+    static constexpr Layout kLayouts[] = {{"monthly", "21", 13, nr::value_column(1)},
+                                          {"3month", "20", 12, nr::value_column(1)},
+                                          {"month_basis_10day", "22", 36, nr::value_column(1)},
+                                          {"month_basis_5day", "24", 73, nr::value_column(1)},
+                                          {"daily", "25", nr::kDailyCells, nr::daily_value_column(1)}};
+    for (const Layout& l : kLayouts)
+        if (l.folder == folder)
+            return nr::last_line_cut(lines, l.kind, l.cells, l.first_column);
     return false;
 }
 

@@ -16,17 +16,15 @@ struct StationRead {
 };
 
 // Reads "<data_path>\normal_vovezo\<folder>\area<fuken_code>\nml_rkn_<prefix><station>.csv" and hands its
-// lines to `keep`, whose answer (a line with enough years) is nensu. A file cut at a line end (see
-// station_file_cut) is named as cut and not kept, as a file that cannot be read.
+// lines to `keep`, whose answer (a line with enough years) is nensu. A file broken off inside its last line
+// (see station_file_cut) is named as cut and not kept, as a file that cannot be read.
 StationRead read_station_file(const std::string& data_path, const char* folder, const char* prefix,
                               const std::string& fuken_code, const std::string& station,
                               const std::function<bool(const std::vector<std::string>&)>& keep);
 
-// Whether the station's file in `folder` (under area `area`), whose every line is whole, lost its end: the
-// 10-day file without a shown element of the monthly file, the pentad and daily files without one of the
-// other's, a daily element short of its twelve months. Other folders have no such sibling here.
-bool station_file_cut(const std::string& data_path, std::string_view folder, const std::string& area,
-                      const std::string& station, const std::vector<std::string>& lines);
+// Whether the station's file in `folder` ("monthly", "3month", "month_basis_10day", "month_basis_5day",
+// "daily") was broken off inside its last line, before the flag of its kind's last cell.
+bool station_file_cut(std::string_view folder, const std::vector<std::string>& lines);
 
 // Each line counted to `line_read` (when given) as it comes, and each line whose record is of `kind` and the
 // station handed to `keep`; `parse` decodes a line.

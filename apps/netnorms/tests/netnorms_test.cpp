@@ -326,14 +326,83 @@ TEST_F(NetnormsTest, AMissingFileOpensTheTableClearedAfterAWarning) {
     EXPECT_TRUE(shown("Form3.Label4"));
 }
 
-// Each fault a disc copy shows in a station's monthly or 3-month file, a cut at a line end among them (the
-// file short of elements the other holds): the box names the file as it lies on the disc and why, and the
-// table opens cleared, as for a file gone.
+// A station's monthly and 3-month files as their layout allows them: nothing ties the elements of one to the
+// other's, their lines stand in any order among lines of other kinds, stations and elements, and the last
+// line may lack its end. The table shows each element from the lines it has, blank where it has none, and no
+// box comes.
+TEST(NetnormsSoundFiles, TheMonthlyTableTakesEachElementFromItsOwnLines) {
+    register_netnorms();
+    auto files = [](const std::vector<int>& monthly, const std::vector<int>& three) {
+        std::pair<std::vector<fx::NormalsLineFields>, std::vector<fx::NormalsLineFields>> f;
+        for (int e : monthly)
+            f.first.push_back(nline("21", 11001, e, run(13, 10)));
+        for (int e : three)
+            f.second.push_back(nline("20", 11001, e, run(12, 110)));
+        return f;
+    };
+    std::vector<int> without_rain;
+    for (int e : kOrdinaryElements)
+        if (e != 4000)
+            without_rain.push_back(e);
+    const std::vector<int> reversed(kOrdinaryElements.rbegin(), kOrdinaryElements.rend());
+    auto foreign = files(kOrdinaryElements, kOrdinaryElements);
+    foreign.first.insert(foreign.first.begin(), nline("21", 11002, 4000, run(13, 70)));
+    foreign.first.push_back(nline("20", 11001, 4000, run(13, 70)));
+    foreign.first.push_back(nline("21", 11001, 9900, run(13, 70)));
+    foreign.second.insert(foreign.second.begin(), nline("21", 11001, 4000, run(12, 70)));
+    struct Case {
+        const char* name;
+        std::pair<std::vector<fx::NormalsLineFields>, std::vector<fx::NormalsLineFields>> lines;
+        bool without_last_end;
+        // 降水量: January, the first 3-month period, the statistics period
+        const char *january, *first_three, *period;
+    };
+    const Case cases[] = {
+        {"a 3-month file without an element", files(kOrdinaryElements, without_rain), false, "1.0", " ",
+         "1979-2000"},
+        {"a monthly file without an element", files(without_rain, kOrdinaryElements), false, " ", "11.0",
+         " "},
+        {"another order", files(reversed, reversed), false, "1.0", "11.0", "1979-2000"},
+        {"foreign lines", foreign, false, "1.0", "11.0", "1979-2000"},
+        {"the last line without its end", files(kOrdinaryElements, kOrdinaryElements), true, "1.0", "11.0",
+         "1979-2000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree tree;
+        tree.environment();
+        tree.index(stations());
+        tree.monthly(11001, c.lines.first);
+        tree.three_month(11001, c.lines.second);
+        if (c.without_last_end) {
+            ASSERT_TRUE(fx::drop_last_line_end(tree.disc() / nfx::normals_monthly_path(11001)));
+            ASSERT_TRUE(fx::drop_last_line_end(tree.disc() / nfx::normals_three_month_path(11001)));
+        }
+        Driver d;
+        d.start("netnorms", DriverOptions{.dir = tree.program()});
+        d.click("Form2.cmdchiten");
+        d.click("Form2.Label1(11)");
+        d.pick("Form2.lstchiten", kWakkanai);
+        d.pick("Form2.lstkikan", 0);
+        d.click("Form2.cmdstart");
+        ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        ASSERT_TRUE(d.form("Form3").visible());
+        auto& g = d.grid("Form3.MSFlexGrid1");
+        EXPECT_EQ(g.text_matrix(1, 0), "降水量");
+        EXPECT_EQ(g.text_matrix(1, 2), c.january);
+        EXPECT_EQ(g.text_matrix(1, 17), c.first_three);
+        EXPECT_EQ(g.text_matrix(1, 29), c.period);
+        EXPECT_EQ(g.text_matrix(28, 29), "1979-2000");
+    }
+}
+
+// Each fault a disc copy shows in a station's monthly or 3-month file, a file broken off inside a line among
+// them: the box names the file as it lies on the disc and why, and the table opens cleared, as for a file
+// gone.
 TEST(NetnormsFaults, AStationFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_netnorms();
-    auto cases = fx::disc_fault_cases();
-    cases.push_back(fx::line_end_cut());
+    const auto cases = fx::disc_fault_cases();
     for (const auto* relative : {"monthly", "3month"})
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(relative) + " " + std::string(c.name));
@@ -382,11 +451,112 @@ void sibling_files(const Tree& tree) {
     tree.lines(nfx::normals_daily_path(11001), daily);
 }
 
+// 稚内's 10-day, pentad and daily files as their layout allows them: nothing ties the elements of one file to
+// another's or asks an element for all twelve months, lines of other stations and element codes stand among
+// them, and the last line may lack its end. Each table, the station's and the area's, shows what the lines
+// hold, blank where they hold nothing, and names no file of 稚内.
+TEST(NetnormsSoundFiles, TheSubMonthlyTablesTakeWhatEachFileHolds) {
+    register_netnorms();
+    struct Files {
+        std::vector<fx::NormalsLineFields> monthly, ten, pentad, daily;
+    };
+    auto files = [](const std::vector<int>& ten_elements, const std::vector<int>& pentad_elements,
+                    const std::vector<int>& daily_elements, int rain_months) {
+        Files f;
+        for (int e : {500, 600, 700, 4000})
+            f.monthly.push_back(nline("21", 11001, e, run(13, 50)));
+        for (int e : ten_elements)
+            f.ten.push_back(nline("22", 11001, e, run(36, 50)));
+        for (int e : pentad_elements)
+            f.pentad.push_back(nline("24", 11001, e, run(73, 50)));
+        for (int m = 1; m <= 12; ++m)
+            for (int e : daily_elements) {
+                if (e == 4000 && m > rain_months)
+                    continue;
+                auto l = nline("25", 11001, e, run(31, 50));
+                l.month = m;
+                f.daily.push_back(l);
+            }
+        return f;
+    };
+    const std::vector<int> all = {500, 600, 700, 4000}, no_max = {500, 700, 4000};
+    Files foreign = files(all, all, all, 12);
+    for (auto* lines : {&foreign.ten, &foreign.pentad, &foreign.daily}) {
+        auto other = lines->front();
+        other.station = "11002";
+        auto code = lines->front();
+        code.element = 9900;
+        lines->insert(lines->begin(), other);
+        lines->push_back(code);
+    }
+    struct Case {
+        const char* name;
+        Files files;
+        bool without_last_end;
+    };
+    const Case cases[] = {
+        {"a 10-day file without an element of the monthly file", files(no_max, all, all, 12), false},
+        {"a pentad file without an element of the daily file", files(all, no_max, all, 12), false},
+        {"a daily file without an element of the pentad file", files(all, all, no_max, 12), false},
+        {"a daily element of six months", files(all, all, all, 6), false},
+        {"lines of another station and element", foreign, false},
+        {"the last line without its end", files(all, all, all, 12), true},
+    };
+    struct Reader {
+        int kind;
+        bool area;
+        const char* form;
+        std::string (*path)(long);
+        int row, col;
+    };
+    const Reader readers[] = {{1, false, "Form10", nfx::normals_ten_day_path, 4, 2},
+                              {3, false, "Form12", nfx::normals_pentad_path, 4, 2},
+                              {2, false, "Form13", nfx::normals_daily_path, 5, 1},
+                              {2, true, "Form15", nfx::normals_daily_path, 1, 1}};
+    for (const Reader& r : readers)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(r.form) + " " + c.name);
+            Tree tree;
+            tree.environment();
+            tree.index(stations());
+            tree.monthly(11001, c.files.monthly);
+            tree.lines(nfx::normals_ten_day_path(11001), c.files.ten);
+            tree.lines(nfx::normals_pentad_path(11001), c.files.pentad);
+            tree.lines(nfx::normals_daily_path(11001), c.files.daily);
+            const fs::path file = tree.disc() / r.path(11001);
+            if (c.without_last_end) {
+                ASSERT_TRUE(fx::drop_last_line_end(file));
+            }
+            Driver d;
+            d.start("netnorms", DriverOptions{.dir = tree.program()});
+            d.click(r.area ? "Form2.cmdfuken" : "Form2.cmdchiten");
+            d.click("Form2.Label1(11)");
+            if (r.area) {
+                d.pick("Form2.lstkikan", r.kind);
+                d.pick("Form2.lstyoso", "降水量(㎜)");
+            } else {
+                d.pick("Form2.lstchiten", kWakkanai);
+                d.pick("Form2.lstkikan", r.kind);
+            }
+            d.click("Form2.cmdstart");
+            if (r.kind == 2 && !r.area)
+                d.click("Form7.cmdselect");
+            if (r.area) {
+                // The area's other stations have no files: only they are named.
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt.find("11001"), std::string::npos) << d.box()->msg.prompt;
+                d.answer("ok");
+            } else {
+                ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+            }
+            ASSERT_TRUE(d.form(r.form).visible());
+            EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col), "5.0");
+        }
+}
+
 // Each fault a disc copy shows in 稚内's 10-day, pentad or daily file, read for the station or for its area:
-// the box names the file as it lies on the disc and why, and the table opens with the station blank. A file
-// cut at a line end is told as cut where a sibling holds an element it lacks (the monthly file for the
-// 10-day one, the daily and pentad files for each other) or where a daily element stops short of twelve
-// months. Whole files are told nothing.
+// the box names the file as it lies on the disc and why, and the table opens with the station blank; a file
+// broken off inside a line is told as cut. Whole files are told nothing.
 TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_netnorms();
@@ -406,7 +576,6 @@ TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
          "日別平年値のファイルを読み込めませんでした。表は空欄で表示します。"},
         {2, true, "Form15", nfx::normals_daily_path, "平年値のファイルを読み込めなかった地点があります。"}};
     auto cases = fx::disc_fault_cases();
-    cases.push_back(fx::line_end_cut());
     cases.push_back({"whole", fx::DiscFault::Kind::damaged, false, false, false,
                      [](const fs::path&) { return true; }, [](const fs::path&) {}, ""});
     for (const Reader& r : readers)

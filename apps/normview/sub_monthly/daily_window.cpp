@@ -273,7 +273,7 @@ void DailyWindow::day_data_read() {
     app().mouse_pointer(ui::pointer::Default);
     if (!lines)
         warn_unread(app(), path);
-    else if (station_file_cut(st.data_path, kDailyFolder, station, *lines))
+    else if (nr::last_line_cut(*lines, "15", nr::kDailyCells, nr::daily_value_column(1)))
         warn_unread(app(), {}, {path});
 }
 

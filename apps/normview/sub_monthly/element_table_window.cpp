@@ -111,8 +111,7 @@ void ElementTableWindow::read_stations(const std::string& message, int bar_max, 
         progress.step(i);
         const std::string station = platform::text::left(entry, 5);
         auto lines = nr::read_normals_lines(normals_path(st.data_path, folder, prefix, station));
-        // A file cut at a line end is left blank, as one that cannot be read.
-        if (!lines || station_file_cut(st.data_path, folder, station, *lines)) {
+        if (!lines) {
             missing.add(entry);
             continue;
         }

@@ -176,7 +176,7 @@ void PentadWindow::hanjun_data_read() {
     app().mouse_pointer(ui::pointer::Default);
     if (!lines)
         warn_unread(app(), path);
-    else if (station_file_cut(st.data_path, kPentadFolder, station, *lines))
+    else if (nr::last_line_cut(*lines, "14", 73))
         warn_unread(app(), {}, {path});
 }
 

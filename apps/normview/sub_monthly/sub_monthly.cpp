@@ -1,9 +1,5 @@
 #include "apps/normview/sub_monthly/sub_monthly.h"
 
-#include "apps/normview/sub_monthly/daily_window.h"
-#include "apps/normview/sub_monthly/pentad_window.h"
-#include "apps/normview/sub_monthly/ten_day_window.h"
-
 #include "platform/text/number_format.h"
 #include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
@@ -17,28 +13,6 @@ namespace nr = shared::normals;
 std::string normals_path(const std::string& data_path, const char* folder, const char* prefix,
                          const std::string& station) {
     return data_path + "\\normal_surface\\" + folder + "\\" + prefix + station + ".csv";
-}
-
-bool station_file_cut(const std::string& data_path, const std::string& folder, const std::string& station,
-                      const std::vector<std::string>& lines) {
-    struct Sibling {
-        const char *folder, *sibling, *prefix;
-        bool (*shown)(int);
-    };
-    const Sibling siblings[] = {
-        {k10DayFolder, kMonthlyFolder, kMonthlyPrefix,
-         [](int e) { return jun_slot(e) >= 1 && jun_slot(e) <= 12; }},
-        {kPentadFolder, kDailyFolder, kDailyPrefix, [](int e) { return hanjun_slot(e) != 0; }},
-        {kDailyFolder, kPentadFolder, kPentadPrefix, [](int e) { return e != 0 && day_slot(e) <= 8; }}};
-    if (folder == kDailyFolder && nr::daily_months_short(lines, "15", station))
-        return true;
-    for (const Sibling& s : siblings)
-        if (folder == s.folder)
-            return nr::lacks_sibling_element(
-                nr::station_elements(lines, station),
-                nr::station_elements_of_file(normals_path(data_path, s.sibling, s.prefix, station), station),
-                s.shown);
-    return false;
 }
 
 void warn_unread(ui::App& app, const std::vector<std::string>& paths, const std::vector<std::string>& cut) {

@@ -22,20 +22,13 @@ inline constexpr const char* kDailyPrefix = "nml_sfc_d_";
 inline constexpr const char* kMonthlyFolder = "monthly";
 inline constexpr const char* kMonthlyPrefix = "nml_sfc_m_";
 
-// Whether the station's 10-day, pentad or daily file (by its folder), whose every line is whole, lost its
-// end: the station's files over other divisions of the year hold the same elements, so the 10-day file
-// without a shown element of the monthly file, the pentad and daily files without one of the other's, and a
-// daily element short of its twelve months were cut at a line end.
-bool station_file_cut(const std::string& data_path, const std::string& folder, const std::string& station,
-                      const std::vector<std::string>& lines);
-
 // "「Ａ４タテ」用紙  2 枚  印刷されます。印刷を続けますか？" with the paper words given.
 std::string portrait_question(const std::string& paper, int sheets);
 
 // The table window's warning when a station's files cannot be read, naming the paths: the window still opens
 // with its headings and blank values. A file larger than any normals file is named as too large, with the
 // reader's bound, in a box of its own.
-// Files that read whole to their last line and still lost their end (`cut`) are named as cut after them.
+// Files with a line that stops inside its cells (`cut`) are named as cut after them, their values shown.
 void warn_unread(platform::ui::App& app, const std::vector<std::string>& paths,
                  const std::vector<std::string>& cut = {});
 inline void warn_unread(platform::ui::App& app, const std::string& path) {

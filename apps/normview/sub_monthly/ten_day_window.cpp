@@ -190,7 +190,7 @@ void TenDayWindow::jun_data_read() {
     progress.unload();
     if (!lines)
         warn_unread(app(), path);
-    else if (station_file_cut(st.data_path, k10DayFolder, station, *lines))
+    else if (nr::last_line_cut(*lines, "12", 36))
         warn_unread(app(), {}, {path});
 }
 

@@ -361,15 +361,83 @@ void write_in_code_order(const Tree& tree) {
     tree.file(fx::seasonal_normals_path("47401"), {line("16", 7300, {1125})});
 }
 
+// The station's monthly, 3-month and seasonal files as their layout allows them: nothing ties the elements of
+// the monthly file to the 3-month file's, their lines stand in any order among lines of other kinds,
+// stations and element codes, and the last line may lack its end. The table shows each element from the
+// lines it has, blank where it has none, and no box comes.
+TEST(NormviewSoundFiles, TheStationTableTakesEachElementFromItsOwnLines) {
+    register_normview();
+    struct Files {
+        std::vector<fx::NormalsLineFields> monthly, three;
+    };
+    auto files = [](std::vector<int> monthly_codes, std::vector<int> three_codes, bool reversed = false) {
+        if (reversed) {
+            std::reverse(monthly_codes.begin(), monthly_codes.end());
+            std::reverse(three_codes.begin(), three_codes.end());
+        }
+        Files f;
+        for (int code : monthly_codes)
+            f.monthly.push_back(line("11", code, thirteen(70)));
+        for (int code : three_codes)
+            f.three.push_back(line("10", code, std::vector<int>(12, 99)));
+        return f;
+    };
+    const std::vector<int> monthly = {100, 500, 2000, 3500, 4000, 4600, 5600, 6000},
+                           monthly_fewer = {100, 2000, 3500, 4000, 4600, 5600, 6000},
+                           three = {500, 3500, 4000, 6000}, three_fewer = {3500, 4000, 6000};
+    Files foreign = files(monthly, three);
+    foreign.monthly.insert(foreign.monthly.begin(), line("11", 500, thirteen(1), "47402"));
+    foreign.monthly.push_back(line("10", 500, std::vector<int>(12, 1)));
+    foreign.monthly.push_back(line("11", 9999, thirteen(1)));
+    foreign.three.insert(foreign.three.begin(), line("11", 500, thirteen(1)));
+    struct Case {
+        const char* name;
+        Files files;
+        bool without_last_end;
+        // mean temperature in January and in the first 3-month period
+        const char *january, *first_three;
+    };
+    const Case cases[] = {
+        {"a monthly file without an element of the 3-month file", files(monthly_fewer, three), false, " ",
+         "9.9"},
+        {"a 3-month file without an element of the monthly file", files(monthly, three_fewer), false, "7.0",
+         " "},
+        {"another order", files(monthly, three, true), false, "7.0", "9.9"},
+        {"foreign lines", foreign, false, "7.0", "9.9"},
+        {"the last line without its end", files(monthly, three), true, "7.0", "9.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree tree;
+        tree.environment();
+        tree.index(two_stations());
+        tree.file(fx::monthly_normals_path("47401"), c.files.monthly);
+        tree.file(fx::three_month_normals_path("47401"), c.files.three);
+        tree.file(fx::seasonal_normals_path("47401"), {line("16", 7300, {1125})});
+        if (c.without_last_end) {
+            for (const std::string& path :
+                 {fx::monthly_normals_path("47401"), fx::three_month_normals_path("47401"),
+                  fx::seasonal_normals_path("47401")})
+                ASSERT_TRUE(fx::drop_last_line_end(tree.disc() / path));
+        }
+        Driver d;
+        d.start("normview", DriverOptions{.dir = tree.program()});
+        open_station_table(d);
+        ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        ASSERT_TRUE(d.form("Form3").visible());
+        const auto& g = d.grid("Form3.MSFlexGrid1");
+        EXPECT_EQ(g.text_matrix(5, 2), c.january);
+        EXPECT_EQ(g.text_matrix(5, 17), c.first_three);
+        EXPECT_EQ(g.text_matrix(20, 2), "70");
+    }
+}
+
 // Each fault a disc copy shows in the station's monthly file: the table still opens, and the box names the
-// file as it lies on the disc and why. A file cut at a line end, without an element of its 3-month file (the
-// lines stand in ascending element code, the 3-month elements among them), shows what it kept.
+// file as it lies on the disc and why. A file broken off inside a line shows what it kept.
 TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_normview();
-    auto cases = fx::disc_fault_cases();
-    cases.push_back(fx::line_end_cut());
-    for (const auto& c : cases) {
+    for (const auto& c : fx::disc_fault_cases()) {
         SCOPED_TRACE(c.name);
         Tree tree;
         tree.environment();
@@ -385,7 +453,7 @@ TEST(NormviewBadFiles, AMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
                   "平年値のファイルを読み込めませんでした。\r\n" + file.string() + ": " + c.reason);
         d.answer("ok");
         ASSERT_TRUE(d.form("Form3").visible());
-        EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), c.name == "halfline" ? "70" : " ");
+        EXPECT_EQ(d.grid("Form3.MSFlexGrid1").text_matrix(20, 2), c.name == "half" ? "70" : " ");
         c.undo(file);
     }
     // The whole file is no cut one.

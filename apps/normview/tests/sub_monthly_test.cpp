@@ -508,9 +508,8 @@ void sibling_files(const Tree& tree) {
 }
 
 // Each fault a disc copy shows in a station's 10-day, pentad or daily file: the table opens, and the box
-// names the file as it lies on the disc and why. A file cut at a line end is told as cut where a sibling
-// holds an element it lacks (the monthly file for the 10-day one, the daily and pentad files for each
-// other) or where its last element stops short of twelve months (daily), and shows what it kept.
+// names the file as it lies on the disc and why. A file broken off inside a line is told as cut and shows
+// what it kept.
 TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     register_normview();
@@ -536,8 +535,7 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
             d.click("Form19.cmdselect");
         }
     };
-    auto cases = fx::disc_fault_cases();
-    cases.push_back(fx::line_end_cut());
+    const auto cases = fx::disc_fault_cases();
     for (const Reader& r : readers)
         for (const auto& c : cases) {
             if (c.missing)
@@ -557,7 +555,7 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
             d.answer("ok");
             ASSERT_TRUE(d.form(r.form).visible());
             EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col),
-                      c.name == "halfline" ? "7.0" : " ");
+                      c.name == "half" ? "7.0" : " ");
             c.undo(file);
         }
     // Whole files are no cut ones.
@@ -570,10 +568,10 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
         open_table(d, tree, r);
         EXPECT_EQ(d.box(), nullptr) << r.form;
     }
-    // The all-station 10-day table leaves a station whose file was cut at a line end blank and names it
-    // among those it could not read (昭和 has no files); a whole file is not named.
+    // The all-station 10-day table reads a station's file cut at a line end as the shorter file it is, as
+    // the whole one: neither is named among those it could not read (昭和 has no files).
     for (bool cut : {true, false}) {
-        SCOPED_TRACE(cut ? "all stations, cut" : "all stations, whole");
+        SCOPED_TRACE(cut ? "all stations, cut at a line end" : "all stations, whole");
         Tree tree;
         tree.environment();
         tree.index(two_stations());
@@ -588,11 +586,116 @@ TEST(NormviewSubMonthlyFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsRe
         d.pick("Form2.lstyoso", 1); // 0500 平均気温
         d.click("Form2.cmdstart");
         ASSERT_NE(d.box(), nullptr);
-        EXPECT_EQ(d.box()->msg.prompt.find("47401") != std::string::npos, cut) << d.box()->msg.prompt;
+        EXPECT_EQ(d.box()->msg.prompt.find("47401"), std::string::npos) << d.box()->msg.prompt;
         d.answer("ok");
         ASSERT_TRUE(d.form("Form11").visible());
-        EXPECT_EQ(d.grid("Form11.MSFlexGrid1").text_matrix(2, 1), cut ? "" : "7.0");
+        EXPECT_EQ(d.grid("Form11.MSFlexGrid1").text_matrix(2, 1), "7.0");
     }
+}
+
+// A station's 10-day, pentad and daily files as their layout allows them: nothing ties one file's elements to
+// another's or asks an element for all twelve months, lines of other stations and element codes stand among
+// them, and the last line may lack its end. The station's tables and the all-station tables show what the
+// lines hold and name no file of 稚内 (昭和 has no files).
+TEST(NormviewSubMonthlySoundFiles, EachTableTakesWhatItsFileHolds) {
+    register_normview();
+    struct Files {
+        std::vector<fx::NormalsLineFields> monthly, ten, pentad, daily;
+    };
+    auto files = [](const std::vector<int>& ten_codes, const std::vector<int>& pentad_codes,
+                    const std::vector<int>& daily_codes, int rain_months) {
+        Files f;
+        for (int code : {500, 2000, 4000, 6000})
+            f.monthly.push_back(line("11", code, thirteen(70)));
+        for (int code : ten_codes)
+            f.ten.push_back(line("12", code, std::vector<int>(36, 70)));
+        for (int code : pentad_codes)
+            f.pentad.push_back(line("14", code, std::vector<int>(73, 70)));
+        for (int m = 1; m <= 12; ++m)
+            for (int code : daily_codes) {
+                if (code == 4000 && m > rain_months)
+                    continue;
+                auto l = line("15", code, std::vector<int>(31, 70));
+                l.month = m;
+                f.daily.push_back(l);
+            }
+        return f;
+    };
+    const std::vector<int> ten = {500, 2000, 4000, 6000}, ten_fewer = {500, 4000, 6000},
+                           days = {500, 600, 700, 4000}, days_fewer = {500, 700, 4000};
+    Files foreign = files(ten, days, days, 12);
+    for (auto* lines : {&foreign.ten, &foreign.pentad, &foreign.daily}) {
+        auto other = lines->front();
+        other.station = "89532";
+        other.cells.assign(other.cells.size(), fx::present(11));
+        auto code = lines->front();
+        code.element = 9900;
+        lines->insert(lines->begin(), other);
+        lines->push_back(code);
+    }
+    struct Case {
+        const char* name;
+        Files files;
+        bool without_last_end;
+    };
+    const Case cases[] = {
+        {"a 10-day file without an element of the monthly file", files(ten_fewer, days, days, 12), false},
+        {"a pentad file without an element of the daily file", files(ten, days_fewer, days, 12), false},
+        {"a daily file without an element of the pentad file", files(ten, days, days_fewer, 12), false},
+        {"a daily element of six months", files(ten, days, days, 6), false},
+        {"lines of another station and element", foreign, false},
+        {"the last line without its end", files(ten, days, days, 12), true},
+    };
+    struct Reader {
+        bool all;
+        int kind;
+        const char* form;
+        std::string (*path)(std::string_view);
+        int row, col; // a cell of 稚内's mean temperature
+    };
+    const Reader readers[] = {{false, 1, "Form10", fx::ten_day_normals_path, 4, 3},
+                              {false, 2, "Form12", fx::pentad_normals_path, 4, 2},
+                              {false, 3, "Form13", fx::daily_normals_path, 1, 1},
+                              {true, 1, "Form11", fx::ten_day_normals_path, 2, 1},
+                              {true, 2, "Form18", fx::pentad_normals_path, 2, 1},
+                              {true, 3, "Form15", fx::daily_normals_path, 1, 1}};
+    for (const Reader& r : readers)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(r.form) + " " + c.name);
+            Tree tree;
+            tree.environment();
+            tree.index(two_stations());
+            tree.file(fx::monthly_normals_path("47401"), c.files.monthly);
+            tree.file(fx::ten_day_normals_path("47401"), c.files.ten);
+            tree.file(fx::pentad_normals_path("47401"), c.files.pentad);
+            tree.file(fx::daily_normals_path("47401"), c.files.daily);
+            if (c.without_last_end) {
+                ASSERT_TRUE(fx::drop_last_line_end(tree.disc() / r.path("47401")));
+            }
+            Driver d;
+            d.start("normview", DriverOptions{.dir = tree.program()});
+            if (r.all) {
+                d.click("Form2.cmdall");
+                d.pick("Form2.lstkikan", r.kind);
+                d.pick("Form2.lstyoso", r.kind == 1 ? 1 : 0); // 0500 平均気温
+                d.click("Form2.cmdstart");
+                ASSERT_NE(d.box(), nullptr);
+                EXPECT_EQ(d.box()->msg.prompt.find("47401"), std::string::npos) << d.box()->msg.prompt;
+                d.answer("ok");
+            } else {
+                d.click("Form2.cmdchiten");
+                d.click("Form2.lblchiten(401)");
+                d.pick("Form2.lstkikan", r.kind);
+                d.click("Form2.cmdstart");
+                if (r.kind == 3) {
+                    d.click("Form19.OptionB");
+                    d.click("Form19.cmdselect");
+                }
+                ASSERT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+            }
+            ASSERT_TRUE(d.form(r.form).visible());
+            EXPECT_EQ(d.grid(std::string(r.form) + ".MSFlexGrid1").text_matrix(r.row, r.col), "7.0");
+        }
 }
 
 } // namespace

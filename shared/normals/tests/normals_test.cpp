@@ -157,6 +157,34 @@ TEST(NormalsRecord, ReadsTheLinesOfAFileInCodePage932) {
     EXPECT_FALSE(nr::read_normals_lines((t.path() / "a/none.csv").string()));
 }
 
+// A file read line by line to its end is whole without its last line's end; only a last line that stops
+// inside the cells its kind fixes, or before the element code every kind holds, tells a copy broken off.
+TEST(NormalsRecord, OnlyALastLineStoppingInsideItsCellsIsCut) {
+    const std::string whole =
+        fx::normals_line(fx::normals_values("11", "47401", 500, std::vector<int>(13, 7)));
+    const std::string seasonal = fx::normals_line(fx::normals_values("16", "47401", 7300, {1125}));
+    struct Case {
+        const char* name;
+        std::string last;
+        bool cut;
+    } cases[] = {{"whole", whole, false},
+                 {"without the blank after its last flag", whole.substr(0, whole.size() - 1), false},
+                 {"stopping before its last flag", whole.substr(0, whole.size() - 2), true},
+                 {"stopping inside its first cell", whole.substr(0, 30), true},
+                 {"stopping inside its kind", whole.substr(0, 1), true},
+                 {"a line of another kind", seasonal, false},
+                 {"the old end-of-file mark", "\x1a", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fx::TempFolder t("normals");
+        ASSERT_TRUE(fx::write_normals_file(t.path(), "m.csv", {whole, c.last}));
+        ASSERT_TRUE(fx::drop_last_line_end(t.path() / "m.csv"));
+        auto lines = nr::read_normals_lines((t.path() / "m.csv").string());
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(nr::last_line_cut(*lines, "11", 13), c.cut);
+    }
+}
+
 // Each limit is 16 times the largest real file: a file of exactly the limit is read, a byte more is refused
 // unread.
 TEST(NormalsLimits, AFileAtTheLimitIsReadAndOneByteMoreIsRefused) {
