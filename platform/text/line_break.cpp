@@ -301,30 +301,53 @@ std::vector<std::string> wrap_lines(std::string_view utf8, double width,
 
 namespace {
 
-bool closes_phrase(char32_t c) {
-    switch (line_class(c)) {
-    case U_LB_CLOSE_PUNCTUATION:
-    case U_LB_CLOSE_PARENTHESIS:
-    case U_LB_EXCLAMATION:
-    case U_LB_INFIX_NUMERIC:
-        return true;
-    default:
-        return false;
+// One word iterator for each thread, made once, as the line iterator is: its dictionary parts Japanese
+// words ("ください", "します", "パス") where no blank does.
+icu::BreakIterator* word_iterator() {
+    thread_local std::unique_ptr<icu::BreakIterator> it = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createWordInstance(icu::Locale("ja"), status));
+        if (U_FAILURE(status))
+            made.reset();
+        return made;
+    }();
+    return it.get();
+}
+
+// Where the words of a paragraph part, in bytes, ascending (its start and end among them).
+std::vector<std::size_t> word_bounds(std::string_view para) {
+    std::vector<std::size_t> out;
+    icu::BreakIterator* it = word_iterator();
+    if (!it)
+        return out;
+    std::vector<std::size_t> byte_at; // the byte offset of each UTF-16 unit, and of the end
+    icu::UnicodeString wide;
+    for (std::size_t i = 0; i < para.size();) {
+        const std::size_t at = i;
+        const char32_t c = next_code_point(para, i);
+        wide.append(static_cast<UChar32>(c));
+        byte_at.insert(byte_at.end(), c >= 0x10000 ? 2 : 1, at);
     }
+    byte_at.push_back(para.size());
+    it->setText(wide);
+    for (int32_t b = it->first(); b != icu::BreakIterator::DONE; b = it->next())
+        if (b >= 0 && static_cast<std::size_t>(b) < byte_at.size())
+            out.push_back(byte_at[static_cast<std::size_t>(b)]);
+    static const icu::UnicodeString nothing;
+    it->setText(nothing);
+    return out;
 }
 
 // True where a line that begins at `at` of `para` begins with a word's last character: a name's character
-// that a closing punctuation, a blank or the paragraph's end follows.
-bool begins_with_word_end(std::string_view para, std::size_t at) {
-    if (at == 0 || at >= para.size())
+// inside a word that ends right after it.
+bool begins_with_word_end(std::string_view para, const std::vector<std::size_t>& words, std::size_t at) {
+    if (at == 0 || at >= para.size() || std::binary_search(words.begin(), words.end(), at))
         return false;
     std::size_t k = at;
     if (!name_character(next_code_point(para, k)))
         return false;
-    if (k >= para.size())
-        return true;
-    const char32_t next = next_code_point(para, k);
-    return closes_phrase(next) || blank(next) || mandatory(next);
+    return std::binary_search(words.begin(), words.end(), k);
 }
 
 // Where each line of `lines` (the pieces of `para`, in order) begins.
@@ -338,9 +361,10 @@ std::vector<std::size_t> starts_of(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool spares_word_ends(std::string_view para, const std::vector<std::string>& lines) {
+bool spares_word_ends(std::string_view para, const std::vector<std::size_t>& words,
+                      const std::vector<std::string>& lines) {
     for (std::size_t at : starts_of(lines))
-        if (begins_with_word_end(para, at))
+        if (begins_with_word_end(para, words, at))
             return false;
     return true;
 }
@@ -361,11 +385,12 @@ std::vector<std::string> fitted_paragraph(std::string_view para, double width,
         if (std::vector<std::string> one = wrap_lines(para, at, width_of); one.size() == 1)
             return one;
     }
-    if (spares_word_ends(para, lines))
+    const std::vector<std::size_t> words = word_bounds(para);
+    if (spares_word_ends(para, words, lines))
         return lines;
     for (int s = 99; s >= least; --s) {
         std::vector<std::string> narrowed = wrap_lines(para, width * 100.0 / s, width_of);
-        if (narrowed.size() <= lines.size() && spares_word_ends(para, narrowed))
+        if (narrowed.size() <= lines.size() && spares_word_ends(para, words, narrowed))
             return narrowed;
     }
     // The line before gives its last character along, where a line may begin before it and two characters at
@@ -377,7 +402,7 @@ std::vector<std::string> fitted_paragraph(std::string_view para, double width,
         std::vector<std::string> rest = wrap_lines(para.substr(from), width, width_of);
         std::vector<std::size_t> at = starts_of(rest);
         std::size_t k = 1;
-        while (k < at.size() && !begins_with_word_end(para, from + at[k]))
+        while (k < at.size() && !begins_with_word_end(para, words, from + at[k]))
             ++k;
         if (k >= at.size()) {
             out.insert(out.end(), rest.begin(), rest.end());

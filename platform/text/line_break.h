@@ -58,7 +58,7 @@ std::vector<std::string> wrap_lines(std::string_view utf8, double width,
 // A label's caption in lines no wider than `width`, where the designed faces, which run narrower than ours by
 // as much as `least` per cent of a line, set it: broken as wrap_lines breaks it, except that a paragraph that
 // a face that much narrower holds on one line stays on one, and no line begins with a word's last character
-// (a name's character that a closing punctuation, a blank or the paragraph's end follows: "くださ" / "い。"):
+// (the words as a dictionary parts them: "くださ" / "い。", where "値" / "は、" is two words):
 // the least narrowing that spares it is taken, and where none does, the line before gives its last character
 // along ("くだ" / "さい。").
 std::vector<std::string> fitted_lines(std::string_view utf8, double width,

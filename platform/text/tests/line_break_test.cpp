@@ -119,6 +119,7 @@ TEST(LineBreak, ALabelsLinesKeepAWordsLastCharacterWithItsWord) {
         {"館野のデータを出力します\r\n開始", 11, "館野のデータを出力します|開始"},
         {"東京都のデータ", 5, "東京都の|データ"}, // no word's end starts a line: broken as it is
         {"あ\r\nい", 5, "あ|い"},
+        {"正確な値は、その国", 4, "正確な値|は、その|国"}, // "は" and "国" are words of their own
     };
     for (const Case& c : cases)
         EXPECT_EQ(joined(fitted_lines(c.text, c.width_ems, ems, 90)), c.lines) << c.text;
