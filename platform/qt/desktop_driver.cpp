@@ -13,6 +13,7 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/offscreen.h"
 #include "platform/qt/text_box.h"
+#include "platform/qt/widgets.h"
 #include "platform/qt/window_frame.h"
 #include "platform/qt/window_set.h"
 
@@ -237,14 +238,52 @@ bool DesktopDriver::shoot(const std::string& what, const std::string& path, std:
     return true;
 }
 
-// A multi-line text box's lines as the box on the screen lays them out, a label's as it draws them.
+namespace {
+
+// What keeps a label's text from being read on the screen: a label above it that covers its text (an opaque
+// one) or draws its own text over it (a transparent one), or, where the label is transparent, a label under
+// it whose text shows through. Said as a line of its own after the label's lines; empty where nothing does.
+QString overdrawn(const ControlWidget& label) {
+    QWidget* parent = label.parentWidget();
+    const QRegion mine = label.label_text_area().translated(label.pos());
+    if (!parent || mine.isEmpty())
+        return {};
+    const bool clear = label.control->state().back_style == 0;
+    bool above = false;
+    QStringList said;
+    for (QObject* o : parent->children()) {
+        if (o == &label) {
+            above = true;
+            continue;
+        }
+        auto* other = dynamic_cast<ControlWidget*>(o);
+        if (!other || !other->control || !other->isVisible() || other->control->kind() != ui::Kind::Label)
+            continue;
+        const QRegion theirs = other->label_text_area().translated(other->pos());
+        const QString name = QString::fromStdString(other->control->name());
+        if (above && other->control->state().back_style != 0 && mine.intersects(other->geometry()))
+            said << "covered by " + name;
+        else if (above && mine.intersects(theirs))
+            said << name + "'s text drawn over it";
+        else if (!above && clear && mine.intersects(theirs))
+            said << name + "'s text showing through it";
+    }
+    return said.isEmpty() ? QString() : "(" + said.join(", ") + ")";
+}
+
+} // namespace
+
+// A multi-line text box's lines as the box on the screen lays them out, a label's as it draws them, and what
+// keeps them from being read there.
 std::vector<std::string> DesktopDriver::shown_lines(const ui::Control& c) const {
     QStringList lines;
     if (auto* te = dynamic_cast<TextBoxEdit*>(widget(c)))
         lines = te->shown_lines();
-    else if (auto* label = dynamic_cast<ControlWidget*>(widget(c)); label && c.kind() == ui::Kind::Label)
+    else if (auto* label = dynamic_cast<ControlWidget*>(widget(c)); label && c.kind() == ui::Kind::Label) {
         lines = label->label_lines();
-    else
+        if (const QString over = overdrawn(*label); !over.isEmpty())
+            lines << over;
+    } else
         return UserDriver::shown_lines(c);
     std::vector<std::string> out;
     for (const QString& l : lines)

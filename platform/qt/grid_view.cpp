@@ -195,6 +195,49 @@ QFont GridDelegate::fitted_face(const QString& text, const QFont& font, int widt
     return smaller;
 }
 
+QFont GridDelegate::column_face(const ui::Grid& grid, int col, const QFont& font, int width) const {
+    const QString key = font.key() + QChar(0) + QString::number(col) + QChar(0) + QString::number(width);
+    auto it = column_faces_.find(key);
+    if (it != column_faces_.end() && it->generation == grid.generation())
+        return it->face;
+    if (column_faces_.size() > 1024)
+        column_faces_.clear();
+    // The widest value by its characters' advances, each asked of the face once: a column of thousands of
+    // rows is measured without shaping each of its texts.
+    const QFontMetricsF m(font);
+    QHash<char16_t, double> advance;
+    double widest = -1;
+    QString widest_text;
+    for (int r = grid.fixed_rows(); r < grid.rows(); ++r) {
+        const std::string& t = grid.text_matrix(r, col);
+        if (t.empty())
+            continue;
+        const QString text = QString::fromStdString(t);
+        double w = 0;
+        for (QChar ch : text) {
+            auto a = advance.find(ch.unicode());
+            if (a == advance.end())
+                a = advance.insert(ch.unicode(), m.horizontalAdvance(ch));
+            w += *a;
+        }
+        if (w > widest) {
+            widest = w;
+            widest_text = text;
+        }
+    }
+    // The size the grid sets, narrowed as far as a caption is to keep its runs whole where the widest value
+    // needs it; where even that does not hold it, the whole column is set smaller, as a cell's text is: a
+    // value cut at its cell's edge would lose its sign.
+    QFont face = font;
+    if (!widest_text.isEmpty() && QFontMetricsF(font).horizontalAdvance(widest_text) > width) {
+        face.setStretch(std::max(kLeastWholeRun, fit_text(widest_text, font, width, false, true).stretch));
+        if (QFontMetricsF(face).horizontalAdvance(widest_text) > width)
+            face = fitted_face(widest_text, font, width);
+    }
+    column_faces_.insert(key, ColumnFace{grid.generation(), face});
+    return face;
+}
+
 void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QRect r = option.rect;
     p->save();
@@ -202,7 +245,12 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {
         QRect inner = r.adjusted(2, 0, -3, -1);
-        p->setFont(fitted_face(text, index.data(Qt::FontRole).value<QFont>(), inner.width()));
+        const QFont font = index.data(Qt::FontRole).value<QFont>();
+        const auto* model = dynamic_cast<const GridModel*>(index.model());
+        if (model && model->part() == GridModel::Body)
+            p->setFont(column_face(model->grid(), model->first_col() + index.column(), font, inner.width()));
+        else
+            p->setFont(fitted_face(text, font, inner.width()));
         p->setPen(index.data(Qt::ForegroundRole).value<QColor>());
         auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         p->setClipRect(r.adjusted(0, 0, -1, -1));
@@ -553,7 +601,8 @@ void GridView::scroll_to_model() {
 
 GridModel::Part GridView::part_of(int r, int c) const {
     int fr = grid_.fixed_rows(), fc = grid_.fixed_cols();
-    return r < fr ? (c < fc ? GridModel::Corner : GridModel::Top) : (c < fc ? GridModel::Left : GridModel::Body);
+    return r < fr ? (c < fc ? GridModel::Corner : GridModel::Top)
+                  : (c < fc ? GridModel::Left : GridModel::Body);
 }
 
 QRect GridView::part_area(int r, int c) const {
@@ -592,9 +641,10 @@ bool GridView::cell_at(QObject* viewport, const QPoint& pos, int& r, int& c) con
 
 bool GridView::eventFilter(QObject* o, QEvent* e) {
     // The scroll area watches its own scroll bars through this same function: what is not for one of the four
-    // parts' viewports goes on to it untouched, or the bars would lose their presses and a wheel event sent on
-    // from here would come back here through them.
-    bool part = std::any_of(views_.begin(), views_.end(), [o](QTableView* v) { return v && v->viewport() == o; });
+    // parts' viewports goes on to it untouched, or the bars would lose their presses and a wheel event sent
+    // on from here would come back here through them.
+    bool part =
+        std::any_of(views_.begin(), views_.end(), [o](QTableView* v) { return v && v->viewport() == o; });
     if (!part)
         return QTableView::eventFilter(o, e);
     if (!attached_)
@@ -685,10 +735,10 @@ GridView::Drag GridView::drag_state() const {
     return d;
 }
 
-// A pointer's place in the grid, from an event on one of its parts' viewports: by the event's own place in the
-// viewport, which the X server gives, never through the screen. Where the toolkit's idea of the window's place on
-// the screen lags behind the window manager's (a frame added, the window moved while the program was busy), a
-// place mapped from the screen lands rows off.
+// A pointer's place in the grid, from an event on one of its parts' viewports: by the event's own place in
+// the viewport, which the X server gives, never through the screen. Where the toolkit's idea of the window's
+// place on the screen lags behind the window manager's (a frame added, the window moved while the program was
+// busy), a place mapped from the screen lands rows off.
 QPoint GridView::in_grid(QObject* viewport, QPointF pos) const {
     return static_cast<QWidget*>(viewport)->mapTo(this, pos.toPoint());
 }
@@ -798,9 +848,9 @@ void GridView::keyPressEvent(QKeyEvent* e) {
         on_key(e);
     if (!attached_ || !on_move)
         return;
-    static const std::pair<int, int> codes[] = {{Qt::Key_Up, 38},     {Qt::Key_Down, 40},     {Qt::Key_Left, 37},
-                                                {Qt::Key_Right, 39},  {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34},
-                                                {Qt::Key_Home, 36},   {Qt::Key_End, 35}};
+    static const std::pair<int, int> codes[] = {
+        {Qt::Key_Up, 38},     {Qt::Key_Down, 40},     {Qt::Key_Left, 37}, {Qt::Key_Right, 39},
+        {Qt::Key_PageUp, 33}, {Qt::Key_PageDown, 34}, {Qt::Key_Home, 36}, {Qt::Key_End, 35}};
     int code = 0;
     for (auto [qt_key, vk] : codes)
         if (e->key() == qt_key)

@@ -13,6 +13,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -41,6 +42,7 @@ class GridModel : public QAbstractTableModel {
 
     // Takes the grid's present shape (a reset of the model).
     void reshape();
+    const ui::Grid& grid() const { return grid_; }
     int first_row() const { return row0_; }
     int first_col() const { return col0_; }
     Part part() const { return part_; }
@@ -63,6 +65,15 @@ class GridDelegate : public QStyledItemDelegate {
 
   private:
     const GridView& view_;
+    // The face every value of a scrolling column is drawn in: the grid's, narrowed as far as its widest
+    // value needs, so that a column's values stand in one face, not each in its own. Made again when the
+    // grid's texts change.
+    struct ColumnFace {
+        std::uint64_t generation = 0;
+        QFont face;
+    };
+    mutable QHash<QString, ColumnFace> column_faces_;
+    QFont column_face(const ui::Grid& grid, int col, const QFont& font, int width) const;
 };
 
 // A view that scrolls by whole rows and columns only: its scroll bars count the rows and columns (hidden ones
@@ -156,8 +167,8 @@ class GridView : public WholeLinesView {
   private:
     void wheel(QWheelEvent* e);
     GridModel::Part part_of(int r, int c) const;
-    // The cell a held drag has reached at the pointer's place AT_GRID (in this widget), and the way (-1, 0 or 1 for each
-    // direction) the grid scrolls while the pointer stays there.
+    // The cell a held drag has reached at the pointer's place AT_GRID (in this widget), and the way (-1, 0 or
+    // 1 for each direction) the grid scrolls while the pointer stays there.
     void drag_cell(QPoint at_grid, int& r, int& c, int& dir_r, int& dir_c) const;
     void drag_to(QPoint at_grid);
     QPoint in_grid(QObject* viewport, QPointF pos) const;

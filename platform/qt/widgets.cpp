@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMoveEvent>
@@ -269,6 +270,32 @@ QStringList ControlWidget::label_lines() const {
     if (t.text.contains(QLatin1Char('&')))
         return (t.wrap ? broken_caption(t.text, t.font, t.box.width()) : t.text).split(QLatin1Char('\n'));
     return breaker_lines();
+}
+
+QRegion ControlWidget::label_text_area() const {
+    QRegion out;
+    const QStringList lines = label_lines();
+    if (lines.isEmpty())
+        return out;
+    const LabelText t = label_text();
+    const QFontMetricsF m(t.font, this);
+    // The lines stand one em apart (draw_fitted_text).
+    const double em =
+        t.font.pixelSize() > 0 ? t.font.pixelSize() : t.font.pointSizeF() * logicalDpiY() / 72.0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        const double w = std::min<double>(t.box.width(), m.horizontalAdvance(line));
+        double x = t.box.left();
+        if (t.flags & Qt::AlignRight)
+            x = t.box.right() + 1 - w;
+        else if (t.flags & Qt::AlignHCenter)
+            x = t.box.left() + (t.box.width() - w) / 2;
+        const double y = t.box.top() + i * em;
+        out += QRectF(x, y, w, em).toAlignedRect().intersected(t.box);
+    }
+    return out;
 }
 
 // The caption's lines are the line breaker's at the designed widths of the faces, the ones the tests read

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 #include <QPushButton>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
@@ -90,6 +91,9 @@ class ControlWidget : public QWidget {
     std::function<bool(QWheelEvent*)> on_wheel;
     // A label's caption in the lines it is drawn in (none for another control).
     QStringList label_lines() const;
+    // Where a label draws those lines, each as wide as its text and placed as its alignment places it, in
+    // the widget's pixels (nothing for another control).
+    QRegion label_text_area() const;
 
   protected:
     void wheelEvent(QWheelEvent* e) override;

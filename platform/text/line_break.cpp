@@ -299,6 +299,155 @@ std::vector<std::string> wrap_lines(std::string_view utf8, double width,
     return lines;
 }
 
+namespace {
+
+// One word iterator for each thread, made once, as the line iterator is: its dictionary parts Japanese
+// words ("ください", "します", "パス") where no blank does.
+icu::BreakIterator* word_iterator() {
+    thread_local std::unique_ptr<icu::BreakIterator> it = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createWordInstance(icu::Locale("ja"), status));
+        if (U_FAILURE(status))
+            made.reset();
+        return made;
+    }();
+    return it.get();
+}
+
+// Where the words of a paragraph part, in bytes, ascending (its start and end among them).
+std::vector<std::size_t> word_bounds(std::string_view para) {
+    std::vector<std::size_t> out;
+    icu::BreakIterator* it = word_iterator();
+    if (!it)
+        return out;
+    std::vector<std::size_t> byte_at; // the byte offset of each UTF-16 unit, and of the end
+    icu::UnicodeString wide;
+    for (std::size_t i = 0; i < para.size();) {
+        const std::size_t at = i;
+        const char32_t c = next_code_point(para, i);
+        wide.append(static_cast<UChar32>(c));
+        byte_at.insert(byte_at.end(), c >= 0x10000 ? 2 : 1, at);
+    }
+    byte_at.push_back(para.size());
+    it->setText(wide);
+    for (int32_t b = it->first(); b != icu::BreakIterator::DONE; b = it->next())
+        if (b >= 0 && static_cast<std::size_t>(b) < byte_at.size())
+            out.push_back(byte_at[static_cast<std::size_t>(b)]);
+    static const icu::UnicodeString nothing;
+    it->setText(nothing);
+    return out;
+}
+
+// True where a line that begins at `at` of `para` begins with a word's last character: a name's character
+// inside a word that ends right after it.
+bool begins_with_word_end(std::string_view para, const std::vector<std::size_t>& words, std::size_t at) {
+    if (at == 0 || at >= para.size() || std::binary_search(words.begin(), words.end(), at))
+        return false;
+    std::size_t k = at;
+    if (!name_character(next_code_point(para, k)))
+        return false;
+    return std::binary_search(words.begin(), words.end(), k);
+}
+
+// Where each line of `lines` (the pieces of `para`, in order) begins.
+std::vector<std::size_t> starts_of(const std::vector<std::string>& lines) {
+    std::vector<std::size_t> out;
+    std::size_t at = 0;
+    for (const std::string& l : lines) {
+        out.push_back(at);
+        at += l.size();
+    }
+    return out;
+}
+
+bool spares_word_ends(std::string_view para, const std::vector<std::size_t>& words,
+                      const std::vector<std::string>& lines) {
+    for (std::size_t at : starts_of(lines))
+        if (begins_with_word_end(para, words, at))
+            return false;
+    return true;
+}
+
+std::vector<std::string> fitted_paragraph(std::string_view para, double width,
+                                          const std::function<double(std::string_view)>& width_of,
+                                          int least) {
+    std::vector<std::string> lines = wrap_lines(para, width, width_of);
+    if (lines.size() < 2 || least <= 0 || least >= 100)
+        return lines;
+    std::size_t end = para.size();
+    while (end > 0 && blank(code_point_before(para, end)))
+        end -= code_point_before(para, end) == U' ' ? 1 : 3;
+    // One line, at the least narrowing that holds it.
+    const double whole = width_of(para.substr(0, end));
+    if (whole > 0 && whole * least / 100.0 <= width) {
+        const double at = std::max(width, whole);
+        if (std::vector<std::string> one = wrap_lines(para, at, width_of); one.size() == 1)
+            return one;
+    }
+    const std::vector<std::size_t> words = word_bounds(para);
+    if (spares_word_ends(para, words, lines))
+        return lines;
+    for (int s = 99; s >= least; --s) {
+        std::vector<std::string> narrowed = wrap_lines(para, width * 100.0 / s, width_of);
+        if (narrowed.size() <= lines.size() && spares_word_ends(para, words, narrowed))
+            return narrowed;
+    }
+    // The line before gives its last character along, where a line may begin before it and two characters at
+    // least stay; the lines after it are broken again from there.
+    const std::vector<std::size_t> allowed = line_starts(para);
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t guard = 0; guard < para.size() + 1; ++guard) {
+        std::vector<std::string> rest = wrap_lines(para.substr(from), width, width_of);
+        std::vector<std::size_t> at = starts_of(rest);
+        std::size_t k = 1;
+        while (k < at.size() && !begins_with_word_end(para, words, from + at[k]))
+            ++k;
+        if (k >= at.size()) {
+            out.insert(out.end(), rest.begin(), rest.end());
+            return out;
+        }
+        const std::size_t start = from + at[k], before_start = from + at[k - 1];
+        std::size_t earlier = start - 1;
+        while (earlier > before_start && (static_cast<unsigned char>(para[earlier]) & 0xC0) == 0x80)
+            --earlier;
+        std::size_t kept = 0;
+        for (std::size_t q = before_start; q < earlier; ++kept)
+            next_code_point(para, q);
+        const auto taken = rest.begin() + static_cast<std::ptrdiff_t>(k - 1);
+        if (kept < 2 || !std::binary_search(allowed.begin(), allowed.end(), earlier)) {
+            // Nothing to give: the break stands.
+            out.insert(out.end(), rest.begin(), taken + 1);
+            from = start;
+            continue;
+        }
+        out.insert(out.end(), rest.begin(), taken);
+        out.emplace_back(para.substr(before_start, earlier - before_start));
+        from = earlier;
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> fitted_lines(std::string_view utf8, double width,
+                                      const std::function<double(std::string_view)>& width_of, int least) {
+    std::vector<std::string> lines;
+    std::size_t p = 0;
+    while (true) {
+        const std::size_t e = utf8.find_first_of("\r\n", p);
+        const std::string_view para =
+            utf8.substr(p, e == std::string_view::npos ? std::string_view::npos : e - p);
+        std::vector<std::string> l = fitted_paragraph(para, width, width_of, least);
+        lines.insert(lines.end(), l.begin(), l.end());
+        if (e == std::string_view::npos)
+            break;
+        p = e + (utf8.compare(e, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
 std::vector<std::string> parted_after(std::string_view utf8, std::size_t at, std::size_t width) {
     auto characters = [](std::string_view s) { return static_cast<double>(len(s)); };
     std::size_t split = 0;

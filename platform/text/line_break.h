@@ -55,6 +55,15 @@ std::vector<std::string> wrap_lines(std::string_view utf8, double width,
                                     const std::function<double(std::string_view)>& width_of,
                                     bool whole_phrases = false);
 
+// A label's caption in lines no wider than `width`, where the designed faces, which run narrower than ours by
+// as much as `least` per cent of a line, set it: broken as wrap_lines breaks it, except that a paragraph that
+// a face that much narrower holds on one line stays on one, and no line begins with a word's last character
+// (the words as a dictionary parts them: "くださ" / "い。", where "値" / "は、" is two words):
+// the least narrowing that spares it is taken, and where none does, the line before gives its last character
+// along ("くだ" / "さい。").
+std::vector<std::string> fitted_lines(std::string_view utf8, double width,
+                                      const std::function<double(std::string_view)>& width_of, int least);
+
 // A text that a sheet parts after its first `at` characters (a heading of two short lines): parted there, the
 // first line and the rest, where a line may begin there; else where the breaker parts it, in lines `width`
 // characters wide, phrases first where two lines hold it so ("多雨（短期）": "多雨" / "（短期）"; "1979-2000"

@@ -1,6 +1,7 @@
 #include "platform/ui/caption_lines.h"
 
 #include "platform/draw/wrap.h"
+#include "platform/text/line_break.h"
 
 #include <limits>
 
@@ -9,6 +10,9 @@ namespace platform::ui {
 namespace {
 // A scroll bar's width, in twips (17 pixels).
 constexpr int kScrollBar = 17 * 15;
+// Our faces run wider than the designed ones in kana and digits, by a tenth of a line at most: a label's
+// caption keeps the lines the designed face gave it, narrowed on the screen where ours runs past the box.
+constexpr int kDesignedFaceNarrowing = 90;
 } // namespace
 
 std::vector<std::string> caption_lines(const Control& c) {
@@ -31,7 +35,11 @@ std::vector<std::string> caption_lines(const Control& c) {
     // A label that sizes itself to one line breaks only at the caption's own line breaks.
     if (c.kind() == Kind::Label && s.auto_size && !s.word_wrap)
         width = std::numeric_limits<int>::max();
-    return draw::wrapped_lines(font, s.caption, width);
+    if (c.kind() != Kind::Label)
+        return draw::wrapped_lines(font, s.caption, width);
+    return text::fitted_lines(
+        s.caption, width, [&](std::string_view line) { return draw::text_width_twips(font, line); },
+        kDesignedFaceNarrowing);
 }
 
 } // namespace platform::ui

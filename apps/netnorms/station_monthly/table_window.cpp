@@ -92,15 +92,10 @@ void TableWindow::design() {
     lbltitle.move(240, 120, 10215, 495).fore_color(ui::rgb(0, 128, 0)).back_style(0);
     lbltitle.font("ＭＳ Ｐゴシック", 24);
     lblzahyo.move(1680, 600, 8775, 255).fore_color(0).back_style(0).font("ＭＳ Ｐゴシック", 12);
-    Label4.move(240, 600, 11055, 495)
-        .fore_color(ui::rgb(192, 0, 0))
-        .back_style(0)
-        .font("ＭＳ Ｐゴシック", 18);
+    // The note stands on the position line's rows and covers it where the table has no normals.
+    Label4.move(240, 600, 11055, 495).fore_color(ui::rgb(192, 0, 0)).font("ＭＳ Ｐゴシック", 18);
     Label4.caption("資料年数が８年未満であるため、平年値を算出していません。");
-    Label3.move(4000, 840, 6975, 255)
-        .fore_color(ui::rgb(0, 0, 255))
-        .back_style(0)
-        .font("ＭＳ Ｐゴシック", 11.25);
+    Label3.move(4000, 840, 6975, 255).fore_color(ui::rgb(0, 0, 255)).font("ＭＳ Ｐゴシック", 11.25);
     Label3.caption("表中の「階級区分値」をクリックすると別表に階級区分値が表示されます。");
     MSFlexGrid1.move(240, 1080, 11000, 6000);
     MSFlexGrid1.fixed_rows(1).fixed_cols(2);

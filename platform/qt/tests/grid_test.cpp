@@ -434,34 +434,71 @@ int ink_width(const QImage& img, QRect r) {
     return left < 0 ? 0 : right - left + 1;
 }
 
+int ink_height(const QImage& img, QRect r) {
+    int top = -1, bottom = -1;
+    for (int y = r.top(); y < r.bottom(); ++y)
+        for (int x = r.left(); x < r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
 } // namespace
+
+// A column's values stand in one face: where one of them ("-10.1 ") needs a smaller face than the rest to
+// show whole, the column's other values ("-9.8 ") are set in it too, not each in a face of its own.
+TEST_F(QtGrid, AColumnsValuesStandInOneFace) {
+    grid().rows(4).cols(3).fixed_rows(1).fixed_cols(1);
+    grid().font("ＭＳ 明朝", 13.5);
+    grid().col_width(1, 700).col_width(2, 3000);
+    const char* texts[] = {"-9.8 ", "-10.1 ", "-8.4 "};
+    for (int r = 1; r <= 3; ++r)
+        for (int col : {1, 2})
+            grid().row(r).col(col).cell_alignment(ui::grid_align::RightCenter).text(texts[r - 1]);
+    grid().row(3).col(2);
+    sync();
+    const QImage img = view().grab().toImage();
+    // The digits' ink, a pixel apart at most from one digit to another in one face.
+    const int first = ink_height(img, view().cell_rect(1, 1));
+    ASSERT_GT(first, 0);
+    for (int r = 2; r <= 3; ++r)
+        EXPECT_NEAR(ink_height(img, view().cell_rect(r, 1)), first, 1) << texts[r - 1];
+    // The wide column's values need no narrowing: the narrow column's "-9.8 " is set narrower or smaller
+    // than there, for "-10.1 "'s sake.
+    EXPECT_LT(ink_width(img, view().cell_rect(1, 1)), ink_width(img, view().cell_rect(1, 2)));
+}
 
 TEST_F(QtGrid, ATextWiderThanItsColumnIsSetNarrowerOrSmallerAndOnlyOneTooWideForTheLeastSizeIsCut) {
     // Five characters of the fixed-pitch face in a column of 700 twips fit the designed face and run a few
     // pixels over in ours: the whole text shows, at most a tenth narrower than in a wide column. Six do not
     // fit even so: they are set smaller (and as narrow as that), as the old prints set a heading too long for
-    // its cell ("風向・風速"), and show whole. Twelve do not fit at the least size either: they are cut there.
-    grid().rows(5).cols(3).fixed_rows(1).fixed_cols(1);
+    // its cell ("風向・風速"), and show whole. Twelve do not fit at the least size either: they are cut
+    // there. Each stands in a narrow column of its own (a column's values share one face) and in the wide
+    // one.
+    grid().rows(5).cols(5).fixed_rows(1).fixed_cols(1);
     grid().font("ＭＳ 明朝", 13.5);
-    grid().col_width(1, 700).col_width(2, 3000);
+    grid().col_width(1, 700).col_width(2, 700).col_width(3, 700).col_width(4, 3000);
     enum class Shown { narrower, smaller, cut };
     struct Case {
         int row;
         const char* text;
         Shown shown;
-    } cases[] = {{1, "0.33#", Shown::narrower}, {2, "000000", Shown::smaller}, {3, "000000000000", Shown::cut}};
+    } cases[] = {
+        {1, "0.33#", Shown::narrower}, {2, "000000", Shown::smaller}, {3, "000000000000", Shown::cut}};
     for (const Case& c : cases)
-        for (int col : {1, 2})
+        for (int col : {c.row, 4})
             grid().row(c.row).col(col).cell_alignment(ui::grid_align::RightCenter).text(c.text);
-    grid().row(4).col(2);
+    grid().row(4).col(4);
     sync();
     const QImage img = view().grab().toImage();
     for (const Case& c : cases) {
-        const int narrow = ink_width(img, view().cell_rect(c.row, 1));
-        const int wide = ink_width(img, view().cell_rect(c.row, 2));
+        const int narrow = ink_width(img, view().cell_rect(c.row, c.row));
+        const int wide = ink_width(img, view().cell_rect(c.row, 4));
         ASSERT_GT(wide, 0) << c.text;
-        const int room = view().cell_rect(c.row, 1).width() - 5;
-        const QFont own = cell(c.row, 1, Qt::FontRole).value<QFont>();
+        const int room = view().cell_rect(c.row, c.row).width() - 5;
+        const QFont own = cell(c.row, c.row, Qt::FontRole).value<QFont>();
         const QFont face = qt::GridDelegate::fitted_face(QString::fromUtf8(c.text), own, room);
         const int own_px = QFontInfo(own).pixelSize(), px = QFontInfo(face).pixelSize();
         const double advance = QFontMetricsF(face).horizontalAdvance(QString::fromUtf8(c.text));

@@ -100,3 +100,27 @@ TEST(LineBreak, ASplitAfterSoManyCharactersKeptWhereALineMayBeginThere) {
 }
 
 } // namespace
+
+// A label's lines where the designed face runs up to a tenth narrower than ours: a text that face holds on
+// one line stays on one, the least narrowing that keeps a word's last character off the start of a line is
+// taken, and where none does, the line before gives its last character along.
+TEST(LineBreak, ALabelsLinesKeepAWordsLastCharacterWithItsWord) {
+    struct Case {
+        const char* text;
+        double width_ems;
+        const char* lines;
+    } cases[] = {
+        {"地点をクリックしてください", 12,
+         "地点をクリックしてください"},          // 13 ems: one line, a tenth narrower
+        {"1971-2000(30)", 6.2, "1971-2000(30)"}, // 6.5 ems
+        {"地点をクリックしてください", 11, "地点をクリックしてくだ|さい"}, // 13 ems: too wide for one line
+        {"現在のパス", 4, "現在の|パス"},
+        {"範囲を指定してください。次へ", 10, "範囲を指定してくだ|さい。次へ"},
+        {"館野のデータを出力します\r\n開始", 11, "館野のデータを出力します|開始"},
+        {"東京都のデータ", 5, "東京都の|データ"}, // no word's end starts a line: broken as it is
+        {"あ\r\nい", 5, "あ|い"},
+        {"正確な値は、その国", 4, "正確な値|は、その|国"}, // "は" and "国" are words of their own
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(joined(fitted_lines(c.text, c.width_ems, ems, 90)), c.lines) << c.text;
+}
