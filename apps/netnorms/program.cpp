@@ -29,7 +29,10 @@ Netnorms::Netnorms(ui::App& a)
                 .on_load = {},
                 .on_pick = [this](const std::string& path) { st.data_path = path; }}),
       Form21(a, *this), Form10(a, *this),
-      Form17(a, {.on_period = [this](int kikan) { Form10.period(kikan); }}), Form12(a, *this),
+      Form17(a, {.on_period = [this](int kikan) {
+          Form10.period(kikan);
+          return true;
+      }}), Form12(a, *this),
       Form7(a, *this), Form13(a, *this), Form14(a, *this), Form11(a, *this), Form18(a, *this),
       Form15(a, *this), Form20(a, *this) {
     Form4.set_control_box(false);
