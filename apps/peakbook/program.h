@@ -83,8 +83,8 @@ class Peakbook : public platform::ui::Program {
     MonthRankWindow Form1;
     ElementWindow Form6;
     AllStationWindow Form7;
-    StationDialog Form9;
-    ElementDialog Form10;
+    shared::PrintChoiceWindow Form9;
+    shared::PrintChoiceWindow Form10;
 };
 
 } // namespace peakbook
