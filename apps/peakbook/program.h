@@ -78,6 +78,8 @@ class Peakbook : public platform::ui::Program {
     MenuWindow Form2;
     StationWindow Form5;
     RankWindow Form4;
+    // Nothing in the program opens the national ranking (its button on the menu stays hidden); the choice and
+    // the table are kept whole for the day the button is shown.
     ChoiceWindow form14;
     NationalWindow Form13;
     MonthRankWindow Form1;
