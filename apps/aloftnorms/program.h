@@ -54,6 +54,8 @@ class Aloftnorms : public platform::ui::Program {
     MonthChoiceWindow Form8;
     MonthlyWindow Form4;
     RocketWindow Form6;
+    // Nothing in the program opens the daily normals; it is kept whole, its reader and print too, for a menu
+    // to offer.
     DailyWindow Form5;
 };
 

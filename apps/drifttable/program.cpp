@@ -22,17 +22,8 @@ shared::ProgressDesign progress_design() {
 
 Drifttable::Drifttable(ui::App& a)
     : app(a), Form4(a, "Form4", "", ui::rgb(0, 0, 64)), form9(a, progress_design()), Form2(a, *this),
-      Form3(a, *this), Form23(a), Form14(a, *this), Form17(a), Form10(a, *this), Form11(a, *this),
-      Form6(a, *this), Form13(a, *this), Form16(a, *this), Form20(a, *this) {
-    Form17.on_period = [this](int kikan) {
-        // The menus of a class window whose table has closed have nothing to show.
-        if (!Form10.loaded())
-            return false;
-        st.kikan_no = kikan;
-        Form10.kaikyu_output();
-        return true;
-    };
-}
+      Form3(a, *this), Form23(a), Form14(a, *this), Form17(a, ten_day_class_design(*this)), Form10(a, *this),
+      Form11(a, *this), Form6(a, *this), Form13(a, *this), Form16(a, *this), Form20(a, *this) {}
 
 bool Drifttable::startup() {
     // The backdrop covers the screen while the menu loads and stays behind every window.

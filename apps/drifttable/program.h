@@ -57,7 +57,7 @@ class Drifttable : public platform::ui::Program {
     SnowClassWindow Form23;
     AreaWindow Form14;
     // The 10-day class divisions outlive the table that fills them.
-    TenDayClassWindow Form17;
+    shared::TenDayClassWindow Form17;
     TenDayWindow Form10;
     AreaTenDayWindow Form11;
     DailyLayoutWindow Form6;

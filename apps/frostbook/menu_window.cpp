@@ -11,6 +11,7 @@
 #include "shared/formats/file_limit.h"
 #include "shared/formats/settings_file.h"
 #include "shared/normals/surface_station_index.h"
+#include "shared/windows/menu_colours.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,8 +22,6 @@ namespace ui = platform::ui;
 namespace text = platform::text;
 
 namespace {
-constexpr ui::Color kGrey = 0x00C0C0C0, kRed = 0x000000FF, kDarkRed = 0x00000080, kDarkBlue = 0x00800000;
-
 // The stations the menu's map names.
 constexpr int kMapStations[] = {
     401, 402, 404, 405, 406, 407, 409, 411, 412, 413, 417, 418, 420, 421, 423, 424, 426, 428, 430, 433,
@@ -77,11 +76,11 @@ MenuWindow::MenuWindow(ui::App& app, Frostbook& p) : Form(app, "Form2"), map(*th
 void MenuWindow::design() {
     caption("設定メニュー").move(0, 0, 11715, 8280);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    back_color(kGrey);
+    back_color(shared::kMenuGrey);
     map.design(menu_style());
     map.lblchiten(639).visible(false);
     map.lblchiten(917).visible(false);
-    Shape1.move(8760, 240, 2775, 1215).shape(4).back_style(1).back_color(kDarkBlue);
+    Shape1.move(8760, 240, 2775, 1215).shape(4).back_style(1).back_color(shared::kDataFound);
     lblmsg.move(8880, 360, 2535, 975).caption("表示データと形式を選択してください。").back_style(0);
     lblmsg.fore_color(0x00FFFFFF).word_wrap(true).font("ＭＳ Ｐゴシック", 11.25, true);
     label1.move(8760, 1560, 1455, 300).caption("現在のパス").back_style(0).font("ＭＳ Ｐゴシック", 11.25);
@@ -94,7 +93,7 @@ void MenuWindow::design() {
     for (int i = 0; i < 4; ++i) {
         int top = 3240 + i * 480;
         buttons[i]->move(8880, top, 1575, 375).caption(kinds[i]).font("ＭＳ Ｐゴシック", 9.75);
-        markers[i]->move(8940, top + 120, 135, 135).back_color(kGrey);
+        markers[i]->move(8940, top + 120, 135, 135).back_color(shared::kMenuGrey);
     }
     lblyear.move(10680, 2880, 855, 240).caption("寒候年").back_style(0).font("ＭＳ Ｐゴシック", 9.75);
     lstyear.move(10680, 3120, 855, 2085).font("ＭＳ ゴシック", 9.75);
@@ -138,7 +137,7 @@ void MenuWindow::on_load() {
     lstyear.visible(false);
     show_map(false);
     for (ui::PictureBox* m : {&Picture1, &Picture2, &Picture3, &Picture4})
-        m->back_color(kGrey);
+        m->back_color(shared::kMenuGrey);
     if (!read_station_index())
         app().end();
     data_research();
@@ -201,7 +200,7 @@ void MenuWindow::data_research() {
     }
     int found = (fsi.found ? 1 : 0) + (caps.found ? 1 : 0);
     if (found < 2) {
-        Shape1.back_color(kDarkRed);
+        Shape1.back_color(shared::kDataMissing);
         lblmsg.caption(found == 0 ? kNoFiles : kOneKind);
         show_choices(false);
         // A phenomena file that is there but cannot be read is no missing one: it is named with its reason. A
@@ -218,7 +217,7 @@ void MenuWindow::data_research() {
     }
     st.max_year = std::min(kLastSeason, fsi.max_year > caps.max_year ? fsi.max_year : caps.max_year);
     show_choices(true);
-    Shape1.back_color(kDarkBlue);
+    Shape1.back_color(shared::kDataFound);
     lblmsg.caption(kBothKinds);
     st.yama_chiten_flag = caps.first_codes;
 }
@@ -235,7 +234,7 @@ void MenuWindow::set_kind(int kind, bool all_elements) {
             lstyoso.add_item(st.yoso_table[static_cast<std::size_t>(i)]);
     ui::PictureBox* markers[] = {&Picture1, &Picture2, &Picture3, &Picture4};
     for (int i = 0; i < 4; ++i)
-        markers[i]->back_color(i + 1 == kind ? kRed : kGrey);
+        markers[i]->back_color(i + 1 == kind ? shared::kChosenMarker : shared::kMenuGrey);
     lblmsg.caption("要素を選択してください。");
     cmdstart.visible(false);
 }

@@ -70,7 +70,8 @@ class HazardlogProgram : public platform::ui::Program {
     Form9& default_sheet() { return form9_; }
     // The print preview, one at a time.
     Form5& preview() { return form5_; }
-    // The edit screens, one of each.
+    // The edit screens, one of each. Nothing in the program opens them: the sheet window's openers are kept
+    // for a menu to call, and the screens with them.
     Form16& header_edit() { return form16_; }
     Form17& value_edit() { return form17_; }
     Form18& damage_edit() { return form18_; }

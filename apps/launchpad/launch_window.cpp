@@ -25,7 +25,7 @@ constexpr const char* kStartFailure = "プログラムが登録されていな�
 constexpr const char* kTitle = "プログラムランチャ";
 } // namespace
 
-void Form1::design() {
+void LaunchWindow::design() {
     caption("").move(0, 0, 10935, 8295).border_style(border::FixedSingle).control_box(false);
     min_button(false).max_button(false).back_color(kGrey);
     // No close box, yet the window manager's close (Alt+F4, a taskbar's) unloads it, and so ends the program.
@@ -91,18 +91,18 @@ void Form1::design() {
     Timer1.enabled(false);
 }
 
-Form1::Form1(App& app) : Form(app, "Form1") {
+LaunchWindow::LaunchWindow(App& app) : Form(app, "Form1") {
     List1.on_click = [this] { List1_Click(); };
     Command1.on_click = [this](int i) { Command1_Click(i); };
     Command3.on_click = [this] { Command3_Click(); };
     Timer1.on_timer = [this] { Timer1_Timer(); };
 }
 
-std::string Form1::file_path(const char* name) const {
+std::string LaunchWindow::file_path(const char* name) const {
     return app().path() + "\\" + name;
 }
 
-void Form1::on_load() {
+void LaunchWindow::on_load() {
     Timer1.interval(1000);
     responce = true;
 
@@ -146,7 +146,7 @@ void Form1::on_load() {
                      mb::OK + mb::Exclamation, kTitle);
 }
 
-void Form1::List1_Click() {
+void LaunchWindow::List1_Click() {
     CdromType = List1.list_index() < 0 ? kAllKinds : List1.list_index();
     for (int n = 0; n < kButtons; ++n) {
         bool on = shown_for_kind(table_.records[static_cast<std::size_t>(n)], CdromType);
@@ -164,7 +164,7 @@ void Form1::List1_Click() {
     refresh();
 }
 
-void Form1::Command1_Click(int index) {
+void LaunchWindow::Command1_Click(int index) {
     Timer1.enabled(true);
     if (!responce)
         return;
@@ -183,20 +183,20 @@ void Form1::Command1_Click(int index) {
     responce = false;
 }
 
-void Form1::Timer1_Timer() {
+void LaunchWindow::Timer1_Timer() {
     responce = true;
     Timer1.enabled(false);
 }
 
-void Form1::Command3_Click() {
+void LaunchWindow::Command3_Click() {
     save_kind_and_end();
 }
 
-void Form1::on_unload(bool&) {
+void LaunchWindow::on_unload(bool&) {
     save_kind_and_end();
 }
 
-void Form1::save_kind_and_end() {
+void LaunchWindow::save_kind_and_end() {
     if (write_cdrom_type(file_path("cdrom_type"), CdromType) != platform::files::FileError::none)
         app().msgbox(shared::save_failure_text("選んだCD-ROMの種類を保存できませんでした（cdrom_type）。",
                                                file_path("cdrom_type")),

@@ -9,9 +9,9 @@ namespace launchpad {
 
 using namespace platform::ui;
 
-class Form1 : public Form {
+class LaunchWindow : public Form {
   public:
-    explicit Form1(App& app);
+    explicit LaunchWindow(App& app);
 
     Label Label1{*this, "Label1"};
     Label Label2{*this, "Label2"};

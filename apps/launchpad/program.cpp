@@ -13,7 +13,7 @@ class LaunchpadProgram : public Program {
     void start() override { form1_.show(); }
 
   private:
-    Form1 form1_;
+    LaunchWindow form1_;
 };
 } // namespace
 

@@ -19,6 +19,14 @@ shared::ProgressDesign progress_design() {
     };
     return d;
 }
+
+// The class window's half-year menus refill it from the 10-day window.
+shared::TenDayClassDesign ten_day_class_design(Netnorms& p) {
+    return {.on_period = [&p](int kikan) {
+        p.Form10.period(kikan);
+        return true;
+    }};
+}
 } // namespace
 
 Netnorms::Netnorms(ui::App& a)
@@ -28,8 +36,7 @@ Netnorms::Netnorms(ui::App& a)
                 .above_centre = 1000,
                 .on_load = {},
                 .on_pick = [this](const std::string& path) { st.data_path = path; }}),
-      Form21(a, *this), Form10(a, *this),
-      Form17(a, {.on_period = [this](int kikan) { Form10.period(kikan); }}), Form12(a, *this),
+      Form21(a, *this), Form10(a, *this), Form17(a, ten_day_class_design(*this)), Form12(a, *this),
       Form7(a, *this), Form13(a, *this), Form14(a, *this), Form11(a, *this), Form18(a, *this),
       Form15(a, *this), Form20(a, *this) {
     Form4.set_control_box(false);

@@ -13,7 +13,7 @@ constexpr const char* kStartFailure = "プログラムが登録されていな�
 constexpr const char* kTitle = "メニュープログラム";
 } // namespace
 
-void Form1::design() {
+void MenuWindow::design() {
     caption("").move(0, 0, 10080, 7185).back_color(rgb(255, 255, 255)).border_style(border::FixedSingle);
     control_box(false).min_button(false).max_button(false);
 
@@ -71,20 +71,20 @@ void Form1::design() {
     Command2.visible(false);
 }
 
-Form1::Form1(App& app, NormshubState& st) : Form(app, "Form1"), st_(st) {
+MenuWindow::MenuWindow(App& app, NormshubState& st) : Form(app, "Form1"), st_(st) {
     Command1.on_click = [this](int n) { Command1_Click(n); };
     Command2.on_click = [this] { Command2_Click(); };
     Command3.on_click = [this] { Command3_Click(); };
 }
 
-void Form1::on_load() {
+void MenuWindow::on_load() {
     st_.Form3.show();
     Label1.font_size(28);
     Label5.font_size(45);
     center_on_screen();
 }
 
-void Form1::on_activate() {
+void MenuWindow::on_activate() {
     i = 0;
     const std::string path = app().path() + "\\data_r.cfg";
     MenuTable table = read_menu_table(path);
@@ -119,7 +119,7 @@ void Form1::on_activate() {
         Command1(n).caption(captions_[static_cast<std::size_t>(n)]);
 }
 
-void Form1::Command1_Click(int index) {
+void MenuWindow::Command1_Click(int index) {
     app().mouse_pointer(pointer::Hourglass);
     Command1(index).visible(false);
     auto argv = shared::launch_argv(app().path(), commands_[static_cast<std::size_t>(index)]);
@@ -129,13 +129,13 @@ void Form1::Command1_Click(int index) {
     Command1(index).visible(true);
 }
 
-void Form1::Command2_Click() {
+void MenuWindow::Command2_Click() {
     st_.Form2.show(true);
     // The menu reads its table again when it becomes the active window once the editor has closed.
     set_focus();
 }
 
-void Form1::Command3_Click() {
+void MenuWindow::Command3_Click() {
     app().end();
 }
 

@@ -13,9 +13,9 @@ using namespace platform::ui;
 
 struct NormshubState;
 
-class Form1 : public Form {
+class MenuWindow : public Form {
   public:
-    Form1(App& app, NormshubState& st);
+    MenuWindow(App& app, NormshubState& st);
 
     Label Label5{*this, "Label5"};
     Shape Shape1{*this, "Shape1"};

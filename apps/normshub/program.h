@@ -10,8 +10,8 @@ namespace normshub {
 struct NormshubState {
     explicit NormshubState(App& app);
     shared::BackdropWindow Form3;
-    normshub::Form1 Form1;
-    normshub::Form2 Form2;
+    normshub::MenuWindow Form1;
+    normshub::TableEditorWindow Form2;
 };
 
 } // namespace normshub

@@ -9,7 +9,7 @@
 
 namespace normshub {
 
-void Form2::design() {
+void TableEditorWindow::design() {
     caption("Form2").move(0, 0, 9210, 7185).back_color(rgb(128, 128, 255)).border_style(border::FixedSingle);
     min_button(false).max_button(false);
 
@@ -36,7 +36,7 @@ void Form2::design() {
     Command4.caption("終  了").move(6000, 6000, 1935, 495);
 }
 
-Form2::Form2(App& app) : Form(app, "Form2") {
+TableEditorWindow::TableEditorWindow(App& app) : Form(app, "Form2") {
     Option1.on_click = [this](int n) { Option1_Click(n); };
     Command1.on_click = [this] { Command1_Click(); };
     Command2.on_click = [this] { Command2_Click(); };
@@ -44,7 +44,7 @@ Form2::Form2(App& app) : Form(app, "Form2") {
     Command4.on_click = [this] { Command4_Click(); };
 }
 
-void Form2::on_load() {
+void TableEditorWindow::on_load() {
     center_on_screen();
     captions_ = {};
     commands_ = {};
@@ -63,23 +63,23 @@ void Form2::on_load() {
     show_slot(0);
 }
 
-int Form2::selected_slot() const {
+int TableEditorWindow::selected_slot() const {
     for (int n = 0; n < 16; ++n)
         if (Option1(n).value())
             return n;
     return 0;
 }
 
-void Form2::show_slot(int slot) {
+void TableEditorWindow::show_slot(int slot) {
     Text1.text(captions_[static_cast<std::size_t>(slot)]);
     Text2.text(commands_[static_cast<std::size_t>(slot)]);
 }
 
-void Form2::Option1_Click(int index) {
+void TableEditorWindow::Option1_Click(int index) {
     show_slot(index);
 }
 
-void Form2::Command1_Click() {
+void TableEditorWindow::Command1_Click() {
     CommonDialog1.filter("*.exe|*.exe|*.*|*.*|");
     CommonDialog1.show_open();
     if (CommonDialog1.cancelled() || CommonDialog1.file_name().empty())
@@ -88,7 +88,7 @@ void Form2::Command1_Click() {
     Text2.text(shared::launch_item_for(app().path(), CommonDialog1.file_name()));
 }
 
-void Form2::Command2_Click() {
+void TableEditorWindow::Command2_Click() {
     // The table is quoted code page 932 text: a double quote or a character outside the code page cannot be
     // stored as typed, so the editor says so and keeps the text for the user to mend.
     for (const std::string& typed : {Text1.text(), Text2.text()})
@@ -102,11 +102,11 @@ void Form2::Command2_Click() {
     commands_[static_cast<std::size_t>(slot)] = Text2.text();
 }
 
-void Form2::Command3_Click() {
+void TableEditorWindow::Command3_Click() {
     show_slot(selected_slot());
 }
 
-void Form2::Command4_Click() {
+void TableEditorWindow::Command4_Click() {
     int count = std::max(kEditorWritten, slots_read_);
     std::vector<MenuRecord> records;
     for (int n = 0; n < count; ++n)
@@ -121,7 +121,7 @@ void Form2::Command4_Click() {
     unload();
 }
 
-void Form2::on_click() {
+void TableEditorWindow::on_click() {
     int w = app().screen_width() * 3 / 4, h = app().screen_height() * 3 / 4;
     move((app().screen_width() - w) / 2, (app().screen_height() - h) / 2, w, h);
 }

@@ -11,9 +11,9 @@ namespace normshub {
 
 using namespace platform::ui;
 
-class Form2 : public Form {
+class TableEditorWindow : public Form {
   public:
-    explicit Form2(App& app);
+    explicit TableEditorWindow(App& app);
 
     Label Label1{*this, "Label1"};
     TextBox Text1{*this, "Text1"};

@@ -20,7 +20,7 @@ Normview::Normview(ui::App& a)
                 .above_centre = 1000,
                 .on_load = [this] { Form2.show(); },
                 .on_pick = [this](const std::string& path) { st.data_path = path; }}), Form20(a, *this), Form14(a, *this), Form5(a, *this),
-      Form4(a, *this), Form17(a, *this), Form10(a, *this),
+      Form4(a, *this), Form17(a, ten_day_class_design(*this)), Form10(a, *this),
       Form12(a, *this), Form13(a, *this), Form19(a, *this),
       Form11(a, *this), Form18(a, *this), Form22(a, *this), Form15(a, *this) {
     Form1.set_control_box(false);

@@ -82,7 +82,7 @@ class Normview : public platform::ui::Program {
     SeasonTableWindow Form5;
     SeriesPrintWindow Form4;
     // The class divisions outlive the 10-day table that fills them.
-    TenDayClassWindow Form17;
+    shared::TenDayClassWindow Form17;
     TenDayWindow Form10;
     PentadWindow Form12;
     DailyWindow Form13;

@@ -7,6 +7,7 @@
 #include "platform/text/val.h"
 #include "shared/formats/settings_file.h"
 #include "shared/normals/surface_station_index.h"
+#include "shared/windows/menu_colours.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,9 +18,6 @@ namespace ui = platform::ui;
 namespace text = platform::text;
 
 namespace {
-constexpr ui::Color kGrey = ui::rgb(192, 192, 192), kRed = ui::rgb(255, 0, 0);
-constexpr ui::Color kDarkBlue = ui::rgb(0, 0, 128), kDarkRed = ui::rgb(128, 0, 0);
-
 // The stations of the menu's map.
 constexpr int kMapStations[] = {
     401, 402, 404, 405, 406, 407, 409, 411, 412, 413, 417, 418, 420, 421, 423, 424, 426, 428, 430, 433,
@@ -79,7 +77,7 @@ MenuWindow::MenuWindow(ui::App& app, Peakbook& p) : Form(app, "Form2"), map(*thi
 void MenuWindow::design() {
     caption("設定メニュー").move(0, 0, 11640, 8280);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    back_color(kGrey);
+    back_color(shared::kMenuGrey);
     map.design(menu_style());
     lblmsg2.move(720, 2160, 7575, 1695).back_style(0).fore_color(ui::rgb(255, 0, 0)).word_wrap(true);
     lblmsg2.font("ＭＳ Ｐゴシック", 24, true).visible(false);
@@ -101,7 +99,7 @@ void MenuWindow::design() {
     for (int i = 0; i < 4; ++i) {
         int top = 300 + i * 400;
         buttons[i]->in(Frame1).move(360, top, 2175, 375).caption(kinds[i]).font("ＭＳ Ｐゴシック", 9.75);
-        markers[i]->in(Frame1).move(120, top + 120, 135, 135).back_color(kGrey);
+        markers[i]->in(Frame1).move(120, top + 120, 135, 135).back_color(shared::kMenuGrey);
     }
     // The national ranking's form is complete, but the menu never offers it.
     cmdtop10_hyoji.visible(false);
@@ -127,7 +125,7 @@ void MenuWindow::on_load() {
         c->visible(false);
     show_map(false);
     for (ui::PictureBox* m : {&Picture1, &Picture2, &Picture3})
-        m->back_color(kGrey);
+        m->back_color(shared::kMenuGrey);
     st.period_kind = 1;
 
     st.work_path = app().path() + "\\" + kSettingsFile;
@@ -186,10 +184,10 @@ void MenuWindow::probe() {
     Option1.enabled(any("surface\\rank\\srank.*"));
     Option2.enabled(any("surface\\rank_3month\\srank3m.*"));
     if (Option1.enabled()) {
-        lblmsg.back_color(kDarkBlue).caption(kFound);
+        lblmsg.back_color(shared::kDataFound).caption(kFound);
         lblmsg2.visible(false);
     } else {
-        lblmsg.back_color(kDarkRed).caption(kNotFound);
+        lblmsg.back_color(shared::kDataMissing).caption(kNotFound);
         lblmsg2.visible(true).caption(kNotFound);
     }
 }
@@ -216,7 +214,7 @@ void MenuWindow::show_map(bool v) {
 void MenuWindow::mark(int kind) {
     ui::PictureBox* markers[] = {&Picture1, &Picture2, &Picture3, &Picture4};
     for (int i = 0; i < 4; ++i)
-        markers[i]->back_color(i + 1 == kind ? kRed : kGrey);
+        markers[i]->back_color(i + 1 == kind ? shared::kChosenMarker : shared::kMenuGrey);
 }
 
 void MenuWindow::chitenbetu_hyoji() {

@@ -130,8 +130,8 @@ std::string station_name(const State& st, int chiten) {
 Peakbook::Peakbook(ui::App& a)
     : app(a), form18(a, splash_design()), Form3(a, progress_design()), Form12(a, commentary_design()),
       Form11(a, path_options(*this)), Form2(a, *this), Form5(a, *this), Form4(a, *this), form14(a, *this),
-      Form13(a, *this), Form1(a, *this), Form6(a, *this), Form7(a, *this), Form9(a, *this), Form10(a, *this) {
-}
+      Form13(a, *this), Form1(a, *this), Form6(a, *this), Form7(a, *this),
+      Form9(a, station_dialog_design(*this)), Form10(a, element_dialog_design(*this)) {}
 
 void Peakbook::start() {
     Form2.show();

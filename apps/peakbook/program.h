@@ -71,13 +71,15 @@ class Peakbook : public platform::ui::Program {
     MenuWindow Form2;
     StationWindow Form5;
     RankWindow Form4;
+    // Nothing in the program opens the national ranking (its button on the menu stays hidden); the choice and
+    // the table are kept whole for the day the button is shown.
     ChoiceWindow form14;
     NationalWindow Form13;
     MonthRankWindow Form1;
     ElementWindow Form6;
     AllStationWindow Form7;
-    StationDialog Form9;
-    ElementDialog Form10;
+    shared::PrintChoiceWindow Form9;
+    shared::PrintChoiceWindow Form10;
 };
 
 } // namespace peakbook

@@ -69,6 +69,8 @@ class Tablebook : public platform::ui::Program {
     AllStationWindow Form17;
     PrecipWindow Form15;
     CsvWindow Form3;
+    // Nothing in the program opens the further tables; they are kept whole, each with its reader, copy and
+    // print, for the start window to offer.
     further::FiveDayWindow Form9;
     further::HourlyWindow Form30;
     further::CloudWindow Form40;

@@ -113,7 +113,8 @@ shared::PathDialogOptions path_options(Vorudovu& p) {
 Vorudovu::Vorudovu(ui::App& a)
     : app(a), Form14(a, splash_design()), Form3(a, progress_design()), Form1(a, commentary_design()),
       Form11(a, path_options(*this)), FrmEdit(a, *this), Form2(a, *this), Form4(a, *this), Form5(a, *this),
-      Form6(a, *this), Form7(a, *this), Form9(a, *this), Form10(a, *this) {}
+      Form6(a, *this), Form7(a, *this), Form9(a, station_choice_design(*this)),
+      Form10(a, item_choice_design(*this)) {}
 
 void Vorudovu::start() {
     FrmEdit.show();

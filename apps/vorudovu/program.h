@@ -76,8 +76,8 @@ class Vorudovu : public platform::ui::Program {
     ElementWindow Form5;
     MonthRankWindow Form6;
     AllExtremesWindow Form7;
-    StationChoice Form9;
-    ItemChoice Form10;
+    shared::PrintChoiceWindow Form9;
+    shared::PrintChoiceWindow Form10;
 };
 
 } // namespace vorudovu

@@ -5,7 +5,7 @@
 
 namespace zivirur {
 
-void Form1::design() {
+void CommentaryWindow::design() {
     caption("プログラムの解説").move(0, 0, 11220, 7935);
     Shape1.move(3600, 0, 3975, 615)
         .shape(4)
@@ -19,11 +19,11 @@ void Form1::design() {
     mnu_close.caption("閉じる");
 }
 
-Form1::Form1(App& app) : Form(app, "Form1") {
+CommentaryWindow::CommentaryWindow(App& app) : Form(app, "Form1") {
     mnu_close.on_click = [this] { mnu_close_Click(); };
 }
 
-void Form1::on_load() {
+void CommentaryWindow::on_load() {
     center_on_screen();
     window_state(window_state::Normal);
     const std::string path = app().path() + "\\zivirur.txt";
@@ -46,7 +46,7 @@ void Form1::on_load() {
                      mb::OK, "注意");
 }
 
-void Form1::mnu_close_Click() {
+void CommentaryWindow::mnu_close_Click() {
     app().end();
 }
 

@@ -6,9 +6,9 @@ namespace zivirur {
 
 using namespace platform::ui;
 
-class Form1 : public Form {
+class CommentaryWindow : public Form {
   public:
-    explicit Form1(App& app);
+    explicit CommentaryWindow(App& app);
 
     Shape Shape1{*this, "Shape1"};
     Label Label1{*this, "Label1"};

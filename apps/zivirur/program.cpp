@@ -12,7 +12,7 @@ class ZivirurProgram : public Program {
     void start() override { form1_.show(); }
 
   private:
-    Form1 form1_;
+    CommentaryWindow form1_;
 };
 } // namespace
 

@@ -12,7 +12,7 @@ class ZurudeProgram : public Program {
     void start() override { form1_.show(); }
 
   private:
-    Form1 form1_;
+    SettingsWindow form1_;
 };
 } // namespace
 

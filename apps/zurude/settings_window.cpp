@@ -47,7 +47,7 @@ std::string environment_damage(std::string_view bytes, int items) {
 
 } // namespace
 
-void Form1::design() {
+void SettingsWindow::design() {
     caption("環境設定").move(0, 0, 7140, 8295).border_style(border::FixedSingle).max_button(false);
 
     Shape1.move(360, 240, 2295, 735)
@@ -101,7 +101,7 @@ void Form1::design() {
     Command2.caption("設定完了").move(5040, 7680, 1695, 375);
 }
 
-Form1::Form1(App& app) : Form(app, "Form1") {
+SettingsWindow::SettingsWindow(App& app) : Form(app, "Form1") {
     Drive1.on_change = [this] { Drive1_Change(); };
     OptionButton* colours[] = {&Option1, &Option2, &Option3, &Option4,
                                &Option5, &Option6, &Option7, &Option8};
@@ -111,7 +111,7 @@ Form1::Form1(App& app) : Form(app, "Form1") {
     Command2.on_click = [this] { Command2_Click(); };
 }
 
-void Form1::on_load() {
+void SettingsWindow::on_load() {
     center_on_screen();
     window_state(window_state::Normal);
 
@@ -168,12 +168,12 @@ void Form1::on_load() {
     }
 }
 
-void Form1::preview_colour(const std::string& colour_text) {
+void SettingsWindow::preview_colour(const std::string& colour_text) {
     if (auto c = shared::environment_color(colour_text))
         MSFlexGrid1.back_color_fixed(*c);
 }
 
-void Form1::Drive1_Change() {
+void SettingsWindow::Drive1_Change() {
     // The box takes the drive as the user chose it in the list: the folder it is mounted at, which the
     // viewers find as it is written. The letter ("d:") stands only for a drive the system no longer lists.
     namespace files = platform::files;
@@ -184,17 +184,17 @@ void Form1::Drive1_Change() {
     txtpath.text(d && !d->mount_point.empty() ? d->mount_point.string() : platform::text::left(chosen, 2));
 }
 
-void Form1::colour_click(int option) {
+void SettingsWindow::colour_click(int option) {
     std::uint32_t value = kColours[static_cast<std::size_t>(option)].value;
     colour_text_ = std::to_string(value);
     MSFlexGrid1.back_color_fixed(value);
 }
 
-void Form1::Command1_Click() {
+void SettingsWindow::Command1_Click() {
     app().end();
 }
 
-void Form1::Command2_Click() {
+void SettingsWindow::Command2_Click() {
     // An empty path would leave the normals viewers without a data root: refuse it, keep the window and the
     // file.
     if (platform::text::trim_view(txtpath.text()).empty()) {

@@ -9,9 +9,9 @@ namespace zurude {
 
 using namespace platform::ui;
 
-class Form1 : public Form {
+class SettingsWindow : public Form {
   public:
-    explicit Form1(App& app);
+    explicit SettingsWindow(App& app);
 
     Shape Shape1{*this, "Shape1"};
     Label Label3{*this, "Label3"};

@@ -26,16 +26,26 @@ TenDayClassRows ten_day_class_rows(ui::Form& f) {
     return rows;
 }
 
+namespace {
+std::vector<std::unique_ptr<ui::ControlArray<ui::Label>>>
+sign_arrays(ui::Form& f, const std::vector<TenDayClassDesign::Signs>& s) {
+    std::vector<std::unique_ptr<ui::ControlArray<ui::Label>>> arrays;
+    for (const TenDayClassDesign::Signs& a : s) {
+        arrays.push_back(std::make_unique<ui::ControlArray<ui::Label>>(f, a.name));
+        for (int i = 0; i < a.count; ++i)
+            arrays.back()->add(i);
+    }
+    return arrays;
+}
+} // namespace
+
 TenDayClassWindow::TenDayClassWindow(ui::App& app, TenDayClassDesign design)
-    : Form(app, "Form17"), d_(std::move(design)) {
+    : Form(app, "Form17"), signs_(sign_arrays(*this, design.signs)), mnu_separator(*this, design.separator),
+      d_(std::move(design)) {
     for (int i = 0; i <= 2; ++i)
         Label3.add(i);
-    for (int i = 0; i <= 4; ++i)
+    for (int i : d_.kubun_order)
         lblkubun.add(i);
-    for (int i = 0; i <= 3; ++i) {
-        Label5.add(i);
-        Label6.add(i);
-    }
     lbldata_ = ten_day_class_rows(*this);
     mnu_kikan1.on_click = [this] { period(1); };
     mnu_kikan2.on_click = [this] { period(2); };
@@ -43,8 +53,22 @@ TenDayClassWindow::TenDayClassWindow(ui::App& app, TenDayClassDesign design)
 }
 
 void TenDayClassWindow::design() {
-    caption(d_.caption).move(0, 0, d_.width, d_.height).back_color(ui::rgb(192, 192, 192));
+    caption(d_.caption).back_color(ui::rgb(192, 192, 192));
+    if (d_.width > 0)
+        move(0, 0, d_.width, d_.height);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
+    if (d_.layout)
+        d_.layout(*this);
+    else
+        own_layout();
+    mnu_kikan.caption(d_.period_menu);
+    mnu_kikan1.caption("１～６月").under(mnu_kikan);
+    mnu_separator.caption("-").under(mnu_kikan);
+    mnu_kikan2.caption("７～12月").under(mnu_kikan);
+    mnu_close.caption(d_.close_menu);
+}
+
+void TenDayClassWindow::own_layout() {
     lblchiten.move(360, 120, 9615, 495).fore_color(kGreen).back_style(0).font(kGothic, 24);
     lblyoso.move(360, 600, 7695, 375).fore_color(kGreen).back_style(0).font(kGothic, 20.25);
     lbltokei.move(8520, 720, 2535, 255).back_style(0).font(kGothic, 11.25);
@@ -74,9 +98,9 @@ void TenDayClassWindow::design() {
     }
     const int x5[4] = {3840, 5520, 7920, 9600}, x6[4] = {5040, 6720, 9120, 10800};
     for (int i = 0; i <= 3; ++i) {
-        Label5(i).move(x5[i], 2040, 255, 255).caption("≦");
-        Label6(i).move(x6[i], 2040, 255, 255).caption("＜");
-        for (ui::Label* l : {&Label5(i), &Label6(i)})
+        signs(0)(i).move(x5[i], 2040, 255, 255).caption("≦");
+        signs(1)(i).move(x6[i], 2040, 255, 255).caption("＜");
+        for (ui::Label* l : {&signs(0)(i), &signs(1)(i)})
             l->fore_color(ui::rgb(0, 0, 255)).back_style(0).font(kGothic, 12);
     }
     for (int r = 1; r <= 18; ++r) {
@@ -90,15 +114,17 @@ void TenDayClassWindow::design() {
         for (int i = 2; i <= 6; ++i)
             a(i).move(kItemX[i], row_top(r), 975, 255).back_color(kWhite).border_style(1).font(kGothic, 9.75);
     }
-    mnu_kikan.caption("期間の変更");
-    mnu_kikan1.caption("１～６月").under(mnu_kikan);
-    mnu_bar.caption("-").under(mnu_kikan);
-    mnu_kikan2.caption("７～12月").under(mnu_kikan);
-    mnu_close.caption("前の表示に戻る");
 }
 
 void TenDayClassWindow::on_load() {
+    if (d_.load_width > 0) {
+        window_state(ui::window_state::Normal);
+        move(left(), top(), d_.load_width, d_.load_height);
+    }
     center_on_screen();
+    if (d_.load_kubun_backs.size() == 5)
+        for (int i = 0; i <= 4; ++i)
+            lblkubun(i).back_color(d_.load_kubun_backs[static_cast<std::size_t>(i)]);
 }
 
 void TenDayClassWindow::first_half() {
@@ -107,10 +133,10 @@ void TenDayClassWindow::first_half() {
 }
 
 void TenDayClassWindow::period(int kikan) {
+    if (!d_.on_period || !d_.on_period(kikan))
+        return;
     mnu_kikan1.enabled(kikan != 1);
     mnu_kikan2.enabled(kikan != 2);
-    if (d_.on_period)
-        d_.on_period(kikan);
 }
 
 } // namespace shared

@@ -148,7 +148,7 @@ void TenDayWindow::MSFlexGrid1_Click() {
     const int c = g.col_sel();
     if (c != 2 && c != 3)
         return;
-    TenDayClassWindow& w = p_.Form17;
+    shared::TenDayClassWindow& w = p_.Form17;
     p_.st.kaikyu_yoso = c == 3 ? 1 : 2;
     w.show();
     w.first_half();
@@ -163,7 +163,7 @@ void TenDayWindow::MSFlexGrid1_Click() {
 }
 
 void TenDayWindow::kaikyu_output() {
-    TenDayClassWindow& w = p_.Form17;
+    shared::TenDayClassWindow& w = p_.Form17;
     app().mouse_pointer(ui::pointer::Hourglass);
     const int slot = p_.st.kaikyu_yoso == 1 ? 1 : 2;
     const int base = slot == 1 ? 10 : 20;

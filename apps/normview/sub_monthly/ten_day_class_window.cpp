@@ -72,108 +72,96 @@ const ClassElement* find_element(int yoso) {
             return &e;
     return nullptr;
 }
-} // namespace
 
-int TenDayClassWindow::first_boundary_slot(int yoso) {
-    const ClassElement* e = find_element(yoso);
-    return e ? e->first_boundary : 0;
-}
-
-TenDayClassWindow::TenDayClassWindow(ui::App& app, Normview& p) : Form(app, "Form17"), p_(p) {
-    for (int i = 0; i <= 2; ++i)
-        Label3.add(i);
-    // The two small "かなり" labels lie over the corners of the big ones: they come after them.
-    for (int i : {1, 2, 3, 0, 4})
-        lblkubun.add(i);
-    for (int i = 0; i <= 7; ++i)
-        Label4.add(i);
-    lbldata_ = shared::ten_day_class_rows(*this);
-    mnu_kikan1.on_click = [this] { kikan(1); };
-    mnu_kikan2.on_click = [this] { kikan(2); };
-    mnu_close.on_click = [this] { unload(); };
-}
-
-void TenDayClassWindow::design() {
-    caption("旬別値(階級区分)").move(0, 0, 11640, 7920).back_color(ui::rgb(192, 192, 192));
-    border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
-    font(kFont, 9);
-    lblchiten.move(360, 120, 9855, 495).back_style(0).fore_color(ui::rgb(0, 128, 0)).font(kFont, 24);
-    lblyoso.move(360, 600, 7095, 375).back_style(0).fore_color(ui::rgb(0, 128, 0)).font(kFont, 18);
-    lbltokei.move(8400, 720, 2535, 255).back_style(0).font(kFont, 11.25);
-    lblnenshu.move(8400, 960, 2535, 255).back_style(0).font(kFont, 11.25);
-    auto head = [](ui::Label& l, int x, int w, const char* t, ui::Color back, double size, bool bold) {
-        l.move(x, 1200, w, 495).caption(t).back_color(back).border_style(1).alignment(ui::align::Center);
+void layout(shared::TenDayClassWindow& w) {
+    w.font(kFont, 9);
+    w.lblchiten.move(360, 120, 9855, 495).back_style(0).fore_color(ui::rgb(0, 128, 0)).font(kFont, 24);
+    w.lblyoso.move(360, 600, 7095, 375).back_style(0).fore_color(ui::rgb(0, 128, 0)).font(kFont, 18);
+    w.lbltokei.move(8400, 720, 2535, 255).back_style(0).font(kFont, 11.25);
+    w.lblnenshu.move(8400, 960, 2535, 255).back_style(0).font(kFont, 11.25);
+    auto head = [](ui::Label& l, int x, int width, const char* t, ui::Color back, double size, bool bold) {
+        l.move(x, 1200, width, 495).caption(t).back_color(back).border_style(1).alignment(ui::align::Center);
         l.font(kFont, size, bold);
     };
-    head(Label3(2), 360, 855, "月", kMonthBack, 18, false);
-    head(Label3(1), 1320, 975, "旬", kPeriodBack, 18, false);
-    head(Label3(0), 2520, 975, "平年値", kPeriodBack, 14.25, true);
+    head(w.Label3(2), 360, 855, "月", kMonthBack, 18, false);
+    head(w.Label3(1), 1320, 975, "旬", kPeriodBack, 18, false);
+    head(w.Label3(0), 2520, 975, "平年値", kPeriodBack, 14.25, true);
     const int kubun_x[3] = {3840, 6240, 8640};
     for (int i = 1; i <= 3; ++i) {
-        lblkubun(i).move(kubun_x[i - 1], 1200, 2415, 495).border_style(1).font(kFont, 18);
-        lblkubun(i).alignment(i == 3 ? ui::align::Left : ui::align::Center);
+        w.lblkubun(i).move(kubun_x[i - 1], 1200, 2415, 495).border_style(1).font(kFont, 18);
+        w.lblkubun(i).alignment(i == 3 ? ui::align::Left : ui::align::Center);
     }
-    lblkubun(0).move(3840, 1440, 855, 255).border_style(1).font(kFont, 9.75).alignment(ui::align::Center);
-    lblkubun(4).move(10200, 1440, 855, 255).border_style(1).font(kFont, 9.75).alignment(ui::align::Center);
+    w.lblkubun(0).move(3840, 1440, 855, 255).border_style(1).font(kFont, 9.75).alignment(ui::align::Center);
+    w.lblkubun(4).move(10200, 1440, 855, 255).border_style(1).font(kFont, 9.75).alignment(ui::align::Center);
     const int line_x[4] = {4680, 6240, 8640, 10200};
-    ui::Line* lines[4] = {&Line1, &Line2, &Line3, &Line4};
+    ui::Line* lines[4] = {&w.Line1, &w.Line2, &w.Line3, &w.Line4};
     for (int i = 0; i < 4; ++i)
         lines[i]->line(line_x[i], 1680, line_x[i], 2040);
     const int le_x[4] = {3960, 5520, 7920, 9480}, lt_x[4] = {5160, 6720, 9120, 10680};
     for (int i = 0; i < 4; ++i) {
-        Label4(i).move(le_x[i], 2040, 255, 255).caption("≦");
-        Label4(i + 4).move(lt_x[i], 2040, 255, 255).caption("＜");
+        w.signs(0)(i).move(le_x[i], 2040, 255, 255).caption("≦");
+        w.signs(0)(i + 4).move(lt_x[i], 2040, 255, 255).caption("＜");
     }
     for (int i = 0; i < 8; ++i)
-        Label4(i).fore_color(ui::rgb(0, 0, 255)).back_style(0).font(kFont, 12);
+        w.signs(0)(i).fore_color(ui::rgb(0, 0, 255)).back_style(0).font(kFont, 12);
     const char* periods[3] = {"上旬", "中旬", "下旬"};
     for (int r = 1; r <= 18; ++r) {
         for (int i = 1; i <= 6; ++i) {
-            ui::Label& l = lbldata(r)(i);
+            ui::Label& l = w.lbldata(r)(i);
             l.move(kValueX[i], kRowY[r - 1], 975, 255).border_style(1).alignment(ui::align::Center);
             l.font(kFont, 9.75).back_color(i == 1 ? kPeriodBack : ui::rgb(255, 255, 255));
         }
-        lbldata(r)(1).caption(periods[(r - 1) % 3]);
+        w.lbldata(r)(1).caption(periods[(r - 1) % 3]);
     }
     for (int m = 1; m <= 6; ++m) {
-        ui::Label& l = lbldata(m)(0);
+        ui::Label& l = w.lbldata(m)(0);
         l.move(360, kRowY[3 * (m - 1)], 855, 735).border_style(1).back_color(kMonthBack);
         l.alignment(ui::align::Center).font(kFont, 14.25);
     }
-    mnu_kikan.caption("期間（月）の変更");
-    mnu_kikan1.caption("１～６月").under(mnu_kikan);
-    mnu_sep.caption("-").under(mnu_kikan);
-    mnu_kikan2.caption("７～12月").under(mnu_kikan);
-    mnu_close.caption("前の表示に戻る");
+}
+} // namespace
+
+shared::TenDayClassDesign ten_day_class_design(Normview& p) {
+    return {.width = 11640,
+            .height = 7920,
+            // The two small "かなり" labels lie over the corners of the big ones: they come after them.
+            .kubun_order = {1, 2, 3, 0, 4},
+            .signs = {{"Label4", 8}},
+            .period_menu = "期間（月）の変更",
+            .separator = "mnu_sep",
+            .layout = layout,
+            .on_period = [&p](int half) {
+                p.st.kaikyu_kikan = half;
+                // The 10-day window closes this one when it goes, so its table is there to fill from.
+                if (p.Form10.loaded())
+                    p.Form10.kaikyu_output();
+                return true;
+            }};
 }
 
-void TenDayClassWindow::on_load() {
-    center_on_screen();
-}
-
-void TenDayClassWindow::set_element(int yoso) {
+void set_class_element(shared::TenDayClassWindow& w, int yoso) {
     const ClassElement* e = find_element(yoso);
     if (!e)
         return;
     for (int i = 0; i <= 4; ++i)
-        lblkubun(i).fore_color(e->fore);
+        w.lblkubun(i).fore_color(e->fore);
     for (int i = 0; i <= 4; ++i)
-        lblkubun(i).back_color(e->back[i]);
+        w.lblkubun(i).back_color(e->back[i]);
     for (int i = 0; i <= 4; ++i)
-        lblkubun(i).caption(e->words[i]);
-    lblyoso.caption(e->caption);
+        w.lblkubun(i).caption(e->words[i]);
+    w.lblyoso.caption(e->caption);
 }
 
-void TenDayClassWindow::fill(const JunData& jun_data, int yoso, int half) {
+void fill_class_window(shared::TenDayClassWindow& w, const JunData& jun_data, int yoso, int half) {
     const ClassElement* e = find_element(yoso);
     if (!e)
         return;
     const int first = half == 2 ? 7 : 1;
     for (int i = first; i < first + 6; ++i) {
-        lbldata((i - 1) % 6 + 1)(0).caption(std::to_string(i) + "月");
+        w.lbldata((i - 1) % 6 + 1)(0).caption(std::to_string(i) + "月");
         for (int j = 1; j <= 3; ++j) {
             int r = 3 * (i - 1) + j;
-            auto& row = lbldata((r - 1) % 18 + 1);
+            auto& row = w.lbldata((r - 1) % 18 + 1);
             for (int k = 0; k <= 4; ++k) {
                 int slot = k == 0 ? yoso : e->first_boundary + k - 1;
                 std::int32_t v = jun_data[static_cast<std::size_t>(slot)][static_cast<std::size_t>(i)]
@@ -182,15 +170,6 @@ void TenDayClassWindow::fill(const JunData& jun_data, int yoso, int half) {
             }
         }
     }
-}
-
-void TenDayClassWindow::kikan(int half) {
-    mnu_kikan1.enabled(half != 1);
-    mnu_kikan2.enabled(half != 2);
-    p_.st.kaikyu_kikan = half;
-    // The 10-day window closes this one when it goes, so its table is there to fill from.
-    if (p_.Form10.loaded())
-        p_.Form10.kaikyu_output();
 }
 
 } // namespace normview

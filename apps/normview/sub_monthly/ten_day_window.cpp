@@ -230,9 +230,9 @@ void TenDayWindow::MSFlexGrid1_Click() {
         app().msgbox("階級区分は算出されていません", ui::mb::OK);
         return;
     }
-    TenDayClassWindow& w = p_.Form17;
+    shared::TenDayClassWindow& w = p_.Form17;
     w.show();
-    w.set_element(yoso);
+    set_class_element(w, yoso);
     p_.st.kaikyu_yoso = yoso;
     w.mnu_kikan1.enabled(false);
     w.mnu_kikan2.enabled(true);
@@ -246,7 +246,7 @@ void TenDayWindow::MSFlexGrid1_Click() {
 
 void TenDayWindow::kaikyu_output() {
     app().mouse_pointer(ui::pointer::Hourglass);
-    p_.Form17.fill(jun_data, p_.st.kaikyu_yoso, p_.st.kaikyu_kikan);
+    fill_class_window(p_.Form17, jun_data, p_.st.kaikyu_yoso, p_.st.kaikyu_kikan);
     app().mouse_pointer(ui::pointer::Default);
 }
 

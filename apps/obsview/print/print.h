@@ -28,6 +28,8 @@ class PrintWindows {
   public:
     PrintWindows(platform::ui::App& app, Form4& display);
 
+    // Nothing in the program opens the preview: the display window's preview command stays hidden and prints
+    // go to paper; it is kept, drawn by the same page routines, for that command.
     shared::print::PreviewWindow Form13;
     Form10 form10;
 

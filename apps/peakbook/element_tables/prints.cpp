@@ -148,7 +148,7 @@ void ElementWindow::mnu_print_Click() {
         return;
     }
     st.print_caller = 6;
-    show_heads_dialog(p_.Form9, p_.Form9.lstchiten, MSFlexGrid1, false, st.print_list_count);
+    show_heads_dialog(p_.Form9, p_.Form9.list, MSFlexGrid1, false, st.print_list_count);
 }
 
 void ElementWindow::data_print() {
@@ -200,7 +200,7 @@ void ElementWindow::data_print() {
 void MonthRankWindow::mnu_print_Click() {
     State& st = p_.st;
     st.print_caller = 1;
-    show_heads_dialog(p_.Form9, p_.Form9.lstchiten, MSFlexGrid1, false, st.print_list_count);
+    show_heads_dialog(p_.Form9, p_.Form9.list, MSFlexGrid1, false, st.print_list_count);
 }
 
 void MonthRankWindow::data_print() {
@@ -226,9 +226,9 @@ void AllStationWindow::mnu_print_Click() {
     State& st = p_.st;
     if (yoshiki_kind == 1) {
         st.print_caller = 7;
-        show_heads_dialog(p_.Form9, p_.Form9.lstchiten, MSFlexGrid1, true, st.print_list_count);
+        show_heads_dialog(p_.Form9, p_.Form9.list, MSFlexGrid1, true, st.print_list_count);
     } else if (yoshiki_kind == 2) {
-        show_heads_dialog(p_.Form10, p_.Form10.lstyoso, MSFlexGrid1, true, st.print_yoso_list_count);
+        show_heads_dialog(p_.Form10, p_.Form10.list, MSFlexGrid1, true, st.print_yoso_list_count);
     }
 }
 

@@ -207,9 +207,9 @@ void AllExtremesWindow::mnu_print_Click() {
         st.print_caller = 7;
         p_.Form9.load();
         g.redraw(false);
-        p_.Form9.lstchiten.clear();
+        p_.Form9.list.clear();
         for (int c = 1; c < g.cols(); ++c)
-            p_.Form9.lstchiten.add_item(cell_text(g, 0, c));
+            p_.Form9.list.add_item(cell_text(g, 0, c));
         g.redraw(true);
         st.print_list_count = g.cols() - 1;
         p_.Form9.show_modal();
@@ -217,9 +217,9 @@ void AllExtremesWindow::mnu_print_Click() {
         st.print_caller = 7;
         p_.Form10.load();
         g.redraw(false);
-        p_.Form10.lstyoso.clear();
+        p_.Form10.list.clear();
         for (int c = 1; c < g.cols(); ++c)
-            p_.Form10.lstyoso.add_item(cell_text(g, 0, c));
+            p_.Form10.list.add_item(cell_text(g, 0, c));
         g.redraw(true);
         st.print_yoso_count = g.cols() - 1;
         p_.Form10.show_modal();

@@ -43,7 +43,7 @@ void ElementRanks::clear() {
 
 ElementWindow::ElementWindow(ui::App& app, Vorudovu& p) : Form(app, "Form5"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] { p_.Form9.ask_rows(5, MSFlexGrid1); };
+    mnu_print.on_click = [this] { ask_station_rows(p_, 5, MSFlexGrid1); };
     mnu_end.on_click = [this] {
         p_.FrmEdit.cmdstart.visible(false);
         unload();

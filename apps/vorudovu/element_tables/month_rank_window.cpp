@@ -25,7 +25,7 @@ std::string month_text(int month) {
 
 MonthRankWindow::MonthRankWindow(ui::App& app, Vorudovu& p) : Form(app, "Form6"), p_(p) {
     mnu_clip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lbltitle.caption()); };
-    mnu_print.on_click = [this] { p_.Form9.ask_rows(6, MSFlexGrid1); };
+    mnu_print.on_click = [this] { ask_station_rows(p_, 6, MSFlexGrid1); };
     mnu_close.on_click = [this] { unload(); };
 }
 

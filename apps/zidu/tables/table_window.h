@@ -46,6 +46,7 @@ class Form4 : public platform::ui::Form {
     platform::ui::Menu splpri{*this, "splpri"};
     platform::ui::Menu mnu_dummy{*this, "mnu_dummy"};
     platform::ui::Menu repri{*this, "repri"};
+    // Hidden and disabled: the program draws none of its three charts; the menu keeps their place in the bar.
     platform::ui::Menu graph{*this, "graph"};
     platform::ui::Menu htchart{*this, "htchart"};
     platform::ui::Menu ptchart{*this, "ptchart"};
