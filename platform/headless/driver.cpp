@@ -357,8 +357,8 @@ namespace {
 // The desktop grid's border and scroll bars, in pixels: how far a headless grid scrolls follows from them, in
 // the twips of its window's display scale (a window shown scaled down has thicker bars in its own twips).
 constexpr double kGridBorder = 1, kScrollBar = 14;
-// A list's item and border, in twips, for how many items a list shows.
-constexpr int kListItem = 240, kListBorder = 30;
+// The desktop list's frame and the margins its view sets around a row with a check box, in pixels.
+constexpr int kListFrame = 1, kCheckRowMargins = 2, kCheckBox = 12;
 
 ui::Grid::ScrollRange range_of(const ui::Grid& g) {
     double tpp = ui::kTwipsPerPixel / g.form().display_scale();
@@ -387,8 +387,17 @@ void bring_into_view(ui::Grid& g, int r, int c) {
     g.user_scroll_to(top, left);
 }
 
+// The whole rows a list shows as the desktop's list sets them: one em of its face apart, as the old lists set
+// them (a row with a check box as high as the box with its margins), inside its frame, in the pixels of its
+// window's display scale.
 int list_rows_on_show(const ui::Control& c) {
-    return std::max(1, (c.state().height - 2 * kListBorder) / kListItem);
+    const auto& s = c.state();
+    const double scale = c.form().display_scale();
+    const int height = static_cast<int>(std::lround(s.height * scale / ui::kTwipsPerPixel));
+    int row = std::max(1, static_cast<int>(std::lround(s.font.size * scale * 96 / 72)));
+    if (c.kind() == ui::Kind::ListBox && s.style == 1)
+        row = std::max(row, kCheckBox) + kCheckRowMargins;
+    return std::max(1, (height - 2 * kListFrame) / row);
 }
 
 } // namespace

@@ -94,6 +94,7 @@ class FittingItems final : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
@@ -113,6 +114,14 @@ class ListBoxWidget : public ListWidget {
     int columns = 0;
     bool whole_items = false;
 
+    // The old lists set their rows one em of the face apart, where our item views add margins around the
+    // face's line: a list designed for three rows of months (720 twips in 11.25 pt) shows three.
+    int em() const {
+        const QFont& face = font();
+        return std::max(1, face.pixelSize() > 0 ? face.pixelSize()
+                                                : qRound(face.pointSizeF() * logicalDpiY() / 72.0));
+    }
+
     void relayout() {
         if (columns <= 0) {
             if (isWrapping()) {
@@ -123,11 +132,7 @@ class ListBoxWidget : public ListWidget {
             }
             return;
         }
-        // The old lists set their items one em of the face apart, where our faces add a little between lines
-        // and our item views margins around them: a list designed for three rows of months shows three.
-        const QFont& face = font();
-        int item_height = std::max(
-            1, face.pixelSize() > 0 ? face.pixelSize() : qRound(face.pointSizeF() * logicalDpiY() / 72.0));
+        const int item_height = em();
         QSize client = contentsRect().size();
         ui::ListColumns l = ui::list_columns(columns, count(), client.width(), client.height(), item_height,
                                              horizontalScrollBar()->sizeHint().height());
@@ -183,6 +188,16 @@ class ListBoxWidget : public ListWidget {
         }
     }
 };
+
+QSize FittingItems::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize natural = QStyledItemDelegate::sizeHint(option, index);
+    const QObject* view = option.widget ? static_cast<const QObject*>(option.widget) : parent();
+    const auto* list = dynamic_cast<const ListBoxWidget*>(view);
+    // A row with a check box keeps the room the box takes with its margins.
+    if (list && !index.data(Qt::CheckStateRole).isValid())
+        natural.setHeight(list->em());
+    return natural;
+}
 
 } // namespace
 

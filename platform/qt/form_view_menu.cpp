@@ -1,5 +1,6 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/form_view_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,9 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace platform::qt {
 
@@ -55,6 +59,32 @@ class MenuBarCommands : public QObject {
 };
 
 } // namespace
+
+// The icon and the buttons of a maximised child stand in the frame's menu bar, a pixel higher in our style
+// than its items; the old bar kept its height with them, so that the frame's room, and the children fitted to
+// it, stay as they were while a child is maximised. The items' height is a bar's of one item in the same
+// face.
+void hold_bar_height(QMenuBar& bar) {
+    static std::map<QString, int> heights;
+    const QString key = bar.font().key() + QLatin1Char('/') + bar.style()->name();
+    auto it = heights.find(key);
+    if (it == heights.end()) {
+        QMenuBar probe;
+        probe.setStyle(bar.style());
+        probe.setFont(bar.font());
+        probe.addAction(QStringLiteral("ファイル"));
+        it = heights.emplace(key, probe.sizeHint().height()).first;
+    }
+    const int height = it->second;
+    if (bar.minimumHeight() != height || bar.maximumHeight() != height)
+        bar.setFixedHeight(height);
+    // What stands in a corner is drawn within the bar's margins, not cut at its bottom.
+    const int margin = bar.style()->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, &bar) +
+                       bar.style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar);
+    for (Qt::Corner at : {Qt::TopLeftCorner, Qt::TopRightCorner})
+        if (QWidget* w = bar.cornerWidget(at); w && w->maximumHeight() != height - 2 * margin)
+            w->setMaximumHeight(std::max(1, height - 2 * margin));
+}
 
 void FormView::rebuild_menus() {
     std::vector<std::pair<const ui::Control*, const ui::Control*>> shape;
@@ -179,6 +209,7 @@ void FormView::child_activated(FormView* child) {
     bool was_visible = mb && !mb->isHidden();
     if (!mb)
         mb = top_->menuBar();
+    hold_bar_height(*mb);
     mb->clear();
     mb->addActions(QList<QAction*>(actions.begin(), actions.end()));
     bool any = false;

@@ -20,7 +20,7 @@
 //   form_view_picture.cpp (make_drawn, place_line, fit_drawn, sync_picture, picture_twips,
 //   wheel_to_scroll_bar), form_view_frame.cpp (make_tab_strip, wire_tab_strip, apply_tab_strip,
 //   release_children, parent_widget_for) and form_view_menu.cpp (rebuild_menus, refresh_menus, update_menus,
-//   install_menus, drop_menu, child_activated).
+//   install_menus, drop_menu, child_activated; hold_bar_height).
 #include "platform/qt/form_view.h"
 #include "platform/ui/control.h"
 
@@ -41,6 +41,9 @@ int key_ascii(const QKeyEvent* e);
 bool is_list(ui::Kind k);
 
 QString first_line(const std::string& s);
+
+// Keeps a menu bar as high as its items make it, whatever stands in its corners.
+void hold_bar_height(QMenuBar& bar);
 
 // A slot that runs f on the view, or nothing once the view has gone.
 template <class F> auto on_view(EventHub* h, F f) {

@@ -106,7 +106,8 @@ int FormView::menu_height() const {
     QMenuBar* mb = menu_bar();
     if (!mb || mb->isHidden())
         return 0;
-    return mb->sizeHint().height();
+    // As the window's layout gives it: its hint within the height it is held to.
+    return std::clamp(mb->sizeHint().height(), mb->minimumHeight(), mb->maximumHeight());
 }
 
 void FormView::apply_geometry_of_window() {
@@ -341,6 +342,7 @@ void FormView::update_frame_title() {
             corner(Qt::TopRightCorner, want_right);
         if (!maximised || want_left)
             corner(Qt::TopLeftCorner, want_left);
+        hold_bar_height(*mb);
     }
     top_->set_caption(qstr(form_->state().caption));
     top_->set_child_title(maximised ? active->windowTitle() : QString());

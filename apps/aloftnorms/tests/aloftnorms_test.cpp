@@ -2,10 +2,14 @@
 // colours and messages, the monthly table at both times with its copy, on small data trees written by the
 // fixture writers.
 #include "apps/aloftnorms/tests/test_tree.h"
+#include "platform/draw/overprint.h"
+#include "platform/draw/places.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -692,6 +696,53 @@ TEST_F(PrintTest, MonthlySheetsAndTheirBlocks) {
         ASSERT_TRUE(upper && lower);
         EXPECT_GT(column[i + 1]->y + lower->top - (column[i]->y + upper->bottom), 15) << column[i]->text;
     }
+}
+
+// January's block at its places: each level's name and value at y(r); within each five-level group (5 to
+// 30 hPa first) the feet of one level's digits stand a visible gap above the tops of the next level's, and
+// nothing on the sheet is set into anything else.
+TEST_F(PrintTest, TheLevelsOfAMonthStandApart) {
+    open(646);
+    choose("Form4", {1});
+    d.click("Form8.cmdselect");
+    d.answer("yes");
+    d.answer("ok");
+    ASSERT_EQ(d.printed().size(), 1u);
+    const auto& doc = d.printed()[0];
+    using platform::draw::Place;
+    std::vector<Place> places;
+    const char* levels[] = {"5hPa", "10hPa", "15hPa", "20hPa", "30hPa"};
+    for (int k = 0; k < 5; ++k) {
+        const double y = (1.5 + 0.9 + 0.24 * (5 + k) + 0.17) * 567;
+        places.push_back({1, std::string(7 - std::strlen(levels[k]), ' ') + levels[k], 1.0 * 567, y,
+                          "1.0, Y + 0.9 + 0.24 r + 0.17"});
+    }
+    EXPECT_EQ(platform::draw::texts_off_their_places(doc, places), std::vector<std::string>{});
+    // The level names and the temperatures down the block: every two levels of one group, 0.24 cm apart.
+    int pairs = 0;
+    for (double x : {1.0, 2.6}) {
+        std::vector<const platform::draw::TextItem*> column;
+        for (const auto& item : doc.pages[0].items)
+            if (const auto* t = std::get_if<platform::draw::TextItem>(&item))
+                if (std::abs(t->x - x * 567) < 1 && t->y > (1.5 + 0.9 + 0.24 * 4.5) * 567 &&
+                    t->y < 9.8 * 567 && t->text.find_first_not_of(' ') != std::string::npos)
+                    column.push_back(t);
+        std::sort(column.begin(), column.end(), [](auto* a, auto* b) { return a->y < b->y; });
+        for (std::size_t i = 0; i + 1 < column.size(); ++i) {
+            if (column[i + 1]->y - column[i]->y > 0.3 * 567)
+                continue;
+            auto upper = platform::draw::text_ink_twips(column[i]->font, column[i]->text);
+            auto lower = platform::draw::text_ink_twips(column[i + 1]->font, column[i + 1]->text);
+            ASSERT_TRUE(upper && lower);
+            ++pairs;
+            // Apart by the clearance a sheet's texts keep from its rules, 0.15 of the em.
+            EXPECT_GT(column[i + 1]->y + lower->top - (column[i]->y + upper->bottom),
+                      0.15 * 20 * column[i + 1]->font.size)
+                << column[i]->text << " over " << column[i + 1]->text;
+        }
+    }
+    EXPECT_GE(pairs, 16);
+    EXPECT_EQ(platform::draw::overprinted_texts(doc), std::vector<std::string>{});
 }
 
 TEST_F(PrintTest, RocketSheetsInBothDivisions) {

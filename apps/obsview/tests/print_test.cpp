@@ -4,6 +4,8 @@
 
 #include "apps/obsview/print/print_common.h"
 #include "platform/draw/document.h"
+#include "platform/draw/overprint.h"
+#include "platform/draw/places.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +145,9 @@ TEST(DayPrint, OneLandscapeA4SheetWithTitleCellsAndRules) {
     ASSERT_FALSE(value.empty());
     const TextItem* v = find_text(texts, std::string(9 - value.size(), ' ') + value);
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(near(v->x, x0 + 1.7 * u * 5) && near(v->y, y0 + 0.4 * u * 31));
+    // At its cell's place, or within half a millimetre of it where the rule above would touch its top.
+    EXPECT_TRUE(near(v->x, x0 + 1.7 * u * 5));
+    EXPECT_LE(std::abs(v->y - (y0 + 0.4 * u * 31)), 0.05 * 567);
     EXPECT_EQ(v->font.name, "ＭＳ Ｐ明朝");
     // Hour labels as they are, in the gothic face.
     const TextItem* hour = find_text(texts, "01時");
@@ -386,6 +390,39 @@ TEST(CoverPrint, NoLeavesGridAndPrinterUntouched) {
     EXPECT_TRUE(p.d.printed().empty());
     EXPECT_EQ(p.form4->MSFlexGrid1.row(), 1);
     EXPECT_EQ(p.form4->MSFlexGrid1.col(), 2);
+}
+
+// The snow and evaporation units and the evaporation value of the second daily block: the sheet's tight rows
+// put the units' feet on the rule under their headings and the value's top on the rule above it, and "9h-9h
+// cm" on the rule beside it. Each stands within half a millimetre of its cell's place (x0 + 1.7u c, y0 + 0.4u
+// r), its ink a quarter of its em clear of every rule.
+TEST(DayPrint, UnitsAndEvaporationClearOfTheirRules) {
+    Printing p;
+    show_day(p);
+    p.run([](Form4& f, Module&) { f.MSFlexGrid1.text_matrix(36, 16, "1.5 "); });
+    p.print(1);
+    p.d.answer("yes");
+    p.d.answer("ok");
+    ASSERT_EQ(p.d.printed().size(), 1u);
+    const auto& doc = p.last_printed();
+    using platform::draw::Place;
+    const std::vector<Place> places = {
+        {1, "9h-9h cm", x0 + 1.7 * u * 14, y0 + 0.4 * u * 35, "x0 + 1.7u 14, y0 + 0.4u 35"},
+        {1, "9h-9h mm", x0 + 1.7 * u * 16, y0 + 0.4 * u * 35, "x0 + 1.7u 16, y0 + 0.4u 35"},
+        {1, "     1.5 ", x0 + 1.7 * u * 16, y0 + 0.4 * u * 36, "x0 + 1.7u 16, y0 + 0.4u 36"},
+    };
+    EXPECT_EQ(platform::draw::texts_off_their_places(doc, places, 0.05 * 567), std::vector<std::string>{});
+    std::vector<std::string> near_rules = platform::draw::texts_at_rules(doc, 0.25);
+    for (std::string& f : platform::draw::texts_at_rules_across(doc, 0.25))
+        near_rules.push_back(std::move(f));
+    std::erase_if(near_rules, [&](const std::string& f) {
+        return std::none_of(places.begin(), places.end(), [&](const Place& at) {
+            return f.find("\"" + at.text + "\" (x") != std::string::npos;
+        });
+    });
+    EXPECT_EQ(near_rules, std::vector<std::string>{});
+    // Moved, no text runs into its neighbour.
+    EXPECT_EQ(platform::draw::overprinted_texts(doc), std::vector<std::string>{});
 }
 
 } // namespace
