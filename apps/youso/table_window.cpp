@@ -7,6 +7,7 @@
 #include "shared/formats/file_limit.h"
 #include "shared/formats/remark_code.h"
 #include "shared/formats/sd_register_file.h"
+#include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -58,8 +59,8 @@ void TableWindow::on_load() {
     move(0, 0, p_.Form6.width(), p_.Form6.height());
     window_state(ui::window_state::Maximized);
     MSFlexGrid1.width(std::max(0, app().screen_width() - 600));
-    // The screen's height less the heading rows, and never below the window's lower edge, also once the table's
-    // caption brings the title bar.
+    // The screen's height less the heading rows, and never below the window's lower edge, also once the
+    // table's caption brings the title bar.
     const int title_bar = caption().empty() ? 26 * ui::kTwipsPerPixel : 0;
     MSFlexGrid1.height(
         std::max(0, std::min(app().screen_height() - 1600, scale_height() - title_bar - MSFlexGrid1.top())));
@@ -360,7 +361,9 @@ void TableWindow::mnuDataPrint_click() {
         ui::try_statement([&] { pr.kill_doc(); });
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);
-    app().msgbox(printed ? "印刷が終了しました" : "印刷できませんでした。プリンタの設定を確認してください。");
+    // A print dialog the user cancelled printed nothing and failed in nothing: no word of either.
+    shared::print::report_finished(app(), shared::print::PrintSurface::printer(app()), printed,
+                                   "印刷が終了しました");
 }
 
 } // namespace youso
