@@ -71,22 +71,44 @@ void raise_window(QWidget* top) {
         top->raise();
 }
 
-void WindowSet::hold_backdrop() {
+QWidget* WindowSet::held_under(const FormView& v) const {
+    const FormView* owner = v.held_over() ? find(v.held_over()) : nullptr;
+    QWidget* w = owner ? owner->window() : nullptr;
+    return w && w->isWindow() && w->isVisible() && w != v.window() ? w : nullptr;
+}
+
+void WindowSet::hold_stacking() {
     if (!interactive_)
         return;
     QWidget* backdrop = nullptr;
     for (FormView* v : views_)
         if (QWidget* w = v->window(); w && w->isWindow() && w->isVisible() && w->property(kBackdrop).toBool())
             backdrop = w;
+    for (FormView* v : views_) {
+        QWidget* w = v->window();
+        if (!w || !w->isWindow() || !w->isVisible() || w == backdrop)
+            continue;
+        QWidget* under = held_under(*v);
+        hold_over(*w, under ? under : backdrop);
+    }
+}
+
+void WindowSet::raise_held_over(QWidget* top) {
+    // Where no window manager keeps a window's dialogs over it, they are raised after it.
+    if (window_manager_runs())
+        return;
     for (FormView* v : views_)
-        if (QWidget* w = v->window(); w && w->isWindow() && w->isVisible() && w != backdrop)
-            hold_over(*w, backdrop);
+        if (QWidget* w = v->window(); w && w != top && held_under(*v) == top) {
+            w->raise();
+            raise_held_over(w);
+        }
 }
 
 void WindowSet::request_active(QWidget* top) {
     if (!top || !top->isVisible())
         return;
     raise_window(top);
+    raise_held_over(top);
     if (!interactive_)
         return;
     // Even a window that is active already waits for its report: an older request may still be on its way.

@@ -59,8 +59,11 @@ class WindowSet {
     void request_sync();
     // A modal form's window is application-modal while it is on show.
     void apply_modality();
-    // The program's windows on show are held over its backdrop on show, as its own (none over a hidden one).
-    void hold_backdrop();
+    // The program's windows on show are held over the window they came up over while it is on show (a
+    // dialog over its window), else over its backdrop on show, as its own (none over a hidden one).
+    void hold_stacking();
+    // The window that v's window is held over now (null for none).
+    QWidget* held_under(const FormView& v) const;
 
     // The Qt dialogs and menus the backend runs modally, closed when the program ends meanwhile.
     void push_modal(QWidget* w);
@@ -104,6 +107,8 @@ class WindowSet {
     bool first_window_shown = false;
 
   private:
+    void raise_held_over(QWidget* top);
+
     bool interactive_;
     double twips_per_px_ = 15;
     std::vector<FormView*> views_;
