@@ -85,8 +85,8 @@ class FormView final : public ui::FormPeer {
     void frame_title_due();
     // Qt reports this view's window active.
     void window_activated();
-    // The program's window this one came up over, held over it while both are on show (null for none).
-    const ui::Form* held_over() const { return held_over_; }
+    // The program's window this one is held over while both are on show (its owner; null for none).
+    const ui::Form* held_over() const { return form_->owner(); }
 
   private:
     struct View {
@@ -114,8 +114,6 @@ class FormView final : public ui::FormPeer {
     void apply_window_style();
     // The window manager's close of the top-level window (its close box, Alt+F4, a taskbar's close).
     void close_requested();
-    // The program's window this one comes up over as its dialog (null for none).
-    const ui::Form* came_up_over() const;
     // The frame a window manager puts round the program's windows on show (none where none runs).
     QMargins frame_margins_of_shown_windows() const;
     // A top-level window of a fixed border that the program maximised: sized to the screen here and held
@@ -214,7 +212,6 @@ class FormView final : public ui::FormPeer {
     bool modal_applied_ = false;
     bool placing_window_ = false;
     bool coming_up_ = false; // a child window between the program's show and its state on the screen
-    const ui::Form* held_over_ = nullptr;
     int press_button_ = 0;
     bool after_dblclick_ = false;
 };

@@ -416,8 +416,6 @@ void FormView::show() {
             top_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     QWidget* w = window();
-    if (top_ && !top_->isVisible())
-        held_over_ = came_up_over();
     if (form_->modal() != modal_applied_)
         set_modal(form_->modal());
     // The states a child window passes through while it comes up (shown, then maximised) are the program's,
@@ -439,28 +437,6 @@ void FormView::show() {
     coming_up_ = false;
     if (top_)
         set_.hold_stacking();
-}
-
-const ui::Form* FormView::came_up_over() const {
-    // A window that comes up wholly over the program's active window, as a dialog over the window it was
-    // asked for from, stays over it while both are on show: a click on that window left it behind, where
-    // only the window list reached it. A modal window is kept in front as such; a larger one is a window of
-    // its own that the user may put behind.
-    if (form_->modal() || form_->state().stays_behind)
-        return nullptr;
-    const ui::Form* active = form_->app().active_form();
-    if (active && active->mdi_parent())
-        active = active->mdi_parent();
-    const FormView* owner = active && active != form_ ? set_.find(active) : nullptr;
-    QWidget* under = owner ? owner->window() : nullptr;
-    if (!under || !under->isWindow() || !under->isVisible() || under->property(kBackdrop).toBool())
-        return nullptr;
-    // Never a ring: a window held over this one is not this one's owner.
-    for (const ui::Form* f = active; f; f = set_.find(f) ? set_.find(f)->held_over() : nullptr)
-        if (f == form_)
-            return nullptr;
-    const QRect mine(top_->pos(), top_->size());
-    return under->frameGeometry().contains(mine) ? active : nullptr;
 }
 
 void FormView::close_requested() {
