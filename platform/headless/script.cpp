@@ -126,7 +126,14 @@ class Runner {
             if (more()) {
                 if (word() != "then")
                     throw ScriptError{2, "expected 'then'"};
-                d().click_then(a, word());
+                std::string b = word();
+                if (more()) {
+                    if (word() != "at" || !more() || word() != "once")
+                        throw ScriptError{2, "expected 'at once'"};
+                    d().click_then_at_once(a, b);
+                } else {
+                    d().click_then(a, b);
+                }
             } else {
                 d().click(a);
             }
