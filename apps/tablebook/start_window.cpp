@@ -393,7 +393,9 @@ void StartWindow::cmdstart_Click() {
         start_chosen();
         return;
     case 13:
-        p_.Form3.show();
+        // The output window waits over the start window until it is closed or has written its file: a click
+        // on the start window must not bury it where only the window list reaches it.
+        p_.Form3.show_owned(*this);
         return;
     case 17:
     case 60:

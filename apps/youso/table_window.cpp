@@ -7,6 +7,7 @@
 #include "shared/formats/file_limit.h"
 #include "shared/formats/remark_code.h"
 #include "shared/formats/sd_register_file.h"
+#include "shared/print/print_surface.h"
 #include "shared/windows/grid_copy.h"
 
 #include <cmath>
@@ -359,7 +360,9 @@ void TableWindow::mnuDataPrint_click() {
         ui::try_statement([&] { pr.kill_doc(); });
     g.redraw(true);
     app().mouse_pointer(ui::pointer::Arrow);
-    app().msgbox(printed ? "印刷が終了しました" : "印刷できませんでした。プリンタの設定を確認してください。");
+    // A print dialog the user cancelled printed nothing and failed in nothing: no word of either.
+    shared::print::report_finished(app(), shared::print::PrintSurface::printer(app()), printed,
+                                   "印刷が終了しました");
 }
 
 } // namespace youso

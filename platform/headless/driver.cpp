@@ -172,20 +172,29 @@ void Driver::act(std::function<void()> f) {
     settle_then();
 }
 
-void Driver::arm_then(const std::string& then_target) {
+void Driver::arm_then(const std::string& then_target, bool at_once) {
     if (armed_)
         throw DriverError("a click on " + armed_->target + " waits already for the work to yield");
     ui::Control& then = control(then_target);
     auto error = std::make_shared<std::string>();
-    backend_.set_yield_action([&then, then_target, error] {
+    auto first_passed = at_once ? std::make_shared<bool>(false) : nullptr;
+    std::function<void()> click = [&then, then_target, error] {
         const auto& s = then.state();
         if (!then.form().visible() || !s.visible || !s.enabled) {
             *error = "cannot click " + then_target + " while the work runs: it is hidden or disabled";
             return;
         }
         then.user_click();
-    });
-    armed_ = Armed{then_target, error};
+    };
+    if (at_once)
+        // The click comes in while the work goes on after its first yield: the next yield has it.
+        backend_.set_yield_action([this, click, first_passed] {
+            *first_passed = true;
+            backend_.set_yield_action(click);
+        });
+    else
+        backend_.set_yield_action(click);
+    armed_ = Armed{then_target, error, first_passed};
 }
 
 void Driver::settle_then() {
@@ -193,11 +202,18 @@ void Driver::settle_then() {
         return;
     if (backend_.yield_action_pending()) {
         // The work waits in a box that the script answers next: the click stays armed.
-        if (!ended() && backend_.box() &&
-            (backend_.box()->kind == Box::MsgBox || backend_.box()->kind == Box::InputBox))
+        const Box* b = ended() ? nullptr : backend_.box();
+        if (b && (b->kind == Box::MsgBox || b->kind == Box::InputBox || armed_->first_passed))
             return;
         backend_.set_yield_action(nullptr);
         std::string target = armed_->target;
+        if (armed_->first_passed && *armed_->first_passed) {
+            // The work ended without another yield: the click made during it reaches the program at rest.
+            armed_.reset();
+            if (!ended())
+                click(target);
+            return;
+        }
         armed_.reset();
         throw DriverError("the work never yields to pending events, so " + target +
                           " could not be clicked during it");
@@ -334,6 +350,15 @@ void Driver::click_then(const std::string& target, const std::string& then_targe
     check_can_act(c, target);
     check_uncovered(c, target);
     arm_then(then_target);
+    act([&c] { c.user_click(); });
+}
+
+void Driver::click_then_at_once(const std::string& target, const std::string& then_target) {
+    check_running();
+    ui::Control& c = control(target);
+    check_can_act(c, target);
+    check_uncovered(c, target);
+    arm_then(then_target, true);
     act([&c] { c.user_click(); });
 }
 

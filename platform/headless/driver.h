@@ -50,6 +50,11 @@ class UserDriver {
     // message or input box that the work shows first keeps THEN_TARGET armed until the script has answered
     // it.
     virtual void click_then(const std::string& target, const std::string& then_target) = 0;
+    // Clicks TARGET, and THEN_TARGET at once after it, as a person does while TARGET's work runs: the click
+    // reaches the program after the work's first yield, so the work finds it at its next yield (or, where it
+    // yields no more, the program once at rest); a box or dialog that the work shows meanwhile keeps it
+    // waiting until the script has answered it.
+    virtual void click_then_at_once(const std::string& target, const std::string& then_target) = 0;
     // Answers the message box on show, and clicks THEN_TARGET at the work's first yield after it.
     virtual void answer_then(const std::string& button, const std::string& then_target) = 0;
     virtual void dblclick(const std::string& target) = 0;
@@ -225,6 +230,7 @@ class Driver final : public UserDriver {
 
     void click(const std::string& target) override;
     void click_then(const std::string& target, const std::string& then_target) override;
+    void click_then_at_once(const std::string& target, const std::string& then_target) override;
     void answer_then(const std::string& button, const std::string& then_target) override;
     void dblclick(const std::string& target) override;
     void pick(const std::string& target, const std::string& item) override;
@@ -272,7 +278,7 @@ class Driver final : public UserDriver {
     void run_program(const ui::ProgramInfo& info);
     void check_running() const;
     void act(std::function<void()> f);
-    void arm_then(const std::string& then_target);
+    void arm_then(const std::string& then_target, bool at_once = false);
     void settle_then();
     Box& box_of(Box::Kind k, const char* what) const;
 
@@ -287,6 +293,8 @@ class Driver final : public UserDriver {
     struct Armed {
         std::string target;
         std::shared_ptr<std::string> error;
+        // At once: the work's first yield has passed, and the click waits for its next one.
+        std::shared_ptr<bool> first_passed;
     };
     std::optional<Armed> armed_;
 };

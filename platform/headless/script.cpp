@@ -126,7 +126,14 @@ class Runner {
             if (more()) {
                 if (word() != "then")
                     throw ScriptError{2, "expected 'then'"};
-                d().click_then(a, word());
+                std::string b = word();
+                if (more()) {
+                    if (word() != "at" || !more() || word() != "once")
+                        throw ScriptError{2, "expected 'at once'"};
+                    d().click_then_at_once(a, b);
+                } else {
+                    d().click_then(a, b);
+                }
             } else {
                 d().click(a);
             }
@@ -418,6 +425,15 @@ class Runner {
                 check(shown, name + " shown", loaded ? "loaded but hidden" : "unloaded");
             else
                 check(!loaded, name + " unloaded", shown ? "shown" : "loaded, hidden");
+        } else if (what == "minimised") {
+            // The window's state as the program reads it (on the desktop as the window system reports it).
+            std::string name = word();
+            ui::Form* f = d().known_form(name);
+            const bool shown = f && f->loaded() && f->visible();
+            check(shown && f->window_state() == ui::window_state::Minimized, name + " minimised",
+                  !shown                                             ? "not on show"
+                  : f->window_state() == ui::window_state::Maximized ? "maximised"
+                                                                     : "in its normal state");
         } else if (what == "toprow" || what == "leftcol") {
             std::string target = word();
             int n = number();

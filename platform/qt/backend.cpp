@@ -200,6 +200,9 @@ void QtBackend::run_until(const std::function<bool()>& done) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (depth_ == 1 && start_probe_wanted() && start_probe_ready())
             start_probe_report();
+        set_.deliver_held_clicks();
+        if (done())
+            return;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
@@ -213,7 +216,14 @@ void QtBackend::do_events() {
         on_yield = nullptr;
         f();
     }
+    // The clicks held while a dialog of the work's was up come first: they were made before what is pending.
+    set_.deliver_held_clicks();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (after_yield) {
+        auto f = std::move(after_yield);
+        after_yield = nullptr;
+        f();
+    }
     if (app_ && app_->should_stop())
         throw ui::EndProgram{};
 }

@@ -92,9 +92,11 @@ class QtBackend final : public ui::Backend {
     bool advance_clock_to(long target);
     long driver_clock() const { return clock_ms_; }
 
-    // A test driver's hooks: the program's next yield to pending events (once); a document goes to print; a
-    // program start that can be made (answered by the hook instead of starting anything).
+    // A test driver's hooks: the program's next yield to pending events (once; before the events, and after
+    // them, as the work goes on); a document goes to print; a program start that can be made (answered by
+    // the hook instead of starting anything).
     std::function<void()> on_yield;
+    std::function<void()> after_yield;
     std::function<void(const draw::Document&)> on_printed;
     std::function<int(const std::vector<std::string>& argv, int window_style)> start_hook;
 

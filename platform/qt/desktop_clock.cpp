@@ -2,12 +2,16 @@
 // made at the program's first yield during a long work.
 #include "platform/qt/desktop_driver_parts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 #include <thread>
@@ -24,6 +28,20 @@ void DesktopDriver::click_then(const std::string& target, const std::string& the
         control(then_target);
     });
     arm_then(then_target);
+    press_and_release(first, 1);
+    settle_then();
+}
+
+void DesktopDriver::click_then_at_once(const std::string& target, const std::string& then_target) {
+    Aim first;
+    gui([&] {
+        check_running();
+        ui::Control& c = control(target);
+        check_can_act(c, target);
+        first = aim_at_control(c, target);
+        control(then_target);
+    });
+    arm_then(then_target, true);
     press_and_release(first, 1);
     settle_then();
 }
@@ -76,9 +94,33 @@ void DesktopDriver::expect_idle() {
 // The program's first yield during the work stops the work there until this thread has sent the press
 // (the program's thread sends no input of its own), then lets the work see it. The control is looked for
 // there, as the work has left the window: a stop button may show only while the work runs.
-void DesktopDriver::arm_then(const std::string& then_target) {
+void DesktopDriver::arm_then(const std::string& then_target, bool at_once) {
     armed_then_ = std::make_shared<ThenState>();
     auto state = armed_then_;
+    if (at_once) {
+        // As a person's click at once after the first: sent when the work has had its first yield and goes
+        // on, and left for the work to find. A round trip of the program's own connection behind it takes it
+        // in from the server, so that it is there at the work's next look at its events, not later.
+        gui([this, state, then_target] {
+            backend_->after_yield = [this, state, then_target] {
+                std::unique_lock<std::mutex> lock(state->m);
+                try {
+                    ui::Control& c = control(then_target);
+                    check_can_act(c, then_target);
+                    state->aim = aim_at_control(c, then_target);
+                } catch (const DriverError& e) {
+                    state->error = e.what();
+                }
+                state->fired = true;
+                state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
+                lock.unlock();
+                auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+                if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
+                    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            };
+        });
+        return;
+    }
     gui([this, state, then_target] {
         backend_->on_yield = [this, state, then_target] {
             long before = counter_->releases.load();
@@ -138,8 +180,10 @@ void DesktopDriver::settle_then() {
     gui([&] {
         Box* b = box();
         box_waits = !fired && b && (b->kind == Box::MsgBox || b->kind == Box::InputBox);
-        if (!fired && !box_waits)
+        if (!fired && !box_waits) {
             backend_->on_yield = nullptr;
+            backend_->after_yield = nullptr;
+        }
     });
     if (box_waits) {
         armed_then_ = state;

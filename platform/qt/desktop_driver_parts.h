@@ -133,6 +133,7 @@ class DesktopDriver final : public DesktopInput {
 
     // --- the clock: the script's time, rest, and a click while the work runs (desktop_clock.cpp) ---
     void click_then(const std::string& target, const std::string& then_target) override;
+    void click_then_at_once(const std::string& target, const std::string& then_target) override;
     void answer_then(const std::string& button, const std::string& then_target) override;
     void wait(long ms) override;
     void expect_idle() override;
@@ -232,7 +233,7 @@ class DesktopDriver final : public DesktopInput {
     std::string wait_for_cell(const std::string& target, int r0, int c0, int row, int col);
 
     // --- the clock: the script's time, rest, and a click while the work runs (desktop_clock.cpp) ---
-    void arm_then(const std::string& then_target);
+    void arm_then(const std::string& then_target, bool at_once = false);
     void send_then_if_due();
     void settle_then();
 

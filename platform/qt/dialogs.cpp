@@ -8,8 +8,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -96,6 +96,7 @@ class TitledBox : public QMessageBox {
 } // namespace
 
 int run_dialog(WindowSet& set, QDialog& d, WindowSet::BoxOnShow what) {
+    set.hold_pending_clicks();
     set.sync_all();
     set.push_modal(&d);
     what.dialog = &d;

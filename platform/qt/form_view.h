@@ -85,6 +85,8 @@ class FormView final : public ui::FormPeer {
     void frame_title_due();
     // Qt reports this view's window active.
     void window_activated();
+    // The program's window this one is held over while both are on show (its owner; null for none).
+    const ui::Form* held_over() const { return form_->owner(); }
 
   private:
     struct View {

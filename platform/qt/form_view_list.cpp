@@ -404,8 +404,9 @@ void FormView::apply_list(View& v, ui::Prop p) {
         auto* lw = static_cast<QListWidget*>(v.w);
         QSignalBlocker block(lw);
         lw->setProperty("updating", true);
-        if (all || p == ui::Prop::Items || p == ui::Prop::Style ||
-            lw->count() != static_cast<int>(s.items.size())) {
+        const bool refill = all || p == ui::Prop::Items || p == ui::Prop::Style ||
+                            lw->count() != static_cast<int>(s.items.size());
+        if (refill) {
             lw->clear();
             for (const auto& item : s.items) {
                 auto* it = new QListWidgetItem(qstr(ui::shown_text(item)), lw);
@@ -435,6 +436,17 @@ void FormView::apply_list(View& v, ui::Prop p) {
         else if (lw->currentRow() != s.list_index)
             lw->setCurrentRow(s.list_index, s.multi_select != 0 ? QItemSelectionModel::NoUpdate
                                                                 : QItemSelectionModel::ClearAndSelect);
+        // Refilled, the list shows from the model's first item on show (the first item after a clear): Qt
+        // keeps the scroll bars' values through a clear, so a list scrolled to its end opened on the new
+        // items' end.
+        if (refill) {
+            if (s.top_index > 0 && s.top_index < lw->count())
+                lw->scrollToItem(lw->item(s.top_index), QAbstractItemView::PositionAtTop);
+            else {
+                lw->verticalScrollBar()->setValue(0);
+                lw->horizontalScrollBar()->setValue(0);
+            }
+        }
         // Through the view's own scrollTo, which leaves a clicked item where the click found it.
         if (s.list_index >= 0 && s.list_index < lw->count() && p == ui::Prop::ListIndex)
             lw->scrollTo(lw->model()->index(s.list_index, 0));

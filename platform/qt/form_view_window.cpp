@@ -135,6 +135,13 @@ void FormView::apply_geometry_of_window() {
                 sub_->showMaximized();
             return;
         }
+        // An icon stays an icon whatever else of the window is applied (its frame's menu bar coming or
+        // going lays the children out again): only the user's restore or the program's state brings it back.
+        if (s.window_state == ui::window_state::Minimized) {
+            if (shown_ && !sub_->isMinimized())
+                sub_->showMinimized();
+            return;
+        }
         // Restored by the program (a cascade or tile of its frame restores a maximised child first).
         if (shown_ && (sub_->isMaximized() || sub_->isMinimized()))
             sub_->showNormal();
@@ -431,7 +438,7 @@ void FormView::show() {
         canvas_->show();
     coming_up_ = false;
     if (top_)
-        set_.hold_backdrop();
+        set_.hold_stacking();
 }
 
 void FormView::close_requested() {
@@ -449,7 +456,7 @@ void FormView::hide() {
     if (modal_applied_)
         set_modal(false);
     if (top_)
-        set_.hold_backdrop();
+        set_.hold_stacking();
 }
 
 void FormView::set_modal(bool modal) {

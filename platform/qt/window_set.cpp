@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
@@ -27,8 +28,11 @@ class InputFilter : public QObject {
   public:
     explicit InputFilter(WindowSet& set) : set_(set) {}
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (set_.held(o, e))
+            return true;
         auto t = e->type();
-        if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) && e->spontaneous() && o->isWidgetType())
+        if ((t == QEvent::MouseButtonPress || t == QEvent::KeyPress) &&
+            (e->spontaneous() || set_.replaying()) && o->isWidgetType())
             set_.user_input(static_cast<QWidget*>(o));
         else if (t == QEvent::Expose && o->isWindowType())
             set_.window_exposed(static_cast<QWindow*>(o));
@@ -71,22 +75,44 @@ void raise_window(QWidget* top) {
         top->raise();
 }
 
-void WindowSet::hold_backdrop() {
+QWidget* WindowSet::held_under(const FormView& v) const {
+    const FormView* owner = v.held_over() ? find(v.held_over()) : nullptr;
+    QWidget* w = owner ? owner->window() : nullptr;
+    return w && w->isWindow() && w->isVisible() && w != v.window() ? w : nullptr;
+}
+
+void WindowSet::hold_stacking() {
     if (!interactive_)
         return;
     QWidget* backdrop = nullptr;
     for (FormView* v : views_)
         if (QWidget* w = v->window(); w && w->isWindow() && w->isVisible() && w->property(kBackdrop).toBool())
             backdrop = w;
+    for (FormView* v : views_) {
+        QWidget* w = v->window();
+        if (!w || !w->isWindow() || !w->isVisible() || w == backdrop)
+            continue;
+        QWidget* under = held_under(*v);
+        hold_over(*w, under ? under : backdrop);
+    }
+}
+
+void WindowSet::raise_held_over(QWidget* top) {
+    // Where no window manager keeps a window's dialogs over it, they are raised after it.
+    if (window_manager_runs())
+        return;
     for (FormView* v : views_)
-        if (QWidget* w = v->window(); w && w->isWindow() && w->isVisible() && w != backdrop)
-            hold_over(*w, backdrop);
+        if (QWidget* w = v->window(); w && w != top && held_under(*v) == top) {
+            w->raise();
+            raise_held_over(w);
+        }
 }
 
 void WindowSet::request_active(QWidget* top) {
     if (!top || !top->isVisible())
         return;
     raise_window(top);
+    raise_held_over(top);
     if (!interactive_)
         return;
     // Even a window that is active already waits for its report: an older request may still be on its way.
@@ -154,6 +180,85 @@ void WindowSet::user_input(QWidget* target) {
     if (f == active || (active && active->mdi_parent() == f) || !f->visible())
         return;
     act(app, [f] { f->user_activate(); });
+}
+
+namespace {
+bool is_click_part(QEvent::Type t) {
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
+           t == QEvent::MouseButtonDblClick;
+}
+} // namespace
+
+void WindowSet::hold_pending_clicks() {
+    if (!interactive_ || !holding_.empty())
+        return;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->isVisible())
+            holding_.emplace_back(w);
+    if (holding_.empty())
+        return;
+    // Only what has come in: no timer of the program's fires here, which would be a yield of its own.
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+    holding_.clear();
+}
+
+bool WindowSet::held(QObject* o, QEvent* e) {
+    if (holding_.empty() || !e->spontaneous() || !e->isInputEvent() || !o->isWindowType())
+        return false;
+    auto* w = static_cast<QWindow*>(o);
+    // A window that came up meanwhile (a box of a timer's) is not held up.
+    if (std::find(holding_.begin(), holding_.end(), w) == holding_.end())
+        return false;
+    // The rest of the input (keys, the wheel, moves) goes as the dialog would have let it go: a key typed
+    // ahead is not typed into the window behind the box it brought up.
+    if (is_click_part(e->type()))
+        held_.push_back({w, std::unique_ptr<QEvent>(e->clone())});
+    return true;
+}
+
+namespace {
+// A held press or release, to the widget under it in its window, as the window would have handed it on.
+void give_click(QWindow& window, const QMouseEvent& e) {
+    QWidget* top = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == &window)
+            top = w;
+    if (!top)
+        return;
+    const QPoint at = e.position().toPoint();
+    QWidget* target = top->childAt(at);
+    if (!target)
+        target = top;
+    QMouseEvent given(e.type(), QPointF(target->mapFrom(top, at)), e.scenePosition(), e.globalPosition(),
+                      e.button(), e.buttons(), e.modifiers());
+    QCoreApplication::sendEvent(target, &given);
+}
+} // namespace
+
+void WindowSet::deliver_held_clicks() {
+    if (held_.empty() || replaying_)
+        return;
+    std::vector<HeldClick> now;
+    now.swap(held_);
+    // A press whose release came only once the dialog was up (which took it) makes no click: it is let go,
+    // or its button would stay down.
+    std::size_t end = now.size();
+    while (end > 0 && now[end - 1].event->type() != QEvent::MouseButtonRelease)
+        --end;
+    QWidget* modal = QApplication::activeModalWidget();
+    replaying_ = true;
+    for (std::size_t i = 0; i < end; ++i) {
+        QWindow* w = now[i].window;
+        if (!w || !w->isVisible())
+            continue;
+        // Behind a modal window still on show, the click waits until it has gone.
+        if (modal && modal->windowHandle() != w) {
+            held_.push_back(std::move(now[i]));
+            continue;
+        }
+        give_click(*w, *static_cast<QMouseEvent*>(now[i].event.get()));
+    }
+    replaying_ = false;
 }
 
 int WindowSet::px(double twips) const {

@@ -59,8 +59,22 @@ class WindowSet {
     void request_sync();
     // A modal form's window is application-modal while it is on show.
     void apply_modality();
-    // The program's windows on show are held over its backdrop on show, as its own (none over a hidden one).
-    void hold_backdrop();
+    // The program's windows on show are held over their owner while it is on show (a window shown as its
+    // owner's), else over its backdrop on show, as its own (none over a hidden one).
+    void hold_stacking();
+    // The window that v's window is held over now (null for none).
+    QWidget* held_under(const FormView& v) const;
+
+    // Presses and releases of the mouse that reached the program's windows while it worked: a dialog (a box,
+    // a file or print dialog) that comes up before the work's next yield would drop them (its windows are
+    // blocked then), so they are held as it comes up and handed to their windows at the work's next yield or
+    // once the program is at rest, as the old system's queue kept a click made while the program worked.
+    void hold_pending_clicks();
+    void deliver_held_clicks();
+    // The filter's part: true when the event is one held.
+    bool held(QObject* o, QEvent* e);
+    // A held click handed on now counts as the user's, as it was.
+    bool replaying() const { return replaying_; }
 
     // The Qt dialogs and menus the backend runs modally, closed when the program ends meanwhile.
     void push_modal(QWidget* w);
@@ -104,6 +118,16 @@ class WindowSet {
     bool first_window_shown = false;
 
   private:
+    void raise_held_over(QWidget* top);
+
+    struct HeldClick {
+        QPointer<QWindow> window;
+        std::unique_ptr<QEvent> event;
+    };
+    std::vector<HeldClick> held_;
+    std::vector<QPointer<QWindow>> holding_; // the windows on show while pending clicks are held
+    bool replaying_ = false;
+
     bool interactive_;
     double twips_per_px_ = 15;
     std::vector<FormView*> views_;

@@ -101,6 +101,11 @@ void Form::load() {
     on_load();
 }
 
+void Form::show_owned(Form& owner) {
+    owner_ = &owner == this ? nullptr : &owner;
+    show(false);
+}
+
 void Form::show(bool modal) {
     touch();
     if (!loaded_)
@@ -183,6 +188,7 @@ bool Form::unload(int mode) {
     peer_.reset();
     loaded_ = false;
     visible_ = false;
+    owner_ = nullptr;
     unloading_ = false;
     app_->form_unloaded(*this);
     return true;

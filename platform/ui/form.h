@@ -55,6 +55,10 @@ class Form {
     void load();
     void show(bool modal = false);
     void show_modal() { show(true); }
+    // Shown modeless as a window of `owner`'s (the old Show with an owner form): it stays over its owner
+    // while both are on show, so that a click on the owner does not bury it, until it is unloaded.
+    void show_owned(Form& owner);
+    Form* owner() const { return owner_; }
     void hide();
     // Returns false when a query-unload or unload handler cancelled.
     bool unload(int mode = unload_mode::FormCode);
@@ -206,6 +210,7 @@ class Form {
     int stacking_front_ = 0, stacking_back_ = 0;
     bool mdi_frame_ = false;
     Form* mdi_parent_ = nullptr;
+    Form* owner_ = nullptr;
     std::vector<Control*> controls_;
     std::vector<std::function<void()>> unload_hooks_;
     std::unique_ptr<FormPeer> peer_;

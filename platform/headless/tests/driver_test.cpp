@@ -69,6 +69,17 @@ TEST_F(DriverTest, ClickDuringLongWorkAtItsFirstYield) {
     EXPECT_THROW(d.click_then("frmmain.cmdname", "frmdialog.cmdok"), DriverError); // never yields
 }
 
+TEST_F(DriverTest, ClickAtOnceAfterAnotherComesInAfterTheWorksFirstYield) {
+    // As a person's second click: the work has passed its first yield when it comes, and finds it at the
+    // next.
+    d.click_then_at_once("frmmain.cmdlong", "frmmain.cmdstop");
+    EXPECT_EQ(d.control("frmmain.lblmsg").state().caption, "中止しました");
+    EXPECT_EQ(d.control("frmmain.prgwork").state().value, 1);
+    d.click_then("frmmain.cmdlong", "frmmain.cmdstop");
+    EXPECT_EQ(d.control("frmmain.prgwork").state().value, 0);
+    EXPECT_THROW(d.click_then_at_once("frmmain.cmdname", "frmdialog.cmdok"), DriverError); // never yields
+}
+
 TEST_F(DriverTest, ClickThenStaysArmedWhileTheWorkAsksFirst) {
     // The box comes before the loop: the stop click waits for the answer, then lands at the loop's first yield.
     d.click_then("frmmain.cmdsearch", "frmmain.cmdstop");
