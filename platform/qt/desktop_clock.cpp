@@ -97,23 +97,27 @@ void DesktopDriver::expect_idle() {
 void DesktopDriver::arm_then(const std::string& then_target, bool at_once) {
     armed_then_ = std::make_shared<ThenState>();
     auto state = armed_then_;
+    // At the work's yield: the aim at the control, then a wait, under the state's lock, until the press is
+    // sent.
+    auto aim_and_wait = [this, state, then_target] {
+        std::unique_lock<std::mutex> lock(state->m);
+        try {
+            ui::Control& c = control(then_target);
+            check_can_act(c, then_target);
+            state->aim = aim_at_control(c, then_target);
+        } catch (const DriverError& e) {
+            state->error = e.what();
+        }
+        state->fired = true;
+        state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
+    };
     if (at_once) {
         // As a person's click at once after the first: sent when the work has had its first yield and goes
         // on, and left for the work to find. A round trip of the program's own connection behind it takes it
         // in from the server, so that it is there at the work's next look at its events, not later.
-        gui([this, state, then_target] {
-            backend_->after_yield = [this, state, then_target] {
-                std::unique_lock<std::mutex> lock(state->m);
-                try {
-                    ui::Control& c = control(then_target);
-                    check_can_act(c, then_target);
-                    state->aim = aim_at_control(c, then_target);
-                } catch (const DriverError& e) {
-                    state->error = e.what();
-                }
-                state->fired = true;
-                state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
-                lock.unlock();
+        gui([this, aim_and_wait] {
+            backend_->after_yield = [aim_and_wait] {
+                aim_and_wait();
                 auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
                 if (xcb_connection_t* c = x11 ? x11->connection() : nullptr)
                     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
@@ -121,20 +125,10 @@ void DesktopDriver::arm_then(const std::string& then_target, bool at_once) {
         });
         return;
     }
-    gui([this, state, then_target] {
-        backend_->on_yield = [this, state, then_target] {
+    gui([this, state, aim_and_wait] {
+        backend_->on_yield = [this, state, aim_and_wait] {
             long before = counter_->releases.load();
-            std::unique_lock<std::mutex> lock(state->m);
-            try {
-                ui::Control& c = control(then_target);
-                check_can_act(c, then_target);
-                state->aim = aim_at_control(c, then_target);
-            } catch (const DriverError& e) {
-                state->error = e.what();
-            }
-            state->fired = true;
-            state->cv.wait_for(lock, kDeliveryTimeout, [&] { return state->sent; });
-            lock.unlock();
+            aim_and_wait();
             if (!state->error.empty())
                 return;
             auto deadline = Clock::now() + kDeliveryTimeout;
