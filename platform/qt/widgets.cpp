@@ -11,6 +11,7 @@
 #include "platform/ui/widgets.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -29,6 +30,28 @@ namespace platform::qt {
 
 namespace {
 const QColor kShadow(128, 128, 128), kDarkShadow(64, 64, 64), kLight(255, 255, 255), kFace(212, 208, 200);
+
+// A PNG or BMP picture named as one is read by the reader's own decoder, told so. Left to find a picture's
+// format, the reader first loads every image plugin installed to ask whether it reads the file (three plugins
+// and a codec library, a millisecond or two of a start), though none of them reads these two.
+template <class Read> auto read_with(const QString& path, Read read) {
+    QFile file(path);
+    QImageReader reader;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool png = suffix == QLatin1String("png");
+    if ((png || suffix == QLatin1String("bmp")) && file.open(QIODevice::ReadOnly)) {
+        const QByteArray head = file.peek(8);
+        if (png ? head == QByteArray("\x89PNG\r\n\x1a\n") : head.startsWith("BM")) {
+            reader.setDevice(&file);
+            reader.setFormat(suffix.toLatin1());
+            reader.setAutoDetectImageFormat(false);
+            return read(reader);
+        }
+        file.close();
+    }
+    reader.setFileName(path);
+    return read(reader);
+}
 } // namespace
 
 QSize PictureCache::size(const std::string& path) {
@@ -36,7 +59,7 @@ QSize PictureCache::size(const std::string& path) {
         path_ = path;
         image_ = QImage();
         device_ = QSize();
-        own_ = path.empty() ? QSize(0, 0) : QImageReader(qstr(path)).size();
+        own_ = path.empty() ? QSize(0, 0) : read_with(qstr(path), [](QImageReader& r) { return r.size(); });
     }
     if (!own_.isValid()) // a format whose header does not say it: the picture itself
         own_ = shown(path, QSizeF(), 1).size();
@@ -53,7 +76,7 @@ namespace {
 // Decoded whole and then scaled: the PNG reader's own scaled read takes three to four times as long for the
 // same smooth picture (a map of Japan shown at two thirds of its size: 34 ms against 10).
 QImage read_picture(const QString& path, QSize device) {
-    QImage image = QImageReader(path).read();
+    QImage image = read_with(path, [](QImageReader& r) { return r.read(); });
     if (device.isValid() && !image.isNull() && image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
