@@ -3,6 +3,7 @@
 
 #include "shared/map/station_map_layout.h"
 #include "tools/demodisc/storm_climate.h"
+#include "tools/demodisc/ten_minute.h"
 
 #include <algorithm>
 #include <atomic>
@@ -2074,7 +2075,7 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                 1 + (rnd.between(1.4, 1.9) - 1) * (o.speed > 15 ? std::max(0.6, std::sqrt(15 / o.speed)) : 1);
             const double gust_speed = o.speed * gust + 0.5;
             if (gust_speed > gust_max)
-                gust_max = gust_speed, d.max_gust_direction = o.direction;
+                gust_max = gust_speed;
             if (rain_h > d.max_1h)
                 d.max_1h = rain_h, d.max_1h_hour = h;
             ++dirs[static_cast<std::size_t>(o.direction)];
@@ -2088,6 +2089,25 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         d.mean_wind = round_to(ws_sum / 24, 0.1);
         d.max_wind = round_to(hour_wind_max + rnd.between(0, 0.8), 0.1);
         d.max_gust = round_to(std::max(gust_max, d.max_wind + 1), 0.1);
+        // The gust is a moment of the strong wind, not its 10-minute mean: it comes some minutes to some tens
+        // of minutes off the mean's greatest, towards the neighbouring hour of the stronger wind, and its
+        // direction swings a sector or two about the mean's. Drawn from no chance, so that the days after
+        // keep their weather.
+        {
+            const long date = (year * 13L + month) * 32 + mday;
+            const auto speed_at = [&](int h) { return h < 1 || h > 24 ? -1.0 : d.hours[h - 1].speed; };
+            const bool later = speed_at(d.max_wind_hour + 1) >= speed_at(d.max_wind_hour - 1);
+            const int off = 3 + static_cast<int>(ten_minute::hashed(s.number, date, 11) * 38);
+            d.max_gust_minute = std::clamp(max_wind_minute(d) + (later ? off : -off), 1, 1440);
+            const double swing = ten_minute::hashed(s.number, date, 12);
+            const int sectors = swing < 0.35   ? 0
+                                : swing < 0.65 ? 1
+                                : swing < 0.9  ? -1
+                                : swing < 0.95 ? 2
+                                               : -2;
+            d.max_gust_direction =
+                d.max_wind_direction == 0 ? 0 : 1 + (d.max_wind_direction - 1 + sectors + 16) % 16;
+        }
         d.cloud = round_to(cloud_sum / 24, 0.1);
         d.sunshine = round_to(d.sunshine, 0.1);
         d.radiation = round_to(d.radiation, 0.1);
