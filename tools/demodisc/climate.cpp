@@ -1117,6 +1117,8 @@ constexpr double kUp = 1.128 / 1.05, kDown = 0.762 / 1.05, kExtremeWaver = 0.45,
 // How far above its season's curve a summer night's hours begin to near their bound (which lies 1.5 K
 // further), and how far below it a Pacific winter's daytime hours begin to near theirs (1.5 K further too).
 constexpr double kWarmNight = 0.5, kColdDay = 3.0;
+// The height of the plains' last foothills, metres: a station above it lies in the hills or the mountains.
+constexpr double kPlains = 100;
 
 // A day's range from its coldest to its warmest hour about the season's, before the station's own scale: a
 // wet day's narrow, a dry one's the wider under a clearer sky than the season's (`cloud_anom` below 0), the
@@ -1984,18 +1986,26 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
             const double midnight = t_day + range / 2 * day_cycle[23] / 1.05;
             // The air over the plains heats less and less above 37 degrees (a hotter ground mixes its heat
-            // the deeper), towards 41 at the most.
+            // the deeper), towards 41 at the most; above the plains that bound falls with the height as the
+            // air does, some 0.6 K a hundred metres.
             const double drawn_t =
                 t_day + (last_hour_t - midnight) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal();
             // A night stays no warmer than the season's moist air allows: its warmth comes off the sea, whose
             // summer is the air's own and whose winter a southerly carries far above the land's. On the
             // Pacific side a winter's day stays no colder than its sun allows: the cold comes down dry over
-            // the ranges in clear air, a cold day there the sunny one.
+            // the ranges in clear air, a cold day there the sunny one. A valley in the mountains is further
+            // from the sea's warmth and the cold air of its slopes drains into it by night: its nights' bound
+            // the lower the higher it lies.
+            const double valley_night = mountain ? 0 : 0.005 * std::max(0.0, s.height - kPlains);
             const double bounded =
-                shape < 0    ? soft_under(drawn_t, season_t + kWarmNight + 4 * std::max(0.0, -season), 1.5)
+                shape < 0    ? soft_under(drawn_t,
+                                          season_t + kWarmNight - valley_night + 4 * std::max(0.0, -season), 1.5)
                 : lee_winter ? soft_over(drawn_t, season_t - kColdDay, 1.5)
                              : drawn_t;
-            o.temperature = round_to(soft_under(bounded, 37, 4), 0.1);
+            const double above_plain = std::max(0.0, s.height - kPlains);
+            o.temperature = round_to(
+                soft_under(bounded, 37 - 0.006 * above_plain, std::max(1.0, 4 * (1 - above_plain / 600))),
+                0.1);
             // The air's moisture moves from yesterday's to today's through the day, and the afternoon's
             // mixing and the evening's dew take a little out and put it back.
             const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
