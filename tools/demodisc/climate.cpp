@@ -2133,17 +2133,14 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         // spring's raw sea air turns them to rain. The showers of the monsoon's cold outbreaks over the warm
         // sea (the Sea of Japan side, northern and western Kyushu) fall from the cold air aloft, their
         // graupel and sleet reaching the coast the warmer the colder the outbreak. A dry day's drizzle, from
-        // a low cloud that holds no ice, is snow only in a frost. However dry the air, flakes falling through
-        // more than kMeltingAir degrees above that limit melt before they land: a rain in the dry air of a
-        // winter's morning at 4.7 degrees is rain.
+        // a low cloud that holds no ice, is snow only in a frost.
         const double snow_limit =
             !wet ? 0 : kSleet + (showers ? 2 * std::clamp((season_t - d.mean_temperature) / 4, 0.0, 1.0) : 0);
         // Every writer names an hour's fall by this one rule: an hour that leaves snow or whose flakes come
         // through is snow in its present weather and its half-day's words.
         for (Hour& h : d.hours) {
             h.snow = h.precipitation > 0 &&
-                     (h.snow || (wet_bulb(h.temperature, h.humidity) < snow_limit - s.inland &&
-                                 h.temperature < snow_limit - s.inland + kMeltingAir));
+                     (h.snow || wet_bulb(h.temperature, h.humidity) < snow_limit - s.inland);
             d.snow_seen = d.snow_seen || h.snow;
         }
         d.frost = d.min_temperature <= frost_minimum_of(s, frost_minimum, doy, d.hours);

@@ -105,9 +105,6 @@ struct Hour {
 // the ground through air of a few degrees, melting only as they land (inland, where a night's cold lies in
 // the valleys under milder air, a degree less).
 inline constexpr double kSleet = 2.0;
-// How far above the wet bulb's limit the air itself may be for flakes to come through: a dry air's
-// evaporation cools them only so far.
-inline constexpr double kMeltingAir = 2.0;
 
 struct Day {
     int month = 0, day = 0;
