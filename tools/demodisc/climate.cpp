@@ -3,6 +3,7 @@
 
 #include "shared/map/station_map_layout.h"
 #include "tools/demodisc/storm_climate.h"
+#include "tools/demodisc/ten_minute.h"
 
 #include <algorithm>
 #include <atomic>
@@ -1116,6 +1117,8 @@ constexpr double kUp = 1.128 / 1.05, kDown = 0.762 / 1.05, kExtremeWaver = 0.45,
 // How far above its season's curve a summer night's hours begin to near their bound (which lies 1.5 K
 // further), and how far below it a Pacific winter's daytime hours begin to near theirs (1.5 K further too).
 constexpr double kWarmNight = 0.5, kColdDay = 3.0;
+// The height of the plains' last foothills, metres: a station above it lies in the hills or the mountains.
+constexpr double kPlains = 100;
 
 // A day's range from its coldest to its warmest hour about the season's, before the station's own scale: a
 // wet day's narrow, a dry one's the wider under a clearer sky than the season's (`cloud_anom` below 0), the
@@ -1983,18 +1986,26 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             const double carried = std::pow(std::max(0.0, 1 - h / 8.0), 2);
             const double midnight = t_day + range / 2 * day_cycle[23] / 1.05;
             // The air over the plains heats less and less above 37 degrees (a hotter ground mixes its heat
-            // the deeper), towards 41 at the most.
+            // the deeper), towards 41 at the most; above the plains that bound falls with the height as the
+            // air does, some 0.6 K a hundred metres.
             const double drawn_t =
                 t_day + (last_hour_t - midnight) * carried + range / 2 * shape / 1.05 + 0.2 * rnd.normal();
             // A night stays no warmer than the season's moist air allows: its warmth comes off the sea, whose
             // summer is the air's own and whose winter a southerly carries far above the land's. On the
             // Pacific side a winter's day stays no colder than its sun allows: the cold comes down dry over
-            // the ranges in clear air, a cold day there the sunny one.
+            // the ranges in clear air, a cold day there the sunny one. A valley in the mountains is further
+            // from the sea's warmth and the cold air of its slopes drains into it by night: its nights' bound
+            // the lower the higher it lies.
+            const double valley_night = mountain ? 0 : 0.005 * std::max(0.0, s.height - kPlains);
             const double bounded =
-                shape < 0    ? soft_under(drawn_t, season_t + kWarmNight + 4 * std::max(0.0, -season), 1.5)
+                shape < 0    ? soft_under(drawn_t,
+                                          season_t + kWarmNight - valley_night + 4 * std::max(0.0, -season), 1.5)
                 : lee_winter ? soft_over(drawn_t, season_t - kColdDay, 1.5)
                              : drawn_t;
-            o.temperature = round_to(soft_under(bounded, 37, 4), 0.1);
+            const double above_plain = std::max(0.0, s.height - kPlains);
+            o.temperature = round_to(
+                soft_under(bounded, 37 - 0.006 * above_plain, std::max(1.0, 4 * (1 - above_plain / 600))),
+                0.1);
             // The air's moisture moves from yesterday's to today's through the day, and the afternoon's
             // mixing and the evening's dew take a little out and put it back.
             const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
@@ -2074,7 +2085,7 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                 1 + (rnd.between(1.4, 1.9) - 1) * (o.speed > 15 ? std::max(0.6, std::sqrt(15 / o.speed)) : 1);
             const double gust_speed = o.speed * gust + 0.5;
             if (gust_speed > gust_max)
-                gust_max = gust_speed, d.max_gust_direction = o.direction;
+                gust_max = gust_speed;
             if (rain_h > d.max_1h)
                 d.max_1h = rain_h, d.max_1h_hour = h;
             ++dirs[static_cast<std::size_t>(o.direction)];
@@ -2088,6 +2099,25 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         d.mean_wind = round_to(ws_sum / 24, 0.1);
         d.max_wind = round_to(hour_wind_max + rnd.between(0, 0.8), 0.1);
         d.max_gust = round_to(std::max(gust_max, d.max_wind + 1), 0.1);
+        // The gust is a moment of the strong wind, not its 10-minute mean: it comes some minutes to some tens
+        // of minutes off the mean's greatest, towards the neighbouring hour of the stronger wind, and its
+        // direction swings a sector or two about the mean's. Drawn from no chance, so that the days after
+        // keep their weather.
+        {
+            const long date = (year * 13L + month) * 32 + mday;
+            const auto speed_at = [&](int h) { return h < 1 || h > 24 ? -1.0 : d.hours[h - 1].speed; };
+            const bool later = speed_at(d.max_wind_hour + 1) >= speed_at(d.max_wind_hour - 1);
+            const int off = 3 + static_cast<int>(ten_minute::hashed(s.number, date, 11) * 38);
+            d.max_gust_minute = std::clamp(max_wind_minute(d) + (later ? off : -off), 1, 1440);
+            const double swing = ten_minute::hashed(s.number, date, 12);
+            const int sectors = swing < 0.35   ? 0
+                                : swing < 0.65 ? 1
+                                : swing < 0.9  ? -1
+                                : swing < 0.95 ? 2
+                                               : -2;
+            d.max_gust_direction =
+                d.max_wind_direction == 0 ? 0 : 1 + (d.max_wind_direction - 1 + sectors + 16) % 16;
+        }
         d.cloud = round_to(cloud_sum / 24, 0.1);
         d.sunshine = round_to(d.sunshine, 0.1);
         d.radiation = round_to(d.radiation, 0.1);

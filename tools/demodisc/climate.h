@@ -122,8 +122,11 @@ struct Day {
     int min_sea_hour = 1, max_temperature_hour = 1, min_temperature_hour = 1, min_humidity_hour = 1,
         max_wind_hour = 1, max_1h_hour = 0;
     int max_temperature_minute = 60, min_temperature_minute = 60;
-    // The temperature and wind at 24:00 of the day before, and how far each hour's 10-minute readings stray from the
-    // line between its ends (at the middle of the hour), degrees.
+    // The minute past 00:00 (1 to 1440) of the greatest gust: a moment of the strong wind's hours, some
+    // minutes to some tens of minutes off the greatest 10-minute mean's.
+    int max_gust_minute = 1;
+    // The temperature and wind at 24:00 of the day before, and how far each hour's 10-minute readings stray
+    // from the line between its ends (at the middle of the hour), degrees.
     double temperature_before = 0, speed_before = 0;
     int direction_before = 0;
     std::array<float, 24> waver{};
@@ -136,13 +139,20 @@ struct Day {
     bool snowing() const { return snowfall > 0 || snow_seen; }
 };
 
-// The temperature of 10-minute slot s (1 to 6) of hour h (1 to 24) of a day, tenths of a degree: slot 6 is the
-// hour's own reading, the slots before it on the way there from the hour before.
+// The minute past 00:00 (1 to 1440) at which the day's greatest 10-minute mean wind ends: inside its hour,
+// the same on every run.
+inline int max_wind_minute(const Day& d) {
+    return (d.max_wind_hour - 1) * 60 + 1 + (d.day * 7 + d.max_wind_hour * 13) % 59;
+}
+
+// The temperature of 10-minute slot s (1 to 6) of hour h (1 to 24) of a day, tenths of a degree: slot 6 is
+// the hour's own reading, the slots before it on the way there from the hour before.
 inline int ten_minute_temperature(const Day& d, int h, int s) {
     const auto i = static_cast<std::size_t>(h - 1);
-    const double before = h == 1 ? d.temperature_before : d.hours[i - 1].temperature, at = d.hours[i].temperature;
-    return static_cast<int>(
-        std::lround(10 * (before + (at - before) * s / 6.0 + d.waver[i] * std::sin(3.14159265358979 * s / 6))));
+    const double before = h == 1 ? d.temperature_before : d.hours[i - 1].temperature,
+                 at = d.hours[i].temperature;
+    return static_cast<int>(std::lround(
+        10 * (before + (at - before) * s / 6.0 + d.waver[i] * std::sin(3.14159265358979 * s / 6))));
 }
 
 struct Year {
@@ -172,11 +182,11 @@ double sun_burning(const Station& s, int day_of_year, double from, double to);
 double standard_height(double p);
 
 // The upper air over a sounding station: the ground's season (coldest in late January, warmest in August)
-// cooling by a lapse that grows with height (some 4.7 K/km near the ground to 7.5 under the tropopause), up to the tropopause where it meets the reference atmosphere's stratosphere
-// and mesosphere (by latitude and month), which it follows above; heights from the
-// temperatures at the standard heights of their pressures by the
-// hypsometric relation; a westerly jet near 225 hPa, strongest in winter. `month` may carry a fraction (1.0
-// mid-January).
+// cooling by a lapse that grows with height (some 4.7 K/km near the ground to 7.5 under the tropopause), up
+// to the tropopause where it meets the reference atmosphere's stratosphere and mesosphere (by latitude and
+// month), which it follows above; heights from the temperatures at the standard heights of their pressures by
+// the hypsometric relation; a westerly jet near 225 hPa, strongest in winter. `month` may carry a fraction
+// (1.0 mid-January).
 struct Aloft {
     double latitude;
     double surface_t; // the ground's yearly mean temperature, degrees

@@ -138,7 +138,7 @@ std::string month_register(const climate::Station& st, int year, int month) {
         day.daily(25, hhmm(d.max_wind_hour), 8);
         day.daily(26, q_of(d.max_gust, 0.1), 8);
         day.daily(27, d.max_gust_direction, 8);
-        day.daily(28, hhmm(d.max_wind_hour), 8);
+        day.daily(28, clock(d.max_gust_minute), 8);
         day.daily(29, q_of(d.sunshine, 0.1), d.sunshine > 0 ? 8 : 6);
         // The day's radiation from reference hours is a reference value too.
         day.daily(30, q_of(d.radiation, 0.1), d.day <= 2 && d.radiation > 0 ? 4 : 8);
