@@ -451,6 +451,24 @@ void sibling_files(const Tree& tree) {
     tree.lines(nfx::normals_daily_path(11001), daily);
 }
 
+// The table of kind 1 (10-day), 2 (daily) or 3 (pentad) of 稚内, or of 宗谷's stations' precipitation
+// (`area`), as a user opens it from the menu.
+void open_sub_monthly(Driver& d, const Tree& tree, int kind, bool area) {
+    d.start("netnorms", DriverOptions{.dir = tree.program()});
+    d.click(area ? "Form2.cmdfuken" : "Form2.cmdchiten");
+    d.click("Form2.Label1(11)");
+    if (area) {
+        d.pick("Form2.lstkikan", kind);
+        d.pick("Form2.lstyoso", "降水量(㎜)");
+    } else {
+        d.pick("Form2.lstchiten", kWakkanai);
+        d.pick("Form2.lstkikan", kind);
+    }
+    d.click("Form2.cmdstart");
+    if (kind == 2 && !area)
+        d.click("Form7.cmdselect");
+}
+
 // 稚内's 10-day, pentad and daily files as their layout allows them: nothing ties the elements of one file to
 // another's or asks an element for all twelve months, lines of other stations and element codes stand among
 // them, and the last line may lack its end. Each table, the station's and the area's, shows what the lines
@@ -528,19 +546,7 @@ TEST(NetnormsSoundFiles, TheSubMonthlyTablesTakeWhatEachFileHolds) {
                 ASSERT_TRUE(fx::drop_last_line_end(file));
             }
             Driver d;
-            d.start("netnorms", DriverOptions{.dir = tree.program()});
-            d.click(r.area ? "Form2.cmdfuken" : "Form2.cmdchiten");
-            d.click("Form2.Label1(11)");
-            if (r.area) {
-                d.pick("Form2.lstkikan", r.kind);
-                d.pick("Form2.lstyoso", "降水量(㎜)");
-            } else {
-                d.pick("Form2.lstchiten", kWakkanai);
-                d.pick("Form2.lstkikan", r.kind);
-            }
-            d.click("Form2.cmdstart");
-            if (r.kind == 2 && !r.area)
-                d.click("Form7.cmdselect");
+            open_sub_monthly(d, tree, r.kind, r.area);
             if (r.area) {
                 // The area's other stations have no files: only they are named.
                 ASSERT_NE(d.box(), nullptr);
@@ -588,19 +594,7 @@ TEST(NetnormsFaults, ASubMonthlyFileUnderEachDiscFaultIsNamedWithItsReason) {
             const fs::path file = tree.disc() / r.path(11001);
             ASSERT_TRUE(c.put(file));
             Driver d;
-            d.start("netnorms", DriverOptions{.dir = tree.program()});
-            d.click(r.area ? "Form2.cmdfuken" : "Form2.cmdchiten");
-            d.click("Form2.Label1(11)");
-            if (r.area) {
-                d.pick("Form2.lstkikan", r.kind);
-                d.pick("Form2.lstyoso", "降水量(㎜)");
-            } else {
-                d.pick("Form2.lstchiten", kWakkanai);
-                d.pick("Form2.lstkikan", r.kind);
-            }
-            d.click("Form2.cmdstart");
-            if (r.kind == 2 && !r.area)
-                d.click("Form7.cmdselect");
+            open_sub_monthly(d, tree, r.kind, r.area);
             const std::string line = file.string() + ": " + c.reason;
             if (c.name == "whole") {
                 // The area's other stations have no files: only they are named.
