@@ -33,10 +33,10 @@ shared::PathDialogOptions path_options(ObsviewProgram& p) {
 
 ObsviewProgram::ObsviewProgram(ui::App& app)
     : app_(app), frame_(app, *this), splash_(app, splash_design()), commentary_(app),
-      path_dialog_(app, path_options(*this)), form7_(app, *this), form4_(app, module_), form6_(app, *this),
-      form1_(app, *this), print_windows_(app, form4_) {
+      path_dialog_(app, path_options(*this)), selection_(app, *this), display_(app, module_),
+      day_window_(app, *this), month_window_(app, *this), print_windows_(app, display_) {
     splash_.make_mdi_child(frame_);
-    form7_.make_mdi_child(frame_);
+    selection_.make_mdi_child(frame_);
 }
 
 void ObsviewProgram::start() {
@@ -49,7 +49,7 @@ int ObsviewProgram::new_display_window() {
         return 0;
     auto& window = display_windows[static_cast<std::size_t>(slot - 1)];
     if (!window)
-        window = std::make_unique<Form4>(app_, module_);
+        window = std::make_unique<ObservationTableWindow>(app_, module_);
     window->tag(std::to_string(slot));
     window->show();
     current_slot = slot;
@@ -58,7 +58,7 @@ int ObsviewProgram::new_display_window() {
 
 ObsviewProgram& program_of(ui::App& app) {
     // The frame window lives for the whole run and knows its program.
-    auto* frame = dynamic_cast<MDIForm1*>(app.find_form("MDIForm1"));
+    auto* frame = dynamic_cast<FrameWindow*>(app.find_form("MDIForm1"));
     if (!frame)
         throw ui::Error(91, "Object variable not set");
     return frame->program();

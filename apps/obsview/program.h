@@ -30,18 +30,18 @@ class ObsviewProgram : public platform::ui::Program {
     platform::ui::App& app() { return app_; }
     Module& module() { return module_; }
     // The one display window that the selection window and the change windows work on.
-    Form4& display() { return form4_; }
-    MDIForm1& frame() { return frame_; }
-    Form7& selection() { return form7_; }
-    Form6& day_window() { return form6_; }
-    Form1& month_window() { return form1_; }
+    ObservationTableWindow& display() { return display_; }
+    FrameWindow& frame() { return frame_; }
+    StationChoiceWindow& selection() { return selection_; }
+    DayChangeWindow& day_window() { return day_window_; }
+    MonthChangeWindow& month_window() { return month_window_; }
     shared::SplashWindow& splash() { return splash_; }
     shared::CommentaryWindow& commentary() { return commentary_; }
     shared::PathDialog& path_dialog() { return path_dialog_; }
 
     // The slot route for several display windows at once. No window of obsview opens it: the program works
     // with the one display window above.
-    std::vector<std::unique_ptr<Form4>> display_windows;
+    std::vector<std::unique_ptr<ObservationTableWindow>> display_windows;
     std::vector<shared::WindowSlot> window_free;
     int current_slot = 0;
     // Opens a new display window in the slot find_free_index gives (its Tag the slot number) and shows it.
@@ -51,14 +51,14 @@ class ObsviewProgram : public platform::ui::Program {
   private:
     platform::ui::App& app_;
     Module module_;
-    MDIForm1 frame_;
+    FrameWindow frame_;
     shared::SplashWindow splash_;
     shared::CommentaryWindow commentary_;
     shared::PathDialog path_dialog_;
-    Form7 form7_;
-    Form4 form4_;
-    Form6 form6_;
-    Form1 form1_;
+    StationChoiceWindow selection_;
+    ObservationTableWindow display_;
+    DayChangeWindow day_window_;
+    MonthChangeWindow month_window_;
     PrintWindows print_windows_;
 };
 

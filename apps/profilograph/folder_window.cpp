@@ -26,7 +26,7 @@ bool is_year_month_folder(const std::string& t) {
     return (first == "\\" || first == "/") && ym >= 200104 && ym <= 210012;
 }
 
-Form2::Form2(ui::App& app, Form1& main) : Form(app, "Form2"), main_(main) {
+DataFolderWindow::DataFolderWindow(ui::App& app, DiagramWindow& main) : Form(app, "Form2"), main_(main) {
     Option3.on_click = [this] {
         main_.settings.ComputerKind = 1;
         lists(true);
@@ -54,7 +54,7 @@ Form2::Form2(ui::App& app, Form1& main) : Form(app, "Form2"), main_(main) {
     Command2.on_click = [this] { unload(); };
 }
 
-void Form2::design() {
+void DataFolderWindow::design() {
     caption("データファイルの指定").move(0, 0, 6405, 4905);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     font("ＭＳ Ｐゴシック", 9);
@@ -73,14 +73,14 @@ void Form2::design() {
     Command2.move(3300, 4200, 1995, 495).caption("ｷｬﾝｾﾙ");
 }
 
-void Form2::lists(bool enabled) {
+void DataFolderWindow::lists(bool enabled) {
     for (ui::Control* c : {static_cast<ui::Control*>(&Drive1), static_cast<ui::Control*>(&Dir1)}) {
         c->enabled(enabled);
         c->back_color(enabled ? 0x00FFFFFF : 0x00C0C0C0).fore_color(enabled ? 0x00000000 : 0x00808080);
     }
 }
 
-void Form2::on_load() {
+void DataFolderWindow::on_load() {
     const DisplaySettings& s = main_.settings;
     placing_ = true;
     Drive1.list_drives();
@@ -112,7 +112,7 @@ void Form2::on_load() {
     move(static_cast<int>(app().screen_width() * 0.07), static_cast<int>(app().screen_height() * 0.05));
 }
 
-void Form2::Command1_Click() {
+void DataFolderWindow::Command1_Click() {
     main_.settings.ComputerKind = Option3.value() != 0 ? 1 : 2;
     const std::string t = Text1.text();
     if (is_year_month_folder(t)) {

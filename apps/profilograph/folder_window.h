@@ -1,6 +1,7 @@
 #pragma once
-// Form2 "データファイルの指定": the folder above the year-month folders, on this computer (drive and folder
-// lists) or on a network computer (typed); OK stores it and reads the station index under it.
+// The data folder dialog, form Form2 "データファイルの指定": the folder above the year-month folders, on this
+// computer (drive and folder lists) or on a network computer (typed); OK stores it and reads the station
+// index under it.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
@@ -8,15 +9,15 @@
 
 namespace profilograph {
 
-class Form1;
+class DiagramWindow;
 
 // Whether a folder names a year-month folder (…\200104 to …\210012, or with a slash), which the program
 // finds by itself.
 bool is_year_month_folder(const std::string& folder);
 
-class Form2 : public platform::ui::Form {
+class DataFolderWindow : public platform::ui::Form {
   public:
-    Form2(platform::ui::App& app, Form1& main);
+    DataFolderWindow(platform::ui::App& app, DiagramWindow& main);
 
     platform::ui::Frame Frame2{*this, "Frame2"};
     platform::ui::OptionButton Option3{*this, "Option3"};
@@ -36,7 +37,7 @@ class Form2 : public platform::ui::Form {
   private:
     void lists(bool enabled);
     void Command1_Click();
-    Form1& main_;
+    DiagramWindow& main_;
     bool placing_ = false; // the load places the lists: their changes leave the stored folder in Text1
 };
 

@@ -22,13 +22,13 @@ bool save_whole(ui::App& app, const ui::PictureBox& p, const std::string& path, 
 }
 } // namespace
 
-Form4::Form4(ui::App& app, Form1& main) : Form(app, "Form4"), main_(main) {
+ImageSaveWindow::ImageSaveWindow(ui::App& app, DiagramWindow& main) : Form(app, "Form4"), main_(main) {
     Command1.on_click = [this] { Command1_Click(); };
     Command2.on_click = [this] { Command2_Click(); };
     Command3.on_click = [this] { unload(); };
 }
 
-void Form4::design() {
+void ImageSaveWindow::design() {
     caption("画像を保存").move(0, 0, 7275, 2775);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     font("ＭＳ Ｐゴシック", 9);
@@ -39,15 +39,15 @@ void Form4::design() {
     Command3.move(2640, 2040, 1995, 615).caption("キャンセル");
 }
 
-void Form4::on_load() {
+void ImageSaveWindow::on_load() {
     move(static_cast<int>(app().screen_width() * 0.07), static_cast<int>(app().screen_height() * 0.4));
 }
 
-ui::PictureBox& Form4::source() {
+ui::PictureBox& ImageSaveWindow::source() {
     return Check1.value() != 0 ? main_.Picture2 : main_.Picture1;
 }
 
-void Form4::reduced_copy() {
+void ImageSaveWindow::reduced_copy() {
     Label1.caption("再描画中です･･･");
     refresh();
     ui::PictureBox& p = main_.Picture2;
@@ -56,7 +56,7 @@ void Form4::reduced_copy() {
     main_.Plot_Main(p.surface(), false);
 }
 
-void Form4::Command1_Click() {
+void ImageSaveWindow::Command1_Click() {
     app().mouse_pointer(ui::pointer::Hourglass);
     if (Check1.value() != 0)
         reduced_copy();
@@ -76,7 +76,7 @@ void Form4::Command1_Click() {
     unload();
 }
 
-void Form4::Command2_Click() {
+void ImageSaveWindow::Command2_Click() {
     CommonDialog1.cancel_error(true).flags(4);
     CommonDialog1.filter("すべてのファイル (*.*)|*.*|PNG ファイル (*.png)|*.png|ビットマップ ファイル (*.bmp)|*.bmp");
     CommonDialog1.filter_index(2);

@@ -1,16 +1,16 @@
 #pragma once
-// Form4 "画像を保存": the diagram on the clipboard, or as a PNG or bitmap file, at the picture's size or
-// redrawn at 720 x 540 pixels.
+// The image save dialog, form Form4 "画像を保存": the diagram on the clipboard, or as a PNG or bitmap file,
+// at the picture's size or redrawn at 720 x 540 pixels.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
 namespace profilograph {
 
-class Form1;
+class DiagramWindow;
 
-class Form4 : public platform::ui::Form {
+class ImageSaveWindow : public platform::ui::Form {
   public:
-    Form4(platform::ui::App& app, Form1& main);
+    ImageSaveWindow(platform::ui::App& app, DiagramWindow& main);
 
     platform::ui::CheckBox Check1{*this, "Check1"};
     platform::ui::CommandButton Command1{*this, "Command1"};
@@ -29,7 +29,7 @@ class Form4 : public platform::ui::Form {
     // Redraws the diagram on Picture2 at 720 x 540 pixels; the picture to take is then Picture2.
     void reduced_copy();
     platform::ui::PictureBox& source();
-    Form1& main_;
+    DiagramWindow& main_;
 };
 
 } // namespace profilograph

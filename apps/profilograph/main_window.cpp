@@ -20,7 +20,7 @@ namespace files = platform::files;
 namespace text = platform::text;
 namespace mb = ui::mb;
 
-Form1::Form1(ui::App& app) : Form(app, "Form1") {
+DiagramWindow::DiagramWindow(ui::App& app) : Form(app, "Form1") {
     Command1.on_click = [this] { Command1_Click(); };
     Combo1.on_click = [this] { StnIdxRead(); };
     Combo1.on_change = [this] {
@@ -63,19 +63,19 @@ Form1::Form1(ui::App& app) : Form(app, "Form1") {
                 f->show();
         };
     };
-    Command5.on_click = dialog(Form2);
-    Command2.on_click = dialog(Form4);
-    Command11.on_click = dialog(Form5);
+    Command5.on_click = dialog(folder_window);
+    Command2.on_click = dialog(image_window);
+    Command11.on_click = dialog(settings_window);
     Command4.on_click = [this] {
         if (plot.PlotDone == 0)
             this->app().msgbox(kNotShown, mb::OK, kTitle);
-        else if (Form3)
-            Form3->show();
+        else if (print_window)
+            print_window->show();
     };
     Command10.on_click = [this] { end_program(); };
 }
 
-void Form1::design() {
+void DiagramWindow::design() {
     caption(std::string(kTitle) + "  Ver." + kVersion).move(0, 0, 11385, 8655);
     icon(app().path() + "/profilograph_icon.png");
     const char* kFont = "ＭＳ Ｐゴシック";
@@ -119,15 +119,15 @@ void Form1::design() {
     Picture2.move(1620, 60, 555, 495).visible(false);
 }
 
-std::string Form1::beside(const char* name) const {
+std::string DiagramWindow::beside(const char* name) const {
     return app().path() + "/" + name;
 }
 
-int Form1::text_value(const ui::Control& c) const {
+int DiagramWindow::text_value(const ui::Control& c) const {
     return text::to_integer_or<int>(text::val(c.text()), 0);
 }
 
-void Form1::on_load() {
+void DiagramWindow::on_load() {
     const int year = app().now().year;
     for (int y = year; y >= 2001; --y)
         Combo1.add_item(std::to_string(y));
@@ -161,7 +161,7 @@ void Form1::on_load() {
     plot.PlotDone = 0;
 }
 
-void Form1::apply_period_rule() {
+void DiagramWindow::apply_period_rule() {
     if (settings.Period == 1) {
         Combo5.text("24");
         Combo5.enabled(false);
@@ -172,7 +172,7 @@ void Form1::apply_period_rule() {
     }
 }
 
-void Form1::restore_last_date() {
+void DiagramWindow::restore_last_date() {
     const std::vector<int> v = read_last_date(beside(kLastDateFile));
     if (v.size() < 1)
         return;
@@ -192,7 +192,7 @@ void Form1::restore_last_date() {
     Combo4.list_index(p - 1);
 }
 
-void Form1::Combo2_Click() {
+void DiagramWindow::Combo2_Click() {
     StnIdxRead();
     const int m = text_value(Combo2);
     const int n = days_in_month(text_value(Combo1), m);
@@ -202,7 +202,7 @@ void Form1::Combo2_Click() {
     Combo3.text("1");
 }
 
-void Form1::StnIdxRead() {
+void DiagramWindow::StnIdxRead() {
     const int y = text_value(Combo1), m = text_value(Combo2);
     if (y == 0 || m == 0)
         return;
@@ -258,7 +258,7 @@ void Form1::StnIdxRead() {
     Combo4.list_index(p < 0 || p + 1 > stations.StnCount ? 0 : p);
 }
 
-void Form1::Command1_Click() {
+void DiagramWindow::Command1_Click() {
     app().mouse_pointer(ui::pointer::Hourglass);
     if (stations.StnCount > 0) {
         ReadDraw_Kyousei();
@@ -267,7 +267,7 @@ void Form1::Command1_Click() {
     app().mouse_pointer(ui::pointer::Default);
 }
 
-void Form1::DataRead() {
+void DiagramWindow::DataRead() {
     ReadRequest r;
     r.folder = settings.DataFolder;
     r.period = settings.Period;
@@ -289,21 +289,21 @@ void Form1::DataRead() {
         app().msgbox(shared::unreadable_text("ファイル", unreadable), mb::Exclamation, kTitle);
 }
 
-void Form1::Plot_Main(platform::draw::Surface& target, bool printer) {
+void DiagramWindow::Plot_Main(platform::draw::Surface& target, bool printer) {
     Plotter p(plot, *day, settings, stations, target, printer);
     // A contour image takes long: the screen shows it growing column by column, whatever the target.
     p.on_column = [this] { Picture1.refresh(); };
     p.Plot_Main();
 }
 
-void Form1::ReadDraw_Kyousei() {
+void DiagramWindow::ReadDraw_Kyousei() {
     DataRead();
     Picture1.cls();
     Plot_Main(Picture1.surface(), false);
     Picture1.refresh();
 }
 
-void Form1::ReadDraw_Joukentsuki() {
+void DiagramWindow::ReadDraw_Joukentsuki() {
     const int y = text_value(Combo1), m = text_value(Combo2), d = text_value(Combo3);
     const int s = Combo4.list_index() + 1;
     auto in_memory = [&] {
@@ -321,13 +321,13 @@ void Form1::ReadDraw_Joukentsuki() {
     }
 }
 
-void Form1::set_date_texts(Date d) {
+void DiagramWindow::set_date_texts(Date d) {
     Combo1.text(text::format_number(d.year, "0000"));
     Combo2.text(text::format_number(d.month, "0"));
     Combo3.text(text::format_number(d.day, "0"));
 }
 
-void Form1::step_day(int days) {
+void DiagramWindow::step_day(int days) {
     Date d{text_value(Combo1), text_value(Combo2), text_value(Combo3)};
     day->SlotYear[24] = static_cast<std::int16_t>(d.year);
     day->SlotMonth[24] = static_cast<std::int16_t>(d.month);
@@ -336,7 +336,7 @@ void Form1::step_day(int days) {
     Command1_Click();
 }
 
-void Form1::step_hours(int sign) {
+void DiagramWindow::step_hours(int sign) {
     Date d{text_value(Combo1), text_value(Combo2), text_value(Combo3)};
     day->SlotYear[24] = static_cast<std::int16_t>(d.year);
     day->SlotMonth[24] = static_cast<std::int16_t>(d.month);
@@ -354,17 +354,17 @@ void Form1::step_hours(int sign) {
     Command1_Click();
 }
 
-bool Form1::WriteEnvTable() {
+bool DiagramWindow::WriteEnvTable() {
     return write_env_table(beside(kEnvTableFile), settings) == files::FileError::none;
 }
 
-void Form1::WriteLastDate() {
+void DiagramWindow::WriteLastDate() {
     // A failed write keeps the old file: the next display tries again.
     (void)write_last_date(beside(kLastDateFile), day->SlotYear[23], day->SlotMonth[23], day->SlotDay[23],
                           day->SlotHour[24], day->ShownStation);
 }
 
-void Form1::Command3_Click() {
+void DiagramWindow::Command3_Click() {
     if (plot.PlotDone == 0) {
         app().msgbox(kNotShown, mb::OK, kTitle);
         return;
@@ -382,14 +382,14 @@ void Form1::Command3_Click() {
                      mb::OK + mb::Exclamation, kTitle);
 }
 
-void Form1::end_program() {
+void DiagramWindow::end_program() {
     if (!WriteEnvTable())
         app().msgbox(shared::save_failure_text("表示設定を保存できませんでした。", beside(kEnvTableFile)),
                      mb::OK + mb::Exclamation, kTitle);
     app().end();
 }
 
-void Form1::on_unload(bool&) {
+void DiagramWindow::on_unload(bool&) {
     end_program();
 }
 

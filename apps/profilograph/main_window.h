@@ -1,6 +1,6 @@
 #pragma once
-// Form1, the one working window: the data folder, date, end hour and station on the left, the buttons that
-// display, step and save, and the picture the diagram is drawn on.
+// The one working window (form Form1): the data folder, date, end hour and station on the left, the buttons
+// that display, step and save, and the picture the diagram is drawn on.
 #include "apps/profilograph/day_files.h"
 #include "apps/profilograph/plot.h"
 #include "apps/profilograph/settings.h"
@@ -15,9 +15,9 @@ inline constexpr const char* kTitle = "ウィンドプロファイラ観測デ�
 inline constexpr const char* kVersion = "1.0";
 inline constexpr const char* kNotShown = "先に表示を実行してください";
 
-class Form1 : public platform::ui::Form {
+class DiagramWindow : public platform::ui::Form {
   public:
-    explicit Form1(platform::ui::App& app);
+    explicit DiagramWindow(platform::ui::App& app);
 
     platform::ui::Frame Frame3{*this, "Frame3"};
     platform::ui::CommandButton Command5{*this, "Command5"};
@@ -54,10 +54,10 @@ class Form1 : public platform::ui::Form {
     std::unique_ptr<ProfileDay> day = std::make_unique<ProfileDay>();
     PlotState plot;
     // The dialogs, which the program owns: the data folder, the print, the image save and the display settings.
-    platform::ui::Form* Form2 = nullptr;
-    platform::ui::Form* Form3 = nullptr;
-    platform::ui::Form* Form4 = nullptr;
-    platform::ui::Form* Form5 = nullptr;
+    platform::ui::Form* folder_window = nullptr;
+    platform::ui::Form* print_window = nullptr;
+    platform::ui::Form* image_window = nullptr;
+    platform::ui::Form* settings_window = nullptr;
 
     void Command1_Click(); // the display
     void ReadDraw_Kyousei();

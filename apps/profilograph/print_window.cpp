@@ -12,12 +12,12 @@ namespace profilograph {
 
 namespace ui = platform::ui;
 
-Form3::Form3(ui::App& app, Form1& main) : Form(app, "Form3"), main_(main) {
+PrintWindow::PrintWindow(ui::App& app, DiagramWindow& main) : Form(app, "Form3"), main_(main) {
     Command1.on_click = [this] { Command1_Click(); };
     Command2.on_click = [this] { unload(); };
 }
 
-void Form3::design() {
+void PrintWindow::design() {
     caption("印刷").move(0, 0, 4830, 2175);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     font("ＭＳ Ｐゴシック", 9);
@@ -27,7 +27,7 @@ void Form3::design() {
     Command2.move(2580, 1500, 1635, 375).caption("キャンセル");
 }
 
-void Form3::on_load() {
+void PrintWindow::on_load() {
     const std::string current = app().current_printer();
     int i = 0;
     for (const std::string& name : app().printers()) {
@@ -44,7 +44,7 @@ void Form3::on_load() {
     move(static_cast<int>(app().screen_width() * 0.07), static_cast<int>(app().screen_height() * 0.45));
 }
 
-void Form3::Command1_Click() {
+void PrintWindow::Command1_Click() {
     if (Combo1.list_index() < 0) {
         app().msgbox("プリンタを選んでください。", ui::mb::OK + ui::mb::Exclamation, kTitle);
         return;

@@ -1,15 +1,16 @@
 #pragma once
-// Form3 "印刷": the printer list with the current printer chosen; "印刷" prints the diagram in landscape on it.
+// The print dialog, form Form3 "印刷": the printer list with the current printer chosen; "印刷" prints the
+// diagram in landscape on it.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
 namespace profilograph {
 
-class Form1;
+class DiagramWindow;
 
-class Form3 : public platform::ui::Form {
+class PrintWindow : public platform::ui::Form {
   public:
-    Form3(platform::ui::App& app, Form1& main);
+    PrintWindow(platform::ui::App& app, DiagramWindow& main);
 
     platform::ui::Frame Frame1{*this, "Frame1"};
     platform::ui::ComboBox Combo1{*this, "Combo1"};
@@ -22,7 +23,7 @@ class Form3 : public platform::ui::Form {
 
   private:
     void Command1_Click();
-    Form1& main_;
+    DiagramWindow& main_;
 };
 
 } // namespace profilograph

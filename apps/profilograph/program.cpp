@@ -10,18 +10,20 @@ namespace profilograph {
 
 class Profilograph : public platform::ui::Program {
   public:
-    explicit Profilograph(platform::ui::App& a) : Form1(a), Form2(a, Form1), Form3(a, Form1), Form4(a, Form1), Form5(a, Form1) {
-        Form1.Form2 = &Form2;
-        Form1.Form3 = &Form3;
-        Form1.Form4 = &Form4;
-        Form1.Form5 = &Form5;
+    explicit Profilograph(platform::ui::App& a)
+        : diagram(a), folder_window(a, diagram), print_window(a, diagram), image_window(a, diagram),
+          settings_window(a, diagram) {
+        diagram.folder_window = &folder_window;
+        diagram.print_window = &print_window;
+        diagram.image_window = &image_window;
+        diagram.settings_window = &settings_window;
     }
-    void start() override { Form1.show(); }
-    class Form1 Form1;
-    class Form2 Form2;
-    class Form3 Form3;
-    class Form4 Form4;
-    class Form5 Form5;
+    void start() override { diagram.show(); }
+    DiagramWindow diagram;
+    DataFolderWindow folder_window;
+    PrintWindow print_window;
+    ImageSaveWindow image_window;
+    DisplaySettingsWindow settings_window;
 };
 
 } // namespace profilograph

@@ -34,7 +34,8 @@ std::int16_t chosen(const std::vector<Choice>& group, std::int16_t old) {
 }
 } // namespace
 
-Form5::Form5(ui::App& app, Form1& main) : Form(app, "Form5"), main_(main) {
+DisplaySettingsWindow::DisplaySettingsWindow(ui::App& app, DiagramWindow& main)
+    : Form(app, "Form5"), main_(main) {
     Option1.on_click = [this] {
         Option11.enabled(true);
         Label3.visible(true);
@@ -60,12 +61,12 @@ Form5::Form5(ui::App& app, Form1& main) : Form(app, "Form5"), main_(main) {
     };
 }
 
-void Form5::components(bool enabled) {
+void DisplaySettingsWindow::components(bool enabled) {
     for (ui::Control* c : {&Option7, &Option8, &Option9, &Option25, &Option26})
         c->enabled(enabled);
 }
 
-void Form5::design() {
+void DisplaySettingsWindow::design() {
     caption("表示設定").move(0, 0, 6525, 6885);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     font("ＭＳ Ｐゴシック", 9);
@@ -125,7 +126,7 @@ void Form5::design() {
     Command3.move(3360, 6240, 2895, 555).caption("閉じる");
 }
 
-void Form5::on_load() {
+void DisplaySettingsWindow::on_load() {
     const DisplaySettings& s = main_.settings;
     if (s.DataKind == 1 || s.DataKind == 3)
         for (ui::Control* c : {static_cast<ui::Control*>(&Option18), static_cast<ui::Control*>(&Frame9),
@@ -153,7 +154,7 @@ void Form5::on_load() {
     move(static_cast<int>(app().screen_width() * 0.07), static_cast<int>(app().screen_height() * 0.2));
 }
 
-void Form5::Tekiyou() {
+void DisplaySettingsWindow::Tekiyou() {
     DisplaySettings& s = main_.settings;
     s.Period = Option1.value() != 0 ? 2 : 1;
     main_.apply_period_rule();

@@ -1,16 +1,16 @@
 #pragma once
-// Form5 "表示設定": every display setting as a group of options, and the reference vector; "適用" and "閉じる"
-// write them back and draw again.
+// The display settings dialog, form Form5 "表示設定": every display setting as a group of options, and the
+// reference vector; "適用" and "閉じる" write them back and draw again.
 #include "platform/ui/form.h"
 #include "platform/ui/widgets.h"
 
 namespace profilograph {
 
-class Form1;
+class DiagramWindow;
 
-class Form5 : public platform::ui::Form {
+class DisplaySettingsWindow : public platform::ui::Form {
   public:
-    Form5(platform::ui::App& app, Form1& main);
+    DisplaySettingsWindow(platform::ui::App& app, DiagramWindow& main);
 
     platform::ui::Frame Frame1{*this, "Frame1"};
     platform::ui::OptionButton Option1{*this, "Option1"};
@@ -73,7 +73,7 @@ class Form5 : public platform::ui::Form {
 
   private:
     void components(bool enabled);
-    Form1& main_;
+    DiagramWindow& main_;
 };
 
 } // namespace profilograph

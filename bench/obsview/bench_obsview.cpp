@@ -53,7 +53,7 @@ struct Setup {
     bench::Backend backend;
     platform::ui::App app{backend, "bench", folder.str()};
     obsview::ObsviewProgram program{app};
-    obsview::Form4& f = program.display();
+    obsview::ObservationTableWindow& f = program.display();
     obsview::Module& m = program.module();
 
     Setup() {

@@ -10,7 +10,7 @@ namespace obsview {
 namespace ui = platform::ui;
 using shared::print::PrintSurface;
 
-void hyoshipri(Form4& form) {
+void hyoshipri(ObservationTableWindow& form) {
     auto& app = form.app();
     auto& g = form.MSFlexGrid1;
     if (g.rows() < 4 || g.cols() < 15) {

@@ -66,7 +66,7 @@ struct Text {
 
 } // namespace
 
-void jikeinpri(Form4& form, int print_mode) {
+void jikeinpri(ObservationTableWindow& form, int print_mode) {
     auto& app = form.app();
     Module& m = form.module();
     auto& g = form.MSFlexGrid1;

@@ -8,7 +8,7 @@ namespace obsview {
 
 namespace ui = platform::ui;
 
-void Form10::design() {
+void DayChoiceWindow::design() {
     caption("").move(0, 0, 4650, 4230);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     Label1.move(240, 240, 4095, 375).caption("印刷する日付を選択してください").alignment(ui::align::Center);
@@ -22,7 +22,8 @@ void Form10::design() {
     cmdcancel.move(3000, 3720, 1335, 375).caption("キャンセル").font("ＭＳ Ｐゴシック", 9);
 }
 
-Form10::Form10(ui::App& app, Form4& display) : Form(app, "Form10"), display_(display) {
+DayChoiceWindow::DayChoiceWindow(ui::App& app, ObservationTableWindow& display)
+    : Form(app, "Form10"), display_(display) {
     cmdprint.on_click = [this] { cmdprint_Click(); };
     cmdcancel.on_click = [this] { cmdcancel_Click(); };
 }
@@ -44,12 +45,12 @@ int days_in_month(int year, int month) {
     }
 }
 
-void Form10::clear_days() {
+void DayChoiceWindow::clear_days() {
     print_days.fill(false);
     print_day_count = 0;
 }
 
-void Form10::on_load() {
+void DayChoiceWindow::on_load() {
     center_on_screen();
     const Module& m = display_.module();
     int days = days_in_month(platform::text::val_integer<int>(m.sel_year),
@@ -59,7 +60,7 @@ void Form10::on_load() {
     clear_days();
 }
 
-void Form10::cmdprint_Click() {
+void DayChoiceWindow::cmdprint_Click() {
     clear_days();
     for (int i = 0; i < lstday.list_count() && i + 1 < static_cast<int>(print_days.size()); ++i)
         if (lstday.selected(i)) {
@@ -69,7 +70,7 @@ void Form10::cmdprint_Click() {
     jikeijpri(display_, print_mode, print_days);
 }
 
-void Form10::cmdcancel_Click() {
+void DayChoiceWindow::cmdcancel_Click() {
     unload();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The day-choice window of the hourly print: the days of the month in a list of several choices, and the
-// button that prints the days chosen.
+// The day-choice window of the hourly print (form Form10): the days of the month in a list of several
+// choices, and the button that prints the days chosen.
 #include "apps/obsview/windows/display_window.h"
 #include "platform/ui/form.h"
 
@@ -9,9 +9,9 @@
 namespace obsview {
 
 // The day-choice window of the hourly print.
-class Form10 : public platform::ui::Form {
+class DayChoiceWindow : public platform::ui::Form {
   public:
-    Form10(platform::ui::App& app, Form4& display);
+    DayChoiceWindow(platform::ui::App& app, ObservationTableWindow& display);
 
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::Label Label3{*this, "Label3"};
@@ -35,7 +35,7 @@ class Form10 : public platform::ui::Form {
 
   private:
     void clear_days();
-    Form4& display_;
+    ObservationTableWindow& display_;
 };
 
 // The number of days of a month of a year (Gregorian).

@@ -231,8 +231,8 @@ Shift clear_of_rules(const platform::draw::InkBox& ink, double size, double x, d
 }
 
 // The remarks: 11 lines of stored bytes, each drawn from its own place; a zero byte ends its line only.
-void draw_remarks(Form4& form, const PrintSurface& pr, const std::string& folder, double x0, double y0,
-                  double u) {
+void draw_remarks(ObservationTableWindow& form, const PrintSurface& pr, const std::string& folder, double x0,
+                  double y0, double u) {
     const double size = 9;
     pr->font_name(kMincho);
     for (int l = 1; l <= 11; ++l) {
@@ -302,7 +302,7 @@ void draw_remarks(Form4& form, const PrintSurface& pr, const std::string& folder
 
 } // namespace
 
-void daypri(Form4& form, int print_mode) {
+void daypri(ObservationTableWindow& form, int print_mode) {
     auto& app = form.app();
     Module& m = form.module();
     auto& g = form.MSFlexGrid1;

@@ -9,7 +9,7 @@ namespace obsview {
 namespace ui = platform::ui;
 using shared::print::PrintSurface;
 
-void jikeijpri(Form4& form, int print_mode, const std::array<bool, 32>& days) {
+void jikeijpri(ObservationTableWindow& form, int print_mode, const std::array<bool, 32>& days) {
     auto& app = form.app();
     auto& g = form.MSFlexGrid1;
     int count = 0;

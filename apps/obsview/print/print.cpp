@@ -15,12 +15,12 @@ using shared::print::PrintSurface;
 
 // --- Dispatch ---------------------------------------------------------------------------------------------
 
-void print_display(Form4& form, int print_mode) {
+void print_display(ObservationTableWindow& form, int print_mode) {
     const std::string& kind = form.module().hyoji_kind;
     if (kind == "日別時系列") {
         jikeinpri(form, print_mode);
     } else if (kind == "時別時系列") {
-        auto* days = dynamic_cast<Form10*>(form.app().find_form("Form10"));
+        auto* days = dynamic_cast<DayChoiceWindow*>(form.app().find_form("Form10"));
         if (!days) {
             print_detail::nothing_to_print(form.app());
             return;
@@ -35,15 +35,16 @@ void print_display(Form4& form, int print_mode) {
     }
 }
 
-PrintWindows::PrintWindows(ui::App& app, Form4& display) : Form13(app), form10(app, display) {
+PrintWindows::PrintWindows(ui::App& app, ObservationTableWindow& display)
+    : preview(app), day_choice(app, display) {
     // The windows that work on the display window go when it goes.
     display.add_unload_hook([this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.expired())
             return;
-        if (form10.loaded())
-            form10.unload();
-        if (Form13.loaded())
-            Form13.unload();
+        if (day_choice.loaded())
+            day_choice.unload();
+        if (preview.loaded())
+            preview.unload();
     });
 }
 
@@ -62,7 +63,7 @@ PreviewWindow* preview_window(ui::App& app) {
     return dynamic_cast<PreviewWindow*>(app.find_form("Form13"));
 }
 
-std::optional<PrintSurface> open_preview(Form4& form, double wide_width, double wide_height,
+std::optional<PrintSurface> open_preview(ObservationTableWindow& form, double wide_width, double wide_height,
                                          double narrow_width, double narrow_height) {
     PreviewWindow* w = preview_window(form.app());
     if (!w) {

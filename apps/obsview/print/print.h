@@ -13,25 +13,25 @@ namespace obsview {
 // The print menus: print_mode 1 prints on the printer, 0 draws on the preview window. The routine follows
 // the view on show: the daily series, the hourly series (through the day choice), the cover data, or the
 // one-day table for any other view.
-void print_display(Form4& form, int print_mode);
+void print_display(ObservationTableWindow& form, int print_mode);
 
 // The print routines. Each reads the display window's grid and title as the window holds them.
-void hyoshipri(Form4& form);
-void daypri(Form4& form, int print_mode);
-void jikeinpri(Form4& form, int print_mode);
+void hyoshipri(ObservationTableWindow& form);
+void daypri(ObservationTableWindow& form, int print_mode);
+void jikeinpri(ObservationTableWindow& form, int print_mode);
 // The hourly values of the days chosen (days[d] true for day d, 1 to 31), two days a sheet.
-void jikeijpri(Form4& form, int print_mode, const std::array<bool, 32>& days);
+void jikeijpri(ObservationTableWindow& form, int print_mode, const std::array<bool, 32>& days);
 
 // The print windows of the program, made with the display window they serve and closed with it. The program
 // keeps one beside its display window; the print menus find them by name.
 class PrintWindows {
   public:
-    PrintWindows(platform::ui::App& app, Form4& display);
+    PrintWindows(platform::ui::App& app, ObservationTableWindow& display);
 
     // Nothing in the program opens the preview: the display window's preview command stays hidden and prints
     // go to paper; it is kept, drawn by the same page routines, for that command.
-    shared::print::PreviewWindow Form13;
-    Form10 form10;
+    shared::print::PreviewWindow preview;
+    DayChoiceWindow day_choice;
 
   private:
     // The display window may outlive these windows; its unload hook checks that they still exist.

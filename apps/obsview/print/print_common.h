@@ -19,8 +19,9 @@ shared::print::PreviewWindow* preview_window(platform::ui::App& app);
 
 // The preview opened with the scale that the frame's width chooses, as a print surface; none (and a message)
 // when the program has no preview window.
-std::optional<shared::print::PrintSurface> open_preview(Form4& form, double wide_width, double wide_height,
-                                                        double narrow_width, double narrow_height);
+std::optional<shared::print::PrintSurface> open_preview(ObservationTableWindow& form, double wide_width,
+                                                        double wide_height, double narrow_width,
+                                                        double narrow_height);
 
 // Tells the user that the window shows nothing this print can put on paper.
 void nothing_to_print(platform::ui::App& app, const std::string& why = {});

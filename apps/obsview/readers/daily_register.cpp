@@ -30,7 +30,7 @@ constexpr int kSummaryRows[4] = {35, 36, 37, 39};
 constexpr int kExtremesRow = 41;
 constexpr int kNoteRow = 40;
 
-using Fmt = void (*)(Form4&, double, int, Kind);
+using Fmt = void (*)(ObservationTableWindow&, double, int, Kind);
 struct Lookup {
     int col;
     int period_case;  // the element case of the 10-day and month rows, 0 for none
@@ -73,7 +73,7 @@ int advance(int item) {
 
 } // namespace
 
-void Form4::genbo_nichijikei() {
+void ObservationTableWindow::genbo_nichijikei() {
     std::optional<shared::s10dm::File> stats;
     {
         auto f = shared::s10dm::File::read(

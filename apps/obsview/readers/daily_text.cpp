@@ -28,7 +28,7 @@ constexpr std::array<int, 32> kColumnOf{0,  1,  2,  5,  6,  8,  10, 11, 12, 17, 
 
 } // namespace
 
-void Form4::sdp_nichijikei2() {
+void ObservationTableWindow::sdp_nichijikei2() {
     const int ym = year_month(m_);
     std::string t = title_station(m_, m_.chiten_no, ym < 199504) + "　" + m_.sel_year + "年" +
                     month_number(m_) + "月の日別値（ＳＨＤデータファイル）";

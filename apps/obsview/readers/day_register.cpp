@@ -16,7 +16,7 @@ using platform::text::cstr;
 using platform::text::format_number;
 using shared::sd::decode_item;
 
-void Form4::datafileread(std::string& path) {
+void ObservationTableWindow::datafileread(std::string& path) {
     app().mouse_pointer(pointer::Hourglass);
     lbltenki.caption("");
     MSFlexGrid1.redraw(false);
@@ -94,7 +94,7 @@ void Form4::datafileread(std::string& path) {
         MSFlexGrid1.cell_alignment(grid_align::RightCenter);
     };
     auto item = [&](int n) { return decode_item(rec.daily(n)); };
-    auto value = [&](int row, int col, int n, void (*fmt)(Form4&, double, int, Kind)) {
+    auto value = [&](int row, int col, int n, void (*fmt)(ObservationTableWindow&, double, int, Kind)) {
         cell(row, col);
         auto it = item(n);
         fmt(*this, it.q, it.r, Kind::d);
@@ -145,7 +145,7 @@ void Form4::datafileread(std::string& path) {
     tenkigai_hyoji(rec.summary(5), rec.summary(6), rec.summary(7), rec.summary(8), 2, 39);
 
     // Hour rows.
-    using Fmt = void (*)(Form4&, double, int, Kind);
+    using Fmt = void (*)(ObservationTableWindow&, double, int, Kind);
     struct Column {
         int col;
         int item;

@@ -44,7 +44,7 @@ constexpr DailyCell kDailyCells[] = {
 
 } // namespace
 
-void Form4::sdp_datafileread() {
+void ObservationTableWindow::sdp_datafileread() {
     app().mouse_pointer(pointer::Hourglass);
     // A daily text file has no remarks: the one-day table (and its print) starts without those of a register day
     // shown before.

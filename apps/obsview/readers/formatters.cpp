@@ -66,22 +66,22 @@ std::string seisu_text(double value, int code, Kind kind) {
     return marked(shows_number(code) ? platform::text::str(value) : std::string(), code, kind);
 }
 
-void kiatsu_hyoji(Form4& f, double value, int code, Kind kind) {
+void kiatsu_hyoji(ObservationTableWindow& f, double value, int code, Kind kind) {
     f.MSFlexGrid1.text(kiatsu_text(value, code, kind));
 }
-void kousui_hyoji(Form4& f, double value, int code, Kind kind) {
+void kousui_hyoji(ObservationTableWindow& f, double value, int code, Kind kind) {
     f.MSFlexGrid1.text(kousui_text(value, code, kind));
 }
-void kion_hyoji(Form4& f, double value, int code, Kind kind) {
+void kion_hyoji(ObservationTableWindow& f, double value, int code, Kind kind) {
     f.MSFlexGrid1.text(kion_text(value, code, kind));
 }
-void shosu1_hyoji(Form4& f, double value, int code, Kind kind) {
+void shosu1_hyoji(ObservationTableWindow& f, double value, int code, Kind kind) {
     f.MSFlexGrid1.text(shosu1_text(value, code, kind));
 }
-void shosu2_hyoji(Form4& f, double value, int code, Kind kind) {
+void shosu2_hyoji(ObservationTableWindow& f, double value, int code, Kind kind) {
     f.MSFlexGrid1.text(shosu2_text(value, code, kind));
 }
-void seisu_hyoji(Form4& f, double value, int code, Kind kind) {
+void seisu_hyoji(ObservationTableWindow& f, double value, int code, Kind kind) {
     f.MSFlexGrid1.text(seisu_text(value, code, kind));
 }
 

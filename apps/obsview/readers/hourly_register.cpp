@@ -23,7 +23,7 @@ namespace {
 constexpr int kSeriesRows = 3 + 31 * 24;
 }
 
-void Form4::genbo_jijikei() {
+void ObservationTableWindow::genbo_jijikei() {
     MSFlexGrid1.redraw(false);
     auto parts = shared::sd::check_path(m_.genbo_path);
     if (!parts) {
@@ -72,7 +72,7 @@ void Form4::genbo_jijikei() {
                      [static_cast<std::size_t>(i)] = rec.hourly(h, i);
     }
 
-    using Fmt = void (*)(Form4&, double, int, Kind);
+    using Fmt = void (*)(ObservationTableWindow&, double, int, Kind);
     struct Column {
         int col;
         int item;

@@ -31,7 +31,7 @@ constexpr std::pair<int, int> kColumns[] = {
 };
 } // namespace
 
-void Form4::sdp_jijikei() {
+void ObservationTableWindow::sdp_jijikei() {
     const int ym = year_month(m_);
     title(title_station(m_, m_.chiten_no, ym < 199504) + "　" + m_.sel_year + "年" + month_number(m_) +
           "月の時別値（ＳＨＤデータファイル）");

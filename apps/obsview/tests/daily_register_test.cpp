@@ -7,8 +7,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 using shared::fixtures::SdRegisterWriter;
 namespace s10 = shared::s10dm;
@@ -22,7 +22,7 @@ SdRegisterWriter month(int year, int month, int days) {
 }
 
 void read_days(Obsview& o) {
-    o.run([](Form4& f, Module&) { f.genbo_nichijikei(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.genbo_nichijikei(); });
 }
 
 TEST(DailyFromRegister, ShapeTitleAndVariables) {
@@ -32,11 +32,11 @@ TEST(DailyFromRegister, ShapeTitleAndVariables) {
     o.choose_register("47662", 1995, 2);
     read_days(o);
     EXPECT_EQ(o.title(), "47662  東京　1995年2月の日別値（原簿データファイル）");
-    EXPECT_EQ(o.form4->day_count, 28);
-    EXPECT_EQ(o.form4->max_row, 42);
-    EXPECT_EQ(o.form4->max_col, 35);
-    EXPECT_EQ(o.form4->base_row, 0);
-    EXPECT_EQ(o.form4->col_offset, 0);
+    EXPECT_EQ(o.display->day_count, 28);
+    EXPECT_EQ(o.display->max_row, 42);
+    EXPECT_EQ(o.display->max_col, 35);
+    EXPECT_EQ(o.display->base_row, 0);
+    EXPECT_EQ(o.display->col_offset, 0);
     auto& g = o.grid();
     EXPECT_EQ(g.rows(), 42);
     EXPECT_EQ(g.cols(), 35);
@@ -70,9 +70,9 @@ TEST(DailyFromRegister, ACutFileShowsItsCompleteDaysAndSaysItIsCut) {
     o.choose_register("47662", 1995, 2);
     read_days(o);
     EXPECT_EQ(o.box(), "データファイルが途中で切れていて、28日のデータがありません。\n" +
-                           obsview::testing::shown_path(o.form4->module().genbo_path));
+                           obsview::testing::shown_path(o.display->module().genbo_path));
     o.d.answer("ok");
-    EXPECT_EQ(o.form4->day_count, 27);
+    EXPECT_EQ(o.display->day_count, 27);
     EXPECT_EQ(o.cell(3, 0), " 1");
     EXPECT_EQ(o.cell(29, 0), " 27");
     EXPECT_EQ(o.cell(30, 0), "");
@@ -105,9 +105,9 @@ TEST(DailyFromRegister, ARegisterCutAtADaysEndSaysWhichDayItLacks) {
         else if (view == "daily")
             read_days(o);
         else
-            o.run([](Form4& f, Module&) { f.genbo_jijikei(); });
+            o.run([](ObservationTableWindow& f, Module&) { f.genbo_jijikei(); });
         EXPECT_EQ(o.box(), c.told ? c.told + std::string("\n") +
-                                        obsview::testing::shown_path(o.form4->module().genbo_path)
+                                        obsview::testing::shown_path(o.display->module().genbo_path)
                                   : std::string())
             << c.view << " " << c.records;
         if (o.d.box())
@@ -118,7 +118,7 @@ TEST(DailyFromRegister, ARegisterCutAtADaysEndSaysWhichDayItLacks) {
             ASSERT_EQ(items.size(), static_cast<std::size_t>(days)) << c.records;
             EXPECT_EQ(items.back().text, " " + std::to_string(days));
         } else {
-            EXPECT_EQ(o.form4->day_count, days) << c.view;
+            EXPECT_EQ(o.display->day_count, days) << c.view;
         }
         if (view == "daily") {
             EXPECT_EQ(o.cell(days + 2, 0), " " + std::to_string(days));
@@ -317,17 +317,18 @@ TEST(DailyFromRegister, MissingFileOrAnotherFile) {
     o.write_register(w, 47662);
     o.choose_register("47662", 1995, 3);
     read_days(o);
-    o.run(
-        [](Form4&, Module& m) { m.genbo_path = m.data_path + "surface\\genbo\\1995\\47662\\s_199503.662"; });
+    o.run([](ObservationTableWindow&, Module& m) {
+        m.genbo_path = m.data_path + "surface\\genbo\\1995\\47662\\s_199503.662";
+    });
     read_days(o);
     EXPECT_EQ(o.cell(3, 5), "5.5 ");
-    EXPECT_EQ(o.form4->day_count, 31);
+    EXPECT_EQ(o.display->day_count, 31);
     o.choose_register("47662", 1995, 5);
     read_days(o);
     EXPECT_EQ(o.box(),
-              "データファイルが見つかりません。\n" + obsview::testing::gone(o.form4->module().genbo_path));
+              "データファイルが見つかりません。\n" + obsview::testing::gone(o.display->module().genbo_path));
     o.d.answer("ok");
-    EXPECT_EQ(o.form4->day_count, 0);
+    EXPECT_EQ(o.display->day_count, 0);
     EXPECT_EQ(o.cell(3, 0), "");
     EXPECT_EQ(o.cell(3, 5), "");
     EXPECT_EQ(o.cell(0, 1), "平均気圧");

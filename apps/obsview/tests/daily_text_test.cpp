@@ -8,8 +8,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 namespace shd = shared::shd;
 namespace dl = shd::daily;
@@ -21,11 +21,11 @@ shd::LineBuilder line(int station, int month, int day, int days) {
 }
 
 void read_days(Obsview& o) {
-    o.run([](Form4& f, Module&) { f.sdp_nichijikei2(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.sdp_nichijikei2(); });
 }
 
 void phenomenon_texts(Obsview& o) {
-    o.run([](Form4&, Module& m) {
+    o.run([](ObservationTableWindow&, Module& m) {
         m.gensyo_table[0] = "現象なし";
         m.gensyo_table[3] = "雷";
         m.gensyo_table[11] = "霧";
@@ -40,14 +40,14 @@ TEST(DailyFromText, AMonthOf31Days) {
         lines.push_back(line(662, 1, d, 31).daily_value(dl::mean_temperature, -50 + d, 8));
     o.write(shd::fixture_path(1975, "47662"), shd::text_file(lines));
     o.choose_text("47662", 1975, 1);
-    o.run([](Form4& f, Module&) { f.lbltenki.caption("前の表の注"); });
+    o.run([](ObservationTableWindow& f, Module&) { f.lbltenki.caption("前の表の注"); });
     read_days(o);
     EXPECT_EQ(o.title(), "47662  東京　1975年1月の日別値（ＳＨＤデータファイル）");
     EXPECT_EQ(o.d.control("Form4.lbltenki").state().caption, "");
-    EXPECT_EQ(o.form4->day_count, 31);
-    EXPECT_EQ(o.form4->max_row, 34);
-    EXPECT_EQ(o.form4->max_col, 41);
-    o.run([](Form4&, Module& m) { EXPECT_EQ(m.sdp_last_day, 31); });
+    EXPECT_EQ(o.display->day_count, 31);
+    EXPECT_EQ(o.display->max_row, 34);
+    EXPECT_EQ(o.display->max_col, 41);
+    o.run([](ObservationTableWindow&, Module& m) { EXPECT_EQ(m.sdp_last_day, 31); });
     auto& g = o.grid();
     EXPECT_EQ(g.rows(), 34);
     EXPECT_EQ(g.cols(), 41);
@@ -130,7 +130,7 @@ TEST(DailyFromText, MissingDaysAndLinesOfOtherStationsAndMonths) {
     o.write(shd::fixture_path(1975, "47662"), shd::text_file(lines));
     o.choose_text("47662", 1975, 6);
     read_days(o);
-    EXPECT_EQ(o.form4->day_count, 30);
+    EXPECT_EQ(o.display->day_count, 30);
     EXPECT_EQ(o.cell(3, 5), "0.3 ");
     EXPECT_EQ(o.cell(5, 5), "0.4 ");
     EXPECT_EQ(o.cell(7, 5), "0.6 ");
@@ -148,11 +148,11 @@ TEST(DailyFromText, AMonthWithoutLinesShowsNoDaysOfTheTableBefore) {
             shd::text_file(std::vector<shd::LineBuilder>{line(662, 6, 1, 30)}));
     o.choose_text("47662", 1975, 6);
     read_days(o);
-    ASSERT_EQ(o.form4->day_count, 30);
+    ASSERT_EQ(o.display->day_count, 30);
     o.choose_text("47662", 1975, 9);
     read_days(o);
-    EXPECT_EQ(o.form4->day_count, 0);
-    EXPECT_EQ(o.form4->max_row, 3);
+    EXPECT_EQ(o.display->day_count, 0);
+    EXPECT_EQ(o.display->max_row, 3);
     EXPECT_EQ(o.grid().rows(), 3);
     EXPECT_EQ(o.cell(0, 1), "平均気圧");
     EXPECT_EQ(o.box(), "");
@@ -163,13 +163,13 @@ TEST(DailyFromText, BadFilesSaySo) {
     o.write(shd::fixture_path(1975, "47662"), std::string(1530, '1') + "\r\n");
     o.choose_text("47662", 1975, 6);
     read_days(o);
-    std::string path = shd::text_file_path(o.form4->module().data_path, "1975", "47662");
+    std::string path = shd::text_file_path(o.display->module().data_path, "1975", "47662");
     EXPECT_EQ(
         o.box(),
         "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。\n" +
             obsview::testing::shown_path(path));
     o.d.answer("ok");
-    EXPECT_EQ(o.form4->day_count, 0);
+    EXPECT_EQ(o.display->day_count, 0);
     EXPECT_EQ(o.grid().rows(), 3);
     EXPECT_FALSE(o.d.ended());
 }
@@ -198,9 +198,9 @@ TEST(DailyFromText, BadFilesEndInAMessageAndARunningProgram) {
         ASSERT_TRUE(
             shared::fixtures::write_bad_file(o.data.path(), shd::fixture_path(1975, "47662"), c.kind, good));
         o.choose_text("47662", 1975, 1);
-        const std::string path = shd::text_file_path(o.form4->module().data_path, "1975", "47662");
-        for (auto read : {&Form4::sdp_nichijikei2, &Form4::sdp_jijikei}) {
-            o.run([read](Form4& f, Module&) { (f.*read)(); });
+        const std::string path = shd::text_file_path(o.display->module().data_path, "1975", "47662");
+        for (auto read : {&ObservationTableWindow::sdp_nichijikei2, &ObservationTableWindow::sdp_jijikei}) {
+            o.run([read](ObservationTableWindow& f, Module&) { (f.*read)(); });
             const std::string box = o.box();
             EXPECT_NE(box.find(obsview::testing::shown_path(path)), std::string::npos) << box;
             if (c.says) {
@@ -210,13 +210,13 @@ TEST(DailyFromText, BadFilesEndInAMessageAndARunningProgram) {
             EXPECT_FALSE(o.d.ended());
         }
         if (c.kind == BadFile::cut) {
-            EXPECT_EQ(o.form4->day_count, 31); // the days before the cut still show
+            EXPECT_EQ(o.display->day_count, 31); // the days before the cut still show
             // The one-day table of a day before the cut shows it; of a day beyond it, says so.
             o.choose_text("47662", 1975, 1, 18);
-            o.run([](Form4& f, Module&) { f.sdp_datafileread(); });
+            o.run([](ObservationTableWindow& f, Module&) { f.sdp_datafileread(); });
             EXPECT_EQ(o.box(), "");
             o.choose_text("47662", 1975, 1, 25);
-            o.run([](Form4& f, Module&) { f.sdp_datafileread(); });
+            o.run([](ObservationTableWindow& f, Module&) { f.sdp_datafileread(); });
             EXPECT_NE(o.box().find("途中で切れていて、25日のデータがありません。"), std::string::npos)
                 << o.box();
             o.d.answer("ok");

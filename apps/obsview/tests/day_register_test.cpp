@@ -8,8 +8,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 using shared::fixtures::SdRegisterWriter;
 
@@ -23,7 +23,7 @@ SdRegisterWriter month(int year, int month, int days, int station_word = 662) {
 }
 
 void read_day(Obsview& o) {
-    o.run([](Form4& f, Module& m) {
+    o.run([](ObservationTableWindow& f, Module& m) {
         std::string copy = m.genbo_path;
         f.datafileread(copy);
     });
@@ -38,11 +38,11 @@ TEST(DayFromRegister, TitleShapeAndVariablesLeftForCopySaveAndPrint) {
     read_day(o);
     const std::string title = "47662  東京　2005年4月5日の時・日別値（原簿データファイル）";
     EXPECT_EQ(o.title(), title);
-    EXPECT_EQ(o.form4->caption(), title);
-    EXPECT_EQ(o.form4->base_row, 0);
-    EXPECT_EQ(o.form4->col_offset, 1);
-    EXPECT_EQ(o.form4->max_col, 17);
-    EXPECT_EQ(o.form4->max_row, 40);
+    EXPECT_EQ(o.display->caption(), title);
+    EXPECT_EQ(o.display->base_row, 0);
+    EXPECT_EQ(o.display->col_offset, 1);
+    EXPECT_EQ(o.display->max_col, 17);
+    EXPECT_EQ(o.display->max_row, 40);
     auto& g = o.grid();
     EXPECT_EQ(g.rows(), 40);
     EXPECT_EQ(g.cols(), 17);
@@ -85,14 +85,14 @@ TEST(DayFromRegister, ReadsTheDayAtItsRecordAndItsHoursFromTheirBlocks) {
         EXPECT_EQ(o.cell(4, 3), "") << at;
         // The remarks as stored, for the remarks window and the day print.
         std::string line1 = platform::text::utf8_to_cp932_lossy("晴れ一時雨 " + std::to_string(d) + "日");
-        const auto& row = o.form4->remark_rows[0];
+        const auto& row = o.display->remark_rows[0];
         EXPECT_EQ(std::string(row.begin(), row.begin() + static_cast<long>(line1.size())), line1) << at;
         EXPECT_EQ(row[80], 0) << at;
     }
     // sel_day 0 is raised to 1 and stored back.
     o.choose_register("47662", 2005, 3, 0);
     read_day(o);
-    o.run([](Form4&, Module& m) { EXPECT_EQ(m.sel_day, 1); });
+    o.run([](ObservationTableWindow&, Module& m) { EXPECT_EQ(m.sel_day, 1); });
     EXPECT_EQ(o.cell(31, 5), "10.1 ");
 }
 
@@ -221,7 +221,7 @@ TEST(DayFromRegister, TheOldNameOf47898IsForTheTitleOnly) {
         read_day(o);
         EXPECT_EQ(o.title().substr(0, 7 + std::string(name).size()), std::string("47898  ") + name);
     }
-    o.run([](Form4&, Module& m) { EXPECT_EQ(m.zenstn_name[1], "足摺岬"); });
+    o.run([](ObservationTableWindow&, Module& m) { EXPECT_EQ(m.zenstn_name[1], "足摺岬"); });
     // A station missing from the list: the number alone.
     o.write_register(month(1995, 4, 30, 401), 47401);
     o.choose_register("47401", 1995, 4, 1);
@@ -238,7 +238,7 @@ TEST(DayFromRegister, APathOfAnotherFileLeavesTheTableAsItWas) {
     read_day(o);
     std::string before = o.title();
     for (std::string bad : {"sd20054.662", "sD200504.662", "xx200504.662"}) {
-        o.run([&](Form4& f, Module& m) {
+        o.run([&](ObservationTableWindow& f, Module& m) {
             std::string path = m.data_path + "surface\\genbo\\2005\\47662\\" + bad;
             f.datafileread(path);
         });
@@ -247,7 +247,7 @@ TEST(DayFromRegister, APathOfAnotherFileLeavesTheTableAsItWas) {
         EXPECT_TRUE(o.grid().redraw());
     }
     // "SD" and "Sd" are register files too.
-    o.run([&](Form4& f, Module& m) {
+    o.run([&](ObservationTableWindow& f, Module& m) {
         std::string path = m.data_path + "surface\\genbo\\2005\\47662\\SD200504.662";
         f.datafileread(path);
     });
@@ -262,19 +262,19 @@ TEST(DayFromRegister, MissingOrShortFileSaysSoAndLeavesAnEmptyTable) {
     o.choose_register("47662", 2005, 4, 3);
     read_day(o);
     ASSERT_EQ(o.cell(31, 5), "12.3 ");
-    ASSERT_NE(o.form4->remark_rows[0][0], 0);
+    ASSERT_NE(o.display->remark_rows[0][0], 0);
 
     // A month with no file: the message, the headings, and nothing left of the day before.
     o.choose_register("47662", 2005, 5, 3);
     read_day(o);
     EXPECT_EQ(o.box(),
-              "データファイルが見つかりません。\n" + obsview::testing::gone(o.form4->module().genbo_path));
+              "データファイルが見つかりません。\n" + obsview::testing::gone(o.display->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.cell(31, 5), "");
     EXPECT_EQ(o.cell(0, 1), "気圧");
     EXPECT_EQ(o.cell(3, 0), "01時");
     EXPECT_EQ(o.title(), "47662　2005年5月3日の時・日別値（原簿データファイル）");
-    EXPECT_EQ(o.form4->remark_rows[0][0], 0);
+    EXPECT_EQ(o.display->remark_rows[0][0], 0);
     EXPECT_FALSE(o.d.control("Form4.mnu_kiji").state().enabled);
     EXPECT_FALSE(o.d.ended());
 
@@ -285,7 +285,7 @@ TEST(DayFromRegister, MissingOrShortFileSaysSoAndLeavesAnEmptyTable) {
     o.choose_register("47662", 2005, 6, 3);
     read_day(o);
     EXPECT_EQ(o.box(), "データファイルが途中で切れていて、3日のデータがありません。\n" +
-                           obsview::testing::shown_path(o.form4->module().genbo_path));
+                           obsview::testing::shown_path(o.display->module().genbo_path));
     o.d.answer("ok");
     EXPECT_EQ(o.cell(31, 5), "");
     // Its whole days still read.
@@ -305,7 +305,7 @@ TEST(DayFromRegister, TheDisplayWindowsLoadChoosesTheSource) {
     } cases[] = {{1989, 4, false}, {1989, 3, true}, {1873, 1, true}, {1872, 12, false}};
     for (auto& c : cases) {
         o.choose_register("47662", c.year, c.month, 0);
-        o.run([](Form4& f, Module& m) {
+        o.run([](ObservationTableWindow& f, Module& m) {
             f.unload();
             m.load_mark = 100;
             f.show();
@@ -314,10 +314,10 @@ TEST(DayFromRegister, TheDisplayWindowsLoadChoosesTheSource) {
             o.d.answer("ok");
         std::string source = c.text ? "（ＳＨＤデータファイル）" : "（原簿データファイル）";
         EXPECT_NE(o.title().find(source), std::string::npos) << c.year << '-' << c.month << ": " << o.title();
-        o.run([](Form4&, Module& m) { EXPECT_EQ(m.sel_day, 1); });
+        o.run([](ObservationTableWindow&, Module& m) { EXPECT_EQ(m.sel_day, 1); });
     }
     o.choose_register("47662", 1989, 4, 1);
-    o.run([](Form4& f, Module&) {
+    o.run([](ObservationTableWindow& f, Module&) {
         f.unload();
         f.show();
     });

@@ -9,8 +9,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 namespace shd = shared::shd;
 using shd::join;
@@ -23,7 +23,7 @@ shd::LineBuilder day_line(int day, std::size_t length = 520, int station = 662, 
 }
 
 void read_day(Obsview& o) {
-    o.run([](Form4& f, Module&) { f.sdp_datafileread(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.sdp_datafileread(); });
 }
 
 TEST(DayFromText, TitleNoteMenusAndVariables) {
@@ -31,28 +31,28 @@ TEST(DayFromText, TitleNoteMenusAndVariables) {
     o.station(47662, "東京");
     o.write(shd::fixture_path(1975, "47662"), shd::text_file(std::vector<shd::LineBuilder>{day_line(1)}));
     o.choose_text("47662", 1975, 4, 1);
-    o.run([](Form4& f, Module&) {
+    o.run([](ObservationTableWindow& f, Module&) {
         f.mnu_kiji.enabled(true);
         f.mnu_hyoshi.enabled(true);
         f.lbltenki.visible(false);
     });
     read_day(o);
     EXPECT_EQ(o.title(), "47662  東京　1975年4月1日の時・日別値（ＳＨＤデータファイル）");
-    EXPECT_EQ(o.form4->caption(), o.title());
+    EXPECT_EQ(o.display->caption(), o.title());
     auto& tenki = o.d.control("Form4.lbltenki").state();
     EXPECT_TRUE(tenki.visible);
     EXPECT_EQ(tenki.caption, "「現在天気符号」または「現象符号」の数値をクリックすると和文が表示されます");
     EXPECT_FALSE(o.d.control("Form4.mnu_kiji").state().enabled);
     EXPECT_FALSE(o.d.control("Form4.mnu_hyoshi").state().enabled);
-    EXPECT_EQ(o.form4->base_row, 0);
-    EXPECT_EQ(o.form4->col_offset, 1);
-    EXPECT_EQ(o.form4->max_col, 17);
-    EXPECT_EQ(o.form4->max_row, 40);
+    EXPECT_EQ(o.display->base_row, 0);
+    EXPECT_EQ(o.display->col_offset, 1);
+    EXPECT_EQ(o.display->max_col, 17);
+    EXPECT_EQ(o.display->max_row, 40);
     EXPECT_EQ(o.grid().row_height(37), 60);
     EXPECT_EQ(o.cell(3, 0), "01時  ");
     EXPECT_EQ(o.cell(2, 14), "(符号)");
     EXPECT_EQ(o.cell(38, 11), "大気現象1");
-    o.run([](Form4&, Module& m) { EXPECT_EQ(m.sdp_last_day, 30); });
+    o.run([](ObservationTableWindow&, Module& m) { EXPECT_EQ(m.sdp_last_day, 30); });
     EXPECT_EQ(o.box(), "");
 }
 
@@ -147,7 +147,7 @@ TEST(DayFromText, ADayNotInTheFile) {
     Obsview o;
     o.write(shd::fixture_path(1975, "47662"),
             shd::text_file(std::vector<shd::LineBuilder>{day_line(1), day_line(1, 520, 401)}));
-    o.run([](Form4&, Module& m) { m.sdp_last_day = 17; });
+    o.run([](ObservationTableWindow&, Module& m) { m.sdp_last_day = 17; });
     o.choose_text("47662", 1975, 5, 1);
     read_day(o);
     EXPECT_EQ(o.box(), "");
@@ -163,13 +163,13 @@ TEST(DayFromText, ADayNotInTheFile) {
         EXPECT_EQ(o.cell(39, c), " ") << c;
     EXPECT_EQ(o.cell(39, 16), "");
     EXPECT_EQ(o.cell(38, 16), "");
-    o.run([](Form4&, Module& m) { EXPECT_EQ(m.sdp_last_day, 17); });
+    o.run([](ObservationTableWindow&, Module& m) { EXPECT_EQ(m.sdp_last_day, 17); });
 }
 
 TEST(DayFromText, StartsWithNoRemarksOfAnEarlierRegisterDay) {
     Obsview o;
     // The remarks an earlier register day left (its print would draw them with their weather symbols).
-    o.run([](Form4& f, Module&) {
+    o.run([](ObservationTableWindow& f, Module&) {
         for (auto& row : f.remark_rows)
             row.fill('X');
     });
@@ -181,12 +181,12 @@ TEST(DayFromText, StartsWithNoRemarksOfAnEarlierRegisterDay) {
         read_day(o);
         if (!*bytes)
             o.d.answer("ok"); // no file: said so
-        o.run([&](Form4& f, Module&) {
+        o.run([&](ObservationTableWindow& f, Module&) {
             for (const auto& row : f.remark_rows)
                 EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](unsigned char c) { return c == 0; }))
                     << (*bytes ? "a day of the file" : "no file");
         });
-        o.run([](Form4& f, Module&) { f.remark_rows[3].fill('Y'); });
+        o.run([](ObservationTableWindow& f, Module&) { f.remark_rows[3].fill('Y'); });
     }
 }
 
@@ -224,7 +224,7 @@ TEST(DayFromText, UnreadableFilesSaySoAndLeaveAnEmptyTable) {
             o.write(shd::fixture_path(year, "47662"), c.bytes);
         o.choose_text("47662", year, 4, 1);
         read_day(o);
-        std::string path = shd::text_file_path(o.form4->module().data_path, std::to_string(year), "47662");
+        std::string path = shd::text_file_path(o.display->module().data_path, std::to_string(year), "47662");
         EXPECT_EQ(o.box(),
                   std::string(c.message) + "\n" +
                       (c.bytes.empty() ? obsview::testing::gone(path) : obsview::testing::shown_path(path)))

@@ -15,8 +15,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 using shared::fixtures::SdRegisterWriter;
 
@@ -37,14 +37,14 @@ struct CsvFile : ::testing::Test {
         w.empty_days(30);
         o.write_register(w, 47662);
         o.choose_register("47662", 2005, 4, 1);
-        o.run([](Form4& f, Module&) {
+        o.run([](ObservationTableWindow& f, Module&) {
             f.show();
             f.mnu_hyoshi_Click();
         });
     }
     // The hidden menu item's command, as the frame's save dialog would run it.
     void save() {
-        o.run([](Form4& f, Module&) { f.mnu_filecopy_Click(); });
+        o.run([](ObservationTableWindow& f, Module&) { f.mnu_filecopy_Click(); });
     }
     std::filesystem::path target() { return out.path() / "cover.csv"; }
     Obsview o;
@@ -130,9 +130,9 @@ TEST(CsvFileOfOlderData, DailySeriesWritesEveryDayOfTheMonth) {
     }
     o.write(shared::shd::fixture_path(1975, "47662"), shared::shd::text_file(lines));
     o.choose_text("47662", 1975, 1, 1);
-    o.run([](Form4& f, Module&) { f.mnu_nichijikeiretu_Click(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.mnu_nichijikeiretu_Click(); });
     ASSERT_EQ(o.grid().rows(), 34);
-    o.run([](Form4& f, Module&) { f.mnu_filecopy_Click(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.mnu_filecopy_Click(); });
     o.d.file((out.path() / "daily.csv").string());
     std::string text = read_text(out.path() / "daily.csv");
     EXPECT_EQ(line_count(text), 1u + 34u);
@@ -141,7 +141,7 @@ TEST(CsvFileOfOlderData, DailySeriesWritesEveryDayOfTheMonth) {
 
 TEST(CsvText, ExtentIsClampedToTheGrid) {
     Obsview o;
-    o.run([](Form4& f, Module&) {
+    o.run([](ObservationTableWindow& f, Module&) {
         f.show();
         f.MSFlexGrid1.rows(2).cols(2);
         f.MSFlexGrid1.text_matrix(1, 1, "a,b");

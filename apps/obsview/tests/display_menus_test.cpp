@@ -8,8 +8,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 using shared::fixtures::SdRegisterWriter;
 namespace shd = shared::shd;
@@ -25,7 +25,7 @@ SdRegisterWriter register_month(int year, int month, int days, int station_word 
 
 // The display window on show, loaded for the choice the test made (as the display command leaves it).
 void open_display(Obsview& o) {
-    o.run([](Form4& f, Module& m) {
+    o.run([](ObservationTableWindow& f, Module& m) {
         m.load_mark = 100;
         f.unload();
         f.show();
@@ -46,7 +46,7 @@ std::string states(Obsview& o) {
 }
 
 std::string kind(Obsview& o) {
-    return o.form4->module().hyoji_kind;
+    return o.display->module().hyoji_kind;
 }
 
 TEST(DisplayMenus, RegisterDataViewsLeaveTheirItemStates) {
@@ -56,7 +56,7 @@ TEST(DisplayMenus, RegisterDataViewsLeaveTheirItemStates) {
     o.choose_register("47662", 2005, 4, 0);
     open_display(o);
     EXPECT_EQ(kind(o), "1"); // day 0 is shown as day 1
-    EXPECT_EQ(o.form4->module().sel_day, 1);
+    EXPECT_EQ(o.display->module().sel_day, 1);
     EXPECT_FALSE(enabled(o, "mnu_nichi"));
     EXPECT_FALSE(enabled(o, "mnu_selectyear"));
 
@@ -127,7 +127,7 @@ TEST(DisplayMenus, SingleMonthKeepsMonthChangeDisabled) {
     Obsview o;
     o.write_register(register_month(2005, 4, 30), 47662);
     o.choose_register("47662", 2005, 4, 1);
-    o.run([](Form4&, Module& m) { m.month_exist_count = 1; });
+    o.run([](ObservationTableWindow&, Module& m) { m.month_exist_count = 1; });
     open_display(o);
     EXPECT_FALSE(enabled(o, "mnu_selectmonth"));
     o.d.click("Form4.mnu_hyoshi");
@@ -138,7 +138,7 @@ TEST(DisplayMenus, SingleMonthKeepsMonthChangeDisabled) {
 // A display with code cells the test writes itself, for the click rules.
 struct CodeTexts : ::testing::Test {
     void SetUp() override {
-        o.run([](Form4& f, Module& m) {
+        o.run([](ObservationTableWindow& f, Module& m) {
             m.sdp_mode = 1;
             m.genbo_mode = 0;
             m.tenki_table[2] = "02雲が発達中";
@@ -151,10 +151,10 @@ struct CodeTexts : ::testing::Test {
         });
     }
     void cell(int r, int c, const std::string& text) {
-        o.run([&](Form4& f, Module&) { f.MSFlexGrid1.text_matrix(r, c, text); });
+        o.run([&](ObservationTableWindow& f, Module&) { f.MSFlexGrid1.text_matrix(r, c, text); });
     }
     void kind(const std::string& k) {
-        o.run([&](Form4&, Module& m) { m.hyoji_kind = k; });
+        o.run([&](ObservationTableWindow&, Module& m) { m.hyoji_kind = k; });
     }
     // The message a click shows, answered; empty when none.
     std::string click(int r, int c) {
@@ -187,7 +187,7 @@ TEST_F(CodeTexts, OneDayTableAnswersInsideTheHourRowsAndThePhenomenonRow) {
 
 TEST_F(CodeTexts, MarksWithoutADigitAndHeadingCellsNameNothing) {
     kind("5");
-    o.run([](Form4& f, Module& m) {
+    o.run([](ObservationTableWindow& f, Module& m) {
         f.MSFlexGrid1.fixed_rows(3).fixed_cols(1);
         m.gensyo_table[30] = "大風"; // what a mark of column 14 would read as
     });
@@ -228,7 +228,7 @@ TEST_F(CodeTexts, RegisterDataAndCodesOutsideTheTablesShowNothing) {
     EXPECT_EQ(click(4, 14), "");
     EXPECT_EQ(click(39, 15), "");
     cell(5, 14, "61");
-    o.run([](Form4&, Module& m) { m.sdp_mode = 0; });
+    o.run([](ObservationTableWindow&, Module& m) { m.sdp_mode = 0; });
     EXPECT_EQ(click(5, 14), "");
 }
 
@@ -249,8 +249,8 @@ TEST(CoverTable, HeaderFieldsAsTheUserReadsThem) {
     open_display(o);
     o.d.click("Form4.mnu_hyoshi");
     EXPECT_EQ(o.title(), "47662  東京　2005年4月  表紙データ（原簿データファイル）");
-    EXPECT_EQ(o.form4->max_row, 4);
-    EXPECT_EQ(o.form4->max_col, 15);
+    EXPECT_EQ(o.display->max_row, 4);
+    EXPECT_EQ(o.display->max_col, 15);
     auto& g = o.grid();
     EXPECT_EQ(g.rows(), 4);
     EXPECT_EQ(g.fixed_rows(), 3);
@@ -282,13 +282,13 @@ TEST(CoverTable, EasternLongitudeAndOldStationName) {
 TEST(CoverTable, MissingOrShortFileSaysSoAndKeepsHeadings) {
     Obsview o;
     o.choose_register("47662", 2005, 4, 1);
-    o.run([](Form4& f, Module&) { f.mnu_hyoshi_Click(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.mnu_hyoshi_Click(); });
     EXPECT_NE(o.box().find("見つかりません"), std::string::npos);
     o.d.answer("ok");
     EXPECT_EQ(o.cell(0, 0), "地点番号");
     EXPECT_EQ(o.cell(3, 0), "");
     o.write(shared::fixtures::sd_relative_path(2005, 4, 47662), std::string(40, '\1'));
-    o.run([](Form4& f, Module&) { f.mnu_hyoshi_Click(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.mnu_hyoshi_Click(); });
     EXPECT_NE(o.box().find("途中で切れています"), std::string::npos);
     o.d.answer("ok");
     EXPECT_TRUE(o.grid().redraw());
@@ -299,17 +299,17 @@ TEST(DisplayWindow, CloseBoxReturnsLikeTheMenuAndClosesTheChangeWindows) {
     o.write_register(register_month(2005, 4, 30), 47662);
     o.choose_register("47662", 2005, 4, 1);
     open_display(o);
-    o.run([](Form4&, Module& m) { m.return_mode = 0; });
+    o.run([](ObservationTableWindow&, Module& m) { m.return_mode = 0; });
     // A change window of the display, standing in for the month change window.
     std::unique_ptr<platform::ui::Form> form1;
-    o.run([&](Form4& f, Module&) {
+    o.run([&](ObservationTableWindow& f, Module&) {
         form1 = std::make_unique<platform::ui::Form>(f.app(), "Form1");
         form1->show();
     });
     o.d.close("Form4");
-    EXPECT_FALSE(o.form4->loaded());
+    EXPECT_FALSE(o.display->loaded());
     EXPECT_FALSE(form1->loaded());
-    EXPECT_EQ(o.form4->module().return_mode, 1);
+    EXPECT_EQ(o.display->module().return_mode, 1);
 }
 
 TEST(DisplayWindow, ClipboardCopyStartsWithTheTitle) {

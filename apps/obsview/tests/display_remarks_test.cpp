@@ -8,9 +8,9 @@
 
 namespace {
 
-using obsview::Form2;
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
+using obsview::RemarksWindow;
 using obsview::symbol_file;
 using obsview::symbol_folder;
 using obsview::testing::Obsview;
@@ -57,7 +57,7 @@ TEST(SymbolFiles, ShippedBesideTheProgram) {
 
 struct Remarks : ::testing::Test {
     void SetUp() override {
-        o.run([](Form4& f, Module&) {
+        o.run([](ObservationTableWindow& f, Module&) {
             f.show();
             f.lbltitle.caption("47662  東京　2005年4月1日");
             f.mnu_kiji.enabled(true);
@@ -65,14 +65,14 @@ struct Remarks : ::testing::Test {
     }
     // Row k (1 to 11) of the remarks as raw bytes.
     void row(int k, const std::string& bytes) {
-        o.run([&](Form4& f, Module&) {
+        o.run([&](ObservationTableWindow& f, Module&) {
             auto& r = f.remark_rows[static_cast<std::size_t>(k - 1)];
             r.fill(0);
             for (std::size_t i = 0; i < bytes.size() && i < 80; ++i)
                 r[i] = static_cast<unsigned char>(bytes[i]);
         });
     }
-    Form2& window() { return o.form4->remarks_window(); }
+    RemarksWindow& window() { return o.display->remarks_window(); }
     struct Text {
         int x, y;
         double size;
@@ -166,11 +166,11 @@ TEST(RemarksWithoutSymbols, SaysWhereTheBitmapsBelongAndOpensNothing) {
     d.start("obsview", {.dir = program.str(), .bare = true});
     if (d.box())
         d.answer("ok");
-    auto& form4 = dynamic_cast<Form4&>(d.form("Form4"));
+    auto& display = dynamic_cast<ObservationTableWindow&>(d.form("Form4"));
     d.backend().post_and_wait([&] {
         d.app().dispatch([&] {
-            form4.show();
-            form4.mnu_kiji.enabled(true);
+            display.show();
+            display.mnu_kiji.enabled(true);
         });
     });
     d.click("Form4.mnu_kiji");
@@ -182,7 +182,7 @@ TEST(RemarksWithoutSymbols, SaysWhereTheBitmapsBelongAndOpensNothing) {
                                    "そのまま ﾌﾟﾛｸﾞﾗﾑｲﾝｽﾄｰﾙ先のﾄﾞﾗｲﾌﾞの \\(ﾙｰﾄ) または、ｱﾌﾟﾘｹｰｼｮﾝﾊﾟｽ 内へ \n"
                                    "ｺﾋﾟｰして下さい。");
     d.answer("ok");
-    EXPECT_FALSE(form4.remarks_window().loaded());
+    EXPECT_FALSE(display.remarks_window().loaded());
 }
 
 } // namespace

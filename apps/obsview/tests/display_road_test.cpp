@@ -73,7 +73,7 @@ TEST_F(Road, DayViewsRemarksAndBack) {
 
     // A new display starts in the one-day view again.
     choose();
-    EXPECT_EQ(dynamic_cast<obsview::Form4&>(d.form("Form4")).module().hyoji_kind, "1");
+    EXPECT_EQ(dynamic_cast<obsview::ObservationTableWindow&>(d.form("Form4")).module().hyoji_kind, "1");
 }
 
 TEST_F(Road, ChangeOfStationShowsTheYearsStations) {

@@ -38,13 +38,13 @@ class Obsview {
         // The start-up finds no data root beside the program and says so; the tests set their own root.
         if (d.box())
             d.answer("ok");
-        form4 = &dynamic_cast<Form4&>(d.form("Form4"));
+        display = &dynamic_cast<ObservationTableWindow&>(d.form("Form4"));
         // The display window on show and empty, as the selection window's display command leaves it before
         // a reader runs.
-        run([](Form4& f, Module&) { f.show(); });
+        run([](ObservationTableWindow& f, Module&) { f.show(); });
         // The tests name their own stations and code texts: the reference tables read at start-up are
         // emptied.
-        run([this](Form4&, Module& m) {
+        run([this](ObservationTableWindow&, Module& m) {
             m.data_path = data.str() + "\\";
             m.zenstn_count = 0;
             for (auto& t : m.tenki_table)
@@ -56,13 +56,13 @@ class Obsview {
 
     // Runs work on the program's thread, as an event handler would, and returns when the program is idle
     // (also when the work shows a message box, which the test then reads and answers).
-    void run(const std::function<void(Form4&, Module&)>& work) {
-        d.backend().post_and_wait([&] { d.app().dispatch([&] { work(*form4, form4->module()); }); });
+    void run(const std::function<void(ObservationTableWindow&, Module&)>& work) {
+        d.backend().post_and_wait([&] { d.app().dispatch([&] { work(*display, display->module()); }); });
     }
 
     // A station of the list.
     void station(std::int32_t number, const std::string& name) {
-        run([&](Form4&, Module& m) {
+        run([&](ObservationTableWindow&, Module& m) {
             ++m.zenstn_count;
             m.zenstn[static_cast<std::size_t>(m.zenstn_count)] = number;
             m.zenstn_name[static_cast<std::size_t>(m.zenstn_count)] = name;
@@ -74,7 +74,7 @@ class Obsview {
         std::string path = data.str() + "\\surface\\genbo\\" + std::to_string(year) + "\\" + station +
                            "\\sd" + std::to_string(year) + (month < 10 ? "0" : "") + std::to_string(month) +
                            "." + station.substr(station.size() - 3);
-        run([&](Form4&, Module& m) {
+        run([&](ObservationTableWindow&, Module& m) {
             m.chiten_no = station;
             m.sel_year = std::to_string(year);
             m.sel_month = std::to_string(month);
@@ -86,7 +86,7 @@ class Obsview {
         });
     }
     void choose_text(const std::string& station, int year, int month, int day = 1) {
-        run([&](Form4&, Module& m) {
+        run([&](ObservationTableWindow&, Module& m) {
             m.chiten_no = station;
             m.sel_year = std::to_string(year);
             m.sel_month = std::to_string(month);
@@ -113,7 +113,7 @@ class Obsview {
 
     shared::fixtures::TempFolder data{"obsview-data"};
     platform::headless::Driver d;
-    Form4* form4 = nullptr;
+    ObservationTableWindow* display = nullptr;
 };
 
 } // namespace obsview::testing

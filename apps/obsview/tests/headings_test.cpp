@@ -5,8 +5,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 
 struct Period {
@@ -14,7 +14,7 @@ struct Period {
 };
 
 void shaped(Obsview& o, int rows, int cols, Period p) {
-    o.run([&](Form4& f, Module& m) {
+    o.run([&](ObservationTableWindow& f, Module& m) {
         f.MSFlexGrid1.fixed_rows(0).fixed_cols(0).rows(rows).cols(cols);
         f.MSFlexGrid1.clear();
         m.sel_year = std::to_string(p.year);
@@ -42,7 +42,7 @@ TEST(Headings, OneDayTableByPeriodAndSource) {
     };
     for (auto& c : cases) {
         shaped(o, 40, 17, c.p);
-        o.run([](Form4& f, Module&) { f.nichi_yoso_hyoji(); });
+        o.run([](ObservationTableWindow& f, Module&) { f.nichi_yoso_hyoji(); });
         std::string at = std::to_string(c.p.year) + "-" + std::to_string(c.p.month);
         EXPECT_EQ(o.cell(2, 10), c.radiation) << at;
         EXPECT_EQ(o.cell(30, 15), c.radiation) << at;
@@ -61,7 +61,7 @@ TEST(Headings, OneDayTableByPeriodAndSource) {
     EXPECT_EQ(o.cell(38, 0), "天気　昼:");
     EXPECT_EQ(o.cell(39, 0), "概況　夜:");
     shaped(o, 40, 17, {1975, 1, 0, 1});
-    o.run([](Form4& f, Module&) { f.nichi_yoso_hyoji(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.nichi_yoso_hyoji(); });
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(o.cell(38, 10 + k), "大気現象" + std::to_string(k));
 }
@@ -69,7 +69,7 @@ TEST(Headings, OneDayTableByPeriodAndSource) {
 TEST(Headings, NeverEmptyACellTheyDoNotWrite) {
     Obsview o;
     shaped(o, 40, 17, {1995, 4, 1, 0});
-    o.run([](Form4& f, Module&) {
+    o.run([](ObservationTableWindow& f, Module&) {
         f.MSFlexGrid1.text_matrix(1, 3, "値");
         f.MSFlexGrid1.text_matrix(31, 5, "12.0 ");
         f.nichi_yoso_hyoji();
@@ -83,7 +83,7 @@ TEST(Headings, NeverEmptyACellTheyDoNotWrite) {
 TEST(Headings, HourlySeries) {
     Obsview o;
     shaped(o, 3, 17, {1980, 1, 0, 1});
-    o.run([](Form4& f, Module&) { f.jijikei_yoso_hyoji(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.jijikei_yoso_hyoji(); });
     EXPECT_EQ(o.cell(2, 10), "cal/c㎡");
     EXPECT_EQ(o.cell(2, 14), "(符号)");
     EXPECT_EQ(o.cell(2, 0), "観測日時");
@@ -91,7 +91,7 @@ TEST(Headings, HourlySeries) {
     EXPECT_EQ(o.cell(1, 4), "温度");
     EXPECT_EQ(o.cell(0, 14), "現在");
     shaped(o, 3, 17, {1981, 1, 1, 0});
-    o.run([](Form4& f, Module&) { f.jijikei_yoso_hyoji(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.jijikei_yoso_hyoji(); });
     EXPECT_EQ(o.cell(2, 10), "MJ/㎡");
     EXPECT_EQ(o.cell(2, 14), "");
 }
@@ -99,14 +99,14 @@ TEST(Headings, HourlySeries) {
 TEST(Headings, DailySeriesAndTheTextFileColumns) {
     Obsview o;
     shaped(o, 3, 35, {2000, 6, 1, 0});
-    o.run([](Form4& f, Module&) { f.nichijikei_yoso_hyoji(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.nichijikei_yoso_hyoji(); });
     EXPECT_EQ(o.cell(1, 3), "気圧≦980");
     EXPECT_EQ(o.cell(2, 15), "MJ/㎡");
     EXPECT_EQ(o.cell(1, 33), "昼(06～18時)");
     EXPECT_EQ(o.cell(1, 34), "夜(18～翌日06時)");
     EXPECT_EQ(o.cell(0, 25), "最大1時間");
     shaped(o, 3, 41, {1975, 3, 0, 1});
-    o.run([](Form4& f, Module&) { f.nichijikei_yoso_hyoji(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.nichijikei_yoso_hyoji(); });
     EXPECT_EQ(o.cell(2, 15), "cal/c㎡");
     EXPECT_EQ(o.cell(0, 35), "大気現象１(日原簿61コラム)");
     EXPECT_EQ(o.cell(0, 39), "大気現象５(日原簿65コラム)");
@@ -114,7 +114,7 @@ TEST(Headings, DailySeriesAndTheTextFileColumns) {
     EXPECT_EQ(o.cell(2, 40), "h");
     // A register year writes nothing beyond column 34, also in a wider grid.
     shaped(o, 3, 41, {2000, 7, 1, 0});
-    o.run([](Form4& f, Module&) { f.nichijikei_yoso_hyoji(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.nichijikei_yoso_hyoji(); });
     EXPECT_EQ(o.cell(1, 3), " ");
     EXPECT_EQ(o.cell(0, 35), "");
 }
@@ -136,7 +136,8 @@ TEST(WeatherSummary, AsOneTextPerCell) {
         {{0x47, 0x47, 0x47, 0x47}, "一時 雨 一時 雨 一時 雨 一時 雨 "},
     };
     for (auto& c : cases) {
-        o.run([&](Form4& f, Module&) { f.tenkigain(c.b[0], c.b[1], c.b[2], c.b[3], 33, 3); });
+        o.run(
+            [&](ObservationTableWindow& f, Module&) { f.tenkigain(c.b[0], c.b[1], c.b[2], c.b[3], 33, 3); });
         EXPECT_EQ(o.cell(3, 33), c.text);
         EXPECT_EQ(o.grid().cell_alignment_at(3, 33), platform::ui::grid_align::LeftCenter);
     }

@@ -5,8 +5,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 using shared::fixtures::SdRegisterWriter;
 
@@ -19,7 +19,7 @@ SdRegisterWriter month(int year, int month, int days) {
 }
 
 void read_hours(Obsview& o) {
-    o.run([](Form4& f, Module&) { f.genbo_jijikei(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.genbo_jijikei(); });
 }
 
 int row_of(int d, int h) {
@@ -31,15 +31,15 @@ TEST(HourlyFromRegister, AShortMonthKeepsTheWholeGrid) {
     o.station(47662, "東京");
     o.write_register(month(1995, 2, 28), 47662);
     o.choose_register("47662", 1995, 2);
-    o.run([](Form4& f, Module&) { f.hide(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.hide(); });
     read_hours(o);
     EXPECT_EQ(o.title(), "47662  東京　1995年2月の時別値（原簿データファイル）");
-    EXPECT_TRUE(o.form4->visible());
-    EXPECT_EQ(o.form4->day_count, 28);
-    EXPECT_EQ(o.form4->base_row, 0);
-    EXPECT_EQ(o.form4->col_offset, 0);
-    EXPECT_EQ(o.form4->max_col, 17);
-    EXPECT_EQ(o.form4->max_row, 747);
+    EXPECT_TRUE(o.display->visible());
+    EXPECT_EQ(o.display->day_count, 28);
+    EXPECT_EQ(o.display->base_row, 0);
+    EXPECT_EQ(o.display->col_offset, 0);
+    EXPECT_EQ(o.display->max_col, 17);
+    EXPECT_EQ(o.display->max_row, 747);
     auto& g = o.grid();
     EXPECT_EQ(g.rows(), 747);
     EXPECT_EQ(g.back_color_fixed(), 15655120u);
@@ -132,12 +132,15 @@ TEST(HourlyFromRegister, AnotherFileLeavesTheWindowAsItWas) {
     o.write_register(w, 47662);
     o.choose_register("47662", 2005, 4);
     read_hours(o);
-    o.run([](Form4&, Module& m) { m.genbo_path = m.data_path + "surface\\genbo\\2005\\47662\\x200504.662"; });
+    o.run([](ObservationTableWindow&, Module& m) {
+        m.genbo_path = m.data_path + "surface\\genbo\\2005\\47662\\x200504.662";
+    });
     read_hours(o);
     EXPECT_EQ(o.cell(row_of(1, 1), 3), "1.1 ");
     EXPECT_TRUE(o.grid().redraw());
-    o.run(
-        [](Form4&, Module& m) { m.genbo_path = m.data_path + "surface\\genbo\\2005\\47662\\SD200504.662"; });
+    o.run([](ObservationTableWindow&, Module& m) {
+        m.genbo_path = m.data_path + "surface\\genbo\\2005\\47662\\SD200504.662";
+    });
     read_hours(o);
     EXPECT_EQ(o.cell(row_of(1, 1), 3), "1.1 ");
 }
@@ -147,25 +150,25 @@ TEST(HourlyFromRegister, MissingOrShortFileShowsHeadingsAndNoDays) {
     o.write_register(month(2005, 4, 30), 47662);
     o.choose_register("47662", 2005, 4);
     read_hours(o);
-    ASSERT_EQ(o.form4->day_count, 30);
+    ASSERT_EQ(o.display->day_count, 30);
     o.choose_register("47662", 2005, 5);
     read_hours(o);
     EXPECT_EQ(o.box(),
-              "データファイルが見つかりません。\n" + obsview::testing::gone(o.form4->module().genbo_path));
+              "データファイルが見つかりません。\n" + obsview::testing::gone(o.display->module().genbo_path));
     o.d.answer("ok");
-    EXPECT_EQ(o.form4->day_count, 0);
+    EXPECT_EQ(o.display->day_count, 0);
     EXPECT_EQ(o.cell(row_of(1, 1), 0), "");
     EXPECT_EQ(o.cell(0, 1), "気圧");
-    EXPECT_EQ(o.form4->max_row, 747);
+    EXPECT_EQ(o.display->max_row, 747);
     // A file cut inside the record of day 30: the 29 complete days show, and the file is told cut.
     auto w = month(2005, 6, 30);
     o.write("surface/genbo/2005/47662/sd200506.662", w.bytes().substr(0, 30 * 3072 + 2000));
     o.choose_register("47662", 2005, 6);
     read_hours(o);
     EXPECT_EQ(o.box(), "データファイルが途中で切れていて、30日のデータがありません。\n" +
-                           obsview::testing::shown_path(o.form4->module().genbo_path));
+                           obsview::testing::shown_path(o.display->module().genbo_path));
     o.d.answer("ok");
-    EXPECT_EQ(o.form4->day_count, 29);
+    EXPECT_EQ(o.display->day_count, 29);
     EXPECT_EQ(o.cell(row_of(1, 1), 0), "01日01時");
     EXPECT_EQ(o.cell(row_of(29, 24), 0), "29日24時");
     EXPECT_EQ(o.cell(row_of(30, 1), 0), "");

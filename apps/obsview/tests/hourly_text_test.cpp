@@ -7,8 +7,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::Obsview;
 namespace shd = shared::shd;
 
@@ -23,7 +23,7 @@ shd::LineBuilder line(int station, int month, int day, int days) {
 }
 
 void read_hours(Obsview& o) {
-    o.run([](Form4& f, Module&) { f.sdp_jijikei(); });
+    o.run([](ObservationTableWindow& f, Module&) { f.sdp_jijikei(); });
 }
 
 TEST(HourlyFromText, EightObservationsADayInTheRegisterLayout) {
@@ -49,10 +49,10 @@ TEST(HourlyFromText, EightObservationsADayInTheRegisterLayout) {
     EXPECT_EQ(o.title(), "47662  東京　1975年6月の時別値（ＳＨＤデータファイル）");
     EXPECT_EQ(o.d.control("Form4.lbltenki").state().caption,
               "「現在天気符号」の数値をクリックすると和文が表示されます");
-    EXPECT_EQ(o.form4->day_count, 30);
-    o.run([](Form4&, Module& m) { EXPECT_EQ(m.sdp_last_day, 30); });
-    EXPECT_EQ(o.form4->max_row, 747);
-    EXPECT_EQ(o.form4->max_col, 17);
+    EXPECT_EQ(o.display->day_count, 30);
+    o.run([](ObservationTableWindow&, Module& m) { EXPECT_EQ(m.sdp_last_day, 30); });
+    EXPECT_EQ(o.display->max_row, 747);
+    EXPECT_EQ(o.display->max_col, 17);
     EXPECT_EQ(o.grid().rows(), 747);
     EXPECT_EQ(o.grid().col_width(1), 820);
     EXPECT_EQ(o.grid().row_height(100), 260);
@@ -90,7 +90,7 @@ TEST(HourlyFromText, StopsAtTheNextMonthOrStation) {
     read_hours(o);
     EXPECT_EQ(o.cell(row_of(1, 3), 3), "0.3");
     EXPECT_EQ(o.cell(row_of(2, 3), 3), "");
-    EXPECT_EQ(o.form4->day_count, 30);
+    EXPECT_EQ(o.display->day_count, 30);
 
     std::vector<shd::LineBuilder> other{line(662, 6, 1, 30).obs_value(1, obs::temperature, 3, 8),
                                         line(663, 6, 1, 30),
@@ -107,11 +107,11 @@ TEST(HourlyFromText, AMonthWithoutLinesShowsNoDaysOfTheTableBefore) {
             shd::text_file(std::vector<shd::LineBuilder>{line(662, 6, 1, 30), line(662, 6, 2, 30)}));
     o.choose_text("47662", 1975, 6);
     read_hours(o);
-    ASSERT_EQ(o.form4->day_count, 30);
+    ASSERT_EQ(o.display->day_count, 30);
     o.choose_text("47662", 1975, 8);
     read_hours(o);
     EXPECT_EQ(o.box(), "");
-    EXPECT_EQ(o.form4->day_count, 0);
+    EXPECT_EQ(o.display->day_count, 0);
     EXPECT_EQ(o.cell(row_of(1, 1), 0), "");
     EXPECT_EQ(o.cell(0, 1), "気圧");
     EXPECT_EQ(o.title(), "47662　1975年8月の時別値（ＳＨＤデータファイル）");
@@ -122,7 +122,7 @@ TEST(HourlyFromText, BadFilesSaySo) {
     o.write(shd::fixture_path(1975, "47662"), std::string(530, ' ') + "\r\n");
     o.choose_text("47662", 1975, 6);
     read_hours(o);
-    std::string path = shd::text_file_path(o.form4->module().data_path, "1975", "47662");
+    std::string path = shd::text_file_path(o.display->module().data_path, "1975", "47662");
     EXPECT_EQ(
         o.box(),
         "データファイルの形式が違います（1行目の長さが520・550・1520・1550文字のどれでもありません）。\n" +
@@ -133,8 +133,8 @@ TEST(HourlyFromText, BadFilesSaySo) {
     EXPECT_EQ(o.box().substr(0, std::string("データファイルが見つかりません。").size()),
               "データファイルが見つかりません。");
     o.d.answer("ok");
-    EXPECT_EQ(o.form4->day_count, 0);
-    EXPECT_TRUE(o.form4->visible());
+    EXPECT_EQ(o.display->day_count, 0);
+    EXPECT_TRUE(o.display->visible());
     EXPECT_FALSE(o.d.ended());
 }
 

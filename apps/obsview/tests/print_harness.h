@@ -30,9 +30,9 @@ class Printing {
         // The start-up finds no data root (and, in a bare folder, none of its tables) and says so.
         for (int i = 0; i < 10 && d.box(); ++i)
             d.answer("ok");
-        form4 = &dynamic_cast<Form4&>(d.form("Form4"));
-        run([](Form4& f, Module&) { f.show(); });
-        run([this](Form4& f, Module& m) {
+        display = &dynamic_cast<ObservationTableWindow&>(d.form("Form4"));
+        run([](ObservationTableWindow& f, Module&) { f.show(); });
+        run([this](ObservationTableWindow& f, Module& m) {
             m.data_path = data.str() + "\\";
             m.zenstn_count = 0;
             // The program may keep its own print windows; a test brings them when it does not.
@@ -42,15 +42,15 @@ class Printing {
     }
     ~Printing() {
         if (windows && !d.ended())
-            run([this](Form4&, Module&) { windows.reset(); });
+            run([this](ObservationTableWindow&, Module&) { windows.reset(); });
     }
 
-    void run(const std::function<void(Form4&, Module&)>& work) {
-        d.backend().post_and_wait([&] { d.app().dispatch([&] { work(*form4, form4->module()); }); });
+    void run(const std::function<void(ObservationTableWindow&, Module&)>& work) {
+        d.backend().post_and_wait([&] { d.app().dispatch([&] { work(*display, display->module()); }); });
     }
 
     void station(std::int32_t number, const std::string& name) {
-        run([&](Form4&, Module& m) {
+        run([&](ObservationTableWindow&, Module& m) {
             ++m.zenstn_count;
             m.zenstn[static_cast<std::size_t>(m.zenstn_count)] = number;
             m.zenstn_name[static_cast<std::size_t>(m.zenstn_count)] = name;
@@ -64,7 +64,7 @@ class Printing {
         std::string path = data.str() + "\\surface\\genbo\\" + std::to_string(w.header.year) + "\\47662\\sd" +
                            std::to_string(w.header.year) + (w.header.month < 10 ? "0" : "") +
                            std::to_string(w.header.month) + ".662";
-        run([&](Form4&, Module& m) {
+        run([&](ObservationTableWindow&, Module& m) {
             m.chiten_no = "47662";
             m.sel_year = std::to_string(w.header.year);
             m.sel_month = std::to_string(w.header.month);
@@ -77,7 +77,7 @@ class Printing {
 
     // The print menus as the display window's handlers run them.
     void print(int mode) {
-        run([mode](Form4& f, Module&) { print_display(f, mode); });
+        run([mode](ObservationTableWindow& f, Module&) { print_display(f, mode); });
     }
 
     std::string box() { return d.box() ? d.box()->msg.prompt : std::string(); }
@@ -92,7 +92,7 @@ class Printing {
 
     shared::fixtures::TempFolder data{"obsview-print-data"};
     platform::headless::Driver d;
-    Form4* form4 = nullptr;
+    ObservationTableWindow* display = nullptr;
     std::unique_ptr<PrintWindows> windows;
 };
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::find_text;
 using obsview::testing::Printing;
 using obsview::testing::texts_of;
@@ -24,7 +24,7 @@ void open_register_month(Printing& p) {
         w.day(d).daily(13, 100 + d, 8).hourly(1, 5, 10 + d, 8);
     p.station(47662, "東京");
     p.register_month(w, 5);
-    p.run([](Form4& f, Module& m) {
+    p.run([](ObservationTableWindow& f, Module& m) {
         m.load_mark = 100;
         f.unload();
         f.show();
@@ -54,7 +54,7 @@ TEST(PrintRoad, EachViewPrintsItsOwnSheet) {
         open_register_month(p);
         if (*c.view_menu)
             p.d.click(std::string("Form4.") + c.view_menu);
-        const std::string title = p.form4->lbltitle.caption();
+        const std::string title = p.display->lbltitle.caption();
         p.d.click("Form4.mnu_printout");
         EXPECT_EQ(p.box().rfind(c.question_start, 0), 0u) << c.view_menu << ": " << p.box();
         p.d.answer("yes");
@@ -66,7 +66,7 @@ TEST(PrintRoad, EachViewPrintsItsOwnSheet) {
         EXPECT_EQ(doc.orientation, 2);
         EXPECT_EQ(doc.paper_size, 9);
         EXPECT_NE(find_text(texts_of(doc.pages[0].items), title), nullptr) << c.view_menu;
-        EXPECT_TRUE(p.form4->MSFlexGrid1.redraw());
+        EXPECT_TRUE(p.display->MSFlexGrid1.redraw());
     }
 }
 

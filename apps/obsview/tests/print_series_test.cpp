@@ -12,8 +12,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::find_text;
 using obsview::testing::Printing;
 using obsview::testing::texts_of;
@@ -30,7 +30,7 @@ bool near(double a, double b) {
 
 // A daily table by hand: `days` day rows of a register month (42 rows) or of an older file (days + 3 rows).
 void fill_daily(Printing& p, bool register_month, int days, int year = 2005) {
-    p.run([=](Form4& f, Module& m) {
+    p.run([=](ObservationTableWindow& f, Module& m) {
         m.hyoji_kind = "日別時系列";
         m.genbo_mode = register_month ? 1 : 0;
         m.sdp_mode = register_month ? 0 : 1;
@@ -122,7 +122,7 @@ TEST(DailyPrint, RegisterMonthOnOneSheetWithItsLinesAndFootnote) {
 TEST(DailyPrint, EveryTextStandsInsideItsCell) {
     Printing p;
     fill_daily(p, true, 30);
-    p.run([](Form4& f, Module&) {
+    p.run([](ObservationTableWindow& f, Module&) {
         auto& g = f.MSFlexGrid1;
         const std::pair<int, const char*> wide[] = {
             {1, "1012.9)"}, {2, "1016.1)"}, {5, "14.2)"}, {6, "-12.8)"}, {8, "-13.1)"}, {10, "24.0)"},
@@ -177,14 +177,14 @@ TEST(DailyPrint, NoPrintsNothing) {
     p.d.answer("no");
     EXPECT_EQ(p.box(), "");
     EXPECT_TRUE(p.d.printed().empty());
-    EXPECT_TRUE(p.form4->MSFlexGrid1.redraw());
+    EXPECT_TRUE(p.display->MSFlexGrid1.redraw());
 }
 
 // --- Hourly series
 // -----------------------------------------------------------------------------------------------
 
 void fill_hourly(Printing& p, int year, int month) {
-    p.run([=](Form4& f, Module& m) {
+    p.run([=](ObservationTableWindow& f, Module& m) {
         m.hyoji_kind = "時別時系列";
         m.genbo_mode = 1;
         m.sel_year = std::to_string(year);
@@ -297,7 +297,7 @@ TEST(HourlyPrint, AfterTheViewChangedTheDayChoiceRefusesToPrint) {
     fill_hourly(p, 2005, 5);
     p.print(1);
     p.d.pick("Form10.lstday", " 1日");
-    p.run([](Form4&, Module& m) { m.hyoji_kind = "日別時系列"; });
+    p.run([](ObservationTableWindow&, Module& m) { m.hyoji_kind = "日別時系列"; });
     p.d.click("Form10.cmdprint");
     EXPECT_EQ(p.box(), "時別値の表示中ではないため印刷できません。");
     p.d.answer("ok");
@@ -325,7 +325,7 @@ TEST(HourlyPrint, PreviewDrawsEveryDayAtTheSamePlaceWithoutPageBreaks) {
     // Cancel closes the day choice; closing the display window closes the preview.
     p.d.click("Form10.cmdcancel");
     EXPECT_FALSE(p.d.form("Form10").loaded());
-    p.run([](Form4& f, Module&) { f.unload(); });
+    p.run([](ObservationTableWindow& f, Module&) { f.unload(); });
     EXPECT_FALSE(p.d.form("Form13").loaded());
 }
 

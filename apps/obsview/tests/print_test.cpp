@@ -15,8 +15,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using obsview::testing::find_text;
 using obsview::testing::Printing;
 using obsview::testing::texts_of;
@@ -42,7 +42,7 @@ SdRegisterWriter month(int year, int m, int days) {
 void show_day(Printing& p, SdRegisterWriter w = month(2005, 4, 30), int day = 5) {
     p.station(47662, "東京");
     p.register_month(w, day);
-    p.run([](Form4& f, Module& m) {
+    p.run([](ObservationTableWindow& f, Module& m) {
         std::string copy = m.read_path;
         f.datafileread(copy);
         m.hyoji_kind = "";
@@ -86,7 +86,7 @@ TEST(PrintDispatch, TheViewOnShowChoosesTheRoutine) {
     };
     for (const auto& c : cases) {
         Printing p;
-        p.run([&](Form4& f, Module& m) {
+        p.run([&](ObservationTableWindow& f, Module& m) {
             m.hyoji_kind = c.kind;
             m.genbo_mode = 1;
             f.max_row = 40;
@@ -117,7 +117,7 @@ TEST(DayPrint, NoPrintsNothingAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(p.box(), "");
     EXPECT_TRUE(p.d.printed().empty());
     EXPECT_EQ(p.d.app().mouse_pointer(), ui::pointer::Arrow);
-    EXPECT_TRUE(p.form4->MSFlexGrid1.redraw());
+    EXPECT_TRUE(p.display->MSFlexGrid1.redraw());
 }
 
 TEST(DayPrint, OneLandscapeA4SheetWithTitleCellsAndRules) {
@@ -135,13 +135,13 @@ TEST(DayPrint, OneLandscapeA4SheetWithTitleCellsAndRules) {
     EXPECT_EQ(doc.paper_size, 9);
     ASSERT_EQ(doc.pages.size(), 1u);
     auto texts = texts_of(doc.pages[0].items);
-    const TextItem* title = find_text(texts, p.form4->lbltitle.caption());
+    const TextItem* title = find_text(texts, p.display->lbltitle.caption());
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(near(title->x, x0) && near(title->y, y0 - 0.85 * u));
     EXPECT_EQ(title->font.name, "ＭＳ Ｐゴシック");
     EXPECT_DOUBLE_EQ(title->font.size, 15 * 0.81);
     // The daily value of row 31 stands right-aligned in nine places, in the mincho face.
-    const std::string value = p.form4->MSFlexGrid1.text_matrix(31, 5);
+    const std::string value = p.display->MSFlexGrid1.text_matrix(31, 5);
     ASSERT_FALSE(value.empty());
     const TextItem* v = find_text(texts, std::string(9 - value.size(), ' ') + value);
     ASSERT_NE(v, nullptr);
@@ -186,7 +186,7 @@ TEST(DayPrint, RemarksWithSymbolsFromTheProgramFolder) {
     write_bitmap(program / "tb05.bmp");
     Printing p({.dir = program.str(), .bare = true});
     show_day(p);
-    p.run([](Form4& f, Module&) {
+    p.run([](ObservationTableWindow& f, Module&) {
         auto& rows = f.remark_rows;
         for (auto& r : rows)
             r.fill(0);
@@ -234,7 +234,7 @@ TEST(DayPrint, RemarksWithSymbolsFromTheProgramFolder) {
 TEST(DayPrint, TheShippedSymbolsBesideTheProgramAreUsed) {
     Printing p(platform::headless::DriverOptions{});
     show_day(p);
-    p.run([](Form4& f, Module&) {
+    p.run([](ObservationTableWindow& f, Module&) {
         for (auto& r : f.remark_rows)
             r.fill(0);
         // "晴" in code page 932, then symbol 1.
@@ -260,7 +260,7 @@ TEST(DayPrint, TheShippedSymbolsBesideTheProgramAreUsed) {
 TEST(DayPrint, WithoutSymbolPicturesTheNoticeStandsInPlaceOfTheRemarks) {
     Printing p; // a bare program folder, a data root without viewer\tenkibmp
     show_day(p);
-    p.run([](Form4& f, Module&) { f.remark_rows[0][0] = 'X'; });
+    p.run([](ObservationTableWindow& f, Module&) { f.remark_rows[0][0] = 'X'; });
     p.print(1);
     p.d.answer("yes");
     p.d.answer("ok");
@@ -302,7 +302,7 @@ TEST(DayPrint, SymbolsUnderTheDataRootAreFound) {
 TEST(DayPrint, OlderFilesAskWithTheWeatherCodeNoticeAndCutColumn14) {
     Printing p;
     show_day(p);
-    p.run([](Form4& f, Module& m) {
+    p.run([](ObservationTableWindow& f, Module& m) {
         m.genbo_mode = 0;
         m.sdp_mode = 1;
         f.MSFlexGrid1.text_matrix(3, 14, "02 雲が増えつつある");
@@ -336,7 +336,7 @@ TEST(DayPrint, PreviewAsksNothingSendsNothingAndDrawsWithThinnerThickRules) {
             thick += l->width == 2 ? 1 : 0;
     EXPECT_GT(thick, 10);
     // Closing the display window closes the preview with it.
-    p.run([](Form4& f, Module&) { f.unload(); });
+    p.run([](ObservationTableWindow& f, Module&) { f.unload(); });
     EXPECT_FALSE(preview.loaded());
 }
 
@@ -344,7 +344,7 @@ TEST(DayPrint, PreviewAsksNothingSendsNothingAndDrawsWithThinnerThickRules) {
 // ---------------------------------------------------------------------------------------------
 
 void fill_cover(Printing& p) {
-    p.run([](Form4& f, Module& m) {
+    p.run([](ObservationTableWindow& f, Module& m) {
         m.hyoji_kind = "表紙データ";
         auto& g = f.MSFlexGrid1;
         g.rows(4).cols(15);
@@ -383,13 +383,13 @@ TEST(CoverPrint, OneSheetOnThePrinterEvenFromThePreviewMenu) {
 TEST(CoverPrint, NoLeavesGridAndPrinterUntouched) {
     Printing p;
     fill_cover(p);
-    p.run([](Form4& f, Module&) { f.MSFlexGrid1.row(1).col(2); });
+    p.run([](ObservationTableWindow& f, Module&) { f.MSFlexGrid1.row(1).col(2); });
     p.print(1);
     p.d.answer("no");
     EXPECT_EQ(p.box(), "");
     EXPECT_TRUE(p.d.printed().empty());
-    EXPECT_EQ(p.form4->MSFlexGrid1.row(), 1);
-    EXPECT_EQ(p.form4->MSFlexGrid1.col(), 2);
+    EXPECT_EQ(p.display->MSFlexGrid1.row(), 1);
+    EXPECT_EQ(p.display->MSFlexGrid1.col(), 2);
 }
 
 // The snow and evaporation units and the evaporation value of the second daily block: the sheet's tight rows
@@ -399,7 +399,7 @@ TEST(CoverPrint, NoLeavesGridAndPrinterUntouched) {
 TEST(DayPrint, UnitsAndEvaporationClearOfTheirRules) {
     Printing p;
     show_day(p);
-    p.run([](Form4& f, Module&) { f.MSFlexGrid1.text_matrix(36, 16, "1.5 "); });
+    p.run([](ObservationTableWindow& f, Module&) { f.MSFlexGrid1.text_matrix(36, 16, "1.5 "); });
     p.print(1);
     p.d.answer("yes");
     p.d.answer("ok");

@@ -16,8 +16,8 @@
 
 namespace {
 
-using obsview::Form4;
 using obsview::Module;
+using obsview::ObservationTableWindow;
 using shared::fixtures::SdRegisterWriter;
 using shared::fixtures::TempFolder;
 using shared::fixtures::write_bytes;
@@ -45,7 +45,7 @@ struct Selection : ::testing::Test {
         obsview::testing::register_once();
         d.start("obsview", {.dir = program.str()});
     }
-    Module& m() { return dynamic_cast<Form4&>(d.form("Form4")).module(); }
+    Module& m() { return dynamic_cast<ObservationTableWindow&>(d.form("Form4")).module(); }
     std::string caption(const std::string& target) { return d.control(target).state().caption; }
     bool visible(const std::string& target) { return d.control(target).state().visible; }
     std::vector<std::string> items(const std::string& target) {
@@ -140,7 +140,8 @@ TEST_F(Selection, StationListBeyondOneHundredNinetyWarnsAndStartUpGoesOn) {
             EXPECT_EQ(drv.box()->msg.style, 48);
             drv.answer("ok");
         }
-        EXPECT_EQ(dynamic_cast<Form4&>(drv.form("Form4")).module().zenstn_count, std::min(count, 200));
+        EXPECT_EQ(dynamic_cast<ObservationTableWindow&>(drv.form("Form4")).module().zenstn_count,
+                  std::min(count, 200));
         EXPECT_TRUE(drv.form("form7").visible());
     }
 }
@@ -302,8 +303,9 @@ TEST_F(Selection, DisplayWithAnIncompleteChoiceWarns) {
     // The month list is on show but no month is chosen: the display button stays hidden; the procedure
     // behind it refuses as well.
     EXPECT_FALSE(visible("form7.cmdstart"));
-    d.backend().post_and_wait(
-        [&] { d.app().dispatch([&] { dynamic_cast<obsview::Form7&>(d.form("form7")).hyoji(); }); });
+    d.backend().post_and_wait([&] {
+        d.app().dispatch([&] { dynamic_cast<obsview::StationChoiceWindow&>(d.form("form7")).hyoji(); });
+    });
     ASSERT_NE(d.box(), nullptr);
     EXPECT_EQ(d.box()->msg.prompt, "年，月，種類を正しく選択して下さい");
     EXPECT_EQ(d.box()->msg.title, "注意");

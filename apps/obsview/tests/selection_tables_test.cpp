@@ -211,11 +211,11 @@ TEST(SelectionRules, PathsAndLabelSizes) {
     Module m;
     m.data_path = "d:\\";
     m.sel_year = "1995";
-    m.chiten_no = Form7::station_number_text(898);
+    m.chiten_no = StationChoiceWindow::station_number_text(898);
     m.sel_month = "4";
     EXPECT_EQ(genbo_file_path(m), "d:\\surface\\genbo\\1995\\47898\\sd199504.898");
     m.data_path = "e:\\data";
-    m.chiten_no = Form7::station_number_text(532);
+    m.chiten_no = StationChoiceWindow::station_number_text(532);
     m.sel_month = "12";
     EXPECT_EQ(genbo_file_path(m), "e:\\data\\surface\\genbo\\1995\\89532\\sd199512.532");
     EXPECT_EQ(kind_root(m, "surface\\hourly_daily\\"), "e:\\data\\surface\\hourly_daily\\");

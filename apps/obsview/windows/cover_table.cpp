@@ -44,7 +44,7 @@ std::string angle_text(int degrees, double minutes) {
 
 } // namespace
 
-void Form4::hyoshid() {
+void ObservationTableWindow::hyoshid() {
     constexpr int kCols = 15, kRows = 4;
     MSFlexGrid1.redraw(false);
     MSFlexGrid1.back_color_fixed(11599871);

@@ -14,7 +14,7 @@ namespace obsview {
 
 namespace ui = platform::ui;
 
-void Form6::design() {
+void DayChangeWindow::design() {
     caption("日付の選択").move(0, 0, 5145, 3915);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Label2.move(120, 120, 4785, 480).caption("日付の選択").alignment(ui::align::Center);
@@ -29,7 +29,8 @@ void Form6::design() {
     Command2.move(3240, 2940, 1545, 420).caption("ｷｬﾝｾﾙ").font("ＭＳ Ｐゴシック", 11.25);
 }
 
-Form6::Form6(ui::App& app, ObsviewProgram& p) : Form(app, "Form6"), p_(p), m_(p.module()) {
+DayChangeWindow::DayChangeWindow(ui::App& app, ObsviewProgram& p)
+    : Form(app, "Form6"), p_(p), m_(p.module()) {
     lstselectday.on_click = [this] { lstselectday_Click(); };
     Command2.on_click = [this] { unload(); };
 }
@@ -43,7 +44,7 @@ int register_day_count(const std::string& windows_path) {
     return static_cast<int>(std::clamp<long long>(records - 1, 0, 31));
 }
 
-void Form6::on_load() {
+void DayChangeWindow::on_load() {
     center_on_screen();
     lstselectday.clear();
     int last = m_.sdp_mode == 1 ? std::clamp(m_.sdp_last_day, 0, 31) : register_day_count(m_.genbo_path);
@@ -59,7 +60,7 @@ void Form6::on_load() {
                              ui::mb::OK + ui::mb::Exclamation, "注意");
 }
 
-void Form6::lstselectday_Click() {
+void DayChangeWindow::lstselectday_Click() {
     int at = lstselectday.list_index();
     if (at < 0)
         return;
@@ -69,7 +70,7 @@ void Form6::lstselectday_Click() {
     m_.genbo_path = genbo_file_path(m_);
     m_.read_path = m_.genbo_path;
     m_.load_mark = 100;
-    Form4& display = p_.display();
+    ObservationTableWindow& display = p_.display();
     display.mnu_kiji.enabled(true);
     if (m_.sdp_mode == 1)
         display.sdp_datafileread();

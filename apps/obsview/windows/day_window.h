@@ -1,5 +1,5 @@
 #pragma once
-// Form6, the day change window: lists the days of the chosen month and reads the clicked day into the
+// The day change window (form Form6): lists the days of the chosen month and reads the clicked day into the
 // display window's one-day table. Modeless; closes itself after a choice or on its cancel button.
 #include "apps/obsview/module.h"
 #include "platform/ui/form.h"
@@ -8,9 +8,9 @@ namespace obsview {
 
 class ObsviewProgram;
 
-class Form6 : public platform::ui::Form {
+class DayChangeWindow : public platform::ui::Form {
   public:
-    Form6(platform::ui::App& app, ObsviewProgram& p);
+    DayChangeWindow(platform::ui::App& app, ObsviewProgram& p);
 
     platform::ui::Label Label2{*this, "Label2"};
     platform::ui::Label Label3{*this, "Label3"};

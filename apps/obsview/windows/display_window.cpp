@@ -15,7 +15,7 @@ namespace obsview {
 
 using namespace platform::ui;
 
-void Form4::design() {
+void ObservationTableWindow::design() {
     border_style(border::FixedSingle).control_box(true).min_button(false).max_button(false);
     window_state(window_state::Maximized).back_color(0xC0C0C0).font("ＭＳ 明朝", 14.25);
     lbltitle.move(240, 120, 11655, 450).fore_color(rgb(255, 255, 255)).back_color(rgb(0, 0, 0));
@@ -52,7 +52,8 @@ void Form4::design() {
     mnu_close.caption("メニュー画面に戻る");
 }
 
-Form4::Form4(App& app, Module& m) : Form(app, "Form4"), m_(m), form2_(app) {
+ObservationTableWindow::ObservationTableWindow(App& app, Module& m)
+    : Form(app, "Form4"), m_(m), remarks_(app) {
     mnuProgEnd.on_click = [this] { this->app().end(); };
     mnu_clip.on_click = [this] { mnu_clip_Click(); };
     mnu_filecopy.on_click = [this] { mnu_filecopy_Click(); };
@@ -76,7 +77,7 @@ Form4::Form4(App& app, Module& m) : Form(app, "Form4"), m_(m), form2_(app) {
     MSFlexGrid1.on_click = [this] { MSFlexGrid1_Click(); };
 }
 
-void Form4::on_load() {
+void ObservationTableWindow::on_load() {
     if (m_.sel_day < 1)
         m_.sel_day = 1;
     m_.hyoji_kind = platform::text::cstr(m_.sel_day);
@@ -108,7 +109,7 @@ void Form4::on_load() {
     }
 }
 
-void Form4::on_query_unload(bool& cancel, int mode) {
+void ObservationTableWindow::on_query_unload(bool& cancel, int mode) {
     // The close box goes back to the selection window, as the menu does; the frame window stays the only
     // way out of the program besides the end commands.
     if (mode == unload_mode::FormControlMenu) {
@@ -117,11 +118,11 @@ void Form4::on_query_unload(bool& cancel, int mode) {
     }
 }
 
-void Form4::on_unload(bool&) {
+void ObservationTableWindow::on_unload(bool&) {
     close_companions();
 }
 
-void Form4::close_companions() {
+void ObservationTableWindow::close_companions() {
     // The day and month change windows and the day choice of the hourly print act on this window; left open
     // they would bring it back with a stale choice.
     for (const char* name : {"Form1", "Form6", "Form10"}) {
@@ -131,7 +132,7 @@ void Form4::close_companions() {
     }
 }
 
-void Form4::show_window(const char* name) {
+void ObservationTableWindow::show_window(const char* name) {
     if (Form* f = app().find_form(name))
         f->show();
 }
@@ -153,7 +154,7 @@ void set_visible(Form& f, const char* name, int index, bool v) {
 
 } // namespace
 
-void Form4::mnu_close_Click() {
+void ObservationTableWindow::mnu_close_Click() {
     m_.return_mode = 1;
     unload();
     Form* f7 = selection_window(app());
@@ -169,7 +170,7 @@ void Form4::mnu_close_Click() {
     f7->show();
 }
 
-void Form4::mnu_point_Click() {
+void ObservationTableWindow::mnu_point_Click() {
     m_.return_mode = 1;
     unload();
     Form* f7 = selection_window(app());
@@ -188,7 +189,7 @@ void Form4::mnu_point_Click() {
     f7->show();
 }
 
-void Form4::menu_states(View view) {
+void ObservationTableWindow::menu_states(View view) {
     const bool sd = m_.genbo_mode != 0;
     mnu_kiji.enabled(view == View::one_day && sd);
     mnu_hyoshi.enabled(view != View::cover && sd);
@@ -199,7 +200,7 @@ void Form4::menu_states(View view) {
     mnu_selectday.enabled(view == View::one_day);
 }
 
-void Form4::mnu_hyoshi_Click() {
+void ObservationTableWindow::mnu_hyoshi_Click() {
     m_.hyoji_kind = "表紙データ";
     app().mouse_pointer(pointer::Hourglass);
     hyoshid();
@@ -208,7 +209,7 @@ void Form4::mnu_hyoshi_Click() {
     app().mouse_pointer(pointer::Default);
 }
 
-void Form4::mnu_nichi_Click() {
+void ObservationTableWindow::mnu_nichi_Click() {
     m_.hyoji_kind = platform::text::trim(platform::text::cstr(m_.sel_day));
     if (m_.genbo_mode != 0)
         datafileread(m_.read_path);
@@ -219,7 +220,7 @@ void Form4::mnu_nichi_Click() {
         lbltenki.visible(true);
 }
 
-void Form4::mnu_jijikeiretu_Click() {
+void ObservationTableWindow::mnu_jijikeiretu_Click() {
     m_.hyoji_kind = "時別時系列";
     app().mouse_pointer(pointer::Hourglass);
     if (m_.genbo_mode != 0)
@@ -232,7 +233,7 @@ void Form4::mnu_jijikeiretu_Click() {
     app().mouse_pointer(pointer::Default);
 }
 
-void Form4::mnu_nichijikeiretu_Click() {
+void ObservationTableWindow::mnu_nichijikeiretu_Click() {
     m_.hyoji_kind = "日別時系列";
     app().mouse_pointer(pointer::Hourglass);
     if (m_.genbo_mode != 0)
@@ -244,7 +245,7 @@ void Form4::mnu_nichijikeiretu_Click() {
     lbltenki.visible(false);
 }
 
-void Form4::mnu_kiji_Click() {
+void ObservationTableWindow::mnu_kiji_Click() {
     std::string folder = symbol_folder(app().path(), m_.data_path);
     if (folder.empty()) {
         app().msgbox(std::string("天気記号ファイルがありません。　[tenkibmpﾌｫﾙﾀﾞ] 内のﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ\n\n") +
@@ -255,14 +256,14 @@ void Form4::mnu_kiji_Click() {
                      mb::OK + mb::Information, "Copy bmp files");
         return;
     }
-    form2_.display(remark_rows, lbltitle.caption(), folder);
+    remarks_.display(remark_rows, lbltitle.caption(), folder);
 }
 
-void Form4::mnu_clip_Click() {
+void ObservationTableWindow::mnu_clip_Click() {
     shared::grid_copy(app(), MSFlexGrid1, lbltitle.caption());
 }
 
-void Form4::mnu_filecopy_Click() {
+void ObservationTableWindow::mnu_filecopy_Click() {
     CommonDialog* dialog = nullptr;
     if (Form* frame = app().find_form("MDIForm1"))
         dialog = dynamic_cast<CommonDialog*>(frame->find_control("CommonDialog1"));
@@ -271,7 +272,7 @@ void Form4::mnu_filecopy_Click() {
     shared::csv_output(app(), *dialog, MSFlexGrid1, lbltitle.caption(), max_row, max_col);
 }
 
-void Form4::show_present_weather(const std::string& cell) {
+void ObservationTableWindow::show_present_weather(const std::string& cell) {
     auto code = platform::text::cint(platform::text::val(cell));
     if (!code || *code < 0 || *code >= static_cast<int>(m_.tenki_table.size()))
         return;
@@ -281,7 +282,7 @@ void Form4::show_present_weather(const std::string& cell) {
         app().msgbox(text, mb::OK);
 }
 
-void Form4::show_phenomenon(int col, const std::string& cell) {
+void ObservationTableWindow::show_phenomenon(int col, const std::string& cell) {
     if (cell.empty() || cell == " " || cell == "現象なし") {
         app().msgbox("現象なし", mb::OK);
         return;
@@ -299,7 +300,7 @@ void Form4::show_phenomenon(int col, const std::string& cell) {
         app().msgbox(m_.gensyo_table[static_cast<std::size_t>(k)], mb::OK);
 }
 
-void Form4::MSFlexGrid1_Click() {
+void ObservationTableWindow::MSFlexGrid1_Click() {
     if (m_.sdp_mode != 1 || m_.hyoji_kind == "日別時系列")
         return;
     // A click on a heading cell keeps the current cell where it was: it names nothing.
@@ -319,33 +320,33 @@ void Form4::MSFlexGrid1_Click() {
         show_phenomenon(col, cell);
 }
 
-void Form4::put(int row, int col, const std::string& text) {
+void ObservationTableWindow::put(int row, int col, const std::string& text) {
     MSFlexGrid1.row(row);
     MSFlexGrid1.col(col);
     MSFlexGrid1.text(text);
 }
 
-void Form4::put(int row, int col, const std::string& text, int alignment) {
+void ObservationTableWindow::put(int row, int col, const std::string& text, int alignment) {
     MSFlexGrid1.row(row);
     MSFlexGrid1.col(col);
     MSFlexGrid1.cell_alignment(alignment);
     MSFlexGrid1.text(text);
 }
 
-void Form4::title(const std::string& text) {
+void ObservationTableWindow::title(const std::string& text) {
     lbltitle.visible(true);
     lbltitle.caption(text);
     caption(text);
 }
 
-void Form4::shape(int rows, int cols, int fixed_rows, int fixed_cols) {
+void ObservationTableWindow::shape(int rows, int cols, int fixed_rows, int fixed_cols) {
     MSFlexGrid1.fixed_rows(0).fixed_cols(0);
     MSFlexGrid1.rows(rows).cols(cols);
     MSFlexGrid1.fixed_rows(fixed_rows).fixed_cols(fixed_cols);
 }
 
 platform::files::Result<shared::sd::RegisterFile>
-Form4::open_month_register(std::optional<Problem>& problem) {
+ObservationTableWindow::open_month_register(std::optional<Problem>& problem) {
     auto file = shared::sd::RegisterFile::open(m_.genbo_path);
     day_count = 0;
     cut_day = 0;
@@ -370,7 +371,7 @@ Form4::open_month_register(std::optional<Problem>& problem) {
     return file;
 }
 
-bool Form4::header_fits(const shared::sd::RegisterFile& file, const std::string& path) {
+bool ObservationTableWindow::header_fits(const shared::sd::RegisterFile& file, const std::string& path) {
     auto parts = shared::sd::check_path(path);
     if (!parts || !file.has_header())
         return true;
@@ -379,7 +380,7 @@ bool Form4::header_fits(const shared::sd::RegisterFile& file, const std::string&
            h.month == platform::text::val_integer<int>(parts->month);
 }
 
-Form4::Problem Form4::problem_of(platform::files::FileError error) {
+ObservationTableWindow::Problem ObservationTableWindow::problem_of(platform::files::FileError error) {
     using platform::files::FileError;
     switch (error) {
     case FileError::file_not_found:
@@ -394,7 +395,7 @@ Form4::Problem Form4::problem_of(platform::files::FileError error) {
     }
 }
 
-Form4::Problem Form4::problem_of(shared::shd::Error error) {
+ObservationTableWindow::Problem ObservationTableWindow::problem_of(shared::shd::Error error) {
     switch (error) {
     case shared::shd::Error::bad_line_length:
         return Problem::bad_line_length;
@@ -407,7 +408,7 @@ Form4::Problem Form4::problem_of(shared::shd::Error error) {
     }
 }
 
-void Form4::data_file_message(Problem problem, const std::string& path, int day) {
+void ObservationTableWindow::data_file_message(Problem problem, const std::string& path, int day) {
     // A lookup that found nothing may have met a file that is there but cannot be reached (a link in a
     // loop, a folder that may not be looked into): that is no missing file.
     if (problem == Problem::missing && !shared::absent(path, platform::files::FileError::file_not_found))
@@ -541,7 +542,8 @@ const Heading kDailySeriesText[] = {
 } // namespace
 
 // Writes a heading table at rows top to top + 2, resolving the texts that depend on the period and source.
-static void write_headings(Form4& f, const Module& m, int top, const Heading* begin, const Heading* end) {
+static void write_headings(ObservationTableWindow& f, const Module& m, int top, const Heading* begin,
+                           const Heading* end) {
     std::string radiation = platform::text::val(m.sel_year) > 1980 ? "MJ/㎡" : "cal/c㎡";
     std::string weather_unit = m.genbo_mode == 0 ? "(符号)" : "";
     std::string note_980 = year_month(m) <= 200006 ? "気圧≦980" : " ";
@@ -563,7 +565,7 @@ static void write_headings(Form4& f, const Module& m, int top, const Heading* be
     }
 }
 
-void Form4::nichi_yoso_hyoji() {
+void ObservationTableWindow::nichi_yoso_hyoji() {
     write_headings(*this, m_, base_row, std::begin(kHourBlock), std::end(kHourBlock));
     write_headings(*this, m_, base_row + 28, std::begin(kFirstDaily), std::end(kFirstDaily));
     write_headings(*this, m_, base_row + 33, std::begin(kSecondDaily), std::end(kSecondDaily));
@@ -574,17 +576,18 @@ void Form4::nichi_yoso_hyoji() {
             put(base_row + 38, 10 + k, "大気現象" + std::to_string(k));
 }
 
-void Form4::jijikei_yoso_hyoji() {
+void ObservationTableWindow::jijikei_yoso_hyoji() {
     write_headings(*this, m_, base_row, std::begin(kHourlySeries), std::end(kHourlySeries));
 }
 
-void Form4::nichijikei_yoso_hyoji() {
+void ObservationTableWindow::nichijikei_yoso_hyoji() {
     write_headings(*this, m_, base_row, std::begin(kDailySeries), std::end(kDailySeries));
     if (m_.sdp_mode == 1 && MSFlexGrid1.cols() >= 41)
         write_headings(*this, m_, base_row, std::begin(kDailySeriesText), std::end(kDailySeriesText));
 }
 
-void Form4::tenkigai_hyoji(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, int x, int y) {
+void ObservationTableWindow::tenkigai_hyoji(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
+                                            std::uint8_t b4, int x, int y) {
     int count = 0;
     for (std::uint8_t b : {b1, b2, b3, b4}) {
         int n = 0;
@@ -598,7 +601,8 @@ void Form4::tenkigai_hyoji(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, st
     }
 }
 
-void Form4::tenkigain(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4, int x, int y) {
+void ObservationTableWindow::tenkigain(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4,
+                                       int x, int y) {
     std::string text;
     for (std::uint8_t b : {b1, b2, b3, b4}) {
         int n = 0;

@@ -1,8 +1,9 @@
 #pragma once
-// obsview's display window: one table of the chosen station and period at a time in its grid. The six data
-// readers are its public procedures (their bodies live beside the formatters, under readers/); this file
-// holds the window, its load and menus, the heading procedures of the one-day and the two month tables, and
-// the two writers of the register file's weather summaries. The cover table is in cover_table.cpp.
+// obsview's display window (form Form4): one table of the chosen station and period at a time in its grid.
+// The six data readers are its public procedures (their bodies live beside the formatters, under readers/);
+// this file holds the window, its load and menus, the heading procedures of the one-day and the two month
+// tables, and the two writers of the register file's weather summaries. The cover table is in
+// cover_table.cpp.
 #include "apps/obsview/module.h"
 #include "apps/obsview/windows/remarks_window.h"
 #include "platform/files/error.h"
@@ -18,9 +19,9 @@
 
 namespace obsview {
 
-class Form4 : public platform::ui::Form {
+class ObservationTableWindow : public platform::ui::Form {
   public:
-    Form4(platform::ui::App& app, Module& m);
+    ObservationTableWindow(platform::ui::App& app, Module& m);
 
     Module& module() { return m_; }
 
@@ -77,7 +78,7 @@ class Form4 : public platform::ui::Form {
     RemarkRows remark_rows{};
 
     // The remarks window of the day on show (one for the program).
-    Form2& remarks_window() { return form2_; }
+    RemarksWindow& remarks_window() { return remarks_; }
 
     // --- The readers (one day, the hourly values of a month, the daily values of a month)
     // ---------------------- From the register file at `path` (a copy of genbo_path): day sel_day.
@@ -157,7 +158,7 @@ class Form4 : public platform::ui::Form {
     void show_window(const char* name);
 
     Module& m_;
-    Form2 form2_;
+    RemarksWindow remarks_;
 };
 
 } // namespace obsview

@@ -7,17 +7,17 @@ namespace obsview {
 
 namespace ui = platform::ui;
 
-void MDIForm1::design() {
+void FrameWindow::design() {
     caption(kTitle).back_color(0x00808000).window_state(ui::window_state::Maximized);
     mnuExit.caption("プログラム終了");
 }
 
-MDIForm1::MDIForm1(ui::App& app, ObsviewProgram& p) : Form(app, "MDIForm1"), p_(p) {
+FrameWindow::FrameWindow(ui::App& app, ObsviewProgram& p) : Form(app, "MDIForm1"), p_(p) {
     make_mdi_frame();
     mnuExit.on_click = [this] { this->app().end(); };
 }
 
-void MDIForm1::on_load() {
+void FrameWindow::on_load() {
     p_.module().load_mark = 0;
     platform::files::set_current_folder(app().path());
     p_.selection().show();

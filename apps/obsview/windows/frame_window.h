@@ -1,5 +1,5 @@
 #pragma once
-// MDIForm1, the frame window: fills the screen for the whole run and holds the selection window and the
+// The frame window (form MDIForm1): fills the screen for the whole run and holds the selection window and the
 // title window; its one menu ends the program. Its common dialog is the save dialog of the CSV file.
 #include "platform/ui/form.h"
 
@@ -7,9 +7,9 @@ namespace obsview {
 
 class ObsviewProgram;
 
-class MDIForm1 : public platform::ui::Form {
+class FrameWindow : public platform::ui::Form {
   public:
-    MDIForm1(platform::ui::App& app, ObsviewProgram& p);
+    FrameWindow(platform::ui::App& app, ObsviewProgram& p);
 
     platform::ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
     platform::ui::CommonDialog CommonDialog2{*this, "CommonDialog2"};

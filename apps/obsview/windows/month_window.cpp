@@ -7,7 +7,7 @@ namespace obsview {
 
 namespace ui = platform::ui;
 
-void Form1::design() {
+void MonthChangeWindow::design() {
     caption("月の選択").move(0, 0, 3480, 2760);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     Label2.move(120, 120, 3120, 420).caption("月を選択してください").alignment(ui::align::Center);
@@ -16,12 +16,13 @@ void Form1::design() {
     Command1.move(1800, 1860, 1440, 420).caption("キャンセル").font("ＭＳ Ｐゴシック", 11.25);
 }
 
-Form1::Form1(ui::App& app, ObsviewProgram& p) : Form(app, "Form1"), p_(p), m_(p.module()) {
+MonthChangeWindow::MonthChangeWindow(ui::App& app, ObsviewProgram& p)
+    : Form(app, "Form1"), p_(p), m_(p.module()) {
     lstmonth.on_click = [this] { lstmonth_Click(); };
     Command1.on_click = [this] { unload(); };
 }
 
-void Form1::on_load() {
+void MonthChangeWindow::on_load() {
     center_on_screen();
     lstmonth.clear();
     for (int mo = 1; mo <= 12; ++mo)
@@ -29,7 +30,7 @@ void Form1::on_load() {
             lstmonth.add_item(std::to_string(mo));
 }
 
-void Form1::lstmonth_Click() {
+void MonthChangeWindow::lstmonth_Click() {
     int at = lstmonth.list_index();
     if (at < 0)
         return;
@@ -38,7 +39,7 @@ void Form1::lstmonth_Click() {
     m_.sel_month = lstmonth.list(at);
     fit_day_to_month(m_);
 
-    Form4& display = p_.display();
+    ObservationTableWindow& display = p_.display();
     const int v = year_month(m_);
     const bool older = v >= 196101 && v <= 198903;
     auto register_file = [&] {

@@ -1,6 +1,6 @@
 #pragma once
-// Form1, the month change window: lists the months with data of the chosen station and year and reads the
-// clicked month into the view on show. Modeless; closes itself after a choice or on its cancel button.
+// The month change window (form Form1): lists the months with data of the chosen station and year and reads
+// the clicked month into the view on show. Modeless; closes itself after a choice or on its cancel button.
 #include "apps/obsview/module.h"
 #include "platform/ui/form.h"
 
@@ -8,9 +8,9 @@ namespace obsview {
 
 class ObsviewProgram;
 
-class Form1 : public platform::ui::Form {
+class MonthChangeWindow : public platform::ui::Form {
   public:
-    Form1(platform::ui::App& app, ObsviewProgram& p);
+    MonthChangeWindow(platform::ui::App& app, ObsviewProgram& p);
 
     platform::ui::Label Label2{*this, "Label2"};
     platform::ui::ListBox lstmonth{*this, "lstmonth"};

@@ -10,18 +10,18 @@ namespace obsview {
 
 using namespace platform::ui;
 
-void Form2::design() {
+void RemarksWindow::design() {
     back_color(rgb(255, 255, 255)).control_box(false).min_button(false).max_button(false);
     window_state(window_state::Maximized).auto_redraw(true).font("ＭＳ Ｐゴシック", 12);
     dispendk.caption("記事の表示終了");
     Picture1.add(0).move(0, 0, 375, 350).border_style(0).back_color(rgb(255, 255, 255)).visible(false);
 }
 
-Form2::Form2(App& app) : Form(app, "Form2") {
+RemarksWindow::RemarksWindow(App& app) : Form(app, "Form2") {
     dispendk.on_click = [this] { unload(); };
 }
 
-void Form2::on_load() {
+void RemarksWindow::on_load() {
     window_state(window_state::Maximized);
 }
 
@@ -57,14 +57,14 @@ std::string symbol_file(const std::string& folder, int n) {
     return folder + "tb" + (n < 0 ? "-" : "") + digits + ".bmp";
 }
 
-void Form2::draw_text(double x, double y, const std::string& text) {
+void RemarksWindow::draw_text(double x, double y, const std::string& text) {
     auto& s = surface();
     s.current_x(x);
     s.current_y(y);
     s.print(text);
 }
 
-void Form2::place_symbol(double x, double y, int n, const std::string& folder) {
+void RemarksWindow::place_symbol(double x, double y, int n, const std::string& folder) {
     int index = symbols_;
     if (index > 0)
         try_statement([&] { Picture1.load(index); });
@@ -79,7 +79,7 @@ void Form2::place_symbol(double x, double y, int n, const std::string& folder) {
     box->load_picture(file ? file->string() : std::string());
 }
 
-void Form2::display(const RemarkRows& rows, const std::string& title, const std::string& folder) {
+void RemarksWindow::display(const RemarkRows& rows, const std::string& title, const std::string& folder) {
     unload();
     symbols_ = 0;
     show();

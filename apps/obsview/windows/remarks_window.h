@@ -1,5 +1,5 @@
 #pragma once
-// Form2, the remarks window: the remark lines of one register day drawn character by character at fixed
+// The remarks window (form Form2): the remark lines of one register day drawn character by character at fixed
 // columns and lines, with the weather symbols of the lines as small pictures (tbNN.bmp) and the small raised
 // digits and lowered pairs of the notation. One window for the whole program, opened afresh for each display.
 #include "platform/ui/form.h"
@@ -20,9 +20,9 @@ std::string symbol_folder(const std::string& program_folder, const std::string& 
 // The bitmap of symbol n in that folder: "tb" + n with at least two digits + ".bmp".
 std::string symbol_file(const std::string& folder, int n);
 
-class Form2 : public platform::ui::Form {
+class RemarksWindow : public platform::ui::Form {
   public:
-    explicit Form2(platform::ui::App& app);
+    explicit RemarksWindow(platform::ui::App& app);
 
     platform::ui::Menu dispendk{*this, "dispendk"};
     platform::ui::ControlArray<platform::ui::PictureBox> Picture1{*this, "Picture1"};

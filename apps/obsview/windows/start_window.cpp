@@ -26,7 +26,7 @@ constexpr int kFirstSdpYear = 1873, kLastSdpYear = 1989;
 constexpr std::size_t kMaxYearFolders = 100, kMaxStationFolders = 300, kMaxStationFiles = 1000;
 } // namespace
 
-void Form7::design() {
+void StationChoiceWindow::design() {
     caption(kTitle).move(0, 0, 11565, 8190);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     back_color(0x00404040);
@@ -91,7 +91,8 @@ void Form7::design() {
     cmdend.move(x + 1305, 7560, 1230, 495).caption("終了").font("ＭＳ Ｐゴシック", 11.25);
 }
 
-Form7::Form7(ui::App& app, ObsviewProgram& p) : Form(app, "form7"), p_(p), m_(p.module()) {
+StationChoiceWindow::StationChoiceWindow(ui::App& app, ObsviewProgram& p)
+    : Form(app, "form7"), p_(p), m_(p.module()) {
     lblmsg2.add(0);
     lstgenboyear.on_click = [this] { lstgenboyear_Click(); };
     lstsdpyear.on_click = [this] { lstsdpyear_Click(); };
@@ -103,7 +104,7 @@ Form7::Form7(ui::App& app, ObsviewProgram& p) : Form(app, "form7"), p_(p), m_(p.
     cmdend.on_click = [this] { this->app().end(); };
 }
 
-std::string Form7::station_number_text(int index) {
+std::string StationChoiceWindow::station_number_text(int index) {
     return std::to_string(index == 532 ? 89000 + index : 47000 + index);
 }
 
@@ -143,7 +144,7 @@ double drive_label_size(const std::string& path) {
 }
 
 // The reference tables, the data root and the title window: once a run, before the first load.
-void Form7::initialise() {
+void StationChoiceWindow::initialise() {
     fill_code_tables(m_);
 
     auto& splash = p_.splash();
@@ -178,7 +179,7 @@ void Form7::initialise() {
         splash.unload();
 }
 
-void Form7::on_load() {
+void StationChoiceWindow::on_load() {
     if (!initialised_) {
         initialised_ = true;
         initialise();
@@ -221,30 +222,30 @@ void Form7::on_load() {
     cmdstart.visible(false);
 }
 
-void Form7::show_path() {
+void StationChoiceWindow::show_path() {
     lbldrive.font_size(drive_label_size(m_.data_path)).caption(m_.data_path);
 }
 
-void Form7::show_map() {
+void StationChoiceWindow::show_map() {
     map.Image1.visible(true);
     map.show_lines(true);
 }
 
-void Form7::list_genbo_years() {
+void StationChoiceWindow::list_genbo_years() {
     lstgenboyear.clear();
     for (int y = kFirstGenboYear; y <= kLastGenboYear; ++y)
         if (m_.genbo_year_flag[static_cast<std::size_t>(y - kFirstGenboYear)] == 1)
             lstgenboyear.add_item(std::to_string(y));
 }
 
-void Form7::list_sdp_years(int lowest) {
+void StationChoiceWindow::list_sdp_years(int lowest) {
     lstsdpyear.clear();
     for (int y = kLastSdpYear; y >= lowest; --y)
         if (m_.sdp_year_flag[static_cast<std::size_t>(y - kFirstSdpYear)] == 1)
             lstsdpyear.add_item(std::to_string(y));
 }
 
-void Form7::forget_station_and_month() {
+void StationChoiceWindow::forget_station_and_month() {
     Label5.caption("");
     Label6.caption("");
     m_.chiten_no.clear();
@@ -282,7 +283,7 @@ int scan_year_folders(const std::string& root, double above, int first, int last
 }
 } // namespace
 
-void Form7::drive() {
+void StationChoiceWindow::drive() {
     lblmsg.visible(true);
     lstmonth.visible(false);
     lblmonth.visible(false);
@@ -337,7 +338,7 @@ void Form7::drive() {
         lblmsg2(0).visible(true);
 }
 
-void Form7::lstgenboyear_Click() {
+void StationChoiceWindow::lstgenboyear_Click() {
     int at = lstgenboyear.list_index();
     if (at < 0)
         return;
@@ -380,7 +381,7 @@ void Form7::lstgenboyear_Click() {
     app().mouse_pointer(ui::pointer::Arrow);
 }
 
-void Form7::lstsdpyear_Click() {
+void StationChoiceWindow::lstsdpyear_Click() {
     int at = lstsdpyear.list_index();
     if (at < 0)
         return;
@@ -409,7 +410,7 @@ void Form7::lstsdpyear_Click() {
     app().mouse_pointer(ui::pointer::Arrow);
 }
 
-void Form7::lblchiten_Click(int index) {
+void StationChoiceWindow::lblchiten_Click(int index) {
     app().mouse_pointer(ui::pointer::Hourglass);
     map.highlight(index);
     map.lblchiten(index).refresh();
@@ -488,7 +489,7 @@ void Form7::lblchiten_Click(int index) {
     app().mouse_pointer(ui::pointer::Arrow);
 }
 
-void Form7::lstmonth_Click() {
+void StationChoiceWindow::lstmonth_Click() {
     int at = lstmonth.list_index();
     if (at < 0)
         return;
@@ -499,7 +500,7 @@ void Form7::lstmonth_Click() {
     fit_day_to_month(m_);
 }
 
-void Form7::cmddrive_Click() {
+void StationChoiceWindow::cmddrive_Click() {
     p_.path_dialog().show_modal();
     lstsdpyear.clear();
     lstmonth.clear();
@@ -507,7 +508,7 @@ void Form7::cmddrive_Click() {
     drive();
 }
 
-void Form7::hyoji() {
+void StationChoiceWindow::hyoji() {
     app().mouse_pointer(ui::pointer::Hourglass);
     if (Label5.caption().empty() || Label6.caption().empty() || Label7.caption().empty() ||
         m_.chiten_no.empty() || m_.sel_month.empty()) {
@@ -518,7 +519,7 @@ void Form7::hyoji() {
     m_.sel_year = Label7.caption();
     m_.genbo_path = genbo_file_path(m_);
     m_.load_mark = 100;
-    Form4& display = p_.display();
+    ObservationTableWindow& display = p_.display();
     display.show();
     display.window_state(ui::window_state::Maximized);
     unload();

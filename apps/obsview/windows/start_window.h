@@ -1,8 +1,8 @@
 #pragma once
-// form7, the selection window: the map of Japan with the station labels, the two year lists (register files
-// and the older daily text files), the month list and the buttons. Its first showing fills the reference
-// tables behind the title window; its load rescans the data root or, after a return from the display window,
-// redraws from the last scan.
+// The selection window (form form7): the map of Japan with the station labels, the two year lists (register
+// files and the older daily text files), the month list and the buttons. Its first showing fills the
+// reference tables behind the title window; its load rescans the data root or, after a return from the
+// display window, redraws from the last scan.
 #include "apps/obsview/module.h"
 #include "platform/ui/form.h"
 #include "shared/windows/station_map.h"
@@ -14,9 +14,9 @@ namespace obsview {
 
 class ObsviewProgram;
 
-class Form7 : public platform::ui::Form {
+class StationChoiceWindow : public platform::ui::Form {
   public:
-    Form7(platform::ui::App& app, ObsviewProgram& p);
+    StationChoiceWindow(platform::ui::App& app, ObsviewProgram& p);
 
     shared::StationMap map{*this, shared::menu_map_layout()};
     platform::ui::Label lbltitle{*this, "lbltitle"};

@@ -34,9 +34,9 @@ class DiagramTest : public ProfilographTest {
         d_ = std::make_unique<Driver>();
         d_->start("profilograph", t.options());
         d_->click("Form1.Command1");
-        return Drawn(form1(*d_).Picture1.surface());
+        return Drawn(diagram(*d_).Picture1.surface());
     }
-    profilograph::PlotGeometry geometry() { return form1(*d_).plot.g; }
+    profilograph::PlotGeometry geometry() { return diagram(*d_).plot.g; }
     std::unique_ptr<Driver> d_;
 };
 
@@ -67,7 +67,7 @@ TEST_F(DiagramTest, BorderAndPanelsByLegendSideAndPeriod) {
         EXPECT_TRUE(has_box(d, 0, 1000, 1398, 1)) << c.legend << c.period;
         for (auto& p : c.panels)
             EXPECT_TRUE(has_box(d, p[0], p[1], p[2], p[3])) << c.legend << c.period << " " << p[0] << " " << p[1];
-        EXPECT_EQ(form1(*d_).plot.PlotDone, 1);
+        EXPECT_EQ(diagram(*d_).plot.PlotDone, 1);
     }
 }
 
@@ -334,7 +334,7 @@ TEST_F(DiagramTest, WindLegendForEachMarkAndComponent) {
 TEST_F(DiagramTest, PictureFontSizesFollowItsWidth) {
     Drawn d = show(DisplaySettings{});
     // Picture1 on a 1366 x 768 screen is 13879 twips wide: the printer's sizes.
-    EXPECT_EQ(form1(*d_).Picture1.width(), 13879);
+    EXPECT_EQ(diagram(*d_).Picture1.width(), 13879);
     EXPECT_NEAR(geometry().FontSize16, 16, 1e-4);
     EXPECT_NEAR(d.find("時刻(JST)")[0].size, 11, 1e-4);
 }

@@ -50,7 +50,7 @@ TEST_F(DialogsTest, SettingsOfferWhatTheDataFeed) {
         EXPECT_FALSE(d->control("Form5.Option25").state().enabled);
         EXPECT_TRUE(checked("Form5.Option25"));
         d->click("Form5.Command3");
-        EXPECT_EQ(form1(*d).settings.WindComponent, 4);
+        EXPECT_EQ(diagram(*d).settings.WindComponent, 4);
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(DialogsTest, ReferenceVectorRoundsHalvesToEven) {
         d->click("Form5.Command1");
         if (d->box())
             d->answer("ok");
-        EXPECT_EQ(form1(*d).settings.RefVector, stored) << typed;
+        EXPECT_EQ(diagram(*d).settings.RefVector, stored) << typed;
         EXPECT_TRUE(d->form("Form5").visible());
     }
 }
@@ -74,9 +74,9 @@ TEST_F(DialogsTest, ApplyRedrawsWithTheNewSettings) {
     d->click("Form5.Option31"); // legend on the left
     d->click("Form5.Option6");  // barbs
     d->click("Form5.Command1");
-    Drawn drawn(form1(*d).Picture1.surface());
+    Drawn drawn(diagram(*d).Picture1.surface());
     EXPECT_TRUE(drawn.has_text("5 10 50kt"));
-    EXPECT_EQ(form1(*d).settings.LegendPos, 2);
+    EXPECT_EQ(diagram(*d).settings.LegendPos, 2);
     // Closing the program keeps them.
     d->click("Form1.Command10");
     DisplaySettings r;

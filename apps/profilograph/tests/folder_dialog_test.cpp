@@ -65,12 +65,12 @@ TEST_F(FolderDialogTest, OkStoresTheFolderAndReadsTheIndex) {
     EXPECT_EQ(d.box()->msg.prompt.find('\\'), std::string::npos) << d.box()->msg.prompt;
     d.answer("ok");
     EXPECT_TRUE(d.form("Form2").visible()); // nothing stored, the dialog stays
-    EXPECT_TRUE(form1(d).settings.DataFolder.empty());
+    EXPECT_TRUE(diagram(d).settings.DataFolder.empty());
     d.type("Form2.Text1", t.data().string());
     d.click("Form2.Command1");
     EXPECT_EQ(d.box(), nullptr);
     EXPECT_FALSE(d.form("Form2").loaded());
-    EXPECT_EQ(form1(d).settings.DataFolder, t.data().string());
+    EXPECT_EQ(diagram(d).settings.DataFolder, t.data().string());
     EXPECT_EQ(items(d, "Form1.Combo4").size(), 3u);
 }
 
@@ -86,7 +86,7 @@ TEST_F(FolderDialogTest, TheStoredFolderStaysInTheTextAtLoad) {
     d.dblclick("Form2.Dir1");
     EXPECT_EQ(text_of(d, "Form2.Text1"), (t.data() / "200507").string());
     d.click("Form2.Command2");
-    EXPECT_EQ(form1(d).settings.DataFolder, t.data().string());
+    EXPECT_EQ(diagram(d).settings.DataFolder, t.data().string());
 }
 
 TEST_F(FolderDialogTest, NetworkKindStaysAfterCancel) {
@@ -98,7 +98,7 @@ TEST_F(FolderDialogTest, NetworkKindStaysAfterCancel) {
     EXPECT_FALSE(d.control("Form2.Drive1").state().enabled);
     EXPECT_EQ(d.control("Form2.Dir1").state().back_color, 0x00C0C0C0u);
     d.click("Form2.Command2");
-    EXPECT_EQ(form1(d).settings.ComputerKind, 2);
+    EXPECT_EQ(diagram(d).settings.ComputerKind, 2);
     d.click("Form1.Command5");
     EXPECT_TRUE(d.control("Form2.Option4").state().value != 0);
     EXPECT_FALSE(d.control("Form2.Dir1").state().enabled);

@@ -72,7 +72,7 @@ inline std::string text_of(Driver& d, const std::string& t) {
 class ProfilographTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { register_profilograph(); }
-    Form1& form1(Driver& d) { return static_cast<Form1&>(d.form("Form1")); }
+    DiagramWindow& diagram(Driver& d) { return static_cast<DiagramWindow&>(d.form("Form1")); }
     // Chooses a year and month from the lists.
     void choose(Driver& d, int year, int month) {
         d.pick("Form1.Combo1", std::to_string(year));

@@ -46,7 +46,7 @@ TEST_F(ImageSaveTest, FilesAtThePictureSizeOrReduced) {
     Driver d;
     d.start("profilograph", t.options());
     d.click("Form1.Command1");
-    const auto& f = form1(d);
+    const auto& f = diagram(d);
     struct Case {
         bool reduce;
         std::string typed;

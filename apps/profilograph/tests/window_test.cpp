@@ -31,7 +31,8 @@ TEST_F(ProfilographTest, FirstStartShowsNoChoiceAndAOneDayHourList) {
     d.click("Form1.Command1");
     EXPECT_EQ(d.box(), nullptr);
     EXPECT_TRUE(d.control("Form1.Picture1").state().visible);
-    EXPECT_TRUE(static_cast<profilograph::Form1&>(d.form("Form1")).Picture1.surface().items().empty());
+    EXPECT_TRUE(
+        static_cast<profilograph::DiagramWindow&>(d.form("Form1")).Picture1.surface().items().empty());
 }
 
 } // namespace
@@ -104,7 +105,7 @@ TEST_F(ProfilographTest, YearAndMonthChoicesSayWhatIsMissing) {
         EXPECT_EQ(d.box()->msg.prompt, c.message) << c.what;
         d.answer("ok");
         d.click("Form1.Command1"); // no index in force: nothing is drawn
-        EXPECT_TRUE(form1(d).Picture1.surface().items().empty());
+        EXPECT_TRUE(diagram(d).Picture1.surface().items().empty());
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(ProfilographTest, AnIndexWithoutStationsLeavesAnEmptyList) {
     EXPECT_TRUE(items(d, "Form1.Combo4").empty());
     d.click("Form1.Command1");
     d.click("Form1.Command6");
-    EXPECT_TRUE(form1(d).Picture1.surface().items().empty());
+    EXPECT_TRUE(diagram(d).Picture1.surface().items().empty());
 }
 
 // Day files for station n of the three on each day given: one level of a wind whose direction tells the day.
@@ -196,7 +197,7 @@ TEST_F(ProfilographTest, DayButtonsStepAcrossMonthAndYear) {
     EXPECT_EQ(text_of(d, "Form1.Combo1"), "2004");
     EXPECT_EQ(text_of(d, "Form1.Combo2"), "12");
     EXPECT_EQ(text_of(d, "Form1.Combo3"), "31");
-    auto& f = form1(d);
+    auto& f = diagram(d);
     EXPECT_EQ(f.day->SlotYear[23], 2004);
     EXPECT_EQ(f.day->WindDir[0][1][1], 31);
     EXPECT_EQ(f.day->SlotDay[24], 1); // the date before the step
@@ -248,7 +249,7 @@ TEST_F(ProfilographTest, SixHourButtonsStepAcrossMidnight) {
     // The six hours that end at 3 on the 16th take slot 17 from the 15th.
     d.pick("Form1.Combo5", "3");
     d.click("Form1.Command1");
-    auto& f = form1(d);
+    auto& f = diagram(d);
     EXPECT_EQ(f.day->WindDir[17][6][1], 15);
     EXPECT_EQ(f.day->WindDir[23][1][1], 16);
 }
@@ -262,11 +263,11 @@ TEST_F(ProfilographTest, StationButtonsStopAtBothEnds) {
     d.start("profilograph", t.options());
     d.click("Form1.Command7");
     EXPECT_EQ(d.control("Form1.Combo4").state().list_index, 0);
-    EXPECT_TRUE(form1(d).Picture1.surface().items().empty()); // nothing happened
+    EXPECT_TRUE(diagram(d).Picture1.surface().items().empty()); // nothing happened
     d.click("Form1.Command6");
     d.click("Form1.Command6");
     EXPECT_EQ(d.control("Form1.Combo4").state().list_index, 2);
-    EXPECT_EQ(form1(d).day->ShownStation, 3);
+    EXPECT_EQ(diagram(d).day->ShownStation, 3);
     d.click("Form1.Command6");
     EXPECT_EQ(d.control("Form1.Combo4").state().list_index, 2);
     // A month of fewer stations falls back to the first; one of as many keeps the position.
@@ -282,7 +283,7 @@ TEST_F(ProfilographTest, TheConditionalRedrawReadsOnlyAfterAChange) {
     day_files(t, 2005, 7, {14, 15}, 1);
     Driver d;
     d.start("profilograph", t.options());
-    auto& f = form1(d);
+    auto& f = diagram(d);
     d.backend().post_and_wait([&] { f.ReadDraw_Joukentsuki(); }); // nothing in memory yet
     EXPECT_TRUE(f.Picture1.surface().items().empty());
     choose(d, 2005, 7);
@@ -319,7 +320,7 @@ TEST_F(ProfilographTest, ADayFileThatCannotBeReadIsNamed) {
                 << c.name;
             d.answer("ok");
         }
-        EXPECT_EQ(form1(d).day->WindDir[0][1][1], profilograph::kMissing) << c.name;
+        EXPECT_EQ(diagram(d).day->WindDir[0][1][1], profilograph::kMissing) << c.name;
     }
 }
 
