@@ -11,10 +11,10 @@ namespace hazardlog {
 namespace ui = platform::ui;
 
 HazardlogProgram::HazardlogProgram(ui::App& app)
-    : app_(app), frame_(app, *this), form1_(app), form2_(app, *this), form4_(app, *this), form8_(app, *this),
-      form3_(app, *this), form9_(app, *this), form5_(app, *this), form16_(app, *this), form17_(app, *this),
-      form18_(app, *this), form20_(app, *this) {
-    form8_.make_mdi_child(frame_);
+    : app_(app), frame_(app, *this), start_screen_(app), drive_dialog_(app, *this), builder_(app, *this),
+      search_(app, *this), conditions_(app, *this), default_sheet_(app, *this), preview_(app, *this),
+      header_edit_(app, *this), value_edit_(app, *this), damage_edit_(app, *this), summary_edit_(app, *this) {
+    search_.make_mdi_child(frame_);
 }
 
 void HazardlogProgram::start() {
@@ -29,16 +29,16 @@ void HazardlogProgram::start() {
     frame_.show();
 }
 
-Form9& HazardlogProgram::new_sheet() {
+RecordSheetWindow& HazardlogProgram::new_sheet() {
     int slot = shared::find_free_index(sheets, sheet_free);
     auto& window = sheets[static_cast<std::size_t>(slot - 1)];
     // A freed slot's window is made anew, so that nothing of the record it showed stays.
-    window = std::make_unique<Form9>(app_, *this, slot);
+    window = std::make_unique<RecordSheetWindow>(app_, *this, slot);
     return *window;
 }
 
 bool HazardlogProgram::busy() const {
-    return form8_.searching() || form4_.building();
+    return search_.searching() || builder_.building();
 }
 
 bool HazardlogProgram::write_settings() {
@@ -64,7 +64,7 @@ void HazardlogProgram::end_program() {
 }
 
 HazardlogProgram& program_of(ui::App& app) {
-    auto* frame = dynamic_cast<MDIForm1*>(app.find_form("MDIForm1"));
+    auto* frame = dynamic_cast<FrameWindow*>(app.find_form("MDIForm1"));
     if (!frame)
         throw ui::Error(91, "Object variable not set");
     return frame->program();

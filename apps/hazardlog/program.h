@@ -60,27 +60,27 @@ class HazardlogProgram : public platform::ui::Program {
 
     platform::ui::App& app() { return app_; }
     Module& module() { return module_; }
-    MDIForm1& frame() { return frame_; }
-    Form1& start_screen() { return form1_; }
-    Form2& drive_dialog() { return form2_; }
-    Form4& builder() { return form4_; }
-    Form8& search() { return form8_; }
-    Form3& conditions() { return form3_; }
+    FrameWindow& frame() { return frame_; }
+    StartScreen& start_screen() { return start_screen_; }
+    DriveDialog& drive_dialog() { return drive_dialog_; }
+    TableBuildWindow& builder() { return builder_; }
+    SearchWindow& search() { return search_; }
+    ConditionDialog& conditions() { return conditions_; }
     // The record sheet window's default instance, which the main window's record-open menu uses.
-    Form9& default_sheet() { return form9_; }
+    RecordSheetWindow& default_sheet() { return default_sheet_; }
     // The print preview, one at a time.
-    Form5& preview() { return form5_; }
+    RecordPreviewWindow& preview() { return preview_; }
     // The edit screens, one of each. Nothing in the program opens them: the sheet window's openers are kept
     // for a menu to call, and the screens with them.
-    Form16& header_edit() { return form16_; }
-    Form17& value_edit() { return form17_; }
-    Form18& damage_edit() { return form18_; }
-    Form20& summary_edit() { return form20_; }
+    HeaderEditWindow& header_edit() { return header_edit_; }
+    ValueEditWindow& value_edit() { return value_edit_; }
+    DamageEditWindow& damage_edit() { return damage_edit_; }
+    SummaryEditWindow& summary_edit() { return summary_edit_; }
 
     // The sheet windows the result lists open, one per record, in slots that closed windows free.
-    std::vector<std::unique_ptr<Form9>> sheets;
+    std::vector<std::unique_ptr<RecordSheetWindow>> sheets;
     std::vector<shared::WindowSlot> sheet_free;
-    Form9& new_sheet();
+    RecordSheetWindow& new_sheet();
 
     // inifile.dat in the program's folder, written whole and atomically with data_dir and table_file; false
     // (after saying so) when it could not be written.
@@ -93,18 +93,18 @@ class HazardlogProgram : public platform::ui::Program {
   private:
     platform::ui::App& app_;
     Module module_;
-    MDIForm1 frame_;
-    Form1 form1_;
-    Form2 form2_;
-    Form4 form4_;
-    Form8 form8_;
-    Form3 form3_;
-    Form9 form9_;
-    Form5 form5_;
-    Form16 form16_;
-    Form17 form17_;
-    Form18 form18_;
-    Form20 form20_;
+    FrameWindow frame_;
+    StartScreen start_screen_;
+    DriveDialog drive_dialog_;
+    TableBuildWindow builder_;
+    SearchWindow search_;
+    ConditionDialog conditions_;
+    RecordSheetWindow default_sheet_;
+    RecordPreviewWindow preview_;
+    HeaderEditWindow header_edit_;
+    ValueEditWindow value_edit_;
+    DamageEditWindow damage_edit_;
+    SummaryEditWindow summary_edit_;
 };
 
 HazardlogProgram& program_of(platform::ui::App& app);

@@ -34,7 +34,7 @@ bool shown(std::int16_t code, std::int32_t value) {
 
 } // namespace
 
-Form18::Form18(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form18", p) {
+DamageEditWindow::DamageEditWindow(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form18", p) {
     for (int k = 0; k < kBoxes; ++k)
         Text1.add(k), Label5.add(k), Label6.add(k);
     for (int i = 0; i < kLists; ++i)
@@ -54,7 +54,7 @@ Form18::Form18(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form18", p)
     };
 }
 
-void Form18::design() {
+void DamageEditWindow::design() {
     edit_design("被害状況編集画面", 840, 1950, 12825, 8250).font("ＭＳ Ｐゴシック", 9.75);
     Label1.caption("被 害 状 況")
         .move(5280, 120, 3015, 375)
@@ -105,7 +105,7 @@ void Form18::design() {
     Timer1.interval(500);
 }
 
-void Form18::on_load() {
+void DamageEditWindow::on_load() {
     if (!load_copy())
         return;
     Module& m = p_.module();
@@ -137,7 +137,7 @@ void Form18::on_load() {
     Text3.text(copy_.report_publication);
 }
 
-void Form18::higai_save_check(bool checks) {
+void DamageEditWindow::higai_save_check(bool checks) {
     Module& m = p_.module();
     const hz::CodeTables& t = m.tables;
     auto warn = [&](const char* message) {

@@ -8,9 +8,9 @@
 
 namespace hazardlog {
 
-class Form18 : public EditScreen {
+class DamageEditWindow : public EditScreen {
   public:
-    Form18(platform::ui::App& app, HazardlogProgram& p);
+    DamageEditWindow(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::Label Label1{*this, "Label1"}, Label2{*this, "Label2"}, Label3{*this, "Label3"},
         Label4{*this, "Label4"}, Label7{*this, "Label7"}, Label8{*this, "Label8"}, Label9{*this, "Label9"},

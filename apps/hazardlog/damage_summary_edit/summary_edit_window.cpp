@@ -10,7 +10,7 @@ namespace hazardlog {
 namespace ui = platform::ui;
 namespace text = platform::text;
 
-Form20::Form20(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form20", p) {
+SummaryEditWindow::SummaryEditWindow(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form20", p) {
     Command2.on_click = [this] {
         save(EditRead::reread, [this] {
             Reflow r = gaikyou_reflow(Text1.text());
@@ -33,7 +33,7 @@ Form20::Form20(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form20", p)
     };
 }
 
-void Form20::design() {
+void SummaryEditWindow::design() {
     edit_design("気象及び災害の概況編集画面", 3195, 1815, 9975, 8400);
     Label1.caption("気象及び災害の概況")
         .move(3525, 0, 3015, 375)
@@ -47,13 +47,13 @@ void Form20::design() {
     Command1.caption("キャンセル").move(7920, 7680, 1815, 495);
 }
 
-void Form20::on_load() {
+void SummaryEditWindow::on_load() {
     if (!load_copy())
         return;
     Text1.text(summary_layout(copy_.summary_text));
 }
 
-void Form20::text_width_input() {
+void SummaryEditWindow::text_width_input() {
     std::string answer = app().inputbox("input", "input", std::to_string(Text1.width()));
     auto width = text::to_integer<int>(text::val(answer));
     // A cancelled box or an answer that is no width leaves the box as it is.

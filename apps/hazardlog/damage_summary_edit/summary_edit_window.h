@@ -6,9 +6,9 @@
 
 namespace hazardlog {
 
-class Form20 : public EditScreen {
+class SummaryEditWindow : public EditScreen {
   public:
-    Form20(platform::ui::App& app, HazardlogProgram& p);
+    SummaryEditWindow(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::TextBox Text1{*this, "Text1"};

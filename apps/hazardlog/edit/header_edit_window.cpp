@@ -50,7 +50,7 @@ void clear_repeats(ui::ControlArray<ui::ComboBox>& group) {
 
 } // namespace
 
-Form16::Form16(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form16", p) {
+HeaderEditWindow::HeaderEditWindow(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form16", p) {
     for (int i = 5; i <= 9; ++i)
         Label7.add(i);
     Label9.add(1);
@@ -73,7 +73,7 @@ Form16::Form16(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form16", p)
     Command3.on_click = [this] { unload(); };
 }
 
-void Form16::design() {
+void HeaderEditWindow::design() {
     edit_design("気象官署名・気象災害名等の編集画面", 3090, 2220, 7725, 8040);
     auto label = [](ui::Control& c, const char* caption, int x, int y, int w, int h) -> ui::Control& {
         return c.caption(caption).move(x, y, w, h).alignment(ui::align::Center).back_style(0);
@@ -137,7 +137,7 @@ void Form16::design() {
     Command3.caption("キャンセル").move(6000, 7320, 1455, 495);
 }
 
-void Form16::on_load() {
+void HeaderEditWindow::on_load() {
     if (!load_copy())
         return;
     Module& m = p_.module();
@@ -219,7 +219,7 @@ void Form16::on_load() {
         select(Combo3(k), position(t.sokan_place, w[22 + k]));
 }
 
-void Form16::sigaimei_save_check(bool checks) {
+void HeaderEditWindow::sigaimei_save_check(bool checks) {
     Module& m = p_.module();
     const hz::CodeTables& t = m.tables;
     auto& w = copy_.edit_header;

@@ -12,9 +12,9 @@ namespace hazardlog {
 
 class HazardlogProgram;
 
-class Form16 : public EditScreen {
+class HeaderEditWindow : public EditScreen {
   public:
-    Form16(platform::ui::App& app, HazardlogProgram& p);
+    HeaderEditWindow(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::Label Label14{*this, "Label14"}, Label5{*this, "Label5"}, Label6{*this, "Label6"},
         Label8{*this, "Label8"}, Label10{*this, "Label10"}, Label1{*this, "Label1"}, Label2{*this, "Label2"},

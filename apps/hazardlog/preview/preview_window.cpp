@@ -9,7 +9,7 @@ namespace hz = shared::hazard;
 namespace ui = platform::ui;
 
 namespace {
-shared::print::PreviewDesign form5_design() {
+shared::print::PreviewDesign record_preview_design() {
     shared::print::PreviewDesign d;
     d.form_name = "Form5";
     d.caption = "印刷プレビュー";
@@ -18,7 +18,8 @@ shared::print::PreviewDesign form5_design() {
 }
 } // namespace
 
-Form5::Form5(ui::App& app, HazardlogProgram& p) : PreviewWindow(app, form5_design()), p_(p) {
+RecordPreviewWindow::RecordPreviewWindow(ui::App& app, HazardlogProgram& p)
+    : PreviewWindow(app, record_preview_design()), p_(p) {
     make_mdi_child(p.frame());
     page1.on_click = [this] {
         cls();
@@ -35,7 +36,7 @@ Form5::Form5(ui::App& app, HazardlogProgram& p) : PreviewWindow(app, form5_desig
     hyojisyu.on_click = [this] { unload(); };
 }
 
-void Form5::design() {
+void RecordPreviewWindow::design() {
     PreviewWindow::design();
     pagesel.caption("ページ選択");
     page1.caption("１ページ").under(pagesel);
@@ -43,7 +44,7 @@ void Form5::design() {
     hyojisyu.caption("プレビュー終了");
 }
 
-void Form5::on_load() {
+void RecordPreviewWindow::on_load() {
     PreviewWindow::on_load();
     surface().scale_mode(platform::draw::scale_mode::Twips);
     Module& m = p_.module();
@@ -60,13 +61,13 @@ void Form5::on_load() {
     preview_draw();
 }
 
-SheetInput Form5::input() const {
+SheetInput RecordPreviewWindow::input() const {
     const Module& m = p_.module();
     auto names = office_names(m.tables, record_->header);
     return {m.tables, *record_, names.area, names.office};
 }
 
-void Form5::draw_page(double scale, double corner_x, double corner_y, bool bold) {
+void RecordPreviewWindow::draw_page(double scale, double corner_x, double corner_y, bool bold) {
     if (!record_)
         return;
     SheetInput in = input();
@@ -82,7 +83,7 @@ void Form5::draw_page(double scale, double corner_x, double corner_y, bool bold)
     }
 }
 
-void Form5::preview_draw() {
+void RecordPreviewWindow::preview_draw() {
     if (!record_)
         return;
     caption("印刷プレビュー" + p_.module().preview_caption);
@@ -91,32 +92,32 @@ void Form5::preview_draw() {
     draw_page(0.8, -1, -1, false);
 }
 
-void Form5::cascade_children() {
+void RecordPreviewWindow::cascade_children() {
     p_.frame().arrange(0);
 }
 
-void Form5::preview_draw_lower_right() {
+void RecordPreviewWindow::preview_draw_lower_right() {
     cls();
     draw_page(1.2, -17, -12, true);
 }
-void Form5::preview_draw_upper_right() {
+void RecordPreviewWindow::preview_draw_upper_right() {
     cls();
     draw_page(1.2, -17, -1, true);
 }
-void Form5::preview_draw_left_middle() {
+void RecordPreviewWindow::preview_draw_left_middle() {
     cls();
     draw_page(1.1, -1, -5, true);
 }
-void Form5::preview_draw_upper_left() {
+void RecordPreviewWindow::preview_draw_upper_left() {
     cls();
     draw_page(1.2, -2.5, -1, true);
 }
-void Form5::preview_draw_whole() {
+void RecordPreviewWindow::preview_draw_whole() {
     cls();
     draw_page(0.8, -1, -1, false);
 }
 
-void Form5::siryo_print() {
+void RecordPreviewWindow::siryo_print() {
     Module& m = p_.module();
     m.paper_a4 = 1;
     if (!shared::print::ask_to_print(app(), kSheetPrintQuestion, 0) || m.sg_not_found == 1 || !record_)

@@ -12,9 +12,9 @@ namespace hazardlog {
 
 class HazardlogProgram;
 
-class Form5 : public shared::print::PreviewWindow {
+class RecordPreviewWindow : public shared::print::PreviewWindow {
   public:
-    Form5(platform::ui::App& app, HazardlogProgram& p);
+    RecordPreviewWindow(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::Menu pagesel{*this, "pagesel"};
     platform::ui::Menu page1{*this, "page1"};

@@ -11,7 +11,7 @@ namespace hz = shared::hazard;
 namespace ui = platform::ui;
 using shared::print::PrintSurface;
 
-void Form9::printg_Click() {
+void RecordSheetWindow::printg_Click() {
     Module& m = p_.module();
     m.sg_file = record_path_;
     m.sg_not_found = 0;

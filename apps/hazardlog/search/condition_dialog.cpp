@@ -13,7 +13,7 @@ constexpr ui::Color kWhite = ui::rgb(255, 255, 255);
 } // namespace
 
 // The controls of one target (t = 1 or 2).
-struct Form3::Side {
+struct ConditionDialog::Side {
     ui::CheckBox& target;
     ui::CheckBox& lower_box;
     ui::CheckBox& upper_box;
@@ -23,13 +23,13 @@ struct Form3::Side {
     int i; // index of the arrays
 };
 
-Form3::Side Form3::side(int t) {
+ConditionDialog::Side ConditionDialog::side(int t) {
     if (t == 1)
         return {Check1, Check2, Check3, List1, List2, Label8, 0};
     return {Check4, Check5, Check6, List3, List4, Label9, 1};
 }
 
-Form3::Form3(ui::App& app, HazardlogProgram& p) : Form(app, "Form3"), p_(p) {
+ConditionDialog::ConditionDialog(ui::App& app, HazardlogProgram& p) : Form(app, "Form3"), p_(p) {
     for (int i = 0; i <= 3; ++i)
         Label5.add(i);
     for (int i = 0; i <= 1; ++i) {
@@ -50,7 +50,7 @@ Form3::Form3(ui::App& app, HazardlogProgram& p) : Form(app, "Form3"), p_(p) {
     };
 }
 
-void Form3::design() {
+void ConditionDialog::design() {
     caption("２次検索画面").move(0, 0, 9105, 7200).back_color(ui::rgb(192, 192, 192));
     border_style(ui::border::FixedSingle).max_button(false).min_button(false);
     Label1.caption("詳細検索").move(3840, 0, 1335, 255).font("ＭＳ Ｐゴシック", 12, true);
@@ -89,7 +89,7 @@ void Form3::design() {
     Command2.caption("キャンセル").move(2160, 6600, 1455, 495);
 }
 
-void Form3::on_load() {
+void ConditionDialog::on_load() {
     Option1.value(true);
     p_.module().condition.clear();
     const auto& c = p_.module().tables;
@@ -111,7 +111,7 @@ void Form3::on_load() {
         }
 }
 
-void Form3::target_box(int t) {
+void ConditionDialog::target_box(int t) {
     Side s = side(t);
     bool on = s.target.value() == 1;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
@@ -123,7 +123,7 @@ void Form3::target_box(int t) {
     Option2.enabled(both);
 }
 
-void Form3::bound_boxes(int t) {
+void ConditionDialog::bound_boxes(int t) {
     Side s = side(t);
     bool lower = s.lower_box.value() == 1, upper = s.upper_box.value() == 1;
     Label2(s.i).visible(lower);
@@ -134,7 +134,7 @@ void Form3::bound_boxes(int t) {
     Label7(s.i).visible(upper);
 }
 
-void Form3::list_click(int t, ui::ListBox& list, bool element) {
+void ConditionDialog::list_click(int t, ui::ListBox& list, bool element) {
     int at = list.list_index();
     if (at < 0)
         return;
@@ -153,7 +153,7 @@ void Form3::list_click(int t, ui::ListBox& list, bool element) {
     cell[2] = code;
 }
 
-void Form3::Command1_Click() {
+void ConditionDialog::Command1_Click() {
     if (Check2.value() != 1 && Check3.value() != 1 && Check5.value() != 1 && Check6.value() != 1)
         return;
     if (Check1.value() != 1 && Check4.value() != 1)

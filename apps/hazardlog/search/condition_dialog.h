@@ -7,9 +7,9 @@ namespace hazardlog {
 
 class HazardlogProgram;
 
-class Form3 : public platform::ui::Form {
+class ConditionDialog : public platform::ui::Form {
   public:
-    Form3(platform::ui::App& app, HazardlogProgram& p);
+    ConditionDialog(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::CheckBox Check1{*this, "Check1"};

@@ -13,7 +13,7 @@ namespace hazardlog {
 namespace ui = platform::ui;
 namespace files = platform::files;
 
-void Form8::Command6_Click() {
+void SearchWindow::Command6_Click() {
     bool second = ListView2.visible();
     ui::ListView& list = second ? ListView2 : ListView1;
     long n = static_cast<long>(platform::text::val((second ? Label10 : Label4).caption()));

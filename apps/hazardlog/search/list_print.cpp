@@ -30,7 +30,7 @@ std::string date_time_text(const ui::ClockTime& t) {
 
 } // namespace
 
-void Form8::Command2_Click() {
+void SearchWindow::Command2_Click() {
     bool second = ListView2.visible();
     ui::ListView& list = second ? ListView2 : ListView1;
     const char* title = second ? "２　次　検　索　結　果　一　覧　表" : "検　索　結　果　一　覧　表";

@@ -347,7 +347,7 @@ std::optional<std::string> record_path_of_row(const Module& m, const std::string
            (station.size() > 3 ? station.substr(station.size() - 3) : station);
 }
 
-Form8::Form8(ui::App& app, HazardlogProgram& p) : Form(app, "Form8"), p_(p) {
+SearchWindow::SearchWindow(ui::App& app, HazardlogProgram& p) : Form(app, "Form8"), p_(p) {
     for (int i = 0; i <= 5; ++i)
         Check2.add(i);
     Check1.add(0), Check1.add(1);
@@ -372,7 +372,7 @@ Form8::Form8(ui::App& app, HazardlogProgram& p) : Form(app, "Form8"), p_(p) {
     ListView2.on_dblclick = [this] { open_row(ListView2); };
 }
 
-void Form8::design() {
+void SearchWindow::design() {
     caption("資料検索").move(0, 0, 11595, 7890).border_style(ui::border::FixedSingle).max_button(false);
     Shape1.move(240, 480, 11175, 2775);
     const int lefts[6] = {360, 1680, 3000, 4680, 6960, 9480};
@@ -454,7 +454,7 @@ void Form8::design() {
     ListView2.visible(false);
 }
 
-void Form8::on_load() {
+void SearchWindow::on_load() {
     for (ui::ListView* l : {&ListView1, &ListView2}) {
         l->clear_columns();
         for (int c = 0; c < 8; ++c)
@@ -477,7 +477,7 @@ void Form8::on_load() {
         Combo1(i).enabled(false), List1(i).enabled(false);
 }
 
-void Form8::on_query_unload(bool& cancel, int) {
+void SearchWindow::on_query_unload(bool& cancel, int) {
     // Closing while a search runs stops the search; the window stays.
     if (searching()) {
         cancel = true;
@@ -485,12 +485,12 @@ void Form8::on_query_unload(bool& cancel, int) {
     }
 }
 
-void Form8::show_in_front() {
+void SearchWindow::show_in_front() {
     show();
     zorder(0);
 }
 
-void Form8::enabling() {
+void SearchWindow::enabling() {
     Combo1(0).enabled(Check2(0).value() == 1);
     Combo1(1).enabled(Check2(0).value() == 1 && Check1(0).value() == 1);
     Combo1(2).enabled(Check2(1).value() == 1);
@@ -499,7 +499,7 @@ void Form8::enabling() {
         List1(k).enabled(Check2(k + 2).value() == 1);
 }
 
-void Form8::reset() {
+void SearchWindow::reset() {
     kensaku_chu = 0;
     Command1.caption("検索");
     app().mouse_pointer(ui::pointer::Default);
@@ -511,7 +511,7 @@ void Form8::reset() {
     p_.frame().work_menus(true);
 }
 
-void Form8::Command1_Click() {
+void SearchWindow::Command1_Click() {
     if (kensaku_chu != 0) {
         // The running search takes this at its next yield.
         kensaku_chu = 0;
@@ -520,7 +520,7 @@ void Form8::Command1_Click() {
     first_search();
 }
 
-void Form8::first_search() {
+void SearchWindow::first_search() {
     bool any = false;
     for (int i = 0; i <= 5; ++i)
         any = any || Check2(i).value() == 1;
@@ -702,14 +702,14 @@ void Form8::first_search() {
     reset();
 }
 
-void Form8::Command7_Click() {
+void SearchWindow::Command7_Click() {
     Label4.caption("");
     Label10.caption("");
     ListView1.clear_items();
     ListView2.clear_items();
 }
 
-void Form8::open_row(ui::ListView& list) {
+void SearchWindow::open_row(ui::ListView& list) {
     Module& m = p_.module();
     m.sg_file.clear();
     int row = list.selected_item();
@@ -738,7 +738,7 @@ void Form8::open_row(ui::ListView& list) {
             ui::mb::Exclamation, " ");
         return;
     }
-    Form9& sheet = p_.new_sheet();
+    RecordSheetWindow& sheet = p_.new_sheet();
     sheet.show();
     // A record that could not be read is not shown as if it were one: the reader has said so.
     if (sheet.record_missing()) {
@@ -749,7 +749,7 @@ void Form8::open_row(ui::ListView& list) {
                   col(4));
 }
 
-void Form8::sg_data_reread(ui::ListView& list, int row) {
+void SearchWindow::sg_data_reread(ui::ListView& list, int row) {
     Module& m = p_.module();
     m.sg_file.clear();
     m.sg_not_found = 0;
@@ -777,7 +777,7 @@ void Form8::sg_data_reread(ui::ListView& list, int row) {
     reread_ = std::move(*record);
 }
 
-void Form8::Command3_Click() {
+void SearchWindow::Command3_Click() {
     Module& m = p_.module();
     if (niji_kensaku_chu != 0) {
         app().msgbox("検索を中止しました\r検索件数は正しくありません\r正しく検索したい場合はもう一度２次検索"
@@ -799,7 +799,7 @@ void Form8::Command3_Click() {
         return finish();
     }
     m.joken_cancel = 0;
-    Form3& dialog = p_.conditions();
+    ConditionDialog& dialog = p_.conditions();
     dialog.center_on_screen();
     dialog.show_modal();
     if (m.joken_cancel != 0)
@@ -819,7 +819,7 @@ void Form8::Command3_Click() {
     finish();
 }
 
-void Form8::second_search() {
+void SearchWindow::second_search() {
     Module& m = p_.module();
     const SearchCondition& sc = m.condition;
     Target targets[3];
@@ -878,7 +878,7 @@ void Form8::second_search() {
     tell_records_not_read(app(), not_read_);
 }
 
-void Form8::Command5_Click() {
+void SearchWindow::Command5_Click() {
     ListView1.enabled(true).visible(true);
     ListView2.clear_items();
     Label10.caption("");

@@ -26,9 +26,9 @@ struct SortKey {
 std::optional<std::string> record_path_of_row(const Module& m, const std::string& area_name,
                                               const std::string& year_text, const std::string& serial_text);
 
-class Form8 : public platform::ui::Form {
+class SearchWindow : public platform::ui::Form {
   public:
-    Form8(platform::ui::App& app, HazardlogProgram& p);
+    SearchWindow(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::ControlArray<platform::ui::CheckBox> Check2{*this, "Check2"};
     platform::ui::ControlArray<platform::ui::CheckBox> Check1{*this, "Check1"};

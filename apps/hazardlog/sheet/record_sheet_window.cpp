@@ -41,7 +41,8 @@ int visible_lines() {
 
 } // namespace
 
-Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), p_(p), slot_(slot) {
+RecordSheetWindow::RecordSheetWindow(ui::App& app, HazardlogProgram& p, int slot)
+    : Form(app, "Form9"), p_(p), slot_(slot) {
     make_mdi_child(p.frame());
     for (int i = 0; i < 4; ++i)
         Frame1.add(i);
@@ -87,7 +88,7 @@ Form9::Form9(ui::App& app, HazardlogProgram& p, int slot) : Form(app, "Form9"), 
     };
 }
 
-void Form9::design() {
+void RecordSheetWindow::design() {
     caption(kSheetTitle)
         .move(1560, 1905, 10725, 10170)
         .border_style(ui::border::FixedSingle)
@@ -217,8 +218,8 @@ void Form9::design() {
     winsei.caption("重ねて表示");
 }
 
-void Form9::inpre_Click() {
-    Form5& preview = p_.preview();
+void RecordSheetWindow::inpre_Click() {
+    RecordPreviewWindow& preview = p_.preview();
     if (preview.loaded())
         preview.unload();
     Module& m = p_.module();
@@ -230,7 +231,7 @@ void Form9::inpre_Click() {
         preview.unload();
 }
 
-void Form9::open_edit(EditScreen& screen) {
+void RecordSheetWindow::open_edit(EditScreen& screen) {
     p_.module().sg_file = record_path_;
     // Setting the caption loads the screen, which reads the record; one it refused is not shown.
     screen.caption(caption());
@@ -240,22 +241,22 @@ void Form9::open_edit(EditScreen& screen) {
         screen.show();
 }
 
-void Form9::gaikyou_edit_show() {
+void RecordSheetWindow::gaikyou_edit_show() {
     p_.summary_edit().unload();
     open_edit(p_.summary_edit());
 }
 
-void Form9::higai_edit_show() {
+void RecordSheetWindow::higai_edit_show() {
     p_.damage_edit().unload();
     open_edit(p_.damage_edit());
 }
 
-void Form9::kishouchi_edit_show() {
+void RecordSheetWindow::kishouchi_edit_show() {
     p_.value_edit().unload();
     open_edit(p_.value_edit());
 }
 
-void Form9::edit_show_all() {
+void RecordSheetWindow::edit_show_all() {
     std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(),
                                         &p_.summary_edit()};
     for (auto* s : screens)
@@ -264,7 +265,7 @@ void Form9::edit_show_all() {
         open_edit(*s);
 }
 
-void Form9::edit_show_all_reverse() {
+void RecordSheetWindow::edit_show_all_reverse() {
     std::vector<EditScreen*> screens = {&p_.header_edit(), &p_.value_edit(), &p_.damage_edit(),
                                         &p_.summary_edit()};
     for (auto* s : screens)
@@ -273,12 +274,12 @@ void Form9::edit_show_all_reverse() {
         open_edit(**it);
 }
 
-void Form9::show_page(int page) {
+void RecordSheetWindow::show_page(int page) {
     for (int i = 0; i < 4; ++i)
         Frame1(i).visible(i == page);
 }
 
-void Form9::on_load() {
+void RecordSheetWindow::on_load() {
     TabStrip1.clear();
     for (auto& page : kPages)
         TabStrip1.add_item(page[1]);
@@ -318,12 +319,12 @@ void Form9::on_load() {
     draw_summary(0);
 }
 
-void Form9::on_unload(bool&) {
+void RecordSheetWindow::on_unload(bool&) {
     if (slot_ > 0 && static_cast<std::size_t>(slot_) <= p_.sheet_free.size())
         p_.sheet_free[static_cast<std::size_t>(slot_ - 1)].free = 1;
 }
 
-void Form9::fill_header() {
+void RecordSheetWindow::fill_header() {
     const auto& t = p_.module().tables;
     const auto& h = record_.header;
     Label3(0).caption(district_name_);
@@ -350,7 +351,7 @@ void Form9::fill_header() {
             Label7(k).caption(text::left(name_at(t.sokan_name, h.word(22 + k)), 20));
 }
 
-void Form9::fill_values(int first) {
+void RecordSheetWindow::fill_values(int first) {
     for (int r = 0; r < kValueRows; ++r) {
         std::size_t i = static_cast<std::size_t>(first + r);
         const Row empty;
@@ -362,7 +363,7 @@ void Form9::fill_values(int first) {
     }
 }
 
-void Form9::fill_damage() {
+void RecordSheetWindow::fill_damage() {
     const auto& t = p_.module().tables;
     auto rows = damage_rows(t, record_);
     for (std::size_t r = 0; r < rows.rows.size(); ++r) {
@@ -381,24 +382,24 @@ void Form9::fill_damage() {
     Label20.caption(text::left(record_.publication, 100));
 }
 
-std::string Form9::rec_csv_line() const {
+std::string RecordSheetWindow::rec_csv_line() const {
     const auto& h = record_.header;
     CsvLineHead head{district_name_, office_name_, signed_text(hz::year_of_word(h.word(3))),
                      signed_text(h.word(4))};
     return record_csv_line(p_.module().tables, record_, head);
 }
 
-void Form9::rec_csv_clip() {
+void RecordSheetWindow::rec_csv_clip() {
     app().clipboard_clear();
     app().clipboard_set_text(csv_heads() + "\r" + rec_csv_line());
 }
 
-void Form9::rec_csv_file() {
+void RecordSheetWindow::rec_csv_file() {
     export_csv_file(app(), p_.frame().CommonDialog3,
                     [this] { return csv_heads() + "\r\n" + rec_csv_line() + "\r\n"; });
 }
 
-void Form9::draw_summary(int first) {
+void RecordSheetWindow::draw_summary(int first) {
     Picture1.cls();
     auto& s = Picture1.surface();
     s.font_name("ＭＳ Ｐ明朝").font_bold(false).font_size(10.5);

@@ -16,10 +16,10 @@ class HazardlogProgram;
 // The data-kind title: the window's design caption and the header's heading.
 inline constexpr const char* kSheetTitle = "異常気象・気象災害資料";
 
-class Form9 : public platform::ui::Form {
+class RecordSheetWindow : public platform::ui::Form {
   public:
     // slot: the window's slot among the sheets the result lists open; 0 for the default instance.
-    Form9(platform::ui::App& app, HazardlogProgram& p, int slot = 0);
+    RecordSheetWindow(platform::ui::App& app, HazardlogProgram& p, int slot = 0);
 
     platform::ui::TabStrip TabStrip1{*this, "TabStrip1"};
     platform::ui::ControlArray<platform::ui::Frame> Frame1{*this, "Frame1"};

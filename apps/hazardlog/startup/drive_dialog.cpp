@@ -38,7 +38,7 @@ std::string folder_of(const std::string& path) {
 
 } // namespace
 
-Form2::Form2(ui::App& app, HazardlogProgram& p) : Form(app, "Form2"), p_(p) {
+DriveDialog::DriveDialog(ui::App& app, HazardlogProgram& p) : Form(app, "Form2"), p_(p) {
     Label1.add(0), Label1.add(1);
     Label2.add(0), Label2.add(1);
     for (int i = 0; i <= 4; ++i)
@@ -61,7 +61,7 @@ Form2::Form2(ui::App& app, HazardlogProgram& p) : Form(app, "Form2"), p_(p) {
     };
 }
 
-void Form2::design() {
+void DriveDialog::design() {
     caption("データドライブの選択").move(0, 0, 8460, 7170).border_style(ui::border::FixedSingle);
     max_button(false).min_button(false).back_color(ui::rgb(192, 192, 192));
     const int boxes[4][4] = {{120, 360, 4695, 2415}, {4800, 360, 3480, 2415}, {120, 3360, 4695, 2895},
@@ -106,7 +106,7 @@ void Form2::design() {
     Command2.caption("キャンセル").move(2040, 6480, 1200, 495);
 }
 
-void Form2::fill_drives(ui::Control& list, const std::string& path) {
+void DriveDialog::fill_drives(ui::Control& list, const std::string& path) {
     auto handler = std::move(list.on_change);
     list.list_drives();
     auto table = files::DriveTable::current();
@@ -124,7 +124,7 @@ void Form2::fill_drives(ui::Control& list, const std::string& path) {
     list.on_change = std::move(handler);
 }
 
-void Form2::to_drive(ui::Control& list, ui::Control& dir) {
+void DriveDialog::to_drive(ui::Control& list, ui::Control& dir) {
     auto letter = files::drive_letter_of(list.drive());
     auto table = files::DriveTable::current();
     const files::Drive* d = letter ? table.find(*letter) : nullptr;
@@ -134,7 +134,7 @@ void Form2::to_drive(ui::Control& list, ui::Control& dir) {
     dir.path(d->mount_point.string());
 }
 
-void Form2::on_load() {
+void DriveDialog::on_load() {
     const Module& m = p_.module();
     fill_drives(Drive1, m.data_dir);
     fill_drives(Drive2, m.table_file);
@@ -159,11 +159,11 @@ void Form2::on_load() {
         c->enabled(table_half_);
 }
 
-void Form2::on_unload(bool&) {
+void DriveDialog::on_unload(bool&) {
     table_half_ = true;
 }
 
-void Form2::Command1_Click() {
+void DriveDialog::Command1_Click() {
     Module& m = p_.module();
     std::string chosen = Text1.text();
     // A drive's root is taken as the drive alone ("D:\" becomes "D:").

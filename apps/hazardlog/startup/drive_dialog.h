@@ -7,9 +7,9 @@ namespace hazardlog {
 
 class HazardlogProgram;
 
-class Form2 : public platform::ui::Form {
+class DriveDialog : public platform::ui::Form {
   public:
-    Form2(platform::ui::App& app, HazardlogProgram& p);
+    DriveDialog(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::ControlArray<platform::ui::Label> Label1{*this, "Label1"};
     platform::ui::ControlArray<platform::ui::Label> Label2{*this, "Label2"};

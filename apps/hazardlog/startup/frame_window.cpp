@@ -11,7 +11,7 @@ namespace hazardlog {
 namespace ui = platform::ui;
 namespace files = platform::files;
 
-MDIForm1::MDIForm1(ui::App& app, HazardlogProgram& p) : Form(app, "MDIForm1"), p_(p) {
+FrameWindow::FrameWindow(ui::App& app, HazardlogProgram& p) : Form(app, "MDIForm1"), p_(p) {
     make_mdi_frame();
     dispken.on_click = [this] { p_.search().show_in_front(); };
     mnuFOpen.on_click = [this] { mnuFOpen_Click(); };
@@ -25,7 +25,7 @@ MDIForm1::MDIForm1(ui::App& app, HazardlogProgram& p) : Form(app, "MDIForm1"), p
     winseiretu.on_click = [this] { arrange(0); };
 }
 
-void MDIForm1::design() {
+void FrameWindow::design() {
     caption(kTitle).back_color(ui::rgb(128, 128, 128)).window_state(ui::window_state::Maximized);
     mnuFile.caption("ファイル");
     dispken.caption("検索画面表示").under(mnuFile);
@@ -39,12 +39,12 @@ void MDIForm1::design() {
     winseiretu.caption("重ねて表示");
 }
 
-void MDIForm1::work_menus(bool enabled) {
+void FrameWindow::work_menus(bool enabled) {
     for (ui::Menu* m : {&dispken, &mnuFOpen, &mnuchcddr, &mnumktb})
         m->enabled(enabled);
 }
 
-void MDIForm1::on_load() {
+void FrameWindow::on_load() {
     auto& start = p_.start_screen();
     start.center_on_screen();
     start.show_modal();
@@ -53,7 +53,7 @@ void MDIForm1::on_load() {
     files::set_current_folder(app().path());
 }
 
-void MDIForm1::find_data() {
+void FrameWindow::find_data() {
     Module& m = p_.module();
     int data_found = 0;
     m.inifile_path = app().path() + "\\" + kSettingsFile;
@@ -111,7 +111,7 @@ void MDIForm1::find_data() {
     }
 }
 
-void MDIForm1::mnuFOpen_Click() {
+void FrameWindow::mnuFOpen_Click() {
     app().msgbox("異常気象・気象災害の資料ファイルを直接開きます\r資料ﾌｧｲﾙは頭文字が「sg」です\r"
                  "その後に年、通年番号、国際地点番号下３桁と続きます",
                  ui::mb::OK, "注意");
@@ -128,7 +128,7 @@ void MDIForm1::mnuFOpen_Click() {
                      ui::mb::OK, "注意");
         return;
     }
-    Form9& sheet = p_.default_sheet();
+    RecordSheetWindow& sheet = p_.default_sheet();
     if (sheet.loaded())
         sheet.unload();
     p_.module().sg_file = path;
@@ -139,7 +139,7 @@ void MDIForm1::mnuFOpen_Click() {
         sheet.show();
 }
 
-void MDIForm1::on_query_unload(bool& cancel, int) {
+void FrameWindow::on_query_unload(bool& cancel, int) {
     cancel = true;
     // A running search or build is asked to stop; the program ends once it has.
     if (p_.busy()) {

@@ -8,9 +8,9 @@ namespace hazardlog {
 
 class HazardlogProgram;
 
-class MDIForm1 : public platform::ui::Form {
+class FrameWindow : public platform::ui::Form {
   public:
-    MDIForm1(platform::ui::App& app, HazardlogProgram& p);
+    FrameWindow(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
     platform::ui::CommonDialog CommonDialog2{*this, "CommonDialog2"};

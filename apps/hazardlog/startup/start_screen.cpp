@@ -6,14 +6,14 @@ namespace hazardlog {
 
 namespace ui = platform::ui;
 
-Form1::Form1(ui::App& app) : Form(app, "Form1") {
+StartScreen::StartScreen(ui::App& app) : Form(app, "Form1") {
     for (int i : {0, 1, 2, 4})
         Label1.add(i);
     Command1.on_click = [this] { unload(); };
     Command2.on_click = [this] { this->app().end(); };
 }
 
-void Form1::design() {
+void StartScreen::design() {
     caption(kTitle).move(0, 0, 6330, 4140).border_style(ui::border::FixedSingle).max_button(false).min_button(false);
     back_color(ui::kWindowBack);
     Label1(0)

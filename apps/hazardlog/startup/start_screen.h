@@ -4,9 +4,9 @@
 
 namespace hazardlog {
 
-class Form1 : public platform::ui::Form {
+class StartScreen : public platform::ui::Form {
   public:
-    explicit Form1(platform::ui::App& app);
+    explicit StartScreen(platform::ui::App& app);
 
     platform::ui::ControlArray<platform::ui::Label> Label1{*this, "Label1"};
     platform::ui::Label Label2{*this, "Label2"};

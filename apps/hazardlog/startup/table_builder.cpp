@@ -40,12 +40,12 @@ std::string area_table_bytes(const std::string& area_folder) {
     return out;
 }
 
-Form4::Form4(ui::App& app, HazardlogProgram& p) : Form(app, "Form4"), p_(p) {
+TableBuildWindow::TableBuildWindow(ui::App& app, HazardlogProgram& p) : Form(app, "Form4"), p_(p) {
     Command1.on_click = [this] { unload(); };
     Command2.on_click = [this] { Command2_Click(); };
 }
 
-void Form4::design() {
+void TableBuildWindow::design() {
     caption("").move(0, 0, 5250, 2235).border_style(ui::border::FixedSingle).control_box(false);
     max_button(false).min_button(false).back_color(ui::rgb(192, 192, 192));
     Label1.caption("検索用テーブルファイルを作成します")
@@ -59,11 +59,11 @@ void Form4::design() {
     Command1.caption("作成中止").move(3600, 1440, 1095, 495);
 }
 
-void Form4::on_load() {
+void TableBuildWindow::on_load() {
     building_ = 0;
 }
 
-void Form4::on_query_unload(bool& cancel, int mode) {
+void TableBuildWindow::on_query_unload(bool& cancel, int mode) {
     // No close box; should the window be closed otherwise while a build runs, the build is stopped instead.
     if (building_ != 0 && mode != ui::unload_mode::FormCode) {
         cancel = true;
@@ -71,13 +71,13 @@ void Form4::on_query_unload(bool& cancel, int mode) {
     }
 }
 
-void Form4::MakeTableFile() {
+void TableBuildWindow::MakeTableFile() {
     if (app().msgbox("テーブルファイルをアプリケーションのあるディレクトリに作成します\r作成には時間がかかります",
                      ui::mb::YesNo, "テーブルファイル作成") != ui::mb::IDYES)
         return;
     Module& m = p_.module();
     m.drive_cancel = 0;
-    Form2& dialog = p_.drive_dialog();
+    DriveDialog& dialog = p_.drive_dialog();
     dialog.set_table_half(false);
     dialog.center_on_screen();
     dialog.show_modal();
@@ -87,7 +87,7 @@ void Form4::MakeTableFile() {
     show_modal();
 }
 
-void Form4::Command2_Click() {
+void TableBuildWindow::Command2_Click() {
     if (building_ != 0) {
         // Taken at the build's next yield, which then stops it.
         building_ = 0;

@@ -17,9 +17,9 @@ class HazardlogProgram;
 // shorter than a header are skipped.
 std::string area_table_bytes(const std::string& area_folder);
 
-class Form4 : public platform::ui::Form {
+class TableBuildWindow : public platform::ui::Form {
   public:
-    Form4(platform::ui::App& app, HazardlogProgram& p);
+    TableBuildWindow(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::ProgressBar ProgressBar1{*this, "ProgressBar1"};

@@ -85,7 +85,8 @@ class Editing {
         h.start();
     }
     // The record in the default sheet window, then the screens by an opener.
-    void open(const fs::path& record, void (Form9::*opener)() = &Form9::edit_show_all) {
+    void open(const fs::path& record,
+              void (RecordSheetWindow::*opener)() = &RecordSheetWindow::edit_show_all) {
         h.click_open_menu();
         h.d.answer("ok");
         h.d.file(record.string());
@@ -93,9 +94,9 @@ class Editing {
         h.run([&] { (sheet.*opener)(); });
     }
     HazardlogProgram& program() { return program_of(h.d.app()); }
-    Form16& f16() { return program().header_edit(); }
-    Form18& f18() { return program().damage_edit(); }
-    Form20& f20() { return program().summary_edit(); }
+    HeaderEditWindow& f16() { return program().header_edit(); }
+    DamageEditWindow& f18() { return program().damage_edit(); }
+    SummaryEditWindow& f20() { return program().summary_edit(); }
     // The save's questions answered: the closing question and the overwrite question.
     void save(const std::string& screen, const std::string& closing = "yes", const std::string& overwrite = "yes") {
         h.d.click(screen + ".Command2");
@@ -229,7 +230,7 @@ TEST(HazardlogEdit, HeaderScreenShowsTheRecordInBothByteOrders) {
         EditTree t;
         Editing e(t);
         e.open(t.write(sample_record(), layout));
-        Form16& f = e.f16();
+        HeaderEditWindow& f = e.f16();
         ASSERT_TRUE(f.visible());
         EXPECT_EQ(f.Label6.caption(), "気象庁");
         EXPECT_EQ(f.Label10.caption(), "東京");
@@ -264,8 +265,8 @@ TEST(HazardlogEdit, DistrictCodingByTheMonthAsRead) {
         r.header.w[19] = month == 3 ? 11 : 101;
         fs::path p = t.write(r);
         Editing e(t);
-        e.open(p, &Form9::edit_show_all_reverse);
-        Form16& f = e.f16();
+        e.open(p, &RecordSheetWindow::edit_show_all_reverse);
+        HeaderEditWindow& f = e.f16();
         EXPECT_EQ(f.rec_yyyymm(), 199000 + month);
         EXPECT_EQ(f.Combo5(0).list(f.Combo5(0).list_index()), month == 3 ? "東部" : "多摩");
         EXPECT_EQ(f.Combo6(0).list(f.Combo6(0).list_index()), month == 3 ? "沿岸" : "北部");
@@ -388,8 +389,8 @@ TEST(HazardlogEdit, DamageScreenShowsAndKeeps) {
     r.damage[3] = {41, 3};
     fs::path p = t.write(r);
     Editing e(t);
-    e.open(p, &Form9::higai_edit_show);
-    Form18& f = e.f18();
+    e.open(p, &RecordSheetWindow::higai_edit_show);
+    DamageEditWindow& f = e.f18();
     ASSERT_TRUE(f.visible());
     EXPECT_FALSE(e.f16().loaded());
     EXPECT_EQ(f.Text1(0).text(), "12");
@@ -422,7 +423,7 @@ TEST(HazardlogEdit, DamagePackingWarnings) {
     r.damage[4] = {70, -999}; // unknown categories, kept while no category is chosen
     fs::path p = t.write(r);
     Editing e(t);
-    e.open(p, &Form9::higai_edit_show);
+    e.open(p, &RecordSheetWindow::higai_edit_show);
     EXPECT_EQ(e.f18().Combo1(0).list_index(), -1);
     const std::pair<int, const char*> typed[] = {{0, "***"}, {1, "-5"}, {2, "-998.6"}, {3, "2.5"},
                                                  {4, "3.5"}, {5, "1 2"}, {6, "abc"},    {10, ""}};
@@ -469,7 +470,7 @@ TEST(HazardlogEdit, DamageOverTwentyFiveWarns) {
     EditTree t;
     fs::path p = t.write(sample_record());
     Editing e(t);
-    e.open(p, &Form9::higai_edit_show);
+    e.open(p, &RecordSheetWindow::higai_edit_show);
     for (int box = 0; box < 26; ++box)
         e.h.d.type("Form18.Text1(" + std::to_string(box) + ")", "1");
     e.h.d.click("Form18.Command2");
@@ -488,8 +489,8 @@ TEST(HazardlogEdit, SummaryScreen) {
     r.summary_text = lines;
     fs::path p = t.write(r, hz::Layout::short_big_endian);
     Editing e(t);
-    e.open(p, &Form9::gaikyou_edit_show);
-    Form20& f = e.f20();
+    e.open(p, &RecordSheetWindow::gaikyou_edit_show);
+    SummaryEditWindow& f = e.f20();
     ASSERT_TRUE(f.visible());
     EXPECT_NE(f.Text1.text().find("L25\r\n"), std::string::npos); // the whole summary shows
     int beeps = e.h.d.backend().beeps();
@@ -514,11 +515,12 @@ TEST(HazardlogEdit, SummaryScreen) {
 
 TEST(HazardlogEdit, UntouchedSavesGiveTheRecordBack) {
     struct Screen {
-        void (Form9::*opener)();
+        void (RecordSheetWindow::*opener)();
         const char* name;
     };
-    const Screen screens[] = {{&Form9::edit_show_all, "Form16"}, {&Form9::higai_edit_show, "Form18"},
-                              {&Form9::gaikyou_edit_show, "Form20"}};
+    const Screen screens[] = {{&RecordSheetWindow::edit_show_all, "Form16"},
+                              {&RecordSheetWindow::higai_edit_show, "Form18"},
+                              {&RecordSheetWindow::gaikyou_edit_show, "Form20"}};
     for (auto layout : {hz::Layout::short_little_endian, hz::Layout::short_big_endian})
         for (auto& s : screens) {
             EditTree t;
@@ -551,7 +553,7 @@ TEST(HazardlogEdit, SaveQuestionsAndTheirRoads) {
     std::string before = bytes_of(p);
     fs::path backup = backup_path_of(p.string());
     Editing e(t);
-    e.open(p, &Form9::higai_edit_show);
+    e.open(p, &RecordSheetWindow::higai_edit_show);
     // Another screen's count asks first; Yes goes back to checking.
     e.h.run([&] { e.h.module().kishouchi_error_count = 1; });
     e.h.d.click("Form18.Command2");
@@ -567,7 +569,7 @@ TEST(HazardlogEdit, SaveQuestionsAndTheirRoads) {
     EXPECT_FALSE(e.f18().visible());
     EXPECT_EQ(bytes_of(p), before);
     EXPECT_FALSE(fs::exists(backup));
-    e.open(p, &Form9::higai_edit_show);
+    e.open(p, &RecordSheetWindow::higai_edit_show);
     e.save("Form18", "no");
     EXPECT_FALSE(e.f18().visible());
     EXPECT_FALSE(fs::exists(backup));
@@ -581,7 +583,7 @@ TEST(HazardlogEdit, FailedWritesAndReadsChangeNothing) {
     Editing e(t);
     // A backup that cannot be written: the record stays, the screen stays open with its edits.
     fs::create_directories(p.parent_path() / "sg199805.bak");
-    e.open(p, &Form9::higai_edit_show);
+    e.open(p, &RecordSheetWindow::higai_edit_show);
     e.h.d.type("Form18.Text1(1)", "99");
     e.save("Form18");
     // The file named is the one that failed, the backup here.
@@ -598,7 +600,7 @@ TEST(HazardlogEdit, FailedWritesAndReadsChangeNothing) {
     e.save("Form18");
     EXPECT_EQ(bytes_of(p.parent_path() / "sg199805.bak"), before);
     // A record removed after the load: the re-read says so and nothing is created.
-    e.open(p, &Form9::higai_edit_show);
+    e.open(p, &RecordSheetWindow::higai_edit_show);
     fs::remove(p);
     e.h.d.click("Form18.Command2");
     EXPECT_EQ(box_text(e.h.d), record_not_found_text(p));
@@ -614,7 +616,7 @@ TEST(HazardlogEdit, ReadOnlyFolderKeepsTheRecord) {
     fs::path p = t.write(sample_record());
     std::string before = bytes_of(p);
     Editing e(t);
-    e.open(p, &Form9::gaikyou_edit_show);
+    e.open(p, &RecordSheetWindow::gaikyou_edit_show);
     fs::permissions(p.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
     e.save("Form20");
     fs::permissions(p.parent_path(), fs::perms::owner_all);

@@ -101,7 +101,7 @@ class Hazardlog {
         if (answer_start_screen && d.form("Form1").visible())
             d.click("Form1.Command1");
     }
-    Form8& search() { return dynamic_cast<Form8&>(d.form("Form8")); }
+    SearchWindow& search() { return dynamic_cast<SearchWindow&>(d.form("Form8")); }
     // 資料ファイルを開く on the frame's menu bar, as a user reaches it: while a window with menus of its own (a
     // record sheet) is the active one, its menus stand in the frame's bar, so the user clicks the search window
     // first.

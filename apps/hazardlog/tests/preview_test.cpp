@@ -45,8 +45,8 @@ void open_file(Hazardlog& h, const std::string& path) {
     h.d.file(path);
 }
 
-Form5& preview(Hazardlog& h) {
-    return dynamic_cast<Form5&>(h.d.form("Form5"));
+RecordPreviewWindow& preview(Hazardlog& h) {
+    return dynamic_cast<RecordPreviewWindow&>(h.d.form("Form5"));
 }
 
 template <class T> std::vector<const T*> of_kind(const std::vector<const draw::Item*>& items) {
@@ -130,14 +130,16 @@ TEST(HazardlogPreview, ZoomedRedraws) {
     Hazardlog h(t);
     h.start();
     struct Case {
-        void (Form5::*draw)();
+        void (RecordPreviewWindow::*draw)();
         double scale, cx, cy;
         bool bold;
     };
     const Case cases[] = {
-        {&Form5::preview_draw_lower_right, 1.2, -17, -12, true}, {&Form5::preview_draw_upper_right, 1.2, -17, -1, true},
-        {&Form5::preview_draw_left_middle, 1.1, -1, -5, true},   {&Form5::preview_draw_upper_left, 1.2, -2.5, -1, true},
-        {&Form5::preview_draw_whole, 0.8, -1, -1, false},
+        {&RecordPreviewWindow::preview_draw_lower_right, 1.2, -17, -12, true},
+        {&RecordPreviewWindow::preview_draw_upper_right, 1.2, -17, -1, true},
+        {&RecordPreviewWindow::preview_draw_left_middle, 1.1, -1, -5, true},
+        {&RecordPreviewWindow::preview_draw_upper_left, 1.2, -2.5, -1, true},
+        {&RecordPreviewWindow::preview_draw_whole, 0.8, -1, -1, false},
     };
     auto title = [&](const char* starts) -> const draw::TextItem* {
         for (auto* i : of_kind<draw::TextItem>(preview(h).surface().items()))

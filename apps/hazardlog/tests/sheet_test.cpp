@@ -184,15 +184,17 @@ void search_tokyo(Hazardlog& h) {
     h.d.answer("ok");
 }
 
-Form9& sheet(Hazardlog& h, int slot) { return *program_of(h.d.app()).sheets[static_cast<std::size_t>(slot - 1)]; }
+RecordSheetWindow& sheet(Hazardlog& h, int slot) {
+    return *program_of(h.d.app()).sheets[static_cast<std::size_t>(slot - 1)];
+}
 
 // The first result of the search for 東京, opened in a sheet window of its own.
 struct FirstSheet {
     SheetTree t;
     Hazardlog h{t};
-    Form9& f;
+    RecordSheetWindow& f;
     FirstSheet() : f(open(h)) {}
-    static Form9& open(Hazardlog& h) {
+    static RecordSheetWindow& open(Hazardlog& h) {
         drives({});
         search_tokyo(h);
         open_row(h, 0);
@@ -203,7 +205,7 @@ struct FirstSheet {
 TEST(HazardlogSheet, TabsHeaderValuesDamageSummary) {
     FirstSheet s;
     Hazardlog& h = s.h;
-    Form9& f = s.f;
+    RecordSheetWindow& f = s.f;
     ASSERT_TRUE(f.visible());
     EXPECT_EQ(f.TabStrip1.list_count(), 4);
     EXPECT_EQ(f.TabStrip1.list(0), "気象災害名");
@@ -234,7 +236,7 @@ TEST(HazardlogSheet, TabsHeaderValuesDamageSummary) {
     EXPECT_FALSE(f.Frame1(0).visible());
     // The short record: March 1990, the old regions; its own values only.
     open_row(h, 1);
-    Form9& g = sheet(h, 2);
+    RecordSheetWindow& g = sheet(h, 2);
     EXPECT_EQ(g.Label3(3).caption(), " 1990年 3月30日～ 4月 2日");
     EXPECT_EQ(g.Label6(1).caption(), "東部  沿岸");
     EXPECT_EQ(g.Label11(18).caption(), " 3月30日～ 4月 2日");
@@ -251,7 +253,7 @@ TEST(HazardlogSheet, TabsHeaderValuesDamageSummary) {
 // each of its values, a rule stands between a caption and its values, and no rule runs through a label.
 TEST(HazardlogSheet, TheHeaderIsRuledIntoBoxes) {
     FirstSheet first;
-    Form9& f = first.f;
+    RecordSheetWindow& f = first.f;
     struct Rule {
         int x1, y1, x2, y2;
     };

@@ -206,7 +206,7 @@ class ValueEditing {
         }
         return seen;
     }
-    Form17& f() { return program_of(h.d.app()).value_edit(); }
+    ValueEditWindow& f() { return program_of(h.d.app()).value_edit(); }
     std::string box(int row, int k) { return f().Text1(11 * row + k).text(); }
     void pick_kind(int code) { h.d.pick("Form17.Combo13", tree.tables.kishouchi_name[static_cast<std::size_t>(code)]); }
     void save() {
@@ -231,7 +231,7 @@ TEST(HazardlogValueEdit, LoadListsAndTheFirstKind) {
     // The pressure of 1015.0 hPa is out of range: the kind check of the first layout says so, uncounted.
     EXPECT_EQ(e.open(t.write(value_record())),
               (std::vector<std::string>{warning(1, "最低海面気圧", "入力値が1010～0hPaの範囲を超えています")}));
-    Form17& f = e.f();
+    ValueEditWindow& f = e.f();
     ASSERT_TRUE(f.visible());
     EXPECT_EQ(e.h.module().kishouchi_error_count, 0);
     EXPECT_EQ(f.Combo13.list_count(), t.tables.kishouchi_count - 5);
@@ -283,7 +283,7 @@ TEST(HazardlogValueEdit, EveryLayout) {
     ValueTree t;
     ValueEditing e(t);
     e.open(t.write(value_record()));
-    Form17& f = e.f();
+    ValueEditWindow& f = e.f();
     for (auto& c : cases) {
         e.pick_kind(c.code);
         e.messages();
@@ -443,7 +443,7 @@ TEST(HazardlogValueEdit, RowStoreRevertAndCancel) {
     std::string before = Tree::read(p);
     ValueEditing e(t);
     e.open(p);
-    Form17& f = e.f();
+    ValueEditWindow& f = e.f();
     // The hidden row store codes as the save check: 1012.3 hPa in tenths, no checks.
     e.h.d.type("Form17.Text1(0)", "1012.3");
     e.h.run([&] { f.Command1.on_click(); });

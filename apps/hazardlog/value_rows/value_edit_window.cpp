@@ -23,7 +23,7 @@ int box(int row, int k) {
 
 } // namespace
 
-Form17::Form17(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form17", p) {
+ValueEditWindow::ValueEditWindow(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form17", p) {
     for (int i = 0; i < 144; ++i)
         Text1.add(i);
     for (int r = 0; r < kRows; ++r)
@@ -56,7 +56,7 @@ Form17::Form17(ui::App& app, HazardlogProgram& p) : EditScreen(app, "Form17", p)
     Timer1.on_timer = [this] { site_names(); };
 }
 
-void Form17::design() {
+void ValueEditWindow::design() {
     edit_design("異常気象値編集画面", 1200, 1875, 12855, 7875);
     auto heading = [](ui::Control& c, const char* caption, int x, int y, int w, int h) -> ui::Control& {
         return c.caption(caption).move(x, y, w, h).alignment(ui::align::Center).back_style(0);
@@ -120,7 +120,7 @@ void Form17::design() {
     Timer1.interval(500);
 }
 
-void Form17::on_load() {
+void ValueEditWindow::on_load() {
     kind_laid_out = 0;
     covered_ = typed_ = site_typed_ = name_typed_ = site_blank_ = {};
     if (!load_copy())
@@ -147,17 +147,17 @@ void Form17::on_load() {
     }
 }
 
-int Form17::shown_code() const {
+int ValueEditWindow::shown_code() const {
     return hz::value_at(p_.module().tables.kishouchi_order, syurui_index);
 }
 
-void Form17::set_text(ui::Control& c, const std::string& s) {
+void ValueEditWindow::set_text(ui::Control& c, const std::string& s) {
     ++filling_;
     c.text(s);
     --filling_;
 }
 
-void Form17::select_direction(int row, int code) {
+void ValueEditWindow::select_direction(int row, int code) {
     int position = hz::value_at(p_.module().tables.fukou_place, code);
     ++filling_;
     if (position >= 0 && position < Combo1(row).list_count())
@@ -165,7 +165,7 @@ void Form17::select_direction(int row, int code) {
     --filling_;
 }
 
-void Form17::clear_rows(bool reset_visibility) {
+void ValueEditWindow::clear_rows(bool reset_visibility) {
     ++filling_;
     for (int r = 0; r < kRows; ++r) {
         for (int k = 0; k <= 10; ++k)
@@ -184,7 +184,7 @@ void Form17::clear_rows(bool reset_visibility) {
     typed_ = site_typed_ = name_typed_ = site_blank_ = {};
 }
 
-void Form17::apply_layout(const RowLayout& l) {
+void ValueEditWindow::apply_layout(const RowLayout& l) {
     for (int r = 0; r < kRows; ++r)
         Combo1(r).visible(l.direction);
     Label2.visible(l.direction);
@@ -205,7 +205,7 @@ void Form17::apply_layout(const RowLayout& l) {
     }
 }
 
-void Form17::kishouchi_row_cover(int r) {
+void ValueEditWindow::kishouchi_row_cover(int r) {
     const hz::CodeTables& t = p_.module().tables;
     // A code outside the tables still covers its row, with an empty label.
     Label22(r).caption(hz::name_at(t.kishouchi_name, copy_.value_code[static_cast<std::size_t>(r + 1)])).visible(true);
@@ -217,7 +217,7 @@ void Form17::kishouchi_row_cover(int r) {
     covered_[static_cast<std::size_t>(r)] = true;
 }
 
-void Form17::fill_rows(int code, bool reverting) {
+void ValueEditWindow::fill_rows(int code, bool reverting) {
     const hz::CodeTables& t = p_.module().tables;
     for (int r = 0; r < kRows; ++r) {
         const std::size_t k = static_cast<std::size_t>(r + 1);
@@ -242,7 +242,7 @@ void Form17::fill_rows(int code, bool reverting) {
     }
 }
 
-void Form17::Combo13_Click() {
+void ValueEditWindow::Combo13_Click() {
     const hz::CodeTables& t = p_.module().tables;
     int p = Combo13.list_index();
     if (p == syurui_index)
@@ -264,7 +264,7 @@ void Form17::Combo13_Click() {
     kind_laid_out = 1;
 }
 
-void Form17::value_pass(Pass pass) {
+void ValueEditWindow::value_pass(Pass pass) {
     Module& m = p_.module();
     const hz::CodeTables& t = m.tables;
     const int code = shown_code();
@@ -319,7 +319,7 @@ void Form17::value_pass(Pass pass) {
     }
 }
 
-void Form17::revert() {
+void ValueEditWindow::revert() {
     const hz::CodeTables& t = p_.module().tables;
     clear_rows(false);
     int p = Combo13.list_index();
@@ -330,7 +330,7 @@ void Form17::revert() {
     fill_rows(code, true);
 }
 
-void Form17::site_names() {
+void ValueEditWindow::site_names() {
     const hz::CodeTables& t = p_.module().tables;
     ++filling_;
     for (int r = 0; r < kRows; ++r) {

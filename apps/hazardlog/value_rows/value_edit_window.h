@@ -11,9 +11,9 @@
 
 namespace hazardlog {
 
-class Form17 : public EditScreen {
+class ValueEditWindow : public EditScreen {
   public:
-    Form17(platform::ui::App& app, HazardlogProgram& p);
+    ValueEditWindow(platform::ui::App& app, HazardlogProgram& p);
 
     platform::ui::Label Label1{*this, "Label1"}, Label2{*this, "Label2"}, Label3{*this, "Label3"},
         Label4{*this, "Label4"}, Label5{*this, "Label5"}, Label6{*this, "Label6"}, Label7{*this, "Label7"},
