@@ -79,7 +79,7 @@ class Dadev : public platform::ui::Program {
     frmchiten chiten;
     frmheinen heinen;
     frmplot plot;
-    Form5 range;
+    StatsPrintRangeWindow range;
 };
 
 } // namespace dadev

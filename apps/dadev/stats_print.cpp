@@ -135,14 +135,14 @@ void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, co
     }
 }
 
-Form5::Form5(ui::App& app, Dadev& p) : Form(app, "Form5"), p_(p) {
+StatsPrintRangeWindow::StatsPrintRangeWindow(ui::App& app, Dadev& p) : Form(app, "Form5"), p_(p) {
     for (int i = 0; i < 3; ++i)
         Optprint.add(i);
     cmdcansell.on_click = [this] { unload(); };
     cmdprint.on_click = [this] { cmdprint_Click(); };
 }
 
-void Form5::design() {
+void StatsPrintRangeWindow::design() {
     caption("月・旬統計表印刷範囲設定").move(0, 0, 3975, 2940);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Frame1.move(360, 240, 3255, 1815).caption("印刷範囲").fore_color(0x00FF0000).font("ＭＳ Ｐゴシック", 12);
@@ -166,12 +166,12 @@ void Form5::design() {
     cmdprint.move(2400, 2280, 1215, 375).caption("印刷実行");
 }
 
-void Form5::on_load() {
+void StatsPrintRangeWindow::on_load() {
     move(2000, 2500);
     Optprint(2).value(true);
 }
 
-void Form5::cmdprint_Click() {
+void StatsPrintRangeWindow::cmdprint_Click() {
     Module& m = p_.m;
     int range = Optprint(0).value() != 0 ? 1 : Optprint(1).value() != 0 ? 2 : 3;
     m.insatu_hani = range;

@@ -10,9 +10,9 @@ class Dadev;
 class frmtuki;
 struct Module;
 
-class Form5 : public platform::ui::Form {
+class StatsPrintRangeWindow : public platform::ui::Form {
   public:
-    Form5(platform::ui::App& app, Dadev& p);
+    StatsPrintRangeWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Frame Frame1{*this, "Frame1"};
     platform::ui::ControlArray<platform::ui::OptionButton> Optprint{*this, "Optprint"};
