@@ -133,9 +133,9 @@ void Frmseriesview_menu::on_unload(bool&) {
     app().end();
 }
 
-// ---- Form1 ----
+// ---- DataFileChoiceWindow (Form1) ----
 
-Form1::Form1(ui::App& app, Seriesview& p) : Form(app, "Form1"), p_(p) {
+DataFileChoiceWindow::DataFileChoiceWindow(ui::App& app, Seriesview& p) : Form(app, "Form1"), p_(p) {
     Dir1.on_change = [this] { Dir1_Change(); };
     Drive1.on_change = [this] { shared::change_drive(this->app(), Drive1, Dir1); };
     cmdstart.on_click = [this] {
@@ -149,7 +149,7 @@ Form1::Form1(ui::App& app, Seriesview& p) : Form(app, "Form1"), p_(p) {
     };
 }
 
-void Form1::design() {
+void DataFileChoiceWindow::design() {
     caption("表示するデータの選択").move(45, 330, 6765, 3525);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Picture1.move(360, 240, 495, 495).back_color(0x00FF0000).border_style(0);
@@ -173,7 +173,7 @@ void Form1::design() {
     cmddrive.visible(false).parked(true);
 }
 
-void Form1::on_load() {
+void DataFileChoiceWindow::on_load() {
     make_mdi_child(p_.frame);
     auto table = files::DriveTable::current();
     std::filesystem::path here = files::current_folder();
@@ -205,7 +205,7 @@ void Form1::on_load() {
     file_sel();
 }
 
-void Form1::file_sel() {
+void DataFileChoiceWindow::file_sel() {
     Drive1.visible(true);
     lblmsg.visible(true);
     lstyear.visible(true);
@@ -214,7 +214,7 @@ void Form1::file_sel() {
     lstyear.clear();
 }
 
-void Form1::Dir1_Change() {
+void DataFileChoiceWindow::Dir1_Change() {
     std::string folder = Dir1.path();
     bool root = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
     std::string path = folder + (root ? "" : "\\") + kSeriesSubpath;

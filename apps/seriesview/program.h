@@ -71,9 +71,9 @@ class Frmseriesview_menu : public platform::ui::Form {
     Seriesview& p_;
 };
 
-class Form1 : public platform::ui::Form {
+class DataFileChoiceWindow : public platform::ui::Form {
   public:
-    Form1(platform::ui::App& app, Seriesview& p);
+    DataFileChoiceWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::PictureBox Picture1{*this, "Picture1"};
     platform::ui::Label lblmsg{*this, "lblmsg"};
     platform::ui::DriveListBox Drive1{*this, "Drive1"};
@@ -190,7 +190,7 @@ class Seriesview : public platform::ui::Program {
     platform::ui::App& app;
     State st;
     Frmseriesview_menu frame;
-    seriesview::Form1 form1;
+    seriesview::DataFileChoiceWindow form1;
     seriesview::frmHyojiSelect hyoji_select;
     seriesview::frmHelpUse help_use;
     seriesview::frmChiten chiten;
