@@ -65,7 +65,7 @@ const char* value_legend_line(int period, bool right) {
                    "*：同一極値が２つ以上ある場合の最新起日";
 }
 
-void draw_sheet(const shared::print::PrintSurface& p, const Module& m, const frmtuki& t, int sheet) {
+void draw_sheet(const shared::print::PrintSurface& p, const Module& m, const StatsTableWindow& t, int sheet) {
     const TableKey& key = t.key;
     bool right = sheet % 2 == 0;
     auto& s = p.surface();
@@ -125,7 +125,8 @@ void draw_sheet(const shared::print::PrintSurface& p, const Module& m, const frm
 
 } // namespace
 
-void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, const frmtuki& t, int range) {
+void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, const StatsTableWindow& t,
+                       int range) {
     std::vector<int> sheets = range == 1   ? std::vector<int>{1, 2}
                               : range == 2 ? std::vector<int>{3, 4}
                                            : std::vector<int>{1, 2, 3, 4};
@@ -176,7 +177,7 @@ void StatsPrintRangeWindow::cmdprint_Click() {
     int range = Optprint(0).value() != 0 ? 1 : Optprint(1).value() != 0 ? 2 : 3;
     m.insatu_hani = range;
     // The table of the frmtuki that opened this window, with the period it was built for.
-    const frmtuki& t = p_.tuki;
+    const StatsTableWindow& t = p_.tuki;
     if (!t.loaded() || t.key.period < 1 || t.key.period > 4) {
         unload();
         return;

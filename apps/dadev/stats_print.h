@@ -7,7 +7,7 @@
 namespace dadev {
 
 class Dadev;
-class frmtuki;
+class StatsTableWindow;
 struct Module;
 
 class StatsPrintRangeWindow : public platform::ui::Form {
@@ -30,6 +30,7 @@ class StatsPrintRangeWindow : public platform::ui::Form {
 };
 
 // Draws the sheets of the range (1: sheets 1 and 2, 2: sheets 3 and 4, 3: all four) of the table.
-void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, const frmtuki& t, int range);
+void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, const StatsTableWindow& t,
+                       int range);
 
 } // namespace dadev
