@@ -23,7 +23,7 @@ class Zidu : public platform::ui::Program {
 
     platform::ui::App& app;
     Module m;
-    MDIForm1 frame;
+    FrameWindow frame;
     shared::SplashWindow Form1;
     shared::CommentaryWindow Form3;
     shared::PathDialog Form6;

@@ -19,9 +19,9 @@ namespace ui = platform::ui;
 namespace files = platform::files;
 namespace tx = platform::text;
 
-// ---- MDIForm1
+// ---- FrameWindow (MDIForm1)
 
-void MDIForm1::design() {
+void FrameWindow::design() {
     caption(kTitle).back_color(0x00400000).window_state(ui::window_state::Maximized);
     picture(shared::program_picture(app(), "zidu_back.png"));
     mnu_end.caption("プログラムの終了");
@@ -36,7 +36,7 @@ void MDIForm1::design() {
     index.caption("ｲﾝﾃﾞｯｸｽ(付属情報)").under(seltype);
 }
 
-MDIForm1::MDIForm1(ui::App& app, Zidu& p) : Form(app, "MDIForm1"), p_(p) {
+FrameWindow::FrameWindow(ui::App& app, Zidu& p) : Form(app, "MDIForm1"), p_(p) {
     make_mdi_frame();
     mnu_end.on_click = [this] { this->app().end(); };
     spl.on_click = [this] { open_new_table(p_, kind::spl, nullptr); };
@@ -46,7 +46,7 @@ MDIForm1::MDIForm1(ui::App& app, Zidu& p) : Form(app, "MDIForm1"), p_(p) {
     index.on_click = [this] { open_new_table(p_, kind::ind, nullptr); };
 }
 
-void MDIForm1::on_load() {
+void FrameWindow::on_load() {
     p_.Form1.show();
     p_.Form1.refresh();
     app().mouse_pointer(ui::pointer::Hourglass);

@@ -13,9 +13,9 @@ namespace zidu {
 
 class Zidu;
 
-class MDIForm1 : public platform::ui::Form {
+class FrameWindow : public platform::ui::Form {
   public:
-    MDIForm1(platform::ui::App& app, Zidu& p);
+    FrameWindow(platform::ui::App& app, Zidu& p);
     platform::ui::Menu mnu_end{*this, "mnu_end"};
     platform::ui::Menu seltype{*this, "seltype"};
     platform::ui::Menu setu{*this, "setu"};
