@@ -43,7 +43,7 @@ std::string day_note(std::int32_t flag, int year, int month) {
     return {};
 }
 
-void draw_day_sheet(const shared::print::PrintSurface& p, const Module& m, const frmday& w) {
+void draw_day_sheet(const shared::print::PrintSurface& p, const Module& m, const DailyValuesWindow& w) {
     for (const Rule& r : kRules)
         p.rule(kX0 + r.x1, kY0 + r.y, kX0 + r.x2, kY0 + r.y, 3);
     for (int i = 0; i <= 25; ++i)
@@ -92,7 +92,7 @@ void draw_day_sheet(const shared::print::PrintSurface& p, const Module& m, const
             : "　数値の欄に示す記号　×：資料なし（欠測）　－：該当現象なし　）：準完全値　]：資料不足値");
 }
 
-void frmday::mnuprint_Click() {
+void DailyValuesWindow::mnuprint_Click() {
     if (!ask_print(app(), 1, true))
         return;
     app().mouse_pointer(ui::pointer::Hourglass);

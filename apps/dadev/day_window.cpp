@@ -56,7 +56,7 @@ DayTable read_day_table(std::string_view bytes, int station, int month) {
     return t;
 }
 
-frmday::frmday(ui::App& app, Dadev& p) : Form(app, "frmday"), p_(p) {
+DailyValuesWindow::DailyValuesWindow(ui::App& app, Dadev& p) : Form(app, "frmday"), p_(p) {
     make_mdi_child(p.frame);
     mnuclip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lblhyodai.caption()); };
     mnuchiten.on_click = [this] { p_.chiten.show(); };
@@ -64,7 +64,7 @@ frmday::frmday(ui::App& app, Dadev& p) : Form(app, "frmday"), p_(p) {
     mnuclose.on_click = [this] { unload(); };
 }
 
-void frmday::design() {
+void DailyValuesWindow::design() {
     caption("日別値").move(0, 0, 11535, 7905);
     border_style(ui::border::FixedDialog).min_button(false).max_button(false).show_in_taskbar(false);
     MSFlexGrid1.move(360, 720, 10935, 6375);
@@ -83,7 +83,7 @@ void frmday::design() {
     mnuclose.caption("閉じる（戻る）");
 }
 
-void frmday::on_load() {
+void DailyValuesWindow::on_load() {
     mnuprint.enabled(false);
     center_on_screen();
     lblshubetu.visible(false);
@@ -93,7 +93,7 @@ void frmday::on_load() {
     MSFlexGrid1.visible(true);
 }
 
-void frmday::daydisplay(int month) {
+void DailyValuesWindow::daydisplay(int month) {
     Module& m = p_.m;
     if (!loaded())
         show();

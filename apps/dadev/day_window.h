@@ -26,9 +26,9 @@ struct DayTable {
 // over.
 DayTable read_day_table(std::string_view bytes, int station, int month);
 
-class frmday : public platform::ui::Form {
+class DailyValuesWindow : public platform::ui::Form {
   public:
-    frmday(platform::ui::App& app, Dadev& p);
+    DailyValuesWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
     platform::ui::Label lblshubetu{*this, "lblshubetu"};

@@ -7,7 +7,7 @@ namespace dadev {
 
 namespace ui = platform::ui;
 
-frmMDI::frmMDI(ui::App& app, Dadev& p) : Form(app, "frmMDI"), p_(p) {
+FrameWindow::FrameWindow(ui::App& app, Dadev& p) : Form(app, "frmMDI"), p_(p) {
     make_mdi_frame();
     for (int i = 1; i <= 12; ++i)
         mnuMonthselectMonth.add(i);
@@ -29,7 +29,7 @@ frmMDI::frmMDI(ui::App& app, Dadev& p) : Form(app, "frmMDI"), p_(p) {
     mnuowari.on_click = [this] { this->app().end(); };
 }
 
-void frmMDI::design() {
+void FrameWindow::design() {
     caption(kTitle).back_color(0x00808000).window_state(ui::window_state::Maximized);
     static const char* const months[] = {"１月", "２月", "３月", "４月", "５月", "６月",
                                          "７月", "８月", "９月", "10月", "11月", "12月"};
@@ -53,7 +53,7 @@ void frmMDI::design() {
     mnuowari.caption("終了");
 }
 
-void frmMDI::on_load() {
+void FrameWindow::on_load() {
     Module& m = p_.m;
     m.insatu_hani = 3;
     m.sel_month = 1;
@@ -70,14 +70,14 @@ void frmMDI::on_load() {
         app().msgbox(problem, ui::mb::Exclamation, kTitle);
 }
 
-void frmMDI::on_activate() {
+void FrameWindow::on_activate() {
     if (p_.m.yomikomi_flag != 0)
         return;
     enable_menus(false);
     p_.year.show();
 }
 
-void frmMDI::enable_menus(bool on) {
+void FrameWindow::enable_menus(bool on) {
     if (on) {
         mnumonthselect.enabled(true);
         mnuMonth.enabled(true);
@@ -91,12 +91,12 @@ void frmMDI::enable_menus(bool on) {
     }
 }
 
-void frmMDI::check_month(int i) {
+void FrameWindow::check_month(int i) {
     for (int k = 1; k <= 12; ++k)
         mnuMonthselectMonth(k).checked(k == i);
 }
 
-void frmMDI::month_click(int i) {
+void FrameWindow::month_click(int i) {
     Module& m = p_.m;
     m.sel_month = i;
     check_month(i);
@@ -104,7 +104,7 @@ void frmMDI::month_click(int i) {
     chiten_jyoho();
 }
 
-void frmMDI::chiten_jyoho() {
+void FrameWindow::chiten_jyoho() {
     Module& m = p_.m;
     if (m.sel_year < 1990)
         return;
@@ -123,7 +123,7 @@ void frmMDI::chiten_jyoho() {
         app().msgbox(capped_message(), ui::mb::Exclamation, kTitle);
 }
 
-void frmMDI::tuki_menu(int period) {
+void FrameWindow::tuki_menu(int period) {
     Module& m = p_.m;
     m.tuki_jun_kind = period;
     p_.tuki.mnu_heinen.visible(period == 4);

@@ -7,9 +7,9 @@ namespace dadev {
 
 class Dadev;
 
-class frmMDI : public platform::ui::Form {
+class FrameWindow : public platform::ui::Form {
   public:
-    frmMDI(platform::ui::App& app, Dadev& p);
+    FrameWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Menu mnumonthselect{*this, "mnumonthselect"};
     platform::ui::ControlArray<platform::ui::Menu> mnuMonthselectMonth{*this, "mnuMonthselectMonth"};

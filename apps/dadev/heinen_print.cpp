@@ -20,7 +20,7 @@ struct Field {
     double x;
 };
 
-void monthly_sheets(const shared::print::PrintSurface& p, const Module& m, const frmheinen& h) {
+void monthly_sheets(const shared::print::PrintSurface& p, const Module& m, const NormalsComparisonWindow& h) {
     const TableKey& key = h.key;
     const ui::Grid& g = h.MSFlexGrid1;
     static const char* const first[] = {"地点",     "地点名",   "海面気圧", "同平年差",
@@ -78,7 +78,7 @@ void monthly_sheets(const shared::print::PrintSurface& p, const Module& m, const
     }
 }
 
-void snow_sheet(const shared::print::PrintSurface& p, const Module& m, const frmheinen& h) {
+void snow_sheet(const shared::print::PrintSurface& p, const Module& m, const NormalsComparisonWindow& h) {
     const TableKey& key = h.key;
     const ui::Grid& g = h.MSFlexGrid1;
     constexpr std::array<int, 13> c{0, 9, 23, 40, 57, 74, 92, 101, 115, 132, 149, 166, 184};
@@ -133,14 +133,15 @@ void snow_sheet(const shared::print::PrintSurface& p, const Module& m, const frm
 
 } // namespace
 
-void draw_heinen_sheets(const shared::print::PrintSurface& p, const Module& m, const frmheinen& h) {
+void draw_heinen_sheets(const shared::print::PrintSurface& p, const Module& m,
+                        const NormalsComparisonWindow& h) {
     if (h.mode == 1)
         monthly_sheets(p, m, h);
     else
         snow_sheet(p, m, h);
 }
 
-void frmheinen::mnu_print_Click() {
+void NormalsComparisonWindow::mnu_print_Click() {
     ui::Grid& g = MSFlexGrid1;
     g.redraw(false);
     if (!ask_print(app(), mode == 1 ? 2 : 1)) {

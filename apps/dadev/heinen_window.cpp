@@ -21,7 +21,7 @@ bool spacer(int mode, int c) {
 }
 } // namespace
 
-frmheinen::frmheinen(ui::App& app, Dadev& p) : Form(app, "frmheinen"), p_(p) {
+NormalsComparisonWindow::NormalsComparisonWindow(ui::App& app, Dadev& p) : Form(app, "frmheinen"), p_(p) {
     make_mdi_child(p.frame);
     MSFlexGrid1.on_click = [this] { grid_click(); };
     mnu_clip.on_click = [this] {
@@ -35,7 +35,7 @@ frmheinen::frmheinen(ui::App& app, Dadev& p) : Form(app, "frmheinen"), p_(p) {
     mnu_close.on_click = [this] { unload(); };
 }
 
-void frmheinen::design() {
+void NormalsComparisonWindow::design() {
     caption("平年差（比）の表示").move(0, 0, 11115, 8085).auto_redraw(true);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     lbltitle.move(360, 120, 6855, 495).back_color(0x00000000).fore_color(0x00FFFFFF).border_style(1);
@@ -53,18 +53,18 @@ void frmheinen::design() {
     mnu_close.caption("閉じる（戻る）");
 }
 
-void frmheinen::on_load() {
+void NormalsComparisonWindow::on_load() {
     left(std::max(0, (p_.frame.scale_width() - width()) / 2));
     top(std::max(0, (p_.frame.scale_height() - height()) / 2));
     set_note();
 }
 
-void frmheinen::set_note() {
+void NormalsComparisonWindow::set_note() {
     lblmsg.caption(mode == 1 ? "平年値の統計期間は、1971～2000年です。"
                              : "平年値の統計期間は、1971～2000寒候年（1970年秋～2000年春）です。");
 }
 
-void frmheinen::prepare(int new_mode, int cols, int rows, int divisor, int wide_extra) {
+void NormalsComparisonWindow::prepare(int new_mode, int cols, int rows, int divisor, int wide_extra) {
     mode = new_mode;
     if (!loaded())
         load();
@@ -86,7 +86,7 @@ void frmheinen::prepare(int new_mode, int cols, int rows, int divisor, int wide_
     g.redraw(false);
 }
 
-void frmheinen::compare_monthly(const frmtuki& t) {
+void NormalsComparisonWindow::compare_monthly(const StatsTableWindow& t) {
     Module& m = p_.m;
     p_.busy(true);
     auto& work = p_.Form1;
@@ -149,7 +149,7 @@ void frmheinen::compare_monthly(const frmtuki& t) {
     p_.busy(false);
 }
 
-void frmheinen::compare_snow(const frmsnow& sn) {
+void NormalsComparisonWindow::compare_snow(const SnowTableWindow& sn) {
     Module& m = p_.m;
     p_.busy(true);
     auto& work = p_.Form1;
@@ -199,7 +199,7 @@ void frmheinen::compare_snow(const frmsnow& sn) {
     p_.busy(false);
 }
 
-void frmheinen::grid_click() {
+void NormalsComparisonWindow::grid_click() {
     ui::Grid& g = MSFlexGrid1;
     int c = g.mouse_row() < g.fixed_rows() ? g.mouse_col() : g.col_sel();
     bool column =

@@ -10,12 +10,12 @@
 namespace dadev {
 
 class Dadev;
-class frmtuki;
-class frmsnow;
+class StatsTableWindow;
+class SnowTableWindow;
 
-class frmheinen : public platform::ui::Form {
+class NormalsComparisonWindow : public platform::ui::Form {
   public:
-    frmheinen(platform::ui::App& app, Dadev& p);
+    NormalsComparisonWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Label lbltitle{*this, "lbltitle"};
     platform::ui::Label Label1{*this, "Label1"};
@@ -27,8 +27,8 @@ class frmheinen : public platform::ui::Form {
     platform::ui::Menu mnu_close{*this, "mnu_close"};
 
     // Fills the window from the table it compares (the month, year and stations of that table).
-    void compare_monthly(const frmtuki& t);
-    void compare_snow(const frmsnow& s);
+    void compare_monthly(const StatsTableWindow& t);
+    void compare_snow(const SnowTableWindow& s);
 
     // What the window holds: its mode (1 monthly, 2 snow), the key of the table it compares and that table's
     // title, kept for the map and the print after the table has closed.

@@ -43,7 +43,7 @@ std::span<const map::StationLabel> dadev_map_labels() {
     return labels;
 }
 
-frmchiten::frmchiten(ui::App& app, Dadev& p)
+StationMapWindow::StationMapWindow(ui::App& app, Dadev& p)
     : Form(app, "frmchiten"), map(*this,
                                   [] {
                                       shared::StationMapLayout l;
@@ -56,7 +56,7 @@ frmchiten::frmchiten(ui::App& app, Dadev& p)
     cmdcancel.on_click = [this] { unload(); };
 }
 
-void frmchiten::design() {
+void StationMapWindow::design() {
     caption("地点選択メニュー").move(0, 0, kPanelLeft + 3000, kMapTop + map::kPictureHeight + 240);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     back_color(0x00404040);
@@ -75,7 +75,7 @@ void frmchiten::design() {
     cmdcancel.move(kPanelLeft, 3720, 2640, 615).caption("キャンセル").font("ＭＳ Ｐゴシック", 11.25);
 }
 
-void frmchiten::on_load() {
+void StationMapWindow::on_load() {
     Module& m = p_.m;
     center_on_screen();
     cmdstart.visible(false);
@@ -94,14 +94,14 @@ void frmchiten::on_load() {
     map.keep_labels_apart();
 }
 
-void frmchiten::lblchiten_Click(int i) {
+void StationMapWindow::lblchiten_Click(int i) {
     p_.m.sel_chiten = i;
     lblmsg.caption(map.lblchiten(i).caption() + "のデータを表示します。");
     map.highlight(i);
     cmdstart.visible(true);
 }
 
-void frmchiten::cmdstart_Click() {
+void StationMapWindow::cmdstart_Click() {
     if (p_.m.sel_chiten == 0) {
         app().msgbox("地点が選択されていません");
         return;

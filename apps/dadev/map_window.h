@@ -15,9 +15,9 @@ class Dadev;
 // dadev's labels: the shared set without 627, with dadev's captions and places.
 std::span<const shared::map::StationLabel> dadev_map_labels();
 
-class frmchiten : public platform::ui::Form {
+class StationMapWindow : public platform::ui::Form {
   public:
-    frmchiten(platform::ui::App& app, Dadev& p);
+    StationMapWindow(platform::ui::App& app, Dadev& p);
 
     shared::StationMap map;
     platform::ui::Shape Shape1{*this, "Shape1"};

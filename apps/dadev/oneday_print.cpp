@@ -15,7 +15,7 @@ constexpr double kTop = 12, kBase = kTop + 23, kLeft = 8;
 constexpr std::array<int, 14> kOffset{0, 8, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 150, 190};
 } // namespace
 
-void draw_oneday_sheets(const shared::print::PrintSurface& p, const Module& m, const frmoneday& w) {
+void draw_oneday_sheets(const shared::print::PrintSurface& p, const Module& m, const OneDayTableWindow& w) {
     const TableKey& key = w.key;
     for (int sheet = 1; sheet <= 2; ++sheet) {
         p.rule(8, 12, 198, 12, 3);
@@ -70,7 +70,7 @@ void draw_oneday_sheets(const shared::print::PrintSurface& p, const Module& m, c
     }
 }
 
-void frmoneday::mnuprint_Click() {
+void OneDayTableWindow::mnuprint_Click() {
     if (!ask_print(app(), 2))
         return;
     app().mouse_pointer(ui::pointer::Hourglass);

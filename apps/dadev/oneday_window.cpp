@@ -83,7 +83,7 @@ std::array<std::string, 12> oneday_cells(const Module& m, int year, const OneDay
     return t;
 }
 
-frmoneday::frmoneday(ui::App& app, Dadev& p) : Form(app, "frmoneday"), p_(p) {
+OneDayTableWindow::OneDayTableWindow(ui::App& app, Dadev& p) : Form(app, "frmoneday"), p_(p) {
     make_mdi_child(p.frame);
     lstdayselect.on_dblclick = [this] { display(); };
     mnudayselect.on_click = [this] { day_change(); };
@@ -99,7 +99,7 @@ frmoneday::frmoneday(ui::App& app, Dadev& p) : Form(app, "frmoneday"), p_(p) {
     mnuclose.on_click = [this] { unload(); };
 }
 
-void frmoneday::design() {
+void OneDayTableWindow::design() {
     caption("全国気象表").move(0, 0, 11610, 8160);
     border_style(ui::border::FixedDialog).min_button(false).max_button(false).show_in_taskbar(false);
     MSFlexGrid1.move(360, 720, 8415, 6495);
@@ -119,7 +119,7 @@ void frmoneday::design() {
     mnuclose.caption("閉じる（戻る）");
 }
 
-void frmoneday::on_load() {
+void OneDayTableWindow::on_load() {
     Module& m = p_.m;
     center_on_screen();
     m.hyoji_tuki = m.sel_month;
@@ -131,14 +131,14 @@ void frmoneday::on_load() {
     fill_days(m.hyoji_tuki);
 }
 
-void frmoneday::fill_days(int month) {
+void OneDayTableWindow::fill_days(int month) {
     lstdayselect.clear();
     int days = days_of_month(p_.m.sel_year, month);
     for (int d = 1; d <= days; ++d)
         lstdayselect.add_item((d < 10 ? " " : "") + std::to_string(d) + " 日");
 }
 
-void frmoneday::display() {
+void OneDayTableWindow::display() {
     Module& m = p_.m;
     int at = lstdayselect.list_index();
     if (at < 0)
@@ -239,7 +239,7 @@ void frmoneday::display() {
     }
 }
 
-void frmoneday::day_change() {
+void OneDayTableWindow::day_change() {
     Module& m = p_.m;
     MSFlexGrid1.width(8300);
     lblhyodai.caption("");

@@ -25,9 +25,9 @@ struct OneDayEntry {
 // file, reads only the lines it visits.
 std::optional<OneDayEntry> search_day(shared::shd::RecordReader& file, int station, int month, int day);
 
-class frmoneday : public platform::ui::Form {
+class OneDayTableWindow : public platform::ui::Form {
   public:
-    frmoneday(platform::ui::App& app, Dadev& p);
+    OneDayTableWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};
     platform::ui::ListBox lstdayselect{*this, "lstdayselect"};

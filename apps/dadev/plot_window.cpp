@@ -17,11 +17,11 @@ PlotPoint plot_point(float lat100, float lon100) {
     return {x, y};
 }
 
-frmplot::frmplot(ui::App& app, Dadev& p) : Form(app, "frmplot"), p_(p) {
+DistributionMapWindow::DistributionMapWindow(ui::App& app, Dadev& p) : Form(app, "frmplot"), p_(p) {
     Command1.on_click = [this] { unload(); };
 }
 
-void frmplot::design() {
+void DistributionMapWindow::design() {
     caption("分布図").move(0, 0, 11295, 8430);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Command1.move(9360, 120, 1455, 375).caption("閉じる").font("ＭＳ Ｐゴシック", 9.75);
@@ -34,12 +34,12 @@ void frmplot::design() {
     lbltitle2.move(240, 600, 4215, 375);
 }
 
-void frmplot::on_load() {
+void DistributionMapWindow::on_load() {
     left(std::max(0, (p_.frame.scale_width() - width()) / 2));
     top(std::max(0, (p_.frame.scale_height() - height()) / 2 + 480));
 }
 
-void frmplot::draw(frmheinen& h, int c) {
+void DistributionMapWindow::draw(NormalsComparisonWindow& h, int c) {
     ui::Grid& g = h.MSFlexGrid1;
     PlotKind kind = h.mode == 2 ? PlotKind::snow
                     : c == 2    ? PlotKind::pressure

@@ -7,11 +7,11 @@
 namespace dadev {
 
 class Dadev;
-class frmheinen;
+class NormalsComparisonWindow;
 
-class frmplot : public platform::ui::Form {
+class DistributionMapWindow : public platform::ui::Form {
   public:
-    frmplot(platform::ui::App& app, Dadev& p);
+    DistributionMapWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::CommandButton Command1{*this, "Command1"};
     platform::ui::PictureBox Picture1{*this, "Picture1"};
@@ -19,7 +19,7 @@ class frmplot : public platform::ui::Form {
     platform::ui::Label lbltitle2{*this, "lbltitle2"};
 
     // Draws column c of the comparison on the bare map.
-    void draw(frmheinen& h, int c);
+    void draw(NormalsComparisonWindow& h, int c);
 
     static constexpr const char* kPicture = "plot_map.png";
 

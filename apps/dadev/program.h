@@ -64,22 +64,22 @@ class Dadev : public platform::ui::Program {
 
     platform::ui::App& app;
     Module m;
-    frmMDI frame;
+    FrameWindow frame;
     shared::SplashWindow splash;
     shared::PathDialog Form11;
     shared::CommentaryWindow Form2;
     ReadingWindow Form6;
     WorkingWindow Form1;
-    frmEdit year;
-    frmtuki tuki;
-    frmkansho kansho;
-    frmsnow snow;
-    frmday day;
-    frmoneday oneday;
-    frmchiten chiten;
-    frmheinen heinen;
-    frmplot plot;
-    Form5 range;
+    YearWindow year;
+    StatsTableWindow tuki;
+    StationInfoWindow kansho;
+    SnowTableWindow snow;
+    DailyValuesWindow day;
+    OneDayTableWindow oneday;
+    StationMapWindow chiten;
+    NormalsComparisonWindow heinen;
+    DistributionMapWindow plot;
+    StatsPrintRangeWindow range;
 };
 
 } // namespace dadev

@@ -18,7 +18,7 @@ constexpr std::array<int, 25> kP{0,   8,   21,  28,  35,  42,  49,  56,  63,  70
                                  100, 113, 120, 127, 134, 141, 148, 155, 162, 170, 177, 184};
 } // namespace
 
-void draw_snow_sheet(const shared::print::PrintSurface& p, const Module& m, const frmsnow& w) {
+void draw_snow_sheet(const shared::print::PrintSurface& p, const Module& m, const SnowTableWindow& w) {
     const TableKey& key = w.key;
     p.rule(kL, kT, kL + 184, kT, 3);
     p.rule(kL, kT + 22, kL + 184, kT + 22, 3);
@@ -65,7 +65,7 @@ void draw_snow_sheet(const shared::print::PrintSurface& p, const Module& m, cons
     }
 }
 
-void frmsnow::mnuprint_Click() {
+void SnowTableWindow::mnuprint_Click() {
     if (!ask_print(app(), 1))
         return;
     mnuprint.enabled(false);

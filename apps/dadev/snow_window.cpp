@@ -10,7 +10,7 @@ namespace dadev {
 
 namespace ui = platform::ui;
 
-frmsnow::frmsnow(ui::App& app, Dadev& p) : Form(app, "frmsnow"), p_(p) {
+SnowTableWindow::SnowTableWindow(ui::App& app, Dadev& p) : Form(app, "frmsnow"), p_(p) {
     make_mdi_child(p.frame);
     mnuclip.on_click = [this] { copy_table(this->app(), MSFlexGrid1, lblhyodai.caption()); };
     mnuprint.on_click = [this] { mnuprint_Click(); };
@@ -18,7 +18,7 @@ frmsnow::frmsnow(ui::App& app, Dadev& p) : Form(app, "frmsnow"), p_(p) {
     mnuclose.on_click = [this] { unload(); };
 }
 
-void frmsnow::design() {
+void SnowTableWindow::design() {
     caption("月統計値（積雪・降雪）").move(100, 100, 11370, 8235);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     MSFlexGrid1.move(360, 720, 10695, 6615);
@@ -34,7 +34,7 @@ void frmsnow::design() {
     mnuclose.caption("閉じる（戻る）");
 }
 
-void frmsnow::on_load() {
+void SnowTableWindow::on_load() {
     Module& m = p_.m;
     ui::Grid& g = MSFlexGrid1;
     g.visible(true);

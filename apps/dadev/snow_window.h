@@ -12,9 +12,9 @@ namespace dadev {
 
 class Dadev;
 
-class frmsnow : public platform::ui::Form {
+class SnowTableWindow : public platform::ui::Form {
   public:
-    frmsnow(platform::ui::App& app, Dadev& p);
+    SnowTableWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Label lblhyodai{*this, "lblhyodai"};
     platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};

@@ -16,11 +16,11 @@ std::string height_text(float height) {
     return platform::text::cstr(height);
 }
 
-frmkansho::frmkansho(ui::App& app, Dadev& p) : Form(app, "frmkansho"), p_(p) {
+StationInfoWindow::StationInfoWindow(ui::App& app, Dadev& p) : Form(app, "frmkansho"), p_(p) {
     Command1.on_click = [this] { unload(); };
 }
 
-void frmkansho::design() {
+void StationInfoWindow::design() {
     caption("地点情報").move(0, 0, 11205, 7755);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Label1.move(240, 480, 2895, 495).caption("地点情報").back_color(0x00000000).fore_color(0x00FFFFFF);
@@ -35,7 +35,7 @@ void frmkansho::design() {
     lblchugaki.move(240, 7080, 9975, 495).font("ＭＳ Ｐゴシック", 9.75);
 }
 
-void frmkansho::on_load() {
+void StationInfoWindow::on_load() {
     Module& m = p_.m;
     // The stations of the statistics table that opens the window, with its month for the marks.
     key = p_.tuki.loaded() ? p_.tuki.key : m.key(m.tuki_jun_kind);

@@ -8,9 +8,9 @@ namespace dadev {
 
 class Dadev;
 
-class frmkansho : public platform::ui::Form {
+class StationInfoWindow : public platform::ui::Form {
   public:
-    frmkansho(platform::ui::App& app, Dadev& p);
+    StationInfoWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::Label Label2{*this, "Label2"};

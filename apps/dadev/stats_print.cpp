@@ -65,7 +65,7 @@ const char* value_legend_line(int period, bool right) {
                    "*：同一極値が２つ以上ある場合の最新起日";
 }
 
-void draw_sheet(const shared::print::PrintSurface& p, const Module& m, const frmtuki& t, int sheet) {
+void draw_sheet(const shared::print::PrintSurface& p, const Module& m, const StatsTableWindow& t, int sheet) {
     const TableKey& key = t.key;
     bool right = sheet % 2 == 0;
     auto& s = p.surface();
@@ -125,7 +125,8 @@ void draw_sheet(const shared::print::PrintSurface& p, const Module& m, const frm
 
 } // namespace
 
-void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, const frmtuki& t, int range) {
+void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, const StatsTableWindow& t,
+                       int range) {
     std::vector<int> sheets = range == 1   ? std::vector<int>{1, 2}
                               : range == 2 ? std::vector<int>{3, 4}
                                            : std::vector<int>{1, 2, 3, 4};
@@ -135,14 +136,14 @@ void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, co
     }
 }
 
-Form5::Form5(ui::App& app, Dadev& p) : Form(app, "Form5"), p_(p) {
+StatsPrintRangeWindow::StatsPrintRangeWindow(ui::App& app, Dadev& p) : Form(app, "Form5"), p_(p) {
     for (int i = 0; i < 3; ++i)
         Optprint.add(i);
     cmdcansell.on_click = [this] { unload(); };
     cmdprint.on_click = [this] { cmdprint_Click(); };
 }
 
-void Form5::design() {
+void StatsPrintRangeWindow::design() {
     caption("月・旬統計表印刷範囲設定").move(0, 0, 3975, 2940);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Frame1.move(360, 240, 3255, 1815).caption("印刷範囲").fore_color(0x00FF0000).font("ＭＳ Ｐゴシック", 12);
@@ -166,17 +167,17 @@ void Form5::design() {
     cmdprint.move(2400, 2280, 1215, 375).caption("印刷実行");
 }
 
-void Form5::on_load() {
+void StatsPrintRangeWindow::on_load() {
     move(2000, 2500);
     Optprint(2).value(true);
 }
 
-void Form5::cmdprint_Click() {
+void StatsPrintRangeWindow::cmdprint_Click() {
     Module& m = p_.m;
     int range = Optprint(0).value() != 0 ? 1 : Optprint(1).value() != 0 ? 2 : 3;
     m.insatu_hani = range;
     // The table of the frmtuki that opened this window, with the period it was built for.
-    const frmtuki& t = p_.tuki;
+    const StatsTableWindow& t = p_.tuki;
     if (!t.loaded() || t.key.period < 1 || t.key.period > 4) {
         unload();
         return;

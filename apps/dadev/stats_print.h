@@ -7,12 +7,12 @@
 namespace dadev {
 
 class Dadev;
-class frmtuki;
+class StatsTableWindow;
 struct Module;
 
-class Form5 : public platform::ui::Form {
+class StatsPrintRangeWindow : public platform::ui::Form {
   public:
-    Form5(platform::ui::App& app, Dadev& p);
+    StatsPrintRangeWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Frame Frame1{*this, "Frame1"};
     platform::ui::ControlArray<platform::ui::OptionButton> Optprint{*this, "Optprint"};
@@ -30,6 +30,7 @@ class Form5 : public platform::ui::Form {
 };
 
 // Draws the sheets of the range (1: sheets 1 and 2, 2: sheets 3 and 4, 3: all four) of the table.
-void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, const frmtuki& t, int range);
+void draw_stats_sheets(const shared::print::PrintSurface& p, const Module& m, const StatsTableWindow& t,
+                       int range);
 
 } // namespace dadev

@@ -50,7 +50,7 @@ void tell_unreadable(ui::App& app, std::string_view what, const std::vector<std:
         app.msgbox(shared::file_lines_text(what, lines), ui::mb::Exclamation, kTitle);
 }
 
-frmtuki::frmtuki(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {
+StatsTableWindow::StatsTableWindow(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {
     make_mdi_child(p.frame);
     MSFlexGrid1.on_click = [this] { grid_click(); };
     mnu_kansho.on_click = [this] { p_.kansho.show(); };
@@ -60,7 +60,7 @@ frmtuki::frmtuki(ui::App& app, Dadev& p) : Form(app, "frmtuki"), p_(p) {
     mnuclose.on_click = [this] { unload(); };
 }
 
-void frmtuki::design() {
+void StatsTableWindow::design() {
     caption("月統計値（気圧・気温・風向風速・降水量など）").move(100, 100, 11445, 8085);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false).show_in_taskbar(false);
     lblhyodai.move(360, 120, 4815, 495).back_color(0x00000000).fore_color(0x00FFFFFF).border_style(1);
@@ -81,7 +81,7 @@ void frmtuki::design() {
     mnuclose.caption("閉じる（戻る）");
 }
 
-void frmtuki::on_load() {
+void StatsTableWindow::on_load() {
     Module& m = p_.m;
     MSFlexGrid1.visible(true);
     move(100, 100);
@@ -96,7 +96,7 @@ void frmtuki::on_load() {
     p_.busy(false);
 }
 
-void frmtuki::read_records() {
+void StatsTableWindow::read_records() {
     auto& bar = p_.Form6;
     bar.show();
     bar.refresh();
@@ -108,7 +108,7 @@ void frmtuki::read_records() {
     tell_unreadable(app(), kStatsFiles, r.unreadable);
 }
 
-void frmtuki::fill_grid() {
+void StatsTableWindow::fill_grid() {
     Module& m = p_.m;
     tuki_print_cell.assign(std::size_t(key.count() + 1), {});
     if (key.period < 1 || key.period > 4)
@@ -147,7 +147,7 @@ void frmtuki::fill_grid() {
     work.unload();
 }
 
-void frmtuki::grid_click() {
+void StatsTableWindow::grid_click() {
     Module& m = p_.m;
     m.sel_chiten = 0;
     ui::Grid& g = MSFlexGrid1;

@@ -13,9 +13,9 @@ namespace dadev {
 
 class Dadev;
 
-class frmtuki : public platform::ui::Form {
+class StatsTableWindow : public platform::ui::Form {
   public:
-    frmtuki(platform::ui::App& app, Dadev& p);
+    StatsTableWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Label lblhyodai{*this, "lblhyodai"};
     platform::ui::Label lblbiko{*this, "lblbiko"};

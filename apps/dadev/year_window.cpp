@@ -28,7 +28,7 @@ std::string with_separator(std::string path) {
     return platform::files::with_trailing_separator(std::move(path));
 }
 
-frmEdit::frmEdit(ui::App& app, Dadev& p) : Form(app, "frmEdit"), p_(p) {
+YearWindow::YearWindow(ui::App& app, Dadev& p) : Form(app, "frmEdit"), p_(p) {
     make_mdi_child(p.frame);
     lstYear.on_click = [this] { lstYear_Click(); };
     cmdpath.on_click = [this] { p_.Form11.show(); };
@@ -37,7 +37,7 @@ frmEdit::frmEdit(ui::App& app, Dadev& p) : Form(app, "frmEdit"), p_(p) {
     cmdstart.on_click = [this] { cmdstart_Click(); };
 }
 
-void frmEdit::design() {
+void YearWindow::design() {
     caption("CD-ROMドライブの設定").move(0, 0, 6375, 6480);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     label5.move(240, 240, 1455, 375).caption("現在のパス").back_color(0x00000000).fore_color(0x00FFFFFF);
@@ -59,7 +59,7 @@ void frmEdit::design() {
     cmdstart.move(240, 5280, 5895, 615).caption("データ表示").font("ＭＳ Ｐゴシック", 14.25, true);
 }
 
-void frmEdit::on_load() {
+void YearWindow::on_load() {
     Module& m = p_.m;
     prgbar.visible(false);
     cmdstart.visible(false);
@@ -82,12 +82,12 @@ void frmEdit::on_load() {
     }
 }
 
-void frmEdit::show_path() {
+void YearWindow::show_path() {
     const std::string& path = p_.m.data_path;
     lblpath.fore_color(kNavy).font_size(path_size(path)).caption(path);
 }
 
-void frmEdit::data_kensaku() {
+void YearWindow::data_kensaku() {
     Module& m = p_.m;
     cmdstart.visible(false);
     m.nen_flag = 0;
@@ -123,7 +123,7 @@ void frmEdit::data_kensaku() {
     }
 }
 
-void frmEdit::lstYear_Click() {
+void YearWindow::lstYear_Click() {
     int i = lstYear.list_index();
     if (i < 0)
         return;
@@ -131,9 +131,9 @@ void frmEdit::lstYear_Click() {
     cmdstart.enabled(true);
 }
 
-void frmEdit::cmdstart_Click() {
+void YearWindow::cmdstart_Click() {
     Module& m = p_.m;
-    frmMDI& f = p_.frame;
+    FrameWindow& f = p_.frame;
     p_.busy(true);
     StationRead r;
     if (m.sel_year < 1990) {

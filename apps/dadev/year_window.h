@@ -12,9 +12,9 @@ class Dadev;
 // The data root as the program joins its sub-folders to it: ending in a separator, "\\" appended where none.
 std::string with_separator(std::string path);
 
-class frmEdit : public platform::ui::Form {
+class YearWindow : public platform::ui::Form {
   public:
-    frmEdit(platform::ui::App& app, Dadev& p);
+    YearWindow(platform::ui::App& app, Dadev& p);
 
     platform::ui::Label label5{*this, "label5"};
     platform::ui::Label lblpath{*this, "lblpath"};

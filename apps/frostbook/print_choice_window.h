@@ -2,6 +2,8 @@
 // Form4, the choice of the stations or mountains that go onto a sheet: it lists the columns or rows of the
 // table on show, counts the choice against the sheet's room, and on "選択完了" marks the choice, closes and
 // prints it with one of its own sheet procedures.
+// Not the shared print choice (shared/windows/print_choice.h): it counts down the room left instead of
+// showing the picks and the sheets they take, and its controls, names and captions are its own.
 #include "platform/ui/form.h"
 
 #include <string>

@@ -56,9 +56,9 @@ ui::Color option_colour(int k) {
 }
 } // namespace
 
-// ---- frmChiten ----
+// ---- StationChoiceWindow (frmChiten) ----
 
-frmChiten::frmChiten(ui::App& app, Seriesview& p) : Form(app, "frmChiten"), p_(p) {
+StationChoiceWindow::StationChoiceWindow(ui::App& app, Seriesview& p) : Form(app, "frmChiten"), p_(p) {
     lstStnname.on_click = [this] {
         int i = lstStnname.list_index();
         if (i >= 0 && static_cast<std::size_t>(i) < numbers_.size())
@@ -69,7 +69,7 @@ frmChiten::frmChiten(ui::App& app, Seriesview& p) : Form(app, "frmChiten"), p_(p
     cmdCancel.on_click = [this] { unload(); };
 }
 
-void frmChiten::design() {
+void StationChoiceWindow::design() {
     caption("地点の選択").move(0, 0, 4065, 4095).icon(app().path() + "/seriesview_dialog.png");
     lblstnnum.move(0, 120, 855, 255).caption("地点番号").alignment(ui::align::Center);
     txtStnnum.move(960, 120, 1695, 270);
@@ -78,7 +78,7 @@ void frmChiten::design() {
     cmdCancel.move(2880, 1200, 1095, 495).caption("キャンセル");
 }
 
-void frmChiten::on_load() {
+void StationChoiceWindow::on_load() {
     center_on_screen();
     numbers_.clear();
     names_.clear();
@@ -102,7 +102,7 @@ void frmChiten::on_load() {
     cmdOk.set_focus();
 }
 
-void frmChiten::cmdOk_Click() {
+void StationChoiceWindow::cmdOk_Click() {
     float x = static_cast<float>(text::val(txtStnnum.text()) - 47000);
     if (!(x >= 0 && x <= 1000)) {
         app().msgbox("地点番号が正しくありません");
@@ -121,9 +121,9 @@ void frmChiten::cmdOk_Click() {
     p_.frame.mnuChitenVudorSub(1).enabled(true);
 }
 
-// ---- frmVudor ----
+// ---- ElementChoiceWindow (frmVudor) ----
 
-frmVudor::frmVudor(ui::App& app, Seriesview& p) : Form(app, "frmVudor"), p_(p) {
+ElementChoiceWindow::ElementChoiceWindow(ui::App& app, Seriesview& p) : Form(app, "frmVudor"), p_(p) {
     for (int k = 1; k <= kMaxElements; ++k)
         Option1.add(k);
     for (int i = 0; i < 24; ++i)
@@ -137,7 +137,7 @@ frmVudor::frmVudor(ui::App& app, Seriesview& p) : Form(app, "frmVudor"), p_(p) {
     cmdCancel.on_click = [this] { cmdCancel_Click(); };
 }
 
-void frmVudor::design() {
+void ElementChoiceWindow::design() {
     caption("要素の選択").back_color(0x00C0C0C0).move(0, 0, 7680, 5970);
     icon(app().path() + "/seriesview_dialog.png");
     cmdOk.move(1440, 5280, 1935, 495).caption("ＯＫ");
@@ -187,7 +187,7 @@ void frmVudor::design() {
         Line1(n).visible(false);
 }
 
-void frmVudor::on_load() {
+void ElementChoiceWindow::on_load() {
     center_on_screen();
     elements_.clear();
     auto list = read_list(p_.st.app_path + "yousoidx.csv", 5, kMaxElements);
@@ -215,7 +215,7 @@ void frmVudor::on_load() {
     Option1(1).value(true);
 }
 
-void frmVudor::cmdOk_Click() {
+void ElementChoiceWindow::cmdOk_Click() {
     State& st = p_.st;
     // A button the list does not reach stands for an element with code 0 and no name.
     st.choice.el = chosen_ >= 1 && static_cast<std::size_t>(chosen_) <= elements_.size()
@@ -245,7 +245,7 @@ void frmVudor::cmdOk_Click() {
     p_.hyoji_select.center_on_screen();
 }
 
-void frmVudor::cmdCancel_Click() {
+void ElementChoiceWindow::cmdCancel_Click() {
     p_.choice_done(false);
     unload();
 }

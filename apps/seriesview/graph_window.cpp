@@ -18,9 +18,9 @@ const char* const kMonthCaptions[] = {"",       "１月の値", "２月の値", 
 
 } // namespace
 
-// ---- frmGraphMenu ----
+// ---- GraphChoiceWindow (frmGraphMenu) ----
 
-frmGraphMenu::frmGraphMenu(ui::App& app, Seriesview& p) : Form(app, "frmGraphMenu"), p_(p) {
+GraphChoiceWindow::GraphChoiceWindow(ui::App& app, Seriesview& p) : Form(app, "frmGraphMenu"), p_(p) {
     for (int i = 0; i <= 13; ++i)
         Option1.add(i);
     for (int i = 0; i < 6; ++i)
@@ -34,7 +34,7 @@ frmGraphMenu::frmGraphMenu(ui::App& app, Seriesview& p) : Form(app, "frmGraphMen
     Command2.on_click = [this] { unload(); };
 }
 
-void frmGraphMenu::design() {
+void GraphChoiceWindow::design() {
     caption("グラフ選択メニュー").move(0, 0, 5340, 5295);
     Label1.move(600, 150, 3255, 255).caption("毎月の平均値、合計値をすべて表示").fore_color(0x00808000);
     Label2.move(600, 1230, 3255, 255).caption("年平均値、年合計値を表示").fore_color(0x00808000);
@@ -58,20 +58,20 @@ void frmGraphMenu::design() {
     Command2.move(3960, 4080, 1215, 495).caption("ｷｬﾝｾﾙ");
 }
 
-void frmGraphMenu::on_load() {
+void GraphChoiceWindow::on_load() {
     p_.st.graph_month = 0;
     Option1(0).value(true);
     center_on_screen();
     Command1.set_focus();
 }
 
-void frmGraphMenu::Command1_Click() {
+void GraphChoiceWindow::Command1_Click() {
     int slot = p_.find_free_graph();
     if (slot == 0)
         return;
     auto& w = p_.graph_windows[static_cast<std::size_t>(slot - 1)];
     if (!w)
-        w = std::make_unique<frmGraph>(app(), p_);
+        w = std::make_unique<GraphWindow>(app(), p_);
     w->show();
     w->tag(std::to_string(slot));
     unload();
@@ -79,13 +79,14 @@ void frmGraphMenu::Command1_Click() {
 
 void Seriesview::open_graph_menu() {
     if (!graph_menu)
-        graph_menu = std::make_unique<frmGraphMenu>(app, *this);
+        graph_menu = std::make_unique<GraphChoiceWindow>(app, *this);
     graph_menu->show();
 }
 
-// ---- frmGraphPrint ----
+// ---- GraphPrintSettingsWindow (frmGraphPrint) ----
 
-frmGraphPrint::frmGraphPrint(ui::App& app, Seriesview& p) : Form(app, "frmGraphPrint"), p_(p) {
+GraphPrintSettingsWindow::GraphPrintSettingsWindow(ui::App& app, Seriesview& p)
+    : Form(app, "frmGraphPrint"), p_(p) {
     Command1.on_click = [this] {
         p_.st.print_mode = Option1.value() ? 1 : 2;
         p_.st.print_size = Option3.value() ? 1 : 2;
@@ -94,7 +95,7 @@ frmGraphPrint::frmGraphPrint(ui::App& app, Seriesview& p) : Form(app, "frmGraphP
     Command2.on_click = [this] { unload(); };
 }
 
-void frmGraphPrint::design() {
+void GraphPrintSettingsWindow::design() {
     caption("グラフ印刷設定").move(0, 0, 4500, 3630);
     Label1.move(360, 240, 3855, 255);
     Frame1.move(360, 720, 3855, 855).caption("印刷モード").fore_color(0x00808000);
@@ -107,7 +108,7 @@ void frmGraphPrint::design() {
     Command2.move(2520, 3000, 1575, 375).caption("キャンセル");
 }
 
-void frmGraphPrint::on_load() {
+void GraphPrintSettingsWindow::on_load() {
     State& st = p_.st;
     Label1.caption("プリンタ：" + print_target_name(app()));
     if (st.print_mode == 0)
@@ -119,9 +120,9 @@ void frmGraphPrint::on_load() {
     center_on_screen();
 }
 
-// ---- frmGraph ----
+// ---- GraphWindow (frmGraph) ----
 
-frmGraph::frmGraph(ui::App& app, Seriesview& p) : Form(app, "frmGraph"), p_(p) {
+GraphWindow::GraphWindow(ui::App& app, Seriesview& p) : Form(app, "frmGraph"), p_(p) {
     menus.bind(p, *this);
     menus.mnuFileSub.on_click = [this](int i) {
         switch (i) {
@@ -147,7 +148,7 @@ frmGraph::frmGraph(ui::App& app, Seriesview& p) : Form(app, "frmGraph"), p_(p) {
     VScroll1.on_scroll = VScroll1.on_change;
 }
 
-void frmGraph::design() {
+void GraphWindow::design() {
     caption("グラフ").move(0, 0, 9600, 6800).icon(app().path() + "/seriesview_icon.png");
     Picture1.move(0, 0, 9000, 6000).back_color(0x00FFFFFF);
     Picture1.auto_redraw(true);
@@ -156,7 +157,7 @@ void frmGraph::design() {
     menus.design(false);
 }
 
-void frmGraph::on_load() {
+void GraphWindow::on_load() {
     make_mdi_child(p_.frame);
     const State& st = p_.st;
     data.stn_name = st.choice.stn_name;
@@ -170,20 +171,20 @@ void frmGraph::on_load() {
     on_resize();
 }
 
-void frmGraph::maesyori() {
+void GraphWindow::maesyori() {
     layout = seriesview::maesyori(data);
 }
 
-void frmGraph::maesyori2(bool printer) {
+void GraphWindow::maesyori2(bool printer) {
     look = seriesview::maesyori2(printer, p_.st.print_mode, p_.st.print_size);
 }
 
-void frmGraph::on_resize() {
+void GraphWindow::on_resize() {
     place_view();
     redraw();
 }
 
-void frmGraph::place_view() {
+void GraphWindow::place_view() {
     // The picture box fills the client area less the scroll bars (the outer size less the frame).
     const int vw = VScroll1.width(), hh = HScroll1.height();
     const int w = scale_width() - vw, h = scale_height() - hh;
@@ -200,7 +201,7 @@ void frmGraph::place_view() {
     VScroll1.max(std::max(0, vmax));
 }
 
-void frmGraph::draw_on(platform::draw::Surface& s, bool printer) {
+void GraphWindow::draw_on(platform::draw::Surface& s, bool printer) {
     GraphTarget t{s, printer, p_.st.print_mode};
     if (data.graph_month != 0)
         draw1(data, layout, look, t);
@@ -208,7 +209,7 @@ void frmGraph::draw_on(platform::draw::Surface& s, bool printer) {
         draw2(data, layout, look, t);
 }
 
-void frmGraph::redraw() {
+void GraphWindow::redraw() {
     auto& s = Picture1.surface();
     const double left = HScroll1.value(), top = VScroll1.value();
     const double w = std::max(1, Picture1.width()) / kUnitX, h = std::max(1, Picture1.height()) / kUnitY;
@@ -217,23 +218,23 @@ void frmGraph::redraw() {
     Picture1.refresh();
 }
 
-void frmGraph::on_query_unload(bool&, int) {
+void GraphWindow::on_query_unload(bool&, int) {
     int slot = static_cast<int>(platform::text::val(tag()));
     if (slot >= 1 && static_cast<std::size_t>(slot) <= p_.graph_used.size())
         p_.graph_used[static_cast<std::size_t>(slot - 1)].free = 1;
 }
 
-void frmGraph::graph_close() {
+void GraphWindow::graph_close() {
     unload();
 }
 
-void frmGraph::print_setup() {
+void GraphWindow::print_setup() {
     if (!p_.graph_print_setup)
-        p_.graph_print_setup = std::make_unique<frmGraphPrint>(app(), p_);
+        p_.graph_print_setup = std::make_unique<GraphPrintSettingsWindow>(app(), p_);
     p_.graph_print_setup->show();
 }
 
-void frmGraph::graph_print() {
+void GraphWindow::graph_print() {
     if (app().msgbox("プリンタ（" + print_target_name(app()) + "）に印刷します", ui::mb::OKCancel, "印刷") != ui::mb::IDOK)
         return;
     maesyori2(true);

@@ -6,9 +6,9 @@
 
 namespace seriesview {
 
-class frmGraphMenu : public platform::ui::Form {
+class GraphChoiceWindow : public platform::ui::Form {
   public:
-    frmGraphMenu(platform::ui::App& app, Seriesview& p);
+    GraphChoiceWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::Label Label2{*this, "Label2"};
     platform::ui::Label Label3{*this, "Label3"};
@@ -26,9 +26,9 @@ class frmGraphMenu : public platform::ui::Form {
     Seriesview& p_;
 };
 
-class frmGraphPrint : public platform::ui::Form {
+class GraphPrintSettingsWindow : public platform::ui::Form {
   public:
-    frmGraphPrint(platform::ui::App& app, Seriesview& p);
+    GraphPrintSettingsWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::Frame Frame1{*this, "Frame1"};
     platform::ui::OptionButton Option1{*this, "Option1"};
@@ -47,9 +47,9 @@ class frmGraphPrint : public platform::ui::Form {
     Seriesview& p_;
 };
 
-class frmGraph : public platform::ui::Form {
+class GraphWindow : public platform::ui::Form {
   public:
-    frmGraph(platform::ui::App& app, Seriesview& p);
+    GraphWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::PictureBox Picture1{*this, "Picture1"};
     platform::ui::VScrollBar VScroll1{*this, "VScroll1"};
     platform::ui::HScrollBar HScroll1{*this, "HScroll1"};

@@ -165,9 +165,9 @@ void WindowMenus::bind(Seriesview& p, ui::Form& window) {
     };
 }
 
-// ---- frmDataList ----
+// ---- ListWindow (frmDataList) ----
 
-frmDataList::frmDataList(ui::App& app, Seriesview& p) : Form(app, "frmDataList"), p_(p) {
+ListWindow::ListWindow(ui::App& app, Seriesview& p) : Form(app, "frmDataList"), p_(p) {
     menus.bind(p, *this);
     menus.mnuFileSub.on_click = [this](int i) {
         switch (i) {
@@ -199,7 +199,7 @@ frmDataList::frmDataList(ui::App& app, Seriesview& p) : Form(app, "frmDataList")
     };
 }
 
-void frmDataList::design() {
+void ListWindow::design() {
     caption("一覧表").move(0, 0, 6945, 4755).icon(app().path() + "/seriesview_icon.png");
     Label1.move(120, 120, 2295, 495).font(kPGothic, 21.75);
     Label2.move(2280, 120, 2655, 255).font(kPGothic, 9.75);
@@ -213,12 +213,12 @@ void frmDataList::design() {
     mnuSelectAll.caption("すべてを選択(&L)").under(Menu_Edit);
 }
 
-void frmDataList::on_load() {
+void ListWindow::on_load() {
     make_mdi_child(p_.frame);
     ListData();
 }
 
-void frmDataList::on_resize() {
+void ListWindow::on_resize() {
     Grid1.width(width() > 500 ? width() - 500 : 0);
     Grid1.height(height() > 2200 ? height() - 1200 : 0);
     // The labels keep inside the window, however narrow it is.
@@ -235,13 +235,13 @@ void frmDataList::on_resize() {
         Grid1.height(std::max(0, down));
 }
 
-void frmDataList::on_query_unload(bool&, int) {
+void ListWindow::on_query_unload(bool&, int) {
     int slot = static_cast<int>(text::val(tag()));
     if (slot >= 1 && static_cast<std::size_t>(slot) <= p_.list_used.size())
         p_.list_used[static_cast<std::size_t>(slot - 1)].free = 1;
 }
 
-void frmDataList::ListData() {
+void ListWindow::ListData() {
     const State& st = p_.st;
     const Series& s = st.series;
     const Element& el = st.choice.el;
@@ -288,13 +288,13 @@ void frmDataList::ListData() {
     app().mouse_pointer(ui::pointer::Arrow);
 }
 
-void frmDataList::select_all() {
+void ListWindow::select_all() {
     ui::Grid& g = Grid1;
     g.row(1).col(1);
     g.row_sel(g.rows() - 1).col_sel(g.cols() - 1);
 }
 
-void frmDataList::CopyHL() {
+void ListWindow::CopyHL() {
     ui::Grid& g = Grid1;
     const int r1 = g.row(), c1 = g.col(), r2 = g.row_sel(), c2 = g.col_sel();
     g.visible(false);
@@ -311,7 +311,7 @@ void frmDataList::CopyHL() {
     app().clipboard_set_text(t);
 }
 
-std::string frmDataList::text_as_shown() const {
+std::string ListWindow::text_as_shown() const {
     const ui::Grid& g = Grid1;
     std::string out = text::write_line({Label1.caption(), Label2.caption(), Label3.caption()});
     for (int r = 0; r < g.rows(); ++r) {
@@ -324,7 +324,7 @@ std::string frmDataList::text_as_shown() const {
     return out;
 }
 
-std::string frmDataList::text_with_codes() const {
+std::string ListWindow::text_with_codes() const {
     const ui::Grid& g = Grid1;
     std::string out = text::write_line({Label1.caption(), Label2.caption(), Label3.caption()});
     {
@@ -379,12 +379,12 @@ std::string frmDataList::text_with_codes() const {
     return out;
 }
 
-void frmDataList::TText() {
+void ListWindow::TText() {
     CommonDialog1.flags(4);
     shared::save_text_file(app(), CommonDialog1, kSaveFilter, [this] { return text_as_shown(); });
 }
 
-void frmDataList::rmk_save() {
+void ListWindow::rmk_save() {
     app().mouse_pointer(ui::pointer::Hourglass);
     CommonDialog1.flags(4);
     shared::save_text_file(app(), CommonDialog1, kSaveFilter, [this] { return text_with_codes(); });
@@ -393,7 +393,7 @@ void frmDataList::rmk_save() {
 
 // ---- printing ----
 
-std::vector<std::string> frmDataList::page_texts(int first, int last) const {
+std::vector<std::string> ListWindow::page_texts(int first, int last) const {
     const ui::Grid& g = Grid1;
     std::vector<std::string> pages;
     if (last < first)
@@ -441,7 +441,7 @@ std::vector<std::string> frmDataList::page_texts(int first, int last) const {
     return pages;
 }
 
-void frmDataList::print_rows(int first, int last) {
+void ListWindow::print_rows(int first, int last) {
     auto target = shared::print::PrintSurface::printer(app());
     target.portrait_a4();
     auto& pr = target.surface();
@@ -457,7 +457,7 @@ void frmDataList::print_rows(int first, int last) {
     shared::print::report_finished(app(), target, target.finish(), "");
 }
 
-void frmDataList::List_Print() {
+void ListWindow::List_Print() {
     app().mouse_pointer(ui::pointer::Hourglass);
     app().printer().paper_size(9).orientation(1);
     if (app().msgbox("プリンタ(" + print_target_name(app()) + ")に印刷します。", ui::mb::OKCancel, "印刷") ==
@@ -466,7 +466,7 @@ void frmDataList::List_Print() {
     app().mouse_pointer(ui::pointer::Arrow);
 }
 
-void frmDataList::List_Part_Print() {
+void ListWindow::List_Part_Print() {
     ui::Grid& g = Grid1;
     if (g.rows() < 2)
         return;

@@ -49,9 +49,9 @@ class ListPartPrint : public platform::ui::Form {
     void cmdOK_Click();
 };
 
-class frmDataList : public platform::ui::Form {
+class ListWindow : public platform::ui::Form {
   public:
-    frmDataList(platform::ui::App& app, Seriesview& p);
+    ListWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::Label Label2{*this, "Label2"};
     platform::ui::Label Label3{*this, "Label3"};

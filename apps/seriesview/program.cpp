@@ -67,7 +67,7 @@ std::string pad_left(const std::string& text, int n) {
 
 // ---- the frame ----
 
-Frmseriesview_menu::Frmseriesview_menu(ui::App& app, Seriesview& p) : Form(app, "Frmseriesview_menu"), p_(p) {
+FrameWindow::FrameWindow(ui::App& app, Seriesview& p) : Form(app, "Frmseriesview_menu"), p_(p) {
     make_mdi_frame();
     for (int i : {0, 19, 20})
         mnuFileSub.add(i);
@@ -93,7 +93,7 @@ Frmseriesview_menu::Frmseriesview_menu(ui::App& app, Seriesview& p) : Form(app, 
     };
 }
 
-void Frmseriesview_menu::design() {
+void FrameWindow::design() {
     caption("seriesview").back_color(0x00808080).move(0, 0, 9510, 6075);
     mnuFile.caption("ファイル(&F)");
     mnuFileSub(0).caption("ファイルの選択(&F)...").under(mnuFile);
@@ -111,7 +111,7 @@ void Frmseriesview_menu::design() {
     mnuHelpSub(2).caption("バージョン情報(&A)...").under(mnuHelp);
 }
 
-void Frmseriesview_menu::on_load() {
+void FrameWindow::on_load() {
     State& st = p_.st;
     st.crlf = "\r\n";
     st.app_path = app().path();
@@ -129,13 +129,13 @@ void Frmseriesview_menu::on_load() {
 }
 
 // The program ends with its frame, also while the usage window (a window of its own) is still open.
-void Frmseriesview_menu::on_unload(bool&) {
+void FrameWindow::on_unload(bool&) {
     app().end();
 }
 
-// ---- Form1 ----
+// ---- DataFileChoiceWindow (Form1) ----
 
-Form1::Form1(ui::App& app, Seriesview& p) : Form(app, "Form1"), p_(p) {
+DataFileChoiceWindow::DataFileChoiceWindow(ui::App& app, Seriesview& p) : Form(app, "Form1"), p_(p) {
     Dir1.on_change = [this] { Dir1_Change(); };
     Drive1.on_change = [this] { shared::change_drive(this->app(), Drive1, Dir1); };
     cmdstart.on_click = [this] {
@@ -149,7 +149,7 @@ Form1::Form1(ui::App& app, Seriesview& p) : Form(app, "Form1"), p_(p) {
     };
 }
 
-void Form1::design() {
+void DataFileChoiceWindow::design() {
     caption("表示するデータの選択").move(45, 330, 6765, 3525);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false);
     Picture1.move(360, 240, 495, 495).back_color(0x00FF0000).border_style(0);
@@ -173,7 +173,7 @@ void Form1::design() {
     cmddrive.visible(false).parked(true);
 }
 
-void Form1::on_load() {
+void DataFileChoiceWindow::on_load() {
     make_mdi_child(p_.frame);
     auto table = files::DriveTable::current();
     std::filesystem::path here = files::current_folder();
@@ -205,7 +205,7 @@ void Form1::on_load() {
     file_sel();
 }
 
-void Form1::file_sel() {
+void DataFileChoiceWindow::file_sel() {
     Drive1.visible(true);
     lblmsg.visible(true);
     lstyear.visible(true);
@@ -214,7 +214,7 @@ void Form1::file_sel() {
     lstyear.clear();
 }
 
-void Form1::Dir1_Change() {
+void DataFileChoiceWindow::Dir1_Change() {
     std::string folder = Dir1.path();
     bool root = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
     std::string path = folder + (root ? "" : "\\") + kSeriesSubpath;
@@ -239,9 +239,10 @@ void Form1::Dir1_Change() {
     }
 }
 
-// ---- frmHyojiSelect ----
+// ---- ListOrGraphChoiceWindow (frmHyojiSelect) ----
 
-frmHyojiSelect::frmHyojiSelect(ui::App& app, Seriesview& p) : Form(app, "frmHyojiSelect"), p_(p) {
+ListOrGraphChoiceWindow::ListOrGraphChoiceWindow(ui::App& app, Seriesview& p)
+    : Form(app, "frmHyojiSelect"), p_(p) {
     cmdDatalist.on_click = [this] {
         unload();
         p_.open_list();
@@ -253,27 +254,27 @@ frmHyojiSelect::frmHyojiSelect(ui::App& app, Seriesview& p) : Form(app, "frmHyoj
     cmdCancel.on_click = [this] { unload(); };
 }
 
-void frmHyojiSelect::design() {
+void ListOrGraphChoiceWindow::design() {
     caption("表示選択").min_button(false).max_button(false).move(0, 0, 1710, 1080);
     cmdDatalist.move(0, 0, 1695, 350).caption("一覧表");
     cmdGraph.move(0, 360, 1695, 350).caption("グラフ...");
     cmdCancel.move(0, 720, 1695, 350).caption("キャンセル");
 }
 
-void frmHyojiSelect::on_load() {
+void ListOrGraphChoiceWindow::on_load() {
     center_on_screen();
 }
 
-// ---- frmHelpUse ----
+// ---- UsageWindow (frmHelpUse) ----
 
-frmHelpUse::frmHelpUse(ui::App& app, Seriesview& p) : Form(app, "frmHelpUse"), p_(p) {}
+UsageWindow::UsageWindow(ui::App& app, Seriesview& p) : Form(app, "frmHelpUse"), p_(p) {}
 
-void frmHelpUse::design() {
+void UsageWindow::design() {
     caption("seriesviewの使い方").move(0, 0, 3015, 3855);
     txtViewUse.move(0, 0, 3015, 3855).multi_line(true).scroll_bars(2).locked(true);
 }
 
-void frmHelpUse::on_load() {
+void UsageWindow::on_load() {
     std::string t;
     bool first = true;
     for (const char* line : kUsage) {
@@ -283,7 +284,7 @@ void frmHelpUse::on_load() {
     txtViewUse.text(t);
 }
 
-void frmHelpUse::on_resize() {
+void UsageWindow::on_resize() {
     txtViewUse.width(width() > 100 ? width() - 100 : 0);
     txtViewUse.height(height() > 400 ? height() - 400 : 0);
 }
@@ -318,7 +319,7 @@ void Seriesview::open_list() {
         return;
     auto& w = list_windows[static_cast<std::size_t>(slot - 1)];
     if (!w)
-        w = std::make_unique<frmDataList>(app, *this);
+        w = std::make_unique<ListWindow>(app, *this);
     w->tag(std::to_string(slot));
     w->show();
 }

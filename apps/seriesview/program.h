@@ -46,12 +46,12 @@ struct State {
 };
 
 class Seriesview;
-class frmDataList;
-class frmGraph;
+class ListWindow;
+class GraphWindow;
 
-class Frmseriesview_menu : public platform::ui::Form {
+class FrameWindow : public platform::ui::Form {
   public:
-    Frmseriesview_menu(platform::ui::App& app, Seriesview& p);
+    FrameWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::Menu mnuFile{*this, "mnuFile"};
     platform::ui::ControlArray<platform::ui::Menu> mnuFileSub{*this, "mnuFileSub"};
     platform::ui::Menu mnuChitenVudor{*this, "mnuChitenVudor"};
@@ -71,9 +71,9 @@ class Frmseriesview_menu : public platform::ui::Form {
     Seriesview& p_;
 };
 
-class Form1 : public platform::ui::Form {
+class DataFileChoiceWindow : public platform::ui::Form {
   public:
-    Form1(platform::ui::App& app, Seriesview& p);
+    DataFileChoiceWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::PictureBox Picture1{*this, "Picture1"};
     platform::ui::Label lblmsg{*this, "lblmsg"};
     platform::ui::DriveListBox Drive1{*this, "Drive1"};
@@ -95,9 +95,9 @@ class Form1 : public platform::ui::Form {
     Seriesview& p_;
 };
 
-class frmHyojiSelect : public platform::ui::Form {
+class ListOrGraphChoiceWindow : public platform::ui::Form {
   public:
-    frmHyojiSelect(platform::ui::App& app, Seriesview& p);
+    ListOrGraphChoiceWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::CommandButton cmdDatalist{*this, "cmdDatalist"};
     platform::ui::CommandButton cmdGraph{*this, "cmdGraph"};
     platform::ui::CommandButton cmdCancel{*this, "cmdCancel"};
@@ -110,9 +110,9 @@ class frmHyojiSelect : public platform::ui::Form {
     Seriesview& p_;
 };
 
-class frmHelpUse : public platform::ui::Form {
+class UsageWindow : public platform::ui::Form {
   public:
-    frmHelpUse(platform::ui::App& app, Seriesview& p);
+    UsageWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::TextBox txtViewUse{*this, "txtViewUse"};
 
   protected:
@@ -124,9 +124,9 @@ class frmHelpUse : public platform::ui::Form {
     Seriesview& p_;
 };
 
-class frmChiten : public platform::ui::Form {
+class StationChoiceWindow : public platform::ui::Form {
   public:
-    frmChiten(platform::ui::App& app, Seriesview& p);
+    StationChoiceWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::Label lblstnnum{*this, "lblstnnum"};
     platform::ui::TextBox txtStnnum{*this, "txtStnnum"};
     platform::ui::ListBox lstStnname{*this, "lstStnname"};
@@ -144,9 +144,9 @@ class frmChiten : public platform::ui::Form {
     Seriesview& p_;
 };
 
-class frmVudor : public platform::ui::Form {
+class ElementChoiceWindow : public platform::ui::Form {
   public:
-    frmVudor(platform::ui::App& app, Seriesview& p);
+    ElementChoiceWindow(platform::ui::App& app, Seriesview& p);
     platform::ui::ControlArray<platform::ui::OptionButton> Option1{*this, "Option1"};
     platform::ui::Label Label1{*this, "Label1"};
     platform::ui::Label Label2{*this, "Label2"};
@@ -189,15 +189,15 @@ class Seriesview : public platform::ui::Program {
 
     platform::ui::App& app;
     State st;
-    Frmseriesview_menu frame;
-    seriesview::Form1 form1;
-    seriesview::frmHyojiSelect hyoji_select;
-    seriesview::frmHelpUse help_use;
-    seriesview::frmChiten chiten;
-    seriesview::frmVudor vudor;
-    std::vector<std::unique_ptr<frmDataList>> list_windows;
+    FrameWindow frame;
+    seriesview::DataFileChoiceWindow form1;
+    seriesview::ListOrGraphChoiceWindow hyoji_select;
+    seriesview::UsageWindow help_use;
+    seriesview::StationChoiceWindow chiten;
+    seriesview::ElementChoiceWindow vudor;
+    std::vector<std::unique_ptr<ListWindow>> list_windows;
     std::vector<shared::WindowSlot> list_used;
-    std::vector<std::unique_ptr<frmGraph>> graph_windows;
+    std::vector<std::unique_ptr<GraphWindow>> graph_windows;
     std::vector<shared::WindowSlot> graph_used;
     std::unique_ptr<platform::ui::Form> graph_menu, graph_print_setup;
 };

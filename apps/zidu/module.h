@@ -12,7 +12,7 @@
 
 namespace zidu {
 
-class Form4;
+class TableWindow;
 
 // Data kinds (sel_kind, table_kind).
 namespace kind {
@@ -92,8 +92,8 @@ struct Module {
     // The table windows: slot 0 is the one every read fills; slots 1 .. n (slot 1 present from the start and
     // never used) are the windows of the new-window commands, element i - 1 holding slot i, so that the slot
     // finder's numbering and the program's agree. A window is made the first time its slot is touched.
-    std::unique_ptr<Form4> form0;
-    std::vector<std::unique_ptr<Form4>> table_forms;
+    std::unique_ptr<TableWindow> form0;
+    std::vector<std::unique_ptr<TableWindow>> table_forms;
     std::vector<shared::WindowSlot> form_slot_state;
     std::vector<std::int16_t> slot_second; // the second word of each slot record, cleared by the creators
     int current_form = 0;

@@ -124,8 +124,8 @@ bool Zidu::has_table_form(int slot) const {
            m.table_forms[static_cast<std::size_t>(slot - 1)] != nullptr;
 }
 
-Form4& Zidu::table_form(int slot) {
-    std::unique_ptr<Form4>* cell = &m.form0;
+TableWindow& Zidu::table_form(int slot) {
+    std::unique_ptr<TableWindow>* cell = &m.form0;
     if (slot != 0) {
         if (slot < 1)
             throw ui::Error(ui::err::SubscriptOutOfRange, "Subscript out of range");
@@ -137,7 +137,7 @@ Form4& Zidu::table_form(int slot) {
         cell = &m.table_forms[static_cast<std::size_t>(slot - 1)];
     }
     if (!*cell) {
-        *cell = std::make_unique<Form4>(app, *this);
+        *cell = std::make_unique<TableWindow>(app, *this);
         (*cell)->make_mdi_child(frame);
     }
     return **cell;

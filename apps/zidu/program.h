@@ -23,16 +23,16 @@ class Zidu : public platform::ui::Program {
 
     platform::ui::App& app;
     Module m;
-    MDIForm1 frame;
+    FrameWindow frame;
     shared::SplashWindow Form1;
     shared::CommentaryWindow Form3;
     shared::PathDialog Form6;
-    Form7 form7;
-    Form5 form5;
-    Form8 form8;
+    PathYearMonthWindow form7;
+    MapWindow form5;
+    YearMonthChangeWindow form8;
 
     // The table window of a slot, made when the slot is first touched (slot 0 the read's window).
-    Form4& table_form(int slot);
+    TableWindow& table_form(int slot);
     bool has_table_form(int slot) const;
     // Shows the commentary with the caret at the section of the shown kind.
     void show_commentary();

@@ -496,7 +496,7 @@ TEST_F(SeriesviewTest, HelpAndVersion) {
 TEST_F(SeriesviewTest, TheListPrintsItsRowsAsTextPages) {
     Driver d;
     open_list(d, "47412", 5);
-    auto& list = dynamic_cast<seriesview::frmDataList&>(d.form("frmDataList"));
+    auto& list = dynamic_cast<seriesview::ListWindow&>(d.form("frmDataList"));
     auto pages = list.page_texts(1, 7);
     ASSERT_EQ(pages.size(), 1u);
     const std::string& p = pages[0];
@@ -568,7 +568,7 @@ TEST_F(SeriesviewTest, ThePrintQuestionNamesWhereThePrintGoes) {
 TEST_F(SeriesviewTest, SixtySixRowsMakeTwoNumberedPagesAndTensGetAnEmptyLine) {
     Driver d;
     open_list(d, "47662", 10);
-    auto& list = dynamic_cast<seriesview::frmDataList&>(d.form("frmDataList"));
+    auto& list = dynamic_cast<seriesview::ListWindow&>(d.form("frmDataList"));
     auto& g = d.grid("frmDataList.Grid1");
     ASSERT_EQ(g.rows(), 67);
     auto pages = list.page_texts(1, 66);

@@ -21,7 +21,7 @@ constexpr const char* kKindCaptions[] = {"指定気圧面", "月統計値", "観
                                          "付属情報"};
 } // namespace
 
-void Form5::design() {
+void MapWindow::design() {
     caption("観測地点と観測時間帯の選択").move(0, 0, 11640, 8190);
     border_style(ui::border::FixedSingle).control_box(false).min_button(false).max_button(false);
     back_color(kBlack);
@@ -62,7 +62,7 @@ void Form5::design() {
     cmdgo.move(10710, 7020, 840, 495).caption("データ表示").font("ＭＳ Ｐゴシック", 8.25, true);
 }
 
-Form5::Form5(ui::App& app, Zidu& p) : Form(app, "Form5"), p_(p) {
+MapWindow::MapWindow(ui::App& app, Zidu& p) : Form(app, "Form5"), p_(p) {
     Label1.on_click = [this](int i) { Label1_Click(i); };
     Option1.on_click = [this](int i) { Option1_Click(i); };
     ui::OptionButton* kinds[] = {&Option2, &Option3, &Option4, &Option5, &Option6};
@@ -75,26 +75,26 @@ Form5::Form5(ui::App& app, Zidu& p) : Form(app, "Form5"), p_(p) {
     cmdgo.on_click = [this] { cmdgo_Click(); };
 }
 
-ui::OptionButton& Form5::kind_option(int k) {
+ui::OptionButton& MapWindow::kind_option(int k) {
     ui::OptionButton* kinds[] = {&Option2, &Option3, &Option4, &Option5, &Option6};
     return *kinds[k];
 }
 
-int Form5::chosen_kind() {
+int MapWindow::chosen_kind() {
     for (int k = 0; k < 5; ++k)
         if (kind_option(k).value() != 0)
             return k;
     return p_.m.sel_kind;
 }
 
-int Form5::chosen_time() {
+int MapWindow::chosen_time() {
     for (int i = 1; i <= 6; ++i)
         if (Option1(i).value() != 0)
             return i;
     return p_.m.obs_time;
 }
 
-void Form5::on_load() {
+void MapWindow::on_load() {
     Module& m = p_.m;
     center_on_screen();
     lblyearmonth.caption(std::to_string(m.sel_year) + "年" + std::to_string(m.sel_month) + "月");
@@ -146,7 +146,7 @@ void Form5::on_load() {
     }
 }
 
-void Form5::Label1_Click(int index) {
+void MapWindow::Label1_Click(int index) {
     Module& m = p_.m;
     for (int i : Label1.indexes())
         Label1(i).back_color(kBlue);
@@ -157,12 +157,12 @@ void Form5::Label1_Click(int index) {
     cmdgo.visible(true);
 }
 
-void Form5::Option1_Click(int index) {
+void MapWindow::Option1_Click(int index) {
     for (int i = 1; i <= 6; ++i)
         Option1(i).back_color(i == index ? kRed : kWhite);
 }
 
-void Form5::kind_Click(int k) {
+void MapWindow::kind_Click(int k) {
     for (int i = 0; i < 5; ++i)
         kind_option(i).back_color(i == k ? kRed : kWhite);
     p_.m.sel_kind = k;
@@ -299,10 +299,10 @@ ReadError gather(const Module& m, int kind_code, int t, MonthRead& r) {
 
 } // namespace
 
-void Form5::cmdgo_Click() {
+void MapWindow::cmdgo_Click() {
     Module& m = p_.m;
     // The table window first, as the read always did: it stands (empty or with its table) behind any message.
-    Form4& w = p_.table_form(m.current_form);
+    TableWindow& w = p_.table_form(m.current_form);
     w.window_state(ui::window_state::Maximized);
     w.show();
     if (m.station_name.empty()) {

@@ -19,9 +19,9 @@ namespace ui = platform::ui;
 namespace files = platform::files;
 namespace tx = platform::text;
 
-// ---- MDIForm1
+// ---- FrameWindow (MDIForm1)
 
-void MDIForm1::design() {
+void FrameWindow::design() {
     caption(kTitle).back_color(0x00400000).window_state(ui::window_state::Maximized);
     picture(shared::program_picture(app(), "zidu_back.png"));
     mnu_end.caption("プログラムの終了");
@@ -36,7 +36,7 @@ void MDIForm1::design() {
     index.caption("ｲﾝﾃﾞｯｸｽ(付属情報)").under(seltype);
 }
 
-MDIForm1::MDIForm1(ui::App& app, Zidu& p) : Form(app, "MDIForm1"), p_(p) {
+FrameWindow::FrameWindow(ui::App& app, Zidu& p) : Form(app, "MDIForm1"), p_(p) {
     make_mdi_frame();
     mnu_end.on_click = [this] { this->app().end(); };
     spl.on_click = [this] { open_new_table(p_, kind::spl, nullptr); };
@@ -46,7 +46,7 @@ MDIForm1::MDIForm1(ui::App& app, Zidu& p) : Form(app, "MDIForm1"), p_(p) {
     index.on_click = [this] { open_new_table(p_, kind::ind, nullptr); };
 }
 
-void MDIForm1::on_load() {
+void FrameWindow::on_load() {
     p_.Form1.show();
     p_.Form1.refresh();
     app().mouse_pointer(ui::pointer::Hourglass);
@@ -69,9 +69,9 @@ void MDIForm1::on_load() {
     app().mouse_pointer(ui::pointer::Default);
 }
 
-// ---- Form7
+// ---- PathYearMonthWindow (Form7)
 
-void Form7::design() {
+void PathYearMonthWindow::design() {
     caption("パスと年月の指定").move(0, 0, 6420, 4440);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false).back_color(0x00C0C0C0);
     Shape1.move(1560, 120, 3255, 615).shape(2).back_style(1).back_color(0x00FFFFC0).border_color(0x00C00000);
@@ -96,7 +96,7 @@ void Form7::design() {
     cmdgo.move(4920, 3000, 1335, 495).caption("データ表示").font("ＭＳ Ｐゴシック", 10.5, true);
 }
 
-Form7::Form7(ui::App& app, Zidu& p) : Form(app, "Form7"), p_(p) {
+PathYearMonthWindow::PathYearMonthWindow(ui::App& app, Zidu& p) : Form(app, "Form7"), p_(p) {
     List1.on_click = [this] { List1_Click(); };
     List2.on_click = [this] {
         if (List2.list_index() < 0)
@@ -120,7 +120,7 @@ Form7::Form7(ui::App& app, Zidu& p) : Form(app, "Form7"), p_(p) {
     cmdzivirur.on_click = [this] { p_.show_commentary(); };
 }
 
-void Form7::on_load() {
+void PathYearMonthWindow::on_load() {
     left((app().screen_width() - width()) / 2);
     top((app().screen_height() - height()) / 2 - 500);
     Label5.caption("");
@@ -132,7 +132,7 @@ void Form7::on_load() {
     cmdzivirur.visible(true);
 }
 
-void Form7::path_message(const std::string& text) {
+void PathYearMonthWindow::path_message(const std::string& text) {
     lblpath.alignment(ui::align::Left).font_size(11).back_color(0x000000A0).caption(text);
 }
 
@@ -193,7 +193,7 @@ int list_months_of(ui::ListBox& list, const Module& m, int year) {
 
 } // namespace
 
-void Form7::data_kensaku() {
+void PathYearMonthWindow::data_kensaku() {
     Module& m = p_.m;
     app().mouse_pointer(ui::pointer::Hourglass);
     for (auto& k : m.data_avail)
@@ -266,7 +266,7 @@ void Form7::data_kensaku() {
     }
 }
 
-void Form7::List1_Click() {
+void PathYearMonthWindow::List1_Click() {
     if (List1.list_index() < 0)
         return;
     Module& m = p_.m;
@@ -275,9 +275,9 @@ void Form7::List1_Click() {
     m.month_count = list_months_of(List2, m, m.sel_year);
 }
 
-// ---- Form8
+// ---- YearMonthChangeWindow (Form8)
 
-void Form8::design() {
+void YearMonthChangeWindow::design() {
     caption("年月の変更").move(0, 0, 5280, 4515);
     border_style(ui::border::FixedSingle).min_button(false).max_button(false).back_color(0x00C0C0C0);
     Shape1.move(1200, 120, 2895, 615).shape(2).back_style(1).back_color(0x00FFFFC0).border_color(0x00C00000);
@@ -299,7 +299,7 @@ void Form8::design() {
     cmdgo.move(2760, 3420, 1815, 435).caption("データ表示").font("ＭＳ Ｐゴシック", 10.5, true);
 }
 
-Form8::Form8(ui::App& app, Zidu& p) : Form(app, "Form8"), p_(p) {
+YearMonthChangeWindow::YearMonthChangeWindow(ui::App& app, Zidu& p) : Form(app, "Form8"), p_(p) {
     List1.on_click = [this] {
         if (List1.list_index() < 0)
             return;
@@ -332,11 +332,11 @@ Form8::Form8(ui::App& app, Zidu& p) : Form(app, "Form8"), p_(p) {
     cmdclose.on_click = [this] { unload(); };
 }
 
-void Form8::list_months(int year) {
+void YearMonthChangeWindow::list_months(int year) {
     list_months_of(List2, p_.m, year);
 }
 
-void Form8::on_load() {
+void YearMonthChangeWindow::on_load() {
     left((app().screen_width() - width()) / 2);
     top((app().screen_height() - height()) / 2 - 500);
     cmdgo.visible(false);

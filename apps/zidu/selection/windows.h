@@ -13,9 +13,9 @@ namespace zidu {
 
 class Zidu;
 
-class MDIForm1 : public platform::ui::Form {
+class FrameWindow : public platform::ui::Form {
   public:
-    MDIForm1(platform::ui::App& app, Zidu& p);
+    FrameWindow(platform::ui::App& app, Zidu& p);
     platform::ui::Menu mnu_end{*this, "mnu_end"};
     platform::ui::Menu seltype{*this, "seltype"};
     platform::ui::Menu setu{*this, "setu"};
@@ -36,9 +36,9 @@ class MDIForm1 : public platform::ui::Form {
     Zidu& p_;
 };
 
-class Form7 : public platform::ui::Form {
+class PathYearMonthWindow : public platform::ui::Form {
   public:
-    Form7(platform::ui::App& app, Zidu& p);
+    PathYearMonthWindow(platform::ui::App& app, Zidu& p);
 
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};
@@ -70,9 +70,9 @@ class Form7 : public platform::ui::Form {
     Zidu& p_;
 };
 
-class Form5 : public platform::ui::Form {
+class MapWindow : public platform::ui::Form {
   public:
-    Form5(platform::ui::App& app, Zidu& p);
+    MapWindow(platform::ui::App& app, Zidu& p);
 
     platform::ui::Image Image1{*this, "Image1"};
     platform::ui::Image Image2{*this, "Image2"};
@@ -111,9 +111,9 @@ class Form5 : public platform::ui::Form {
     Zidu& p_;
 };
 
-class Form8 : public platform::ui::Form {
+class YearMonthChangeWindow : public platform::ui::Form {
   public:
-    Form8(platform::ui::App& app, Zidu& p);
+    YearMonthChangeWindow(platform::ui::App& app, Zidu& p);
 
     platform::ui::Shape Shape1{*this, "Shape1"};
     platform::ui::Label Label1{*this, "Label1"};

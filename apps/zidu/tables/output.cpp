@@ -36,14 +36,14 @@ shared::CsvOptions csv_options() {
 
 } // namespace
 
-void clcopy_Click(Form4& w) {
+void clcopy_Click(TableWindow& w) {
     shared::GridCopyOptions o;
     o.separator = "\t";
     o.message = "クリップボードにコピーしました";
     shared::grid_copy(w.app(), w.MSFlexGrid1, w.caption(), o);
 }
 
-void shiteihan_Click(Form4& w) {
+void shiteihan_Click(TableWindow& w) {
     // The corners in order, so that a selection made upwards copies what it covers.
     Range r = chosen_range(w.MSFlexGrid1);
     shared::GridCopyOptions o;
@@ -57,7 +57,7 @@ void shiteihan_Click(Form4& w) {
     shared::grid_copy(w.app(), w.MSFlexGrid1, "", o);
 }
 
-void filecopy_Click(Form4& w) {
+void filecopy_Click(TableWindow& w) {
     const Module& m = w.program().m;
     ui::Grid& g = w.MSFlexGrid1;
     shared::CsvOptions o = csv_options();
@@ -71,7 +71,7 @@ void filecopy_Click(Form4& w) {
     shared::csv_output(w.app(), w.CommonDialog1, g, w.caption(), rows, cols, o);
 }
 
-void selsavefile_Click(Form4& w) {
+void selsavefile_Click(TableWindow& w) {
     Range r = chosen_range(w.MSFlexGrid1);
     shared::CsvOptions o = csv_options();
     o.title_line = false;
@@ -145,7 +145,7 @@ void lay_new(ui::Grid& g, const Module& m, int k, bool from_frame) {
 
 } // namespace
 
-int open_new_table(Zidu& p, int k, Form4* from) {
+int open_new_table(Zidu& p, int k, TableWindow* from) {
     Module& m = p.m;
     if (from)
         from->MSFlexGrid1.redraw(false);
@@ -156,7 +156,7 @@ int open_new_table(Zidu& p, int k, Form4* from) {
         return 0;
     }
     m.slot_second.resize(m.table_forms.size());
-    Form4& w = p.table_form(slot);
+    TableWindow& w = p.table_form(slot);
     w.tag(std::to_string(slot));
     m.slot_second[static_cast<std::size_t>(slot - 1)] = 0;
     w.show();

@@ -64,13 +64,13 @@ class Sheet {
 };
 
 // The common ending of every print: a failed job is abandoned and said so; a good one says nothing.
-void finish(Form4& w, const Sheet& s) {
+void finish(TableWindow& w, const Sheet& s) {
     bool done = s.surface().finish();
     w.app().mouse_pointer(ui::pointer::Default);
     print::report_finished(w.app(), s.surface(), done, "");
 }
 
-void print_spl(Form4& w, const Module& m) {
+void print_spl(TableWindow& w, const Module& m) {
     ui::Grid& g = w.MSFlexGrid1;
     Sheet s(w.app());
     s.set_up(true);
@@ -94,7 +94,7 @@ void print_spl(Form4& w, const Module& m) {
     finish(w, s);
 }
 
-void print_mon(Form4& w) {
+void print_mon(TableWindow& w) {
     ui::Grid& g = w.MSFlexGrid1;
     Sheet s(w.app());
     s.set_up(true);
@@ -146,7 +146,7 @@ Days day_range(const std::string& t) {
 }
 
 // One portrait page a day: the points in a left block of `lines` rows and a right block, `pitch` apart.
-void print_points(Form4& w, int points, int lines, double pitch) {
+void print_points(TableWindow& w, int points, int lines, double pitch) {
     ui::Grid& g = w.MSFlexGrid1;
     Sheet s(w.app());
     s.set_up(false);
@@ -184,7 +184,7 @@ void print_points(Form4& w, int points, int lines, double pitch) {
     finish(w, s);
 }
 
-void print_ind(Form4& w, const Module& m) {
+void print_ind(TableWindow& w, const Module& m) {
     ui::Grid& g = w.MSFlexGrid1;
     Sheet s(w.app());
     s.set_up(true);
@@ -207,7 +207,7 @@ void print_ind(Form4& w, const Module& m) {
 
 } // namespace
 
-void full_print(Form4& w) {
+void full_print(TableWindow& w) {
     const Module& m = w.program().m;
     w.app().mouse_pointer(ui::pointer::Hourglass);
     switch (m.table_kind) {
@@ -220,7 +220,7 @@ void full_print(Form4& w) {
     }
 }
 
-void splpri_Click(Form4& w) {
+void splpri_Click(TableWindow& w) {
     Module& m = w.program().m;
     ui::Grid& g = w.MSFlexGrid1;
     g.redraw(false);
@@ -235,7 +235,7 @@ void splpri_Click(Form4& w) {
     w.app().mouse_pointer(ui::pointer::Arrow);
 }
 
-void repri_Click(Form4& w) {
+void repri_Click(TableWindow& w) {
     ui::Grid& g = w.MSFlexGrid1;
     if (g.col() == g.col_sel() && g.row() == g.row_sel()) {
         w.app().msgbox("印刷範囲が指定されていません\rもう一度マウスで印刷範囲を指定してください", ui::mb::OK,

@@ -10,7 +10,7 @@ namespace zidu {
 
 namespace ui = platform::ui;
 
-void Form4::design() {
+void TableWindow::design() {
     caption("指定気圧面データ").window_state(ui::window_state::Maximized);
     back_color(ui::rgb(192, 192, 192)).font("ＭＳ 明朝", 13.5);
     lbltitle.move(240, 120, 11055, 495).fore_color(ui::rgb(255, 255, 255)).back_color(ui::rgb(0, 128, 0));
@@ -58,7 +58,7 @@ void Form4::design() {
     iconarra.caption("アイコンの整列").under(windo);
 }
 
-Form4::Form4(ui::App& app, Zidu& p) : Form(app, "Form4"), p_(p) {
+TableWindow::TableWindow(ui::App& app, Zidu& p) : Form(app, "Form4"), p_(p) {
     mnu_close.on_click = [this] { this->app().end(); };
     prgend.on_click = [this] { this->app().end(); };
     mnu_yearmonth.on_click = [this] { mnu_yearmonth_Click(); };
@@ -88,7 +88,7 @@ Form4::Form4(ui::App& app, Zidu& p) : Form(app, "Form4"), p_(p) {
     renewindex.on_click = [this] { open_new_table(p_, kind::ind, this); };
 }
 
-void Form4::size_grid() {
+void TableWindow::size_grid() {
     // The screen less the margins, as the window always sized it, but never past its own client area: the
     // frame's caption and menu bar take more of a small screen than the margins allow for.
     int w = app().screen_width() - 500, h = app().screen_height() - 1800;
@@ -97,35 +97,35 @@ void Form4::size_grid() {
     MSFlexGrid1.width(w).height(h);
 }
 
-void Form4::on_load() {
+void TableWindow::on_load() {
     size_grid();
     mnu_yearmonth.enabled(p_.m.month_count > 1);
 }
 
-void Form4::on_resize() {
+void TableWindow::on_resize() {
     size_grid();
     MSFlexGrid1.visible(true);
 }
 
-void Form4::on_unload(bool&) {
+void TableWindow::on_unload(bool&) {
     p_.frame.caption(kTitle);
 }
 
-void Form4::mnu_yearmonth_Click() {
-    Form8& f = p_.form8;
+void TableWindow::mnu_yearmonth_Click() {
+    YearMonthChangeWindow& f = p_.form8;
     f.load();
     f.left((app().screen_width() - f.width()) / 2);
     f.top((app().screen_height() - f.height()) / 2);
     f.show();
 }
 
-void Form4::seipoint_Click() {
+void TableWindow::seipoint_Click() {
     p_.m.window_files = own_files;
     p_.m.current_form = myindex;
     p_.form5.show();
 }
 
-void Form4::chcddrv_Click() {
+void TableWindow::chcddrv_Click() {
     shared::PathDialog& d = p_.Form6;
     d.load();
     d.center_on_screen();
@@ -134,7 +134,7 @@ void Form4::chcddrv_Click() {
     d.show_modal();
 }
 
-void Form4::splhelp_Click() {
+void TableWindow::splhelp_Click() {
     auto text = p_.m.explanation_file.empty() ? std::nullopt : shared::read_commentary_file(p_.m.explanation_file);
     if (!text) {
         if (p_.Form3.loaded())

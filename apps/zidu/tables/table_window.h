@@ -10,9 +10,9 @@ namespace zidu {
 
 class Zidu;
 
-class Form4 : public platform::ui::Form {
+class TableWindow : public platform::ui::Form {
   public:
-    Form4(platform::ui::App& app, Zidu& program);
+    TableWindow(platform::ui::App& app, Zidu& program);
 
     platform::ui::Label lbltitle{*this, "lbltitle"};
     platform::ui::Grid MSFlexGrid1{*this, "MSFlexGrid1"};

@@ -70,7 +70,7 @@ class Zidu {
     }
 
     zidu::Zidu& program() {
-        auto* f = dynamic_cast<MDIForm1*>(&d.form("MDIForm1"));
+        auto* f = dynamic_cast<FrameWindow*>(&d.form("MDIForm1"));
         return f->program();
     }
     Module& m() { return program().m; }

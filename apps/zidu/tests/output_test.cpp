@@ -392,7 +392,7 @@ TEST_F(ZiduOutput, HiddenCommandsNewWindowsAndRanges) {
     int a = 0, b = 0;
     run(zz, [&] { a = open_new_table(p, kind::spl, nullptr); });
     EXPECT_EQ(a, 2);
-    Form4& w2 = p.table_form(2);
+    TableWindow& w2 = p.table_form(2);
     EXPECT_EQ(w2.myindex, 2);
     EXPECT_EQ(w2.tag(), "2");
     EXPECT_EQ(w2.MSFlexGrid1.rows(), 136);
@@ -411,7 +411,7 @@ TEST_F(ZiduOutput, HiddenCommandsNewWindowsAndRanges) {
     // After a read of April: the kinds' creators number its 30 days.
     show("1999", "4", 412, 4, kind::spl);
     int c = 0;
-    Form4& w0 = *zz.m().form0;
+    TableWindow& w0 = *zz.m().form0;
     run(zz, [&] { c = open_new_table(p, kind::tem, &w0); });
     EXPECT_EQ(c, 4);
     auto& g4 = p.table_form(4).MSFlexGrid1;
@@ -461,7 +461,7 @@ TEST_F(ZiduOutput, IndexPrintKeepsToTheWindowsDays) {
     z.read(412, 4, kind::spl);
     run(z, [&] { open_new_table(p, kind::ind, nullptr); });
     ASSERT_EQ(z.m().month_index, 3);
-    Form4& w0 = *z.m().form0;
+    TableWindow& w0 = *z.m().form0;
     run(z, [&] { splpri_Click(w0); });
     z.d.answer("yes");
     ASSERT_EQ(printed().size(), 1u);

@@ -419,7 +419,7 @@ TEST(ZiduMap, AvailabilityPerPlatformAndTheAntarcticStation) {
     EXPECT_TRUE(z.d.control("Form5.Label1(997)").visible());
     EXPECT_TRUE(z.d.control("Form5.Picture1(997)").visible());
     EXPECT_FALSE(z.d.control("Form5.Picture1(995)").visible());
-    EXPECT_EQ(z.d.control("Form5.Label1(995)").back_color(), Form5::kBlack);
+    EXPECT_EQ(z.d.control("Form5.Label1(995)").back_color(), MapWindow::kBlack);
     z.d.click("Form5.cmdclose");
     z.choose("2003", "5");
     EXPECT_TRUE(z.d.control("Form5.Label1(532)").visible());
@@ -484,7 +484,7 @@ TEST(ZiduRead2, HiddenHelpBeforeAndAfterARead) {
     z.start();
     z.choose("2004", "3");
     z.read(412, 4, kind::ind);
-    Form4& w = *z.m().form0;
+    TableWindow& w = *z.m().form0;
     z.m().explanation_file.clear();
     run(z, [&] { w.splhelp_Click(); });
     ASSERT_TRUE(z.d.box());
