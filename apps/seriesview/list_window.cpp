@@ -470,7 +470,7 @@ void ListWindow::List_Part_Print() {
     ui::Grid& g = Grid1;
     if (g.rows() < 2)
         return;
-    ListPartPrint dialog(app());
+    PrintYearsWindow dialog(app());
     dialog.load();
     const int first = row_year(g.text_matrix(1, 0)), last = row_year(g.text_matrix(g.rows() - 1, 0));
     dialog.cboStart.text(std::to_string(first));
@@ -505,9 +505,9 @@ void ListWindow::List_Part_Print() {
     app().mouse_pointer(ui::pointer::Arrow);
 }
 
-// ---- ListPartPrint ----
+// ---- PrintYearsWindow (ListPartPrint) ----
 
-ListPartPrint::ListPartPrint(ui::App& app) : Form(app, "ListPartPrint") {
+PrintYearsWindow::PrintYearsWindow(ui::App& app) : Form(app, "ListPartPrint") {
     cmdOK.on_click = [this] { cmdOK_Click(); };
     cmdCancel.on_click = [this] {
         OkCancel = 0;
@@ -515,7 +515,7 @@ ListPartPrint::ListPartPrint(ui::App& app) : Form(app, "ListPartPrint") {
     };
 }
 
-void ListPartPrint::design() {
+void PrintYearsWindow::design() {
     caption("一覧表部分印刷").control_box(false).move(2940, 1710, 3555, 1440);
     cboStart.move(120, 120, 855, 300);
     lblStart.move(1080, 200, 615, 255).caption("年から");
@@ -526,12 +526,12 @@ void ListPartPrint::design() {
     cmdCancel.move(1800, 960, 1575, 375).caption("キャンセル");
 }
 
-void ListPartPrint::on_load() {
+void PrintYearsWindow::on_load() {
     lblPrinter.caption("プリンタ(" + print_target_name(app()) + ")に印刷します。");
     OkCancel = 0;
 }
 
-void ListPartPrint::cmdOK_Click() {
+void PrintYearsWindow::cmdOK_Click() {
     auto s = text::cint(text::val(cboStart.text()));
     auto e = text::cint(text::val(cboEnd.text()));
     if (!s || !e || *e < *s) {

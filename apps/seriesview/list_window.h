@@ -29,9 +29,9 @@ struct WindowMenus {
     void bind(Seriesview& p, platform::ui::Form& window);
 };
 
-class ListPartPrint : public platform::ui::Form {
+class PrintYearsWindow : public platform::ui::Form {
   public:
-    explicit ListPartPrint(platform::ui::App& app);
+    explicit PrintYearsWindow(platform::ui::App& app);
     platform::ui::ComboBox cboStart{*this, "cboStart"};
     platform::ui::Label lblStart{*this, "lblStart"};
     platform::ui::ComboBox cboEnd{*this, "cboEnd"};
