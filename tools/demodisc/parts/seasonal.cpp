@@ -379,8 +379,8 @@ bool taiwan_cherry(const Phenomenon& p, const Curve& c) {
     return p.species == kCherry && spring_bud(p) && restless(c);
 }
 
-// The day of the year (from the coldest day on, so past 365 in the next year) the phenomenon comes at a place
-// with that curve, or -1 when it never does.
+// The day of the year (from where its warmth begins to count, or from the coldest day, so past 365 in the
+// next year) the phenomenon comes at a place with that curve, or -1 when it never does.
 double model_day(const Phenomenon& p, const Curve& c, double need, double cherry_warmth = 99) {
     const double start = climate::kColdestDay;
     if (p.kind == Kind::warmth) {
@@ -410,7 +410,7 @@ double model_day(const Phenomenon& p, const Curve& c, double need, double cherry
 }
 
 // The day (counted as model_day counts) the phenomenon came in one year of a station's own days (their mean
-// temperatures from January 1), or -1: the warmth of the year's days summed from the curve's coldest day
+// temperatures from January 1), or -1: the warmth of the year's days summed from where it begins to count
 // (from the week the buds wake at `wake`), or the first day after the warmest on which the week's mean fell
 // to the threshold.
 double year_day(const Phenomenon& p, const std::vector<double>& t, double need, double wake) {
