@@ -369,7 +369,8 @@ const std::set<std::string> kAnimals = {
     "つくつくぼうし", "すずむし", "えんまこおろぎ", "まつむし", "もず"};
 const std::set<std::string> kLeafing = {"いちょう", "かえで", "けやき", "からまつ", "さくら", "ぶどう", "しだれやなぎ", "くわ", "しば"};
 const std::set<std::string> kFullBloom = {"うめ", "さくら", "やまざくら", "もも", "すもも", "なし", "りんご", "あんず"};
-// The species of high summer: whatever their place, their dates lie between mid-May and mid-October.
+// The species of high summer: whatever their place, their dates lie between mid-May and mid-October (in the
+// subtropical islands south of 30 degrees, whose summer comes sooner, from April).
 const std::set<std::string> kSummer = {
     "あじさい", "くちなし", "ねむのき", "きょうちくとう", "むくげ", "ききょう", "やまゆり", "のうぜんかずら", "ひまわり",
     "はす", "あさがお", "さるすべり", "おみなえし", "やまはぎ", "にいにいぜみ", "ひぐらし", "くまぜみ", "あぶらぜみ",
@@ -449,7 +450,9 @@ void phenology_rules(CheckReport& r) {
             const long number = t.kansho_no[static_cast<std::size_t>(s)];
             const climate::Station* st = climate::station(static_cast<int>(number));
             const int dd = (d + 365) % 365;
-            if (kSummer.count(n.species) && (dd < day_of_year(2001, 5, 15) || dd > day_of_year(2001, 10, 15)))
+            const bool subtropical = st && st->latitude < 30;
+            if (kSummer.count(n.species) &&
+                (dd < (subtropical ? day_of_year(2001, 4, 1) : day_of_year(2001, 5, 15)) || dd > day_of_year(2001, 10, 15)))
                 r.breach(table, name + " at " + std::to_string(number) + ": " + date_text(v) + ", outside the summer it lives in");
             if ((n.event == "紅葉" || n.event == "黄葉" || n.event == "落葉") && dd > day_of_year(2001, 2, 28) && dd < day_of_year(2001, 9, 1))
                 r.breach(table, name + " at " + std::to_string(number) + ": " + date_text(v) + ", outside the autumn");

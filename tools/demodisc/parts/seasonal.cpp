@@ -1,13 +1,12 @@
 // The seasonal-phenomena normals: the rainy-season file (normal_baiu\nml_baiu_period.csv) with the onset and
 // end normals of the twelve regions, near the published normals, and their class boundaries from the years'
 // wet days at a station of each region; and the phenological normals (normal_phenology\nml_phenology.csv,
-// rnk_phenology.txt): 98 surface stations and 120 phenomena of our own list, with dates from each species'
-// response to the station's temperature curve and the class division from its response to each of the
-// station's own years.
+// rnk_phenology.txt): 98 surface stations over the whole country and 120 phenomena of our own list, with
+// dates from each species' response to the station's temperature curve and the class division from its
+// response to each of the station's own years.
 #include "apps/baiu/fixtures/baiu_writer.h"
 #include "apps/phenology/fixtures/phenology_writer.h"
-#include "platform/text/strings.h"
-#include "shared/map/station_map_layout.h"
+#include "apps/phenology/phenology_file.h"
 #include "tools/demodisc/classes.h"
 #include "tools/demodisc/climate.h"
 #include "tools/demodisc/demodisc.h"
@@ -138,6 +137,10 @@ struct Phenomenon {
     double base; // degrees: the base of the summed warmth, or the autumn threshold
     int tokyo;   // month x 100 + day at 東京
     int species; // one number per species: its phenomena share a place's deviation
+    // The year's mean warmth (degrees, on the station's curve) the species lives within: the citrus trees of
+    // the warm coasts and the south-western cicada above theirs, the apple's orchards of the cool north and
+    // the highlands below theirs; the rest wherever their season comes.
+    double warm_year = -99, cool_year = 99;
 };
 // Each species with only the phenomena it has: flowers open (and trees come to full bloom), leaves come out,
 // turn and fall; birds, cicadas, crickets and frogs are first heard, butterflies, dragonflies and fireflies
@@ -181,8 +184,8 @@ constexpr Phenomenon kPhenomena[] = {
     {"くわ発芽", Kind::warmth, 7, 412, 29},
     {"はなみずき開花", Kind::warmth, 6, 415, 30},
     {"ぼたん開花", Kind::warmth, 7, 420, 31},
-    {"りんご開花", Kind::warmth, 5, 420, 32},
-    {"りんご満開", Kind::warmth, 5, 425, 32},
+    {"りんご開花", Kind::warmth, 5, 420, 32, -99, 14.5},
+    {"りんご満開", Kind::warmth, 5, 425, 32, -99, 14.5},
     {"やまつつじ開花", Kind::warmth, 7, 425, 33},
     {"らいらっく開花", Kind::warmth, 8, 425, 34},
     {"のだふじ開花", Kind::warmth, 8, 428, 35},
@@ -191,7 +194,7 @@ constexpr Phenomenon kPhenomena[] = {
     {"しゃくやく開花", Kind::warmth, 9, 510, 38},
     {"かきつばた開花", Kind::warmth, 10, 510, 39},
     {"とち開花", Kind::warmth, 10, 510, 40},
-    {"みかん開花", Kind::warmth, 12, 515, 41},
+    {"みかん開花", Kind::warmth, 12, 515, 41, 15},
     {"にせあかしあ開花", Kind::warmth, 11, 515, 42},
     {"ほおのき開花", Kind::warmth, 11, 515, 69},
     {"うつぎ開花", Kind::warmth, 10, 520, 43},
@@ -253,7 +256,7 @@ constexpr Phenomenon kPhenomena[] = {
     {"うすばきとんぼ初見", Kind::warmth, 16, 620, 118},
     {"にいにいぜみ初鳴", Kind::warmth, 17, 705, 119},
     {"ひぐらし初鳴", Kind::warmth, 17, 710, 120},
-    {"くまぜみ初鳴", Kind::warmth, 20, 715, 121},
+    {"くまぜみ初鳴", Kind::warmth, 20, 715, 121, 15.5},
     {"あぶらぜみ初鳴", Kind::warmth, 18, 720, 122},
     {"みんみんぜみ初鳴", Kind::warmth, 19, 725, 123},
     {"きりぎりす初鳴", Kind::warmth, 20, 725, 124},
@@ -265,6 +268,21 @@ constexpr Phenomenon kPhenomena[] = {
     {"つばめ終見", Kind::cooling, 19, 1010, 106},
 };
 static_assert(std::size(kPhenomena) == 120);
+
+// The phenological network: the observatories of the prefectures and of the islands and a few offices more,
+// from 稚内 to the southern islands (the summits and the offices that keep no garden left out), in the order
+// of their numbers.
+constexpr int kNetwork[] = {
+    401, 407, 409, 411, 412, 417, 418, 420, 423, 426, 428, 430,                     // Hokkaido
+    570, 575, 576, 581, 582, 584, 585, 587, 588, 590, 595, 598,                     // Tohoku
+    600, 604, 605, 607, 610, 612, 615, 616, 617, 618, 622, 624, 626, 629, 631, 632, // Kanto, Chubu
+    636, 637, 638, 648, 651, 654, 656, 662, 663, 670, 675, 678, 682,                //
+    740, 741, 746, 747, 750, 755, 756, 759, 761, 762, 765, 768, 769, 770, 772, 777, // Kinki, Chugoku
+    778, 780, 784,                                                                  //
+    800, 807, 812, 813, 815, 817, 819, 822, 824, 827, 830, 831, 837, 843,           // Kyushu
+    887, 891, 892, 893, 895, 898,                                                   // Shikoku
+    909, 918, 927, 936, 940, 945};                                                  // the southern islands
+static_assert(std::size(kNetwork) == phenology::kStations);
 
 constexpr int kMonthStart[] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
@@ -294,6 +312,12 @@ struct Curve {
     double at(double doy) const { return t[static_cast<std::size_t>((std::lround(doy) % 365 + 365) % 365)]; }
     double warmest() const { return high; }
     double coldest() const { return low; }
+    double mean() const {
+        double sum = 0;
+        for (double v : t)
+            sum += v;
+        return sum / 365;
+    }
     // The winter's chill a tree's buds take in: the degree-days under 7 degrees over the year.
     double chill() const {
         double sum = 0;
@@ -304,10 +328,12 @@ struct Curve {
 };
 
 // How much of 東京's warmth a spring bud needs after a winter of that chill: a long cold winter leaves the
-// buds ready to open on less (the north's cherries open at a mean of some 8 degrees, 東京's at 11, 鹿児島's,
-// short of chill, at 13).
+// buds ready to open on less (the north's cherries open at a mean of some 8 degrees, 東京's at 11), and a
+// winter milder than 東京's leaves them a little short of their rest, so that they wait for more: 鹿児島's
+// cherries open 3/15 (on the warmth alone 3/12), 高知's 3/21, 福岡's 3/24.
 double bud_need(double chill) {
-    return 0.25 + 0.75 * std::exp(-chill / 150);
+    const double short_of_rest = std::max(0.0, 1 - chill / 60);
+    return 0.25 + 0.75 * std::exp(-chill / 150) + 0.1 * short_of_rest * short_of_rest;
 }
 
 // The warmth at which a species' buds wake from the winter and begin to sum the warmth above their base: the
@@ -318,26 +344,56 @@ double bud_need(double chill) {
 // curve has stood long at 8 degrees: there the plum wakes with the warmth of a week before them, so that
 // the two open within days as well. (`cherry_warmth`: the curve's warmth a week before the cherries' day at
 // the place.)
-constexpr int kPlum = 1;
+constexpr int kPlum = 1, kCherry = 18;
+// How far the winter freezes the plum's buds: 0 where the curve stays above 1 degree, 1 below -3.
+double frozen(const Curve& c) {
+    return std::clamp((1 - c.coldest()) / 4, 0.0, 1.0);
+}
 double wakes(const Phenomenon& p, const Curve& c, double cherry_warmth) {
-    return p.species == kPlum ? std::min(8.0, cherry_warmth) * std::clamp((1 - c.coldest()) / 4, 0.0, 1.0)
-                              : -99.0;
+    return p.species == kPlum ? std::min(8.0, cherry_warmth) * frozen(c) : -99.0;
 }
 
-// The day of the year (from the coldest day on, so past 365 in the next year) the phenomenon comes at a place
-// with that curve, or -1 when it never does.
+// The late winter's first flowers (their warmth counted from 0 degrees: the plum, the camellia, the pussy
+// willow, the butterbur) grow through midwinter wherever it thaws: their warmth counts from the year's turn
+// (so that 鹿児島's and 那覇's plums open in January), every other phenomenon's from the curve's coldest day.
+bool grows_in_midwinter(const Phenomenon& p) {
+    return p.kind == Kind::warmth && p.species < 100 && p.base <= 0;
+}
+double counts_from(const Phenomenon& p) {
+    return grows_in_midwinter(p) ? 0 : climate::kColdestDay;
+}
+
+// A tree of the cherries' spring: its buds rest through the winter's chill and then count their warmth from 4
+// to 6 degrees.
+bool spring_bud(const Phenomenon& p) {
+    return p.kind == Kind::warmth && p.species < 100 && p.base >= 4 && p.base <= 6;
+}
+// Where the winter stays above some 10 degrees (the southern islands) those buds find no rest, and the trees
+// are not kept; the cherries kept there are the Taiwan cherry's, a substitute species, which opens in the
+// winter's coldest weeks: two weeks before the curve's coldest day, its flowers full twice as long after as
+// the cherries' elsewhere.
+bool restless(const Curve& c) {
+    return c.coldest() >= 10;
+}
+bool taiwan_cherry(const Phenomenon& p, const Curve& c) {
+    return p.species == kCherry && spring_bud(p) && restless(c);
+}
+
+// The day of the year (from where its warmth begins to count, or from the coldest day, so past 365 in the
+// next year) the phenomenon comes at a place with that curve, or -1 when it never does.
 double model_day(const Phenomenon& p, const Curve& c, double need, double cherry_warmth = 99) {
     const double start = climate::kColdestDay;
     if (p.kind == Kind::warmth) {
+        const double from = counts_from(p);
         double sum = 0;
         bool awake = false;
         for (int k = 0; k < 365; ++k) {
-            const double t = c.at(start + k);
+            const double t = c.at(from + k);
             if (!(awake = awake || t >= wakes(p, c, cherry_warmth)))
                 continue;
             sum += std::max(0.0, t - p.base);
             if (sum >= need)
-                return start + k;
+                return from + k;
         }
         return -1;
     }
@@ -354,7 +410,7 @@ double model_day(const Phenomenon& p, const Curve& c, double need, double cherry
 }
 
 // The day (counted as model_day counts) the phenomenon came in one year of a station's own days (their mean
-// temperatures from January 1), or -1: the warmth of the year's days summed from the curve's coldest day
+// temperatures from January 1), or -1: the warmth of the year's days summed from where it begins to count
 // (from the week the buds wake at `wake`), or the first day after the warmest on which the week's mean fell
 // to the threshold.
 double year_day(const Phenomenon& p, const std::vector<double>& t, double need, double wake) {
@@ -362,7 +418,7 @@ double year_day(const Phenomenon& p, const std::vector<double>& t, double need, 
     if (p.kind == Kind::warmth) {
         double sum = 0;
         bool awake = false;
-        for (int d = start; d < n; ++d) {
+        for (int d = static_cast<int>(counts_from(p)); d < n; ++d) {
             // (Awake once a week's mean has reached the warmth, not on one mild day.)
             double week = 0;
             for (int k = std::max(0, d - 6); k <= d; ++k)
@@ -396,14 +452,10 @@ void write_phenology(const demodisc::Disc& disc) {
     using namespace phenology::fixtures;
     std::vector<StationFields> stations;
     std::vector<Curve> curves;
-    for (const auto& l : shared::map::station_labels()) {
-        if (stations.size() == 98)
-            break;
-        const climate::Station* st = climate::station(47000 + l.index);
-        if (!l.on_map || !st || platform::text::len(l.caption) > 4)
-            continue;
-        stations.push_back({l.caption, 47000L + l.index});
-        curves.emplace_back(*st);
+    for (const int index : kNetwork) {
+        const climate::Station& st = *climate::station(index);
+        stations.push_back({st.name, st.number});
+        curves.emplace_back(st);
     }
     // Each station's days of the normals' years, their mean temperatures, a few stations side by side.
     std::vector<std::vector<std::vector<double>>> days(stations.size());
@@ -420,21 +472,26 @@ void write_phenology(const demodisc::Disc& disc) {
     std::vector<ClassLineFields> classes;
     // Whether a species lives at a station, by its first phenomenon: all of its phenomena or none.
     std::vector<std::vector<int>> lives(130 + 1, std::vector<int>(stations.size(), -1));
-    // What a phenomenon of warmth needs, from its day at 東京: the warmth summed to that day; and at a
-    // station (a spring bud's shortened by the winter's chill, bud_need()).
-    auto need_of = [&](const Phenomenon& p) {
+    // What a phenomenon of warmth needs, from its day at 東京: the warmth summed to that day from where it
+    // begins to count; and at a station (a spring bud's shortened by the winter's chill, bud_need()).
+    auto need_of = [&](const Phenomenon& p, double from) {
         double need = 0;
         const int target = day_of_year(p.tokyo) + (p.tokyo < 200 ? 365 : 0);
-        for (int d = static_cast<int>(climate::kColdestDay); d <= target; ++d)
+        for (int d = static_cast<int>(from); d <= target; ++d)
             need += std::max(0.0, tokyo.at(d) - p.base);
         return need;
     };
-    auto need_at = [&](const Phenomenon& p, double need, std::size_t s) {
-        // A spring bud's warmth (a tree's of the cherries' spring, counted from 4 to 6 degrees) shortened by
-        // the winter's chill; the first flowers of the late winter, counted from a lower base, open with the
-        // first mild days wherever they come.
-        const bool bud = p.kind == Kind::warmth && p.species < 100 && p.base >= 4 && p.base <= 6;
-        return bud ? need * bud_need(curves[s].chill()) / bud_need(tokyo.chill()) : need;
+    auto need_at = [&](const Phenomenon& p, std::size_t s) {
+        const double need = need_of(p, counts_from(p));
+        // Where the winter freezes they grow only in its thaws: they open on the warmth 東京's take from the
+        // coldest day on.
+        if (grows_in_midwinter(p)) {
+            const double f = frozen(curves[s]);
+            return (1 - f) * need + f * need_of(p, climate::kColdestDay);
+        }
+        // A spring bud's warmth shortened by the winter's chill; the first flowers of the late winter,
+        // counted from a lower base, open with the first mild days wherever they come.
+        return spring_bud(p) ? need * bud_need(curves[s].chill()) / bud_need(tokyo.chill()) : need;
     };
     // The curve's warmth a week before the cherries' day at each station, which the plum's waking follows.
     const Phenomenon& cherry =
@@ -442,27 +499,27 @@ void write_phenology(const demodisc::Disc& disc) {
                       [](const Phenomenon& p) { return std::string(p.name) == "さくら開花"; });
     std::vector<double> cherry_warmth(stations.size(), 99);
     for (std::size_t s = 0; s < stations.size(); ++s)
-        if (const double d = model_day(cherry, curves[s], need_at(cherry, need_of(cherry), s)); d >= 0)
+        if (const double d = model_day(cherry, curves[s], need_at(cherry, s)); d >= 0)
             cherry_warmth[s] = curves[s].at(d - 7);
     for (const Phenomenon& p : kPhenomena) {
         // What the species needs, from its day at 東京: the warmth summed to that day, or the days after the
         // threshold.
-        double need = 0, lag = 0;
+        double lag = 0;
         const int target = day_of_year(p.tokyo) + (p.tokyo < 200 ? 365 : 0);
-        if (p.kind == Kind::warmth) {
-            need = need_of(p);
-        } else {
+        if (p.kind == Kind::cooling)
             lag = target - model_day(p, tokyo, 0);
-        }
         PhenomenonFields f{p.name, {}};
         std::array<double, 6> division{};
         int counted = 0;
         for (std::size_t s = 0; s < stations.size(); ++s) {
             const auto number = static_cast<std::uint32_t>(stations[s].number);
             const std::uint32_t h = mix(number, static_cast<std::uint32_t>(p.species));
-            const double need_here = need_at(p, need, s);
+            const double need_here = p.kind == Kind::warmth ? need_at(p, s) : 0;
+            const bool taiwan = taiwan_cherry(p, curves[s]);
             const double normal =
-                curves[s].warmest() < 17 ? -1 : model_day(p, curves[s], need_here, cherry_warmth[s]);
+                taiwan ? climate::kColdestDay - 14 + 2 * (target - day_of_year(cherry.tokyo))
+                : curves[s].warmest() < 17 ? -1
+                                           : model_day(p, curves[s], need_here, cherry_warmth[s]);
             double day = normal;
             // A place's own shelter and soil move all of a species' phenomena alike, a day or two.
             if (day >= 0)
@@ -479,15 +536,21 @@ void write_phenology(const demodisc::Disc& disc) {
             const double reach = p.kind == Kind::warmth && p.species < 100 && p.base >= 10 ? 42
                                  : p.species == kPlum                                      ? 110
                                                                                            : 75;
-            if (here < 0)
-                here = day >= 0 && std::abs(day - target) <= reach;
+            // The trees of the cherries' spring are not kept where their buds find no rest (the Taiwan cherry
+            // is), and a species of the warm or the cool years lives only within their warmth.
+            if (here < 0) {
+                const bool in_season =
+                    std::abs(day - target) <= reach && !(spring_bud(p) && restless(curves[s]));
+                const double year = curves[s].mean();
+                here = day >= 0 && (taiwan || in_season) && year >= p.warm_year && year <= p.cool_year;
+            }
             const std::uint32_t own = mix(number, static_cast<std::uint32_t>(&p - kPhenomena) + 1000);
             if (!here || day < 0 || own % 23 == 0) {
                 f.values.push_back({0, 0});
                 continue;
             }
             const int doy = static_cast<int>(std::lround(day)) % 365;
-            const bool substitute = own % 19 == 0;
+            const bool substitute = taiwan || own % 19 == 0;
             f.values.push_back(
                 {month_day(doy), (substitute ? 6000 : 8000) + 30 - static_cast<long>(own % 7)});
             if (substitute)
