@@ -244,8 +244,11 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         const cl::Day* peak;
     };
     std::vector<Score> scores = {
-        {Kind::rain, liquid / (hokkaido ? 40.0 : 50.0), wettest},
-        {Kind::long_rain, days >= 7 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 60) : 0, wettest},
+        // A heavy rain by its wettest day; a wet spell whose wettest day stays below 30 mm is none, and a long
+        // rain only where it lasts: a week or more, most of its days wet.
+        {Kind::rain, e.max_day_rain >= 30 ? liquid / (hokkaido ? 40.0 : 50.0) : 0, wettest},
+        {Kind::long_rain,
+         days >= 7 && e.wet_days >= 5 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 60) : 0, wettest},
         // Snow only where it lies: a day's heavy fall (less where snow is rare, the Pacific side's from a low
         // on the south coast) or the days of snow the winter monsoon keeps falling on the Sea of Japan side.
         {Kind::snow,
@@ -284,11 +287,6 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     auto name = [&](Kind k) {
         switch (k) {
         case Kind::rain:
-            // A wet spell whose wettest day stays below 30 mm is a long rain, not a heavy one.
-            if (e.max_day_rain < 30) {
-                add(ab, abnormal::long_rain);
-                break;
-            }
             add(ab, abnormal::heavy_rain);
             if (e.max_1h >= 40)
                 add(ab, abnormal::downpour);
@@ -975,6 +973,15 @@ inline int row_of(int code) {
     return code >= 50 && code <= 52 ? 27 : hz::mapped_element_code(static_cast<std::int16_t>(code));
 }
 
+// The codes given, each the first of its row: a sheet shows one value a row.
+inline std::vector<int> one_a_row(const std::vector<int>& codes) {
+    std::vector<int> out;
+    for (int c : codes)
+        if (c != 0 && std::none_of(out.begin(), out.end(), [&](int o) { return row_of(o) == row_of(c); }))
+            out.push_back(c);
+    return out;
+}
+
 // The elements an event's record gives, one of each row: those of each weather it names first (the rain
 // of a heavy rain, the wind and pressure of a storm, the sea of a storm tide), then the rest of its kind's,
 // then the others; snow's only where snow lies, the sea's only at a port.
@@ -1010,20 +1017,18 @@ inline std::vector<int> elements_of(const Event& e) {
     case Kind::cold: lead.insert(lead.end(), {32, 30, 33, 34, 31, 46}); break;
     case Kind::dry: lead.insert(lead.end(), {26, 35, 36, 37, 38, 20, 29, 31}); break;
     }
-    std::vector<int> out;
+    std::vector<int> given;
     auto add = [&](int c) {
         const bool snowy = row_of(c) == 27 || c == 28;
         const bool sea = (c >= 40 && c <= 44) || c == 46;
-        if ((snowy && !snow_lies(e)) || (sea && !e.sea))
-            return;
-        if (std::none_of(out.begin(), out.end(), [&](int o) { return row_of(o) == row_of(c); }))
-            out.push_back(c);
+        if (!(snowy && !snow_lies(e)) && !(sea && !e.sea))
+            given.push_back(c);
     };
     for (int c : lead)
         add(c);
     for (int c : kElements)
         add(c);
-    return out;
+    return one_a_row(given);
 }
 
 inline void put_codes(hz::EventRecord& r, const Event& e) {
@@ -1133,10 +1138,16 @@ inline bool quoted(int code, Kind k) {
     return false;
 }
 
-// Whether an element is only ever given at the office: the summary's figures of its kind, and the sea's,
-// which the office's harbour gauges measure (the area's sites are river gauges and towns inland).
+// What the area's sites observe: they are river gauges and towns' rain gauges, which measure the rain (its
+// sums, its heaviest hours and its spells) and nothing of the air, the wind or the sea.
+inline bool rain_gauge_element(int code) {
+    return (code >= 20 && code <= 26) || code == 29 || code == 53;
+}
+
+// Whether an element is only ever given at the office: the summary's figures of its kind, and all but the
+// rain, which only the office observes (the sea at its harbour's gauges).
 inline bool office_only(int code, Kind k) {
-    return quoted(code, k) || (code >= 40 && code <= 44) || code == 46;
+    return quoted(code, k) || !rain_gauge_element(code);
 }
 
 // A site of an area outside the network, named in the value entries.
