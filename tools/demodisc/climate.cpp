@@ -1858,11 +1858,21 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
 
         const double season_t = seasonal(s, doy, mean, half, season) + secular_warming(s, year, doy) -
                                 between_months(recentred, doy);
+        // A typhoon's day is a rainy one whatever the ordinary weather drew: its bands' overcast, air near
+        // saturation, a narrow range and no hot spell's sun (the tracks' rain comes whatever the day drew, so
+        // that the day's own draws stay as they are and only what follows from them changes).
+        std::array<storm::Passage, 24> passage{};
+        double typhoon_mm = 0;
+        for (int h = 1; h <= 24; ++h)
+            passage[static_cast<std::size_t>(h - 1)] = storm::typhoon_hour(s.latitude, s.longitude, year, doy, h),
+                                      typhoon_mm += passage[static_cast<std::size_t>(h - 1)].rain;
+        const bool typhoon_day = typhoon_mm >= 5, rainy = wet || typhoon_day;
+        const double t_anom_day = sea_damped(s, t_anom, season, spring_calm(s, doy));
         const double t_day =
-            season_t + sea_damped(s, t_anom, season, spring_calm(s, doy)) +
-            wet_day_shift(s, monsoon, doy, season, season_t, chance[static_cast<std::size_t>(month)], wet);
+            season_t + (typhoon_day ? std::min(0.0, t_anom_day) : t_anom_day) +
+            wet_day_shift(s, monsoon, doy, season, season_t, chance[static_cast<std::size_t>(month)], rainy);
         // A clear dry day's range the wider, its night the colder; a cloudy one's the narrower.
-        const double range = model_range(s, season, wet, cloud_anom, rnd.next()) * range_scale(s, doy);
+        const double range = model_range(s, season, rainy, cloud_anom, rnd.next()) * range_scale(s, doy);
         // The day's pressure about the station's normal of the day: the moving systems, a low deepening
         // sharply towards Hokkaido (its mean taken out, so that the normals stay), and the pattern of the
         // day's air: in winter a cold outbreak is the continent's high pushing out over the west while the
@@ -1880,19 +1890,21 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         const double sea_day = sea_level_normal(s, doy) + p_anom - deepening * deep_low + pattern;
         const double day_dir = prevailing(s, doy) + dir_dev;
         const double speed_day = std::max(0.5, wind_mean * (1 + 0.25 * -season * (s.inland < 0.5)) *
-                                                   std::exp(0.35 * w_anom) * (wet ? 1.25 : 1));
+                                                   std::exp(0.35 * w_anom) * (rainy ? 1.25 : 1));
         // The winter monsoon's clouds lie on the Sea of Japan side; the Pacific side's winter is clear.
         const double sky = sky_of(s, doy);
-        const double cloud_day = wet ? rnd.between(8.5, 10) : std::clamp(sky + 2.0 * cloud_anom, 0.0, 9.0);
+        const double cloud_day = wet           ? rnd.between(8.5, 10)
+                                 : typhoon_day ? 9.5
+                                               : std::clamp(sky + 2.0 * cloud_anom, 0.0, 9.0);
         const double rh_climate =
             s.humidity + 8 * season * (s.regime == rain::Regime::sea_of_japan ? 0.3 : 1);
         // A dry day's air ranges wider; on the Pacific side a winter's cold outbreak is the monsoon's air
         // come down dry over the mountains (its mean share taken out, 0.4 for a standard normal's cold side,
         // so that the normals stay).
         const double lee_dry = !monsoon && season < 0 ? 9 * -season * (std::max(0.0, -cold) - 0.4) : 0;
-        const double rh_sky = wet ? 16 : drizzle ? 8 : -4; // a drizzle's low overcast the moister
+        const double rh_sky = rainy ? 16 : drizzle ? 8 : -4; // a drizzle's low overcast the moister
         const double rh_day =
-            std::clamp(rh_climate + rh_sky - lee_dry + (wet ? 4 : 6.5) * rnd.normal(), 10.0, 97.0);
+            std::clamp(rh_climate + rh_sky - lee_dry + (rainy ? 4 : 6.5) * rnd.normal(), 10.0, 97.0);
         // (A new air mass dries the air by no more than some three fifths in a day, a dew point some 12 K
         // lower: the day's drier air comes in over the day and the next, so that the night after a dry
         // outbreak is not the day's driest hour at its coldest.) The hours' humidity averages a little over
@@ -1956,7 +1968,7 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             std::clamp(0.35 * systems_of(today, s.latitude, s.longitude, 15, 0x6d2b), -0.7, 0.7) - 0.06);
         bool downpour = stormy.kind != storm::Kind::none;
         for (int h = 1; h <= 24; ++h)
-            if (const double r = storm::typhoon_hour(s.latitude, s.longitude, year, doy, h).rain; r > 0)
+            if (const double r = passage[static_cast<std::size_t>(h - 1)].rain; r > 0)
                 fall[static_cast<std::size_t>(h - 1)] += round_to(r * local * band, 0.5), downpour = true;
         // The downpour's water is the sea's warmth, a month behind the air's: a spring storm's hour holds
         // less than a late summer's, as the air's water then to that of the warmest.
@@ -2002,10 +2014,13 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                                           season_t + kWarmNight - valley_night + 4 * std::max(0.0, -season), 1.5)
                 : lee_winter ? soft_over(drawn_t, season_t - kColdDay, 1.5)
                              : drawn_t;
+            // A small island's afternoon air comes in off the warm sea around it: its bound lies the lower
+            // and nearer the more the ocean rules its weather (a typhoon's cool day there leaves the month's
+            // other days no hotter than its sea allows).
             const double above_plain = std::max(0.0, s.height - kPlains);
-            o.temperature = round_to(
-                soft_under(bounded, 37 - 0.006 * above_plain, std::max(1.0, 4 * (1 - above_plain / 600))),
-                0.1);
+            o.temperature = round_to(soft_under(bounded, 37 - 0.006 * above_plain - 3 * s.sea,
+                                                std::max(1.0, 4 * (1 - above_plain / 600) * (1 - 0.6 * s.sea))),
+                                     0.1);
             // The air's moisture moves from yesterday's to today's through the day, and the afternoon's
             // mixing and the evening's dew take a little out and put it back.
             const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
@@ -2014,7 +2029,7 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
             const double le = std::log10(std::max(0.1, e) / 6.11);
             o.dew_point = round_to(237.3 * le / (7.5 - le), 0.1);
-            const storm::Passage typhoon = storm::typhoon_hour(s.latitude, s.longitude, year, doy, h);
+            const storm::Passage& typhoon = passage[static_cast<std::size_t>(h - 1)];
             o.sea_pressure =
                 round_to(prev_sea + (sea_day - prev_sea) * w +
                              0.8 * cycle.pressure[static_cast<std::size_t>(h - 1)] - typhoon.drop,

@@ -27,7 +27,7 @@ namespace hz = shared::hazard;
 
 // Codes of the code table both programs read.
 namespace abnormal {
-inline constexpr std::int16_t heavy_rain = 10, downpour = 11, long_rain = 12, little_rain = 21, heavy_snow = 30,
+inline constexpr std::int16_t heavy_rain = 10, downpour = 11, long_rain = 12, wet_spell = 20, little_rain = 21, heavy_snow = 30,
                               very_heavy_snow = 31, blizzard = 37, storm = 40, strong_wind = 41, typhoon = 44,
                               heat = 50, cold = 51, frost = 52, high_tide = 60, high_waves = 61, dry_air = 73;
 }
@@ -112,7 +112,7 @@ inline std::vector<SeaHour> sea_hours(const cl::Station& s, const Sea& sea, int 
     return out;
 }
 
-enum class Kind { rain, long_rain, snow, wind, heat, cold, dry };
+enum class Kind { rain, long_rain, wet, snow, wind, heat, cold, dry };
 
 // One event: its period, its days at the office and what they tell.
 struct Event {
@@ -244,8 +244,19 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
         const cl::Day* peak;
     };
     std::vector<Score> scores = {
-        {Kind::rain, liquid / (hokkaido ? 40.0 : 50.0), wettest},
-        {Kind::long_rain, days >= 7 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 60) : 0, wettest},
+        // A heavy rain by its wettest day; a wet spell whose wettest day stays below 30 mm is none, and a long
+        // rain only where it lasts: a week or more, most of its days wet.
+        {Kind::rain, e.max_day_rain >= 30 ? liquid / (hokkaido ? 40.0 : 50.0) : 0, wettest},
+        {Kind::long_rain,
+         days >= 7 && e.wet_days >= 5 ? e.wet_days / (0.7 * days) * std::min(1.0, e.rain / 60) : 0, wettest},
+        // A few days wetter than their season (多雨: twice the rain their share of the month's normal brings,
+        // 10 mm at least) but no day of a heavy rain's: weather the records keep only where its days are
+        // given, never an event of its own (it does no damage, and its measure stays under a threshold).
+        {Kind::wet,
+         e.max_day_rain < 30 && e.rain >= 10 && normal.rain > 0
+             ? std::min(0.95, e.rain / (2 * normal.rain * days / cl::days_in(year, month)))
+             : 0,
+         wettest},
         // Snow only where it lies: a day's heavy fall (less where snow is rare, the Pacific side's from a low
         // on the south coast) or the days of snow the winter monsoon keeps falling on the Sea of Japan side.
         {Kind::snow,
@@ -284,16 +295,12 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     auto name = [&](Kind k) {
         switch (k) {
         case Kind::rain:
-            // A wet spell whose wettest day stays below 30 mm is a long rain, not a heavy one.
-            if (e.max_day_rain < 30) {
-                add(ab, abnormal::long_rain);
-                break;
-            }
             add(ab, abnormal::heavy_rain);
             if (e.max_1h >= 40)
                 add(ab, abnormal::downpour);
             break;
         case Kind::long_rain: add(ab, abnormal::long_rain); break;
+        case Kind::wet: add(ab, abnormal::wet_spell); break;
         case Kind::snow:
             add(ab, e.snowfall >= 40 || e.spell_snowfall >= 70 ? abnormal::very_heavy_snow
                                                                : abnormal::heavy_snow);
@@ -318,7 +325,7 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     name(e.kind);
     // A second kind as strong as a threshold joins the first (the rain of a typhoon and its wind).
     // Rain and snow are the same water: the one that fell names it.
-    auto water = [](Kind k) { return k == Kind::rain || k == Kind::long_rain || k == Kind::snow; };
+    auto water = [](Kind k) { return k == Kind::rain || k == Kind::long_rain || k == Kind::wet || k == Kind::snow; };
     if (scores[1].v >= 1 && scores[1].kind != Kind::dry && scores[1].kind != Kind::long_rain &&
         e.kind != Kind::dry && !(water(e.kind) && water(scores[1].kind)))
         name(scores[1].kind);
@@ -390,7 +397,7 @@ inline Event tell(const cl::Station& s, int area, int year, int month, int day, 
     std::int16_t sit = situation::front;
     if (typhoon)
         sit = situation::typhoon;
-    else if ((e.kind == Kind::rain || e.kind == Kind::long_rain) && in_baiu(s, month, day))
+    else if ((e.kind == Kind::rain || e.kind == Kind::long_rain || e.kind == Kind::wet) && in_baiu(s, month, day))
         sit = situation::baiu_front;
     else if (e.kind == Kind::heat || e.kind == Kind::dry)
         sit = situation::high;
@@ -658,6 +665,7 @@ inline const char* kind_text(Kind k) {
     switch (k) {
     case Kind::rain: return "大雨";
     case Kind::long_rain: return "長雨";
+    case Kind::wet: return "多雨";
     case Kind::snow: return "大雪";
     case Kind::wind: return "強い風";
     case Kind::heat: return "高温";
@@ -706,6 +714,7 @@ inline std::string summary_of(const Event& e, const char* place, const std::vect
     switch (e.kind) {
     case Kind::rain:
     case Kind::long_rain:
+    case Kind::wet:
         lines.push_back(office + "では期間降水量" + fixed1(e.rain) + "ミリ、");
         lines.push_back("日降水量の最大" + fixed1(e.max_day_rain) + "ミリ、１時間降水量の最大" + fixed1(e.max_1h) +
                         "ミリを観測した。");
@@ -975,6 +984,15 @@ inline int row_of(int code) {
     return code >= 50 && code <= 52 ? 27 : hz::mapped_element_code(static_cast<std::int16_t>(code));
 }
 
+// The codes given, each the first of its row: a sheet shows one value a row.
+inline std::vector<int> one_a_row(const std::vector<int>& codes) {
+    std::vector<int> out;
+    for (int c : codes)
+        if (c != 0 && std::none_of(out.begin(), out.end(), [&](int o) { return row_of(o) == row_of(c); }))
+            out.push_back(c);
+    return out;
+}
+
 // The elements an event's record gives, one of each row: those of each weather it names first (the rain
 // of a heavy rain, the wind and pressure of a storm, the sea of a storm tide), then the rest of its kind's,
 // then the others; snow's only where snow lies, the sea's only at a port.
@@ -984,7 +1002,8 @@ inline std::vector<int> elements_of(const Event& e) {
         switch (a) {
         case abnormal::heavy_rain:
         case abnormal::downpour:
-        case abnormal::long_rain: lead.insert(lead.end(), {20, 21, 23}); break;
+        case abnormal::long_rain:
+        case abnormal::wet_spell: lead.insert(lead.end(), {20, 21, 23}); break;
         case abnormal::heavy_snow:
         case abnormal::very_heavy_snow: lead.insert(lead.end(), {27, 28}); break;
         case abnormal::blizzard:
@@ -1003,27 +1022,26 @@ inline std::vector<int> elements_of(const Event& e) {
     }
     switch (e.kind) {
     case Kind::rain:
-    case Kind::long_rain: lead.insert(lead.end(), {20, 21, 22, 23, 24, 25, 29, 10, 11, 12}); break;
+    case Kind::long_rain:
+    case Kind::wet: lead.insert(lead.end(), {20, 21, 22, 23, 24, 25, 29, 10, 11, 12}); break;
     case Kind::snow: lead.insert(lead.end(), {27, 28, 32, 30, 11, 12, 45}); break;
     case Kind::wind: lead.insert(lead.end(), {11, 12, 10, 41, 40, 43, 44, 42, 20}); break;
     case Kind::heat: lead.insert(lead.end(), {31, 30, 33, 34, 35, 37, 38, 46}); break;
     case Kind::cold: lead.insert(lead.end(), {32, 30, 33, 34, 31, 46}); break;
     case Kind::dry: lead.insert(lead.end(), {26, 35, 36, 37, 38, 20, 29, 31}); break;
     }
-    std::vector<int> out;
+    std::vector<int> given;
     auto add = [&](int c) {
         const bool snowy = row_of(c) == 27 || c == 28;
         const bool sea = (c >= 40 && c <= 44) || c == 46;
-        if ((snowy && !snow_lies(e)) || (sea && !e.sea))
-            return;
-        if (std::none_of(out.begin(), out.end(), [&](int o) { return row_of(o) == row_of(c); }))
-            out.push_back(c);
+        if (!(snowy && !snow_lies(e)) && !(sea && !e.sea))
+            given.push_back(c);
     };
     for (int c : lead)
         add(c);
     for (int c : kElements)
         add(c);
-    return out;
+    return one_a_row(given);
 }
 
 inline void put_codes(hz::EventRecord& r, const Event& e) {
@@ -1123,7 +1141,8 @@ inline bool quoted(int code, Kind k) {
     auto in = [&](std::initializer_list<int> l) { return std::find(l.begin(), l.end(), code) != l.end(); };
     switch (k) {
     case Kind::rain:
-    case Kind::long_rain: return in({20, 21, 22, 23});
+    case Kind::long_rain:
+    case Kind::wet: return in({20, 21, 22, 23});
     case Kind::snow: return in({27, 28, 50, 51, 52});
     case Kind::wind: return in({10, 11, 12, 13});
     case Kind::heat: return in({31, 60});
@@ -1133,10 +1152,16 @@ inline bool quoted(int code, Kind k) {
     return false;
 }
 
-// Whether an element is only ever given at the office: the summary's figures of its kind, and the sea's,
-// which the office's harbour gauges measure (the area's sites are river gauges and towns inland).
+// What the area's sites observe: they are river gauges and towns' rain gauges, which measure the rain (its
+// sums, its heaviest hours and its spells) and nothing of the air, the wind or the sea.
+inline bool rain_gauge_element(int code) {
+    return (code >= 20 && code <= 26) || code == 29 || code == 53;
+}
+
+// Whether an element is only ever given at the office: the summary's figures of its kind, and all but the
+// rain, which only the office observes (the sea at its harbour's gauges).
 inline bool office_only(int code, Kind k) {
-    return quoted(code, k) || (code >= 40 && code <= 44) || code == 46;
+    return quoted(code, k) || !rain_gauge_element(code);
 }
 
 // A site of an area outside the network, named in the value entries.

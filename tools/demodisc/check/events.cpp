@@ -262,7 +262,7 @@ struct SummaryReading {
 };
 SummaryReading read_summary(const std::string& text) {
     static const std::string num = "-?[0-9]+\\.[0-9]", sit = "(台風|発達した低気圧|梅雨前線|冬型の気圧配置|強い寒気|高気圧|南岸を進んだ低気圧|前線)",
-                             kind = "(大雨|長雨|大雪|強い風|高温|低温|少雨)",
+                             kind = "(大雨|長雨|多雨|大雪|強い風|高温|低温|少雨)",
                              dir = "(静穏|北北東|北東|東北東|東|東南東|南東|南南東|南|南南西|南西|西南西|西|西北西|北西|北北西|北)",
                              hurt = "(死傷者[0-9]+人|住家の損壊[0-9]+棟|浸水[0-9]+棟|農作物や交通機関)";
     static const std::regex one_day("([0-9]+)月([0-9]+)日、" + sit + "の影響で、"),
@@ -421,13 +421,31 @@ void check_records(CheckReport& r) {
             r.breach(path, "heavy rain with snowmelt or drought damage");
         if (any(disasters, kFloods) && !any(kinds, kRainKinds) && !any(kinds, {44, 60}))
             r.breach(path, "a flood without rain among its abnormal weather");
+        // A long rain is a wet spell of a week or more, not a day's rain.
+        const auto day_of_year = [](int y, int m, int d) {
+            for (int k = 1; k < m && k <= 12; ++k)
+                d += days_in(y, k);
+            return d;
+        };
+        const bool over_new_year = end_month != 0 && end_month * 100 + end_day < month * 100 + day;
+        const int period_days =
+            end_month == 0 ? 1
+                           : day_of_year(year + over_new_year, end_month, end_day) +
+                                 (over_new_year ? day_of_year(year, 12, 31) : 0) - day_of_year(year, month, day) + 1;
+        if (any(kinds, {12}) && period_days < 7)
+            r.breach(path, "a long rain (abnormal weather 12) of " + std::to_string(period_days) + " days");
         std::map<int, long> values;
+        std::map<int, int> rows; // a sheet's row to the element given in it
         for (int k = 1; k <= rec->value_count(); ++k) {
             const auto& v = rec->values[static_cast<std::size_t>(k)];
             if (v.element_code == 0)
                 continue;
             const long tv = static_cast<long>(hz::decode_value(v.element_code, v.stored_value).tenths);
             values.emplace(v.element_code, tv);
+            // One value a row of the sheets.
+            if (const auto [at, fresh] = rows.emplace(hz::mapped_element_code(v.element_code), v.element_code); !fresh)
+                r.breach(path, "element " + std::to_string(v.element_code) + " in the row of element " +
+                                   std::to_string(at->second) + ", given twice");
             if (!known_element(v.element_code))
                 r.breach(path, "a value of element " + std::to_string(v.element_code) + ", which the value table does not have");
             // Its times lie within the event, at hours of the clock.
@@ -465,6 +483,12 @@ void check_records(CheckReport& r) {
                 r.breach(path, "element " + std::to_string(v.element_code) + " given at " +
                                    v.site_name.substr(0, v.site_name.find_last_not_of(' ') + 1) +
                                    " where the summary gives it as the office's");
+            // The area's sites are river gauges and towns' rain gauges: what they give is the rain (its sums,
+            // its heaviest hours and spells); the air, the wind and the sea are the office's.
+            if (elsewhere && !is_one_of(v.element_code, {20, 21, 22, 23, 24, 25, 26, 29, 53}))
+                r.breach(path, "element " + std::to_string(v.element_code) + " given at " +
+                                   v.site_name.substr(0, v.site_name.find_last_not_of(' ') + 1) +
+                                   ", a site that measures only the rain");
             // A station named in a value is the record's office.
             const long site = v.words[4] < 0 ? v.words[4] + 65536L : v.words[4];
             if (site > 47000 && site < 48000 && site - 47000 != h.word(1))
@@ -504,6 +528,14 @@ void check_records(CheckReport& r) {
                                            " has " + tenths(lo));
                 if (any(kinds, {10, 11}) && rain < 300)
                     r.breach(path, "heavy rain whose wettest day in " + file + " has " + tenths(rain) + " mm");
+                // A typhoon's rain falls under its overcast in air near saturation: a day of its heavy rain is
+                // no hot, dry one.
+                if (any(kinds, {44}))
+                    for (auto it = f->lower_bound(month * 100 + day); it != f->end() && it->first <= last; ++it)
+                        if (const DailyValues& d = it->second; d.rain >= 500 && (d.max_t >= 330 || d.min_humidity < 50))
+                            r.breach(path, "a typhoon's " + tenths(d.rain) + " mm on " + std::to_string(it->first) +
+                                               " in " + file + ", a day of " + tenths(d.max_t) + " degrees and " +
+                                               std::to_string(d.min_humidity) + " % least humidity");
                 // The rest of the office's figures over the event: sums, extremes (with the wind's direction)
                 // and the longest wet and dry spells.
                 long sum = 0, hour = 0, ten = 0, snowfall = 0, depth = 0, humidity = LONG_MAX, sun = 0;

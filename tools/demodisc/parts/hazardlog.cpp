@@ -115,8 +115,12 @@ std::vector<hz::EventRecord> events() {
         hc::put_codes(e, ev);
         e.header.w[19] = static_cast<std::int16_t>(year * 100 + month < 199004 ? 11 : 101);
         int entries = layout == hz::Layout::long_big_endian ? 24 : 12;
-        for (int k = 1; k <= entries; ++k) {
-            int code = hc::kElements[static_cast<std::size_t>(first_code + k - 1) % std::size(hc::kElements)];
+        std::vector<int> walk;
+        for (std::size_t i = 0; i < std::size(hc::kElements); ++i)
+            walk.push_back(hc::kElements[(static_cast<std::size_t>(first_code) + i) % std::size(hc::kElements)]);
+        const std::vector<int> codes = hc::one_a_row(walk);
+        for (int k = 1; k <= entries && k <= static_cast<int>(codes.size()); ++k) {
+            const int code = codes[static_cast<std::size_t>(k - 1)];
             auto& v = e.values[static_cast<std::size_t>(k)];
             v.element_code = static_cast<std::int16_t>(code);
             v.stored_value = hc::event_value(code, *tokyo_station, ev).value_or(0);
@@ -152,12 +156,13 @@ std::vector<hz::EventRecord> events() {
     sheet_record(1989, 91, 1, 5, 1, 7, 0, false, hz::Layout::long_big_endian);
     sheet_record(1989, 92, 1, 8, 1, 9, 24, false, hz::Layout::short_little_endian);
     sheet_record(1991, 93, 12, 20, 1, 5, 12, true, hz::Layout::long_big_endian);
-    // Short records for the one-page sheet: every kind of its value table between them, further entries of a
-    // kind in the extra rows (a period precipitation among them), each of the three caption choices, the site
-    // marks of numbers 0, 999, 1000 and an official station, and one with its times hidden. Each spans the few
-    // days a storm or a spell of its kind lasts: a gale or a storm of three weeks is no event a report records.
+    // Short records for the one-page sheet: every kind of its value table between them (a kind's second code
+    // in the extra rows), each of the three caption choices, the site marks of numbers 0, 999, 1000 and an
+    // official station, and one with its times hidden; one value a row, each once. Each spans the few days a
+    // storm or a spell of its kind lasts: a gale or a storm of three weeks is no event a report records.
     auto short_record = [&](int year, int serial, int month, int day, int end_month, int end_day,
-                            std::vector<int> codes, hz::Layout layout, const char* no_times_mark) {
+                            const std::vector<int>& listed, hz::Layout layout, const char* no_times_mark) {
+        const std::vector<int> codes = hc::one_a_row(listed);
         hz::EventRecord e;
         e.layout = layout;
         const hc::Event ev = hc::tell(*tokyo_station, tokyo.area, year, month, day, end_month, end_day);
@@ -188,9 +193,9 @@ std::vector<hz::EventRecord> events() {
                  hz::Layout::short_little_endian, "");
     short_record(1996, 95, 8, 1, 8, 4, {30, 31, 32, 33, 35, 36, 37, 40, 41, 42, 43, 44}, hz::Layout::short_big_endian,
                  "     ");
-    short_record(1997, 96, 9, 2, 9, 5, {46, 45, 26, 34, 38, 20, 20, 11, 13, 11, 52, 50},
+    short_record(1997, 96, 9, 2, 9, 5, {46, 45, 26, 34, 38, 20, 13, 52, 21, 23, 10, 12},
                  hz::Layout::short_little_endian, "");
-    short_record(1997, 97, 6, 5, 6, 8, {63, 62, 60, 61, 53, 51, 26, 25, 43, 43, 44, 0}, hz::Layout::short_big_endian,
+    short_record(1997, 97, 6, 5, 6, 8, {63, 62, 60, 61, 53, 51, 26, 25, 43, 44, 11, 20}, hz::Layout::short_big_endian,
                  "    1");
     return out;
 }
