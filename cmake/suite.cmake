@@ -110,10 +110,13 @@ function(suite_program name)
         suite_warnings(${name})
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${P_FOLDER})
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/files)
-            add_custom_command(TARGET ${name} POST_BUILD
+            # At every build, not only when the program relinks: a shipped file changed alone (a regenerated
+            # normals file) must reach the installed suite too.
+            add_custom_target(${name}_shipped ALL
                 COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/files -DDST=${SUITE_DIR}/${P_FOLDER}
                         -P ${PROJECT_SOURCE_DIR}/cmake/copy_newer.cmake
                 VERBATIM)
+            add_dependencies(${name} ${name}_shipped)
         endif()
     endif()
 endfunction()
