@@ -298,6 +298,23 @@ constexpr Anchor kAnchors[] = {
      510,
      1030,
      425},
+    // 函館, across the strait from 青森 and the colder for it (its winter the Pacific side's of Hokkaido,
+    // under a clearer sky, its nights the colder): approximate, its months of 1991-2020 (the CLINO sheet)
+    // less what 青森's warmed by since 1971-2000.
+    {47430,
+     "函館",
+     41.82,
+     140.75,
+     35.0,
+     0,
+     false,
+     {-2.9, -2.5, 1.0, 6.7, 11.5, 15.4, 19.4, 21.6, 18.0, 11.8, 5.4, 0.0},
+     {75, 63, 62, 70, 86, 77, 120, 152, 146, 102, 107, 92},
+     46,
+     1022,
+     430,
+     1103,
+     415},
     {47575,
      "青森",
      40.82,
@@ -1466,6 +1483,7 @@ constexpr OfficeMonths kWetDays[] = {
     {47407, {17.1, 14.2, 13.3, 10.0, 9.8, 8.6, 10.4, 10.5, 12.0, 14.2, 18.2, 21.1}},
     {47412, {18.3, 16.0, 13.9, 9.6, 8.5, 7.5, 7.7, 9.5, 10.2, 11.6, 14.6, 16.0}},
     {47418, {4.8, 4.2, 6.3, 7.8, 9.2, 8.4, 9.4, 10.2, 9.6, 7.5, 6.9, 6.2}},
+    {47430, {15.0, 12.7, 12.4, 9.5, 9.5, 7.3, 8.8, 9.1, 10.2, 11.3, 13.6, 15.8}},
     {47575, {21.9, 18.1, 14.1, 10.6, 9.6, 8.3, 9.1, 9.6, 10.3, 12.8, 16.7, 21.2}},
     {47582, {20.9, 17.6, 14.9, 11.6, 11.0, 10.1, 11.6, 10.4, 12.1, 14.3, 17.9, 21.3}},
     {47590, {5.6, 5.0, 7.1, 7.7, 8.8, 10.3, 13.3, 10.9, 11.2, 8.2, 5.7, 5.6}},
@@ -1511,6 +1529,7 @@ constexpr OfficeMonths kDayRange[] = {
     {47407, {8.4, 10.1, 9.1, 11.0, 12.7, 10.8, 9.8, 9.7, 10.2, 10.5, 7.7, 7.2}},
     {47412, {6.0, 6.6, 6.9, 8.3, 8.9, 8.4, 7.5, 7.3, 8.0, 8.4, 7.1, 6.0}},
     {47418, {9.6, 9.3, 7.5, 7.3, 7.2, 6.3, 6.0, 5.8, 7.2, 9.0, 9.2, 9.5}},
+    {47430, {6.9, 7.5, 8.0, 9.2, 9.0, 7.8, 6.8, 7.0, 8.6, 9.3, 8.2, 6.8}},
     {47575, {5.3, 6.0, 7.6, 9.6, 9.4, 8.0, 7.4, 7.8, 8.7, 9.2, 7.8, 5.9}},
     {47582, {5.2, 6.1, 7.5, 8.8, 8.5, 7.7, 6.7, 7.6, 8.3, 8.6, 7.7, 5.9}},
     {47590, {6.9, 7.6, 8.6, 9.2, 8.5, 7.0, 6.4, 6.6, 7.0, 7.9, 8.5, 7.4}},
@@ -1828,7 +1847,12 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                                  (winter && lee_coast ? 0.25 * t_anom : 0) +
                                  (wet_debt > 0 ? 0.5 : 0.18) * wet_debt;
         wet = wetness < threshold;
-        wet_debt = 0.95 * wet_debt + chance[static_cast<std::size_t>(month)] - (wet ? 1 : 0);
+        // The debt is paid by how far the day fell within the threshold, not by its wet or dry alone: a
+        // marginal wet day, a drizzle of a light low, pays little of it, so that a station does not miss
+        // the next day's rain that its neighbours share for having been just wet the day before (八王子 had
+        // 0 mm in February 1977, when 日野, 7 km away, and 東京 were wet with the same low).
+        wet_debt =
+            0.95 * wet_debt + chance[static_cast<std::size_t>(month)] - below((threshold - wetness) / 0.2);
         // How heavy a wet day is: the further the day's wetness lies below the threshold the heavier, so
         // that a storm's neighbours are wet too; given a wet day, a uniform draw.
         const double depth = wet ? std::max(1e-6, below(wetness) / below(threshold)) : 0.5;
@@ -1883,6 +1907,9 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             2.5 * std::clamp((s.latitude - 33) / 10, 0.0, 1.2) * (0.1 + 0.45 * (1 - season));
         const double deep_low = std::min(std::pow(std::max(0.0, -low - 1.2), 2), 4.0) - 0.047;
         const double cold = std::clamp(t_anom / anomaly_sd(s, season, spring_calm(s, doy)), -3.0, 3.0);
+        // (On the Pacific side a cold winter day's fall comes through the dry air the monsoon brought down
+        // over the ranges, below.)
+        const double dry_fall = !monsoon && season < 0 ? std::clamp(-2 * cold, 0.0, 1.0) : 0;
         const double towards_west = std::clamp((36 - s.latitude + 137 - s.longitude) * 0.7 / 6, -1.0, 1.0);
         const double pattern =
             std::clamp(0.3 - season, 0.0, 1.0) * 3.0 * -cold * towards_west +
@@ -1902,17 +1929,21 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         // come down dry over the mountains (its mean share taken out, 0.4 for a standard normal's cold side,
         // so that the normals stay).
         const double lee_dry = !monsoon && season < 0 ? 9 * -season * (std::max(0.0, -cold) - 0.4) : 0;
-        const double rh_sky = rainy ? 16 : drizzle ? 8 : -4; // a drizzle's low overcast the moister
+        // A drizzle's low overcast the moister; a wet day's raining hours are wetter still (below), the day's
+        // own air set as much drier as keeps the normals.
+        const double rh_sky = rainy ? 12 : drizzle ? 8 : -4;
         const double rh_day =
             std::clamp(rh_climate + rh_sky - lee_dry + (rainy ? 4 : 6.5) * rnd.normal(), 10.0, 97.0);
         // (A new air mass dries the air by no more than some three fifths in a day, a dew point some 12 K
-        // lower: the day's drier air comes in over the day and the next, so that the night after a dry
-        // outbreak is not the day's driest hour at its coldest.) The hours' humidity averages a little over
-        // that of the day's mean temperature, the saturation curving up more steeply into the afternoon
-        // than it falls into the night (some 2 % in a range of 8 K): the day's air is set that much drier,
-        // so that its hours average rh_day.
-        const double e_day =
-            std::max(0.4 * prev_e, saturation(t_day) * rh_day / 100 / (1 + 0.0003 * range * range));
+        // lower, nor moistens it more than as much again: the day's drier air comes in over the day and the
+        // next, so that the night after a dry outbreak is not the day's driest hour at its coldest, and a
+        // low's moist air after an outbreak's over the day and the next, so that the outbreak's dry night
+        // is not a day's driest hour beside a mean of five times its vapour.) The hours' humidity averages a
+        // little over that of the day's mean temperature, the saturation curving up more steeply into the
+        // afternoon than it falls into the night (some 2 % in a range of 8 K): the day's air is set that much
+        // drier, so that its hours average rh_day.
+        const double e_day = std::clamp(saturation(t_day) * rh_day / 100 / (1 + 0.0003 * range * range),
+                                        0.4 * prev_e, 2.5 * prev_e);
 
         // The day's rain: an amount about the month's wet-day mean, over a spell of hours.
         // `drawn` is the fall as the ordinary weather draws it, before its storms and the share they take:
@@ -1986,7 +2017,7 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
         d.temperature_before = last_hour_t, d.speed_before = last_speed, d.direction_before = last_direction;
         double t_sum = 0, ps_sum = 0, p_sum = 0, e_sum = 0, rh_sum = 0, ws_sum = 0, cloud_sum = 0;
         d.min_sea_pressure = 2000, d.max_temperature = -99, d.min_temperature = 99, d.min_humidity = 101;
-        double hour_wind_max = -1, gust_max = -1;
+        double hour_wind_max = -1, gust_max = -1, wetting = 0;
         std::array<int, 17> dirs{};
         for (int h = 1; h <= 24; ++h) {
             Hour& o = d.hours[static_cast<std::size_t>(h - 1)];
@@ -2007,8 +2038,10 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
             // Pacific side a winter's day stays no colder than its sun allows: the cold comes down dry over
             // the ranges in clear air, a cold day there the sunny one. A valley in the mountains is further
             // from the sea's warmth and the cold air of its slopes drains into it by night: its nights' bound
-            // the lower the higher it lies.
-            const double valley_night = mountain ? 0 : 0.005 * std::max(0.0, s.height - kPlains);
+            // the lower the higher it lies, and the lower the further the night is on (the slopes' air
+            // gathers in it towards the dawn, not in the evening's first hour under the bound).
+            const double valley_night =
+                mountain ? 0 : 0.005 * std::max(0.0, s.height - kPlains) * std::clamp(-shape / 0.8, 0.0, 1.0);
             const double bounded =
                 shape < 0    ? soft_under(drawn_t,
                                           season_t + kWarmNight - valley_night + 4 * std::max(0.0, -season), 1.5)
@@ -2022,9 +2055,26 @@ Year make_year(const Station& s, int y, const std::array<double, 12>& recentred)
                                                 std::max(1.0, 4 * (1 - above_plain / 600) * (1 - 0.6 * s.sea))),
                                      0.1);
             // The air's moisture moves from yesterday's to today's through the day, and the afternoon's
-            // mixing and the evening's dew take a little out and put it back.
-            const double e = std::min(std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape),
-                                      saturation(o.temperature) * 0.99);
+            // mixing and the evening's dew take a little out and put it back. A low's rain wets the air it
+            // falls through, towards saturation (the nearer the heavier the fall), its wet bulb towards the
+            // air's own temperature: by what of it evaporates in the lowest kilometre, some 1.5 hPa of vapour
+            // a millimetre, each dry hour after giving back two fifths of what the rain put in (a winter
+            // morning's rain at 4.7 degrees in yesterday's dry air, whose wet bulb had let the flakes
+            // through, is rain). Not on the Pacific side's cold winter days: their flurries blown over the
+            // ranges, or a south-coast low's snow, fall through the dry air the monsoon has brought down,
+            // which keeps its dryness, and their flakes come through it some degrees above freezing.
+            const double saturated = saturation(o.temperature);
+            const double drawn_e = std::min(
+                std::max(0.5, prev_e + (e_day - prev_e) * w + 0.04 * e_day * shape), saturated * 0.99);
+            const double falling = fall[static_cast<std::size_t>(h - 1)];
+            if (falling > 0)
+                wetting = std::min(
+                    wetting + 1.5 * falling,
+                    std::max(0.0,
+                             (0.9 + 0.02 * std::min(falling, 3.0)) * (1 - dry_fall) * saturated - drawn_e));
+            else
+                wetting *= 0.6;
+            const double e = std::min(drawn_e + wetting, saturated * 0.99);
             o.vapour_pressure = round_to(e, 0.1);
             o.humidity = std::round(std::clamp(100 * e / saturation(o.temperature), 10.0, 100.0));
             const double le = std::log10(std::max(0.1, e) / 6.11);
