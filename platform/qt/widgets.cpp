@@ -25,6 +25,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace platform::qt {
 
@@ -321,18 +326,96 @@ QRegion ControlWidget::label_text_area() const {
     return out;
 }
 
+namespace {
+
+// What a label's lines depend on.
+std::string lines_key(const ui::ControlState& s) {
+    return s.caption + '\0' + s.font.name + '\0' + std::to_string(s.font.size) + (s.font.bold ? "b" : "") +
+           (s.font.italic ? "i" : "") + (s.font.underline ? "u" : "") + '\0' + std::to_string(s.width) + '\0' +
+           std::to_string(s.border_style) + (s.word_wrap ? "w" : "") + (s.auto_size ? "a" : "");
+}
+
+// Labels' lines measured ahead, on a thread of their own, while their window's widgets are made and shown:
+// the first measure in a face opens its font file, and the first caption that wraps loads the line
+// breaker's rules and word dictionary, a few milliseconds of a start that the first paint would otherwise
+// wait for. Made once and never destroyed, so that a measure still running as the program ends finds it.
+struct LinesAhead {
+    std::mutex mutex;
+    std::condition_variable measured;
+    std::unordered_map<std::string, std::vector<std::string>> done;
+    std::unordered_set<std::string> pending;
+};
+
+LinesAhead& lines_ahead() {
+    static auto* ahead = new LinesAhead;
+    return *ahead;
+}
+
+// The lines measured ahead for `key`, waited for while they are being measured; false where none were.
+bool take_lines_ahead(const std::string& key, std::vector<std::string>& lines) {
+    LinesAhead& a = lines_ahead();
+    std::unique_lock lock(a.mutex);
+    a.measured.wait(lock, [&] { return !a.pending.contains(key); });
+    auto it = a.done.find(key);
+    if (it == a.done.end())
+        return false;
+    lines = std::move(it->second);
+    a.done.erase(it);
+    return true;
+}
+
+} // namespace
+
+void measure_captions_ahead(const std::vector<ui::Control*>& controls) {
+    struct Job {
+        std::string key;
+        ui::ControlState state;
+    };
+    std::vector<Job> jobs;
+    LinesAhead& a = lines_ahead();
+    {
+        std::lock_guard lock(a.mutex);
+        // Lines that no paint took (a caption changed before its window was drawn) are let go.
+        if (a.done.size() > 256)
+            a.done.clear();
+        for (const ui::Control* c : controls) {
+            const ui::ControlState& s = c->state();
+            if (c->kind() != ui::Kind::Label || !s.visible || s.caption.empty())
+                continue;
+            std::string key = lines_key(s);
+            if (a.done.contains(key) || !a.pending.insert(key).second)
+                continue;
+            jobs.push_back({std::move(key), s});
+        }
+    }
+    if (jobs.empty())
+        return;
+    std::thread([jobs = std::move(jobs)] {
+        LinesAhead& a = lines_ahead();
+        for (const Job& j : jobs) {
+            std::vector<std::string> lines = ui::caption_lines(ui::Kind::Label, j.state);
+            {
+                std::lock_guard lock(a.mutex);
+                a.done[j.key] = std::move(lines);
+                a.pending.erase(j.key);
+            }
+            a.measured.notify_all();
+        }
+    }).detach();
+}
+
 // The caption's lines are the line breaker's at the designed widths of the faces, the ones the tests read
 // (ui::caption_lines): the screen draws those lines, each narrowed where our face runs past the box.
 QStringList ControlWidget::breaker_lines() const {
     const auto& s = control->state();
-    const std::string key = s.caption + '\0' + s.font.name + '\0' + std::to_string(s.font.size) +
-                            (s.font.bold ? "b" : "") + '\0' + std::to_string(s.width) + '\0' +
-                            std::to_string(s.border_style) + (s.word_wrap ? "w" : "") +
-                            (s.auto_size ? "a" : "");
+    std::string key = lines_key(s);
     if (key != lines_key_) {
-        lines_key_ = key;
+        std::vector<std::string> lines;
+        if (!take_lines_ahead(key, lines))
+            lines = ui::caption_lines(*control);
+        lines_key_ = std::move(key);
         lines_.clear();
-        for (const std::string& l : ui::caption_lines(*control))
+        for (const std::string& l : lines)
             lines_ << QString::fromStdString(l);
     }
     return lines_;
