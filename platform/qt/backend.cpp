@@ -159,6 +159,7 @@ bool display_available() {
 QtBackend::QtBackend() : set_(true) {}
 
 QtBackend::~QtBackend() {
+    finish_captions_ahead();
     timers_.clear();
     if (wait_cursor_)
         QGuiApplication::restoreOverrideCursor();

@@ -26,6 +26,8 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
+#include <malloc.h>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -335,15 +337,125 @@ std::string lines_key(const ui::ControlState& s) {
            std::to_string(s.border_style) + (s.word_wrap ? "w" : "") + (s.auto_size ? "a" : "");
 }
 
+// Qt asks fontconfig for a face's whole list of fallbacks (a sort of every installed font) the first time it
+// loads the face for each script, and keeps the list for every thread: asked on another thread, for one
+// character of each script of a caption, the first paint finds the lists made. The faces loaded for it are
+// that thread's own.
+void look_up_fallbacks(const ui::ControlState& s, std::unordered_set<std::string>& asked) {
+    const QFont font = widget_font(s.font);
+    const std::string face = font.families().join(QLatin1Char(',')).toStdString() + (s.font.italic ? "i" : "");
+    QString sample;
+    for (QChar c : QString::fromStdString(s.caption))
+        if (asked.insert(face + '\0' + std::to_string(static_cast<int>(c.script()))).second)
+            sample += c;
+    if (!sample.isEmpty())
+        (void)QFontMetricsF(font).horizontalAdvance(sample);
+}
+
 // Labels' lines measured ahead, on a thread of their own, while their window's widgets are made and shown:
 // the first measure in a face opens its font file, and the first caption that wraps loads the line
 // breaker's rules and word dictionary, a few milliseconds of a start that the first paint would otherwise
-// wait for. Made once and never destroyed, so that a measure still running as the program ends finds it.
-struct LinesAhead {
-    std::mutex mutex;
-    std::condition_variable measured;
-    std::unordered_map<std::string, std::vector<std::string>> done;
-    std::unordered_set<std::string> pending;
+// wait for.
+class LinesAhead {
+  public:
+    void add(std::vector<ui::Control*> const& controls) {
+        std::lock_guard lock(mutex_);
+        // Lines that no paint took (a caption changed before its window was drawn) are let go.
+        if (done_.size() > 256)
+            done_.clear();
+        for (const ui::Control* c : controls) {
+            const ui::ControlState& s = c->state();
+            if (c->kind() != ui::Kind::Label || !s.visible || s.caption.empty())
+                continue;
+            std::string key = lines_key(s);
+            if (done_.contains(key) || !pending_.emplace(key, false).second)
+                continue;
+            queue_.push_back({std::move(key), s});
+        }
+        if (queue_.empty())
+            return;
+        if (!worker_.joinable())
+            worker_ = std::thread([this] { work(); });
+        wake_.notify_one();
+    }
+
+    // The lines measured ahead for `key`, waited for while they are being measured; false where none were.
+    // A paint that comes first to lines still waiting measures them itself rather than wait for those before.
+    bool take(const std::string& key, std::vector<std::string>& lines) {
+        std::unique_lock lock(mutex_);
+        measured_.wait(lock, [&] {
+            auto p = pending_.find(key);
+            return p == pending_.end() || !p->second;
+        });
+        pending_.erase(key);
+        auto it = done_.find(key);
+        if (it == done_.end())
+            return false;
+        lines = std::move(it->second);
+        done_.erase(it);
+        return true;
+    }
+
+    // Ends the thread, what it has not begun left to the paints: before the application goes, whose faces it
+    // may be asking for.
+    void finish() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            for (const Job& j : queue_)
+                pending_.erase(j.key);
+            queue_.clear();
+        }
+        wake_.notify_all();
+        if (worker_.joinable())
+            worker_.join();
+        std::lock_guard lock(mutex_);
+        stop_ = false;
+        done_.clear();
+    }
+
+  private:
+    struct Job {
+        std::string key;
+        ui::ControlState state;
+    };
+
+    void work() {
+        std::unordered_set<std::string> asked; // faces and scripts whose fallbacks were asked for
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+            if (stop_)
+                return;
+            Job j = std::move(queue_.front());
+            queue_.pop_front();
+            auto p = pending_.find(j.key);
+            if (p == pending_.end())
+                continue; // measured by its paint meanwhile
+            p->second = true;
+            lock.unlock();
+            std::vector<std::string> lines = ui::caption_lines(ui::Kind::Label, j.state);
+            lock.lock();
+            done_[j.key] = std::move(lines);
+            pending_.erase(j.key);
+            measured_.notify_all();
+            lock.unlock();
+            look_up_fallbacks(j.state, asked);
+            lock.lock();
+            // What the measures made here is given back once the thread has nothing left to do, as the face
+            // look-up thread's is.
+            if (queue_.empty())
+                malloc_trim(0);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, measured_;
+    std::deque<Job> queue_;
+    std::unordered_map<std::string, std::vector<std::string>> done_;
+    std::unordered_map<std::string, bool> pending_; // being measured: true; waiting: false
+    std::thread worker_;
+    bool stop_ = false;
 };
 
 LinesAhead& lines_ahead() {
@@ -351,58 +463,11 @@ LinesAhead& lines_ahead() {
     return *ahead;
 }
 
-// The lines measured ahead for `key`, waited for while they are being measured; false where none were.
-bool take_lines_ahead(const std::string& key, std::vector<std::string>& lines) {
-    LinesAhead& a = lines_ahead();
-    std::unique_lock lock(a.mutex);
-    a.measured.wait(lock, [&] { return !a.pending.contains(key); });
-    auto it = a.done.find(key);
-    if (it == a.done.end())
-        return false;
-    lines = std::move(it->second);
-    a.done.erase(it);
-    return true;
-}
-
 } // namespace
 
-void measure_captions_ahead(const std::vector<ui::Control*>& controls) {
-    struct Job {
-        std::string key;
-        ui::ControlState state;
-    };
-    std::vector<Job> jobs;
-    LinesAhead& a = lines_ahead();
-    {
-        std::lock_guard lock(a.mutex);
-        // Lines that no paint took (a caption changed before its window was drawn) are let go.
-        if (a.done.size() > 256)
-            a.done.clear();
-        for (const ui::Control* c : controls) {
-            const ui::ControlState& s = c->state();
-            if (c->kind() != ui::Kind::Label || !s.visible || s.caption.empty())
-                continue;
-            std::string key = lines_key(s);
-            if (a.done.contains(key) || !a.pending.insert(key).second)
-                continue;
-            jobs.push_back({std::move(key), s});
-        }
-    }
-    if (jobs.empty())
-        return;
-    std::thread([jobs = std::move(jobs)] {
-        LinesAhead& a = lines_ahead();
-        for (const Job& j : jobs) {
-            std::vector<std::string> lines = ui::caption_lines(ui::Kind::Label, j.state);
-            {
-                std::lock_guard lock(a.mutex);
-                a.done[j.key] = std::move(lines);
-                a.pending.erase(j.key);
-            }
-            a.measured.notify_all();
-        }
-    }).detach();
-}
+void measure_captions_ahead(const std::vector<ui::Control*>& controls) { lines_ahead().add(controls); }
+
+void finish_captions_ahead() { lines_ahead().finish(); }
 
 // The caption's lines are the line breaker's at the designed widths of the faces, the ones the tests read
 // (ui::caption_lines): the screen draws those lines, each narrowed where our face runs past the box.
@@ -411,7 +476,7 @@ QStringList ControlWidget::breaker_lines() const {
     std::string key = lines_key(s);
     if (key != lines_key_) {
         std::vector<std::string> lines;
-        if (!take_lines_ahead(key, lines))
+        if (!lines_ahead().take(key, lines))
             lines = ui::caption_lines(*control);
         lines_key_ = std::move(key);
         lines_.clear();
