@@ -31,7 +31,6 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace platform::qt {
 
@@ -337,21 +336,6 @@ std::string lines_key(const ui::ControlState& s) {
            std::to_string(s.border_style) + (s.word_wrap ? "w" : "") + (s.auto_size ? "a" : "");
 }
 
-// Qt asks fontconfig for a face's whole list of fallbacks (a sort of every installed font) the first time it
-// loads the face for each script, and keeps the list for every thread: asked on another thread, for one
-// character of each script of a caption, the first paint finds the lists made. The faces loaded for it are
-// that thread's own.
-void look_up_fallbacks(const ui::ControlState& s, std::unordered_set<std::string>& asked) {
-    const QFont font = widget_font(s.font);
-    const std::string face = font.families().join(QLatin1Char(',')).toStdString() + (s.font.italic ? "i" : "");
-    QString sample;
-    for (QChar c : QString::fromStdString(s.caption))
-        if (asked.insert(face + '\0' + std::to_string(static_cast<int>(c.script()))).second)
-            sample += c;
-    if (!sample.isEmpty())
-        (void)QFontMetricsF(font).horizontalAdvance(sample);
-}
-
 // Labels' lines measured ahead, on a thread of their own, while their window's widgets are made and shown:
 // the first measure in a face opens its font file, and the first caption that wraps loads the line
 // breaker's rules and word dictionary, a few milliseconds of a start that the first paint would otherwise
@@ -421,7 +405,6 @@ class LinesAhead {
     };
 
     void work() {
-        std::unordered_set<std::string> asked; // faces and scripts whose fallbacks were asked for
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
@@ -439,9 +422,6 @@ class LinesAhead {
             done_[j.key] = std::move(lines);
             pending_.erase(j.key);
             measured_.notify_all();
-            lock.unlock();
-            look_up_fallbacks(j.state, asked);
-            lock.lock();
             // What the measures made here is given back once the thread has nothing left to do, as the face
             // look-up thread's is.
             if (queue_.empty())
