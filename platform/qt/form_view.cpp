@@ -103,7 +103,6 @@ FormView::~FormView() {
 }
 
 void FormView::build() {
-    measure_captions_ahead(form_->controls());
     canvas_ = new Canvas;
     canvas_->on_resize = [h = hub_](QSize s) {
         if (h->view)

@@ -336,7 +336,7 @@ std::string lines_key(const ui::ControlState& s) {
            std::to_string(s.border_style) + (s.word_wrap ? "w" : "") + (s.auto_size ? "a" : "");
 }
 
-// Labels' lines measured ahead, on a thread of their own, while their window's widgets are made and shown:
+// Labels' lines measured ahead, on a thread of their own, while their window is shown and exposed:
 // the first measure in a face opens its font file, and the first caption that wraps loads the line
 // breaker's rules and word dictionary, a few milliseconds of a start that the first paint would otherwise
 // wait for.
