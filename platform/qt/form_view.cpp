@@ -103,8 +103,6 @@ FormView::~FormView() {
 }
 
 void FormView::build() {
-    // The captions as designed, while the load goes on; its own changes are measured as the window shows.
-    measure_captions_ahead(form_->controls());
     canvas_ = new Canvas;
     canvas_->on_resize = [h = hub_](QSize s) {
         if (h->view)
