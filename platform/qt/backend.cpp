@@ -159,7 +159,6 @@ bool display_available() {
 QtBackend::QtBackend() : set_(true) {}
 
 QtBackend::~QtBackend() {
-    finish_captions_ahead();
     timers_.clear();
     if (wait_cursor_)
         QGuiApplication::restoreOverrideCursor();

@@ -366,7 +366,6 @@ FormView* FormView::live_frame() const {
 }
 
 void FormView::show() {
-    measure_captions_ahead(form_->controls());
     if (form_->mdi_parent() && !sub_) {
         ui::Form* frame = form_->mdi_parent();
         frame_ = set_.find(frame);

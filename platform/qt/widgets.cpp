@@ -25,12 +25,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <malloc.h>
-#include <mutex>
-#include <thread>
-#include <unordered_map>
 
 namespace platform::qt {
 
@@ -327,140 +321,18 @@ QRegion ControlWidget::label_text_area() const {
     return out;
 }
 
-namespace {
-
-// What a label's lines depend on.
-std::string lines_key(const ui::ControlState& s) {
-    return s.caption + '\0' + s.font.name + '\0' + std::to_string(s.font.size) + (s.font.bold ? "b" : "") +
-           (s.font.italic ? "i" : "") + (s.font.underline ? "u" : "") + '\0' + std::to_string(s.width) + '\0' +
-           std::to_string(s.border_style) + (s.word_wrap ? "w" : "") + (s.auto_size ? "a" : "");
-}
-
-// Labels' lines measured ahead, on a thread of their own, while their window is shown and exposed:
-// the first measure in a face opens its font file, and the first caption that wraps loads the line
-// breaker's rules and word dictionary, a few milliseconds of a start that the first paint would otherwise
-// wait for.
-class LinesAhead {
-  public:
-    void add(std::vector<ui::Control*> const& controls) {
-        std::lock_guard lock(mutex_);
-        // Lines that no paint took (a caption changed before its window was drawn) are let go.
-        if (done_.size() > 256)
-            done_.clear();
-        for (const ui::Control* c : controls) {
-            const ui::ControlState& s = c->state();
-            if (c->kind() != ui::Kind::Label || !s.visible || s.caption.empty())
-                continue;
-            std::string key = lines_key(s);
-            if (done_.contains(key) || !pending_.emplace(key, false).second)
-                continue;
-            queue_.push_back({std::move(key), s});
-        }
-        if (queue_.empty())
-            return;
-        if (!worker_.joinable())
-            worker_ = std::thread([this] { work(); });
-        wake_.notify_one();
-    }
-
-    // The lines measured ahead for `key`, waited for while they are being measured; false where none were.
-    // A paint that comes first to lines still waiting measures them itself rather than wait for those before.
-    bool take(const std::string& key, std::vector<std::string>& lines) {
-        std::unique_lock lock(mutex_);
-        measured_.wait(lock, [&] {
-            auto p = pending_.find(key);
-            return p == pending_.end() || !p->second;
-        });
-        pending_.erase(key);
-        auto it = done_.find(key);
-        if (it == done_.end())
-            return false;
-        lines = std::move(it->second);
-        done_.erase(it);
-        return true;
-    }
-
-    // Ends the thread, what it has not begun left to the paints: before the application goes, whose faces it
-    // may be asking for.
-    void finish() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-            for (const Job& j : queue_)
-                pending_.erase(j.key);
-            queue_.clear();
-        }
-        wake_.notify_all();
-        if (worker_.joinable())
-            worker_.join();
-        std::lock_guard lock(mutex_);
-        stop_ = false;
-        done_.clear();
-    }
-
-  private:
-    struct Job {
-        std::string key;
-        ui::ControlState state;
-    };
-
-    void work() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-            if (stop_)
-                return;
-            Job j = std::move(queue_.front());
-            queue_.pop_front();
-            auto p = pending_.find(j.key);
-            if (p == pending_.end())
-                continue; // measured by its paint meanwhile
-            p->second = true;
-            lock.unlock();
-            std::vector<std::string> lines = ui::caption_lines(ui::Kind::Label, j.state);
-            lock.lock();
-            done_[j.key] = std::move(lines);
-            pending_.erase(j.key);
-            measured_.notify_all();
-            // What the measures made here is given back once the thread has nothing left to do, as the face
-            // look-up thread's is.
-            if (queue_.empty())
-                malloc_trim(0);
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_, measured_;
-    std::deque<Job> queue_;
-    std::unordered_map<std::string, std::vector<std::string>> done_;
-    std::unordered_map<std::string, bool> pending_; // being measured: true; waiting: false
-    std::thread worker_;
-    bool stop_ = false;
-};
-
-LinesAhead& lines_ahead() {
-    static auto* ahead = new LinesAhead;
-    return *ahead;
-}
-
-} // namespace
-
-void measure_captions_ahead(const std::vector<ui::Control*>& controls) { lines_ahead().add(controls); }
-
-void finish_captions_ahead() { lines_ahead().finish(); }
-
 // The caption's lines are the line breaker's at the designed widths of the faces, the ones the tests read
 // (ui::caption_lines): the screen draws those lines, each narrowed where our face runs past the box.
 QStringList ControlWidget::breaker_lines() const {
     const auto& s = control->state();
-    std::string key = lines_key(s);
+    const std::string key = s.caption + '\0' + s.font.name + '\0' + std::to_string(s.font.size) +
+                            (s.font.bold ? "b" : "") + '\0' + std::to_string(s.width) + '\0' +
+                            std::to_string(s.border_style) + (s.word_wrap ? "w" : "") +
+                            (s.auto_size ? "a" : "");
     if (key != lines_key_) {
-        std::vector<std::string> lines;
-        if (!lines_ahead().take(key, lines))
-            lines = ui::caption_lines(*control);
-        lines_key_ = std::move(key);
+        lines_key_ = key;
         lines_.clear();
-        for (const std::string& l : lines)
+        for (const std::string& l : ui::caption_lines(*control))
             lines_ << QString::fromStdString(l);
     }
     return lines_;

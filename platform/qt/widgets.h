@@ -68,12 +68,6 @@ class SurfaceCache {
 
 // Paints the old toolkit's 3D borders.
 void paint_sunken(QPainter& p, const QRect& r, int width = 2);
-
-// Measures the lines of the visible labels among `controls` on a thread of its own, for their first paint to
-// take (ControlWidget::breaker_lines); called as their window is about to be shown.
-void measure_captions_ahead(const std::vector<ui::Control*>& controls);
-// Ends that thread; called before the application goes.
-void finish_captions_ahead();
 void paint_raised(QPainter& p, const QRect& r, bool pressed);
 
 // A widget that paints a control of the model; the control goes to null when the control goes away.

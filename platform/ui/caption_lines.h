@@ -12,8 +12,5 @@ namespace platform::ui {
 // its face runs past the box); blanks that end a line are kept, line breaks left out. A multi-line text box's
 // text in the lines it breaks into at the width inside its border.
 std::vector<std::string> caption_lines(const Control& c);
-// The same for a control of `kind` in `state`: a copy may be measured away from its control (on another
-// thread, while the window's widgets are made).
-std::vector<std::string> caption_lines(Kind kind, const ControlState& s);
 
 } // namespace platform::ui
