@@ -51,6 +51,9 @@ struct Shaped {
     std::shared_ptr<QFontMetricsF> metrics;
     mutable std::vector<Units> overhang; // -1 where not asked yet
     Units em = 0;
+    // The paragraph's own layout, shaped: a line drawn whole is laid out again from it rather than shaped
+    // anew (a caption's paragraph is its line). Given to the first paint that draws it.
+    std::shared_ptr<QTextLayout> layout;
     // Where a line may begin (the text's end last), of those where blanks end a run of other characters, and
     // where phrases part: the line breaker's, asked only of a paragraph that a line cannot hold whole (its
     // rules and tables take more than a megabyte of every process that asks, which a window of captions that
@@ -100,14 +103,14 @@ Shaped shape(const QString& para, const QFont& font) {
              std::vector<Units>(static_cast<std::size_t>(para.size()), -1), units(bound_em(font))};
     if (para.isEmpty())
         return s;
-    QTextLayout layout(para, font);
+    s.layout = std::make_shared<QTextLayout>(para, font);
     QTextOption o;
     o.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(o);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
+    s.layout->setTextOption(o);
+    s.layout->beginLayout();
+    QTextLine line = s.layout->createLine();
     line.setLineWidth(1e6);
-    layout.endLayout();
+    s.layout->endLayout();
     for (qsizetype i = 1; i <= para.size(); ++i)
         s.x[static_cast<std::size_t>(i)] = units(line.cursorToX(static_cast<int>(i)));
     return s;
@@ -118,7 +121,7 @@ Shaped shape(const QString& para, const QFont& font) {
 Shaped scaled(const Shaped& own, int stretch, int slack) {
     // The ink past the last advance is left out too: the guess only ever says where a step cannot save a
     // line.
-    Shaped s{own.text, own.x, nullptr, {}, own.em, own.breaks};
+    Shaped s{own.text, own.x, nullptr, {}, own.em, nullptr, own.breaks};
     Units at = 0;
     for (std::size_t i = 1; i < own.x.size(); ++i) {
         const Units advance = own.x[i] - own.x[i - 1];
@@ -315,7 +318,7 @@ struct Fit {
     std::vector<Shaped> paras;
     std::vector<std::vector<Span>> lines;
     // The drawn lines, made at the first paint.
-    std::vector<std::unique_ptr<QTextLayout>> drawn;
+    std::vector<std::shared_ptr<QTextLayout>> drawn;
 };
 
 // True where a line of `lines` ends inside a run or phrase that `whole` keeps whole.
@@ -471,7 +474,10 @@ int laid_out_lines(const QString& text, const QFont& font, double width, bool wr
 }
 
 FittedText fit_text(const QString& text, const QFont& font, double width, bool wrap, bool whole_runs) {
-    const Fit& fit = fit_for(text, font, width, wrap, whole_runs, nullptr, Qt::AlignLeft);
+    Fit& fit = fit_for(text, font, width, wrap, whole_runs, nullptr, Qt::AlignLeft);
+    // A fit only measured is never drawn: its layouts are not kept (a grid measures thousands of cells).
+    for (Shaped& p : fit.paras)
+        p.layout.reset();
     FittedText out;
     out.stretch = fit.stretch;
     for (std::size_t p = 0; p < fit.paras.size(); ++p)
@@ -508,9 +514,12 @@ void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const
     if (fit.drawn.empty()) {
         double y = 0;
         for (std::size_t k = 0; k < fit.paras.size(); ++k) {
+            Shaped& para = fit.paras[k];
             for (const Span& l : fit.lines[k]) {
-                auto layout =
-                    std::make_unique<QTextLayout>(fit.paras[k].text.mid(l.start, l.length), fit.face);
+                // Laid out anew, a layout keeps its shaping: the same glyphs at the same places.
+                const bool whole = l.start == 0 && l.length == para.text.size() && para.layout;
+                auto layout = whole ? std::move(para.layout)
+                                    : std::make_shared<QTextLayout>(para.text.mid(l.start, l.length), fit.face);
                 QTextOption o(horizontal);
                 o.setWrapMode(QTextOption::NoWrap);
                 layout->setTextOption(o);
