@@ -422,16 +422,11 @@ void check_records(CheckReport& r) {
         if (any(disasters, kFloods) && !any(kinds, kRainKinds) && !any(kinds, {44, 60}))
             r.breach(path, "a flood without rain among its abnormal weather");
         // A long rain is a wet spell of a week or more, not a day's rain.
-        const auto day_of_year = [](int y, int m, int d) {
-            for (int k = 1; k < m && k <= 12; ++k)
-                d += days_in(y, k);
-            return d;
-        };
         const bool over_new_year = end_month != 0 && end_month * 100 + end_day < month * 100 + day;
         const int period_days =
             end_month == 0 ? 1
                            : day_of_year(year + over_new_year, end_month, end_day) +
-                                 (over_new_year ? day_of_year(year, 12, 31) : 0) - day_of_year(year, month, day) + 1;
+                                 (over_new_year ? day_of_year(year, 12, 31) + 1 : 0) - day_of_year(year, month, day) + 1;
         if (any(kinds, {12}) && period_days < 7)
             r.breach(path, "a long rain (abnormal weather 12) of " + std::to_string(period_days) + " days");
         std::map<int, long> values;

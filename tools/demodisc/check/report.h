@@ -57,6 +57,13 @@ void tell_the_few(const std::map<V, std::vector<std::filesystem::path>>& given, 
                 tell(f, v, *usual, most);
 }
 
+// The day's place in its year, from 0 on 1 January.
+inline int day_of_year(int year, int month, int day) {
+    static constexpr int kStart[] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kStart[month] + (leap && month > 2 ? 1 : 0) + day - 1;
+}
+
 using CheckRule = void (*)(CheckReport&);
 
 // Registers a rule at static initialisation; returns true so that it can initialise a variable.

@@ -48,12 +48,6 @@ std::string clock(double hours) {
     return two(m / 60) + ":" + two(m % 60);
 }
 
-int day_of_year(int year, int month, int day) {
-    static constexpr int kStart[] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return kStart[month] + (leap && month > 2 ? 1 : 0) + day - 1;
-}
-
 // Sunrise and sunset on Japan's clock: the sun's declination by Cooper's formula, its upper limb at the
 // horizon under refraction (-0.83 degrees), noon by the longitude. The equation of time is left out, so the
 // rules allow the quarter of an hour it moves the sun by.
