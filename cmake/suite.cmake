@@ -109,6 +109,15 @@ function(suite_program name)
         target_link_libraries(${name} PRIVATE app_${name} platform_qt)
         suite_warnings(${name})
         set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR}/${P_FOLDER})
+        # The faces' fallbacks for fontconfig, once in each folder that holds programs.
+        string(MAKE_C_IDENTIFIER "${P_FOLDER}" _folder_id)
+        if(NOT TARGET faces_${_folder_id})
+            add_custom_target(faces_${_folder_id} ALL
+                COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/platform/qt/faces.conf
+                        ${SUITE_DIR}/${P_FOLDER}/faces.conf
+                VERBATIM)
+        endif()
+        add_dependencies(${name} faces_${_folder_id})
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/files)
             # At every build, not only when the program relinks: a shipped file changed alone (a regenerated
             # normals file) must reach the installed suite too.

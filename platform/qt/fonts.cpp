@@ -1,21 +1,34 @@
 #include "platform/qt/fonts.h"
 
+#include "platform/qt/widgets.h"
+#include "platform/text/line_break.h"
+
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QStringList>
 
 #include <malloc.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 
 namespace platform::qt {
 
 namespace {
 
+constexpr const char* kFacesConfig = "faces.conf";
+
+// Set where fontconfig reads the program's faces.conf.
+bool fallbacks_in_config = false;
+
 // Glyphs a face lacks come from a Noto face of the same pitch and style, never from whatever fontconfig
-// offers first, so that a fixed-pitch column keeps its pitch.
+// offers first, so that a fixed-pitch column keeps its pitch: faces.conf says so where fontconfig reads it,
+// else each face names them.
 QStringList families_for(const std::string& family) {
     QStringList list{QString::fromStdString(family)};
+    if (fallbacks_in_config)
+        return list;
     if (fixed_pitch_family(family))
         list << QStringLiteral("Noto Sans Mono CJK JP");
     else if (family == draw::kPMincho)
@@ -43,6 +56,24 @@ void common(QFont& f, const std::string& family, bool bold, bool italic, bool un
 
 } // namespace
 
+bool read_faces_config(const std::string& folder) {
+    namespace fs = std::filesystem;
+    // A configuration the user chose stays theirs; the suite's, inherited from the program that started this
+    // one, is this program's as well.
+    const char* now = std::getenv("FONTCONFIG_FILE");
+    std::error_code ec;
+    if (now && *now) {
+        fallbacks_in_config = fs::path(now).filename() == kFacesConfig && fs::is_regular_file(now, ec);
+        return fallbacks_in_config;
+    }
+    const fs::path conf = fs::path(folder) / kFacesConfig;
+    if (!fs::is_regular_file(conf, ec))
+        return false;
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    fallbacks_in_config = true;
+    return true;
+}
+
 bool fixed_pitch_family(const std::string& family) {
     return family == draw::kGothic || family == draw::kMincho;
 }
@@ -64,6 +95,9 @@ std::jthread look_up_faces() {
     return std::jthread([loaded = std::move(loaded)]() mutable {
         (void)QFontDatabase::families();
         loaded.set_value();
+        // A child window of a frame reads its title bar's icon as it is made, the reader loading every image
+        // plugin to learn the icon's format.
+        load_image_plugins();
         // Loading the captions' faces here as well bought no start any sooner: Qt keeps a thread's faces to
         // that thread, so the main thread loaded them again, and a start took some 12 ms more processor time
         // (tablebook and world on an X desktop, the same time to their first picture).
@@ -72,6 +106,39 @@ std::jthread look_up_faces() {
         // it does not stay in the process's resident memory.
         malloc_trim(0);
     });
+}
+
+void load_breakers_for(const ui::ControlState& label) {
+    static bool asked = false;
+    if (asked || !label.visible || label.caption.empty() || (label.auto_size && !label.word_wrap))
+        return;
+    // Kanji and kana are an em wide, letters and digits about half of one: a paragraph that a face a tenth
+    // narrower holds on one line stays on one, and is parted by no dictionary. A guess either way only
+    // moves the loading back onto the first paint.
+    const double em = (label.font.size > 0 ? label.font.size : 9) * 20 * draw::face_scale(label.font.name);
+    const double room = (label.width - 2 * 15) * 100.0 / 90;
+    double ems = 0;
+    bool may_wrap = false;
+    for (std::size_t i = 0; i < label.caption.size(); ++i) {
+        const auto b = static_cast<unsigned char>(label.caption[i]);
+        if (b == '\r' || b == '\n') {
+            ems = 0;
+            continue;
+        }
+        if ((b & 0xC0) == 0x80)
+            continue;
+        // Half-width katakana: EF BD A1 to EF BE 9F.
+        const bool half = b < 0x80 || (b == 0xEF && i + 1 < label.caption.size() &&
+                                       (static_cast<unsigned char>(label.caption[i + 1]) == 0xBD ||
+                                        static_cast<unsigned char>(label.caption[i + 1]) == 0xBE));
+        ems += half ? 0.5 : 1;
+        may_wrap = may_wrap || ems * em > room;
+    }
+    if (!may_wrap)
+        return;
+    asked = true;
+    // Joined as the program ends.
+    static std::jthread loader([] { text::load_breakers(); });
 }
 
 QFont device_font(const draw::Font& font, const std::string& family, double twips_scale,

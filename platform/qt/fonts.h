@@ -2,6 +2,7 @@
 // Qt fonts for the programs' Windows face names. The family comes from platform/draw's mapping, so that
 // widgets, paper and the measurements the programs make all use the same installed face.
 #include "platform/draw/fonts.h"
+#include "platform/ui/control.h"
 #include "platform/ui/types.h"
 
 #include <QFont>
@@ -22,12 +23,21 @@ QFont widget_font(const ui::FontChoice& font, double scale = 1);
 QFont device_font(const draw::Font& font, const std::string& family, double twips_scale,
                   const QPaintDevice& device);
 
-// Looks up the two gothic faces (the programs' captions and controls are set in them) on a thread of its own
-// while the caller builds its first window. Qt keeps the faces it loads for each thread, but for the whole
-// process its font database and the fallback list fontconfig sorts for each face: found here in parallel,
-// they are there when the first window's faces load. The drawn faces' look-ups made meanwhile wait for that
-// database's fontconfig configuration. Joined as it goes, before the application ends.
+// Has fontconfig read faces.conf of the program's folder (the system's configuration and the fallbacks of the
+// programs' faces) where the user names no configuration of their own: the faces then name no fallbacks
+// themselves. Called before anything loads fontconfig; true where faces.conf is read.
+bool read_faces_config(const std::string& folder);
+
+// Loads what the whole process shares on a thread of its own while the caller builds its first window:
+// fontconfig's configuration and Qt's font database, and the image plugins. The drawn faces' look-ups made
+// meanwhile wait for the configuration. Joined as it goes, before the application ends.
 std::jthread look_up_faces();
+
+// Where a label's caption may wrap to lines that the word dictionary must part (ui::caption_lines), loads the
+// line breakers' rules and dictionary on a thread of its own, once, while its window is being shown: the
+// first paint finds them loaded. A program whose captions each fit on a line loads neither (more than two
+// megabytes). Called on the main thread.
+void load_breakers_for(const ui::ControlState& label);
 
 // True for the fixed-pitch families (IPAGothic, IPAMincho).
 bool fixed_pitch_family(const std::string& family);

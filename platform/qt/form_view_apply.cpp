@@ -137,6 +137,10 @@ void FormView::apply_content(View& v, ui::Prop p) {
     const auto& s = c->state();
     switch (c->kind()) {
     case Kind::Label:
+        if (shown_)
+            load_breakers_for(s);
+        v.w->update();
+        break;
     case Kind::Image:
     case Kind::Shape:
     case Kind::Line:

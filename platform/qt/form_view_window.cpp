@@ -4,6 +4,7 @@
 #include "platform/qt/form_view_parts.h"
 
 #include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/style.h"
 #include "platform/qt/widgets.h"
@@ -366,6 +367,10 @@ FormView* FormView::live_frame() const {
 }
 
 void FormView::show() {
+    // Its captions as its load left them.
+    for (ui::Control* c : form_->controls())
+        if (c->kind() == Kind::Label)
+            load_breakers_for(c->state());
     if (form_->mdi_parent() && !sub_) {
         ui::Form* frame = form_->mdi_parent();
         frame_ = set_.find(frame);

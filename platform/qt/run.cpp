@@ -56,6 +56,7 @@ int run_desktop(const std::string& program_name, int argc, char** argv) {
         return 1;
     }
     choose_platform(argc, argv);
+    read_faces_config(executable_folder());
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(qstr(program_name));
     prepare_application();

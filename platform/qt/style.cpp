@@ -1,14 +1,21 @@
 #include "platform/qt/style.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace platform::qt {
@@ -51,6 +58,52 @@ class OnSharedPalette {
   private:
     QStyleOption* o_;
     QPalette own_;
+};
+
+// An icon read the first time it is drawn, measured or asked after. Widgets ask for theirs as they are made
+// (a menu bar for its overflow button's, a child window for its menu's), and the base style reads each from
+// its file then, which has Qt load every image plugin installed to learn the file's format: at each start,
+// for icons that most starts never show.
+class DeferredIconEngine : public QIconEngine {
+  public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : state_(std::make_shared<State>()) {
+        state_->make = std::move(make);
+    }
+
+    // As the base style's icons paint: the rect is the one the icon's own size was aligned to, and their
+    // pixmap for it fills it.
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override {
+        const qreal dpr = p->device() ? p->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        p->drawPixmap(r, icon().pixmap(r.size(), dpr, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString iconName() override { return icon().name(); }
+    QString key() const override { return QStringLiteral("deferred"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+  private:
+    struct State {
+        std::function<QIcon()> make;
+        std::optional<QIcon> icon;
+    };
+    const QIcon& icon() {
+        if (!state_->icon)
+            state_->icon = state_->make();
+        return *state_->icon;
+    }
+    std::shared_ptr<State> state_; // shared with the copies, which read the file once between them
 };
 
 } // namespace
@@ -109,7 +162,14 @@ QIcon SuiteStyle::standardIcon(StandardPixmap sp, const QStyleOption* o, const Q
     const int key = static_cast<int>(sp) * 2 + (dir == Qt::RightToLeft ? 1 : 0);
     if (auto it = icons_.find(key); it != icons_.end())
         return it->second;
-    QIcon icon = QProxyStyle::standardIcon(sp, o, w);
+    // Only the direction of what asked shapes the icon (an arrow's way), which the key keeps.
+    QIcon icon(new DeferredIconEngine([base = QPointer<QStyle>(baseStyle()), sp, dir] {
+        if (!base)
+            return QIcon();
+        QStyleOption o;
+        o.direction = dir;
+        return base->standardIcon(sp, &o, nullptr);
+    }));
     icons_.emplace(key, icon);
     return icon;
 }

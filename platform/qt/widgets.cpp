@@ -10,6 +10,7 @@
 #include "platform/ui/caption_lines.h"
 #include "platform/ui/widgets.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +54,15 @@ template <class Read> auto read_with(const QString& path, Read read) {
     return read(reader);
 }
 } // namespace
+
+void load_image_plugins() {
+    // A format named and a device that holds nothing: each plugin is asked whether it reads that format,
+    // which loads it, and none reads a byte.
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader reader(&nothing, "png");
+    (void)reader.canRead();
+}
 
 QSize PictureCache::size(const std::string& path) {
     if (path != path_) {

@@ -22,6 +22,10 @@
 
 namespace platform::qt {
 
+// Loads the image plugins installed, as a reader left to find a picture's format loads them all to ask each
+// (the toolkit's own icons are read so): called on another thread, that reader finds them loaded.
+void load_image_plugins();
+
 // A picture file as shown by a control, read again only when the path or the size it is shown at changes. A
 // picture shown at another size than its own (stretched, or in a window shown scaled down) is kept at the
 // size it is shown at: a map shown at a quarter of its size neither holds the whole map decoded nor scales it

@@ -464,4 +464,10 @@ std::vector<std::string> parted_after(std::string_view utf8, std::size_t at, std
     return lines;
 }
 
+void load_breakers() {
+    // Kanji, kana and katakana, so that the dictionary's engine is made for each script it handles.
+    (void)line_starts(std::string_view("観測所の値を表示します。"));
+    (void)word_bounds("観測所の値を表示します。データ");
+}
+
 } // namespace platform::text

@@ -70,4 +70,9 @@ std::vector<std::string> fitted_lines(std::string_view utf8, double width,
 // in lines of six: "1979-" / "2000"). A text of `at` characters or fewer is one line.
 std::vector<std::string> parted_after(std::string_view utf8, std::size_t at, std::size_t width);
 
+// Loads what the breakers share between threads (their rules, the word dictionary and the character sets its
+// engine is made of) on the calling thread: a program that breaks captions at its start has another thread
+// call this first, so that its own first break finds them loaded.
+void load_breakers();
+
 } // namespace platform::text

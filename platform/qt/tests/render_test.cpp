@@ -12,6 +12,9 @@
 #include <QProcess>
 
 #include <cstring>
+#include <fontconfig/fontconfig.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -244,6 +247,48 @@ TEST(QtPicture, SavedAsBmpOrPng) {
         EXPECT_EQ(QColor(img.pixel(50, 25)), QColor(0, 128, 0));
     }
     EXPECT_FALSE(qt::save_surface(s, 1500, 750, dir.file("no/such/folder/a.png"), true));
+}
+
+// faces.conf, beside every program, has fontconfig offer each face's Noto fallback of the same pitch and
+// style right after the face itself, as Qt asks for a glyph the face lacks.
+TEST(QtFonts, TheProgramsFontconfigFallsBackOnNotoOfTheSamePitch) {
+    FcConfig* config = FcConfigCreate();
+    ASSERT_TRUE(FcConfigParseAndLoad(
+        config, reinterpret_cast<const FcChar8*>(SUITE_SOURCE_DIR "/platform/qt/faces.conf"), FcTrue));
+    ASSERT_TRUE(FcConfigBuildFonts(config));
+    struct Case {
+        const char* family;
+        const char* generic; // the style's, as Qt adds it
+        const char* next;
+    } cases[] = {{"IPAGothic", "monospace", "Noto Sans Mono CJK JP"},
+                 {"IPAMincho", "monospace", "Noto Sans Mono CJK JP"},
+                 {"IPAPMincho", "serif", "Noto Serif CJK JP"},
+                 {"IPAPGothic", "sans-serif", "Noto Sans CJK JP"}};
+    for (const Case& c : cases) {
+        FcPattern* p = FcPatternCreate();
+        FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(c.family));
+        FcValue generic{};
+        generic.type = FcTypeString;
+        generic.u.s = reinterpret_cast<const FcChar8*>(c.generic);
+        FcPatternAddWeak(p, FC_FAMILY, generic, FcTrue);
+        FcPatternAddString(p, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+        FcConfigSubstitute(config, p, FcMatchPattern);
+        FcDefaultSubstitute(p);
+        FcResult r = FcResultNoMatch;
+        FcFontSet* sorted = FcFontSort(config, p, FcFalse, nullptr, &r);
+        ASSERT_NE(sorted, nullptr) << c.family;
+        std::vector<std::string> families;
+        for (int i = 0; i < sorted->nfont && families.size() < 2; ++i) {
+            FcChar8* name = nullptr;
+            if (FcPatternGetString(sorted->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch &&
+                (families.empty() || families.back() != reinterpret_cast<const char*>(name)))
+                families.emplace_back(reinterpret_cast<const char*>(name));
+        }
+        EXPECT_EQ(families, (std::vector<std::string>{c.family, c.next})) << c.family;
+        FcFontSetDestroy(sorted);
+        FcPatternDestroy(p);
+    }
+    FcConfigDestroy(config);
 }
 
 TEST(QtFonts, WindowsNamesBecomeInstalledFacesOfTheSamePitch) {

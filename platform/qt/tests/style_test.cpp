@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -103,6 +104,31 @@ TEST(SuiteStyle, IconsAreMadeOnce) {
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(path));
     EXPECT_EQ(qt::file_icon(path).cacheKey(), qt::file_icon(path).cacheKey());
+}
+
+// A standard icon is read from its file as it is first drawn (a menu bar asks for its overflow button's as it
+// is made), and then draws what the base style's own icon draws, at every size asked.
+TEST(SuiteStyle, AStandardIconDrawsTheBaseStylesPixels) {
+    auto* suite = static_cast<QProxyStyle*>(QApplication::style());
+    for (QStyle::StandardPixmap sp :
+         {QStyle::SP_TitleBarMenuButton, QStyle::SP_ToolBarHorizontalExtensionButton,
+          QStyle::SP_MessageBoxWarning, QStyle::SP_TitleBarNormalButton}) {
+        const QIcon ours = suite->standardIcon(sp);
+        const QIcon base = suite->baseStyle()->standardIcon(sp);
+        ASSERT_FALSE(ours.isNull()) << "standard pixmap " << sp;
+        for (int size : {16, 32}) {
+            EXPECT_EQ(ours.actualSize(QSize(size, size)), base.actualSize(QSize(size, size))) << sp;
+            EXPECT_EQ(ours.pixmap(size).toImage(), base.pixmap(size).toImage()) << sp << " at " << size;
+            QImage painted[2];
+            for (int k = 0; k < 2; ++k) {
+                painted[k] = QImage(size + 8, size + 8, QImage::Format_ARGB32);
+                painted[k].fill(Qt::white);
+                QPainter p(&painted[k]);
+                (k ? base : ours).paint(&p, QRect(2, 2, size + 4, size + 2));
+            }
+            EXPECT_EQ(painted[0], painted[1]) << sp << " at " << size;
+        }
+    }
 }
 
 } // namespace
