@@ -347,6 +347,45 @@ bool whole_runs_fit(const std::vector<Shaped>& paras, double width, bool wrap, W
     return fits;
 }
 
+// The paragraphs of `text` shaped in `face` into `out`, as shape_all shapes them, while each holds its runs
+// or phrases whole within `room`: the one whose guess (`guess`, in the same order) comes nearest to its room
+// first, and none after the first that does not. False, with `out` part shaped, where one does not: each
+// paragraph shaped in a face not loaded before loads its glyphs anew, and a step most often fails by one
+// paragraph.
+bool shape_while_whole(const QString& text, const QFont& face, const std::vector<Shaped>& guess, double room,
+                       bool wrap, Whole whole, std::vector<Shaped>& out) {
+    const QStringList paras = text.split(QLatin1Char('\n'));
+    std::vector<std::size_t> order(static_cast<std::size_t>(paras.size()));
+    for (std::size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    auto widest = [&](std::size_t k) {
+        Units w = 0;
+        for (const Span& l :
+             wrap ? break_spans(guess[k], units(room), whole) : lay_out(guess[k], room, false))
+            w = std::max(w, l.natural);
+        return w;
+    };
+    std::vector<Units> reach(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        reach[k] = widest(k);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return reach[a] > reach[b]; });
+    std::vector<std::optional<Shaped>> shaped(order.size());
+    bool fits = true;
+    for (std::size_t k : order) {
+        shaped[k] = shape(paras[static_cast<qsizetype>(k)], face);
+        if (!whole_runs_fit({*shaped[k]}, room, wrap, whole)) {
+            fits = false;
+            break;
+        }
+    }
+    out.clear();
+    for (auto& p : shaped)
+        if (p)
+            out.push_back(std::move(*p));
+    return fits;
+}
+
 // The least narrowing: a text that fits is left as it is; one that our face pushes onto one more line (or,
 // unwrapped, past its box) is narrowed by the least step that brings it back, to kLeastStretch at most, and
 // one that even that step does not bring back stays as it is. Each step is first judged by the face's own
@@ -396,7 +435,14 @@ std::unique_ptr<Fit> make_fit(const QString& text, const QFont& font, double wid
                 if (s < 100 && !whole_runs_fit(guessed(s), room, wrap, whole))
                     continue;
                 const QFont narrowed = stretched(font, s);
-                std::vector<Shaped> exact = s == 100 ? fit->paras : shape_all(text, narrowed);
+                std::vector<Shaped> exact;
+                if (s == 100)
+                    exact = fit->paras;
+                else if (!shape_while_whole(text, narrowed, guessed(s), room, wrap, whole, exact)) {
+                    if (s > least)
+                        continue;
+                    exact = shape_all(text, narrowed); // the last step: every paragraph, whole or not
+                }
                 std::vector<std::vector<Span>> lines;
                 if ((!whole_runs_fit(exact, room, wrap, whole, &lines) || !no_more_lines(lines)) && s > least)
                     continue;
@@ -518,8 +564,9 @@ void draw_fitted_text(QPainter& p, const QRectF& box, const QString& text, const
             for (const Span& l : fit.lines[k]) {
                 // Laid out anew, a layout keeps its shaping: the same glyphs at the same places.
                 const bool whole = l.start == 0 && l.length == para.text.size() && para.layout;
-                auto layout = whole ? std::move(para.layout)
-                                    : std::make_shared<QTextLayout>(para.text.mid(l.start, l.length), fit.face);
+                auto layout = whole
+                                  ? std::move(para.layout)
+                                  : std::make_shared<QTextLayout>(para.text.mid(l.start, l.length), fit.face);
                 QTextOption o(horizontal);
                 o.setWrapMode(QTextOption::NoWrap);
                 layout->setTextOption(o);

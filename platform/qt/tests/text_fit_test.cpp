@@ -8,16 +8,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
-#include <QHeaderView>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTreeWidget>
+
+#include <cmath>
 
 namespace {
 
@@ -126,10 +128,10 @@ TEST(TextFit, TheNarrowingIsTheLeastStepThatSavesALine) {
     } cases[] = {
         {"地点をクリックしてください", "ＭＳ Ｐゴシック", 11.25, true},
         {"要素名をクリックすると、２位以下のデータが表示されます", "ＭＳ Ｐゴシック", 11.25, false},
-        {"⑤環宇天候記録は、1982年からデータが整備されており、次のCD-ROMに　収録されています。", "ＭＳ Ｐゴシック", 9.75,
-         false},
-        {"気象官署の地上気象観測原簿と日別値資料から、一日の時別値・日別値を表示し、印刷します。", "ＭＳ Ｐ明朝", 14.25,
-         false},
+        {"⑤環宇天候記録は、1982年からデータが整備されており、次のCD-ROMに　収録されています。",
+         "ＭＳ Ｐゴシック", 9.75, false},
+        {"気象官署の地上気象観測原簿と日別値資料から、一日の時別値・日別値を表示し、印刷します。",
+         "ＭＳ Ｐ明朝", 14.25, false},
     };
     int narrowed = 0;
     for (const Case& c : cases) {
@@ -421,6 +423,28 @@ TEST(TextFit, ACaptionNotSetToWrapKeepsItsRunsWhole) {
     EXPECT_EQ(
         qt::fit_text(QString::fromUtf8("現在のパス"), face("ＭＳ Ｐ明朝", 9), 735 / 15.0, true).lines.size(),
         2);
+}
+
+// A label's lines (the breaker's, drawn unwrapped) are narrowed together by the least step at which each of
+// them stands whole in the box, wherever the widest of them stands.
+TEST(TextFit, ALabelsLinesAreNarrowedByTheLeastStepForTheWidestOfThem) {
+    const QFont font = face("ＭＳ Ｐゴシック", 12);
+    const QString a = QString::fromUtf8("利用にあたっての注意"), b = QString::fromUtf8("現在のパス名"),
+                  wide = QString::fromUtf8("③通報には、届かなかったもの、遅れたものがあり");
+    const double width = std::floor(QFontMetricsF(font).horizontalAdvance(wide) * 0.96);
+    for (const QStringList& lines :
+         {QStringList{a, wide, b}, QStringList{wide, a, b}, QStringList{a, b, wide}}) {
+        const qt::FittedText fit = qt::fit_text(lines.join(QLatin1Char('\n')), font, width, false, true);
+        const std::string what = lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(fit.lines, lines) << what;
+        ASSERT_LT(fit.stretch, 100) << what;
+        QFont narrowed = font, wider = font;
+        narrowed.setStretch(fit.stretch);
+        wider.setStretch(fit.stretch + 1);
+        for (const QString& line : lines)
+            EXPECT_LE(QFontMetricsF(narrowed).horizontalAdvance(line), width - 1) << what;
+        EXPECT_GT(QFontMetricsF(wider).horizontalAdvance(wide), width - 1) << what;
+    }
 }
 
 TEST(TextFit, LabelsBreakWhereJapaneseTypesettingBreaks) {
