@@ -95,6 +95,9 @@ std::jthread look_up_faces() {
     return std::jthread([loaded = std::move(loaded)]() mutable {
         (void)QFontDatabase::families();
         loaded.set_value();
+        // The captions of nearly every program's first window are measured in the proportional gothic: its
+        // face file opened here meanwhile, the first paint finds it open.
+        (void)draw::font_metrics(draw::Font{"ＭＳ Ｐゴシック", 9});
         // A child window of a frame reads its title bar's icon as it is made, the reader loading every image
         // plugin to learn the icon's format.
         load_image_plugins();

@@ -29,8 +29,9 @@ QFont device_font(const draw::Font& font, const std::string& family, double twip
 bool read_faces_config(const std::string& folder);
 
 // Loads what the whole process shares on a thread of its own while the caller builds its first window:
-// fontconfig's configuration and Qt's font database, and the image plugins. The drawn faces' look-ups made
-// meanwhile wait for the configuration. Joined as it goes, before the application ends.
+// fontconfig's configuration and Qt's font database, the proportional gothic's face file for the captions'
+// measures, and the image plugins. The drawn faces' look-ups made meanwhile wait for the configuration.
+// Joined as it goes, before the application ends.
 std::jthread look_up_faces();
 
 // Where a label's caption may wrap to lines that the word dictionary must part (ui::caption_lines), loads the
