@@ -240,19 +240,28 @@ void FormView::place(View& v) {
     ui::Control* c = v.c;
     const auto& s = c->state();
     QWidget* parent = parent_widget_for(*c);
-    if (v.w->parentWidget() != parent) {
+    // A widget moved into a frame is hidden by the move, and shown again only once it has its place: shown
+    // before, Qt would size it to its own hint first (a button measures its caption for it).
+    const bool moved = v.w->parentWidget() != parent;
+    if (moved)
         v.w->setParent(parent);
+    auto shown = [&] {
+        if (!moved)
+            return;
         v.w->setVisible(s.visible);
         stack(v);
-    }
+    };
     int in = 0;
     if (auto* pw = dynamic_cast<ControlWidget*>(parent))
         in = pw->inset();
-    if (place_line(v, in))
+    if (place_line(v, in)) {
+        shown();
         return;
+    }
     QRect r = rect(s.left, s.top, s.width, s.height).translated(in, in);
     fit_drawn(v, r);
     v.w->setGeometry(r);
+    shown();
     if (auto* cw = dynamic_cast<ControlWidget*>(v.w))
         cw->prefetch_picture();
 }
