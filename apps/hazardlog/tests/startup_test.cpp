@@ -30,10 +30,7 @@ TEST(HazardlogStartup, SettingsFileTakenAsItStands) {
 // probe, which here finds no table and offers to build one.
 TEST(HazardlogStartup, ASettingsFileThatCannotBeReadIsNamedAndNothingIsOffered) {
     RUN_AS_UNPRIVILEGED_USER();
-    using Kind = shared::fixtures::DiscFault::Kind;
-    for (const auto& c : shared::fixtures::disc_faults()) {
-        if (c.kind == Kind::damaged || c.name == "nofolder")
-            continue;
+    for (const auto& c : shared::fixtures::own_file_faults()) {
         SCOPED_TRACE(std::string(c.name));
         Tree t;
         t.code_tables();

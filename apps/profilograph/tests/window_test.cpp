@@ -124,10 +124,7 @@ TEST_F(ProfilographTest, NoDataFolderChosenYetIsAMissingFolder) {
 // defaults stand in for it; a missing one is a first start and is not told.
 TEST_F(ProfilographTest, ASettingsFileThatCannotBeReadIsNamedAtTheStart) {
     RUN_AS_UNPRIVILEGED_USER();
-    using Kind = shared::fixtures::DiscFault::Kind;
-    for (const auto& c : shared::fixtures::disc_faults()) {
-        if (c.kind == Kind::damaged || c.name == "nofolder")
-            continue;
+    for (const auto& c : shared::fixtures::own_file_faults()) {
         SCOPED_TRACE(std::string(c.name));
         Tree t;
         profilograph::DisplaySettings s;
