@@ -1,6 +1,7 @@
 #include "apps/profilograph/main_window.h"
 #include "shared/formats/bad_content.h"
 #include "shared/formats/file_limit.h"
+#include "shared/formats/settings_file.h"
 
 #include "apps/profilograph/numeric_save.h"
 #include "platform/files/io.h"
@@ -151,6 +152,10 @@ void DiagramWindow::on_load() {
 
     settings = DisplaySettings{};
     read_env_table(beside(kEnvTableFile), settings);
+    // A settings file that is there but cannot be read is named with its reason, so that the start on the
+    // defaults (no data folder yet) is not taken for a folder that went missing.
+    if (std::string failure = shared::settings_failure_text(beside(kEnvTableFile)); !failure.empty())
+        app().msgbox(failure, mb::OK + mb::Exclamation, kTitle);
     apply_period_rule();
     if (settings.DataKind == 1 || settings.DataKind == 3) {
         settings.BadDataShow = 1;

@@ -100,8 +100,9 @@ namespace {
 template <class Parse> bool read_into(const std::string& path, StationData& d, Parse parse) {
     auto bytes = files::read_file(path);
     if (bytes) {
-        // A damaged file still gives what it holds; the user learns which file it was and why.
-        if (std::string damage = shared::text_damage(*bytes, shared::LastLineEnd::required); !damage.empty())
+        // A file with bytes that are no text still gives what it holds; the user learns which file it was and
+        // why. A last line without its end is read as it stands.
+        if (std::string damage = shared::text_damage(*bytes); !damage.empty())
             d.notes.push_back("ファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
                               shared::damaged_file_line(path, damage));
         parse(*bytes);

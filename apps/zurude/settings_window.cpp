@@ -33,18 +33,6 @@ constexpr const char* kFonts[4] = {"ＭＳ Ｐゴシック", "ＭＳ ゴシッ�
 constexpr const char* kNoSetting = "環境設定ファイルに情報がなかったので、勝手に設定しました。";
 constexpr Color kBlue = rgb(0, 0, 255);
 
-// What is wrong with the bytes of an environment file of which `items` of its three items were read: bytes
-// that are no text, a last line without its end, or fewer items than the three (an empty file holds none).
-std::string environment_damage(std::string_view bytes, int items) {
-    if (std::string damage = shared::text_damage(bytes, shared::LastLineEnd::required); !damage.empty())
-        return damage;
-    if (bytes.empty())
-        return "中身がありません";
-    if (items < 3)
-        return std::string(shared::kCutShort) + "（3項目のうち" + std::to_string(items) + "項目まで）";
-    return {};
-}
-
 } // namespace
 
 void SettingsWindow::design() {
@@ -123,12 +111,10 @@ void SettingsWindow::on_load() {
         read.error != platform::files::FileError::input_past_end && !shared::absent(file, read.error))
         app().msgbox(shared::unreadable_text("環境設定ファイル", {file}), mb::Exclamation);
     else if (auto bytes = platform::files::read_file(file, platform::files::kSettingsReadBound)) {
-        // Every one of the file's three lines ends with its line end: a file that stops before its third item
-        // was cut, wherever it stops. What it held is offered, the rest as defaults; the user learns which
-        // file it was and why.
-        if (std::string damage = environment_damage(*bytes, read.count); !damage.empty())
-            app().msgbox("環境設定ファイルの内容が正しくありません。\r" +
-                             shared::damaged_file_line(file, damage) +
+        // A file that stops before its third item, or holds none, is a file without those settings: the
+        // defaults below say so in the label. Only bytes that are no text are told, with what was read.
+        if (std::string damage = shared::text_damage(*bytes); !damage.empty())
+            app().msgbox("環境設定ファイルの内容が正しくありません。\r" + shared::damaged_file_line(file, damage) +
                              "\r読み込めた項目はそのまま、ほかは既定の設定で表示します。",
                          mb::Exclamation);
     }

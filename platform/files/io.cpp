@@ -273,9 +273,13 @@ Result<AtomicWriter> AtomicWriter::create(std::string_view path) {
     fs::path target = std::move(*found);
     failed_target = target.string(); // until the writer is made
 
-    // Writing through a link replaces what it points to, so that the link stays.
+    // Writing through a link replaces what it points to, so that the link stays. A link that leads nowhere
+    // but round itself is the user's and is no file to replace: it is refused as a folder is.
     struct stat link_st {};
     if (::lstat(target.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode)) {
+        struct stat through {};
+        if (::stat(target.c_str(), &through) != 0 && errno == ELOOP)
+            return failed_with(ELOOP, FileError::path_file_access);
         std::error_code ec;
         fs::path real = fs::weakly_canonical(target, ec);
         if (!ec)

@@ -165,32 +165,22 @@ std::string read_failure_text(std::string_view what, std::string_view path, file
     return unreadable_text(what, {std::string(path)});
 }
 
-std::string text_damage(std::string_view bytes, LastLineEnd last) {
-    if (no_text(bytes))
-        return kNoTextBytes;
-    if (last == LastLineEnd::optional)
-        return {};
-    // The old end-of-file mark may close a whole file.
-    std::string_view body = bytes;
-    while (!body.empty() && body.back() == 0x1a)
-        body.remove_suffix(1);
-    if (!body.empty() && body.back() != '\n' && body.back() != '\r')
-        return kCutShort;
-    return {};
+std::string text_damage(std::string_view bytes) {
+    return no_text(bytes) ? kNoTextBytes : std::string();
 }
 
 std::string damaged_file_line(std::string_view path, std::string_view damage) {
     return shown(path, false) + ": " + std::string(damage);
 }
 
-std::string text_file_line(std::string_view path, LastLineEnd last) {
+std::string text_file_line(std::string_view path) {
     const files::ReadRefusal r = files::read_refusal(path);
     if (!r.readable())
         return file_line(path, r);
     auto bytes = files::read_file(path);
     if (!bytes)
         return file_line(path, files::read_refusal(path));
-    if (std::string damage = text_damage(*bytes, last); !damage.empty())
+    if (std::string damage = text_damage(*bytes); !damage.empty())
         return damaged_file_line(path, damage);
     return shown(path, false);
 }

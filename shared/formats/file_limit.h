@@ -57,15 +57,11 @@ std::string file_lines_text(std::string_view what, const std::vector<std::string
 std::string read_failure_text(std::string_view what, std::string_view path, platform::files::FileError error,
                               std::uint64_t limit);
 
-// Whether a format's layout ends every line, its last too, with CR LF: only there does a last line without its
-// end tell a file cut short. A file read line by line to its end may lack the last line's end and is whole.
-enum class LastLineEnd { optional, required };
-
 // Why the bytes of a text file are no whole text: "文字でないバイトが含まれています" where it holds bytes that no
-// text holds (control codes other than tab, CR, LF and the old end-of-file mark), and, where the layout
-// requires every line's end, "途中で切れています" where the last line has none (a file cut short); empty where it
-// looks whole (an empty file too).
-std::string text_damage(std::string_view bytes, LastLineEnd last = LastLineEnd::optional);
+// text holds (control codes other than tab, CR, LF and the old end-of-file mark); empty where it is text (an
+// empty file too). No text layout marks a file's end: a last line without its end is read as it stands and
+// is told nothing.
+std::string text_damage(std::string_view bytes);
 
 // The file as it lies on the disc and, after ": ", what is wrong with its contents (see text_damage).
 std::string damaged_file_line(std::string_view path, std::string_view damage);
@@ -73,7 +69,7 @@ std::string damaged_file_line(std::string_view path, std::string_view damage);
 // The text file at `path` as it lies on the disc and, after ": ", why it cannot be read (see
 // unreadable_file_line) or, where it reads, what is wrong with its text (see text_damage); the file alone
 // where neither is.
-std::string text_file_line(std::string_view path, LastLineEnd last = LastLineEnd::optional);
+std::string text_file_line(std::string_view path);
 
 // The file at `path` as it lies on the disc (the case of a disc copy's names, native separators), else as
 // it would lie there.

@@ -112,7 +112,7 @@ platform::files::Result<std::vector<std::string>> read_normals_lines(std::string
     auto bytes = platform::files::read_file(windows_path, kMaxNormalsFileBytes);
     if (!bytes)
         return bytes.error();
-    if (!shared::text_damage(*bytes, shared::LastLineEnd::optional).empty())
+    if (!shared::text_damage(*bytes).empty())
         return platform::files::FileError::input_past_end;
     // A copy that lost its CR (LF alone) reads as the same lines.
     text::InputReader in(text::cp932_to_utf8(*bytes), text::InputReader::LineEnds::any);

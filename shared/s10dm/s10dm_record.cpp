@@ -93,7 +93,7 @@ File File::read(std::string_view windows_path) {
         return f;
     }
     File f = from_bytes(*bytes);
-    f.damage_ = shared::text_damage(*bytes, shared::LastLineEnd::optional);
+    f.damage_ = shared::text_damage(*bytes);
     return f;
 }
 

@@ -564,10 +564,12 @@ void SearchWindow::first_search() {
     app().mouse_pointer(ui::pointer::Hourglass);
     const std::string table_path = p_.module().table_file;
     // A table that is there but cannot be read is named with why; one that is not there has the search's
-    // own words.
+    // own words, as has an empty path (a settings file that could not be read, or of one line), which names
+    // no file.
     auto table_failed = [&](files::FileError error, std::uint64_t length) {
-        if (std::string text =
-                hz::search_table_failure_text("検索用テーブルファイル", table_path, error, length);
+        if (std::string text = table_path.empty() ? std::string()
+                                                  : hz::search_table_failure_text("検索用テーブルファイル",
+                                                                                  table_path, error, length);
             !text.empty())
             app().msgbox(text, ui::mb::Exclamation, "ファイルエラー");
         else

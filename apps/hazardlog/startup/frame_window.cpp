@@ -5,6 +5,7 @@
 #include "platform/files/drives.h"
 #include "platform/files/operations.h"
 #include "platform/files/path.h"
+#include "shared/formats/settings_file.h"
 
 namespace hazardlog {
 
@@ -61,6 +62,10 @@ void FrameWindow::find_data() {
     if (auto s = read_settings(m.inifile_path)) {
         m.data_dir = s->data_dir;
         m.table_file = s->table_file;
+        // One that is there but cannot be read leaves both empty: the user is told which file and why, and
+        // nothing is offered in its place.
+        if (std::string failure = shared::settings_failure_text(m.inifile_path); !failure.empty())
+            app().msgbox(failure, ui::mb::Exclamation, "ファイルエラー");
         return;
     }
     auto table = files::DriveTable::current();

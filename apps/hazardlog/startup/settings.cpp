@@ -16,9 +16,14 @@ constexpr std::uint64_t kMaxBytes = 64 * 1024;
 
 std::optional<Settings> read_settings(std::string_view path) {
     namespace files = platform::files;
-    if (!files::file_exists(path))
+    // Only a file that is not there at all starts the probe: a folder, a pipe or a link in a loop in its
+    // place is a file that cannot be read, as is one without leave to read it.
+    const files::ReadRefusal refusal = files::read_refusal(path);
+    if (!refusal.there)
         return std::nullopt;
     Settings s;
+    if (!refusal.readable())
+        return s;
     auto file = files::open_read(path);
     if (!file || file->length() > kMaxBytes)
         return s;

@@ -13,8 +13,8 @@ struct Settings {
     std::string data_dir, table_file;
 };
 
-// Nothing when the file does not exist; a file that exists but cannot be read gives two empty paths, one
-// with a single line an empty table path.
+// Nothing when the file does not exist; a file that exists but cannot be read (a folder, a pipe or a link in
+// a loop in its place too) gives two empty paths, one with a single line an empty table path.
 std::optional<Settings> read_settings(std::string_view path);
 
 // The two lines of the file's bytes (code page 932).

@@ -1,6 +1,8 @@
 #include "apps/hazardlog/tests/harness.h"
 
 #include "platform/files/drives.h"
+#include "platform/headless/unprivileged_test.h"
+#include "shared/fixtures/bad_files.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,43 @@ TEST(HazardlogStartup, SettingsFileTakenAsItStands) {
     EXPECT_EQ(h.module().data_dir, "x:\\nowhere,1");
     EXPECT_EQ(h.module().table_file, "y:\\table.stb");
     EXPECT_EQ(h.d.box(), nullptr);
+}
+
+// An inifile.dat that is there but cannot be read (a folder, a pipe or a link in a loop in its place, a file
+// without leave to read it) is named with its reason, and nothing is probed or offered in its place: both
+// paths stay empty, and the first search has its own words for a table not named. A missing one starts the
+// probe, which here finds no table and offers to build one.
+TEST(HazardlogStartup, ASettingsFileThatCannotBeReadIsNamedAndNothingIsOffered) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::own_file_faults()) {
+        SCOPED_TRACE(std::string(c.name));
+        Tree t;
+        t.code_tables();
+        t.settings("x:\\data", "x:\\data\\sgtable.stb");
+        const std::filesystem::path file = t.program / "inifile.dat";
+        ASSERT_TRUE(c.put(file));
+        drives({});
+        Hazardlog h(t);
+        h.start();
+        if (c.missing) {
+            EXPECT_EQ(box_text(h.d), "本プログラム用のテーブルファイルがありません\rこのファイルを作成しますか");
+            h.d.answer("no");
+            continue;
+        }
+        EXPECT_EQ(box_title(h.d), "ファイルエラー");
+        EXPECT_EQ(box_text(h.d), "設定ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason);
+        h.d.answer("ok");
+        EXPECT_EQ(h.d.box(), nullptr) << box_text(h.d);
+        EXPECT_TRUE(h.d.form("Form8").visible());
+        EXPECT_EQ(h.module().data_dir, "");
+        EXPECT_EQ(h.module().table_file, "");
+        h.first_search({0});
+        EXPECT_EQ(box_text(h.d),
+                  "検索用テーブルファイルがありません\r「ファイル」メニューから「データドライブ変更」を選択し\r"
+                  "テーブルファイル名を確認してください");
+        h.d.answer("ok");
+        c.undo(file);
+    }
 }
 
 TEST(HazardlogStartup, StartScreenEndsWithoutWriting) {

@@ -120,6 +120,33 @@ TEST_F(ProfilographTest, NoDataFolderChosenYetIsAMissingFolder) {
               "指定したデータフォルダがありません。［設定］をクリックしてデータフォルダを指定してください。");
 }
 
+// An EnvTable.txt that is there but cannot be read is named with its reason when the program starts, and the
+// defaults stand in for it; a missing one is a first start and is not told.
+TEST_F(ProfilographTest, ASettingsFileThatCannotBeReadIsNamedAtTheStart) {
+    RUN_AS_UNPRIVILEGED_USER();
+    for (const auto& c : shared::fixtures::own_file_faults()) {
+        SCOPED_TRACE(std::string(c.name));
+        Tree t;
+        profilograph::DisplaySettings s;
+        s.WindMark = 2;
+        t.settings(s);
+        const fs::path file = t.prog() / "EnvTable.txt";
+        ASSERT_TRUE(c.put(file));
+        Driver d;
+        d.start("profilograph", t.options());
+        if (c.missing) {
+            EXPECT_EQ(d.box(), nullptr);
+        } else {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, "設定ファイルを読み込めませんでした。\r" + file.string() + ": " + c.reason);
+            d.answer("ok");
+        }
+        EXPECT_EQ(diagram(d).settings.WindMark, 1);
+        EXPECT_EQ(d.box(), nullptr);
+        c.undo(file);
+    }
+}
+
 TEST_F(ProfilographTest, FebruaryHasTwentyNineDaysInLeapYears) {
     Tree t;
     t.settings();

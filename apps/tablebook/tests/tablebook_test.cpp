@@ -292,8 +292,8 @@ TEST_F(TablebookTest, MonthlyWindowShowsSteppsCopiesAndCloses) {
 }
 
 // Each fault a disc copy shows in a chosen station's annual or monthly file: one that is there but cannot be
-// read ends the read with a box naming it and its reason, and no table comes up; one cut or garbled is named
-// with what is wrong with it before its table; a year folder that may not be looked into is named at the
+// read ends the read with a box naming it and its reason, and no table comes up; one garbled is named with
+// what is wrong with it before its table, one cut is read as it stands; a year folder that may not be looked into is named at the
 // start; a missing monthly file leaves the station's months empty without a word.
 TEST_F(TablebookTest, AStationFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
@@ -334,6 +334,11 @@ TEST_F(TablebookTest, AStationFileThatCannotBeReadIsNamed) {
                 EXPECT_TRUE(d.form("Form7").visible());
                 continue;
             }
+            if (c.name == "half") { // cut inside a line: read as it stands, as a file without its last line end
+                EXPECT_EQ(d.box(), nullptr);
+                EXPECT_TRUE(d.form("Form7").visible());
+                continue;
+            }
             ASSERT_NE(d.box(), nullptr);
             if (c.kind == Kind::damaged) {
                 EXPECT_EQ(d.box()->msg.prompt,
@@ -351,6 +356,64 @@ TEST_F(TablebookTest, AStationFileThatCannotBeReadIsNamed) {
             EXPECT_FALSE(d.form("Form7").loaded());
             c.undo(file);
         }
+    }
+}
+
+// A record file is read as it stands to its end: a last line without its line end, a short last line and an
+// empty file show their values (an empty file none) without a word. Only a byte that is no text is named,
+// and what the file holds is still shown.
+TEST_F(TablebookTest, ARecordFileIsReadAsItStands) {
+    const std::string no_text = "文字でないバイトが含まれています";
+    struct Case {
+        const char* name;
+        bool annual;
+        std::function<std::string(std::string)> change; // of the file's bytes
+        std::string year_temp, december_temp;            // the cells the table shows
+        std::string reason;                              // told in a box, or nothing
+    };
+    auto without_last_end = [](std::string b) { return b.substr(0, b.size() - 2); };
+    // The December line stops after the mean temperature's cell (columns 57 to 61), its end kept.
+    auto short_last_line = [](std::string b) {
+        const std::size_t last = b.rfind("\r\n", b.size() - 3) + 2;
+        return b.substr(0, last + 61) + "\r\n";
+    };
+    auto empty = [](std::string) { return std::string(); };
+    auto stray_byte = [](std::string b) {
+        b[b.size() / 2] = '\x01';
+        return b;
+    };
+    const Case cases[] = {
+        {"annual without its last line end", true, without_last_end, " 99.9 ", " 42.4 ", ""},
+        {"statistics without their last line end", false, without_last_end, " 99.9 ", " 42.4 ", ""},
+        {"statistics with a short last line", false, short_last_line, " 99.9 ", " 42.4 ", ""},
+        {"empty annual", true, empty, "      ", " 42.4 ", ""},
+        {"empty statistics", false, empty, " 99.9 ", "      ", ""},
+        {"statistics with a byte that is no text", false, stray_byte, " 99.9 ", " 42.4 ", no_text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree t;
+        t.station(412, 2003);
+        const fs::path file = t.data() / (c.annual ? sa_fixture_path(2003, 412) : s10::fixture_path(2003, "412"));
+        auto read = platform::files::read_file(file.string());
+        ASSERT_TRUE(read);
+        const std::string bytes = c.change(*read);
+        ASSERT_TRUE(shared::fixtures::write_bytes(file.parent_path(), file.filename().string(), bytes));
+        Driver d;
+        chosen(d, t, {412});
+        d.click("frmedit.cmdstart");
+        if (c.reason.empty()) {
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        } else {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, "ファイルの内容が正しくありません。読み込めた値を表示します。\r\n" +
+                                               file.string() + ": " + c.reason);
+            d.answer("ok");
+        }
+        ASSERT_TRUE(d.form("Form7").visible());
+        auto& g1 = d.grid("Form7.MSFlexGrid1");
+        EXPECT_EQ(g1.text_matrix(14, 3), c.year_temp);
+        EXPECT_EQ(g1.text_matrix(13, 3), c.december_temp);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 void register_zurude();
 
 namespace {
@@ -181,26 +183,32 @@ TEST(Zurude, EmptyOrOddItemsTakeTheirDefaults) {
     }
 }
 
-// Every line of the file ends with its line end and there are three: a file cut (to its first lines, inside a
-// line, to nothing) or of bytes that are no text is named with the reason, and what it held is still offered.
-TEST(Zurude, ADamagedFileIsNamedAndWhatItHeldIsOffered) {
+// A file is read as it stands: a last line without its end is whole, and a file that stops before its third
+// item (or holds none) is one without those settings, taken as defaults with the label's message and no box;
+// cancel then ends at once and leaves the file. Only bytes that are no text are told, and what the file held
+// is still offered.
+TEST(Zurude, AFileIsReadAsItStandsAndOnlyBytesNoTextHoldsAreTold) {
     const std::string whole =
         "\"16768477\"\r\n\"/media/cdrom/normals\"\r\n\"\x82\x6c\x82\x72 \x96\xbe\x92\xa9\"\r\n";
     struct Case {
         const char* name;
         std::string bytes;
-        std::string reason;
+        std::string box;  // the reason told, or nothing
         std::string path; // shown in the path box
         int colour;       // the option selected
+        bool font;        // the file's font selected
+        bool defaults;    // the label says that defaults were taken
     };
     const Case cases[] = {
-        {"first line", whole.substr(0, 12), "途中で切れています（3項目のうち1項目まで）", "d:", 8},
-        {"first two lines", whole.substr(0, 36), "途中で切れています（3項目のうち2項目まで）",
-         "/media/cdrom/normals", 8},
-        {"inside a line", whole.substr(0, 29), "途中で切れています", "/media/cdrom/nor", 8},
-        {"empty", "", "中身がありません", "d:", 1},
-        {"no text", whole.substr(0, 36) + std::string("\"\0\x01\"\r\n", 6),
-         "文字でないバイトが含まれています", "/media/cdrom/normals", 8},
+        {"the last line without its end", whole.substr(0, whole.size() - 2), "", "/media/cdrom/normals", 8, true,
+         false},
+        {"first line", whole.substr(0, 12), "", "d:", 8, false, true},
+        {"first line without its end", whole.substr(0, 10), "", "d:", 8, false, true},
+        {"first two lines", whole.substr(0, 36), "", "/media/cdrom/normals", 8, false, true},
+        {"inside a line", whole.substr(0, 29), "", "/media/cdrom/nor", 8, false, true},
+        {"empty", "", "", "d:", 1, false, true},
+        {"no text", whole.substr(0, 36) + std::string("\"\0\x01\"\r\n", 6), "文字でないバイトが含まれています",
+         "/media/cdrom/normals", 8, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,13 +216,23 @@ TEST(Zurude, ADamagedFileIsNamedAndWhatItHeldIsOffered) {
         ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), "start.txt", c.bytes));
         Driver d;
         d.start("zurude", {.dir = t.str(), .bare = true});
-        ASSERT_NE(d.box(), nullptr);
-        EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルの内容が正しくありません。\r" +
-                                           (t / "start.txt").string() + ": " + c.reason +
-                                           "\r読み込めた項目はそのまま、ほかは既定の設定で表示します。");
-        d.answer("ok");
+        if (c.box.empty()) {
+            EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+        } else {
+            ASSERT_NE(d.box(), nullptr);
+            EXPECT_EQ(d.box()->msg.prompt, "環境設定ファイルの内容が正しくありません。\r" +
+                                               (t / "start.txt").string() + ": " + c.box +
+                                               "\r読み込めた項目はそのまま、ほかは既定の設定で表示します。");
+            d.answer("ok");
+        }
         EXPECT_EQ(d.control("Form1.txtpath").state().text, c.path);
         EXPECT_EQ(selected_colour(d), c.colour);
+        EXPECT_EQ(on(d, "Option12"), c.font);
+        EXPECT_EQ(on(d, "Option9"), !c.font);
+        EXPECT_EQ(d.control("Form1.lblmsg").state().caption, c.defaults ? kNoSetting : "");
+        d.click("Form1.Command1");
+        EXPECT_TRUE(d.ended());
+        EXPECT_EQ(start_txt(t), c.bytes);
     }
 }
 
@@ -267,6 +285,37 @@ TEST(Zurude, FailedSaveIsToldAndTheWindowStays) {
     EXPECT_EQ(saved(t), shared::fixtures::default_environment());
     d.click("Form1.Command1");
     EXPECT_TRUE(d.ended());
+}
+
+// What stands in the file's place and cannot be read is named when the window opens, and the save is
+// refused with the file and the reason, the window kept: a folder, and a link in a loop, which stays the
+// user's link and is never replaced by a file.
+TEST(Zurude, ASaveOverWhatCannotBeReadIsRefusedAndNamed) {
+    for (const auto& c : shared::fixtures::in_place_cases()) {
+        if (c.missing || c.name == "pipe")
+            continue;
+        SCOPED_TRACE(c.name);
+        TempFolder t;
+        const auto file = t / "start.txt";
+        ASSERT_TRUE(c.put(file));
+        const bool link = std::filesystem::is_symlink(file);
+        Driver d;
+        d.start("zurude", {.dir = t.str(), .bare = true});
+        ASSERT_NE(d.box(), nullptr);
+        d.answer("ok");
+        d.click("Form1.Command2");
+        ASSERT_NE(d.box(), nullptr);
+        EXPECT_EQ(d.box()->msg.prompt,
+                  "環境設定ファイル（start.txt）を保存できませんでした。\r\nプログラムのフォルダに書き込めるか確かめて"
+                  "ください。\r\n" +
+                      file.string() + ": " + platform::files::system_error_text(c.name == "folder" ? EISDIR : ELOOP));
+        d.answer("ok");
+        EXPECT_FALSE(d.ended());
+        EXPECT_TRUE(d.form("Form1").visible());
+        EXPECT_EQ(std::filesystem::is_symlink(file), link);
+        d.click("Form1.Command1");
+        EXPECT_TRUE(d.ended());
+    }
 }
 
 TEST(Zurude, AnEmptyPathIsRefusedAndTheOldFileStays) {

@@ -442,38 +442,33 @@ TEST(BadContent, EachDiscFaultIsToldWithItsReason) {
     EXPECT_TRUE(text.ends_with("\rほか 1 ファイル")) << text;
 }
 
-// A text file read line by line to its end is whole without its last line's end; only a layout that ends
-// every line tells a missing last end as a cut. Bytes no text holds are told either way, first.
-TEST(TextDamage, ALastLineWithoutItsEndIsACutOnlyWhereTheLayoutEndsEveryLine) {
-    using shared::LastLineEnd;
-    const std::string cut = shared::kCutShort, garbled = "文字でないバイトが含まれています";
+// No text layout marks a file's end: a last line without its end, with or without the old end-of-file mark,
+// is whole. Only bytes that no text holds are told.
+TEST(TextDamage, OnlyBytesNoTextHoldsAreTold) {
+    const std::string garbled = "文字でないバイトが含まれています";
     struct Case {
         const char* name;
         std::string bytes;
-        std::string optional, required; // what each layout is told
+        std::string damage;
     } cases[] = {
-        {"empty", "", "", ""},
-        {"every line ended", "47662,12.5\r\n47412,8.9\r\n", "", ""},
-        {"the last line without its end", "47662,12.5\r\n47412,8.9", "", cut},
-        {"ended by LF or CR alone", "47662,12.5\n47412,8.9\r", "", ""},
-        {"the old end-of-file mark after the last end", "47662,12.5\r\n\x1a", "", ""},
-        {"the end-of-file mark after a line without its end", "47662,12.5\x1a", "", cut},
+        {"empty", "", ""},
+        {"every line ended", "47662,12.5\r\n47412,8.9\r\n", ""},
+        {"the last line without its end", "47662,12.5\r\n47412,8.9", ""},
+        {"ended by LF or CR alone", "47662,12.5\n47412,8.9\r", ""},
+        {"the old end-of-file mark after the last end", "47662,12.5\r\n\x1a", ""},
+        {"the end-of-file mark after a line without its end", "47662,12.5\x1a", ""},
         {"bytes no text holds",
          std::string("47662,\0"
                      "12.5\r\n",
                      13),
-         garbled, garbled},
+         garbled},
     };
     TempFolder t("text-damage");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(shared::text_damage(c.bytes), c.optional);
-        EXPECT_EQ(shared::text_damage(c.bytes, LastLineEnd::optional), c.optional);
-        EXPECT_EQ(shared::text_damage(c.bytes, LastLineEnd::required), c.required);
+        EXPECT_EQ(shared::text_damage(c.bytes), c.damage);
         ASSERT_TRUE(shared::fixtures::write_bytes(t.path(), "data/table.csv", c.bytes));
         const std::string file = (t.path() / "data/table.csv").string();
-        auto line = [&](const std::string& damage) { return damage.empty() ? file : file + ": " + damage; };
-        EXPECT_EQ(shared::text_file_line(file), line(c.optional));
-        EXPECT_EQ(shared::text_file_line(file, LastLineEnd::required), line(c.required));
+        EXPECT_EQ(shared::text_file_line(file), c.damage.empty() ? file : file + ": " + c.damage);
     }
 }
