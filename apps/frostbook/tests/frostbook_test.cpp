@@ -115,9 +115,10 @@ TEST_F(FrostbookTest, StartUpStatusByTheFilesFound) {
 }
 
 // The phenomena file under each fault of a copied disc: the menu's status is the one for a file not found,
-// and a file that is there but cannot be read, or is of bytes of no format, is named with its reason, where a
-// missing one is told in the status's words with the file and the reason. A file cut inside a line or at a
-// line end is a shorter file, found without a word: nothing in its lines tells where it should end.
+// and a file that is there but cannot be read is named with its reason, where a missing one is told in the
+// status's words with the file and the reason. A file cut inside a line or at a line end is a shorter file,
+// found without a word: nothing in its lines tells where it should end. One of bytes of no text is read for
+// what lines it holds, and named as damaged.
 TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     auto cases = shared::fixtures::disc_faults();
@@ -137,6 +138,14 @@ TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
             EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。") << c.name;
             continue;
         }
+        if (c.name == "garbage") {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt,
+                      "次のファイルの内容が正しくありません。\r" + fsi.string() + ": " + c.reason);
+            d.answer("ok");
+            EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。") << c.name;
+            continue;
+        }
         if (c.missing) {
             ASSERT_NE(d.box(), nullptr) << c.name;
             EXPECT_EQ(d.box()->msg.prompt,
@@ -146,7 +155,7 @@ TEST_F(FrostbookTest, APhenomenaFileUnderEachDiscFaultIsNamedWithItsReason) {
         } else {
             ASSERT_NE(d.box(), nullptr) << c.name << caption(d, "Form2.lblmsg");
             EXPECT_EQ(d.box()->msg.prompt, "寒候期現象ファイルを読み込めませんでした。\r" + fsi.string() +
-                                               ": " + (c.name == "garbage" ? shared::kBadContent : c.reason))
+                                               ": " + c.reason)
                 << c.name;
             d.answer("ok");
         }

@@ -158,12 +158,11 @@ TEST_F(PeakbookTest, PathLabelSizes) {
     }
 }
 
-TEST_F(PeakbookTest, MissingOrBadStationIndexEndsTheProgram) {
+TEST_F(PeakbookTest, AMissingStationIndexEndsTheProgram) {
     struct Case {
         const char* text; // empty: no file
         const char* says;
-    } cases[] = {{nullptr, "読めません"},
-                 {"a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n47401,稚内,,", "正しくありません"}};
+    } cases[] = {{nullptr, "読めません"}};
     for (const auto& c : cases) {
         Tree t;
         if (c.text)
@@ -472,9 +471,10 @@ TEST_F(PeakbookTest, MissingRankFileGivesOneMessageAndAnEmptyTable) {
 }
 
 // Each fault a disc copy shows in a station's rank file and in a national one: one that is there but cannot
-// be read, or that holds bytes no text holds, is named with its reason, where a missing one keeps the
-// readers' words, on the disc's separators; the table opens empty either way. A file cut inside a line or at
-// a line end reads as a shorter one, without a word: nothing in its lines tells where the file should end.
+// be read is named with its reason, where a missing one keeps the readers' words, on the disc's separators;
+// the table opens empty either way. One of bytes no text holds is read for what lines it holds and named as
+// damaged. A file cut inside a line or at a line end reads as a shorter one, without a word: nothing in its
+// lines tells where the file should end.
 TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
     RUN_AS_UNPRIVILEGED_USER();
     using Kind = shared::fixtures::DiscFault::Kind;
@@ -516,9 +516,11 @@ TEST_F(PeakbookTest, ARankFileThatCannotBeReadIsNamed) {
                 continue;
             }
             ASSERT_NE(d.box(), nullptr);
-            EXPECT_EQ(prompt(d), c.kind == Kind::missing ? t.data().string() + "/" + k.rel + "がありません"
-                                                         : "ファイルを読み込めませんでした。\r" +
-                                                               file.string() + ": " + c.reason);
+            EXPECT_EQ(prompt(d), c.kind == Kind::missing  ? t.data().string() + "/" + k.rel + "がありません"
+                                 : c.name == "garbage" ? "次のファイルの内容が正しくありません。\r" +
+                                                             file.string() + ": " + c.reason
+                                                       : "ファイルを読み込めませんでした。\r" +
+                                                             file.string() + ": " + c.reason);
             d.answer("ok");
             EXPECT_EQ(d.box(), nullptr) << prompt(d);
             ASSERT_TRUE(d.form(k.form).visible());

@@ -499,9 +499,10 @@ TEST_F(WorldTest, ATooLongMonthFileKeepsItsFirstLinesAndSaysSo) {
 }
 
 // The month's report under each fault of a copied disc: a missing one is left out of the months; one that is
-// there but cannot be read, or is of bytes that are no text, is listed and named as it lies on the disc with
-// its reason when chosen; a folder that may not be looked into is named at the scan; one cut inside a line is
-// a shorter report, read line by line to its end without a word.
+// there but cannot be read is listed and named as it lies on the disc with its reason when chosen; one of
+// bytes that are no text is read for what lines it holds and named as damaged; a folder that may not be
+// looked into is named at the scan; one cut inside a line is a shorter report, read line by line to its end
+// without a word.
 TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
     RUN_AS_UNPRIVILEGED_USER();
     for (const auto& c : shared::fixtures::disc_faults()) {
@@ -527,6 +528,14 @@ TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
             d.pick("Form1.lstmonth", "1月");
             d.dblclick("Form1.lstmonth");
             if (c.name == "half") {
+                EXPECT_EQ(d.box(), nullptr) << prompt(d);
+                EXPECT_TRUE(d.form("Form3").visible());
+                c.undo(month);
+                continue;
+            }
+            if (c.name == "garbage") {
+                EXPECT_EQ(prompt(d), "次のファイルの内容が正しくありません。\r" + month.string() + ": " + c.reason);
+                d.answer("ok");
                 EXPECT_EQ(d.box(), nullptr) << prompt(d);
                 EXPECT_TRUE(d.form("Form3").visible());
                 c.undo(month);

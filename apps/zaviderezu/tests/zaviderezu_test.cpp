@@ -269,8 +269,9 @@ TEST_F(ZaviderezuTest, AReadThatLoadsAWindowShowingABoxFails) {
     }
 }
 
-// The rank file under each fault of a copied disc: one that is there but cannot be read, or is of bytes of no
-// format, is named with its reason when the table is read, and a folder that may not be looked into is named
+// The rank file under each fault of a copied disc: one that is there but cannot be read is named with its
+// reason when the table is read, one of bytes of no text is read for what lines it holds and named as
+// damaged, and a folder that may not be looked into is named
 // at the start and at the display, never told as a file not set; a missing one keeps the display's words. A
 // file cut between or inside its lines reads as a shorter one: the lines it holds are shown.
 TEST_F(ZaviderezuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
@@ -295,10 +296,10 @@ TEST_F(ZaviderezuTest, ARankFileUnderEachDiscFaultIsNamedWithItsReason) {
             EXPECT_EQ(p.rfind("データファイルを読み込めませんでした。\r", 0), 0u) << p;
             EXPECT_EQ(p.substr(p.size() - c.reason.size()), c.reason) << p;
             EXPECT_EQ(caption(d, "frmedit.lblmsg"), p);
+        } else if (c.name == "garbage") {
+            EXPECT_EQ(p, "次のファイルの内容が正しくありません。\r" + rank.string() + ": " + c.reason);
         } else {
-            EXPECT_EQ(p, "ランクファイルを読み込めませんでした。\r\n" + rank.string() + ": " +
-                             (c.damaged ? shared::kBadContent : c.reason))
-                << c.name;
+            EXPECT_EQ(p, "ランクファイルを読み込めませんでした。\r\n" + rank.string() + ": " + c.reason) << c.name;
         }
         d.answer("ok");
         c.undo(rank);
