@@ -192,11 +192,16 @@ TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
         bytes.resize(bytes.size() - 2);
         return bytes;
     };
+    // A byte that is no text in the middle of the smaller station's line.
+    std::string stray = frostbook::fixtures::fsi_file(foreign);
+    stray[stray.find("\n") + 20] = '\x01';
     struct Case {
         const char* name;
         std::string bytes; // the file as the case has it
         Lines shown;       // the lines whose file, written whole, the table shows alike
+        bool told = false; // the file named once as damaged, at the start
     } cases[] = {
+        {"a byte of no text in the middle", stray, whole, true},
         {"the last line without its end", open_end(frostbook::fixtures::fsi_file(whole)), whole},
         {"the last station's lines stop before its records' season, no end",
          open_end(frostbook::fixtures::fsi_file(early)), early},
@@ -233,8 +238,14 @@ TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> got = open(c.bytes),
-                                       want = open(frostbook::fixtures::fsi_file(c.shown));
+        std::vector<std::string> got = open(c.bytes);
+        const std::vector<std::string> want = open(frostbook::fixtures::fsi_file(c.shown));
+        if (c.told) {
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.front().rfind("box: 次のファイルの内容が正しくありません。\r", 0), 0u) << got.front();
+            EXPECT_NE(got.front().find("fsi.txt: 文字でないバイトが含まれています"), std::string::npos);
+            got.erase(got.begin());
+        }
         ASSERT_FALSE(want.empty());
         EXPECT_EQ(want.front(), "fsiファイルとsmspファイルがありました。");
         EXPECT_NE(std::find(want.begin(), want.end(), "11/25 "), want.end()); // 1984's first frost

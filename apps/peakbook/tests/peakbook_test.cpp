@@ -7,6 +7,7 @@
 #include "platform/headless/unprivileged_test.h"
 #include "platform/text/strings.h"
 #include "shared/fixtures/bad_files.h"
+#include "shared/formats/bad_content.h"
 #include "shared/fixtures/fixture_tree.h"
 #include "shared/formats/settings_file.h"
 #include "shared/print/print_surface.h"
@@ -178,6 +179,25 @@ TEST_F(PeakbookTest, AMissingStationIndexEndsTheProgram) {
         d.answer("ok");
         EXPECT_TRUE(d.ended());
     }
+}
+
+// A last record short of its items leaves the stations before it: the program starts with them, and the
+// file is named with their count.
+TEST_F(PeakbookTest, AShortLastIndexRecordKeepsTheStationsBeforeIt) {
+    Tree t;
+    fx::write_cp932(t.prog(), "surface_station_index.csv",
+                    "a,b,c,d,e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r\r\n47401,稚内,,,,,,,\r\n47662,東京,,,,,,,\r\n"
+                    "47991,南鳥,,");
+    Driver d;
+    d.start("peakbook", t.options());
+    ASSERT_NE(d.box(), nullptr);
+    EXPECT_EQ(prompt(d), "地点索引ファイル(surface_station_index.csv)の一部を読み込めませんでした。読み込めた 2 "
+                         "地点を使います。\r\n" +
+                             (t.prog() / "surface_station_index.csv").string());
+    d.answer("ok");
+    EXPECT_FALSE(d.ended());
+    EXPECT_TRUE(d.form("Form2").visible());
+    EXPECT_EQ(d.box(), nullptr) << prompt(d);
 }
 
 TEST_F(PeakbookTest, StationIndexOverTheLimitWarnsAndKeepsTheFirst) {
@@ -607,11 +627,11 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
         bytes.resize(bytes.size() - 2);
         return bytes;
     };
-    auto foreign = [](std::vector<fx::RankLineFields> v) {
+    auto foreign = [](std::vector<fx::RankLineFields> v, const char* heading_text = " IT STN MO period") {
         std::vector<fx::RankLineFields> out;
         fx::RankLineFields blank, heading;
         blank.raw = "    ";
-        heading.raw = " IT STN MO period";
+        heading.raw = heading_text;
         out.push_back(heading);
         for (const auto& l : v) {
             out.push_back(l);
@@ -625,6 +645,12 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
         }
         return out;
     };
+    auto headed = [](std::vector<fx::RankLineFields> v, const char* heading_text) {
+        fx::RankLineFields heading;
+        heading.raw = heading_text;
+        v.insert(v.begin(), heading);
+        return v;
+    };
     const auto one = whole(RankFile::one_month), three = whole(RankFile::three_month),
                national = whole(RankFile::national);
     struct Case {
@@ -633,6 +659,7 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
         std::string bytes;                     // the file as the case has it
         std::vector<fx::RankLineFields> lines; // the rank lines it holds
         std::vector<fx::RankLineFields> shown; // national: the same lines, written whole in another order
+        bool told = false;                     // the file named once for a byte that is no text
     };
     const std::vector<fx::RankLineFields> short_station = without(national, 662, 8, true);
     // The months a station's lines stop before hold no rank of it: as lines without fields do.
@@ -650,6 +677,18 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
          {}},
         {"an item missing", RankFile::one_month, fx::rank_file(without(one, 12, 1)), without(one, 12, 1), {}},
         {"other stations and foreign lines", RankFile::one_month, fx::rank_file(foreign(one)), one, {}},
+        {"a byte of no text in the middle of a foreign line",
+         RankFile::one_month,
+         fx::rank_file(foreign(one, " IT STN\x01MO period")),
+         one,
+         {},
+         true},
+        {"national, a byte of no text in the middle of a foreign line",
+         RankFile::national,
+         fx::rank_file(headed(national, " IT STN\x01MO period")),
+         national,
+         national,
+         true},
         {"three months without item 61",
          RankFile::three_month,
          fx::rank_file(without(three, 61, 1)),
@@ -671,7 +710,13 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Opened got = open_rank_file(c.kind, c.bytes);
-        EXPECT_TRUE(got.boxes.empty()) << got.boxes.front();
+        if (c.told) {
+            ASSERT_EQ(got.boxes.size(), 1u);
+            EXPECT_EQ(got.boxes.front().rfind("次のファイルの内容が正しくありません。\r", 0), 0u) << got.boxes.front();
+            EXPECT_TRUE(got.boxes.front().ends_with(std::string(": ") + shared::kNoTextBytes)) << got.boxes.front();
+        } else {
+            EXPECT_TRUE(got.boxes.empty()) << got.boxes.front();
+        }
         Opened want;
         if (c.kind == RankFile::national) {
             want = open_rank_file(c.kind, fx::rank_file(c.shown));

@@ -552,24 +552,36 @@ TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
 }
 
 // The month's report is read line by line to the end of the file: a last line without its line end, or
-// shorter than the others, is one of its lines, read without a word, and its station is listed.
+// shorter than the others, or whose last field is blank, is one of its lines, read without a word, and its
+// station is listed. A byte that is no text in the middle of a line names the file once, when the month is
+// chosen, not again when a station of it is opened, and every station is still listed and shown.
 TEST_F(WorldTest, AMonthFileWithoutItsLastLineEndIsReadWhole) {
-    const std::string whole =
-        fx::file_of({fx::month_line(month(1234, 2004, 1, "0")), fx::month_line(month(3772, 2004, 1, "0"))});
+    const std::string first = fx::month_line(month(1234, 2004, 1, "0"));
+    const std::string whole = fx::file_of({first, fx::month_line(month(3772, 2004, 1, "0"))});
+    std::string stray = whole;
+    stray[first.size() / 2 + 60] = '\x01';
     struct Case {
         const char* name;
         std::string bytes;
+        bool told = false;
     } cases[] = {
-        {"whole", whole},
+        {"whole, its last field blank", whole},
         {"no CR LF", whole.substr(0, whole.size() - 2)},
         {"no LF", whole.substr(0, whole.size() - 1)},
         {"a shorter last line", whole.substr(0, whole.size() - 40)},
+        {"a byte of no text in the middle", stray, true},
     };
     for (const Case& c : cases) {
         Tree t;
+        const fs::path file = t.data() / "world/2004/month/mn200401.dat";
         write_bytes(t.data(), "world/2004/month/mn200401.dat", c.bytes);
         Driver d;
         to_menu(d, t);
+        if (c.told) {
+            EXPECT_EQ(prompt(d), "次のファイルの内容が正しくありません。\r" + file.string() + ": " +
+                                     shared::kNoTextBytes);
+            d.answer("ok");
+        }
         EXPECT_EQ(d.box(), nullptr) << c.name << ": " << prompt(d);
         if (d.box())
             d.answer("ok");
@@ -580,7 +592,20 @@ TEST_F(WorldTest, AMonthFileWithoutItsLastLineEndIsReadWhole) {
         EXPECT_EQ(items(d, "Form3.lstchiten"),
                   (std::vector<std::string>{"LONDON              (03772)", "SMALL NUMBER        (01234)"}))
             << c.name;
+        d.pick("Form3.lstchiten", "SMALL NUMBER        (01234)");
+        d.dblclick("Form3.lstchiten");
+        EXPECT_EQ(d.box(), nullptr) << c.name << ": " << prompt(d);
+        EXPECT_EQ(caption(d, "Form2.lblchiten"), "01234  SMALL NUMBER (英国)") << c.name;
     }
+}
+
+// An empty month report is a month without stations: read without a word.
+TEST_F(WorldTest, AnEmptyMonthFileIsReadWithoutAWord) {
+    Tree t;
+    write_bytes(t.data(), "world/2004/month/mn200401.dat", "");
+    Driver d;
+    to_menu(d, t);
+    EXPECT_EQ(d.box(), nullptr) << prompt(d);
 }
 
 TEST_F(WorldTest, StationMenuListsTheCountriesOfTheMonth) {
