@@ -332,6 +332,7 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
         bool without_last_end;
         bool found;
         std::string at_500_january, at_5_january, at_10_whole_year;
+        bool stray = false; // a byte that is no text in the middle of another station's line: the file named
     } cases[] = {
         {"to 10 hPa, lines in reverse", sapporo(24, 13, true), false, true, "80.1℃(1999-01-15)", " ",
          "241.3℃(1999-01-15)"},
@@ -339,6 +340,8 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
         {"no last line end", sapporo(25, 13, false), true, true, "80.1℃(1999-01-15)", "250.1℃(1999-01-15)",
          "241.3℃(1999-01-15)"},
         {"only another item", {rec(47412, 4, 500, 1, 9, 7)}, false, false, "", "", ""},
+        {"a byte of no text in the middle", sapporo(25, 13, false), false, true, "80.1℃(1999-01-15)",
+         "250.1℃(1999-01-15)", "241.3℃(1999-01-15)", true},
     };
     for (const auto& c : cases) {
         Tree t;
@@ -352,8 +355,20 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
             ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
             write_bytes(t.data(), "upperair/sonde/data/rank/krnk2005.txt", bytes.substr(0, bytes.size() - 2));
         }
+        if (c.stray) {
+            std::ifstream in(file, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            bytes[bytes.find('\n', bytes.size() / 4) + 60] = '\x01';
+            write_bytes(t.data(), "upperair/sonde/data/rank/krnk2005.txt", bytes);
+        }
         Driver d;
         open_sapporo(d, t);
+        if (c.stray) {
+            ASSERT_NE(d.box(), nullptr) << c.name;
+            EXPECT_EQ(d.box()->msg.prompt, "次のファイルの内容が正しくありません。\r" + file.string() + ": " +
+                                               shared::kNoTextBytes);
+            d.answer("ok");
+        }
         EXPECT_EQ(d.box(), nullptr) << c.name << ": " << d.box()->msg.prompt;
         ASSERT_TRUE(d.form("Form4").visible()) << c.name;
         EXPECT_EQ(visible(d, "Form4.Label1"), !c.found) << c.name;
