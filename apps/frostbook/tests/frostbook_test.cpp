@@ -195,6 +195,11 @@ TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
     // A byte that is no text in the middle of the smaller station's line.
     std::string stray = frostbook::fixtures::fsi_file(foreign);
     stray[stray.find("\n") + 20] = '\x01';
+    // The smaller station's line last: short of its columns, or its last field blank.
+    const std::string smaller_line = frostbook::fixtures::fsi_file({smaller});
+    const std::string short_last = frostbook::fixtures::fsi_file(whole) + smaller_line.substr(0, 30) + "\r\n";
+    std::string blank_last = frostbook::fixtures::fsi_file(whole) + smaller_line;
+    blank_last.replace(blank_last.size() - 6, 4, "    ");
     struct Case {
         const char* name;
         std::string bytes; // the file as the case has it
@@ -202,6 +207,8 @@ TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
         bool told = false; // the file named once as damaged, at the start
     } cases[] = {
         {"a byte of no text in the middle", stray, whole, true},
+        {"a short last line", short_last, whole},
+        {"a blank last field", blank_last, whole},
         {"the last line without its end", open_end(frostbook::fixtures::fsi_file(whole)), whole},
         {"the last station's lines stop before its records' season, no end",
          open_end(frostbook::fixtures::fsi_file(early)), early},
@@ -253,6 +260,13 @@ TEST_F(FrostbookTest, APhenomenaFileAsItsLayoutAllowsItIsFoundAndRead) {
         for (std::size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i], want[i]) << i;
     }
+    // An empty file is found without a word: a file of no station.
+    Tree t;
+    write_bytes(t.data(), "surface/fsi/fsi.txt", "");
+    Driver d;
+    d.start("frostbook", t.options());
+    EXPECT_EQ(d.box(), nullptr) << d.box()->msg.prompt;
+    EXPECT_EQ(caption(d, "Form2.lblmsg"), "fsiファイルとsmspファイルがありました。");
 }
 
 TEST_F(FrostbookTest, KindsElementsMapAndYears) {

@@ -667,8 +667,17 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
     for (auto& l : no_ranks)
         if (l.station == 662 && l.month >= 8)
             l.fields = {};
+    // Another station's line last: short of its columns, or its last field blank.
+    fx::RankLineFields other_station = one.front();
+    other_station.station = 662;
+    const std::string other_line = fx::rank_file({other_station});
+    std::string blank_last = fx::rank_file(one) + other_line;
+    blank_last.replace(blank_last.size() - 10, 8, std::string(8, ' '));
     const Case cases[] = {
         {"last line without its end", RankFile::one_month, open_end(fx::rank_file(one)), one, {}},
+        {"a short last line", RankFile::one_month, fx::rank_file(one) + other_line.substr(0, 40) + "\r\n", one, {}},
+        {"a blank last field", RankFile::one_month, blank_last, one, {}},
+        {"an empty file", RankFile::one_month, "", {}, {}},
         {"lines in reverse order", RankFile::one_month, fx::rank_file(reversed(one)), one, {}},
         {"last item stops at July",
          RankFile::one_month,

@@ -333,6 +333,9 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
         bool found;
         std::string at_500_january, at_5_january, at_10_whole_year;
         bool stray = false; // a byte that is no text in the middle of another station's line: the file named
+        // After the lines, another station's first line again: "short" cut inside, "blank" its last field
+        // blank; "empty": the file holds nothing.
+        std::string tail = "";
     } cases[] = {
         {"to 10 hPa, lines in reverse", sapporo(24, 13, true), false, true, "80.1℃(1999-01-15)", " ",
          "241.3℃(1999-01-15)"},
@@ -342,6 +345,11 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
         {"only another item", {rec(47412, 4, 500, 1, 9, 7)}, false, false, "", "", ""},
         {"a byte of no text in the middle", sapporo(25, 13, false), false, true, "80.1℃(1999-01-15)",
          "250.1℃(1999-01-15)", "241.3℃(1999-01-15)", true},
+        {"a short last line", sapporo(25, 13, false), false, true, "80.1℃(1999-01-15)", "250.1℃(1999-01-15)",
+         "241.3℃(1999-01-15)", false, "short"},
+        {"a blank last field", sapporo(25, 13, false), false, true, "80.1℃(1999-01-15)", "250.1℃(1999-01-15)",
+         "241.3℃(1999-01-15)", false, "blank"},
+        {"an empty file", {}, false, false, "", "", "", false, "empty"},
     };
     for (const auto& c : cases) {
         Tree t;
@@ -354,6 +362,17 @@ TEST_F(ZaviderezuTest, RankFilesAsTheLayoutAllowsThemReadWithoutAWord) {
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
             write_bytes(t.data(), "upperair/sonde/data/rank/krnk2005.txt", bytes.substr(0, bytes.size() - 2));
+        }
+        if (!c.tail.empty()) {
+            std::ifstream in(file, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string line = bytes.substr(0, bytes.find("\r\n"));
+            if (c.tail == "short")
+                line.resize(40);
+            else
+                line.replace(line.size() - 8, 8, std::string(8, ' '));
+            write_bytes(t.data(), "upperair/sonde/data/rank/krnk2005.txt",
+                        c.tail == "empty" ? std::string() : bytes + line + "\r\n");
         }
         if (c.stray) {
             std::ifstream in(file, std::ios::binary);
