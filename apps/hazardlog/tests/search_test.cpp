@@ -300,16 +300,21 @@ void every_year(Hazardlog& h) {
     h.d.pick("Form8.Combo1(1)", "2050");
 }
 
+// The start of a search over every year, its question answered.
+void search_every_year(Hazardlog& h) {
+    h.start();
+    every_year(h);
+    h.d.click("Form8.Command1");
+    h.d.answer("ok");
+}
+
 // The list's rows are made as they are shown, from the table of the search that found them: a later search
 // whose table is refused leaves them as they were.
 TEST(HazardlogSearch, RefusedTableLeavesTheList) {
     SearchTree t;
     drives({});
     Hazardlog h(t);
-    h.start();
-    every_year(h);
-    h.d.click("Form8.Command1");
-    h.d.answer("ok");
+    search_every_year(h);
     const std::string listed = "東京\t 1998\t02\t01/15～01/16\t強風      \t風害        \t    \t 44\n";
     ASSERT_EQ(h.search().ListView1.sub_item(1, 2), "02");
     std::filesystem::resize_file(std::filesystem::path(t.table_path()), hz::kMaxSearchTableBytes + 1);
@@ -348,10 +353,7 @@ TEST(HazardlogSearch, AFewForeignEntriesArePassedOverAndTheTableNamed) {
         t.table(entries);
         drives({});
         Hazardlog h(t);
-        h.start();
-        every_year(h);
-        h.d.click("Form8.Command1");
-        h.d.answer("ok");
+        search_every_year(h);
         ASSERT_NE(h.d.box(), nullptr);
         EXPECT_EQ(box_title(h.d), "ファイルエラー");
         if (c.refused) {

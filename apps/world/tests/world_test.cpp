@@ -553,8 +553,9 @@ TEST_F(WorldTest, AMonthFileUnderEachDiscFaultIsNamedWithItsReason) {
 
 // The month's report is read line by line to the end of the file: a last line without its line end, or
 // shorter than the others, or whose last field is blank, is one of its lines, read without a word, and its
-// station is listed. A byte that is no text in the middle of a line names the file once, when the month is
-// chosen, not again when a station of it is opened, and every station is still listed and shown.
+// station is listed; an empty one is a month without stations. A byte that is no text in the middle of a line
+// names the file once, when the month is chosen, not again when a station of it is opened, and every station
+// is still listed and shown.
 TEST_F(WorldTest, AMonthFileWithoutItsLastLineEndIsReadWhole) {
     const std::string first = fx::month_line(month(1234, 2004, 1, "0"));
     const std::string whole = fx::file_of({first, fx::month_line(month(3772, 2004, 1, "0"))});
@@ -597,10 +598,7 @@ TEST_F(WorldTest, AMonthFileWithoutItsLastLineEndIsReadWhole) {
         EXPECT_EQ(d.box(), nullptr) << c.name << ": " << prompt(d);
         EXPECT_EQ(caption(d, "Form2.lblchiten"), "01234  SMALL NUMBER (英国)") << c.name;
     }
-}
-
-// An empty month report is a month without stations: read without a word.
-TEST_F(WorldTest, AnEmptyMonthFileIsReadWithoutAWord) {
+    // An empty report is a month without stations: read without a word.
     Tree t;
     write_bytes(t.data(), "world/2004/month/mn200401.dat", "");
     Driver d;
