@@ -753,6 +753,40 @@ TEST_F(PeakbookTest, ARankFileAsItsLayoutAllowsItIsReadWithoutAWord) {
     }
 }
 
+// The tables over every station's rank file: files with a byte that is no text in a heading line are read
+// for their lines, and named together in one box after the reading, each once.
+TEST_F(PeakbookTest, StationFilesWithAStrayByteAreNamedOnceAfterTheTablesAreRead) {
+    Tree t(false, false);
+    std::vector<fs::path> files;
+    for (int station : {401, 662}) {
+        fx::RankLineFields heading;
+        heading.raw = " IT STN\x01MO period";
+        std::vector<fx::RankLineFields> lines = one_month_lines(station);
+        lines.insert(lines.begin(), heading);
+        t.write("surface/rank/srank." + std::to_string(station), lines);
+        files.push_back(t.data() / ("surface/rank/srank." + std::to_string(station)));
+    }
+    const std::string told = "次のファイルの内容が正しくありません。\r" + files[0].string() + ": " +
+                             shared::kNoTextBytes + "\r" + files[1].string() + ": " + shared::kNoTextBytes;
+    for (const char* kind : {"Form2.cmdyosobetu_hyoji", "Form2.cmdall_kyokuchi"}) {
+        SCOPED_TRACE(kind);
+        Driver d;
+        d.start("peakbook", t.options());
+        d.click(kind);
+        if (std::string(kind) == "Form2.cmdyosobetu_hyoji") {
+            d.pick("Form2.lstyoso", "02 気温");
+            d.pick("Form2.lstkomoku", items(d, "Form2.lstkomoku").front());
+        }
+        d.click("Form2.cmdstart");
+        std::vector<std::string> boxes;
+        for (int i = 0; d.box() && i < 3; ++i) {
+            boxes.push_back(prompt(d));
+            d.answer("ok");
+        }
+        EXPECT_EQ(boxes, std::vector<std::string>{told});
+    }
+}
+
 TEST_F(PeakbookTest, TenRankWindowOfAOneMonthItem) {
     Tree t;
     std::vector<fx::RankLineFields> lines;
